@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the whole suite on SQLite, then the suites that touch the database (label "db")
+# again on PostgreSQL. The PostgreSQL server is the one named by CORVALT_TEST_PG (a libpq
+# conninfo), or else a throw-away cluster started here on loopback for the run.
+set -euo pipefail
+build=${1:-build}
+jobs=$(nproc)
+
+CORVALT_TEST_ENGINE=sqlite ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+if [ -z "${CORVALT_TEST_PG:-}" ]; then
+  pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
+  if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
+    echo "PostgreSQL server not installed: the PostgreSQL pass is skipped" >&2
+    exit 0
+  fi
+  pgdir=$(mktemp -d /tmp/corvalt-pg.XXXXXX)
+  port=$(( 20000 + RANDOM % 20000 ))
+  run_as=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chown postgres "$pgdir"
+    run_as=(runuser -u postgres --)
+  fi
+  "${run_as[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
+  "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
+  trap '"${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true; rm -rf "$pgdir"' EXIT
+  export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
+fi
+
+CORVALT_TEST_ENGINE=postgres ctest --test-dir "$build" --output-on-failure -j "$jobs" -L db
