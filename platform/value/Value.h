@@ -7,18 +7,18 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "platform/value/Error.h"
-
 
 namespace corvalt {
 
 // Run-time error of a conversion, numbered as the original language numbered
-// them (13 type mismatch, 6 overflow), so that callers can put the number in
+// them (13 type mismatch, 6 overflow, 94 invalid use of Null), so that callers can put the number in
 // their messages.
 class ValueError : public Error {
 public:
-    enum Code { Overflow = 6, TypeMismatch = 13 };
+    enum Code { Overflow = 6, TypeMismatch = 13, InvalidUseOfNull = 94 };
     ValueError(int number, const QString& description) : Error(number, QString(), description) {}
 };
 
@@ -28,10 +28,16 @@ public:
     static constexpr int64_t Scale = 10000;
 
     constexpr Currency() = default;
-    static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
-    static Currency fromInt(int64_t units);          // throws Overflow
-    static Currency fromDouble(double v);            // half to even at the fourth decimal; throws Overflow
+    static constexpr Currency fromRaw(int64_t raw) {
+        Currency c;
+        c.raw_ = raw;
+        return c;
+    }
+    static Currency fromInt(int64_t units);  // throws Overflow
+    static Currency fromDouble(double v);    // half to even at the fourth decimal; throws Overflow
     // Parses "1234.5", "-0,25" (either separator, no thousands separators); throws TypeMismatch.
+    // The separators read are "." and the regional decimal separator; an exponent is allowed;
+    // a fifth decimal and beyond round half to even; too large a value throws Overflow.
     static Currency parse(const QString& text);
 
     constexpr int64_t raw() const { return raw_; }
@@ -44,10 +50,10 @@ public:
     // Rounds to `decimals` (0..4) places, halves to even.
     Currency roundHalfEven(int decimals) const;
 
-    Currency operator+(Currency o) const;            // throws Overflow
-    Currency operator-(Currency o) const;            // throws Overflow
+    Currency operator+(Currency o) const;  // throws Overflow
+    Currency operator-(Currency o) const;  // throws Overflow
     Currency operator-() const;
-    Currency operator*(int64_t k) const;             // throws Overflow
+    Currency operator*(int64_t k) const;  // throws Overflow
     Currency& operator+=(Currency o) { return *this = *this + o; }
     Currency& operator-=(Currency o) { return *this = *this - o; }
     constexpr auto operator<=>(const Currency&) const = default;
@@ -61,7 +67,7 @@ class Date {
 public:
     constexpr Date() = default;
     constexpr explicit Date(double serial) : serial_(serial) {}
-    static Date fromYmd(int year, int month, int day);                  // throws Overflow on an invalid date
+    static Date fromYmd(int year, int month, int day);  // throws Overflow on an invalid date
     static Date fromYmdHms(int year, int month, int day, int h, int m, int s);
     static Date today();
     static Date now();
@@ -72,7 +78,7 @@ public:
     int year() const;
     int month() const;
     int day() const;
-    Date datePart() const;                           // time cut off
+    Date datePart() const;  // time cut off
     bool hasTime() const;
 
     // 'yyyy-mm-dd', and 'yyyy-mm-dd hh:mm:ss' (zero-padded) for SQL and storage.
@@ -81,7 +87,17 @@ public:
     // Reads 'yyyy-mm-dd', 'yyyy-mm-dd hh:mm[:ss[.fff]]', 'yyyy-mm-ddThh:mm:ss'; false when not such a text.
     static bool fromIso(const QString& text, Date& out);
 
-    constexpr auto operator<=>(const Date&) const = default;
+    // Position on the time line in days: the day plus the time counted forward from its
+    // midnight, also below zero (serial -1.25, 1899-12-29 06:00, is -0.75 here).
+    constexpr double linear() const {
+        if (!(serial_ > -1e15 && serial_ < 1e15)) return serial_;
+        const double day = double(int64_t(serial_));
+        const double frac = serial_ - day;
+        return day + (frac < 0 ? -frac : frac);
+    }
+    // Dates compare by their place in time, so negative serials with a time order correctly.
+    constexpr auto operator<=>(const Date& o) const { return linear() <=> o.linear(); }
+    constexpr bool operator==(const Date& o) const { return linear() == o.linear(); }
 
 private:
     double serial_ = 0;
@@ -97,24 +113,28 @@ class Value {
 public:
     enum class Type { Empty, Null, Integer, Long, Single, Double, Currency, Date, String, Boolean, Object };
 
-    Value() = default;                               // Empty
+    Value() = default;  // Empty
     static Value null();
     Value(bool b);
     Value(int16_t i);
     Value(int32_t l);
-    Value(int64_t l);                                // Long when it fits, else Double
+    Value(int64_t l);  // Long when it fits, else Double
+    // qint64 and long long, where they are not int64_t itself, take the same way.
+    template <typename T,
+              std::enable_if_t<std::is_same_v<T, long long> && !std::is_same_v<T, int64_t>, int> = 0>
+    Value(T l) : Value(int64_t(l)) {}
     Value(float f);
     Value(double d);
     Value(corvalt::Currency c);
     Value(corvalt::Date d);
     Value(const QString& s);
-    Value(const char* s);                            // UTF-8
+    Value(const char* s);  // UTF-8
     Value(std::shared_ptr<ValueObject> o);
 
     Type type() const { return type_; }
     bool isEmpty() const { return type_ == Type::Empty; }
     bool isNull() const { return type_ == Type::Null; }
-    bool isNumeric() const;                          // Integer, Long, Single, Double, Currency
+    bool isNumeric() const;  // Integer, Long, Single, Double, Currency
     bool isString() const { return type_ == Type::String; }
     bool isDate() const { return type_ == Type::Date; }
     bool isBoolean() const { return type_ == Type::Boolean; }
@@ -122,23 +142,25 @@ public:
 
     // Conversions as the original language did them. Text is read with either "." or the
     // regional decimal separator; integer conversions round halves to even; Empty converts
-    // to 0, "" or False; Null raises TypeMismatch (except toString/toText below). Failures
+    // to 0, "" or False; Null raises InvalidUseOfNull (except toText/toInvariantString below). Failures
     // raise ValueError (13 type mismatch, 6 overflow).
-    int16_t toInt16() const;                         // CInt
-    int32_t toInt32() const;                         // CLng
-    float toSingle() const;                          // CSng
-    double toDouble() const;                         // CDbl
-    corvalt::Currency toCurrency() const;            // CCur
-    corvalt::Date toDate() const;                    // CDate: dates, day counts, ISO and regional date texts
-    bool toBool() const;                             // CBool: numbers (non-zero), "True"/"False", numeric texts
-    QString toString() const;                        // CStr: numbers with the regional decimal separator,
-                                                     // dates in the regional short date (and time when not midnight),
-                                                     // Booleans "True"/"False"; Null raises TypeMismatch
+    int16_t toInt16() const;               // CInt
+    int32_t toInt32() const;               // CLng
+    float toSingle() const;                // CSng
+    double toDouble() const;               // CDbl
+    corvalt::Currency toCurrency() const;  // CCur
+    corvalt::Date toDate() const;          // CDate: dates, day counts, ISO and regional date texts
+    bool toBool() const;                   // CBool: numbers (non-zero), "True"/"False", numeric texts
+    QString toString() const;              // CStr: numbers with the regional decimal separator,
+                                           // dates in the regional short date (and time when not midnight),
+                                           // Booleans "True"/"False"; Null raises InvalidUseOfNull.
+                                           // A time on day 0 (1899-12-30) prints as the time alone;
+                                           // doubles print 15 significant digits, singles 7.
     // Like toString but "." as decimal separator and ISO dates, for SQL and files; Null gives "".
     QString toInvariantString() const;
     // Text for display where Null is allowed: Null and Empty give "".
     QString toText() const;
-    std::shared_ptr<ValueObject> toObject() const;   // null pointer unless Object
+    std::shared_ptr<ValueObject> toObject() const;  // null pointer unless Object
 
     // Equality of the stored values; numbers of different types compare by value, texts exactly.
     bool operator==(const Value& other) const;
@@ -154,8 +176,8 @@ private:
         int32_t i32;
         float f;
         double d;
-        int64_t cur;                                 // Currency raw
-        double date;                                 // Date serial
+        int64_t cur;  // Currency raw
+        double date;  // Date serial
     } u_{};
     QString s_;
     std::shared_ptr<ValueObject> o_;

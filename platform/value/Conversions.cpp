@@ -1,0 +1,298 @@
+#include "platform/value/Conversions.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/value/Regional.h"
+
+namespace corvalt {
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+bool isAsciiDigit(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+}  // namespace
+
+double DecimalText::toDouble() const {
+    if (digits.empty()) return negative ? -0.0 : 0.0;
+    // No decimal point in the text handed to strtod, so its locale does not matter.
+    std::string s = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+    return std::strtod(s.c_str(), nullptr);
+}
+
+bool DecimalText::toScaled(int places, int64_t& out) const {
+    if (digits.empty()) {
+        out = 0;
+        return true;
+    }
+    const int shift = exponent + places;
+    std::string kept = digits;
+    bool roundUp = false;
+    if (shift >= 0) {
+        if (kept.size() + size_t(shift) > 19) return false;
+        kept.append(size_t(shift), '0');
+    } else {
+        const size_t drop = size_t(-shift);
+        std::string dropped;
+        if (drop >= kept.size()) {
+            dropped = std::string(drop - kept.size(), '0') + kept;
+            kept.clear();
+        } else {
+            dropped = kept.substr(kept.size() - drop);
+            kept.resize(kept.size() - drop);
+        }
+        // Half to even: above half rounds up, exactly half rounds to the even neighbour.
+        const char first = dropped[0];
+        const bool restZero = dropped.find_first_not_of('0', 1) == std::string::npos;
+        const int lastKept = kept.empty() ? 0 : kept.back() - '0';
+        roundUp = first > '5' || (first == '5' && (!restZero || (lastKept % 2 != 0)));
+        if (kept.size() > 19) return false;
+    }
+    // At most 19 digits, so the magnitude fits an unsigned 64-bit number.
+    uint64_t mag = 0;
+    for (char c : kept) mag = mag * 10 + unsigned(c - '0');
+    if (roundUp) ++mag;
+    const uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+    if (mag > limit) return false;
+    out = negative ? int64_t(0 - mag) : int64_t(mag);
+    return true;
+}
+
+bool parseDecimalText(const QString& text, QChar decimalSeparator, DecimalText& out) {
+    int i = 0, n = int(text.size());
+    while (i < n && isBlank(text[i])) ++i;
+    while (n > i && isBlank(text[n - 1])) --n;
+    if (i >= n) return false;
+    out = DecimalText();
+    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) {
+        out.negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    std::string digits;
+    int fractionDigits = 0;
+    bool seenPoint = false, anyDigit = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            anyDigit = true;
+            if (!(digits.empty() && c == QLatin1Char('0'))) digits.push_back(char(c.unicode()));
+            if (seenPoint) ++fractionDigits;
+        } else if (!seenPoint && (c == QLatin1Char('.') || c == decimalSeparator)) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return false;
+    long exponent = 0;
+    if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+        ++i;
+        bool negExp = false;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            negExp = text[i] == QLatin1Char('-');
+            ++i;
+        }
+        if (i >= n || !isAsciiDigit(text[i])) return false;
+        for (; i < n && isAsciiDigit(text[i]); ++i) {
+            exponent = exponent * 10 + (text[i].unicode() - '0');
+            if (exponent > 100000) return false;
+        }
+        if (negExp) exponent = -exponent;
+    }
+    if (i != n) return false;
+    // Leading zeros of the fraction were skipped with the integer ones; the exponent
+    // still counts every fraction digit, so the value stays digits * 10^exponent.
+    // Trailing zeros move into the exponent to keep the digit string short.
+    int exp10 = int(exponent) - fractionDigits;
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++exp10;
+    }
+    out.digits = std::move(digits);
+    out.exponent = out.digits.empty() ? 0 : exp10;
+    return true;
+}
+
+QString formatGeneralNumber(double d, int significant, QChar decimalSeparator) {
+    if (d == 0) return QStringLiteral("0");
+    if (std::isnan(d)) return QStringLiteral("NaN");
+    if (std::isinf(d)) return d < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, d);
+    // buf: [-]d.ddddde[+-]xx
+    std::string s(buf);
+    const size_t ePos = s.find('e');
+    const int exp = std::atoi(s.c_str() + ePos + 1);
+    std::string mant = s.substr(0, ePos);
+    const bool neg = mant[0] == '-';
+    if (neg) mant.erase(0, 1);
+    std::string digits;
+    for (char c : mant)
+        if (c != '.') digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    QString out;
+    if (neg) out += QLatin1Char('-');
+    if (exp >= significant || exp < -4) {
+        out += QLatin1Char(digits[0]);
+        if (digits.size() > 1) {
+            out += decimalSeparator;
+            out += QString::fromLatin1(digits.c_str() + 1);
+        }
+        out += QLatin1Char('E');
+        out += exp < 0 ? QLatin1Char('-') : QLatin1Char('+');
+        out += QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
+    } else if (exp < 0) {
+        out += QLatin1Char('0');
+        out += decimalSeparator;
+        out += QString(-exp - 1, QLatin1Char('0'));
+        out += QString::fromLatin1(digits.c_str());
+    } else {
+        const size_t intLen = size_t(exp) + 1;
+        if (digits.size() <= intLen) {
+            out += QString::fromLatin1(digits.c_str());
+            out += QString(int(intLen - digits.size()), QLatin1Char('0'));
+        } else {
+            out += QString::fromLatin1(digits.c_str(), int(intLen));
+            out += decimalSeparator;
+            out += QString::fromLatin1(digits.c_str() + intLen);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Reads "h:mm[:ss]" with an optional AM/PM after a blank or directly; the whole text.
+bool parseTimeText(const QString& text, const Regional& regional, int64_t& seconds) {
+    QString t = text.trimmed();
+    int ampm = 0;  // 1 AM, 2 PM
+    auto stripSuffix = [&](const QString& suffix, int mark) {
+        if (!suffix.isEmpty() && t.endsWith(suffix, Qt::CaseInsensitive)) {
+            t.chop(suffix.size());
+            t = t.trimmed();
+            ampm = mark;
+            return true;
+        }
+        return false;
+    };
+    if (!stripSuffix(regional.amDesignator, 1) && !stripSuffix(regional.pmDesignator, 2)) {
+        if (!stripSuffix(QStringLiteral("AM"), 1)) stripSuffix(QStringLiteral("PM"), 2);
+    }
+    const QStringList parts = t.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    int values[3] = {0, 0, 0};
+    for (int k = 0; k < int(parts.size()); ++k) {
+        const QString& p = parts[k];
+        if (p.isEmpty() || p.size() > 2) return false;
+        for (QChar c : p)
+            if (!isAsciiDigit(c)) return false;
+        values[k] = p.toInt();
+    }
+    int h = values[0];
+    if (ampm != 0) {
+        if (h < 1 || h > 12) return false;
+        if (h == 12) h = 0;
+        if (ampm == 2) h += 12;
+    }
+    if (h > 23 || values[1] > 59 || values[2] > 59) return false;
+    seconds = int64_t(h) * 3600 + values[1] * 60 + values[2];
+    return true;
+}
+
+// The order of day, month and year in a short-date pattern, as 'd', 'm', 'y'.
+QString fieldOrder(const QString& pattern) {
+    QString order;
+    for (QChar c : pattern) {
+        const QChar l = c.toLower();
+        if ((l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y')) && !order.contains(l))
+            order += l;
+    }
+    return order.size() == 3 ? order : QStringLiteral("dmy");
+}
+
+bool isDateSeparator(QChar c, const Regional& regional) {
+    return c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('-') ||
+           c == regional.dateSeparator;
+}
+
+double serialOf(int64_t day, int64_t seconds) {
+    const double t = double(seconds) / 86400.0;
+    return day >= 0 ? double(day) + t : double(day) - t;
+}
+
+}  // namespace
+
+bool parseDateText(const QString& text, const Regional& regional, Date& out) {
+    if (Date::fromIso(text, out)) return true;
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+
+    int64_t seconds = 0;
+    if (parseTimeText(t, regional, seconds)) {
+        out = Date(serialOf(0, seconds));
+        return true;
+    }
+
+    // Three groups of digits, then optionally a blank and a time.
+    int i = 0;
+    int values[3];
+    int lengths[3];
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) {
+            if (i >= t.size() || !isDateSeparator(t[i], regional)) return false;
+            ++i;
+        }
+        const int start = i;
+        int v = 0;
+        while (i < t.size() && isAsciiDigit(t[i]) && i - start < 4) v = v * 10 + (t[i++].unicode() - '0');
+        if (i == start) return false;
+        values[k] = v;
+        lengths[k] = i - start;
+    }
+    // A trailing dot after the year ("01.02.2024.") is not a date.
+    if (i < t.size()) {
+        if (!isBlank(t[i])) return false;
+        if (!parseTimeText(t.mid(i), regional, seconds)) return false;
+    }
+    const QString order = fieldOrder(regional.shortDate);
+    int y = 0, m = 0, d = 0, yLen = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QChar f = order[k];
+        if (f == QLatin1Char('d')) {
+            if (lengths[k] > 2) return false;
+            d = values[k];
+        } else if (f == QLatin1Char('m')) {
+            if (lengths[k] > 2) return false;
+            m = values[k];
+        } else {
+            y = values[k];
+            yLen = lengths[k];
+        }
+    }
+    if (yLen <= 2) {
+        y += regional.twoDigitYearMax / 100 * 100;
+        if (y > regional.twoDigitYearMax) y -= 100;
+    } else if (yLen != 4)
+        return false;
+    if (y < 100 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    int64_t day;
+    try {
+        day = int64_t(Date::fromYmd(y, m, d).serial());
+    } catch (const ValueError&) {
+        return false;
+    }
+    out = Date(serialOf(day, seconds));
+    return true;
+}
+
+}  // namespace corvalt
