@@ -4,6 +4,7 @@
 // nothing above it knows which engine answers.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -24,6 +25,18 @@ enum AdoType : int {
 };
 
 // A failure reported by the engine: its own number, source, text and SQL state.
+// Numbers are negative and stable:
+//  - SQLite: -(100000 + extended result code), e.g. -102067 for a unique-key violation
+//    (SQLITE_CONSTRAINT_UNIQUE 2067), -101555 for a duplicate primary key (1555).
+//  - PostgreSQL: the SQLSTATE read as a base-36 number (digits 0-9, letters A-Z = 10-35),
+//    negated: "23505" gives -(2*36^4 + 3*36^3 + 5*36^2 + 0*36 + 5) = -3505685.
+//    Error classes start at "03000" (-139968), so the two ranges never meet.
+// The SQL state is PostgreSQL's own; SQLite errors get the PostgreSQL state of the same
+// condition where one exists ("23505" unique or primary key, "23503" foreign key, "23502"
+// not null, "23514" check, "57014" statement timeout, "42601" syntax error, "42P01"
+// unknown table, "42703" unknown column, "25001"/"25P01" transaction state, "55P03"
+// database busy), else "HY000". Unique violations are recognised on both engines by
+// the SQL state "23505".
 class EngineError : public corvalt::Error {
 public:
     EngineError(int number, QString source, QString description, QString sqlState = {})
@@ -48,9 +61,34 @@ struct ColumnInfo {
     bool autoIncrement = false;
 };
 
+// A BLOB / bytea value, carried in a corvalt::Value as an Object.
+class Blob : public corvalt::ValueObject {
+public:
+    explicit Blob(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
 // Forward reading of the rows of one statement. Values come converted to the
 // column's type: integers, Currency for NUMERIC/DECIMAL, Double, Date for dates
 // and time stamps, String, Boolean, and Null for SQL NULL.
+//  - SMALLINT gives Integer, INTEGER Long, BIGINT Long (Double beyond 32 bits), DOUBLE
+//    Double, REAL Double on SQLite and Single on PostgreSQL (its float4), BOOLEAN Boolean,
+//    BLOB/bytea a Blob object.
+//  - NUMERIC/DECIMAL and MONEY give Currency, rounded half to even at the fourth decimal;
+//    a column declared with more than four decimals, or a value beyond Currency's range,
+//    gives Double instead, so that no digits are cut silently.
+//  - DATE, TIME and TIMESTAMP give Date to the second (a TIME is the fraction of day 0);
+//    a stored text that is not an ISO date comes back as String.
+//  - A SQLite expression without a declared type is typed from the storage class of the
+//    value in its first row (adVariant when there is no row).
+// Precision and scale: numeric columns carry their digits and decimals (SMALLINT 5,
+// INTEGER 10, BIGINT 19, REAL 7, DOUBLE 15, MONEY 19/4, NUMERIC(p,s) p/s); any other
+// column repeats its definedSize as precision (0 scale), so that the recordset's size rule
+// gives one figure on both engines. Texts without a declared length have size 0; dates,
+// times and time stamps have the length of their ISO text (10, 8, 19), booleans 2.
 class ResultCursor {
 public:
     virtual ~ResultCursor() = default;
@@ -63,6 +101,11 @@ public:
     // Ends the statement; further fetches return nothing. Safe to call twice.
     virtual void close() = 0;
 };
+
+// A cursor may outlive the statement that feeds it: before a session runs another
+// statement, a transaction command or closes, the rows its open cursors have not yet
+// delivered are read into memory, so other work on the same session never disturbs or
+// is blocked by a cursor that is still being read.
 
 // One column of a table as the engine's catalogue describes it.
 struct TableColumn {
@@ -86,9 +129,14 @@ public:
 
     // Runs one statement. A statement that returns columns gives a cursor positioned
     // before its first row (the cursor may read lazily); one that returns none gives a
-    // cursor with no columns, and `rowsAffected` (when given) receives its count.
+    // cursor with no columns, and `rowsAffected` (when given) receives its count (-1 for a
+    // row-returning statement). A text of several statements runs them in order and
+    // answers for the last one.
     virtual std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected = nullptr) = 0;
 
+    // Nested transactions are refused (SQL state "25001"); commit and rollback without a
+    // transaction are refused ("25P01"). A commit that the engine turns into a rollback
+    // (PostgreSQL after a failed statement) raises "25P02" after rolling back.
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
@@ -104,9 +152,28 @@ public:
     virtual bool objectExists(const QString& name) = 0;
 };
 
+// Statement and schema spellings of names, for PostgreSQL, which folds unquoted names to
+// lower case. A name registered here (case-insensitively, the last registration wins) is
+// the spelling a result column, base table/column or catalogue column takes when the
+// statement itself does not spell it.
+void registerSpelling(const QString& name);
+// The registered spelling of `name`, or an empty string.
+QString registeredSpelling(const QString& name);
+
 // Opens an engine session. `provider` is the value of the connection string's
 // "Provider" key ("SQLite" or "PostgreSQL", any letter case); `dataSource` is the
 // database file for SQLite or a libpq conninfo for PostgreSQL. Throws EngineError.
+//  - SQLite: the file is created when missing; WAL journal, foreign keys on, the connect
+//    timeout is the busy timeout (0: 5 s); transactions begin IMMEDIATE. Text columns
+//    declared COLLATE NOCASE and upper()/lower() compare and convert all letters, not
+//    only ASCII (Qt's case folding). A table's identity key is its INTEGER PRIMARY KEY
+//    declared AUTOINCREMENT; a plain INTEGER PRIMARY KEY is an ordinary, writable key.
+//  - PostgreSQL: user and password, when given, take the place of the conninfo's; the
+//    connect timeout becomes connect_timeout (0: the conninfo's, else 30 s); the session
+//    runs with UTF8, ISO dates and standard-conforming strings. A query's result is read
+//    whole by the server call and converted as it is fetched. Identity and serial
+//    columns are auto-increment; defaults lose the cast PostgreSQL adds to a literal.
+// The password is never logged, kept in an error text or stored by the engine.
 std::unique_ptr<Engine> openEngine(const QString& provider, const QString& dataSource,
                                    const QString& user, const QString& password,
                                    int connectTimeoutSeconds);

@@ -1,0 +1,355 @@
+#include "data/DBConnection.h"
+
+#include <QStringList>
+
+#include <iterator>
+
+#include "data/DBRecordset.h"
+#include "data/provider/Engine.h"
+#include "platform/value/Error.h"
+
+namespace stravon {
+
+namespace {
+
+constexpr const char* kKeyNames[] = {"Provider",      "Data Source", "User ID", "Password",
+                                     "ServerAddress", "ServerPort",  "IdLocale"};
+
+QString trimBlanks(const QString& s) {
+    int first = 0, last = int(s.size());
+    while (first < last && s[first] == QLatin1Char(' ')) ++first;
+    while (last > first && s[last - 1] == QLatin1Char(' ')) --last;
+    return s.mid(first, last - first);
+}
+
+// The value of a key as a connection-string parser reads it: the "key=value" pair
+// between semicolons whose key equals `key` (any case). The account and password of
+// the provider path are read this way, so that a "password=" keyword inside a
+// PostgreSQL conninfo is not mistaken for the connection string's own key.
+QString pairValue(const QString& text, const QString& key) {
+    const auto pairs = text.split(QLatin1Char(';'));
+    for (const QString& pair : pairs) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        if (pair.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return trimBlanks(pair.mid(eq + 1));
+    }
+    return QString();
+}
+
+int32_t engineBit(const engine::Engine& e) {
+    const QString name = e.engineName();
+    if (name.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0) return ProviderSQLite;
+    if (name.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0) return ProviderPostgreSQL;
+    return 0;
+}
+
+// An engine failure that did not come as an EngineError still reaches the caller
+// through the provider-error path, with its own number, source and text.
+engine::EngineError asEngineError(const corvalt::Error& e) {
+    return engine::EngineError(e.number(), e.source(), e.description());
+}
+
+// Runs an engine call; an engine failure takes the provider-error path of the connection.
+template <class F>
+auto guarded(DBConnection& connection, F&& call) {
+    try {
+        return call();
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(connection, e);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<DBConnection> DBConnection::create() {
+    return std::shared_ptr<DBConnection>(new DBConnection());
+}
+
+DBConnection::DBConnection() : error_(DBError::create()) {}
+
+DBConnection::~DBConnection() {
+    // A session opened here is closed when nobody else shares it; a session taken
+    // over is only released.
+    if (engine_ && ownsEngine_ && !isAttached_ && engine_.use_count() == 1) {
+        try {
+            engine_->close();
+        } catch (...) {
+        }
+    }
+}
+
+void DBConnection::log(const QString& text, int level, const QString& context) const {
+    WriteLogLine(logConsumer_, name_, text, level, context);
+}
+
+int32_t DBConnection::State() const {
+    if (providerType_ & ADOProvider) return engine_ && engine_->isOpen() ? 1 : 0;
+    return state_;
+}
+
+engine::Engine* DBConnection::engine() const {
+    return engine_ && engine_->isOpen() ? engine_.get() : nullptr;
+}
+
+void DBConnection::checkOpen(const char* source) const {
+    if (State() != 1) RaiseDBError(4002, QString::fromLatin1(source));
+}
+
+QString DBConnection::GetConnectionParameter(const QString& text, int index) {
+    if (index < 0 || index >= int(std::size(kKeyNames))) {
+        log(QStringLiteral("]Invadid IdxParam."), LogWarn,
+            QStringLiteral("DBConnection::GetConnectionParameter"));
+        return QString();
+    }
+    const int pos = text.indexOf(QLatin1String(kKeyNames[index]), 0, Qt::CaseInsensitive);
+    if (pos < 0) return QString();
+    const int eq = text.indexOf(QLatin1Char('='), pos);
+    if (eq < 0) return QString();
+    const int end = text.indexOf(QLatin1Char(';'), eq + 1);
+    return trimBlanks(text.mid(eq + 1, end < 0 ? -1 : end - eq - 1));
+}
+
+void DBConnection::OpenConnection(const QString& aConnectionString, const QString& UserID,
+                                  const QString& Password, int32_t Options) {
+    if (State() != 0) RaiseDBError(4002, QStringLiteral("DBConnection::OpenConnection"));
+    const QString connectionString = aConnectionString.isEmpty() ? connectionString_ : aConnectionString;
+
+    const QString provider = GetConnectionParameter(connectionString, KeyProvider);
+    if (provider.contains(QLatin1String("WXProvider"), Qt::CaseInsensitive))
+        openSocketPath(connectionString, UserID, Password);
+    else
+        openProviderPath(connectionString, UserID, Password);
+
+    const QString locale = GetConnectionParameter(connectionString, KeyIdLocale);
+    if (!locale.isEmpty()) {
+        try {
+            setMessageLocale(corvalt::Value(locale).toInt16());
+        } catch (const corvalt::Error&) {
+            // not a number: the locale stays as it was
+        }
+    }
+
+    connectionString_ = connectionString;
+    log(QStringLiteral("]Open succesful") + StripPassword(connectionString), LogDebug,
+        QStringLiteral("DBConnection::OpenConnection"));
+}
+
+void DBConnection::openProviderPath(const QString& connectionString, const QString& UserID,
+                                    const QString& Password) {
+    providerType_ = ADOProvider;
+    engine_.reset();
+    ownsEngine_ = false;
+    isAttached_ = false;
+
+    const QString provider = GetConnectionParameter(connectionString, KeyProvider);
+    const QString dataSource = GetConnectionParameter(connectionString, KeyDataSource);
+    const QString user = UserID.isEmpty() ? pairValue(connectionString, QStringLiteral("User ID")) : UserID;
+    const QString password =
+        Password.isEmpty() ? pairValue(connectionString, QStringLiteral("Password")) : Password;
+    try {
+        engine_ = std::shared_ptr<engine::Engine>(
+            engine::openEngine(provider, dataSource, user, password, connectionTimeout_));
+        ownsEngine_ = true;
+        providerType_ |= engineBit(*engine_);
+    } catch (const engine::EngineError& e) {
+        engine_.reset();
+        RaiseProviderError(*this, e);
+    } catch (const corvalt::Error& e) {
+        engine_.reset();
+        RaiseProviderError(*this, asEngineError(e));
+    }
+}
+
+std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText) {
+    int32_t recordsAffected = 0;
+    return Execute(CommandText, recordsAffected, 0);
+}
+
+std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText, int32_t& RecordsAffected,
+                                                   int32_t Options) {
+    checkOpen("DBConnection::Execute");
+    if (providerType_ == WXProvider) return executeSocket(CommandText);
+    try {
+        std::unique_ptr<engine::ResultCursor> cursor;
+        if (Options != 0) {
+            long rows = -1;
+            cursor = engine_->execute(CommandText, &rows);
+            RecordsAffected = int32_t(rows);
+        } else {
+            cursor = engine_->execute(CommandText);
+        }
+        if (!cursor || cursor->columns().empty()) {
+            if (cursor) cursor->close();
+            return nullptr;
+        }
+        auto rs = DBRecordset::create();
+        rs->setBulkSize(DefaultBulkSize());
+        rs->setActiveConnection(shared_from_this());
+        rs->PrepareOpen();
+        rs->LoadFromCursor(std::move(cursor));
+        rs->setSQLStatementInternal(CommandText);
+        return rs;
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
+void DBConnection::BeginTrans() {
+    checkOpen("DBConnection::BeginTrans");
+    if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
+    guarded(*this, [&] { engine_->beginTransaction(); });
+}
+
+void DBConnection::RollbackTrans() {
+    checkOpen("DBConnection::RollbackTrans");
+    if (providerType_ == WXProvider) return socketTransaction("DBConnection::RollbackTrans");
+    guarded(*this, [&] { engine_->rollback(); });
+}
+
+void DBConnection::CommitTrans() {
+    checkOpen("DBConnection::CommitTrans");
+    if (providerType_ == WXProvider) return socketTransaction("DBConnection::CommitTrans");
+    guarded(*this, [&] { engine_->commit(); });
+}
+
+void DBConnection::CloseConnection() {
+    // Closing what is not open does nothing.
+    if (State() == 0) return;
+    if (providerType_ == WXProvider) {
+        state_ = 0;
+    } else {
+        guarded(*this, [&] { engine_->close(); });
+    }
+    log(QStringLiteral("]Close succesful."), LogDebug, QStringLiteral("DBConnection::CloseConnection"));
+}
+
+void DBConnection::setCommandTimeout(int32_t v) {
+    commandTimeout_ = v;
+    if (engine_) guarded(*this, [&] { engine_->setCommandTimeout(v); });
+}
+
+void DBConnection::setConnectionString(const QString& v) {
+    if (State() != 0) RaiseDBError(4002, QStringLiteral("DBConnection::set_ConnectionString"));
+    connectionString_ = v;
+}
+
+void DBConnection::setConnectionTimeout(int32_t v) {
+    if (State() != 0) RaiseDBError(4002, QStringLiteral("DBConnection::set_ConnectionString"));
+    connectionTimeout_ = v;
+}
+
+void DBConnection::setMode(int32_t v) {
+    if (State() != 0) RaiseDBError(4002, QStringLiteral("DBConnection::set_Mode"));
+    mode_ = v;
+}
+
+std::shared_ptr<DBProperties> DBConnection::Properties() {
+    if (!properties_) properties_ = DBProperties::create();
+    return properties_;
+}
+
+void DBConnection::AttachDBHandle(const std::any& aDBHandle) {
+    static const QString source = QStringLiteral("DBConnection::AttachDBHandle");
+    if (State() != 0) {
+        // A session lent to this object is let go, never closed.
+        if (isAttached_)
+            DetachDBHandle();
+        else
+            CloseConnection();
+    }
+    try {
+        QString kind;
+        std::shared_ptr<engine::Engine> session;
+        if (auto* other = std::any_cast<std::shared_ptr<DBConnection>>(&aDBHandle); other && *other) {
+            providerType_ = (*other)->ProviderType();
+            if (providerType_ == WXProvider) {
+                // The socket client's database object is taken here once that path exists.
+                kind = QStringLiteral("DBConnection[WXProvider]");
+            } else if (providerType_ & ADOProvider) {
+                const std::any inner = (*other)->GetDBHandle();
+                if (auto* e = std::any_cast<std::shared_ptr<engine::Engine>>(&inner)) session = *e;
+                kind = QStringLiteral("DBConnection[ADOProvider]");
+            } else {
+                providerType_ = UnknownProvider;
+                RaiseDBError(-1, source, QStringLiteral("Unknown provider type."));
+            }
+        } else if (auto* e = std::any_cast<std::shared_ptr<engine::Engine>>(&aDBHandle); e && *e) {
+            session = *e;
+            providerType_ = ADOProvider | engineBit(*session);
+            kind = QStringLiteral("Engine[") + session->engineName() + QLatin1Char(']');
+        } else {
+            providerType_ = UnknownProvider;
+            RaiseDBError(-1, source, QStringLiteral("Unknown provider type."));
+        }
+        engine_ = std::move(session);
+        ownsEngine_ = false;
+        state_ = 1;
+        isAttached_ = true;
+        log(QStringLiteral("]ok. Type=") + kind, LogDebug, source);
+    } catch (const corvalt::Error& e) {
+        throw corvalt::Error(e.number(), source, e.description());
+    }
+}
+
+void DBConnection::DetachDBHandle() {
+    engine_.reset();
+    ownsEngine_ = false;
+    state_ = 0;
+    isAttached_ = false;
+    log(QStringLiteral("]ok."), LogDebug, QStringLiteral("DBConnection::DetachDBHandle"));
+}
+
+std::any DBConnection::GetDBHandle() const {
+    if ((providerType_ & ADOProvider) && engine_) return engine_;
+    return std::any();
+}
+
+QString DBConnection::GetCurrentTimeStamp() {
+    if (providerType_ == WXProvider) return socketTimeStamp();
+    return QString();
+}
+
+std::shared_ptr<DBProperty> DBConnection::AddProperty(const QString& aNAme, const corvalt::Value& aValue) {
+    auto properties = Properties();
+    if (auto existing = properties->Find(aNAme)) {
+        existing->setValue(aValue);
+        return existing;
+    }
+    return properties->Add(aNAme, aValue);
+}
+
+// The socket path. Its client is not part of this build: the open checks the data
+// source and then reports the operation as not implemented. The client plugs in
+// here: account and password (argument or "User ID" / "Password"), server address
+// and port, open, error status, then State 1 and SpecialRegisters :=
+// SocketSpecialRegisters.
+
+void DBConnection::openSocketPath(const QString& connectionString, const QString& UserID,
+                                  const QString& Password) {
+    providerType_ = WXProvider;
+    engine_.reset();
+    ownsEngine_ = false;
+    isAttached_ = false;
+    state_ = 0;
+    if (GetConnectionParameter(connectionString, KeyDataSource).isEmpty()) {
+        RaiseDBError(
+            4021, QStringLiteral("DBConnection::OpenConnection"),
+            QStringLiteral("Invalid connection string [datasource].\r\n") + StripPassword(connectionString));
+    }
+    RaiseDBError(4100, QStringLiteral("DBConnection::OpenConnection"));
+}
+
+std::shared_ptr<DBRecordset> DBConnection::executeSocket(const QString&) {
+    RaiseDBError(4100, QStringLiteral("DBConnection::Execute"));
+}
+
+void DBConnection::socketTransaction(const char* source) {
+    RaiseDBError(4100, QString::fromLatin1(source));
+}
+
+QString DBConnection::socketTimeStamp() {
+    RaiseDBError(4100, QStringLiteral("DBConnection::GetCurrentTimeStamp"));
+}
+
+}  // namespace stravon

@@ -1,0 +1,156 @@
+// The one object through which the system reaches its database: parses the
+// connection string, opens an engine session on the provider path, executes SQL
+// text (row-returning results come back as DBRecordset), runs transactions and
+// reports progress lines to its log consumer.
+#pragma once
+
+#include <QString>
+
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "data/DBCommon.h"
+#include "data/DBError.h"
+#include "data/DBProperties.h"
+#include "data/ILogConsumer.h"
+#include "platform/value/Value.h"
+
+namespace stravon {
+
+namespace engine {
+class Engine;
+}
+
+class DBRecordset;
+
+class DBConnection : public std::enable_shared_from_this<DBConnection> {
+public:
+    // Indexes of the connection-string keys read by GetConnectionParameter.
+    enum ConnectionKey : int {
+        KeyProvider = 0,
+        KeyDataSource = 1,
+        KeyUserID = 2,
+        KeyPassword = 3,
+        KeyServerAddress = 4,
+        KeyServerPort = 5,
+        KeyIdLocale = 6,
+    };
+
+    static std::shared_ptr<DBConnection> create();
+    ~DBConnection();
+    DBConnection(const DBConnection&) = delete;
+    DBConnection& operator=(const DBConnection&) = delete;
+
+    int32_t DefaultBulkSize() const { return defaultBulkSize_; }
+    void setDefaultBulkSize(int32_t v) { defaultBulkSize_ = v; }
+
+    // The connection's last engine error; LastError is the same object.
+    std::shared_ptr<DBError> Error() const { return error_; }
+    std::shared_ptr<DBError> LastError() const { return error_; }
+
+    void BeginTrans();
+    void RollbackTrans();
+    void CommitTrans();
+
+    void CloseConnection();
+
+    // Runs one statement. Returns a recordset when the statement returns columns
+    // (possibly without rows), else null. With Options 0 RecordsAffected is left as
+    // passed; with any other value it receives the engine's count.
+    std::shared_ptr<DBRecordset> Execute(const QString& CommandText);
+    std::shared_ptr<DBRecordset> Execute(const QString& CommandText, int32_t& RecordsAffected,
+                                         int32_t Options = 0);
+
+    // Opens with aConnectionString, or the ConnectionString property when it is empty.
+    void OpenConnection(const QString& aConnectionString = QString(), const QString& UserID = QString(),
+                        const QString& Password = QString(), int32_t Options = -1);
+
+    int32_t CommandTimeout() const { return commandTimeout_; }
+    void setCommandTimeout(int32_t v);  // applied at once to an open engine
+    const QString& ConnectionString() const { return connectionString_; }
+    void setConnectionString(const QString& v);  // 4002 unless closed
+    int32_t ConnectionTimeout() const { return connectionTimeout_; }
+    void setConnectionTimeout(int32_t v);  // 4002 unless closed
+    int32_t IsolationLevel() const { return isolationLevel_; }
+    void setIsolationLevel(int32_t v) { isolationLevel_ = v; }
+    int32_t Mode() const { return mode_; }
+    void setMode(int32_t v);  // 4002 unless closed
+
+    // Created on first read.
+    std::shared_ptr<DBProperties> Properties();
+    void setProperties(std::shared_ptr<DBProperties> v) { properties_ = std::move(v); }
+
+    // 0 closed, 1 open.
+    int32_t State() const;
+    QString Version() const { return LibraryVersion(); }
+    const QString& Name() const { return name_; }
+    void setName(const QString& v) { name_ = v; }
+    int32_t CursorTypeDefault() const { return cursorTypeDefault_; }
+    void setCursorTypeDefault(int32_t v) { cursorTypeDefault_ = v; }
+
+    // Takes over an open session instead of opening one. The handle is a
+    // std::shared_ptr<DBConnection> (its session is shared) or a
+    // std::shared_ptr<engine::Engine>; anything else raises -1 "Unknown provider type.".
+    // A handle taken over is never closed when this object is destroyed.
+    void AttachDBHandle(const std::any& aDBHandle);
+    // Drops the session without closing it.
+    void DetachDBHandle();
+    bool IsAttchDBHandle() const { return isAttached_; }
+    // The session as a std::shared_ptr<engine::Engine> on the provider path; empty otherwise.
+    std::any GetDBHandle() const;
+
+    int32_t ProviderType() const { return providerType_; }
+    std::shared_ptr<ILogConsumer> LogConsumer() const { return logConsumer_; }
+    void setLogConsumer(std::shared_ptr<ILogConsumer> v) { logConsumer_ = std::move(v); }
+
+    // Empty on the provider path.
+    QString GetCurrentTimeStamp();
+
+    // Assigns the value to the property of that name, or adds a new one (attributes 0).
+    std::shared_ptr<DBProperty> AddProperty(const QString& aNAme, const corvalt::Value& aValue);
+
+    // Library-internal members.
+
+    // The value of key `index` (ConnectionKey) in `text`: first occurrence of the key
+    // name anywhere, without regard to case, then the next "=", up to ";" or the end,
+    // trimmed. Another index logs a warning and gives "".
+    QString GetConnectionParameter(const QString& text, int index);
+    // The special registers of the socket path; empty on the provider path.
+    const QString& SpecialRegisters() const { return specialRegisters_; }
+    // The open engine session, or null when there is none or it is closed.
+    engine::Engine* engine() const;
+
+private:
+    DBConnection();
+
+    void checkOpen(const char* source) const;
+    void openProviderPath(const QString& connectionString, const QString& UserID, const QString& Password);
+    void log(const QString& text, int level, const QString& context) const;
+
+    // The socket path: the client is not part of this build; each of these raises 4100.
+    void openSocketPath(const QString& connectionString, const QString& UserID, const QString& Password);
+    std::shared_ptr<DBRecordset> executeSocket(const QString& CommandText);
+    void socketTransaction(const char* source);
+    QString socketTimeStamp();
+
+    int32_t defaultBulkSize_ = 5;
+    int32_t commandTimeout_ = 0;
+    QString connectionString_;
+    int32_t connectionTimeout_ = 0;
+    int32_t isolationLevel_ = dbUncommitted_read;
+    int32_t mode_ = 0;
+    std::shared_ptr<DBProperties> properties_;
+    int32_t state_ = 0;  // stored state of the socket path
+    std::shared_ptr<DBError> error_;
+    int32_t cursorTypeDefault_ = dbCursorTypeReadOnly;
+    int32_t providerType_ = UnknownProvider;
+    std::shared_ptr<engine::Engine> engine_;
+    bool ownsEngine_ = false;  // opened here, not taken over
+    QString specialRegisters_;
+    QString name_;
+    bool isAttached_ = false;
+    std::shared_ptr<ILogConsumer> logConsumer_;
+};
+
+}  // namespace stravon

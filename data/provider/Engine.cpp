@@ -1,0 +1,53 @@
+#include "data/provider/Engine.h"
+
+#include <QHash>
+
+#include <mutex>
+
+#include "data/provider/PostgresEngine.h"
+#include "data/provider/SqliteEngine.h"
+
+namespace stravon::engine {
+
+namespace {
+
+struct SpellingRegistry {
+    std::mutex mutex;
+    QHash<QString, QString> byFoldedName;  // lower-case name -> spelling
+};
+
+SpellingRegistry& spellings() {
+    static SpellingRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+void registerSpelling(const QString& name) {
+    if (name.isEmpty()) return;
+    SpellingRegistry& r = spellings();
+    std::lock_guard lock(r.mutex);
+    r.byFoldedName.insert(name.toLower(), name);
+}
+
+QString registeredSpelling(const QString& name) {
+    SpellingRegistry& r = spellings();
+    std::lock_guard lock(r.mutex);
+    return r.byFoldedName.value(name.toLower());
+}
+
+std::unique_ptr<Engine> openEngine(const QString& provider, const QString& dataSource, const QString& user,
+                                   const QString& password, int connectTimeoutSeconds) {
+    const QString p = provider.trimmed();
+    if (p.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
+        return openSqliteEngine(dataSource, connectTimeoutSeconds);
+    if (p.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0)
+        return openPostgresEngine(dataSource, user, password, connectTimeoutSeconds);
+    throw EngineError(-1, QStringLiteral("Stravon"),
+                      QStringLiteral("Unknown provider \"%1\": the provider path knows \"SQLite\" and "
+                                     "\"PostgreSQL\".")
+                          .arg(p),
+                      QStringLiteral("08001"));
+}
+
+}  // namespace stravon::engine

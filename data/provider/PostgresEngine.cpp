@@ -1,0 +1,660 @@
+#include "data/provider/PostgresEngine.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "data/provider/EngineSupport.h"
+
+namespace stravon::engine {
+
+namespace {
+
+using corvalt::Value;
+using detail::postgresErrorNumber;
+
+const QString& source() {
+    static const QString s = QStringLiteral("PostgreSQL");
+    return s;
+}
+
+EngineError stateError(const char* sqlState, const QString& message) {
+    return EngineError(postgresErrorNumber(sqlState), source(), message, QString::fromLatin1(sqlState));
+}
+
+// Type OIDs of the built-in types (pg_type.h).
+enum : Oid {
+    BOOLOID = 16,
+    BYTEAOID = 17,
+    CHAROID = 18,
+    NAMEOID = 19,
+    INT8OID = 20,
+    INT2OID = 21,
+    INT4OID = 23,
+    TEXTOID = 25,
+    OIDOID = 26,
+    FLOAT4OID = 700,
+    FLOAT8OID = 701,
+    MONEYOID = 790,
+    BPCHAROID = 1042,
+    VARCHAROID = 1043,
+    DATEOID = 1082,
+    TIMEOID = 1083,
+    TIMESTAMPOID = 1114,
+    TIMESTAMPTZOID = 1184,
+    TIMETZOID = 1266,
+    NUMERICOID = 1700,
+};
+
+enum class Kind {
+    Bool,
+    Int16,
+    Int32,
+    Int64,
+    Float4,
+    Float8,
+    Currency,
+    NumericDouble,
+    Money,
+    DateTime,
+    Time,
+    Text,
+    Bytea
+};
+
+struct TypeInfo {
+    int adoType = adVarChar;
+    Kind kind = Kind::Text;
+    int size = 0;
+    int precision = 0;
+    int scale = 0;
+};
+
+TypeInfo mapType(Oid type, int typmod) {
+    auto text = [&](int ado) {
+        const int n = typmod >= 4 ? typmod - 4 : 0;
+        return TypeInfo{ado, Kind::Text, n, n, 0};
+    };
+    switch (type) {
+        case BOOLOID:
+            return {adBoolean, Kind::Bool, 2, 2, 0};
+        case BYTEAOID:
+            return {adLongVarBinary, Kind::Bytea, 0, 0, 0};
+        case CHAROID:
+            return {adChar, Kind::Text, 1, 1, 0};
+        case NAMEOID:
+            return {adVarChar, Kind::Text, 63, 63, 0};
+        case INT2OID:
+            return {adSmallInt, Kind::Int16, 2, 5, 0};
+        case INT4OID:
+            return {adInteger, Kind::Int32, 4, 10, 0};
+        case INT8OID:
+        case OIDOID:
+            return {adBigInt, Kind::Int64, 8, 19, 0};
+        case FLOAT4OID:
+            return {adSingle, Kind::Float4, 4, 7, 0};
+        case FLOAT8OID:
+            return {adDouble, Kind::Float8, 8, 15, 0};
+        case MONEYOID:
+            return {adCurrency, Kind::Money, 8, 19, 4};
+        case NUMERICOID: {
+            int precision = 0, scale = 0;
+            if (typmod >= 4) {
+                precision = ((typmod - 4) >> 16) & 0xffff;
+                scale = (typmod - 4) & 0xffff;
+            }
+            return {adNumeric, scale > 4 ? Kind::NumericDouble : Kind::Currency, 19, precision, scale};
+        }
+        case BPCHAROID:
+            return text(adChar);
+        case VARCHAROID:
+        case TEXTOID:
+            return text(adVarChar);
+        case DATEOID:
+            return {adDBDate, Kind::DateTime, 10, 10, 0};
+        case TIMEOID:
+        case TIMETZOID:
+            return {adDBTime, Kind::Time, 8, 8, 0};
+        case TIMESTAMPOID:
+        case TIMESTAMPTZOID:
+            return {adDBTimeStamp, Kind::DateTime, 19, 19, 0};
+        default:
+            return {adVarChar, Kind::Text, 0, 0, 0};  // served as their text
+    }
+}
+
+Value doubleValue(const char* p, size_t n) {
+    double d = 0;
+    std::from_chars(p, p + n, d);
+    return Value(d);
+}
+
+Value convert(const char* p, size_t n, Kind kind) {
+    switch (kind) {
+        case Kind::Bool:
+            return Value(n > 0 && p[0] == 't');
+        case Kind::Int16: {
+            int16_t v = 0;
+            std::from_chars(p, p + n, v);
+            return Value(v);
+        }
+        case Kind::Int32: {
+            int32_t v = 0;
+            std::from_chars(p, p + n, v);
+            return Value(v);
+        }
+        case Kind::Int64: {
+            int64_t v = 0;
+            std::from_chars(p, p + n, v);
+            return Value(v);
+        }
+        case Kind::Float4: {
+            float f = 0;
+            std::from_chars(p, p + n, f);
+            return Value(f);
+        }
+        case Kind::Float8:
+        case Kind::NumericDouble:
+            return doubleValue(p, n);
+        case Kind::Currency: {
+            int64_t raw;
+            if (detail::parseCurrency(p, n, raw)) return Value(corvalt::Currency::fromRaw(raw));
+            return doubleValue(p, n);  // NaN, or beyond Currency's range
+        }
+        case Kind::Money: {
+            // "$1,234.56", "-$1,234.56" with lc_monetary C: keep sign, digits and the point.
+            char buffer[64];
+            size_t k = 0;
+            for (size_t i = 0; i < n && k < sizeof buffer; ++i)
+                if ((p[i] >= '0' && p[i] <= '9') || p[i] == '.' || p[i] == '-') buffer[k++] = p[i];
+            int64_t raw;
+            if (detail::parseCurrency(buffer, k, raw)) return Value(corvalt::Currency::fromRaw(raw));
+            return Value(QString::fromUtf8(p, qsizetype(n)));
+        }
+        case Kind::DateTime: {
+            corvalt::Date d;
+            if (detail::parseIsoDateTime(p, n, d)) return Value(d);
+            return Value(QString::fromUtf8(p, qsizetype(n)));  // infinity, BC dates
+        }
+        case Kind::Time: {
+            corvalt::Date d;
+            if (detail::parseIsoTime(p, n, d)) return Value(d);
+            return Value(QString::fromUtf8(p, qsizetype(n)));
+        }
+        case Kind::Bytea: {
+            size_t length = 0;
+            unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(p), &length);
+            QByteArray data(reinterpret_cast<const char*>(bytes), qsizetype(length));
+            PQfreemem(bytes);
+            return Value(
+                std::static_pointer_cast<corvalt::ValueObject>(std::make_shared<Blob>(std::move(data))));
+        }
+        case Kind::Text:
+            break;
+    }
+    return Value(QString::fromUtf8(p, qsizetype(n)));
+}
+
+// A default as the catalogue prints it, with the cast PostgreSQL adds to a literal taken
+// off ("'x'::character varying" gives 'x', "'-1'::integer" gives -1), so that both engines
+// report the same text for the same declaration.
+QString normalizeDefault(const QString& expression) {
+    static const QRegularExpression literalCast(
+        QStringLiteral("^'((?:[^']|'')*)'::([a-z][a-z0-9_ ]*)(\\(\\d+(,\\d+)?\\))?$"));
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    const QRegularExpressionMatch m = literalCast.match(expression);
+    if (!m.hasMatch()) return expression;
+    const QString inner = m.captured(1);
+    const QString type = m.captured(2);
+    const bool numericType = type == QLatin1String("integer") || type == QLatin1String("bigint") ||
+                             type == QLatin1String("smallint") || type == QLatin1String("numeric") ||
+                             type == QLatin1String("real") || type == QLatin1String("double precision");
+    if (numericType && number.match(inner).hasMatch()) return inner;
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+bool isAutoIncrement(char identity, const QString& defaultText) {
+    return identity == 'a' || identity == 'd' || defaultText.startsWith(QLatin1String("nextval("));
+}
+
+// Gives names back in the statement's own spelling: PostgreSQL folds unquoted names to
+// lower case, so a lower-case name is matched against the statement's identifiers, then
+// against the registered spellings.
+class Speller {
+public:
+    explicit Speller(QStringView sql) : sql_(sql) {}
+    QString spell(const QString& serverName) {
+        const QString folded = serverName.toLower();
+        if (folded != serverName) return serverName;  // quoted in the statement: kept as it is
+        if (!scanned_) {
+            scanned_ = true;
+            detail::scanIdentifiers(sql_, [&](QStringView word, bool quoted) {
+                if (quoted) return;
+                const QString key = word.toString().toLower();
+                if (!words_.contains(key)) words_.insert(key, word.toString());
+            });
+        }
+        if (const auto it = words_.constFind(folded); it != words_.cend()) return *it;
+        const QString registered = registeredSpelling(serverName);
+        return registered.isEmpty() ? serverName : registered;
+    }
+
+private:
+    QStringView sql_;
+    bool scanned_ = false;
+    QHash<QString, QString> words_;
+};
+
+QString spellFromRegistry(const QString& serverName) {
+    if (serverName.toLower() != serverName) return serverName;
+    const QString registered = registeredSpelling(serverName);
+    return registered.isEmpty() ? serverName : registered;
+}
+
+struct ColumnMeta {
+    QString name;
+    bool notNull = false;
+    QString defaultText;
+    bool autoIncrement = false;
+};
+
+struct TableMeta {
+    QString name;
+    QHash<int, ColumnMeta> columns;  // by attnum
+};
+
+class Result {
+public:
+    explicit Result(PGresult* r = nullptr) : r_(r) {}
+    ~Result() { PQclear(r_); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    PGresult* get() const { return r_; }
+    PGresult* release() {
+        PGresult* r = r_;
+        r_ = nullptr;
+        return r;
+    }
+
+private:
+    PGresult* r_;
+};
+
+// Serves a result that libpq has read whole, converting rows as they are fetched.
+class PgCursor final : public ResultCursor {
+public:
+    PgCursor(PGresult* result, std::vector<ColumnInfo> columns, std::vector<Kind> kinds)
+        : result_(result), columns_(std::move(columns)), kinds_(std::move(kinds)) {
+        rows_ = result_ ? PQntuples(result_) : 0;
+        if (rows_ == 0) close();
+    }
+    ~PgCursor() override { close(); }
+
+    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    bool atEnd() override { return row_ >= rows_; }
+    int fetch(int n, std::vector<Value>& out) override {
+        const int last = n < 0 ? rows_ : std::min(rows_, row_ + n);
+        const int width = int(kinds_.size());
+        if (n < 0) out.reserve(out.size() + size_t(last - row_) * size_t(width));
+        const int first = row_;
+        for (; row_ < last; ++row_) {
+            for (int c = 0; c < width; ++c) {
+                if (PQgetisnull(result_, row_, c)) {
+                    out.push_back(Value::null());
+                    continue;
+                }
+                out.push_back(convert(PQgetvalue(result_, row_, c), size_t(PQgetlength(result_, row_, c)),
+                                      kinds_[size_t(c)]));
+            }
+        }
+        if (row_ >= rows_) close();
+        return last - first;
+    }
+    void close() override {
+        PQclear(result_);
+        result_ = nullptr;
+        row_ = rows_ = 0;
+    }
+
+private:
+    PGresult* result_;
+    std::vector<ColumnInfo> columns_;
+    std::vector<Kind> kinds_;
+    int rows_ = 0;
+    int row_ = 0;
+};
+
+void ignoreNotice(void*, const char*) {}
+
+class PostgresEngine final : public Engine {
+public:
+    explicit PostgresEngine(PGconn* conn) : conn_(conn) {
+        PQsetNoticeProcessor(conn_, &ignoreNotice, nullptr);
+    }
+    ~PostgresEngine() override { close(); }
+
+    QString engineName() const override { return source(); }
+    bool isOpen() const override { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+    void close() override {
+        if (conn_) PQfinish(conn_);
+        conn_ = nullptr;
+        tables_.clear();
+    }
+
+    std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
+
+    void beginTransaction() override {
+        requireOpen();
+        if (inTransaction())
+            throw stateError("25001", QStringLiteral("there is already a transaction in progress"));
+        run("BEGIN");
+    }
+    void commit() override {
+        requireOpen();
+        const PGTransactionStatusType status = PQtransactionStatus(conn_);
+        if (status == PQTRANS_IDLE)
+            throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
+        if (status == PQTRANS_INERROR) {
+            // PostgreSQL would answer COMMIT with a silent rollback.
+            run("ROLLBACK");
+            afterTransaction();
+            throw stateError("25P02",
+                             QStringLiteral("the transaction was aborted by an earlier error; it has "
+                                            "been rolled back, nothing was committed"));
+        }
+        Result r(PQexec(conn_, "COMMIT"));
+        const bool failed = PQresultStatus(r.get()) != PGRES_COMMAND_OK;
+        const bool rolledBack = !failed && std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0;
+        if (failed) {
+            const EngineError e = error(r.get());
+            afterTransaction();
+            throw e;
+        }
+        afterTransaction();
+        if (rolledBack)
+            throw stateError("25P02",
+                             QStringLiteral("the transaction was rolled back, nothing was committed"));
+    }
+    void rollback() override {
+        requireOpen();
+        if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+            throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
+        run("ROLLBACK");
+        afterTransaction();
+    }
+    bool inTransaction() const override {
+        if (!conn_) return false;
+        const PGTransactionStatusType s = PQtransactionStatus(conn_);
+        return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+    }
+
+    void setCommandTimeout(int seconds) override {
+        timeoutSeconds_ = std::max(seconds, 0);
+        if (!conn_) return;
+        // A SET inside a transaction is undone by its rollback: apply it again afterwards.
+        const PGTransactionStatusType s = PQtransactionStatus(conn_);
+        if (s != PQTRANS_IDLE) reapplyTimeout_ = true;
+        if (s != PQTRANS_INERROR) applyTimeout();
+    }
+
+    std::vector<TableColumn> tableColumns(const QString& table) override;
+    bool objectExists(const QString& name) override;
+
+    void setUp() {
+        run("SET DateStyle TO 'ISO, YMD'; SET IntervalStyle TO 'postgres'; SET lc_monetary TO 'C'; "
+            "SET standard_conforming_strings TO on");
+    }
+
+private:
+    void requireOpen() const {
+        if (!conn_) throw stateError("08003", QStringLiteral("The PostgreSQL session is closed."));
+    }
+    EngineError error(PGresult* r) const {
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+        QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(conn_)).trimmed();
+        if (detail) message += QLatin1Char('\n') + QString::fromUtf8(detail).trimmed();
+        if (!state) state = PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006";
+        return stateError(state, message);
+    }
+    void run(const char* sql) {
+        Result r(PQexec(conn_, sql));
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw error(r.get());
+    }
+    Result runParams(const char* sql, std::initializer_list<QByteArray> params) {
+        std::vector<const char*> values;
+        for (const QByteArray& p : params) values.push_back(p.constData());
+        Result r(PQexecParams(conn_, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) throw error(r.get());
+        return Result(r.release());
+    }
+    void applyTimeout() {
+        const QByteArray sql =
+            "SET statement_timeout TO " + QByteArray::number(qint64(timeoutSeconds_) * 1000);
+        run(sql.constData());
+    }
+    void afterTransaction() {
+        if (reapplyTimeout_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+            reapplyTimeout_ = false;
+            applyTimeout();
+        }
+    }
+    // Leaves the connection ready after a COPY that this engine does not serve.
+    void abandonCopy(ExecStatusType status) {
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_BOTH)
+            PQputCopyEnd(conn_, "COPY through the provider path is not supported");
+        if (status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) {
+            char* buffer = nullptr;
+            while (PQgetCopyData(conn_, &buffer, 0) > 0) PQfreemem(buffer);
+        }
+        while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+    }
+    void loadTables(const std::vector<Oid>& oids);
+
+    PGconn* conn_;
+    int timeoutSeconds_ = 0;
+    bool reapplyTimeout_ = false;
+    QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
+};
+
+std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* rowsAffected) {
+    requireOpen();
+    const QByteArray text = sql.toUtf8();
+    Result r(PQexec(conn_, text.constData()));
+    if (detail::changesSchema(sql)) tables_.clear();
+    const ExecStatusType status = PQresultStatus(r.get());
+    switch (status) {
+        case PGRES_COMMAND_OK:
+        case PGRES_EMPTY_QUERY:
+            if (rowsAffected) *rowsAffected = std::atol(PQcmdTuples(r.get()));
+            return std::make_unique<PgCursor>(nullptr, std::vector<ColumnInfo>{}, std::vector<Kind>{});
+        case PGRES_TUPLES_OK:
+            break;
+        case PGRES_COPY_IN:
+        case PGRES_COPY_OUT:
+        case PGRES_COPY_BOTH:
+            abandonCopy(status);
+            throw stateError("0A000", QStringLiteral("COPY through the provider path is not supported"));
+        default:
+            throw error(r.get());
+    }
+
+    const int width = PQnfields(r.get());
+    std::vector<Oid> missing;
+    for (int i = 0; i < width; ++i) {
+        const Oid table = PQftable(r.get(), i);
+        if (table != InvalidOid && !tables_.contains(table) &&
+            std::find(missing.begin(), missing.end(), table) == missing.end())
+            missing.push_back(table);
+    }
+    if (!missing.empty()) loadTables(missing);
+
+    Speller speller(sql);
+    std::vector<ColumnInfo> columns(static_cast<size_t>(width));
+    std::vector<Kind> kinds(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i) {
+        ColumnInfo& c = columns[size_t(i)];
+        c.name = speller.spell(QString::fromUtf8(PQfname(r.get(), i)));
+        const TypeInfo t = mapType(PQftype(r.get(), i), PQfmod(r.get(), i));
+        c.adoType = t.adoType;
+        c.definedSize = t.size;
+        c.precision = t.precision;
+        c.scale = t.scale;
+        kinds[size_t(i)] = t.kind;
+        const Oid table = PQftable(r.get(), i);
+        if (table == InvalidOid) continue;
+        const auto meta = tables_.value(table);
+        if (!meta) continue;
+        const auto col = meta->columns.constFind(PQftablecol(r.get(), i));
+        if (col == meta->columns.cend()) continue;
+        c.baseTable = speller.spell(meta->name);
+        c.baseColumn = speller.spell(col->name);
+        c.nullable = !col->notNull;
+        c.defaultText = col->defaultText;
+        c.autoIncrement = col->autoIncrement;
+    }
+    if (rowsAffected) *rowsAffected = -1;
+    return std::make_unique<PgCursor>(r.release(), std::move(columns), std::move(kinds));
+}
+
+void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
+    QByteArray list = "{";
+    for (size_t i = 0; i < oids.size(); ++i) {
+        if (i) list += ',';
+        list += QByteArray::number(oids[i]);
+    }
+    list += '}';
+    const Result r = runParams(
+        "SELECT a.attrelid, c.relname, a.attnum, a.attname, a.attnotnull, pg_get_expr(d.adbin, d.adrelid), "
+        "a.attidentity "
+        "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+        "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+        "WHERE a.attrelid = ANY($1::oid[]) AND a.attnum > 0 AND NOT a.attisdropped",
+        {list});
+    QHash<Oid, std::shared_ptr<TableMeta>> loaded;
+    for (Oid oid : oids) loaded.insert(oid, std::make_shared<TableMeta>());
+    const int rows = PQntuples(r.get());
+    for (int row = 0; row < rows; ++row) {
+        const Oid oid = Oid(std::strtoul(PQgetvalue(r.get(), row, 0), nullptr, 10));
+        const auto meta = loaded.value(oid);
+        if (!meta) continue;
+        meta->name = QString::fromUtf8(PQgetvalue(r.get(), row, 1));
+        ColumnMeta c;
+        c.name = QString::fromUtf8(PQgetvalue(r.get(), row, 3));
+        c.notNull = PQgetvalue(r.get(), row, 4)[0] == 't';
+        const QString rawDefault = QString::fromUtf8(PQgetvalue(r.get(), row, 5));
+        c.autoIncrement = isAutoIncrement(PQgetvalue(r.get(), row, 6)[0], rawDefault);
+        c.defaultText = normalizeDefault(rawDefault);
+        meta->columns.insert(std::atoi(PQgetvalue(r.get(), row, 2)), std::move(c));
+    }
+    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) tables_.insert(it.key(), it.value());
+}
+
+std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
+    requireOpen();
+    QString schema, name;
+    detail::splitQualifiedName(table, schema, name);
+    if (name.isEmpty()) return {};
+    const Result r = runParams(
+        "WITH rel AS ("
+        "  SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+        "  WHERE lower(c.relname) = lower($1) AND c.relkind IN ('r', 'v', 'm', 'f', 'p')"
+        "    AND CASE WHEN $2 = '' THEN pg_table_is_visible(c.oid) ELSE lower(n.nspname) = lower($2) END"
+        "  ORDER BY c.relname = $1 DESC, c.relname = lower($1) DESC LIMIT 1) "
+        "SELECT a.attname, a.atttypid, a.atttypmod, a.attnotnull, pg_get_expr(d.adbin, d.adrelid),"
+        "  a.attidentity, a.attgenerated,"
+        "  COALESCE((SELECT k.ord FROM pg_index i, unnest(i.indkey::int2[]) WITH ORDINALITY k(attnum, ord)"
+        "            WHERE i.indrelid = a.attrelid AND i.indisprimary AND k.attnum = a.attnum), 0) "
+        "FROM rel JOIN pg_attribute a ON a.attrelid = rel.oid AND a.attnum > 0 AND NOT a.attisdropped "
+        "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+        "ORDER BY a.attnum",
+        {name.toUtf8(), schema.toUtf8()});
+    std::vector<TableColumn> columns;
+    const int rows = PQntuples(r.get());
+    columns.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        TableColumn c;
+        c.name = spellFromRegistry(QString::fromUtf8(PQgetvalue(r.get(), row, 0)));
+        c.adoType = mapType(Oid(std::strtoul(PQgetvalue(r.get(), row, 1), nullptr, 10)),
+                            std::atoi(PQgetvalue(r.get(), row, 2)))
+                        .adoType;
+        c.nullable = PQgetvalue(r.get(), row, 3)[0] != 't';
+        const QString rawDefault = QString::fromUtf8(PQgetvalue(r.get(), row, 4));
+        c.autoIncrement = isAutoIncrement(PQgetvalue(r.get(), row, 5)[0], rawDefault);
+        c.defaultText = normalizeDefault(rawDefault);
+        c.generated = PQgetvalue(r.get(), row, 6)[0] == 's';
+        c.pkOrdinal = std::atoi(PQgetvalue(r.get(), row, 7));
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+bool PostgresEngine::objectExists(const QString& qualified) {
+    requireOpen();
+    QString schema, name;
+    detail::splitQualifiedName(qualified, schema, name);
+    if (name.isEmpty()) return false;
+    const Result r = runParams(
+        "SELECT EXISTS ("
+        "  SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+        "  WHERE lower(c.relname) = lower($1) AND c.relkind IN ('r', 'v', 'm', 'f', 'p')"
+        "    AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+        "    AND CASE WHEN $2 = '' THEN pg_table_is_visible(c.oid) ELSE lower(n.nspname) = lower($2) END"
+        ") OR EXISTS ("
+        "  SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
+        "  WHERE lower(p.proname) = lower($1) AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+        "    AND CASE WHEN $2 = '' THEN pg_function_is_visible(p.oid) ELSE lower(n.nspname) = lower($2) END)",
+        {name.toUtf8(), schema.toUtf8()});
+    return PQntuples(r.get()) == 1 && PQgetvalue(r.get(), 0, 0)[0] == 't';
+}
+
+}  // namespace
+
+std::unique_ptr<Engine> openPostgresEngine(const QString& conninfo, const QString& user,
+                                           const QString& password, int connectTimeoutSeconds) {
+    const QByteArray info = conninfo.trimmed().toUtf8();
+    bool conninfoHasTimeout = false;
+    if (info.contains('=')) {
+        char* parseError = nullptr;
+        PQconninfoOption* options = PQconninfoParse(info.constData(), &parseError);
+        // libpq's parse message may quote a fragment of the text, which may hold a password.
+        if (parseError) PQfreemem(parseError);
+        if (!options)
+            throw stateError("08001", QStringLiteral("Invalid PostgreSQL Data Source: it must be a libpq "
+                                                     "connection string of keyword=value pairs."));
+        for (PQconninfoOption* o = options; o->keyword; ++o)
+            if (std::strcmp(o->keyword, "connect_timeout") == 0 && o->val && *o->val)
+                conninfoHasTimeout = true;
+        PQconninfoFree(options);
+    }
+    QByteArray userBytes = user.toUtf8();
+    QByteArray passwordBytes = password.toUtf8();
+    const QByteArray timeout = QByteArray::number(connectTimeoutSeconds > 0 ? connectTimeoutSeconds : 30);
+    std::vector<const char*> keywords{"dbname"};
+    std::vector<const char*> values{info.constData()};
+    if (!userBytes.isEmpty()) keywords.push_back("user"), values.push_back(userBytes.constData());
+    if (!passwordBytes.isEmpty()) keywords.push_back("password"), values.push_back(passwordBytes.constData());
+    if (connectTimeoutSeconds > 0 || !conninfoHasTimeout)
+        keywords.push_back("connect_timeout"), values.push_back(timeout.constData());
+    keywords.push_back("client_encoding"), values.push_back("UTF8");
+    keywords.push_back(nullptr), values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keywords.data(), values.data(), 1);
+    passwordBytes.fill('\0');  // not kept by this engine
+    if (!conn) throw stateError("08001", QStringLiteral("Out of memory while connecting to PostgreSQL."));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw stateError("08001", message);
+    }
+    auto engine = std::make_unique<PostgresEngine>(conn);
+    engine->setUp();
+    return engine;
+}
+
+}  // namespace stravon::engine

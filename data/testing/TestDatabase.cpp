@@ -1,0 +1,126 @@
+#include "data/testing/TestDatabase.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace stravon::testing {
+
+namespace {
+
+QString serverConninfo() {
+    return QString::fromLocal8Bit(qgetenv("CORVALT_TEST_PG"));
+}
+
+// The server's conninfo with another database name, written as keyword='value' pairs.
+QByteArray conninfoFor(const QByteArray& database) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(serverConninfo().toUtf8().constData(), &error);
+    if (!options) {
+        const std::string message = error ? error : "invalid conninfo";
+        PQfreemem(error);
+        throw std::runtime_error("CORVALT_TEST_PG: " + message);
+    }
+    QByteArray out;
+    auto add = [&](const char* keyword, const QByteArray& value) {
+        QByteArray quoted = value;
+        quoted.replace('\\', "\\\\").replace('\'', "\\'");
+        if (!out.isEmpty()) out += ' ';
+        out += keyword;
+        out += "='" + quoted + "'";
+    };
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (o->val && *o->val && std::strcmp(o->keyword, "dbname") != 0) add(o->keyword, o->val);
+    add("dbname", database);
+    PQconninfoFree(options);
+    return out;
+}
+
+// Runs one statement on the server's maintenance database.
+void runOnServer(const QByteArray& sql) {
+    const QByteArray info = serverConninfo().toUtf8();
+    PGconn* conn = PQconnectdb(info.constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const std::string message = PQerrorMessage(conn);
+        PQfinish(conn);
+        throw std::runtime_error("test database server (CORVALT_TEST_PG): " + message);
+    }
+    PGresult* r = PQexec(conn, sql.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const std::string message = ok ? std::string() : PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(conn);
+    if (!ok) throw std::runtime_error(sql.toStdString() + ": " + message);
+}
+
+// The databases this process created on the server, dropped when it ends.
+struct CreatedDatabases {
+    std::mutex mutex;
+    std::vector<QByteArray> names;
+    ~CreatedDatabases() {
+        for (const QByteArray& name : names) {
+            try {
+                runOnServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+            } catch (const std::exception&) {
+                // Best effort at exit: a left-over database is named after its process.
+            }
+        }
+    }
+};
+
+CreatedDatabases& createdDatabases() {
+    static CreatedDatabases databases;
+    return databases;
+}
+
+QString newPostgresDatabase() {
+    static std::atomic<int> counter{0};
+    const QByteArray name =
+        "corvalt_test_" + QByteArray::number(qint64(getpid())) + '_' + QByteArray::number(++counter);
+    CreatedDatabases& created = createdDatabases();
+    runOnServer("CREATE DATABASE " + name);
+    {
+        std::lock_guard lock(created.mutex);
+        created.names.push_back(name);
+    }
+    return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
+}
+
+QString newSqliteDatabase() {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/corvalt-test-XXXXXX"));
+    static std::atomic<int> counter{0};
+    if (!folder.isValid()) throw std::runtime_error("cannot create a temporary folder for test databases");
+    return QStringLiteral("Provider=SQLite;Data Source=") +
+           folder.filePath(QStringLiteral("db-%1.sqlite").arg(++counter));
+}
+
+}  // namespace
+
+bool onPostgres() {
+    const QString engine = QString::fromLocal8Bit(qgetenv("CORVALT_TEST_ENGINE")).trimmed();
+    return engine.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0 ||
+           engine.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0;
+}
+
+QString testConnectionString() {
+    return onPostgres() ? newPostgresDatabase() : newSqliteDatabase();
+}
+
+std::unique_ptr<stravon::engine::Engine> openTestEngine() {
+    const QString cs = testConnectionString();
+    const QString prefix = QStringLiteral("Data Source=");
+    const qsizetype at = cs.indexOf(prefix);
+    const QString provider = onPostgres() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+    return stravon::engine::openEngine(provider, cs.mid(at + prefix.size()), QString(), QString(), 0);
+}
+
+}  // namespace stravon::testing

@@ -1,0 +1,26 @@
+// Test support: a fresh, empty database on the engine the test run chooses.
+//   CORVALT_TEST_ENGINE  "sqlite" (default) or "postgres"
+//   CORVALT_TEST_PG      the libpq conninfo of the PostgreSQL server (postgres runs)
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "data/provider/Engine.h"
+
+namespace stravon::testing {
+
+// True when the run uses PostgreSQL.
+bool onPostgres();
+
+// A new empty database on each call, as a full connection string
+// ("Provider=SQLite;Data Source=<file>" or "Provider=PostgreSQL;Data Source=<conninfo>").
+// SQLite: a new file in a temporary folder of the process; PostgreSQL: a new database
+// named after the process and a counter, dropped when the process ends.
+QString testConnectionString();
+
+// An engine session on a new empty database (see testConnectionString).
+std::unique_ptr<stravon::engine::Engine> openTestEngine();
+
+}  // namespace stravon::testing
