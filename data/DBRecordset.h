@@ -1,0 +1,395 @@
+// The client-side recordset of the data access library. It holds the rows of
+// one query in memory, fetched from the engine in batches of BulkSize, with a
+// record state per record and one edit state for the whole set. Callers move
+// by 0-based record number, read and write field values, add, edit and delete
+// records, and post the changes as INSERT, UPDATE and DELETE statements that
+// the recordset writes itself for its base table and primary key.
+//
+// Row matrix: one flat vector of values. Record r occupies the F+1 elements from
+// r*(F+1) (F = number of row-matrix columns): the record state first (column -1),
+// then the values of fields 0 .. F-1 in Index order.
+//
+// Events: the recordset's events are std::function members of Events(); the
+// cancellable ones receive a Cancel flag by reference (False on entry, True
+// cancels). An unset function is not called.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "data/DBCommon.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/IRecordsetListener.h"
+#include "data/IRecordsetSupport.h"
+#include "platform/value/Value.h"
+
+namespace stravon {
+
+namespace engine {
+class ResultCursor;
+}
+
+class DBConnection;
+class DBError;
+class DBProperties;
+class DBProperty;
+
+// The state of one record (a flag enum for VisibleRecords; a record holds one value).
+enum DBRecordStateConstants : int32_t {
+    dbRecordStateGarbage = 0,
+    dbRecordStateUnmodified = 1,
+    dbRecordStateEdited = 2,
+    dbRecordStateNew = 4,
+    dbRecordStateDeleted = 8,
+};
+
+// The edit state of the whole recordset.
+enum DBRecStateConstnts : int32_t {
+    dbRecStateReady = 0,
+    dbRecStateAddNew = 1,
+    dbRecStateEdit = 2,
+    dbRecStateOnUpdate = 3,
+    dbRecStateOnCancel = 4,
+    dbRecStateOnPost = 5,
+    dbRecStateOnReset = 6,
+    dbRecStateClosed = 7,
+};
+
+enum DBSearchStringCompareConstants : int32_t {
+    dbStrCompareExactMatch = 0,
+    dbStrCompareStartWith = 1,
+    dbStrCompareContains = 2,
+};
+
+// The recordset's events. AfterPost, BeforeReset and AfterReset are never raised.
+struct DBRecordsetEvents {
+    std::function<void(bool& Cancel)> BeforeAddNew;
+    std::function<void(bool& Cancel)> BeforeEdit;
+    std::function<void(bool& Cancel)> OnUpdate;
+    std::function<void()> AfterUpdate;
+    std::function<void(bool& Cancel)> BeforeDelete;
+    std::function<void()> AfterDelete;
+    std::function<void(bool& Cancel)> BeforeMove;
+    std::function<void()> Move;
+    std::function<void(bool& Cancel)> BeforePost;
+    std::function<void()> AfterPost;
+    std::function<void(bool& Cancel)> BeforeReset;
+    std::function<void()> AfterReset;
+};
+
+// One table posted together with the main table.
+struct DBRelatedTable {
+    QString TableName;
+    QString KeyFields;   // the related table's key field names, separated by ";"
+    QString WithDelete;  // "1" or ""
+    QString Statement;   // the statement built for the record being posted
+};
+
+// The definition array: one row per entry, columns key, value and an empty third.
+using DBDefinitionArray = std::vector<std::array<QString, 3>>;
+
+class DBRecordset : public std::enable_shared_from_this<DBRecordset> {
+public:
+    static std::shared_ptr<DBRecordset> create();
+    ~DBRecordset();
+    DBRecordset(const DBRecordset&) = delete;
+    DBRecordset& operator=(const DBRecordset&) = delete;
+
+    // Typed access by field name on the current record. The getters turn Null into
+    // "", 0 or the zero date; the setters assign through DBField::setValue.
+    bool FldIsNull(const QString& aFieldName);
+    void SetFldAsString(const QString& aFieldName, const QString& aValue);
+    QString GetFldAsString(const QString& aFieldName);
+    void SetFldAsLong(const QString& aFieldName, int32_t aValue);
+    int32_t GetFldAsLong(const QString& aFieldName);
+    void SetFldAsDouble(const QString& aFieldName, double aValue);
+    double GetFldAsDouble(const QString& aFieldName);
+    void SetFldAsDate(const QString& aFieldName, corvalt::Date aValue);
+    corvalt::Date GetFldAsDate(const QString& aFieldName);
+    void SetFldAsCurrency(const QString& aFieldName, corvalt::Currency aValue);
+    corvalt::Currency GetFldAsCurrency(const QString& aFieldName);
+    void SetFldAsDecimal(const QString& aFieldName, const corvalt::Value& aValue);
+    corvalt::Value GetFldAsDecimal(const QString& aFieldName);
+
+    const QString& SQLStatement() const { return sqlStatement_; }
+    const QString& Name() const { return name_; }
+    void setName(const QString& v) { name_ = v; }
+    const std::shared_ptr<DBConnection>& ActiveConnection() const { return activeConnection_; }
+    void setActiveConnection(std::shared_ptr<DBConnection> v) { activeConnection_ = std::move(v); }
+    const std::shared_ptr<DBFields>& Fields() const { return fields_; }
+    int32_t CursorType() const { return cursorType_; }
+    // Updatable runs the key discovery once; when no key is found nothing changes.
+    void setCursorType(int32_t v);
+    int32_t State() const { return state_; }
+    int32_t VisibleRecords() const { return visibleRecords_; }
+    // Stores the flags, then MoveFirst.
+    void setVisibleRecords(int32_t v);
+    // The state of the current record (4004 when there is none).
+    int32_t RecordState();
+    bool Bof() const { return bof_; }
+    bool Eof() const { return eof_; }
+    // -1 until every row has been fetched.
+    int32_t RecCount() const { return fetchComplete_ ? heldRecCount_ : -1; }
+    bool IsEmpty() const { return bof_ && eof_; }
+    bool UpdatePending() const { return updatePending_; }
+    bool CacheUpdate() const { return cacheUpdate_; }
+    void setCacheUpdate(bool v);  // 4002 while UpdatePending
+
+    std::shared_ptr<DBRecordset> Clone();
+
+    void MoveFirst();
+    void MoveLast();
+    void Move(int32_t aRecNo);
+    void MovePrevious();
+    void MoveNext();
+
+    void OpenRecordset();
+    void CloseRecordset();
+
+    // Adds a record at the end (-1) or inserts one at `offset`. When a BeforeAddNew
+    // handler cancels, RecNo is left at `offset` and no Move is sent.
+    void AddNew(int32_t offset = -1);
+    void Edit();
+    // With CacheUpdate False the DELETE is posted at once.
+    void Delete();
+    // Completes the pending add or edit; with CacheUpdate False the record is posted at
+    // once (a recordset without any connection keeps its changes in memory only). A
+    // post that finds no key raises 4022 unless every listener silences it.
+    void Update();
+    void Cancel();
+    // Posts every pending record in one transaction: deletions, then updates, then
+    // additions. A failure rolls back and is raised unless every listener silences it.
+    void Post();
+    void Reset() {}
+
+    // This recordset itself; the argument is ignored.
+    std::shared_ptr<DBRecordset> GetDataMember(const QString& DataMember = QString());
+    void AddRelatedTable(const QString& aRelatedTableName, const QString& aRelatedPKFldsName,
+                         const QString& aRelatedFldsName, bool WithDelete = true);
+
+    bool EnableListener() const { return listenerDisable_ <= 0; }
+    void setEnableListener(bool v);
+
+    int32_t RecNo() const { return recNo_; }
+    // Sets RecNo without checks or notification; fetches one batch when it points past
+    // the held records and rows remain.
+    void setRecNo(int32_t v);
+
+    // The value of field aIdxField of record aRecNo before its first change.
+    corvalt::Value GetFldOrigValue(int32_t aRecNo, int32_t aIdxField);
+    // The first visible record from RecNoStart (or the current record when -1) whose
+    // field matches Value; -1 when none. The position is left as it was.
+    int32_t Search(const corvalt::Value& IdxOrFieldName, const corvalt::Value& Value, int32_t RecNoStart = -1,
+                   int32_t StringCompare = dbStrCompareExactMatch);
+    DBDefinitionArray GetDefinitionAsArray();
+    void Requery();
+    // Created on first read.
+    std::shared_ptr<DBProperties> Properties();
+    std::shared_ptr<DBProperty> AddProperty(const QString& aNAme, const corvalt::Value& aValue);
+    void SetSQLStatement(const QString& aSQLStatement) { setSQLStatementInternal(aSQLStatement); }
+
+    DBRecordsetEvents& Events() { return events_; }
+
+    // The support interface of this recordset (shares ownership of the recordset).
+    std::shared_ptr<IRecordsetSupport> Support();
+
+    const std::shared_ptr<DBConnection>& PostConnection() const { return postConnection_; }
+    int32_t BulkSize() const { return bulkSize_; }
+    // 0 is stored as 1; above 32767 raises overflow (6).
+    void setBulkSize(int32_t v);
+    const std::vector<DBRelatedTable>& RelatedTables() const { return relatedTables_; }
+    // The main-table statements of the last batch (entry 0 empty).
+    std::vector<QString> LastPostStatements() const;
+
+    // Members of the support interface, also offered here.
+    void AttachListener(const std::shared_ptr<IRecordsetListener>& aListener);
+    void RemoveListener(IRecordsetListener* aListener);
+    // Unchecked against the record count; a cell outside the matrix raises 9.
+    corvalt::Value MatrixValue(int32_t row, int32_t col) const;
+    void SetMatrixValue(int32_t row, int32_t col, const corvalt::Value& Value, int32_t ListenerCookie = -1);
+    corvalt::Value FieldValue(const corvalt::Value& idxOrName);
+    bool IsFetchAll() const { return fetchComplete_; }
+    // The records held so far (the support interface's RecCount).
+    int32_t HeldRecCount() const { return heldRecCount_; }
+    std::shared_ptr<DBProperty> AddFieldProperty(const corvalt::Value& IdxOrFieldName, const QString& aNAme,
+                                                 const corvalt::Value& aValue, int32_t aAttributes = 0);
+    bool IsVisibleRecord(int32_t aRecNo);
+    int32_t RecordsRequest(int32_t aNrRecords);
+    void setUpdatePending(bool v) { updatePending_ = v; }
+    void SetRecordState(int32_t aRecNo, int32_t aRecordState);
+    void PostToConnection(const std::shared_ptr<DBConnection>& aConnection, bool WithTransaction);
+    std::vector<QString> GetLastPostSQLStmt() const { return LastPostStatements(); }
+    std::shared_ptr<DBField> GetMappedField(int32_t aMapTo) const;
+    int32_t LastAddNewOffset() const { return lastAddNewOffset_; }
+    void SetPostSuccesful();
+    QString EscFldValue(int32_t aRecNo, const corvalt::Value& IdxOrFieldName);
+    QString EscFldOrigValue(int32_t aRecNo, const corvalt::Value& IdxOrFieldName);
+    QString EscFldChanges(int32_t aRecNo, const corvalt::Value& IdxOrFieldName);
+    void SetCursorType(int32_t aCursorType);
+    void SetPostToConnectionOK();
+    QString GetFldAsString(int32_t aRecNo, const corvalt::Value& IdxOrFieldName);
+    int32_t GetFldAsLong(int32_t aRecNo, const corvalt::Value& IdxOrFieldName);
+    double GetFldAsDouble(int32_t aRecNo, const corvalt::Value& IdxOrFieldName);
+    corvalt::Date GetFldAsDate(int32_t aRecNo, const corvalt::Value& IdxOrFieldName);
+    void AddNew2(const std::vector<corvalt::Value>& arrValues);
+    void AddNew3(const QString& FldList, const std::vector<corvalt::Value>& arrValues);
+    void ZapRecords();
+    QString EscapeValue(const corvalt::Value& IdxOrFieldName, const corvalt::Value& aValue);
+
+    // Library-internal members (DBConnection::Execute, DBField and the other classes of
+    // the library use them; callers do not).
+
+    // State Ready, rows emptied, held RecCount 0.
+    void PrepareOpen();
+    // Builds the fields from the cursor's columns and fetches the first batch.
+    void LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor);
+    void setSQLStatementInternal(const QString& v) { sqlStatement_ = v; }
+    // One batch, or every remaining row when `all`.
+    void FetchMore(bool all);
+    // Finds the base table's key and identity columns; True when the recordset may change.
+    bool DiscoverKeys();
+    // The base table of a statement by the FROM rule (upper-cased), or "" when none.
+    static QString BaseTableOf(const QString& sql);
+    // MatrixValue with the record-range check (4004, "DBRecordset::MatrixValue").
+    corvalt::Value CheckedMatrixValue(int32_t row, int32_t col) const;
+    // The unchecked cell write (no conversion, no notification); 4004 at BOF/EOF.
+    void SetMatrixValueRaw(int32_t row, int32_t col, const corvalt::Value& value);
+    void SetCurrentRecordState(int32_t state) { SetMatrixValueRaw(recNo_, -1, corvalt::Value(state)); }
+    // The cell of the current record by field number or name, read and written.
+    corvalt::Value GetFieldValue(const corvalt::Value& IdxOrName);
+    void SetFieldValue(int32_t fieldIndex, const corvalt::Value& value);
+    // A cell read without copying: the current record's value of field column `col`.
+    const corvalt::Value& currentCell(int32_t col) const;
+    // Stores State and tells the listeners when it changed.
+    void SetState(int32_t newState);
+    int32_t keyDiscoveryResult() const { return keyDiscovery_; }
+    // The number of row-matrix columns (F).
+    int32_t matrixColumns() const { return columns_; }
+    const std::vector<corvalt::Value>& matrix() const { return matrix_; }
+
+private:
+    DBRecordset();
+
+    struct ListenerHolder {
+        std::weak_ptr<IRecordsetListener> listener;
+        IRecordsetListener* raw = nullptr;  // identity only, never called through
+        int32_t cookie = 0;
+    };
+    class SupportImpl;
+
+    // Navigation.
+    bool chkMove();
+    void NextVisible();
+    void PreviousVisible();
+    void NotifyMove();
+    bool isVisibleAt(int32_t row) const;
+    int32_t stateAt(int32_t row) const;
+
+    // Listeners: calls f on each live listener in attachment order; expired holders
+    // are dropped. With `trap`, a listener's failure is ignored.
+    template <typename F>
+    void forEachListener(F&& f, bool trap);
+    std::vector<std::shared_ptr<IRecordsetListener>> liveListeners();
+    bool raiseEvent(const std::function<void(bool&)>& event);
+    void raiseEvent(const std::function<void()>& event);
+
+    // Editing.
+    void makeUpdatable(const char* source);
+    void SaveOriginalValues();
+    void SaveEditBuffer();
+    void RestoreEditBuffer();
+    void removeAddedRecord();
+    void resetOriginalValues();
+    void writeNewRecord(size_t at);
+    const corvalt::Value* findOriginal(int32_t aRecNo, int32_t aIdxField) const;
+
+    // Posting.
+    struct KeyInfo {
+        QString mainTable;
+        std::vector<DBField*> keys;
+    };
+    bool findMainKey(KeyInfo& key) const;
+    std::shared_ptr<DBError> PostCurrentRecNo();
+    void InternalPost(const std::shared_ptr<DBConnection>& connection, bool WithTransaction);
+    QString keyConditions(const KeyInfo& key) const;
+    QString relatedKeyConditions(const DBRelatedTable& related, const KeyInfo& key) const;
+    QString buildDelete(const KeyInfo& key) const;
+    QString buildUpdate(const QString& table, const QString& where) const;
+    QString buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
+    bool belongsTo(const DBField& field, const QString& table) const;
+    void executeStatement(const std::shared_ptr<DBConnection>& connection, const QString& sql);
+    void log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,
+             const char* context) const;
+    std::shared_ptr<DBError> offerPostError(const std::shared_ptr<DBError>& error, int32_t recNo,
+                                            int16_t actionType);
+    void appendLastPost(const QString& sql);
+
+    // Key discovery rules.
+    bool serverKeyRule(const QString& table);
+    bool catalogKeyRule(const QString& table);
+
+    DBField* fieldByIndexOrName(const corvalt::Value& IdxOrName) const;
+    int32_t fieldColumn(const corvalt::Value& IdxOrName) const;
+
+    QString name_;
+    std::shared_ptr<DBFields> fields_;
+    int32_t state_ = dbRecStateClosed;
+    std::shared_ptr<DBConnection> postConnection_;
+    int32_t heldRecCount_ = -1;
+    int32_t recNo_ = 0;
+    std::vector<corvalt::Value> matrix_;
+    int32_t columns_ = 0;  // F, fixed when the rows are laid out
+    // Original-values store: block 0 the edit buffer, then one block per record saved
+    // before its first change; each block is F+1 values (record number, then F values).
+    std::vector<corvalt::Value> original_;
+    std::unordered_map<int32_t, size_t> originalIndex_;  // record -> offset of its first block
+    bool updatePending_ = false;
+    bool cacheUpdate_ = false;
+    bool bof_ = true;
+    bool eof_ = true;
+    bool fetchComplete_ = false;
+    int32_t visibleRecords_ = dbRecordStateUnmodified | dbRecordStateEdited | dbRecordStateNew;
+    int32_t cursorType_ = dbCursorTypeReadOnly;
+    int16_t keyDiscovery_ = 0;  // 0 not tried, 1 keys found, 2 not updatable
+    std::shared_ptr<engine::ResultCursor> cursor_;
+    std::vector<ListenerHolder> listeners_;
+    int32_t cookieCounter_ = 1;
+    int16_t listenerDisable_ = 0;
+    std::vector<QString> lastPost_;
+    int32_t lastPostCount_ = 0;
+    bool lastPostSet_ = false;
+    bool eventCancel_ = false;
+    int16_t bulkSize_ = 0;
+    int32_t lastAddNewOffset_ = 0;
+    QString sqlStatement_;
+    std::vector<DBRelatedTable> relatedTables_;
+    std::shared_ptr<DBProperties> properties_;
+    std::shared_ptr<DBConnection> activeConnection_;
+    DBRecordsetEvents events_;
+    std::unique_ptr<SupportImpl> support_;
+    std::vector<corvalt::Value> fetchBuffer_;  // reused by every batch
+};
+
+template <typename F>
+inline void DBRecordset::forEachListener(F&& f, bool trap) {
+    if (listeners_.empty()) return;
+    for (const auto& l : liveListeners()) {
+        if (trap) {
+            try {
+                f(*l);
+            } catch (...) {
+            }
+        } else {
+            f(*l);
+        }
+    }
+}
+
+}  // namespace stravon

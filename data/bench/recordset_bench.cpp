@@ -1,0 +1,108 @@
+// Micro-benchmarks of DBRecordset on SQLite: walking a large result field by
+// field, and posting a large batch of edited records.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <cstdlib>
+#include <memory>
+
+#include "data/DBConnection.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/testing/TestDatabase.h"
+
+using namespace stravon;
+using corvalt::Value;
+
+namespace {
+
+constexpr int kWalkRows = 100000;
+constexpr int kPostRows = 10000;
+
+// One SQLite database for the whole run, with a table of `rows` rows: integer key,
+// text, NUMERIC(18,4) amount and date.
+std::shared_ptr<DBConnection> database(const QString& table, int rows) {
+    setenv("CORVALT_TEST_ENGINE", "sqlite", 1);
+    auto conn = DBConnection::create();
+    conn->OpenConnection(stravon::testing::testConnectionString());
+    conn->Execute(QStringLiteral("CREATE TABLE %1 (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
+                                 "Suma NUMERIC(18,4), Data DATE)")
+                      .arg(table));
+    conn->Execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                       "INSERT INTO %1 (Id, Nume, Suma, Data) "
+                       "SELECT i, 'Angajat ' || i, i * 1.25, date('2024-01-01', '+' || (i % 365) || ' days') "
+                       "FROM n")
+            .arg(table)
+            .arg(rows));
+    return conn;
+}
+
+void BM_OpenAndWalk(benchmark::State& state) {
+    static const auto conn = database(QStringLiteral("walk"), kWalkRows);
+    for (auto _ : state) {
+        auto rs = conn->Execute(QStringLiteral("SELECT Id, Nume, Suma, Data FROM walk ORDER BY Id"));
+        const auto& fields = rs->Fields();
+        int64_t rows = 0;
+        while (!rs->Eof()) {
+            benchmark::DoNotOptimize(fields->Item(QStringLiteral("Id"))->Value());
+            benchmark::DoNotOptimize(fields->Item(QStringLiteral("Nume"))->Value());
+            benchmark::DoNotOptimize(fields->Item(QStringLiteral("Suma"))->Value());
+            benchmark::DoNotOptimize(fields->Item(QStringLiteral("Data"))->Value());
+            ++rows;
+            rs->MoveNext();
+        }
+        if (rows != kWalkRows) state.SkipWithError("not every row was read");
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+BENCHMARK(BM_OpenAndWalk)->Unit(benchmark::kMillisecond);
+
+void BM_PostEditedBatch(benchmark::State& state) {
+    static const auto conn = database(QStringLiteral("post"), kPostRows);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        auto rs = conn->Execute(QStringLiteral("SELECT Id, Nume, Suma, Data FROM post ORDER BY Id"));
+        rs->setCacheUpdate(true);
+        const auto& suma = rs->Fields()->Item(QStringLiteral("Suma"));
+        while (!rs->Eof()) {
+            rs->Edit();
+            suma->setValue(Value(corvalt::Currency::fromInt(round)));
+            rs->Update();
+            rs->MoveNext();
+        }
+        state.ResumeTiming();
+        rs->Post();
+        if (rs->UpdatePending()) state.SkipWithError("the batch did not pass");
+    }
+    state.SetItemsProcessed(state.iterations() * kPostRows);
+}
+BENCHMARK(BM_PostEditedBatch)->Unit(benchmark::kMillisecond);
+
+void BM_EditBatch(benchmark::State& state) {
+    static const auto conn = database(QStringLiteral("edit"), kPostRows);
+    auto rs = conn->Execute(QStringLiteral("SELECT Id, Nume, Suma, Data FROM edit ORDER BY Id"));
+    rs->MoveLast();
+    rs->setCacheUpdate(true);
+    const auto& suma = rs->Fields()->Item(QStringLiteral("Suma"));
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        rs->MoveFirst();
+        while (!rs->Eof()) {
+            rs->Edit();
+            suma->setValue(Value(corvalt::Currency::fromInt(round)));
+            rs->Update();
+            rs->MoveNext();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPostRows);
+}
+BENCHMARK(BM_EditBatch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,402 @@
+// Posting of DBRecordset: the statements of the one-record post and of the
+// batch, their log lines, transactions, failures and related tables.
+#include "data/tests/recordset_fixture.h"
+
+using namespace stravon;
+using namespace rstest;
+
+namespace {
+
+const QString kOneRecord = QStringLiteral("DBRecordset::PostCurrentRecNo");
+const QString kBatch = QStringLiteral("DBRecordset::InternalPost");
+
+class Post : public DbTest {
+protected:
+    // ORE keyed by (Marca, Luna), with hours and a remark.
+    std::shared_ptr<DBRecordset> ore() {
+        exec(
+            QStringLiteral("CREATE TABLE ore (Marca INTEGER NOT NULL, Luna INTEGER NOT NULL, Ore INTEGER "
+                           "CHECK (Ore >= 0), Obs VARCHAR(20), PRIMARY KEY (Marca, Luna))"));
+        exec(QStringLiteral("INSERT INTO ore (Marca, Luna, Ore, Obs) VALUES (1, 5, 160, 'a')"));
+        exec(QStringLiteral("INSERT INTO ore (Marca, Luna, Ore, Obs) VALUES (1, 6, 168, 'b')"));
+        exec(QStringLiteral("INSERT INTO ore (Marca, Luna, Ore, Obs) VALUES (2, 5, 80, NULL)"));
+        auto rs = open(QStringLiteral("SELECT Marca, Luna, Ore, Obs FROM ore ORDER BY Marca, Luna"));
+        rs->setName(QStringLiteral("rsOre"));
+        return rs;
+    }
+};
+
+TEST_F(Post, OneRecordUpdateWithATwoFieldKey) {
+    auto rs = ore();
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 170);
+    rs->Update();
+    EXPECT_EQ(joined(log->messages(kOneRecord)),
+              "rsOre]UPDATE=>UPDATE ORE SET  Ore=170 WHERE  Marca=1 AND Luna=5");
+    EXPECT_EQ(rs->RecordState(), dbRecordStateUnmodified);
+    EXPECT_EQ(rs->State(), dbRecStateReady);
+    EXPECT_TRUE(rs->UpdatePending());
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore FROM ore WHERE Marca = 1 AND Luna = 5")), "170");
+}
+
+TEST_F(Post, ChangedKeyIsWrittenAndFoundByItsOldValue) {
+    auto rs = ore();
+    rs->Move(1);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Luna"), 7);
+    rs->Fields()->Item("Obs")->setValue(Value::null());
+    rs->Update();
+    EXPECT_EQ(joined(log->messages(kOneRecord)),
+              "rsOre]UPDATE=>UPDATE ORE SET  Luna=7, Obs=NULL WHERE  Marca=1 AND Luna=6");
+    EXPECT_EQ(table(QStringLiteral("SELECT Marca, Luna, Ore, Obs FROM ore ORDER BY Marca, Luna")),
+              "1,5,160,a;1,7,168,;2,5,80,");
+}
+
+TEST_F(Post, UnchangedEditWritesNothing) {
+    auto rs = ore();
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 160);
+    rs->Update();
+    EXPECT_TRUE(log->messages(kOneRecord).isEmpty());
+    EXPECT_EQ(rs->RecordState(), dbRecordStateUnmodified);
+}
+
+TEST_F(Post, OneRecordInsertLeavesOutEmptyAndNull) {
+    auto rs = ore();
+    rs->AddNew();
+    rs->SetFldAsLong(QStringLiteral("Marca"), 3);
+    rs->SetFldAsLong(QStringLiteral("Luna"), 5);
+    rs->Update();  // Ore and Obs are Null
+    EXPECT_EQ(joined(log->messages(kOneRecord)), "rsOre]UPDATE=>INSERT INTO ORE (Marca,Luna) VALUES(3,5)");
+    EXPECT_EQ(rs->RecordState(), dbRecordStateUnmodified);
+    EXPECT_EQ(table(QStringLiteral("SELECT Marca, Luna, Ore FROM ore WHERE Marca = 3")), "3,5,");
+}
+
+TEST_F(Post, OneRecordDelete) {
+    auto rs = ore();
+    rs->Move(2);
+    rs->Delete();
+    EXPECT_EQ(joined(log->messages(kOneRecord)), "rsOre]UPDATE=>DELETE FROM ORE WHERE  Marca=2 AND Luna=5");
+    EXPECT_EQ(rs->MatrixValue(2, -1), Value(int32_t(dbRecordStateGarbage)));
+    EXPECT_EQ(rs->RecNo(), 1);
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM ore")), "2");
+}
+
+TEST_F(Post, OneRecordFailureReachesTheCaller) {
+    auto rs = ore();
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), -1);  // breaks the CHECK
+    const corvalt::Error e = errorOf([&] { rs->Update(); });
+    EXPECT_NE(e.number(), 0);
+    EXPECT_EQ(e.source(), QStringLiteral("Stravon::Post.Update"));
+    EXPECT_EQ(rs->State(), dbRecStateEdit);
+    EXPECT_EQ(rs->RecordState(), dbRecordStateEdited);
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore FROM ore WHERE Marca = 1 AND Luna = 5")), "160");
+}
+
+TEST_F(Post, OneRecordFailureSilencedByAListener) {
+    auto rs = ore();
+    auto journal = std::make_shared<QStringList>();
+    auto l = std::make_shared<JournalListener>(QStringLiteral("g"), journal);
+    l->silence = true;
+    rs->AttachListener(l);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), -1);
+    EXPECT_NO_THROW(rs->Update());
+    EXPECT_EQ(rs->State(), dbRecStateEdit);
+    EXPECT_TRUE(journal->contains(QStringLiteral("g:PostError(0,2,%1)").arg(conn->LastError()->Number())))
+        << joined(*journal);
+}
+
+TEST_F(Post, NoKeyIsAnErrorOfUpdate) {
+    auto rs = ore();
+    rs->Support()->SetCursorType(dbCursorTypeUpdatable);  // updatable without any key field
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 1);
+    const corvalt::Error e = errorOf([&] { rs->Update(); });
+    EXPECT_EQ(e.number(), 4022);
+    EXPECT_EQ(e.source(), QStringLiteral("Stravon::Update"));
+    EXPECT_EQ(e.description(), QStringLiteral("Nu exista PK definit"));
+    EXPECT_EQ(rs->State(), dbRecStateEdit);
+    EXPECT_EQ(rs->RecordState(), dbRecordStateEdited);
+
+    // A listener that clears RaiseError silences it; one that leaves it raises it.
+    auto journal = std::make_shared<QStringList>();
+    auto quiet = std::make_shared<JournalListener>(QStringLiteral("q"), journal);
+    quiet->silence = true;
+    rs->AttachListener(quiet);
+    EXPECT_NO_THROW(rs->Update());
+    EXPECT_EQ(rs->State(), dbRecStateEdit);
+    EXPECT_EQ(joined(*journal), "q:StateChanged(-1) | q:PostError(0,-1,4022) | q:StateChanged(-1)");
+    auto loud = std::make_shared<JournalListener>(QStringLiteral("l"), journal);
+    rs->AttachListener(loud);
+    EXPECT_EQ(errorOf([&] { rs->Update(); }).number(), 4022);
+
+    // The batch: raised with its own source.
+    rs->RemoveListener(quiet.get());
+    rs->RemoveListener(loud.get());
+    rs->Cancel();
+    rs->setUpdatePending(false);
+    rs->setCacheUpdate(true);
+    const corvalt::Error batch = errorOf([&] { rs->Post(); });
+    EXPECT_EQ(batch.number(), 4022);
+    EXPECT_EQ(batch.source(), QStringLiteral("Stravon::Post"));
+}
+
+TEST_F(Post, BatchPostsDeletesThenUpdatesThenInserts) {
+    auto rs = ore();
+    rs->setCacheUpdate(true);
+    rs->AddNew();  // first in record order, last in the batch
+    rs->SetFldAsLong(QStringLiteral("Marca"), 3);
+    rs->SetFldAsLong(QStringLiteral("Luna"), 1);
+    rs->Update();
+    rs->Move(0);
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("O'Brien"));
+    rs->Update();
+    rs->Move(1);
+    rs->Edit();  // edited without a change
+    rs->Update();
+    rs->Move(2);
+    rs->Delete();
+    EXPECT_TRUE(rs->UpdatePending());
+    EXPECT_TRUE(log->messages(kOneRecord).isEmpty());
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM ore")), "3");
+
+    rs->Move(1);
+    int beforePost = 0;
+    rs->Events().BeforePost = [&](bool&) { ++beforePost; };
+    rs->Post();
+    EXPECT_EQ(beforePost, 1);
+
+    const std::vector<QString> statements = rs->GetLastPostSQLStmt();
+    ASSERT_EQ(statements.size(), 4u);
+    EXPECT_TRUE(statements[0].isEmpty());
+    EXPECT_EQ(statements[1], QStringLiteral("DELETE FROM ORE WHERE  Marca=2 AND Luna=5"));
+    EXPECT_EQ(statements[2], QStringLiteral("UPDATE ORE SET  Obs='O''Brien' WHERE  Marca=1 AND Luna=5"));
+    EXPECT_EQ(statements[3], QStringLiteral("INSERT INTO ORE (Marca,Luna,Ore,Obs) VALUES(3,1,NULL,NULL)"));
+    EXPECT_EQ(joined(log->messages(kBatch)),
+              "rsOre]Begin. internal transaction..No related table"
+              " | rsOre]POST=>DELETE FROM ORE WHERE  Marca=2 AND Luna=5"
+              " | rsOre]POST=>UPDATE ORE SET  Obs='O''Brien' WHERE  Marca=1 AND Luna=5"
+              " | rsOre]POST=>INSERT INTO ORE (Marca,Luna,Ore,Obs) VALUES(3,1,NULL,NULL)");
+
+    EXPECT_FALSE(rs->UpdatePending());
+    EXPECT_EQ(rs->RecNo(), 1);
+    EXPECT_EQ(rs->MatrixValue(2, -1), Value(int32_t(dbRecordStateGarbage)));
+    for (int32_t r : {0, 1, 3})
+        EXPECT_EQ(rs->MatrixValue(r, -1), Value(int32_t(dbRecordStateUnmodified))) << r;
+    EXPECT_EQ(table(QStringLiteral("SELECT Marca, Luna, Ore, Obs FROM ore ORDER BY Marca, Luna")),
+              "1,5,160,O'Brien;1,6,168,b;3,1,,");
+}
+
+TEST_F(Post, BatchOfTwoInsertsGivesThreeEntries) {
+    auto rs = ore();
+    EXPECT_TRUE(rs->GetLastPostSQLStmt().empty());
+    rs->setCacheUpdate(true);
+    auto support = rs->Support();
+    support->AddNew2({Value(4), Value(1), Value(10), Value("x")});
+    support->AddNew2({Value(4), Value(2), Value(20)});
+    rs->Post();
+    const auto statements = support->GetLastPostSQLStmt();
+    ASSERT_EQ(statements.size(), 3u);
+    EXPECT_EQ(statements[1], QStringLiteral("INSERT INTO ORE (Marca,Luna,Ore,Obs) VALUES(4,1,10,'x')"));
+    EXPECT_EQ(statements[2], QStringLiteral("INSERT INTO ORE (Marca,Luna,Ore,Obs) VALUES(4,2,20,NULL)"));
+}
+
+TEST_F(Post, FailingBatchRollsBackAndPutsTheDeleteBack) {
+    exec(QStringLiteral("CREATE TABLE parent (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(10))"));
+    exec(
+        QStringLiteral("CREATE TABLE child (Id INTEGER NOT NULL PRIMARY KEY, ParentId INTEGER NOT NULL "
+                       "REFERENCES parent (Id))"));
+    exec(QStringLiteral("INSERT INTO parent (Id, Nume) VALUES (1, 'free')"));
+    exec(QStringLiteral("INSERT INTO parent (Id, Nume) VALUES (2, 'held')"));
+    exec(QStringLiteral("INSERT INTO parent (Id, Nume) VALUES (3, 'kept')"));
+    exec(QStringLiteral("INSERT INTO child (Id, ParentId) VALUES (10, 2)"));
+    auto rs = open(QStringLiteral("SELECT Id, Nume FROM parent ORDER BY Id"));
+    rs->setCacheUpdate(true);
+    rs->Delete();  // 1: succeeds, then rolled back
+    rs->Move(1);
+    rs->Delete();  // 2: refused by the child row
+    rs->Move(2);
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Nume"), QStringLiteral("never"));
+    rs->Update();
+
+    const corvalt::Error e = errorOf([&] { rs->Post(); });
+    EXPECT_NE(e.number(), 0);
+    EXPECT_EQ(e.source(), QStringLiteral("Stravon::Post"));
+    EXPECT_TRUE(rs->UpdatePending());
+    EXPECT_EQ(rs->RecNo(), 1);  // the failing row
+    EXPECT_EQ(rs->MatrixValue(0, -1), Value(int32_t(dbRecordStateDeleted)));
+    EXPECT_EQ(rs->MatrixValue(1, -1), Value(int32_t(dbRecordStateUnmodified)));
+    EXPECT_EQ(rs->MatrixValue(2, -1), Value(int32_t(dbRecordStateEdited)));
+    EXPECT_EQ(rs->GetLastPostSQLStmt().size(), 51u);  // not trimmed after a failure
+    EXPECT_EQ(table(QStringLiteral("SELECT Id, Nume FROM parent ORDER BY Id")), "1,free;2,held;3,kept");
+
+    // Once the child row is gone the same batch passes.
+    exec(QStringLiteral("DELETE FROM child"));
+    rs->Move(1);
+    rs->Delete();
+    rs->Post();
+    EXPECT_FALSE(rs->UpdatePending());
+    EXPECT_EQ(table(QStringLiteral("SELECT Id, Nume FROM parent ORDER BY Id")), "3,never");
+}
+
+TEST_F(Post, FailingBatchOfferedToTheListeners) {
+    auto rs = ore();
+    auto journal = std::make_shared<QStringList>();
+    auto first = std::make_shared<JournalListener>(QStringLiteral("a"), journal);
+    auto second = std::make_shared<JournalListener>(QStringLiteral("b"), journal);
+    first->silence = true;
+    rs->AttachListener(first);
+    rs->AttachListener(second);
+    rs->setCacheUpdate(true);
+    rs->Move(2);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), -5);
+    rs->Update();
+    journal->clear();
+
+    // The second listener leaves RaiseError set: the error is raised, with the number it chose.
+    second->replaceNumber = 777;
+    const corvalt::Error e = errorOf([&] { rs->Post(); });
+    EXPECT_EQ(e.number(), 777);
+    EXPECT_EQ(e.source(), QStringLiteral("Stravon::Post"));
+    EXPECT_TRUE(journal->filter(QStringLiteral("PostError")).size() == 2) << joined(*journal);
+    EXPECT_TRUE(
+        journal->filter(QStringLiteral("PostError")).at(0).startsWith(QStringLiteral("a:PostError(2,2,")));
+
+    // Every listener silences it: a quiet return, still pending.
+    second->silence = true;
+    EXPECT_NO_THROW(rs->Post());
+    EXPECT_TRUE(rs->UpdatePending());
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore FROM ore WHERE Marca = 2")), "80");
+}
+
+TEST_F(Post, PostToConnectionWithoutTransactionLeavesTheStates) {
+    auto rs = ore();
+    rs->setCacheUpdate(true);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 1);
+    rs->Update();
+    conn->BeginTrans();
+    rs->PostToConnection(conn, false);
+    EXPECT_FALSE(rs->UpdatePending());
+    EXPECT_EQ(rs->RecordState(), dbRecordStateEdited);
+    conn->RollbackTrans();
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore FROM ore WHERE Marca = 1 AND Luna = 5")), "160");
+    EXPECT_EQ(joined(log->messages(kBatch)).substr(0, 28), "rsOre]Begin. .No related tab");
+    rs->SetPostToConnectionOK();
+    EXPECT_EQ(rs->RecordState(), dbRecordStateUnmodified);
+}
+
+TEST_F(Post, PostToConnectionWithNothingPendingRedirectsLaterPosts) {
+    auto rs = ore();
+    auto other = DBConnection::create();
+    other->OpenConnection(conn->ConnectionString());
+    auto otherLog = std::make_shared<RecordingLog>();
+    other->setLogConsumer(otherLog);
+    rs->PostToConnection(other, true);
+    EXPECT_EQ(rs->PostConnection(), other);
+    EXPECT_TRUE(otherLog->messages(kBatch).isEmpty());
+
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 150);
+    rs->Update();
+    EXPECT_TRUE(log->messages(kOneRecord).isEmpty());
+    EXPECT_EQ(joined(otherLog->messages(kOneRecord)),
+              "rsOre]UPDATE=>UPDATE ORE SET  Ore=150 WHERE  Marca=1 AND Luna=5");
+    other->CloseConnection();
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore FROM ore WHERE Marca = 1 AND Luna = 5")), "150");
+}
+
+TEST_F(Post, BatchNeedsAnOpenConnection) {
+    auto rs = ore();
+    rs->setCacheUpdate(true);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 1);
+    rs->Update();
+    const corvalt::Error none = errorOf([&] { rs->PostToConnection(nullptr, true); });
+    EXPECT_EQ(none.number(), 4002);
+    EXPECT_EQ(none.description(), QStringLiteral("[0] A. Conexiune la baza de date invalida."));
+    auto closed = DBConnection::create();
+    const corvalt::Error notOpen = errorOf([&] { rs->PostToConnection(closed, true); });
+    EXPECT_EQ(notOpen.description(), QStringLiteral("[0] B. Conexiune la baza de date invalida."));
+    EXPECT_EQ(notOpen.source(), QStringLiteral("Stravon::Post"));
+}
+
+TEST_F(Post, TimeStampsAreWrittenZeroPadded) {
+    exec(QStringLiteral("CREATE TABLE ev (Id INTEGER NOT NULL PRIMARY KEY, Moment TIMESTAMP)"));
+    exec(QStringLiteral("INSERT INTO ev (Id, Moment) VALUES (1, '2026-01-01 12:00:00')"));
+    auto rs = open(QStringLiteral("SELECT Id, Moment FROM ev"));
+    rs->Edit();
+    rs->SetFldAsDate(QStringLiteral("Moment"), corvalt::Date::fromYmdHms(2026, 12, 14, 9, 5, 3));
+    rs->Update();
+    EXPECT_EQ(joined(log->messages(kOneRecord)),
+              "]UPDATE=>UPDATE EV SET  Moment='2026-12-14 09:05:03' WHERE  Id=1");
+    EXPECT_EQ(table(QStringLiteral("SELECT Id FROM ev WHERE Moment < '2026-12-14 10:00:00'")), "1");
+    auto back = open(QStringLiteral("SELECT Moment FROM ev"));
+    EXPECT_EQ(back->GetFldAsDate(QStringLiteral("Moment")), corvalt::Date::fromYmdHms(2026, 12, 14, 9, 5, 3));
+}
+
+TEST_F(Post, RelatedTableIsPostedWithTheMainOne) {
+    makePers();
+    exec(QStringLiteral("CREATE TABLE pdet (Marca INTEGER NOT NULL PRIMARY KEY, Obs VARCHAR(20))"));
+    exec(QStringLiteral("INSERT INTO pdet (Marca, Obs) VALUES (1, 'old')"));
+    auto rs = open(QStringLiteral(
+        "SELECT p.Marca, p.Nume, d.Marca AS DMarca, d.Obs FROM pers p JOIN pdet d ON d.Marca = p.Marca"));
+    rs->AddRelatedTable(QStringLiteral("PDET"), QStringLiteral("DMarca"), QStringLiteral("Obs;Lipsa"), false);
+    ASSERT_EQ(rs->RelatedTables().size(), 1u);
+    EXPECT_EQ(rs->RelatedTables()[0].WithDelete, QString());
+    EXPECT_EQ(rs->Fields()->Item("Obs")->TableName(), QStringLiteral("PDET"));
+
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Nume"), QStringLiteral("Pop"));
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("new"));
+    rs->Update();
+    EXPECT_EQ(joined(log->messages(kOneRecord)),
+              "]UPDATE=>UPDATE PERS SET  Nume='Pop' WHERE  Marca=1"
+              " | ]UPDATE RELATED=>UPDATE PDET SET  Obs='new' WHERE  Marca=1");
+    EXPECT_EQ(table(QStringLiteral("SELECT p.Nume, d.Obs FROM pers p JOIN pdet d ON d.Marca = p.Marca")),
+              "Pop,new");
+
+    // Only the related table changed: its statement alone.
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("newer"));
+    rs->Update();
+    EXPECT_EQ(log->messages(kOneRecord).last(),
+              QStringLiteral("]UPDATE RELATED=>UPDATE PDET SET  Obs='newer' WHERE  Marca=1"));
+}
+
+TEST_F(Post, SetPostSuccesfulLeavesDeletedRows) {
+    auto rs = ore();
+    rs->setCacheUpdate(true);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 1);
+    rs->Update();
+    rs->Move(1);
+    rs->Delete();
+    rs->Support()->SetPostSuccesful();
+    EXPECT_FALSE(rs->UpdatePending());
+    EXPECT_EQ(rs->MatrixValue(0, -1), Value(int32_t(dbRecordStateUnmodified)));
+    EXPECT_EQ(rs->MatrixValue(1, -1), Value(int32_t(dbRecordStateDeleted)));
+}
+
+TEST_F(Post, EscapeMembers) {
+    auto rs = ore();
+    auto support = rs->Support();
+    rs->setCacheUpdate(true);
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("x'y"));
+    rs->Update();
+    EXPECT_EQ(support->EscFldValue(0, Value("Obs")), QStringLiteral("'x''y'"));
+    EXPECT_EQ(support->EscFldOrigValue(0, Value("Obs")), QStringLiteral("'a'"));
+    EXPECT_EQ(support->EscFldChanges(0, Value("Obs")), QStringLiteral("'x''y'"));
+    EXPECT_EQ(support->EscFldChanges(0, Value(2)), QString());
+    EXPECT_EQ(support->EscFldValue(2, Value("Obs")), QStringLiteral("NULL"));
+    EXPECT_EQ(support->EscapeValue(Value("Ore"), Value("12")), QStringLiteral("12"));
+    EXPECT_EQ(errorOf([&] { support->EscapeValue(Value("Ore"), Value("0 OR 1=1")); }).number(), 4008);
+}
+
+}  // namespace
