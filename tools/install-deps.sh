@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql
   libpugixml-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils fonts-liberation
 )
 missing=()
 for p in "${packages[@]}"; do

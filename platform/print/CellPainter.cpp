@@ -1,0 +1,334 @@
+#include "platform/print/CellPainter.h"
+
+#include "platform/print/Fonts.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <tuple>
+
+namespace corvalt::print {
+
+QFont styleFont(const CellStyle& s) {
+    return makeFont(s.family, s.size, s.bold, s.italic, s.underline);
+}
+
+double textWidth(const QFont& font, const QString& text) {
+    QFontMetricsF fm(font, measureDevice());
+    double w = 0;
+    for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+double textHeight(const QFont& font, const QString& text, double width, bool wrap) {
+    QFontMetricsF fm(font, measureDevice());
+    if (!wrap) return fm.height() * (text.count(u'\n') + 1);
+    const QRectF r =
+        fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return std::max(r.height(), fm.height());
+}
+
+QFont CellPainter::font(QPainter& p, std::uint32_t si) {
+    if (p.device() != device_) {
+        device_ = p.device();
+        fonts_.clear();
+        metrics_.clear();
+    }
+    auto it = fonts_.find(si);
+    if (it == fonts_.end())
+        it = fonts_.emplace(si, fontForDevice(styleFont(sheet_.pool().at(si)), device_)).first;
+    return it->second;
+}
+
+const QFontMetricsF& CellPainter::metrics(std::uint32_t si) {
+    auto it = metrics_.find(si);
+    if (it == metrics_.end())
+        it = metrics_.emplace(si, QFontMetricsF(styleFont(sheet_.pool().at(si)), measureDevice())).first;
+    return it->second;
+}
+
+namespace {
+
+int hFlag(HAlign h) {
+    switch (h) {
+        case HAlign::Centre:
+            return Qt::AlignHCenter;
+        case HAlign::Right:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+int vFlag(VAlign v) {
+    switch (v) {
+        case VAlign::Top:
+            return Qt::AlignTop;
+        case VAlign::Centre:
+            return Qt::AlignVCenter;
+        default:
+            return Qt::AlignBottom;
+    }
+}
+
+void paintTick(QPainter& p, const QRectF& rect, const CellStyle& st, bool ticked) {
+    const double side = std::min({10.0, rect.width() - 2, rect.height() - 2});
+    if (side <= 2) return;
+    double x = rect.center().x() - side / 2;
+    if (st.h == HAlign::Left) x = rect.left() + CellPainter::kPadX;
+    if (st.h == HAlign::Right) x = rect.right() - CellPainter::kPadX - side;
+    const QRectF box(x, rect.center().y() - side / 2, side, side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor::fromRgba(st.fore), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    if (ticked) {
+        QPen pen(QColor::fromRgba(st.fore), side / 6);
+        p.setPen(pen);
+        const QPointF a(box.left() + side * 0.2, box.top() + side * 0.55);
+        const QPointF b(box.left() + side * 0.42, box.top() + side * 0.78);
+        const QPointF c(box.left() + side * 0.82, box.top() + side * 0.22);
+        p.drawLine(a, b);
+        p.drawLine(b, c);
+    }
+    p.restore();
+}
+
+}  // namespace
+
+void CellPainter::paintRuns(QPainter& p, const QRectF& rect, const TextRuns& runs, const CellStyle& st,
+                            bool wrap) {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const auto& run : runs) {
+        QTextLayout::FormatRange fr;
+        fr.start = static_cast<int>(text.size());
+        fr.length = static_cast<int>(run.text.size());
+        const QFont f = fontForDevice(makeFont(run.family.isEmpty() ? st.family : run.family, run.size,
+                                               run.bold, run.italic, run.underline),
+                                      p.device());
+        fr.format.setFont(f);
+        fr.format.setForeground(QColor::fromRgba(st.fore));
+        formats << fr;
+        text += run.text;
+    }
+    const QFont base = fontForDevice(styleFont(st), p.device());
+    QTextLayout layout(text, base, p.device());
+    layout.setFormats(formats);
+    QTextOption opt;
+    opt.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    double height = 0;
+    std::vector<QTextLine> lines;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(wrap ? rect.width() : 1e6);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        lines.push_back(line);
+    }
+    layout.endLayout();
+    double y = rect.top();
+    if (st.v == VAlign::Centre) y = rect.top() + (rect.height() - height) / 2;
+    if (st.v == VAlign::Bottom) y = rect.bottom() - height;
+    p.save();
+    p.setClipRect(rect, Qt::IntersectClip);
+    for (auto& line : lines) {
+        double x = rect.left();
+        const double w = line.naturalTextWidth();
+        if (st.h == HAlign::Centre) x = rect.left() + (rect.width() - w) / 2;
+        if (st.h == HAlign::Right) x = rect.right() - w;
+        line.draw(&p, QPointF(x, y));
+    }
+    p.restore();
+}
+
+void CellPainter::paintText(QPainter& p, const QRectF& rect, const Cell& cell, const CellStyle& st,
+                            std::uint32_t si, const QString& text, bool wrap) {
+    if (cell.runs) {
+        paintRuns(p, rect, *cell.runs, st, wrap);
+        return;
+    }
+    if (text.isEmpty()) return;
+    const QFontMetricsF& fm = metrics(si);
+    if (!wrap && !text.contains(u'\n')) {
+        const double w = fm.horizontalAdvance(text);
+        if (w <= rect.width() + 0.5 && fm.height() <= rect.height() + 0.5) {
+            // One line that fits: place it by hand, cheaper than a layout per cell.
+            double x = rect.left();
+            if (st.h == HAlign::Centre) x = rect.left() + (rect.width() - w) / 2;
+            if (st.h == HAlign::Right) x = rect.right() - w;
+            double y = rect.bottom() - fm.descent();
+            if (st.v == VAlign::Top) y = rect.top() + fm.ascent();
+            if (st.v == VAlign::Centre) y = rect.top() + (rect.height() - fm.height()) / 2 + fm.ascent();
+            if (si != lastFont_ || p.device() != device_) {
+                p.setFont(font(p, si));
+                lastFont_ = si;
+            }
+            if (st.fore != lastPen_) {
+                p.setPen(QColor::fromRgba(st.fore));
+                lastPen_ = st.fore;
+            }
+            p.drawText(QPointF(x, y), text);
+            return;
+        }
+    }
+    int flags = hFlag(st.h) | vFlag(st.v);
+    if (wrap) flags |= Qt::TextWordWrap;
+    p.setFont(font(p, si));
+    p.setPen(QColor::fromRgba(st.fore));
+    lastFont_ = si;
+    lastPen_ = st.fore;
+    p.drawText(rect, flags, text);
+}
+
+void CellPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, bool inSpan) {
+    const Cell& cell = sheet_.cell(r, c);
+    const CellStyle& st = sheet_.pool().at(cell.style);
+    if (st.hasBack) p.fillRect(rect, QColor::fromRgba(st.back));
+    const QRectF inner = rect.adjusted(kPadX, kPadY, -kPadX, -kPadY);
+    if (inner.width() <= 0 || inner.height() <= 0) return;
+    if (r > 0 && sheet_.isTickBox(r, c)) {
+        paintTick(p, rect, st, sheet_.valueText(r, c) == u"1");
+        return;
+    }
+    if (st.kind == KindPicture && cell.picture && !cell.picture->isEmpty()) {
+        QImage img = QImage::fromData(*cell.picture);
+        if (!img.isNull()) {
+            QSizeF s = img.size().toSizeF().scaled(inner.size(), Qt::KeepAspectRatio);
+            QRectF target(QPointF(inner.center().x() - s.width() / 2, inner.center().y() - s.height() / 2),
+                          s);
+            p.drawImage(target, img);
+        }
+        return;
+    }
+    paintText(p, inner, cell, st, cell.style, sheet_.displayText(r, c), st.wrap || inSpan);
+}
+
+void CellPainter::collectBorders(int r, int c, const Span* span, const QRectF& rect,
+                                 std::vector<Segment>& out) const {
+    const CellStyle& own = sheet_.style(r, c);
+    const CellStyle* first = span ? &sheet_.style(span->r1, span->c1) : nullptr;
+    auto add = [&](int side, double x1, double y1, double x2, double y2) {
+        BorderLine b = own.border[side];
+        if (first && first->border[side].width > b.width) b = first->border[side];
+        if (b.width < 0) return;
+        out.push_back({x1, y1, x2, y2, b.width, b.colour});
+    };
+    const bool left = !span || c == span->c1, right = !span || c == span->c2;
+    const bool top = !span || r == span->r1, bottom = !span || r == span->r2;
+    if (left) add(SideLeft, rect.left(), rect.top(), rect.left(), rect.bottom());
+    if (top) add(SideTop, rect.left(), rect.top(), rect.right(), rect.top());
+    if (right) add(SideRight, rect.right(), rect.top(), rect.right(), rect.bottom());
+    if (bottom) add(SideBottom, rect.left(), rect.bottom(), rect.right(), rect.bottom());
+}
+
+void CellPainter::paintSegments(QPainter& p, std::vector<Segment>& segments) {
+    // Shared edges and runs of equal lines become one line each; lighter lines
+    // first, so where two meet the heavier shows.
+    for (auto& s : segments) {
+        if (s.x1 > s.x2) std::swap(s.x1, s.x2);
+        if (s.y1 > s.y2) std::swap(s.y1, s.y2);
+    }
+    auto key = [](const Segment& s) {
+        const bool vertical = s.x1 == s.x2;
+        return std::make_tuple(s.width, s.colour, vertical, vertical ? s.x1 : s.y1, vertical ? s.y1 : s.x1);
+    };
+    std::sort(segments.begin(), segments.end(),
+              [&](const Segment& a, const Segment& b) { return key(a) < key(b); });
+    std::vector<QLineF> lines;
+    std::size_t i = 0;
+    while (i < segments.size()) {
+        const int width = segments[i].width;
+        const QRgb colour = segments[i].colour;
+        lines.clear();
+        for (; i < segments.size() && segments[i].width == width && segments[i].colour == colour; ++i) {
+            Segment s = segments[i];
+            const bool vertical = s.x1 == s.x2;
+            while (i + 1 < segments.size()) {
+                const Segment& n = segments[i + 1];
+                const bool sameLine = n.width == width && n.colour == colour && (n.x1 == n.x2) == vertical &&
+                                      (vertical ? n.x1 == s.x1 : n.y1 == s.y1);
+                if (!sameLine || (vertical ? n.y1 > s.y2 + 0.01 : n.x1 > s.x2 + 0.01)) break;
+                if (vertical)
+                    s.y2 = std::max(s.y2, n.y2);
+                else
+                    s.x2 = std::max(s.x2, n.x2);
+                ++i;
+            }
+            lines.emplace_back(s.x1, s.y1, s.x2, s.y2);
+        }
+        QPen pen(QColor::fromRgba(colour));
+        pen.setWidthF(width == 0 ? 0.0 : static_cast<double>(width));
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawLines(lines.data(), static_cast<int>(lines.size()));
+    }
+}
+
+void CellPainter::paint(QPainter& p, const std::vector<Slot>& rows, const std::vector<Slot>& cols,
+                        bool screen) {
+    if (rows.empty() || cols.empty()) return;
+    lastFont_ = kNone;
+    lastPen_ = 0;
+    auto rowRange = [&rows](int r1, int r2) {
+        auto a =
+            std::lower_bound(rows.begin(), rows.end(), r1, [](const Slot& s, int v) { return s.index < v; });
+        auto b =
+            std::upper_bound(rows.begin(), rows.end(), r2, [](int v, const Slot& s) { return v < s.index; });
+        return std::make_pair(a, b);
+    };
+    auto colRange = [&cols](int c1, int c2) {
+        auto a =
+            std::lower_bound(cols.begin(), cols.end(), c1, [](const Slot& s, int v) { return s.index < v; });
+        auto b =
+            std::upper_bound(cols.begin(), cols.end(), c2, [](int v, const Slot& s) { return v < s.index; });
+        return std::make_pair(a, b);
+    };
+
+    std::vector<Segment> segments;
+    std::vector<const Span*> drawnSpans;
+    std::vector<QLineF> gridLines;
+    for (const Slot& rs : rows) {
+        for (const Slot& cs : cols) {
+            const int r = rs.index, c = cs.index;
+            const QRectF rect(cs.pos, rs.pos, cs.size, rs.size);
+            const Span* span = sheet_.spanAt(r, c);
+            if (span) {
+                if (std::find(drawnSpans.begin(), drawnSpans.end(), span) == drawnSpans.end()) {
+                    drawnSpans.push_back(span);
+                    auto [ra, rb] = rowRange(span->r1, span->r2);
+                    auto [ca, cb] = colRange(span->c1, span->c2);
+                    const Slot& lastR = *(rb - 1);
+                    const Slot& lastC = *(cb - 1);
+                    const QRectF whole(ca->pos, ra->pos, lastC.pos + lastC.size - ca->pos,
+                                       lastR.pos + lastR.size - ra->pos);
+                    if (screen) {
+                        gridLines.emplace_back(whole.topRight(), whole.bottomRight());
+                        gridLines.emplace_back(whole.bottomLeft(), whole.bottomRight());
+                    }
+                    paintCell(p, whole, span->r1, span->c1, true);
+                }
+            } else {
+                if (screen) {
+                    gridLines.emplace_back(rect.topRight(), rect.bottomRight());
+                    gridLines.emplace_back(rect.bottomLeft(), rect.bottomRight());
+                }
+                paintCell(p, rect, r, c, false);
+            }
+            collectBorders(r, c, span, rect, segments);
+        }
+    }
+    if (screen && !gridLines.empty()) {
+        p.setPen(QPen(QColor(0xD0, 0xD0, 0xD0), 0));
+        p.drawLines(gridLines.data(), static_cast<int>(gridLines.size()));
+    }
+    paintSegments(p, segments);
+}
+
+}  // namespace corvalt::print

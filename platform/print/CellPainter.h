@@ -1,0 +1,72 @@
+// Drawing cells: the one routine behind the on-screen grid, the preview, the
+// printer and the PDF. It draws in engine units; callers scale the painter by
+// device dpi / 96.
+#pragma once
+
+#include "platform/print/Sheet.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
+
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace corvalt::print {
+
+// One row or column placed on a surface: its index and its position and size.
+struct Slot {
+    int index = 0;
+    double pos = 0;
+    double size = 0;
+};
+
+class CellPainter {
+public:
+    explicit CellPainter(const Sheet& sheet) : sheet_(sheet) {}
+
+    // Draws the cells at the crossings of `rows` and `cols` (both ascending by
+    // index), spans once over the part of them that is placed, then the
+    // borders. `screen` adds the grid's light cell lines and skips nothing else.
+    void paint(QPainter& p, const std::vector<Slot>& rows, const std::vector<Slot>& cols, bool screen);
+
+    // Background and content of one cell (or of a span's first cell) in `rect`.
+    void paintCell(QPainter& p, const QRectF& rect, int r, int c, bool inSpan);
+
+    // The font of a style as drawn on the painter's device.
+    QFont font(QPainter& p, std::uint32_t styleIndex);
+
+    // Padding between a cell's edge and its text.
+    static constexpr double kPadX = 2.0;
+    static constexpr double kPadY = 1.0;
+
+private:
+    struct Segment {
+        double x1, y1, x2, y2;
+        int width;
+        QRgb colour;
+    };
+    void paintSegments(QPainter& p, std::vector<Segment>& segments);
+    void collectBorders(int r, int c, const Span* span, const QRectF& rect, std::vector<Segment>& out) const;
+    void paintText(QPainter& p, const QRectF& rect, const Cell& cell, const CellStyle& st, std::uint32_t si,
+                   const QString& text, bool wrap);
+    void paintRuns(QPainter& p, const QRectF& rect, const TextRuns& runs, const CellStyle& st, bool wrap);
+    const QFontMetricsF& metrics(std::uint32_t styleIndex);
+
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    const Sheet& sheet_;
+    const QPaintDevice* device_ = nullptr;
+    std::uint32_t lastFont_ = kNone;  // what the painter holds, to skip repeated state changes
+    QRgb lastPen_ = 0;
+    std::unordered_map<std::uint32_t, QFont> fonts_;
+    std::unordered_map<std::uint32_t, QFontMetricsF> metrics_;
+};
+
+// Text measures in engine units (for fitting widths and heights).
+double textWidth(const QFont& font, const QString& text);
+double textHeight(const QFont& font, const QString& text, double width, bool wrap);
+QFont styleFont(const CellStyle& s);
+
+}  // namespace corvalt::print

@@ -1,0 +1,169 @@
+#include "platform/print/PreviewDialog.h"
+
+#include "platform/print/Fonts.h"
+#include "platform/print/PageRenderer.h"
+#include "platform/print/TabulorGrid.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvalt::print {
+
+PreviewDialog::PreviewDialog(TabulorGrid* grid, QWidget* parent)
+    : QDialog(parent), grid_(grid), layout_(grid->layout()) {
+    setWindowTitle(QStringLiteral("Previzualizare"));
+    setModal(true);
+    resize(900, 750);
+
+    auto* bar = new QHBoxLayout;
+    auto button = [this, bar](const QString& text, auto slot) {
+        auto* b = new QPushButton(text, this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("|<"), [this] { showPage(0); });
+    button(QStringLiteral("<"), [this] { showPage(page_ - 1); });
+    pageLabel_ = new QLabel(this);
+    bar->addWidget(pageLabel_);
+    button(QStringLiteral(">"), [this] { showPage(page_ + 1); });
+    button(QStringLiteral(">|"), [this] { showPage(pageCount() - 1); });
+    zoomBox_ = new QComboBox(this);
+    for (int z : {50, 75, 100, 125, 150, 200}) zoomBox_->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
+    zoomBox_->setCurrentIndex(2);
+    connect(zoomBox_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { setZoom(zoomBox_->itemData(i).toDouble()); });
+    bar->addWidget(zoomBox_);
+    bar->addStretch();
+    button(QStringLiteral("Tiparire..."), &PreviewDialog::print);
+    button(QStringLiteral("Export..."), &PreviewDialog::exportToFile);
+    button(QStringLiteral("Inchide"), &QDialog::accept);
+
+    area_ = new QScrollArea(this);
+    area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    area_->setBackgroundRole(QPalette::Dark);
+    pageView_ = new QLabel;
+    area_->setWidget(pageView_);
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(bar);
+    main->addWidget(area_, 1);
+    refresh();
+}
+
+void PreviewDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (announced_) return;
+    announced_ = true;
+    QTimer::singleShot(0, this, [this] { emit grid_->previewOpened(this); });
+}
+
+QImage PreviewDialog::renderPage(int page, double zoom) {
+    const QSize size = (layout_.paper * zoom).toSize();
+    QImage img(size, QImage::Format_RGB32);
+    const int dpm = qRound(kUnitDpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    grid_->firePageEvent(layout_, page);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.scale(zoom, zoom);
+    PageRenderer(grid_->sheet(), grid_->pageSetup(), layout_).paint(p, page);
+    return img;
+}
+
+void PreviewDialog::refresh() {
+    pageLabel_->setText(QStringLiteral("Pagina %1 din %2").arg(page_ + 1).arg(pageCount()));
+    pageView_->setPixmap(QPixmap::fromImage(renderPage(page_, zoom_)));
+    pageView_->adjustSize();
+}
+
+void PreviewDialog::showPage(int page) {
+    page = std::clamp(page, 0, std::max(0, pageCount() - 1));
+    if (page == page_ && pageView_->pixmap().isNull() == false) return;
+    page_ = page;
+    refresh();
+}
+
+void PreviewDialog::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, 0.25, 4.0);
+    refresh();
+}
+
+bool PreviewDialog::exportPdf(const QString& path) {
+    QPdfWriter pdf(path);
+    pdf.setResolution(1200);
+    pdf.setCreator(QStringLiteral("Corvalt"));
+    renderDocument(pdf, grid_->sheet(), grid_->pageSetup(), layout_,
+                   [this](int page) { grid_->firePageEvent(layout_, page); });
+    return QFileInfo(path).size() > 0;
+}
+
+bool PreviewDialog::exportXlsx(const QString& path) {
+    return grid_->WriteXlsx(path);
+}
+
+bool PreviewDialog::exportCsv(const QString& path) {
+    return grid_->WriteCsv(path);
+}
+
+void PreviewDialog::printTo(QPrinter& printer, int from, int to) {
+    printer.setFullPage(true);
+    renderDocument(
+        printer, grid_->sheet(), grid_->pageSetup(), layout_,
+        [this](int page) { grid_->firePageEvent(layout_, page); }, from, to);
+}
+
+void PreviewDialog::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(grid_->pageSetup().pageSize());
+    printer.setPageOrientation(grid_->pageSetup().landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    QPrintDialog dlg(&printer, this);
+    dlg.setMinMax(1, std::max(1, pageCount()));
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dlg.exec() != QDialog::Accepted) return;
+    int from = 0, to = pageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = printer.fromPage() - 1;
+        to = printer.toPage() > 0 ? printer.toPage() - 1 : to;
+    }
+    printTo(printer, from, to);
+    refresh();
+}
+
+void PreviewDialog::exportToFile() {
+    QString filter;
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
+                                     QStringLiteral("PDF (*.pdf);;Excel (*.xlsx);;CSV (*.csv)"), &filter);
+    if (path.isEmpty()) return;
+    bool ok = false;
+    const QString lower = path.toLower();
+    if (lower.endsWith(u".xlsx") || filter.startsWith(u"Excel"))
+        ok = exportXlsx(lower.endsWith(u".xlsx") ? path : path + QStringLiteral(".xlsx"));
+    else if (lower.endsWith(u".csv") || filter.startsWith(u"CSV"))
+        ok = exportCsv(lower.endsWith(u".csv") ? path : path + QStringLiteral(".csv"));
+    else
+        ok = exportPdf(lower.endsWith(u".pdf") ? path : path + QStringLiteral(".pdf"));
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Corvalt"),
+                             QStringLiteral("Fisierul nu a putut fi scris:\r\r%1").arg(path));
+    refresh();
+}
+
+}  // namespace corvalt::print

@@ -1,0 +1,63 @@
+// The modal print preview: exactly the printed pages (the page event applied
+// to each page as it is drawn), page navigation and zoom, printing through the
+// print dialog, and export to PDF, XLSX and CSV.
+#pragma once
+
+#include "platform/print/PageLayout.h"
+
+#include <QDialog>
+#include <QImage>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QToolButton;
+
+namespace corvalt::print {
+
+class TabulorGrid;
+
+class PreviewDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    PreviewDialog(TabulorGrid* grid, QWidget* parent = nullptr);
+
+    int pageCount() const { return layout_.pageCount(); }
+    int currentPage() const { return page_; }
+    const PageLayout& pageLayout() const { return layout_; }
+    void showPage(int page);
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+
+    // Draws one page (from 0) at the zoom given; raises the page event first.
+    QImage renderPage(int page, double zoom = 1.0);
+    bool exportPdf(const QString& path);
+    bool exportXlsx(const QString& path);
+    bool exportCsv(const QString& path);
+    // Prints pages from..to (from 0, inclusive) on a configured printer.
+    void printTo(QPrinter& printer, int from, int to);
+
+public slots:
+    void print();
+    void exportToFile();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void refresh();
+
+    TabulorGrid* grid_;
+    PageLayout layout_;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    bool announced_ = false;
+    QScrollArea* area_ = nullptr;
+    QLabel* pageView_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+};
+
+}  // namespace corvalt::print

@@ -1,0 +1,300 @@
+// Cell operations of the grid: merges, borders, alignment codes, structure
+// changes and what they carry along, reads and writes.
+#include "platform/print/tests/Support.h"
+
+#include <gtest/gtest.h>
+
+namespace corvalt::print {
+namespace {
+
+using test::call;
+
+TabulorGrid* makeGrid(int rows, int cols) {
+    auto* g = new TabulorGrid;
+    g->InsertCols(1, cols);
+    g->InsertRows(1, rows);
+    return g;
+}
+
+// ------------------------------------------------------------------ merges
+
+struct MergeCase {
+    const char* name;
+    std::vector<Span> calls;  // corners as passed
+    std::vector<Span> expected;
+};
+
+class MergeTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeTest, SpansAfterCalls) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(4, 10));
+    for (const Span& s : GetParam().calls) call(*g, 36, {s.r1, s.c1, s.r2, s.c2});
+    EXPECT_EQ(g->sheet().spans(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, MergeTest,
+    ::testing::Values(MergeCase{"caption", {{1, 7, 1, 10}}, {{1, 7, 1, 10}}},
+                      MergeCase{"reversed", {{3, 4, 1, 2}}, {{1, 2, 3, 4}}},
+                      MergeCase{"past_last_column", {{1, 8, 2, 15}}, {{1, 8, 2, 10}}},
+                      MergeCase{"past_last_row", {{3, 1, 9, 2}}, {{3, 1, 4, 2}}},
+                      MergeCase{"one_cell", {{2, 2, 2, 2}}, {}},
+                      MergeCase{"clipped_to_one_cell", {{4, 10, 6, 12}}, {}},
+                      MergeCase{"overlap_replaces", {{1, 1, 2, 2}, {2, 2, 3, 3}}, {{2, 2, 3, 3}}},
+                      MergeCase{
+                          "neighbours_kept", {{1, 1, 1, 2}, {2, 1, 2, 2}}, {{1, 1, 1, 2}, {2, 1, 2, 2}}},
+                      MergeCase{"outside_grid", {{6, 1, 8, 3}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cells, MergedCaptionShowsFirstCellOverTheRange) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(2, 10));
+    call(*g, 36, {1, 7, 1, 10});
+    call(*g, 14, {1, 7, "Sporuri"});
+    for (int c = 7; c <= 10; ++c) {
+        const Span* s = g->sheet().spanAt(1, c);
+        ASSERT_NE(s, nullptr) << c;
+        EXPECT_EQ(g->sheet().cell(s->r1, s->c1).text, "Sporuri");
+    }
+    EXPECT_EQ(g->sheet().spanAt(1, 6), nullptr);
+}
+
+// ------------------------------------------------------------------ borders
+
+struct BorderCase {
+    const char* name;
+    int c1, c2, side, width;
+    std::array<int, 4> before;    // widths set on all sides first (-1: none)
+    std::array<int, 4> expected;  // left, top, right, bottom of cell (1, 2)
+};
+
+class BorderTest : public ::testing::TestWithParam<BorderCase> {};
+
+TEST_P(BorderTest, SidesAndWidths) {
+    const auto& p = GetParam();
+    std::unique_ptr<TabulorGrid> g(makeGrid(3, 4));
+    if (p.before[0] >= 0) call(*g, 80, {1, 1, 3, 4, 0, p.before[0]});
+    call(*g, 80, {1, p.c1, 3, p.c2, p.side, p.width});
+    const CellStyle& s = g->sheet().style(2, 2);
+    EXPECT_EQ(
+        (std::array<int, 4>{s.border[0].width, s.border[1].width, s.border[2].width, s.border[3].width}),
+        p.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, BorderTest,
+    ::testing::Values(BorderCase{"left_thin", 1, 4, 1, 1, {-1}, {1, -1, -1, -1}},
+                      BorderCase{"top_thin", 1, 4, 2, 1, {-1}, {-1, 1, -1, -1}},
+                      BorderCase{"right_thick", 1, 4, 3, 2, {-1}, {-1, -1, 2, -1}},
+                      BorderCase{"bottom_thick", 1, 4, 4, 2, {-1}, {-1, -1, -1, 2}},
+                      BorderCase{"side_zero_is_all", 1, 4, 0, 1, {-1}, {1, 1, 1, 1}},
+                      BorderCase{"side_above_four_is_all", 1, 4, 7, 1, {-1}, {1, 1, 1, 1}},
+                      BorderCase{"width_zero_hairline", 1, 4, 2, 0, {-1}, {-1, 0, -1, -1}},
+                      BorderCase{"negative_removes", 1, 4, 3, -2, {1}, {1, 1, -1, 1}},
+                      BorderCase{"wide_is_thick", 1, 4, 1, 5, {-1}, {2, -1, -1, -1}},
+                      BorderCase{"reversed_columns", 4, 1, 0, 1, {-1}, {1, 1, 1, 1}},
+                      BorderCase{"outside_range_untouched", 3, 4, 0, 1, {-1}, {-1, -1, -1, -1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cells, BorderColourKeepsWidth) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(2, 2));
+    call(*g, 80, {1, 1, 2, 2, 0, 1});
+    call(*g, 81, {1, 1, 2, 2, 4, 128 + 256 * 128 + 65536 * 128});
+    const CellStyle& s = g->sheet().style(1, 1);
+    EXPECT_EQ(s.border[SideBottom].width, 1);
+    EXPECT_EQ(QColor::fromRgba(s.border[SideBottom].colour), QColor(128, 128, 128));
+    EXPECT_EQ(QColor::fromRgba(s.border[SideTop].colour), QColor(0, 0, 0));
+}
+
+// ------------------------------------------------------------------ alignment
+
+struct AlignCase {
+    const char* name;
+    int axis, code;
+    HAlign h;
+    VAlign v;
+};
+
+class AlignTest : public ::testing::TestWithParam<AlignCase> {};
+
+TEST_P(AlignTest, CodesAreDrawingFlags) {
+    const auto& p = GetParam();
+    std::unique_ptr<TabulorGrid> g(makeGrid(1, 1));
+    call(*g, 20, {0, p.axis, 1, 1, p.code});
+    EXPECT_EQ(g->sheet().style(1, 1).h, p.h);
+    EXPECT_EQ(g->sheet().style(1, 1).v, p.v);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, AlignTest,
+                         ::testing::Values(AlignCase{"h_left", 0, 0, HAlign::Left, VAlign::Bottom},
+                                           AlignCase{"h_centre", 0, 1, HAlign::Centre, VAlign::Bottom},
+                                           AlignCase{"h_right", 0, 2, HAlign::Right, VAlign::Bottom},
+                                           AlignCase{"h_axis_code4_is_vcentre", 0, 4, HAlign::Left,
+                                                     VAlign::Centre},
+                                           AlignCase{"v_top", 1, 0, HAlign::Left, VAlign::Top},
+                                           AlignCase{"v_centre", 1, 4, HAlign::Left, VAlign::Centre},
+                                           AlignCase{"v_bottom", 1, 8, HAlign::Left, VAlign::Bottom},
+                                           AlignCase{"v_three_centres", 1, 3, HAlign::Left, VAlign::Centre},
+                                           AlignCase{"unknown_ignored", 0, 5, HAlign::Left, VAlign::Bottom}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cells, AlignmentScopes) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(3, 3));
+    call(*g, 20, {1, 0, 1, 2, 2});  // column 2 right, row argument ignored
+    call(*g, 20, {2, 0, 3, 0, 1});  // row 3 centred
+    call(*g, 20, {3, 1, 0, 0, 4});  // every cell vertically centred
+    const Sheet& s = g->sheet();
+    EXPECT_EQ(s.style(1, 2).h, HAlign::Right);
+    EXPECT_EQ(s.style(2, 2).h, HAlign::Right);
+    EXPECT_EQ(s.style(1, 1).h, HAlign::Left);
+    EXPECT_EQ(s.style(3, 1).h, HAlign::Centre);
+    EXPECT_EQ(s.style(3, 2).h, HAlign::Centre);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.style(r, c).v, VAlign::Centre);
+    // Rows added later take the grid-wide and the column settings.
+    call(*g, 1, {4, 1});
+    EXPECT_EQ(s.style(4, 1).v, VAlign::Centre);
+    EXPECT_EQ(s.style(4, 2).h, HAlign::Right);
+}
+
+// ------------------------------------------------------------------ structure
+
+struct InsertCase {
+    int row, count;
+    bool ok;
+};
+
+TEST(Structure, InsertRowsAnswers) {
+    const InsertCase cases[] = {{4, 1, true}, {1, 2, true}, {0, 1, false}, {6, 1, false}, {4, 0, false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<TabulorGrid> g(makeGrid(3, 2));
+        EXPECT_EQ(call(*g, 1, {c.row, c.count}).toBool(), c.ok) << c.row << "," << c.count;
+        EXPECT_EQ(g->GetRowCount(), c.ok ? 3 + c.count : 3);
+    }
+}
+
+TEST(Structure, WritesBelowTheLastRowExtendAndRightOfTheLastColumnAreIgnored) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(2, 3));
+    call(*g, 14, {5, 2, "x"});
+    EXPECT_EQ(g->GetRowCount(), 5);
+    EXPECT_EQ(g->GetCellValue(5, 2), "x");
+    call(*g, 14, {1, 4, "lost"});
+    EXPECT_EQ(g->GetColCount(), 3);
+    call(*g, 14, {0, 2, "Caption"});
+    EXPECT_EQ(g->GetCellValue(0, 2), "Caption");
+    EXPECT_EQ(g->GetRowCount(), 5);
+}
+
+TEST(Structure, InsertingAColumnBeforeColumnOneShiftsEverything) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(2, 3));
+    call(*g, 14, {1, 1, "a"});
+    call(*g, 9, {2, 120});
+    call(*g, 36, {1, 2, 2, 3});
+    call(*g, 2, {1, 1});
+    EXPECT_EQ(g->GetColCount(), 4);
+    EXPECT_EQ(g->GetCellValue(1, 2), "a");
+    EXPECT_EQ(g->GetCellValue(1, 1), "");
+    EXPECT_EQ(g->GetColWidth(3), 120);
+    EXPECT_EQ(g->sheet().spans(), (std::vector<Span>{{1, 3, 2, 4}}));
+}
+
+TEST(Structure, RowsMoveWithTheirBreaksHeightsAndSpans) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(6, 2));
+    call(*g, 120, {2, 4, 1});
+    call(*g, 8, {4, 40});
+    call(*g, 36, {5, 1, 6, 2});
+    call(*g, 1, {2, 2});  // two rows before row 2
+    EXPECT_TRUE(g->sheet().row(6).pageBreak);
+    EXPECT_FALSE(g->sheet().row(4).pageBreak);
+    EXPECT_EQ(g->GetRowHeight(6), 40);
+    EXPECT_EQ(g->sheet().spans(), (std::vector<Span>{{7, 1, 8, 2}}));
+    call(*g, 73, {1, 3});  // remove rows 1..3
+    EXPECT_TRUE(g->sheet().row(3).pageBreak);
+    EXPECT_EQ(g->sheet().spans(), (std::vector<Span>{{4, 1, 5, 2}}));
+    call(*g, 3, {5});  // a span loses its deleted row
+    EXPECT_EQ(g->sheet().spans(), (std::vector<Span>{{4, 1, 4, 2}}));
+}
+
+TEST(Structure, ClearKeepsPageSetUpAndDefaults) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(5, 3));
+    call(*g, 116, {3, 0, 0, QVariant::fromValue(test::font("Arial Narrow", 8.25))});
+    call(*g, 74, {10, 143, 10, 107});
+    call(*g, 49, {2, 3, "Pagina: $P/$N", 8, 0});
+    call(*g, 36, {1, 1, 2, 2});
+    call(*g, 120, {2, 3, 1});
+    call(*g, 35, {2, 2});
+    call(*g, 17, {3});
+    EXPECT_EQ(g->GetRowCount(), 0);
+    EXPECT_EQ(g->GetColCount(), 0);
+    EXPECT_TRUE(g->sheet().spans().empty());
+    EXPECT_EQ(g->sheet().frozenRows(), 0);
+    EXPECT_EQ(g->pageSetup().marginTop, 143);
+    EXPECT_EQ(g->pageSetup().header[1][2].text, "Pagina: $P/$N");
+    call(*g, 2, {1, 1});
+    call(*g, 1, {1, 1});
+    EXPECT_EQ(g->sheet().style(1, 1).family, "Arial Narrow");
+    EXPECT_FALSE(g->sheet().row(1).pageBreak);
+}
+
+TEST(Structure, ClearModeTwoKeepsColumnsAndCaptions) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(5, 2));
+    call(*g, 14, {0, 1, "Marca"});
+    call(*g, 17, {2});
+    EXPECT_EQ(g->GetRowCount(), 0);
+    EXPECT_EQ(g->GetColCount(), 2);
+    EXPECT_EQ(g->GetCellValue(0, 1), "Marca");
+}
+
+TEST(Structure, CopyBlockCopiesTextsAndStylesNotSpansAndAddsRows) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(4, 3));
+    call(*g, 14, {1, 1, "@@"});
+    call(*g, 14, {2, 3, "B"});
+    call(*g, 116, {0, 1, 1, QVariant::fromValue(test::font("Arial", 8, true))});
+    call(*g, 36, {1, 1, 1, 2});
+    call(*g, 166, {1, 1, 2, 3, 4, 1});
+    EXPECT_EQ(g->GetRowCount(), 5);
+    EXPECT_EQ(g->GetCellValue(4, 1), "@@");
+    EXPECT_EQ(g->GetCellValue(5, 3), "B");
+    EXPECT_TRUE(g->sheet().style(4, 1).bold);
+    EXPECT_EQ(g->sheet().spans().size(), 1u);
+}
+
+TEST(Structure, SizesAndHiding) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(3, 3));
+    call(*g, 8, {2, 0});
+    EXPECT_EQ(g->GetRowHeight(2), g->sheet().defaultRowHeight());  // 0 keeps the default height
+    call(*g, 8, {-1, 25});
+    EXPECT_EQ(g->GetRowHeight(1), 25);
+    call(*g, 1, {4, 1});
+    EXPECT_EQ(g->GetRowHeight(4), 25);
+    call(*g, 9, {2, 0});
+    EXPECT_FALSE(g->sheet().colShown(2));
+    call(*g, 9, {2, 585});
+    EXPECT_TRUE(g->sheet().colShown(2));
+    EXPECT_EQ(call(*g, 57, {2}).toInt(), 585);
+    call(*g, 62, {0, 0, -1});
+    call(*g, 63, {0, 1, -1});
+    EXPECT_FALSE(g->sheet().colShown(0));
+    EXPECT_FALSE(g->sheet().rowShown(0));
+    EXPECT_FALSE(g->sheet().rowShown(1));
+    EXPECT_TRUE(g->sheet().rowShown(2));
+}
+
+// ------------------------------------------------------------------ reads and kinds
+
+TEST(Cells, TickBoxesListsAndFieldNames) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(2, 3));
+    call(*g, 11, {1, 1, 1, KindTickBox});
+    call(*g, 11, {1, 1, 2, KindList});
+    call(*g, 18, {1, 1, 2, "1\tActiv\r\n2\tSuspendat\r\n"});
+    call(*g, 14, {1, 2, "2"});
+    EXPECT_EQ(g->GetCellValue(1, 1), "0");                 // an unticked box reads "0"
+    EXPECT_EQ(g->GetCellValue(1, 2), "2");                 // a list cell reads its code...
+    EXPECT_EQ(g->sheet().displayText(1, 2), "Suspendat");  // ...and shows its text
+    call(*g, 107, {3, 11, 0, 0});
+    EXPECT_EQ(g->GetCellValue(2, 3), "0");
+    call(*g, 1, {3, 1});
+    EXPECT_EQ(g->sheet().style(3, 1).kind, KindTickBox);  // the column's kind reaches new rows
+}
+
+}  // namespace
+}  // namespace corvalt::print
