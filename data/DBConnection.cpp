@@ -6,6 +6,8 @@
 
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "data/socket/SocketAdapters.h"
+#include "data/socket/SocketClient.h"
 #include "platform/value/Error.h"
 
 namespace stravon {
@@ -76,6 +78,10 @@ DBConnection::~DBConnection() {
             engine_->close();
         } catch (...) {
         }
+    }
+    if (providerType_ == WXProvider && state_ == 1 && !isAttached_ && socketDatabase_ &&
+        socketDatabase_.use_count() == 1) {
+        socketDatabase_->close();
     }
 }
 
@@ -217,6 +223,7 @@ void DBConnection::CloseConnection() {
     // Closing what is not open does nothing.
     if (State() == 0) return;
     if (providerType_ == WXProvider) {
+        if (socketDatabase_) socketDatabase_->close();
         state_ = 0;
     } else {
         guarded(*this, [&] { engine_->close(); });
@@ -261,10 +268,17 @@ void DBConnection::AttachDBHandle(const std::any& aDBHandle) {
     try {
         QString kind;
         std::shared_ptr<engine::Engine> session;
+        std::shared_ptr<socket::SocketDatabase> database;
         if (auto* other = std::any_cast<std::shared_ptr<DBConnection>>(&aDBHandle); other && *other) {
             providerType_ = (*other)->ProviderType();
             if (providerType_ == WXProvider) {
-                // The socket client's database object is taken here once that path exists.
+                const std::any inner = (*other)->GetDBHandle();
+                if (auto* db = std::any_cast<std::shared_ptr<socket::SocketDatabase>>(&inner)) database = *db;
+                if (!database) {
+                    // A socket connection that never opened lends nothing to work on.
+                    providerType_ = UnknownProvider;
+                    RaiseDBError(-1, source, QStringLiteral("Unknown provider type."));
+                }
                 kind = QStringLiteral("DBConnection[WXProvider]");
             } else if (providerType_ & ADOProvider) {
                 const std::any inner = (*other)->GetDBHandle();
@@ -278,11 +292,16 @@ void DBConnection::AttachDBHandle(const std::any& aDBHandle) {
             session = *e;
             providerType_ = ADOProvider | engineBit(*session);
             kind = QStringLiteral("Engine[") + session->engineName() + QLatin1Char(']');
+        } else if (auto* db = std::any_cast<std::shared_ptr<socket::SocketDatabase>>(&aDBHandle); db && *db) {
+            database = *db;
+            providerType_ = WXProvider;
+            kind = socket::SocketDatabase::ClassName();
         } else {
             providerType_ = UnknownProvider;
             RaiseDBError(-1, source, QStringLiteral("Unknown provider type."));
         }
         engine_ = std::move(session);
+        socketDatabase_ = std::move(database);
         ownsEngine_ = false;
         state_ = 1;
         isAttached_ = true;
@@ -294,6 +313,7 @@ void DBConnection::AttachDBHandle(const std::any& aDBHandle) {
 
 void DBConnection::DetachDBHandle() {
     engine_.reset();
+    socketDatabase_.reset();
     ownsEngine_ = false;
     state_ = 0;
     isAttached_ = false;
@@ -302,6 +322,7 @@ void DBConnection::DetachDBHandle() {
 
 std::any DBConnection::GetDBHandle() const {
     if ((providerType_ & ADOProvider) && engine_) return engine_;
+    if (providerType_ == WXProvider && socketDatabase_) return socketDatabase_;
     return std::any();
 }
 
@@ -319,37 +340,122 @@ std::shared_ptr<DBProperty> DBConnection::AddProperty(const QString& aNAme, cons
     return properties->Add(aNAme, aValue);
 }
 
-// The socket path. Its client is not part of this build: the open checks the data
-// source and then reports the operation as not implemented. The client plugs in
-// here: account and password (argument or "User ID" / "Password"), server address
-// and port, open, error status, then State 1 and SpecialRegisters :=
-// SocketSpecialRegisters.
+// The socket path, on the socket client's database object. The client reports its
+// failures through its error status (flag, number, message), asked after each call.
+
+namespace {
+
+[[noreturn]] void raiseStatus(const socket::ErrorStatus& status, const QString& source) {
+    throw corvalt::Error(status.number, source, status.message);
+}
+
+}  // namespace
 
 void DBConnection::openSocketPath(const QString& connectionString, const QString& UserID,
                                   const QString& Password) {
+    static const QString source = QStringLiteral("DBConnection::OpenConnection");
     providerType_ = WXProvider;
     engine_.reset();
+    socketDatabase_.reset();
     ownsEngine_ = false;
     isAttached_ = false;
     state_ = 0;
-    if (GetConnectionParameter(connectionString, KeyDataSource).isEmpty()) {
+    const QString dataSource = GetConnectionParameter(connectionString, KeyDataSource);
+    if (dataSource.isEmpty()) {
         RaiseDBError(
-            4021, QStringLiteral("DBConnection::OpenConnection"),
+            4021, source,
             QStringLiteral("Invalid connection string [datasource].\r\n") + StripPassword(connectionString));
     }
-    RaiseDBError(4100, QStringLiteral("DBConnection::OpenConnection"));
+    const QString account = UserID.isEmpty() ? GetConnectionParameter(connectionString, KeyUserID) : UserID;
+    const QString password =
+        Password.isEmpty() ? GetConnectionParameter(connectionString, KeyPassword) : Password;
+    const QString address = GetConnectionParameter(connectionString, KeyServerAddress);
+    const QString port = GetConnectionParameter(connectionString, KeyServerPort);
+
+    std::shared_ptr<socket::SocketDatabase> database;
+    try {
+        database = socket::SocketDatabase::create();
+        if (!address.isEmpty() || !port.isEmpty())
+            database->setServerAddressAndPort(address, port.isEmpty() ? 0 : corvalt::Value(port).toInt32());
+        database->open(dataSource, account, password);
+    } catch (const corvalt::Error& e) {
+        // The socket branch of the provider-error path raises the connection's Error.
+        error_->setNumber(e.number());
+        error_->setSource(source);
+        error_->setDescription(e.description());
+        error_->setSQLState(QString());
+        RaiseProviderError(*this, engine::EngineError(e.number(), source, e.description()));
+    }
+    const socket::ErrorStatus status = database->errorStatus();
+    if (status.flag) {
+        database->close();
+        raiseStatus(status, source);
+    }
+    socketDatabase_ = std::move(database);
+    state_ = 1;
+    specialRegisters_ = QLatin1String(SocketSpecialRegisters);
 }
 
-std::shared_ptr<DBRecordset> DBConnection::executeSocket(const QString&) {
-    RaiseDBError(4100, QStringLiteral("DBConnection::Execute"));
+std::shared_ptr<DBRecordset> DBConnection::executeSocket(const QString& CommandText) {
+    static const QString source = QStringLiteral("DBConnection::Execute");
+    const QString text = CommandText.trimmed();
+    const bool query = text.left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
+                       text.left(4).compare(QLatin1String("WITH"), Qt::CaseInsensitive) == 0 ||
+                       text.left(4).compare(QLatin1String("CALL"), Qt::CaseInsensitive) == 0;
+    auto fail = [&](const socket::ErrorStatus& status) {
+        error_->setNumber(status.number);
+        error_->setDescription(status.message);
+        error_->setSource(source);
+        error_->setSQLState(QString());
+        raiseStatus(status, source);
+    };
+
+    if (!query) {
+        socketDatabase_->execute(CommandText, isolationLevel_);
+        if (const auto status = socketDatabase_->errorStatus(); status.flag) fail(status);
+        return nullptr;
+    }
+
+    auto statement = socketDatabase_->createStatement();
+    statement->openCursor(2, isolationLevel_, 0, CommandText);
+    if (const auto status = statement->errorStatus(); status.flag) fail(status);
+    auto cursor = std::make_unique<socket::SocketCursor>(statement);
+    if (cursor->columns().empty()) {
+        cursor->close();
+        return nullptr;
+    }
+    auto rs = DBRecordset::create();
+    rs->setBulkSize(DefaultBulkSize());
+    rs->setActiveConnection(shared_from_this());
+    rs->PrepareOpen();
+    rs->LoadFromCursor(std::move(cursor));
+    rs->setSQLStatementInternal(CommandText);
+    return rs;
 }
 
 void DBConnection::socketTransaction(const char* source) {
-    RaiseDBError(4100, QString::fromLatin1(source));
+    const QString routine = QString::fromLatin1(source);
+    if (routine == QLatin1String("DBConnection::BeginTrans")) {
+        socketDatabase_->begin();
+    } else if (routine == QLatin1String("DBConnection::RollbackTrans")) {
+        socketDatabase_->rollback();
+    } else {
+        socketDatabase_->commit();
+        if (const auto status = socketDatabase_->errorStatus(); status.flag) raiseStatus(status, routine);
+    }
 }
 
 QString DBConnection::socketTimeStamp() {
-    RaiseDBError(4100, QStringLiteral("DBConnection::GetCurrentTimeStamp"));
+    static const QString source = QStringLiteral("DBConnection::GetCurrentTimeStamp");
+    if (!socketDatabase_)
+        throw corvalt::Error(91, source, QStringLiteral("Object variable or With block variable not set"));
+    try {
+        int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, fraction = 0;
+        socketDatabase_->GetCurrentTimeStamp(year, month, day, hour, minute, second, fraction);
+        return socket::FormatSocketTimeStamp(year, month, day, hour, minute, second, fraction);
+    } catch (const corvalt::Error& e) {
+        throw corvalt::Error(e.number(), source, e.description());
+    }
 }
 
 }  // namespace stravon

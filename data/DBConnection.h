@@ -21,6 +21,9 @@ namespace stravon {
 namespace engine {
 class Engine;
 }
+namespace socket {
+class SocketDatabase;
+}
 
 class DBRecordset;
 
@@ -90,21 +93,23 @@ public:
     void setCursorTypeDefault(int32_t v) { cursorTypeDefault_ = v; }
 
     // Takes over an open session instead of opening one. The handle is a
-    // std::shared_ptr<DBConnection> (its session is shared) or a
-    // std::shared_ptr<engine::Engine>; anything else raises -1 "Unknown provider type.".
+    // std::shared_ptr<DBConnection> (its session is shared), a
+    // std::shared_ptr<engine::Engine> or a std::shared_ptr<socket::SocketDatabase>;
+    // anything else raises -1 "Unknown provider type.".
     // A handle taken over is never closed when this object is destroyed.
     void AttachDBHandle(const std::any& aDBHandle);
     // Drops the session without closing it.
     void DetachDBHandle();
     bool IsAttchDBHandle() const { return isAttached_; }
-    // The session as a std::shared_ptr<engine::Engine> on the provider path; empty otherwise.
+    // The session as a std::shared_ptr<engine::Engine> on the provider path, the
+    // std::shared_ptr<socket::SocketDatabase> on the socket path; empty otherwise.
     std::any GetDBHandle() const;
 
     int32_t ProviderType() const { return providerType_; }
     std::shared_ptr<ILogConsumer> LogConsumer() const { return logConsumer_; }
     void setLogConsumer(std::shared_ptr<ILogConsumer> v) { logConsumer_ = std::move(v); }
 
-    // Empty on the provider path.
+    // Empty on the provider path; the server's "yyyy-mm-dd hh:mm:ss.ffffff" on the socket path.
     QString GetCurrentTimeStamp();
 
     // Assigns the value to the property of that name, or adds a new one (attributes 0).
@@ -128,7 +133,7 @@ private:
     void openProviderPath(const QString& connectionString, const QString& UserID, const QString& Password);
     void log(const QString& text, int level, const QString& context) const;
 
-    // The socket path: the client is not part of this build; each of these raises 4100.
+    // The socket path, on the socket client's database object.
     void openSocketPath(const QString& connectionString, const QString& UserID, const QString& Password);
     std::shared_ptr<DBRecordset> executeSocket(const QString& CommandText);
     void socketTransaction(const char* source);
@@ -147,6 +152,7 @@ private:
     int32_t providerType_ = UnknownProvider;
     std::shared_ptr<engine::Engine> engine_;
     bool ownsEngine_ = false;  // opened here, not taken over
+    std::shared_ptr<socket::SocketDatabase> socketDatabase_;
     QString specialRegisters_;
     QString name_;
     bool isAttached_ = false;

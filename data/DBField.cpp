@@ -216,7 +216,8 @@ QString DBField::ValueLiteral(const corvalt::Value& v) const {
 
     if (dataType_ == adBoolean) {
         if (connection && connection->ProviderType() == WXProvider) {
-            if (v.isNumeric()) return QString::number(std::abs(v.toInt32()));
+            // The socket path's flags are numeric: a Boolean counts as a number there.
+            if (v.isNumeric() || v.isBoolean()) return QString::number(std::abs(v.toInt32()));
             return v.toText();
         }
         if (v.isBoolean()) return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");

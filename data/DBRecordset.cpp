@@ -10,6 +10,7 @@
 #include "data/DBConnection.h"
 #include "data/DBProperties.h"
 #include "data/provider/Engine.h"
+#include "data/socket/SocketKeys.h"
 #include "platform/value/Error.h"
 
 namespace stravon {
@@ -515,9 +516,10 @@ bool DBRecordset::DiscoverKeys() {
     if (!activeConnection_) return true;
     const int32_t providerType = activeConnection_->ProviderType();
     if (providerType == WXProvider) {
-        // The key rule of the socket path comes with that path.
         keyDiscovery_ = 2;
-        return false;
+        const bool found = socket::DiscoverKeysSocket(*this, BaseTableOf(sqlStatement_));
+        keyDiscovery_ = found ? 1 : 2;
+        return found;
     }
     if (providerType & ADOMsSQLServer) return serverKeyRule(BaseTableOf(sqlStatement_));
     if (providerType & ADOMsAccess) return catalogKeyRule(BaseTableOf(sqlStatement_));

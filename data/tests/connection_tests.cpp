@@ -509,7 +509,7 @@ TEST_F(ConnectionTest, AttachingAnythingElseRaisesUnknownProviderType) {
     }
 }
 
-TEST_F(ConnectionTest, SocketProviderChecksTheDataSourceAndIsNotBuilt) {
+TEST_F(ConnectionTest, SocketProviderChecksTheDataSource) {
     setMessageLocale(1);
     auto c = DBConnection::create();
     const QString cs = QStringLiteral("Provider=wxprovider.1;Data Source=;User ID=u;Password=hidden");
@@ -521,10 +521,12 @@ TEST_F(ConnectionTest, SocketProviderChecksTheDataSourceAndIsNotBuilt) {
     EXPECT_EQ(c->ProviderType(), WXProvider);
     EXPECT_EQ(c->State(), 0);
 
-    const auto notBuilt =
-        raised([&] { c->OpenConnection(QStringLiteral("Provider=WXProvider;Data Source=DB")); });
-    EXPECT_EQ(notBuilt.number(), 4100);
-    EXPECT_EQ(notBuilt.description(), QStringLiteral("Operation notimplemented by provider."));
+    // A data source on a server nobody listens on: the client's own failure, and still closed.
+    const auto refused = raised([&] {
+        c->OpenConnection(
+            QStringLiteral("Provider=WXProvider;Data Source=DB;ServerAddress=127.0.0.1;ServerPort=1"));
+    });
+    EXPECT_NE(refused.number(), 4021);
     EXPECT_EQ(c->State(), 0);
 }
 

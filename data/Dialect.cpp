@@ -1,0 +1,173 @@
+#include "data/Dialect.h"
+
+#include <QRegularExpression>
+
+#include <vector>
+
+#include "data/DBCommon.h"
+#include "data/DBConnection.h"
+#include "data/RoutineRegistry.h"
+#include "data/provider/Engine.h"
+
+namespace stravon::Dialect {
+
+namespace {
+
+engine::Engine& openEngine(DBConnection& conn, const char* source) {
+    engine::Engine* eng = conn.engine();
+    if (eng == nullptr) RaiseDBError(4002, QString::fromLatin1(source));
+    return *eng;
+}
+
+QString quoted(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+bool isPostgres(const DBConnection& conn) {
+    return Kind(conn) == EngineKind::PostgreSQL;
+}
+
+}  // namespace
+
+EngineKind Kind(const DBConnection& conn) {
+    const int32_t type = conn.ProviderType();
+    if ((type & ADOProvider) == 0) return EngineKind::Unknown;
+    if (type & ProviderPostgreSQL) return EngineKind::PostgreSQL;
+    if (type & ProviderSQLite) return EngineKind::SQLite;
+    return EngineKind::Unknown;
+}
+
+bool ObjectExists(DBConnection& conn, const QString& name) {
+    engine::Engine& eng = openEngine(conn, "Dialect::ObjectExists");
+    if (RoutineRegistry::instance().Contains(name)) return true;
+    try {
+        return eng.objectExists(name);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(conn, e);
+    }
+}
+
+bool ColumnExists(DBConnection& conn, const QString& table, const QString& column) {
+    engine::Engine& eng = openEngine(conn, "Dialect::ColumnExists");
+    try {
+        for (const engine::TableColumn& c : eng.tableColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(conn, e);
+    }
+}
+
+NumericFormat ColumnNumericFormat(DBConnection& conn, const QString& table, const QString& column) {
+    engine::Engine& eng = openEngine(conn, "Dialect::ColumnNumericFormat");
+    NumericFormat format;
+    format.precision = corvalt::Value::null();
+    format.scale = corvalt::Value::null();
+    try {
+        std::vector<corvalt::Value> row;
+        if (isPostgres(conn)) {
+            auto cursor = eng.execute(
+                QStringLiteral("SELECT numeric_precision, numeric_scale FROM information_schema.columns"
+                               " WHERE table_schema = current_schema() AND lower(table_name) = lower(%1)"
+                               " AND lower(column_name) = lower(%2)")
+                    .arg(quoted(table), quoted(column)));
+            if (cursor->fetch(1, row) == 1) {
+                format.found = true;
+                format.precision = row[0].isNull() ? row[0] : corvalt::Value(row[0].toInt32());
+                format.scale = row[1].isNull() ? row[1] : corvalt::Value(row[1].toInt32());
+            }
+            cursor->close();
+            return format;
+        }
+        // SQLite keeps the declared type text: "NUMERIC(5,2)", "INTEGER", "VARCHAR(30)".
+        auto cursor = eng.execute(QStringLiteral("SELECT type FROM pragma_table_info(%1)"
+                                                 " WHERE name = %2 COLLATE NOCASE")
+                                      .arg(quoted(table), quoted(column)));
+        if (cursor->fetch(1, row) == 1) {
+            format.found = true;
+            const QString type = row[0].toText().trimmed().toUpper();
+            static const QRegularExpression numeric(
+                QStringLiteral("^(NUMERIC|DECIMAL)\\s*(\\(\\s*(\\d+)\\s*(,\\s*(\\d+)\\s*)?\\))?$"));
+            const QRegularExpressionMatch m = numeric.match(type);
+            if (m.hasMatch()) {
+                format.precision =
+                    corvalt::Value(int32_t(m.captured(3).isEmpty() ? 18 : m.captured(3).toInt()));
+                format.scale = corvalt::Value(int32_t(m.captured(5).isEmpty() ? 0 : m.captured(5).toInt()));
+            } else if (type.contains(QLatin1String("INT"))) {
+                format.precision = corvalt::Value(int32_t(type.startsWith(QLatin1String("SMALL")) ? 16 : 32));
+                format.scale = corvalt::Value(int32_t(0));
+            }
+        }
+        cursor->close();
+        return format;
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(conn, e);
+    }
+}
+
+QString LastInsertKeyExpr(const DBConnection& conn) {
+    return isPostgres(conn) ? QStringLiteral("lastval()") : QStringLiteral("last_insert_rowid()");
+}
+
+QString LastInsertKeySql(const DBConnection& conn) {
+    return QStringLiteral("SELECT ") + LastInsertKeyExpr(conn) + QStringLiteral(" AS identity");
+}
+
+QString DateLiteral(const DBConnection& conn, const corvalt::Date& date) {
+    const QString text = quoted(date.datePart().toIso());
+    return isPostgres(conn) ? QStringLiteral("DATE ") + text : text;
+}
+
+QString AddDays(const DBConnection& conn, const QString& dateExpr, const QString& daysExpr) {
+    if (isPostgres(conn))
+        return QStringLiteral("(CAST(%1 AS DATE) + CAST(%2 AS INTEGER))").arg(dateExpr, daysExpr);
+    return QStringLiteral("date(%1, CAST(%2 AS INTEGER) || ' days')").arg(dateExpr, daysExpr);
+}
+
+QString AddMonths(const DBConnection& conn, const QString& dateExpr, const QString& monthsExpr) {
+    if (isPostgres(conn))
+        return QStringLiteral("CAST(CAST(%1 AS DATE) + CAST(%2 AS INTEGER) * INTERVAL '1 month' AS DATE)")
+            .arg(dateExpr, monthsExpr);
+    // SQLite lets a day past the month's end run into the next month; keep it in the
+    // target month by taking the smaller of the same day and the month's last day.
+    const QString months = QStringLiteral("CAST(%1 AS INTEGER) || ' months'").arg(monthsExpr);
+    return QStringLiteral(
+               "min(date(%1, 'start of month', %2, (CAST(strftime('%d', %1) AS INTEGER) - 1) || ' days'),"
+               " date(%1, 'start of month', %2, '+1 month', '-1 day'))")
+        .arg(dateExpr, months);
+}
+
+QString DaysBetween(const DBConnection& conn, const QString& fromExpr, const QString& toExpr) {
+    if (isPostgres(conn))
+        return QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(fromExpr, toExpr);
+    return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(fromExpr, toExpr);
+}
+
+QString YearOf(const DBConnection& conn, const QString& dateExpr) {
+    if (isPostgres(conn))
+        return QStringLiteral("CAST(EXTRACT(YEAR FROM CAST(%1 AS DATE)) AS INTEGER)").arg(dateExpr);
+    return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(dateExpr);
+}
+
+QString MonthOf(const DBConnection& conn, const QString& dateExpr) {
+    if (isPostgres(conn))
+        return QStringLiteral("CAST(EXTRACT(MONTH FROM CAST(%1 AS DATE)) AS INTEGER)").arg(dateExpr);
+    return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(dateExpr);
+}
+
+QString DayOf(const DBConnection& conn, const QString& dateExpr) {
+    if (isPostgres(conn))
+        return QStringLiteral("CAST(EXTRACT(DAY FROM CAST(%1 AS DATE)) AS INTEGER)").arg(dateExpr);
+    return QStringLiteral("CAST(strftime('%d', %1) AS INTEGER)").arg(dateExpr);
+}
+
+QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString& pattern) {
+    if (isPostgres(conn))
+        return QStringLiteral("(%1) COLLATE \"default\" ILIKE (%2) COLLATE \"default\"").arg(expr, pattern);
+    // The engine's lower() knows every letter, the built-in LIKE only the ASCII ones.
+    return QStringLiteral("lower(%1) LIKE lower(%2)").arg(expr, pattern);
+}
+
+}  // namespace stravon::Dialect
