@@ -1,0 +1,101 @@
+#include "platform/host/HalmereMessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace corvalt::host {
+
+const char* const kHalmereMessageBoxName = "HalmereMessageBox";
+
+namespace {
+
+struct ButtonDef {
+    const char* caption;  // with its letter marked
+    int32_t answer;
+};
+
+std::vector<ButtonDef> buttonsOf(int32_t set) {
+    const ButtonDef ok{"OK", IDOK};
+    const ButtonDef cancel{"&Renunt", IDCANCEL};
+    const ButtonDef abort{"&Abandonez", IDABORT};
+    const ButtonDef retry{"Rein&cerc", IDRETRY};
+    const ButtonDef ignore{"&Ignora", IDIGNORE};
+    const ButtonDef yes{"&Da", IDYES};
+    const ButtonDef no{"&Nu", IDNO};
+    switch (set) {
+        case 1:
+            return {ok, cancel};
+        case 2:
+            return {abort, retry, ignore};
+        case 3:
+            return {yes, no, cancel};
+        case 4:
+            return {yes, no};
+        case 5:
+            return {retry, cancel};
+        default:
+            return {ok};
+    }
+}
+
+// The answer of Esc and of closing the box.
+int32_t escapeAnswer(const std::vector<ButtonDef>& buttons) {
+    for (int32_t wanted : {IDCANCEL, IDNO, IDABORT, IDOK})
+        for (const ButtonDef& b : buttons)
+            if (b.answer == wanted) return wanted;
+    return buttons.front().answer;
+}
+
+QMessageBox::Icon iconOf(int32_t flags) {
+    switch (flags & 0x70) {
+        case 16:
+            return QMessageBox::Critical;
+        case 32:
+            return QMessageBox::Question;
+        case 48:
+            return QMessageBox::Warning;
+        case 64:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t flags) {
+    const auto defs = buttonsOf(flags & 7);
+    QString body = text;
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QString::fromLatin1(kHalmereMessageBoxName));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(body);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    box.setIcon(iconOf(flags));
+
+    std::vector<QPushButton*> buttons;
+    const int32_t escape = escapeAnswer(defs);
+    QPushButton* escapeButton = nullptr;
+    for (const ButtonDef& def : defs) {
+        QPushButton* b = box.addButton(QString::fromLatin1(def.caption), QMessageBox::ActionRole);
+        b->setProperty("answer", def.answer);
+        buttons.push_back(b);
+        if (def.answer == escape) escapeButton = b;
+    }
+    size_t defaultIndex = (flags & 0x100) ? 1 : (flags & 0x200) ? 2 : 0;
+    if (defaultIndex >= buttons.size()) defaultIndex = 0;
+    box.setDefaultButton(buttons[defaultIndex]);
+    box.setEscapeButton(escapeButton);
+
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked ? clicked->property("answer").toInt() : escape;
+}
+
+}  // namespace corvalt::host

@@ -1,0 +1,95 @@
+#include "platform/host/HostSettings.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace corvalt::host {
+
+namespace {
+const QString kWorkspace = QStringLiteral("Workspace");
+}
+
+HostSettings::HostSettings(const QString& path)
+    : path_(path), settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+
+HostSettings::~HostSettings() = default;
+
+QString HostSettings::text(const QString& key) const {
+    const QVariant v = settings_->value(key);
+    // An unquoted value with commas reads as a list: join it back.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+bool HostSettings::connectionParams(const QString& key, ConnectionParams& out) const {
+    if (key.isEmpty() || key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\'))) return false;
+    if (!settings_->childGroups().contains(key)) return false;
+    ConnectionParams p;
+    p.database = text(key + QStringLiteral("/database"));
+    p.address = text(key + QStringLiteral("/address"));
+    p.account = text(key + QStringLiteral("/account"));
+    p.connectionTemplate = text(key + QStringLiteral("/template"));
+    if (p.connectionTemplate.trimmed().isEmpty()) return false;
+    out = p;
+    return true;
+}
+
+void HostSettings::setConnectionParams(const QString& key, const ConnectionParams& params) {
+    settings_->beginGroup(key);
+    settings_->setValue(QStringLiteral("database"), params.database);
+    settings_->setValue(QStringLiteral("address"), params.address);
+    settings_->setValue(QStringLiteral("account"), params.account);
+    settings_->setValue(QStringLiteral("template"), params.connectionTemplate);
+    settings_->endGroup();
+}
+
+int HostSettings::currentUnit() const {
+    return settings_->value(kWorkspace + QStringLiteral("/unit"), 0).toInt();
+}
+
+void HostSettings::setCurrentUnit(int code) {
+    settings_->setValue(kWorkspace + QStringLiteral("/unit"), code);
+}
+
+int HostSettings::logLevel() const {
+    bool ok = false;
+    const int v = settings_->value(kWorkspace + QStringLiteral("/logLevel"), 3).toInt(&ok);
+    return ok ? std::clamp(v, 1, 4) : 3;
+}
+
+void HostSettings::setLogLevel(int level) {
+    settings_->setValue(kWorkspace + QStringLiteral("/logLevel"), std::clamp(level, 1, 4));
+}
+
+int HostSettings::isolationLevel() const {
+    bool ok = false;
+    const int v = settings_->value(kWorkspace + QStringLiteral("/isolation"), 1).toInt(&ok);
+    return ok ? v : 1;
+}
+
+void HostSettings::setIsolationLevel(int level) {
+    settings_->setValue(kWorkspace + QStringLiteral("/isolation"), level);
+}
+
+void HostSettings::sync() {
+    settings_->sync();
+}
+
+QString FillConnectionTemplate(const QString& connectionTemplate, const ConnectionParams& params) {
+    QString s = connectionTemplate;
+    s.replace(QStringLiteral("{DB_NAME}"), params.database, Qt::CaseInsensitive);
+    s.replace(QStringLiteral("{DB_ADDR}"), params.address, Qt::CaseInsensitive);
+    s.replace(QStringLiteral("{DB_CONT}"), params.account, Qt::CaseInsensitive);
+    return s;
+}
+
+bool IsServerTemplate(const QString& connectionTemplate) {
+    static const QRegularExpression provider(QStringLiteral("(^|;)\\s*Provider\\s*=\\s*PostgreSQL\\s*(;|$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return provider.match(connectionTemplate).hasMatch();
+}
+
+}  // namespace corvalt::host

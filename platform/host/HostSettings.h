@@ -1,0 +1,73 @@
+// The host's settings file (INI): the connection parameters of each connection
+// key (the program asks for the key "CORV") and the workspace's own choices.
+//
+//   [CORV]
+//   database=/srv/corvalt/corvalt.db
+//   address=
+//   account=
+//   template="Provider=SQLite;Data Source={DB_NAME};"
+//
+//   [Workspace]
+//   unit=1            the current unit
+//   logLevel=3        the host's log level, 1 (errors) to 4 (everything)
+//   isolation=1       ModuleIsolationLevel; 0 puts the module's main window in the workspace
+//
+// A value holding ";" is written between double quotes: unquoted, the ";" would
+// begin a comment. No password is ever kept here: the database server checks it (or the engine's own
+// password file serves) and a password typed at sign-in stays in memory only.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace corvalt::host {
+
+struct ConnectionParams {
+    QString database;
+    QString address;
+    QString account;
+    QString connectionTemplate;
+};
+
+class HostSettings {
+public:
+    explicit HostSettings(const QString& path);
+    ~HostSettings();
+    HostSettings(const HostSettings&) = delete;
+    HostSettings& operator=(const HostSettings&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // False when the file has no such section or the section has no template.
+    bool connectionParams(const QString& key, ConnectionParams& out) const;
+    void setConnectionParams(const QString& key, const ConnectionParams& params);
+
+    int currentUnit() const;  // 0 when not set
+    void setCurrentUnit(int code);
+    int logLevel() const;  // 3 when not set; kept within 1..4
+    void setLogLevel(int level);
+    int isolationLevel() const;  // 1 when not set
+    void setIsolationLevel(int level);
+
+    // Writes pending changes to the file.
+    void sync();
+
+private:
+    QString text(const QString& key) const;
+
+    QString path_;
+    std::unique_ptr<QSettings> settings_;
+};
+
+// The connection string of the parameters: every "{DB_NAME}", "{DB_ADDR}" and
+// "{DB_CONT}" of the template (any letter case) replaced by the database, the
+// address and the account.
+QString FillConnectionTemplate(const QString& connectionTemplate, const ConnectionParams& params);
+
+// True when the template opens the server engine (Provider=PostgreSQL).
+bool IsServerTemplate(const QString& connectionTemplate);
+
+}  // namespace corvalt::host

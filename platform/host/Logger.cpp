@@ -1,0 +1,78 @@
+#include "platform/host/Logger.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace corvalt::host {
+
+Logger::Logger() : Logger(false) {}
+
+Logger::Logger(bool secondary) : isSecondary_(secondary) {}
+
+Logger::~Logger() = default;
+
+void Logger::log(int level, const QString& message, const QString& context) {
+    if (level < level_) return;
+    level = std::clamp(level, int(Debug), int(Error));
+    // A consumer may add or remove consumers while it runs: walk a copy.
+    const auto consumers = consumers_;
+    for (const auto& consumer : consumers) {
+        QString msg = MaskSecrets(message);
+        QString ctx = MaskSecrets(context);
+        int lvl = level;
+        consumer->writeToLog(msg, lvl, ctx);
+    }
+}
+
+void Logger::setLogLevel(int level) {
+    level_ = std::clamp(level, int(Debug), int(Error));
+}
+
+void Logger::AddConsumer(std::shared_ptr<stravon::ILogConsumer> consumer) {
+    if (!consumer) return;
+    if (std::find(consumers_.begin(), consumers_.end(), consumer) != consumers_.end()) return;
+    consumers_.push_back(std::move(consumer));
+}
+
+void Logger::RemoveConsumer(const std::shared_ptr<stravon::ILogConsumer>& consumer) {
+    consumers_.erase(std::remove(consumers_.begin(), consumers_.end(), consumer), consumers_.end());
+}
+
+Logger& Logger::SecondaryLog() {
+    // The secondary log of the secondary log is itself: there are two logs, not a chain.
+    if (isSecondary_) return *this;
+    if (!secondary_) secondary_.reset(new Logger(true));
+    return *secondary_;
+}
+
+QString Logger::LevelPrefix(int level) {
+    static const QString prefixes[] = {QStringLiteral("d} "), QStringLiteral("i} "), QStringLiteral("w} "),
+                                       QStringLiteral("e} ")};
+    return prefixes[std::clamp(level, int(Debug), int(Error))];
+}
+
+Logger& GlobalLogger() {
+    static Logger logger;
+    return logger;
+}
+
+QString MaskSecrets(const QString& text) {
+    static const QRegularExpression secret(QStringLiteral("\\b(password|pwd)(\\s*=\\s*)([^;\\s]*)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!text.contains(QLatin1Char('='))) return text;
+    QString out = text;
+    qsizetype from = 0;
+    for (;;) {
+        const auto m = secret.match(out, from);
+        if (!m.hasMatch()) break;
+        const qsizetype start = m.capturedStart(3);
+        const qsizetype len = m.capturedLength(3);
+        if (len > 0) out.replace(start, len, QString(7, QLatin1Char('*')));
+        from = start + (len > 0 ? 7 : 0);
+        if (from >= out.size()) break;
+    }
+    return out;
+}
+
+}  // namespace corvalt::host

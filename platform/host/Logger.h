@@ -1,0 +1,69 @@
+// The host's logger: four levels (0 debug, 1 info, 2 warn, 3 error), lines below
+// the logger's level are dropped, every other line goes to each consumer added
+// with AddConsumer. SecondaryLog is a second logger of the same kind with its own
+// level and consumers. One process-wide instance, GlobalLogger().
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "data/ILogConsumer.h"
+
+namespace corvalt::host {
+
+class Logger {
+public:
+    enum Level : int { Debug = 0, Info = 1, Warn = 2, Error = 3 };
+
+    Logger();
+    ~Logger();
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    void logDebug(const QString& message, const QString& context = QString()) {
+        log(Debug, message, context);
+    }
+    void logInfo(const QString& message, const QString& context = QString()) { log(Info, message, context); }
+    void logWarn(const QString& message, const QString& context = QString()) { log(Warn, message, context); }
+    void logError(const QString& message, const QString& context = QString()) {
+        log(Error, message, context);
+    }
+    // Drops the line when `level` is below LogLevel, else hands it to every consumer,
+    // in the order they were added, with any password value masked.
+    void log(int level, const QString& message, const QString& context);
+
+    // 0 debug to 3 error; values outside are brought into that range.
+    int LogLevel() const { return level_; }
+    void setLogLevel(int level);
+
+    // Every line passed from now on reaches `consumer`. A consumer added twice gets
+    // each line once. Null is ignored.
+    void AddConsumer(std::shared_ptr<stravon::ILogConsumer> consumer);
+    void RemoveConsumer(const std::shared_ptr<stravon::ILogConsumer>& consumer);
+    int ConsumerCount() const { return int(consumers_.size()); }
+
+    Logger& SecondaryLog();
+
+    // The prefix of a level as the event log shows it: "d} ", "i} ", "w} ", "e} ".
+    static QString LevelPrefix(int level);
+
+private:
+    explicit Logger(bool secondary);
+
+    int level_ = Debug;
+    std::vector<std::shared_ptr<stravon::ILogConsumer>> consumers_;
+    std::unique_ptr<Logger> secondary_;
+    bool isSecondary_ = false;
+};
+
+// The process-wide logger.
+Logger& GlobalLogger();
+
+// The text with the value of every "password=" / "pwd=" key (any letter case) replaced
+// by asterisks, up to the next ";", blank or the end. A safety net for log lines: no
+// caller should pass a password, but a connection string that slips through is masked.
+QString MaskSecrets(const QString& text);
+
+}  // namespace corvalt::host

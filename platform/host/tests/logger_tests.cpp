@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/tests/Printing.h"
+
+#include <QStringList>
+
+#include "platform/host/Logger.h"
+
+using corvalt::host::Logger;
+using corvalt::host::MaskSecrets;
+
+namespace {
+
+struct Line {
+    QString message;
+    int level;
+    QString context;
+};
+
+class Recorder : public stravon::ILogConsumer {
+public:
+    explicit Recorder(QString name = {}, QStringList* order = nullptr)
+        : name_(std::move(name)), order_(order) {}
+    void writeToLog(QString& logMsg, int& LogLevel, QString& Context) override {
+        lines.push_back({logMsg, LogLevel, Context});
+        if (order_) order_->append(name_);
+    }
+    std::vector<Line> lines;
+
+private:
+    QString name_;
+    QStringList* order_;
+};
+
+TEST(Logger, DropsLinesBelowItsLevel) {
+    struct Case {
+        int loggerLevel;
+        int lineLevel;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {0, 0, true}, {0, 3, true},  {1, 0, false}, {1, 1, true},  {2, 1, false},
+        {2, 2, true}, {3, 2, false}, {3, 3, true},  {3, 0, false},
+    };
+    for (const Case& c : cases) {
+        Logger logger;
+        auto rec = std::make_shared<Recorder>();
+        logger.AddConsumer(rec);
+        logger.setLogLevel(c.loggerLevel);
+        logger.log(c.lineLevel, QStringLiteral("m"), QStringLiteral("A::B"));
+        EXPECT_EQ(rec->lines.size(), c.delivered ? 1u : 0u)
+            << "logger level " << c.loggerLevel << ", line level " << c.lineLevel;
+    }
+}
+
+TEST(Logger, EachOperationPassesItsLevelMessageAndContext) {
+    Logger logger;
+    auto rec = std::make_shared<Recorder>();
+    logger.AddConsumer(rec);
+    logger.logDebug(QStringLiteral("d"), QStringLiteral("c0"));
+    logger.logInfo(QStringLiteral("i"), QStringLiteral("c1"));
+    logger.logWarn(QStringLiteral("w"), QStringLiteral("c2"));
+    logger.logError(QStringLiteral("e"), QStringLiteral("c3"));
+    ASSERT_EQ(rec->lines.size(), 4u);
+    const char* messages[] = {"d", "i", "w", "e"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rec->lines[i].level, i);
+        EXPECT_EQ(rec->lines[i].message, QString::fromLatin1(messages[i]));
+        EXPECT_EQ(rec->lines[i].context, QStringLiteral("c%1").arg(i));
+    }
+}
+
+TEST(Logger, LevelIsKeptWithinDebugAndError) {
+    Logger logger;
+    logger.setLogLevel(7);
+    EXPECT_EQ(logger.LogLevel(), 3);
+    logger.setLogLevel(-2);
+    EXPECT_EQ(logger.LogLevel(), 0);
+}
+
+TEST(Logger, ConsumersGetEveryLineInTheOrderTheyWereAdded) {
+    Logger logger;
+    QStringList order;
+    auto a = std::make_shared<Recorder>(QStringLiteral("a"), &order);
+    auto b = std::make_shared<Recorder>(QStringLiteral("b"), &order);
+    logger.AddConsumer(a);
+    logger.AddConsumer(b);
+    logger.AddConsumer(a);  // once only
+    logger.AddConsumer(nullptr);
+    EXPECT_EQ(logger.ConsumerCount(), 2);
+    logger.logInfo(QStringLiteral("x"));
+    logger.logInfo(QStringLiteral("y"));
+    EXPECT_EQ(order, (QStringList{"a", "b", "a", "b"}));
+
+    logger.RemoveConsumer(a);
+    logger.logInfo(QStringLiteral("z"));
+    EXPECT_EQ(a->lines.size(), 2u);
+    EXPECT_EQ(b->lines.size(), 3u);
+}
+
+TEST(Logger, ConsumerMayAddAnotherWhileALineIsHandled) {
+    Logger logger;
+    auto late = std::make_shared<Recorder>();
+    struct Adder : stravon::ILogConsumer {
+        Logger* logger;
+        std::shared_ptr<Recorder> late;
+        void writeToLog(QString&, int&, QString&) override { logger->AddConsumer(late); }
+    };
+    auto adder = std::make_shared<Adder>();
+    adder->logger = &logger;
+    adder->late = late;
+    logger.AddConsumer(adder);
+    logger.logInfo(QStringLiteral("first"));
+    EXPECT_TRUE(late->lines.empty());
+    logger.logInfo(QStringLiteral("second"));
+    ASSERT_EQ(late->lines.size(), 1u);
+    EXPECT_EQ(late->lines[0].message, QStringLiteral("second"));
+}
+
+TEST(Logger, SecondaryLogHasItsOwnLevelAndConsumers) {
+    Logger logger;
+    auto main = std::make_shared<Recorder>();
+    auto second = std::make_shared<Recorder>();
+    logger.AddConsumer(main);
+    logger.SecondaryLog().AddConsumer(second);
+    logger.setLogLevel(3);
+    logger.SecondaryLog().setLogLevel(0);
+
+    logger.SecondaryLog().logDebug(QStringLiteral("Apply ModuleIsolationLevel[0]"),
+                                   QStringLiteral("wfMain::Main"));
+    logger.logDebug(QStringLiteral("dropped"));
+    EXPECT_TRUE(main->lines.empty());
+    ASSERT_EQ(second->lines.size(), 1u);
+    EXPECT_EQ(second->lines[0].context, QStringLiteral("wfMain::Main"));
+    EXPECT_EQ(&logger.SecondaryLog().SecondaryLog(), &logger.SecondaryLog());
+}
+
+TEST(Logger, PrefixesOfTheFourLevels) {
+    EXPECT_EQ(Logger::LevelPrefix(0), QStringLiteral("d} "));
+    EXPECT_EQ(Logger::LevelPrefix(1), QStringLiteral("i} "));
+    EXPECT_EQ(Logger::LevelPrefix(2), QStringLiteral("w} "));
+    EXPECT_EQ(Logger::LevelPrefix(3), QStringLiteral("e} "));
+}
+
+TEST(Logger, NoPasswordReachesAConsumer) {
+    Logger logger;
+    auto rec = std::make_shared<Recorder>();
+    logger.AddConsumer(rec);
+    logger.logError(QStringLiteral("open failed: Provider=PostgreSQL;Data Source=host=db password=tainic;"),
+                    QStringLiteral("Password=tainic"));
+    ASSERT_EQ(rec->lines.size(), 1u);
+    EXPECT_FALSE(rec->lines[0].message.contains(QStringLiteral("tainic")));
+    EXPECT_FALSE(rec->lines[0].context.contains(QStringLiteral("tainic")));
+}
+
+TEST(MaskSecrets, MasksEveryPasswordValue) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"ConnectionString=Provider=SQLite;Data Source=a.db;",
+         "ConnectionString=Provider=SQLite;Data Source=a.db;"},
+        {"ConnectionString=x;Password=*******", "ConnectionString=x;Password=*******"},
+        {"User ID=ana;Password=s3cr;et", "User ID=ana;Password=*******;et"},
+        {"host=h password=abc dbname=d", "host=h password=******* dbname=d"},
+        {"PWD = q1 ;PASSWORD=q2", "PWD = ******* ;PASSWORD=*******"},
+        {"Password=", "Password="},
+        {"passwords are secret", "passwords are secret"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaskSecrets(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/tests/Printing.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "platform/host/HalmereMessageBox.h"
+
+using namespace corvalt::host;
+
+namespace {
+
+struct Seen {
+    QStringList captions;
+    QString defaultCaption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    bool found = false;
+};
+
+// Shows the box and, once it is up, records what it shows and lets `act` answer it.
+int32_t driveBox(const QString& text, const QString& title, int32_t flags, Seen& seen,
+                 const std::function<void(QMessageBox*)>& act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QLatin1String(kHalmereMessageBoxName)) {
+            if (++ticks > 300) timer->stop();
+            return;
+        }
+        timer->stop();
+        seen.found = true;
+        for (QAbstractButton* b : box->buttons()) seen.captions.append(b->text());
+        seen.defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.icon = box->icon();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        act(box);
+    });
+    timer->start();
+    const int32_t answer = HalmereMessageBox(text, title, flags);
+    delete timer;
+    return answer;
+}
+
+int32_t pressKey(int32_t flags, Qt::Key key, Seen& seen) {
+    return driveBox(QStringLiteral("Intrebare"), QStringLiteral("Corvalt"), flags, seen,
+                    [key](QMessageBox* box) { QTest::keyClick(box, key); });
+}
+
+TEST(HalmereMessageBox, AnswersByItsKeys) {
+    struct Case {
+        int32_t flags;
+        Qt::Key key;
+        int32_t answer;
+        const char* captions;
+        const char* defaultCaption;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Return, IDOK, "OK", "OK"},
+        {16, Qt::Key_Escape, IDOK, "OK", "OK"},
+        {1, Qt::Key_Return, IDOK, "OK|&Renunt", "OK"},
+        {1, Qt::Key_Escape, IDCANCEL, "OK|&Renunt", "OK"},
+        {1, Qt::Key_R, IDCANCEL, "OK|&Renunt", "OK"},
+        {2, Qt::Key_Escape, IDABORT, "&Abandonez|Rein&cerc|&Ignora", "&Abandonez"},
+        {2, Qt::Key_C, IDRETRY, "&Abandonez|Rein&cerc|&Ignora", "&Abandonez"},
+        {2, Qt::Key_I, IDIGNORE, "&Abandonez|Rein&cerc|&Ignora", "&Abandonez"},
+        {3, Qt::Key_D, IDYES, "&Da|&Nu|&Renunt", "&Da"},
+        {3, Qt::Key_N, IDNO, "&Da|&Nu|&Renunt", "&Da"},
+        {3, Qt::Key_Escape, IDCANCEL, "&Da|&Nu|&Renunt", "&Da"},
+        {3 | 0x200, Qt::Key_Return, IDCANCEL, "&Da|&Nu|&Renunt", "&Renunt"},
+        {36, Qt::Key_Return, IDYES, "&Da|&Nu", "&Da"},
+        {36, Qt::Key_Escape, IDNO, "&Da|&Nu", "&Da"},
+        {292, Qt::Key_Return, IDNO, "&Da|&Nu", "&Nu"},
+        {292, Qt::Key_D, IDYES, "&Da|&Nu", "&Nu"},
+        {4 | 0x200, Qt::Key_Return, IDYES, "&Da|&Nu", "&Da"},  // no third button: the first is default
+        {5, Qt::Key_Return, IDRETRY, "Rein&cerc|&Renunt", "Rein&cerc"},
+        {5, Qt::Key_Escape, IDCANCEL, "Rein&cerc|&Renunt", "Rein&cerc"},
+        {7, Qt::Key_Return, IDOK, "OK", "OK"},
+    };
+    for (const Case& c : cases) {
+        Seen seen;
+        EXPECT_EQ(pressKey(c.flags, c.key, seen), c.answer) << "flags " << c.flags << " key " << c.key;
+        EXPECT_TRUE(seen.found);
+        EXPECT_EQ(seen.captions.join(QLatin1Char('|')), QString::fromLatin1(c.captions))
+            << "flags " << c.flags;
+        EXPECT_EQ(seen.defaultCaption, QString::fromLatin1(c.defaultCaption)) << "flags " << c.flags;
+    }
+}
+
+TEST(HalmereMessageBox, IconByFlags) {
+    struct Case {
+        int32_t flags;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {{16, QMessageBox::Critical}, {32, QMessageBox::Question},
+                          {48, QMessageBox::Warning},  {64, QMessageBox::Information},
+                          {0, QMessageBox::NoIcon},    {292, QMessageBox::Question},
+                          {80, QMessageBox::NoIcon}};
+    for (const Case& c : cases) {
+        Seen seen;
+        pressKey(c.flags, Qt::Key_Return, seen);
+        EXPECT_EQ(seen.icon, c.icon) << "flags " << c.flags;
+    }
+}
+
+TEST(HalmereMessageBox, ClosingWithoutAButtonAnswersTheCancelLikeButton) {
+    struct Case {
+        int32_t flags;
+        int32_t answer;
+    };
+    const Case cases[] = {{0, IDOK}, {1, IDCANCEL}, {2, IDABORT}, {3, IDCANCEL}, {4, IDNO}, {5, IDCANCEL}};
+    for (const Case& c : cases) {
+        Seen seen;
+        const int32_t answer =
+            driveBox(QStringLiteral("x"), QString(), c.flags, seen, [](QMessageBox* box) { box->close(); });
+        EXPECT_EQ(answer, c.answer) << "flags " << c.flags;
+    }
+}
+
+TEST(HalmereMessageBox, ShowsLinesPlainAndTheProgramTitleWhenNoneIsGiven) {
+    Seen seen;
+    driveBox(QStringLiteral("Eroare initializare modul !\r\rInit 4 <b>x</b>\r\ny"), QString(), 16, seen,
+             [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(seen.text, QStringLiteral("Eroare initializare modul !\n\nInit 4 <b>x</b>\ny"));
+    EXPECT_EQ(seen.title, QStringLiteral("Corvalt"));
+
+    Seen titled;
+    driveBox(QStringLiteral("t"), QStringLiteral("Eroare initializare Corvalt"), 16, titled,
+             [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(titled.title, QStringLiteral("Eroare initializare Corvalt"));
+}
+
+}  // namespace
