@@ -1,0 +1,192 @@
+#include "schema/Schema.h"
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/provider/Engine.h"
+#include "platform/value/Error.h"
+#include "schema/Tables.h"
+
+namespace corvalt::schema {
+
+namespace {
+
+const QString kVersionTable = QStringLiteral("SchemaVersion");
+
+QString quoted(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+void createTables(StepContext& step, const std::vector<Table>& tables) {
+    for (const Table& t : tables) step.createTable(t);
+}
+
+std::vector<Step> programSteps() {
+    std::vector<Step> steps;
+    steps.push_back({1, QStringLiteral("Configurarea unitatii si a lunii"), [](StepContext& step) {
+                         if (step.kind() == EngineKind::PostgreSQL) {
+                             // Texts compare without regard to case (and keep their accents).
+                             step.execute(QStringLiteral("CREATE COLLATION IF NOT EXISTS ") +
+                                          QLatin1String(kPgCollation) +
+                                          QStringLiteral(" (provider = icu, locale = 'und-u-ks-level2',"
+                                                         " deterministic = false)"));
+                         }
+                         createTables(step, ConfigurationTables());
+                     }});
+    steps.push_back(
+        {2, QStringLiteral("Nomenclatoare"), [](StepContext& step) { createTables(step, CodeTables()); }});
+    steps.push_back({3, QStringLiteral("Angajati si datele lor lunare"),
+                     [](StepContext& step) { createTables(step, EmployeeTables()); }});
+    steps.push_back({4, QStringLiteral("Reguli in vigoare"), [](StepContext& step) {
+                         for (const QString& name : RuleMarkers()) {
+                             if (name == QLatin1String("FN_OUG34Din2024"))
+                                 step.createMarker(name, QStringLiteral("data"),
+                                                   QStringLiteral("CAST(") +
+                                                       quoted(QLatin1String(kOug34Din2024Date)) +
+                                                       QStringLiteral(" AS VARCHAR(20))"));
+                             else
+                                 step.createMarker(name);
+                         }
+                     }});
+    return steps;
+}
+
+int readVersion(stravon::DBConnection& conn) {
+    auto rs = conn.Execute(QStringLiteral("SELECT MAX(Version) AS Version FROM ") + kVersionTable);
+    if (!rs || rs->Eof()) return 0;
+    const corvalt::Value v = rs->Fields()->Item(0)->Value();
+    rs->CloseRecordset();
+    return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+}
+
+bool hasVersionTable(stravon::DBConnection& conn) {
+    return stravon::Dialect::ObjectExists(conn, kVersionTable);
+}
+
+}  // namespace
+
+StepContext::StepContext(stravon::DBConnection& conn) : conn_(conn), kind_(stravon::Dialect::Kind(conn)) {}
+
+void StepContext::execute(const QString& sql) {
+    conn_.Execute(sql);
+}
+
+void StepContext::createTable(const Table& table) {
+    execute(CreateTableSql(kind_, table, table.name));
+    if (!table.archiveName.isEmpty()) execute(CreateTableSql(kind_, table, table.archiveName));
+}
+
+void StepContext::addColumn(const Table& table, const Column& column) {
+    execute(AddColumnSql(kind_, table.name, column));
+    if (!table.archiveName.isEmpty()) execute(AddColumnSql(kind_, table.archiveName, column));
+}
+
+void StepContext::createMarker(const QString& name, const QString& column, const QString& valueSql) {
+    execute(QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS SELECT ") + valueSql +
+            QStringLiteral(" AS ") + column);
+}
+
+const std::vector<Step>& Steps() {
+    static const std::vector<Step> steps = programSteps();
+    return steps;
+}
+
+int LatestVersion() {
+    return Steps().empty() ? 0 : Steps().back().version;
+}
+
+const QStringList& RuleMarkers() {
+    static const QStringList markers = {
+        QStringLiteral("Ordonata4Din2017"), QStringLiteral("OUG79Din2017"),
+        QStringLiteral("OUG3Din2018"),      QStringLiteral("OUG8Din2018"),
+        QStringLiteral("OUG114Din2018"),    QStringLiteral("L19Din2020"),
+        QStringLiteral("Ordin1166Din2022"), QStringLiteral("Ordonanta16Din2022"),
+        QStringLiteral("Configurari2023"),  QStringLiteral("FN_OUG34Din2024"),
+        QStringLiteral("Oug91din2025"),
+    };
+    return markers;
+}
+
+int CurrentVersion(stravon::DBConnection& conn) {
+    if (!hasVersionTable(conn)) return 0;
+    return readVersion(conn);
+}
+
+int Upgrade(stravon::DBConnection& conn) {
+    return Upgrade(conn, Steps(), LatestVersion());
+}
+
+int Upgrade(stravon::DBConnection& conn, const std::vector<Step>& steps, int target) {
+    static const QString source = QStringLiteral("Schema::Upgrade");
+    const EngineKind kind = stravon::Dialect::Kind(conn);
+    if (!hasVersionTable(conn)) {
+        conn.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kVersionTable +
+                     QStringLiteral(" (Version INTEGER NOT NULL PRIMARY KEY, Description VARCHAR(200), "
+                                    "Applied TIMESTAMP)"));
+    }
+    int version = readVersion(conn);
+    const int latest = steps.empty() ? 0 : steps.back().version;
+    if (version > latest)
+        throw corvalt::Error(5, source,
+                             QStringLiteral("Baza de date are schema %1, mai noua decat programul (%2)")
+                                 .arg(version)
+                                 .arg(latest));
+
+    for (const Step& step : steps) {
+        if (step.version <= version || step.version > target) continue;
+        conn.BeginTrans();
+        try {
+            // Another program may be upgrading the same database: the lock makes it wait,
+            // and the version read under it says whether this step is still missing.
+            if (kind == EngineKind::PostgreSQL)
+                conn.Execute(QStringLiteral("LOCK TABLE ") + kVersionTable +
+                             QStringLiteral(" IN EXCLUSIVE MODE"));
+            if (readVersion(conn) < step.version) {
+                StepContext context(conn);
+                step.apply(context);
+                conn.Execute(
+                    QStringLiteral("INSERT INTO ") + kVersionTable +
+                    QStringLiteral(" (Version, Description, Applied) VALUES (%1, %2, CURRENT_TIMESTAMP)")
+                        .arg(step.version)
+                        .arg(quoted(step.description)));
+            }
+            conn.CommitTrans();
+        } catch (const corvalt::Error& e) {
+            try {
+                conn.RollbackTrans();
+            } catch (...) {
+                // The step's own error is the one to report.
+            }
+            throw corvalt::Error(e.number(), source,
+                                 QStringLiteral("Pasul %1 (%2) al schemei a esuat: %3")
+                                     .arg(step.version)
+                                     .arg(step.description, e.description()));
+        }
+        version = step.version;
+    }
+    return readVersion(conn);
+}
+
+void RegisterSpellings() {
+    using stravon::engine::registerSpelling;
+    registerSpelling(kVersionTable);
+    for (const QString& name : {QStringLiteral("Version"), QStringLiteral("Description"),
+                                QStringLiteral("Applied"), QStringLiteral("Marker"), QStringLiteral("data")})
+        registerSpelling(name);
+    for (const QString& name : RuleMarkers()) registerSpelling(name);
+    for (const Table& t : AllTables()) {
+        registerSpelling(t.name);
+        if (!t.archiveName.isEmpty()) registerSpelling(t.archiveName);
+        for (const Column& c : t.columns) registerSpelling(c.name);
+    }
+}
+
+int PrepareDatabase(stravon::DBConnection& conn) {
+    RegisterSpellings();
+    return Upgrade(conn);
+}
+
+}  // namespace corvalt::schema

@@ -1,0 +1,151 @@
+// The engine differences behind one helper: catalogue probes, column formats,
+// the last generated key, date arithmetic and the case-insensitive LIKE, checked
+// against the schema's own tables on the engine of the test run.
+#include <gtest/gtest.h>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "schema/testing/Fixture.h"
+
+using corvalt::Date;
+using corvalt::Value;
+namespace Dialect = stravon::Dialect;
+namespace fixture = corvalt::fixture;
+
+namespace {
+
+class DialectTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { conn_ = fixture::CreateEmptyDatabase(); }
+    static void TearDownTestSuite() { conn_.reset(); }
+
+    static Value scalar(const QString& sql) {
+        auto rs = conn_->Execute(sql);
+        if (!rs || rs->Eof()) return Value();
+        return rs->Fields()->Item(0)->Value();
+    }
+    static Date dateOf(const QString& expr) { return scalar(QStringLiteral("SELECT ") + expr).toDate(); }
+    static QString lit(int y, int m, int d) { return Dialect::DateLiteral(*conn_, Date::fromYmd(y, m, d)); }
+
+    static std::shared_ptr<stravon::DBConnection> conn_;
+};
+
+std::shared_ptr<stravon::DBConnection> DialectTest::conn_;
+
+TEST_F(DialectTest, ObjectProbesFollowTheCatalogueAndTheRegistry) {
+    EXPECT_TRUE(Dialect::ObjectExists(*conn_, QStringLiteral("pCfgLuna")));
+    EXPECT_TRUE(Dialect::ObjectExists(*conn_, QStringLiteral("PCFGLUNA")));
+    EXPECT_TRUE(Dialect::ObjectExists(*conn_, QStringLiteral("oug79din2017")));  // a marker view
+    EXPECT_FALSE(Dialect::ObjectExists(*conn_, QStringLiteral("Corvalt_NumeCampTM")));
+
+    stravon::RoutineRegistry::instance().AddFunction(
+        QStringLiteral("Corvalt_NumeCampTM"),
+        [](stravon::DBConnection&, const stravon::RoutineArgs&) { return Value(); });
+    EXPECT_TRUE(Dialect::ObjectExists(*conn_, QStringLiteral("corvalt_numecamptm")));
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_NumeCampTM"));
+    EXPECT_FALSE(Dialect::ObjectExists(*conn_, QStringLiteral("Corvalt_NumeCampTM")));
+
+    auto closed = stravon::DBConnection::create();
+    EXPECT_THROW(Dialect::ObjectExists(*closed, QStringLiteral("pCfgLuna")), corvalt::Error);
+}
+
+TEST_F(DialectTest, NumericFormatOfAColumn) {
+    fixture::Exec(*conn_,
+                  QStringLiteral("CREATE TABLE FormatProba (A NUMERIC(4,0), B NUMERIC(9,3), C VARCHAR(10))"));
+    struct Case {
+        const char* table;
+        const char* column;
+        bool found;
+        int precision;  // -1: not numeric
+        int scale;
+    };
+    const Case cases[] = {
+        {"pArhExtensii", "OREGARDA", true, 5, 2}, {"FormatProba", "A", true, 4, 0},
+        {"FormatProba", "b", true, 9, 3},         {"FormatProba", "C", true, -1, -1},
+        {"FormatProba", "D", false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        const auto f = Dialect::ColumnNumericFormat(*conn_, QLatin1String(c.table), QLatin1String(c.column));
+        EXPECT_EQ(f.found, c.found);
+        if (c.precision < 0) {
+            EXPECT_TRUE(f.precision.isNull());
+            EXPECT_TRUE(f.scale.isNull());
+        } else {
+            EXPECT_EQ(f.precision.toInt32(), c.precision);
+            EXPECT_EQ(f.scale.toInt32(), c.scale);
+        }
+    }
+}
+
+TEST_F(DialectTest, LastInsertKeyIsTheKeyJustGenerated) {
+    fixture::Exec(*conn_, QStringLiteral("INSERT INTO resParam (ResID) VALUES ('Proba.Unu')"));
+    fixture::Exec(*conn_, QStringLiteral("INSERT INTO resParam (ResID) VALUES ('Proba.Doi')"));
+    const Value key = scalar(Dialect::LastInsertKeySql(*conn_));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT ResID FROM resParam WHERE ID=") + key.toInvariantString()).toText(),
+        QStringLiteral("Proba.Doi"));
+}
+
+TEST_F(DialectTest, DateArithmetic) {
+    struct Case {
+        QString expr;
+        Date expected;
+    };
+    const Case cases[] = {
+        {Dialect::AddDays(*conn_, lit(2024, 2, 28), QStringLiteral("1")), Date::fromYmd(2024, 2, 29)},
+        {Dialect::AddDays(*conn_, lit(2024, 3, 1), QStringLiteral("-1")), Date::fromYmd(2024, 2, 29)},
+        {Dialect::AddDays(*conn_, lit(2023, 12, 31), QStringLiteral("1")), Date::fromYmd(2024, 1, 1)},
+        {Dialect::AddMonths(*conn_, lit(2024, 1, 31), QStringLiteral("1")), Date::fromYmd(2024, 2, 29)},
+        {Dialect::AddMonths(*conn_, lit(2023, 1, 31), QStringLiteral("1")), Date::fromYmd(2023, 2, 28)},
+        {Dialect::AddMonths(*conn_, lit(2024, 3, 31), QStringLiteral("-1")), Date::fromYmd(2024, 2, 29)},
+        {Dialect::AddMonths(*conn_, lit(2024, 5, 15), QStringLiteral("12")), Date::fromYmd(2025, 5, 15)},
+        {Dialect::AddMonths(*conn_, lit(2024, 12, 10), QStringLiteral("1")), Date::fromYmd(2025, 1, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expr.toStdString());
+        EXPECT_EQ(dateOf(c.expr), c.expected);
+    }
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT ") + Dialect::DaysBetween(*conn_, lit(2024, 1, 1), lit(2024, 3, 1)))
+            .toInt32(),
+        60);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT ") + Dialect::DaysBetween(*conn_, lit(2024, 3, 1), lit(2024, 1, 1)))
+            .toInt32(),
+        -60);
+    const QString day = lit(2024, 5, 7);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ") + Dialect::YearOf(*conn_, day)).toInt32(), 2024);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ") + Dialect::MonthOf(*conn_, day)).toInt32(), 5);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ") + Dialect::DayOf(*conn_, day)).toInt32(), 7);
+}
+
+TEST_F(DialectTest, DateArithmeticOnAStoredDateColumn) {
+    fixture::Exec(*conn_,
+                  QStringLiteral("INSERT INTO pPerson (Cod_Unit,Marca,DataUnit) VALUES (9,1,'2024-01-31')"));
+    const Value v = scalar(QStringLiteral("SELECT ") +
+                           Dialect::AddMonths(*conn_, QStringLiteral("DataUnit"), QStringLiteral("Marca")) +
+                           QStringLiteral(" FROM pPerson WHERE Cod_Unit=9"));
+    EXPECT_EQ(v.toDate(), Date::fromYmd(2024, 2, 29));
+}
+
+TEST_F(DialectTest, LikeIgnoresCaseOnCaseInsensitiveColumns) {
+    fixture::Exec(*conn_, QStringLiteral("INSERT INTO pLocMunca (Cod_Unit,Anul,Luna,Cod_LocM,Den_LocM)"
+                                         " VALUES (3,2024,5,1,'Ștefănești'),(3,2024,5,2,'Birou')"));
+    auto matches = [](const char* pattern) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM pLocMunca WHERE Cod_Unit=3 AND ") +
+                      Dialect::LikeNoCase(*conn_, QStringLiteral("Den_LocM"),
+                                          QLatin1Char('\'') + QString::fromUtf8(pattern) + QLatin1Char('\'')))
+            .toInt32();
+    };
+    EXPECT_EQ(matches("ș%"), 1);
+    EXPECT_EQ(matches("%ĂNEȘ%"), 1);
+    EXPECT_EQ(matches("b_rou"), 1);
+    EXPECT_EQ(matches("%x%"), 0);
+}
+
+}  // namespace

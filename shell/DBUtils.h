@@ -1,0 +1,39 @@
+// Small helpers around the data access library: a text made safe between
+// apostrophes, a named property read with a default, the support interface of a
+// recordset, and the names of the month's tables in the month context.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBProperties;
+class DBRecordset;
+class IRecordsetSupport;
+}  // namespace stravon
+
+namespace DBUtils {
+
+// Every apostrophe doubled; callers add the enclosing apostrophes.
+QString QuoteSql(const QString& text);
+
+// The value of the first property whose name equals `name` exactly (case matters),
+// or `defaultValue`. A null collection raises 91.
+corvalt::Value GetPropValue(const std::shared_ptr<stravon::DBProperties>& properties, const QString& name,
+                            const corvalt::Value& defaultValue);
+
+// The recordset through its support interface; a null recordset raises 13.
+std::shared_ptr<stravon::IRecordsetSupport> GetRstSupport(const std::shared_ptr<stravon::DBRecordset>& rs);
+
+// "p" + "Arh" while an archived month is consulted + name: MonthTable("Extensii")
+// is "pExtensii" or "pArhExtensii".
+QString MonthTable(const QString& name);
+// The unit table of the month context: "CFGCorvalt" or "ArhCFGCorvalt".
+QString UnitTable();
+// " WHERE Cod_Unit=<unit> AND Anul=<year> AND Luna=<month>" of the month context.
+QString MonthWhere();
+
+}  // namespace DBUtils

@@ -1,0 +1,465 @@
+#include "shell/modGenerals.h"
+
+#include <QDate>
+
+#include <cmath>
+#include <exception>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "shell/DBUtils.h"
+
+namespace modGenerals {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kCr = QStringLiteral("\r");
+
+[[noreturn]] void raise(int number, const char* source, const char* text) {
+    throw corvalt::Error(number, QString::fromLatin1(source), QString::fromLatin1(text));
+}
+
+[[noreturn]] void raiseNull(const char* source) {
+    raise(94, source, "Invalid use of Null");
+}
+
+// An exact decimal number m / 10^scale, for the rounding routines: they work on the
+// decimal digits of a value, not on its binary approximation.
+__extension__ typedef __int128 int128;
+
+int128 pow10(int n) {
+    int128 p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+struct Dec {
+    int128 m = 0;
+    int scale = 0;
+
+    static Dec integer(int64_t v) { return Dec{int128(v), 0}; }
+
+    // "[-]digits[.digits][e[+-]digits]"; false when the text is not such a number.
+    static bool parse(const QString& text, Dec& out) {
+        const QString t = text.trimmed();
+        int i = 0;
+        bool negative = false;
+        if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+            negative = t[i++] == QLatin1Char('-');
+        int128 m = 0;
+        int scale = 0;
+        bool digits = false;
+        bool point = false;
+        for (; i < t.size(); ++i) {
+            const QChar c = t[i];
+            if (c.isDigit()) {
+                m = m * 10 + (c.unicode() - '0');
+                if (point) ++scale;
+                digits = true;
+            } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (!digits) return false;
+        int exponent = 0;
+        if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+            bool ok = false;
+            exponent = t.mid(i + 1).toInt(&ok);
+            if (!ok) return false;
+            i = int(t.size());
+        }
+        if (i != t.size()) return false;
+        scale -= exponent;
+        if (scale < 0) {
+            m *= pow10(-scale);
+            scale = 0;
+        }
+        out = Dec{negative ? -m : m, scale}.normalized();
+        return true;
+    }
+
+    static Dec fromDouble(double d, int significant) {
+        if (!std::isfinite(d)) raise(6, "modGenerals", "Overflow");
+        Dec out;
+        parse(QString::number(d, 'g', significant), out);
+        return out;
+    }
+
+    static Dec fromValue(const corvalt::Value& v, const char* source) {
+        using T = corvalt::Value::Type;
+        switch (v.type()) {
+            case T::Empty:
+                return Dec{};
+            case T::Null:
+                raiseNull(source);
+            case T::Boolean:
+                return integer(v.toBool() ? -1 : 0);
+            case T::Integer:
+            case T::Long:
+                return integer(v.toInt32());
+            case T::Single:
+                return fromDouble(double(v.toSingle()), 7);
+            case T::Currency:
+                return Dec{int128(v.toCurrency().raw()), 4}.normalized();
+            case T::String: {
+                Dec out;
+                if (parse(v.toText(), out)) return out;
+                return fromDouble(v.toDouble(), 15);  // raises 13 when not a number
+            }
+            default:
+                return fromDouble(v.toDouble(), 15);
+        }
+    }
+
+    Dec normalized() const {
+        Dec d = *this;
+        while (d.scale > 0 && d.m % 10 == 0) {
+            d.m /= 10;
+            --d.scale;
+        }
+        return d;
+    }
+
+    Dec withScale(int s) const { return Dec{m * pow10(s - scale), s}; }
+
+    friend Dec operator*(const Dec& a, const Dec& b) {
+        return Dec{a.m * b.m, a.scale + b.scale}.normalized();
+    }
+    friend Dec operator-(const Dec& a, const Dec& b) {
+        const int s = std::max(a.scale, b.scale);
+        return Dec{a.withScale(s).m - b.withScale(s).m, s}.normalized();
+    }
+    friend Dec operator+(const Dec& a, const Dec& b) {
+        const int s = std::max(a.scale, b.scale);
+        return Dec{a.withScale(s).m + b.withScale(s).m, s}.normalized();
+    }
+    friend bool operator==(const Dec& a, const Dec& b) { return (a - b).m == 0; }
+
+    // Divides by 10^k (k may be negative).
+    Dec shifted(int k) const {
+        if (k >= 0) return Dec{m, scale + k}.normalized();
+        return Dec{m * pow10(-k), scale}.normalized();
+    }
+
+    Dec floor() const {
+        if (scale == 0) return *this;
+        const int128 p = pow10(scale);
+        int128 q = m / p;
+        if (m % p != 0 && m < 0) q -= 1;
+        return Dec{q, 0};
+    }
+
+    // True when the value is at least one half.
+    bool atLeastHalf() const { return m * 2 >= pow10(scale); }
+
+    QString text() const {
+        const bool negative = m < 0;
+        int128 a = negative ? -m : m;
+        QString digits;
+        do {
+            digits.prepend(QChar(char('0' + int(a % 10))));
+            a /= 10;
+        } while (a != 0);
+        if (scale > 0) {
+            while (digits.size() <= scale) digits.prepend(QLatin1Char('0'));
+            digits.insert(digits.size() - scale, QLatin1Char('.'));
+        }
+        return negative ? QLatin1Char('-') + digits : digits;
+    }
+
+    double toDouble() const { return text().toDouble(); }
+};
+
+// A power of ten as the rounding routine computes it: in double precision.
+Dec powerOfTen(int16_t decimals) {
+    return Dec::fromDouble(std::pow(10.0, double(decimals)), 15);
+}
+
+const char* const kMonthNames[12] = {"ianuarie  ", "februarie ", "martie    ", "aprilie   ",
+                                     "mai       ", "iunie     ", "iulie     ", "august    ",
+                                     "septembrie", "octombrie ", nullptr,      "decembrie "};
+
+QString padLeft(const QString& text, int width, QChar fill, const char* source) {
+    if (text.size() > width) raise(5, source, "Invalid procedure call or argument");
+    return QString(width - text.size(), fill) + text;
+}
+
+std::shared_ptr<stravon::DBRecordset> marcaRow(const char* table, int16_t year, int16_t month,
+                                               int32_t marca) {
+    return DBConn->Execute(QStringLiteral("SELECT Marca FROM ") + DBUtils::MonthTable(QLatin1String(table)) +
+                           QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+                               .arg(CCod_Unit)
+                               .arg(year)
+                               .arg(month)
+                               .arg(marca));
+}
+
+// Orders two values the way the comparison operators of the program do: numbers
+// (and dates, Booleans) by value, texts by their characters, a numeric text
+// against a number as a number.
+int compareValues(const corvalt::Value& a, const corvalt::Value& b) {
+    if (a.isString() && b.isString()) return QString::compare(a.toText(), b.toText(), Qt::CaseSensitive);
+    const double x = a.toDouble();
+    const double y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+}  // namespace
+
+QString GetMonthName(int16_t month, bool showMsg, int16_t format, int16_t length) {
+    if (length < 0) raise(5, "modGenerals::GetMonthName", "Invalid procedure call or argument");
+    if (month < 1 || month > 12 || format < 0 || format > 2) {
+        Host().logWarn(QStringLiteral("Numarul lunii:1-12, Format:0-2 - GetMonthName - parametru incorect"));
+        if (showMsg)
+            Host().messageBox(QStringLiteral("Numarul lunii:1-12, Format:0-2") + kCr + kCr +
+                                  QStringLiteral("GetMonthName - parametru incorect"),
+                              kTitle, 48);
+        return QString(length, QLatin1Char(' '));
+    }
+    QString name;
+    if (month == 11)
+        name = (length == 3 ? QStringLiteral("nov") : QStringLiteral("noi")) + QStringLiteral("embrie ");
+    else
+        name = QString::fromLatin1(kMonthNames[month - 1]);
+    if (format == 1)
+        name = name.toUpper();
+    else
+        name = name.left(1).toUpper() + name.mid(1);
+    return length < 10 ? name.left(length) : name;
+}
+
+QString LunAn(int16_t month, int16_t year, const QString& separator, int16_t withName, int16_t nameLength) {
+    if (withName != 0) {
+        Host().messageBox(QStringLiteral("de tratat LunAn cu nume luna"), kTitle, 64);
+        return QString();
+    }
+    return padLeft(QString::number(month), 2, QLatin1Char('0'), "modGenerals::LunAn") + separator +
+           padLeft(QString::number(year), 4, QLatin1Char('0'), "modGenerals::LunAn");
+}
+
+int32_t GetAnXLnCFG(int32_t unit) {
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT AnDeLucru*12+LunaDeLucru AS AnXLn FROM CFGCorvalt"
+                                                 " WHERE CodNod=%1 AND Curent=1")
+                                      .arg(unit));
+        if (!rs || rs->Eof()) return 0;
+        return rs->Fields()->Item("AnXLn")->Value().toInt32();
+    } catch (const corvalt::Error& e) {
+        const QString message = QStringLiteral("Eroare la obtinerea AnXLn - modGenerals::GetAnXLnCFG");
+        const QString detail = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        Host().logError(message, detail);
+        Host().messageBox(message + kCr + kCr + detail, kTitle, 16);
+        return 0;
+    }
+}
+
+int16_t GetZileLuna(int16_t year, int16_t month) {
+    // Months beyond 1-12 roll over into the neighbouring years, as date arithmetic does.
+    const int first = year * 12 + (month - 1);
+    auto dateOf = [](int index) {
+        const int y = index >= 0 ? index / 12 : -((-index + 11) / 12);
+        return QDate(y, index - y * 12 + 1, 1);
+    };
+    return int16_t(dateOf(first).daysTo(dateOf(first + 1)));
+}
+
+double Rot(const corvalt::Value& value, int16_t mode, const corvalt::Value& step) {
+    static const char* source = "modGenerals::Rot";
+    const Dec s = Dec::fromValue(step, source);
+    Host().execLog(QStringLiteral("t_SumRot = ") + corvalt::Value(s.toDouble()).toString());
+    if (value.isNull()) raiseNull(source);
+    const double divisor = step.toDouble();
+    if (divisor == 0) raise(11, source, "Division by zero");
+    const double q = value.toDouble() / divisor;
+    const Dec n = Dec::fromDouble(std::floor(q), 17).floor();
+    const Dec qd = Dec::fromDouble(q, 15);
+    const Dec f = qd - n;
+    const Dec one = Dec::integer(1);
+    switch (mode) {
+        case 0:
+            return (f.atLeastHalf() ? s * (n + one) : s * n).toDouble();
+        case 2:
+            return (s * n).toDouble();
+        case 1:  // rounds in the employee's favour: up whenever a remainder is left
+        case 3:
+            return (qd == n ? s * n : s * (n + one)).toDouble();
+        default:
+            Host().logError(QStringLiteral("Mod de rotunjire eronat (<>0,1,2,3)"),
+                            QStringLiteral("ModGenerals::Rot()"));
+            Host().messageBox(QStringLiteral("Mod de rotunjire eronat  (<>0,1,2,3)") + kCr + kCr +
+                                  QStringLiteral("ModGenerals::Rot()"),
+                              kTitle, 16);
+            return -1;
+    }
+}
+
+double RoundHalfUp(const corvalt::Value& value, int16_t decimals) {
+    const Dec f = powerOfTen(decimals);
+    const Dec s = Dec::fromValue(value, "modGenerals::RoundHalfUp") * f;
+    const Dec n = s.floor();
+    const Dec d = s - n;
+    const Dec r = d.atLeastHalf() ? n + Dec::integer(1) : n;
+    return r.shifted(decimals).toDouble();
+}
+
+double RoundInt(const corvalt::Value& value, bool minOne) {
+    if (minOne && !value.isNull()) {
+        const double v = value.toDouble();
+        if (v > 0 && v < 1) return 1;
+    }
+    return RoundHalfUp(value, 0);
+}
+
+corvalt::Value TrimStr(const corvalt::Value& value) {
+    using T = corvalt::Value::Type;
+    QString text;
+    switch (value.type()) {
+        case T::Null:
+            return value;
+        case T::Empty:
+            text = QStringLiteral("0");
+            break;
+        case T::Integer:
+        case T::Long:
+            text = QString::number(value.toInt32());
+            break;
+        case T::Boolean:
+            text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            break;
+        case T::Currency:
+            text = value.toCurrency().toString();
+            break;
+        case T::Single:
+            text = QString::number(double(value.toSingle()), 'g', 7);
+            break;
+        case T::Date:
+            return corvalt::Value(value.toString());
+        default:  // Double, and a text read as a number (13 when it is none)
+            text = QString::number(value.toDouble(), 'g', 15);
+            break;
+    }
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (text == QLatin1String("-0")) text = QStringLiteral("0");
+    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
+    return corvalt::Value(text);
+}
+
+ValueMatrix TransposeMat(const ValueMatrix& a) {
+    ValueMatrix t(a.cols(), a.rows());
+    for (int i = 0; i < a.rows(); ++i)
+        for (int j = 0; j < a.cols(); ++j) t(j, i) = a(i, j);
+    return t;
+}
+
+corvalt::Value NzZero(corvalt::Value& value) {
+    if (value.isNull()) return corvalt::Value(int16_t(0));
+    if (value.isString() && value.toText().isEmpty()) value = corvalt::Value(int16_t(0));
+    return value;
+}
+
+corvalt::Value NzBlank(corvalt::Value& value) {
+    if (value.isNull()) return corvalt::Value(QStringLiteral(" "));
+    if (value.isString() && value.toText().isEmpty()) value = corvalt::Value(QStringLiteral(" "));
+    return value;
+}
+
+void ErrBox(const QString& text, const QString& text2, bool flag, const corvalt::Error& error) {
+    Host().messageBox(text + kCr + kCr + QLatin1Char('[') + QString::number(error.number()) +
+                          QLatin1Char(']') + error.description() + QStringLiteral("\r\n") + text2,
+                      kTitle, 16);
+}
+
+void ErrBox(const QString& text, const QString& text2, bool flag) {
+    try {
+        if (std::current_exception()) std::rethrow_exception(std::current_exception());
+        ErrBox(text, text2, flag, corvalt::Error(0, QString(), QString()));
+    } catch (const corvalt::Error& e) {
+        ErrBox(text, text2, flag, e);
+    } catch (const std::exception& e) {
+        ErrBox(text, text2, flag, corvalt::Error(-1, QString(), QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        ErrBox(text, text2, flag, corvalt::Error(-1, QString(), QString()));
+    }
+}
+
+int32_t RowColor(int32_t index) {
+    auto rgb = [](int r, int g, int b) { return int32_t(r | (g << 8) | (b << 16)); };
+    switch (index) {
+        case 0:
+            return rgb(235, 235, 235);
+        case 1:
+            return rgb(252, 252, 245);
+        case 2:
+            return rgb(255, 225, 205);
+        default:
+            return rgb(255, 255, 204);
+    }
+}
+
+double Val(const QString& text) {
+    int i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    int end = i;
+    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) ++end;
+    bool point = false;
+    while (end < text.size() && (text[end].isDigit() || (text[end] == QLatin1Char('.') && !point))) {
+        if (text[end] == QLatin1Char('.')) point = true;
+        ++end;
+    }
+    bool ok = false;
+    const double v = text.mid(i, end - i).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+ValueMatrix CodeListToMat(const QString& list) {
+    ValueMatrix m(2, 1);
+    QString rest = list.trimmed();
+    int i = 0;
+    while (!rest.isEmpty()) {
+        const int semicolon = int(rest.indexOf(QLatin1Char(';')));
+        const QString item = semicolon < 0 ? rest : rest.left(semicolon);
+        rest = semicolon < 0 ? QString() : rest.mid(semicolon + 1).trimmed();
+        const int dash = int(item.indexOf(QLatin1Char('-')));
+        if (i > 0) m.resizeCols(i + 1);
+        m(0, i) = corvalt::Value(Val(dash < 0 ? item : item.left(dash)));
+        m(1, i) = corvalt::Value(dash < 0 ? QString() : item.mid(dash + 1).trimmed());
+        ++i;
+    }
+    return m;
+}
+
+corvalt::Value GetMin(const corvalt::Value& a, const corvalt::Value& b, bool flag) {
+    if (a.isNull() || b.isNull()) return b;
+    return compareValues(a, b) < 0 ? a : b;
+}
+
+int16_t CountSalBz() {
+    int16_t count = 0;
+    for (int i = 0; i < GCf_SBz.cols() && i < 30; ++i)
+        if (GCf_SBz.rows() > 0 && !GCf_SBz(0, i).isNull() && GCf_SBz(0, i).toDouble() > 0) ++count;
+    return count;
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsMarcaCorvalt(int16_t year, int16_t month, int32_t marca) {
+    return marcaRow("Corvalt", year, month, marca);
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsMarcaExtensii(int16_t year, int16_t month, int32_t marca) {
+    return marcaRow("Extensii", year, month, marca);
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsMarcaBazeCAS(int16_t year, int16_t month, int32_t marca) {
+    return marcaRow("BazeCAS", year, month, marca);
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsMarcaConcStat(int16_t year, int16_t month, int32_t marca) {
+    return marcaRow("ConcStat", year, month, marca);
+}
+
+}  // namespace modGenerals

@@ -1,0 +1,120 @@
+// What the shell's tests share: a recorder standing in for the host (log lines,
+// message boxes, status texts, SQL trace records) and a test base that opens the
+// shared test database and sets the month context to its working month.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "schema/testing/Fixture.h"
+#include "shell/Globals.h"
+
+struct HostRecorder {
+    struct LogLine {
+        int level;
+        QString message;
+        QString context;
+    };
+    struct Box {
+        QString text;
+        QString title;
+        int flags;
+    };
+    std::vector<LogLine> logs;
+    std::vector<Box> boxes;
+    QStringList status;
+    QStringList exec;
+
+    void install() {
+        Host().onLog = [this](int level, const QString& m, const QString& c) {
+            logs.push_back({level, m, c});
+        };
+        Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
+            boxes.push_back({t, title, flags});
+            return 1;
+        };
+        Host().onStatusText = [this](const QString& t) { status << t; };
+        Host().onExecLog = [this](const QString& t) { exec << t; };
+    }
+    static void uninstall() { Host() = HostServices(); }
+    void clear() {
+        logs.clear();
+        boxes.clear();
+        status.clear();
+        exec.clear();
+    }
+    bool logged(int level, const QString& message) const {
+        for (const LogLine& l : logs)
+            if (l.level == level && l.message.contains(message)) return true;
+        return false;
+    }
+    bool boxed(const QString& text) const {
+        for (const Box& b : boxes)
+            if (b.text.contains(text)) return true;
+        return false;
+    }
+};
+
+// The recorder alone, for routines that touch no database.
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.install();
+        TraceDepth = 0;
+    }
+    void TearDown() override { HostRecorder::uninstall(); }
+
+    HostRecorder host;
+};
+
+// The shared test database, in its working month, seen by the host user kUser.
+class FixtureTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        DBConn = corvalt::fixture::CreateFixtureDatabase();
+        CCod_Unit = corvalt::fixture::kUnit;
+        GCf_A_s = corvalt::fixture::kYear;
+        GCf_L_s = corvalt::fixture::kMonth;
+        InArh = false;
+        CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
+    }
+    void TearDown() override {
+        DBConn.reset();
+        InArh = false;
+        HostTest::TearDown();
+    }
+
+    // Switches the context to the fixture's archived month.
+    void enterArchive() {
+        WorkAnul = GCf_A_s;
+        WorkLuna = GCf_L_s;
+        InArh = true;
+        GCf_A_s = corvalt::fixture::kArchivedYear;
+        GCf_L_s = corvalt::fixture::kArchivedMonth;
+    }
+    void leaveArchive() {
+        InArh = false;
+        GCf_A_s = WorkAnul;
+        GCf_L_s = WorkLuna;
+    }
+
+    static void exec(const QString& sql) { DBConn->Execute(sql); }
+    static corvalt::Value scalar(const QString& sql) {
+        auto rs = DBConn->Execute(sql);
+        if (!rs || rs->Eof()) return corvalt::Value();
+        return rs->Fields()->Item(0)->Value();
+    }
+    static int count(const QString& from) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt32();
+    }
+};
