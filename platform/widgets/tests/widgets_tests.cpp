@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "platform/value/Error.h"
+#include "platform/widgets/ControlFactory.h"
+#include "platform/widgets/Keys.h"
+#include "platform/widgets/PropertyBag.h"
+
+using corvalt::Value;
+using namespace corvalt::widgets;
+
+TEST(PropertyBag, MissingKeyReadsItsDefault) {
+    MemoryPropertyBag bag;
+    EXPECT_EQ(bag.ReadProperty("Caption", Value("Caption")).toString(), "Caption");
+    EXPECT_TRUE(bag.ReadProperty("Caption").isEmpty());
+}
+
+TEST(PropertyBag, ValueEqualToItsDefaultIsLeftOut) {
+    MemoryPropertyBag bag;
+    bag.WriteProperty("BackColor", Value(int32_t(0x80000018)), Value(int32_t(0x80000018)));
+    bag.WriteProperty("Border", Value(true), Value(true));
+    bag.WriteProperty("Caption", Value("Nume"), Value("Caption"));
+    bag.WriteProperty("Text", Value(""));  // no default: always written
+    EXPECT_EQ(bag.keys(), QStringList({"Caption", "Text"}));
+    // Writing a default value again drops what an earlier write stored.
+    bag.WriteProperty("Caption", Value("Caption"), Value("Caption"));
+    EXPECT_EQ(bag.keys(), QStringList({"Text"}));
+}
+
+TEST(PropertyBag, KeysKeepWritingOrderAndCompareWithoutCase) {
+    MemoryPropertyBag bag;
+    bag.WriteProperty("B", Value(int16_t(1)));
+    bag.WriteProperty("A", Value(int16_t(2)));
+    bag.WriteProperty("b", Value(int16_t(3)));
+    EXPECT_EQ(bag.keys(), QStringList({"B", "A"}));
+    EXPECT_EQ(bag.ReadProperty("b").toInt16(), 3);
+}
+
+TEST(PropertyBag, FontsRoundTrip) {
+    MemoryPropertyBag bag;
+    QFont f("Sans Serif", 11);
+    f.setBold(true);
+    bag.WriteProperty("Font", fontValue(f));
+    const auto back = fontOf(bag.ReadProperty("Font"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->pointSize(), 11);
+    EXPECT_TRUE(back->bold());
+    EXPECT_FALSE(fontOf(Value("x")).has_value());
+}
+
+TEST(ControlFactory, CreatesByIdentifierWithoutRegardToCase) {
+    auto& factory = ControlFactory::instance();
+    factory.registerControl("Test.Label", [](QWidget* parent) { return new QLabel(parent); });
+    EXPECT_TRUE(factory.isRegistered("test.label"));
+    std::unique_ptr<QWidget> w(factory.create("TEST.LABEL", nullptr, "lb_Nume"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "lb_Nume");
+    EXPECT_NE(dynamic_cast<QLabel*>(w.get()), nullptr);
+}
+
+TEST(ControlFactory, UnknownIdentifierRaises429) {
+    try {
+        ControlFactory::instance().create("Nobody.Control");
+        FAIL() << "no error";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 429);
+    }
+}
+
+TEST(Keys, VirtualKeyCodesAndCharacters) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        int16_t code, shift, ascii;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, Qt::AltModifier, "", 40, 4, 0},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 46, 0, 0},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8, 0, 8},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13, 0, 13},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27, 0, 27},
+        {Qt::Key_5, Qt::NoModifier, "5", 53, 0, '5'},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 65, 1, 'A'},
+        {Qt::Key_Minus, Qt::NoModifier, "-", 189, 0, '-'},
+        {Qt::Key_End, Qt::ControlModifier, "", 35, 2, 0},
+    };
+    for (const auto& c : cases) {
+        QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.text);
+        EXPECT_EQ(keyCodeOf(&e), c.code) << c.key;
+        EXPECT_EQ(shiftOf(e.modifiers()), c.shift) << c.key;
+        EXPECT_EQ(keyAsciiOf(&e), c.ascii) << c.key;
+    }
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
