@@ -1,0 +1,53 @@
+// The program's entry: the workspace with the module inside it. `corvalt <module
+// code>` starts the host workspace (the embedded database by default: the file
+// named by CORVALT_DB, or ~/.local/share/corvalt/corvalt.db), registers the module
+// and runs its start-up; the program ends when the workspace closes, or at once
+// when the start-up fails.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/host/HostSettings.h"
+#include "platform/host/WorkspaceWindow.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/Session.h"
+#include "shell/frmC_InitUnit.h"
+#include "shell/modApp.h"
+#include "shell/wfMain.h"
+
+namespace {
+
+QString defaultDatabase() {
+    const QByteArray fromEnvironment = qgetenv("CORVALT_DB");
+    if (!fromEnvironment.isEmpty())
+        return QFileInfo(QString::fromLocal8Bit(fromEnvironment)).absoluteFilePath();
+    return QDir::homePath() + QStringLiteral("/.local/share/corvalt/corvalt.db");
+}
+
+}  // namespace
+
+int corvaltMain(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    corvalt::host::ZorvexHost host;
+    // A new installation works on the embedded database with the built-in template.
+    corvalt::host::ConnectionParams params;
+    if (!host.settings().connectionParams(QStringLiteral("CORV"), params) ||
+        !qEnvironmentVariableIsEmpty("CORVALT_DB")) {
+        params.database = defaultDatabase();
+        params.connectionTemplate = QString::fromLatin1(modApp::kBuiltInTemplate);
+        QDir().mkpath(QFileInfo(params.database).absolutePath());
+        host.settings().setConnectionParams(QStringLiteral("CORV"), params);
+        host.settings().sync();
+    }
+    if (!host.start()) return 1;
+    host.window()->show();
+
+    modApp::RegisterWindow(QStringLiteral("frmC_InitUnit"), [] { return new frmC_InitUnit(); });
+    if (!wfMain::Main(arguments)) return 1;
+    QObject::connect(&host, &corvalt::host::ZorvexHost::moduleEnded, &app, &QApplication::quit);
+    return app.exec();
+}

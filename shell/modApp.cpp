@@ -1,0 +1,620 @@
+#include "shell/modApp.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QTextStream>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "platform/host/Logger.h"
+#include "platform/host/ZorvexClient.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "schema/Schema.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/Session.h"
+#include "shell/frmC_InitUnit.h"
+#include "shell/modGenerals.h"
+#include "shell/modInit.h"
+#include "shell/wfForm.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexInterface.h"
+
+using namespace corvalt::host;
+namespace zi = wfZorvexInterface;
+
+namespace modApp {
+
+const char* const kBuiltInTemplate = "Provider=SQLite;Data Source={DB_NAME};";
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kCr = QStringLiteral("\r");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNoAccess = QStringLiteral("Nu aveti acces la acest meniu...");
+
+QString gProgramFolder;
+QHash<QString, WindowFactory>& factories() {
+    static QHash<QString, WindowFactory> f;
+    return f;
+}
+QHash<QString, QPointer<wfForm>>& instances() {
+    static QHash<QString, QPointer<wfForm>> i;
+    return i;
+}
+
+QString monthText() {
+    return modGenerals::LunAn(GCf_L_s, GCf_A_s);
+}
+
+// The file of the folder whose name matches without regard to case.
+QString findMarker(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    return QString();
+}
+
+void progressText(const QString& text) {
+    zi::Wrk().SetProgressText(text);
+}
+
+void closeProgress() {
+    zi::Wrk().HideProgress();
+}
+
+void box(const QString& text, const QString& title, int flags) {
+    Host().messageBox(text, title, flags);
+}
+
+}  // namespace
+
+void SetProgramFolder(const QString& folder) {
+    gProgramFolder = folder;
+}
+
+QString ProgramFolder() {
+    QString f = gProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : gProgramFolder;
+    if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
+    return f;
+}
+
+void RegisterWindow(const QString& windowName, WindowFactory factory) {
+    factories().insert(windowName, std::move(factory));
+}
+
+wfForm* WindowInstance(const QString& windowName) {
+    return instances().value(windowName).data();
+}
+
+bool HasAccessVIP(const QString& id, int32_t rights) {
+    return zi::HasAccess(id, rights & 6);
+}
+
+bool HasAccessLM(const QString& id, int32_t rights) {
+    return zi::HasAccess(id, rights & 14);
+}
+
+void WriteExecLog(const QString& text) {
+    if (TraceFile.isEmpty()) return;
+    QFile f(TraceFile);
+    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    QTextStream out(&f);
+    out << "/*" << d.year() << '-' << d.month() << '-' << d.day() << ' ' << t.hour() << ':' << t.minute()
+        << ':' << t.second() << " */\n"
+        << text << '\n';
+}
+
+void OnZorvexMessage(int source, int32_t message, std::intptr_t wParam, std::intptr_t lParam) {
+    GlobalLogger().logDebug(QStringLiteral("OnZorvexMessage"),
+                            QStringLiteral("Source=%1, Msg=%2, wParam=%3, lParam=%4")
+                                .arg(source)
+                                .arg(message)
+                                .arg(qlonglong(wParam))
+                                .arg(qlonglong(lParam)));
+    Host().messageBox(QStringLiteral("ZorvexObject::OnMessage") + kCr + kCr + QStringLiteral("msg=") +
+                          QString::number(message) + kCr + kCr + QStringLiteral("source = ") +
+                          QString::number(source),
+                      QStringLiteral("ZorvexWorkSpace / ZorvexClient"), 64);
+}
+
+// ---- menus ----
+
+void EnableMenus(bool enabled) {
+    ZorvexClient& c = zi::Client();
+    for (const char* id : {"idOperatii", "idListe", "idSpecial"})
+        c.EnableMenuItem(ModuleCode, QString::fromLatin1(id), enabled);
+    const bool acti = UnitLoaded && GCf_CuActi > 0;
+    const bool ssec = UnitLoaded && GCf_CuSSec > 0;
+    const bool pontZi = UnitLoaded && GCf_CuPontZi > 0;
+    c.SetMenuItemHidden(ModuleCode, QStringLiteral("idActivit"), acti ? 0 : 1);
+    c.SetMenuItemHidden(ModuleCode, QStringLiteral("idSubSectii"), ssec ? 0 : 1);
+    c.SetMenuItemHidden(ModuleCode, QStringLiteral("idPontZil"), pontZi ? 0 : 1);
+    c.SetMenuCaption(ModuleCode, QStringLiteral("idConsArh"), QStringLiteral("Consultare Arhiva"));
+    c.SetMenuCaption(ModuleCode, QStringLiteral("idArhLuna"), QStringLiteral("Inchidere perioada"));
+}
+
+void EnableWriteMenus(bool enabled) {
+    for (const char* id :
+         {"idDatorii", "idRealiz", "idStructuri", "idPontEl", "idContrSuspendate", "idRecaSal", "idInitLuna",
+          "idArhLuna", "idCompIndx", "idArhLuna", "idAlteUti", "idExporturi", "idImport", "idImpSAP"})
+        zi::Client().EnableMenuItem(ModuleCode, QString::fromLatin1(id), enabled);
+}
+
+void ReleaseApp() {
+    zi::Client().SetMenuCaption(ModuleCode, QStringLiteral("idConsArh"), QStringLiteral("Arhiva"));
+    EnableMenus(true);
+    EnableWriteMenus(true);
+    zi::SetTextLCD(QStringLiteral("Terminat..."));
+    DBConn.reset();
+    zi::SetBusy(false);
+}
+
+// ---- initialisation ----
+
+bool OnInitApp() {
+    QString label;
+    auto step = [&label](int n, const char* text) {
+        label = QStringLiteral("Init %1 > ").arg(n) + QString::fromLatin1(text);
+    };
+    try {
+        zi::SetBusy(true);
+        step(1, "Dezactivare meniuri");
+        EnableMenus(false);
+        zi::Client().SetMenuCaption(ModuleCode, QStringLiteral("idConsArh"), QStringLiteral("Arhiva"));
+
+        step(2, "Creare conexiune");
+        DBConn = stravon::DBConnection::create();
+        zi::Wrk().ShowProgress(1, 0, 0, 0);
+        progressText(QStringLiteral("Initializare acces la baza de date"));
+        zi::SetTextLCD(QStringLiteral("Initializare acces la baza de date..."));
+        bool ok = false;
+        QString database, address, account, password, connTemplate;
+        zi::Client().GetConnectionParams(ok, 1, ModuleCode, QStringLiteral("CORV"), database, address,
+                                         account, password, connTemplate);
+
+        step(3, "Initializare acces la baza de date");
+        if (!ok) {
+            const QString text = QStringLiteral("Eroare la obtinerea parametrilor de conectare...");
+            GlobalLogger().logError(text, QStringLiteral("[Corvalt]"));
+            zi::SetTextLCD(text);
+            // The host is left idle: a refused start-up must not keep it busy.
+            closeProgress();
+            zi::SetBusy(false);
+            box(QStringLiteral("Eroare la obtinerea parametrilor de conectare !") + kCr + kCr +
+                    QStringLiteral("Eroare : 0 - "),
+                kTitle, 16);
+            DBConn.reset();
+            return false;
+        }
+
+        QString cs = findMarker(ProgramFolder(), QStringLiteral("DBconn.str")).isEmpty()
+                         ? connTemplate
+                         : QString::fromLatin1(kBuiltInTemplate);
+        cs.replace(QStringLiteral("{DB_NAME}"), database, Qt::CaseInsensitive);
+        cs.replace(QStringLiteral("{DB_ADDR}"), address, Qt::CaseInsensitive);
+        cs.replace(QStringLiteral("{DB_CONT}"), account, Qt::CaseInsensitive);
+        // The password goes to the engine beside the string, never into a log line.
+        if (password.isEmpty())
+            GlobalLogger().logInfo(QStringLiteral("ConnectionString=") + cs, QString());
+        else
+            GlobalLogger().logInfo(
+                QStringLiteral("ConnectionString=") + cs + QStringLiteral(";Password=*******"), QString());
+        DBConn->setConnectionString(cs);
+
+        try {
+            DBConn->setConnectionTimeout(600);
+            DBConn->OpenConnection(QString(), account, password);
+            progressText(QStringLiteral("Se deschide conexiunea ..."));
+            corvalt::schema::PrepareDatabase(*DBConn);
+        } catch (const corvalt::Error& e) {
+            LastErrText = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
+            GlobalLogger().logError(QStringLiteral("OpenDB->") + LastErrText,
+                                    QStringLiteral("modApp::OnInitApp"));
+            closeProgress();
+            zi::SetBusy(false);
+            box(QStringLiteral("Eroare initializare access date.") + kCr + kCr + LastErrText + kCrLf + kCrLf +
+                    QStringLiteral("Contactati administratorul."),
+                QStringLiteral("Eroare initializare Corvalt"), 16);
+            DBConn.reset();
+            return false;
+        }
+        password.fill(QChar(0));
+        password.clear();
+
+        step(4, "S-a deschis conexiunea");
+        progressText(QStringLiteral("S-a deschis conexiunea ..."));
+        GlobalLogger().SecondaryLog().setLogLevel(0);
+        GlobalLogger().setLogLevel(0);
+
+        QString hostFolder;
+        zi::Wrk().GetHostFolder(hostFolder);
+        TraceFile = hostFolder + QStringLiteral("Log/exec_corv.log");
+        GCf_CuPontZi = 0;
+        QueryPath = ProgramFolder();
+        {
+            QFile f(QueryPath + QStringLiteral("TestMode"));
+            TestMode = f.open(QIODevice::ReadOnly);
+        }
+
+        bool hostDecides = true;
+        const QString dfTst = findMarker(QueryPath, QStringLiteral("DF.TST"));
+        if (!dfTst.isEmpty()) {
+            QFile f(dfTst);
+            QString line;
+            if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+                line = QString::fromLocal8Bit(f.readLine()).trimmed();
+            bool isNumber = false;
+            const double v = line.toDouble(&isNumber);
+            if (!isNumber)
+                throw corvalt::Error(13, QStringLiteral("modApp::OnInitApp"),
+                                     QStringLiteral("Type mismatch"));
+            if (v > 0) {
+                CCod_Unit = int32_t(v);
+                hostDecides = false;
+            }
+        }
+        if (hostDecides) {
+            if (dfTst.isEmpty()) {
+                try {
+                    CCod_Unit = zi::GetHostCurrentUnit(1).toInt32();
+                } catch (const corvalt::Error&) {
+                }
+            } else {
+                CCod_Unit = zi::GetHostCurrentUnit(1).toInt32();
+            }
+        }
+        progressText(QStringLiteral("Initializare acces la baza de date realizat ..."));
+        zi::SetTextLCD(QStringLiteral("Initializare acces la baza de date realizat ..."));
+
+        TraceDepth = 0;
+        InArh = false;
+        step(5, "Deschidere unitate");
+        progressText(QStringLiteral("Deschidere unitate ..."));
+        DBConn->setCommandTimeout(180);
+        if (fMain) DBConn->setLogConsumer(fMain->LogConsumer());
+        UnitLoaded = false;
+        progressText(QStringLiteral("Culegere parametri unitate ..."));
+        auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=") +
+                                  QString::number(CCod_Unit) + QStringLiteral(" AND Curent>0"));
+        step(6, "Culegere parametri unitate");
+        HostUnitName = zi::GetHostUnitRecord(1);
+        if (!rs || rs->Eof()) {
+            progressText(QStringLiteral("Unitatea ") + HostUnitName +
+                         QStringLiteral(" nu este initializata ..."));
+            zi::SetTextLCD(QStringLiteral("Unitatea ") + HostUnitName +
+                           QStringLiteral(" nu este initializata"));
+            OthersUtils::TraceIn(QStringLiteral("Show frm_InitUnit FORM"));
+            auto* w = new frmC_InitUnit();
+            GlobalLogger().logWarn(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
+                                       QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
+                                   QStringLiteral("[ModApp::OnInitApp]"));
+            closeProgress();
+            w->ShowModal(fMain.data());
+            OthersUtils::TraceOut(QStringLiteral("Show frm_InitUnit FORM"));
+        } else if (modInit::InitCfgUnit(rs)) {
+            UnitLoaded = true;
+            GlobalLogger().logWarn(QStringLiteral("Cod=") + QString::number(CCod_Unit) +
+                                       QStringLiteral(" - ") + HostUnitName + QStringLiteral(" Luna=") +
+                                       monthText(),
+                                   QStringLiteral("[ModApp::OnInitApp]"));
+        }
+        rs.reset();
+
+        if (!UnitLoaded) {
+            GlobalLogger().logError(
+                QStringLiteral("Parametri incorecti sau inexistenti pentru aceasta unitate->Cod=") +
+                    QString::number(CCod_Unit) + QStringLiteral(" Luna=") + monthText(),
+                QStringLiteral("[ModApp::OnInitApp]"));
+            closeProgress();
+            zi::SetBusy(false);
+            box(QStringLiteral("Parametri incorecti sau inexistenti pentru aceasta unitate..."), kTitle, 16);
+            return false;
+        }
+        if (!modInit::InitCodeZeroRows()) {
+            UnitLoaded = false;
+            closeProgress();
+            zi::SetBusy(false);
+            return false;
+        }
+        progressText(QStringLiteral("Initializare parametri de lucru ..."));
+        step(7, "Initializare parametri de lucru");
+        ListaProcBz = QString::fromLatin1(kListaProcBz);
+        const bool result = modInit::InitConfig();
+        step(8, "Activare meniuri");
+        step(9, "Initializare terminata");
+        if (result) {
+            GlobalLogger().logInfo(QStringLiteral("Initializare reusita [Corvalt]"), QString());
+            EnableMenus(true);
+            EnableWriteMenus(true);
+            zi::SetTextLCD(QStringLiteral("Initializare unitate reusita ..."));
+        } else {
+            GlobalLogger().logError(QStringLiteral("Initializare esuata [Corvalt]"), QString());
+            zi::SetTextLCD(QStringLiteral("Initializare unitate esuata ..."));
+        }
+        AccesVIP = HasAccessVIP(QStringLiteral("IdAccesVIP"), 14);
+        AccesLM = GCf_AccLimLM != 0 ? HasAccessLM(QStringLiteral("idAccesLM"), 14) : true;
+        if (fMain) fMain->Tag = QStringLiteral("1");
+        closeProgress();
+        zi::SetBusy(false);
+        return result;
+    } catch (const corvalt::Error& e) {
+        LastErrText = label + QStringLiteral(" [%1]").arg(e.number()) + kCrLf + MaskSecrets(e.description());
+        GlobalLogger().logError(LastErrText, QStringLiteral("[Corvalt]"));
+        zi::SetTextLCD(QStringLiteral("Eroare initializare modul !"));
+        closeProgress();
+        box(QStringLiteral("Eroare initializare modul !") + kCr + kCr + LastErrText, kTitle, 16);
+        zi::SetBusy(false);
+        return false;
+    }
+}
+
+// ---- dispatcher ----
+
+namespace {
+
+enum class Kind { Standard, Delegated, Special };
+
+struct Entry {
+    const char* id;
+    Kind kind;
+    const char* window;
+    int32_t mask;
+    const char* loading;
+    const char* trace;
+    bool debugLog;
+};
+
+// In the order of comparison. Delegated identifiers are opened by the openers of
+// their own subsystems; they test their own rights.
+const Entry kTable[] = {
+    {"idPontaj", Kind::Standard, "frmC_Pontaj", 6, "Se incarca macheta datelor de pontaj ...",
+     "Show frm_Pontaj FORM", false},
+    {"idFoiBoala", Kind::Standard, "frmC_FB", 6, "Se incarca macheta pentru foi boala ...",
+     "Show frm_FB FORM", false},
+    {"idAvaPrem", Kind::Standard, "frmC_Avans", 6, "Se incarca macheta datelor de avansuri ...",
+     "Show frm_Avans FORM", false},
+    {"idAlteSume", Kind::Standard, "frmC_AlteSum", 6, "Se incarca macheta datelor cu alte sume ...",
+     "Show frm_AlteSum FORM", false},
+    {"idConced", Kind::Standard, "frmC_Conced", 6, "Se incarca macheta pentru concedii ...",
+     "Show frm_Conced FORM", false},
+    {"idRealiz", Kind::Special, "frmC_Real", 6,
+     "Se incarca macheta pentru intretinerea realizarilor la angajati ...", "Show frm_Real FORM", false},
+    {"idDatoAnga", Kind::Standard, "frmC_DatoAnga", 6,
+     "Se incarca macheta datoriilor si retinerilor la angajati ...", "Show frm_DatoAnga FORM", false},
+    {"idCodDat", Kind::Delegated, "frmC_NCodD", 0, "", "", false},
+    {"idBenDat", Kind::Delegated, "frmC_NBenD", 0, "", "", false},
+    {"idDaSal", Kind::Standard, "frmC_DaSal", 6, "Se incarca macheta datelor de salarizare ...",
+     "Show frm_DaSal FORM", false},
+    {"idDaPers", Kind::Standard, "frmC_DaPers", 6, "Se incarca macheta datelor personale ...",
+     "Show frm_DaPers FORM", false},
+    {"idFisaSal", Kind::Standard, "frmC_FisaSal", 6, "Se incarca macheta fisei de salarizare ...",
+     "Show frm_FisaSal FORM", false},
+    {"idDeclCAS", Kind::Delegated, "frmC_DeclCAS1", 0, "", "", false},
+    {"idDeclSom", Kind::Delegated, "frmC_DeclSom1", 0, "", "", false},
+    {"idDeclAss", Kind::Delegated, "frmC_DeclAsS1", 0, "", "", false},
+    {"idDeclITM", Kind::Delegated, "frmC_DecITM", 0, "", "", false},
+    {"idCasSoTeh", Kind::Delegated, "frmC_DecCas1ST", 0, "", "", false},
+    {"idLocMunca", Kind::Delegated, "frmC_NLocM", 0, "", "", false},
+    {"idFunctii", Kind::Delegated, "frmC_NFunc", 0, "", "", false},
+    {"idMeserii", Kind::Delegated, "frmC_NMese", 0, "", "", false},
+    {"idSpecialitati", Kind::Delegated, "frmC_NSpec", 0, "", "", false},
+    {"idLocFunc", Kind::Delegated, "frmC_NLocF", 0, "", "", false},
+    {"idFuncCond", Kind::Delegated, "frmC_NFCon", 0, "", "", false},
+    {"idActivit", Kind::Delegated, "frmC_NActi", 0, "", "", false},
+    {"idSubSectii", Kind::Delegated, "frmC_NSSec", 0, "", "", false},
+    {"idCaseAsS", Kind::Delegated, "frmC_NCAsS", 0, "", "", false},
+    {"idComisiiPlata", Kind::Delegated, "frmC_NCoSF", 0, "", "", false},
+    {"idCodPont", Kind::Delegated, "frmC_StruCodPon", 0, "", "", false},
+    {"idPontZil", Kind::Special, "frmC_PontZi", 6, "Se incarca macheta de pontaj zilnic ...",
+     "Show frm_PontZi FORM", false},
+    {"idPontEl", Kind::Special, "frmC_PontEl", 6, "Se incarca macheta de pontaj electronic ...",
+     "Show frm_PontEl FORM", false},
+    {"idContrSuspendate", Kind::Special, "frmContracteSusp", 6, "", "", false},
+    {"idRute", Kind::Special, "frmRuteTransport", 6, "", "", false},
+    {"idLsSal", Kind::Standard, "frmC_CfgLst1", 10, "Se incarca macheta pentru liste de salarizare ...",
+     "Show frm_CfgLst1 FORM", false},
+    {"idLsPontaj", Kind::Standard, "frmC_CfgLstPon", 10, "Se incarca macheta pentru liste de pontaj ...",
+     "Show frm_CfgLstPon FORM", false},
+    {"idLsPers", Kind::Standard, "frmC_CfgLstPers", 10, "Se incarca macheta pentru liste de personal ...",
+     "Show frm_CfgLstPers FORM", false},
+    {"idLsDato", Kind::Standard, "frmC_CfgLstDato", 10,
+     "Se incarca macheta pentru liste de datorii/retineri ...", "Show frm_CfgLstDato FORM", false},
+    {"idLsPart", Kind::Standard, "frmC_CfgLstPart", 10, "Se incarca macheta pentru liste particulare ...",
+     "Show frm_CfgLstPart FORM", false},
+    {"idLsStruct", Kind::Standard, "frmC_CfgLstStru", 10, "Se incarca macheta pentru liste de structuri ...",
+     "Show frm_CfgLstStru FORM", false},
+    {"idLsStatis", Kind::Standard, "frmC_CfgLstStatis", 10, "Se incarca macheta pentru liste statistice ...",
+     "Show frm_CfgLstStatis FORM", false},
+    {"idLsDive", Kind::Standard, "frmC_CfgLstDive", 10, "Se incarca macheta pentru liste diverse ...",
+     "Show frm_CfgLstDive FORM", false},
+    {"idAdev", Kind::Special, "frmC_Adev", 6, "Se incarca macheta de listare adeverinte ...", "", false},
+    {"idRecaSal", Kind::Standard, "frmC_ProgBar", 6, "Se incarca macheta de recalcul salarii ...",
+     "Show frm_ProgBar FORM", false},
+    {"idInitLuna", Kind::Special, "", 10, "", "", false},
+    {"idTranse", Kind::Standard, "frmC_Transe", 6, "Se incarca macheta de intretinere a transelor ...",
+     "Show frm_Transe FORM", true},
+    {"idCfgSBz", Kind::Standard, "frmC_CfgSBz", 6,
+     "Se incarca macheta de configurare a salariilor de baza ...", "Show frm_CfgSBz FORM", true},
+    {"idCfgSp", Kind::Standard, "frmC_CfgSp", 6, "Se incarca macheta de configurare a sporurilor ...",
+     "Show frm_CfgSp FORM", true},
+    {"idCfgPL", Kind::Special, "frmC_CfgPL", 6, "Se incarca macheta de configurare a parametrilor lunii ...",
+     "Show frm_CfgPL FORM", true},
+    {"idCfgPG", Kind::Standard, "frmC_CfgPG", 6,
+     "Se incarca macheta de configurare a parametrilor generali ...", "Show frm_CfgPG FORM", true},
+    {"idAngajator", Kind::Standard, "frmC_InitUnit", 6, "Se incarca macheta datelor despre angajator ...",
+     "Show frm_InitUnit FORM", false},
+    {"idArhLuna", Kind::Special, "", 10, "", "", false},
+    {"idConsArh", Kind::Special, "frmC_SelLuna", 10, "Se incarca macheta pentru selectia arhivei ...", "",
+     false},
+    {"idCompIndx", Kind::Standard, "frmC_CompIndx", 6, "Se incarca macheta de compensare-indexare ...",
+     "Show frm_CompIndx FORM", false},
+    {"idAlteUti", Kind::Standard, "frmC_AlteUtil", 6, "Se incarca macheta pentru alte utilitati ...",
+     "Show frm_AlteUtil FORM", false},
+    {"idExporturi", Kind::Standard, "frmC_ImpEx", 6, "Se incarca macheta de Export ...", "", false},
+    {"idImport", Kind::Standard, "frmC_ImpEx", 6, "Se incarca macheta de Import ...", "", false},
+    {"idImpSAP", Kind::Special, "frmC_ImpSAPTervald", 6, "Se incarca macheta de import realizari SAP ...", "",
+     false},
+};
+
+const Entry* find(const QString& id) {
+    for (const Entry& e : kTable)
+        if (id == QLatin1String(e.id)) return &e;
+    return nullptr;
+}
+
+void notAvailable(const QString& aId) {
+    zi::SetTextLCD(QStringLiteral("Optiunea ") + aId + QStringLiteral(" nu este inca disponibila ..."));
+}
+
+// The right of the identifier's kind; the command's own claim does not narrow it.
+bool granted(const Entry& e, const QString& aId) {
+    if (e.mask == 0 || zi::HasAccess(aId, e.mask)) return true;
+    zi::SetTextLCD(kNoAccess);
+    return false;
+}
+
+int32_t modCReal() {
+    return GCf_ModCReal.isNumeric() ? GCf_ModCReal.toInt32() : 0;
+}
+
+// Steps 2 to 6 of the standard opener; the right has been tested.
+void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, const QString& aPath,
+                int32_t aTipAccess, int32_t aDefaAccess, bool modal = false) {
+    const QString name = QString::fromLatin1(e.window);
+    const QString trace = QString::fromLatin1(e.trace);
+    if (*e.loading) zi::SetTextLCD(QString::fromLatin1(e.loading));
+    if (!trace.isEmpty()) OthersUtils::TraceIn(trace);
+    QPointer<wfForm> w = WindowInstance(name);
+    if (!w) {
+        const WindowFactory factory = factories().value(name);
+        if (!factory) {
+            if (!trace.isEmpty()) OthersUtils::TraceOut(trace, QString(), 0);
+            notAvailable(aId);
+            return;
+        }
+        w = factory();
+        if (!w || !w->Init()) {
+            if (w) w->deleteLater();
+            if (!trace.isEmpty()) OthersUtils::TraceOut(trace, QString(), 0);
+            return;
+        }
+        instances().insert(name, w);
+        w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+        if (aId != QLatin1String("idFisaSal")) zi::SetItemState(aCod, 1);
+        const QString line = QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId;
+        if (e.debugLog)
+            GlobalLogger().logDebug(line, QString());
+        else
+            GlobalLogger().logWarn(line, QString());
+    }
+    if (modal)
+        w->ShowModal(fMain.data());
+    else
+        w->ShowModeless(fMain.data());
+    if (!trace.isEmpty()) OthersUtils::TraceOut(trace, QString(), 0);
+}
+
+}  // namespace
+
+int32_t RightMaskOf(const QString& aId) {
+    const Entry* e = find(aId);
+    return e ? e->mask : -1;
+}
+
+void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+               int32_t aDefaAccess) {
+    if (!fMain || fMain->Tag != QLatin1String("1")) return;
+    try {
+        GlobalLogger().logWarn(aId, QString());
+        if (aId == QLatin1String("initializare_plati")) return;
+        const Entry* e = find(aId);
+        if (!e) return;
+        switch (e->kind) {
+            case Kind::Standard:
+                if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+                return;
+            case Kind::Delegated:
+                // The openers of the code-table and declaration subsystems.
+                openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+                return;
+            case Kind::Special:
+                break;
+        }
+        if (aId == QLatin1String("idRealiz")) {
+            const int32_t m = modCReal();
+            if (m != 255 && m != 254 && m != 253) {
+                Host().messageBox(QStringLiteral("Nu aveti realizari pe faze prin configurare ..."), kTitle,
+                                  64);
+                return;
+            }
+            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+        } else if (aId == QLatin1String("idPontZil")) {
+            if (!granted(*e, aId)) return;
+            if (GCf_CuPontZi == 0) {
+                Host().messageBox(QStringLiteral("Nu aveti pontaj zilnic prin configurare ..."), kTitle, 64);
+            } else if (GCf_CuPontZi == 1 || GCf_CuPontZi == 2) {
+                openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+            }
+        } else if (aId == QLatin1String("idPontEl")) {
+            if (modCReal() != 255) {
+                Host().messageBox(QStringLiteral("Nu aveti pontaj electronic prin configurare ..."), kTitle,
+                                  64);
+                return;
+            }
+            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+        } else if (aId == QLatin1String("idContrSuspendate") || aId == QLatin1String("idRute")) {
+            if (granted(*e, aId))
+                openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, aId == QLatin1String("idRute"));
+        } else if (aId == QLatin1String("idCfgPL")) {
+            if (!granted(*e, aId)) return;
+            openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, true);
+        } else if (aId == QLatin1String("idConsArh")) {
+            const QString trace = InArh ? QStringLiteral("Iesire din arhiva lunii ") + monthText()
+                                        : QStringLiteral("Intrare in arhiva");
+            OthersUtils::TraceIn(trace);
+            if (granted(*e, aId)) {
+                if (InArh) {
+                    if (Host().messageBox(QStringLiteral("Doriti revenirea in perioada curenta ?"), kTitle,
+                                          36) == 6) {
+                        InArh = false;
+                        GCf_A_s = WorkAnul;
+                        GCf_L_s = WorkLuna;
+                        modInit::InitConfig();
+                        zi::Client().SetMenuCaption(ModuleCode, QStringLiteral("idConsArh"),
+                                                    QStringLiteral("Consultare Arhiva"));
+                        EnableWriteMenus(true);
+                    }
+                } else {
+                    openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+                }
+            }
+            OthersUtils::TraceOut(trace);
+        } else if (aId == QLatin1String("idInitLuna") || aId == QLatin1String("idArhLuna")) {
+            // The month operations come with the month-closing subsystem.
+            if (granted(*e, aId)) notAvailable(aId);
+        } else if (aId == QLatin1String("idAdev") || aId == QLatin1String("idImpSAP")) {
+            if (aId == QLatin1String("idImpSAP") && modCReal() != 255) {
+                zi::SetTextLCD(kNoAccess);
+                return;
+            }
+            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+        }
+    } catch (const corvalt::Error& err) {
+        TraceDepth = int16_t(TraceDepth - 1);
+        GlobalLogger().logError(QStringLiteral("<--o") + QString::number(TraceDepth) +
+                                    QStringLiteral(" [%1]").arg(err.number()) + err.description(),
+                                QStringLiteral("App::RunAction"));
+    }
+}
+
+}  // namespace modApp

@@ -1,0 +1,50 @@
+// The module's session: the initialisation OnInitApp, the host menu switches,
+// the action dispatcher RunAction with its openers, the end of the session, the
+// SQL trace file and the host message diagnostic.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/value/Value.h"
+
+class wfForm;
+
+namespace modApp {
+
+bool OnInitApp();
+void ReleaseApp();
+void EnableMenus(bool enabled);
+void EnableWriteMenus(bool enabled);
+bool HasAccessVIP(const QString& id, int32_t rights);
+bool HasAccessLM(const QString& id, int32_t rights);
+// Appends "/*y-m-d h:m:s */" and the text to TraceFile; failures are ignored.
+void WriteExecLog(const QString& text);
+void OnZorvexMessage(int source, int32_t message, std::intptr_t wParam, std::intptr_t lParam);
+
+void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+               int32_t aDefaAccess);
+
+// The right mask the dispatcher tests for an identifier (0 for identifiers it
+// does not test, -1 for identifiers it does not know).
+int32_t RightMaskOf(const QString& aId);
+
+// Windows register their class under the window name the dispatcher opens
+// ("frmC_Pontaj"); an identifier whose window has not registered answers in the
+// status line that it is not available.
+using WindowFactory = std::function<wfForm*()>;
+void RegisterWindow(const QString& windowName, WindowFactory factory);
+// The open instance of a window, or null.
+wfForm* WindowInstance(const QString& windowName);
+
+// The program's folder where the marker files are looked up (default: the
+// executable's folder).
+void SetProgramFolder(const QString& folder);
+QString ProgramFolder();
+
+// The built-in connection-string template used when DBconn.str exists.
+extern const char* const kBuiltInTemplate;
+
+}  // namespace modApp

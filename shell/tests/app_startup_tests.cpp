@@ -1,0 +1,346 @@
+// Start-up inside the host workspace, the dispatcher's right test, and the window
+// framework driven by real keys, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "data/testing/TestDatabase.h"
+#include "platform/host/HostData.h"
+#include "platform/host/WorkspaceWindow.h"
+#include "platform/host/ZorvexHost.h"
+#include "schema/testing/Fixture.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/frmC_InitUnit.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfForm.h"
+#include "shell/wfMain.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfMsgBox.h"
+#include "shell/wfZorvexInterface.h"
+#include "shell/wfZorvexObjects.h"
+
+using namespace corvalt::host;
+
+namespace {
+
+struct Boxes {
+    QStringList texts;
+    void install() {
+        Host().onMessageBox = [this](const QString& t, const QString&, int) {
+            texts << t;
+            return 1;
+        };
+    }
+    bool shown(const QString& part) const {
+        for (const QString& t : texts)
+            if (t.contains(part)) return true;
+        return false;
+    }
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
+        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
+        boxes.install();
+    }
+    void TearDown() override {
+        if (fMain) wfMain::CloseModule();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ZorvexObjects.reset();
+        host.reset();
+        Host() = HostServices();
+        DBConn.reset();
+        CCod_Unit = 0;
+        UnitLoaded = false;
+    }
+    void writeSettings(const QString& connectionString, bool withKey = true) {
+        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres") : SystemAccount();
+        if (withKey)
+            f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
+                        .arg(account, connectionString)
+                        .toUtf8());
+    }
+    void startHost() {
+        HostOptions o;
+        o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
+        o.signIn = [](QString& acct, QString& password, const QString&) {
+            acct = QStringLiteral("postgres");
+            password.clear();
+            return true;
+        };
+        host = std::make_unique<ZorvexHost>(o);
+        ASSERT_TRUE(host->start());
+        host->window()->resize(1000, 650);
+        host->window()->show();
+    }
+    void marker(const QString& name, const QByteArray& content) {
+        QFile f(dir.filePath(QStringLiteral("prog/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // A fixture database the host and the module share.
+    QString fixtureDatabase() {
+        auto conn = corvalt::fixture::CreateFixtureDatabase();
+        const QString cs = conn->ConnectionString();
+        conn->CloseConnection();
+        return cs;
+    }
+
+    QTemporaryDir dir;
+    Boxes boxes;
+    std::unique_ptr<ZorvexHost> host;
+};
+
+TEST_F(StartupTest, InvalidCommandLineShowsItsMessageAndStopsBeforeTheHost) {
+    const QStringList cases[] = {
+        {QStringLiteral("corvalt")},
+        {QStringLiteral("corvalt"), QStringLiteral("sapte")},
+        {QStringLiteral("corvalt"), QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("3"),
+         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+         QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11")},
+    };
+    for (const QStringList& args : cases) {
+        boxes.texts.clear();
+        EXPECT_FALSE(wfMain::Main(args)) << args.join(' ').toStdString();
+        EXPECT_TRUE(boxes.shown(QStringLiteral("Parametru cod unic invalid.")))
+            << args.join(' ').toStdString();
+        EXPECT_FALSE(ZorvexObjects) << "the host was contacted";
+        EXPECT_TRUE(fMain.isNull());
+    }
+    EXPECT_TRUE(wfMain::parseCmdLine({QStringLiteral("corvalt"), QStringLiteral("7\t 8")}));
+    EXPECT_EQ(CmdLineWords,
+              (QStringList{QStringLiteral("corvalt"), QStringLiteral("7"), QStringLiteral("8")}));
+}
+
+TEST_F(StartupTest, FailuresShowTheirMessageAndEndCleanly) {
+    struct Case {
+        const char* name;
+        bool withKey;
+        const char* connection;  // empty: the fixture's database
+        const char* dfTst;       // null: no file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"refused parameters", false, "", nullptr, "Eroare la obtinerea parametrilor de conectare !"},
+        {"failed open", true, "Provider=SQLite;Data Source=/nonexistent/folder/x.db", nullptr,
+         "Eroare initializare access date."},
+        {"DF.TST empty", true, "", "", "Init 4 > S-a deschis conexiunea"},
+        {"DF.TST not a number", true, "", "abc\n", "Init 4 > S-a deschis conexiunea"},
+        {"DF.TST names a unit without a row", true, "", "125\n",
+         "Parametri incorecti sau inexistenti pentru aceasta unitate..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString cs = *c.connection ? QString::fromLatin1(c.connection) : fixtureDatabase();
+        writeSettings(cs, c.withKey);
+        QFile::remove(dir.filePath(QStringLiteral("prog/DF.TST")));
+        if (c.dfTst) marker(QStringLiteral("DF.TST"), c.dfTst);
+        startHost();
+        boxes.texts.clear();
+        // A unit without a row shows the initialisation window: close it unanswered.
+        QTimer::singleShot(50, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("frmC_InitUnit") && w->isVisible()) w->close();
+        });
+        EXPECT_FALSE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        EXPECT_TRUE(boxes.shown(QString::fromLatin1(c.message))) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(fMain.isNull());
+        EXPECT_FALSE(host->busy()) << "the host is left busy";
+        EXPECT_FALSE(host->window()->progressShown()) << "the progress window stays open";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        host.reset();
+    }
+}
+
+TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
+    writeSettings(fixtureDatabase());
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}))
+        << boxes.texts.join('|').toStdString();
+    ASSERT_FALSE(fMain.isNull());
+    EXPECT_EQ(fMain->Tag, QStringLiteral("1"));
+    EXPECT_EQ(CCod_Unit, corvalt::fixture::kUnit);
+    EXPECT_TRUE(UnitLoaded);
+    EXPECT_EQ(GCf_A_s, corvalt::fixture::kYear);
+    for (const char* id : {"idOperatii", "idListe", "idSpecial", "idDaPers", "idInitLuna"})
+        EXPECT_TRUE(host->window()->menuEnabled(QString::fromLatin1(id))) << id;
+    EXPECT_EQ(host->window()->menuCaption(QStringLiteral("idConsArh")), QStringLiteral("Consultare Arhiva"));
+    EXPECT_EQ(host->statusText(), QStringLiteral("Initializare unitate reusita ..."));
+    EXPECT_TRUE(TraceFile.endsWith(QStringLiteral("Log/exec_corv.log")));
+
+    // A window that has not landed yet answers in the status line.
+    host->sendMenuCommand(QStringLiteral("idPontaj"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(host->statusText().contains(QStringLiteral("nu este inca disponibila")));
+
+    QDir().mkpath(QStringLiteral(CORVALT_SHELL_ARTEFACTS));
+    host->window()->grab().save(QStringLiteral(CORVALT_SHELL_ARTEFACTS) +
+                                QStringLiteral("/workspace-ready.png"));
+
+    // The end of the session leaves every menu enabled and the module gone.
+    host->sendClientMessage(16);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fMain.isNull());
+    EXPECT_FALSE(host->moduleRegistered() && ZorvexObjects);
+    EXPECT_TRUE(host->window()->menuEnabled(QStringLiteral("idArhLuna")));
+}
+
+TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
+    writeSettings(stravon::testing::testConnectionString());
+    startHost();
+    QTimer::singleShot(50, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmC_InitUnit*>(w); f && f->isVisible()) {
+                f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))
+                    ->setText(QStringLiteral("SC Test SRL"));
+                f->Actions()->Item(QStringLiteral("actSave"))->Execute();
+            }
+    });
+    wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")});
+    EXPECT_TRUE(UnitLoaded) << "the window created the unit";
+    auto rs =
+        DBConn ? DBConn->Execute(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1")) : nullptr;
+    ASSERT_TRUE(rs && !rs->Eof());
+}
+
+// ---- the right test ----
+
+class RightsTest : public StartupTest {};
+
+TEST_F(RightsTest, TheMaskOfTheWindowKindIsTestedAgainstTheHostsRights) {
+    writeSettings(fixtureDatabase());
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    struct Case {
+        const char* id;
+        int32_t hostRights;
+        int32_t claimed;  // what the command says the user has
+        bool granted;
+    };
+    const Case cases[] = {
+        {"idLsSal", 2, 4, false},  // a claim of 4 does not make the mask 0
+        {"idLsSal", 10, 4, true},           {"idLsSal", 6, 14, false},   {"idPontaj", 2, 6, false},
+        {"idPontaj", 6, 0, true},           {"idArhLuna", 6, 14, false},  // a month operation: 10
+        {"idContrSuspendate", 2, 6, false}, {"idRute", 8, 6, false},
+    };
+    for (const Case& c : cases) {
+        const QString id = QString::fromLatin1(c.id);
+        host->data()->SetRights(host->user().account, id, c.hostRights);
+        host->setStatusText(QString());
+        modApp::RunAction(corvalt::Value(int32_t(1)), id, QString(), c.claimed, 0);
+        EXPECT_EQ(host->statusText() != QStringLiteral("Nu aveti acces la acest meniu..."), c.granted)
+            << c.id << " rights " << c.hostRights;
+    }
+    EXPECT_EQ(modApp::RightMaskOf(QStringLiteral("idLsSal")), 10);
+    EXPECT_EQ(modApp::RightMaskOf(QStringLiteral("idArhLuna")), 10);
+    EXPECT_EQ(modApp::RightMaskOf(QStringLiteral("idRute")), 6);
+}
+
+// ---- the window framework ----
+
+class TestWindow : public wfForm {
+public:
+    TestWindow() {
+        setObjectName(QStringLiteral("frmTest"));
+        edit1 = new QLineEdit(this);
+        edit1->setObjectName(QStringLiteral("DBtx_Unu"));
+        edit2 = new QLineEdit(this);
+        edit2->setObjectName(QStringLiteral("DBtx_Doi"));
+        edit2->move(0, 30);
+        Actions()->AddStandardAction(QStringLiteral("Validez"));
+        Actions()->Item(QStringLiteral("actSave"))->setEnabled(true);
+        Actions()->Append(QStringLiteral("actAdd"), 116, QStringLiteral("Adaug"), false, true, true);
+        Actions()->Append(QStringLiteral("actCopy"), 116, QStringLiteral("Copiez"), true, true, true);
+        FinishLoad();
+    }
+    QStringList ran;
+    QLineEdit* edit1;
+    QLineEdit* edit2;
+
+protected:
+    void OnAction(wfAction* a) override { ran << a->Name(); }
+};
+
+TEST_F(StartupTest, WindowPublishesItsActionsAndAnswersItsKeys) {
+    writeSettings(stravon::testing::testConnectionString());
+    startHost();
+    ZorvexObjects = std::make_shared<wfZorvexObjects>();
+    ZorvexObjects->CreateObject();
+    QPointer<TestWindow> w = new TestWindow;
+    w->ShowModeless(nullptr);
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    w->Actions()->show();
+    EXPECT_EQ(host->window()->hotKeyCaption(9), QStringLiteral("F9 -Validez"));
+    EXPECT_EQ(host->window()->hotKeyCaption(5), QStringLiteral("F5 -Adaug"));
+    EXPECT_FALSE(host->window()->hotKeyVisible(2));
+
+    QTest::keyPress(w->edit1, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(host->window()->hotKeyCaption(5), QStringLiteral("F5 -Copiez"))
+        << "the Ctrl layer while Ctrl is held";
+    QTest::keyClick(w->edit1, Qt::Key_F5, Qt::ControlModifier);
+    QTest::keyRelease(w->edit1, Qt::Key_Control);
+    EXPECT_EQ(host->window()->hotKeyCaption(5), QStringLiteral("F5 -Adaug"));
+    QTest::keyClick(w->edit1, Qt::Key_F5);
+    QTest::keyClick(w->edit1, Qt::Key_F9);
+    EXPECT_EQ(w->ran,
+              (QStringList{QStringLiteral("actCopy"), QStringLiteral("actAdd"), QStringLiteral("actSave")}));
+
+    w->edit1->setFocus();
+    QTest::keyClick(w->edit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->edit2) << "Enter moves to the next field";
+
+    QTest::keyClick(w->edit2, Qt::Key_Escape);  // Esc runs F10, which closes the window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(StartupTest, MsgBoxExAnswersByItsKeys) {
+    struct Case {
+        int32_t buttons;
+        Qt::Key key;
+        int16_t answer;
+    };
+    const Case cases[] = {
+        {292, Qt::Key_F9, 6}, {292, Qt::Key_F10, 7},  {292, Qt::Key_Escape, 7}, {3, Qt::Key_F8, 7},
+        {3, Qt::Key_F9, 6},   {3, Qt::Key_Escape, 2}, {2, Qt::Key_F10, 3},      {2, Qt::Key_F9, 4},
+        {2, Qt::Key_F8, 5},   {0, Qt::Key_F10, 1},    {292, Qt::Key_Return, 7},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(30, [key = c.key] {
+            if (auto* box = qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox())) {
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+                QTest::keyClick(target, key);
+            }
+        });
+        EXPECT_EQ(wfCommon::MsgBoxEx(QStringLiteral("Intrebare"), QString(), c.buttons), c.answer)
+            << c.buttons << " key " << int(c.key);
+        EXPECT_EQ(wfCommon::OpenMsgBox(), nullptr);
+    }
+    // Closed without a button: Cancel, or No, never the previous answer.
+    for (auto [buttons, answer] : {std::pair{3, 2}, std::pair{4, 7}}) {
+        QTimer::singleShot(30, [] {
+            if (QWidget* box = wfCommon::OpenMsgBox()) box->close();
+        });
+        EXPECT_EQ(wfCommon::MsgBoxEx(QStringLiteral("Intrebare"), QString(), buttons), answer);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include "shell/wfForm.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "platform/host/Ansi.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/host/IWrkSpace.h"
+#include "platform/host/Logger.h"
+#include "platform/host/ZorvexClient.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfMain.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexInterface.h"
+
+using namespace corvalt::host;
+
+namespace {
+
+// The messages a window hooks, in this order.
+constexpr int kHooked[] = {WM_WRKSPACE_KEY, WM_WRKSPACE_MSG, WM_CLIENT_MSG, WM_RUN_ACTION,
+                           WM_CLOSE,        WM_AFTER_LOAD,   WM_ACTIVATE};
+
+}  // namespace
+
+wfForm::wfForm(QWidget* parent) : QWidget(parent, Qt::Window), actions_(new wfActions(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(actions_, &wfActions::OnExecute, this, [this](wfAction* a) { Actions_OnExecute(a); });
+    qApp->installEventFilter(this);
+}
+
+wfForm::~wfForm() {
+    unhook();
+    GlobalSubclasser().DetachAll(this);
+}
+
+void wfForm::SetIDMeniu(const corvalt::Value& aCod, const QString& aId, const QString& aPath,
+                        int32_t aTipAccess, int32_t aDefaAccess) {
+    aCod_ = aCod;
+    aId_ = aId;
+    aPath_ = aPath;
+    aTipAccess_ = aTipAccess;
+    aDefaAccess_ = aDefaAccess;
+}
+
+void wfForm::FinishLoad(const QString& loadedText) {
+    for (int m : kHooked) GlobalSubclasser().AttachMessage(this, this, m);
+    hooked_ = true;
+    PostWindowMessage(this, WM_AFTER_LOAD);
+    if (!loadedText.isEmpty()) wfZorvexInterface::SetTextLCD(loadedText);
+    GlobalLogger().logDebug(QStringLiteral("Load ") + objectName() + QLatin1Char(' ') + aId_);
+}
+
+void wfForm::unhook() {
+    if (!hooked_) return;
+    for (int m : kHooked) GlobalSubclasser().DetachMessage(this, this, m);
+    hooked_ = false;
+}
+
+void wfForm::ShowModeless(QWidget* owner) {
+    if (owner && parentWidget() != owner) setParent(owner, windowFlags() | Qt::Window);
+    show();
+    bxActivateWindow(this);
+}
+
+void wfForm::ShowModal(QWidget* owner) {
+    if (owner && parentWidget() != owner) setParent(owner, windowFlags() | Qt::Window);
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &wfForm::closed, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    bxActivateWindow(this);
+    if (!closed_) loop.exec();
+}
+
+int32_t wfForm::MsgResponse() {
+    msgResponse_ = 0;
+    return 0;
+}
+
+void wfForm::TellHostActive() {
+    wfZorvexInterface::Wrk().SetActiveWindow(ModuleCode, 0, this, QCoreApplication::applicationPid());
+    wfZorvexInterface::Client().SetActiveWindow(ModuleCode, this, QCoreApplication::applicationPid());
+}
+
+int32_t wfForm::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std::intptr_t lParam) {
+    switch (iMsg) {
+        case WM_ACTIVATE:
+            if (wParam > 0) {
+                TellHostActive();
+                actions_->show();
+            }
+            break;
+        case WM_CLOSE:
+            close();
+            break;
+        case WM_WRKSPACE_KEY:
+            try {
+                wfCommon::On_WM_WRKSPACE_KEY(actions_, wParam);
+            } catch (...) {
+            }
+            break;
+        case WM_WRKSPACE_MSG:
+            modApp::OnZorvexMessage(1, PendingMessage, wParam, lParam);
+            break;
+        case WM_CLIENT_MSG:
+            modApp::OnZorvexMessage(2, PendingMessage, wParam, lParam);
+            break;
+        case WM_RUN_ACTION:
+            modApp::RunAction(PendingAction.cod_unic_item, PendingAction.identificator_f,
+                              PendingAction.cale_interna, PendingAction.tip_acces,
+                              PendingAction.tip_acces_default);
+            break;
+        case WM_AFTER_LOAD:
+            try {
+                OnAfterLoad();
+            } catch (...) {
+            }
+            break;
+        case WM_MODULE_ENDSESSION:
+            wfMain::PostEndSession();
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+void wfForm::OnAfterLoad() {
+    TellHostActive();
+    bxActivateWindow(this);
+    actions_->show();
+    focusNextChild();
+}
+
+void wfForm::Actions_OnExecute(wfAction* action) {
+    const QString& name = action->Name();
+    if (name == QLatin1String("actHelp")) {
+        wfZorvexInterface::ShowHelp(HelpTopic());
+    } else if (name == QLatin1String("actCancel") || name == QLatin1String("actRenunt")) {
+        actions_->DisableEvents = true;
+        if (!close()) actions_->DisableEvents = false;
+    } else {
+        OnAction(action);
+    }
+}
+
+void wfForm::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (!QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    closed_ = true;
+    actions_->DisableEvents = true;
+    wfZorvexInterface::HideHotKeys(true);
+    wfZorvexInterface::SetItemState(aCod_, 2);
+    actions_->Clear();
+    unhook();
+    GlobalLogger().logDebug(QStringLiteral("Unload ") + objectName());
+    event->accept();
+    emit closed();
+}
+
+bool wfForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this || closed_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A key reaches the filter once per receiver as it propagates: take it at the first one.
+    if (w != QApplication::focusWidget() && QApplication::focusWidget() &&
+        QApplication::focusWidget()->window() == this)
+        return false;
+    int32_t code = wfCommon::VirtualKeyOf(key);
+    if (event->type() == QEvent::KeyRelease) {
+        if (code == 17) actions_->show();
+        return false;
+    }
+    if (code == 13 && !qobject_cast<QAbstractItemView*>(QApplication::focusWidget())) {
+        focusNextChild();
+        return true;
+    }
+    return wfCommon::On_KeyDown(actions_, code, wfCommon::ShiftOf(key));
+}
+
+// ---- styles and helpers ----
+
+void wfFormStyleEx::setTopMost(bool topMost) {
+    if (!client_) return;
+    const bool visible = client_->isVisible();
+    client_->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    if (visible) client_->show();
+}
+
+namespace CommonObjPropHnd {
+
+void SelectAllText(QWidget* control) {
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        const int max = e->maxLength();
+        if (max > 0) e->setSelection(0, max);
+    }
+}
+
+QColor BackColorOf(bool flag) {
+    return flag ? QColor(0, 0, 128) : QColor(255, 255, 192);
+}
+
+void SetBackColor(QWidget* control, bool flag) {
+    if (!control) return;
+    QPalette p = control->palette();
+    p.setColor(QPalette::Base, BackColorOf(flag));
+    p.setColor(QPalette::Window, BackColorOf(flag));
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+void CenterForm(QWidget* form) {
+    if (!form) return;
+    QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    form->move(s.x() + (s.width() - form->width()) / 2, s.y() + (s.height() - form->height()) / 2);
+}
+
+}  // namespace CommonObjPropHnd
+
+namespace mod_FrmCommon {
+
+bool IsPositive(const QString& value) {
+    // The leading number, as the usual text-to-number conversion reads it.
+    const QString t = value.trimmed();
+    int end = 0;
+    while (end < t.size() && (t[end].isDigit() || (end == 0 && (t[end] == u'-' || t[end] == u'+')) ||
+                              (t[end] == u'.' && !t.left(end).contains(u'.'))))
+        ++end;
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok && v > 0;
+}
+
+}  // namespace mod_FrmCommon
+
+namespace mxCommon {
+
+IHostVars* MainHostVars() {
+    return fMain.data();
+}
+
+std::vector<QStringList> GetHostUsers() {
+    int32_t count = 0;
+    QList<QByteArray> records;
+    wfZorvexInterface::Wrk().GetUsers(count, records);
+    std::vector<QStringList> out;
+    for (int i = 0; i < count && i < records.size(); ++i) {
+        const QByteArray& r = records[i];
+        out.push_back({ReadRecordText(r, 8, 72),
+                       ReadRecordText(r, 136, 200) + QLatin1Char(' ') + ReadRecordText(r, 200, 264)});
+    }
+    return out;
+}
+
+}  // namespace mxCommon
+
+namespace API {
+
+float TwipsPerPixelX() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    return float(1440.0 / (dpi > 0 ? dpi : 96.0));
+}
+
+float TwipsPerPixelY() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
+    return float(1440.0 / (dpi > 0 ? dpi : 96.0));
+}
+
+}  // namespace API

@@ -1,0 +1,132 @@
+// The skeleton every task window follows: the menu context from SetIDMeniu, the
+// action collection on function keys, the host messages it hooks (1035 to 1039,
+// WM_CLOSE, WM_ACTIVATE), Enter as Tab except in grids, Esc as F10, the Ctrl
+// layer, the item state reported to the host, the help topic, and modal or
+// modeless showing owned by the main window. Also the window helpers: style
+// switching (top-most), centring, colours, the host's users and variables, the
+// size of a pixel in twips.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/Subclasser.h"
+#include "platform/value/Value.h"
+
+class wfAction;
+class wfActions;
+
+namespace corvalt::host {
+class IHostVars;
+}
+
+class wfForm : public QWidget, public corvalt::host::ISubclass {
+    Q_OBJECT
+public:
+    explicit wfForm(QWidget* parent = nullptr);
+    ~wfForm() override;
+
+    void SetIDMeniu(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                    int32_t aDefaAccess);
+    // Prepares the window's data before it is shown; false drops the window.
+    virtual bool Init() { return true; }
+
+    wfActions* Actions() const { return actions_; }
+    const corvalt::Value& aCod() const { return aCod_; }
+    const QString& aId() const { return aId_; }
+    const QString& aPath() const { return aPath_; }
+    int32_t aTipAccess() const { return aTipAccess_; }
+    int32_t aDefaAccess() const { return aDefaAccess_; }
+
+    // Shown without modality, owned by `owner` (the main window as a rule).
+    void ShowModeless(QWidget* owner);
+    // Shown modally, owned by `owner`; returns when the window has closed.
+    void ShowModal(QWidget* owner);
+
+    int32_t MsgResponse() override;
+    void setMsgResponse(int32_t value) override { msgResponse_ = value; }
+    int32_t WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                       std::intptr_t lParam) override;
+
+    // The one help topic every window passes to the host.
+    static QString HelpTopic() { return QStringLiteral("xx.htm"); }
+
+signals:
+    // The window has accepted to close.
+    void closed();
+
+protected:
+    // The load steps after the window has built its controls and actions: hooks the
+    // messages, posts WM_AFTER_LOAD, publishes the toolbar.
+    void FinishLoad(const QString& loadedText = QString());
+    // Runs the action: the standard names are handled here, the rest by OnAction.
+    virtual void Actions_OnExecute(wfAction* action);
+    virtual void OnAction(wfAction* action) {}
+    // After the window has been drawn: by default the focus goes to the first field.
+    virtual void OnAfterLoad();
+    // Before the window closes; false keeps it open (unsaved changes).
+    virtual bool QueryUnload() { return true; }
+    void TellHostActive();
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void unhook();
+
+    wfActions* actions_;
+    corvalt::Value aCod_;
+    QString aId_;
+    QString aPath_;
+    int32_t aTipAccess_ = 0;
+    int32_t aDefaAccess_ = 0;
+    int32_t msgResponse_ = 0;
+    bool hooked_ = false;
+    bool closed_ = false;
+};
+
+// Switches a window's style while it is shown.
+class wfFormStyleEx {
+public:
+    void setClient(QWidget* window) { client_ = window; }
+    QWidget* Client() const { return client_; }
+    // True: above every window that is not top-most; the window keeps its place and size.
+    void setTopMost(bool topMost);
+
+private:
+    QPointer<QWidget> client_;
+};
+
+namespace CommonObjPropHnd {
+// The selection from the start over MaxLength characters (none when MaxLength is 0).
+void SelectAllText(QWidget* control);
+// (0, 0, 128) when the flag is true, light yellow (255, 255, 192) otherwise.
+QColor BackColorOf(bool flag);
+void SetBackColor(QWidget* control, bool flag);
+// In the middle of the screen.
+void CenterForm(QWidget* form);
+}  // namespace CommonObjPropHnd
+
+namespace mod_FrmCommon {
+// True when the leading number of the text is greater than 0.
+bool IsPositive(const QString& value);
+}  // namespace mod_FrmCommon
+
+namespace mxCommon {
+// The main window seen through its host-variables interface (null before it exists).
+corvalt::host::IHostVars* MainHostVars();
+// The host's users: for each user its account and "first last".
+std::vector<QStringList> GetHostUsers();
+}  // namespace mxCommon
+
+namespace API {
+// 1440 / logical pixels per inch of the screen.
+float TwipsPerPixelX();
+float TwipsPerPixelY();
+}  // namespace API

@@ -1,0 +1,284 @@
+#include "shell/wfMsgBox.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+#include "platform/host/HostUtilities.h"
+#include "platform/host/ZorvexClient.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfForm.h"
+#include "shell/wfZorvexInterface.h"
+
+using namespace corvalt::host;
+
+namespace {
+
+struct ButtonDef {
+    const char* caption;
+    int32_t result;
+    int32_t key;
+};
+
+// The button sets, left to right: caption, result, key.
+std::vector<ButtonDef> buttonSet(int set) {
+    switch (set) {
+        case 1:
+            return {{"OK", 1, 120}, {"Renunt", 2, 121}};
+        case 2:
+            return {{"Abandonez", 3, 121}, {"Reincerc", 4, 120}, {"Ignora", 5, 119}};
+        case 3:
+            return {{"Da", 6, 120}, {"Nu", 7, 119}, {"Renunt", 2, 121}};
+        case 4:
+            return {{"Da", 6, 120}, {"Nu", 7, 121}};
+        case 5:
+            return {{"Reincerc", 4, 120}, {"Renunt", 2, 121}};
+        default:
+            return {{"OK", 1, 121}};
+    }
+}
+
+QPointer<wfMsgBox> gOpenBox;
+int32_t gLastResult = 0;
+
+constexpr int kTwips = 15;  // twips per pixel of the layout
+
+}  // namespace
+
+wfMsgBox::wfMsgBox(QWidget* parent) : QDialog(parent), actions_(new wfActions(this)) {
+    setObjectName(QStringLiteral("wfMsgBox"));
+    imgBox_ = new QLabel(this);
+    imgBox_->setObjectName(QStringLiteral("imgBox"));
+    imgBox_->setFocusPolicy(Qt::NoFocus);
+    lblMsg_ = new QLabel(this);
+    lblMsg_->setObjectName(QStringLiteral("lblMsg"));
+    lblMsg_->setWordWrap(true);
+    frSep_ = new QFrame(this);
+    frSep_->setObjectName(QStringLiteral("frSep"));
+    frSep_->setFrameShape(QFrame::HLine);
+    lblDescriere_ = new QLabel(this);
+    lblDescriere_->setObjectName(QStringLiteral("lblDescriere"));
+    lblDescriere_->setWordWrap(true);
+    connect(actions_, &wfActions::OnExecute, this, &wfMsgBox::onAction);
+    setFixedWidth(6600 / kTwips);
+    PostWindowMessage(this, WM_ACTIVATE, 1, 0);
+    CommonObjPropHnd::CenterForm(this);
+}
+
+wfMsgBox::~wfMsgBox() {
+    hook(false);
+    GlobalSubclasser().DetachAll(this);
+}
+
+void wfMsgBox::hook(bool on) {
+    if (on == hooked_) return;
+    for (int m : {int(WM_WRKSPACE_KEY), int(WM_CLIENT_MSG), int(WM_MODULE_ENDSESSION), int(WM_ACTIVATE),
+                  int(WM_AFTER_LOAD)}) {
+        if (on)
+            GlobalSubclasser().AttachMessage(this, this, m);
+        else
+            GlobalSubclasser().DetachMessage(this, this, m);
+    }
+    hooked_ = on;
+}
+
+void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Buttons, const QString& Title,
+                    int32_t HelpCtx) {
+    setWindowTitle(Title.isEmpty() ? QApplication::applicationDisplayName() : Title);
+    auto lines = [](QString t) {
+        return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    };
+    const int inner = width();
+    const int left = 900 / kTwips;
+    lblMsg_->setText(lines(Msg));
+    lblMsg_->setGeometry(left, 240 / kTwips, inner - left - 240 / kTwips, 0);
+    lblMsg_->adjustSize();
+    lblMsg_->setFixedWidth(inner - left - 240 / kTwips);
+    lblMsg_->setMinimumHeight(lblMsg_->heightForWidth(lblMsg_->width()));
+    lblMsg_->resize(lblMsg_->width(), std::max(lblMsg_->heightForWidth(lblMsg_->width()), 1));
+    frSep_->setGeometry(120 / kTwips, lblMsg_->geometry().bottom() + 1, inner - 240 / kTwips, 2);
+    lblDescriere_->setText(lines(Descriere));
+    lblDescriere_->setGeometry(left, frSep_->geometry().bottom() + 1 + 50 / kTwips, lblMsg_->width(), 1);
+    lblDescriere_->resize(lblDescriere_->width(),
+                          Descriere.isEmpty() ? 1 : lblDescriere_->heightForWidth(lblDescriere_->width()));
+
+    const int top = lblDescriere_->geometry().bottom() + 1 + 160 / kTwips;
+    const auto defs = buttonSet(Buttons & 7);
+    const int bw = 1215 / kTwips, bh = 375 / kTwips;
+    for (size_t i = 0; i < defs.size(); ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(defs[i].caption), this);
+        b->setObjectName(QStringLiteral("cmdBox"));
+        b->setProperty("index", int(i));
+        b->setProperty("tag", QString::number(defs[i].result));
+        b->setAutoDefault(false);
+        b->resize(bw, bh);
+        connect(b, &QPushButton::clicked, this, [this, i] { click(int(i)); });
+        buttons_.push_back(b);
+        actions_->Append(QStringLiteral("act_") + QString::number(i), defs[i].key,
+                         QString::fromLatin1(defs[i].caption), false, true, true);
+    }
+    // Closing the box without a button answers what its F10 button answers.
+    for (const ButtonDef& d : defs)
+        if (d.key == 121) result_ = d.result;
+    if (HelpCtx != 0)
+        actions_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Help"), false, true, true);
+
+    defaultIndex_ = (Buttons & 0x100) ? 1 : (Buttons & 0x200) ? 2 : 0;
+    const int icon = Buttons & 0x70;
+    icon_ = (icon == 16 || icon == 32 || icon == 48 || icon == 64) ? icon : 0;
+    QStyle::StandardPixmap pm = QStyle::SP_MessageBoxInformation;
+    if (icon_ == 16) pm = QStyle::SP_MessageBoxCritical;
+    if (icon_ == 32) pm = QStyle::SP_MessageBoxQuestion;
+    if (icon_ == 48) pm = QStyle::SP_MessageBoxWarning;
+    if (icon_) imgBox_->setPixmap(style()->standardIcon(pm).pixmap(32, 32));
+    imgBox_->setGeometry(240 / kTwips, 240 / kTwips, 32, 32);
+
+    // Horizontal layout.
+    if (buttons_.size() == 1) {
+        buttons_[0]->move((Buttons & 7) == 0 ? (inner - bw) / 2 : 2640 / kTwips, top);
+    } else {
+        const int start = buttons_.size() == 2 ? 1600 / kTwips : 1000 / kTwips;
+        const int gap = buttons_.size() == 2 ? 700 / kTwips : 300 / kTwips;
+        for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->move(start + int(i) * (bw + gap), top);
+    }
+    setFixedHeight(top + bh + 800 / kTwips);
+
+    if (defaultIndex_ < int(buttons_.size())) {
+        buttons_[size_t(defaultIndex_)]->setDefault(true);
+    } else {
+        defaultIndex_ = -1;  // a default beyond the last button is skipped
+    }
+    hook(true);
+    PostWindowMessage(this, WM_AFTER_LOAD);
+
+    actions_->Append(QStringLiteral("x"), 116, QStringLiteral("ActiveControl"), false, true, true);
+    for (QPushButton* b : buttons_) b->installEventFilter(this);
+}
+
+int32_t wfMsgBox::MsgResponse() {
+    msgResponse_ = 0;
+    return 0;
+}
+
+int32_t wfMsgBox::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std::intptr_t) {
+    const qint64 pid = QCoreApplication::applicationPid();
+    switch (iMsg) {
+        case WM_ACTIVATE:
+            if (wParam > 0) {
+                actions_->show();
+                wfZorvexInterface::Wrk().SetActiveWindow(ModuleCode, 0, this, pid);
+                wfZorvexInterface::Client().SetActiveWindow(ModuleCode, this, pid);
+            }
+            break;
+        case WM_WRKSPACE_KEY:
+            wfCommon::On_WM_WRKSPACE_KEY(actions_, wParam);
+            break;
+        case WM_CLIENT_MSG:
+            modApp::OnZorvexMessage(2, PendingMessage, wParam, 0);
+            break;
+        case WM_AFTER_LOAD:
+            wfZorvexInterface::Wrk().SetActiveWindow(ModuleCode, 0, this, pid);
+            wfZorvexInterface::Client().SetActiveWindow(ModuleCode, this, pid);
+            bxActivateWindow(this);
+            actions_->show();
+            if (defaultIndex_ >= 0 && defaultIndex_ < int(buttons_.size()))
+                buttons_[size_t(defaultIndex_)]->setFocus();
+            break;
+        case WM_MODULE_ENDSESSION:
+            // The user answers the box first.
+            activateWindow();
+            raise();
+            QApplication::beep();
+            wfZorvexInterface::SetBusy(false);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void wfMsgBox::onAction(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actHelp")) return;
+    if (name == QLatin1String("x")) {
+        QWidget* f = QApplication::focusWidget();
+        setWindowTitle(f ? f->objectName() : QStringLiteral("error"));
+        return;
+    }
+    actions_->DisableEvents = true;
+    click(name.mid(4).toInt());
+}
+
+void wfMsgBox::click(int index) {
+    if (index < 0 || index >= int(buttons_.size())) return;
+    result_ = buttons_[size_t(index)]->property("tag").toString().toInt();
+    gLastResult = result_;
+    accept();
+}
+
+bool wfMsgBox::eventFilter(QObject* watched, QEvent* event) {
+    // The buttons take Enter and Space themselves; every other key goes to the box's actions.
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        int32_t code = wfCommon::VirtualKeyOf(k);
+        if (code == 13) {
+            if (defaultIndex_ >= 0) click(defaultIndex_);
+            return true;
+        }
+        if (wfCommon::On_KeyDown(actions_, code, wfCommon::ShiftOf(k))) return true;
+        if (k->key() == Qt::Key_Escape) return true;
+    } else if (event->type() == QEvent::KeyRelease) {
+        if (wfCommon::VirtualKeyOf(static_cast<QKeyEvent*>(event)) == 17) actions_->show();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void wfMsgBox::keyPressEvent(QKeyEvent* event) {
+    int32_t code = wfCommon::VirtualKeyOf(event);
+    if (code == 13 && defaultIndex_ >= 0) {
+        click(defaultIndex_);
+        return;
+    }
+    if (wfCommon::On_KeyDown(actions_, code, wfCommon::ShiftOf(event))) return;
+    if (event->key() == Qt::Key_Escape) return;  // Esc runs F10 only
+    QDialog::keyPressEvent(event);
+}
+
+void wfMsgBox::keyReleaseEvent(QKeyEvent* event) {
+    if (wfCommon::VirtualKeyOf(event) == 17) actions_->show();
+    QDialog::keyReleaseEvent(event);
+}
+
+namespace wfCommon {
+
+int16_t MsgBoxEx(const QString& Msg, const QString& Descriere, int32_t Buttons, const QString& Title,
+                 int32_t HelpCtx) {
+    QWidget* owner = QApplication::activeWindow();
+    auto* box = new wfMsgBox(owner);
+    gOpenBox = box;
+    box->Init(Msg, Descriere, Buttons, Title, HelpCtx);
+    wfFormStyleEx style;
+    style.setClient(box);
+    style.setTopMost(true);
+    style.setClient(nullptr);
+    box->exec();
+    const int32_t answer = box->result();
+    gLastResult = answer;
+    delete box;
+    gOpenBox = nullptr;
+    return int16_t(answer);
+}
+
+QWidget* OpenMsgBox() {
+    return gOpenBox.data();
+}
+
+}  // namespace wfCommon

@@ -1,0 +1,134 @@
+#include "shell/wfZorvexInterface.h"
+
+#include "platform/host/Ansi.h"
+#include "platform/host/Logger.h"
+#include "platform/host/ZorvexClient.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "shell/Session.h"
+#include "shell/wfZorvexObjects.h"
+
+using namespace corvalt::host;
+
+namespace wfZorvexInterface {
+
+ZorvexWorkSpace& Wrk() {
+    static ZorvexWorkSpace detached;
+    return ZorvexObjects && ZorvexObjects->wrk() ? *ZorvexObjects->wrk() : detached;
+}
+
+ZorvexClient& Client() {
+    static ZorvexClient detached;
+    return ZorvexObjects && ZorvexObjects->uClient() ? *ZorvexObjects->uClient() : detached;
+}
+
+void SetTextLCD(const QString& text) {
+    if (text.isEmpty())
+        Wrk().ClearTextLCD(ModuleCode);
+    else
+        Wrk().SetTextLCD(ModuleCode, 0, text);
+}
+
+QString GetTextLCD() {
+    QString text;
+    Wrk().GetTextLCD(ModuleCode, text);
+    return text;
+}
+
+void DisplayTextLCD(bool) {}
+
+QString HotKeyText(int fx, const QString& caption) {
+    if (fx >= 1 && fx <= 10 && !caption.isEmpty())
+        return QStringLiteral("F") + QString::number(fx) + QStringLiteral(" -") + caption;
+    return caption;
+}
+
+void ShowHotKeyCaption(int fx, const QString& caption) {
+    Wrk().ShowHotKeyCaption(ModuleCode, fx, HotKeyText(fx, caption));
+}
+
+void HideHotKeys(bool) {
+    for (int fx = 1; fx <= 10; ++fx) Wrk().HideHotKey(ModuleCode, fx);
+    Wrk().SetHotKeyFlag(ModuleCode, 0);
+}
+
+void HideAllHotKeys() {
+    HideHotKeys(true);
+}
+
+void EnableHotKey(int fx, bool enabled) {
+    Wrk().EnableHotKey(ModuleCode, fx, enabled);
+}
+
+void SetBusy(bool flag) {
+    Wrk().SetBusy(flag ? 1 : 0);
+}
+
+void ShowHelp(const QString& topic) {
+    Wrk().ShowHelpTopic(topic);
+}
+
+void SetItemState(const corvalt::Value& item, int32_t state) {
+    Client().SetItemState(ModuleCode, item, state);
+}
+
+bool HasAccess(const QString& id, int32_t mask) {
+    int32_t rights = 0;
+    Client().GetRights(ModuleCode, id, rights);
+    return (rights & mask) == mask;
+}
+
+UserRecord GetUserName() {
+    if (CurrentUser.Account.isEmpty()) {
+        bool ok = false;
+        QByteArray bytes;
+        Wrk().GetUserRecord(ok, bytes);
+        if (!ok)
+            throw corvalt::Error(102, QStringLiteral("wfZorvexInterface"), QStringLiteral("GetUserName"));
+        CurrentUser.Account = ReadRecordText(bytes, 8, 72);
+        CurrentUser.FirstName = ReadRecordText(bytes, 136, 200);
+        CurrentUser.LastName = ReadRecordText(bytes, 200, 264);
+        Client().GetUserRole(ModuleCode, CurrentUser.Role);
+    }
+    return CurrentUser;
+}
+
+int GetZorvexLogLevel() {
+    int32_t h = -1;
+    Wrk().GetLogLevel(h, 1);
+    if (h < 0) {
+        GlobalLogger().logWarn(QStringLiteral("Retr. log_level"),
+                               QStringLiteral("wfZorvexInterface::GetZorvexLogLevel"));
+        return 0;
+    }
+    switch (h) {
+        case 0:
+        case 1:
+            return 3;
+        case 2:
+            return 2;
+        case 3:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+QString GetHostUnitRecord(int32_t n) {
+    bool ok = false;
+    QByteArray bytes;
+    Client().GetUnitRecord(ok, n, ModuleCode, bytes);
+    return ReadRecordText(bytes, 0, 64);
+}
+
+corvalt::Value GetHostCurrentUnit(int32_t n) {
+    bool ok = false;
+    corvalt::Value v;
+    Client().GetCurrentUnit(ok, n, ModuleCode, v);
+    if (!ok)
+        throw corvalt::Error(5, QStringLiteral("ZorvexClient::GetCurrentUnit"),
+                             QStringLiteral("Unitatea curenta nu este cunoscuta"));
+    return v;
+}
+
+}  // namespace wfZorvexInterface
