@@ -18,6 +18,7 @@
 #include "platform/value/Format.h"
 #include "platform/value/Regional.h"
 #include "platform/value/Value.h"
+#include "shell/Globals.h"
 
 using corvalt::Value;
 
@@ -36,7 +37,10 @@ MessageBoxHandler& messageBox() {
 }
 
 void show(const QString& text, const QString& title) {
-    if (const MessageBoxHandler& box = messageBox()) box(text, title, kErrorIcon);
+    if (const MessageBoxHandler& box = messageBox())
+        box(text, title, kErrorIcon);
+    else
+        Host().messageBox(text, title, kErrorIcon);
 }
 
 QString number(qsizetype n) {

@@ -36,7 +36,7 @@ using DBFLayout = std::vector<DBFField>;
 
 // Where the writer's messages go: the text (lines separated by carriage returns),
 // the title and the message-box flags (16, the error icon, for every message).
-// Unset, the messages are not shown.
+// Unset, they go to the host's message box (Host().messageBox).
 using MessageBoxHandler = std::function<int(const QString& text, const QString& title, int flags)>;
 void SetMessageBox(MessageBoxHandler handler);
 
