@@ -1,0 +1,141 @@
+// Rows: loading a screen at a time, the texts and pictures of cells, row
+// numbers, hidden rows of deleted records, and the layout on resize.
+#include "controls/grid/tests/GridFixture.h"
+
+#include "controls/grid/GridPictures.h"
+
+namespace gridtest {
+namespace {
+
+class ManyRowsTest : public GridTest {
+protected:
+    void SetUp() override {
+        // 2640 twips high: a screen of 10 rows at binding, 11 for the scroll loading.
+        makeGrid(7200, 2640);
+        conn = openDatabase();
+        createMany(conn, 1000);
+        rs = openMany(conn);
+    }
+    std::shared_ptr<stravon::DBConnection> conn;
+    std::shared_ptr<stravon::DBRecordset> rs;
+};
+
+TEST_F(ManyRowsTest, RowsLoadAScreenAtATimeAsTheViewNearsTheEnd) {
+    grid->setDBDataSource(rs);
+    settle();
+    EXPECT_EQ(grid->RowsCount(), 21) << "the placeholder row and two screens";
+    EXPECT_EQ(grid->iRstSupport()->BulkSize(), 10);
+    fx()->setTopRow(1);
+    EXPECT_EQ(grid->RowsCount(), 21);
+    fx()->setTopRow(2);
+    EXPECT_EQ(grid->RowsCount(), 32);
+    EXPECT_EQ(text(32, 2), QStringLiteral("N32"));
+    EXPECT_FALSE(grid->iRstSupport()->IsFetchAll()) << "the recordset is not read to its end";
+}
+
+TEST_F(ManyRowsTest, KeysLoadRowsAndTheRecordsetFollows) {
+    grid->setDBDataSource(rs);
+    settle();
+    for (int i = 0; i < 30; ++i) gridKey(Qt::Key_PageDown);
+    EXPECT_GT(rs->RecNo(), 200);
+    EXPECT_EQ(fx()->Row(), rs->RecNo() + 1);
+    EXPECT_GT(grid->RowsCount(), rs->RecNo() + 1);
+    EXPECT_LT(grid->RowsCount(), rs->RecNo() + 40) << "only about a screen beyond the current row";
+    EXPECT_TRUE(fx()->RowIsVisible(fx()->Row()));
+}
+
+TEST_F(ManyRowsTest, AMoveBeyondTheLoadedRowsLoadsUpToItAndAScreenMore) {
+    grid->setDBDataSource(rs);
+    rs->Move(500);
+    EXPECT_EQ(fx()->Row(), 501);
+    // Up to the record, a screen more, and as many again as were loaded before.
+    EXPECT_GE(grid->RowsCount(), 501 + 9);
+    EXPECT_LE(grid->RowsCount(), 501 + 10 + 21);
+    EXPECT_FALSE(grid->iRstSupport()->IsFetchAll());
+    EXPECT_TRUE(fx()->RowIsVisible(501));
+    EXPECT_EQ(text(501, 2), QStringLiteral("N501"));
+}
+
+TEST_F(ManyRowsTest, WhenEverythingIsLoadedScrollingLoadsNothing) {
+    rs = conn->Execute(QStringLiteral("SELECT Marca, Nume FROM pMulti WHERE Marca <= 25 ORDER BY Marca"));
+    grid->setDBDataSource(rs);
+    fx()->setTopRow(100);
+    EXPECT_EQ(grid->RowsCount(), 25);
+    const int top = fx()->TopRow();
+    fx()->setTopRow(top - 5);
+    fx()->setTopRow(top);
+    EXPECT_EQ(grid->RowsCount(), 25);
+}
+
+class CellsTest : public StaffGridTest {};
+
+TEST_F(CellsTest, CellsShowTextsFormatsPicturesAndChoiceTexts) {
+    rs->Fields()->Item("Salariu")->setFormatString(QStringLiteral("#,##0.00"));
+    bind();
+    EXPECT_EQ(text(1, 2), QStringLiteral("Abel"));
+    EXPECT_EQ(text(1, 3), QStringLiteral("15/01/2020")) << "dd/mm/yyyy with the date separator";
+    EXPECT_EQ(text(1, 4), QStringLiteral("1,500.50"));
+    EXPECT_EQ(text(2, 4), QStringLiteral("120.00"));
+    EXPECT_EQ(text(3, 3), QString()) << "Null is an empty cell";
+    EXPECT_EQ(text(3, 4), QString());
+    EXPECT_EQ(text(1, 5), QString()) << "a Boolean cell has no text";
+    EXPECT_EQ(picture(1, 5), lattora::GetResPicture(103).toImage());
+    EXPECT_EQ(picture(2, 5), lattora::GetResPicture(102).toImage());
+    EXPECT_EQ(picture(3, 5), lattora::GetResPicture(102).toImage()) << "Null shows the empty box";
+    EXPECT_EQ(text(1, 6), QStringLiteral("M"));
+    EXPECT_EQ(text(2, 6), QStringLiteral("F"));
+    EXPECT_EQ(text(3, 6), QString()) << "a code not in the list";
+    EXPECT_EQ(picture(1, 0), lattora::GetResPicture(101).toImage()) << "the current row's selector";
+    EXPECT_TRUE(picture(2, 0).isNull());
+}
+
+TEST_F(CellsTest, AValueItsFormatRejectsShowsAsPlainText) {
+    rs->Fields()->Item("Nume")->setFormatString(QStringLiteral("0.00"));
+    bind();
+    EXPECT_EQ(text(1, 2), QStringLiteral("Abel"));
+}
+
+TEST_F(CellsTest, RowNumbersCountShownRowsAndSkipDeletedRecords) {
+    rs->setCacheUpdate(true);
+    grid->setShowRowNumber(true);
+    bind();
+    EXPECT_EQ(fx()->ColWidth(0), 560);
+    EXPECT_EQ(text(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(text(3, 0), QStringLiteral("3"));
+    rs->Move(1);
+    rs->Delete();
+    EXPECT_EQ(fx()->RowHeight(2), 0) << "the deleted record's row is hidden";
+    EXPECT_EQ(text(3, 0), QStringLiteral("2"));
+    grid->setShowRowNumber(false);
+    EXPECT_EQ(text(1, 0), QString());
+    EXPECT_EQ(text(3, 0), QString());
+}
+
+TEST_F(CellsTest, ResizeStretchesTheAutoSizeColumnOnly) {
+    bind();
+    grid->setAutoSizeColumn(-1);
+    std::vector<int> before;
+    for (const auto& c : *grid->Columns()) before.push_back(c->Width());
+    grid->setSizeTwips(9000, 3000);
+    settle();
+    std::vector<int> after;
+    for (const auto& c : *grid->Columns()) after.push_back(c->Width());
+    EXPECT_EQ(after, before);
+    grid->setAutoSizeColumn(1);
+    settle();
+    int total = 0;
+    for (int c = 0; c < fx()->Cols(); ++c) total += fx()->colWidthShown(c);
+    EXPECT_NE(grid->Columns()->Item(1)->Width(), before[1]);
+    EXPECT_NEAR(total, 9000, 400) << "the stretched column fills the width";
+}
+
+TEST_F(CellsTest, RefreshRewritesRowsFromTheRecordset) {
+    bind();
+    fx()->setTextMatrix(2, 2, QStringLiteral("scribble"));
+    grid->Refresh();
+    EXPECT_EQ(text(2, 2), QStringLiteral("Abraham"));
+    EXPECT_EQ(grid->RowsCount(), 3);
+}
+
+}  // namespace
+}  // namespace gridtest

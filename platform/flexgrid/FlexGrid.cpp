@@ -1,0 +1,1151 @@
+#include "platform/flexgrid/FlexGrid.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/value/Error.h"
+#include "platform/widgets/Keys.h"
+#include "platform/widgets/Twips.h"
+
+namespace corvalt::flexgrid {
+
+using widgets::toQColor;
+using widgets::TwipsPerPixel;
+
+namespace {
+
+const QString kSource = QStringLiteral("FlexGrid");
+
+inline int px(int64_t twips) {
+    return int(std::lround(double(twips) / TwipsPerPixel));
+}
+
+// A text the general alignment puts on the right: a number, possibly signed, with
+// separators.
+bool looksNumeric(const QString& text) {
+    bool digit = false;
+    for (QChar ch : text) {
+        if (ch.isDigit()) {
+            digit = true;
+        } else if (ch != u'.' && ch != u',' && ch != u'-' && ch != u'+' && ch != u' ' && ch != u'%') {
+            return false;
+        }
+    }
+    return digit;
+}
+
+Qt::Alignment qtAlignment(int16_t a, const QString& text) {
+    if (a < 0 || a > 8) a = looksNumeric(text) ? flexAlignRightCenter : flexAlignLeftCenter;
+    Qt::Alignment h = a / 3 == 0 ? Qt::AlignLeft : a / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+    Qt::Alignment v = a % 3 == 0 ? Qt::AlignTop : a % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    return h | v;
+}
+
+int16_t buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::onVerticalBar);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::onHorizontalBar);
+    applyFrame();
+    // A new grid: two rows and two columns, one of each fixed.
+    setRows(2);
+    setCols(2);
+    fixedRows_ = 1;
+    fixedCols_ = 1;
+    row_ = 1;
+    col_ = 1;
+    topRow_ = 1;
+    leftCol_ = 1;
+    layoutChanged();
+}
+
+FlexGrid::~FlexGrid() = default;
+
+// ---------------------------------------------------------------------------
+// Checks and cell access
+
+void FlexGrid::checkRow(int32_t r) const {
+    if (r < 0 || r >= Rows()) throw corvalt::Error(30009, kSource, QStringLiteral("Invalid Row value"));
+}
+
+void FlexGrid::checkCol(int32_t c) const {
+    if (c < 0 || c >= cols_) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
+}
+
+void FlexGrid::checkCell(int32_t r, int32_t c) const {
+    if (r < 0 || r >= Rows() || c < 0 || c >= cols_)
+        throw corvalt::Error(381, kSource, QStringLiteral("Subscript out of range"));
+}
+
+const FlexGrid::Cell* FlexGrid::findCell(int32_t r, int32_t c) const {
+    if (r < 0 || r >= Rows() || c < 0 || c >= cols_) return nullptr;
+    const auto& cells = rows_[size_t(r)].cells;
+    return size_t(c) < cells.size() ? &cells[size_t(c)] : nullptr;
+}
+
+FlexGrid::Cell& FlexGrid::cellRef(int32_t r, int32_t c) {
+    checkCell(r, c);
+    auto& cells = rows_[size_t(r)].cells;
+    if (size_t(c) >= cells.size()) cells.resize(size_t(cols_));
+    return cells[size_t(c)];
+}
+
+FlexGrid::CellFormat& FlexGrid::activeFormat() {
+    Cell& cell = cellRef(row_, col_);
+    if (!cell.format) cell.format = std::make_unique<CellFormat>();
+    return *cell.format;
+}
+
+const FlexGrid::CellFormat* FlexGrid::activeFormatIfAny() const {
+    checkCell(row_, col_);
+    const Cell* cell = findCell(row_, col_);
+    return cell ? cell->format.get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Shape
+
+void FlexGrid::setRows(int32_t n) {
+    if (n < 0) throw corvalt::Error(30009, kSource, QStringLiteral("Invalid Row value"));
+    const int32_t old = Rows();
+    if (n == old) return;
+    rows_.resize(size_t(n));
+    if (n < old)
+        heights_.truncate(n);
+    else
+        heights_.append(n - old, DefaultRowHeight);
+    if (fixedRows_ > n) fixedRows_ = n;
+    if (row_ >= n) row_ = std::max(0, n - 1);
+    if (topRow_ >= n) topRow_ = std::max(fixedRows_, n - 1);
+    clampView(true);
+    layoutChanged();
+}
+
+void FlexGrid::setCols(int32_t n) {
+    if (n < 0) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
+    if (n == cols_) return;
+    if (n < cols_) {
+        for (auto& row : rows_) {
+            if (row.cells.size() > size_t(n)) row.cells.resize(size_t(n));
+        }
+    }
+    cols_ = n;
+    colStore_.resize(size_t(n));
+    if (fixedCols_ > n) fixedCols_ = n;
+    if (col_ >= n) col_ = std::max(0, n - 1);
+    if (leftCol_ >= n) leftCol_ = std::max(fixedCols_, n - 1);
+    clampView(true);
+    layoutChanged();
+}
+
+void FlexGrid::setFixedRows(int32_t n) {
+    if (n < 0 || n > Rows()) throw corvalt::Error(30009, kSource, QStringLiteral("Invalid Row value"));
+    fixedRows_ = n;
+    if (topRow_ < n) topRow_ = n;
+    clampView(true);
+    layoutChanged();
+}
+
+void FlexGrid::setFixedCols(int32_t n) {
+    if (n < 0 || n > cols_) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
+    fixedCols_ = n;
+    if (leftCol_ < n) leftCol_ = n;
+    clampView(true);
+    layoutChanged();
+}
+
+void FlexGrid::Clear() {
+    for (auto& row : rows_) row.cells.clear();
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::ClearStructure() {
+    for (auto& c : colStore_) c = ColStore();
+    clampView(true);
+    layoutChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Active cell and view
+
+void FlexGrid::setRow(int32_t r) {
+    checkRow(r);
+    if (r == row_) return;
+    row_ = r;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setCol(int32_t c) {
+    checkCol(c);
+    if (c == col_) return;
+    col_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setTopRow(int32_t r) {
+    const int32_t oldTop = topRow_;
+    topRow_ = std::clamp(r, fixedRows_, std::max(fixedRows_, maxTopRow()));
+    if (topRow_ == oldTop) return;
+    layoutChanged();
+    emit Scroll();
+}
+
+void FlexGrid::setLeftCol(int32_t c) {
+    const int32_t oldLeft = leftCol_;
+    leftCol_ = std::clamp(c, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    if (leftCol_ == oldLeft) return;
+    layoutChanged();
+    emit Scroll();
+}
+
+bool FlexGrid::RowIsVisible(int32_t r) const {
+    if (r < 0 || r >= Rows()) return false;
+    if (r < fixedRows_) return true;
+    if (r < topRow_ || heights_.value(r) <= 0) return false;
+    return RowPos(r) < viewportHeightTwips();
+}
+
+bool FlexGrid::ColIsVisible(int32_t c) const {
+    if (c < 0 || c >= cols_) return false;
+    if (c < fixedCols_) return true;
+    if (c < leftCol_) return false;
+    return int64_t(ColPos(c)) + colWidthShown(c) <= viewportWidthTwips();
+}
+
+int64_t FlexGrid::fixedColsWidth() const {
+    int64_t w = 0;
+    for (int32_t c = 0; c < fixedCols_; ++c) w += colWidthShown(c);
+    return w;
+}
+
+int32_t FlexGrid::ColPos(int32_t c) const {
+    checkCol(c);
+    int64_t pos = 0;
+    if (c < fixedCols_) {
+        for (int32_t k = 0; k < c; ++k) pos += colWidthShown(k);
+    } else if (c >= leftCol_) {
+        pos = fixedColsWidth();
+        for (int32_t k = leftCol_; k < c; ++k) pos += colWidthShown(k);
+    } else {
+        pos = fixedColsWidth();
+        for (int32_t k = c; k < leftCol_; ++k) pos -= colWidthShown(k);
+    }
+    return int32_t(pos);
+}
+
+int32_t FlexGrid::RowPos(int32_t r) const {
+    checkRow(r);
+    if (r < fixedRows_) return int32_t(heights_.prefix(r));
+    if (r >= topRow_) return int32_t(fixedRowsHeight() + heights_.range(topRow_, r));
+    return int32_t(fixedRowsHeight() - heights_.range(r, topRow_));
+}
+
+// ---------------------------------------------------------------------------
+// Sizes
+
+int32_t FlexGrid::RowHeight(int32_t r) const {
+    checkRow(r);
+    return rows_[size_t(r)].height;
+}
+
+void FlexGrid::setRowHeight(int32_t r, int32_t twips) {
+    checkRow(r);
+    if (twips < -1) twips = 0;
+    rows_[size_t(r)].height = twips;
+    heights_.set(r, twips < 0 ? DefaultRowHeight : twips);
+    clampView(true);
+    layoutChanged();
+}
+
+int32_t FlexGrid::ColWidth(int32_t c) const {
+    checkCol(c);
+    return colStore_[size_t(c)].width;
+}
+
+void FlexGrid::setColWidth(int32_t c, int32_t twips) {
+    checkCol(c);
+    if (twips < -1) twips = 0;
+    colStore_[size_t(c)].width = twips;
+    clampView(true);
+    layoutChanged();
+}
+
+int32_t FlexGrid::rowHeightShown(int32_t r) const {
+    checkRow(r);
+    return int32_t(heights_.value(r));
+}
+
+int32_t FlexGrid::colWidthShown(int32_t c) const {
+    const int32_t w = colStore_[size_t(c)].width;
+    return w < 0 ? DefaultColWidth : w;
+}
+
+int32_t FlexGrid::Left() const {
+    return int32_t(std::lround(widgets::twipsRect(this).left()));
+}
+int32_t FlexGrid::Top() const {
+    return int32_t(std::lround(widgets::twipsRect(this).top()));
+}
+
+int32_t FlexGrid::Width() const {
+    const QRectF t = widgets::twipsRect(this);
+    if (widgets::pixels(t.width()) == width()) return int32_t(std::lround(t.width()));
+    return widgets::twips(width());
+}
+
+int32_t FlexGrid::Height() const {
+    const QRectF t = widgets::twipsRect(this);
+    if (widgets::pixels(t.height()) == height()) return int32_t(std::lround(t.height()));
+    return widgets::twips(height());
+}
+
+void FlexGrid::Move(double left, double top, double width, double height) {
+    widgets::placeTwips(this, left, top, width, height);
+    clampView(true);
+    layoutChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+QString FlexGrid::TextMatrix(int32_t r, int32_t c) const {
+    checkCell(r, c);
+    const Cell* cell = findCell(r, c);
+    return cell ? cell->text : QString();
+}
+
+void FlexGrid::setTextMatrix(int32_t r, int32_t c, const QString& text) {
+    Cell& cell = cellRef(r, c);
+    if (cell.text == text) return;
+    cell.text = text;
+    repaintCell(r, c);
+}
+
+int32_t FlexGrid::RowData(int32_t r) const {
+    checkRow(r);
+    return rows_[size_t(r)].data;
+}
+
+void FlexGrid::setRowData(int32_t r, int32_t v) {
+    checkRow(r);
+    rows_[size_t(r)].data = v;
+}
+
+int16_t FlexGrid::ColAlignment(int32_t c) const {
+    checkCol(c);
+    return colStore_[size_t(c)].alignment;
+}
+
+void FlexGrid::setColAlignment(int32_t c, int16_t a) {
+    checkCol(c);
+    colStore_[size_t(c)].alignment = a;
+    if (redraw_) viewport()->update();
+}
+
+QPixmap FlexGrid::CellPicture() const {
+    const CellFormat* f = activeFormatIfAny();
+    return f ? f->picture : QPixmap();
+}
+
+void FlexGrid::setCellPicture(const QPixmap& picture) {
+    activeFormat().picture = picture;
+    repaintCell(row_, col_);
+}
+
+int16_t FlexGrid::CellPictureAlignment() const {
+    const CellFormat* f = activeFormatIfAny();
+    return f ? f->pictureAlignment : int16_t(flexAlignLeftCenter);
+}
+
+void FlexGrid::setCellPictureAlignment(int16_t a) {
+    activeFormat().pictureAlignment = a;
+    repaintCell(row_, col_);
+}
+
+OleColor FlexGrid::CellForeColor() const {
+    const CellFormat* f = activeFormatIfAny();
+    if (f && f->fore) return *f->fore;
+    return CellType() ? foreColorFixed_ : foreColor_;
+}
+
+void FlexGrid::setCellForeColor(OleColor c) {
+    activeFormat().fore = c;
+    repaintCell(row_, col_);
+}
+
+OleColor FlexGrid::CellBackColor() const {
+    const CellFormat* f = activeFormatIfAny();
+    if (f && f->back) return *f->back;
+    return CellType() ? backColorFixed_ : backColor_;
+}
+
+void FlexGrid::setCellBackColor(OleColor c) {
+    activeFormat().back = c;
+    repaintCell(row_, col_);
+}
+
+bool FlexGrid::CellFontUnderline() const {
+    const CellFormat* f = activeFormatIfAny();
+    return f && f->underline;
+}
+
+void FlexGrid::setCellFontUnderline(bool v) {
+    activeFormat().underline = v;
+    repaintCell(row_, col_);
+}
+
+int16_t FlexGrid::CellAlignment() const {
+    const CellFormat* f = activeFormatIfAny();
+    if (f && f->alignment >= 0) return f->alignment;
+    return colStore_[size_t(col_)].alignment;
+}
+
+void FlexGrid::setCellAlignment(int16_t a) {
+    activeFormat().alignment = a;
+    repaintCell(row_, col_);
+}
+
+// ---------------------------------------------------------------------------
+// Look
+
+void FlexGrid::setBackColor(OleColor c) {
+    backColor_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setBackColorBkg(OleColor c) {
+    backColorBkg_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setForeColor(OleColor c) {
+    foreColor_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setBackColorFixed(OleColor c) {
+    backColorFixed_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setForeColorFixed(OleColor c) {
+    foreColorFixed_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setGridColor(OleColor c) {
+    gridColor_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setGridColorFixed(OleColor c) {
+    gridColorFixed_ = c;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setGridLines(int16_t v) {
+    gridLines_ = v;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setGridLinesFixed(int16_t v) {
+    gridLinesFixed_ = v;
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setAppearance(int16_t v) {
+    appearance_ = v;
+    applyFrame();
+}
+
+void FlexGrid::setBorderStyle(int16_t v) {
+    borderStyle_ = v;
+    applyFrame();
+}
+
+void FlexGrid::applyFrame() {
+    if (borderStyle_ != 1) {
+        setFrameStyle(QFrame::NoFrame);
+    } else if (appearance_ == 1) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    }
+    clampView(true);
+    layoutChanged();
+}
+
+int FlexGrid::frameWidthPixels() const {
+    if (borderStyle_ != 1) return 0;
+    return appearance_ == 1 ? 2 : 1;
+}
+
+void FlexGrid::setFocusRect(int16_t v) {
+    if (focusRect_ == v) return;
+    focusRect_ = v;
+    repaintCell(row_, col_);
+}
+
+void FlexGrid::setRedraw(bool v) {
+    if (redraw_ == v) return;
+    redraw_ = v;
+    viewport()->setUpdatesEnabled(v);
+    if (v) {
+        layoutPending_ = false;
+        updateScrollBars();
+        viewport()->update();
+    }
+}
+
+void FlexGrid::setMousePointer(int16_t v) {
+    mousePointer_ = v;
+    switch (v) {
+        case 0:
+            viewport()->unsetCursor();
+            break;
+        case 1:
+            viewport()->setCursor(Qt::ArrowCursor);
+            break;
+        case 2:
+            viewport()->setCursor(Qt::CrossCursor);
+            break;
+        case 3:
+            viewport()->setCursor(Qt::IBeamCursor);
+            break;
+        case 11:
+            viewport()->setCursor(Qt::WaitCursor);
+            break;
+        case 99:
+            if (!mouseIcon_.isNull()) viewport()->setCursor(QCursor(mouseIcon_));
+            break;
+        default:
+            viewport()->setCursor(Qt::ArrowCursor);
+            break;
+    }
+}
+
+void FlexGrid::setMouseIcon(const QPixmap& icon) {
+    mouseIcon_ = icon;
+    if (mousePointer_ == 99) setMousePointer(99);
+}
+
+void FlexGrid::setFont(const QFont& f) {
+    QWidget::setFont(f);
+    if (redraw_) viewport()->update();
+}
+
+double FlexGrid::TextWidth(const QString& text) const {
+    return QFontMetricsF(font()).horizontalAdvance(text) * TwipsPerPixel;
+}
+
+double FlexGrid::TextHeight(const QString& text) const {
+    const int lines = int(text.count(u'\n')) + 1;
+    return QFontMetricsF(font()).height() * lines * TwipsPerPixel;
+}
+
+void FlexGrid::Refresh() {
+    if (redraw_) viewport()->repaint();
+}
+
+void FlexGrid::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Geometry of the view
+
+void FlexGrid::barsNeeded(bool& v, bool& h, int& innerWidth, int& innerHeight) const {
+    const int frame = frameWidthPixels();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int hAll = height() - 2 * frame;
+    const int wAll = width() - 2 * frame;
+    const int64_t totalH = heights_.total();
+    int64_t totalW = 0;
+    for (int32_t c = 0; c < cols_; ++c) totalW += colWidthShown(c);
+    v = false;
+    h = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        v = totalH > int64_t(hAll - (h ? extent : 0)) * TwipsPerPixel;
+        h = totalW > int64_t(wAll - (v ? extent : 0)) * TwipsPerPixel;
+    }
+    innerWidth = std::max(0, wAll - (v ? extent : 0));
+    innerHeight = std::max(0, hAll - (h ? extent : 0));
+}
+
+int32_t FlexGrid::viewportHeightTwips() const {
+    bool v, h;
+    int w, ht;
+    barsNeeded(v, h, w, ht);
+    return ht * TwipsPerPixel;
+}
+
+int32_t FlexGrid::viewportWidthTwips() const {
+    bool v, h;
+    int w, ht;
+    barsNeeded(v, h, w, ht);
+    return w * TwipsPerPixel;
+}
+
+bool FlexGrid::IsVScroll() const {
+    bool v, h;
+    int w, ht;
+    barsNeeded(v, h, w, ht);
+    return v;
+}
+
+bool FlexGrid::IsHScroll() const {
+    bool v, h;
+    int w, ht;
+    barsNeeded(v, h, w, ht);
+    return h;
+}
+
+int32_t FlexGrid::maxTopRow() const {
+    const int64_t avail = int64_t(viewportHeightTwips()) - fixedRowsHeight();
+    const int32_t last = std::max(fixedRows_, Rows() - 1);
+    if (avail <= 0) return last;
+    const int32_t t = heights_.lowerBound(heights_.total() - avail);
+    return std::clamp(t, fixedRows_, last);
+}
+
+int32_t FlexGrid::maxLeftCol() const {
+    const int64_t avail = int64_t(viewportWidthTwips()) - fixedColsWidth();
+    const int32_t last = std::max(fixedCols_, cols_ - 1);
+    if (avail <= 0) return last;
+    int64_t sum = 0;
+    int32_t c = cols_;
+    while (c > fixedCols_ && sum + colWidthShown(c - 1) <= avail) {
+        sum += colWidthShown(c - 1);
+        --c;
+    }
+    return std::clamp(c, fixedCols_, last);
+}
+
+int32_t FlexGrid::visibleDataRows() const {
+    const int64_t avail = int64_t(viewportHeightTwips()) - fixedRowsHeight();
+    int32_t n = 0;
+    int64_t used = 0;
+    for (int32_t r = topRow_; r < Rows() && used < avail; ++r) {
+        const int64_t h = heights_.value(r);
+        if (h <= 0) continue;
+        if (used + h > avail) break;
+        used += h;
+        ++n;
+    }
+    return std::max(1, n);
+}
+
+void FlexGrid::clampView(bool notify) {
+    const int32_t oldTop = topRow_;
+    const int32_t oldLeft = leftCol_;
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    if (notify) emitScrollIfMoved(oldTop, oldLeft);
+}
+
+void FlexGrid::emitScrollIfMoved(int32_t oldTop, int32_t oldLeft) {
+    if (topRow_ != oldTop || leftCol_ != oldLeft) {
+        layoutChanged();
+        emit Scroll();
+    }
+}
+
+void FlexGrid::layoutChanged() {
+    if (!redraw_) {
+        layoutPending_ = true;
+        return;
+    }
+    updateScrollBars();
+    viewport()->update();
+}
+
+void FlexGrid::updateScrollBars() {
+    if (updatingBars_) return;
+    updatingBars_ = true;
+    bool v, h;
+    int w, ht;
+    barsNeeded(v, h, w, ht);
+    setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QScrollBar* vb = verticalScrollBar();
+    vb->setRange(fixedRows_, std::max(fixedRows_, maxTopRow()));
+    vb->setPageStep(visibleDataRows());
+    vb->setSingleStep(1);
+    vb->setValue(topRow_);
+    QScrollBar* hb = horizontalScrollBar();
+    hb->setRange(fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    hb->setPageStep(1);
+    hb->setValue(leftCol_);
+    updatingBars_ = false;
+}
+
+void FlexGrid::onVerticalBar(int value) {
+    if (updatingBars_) return;
+    setTopRow(value);
+}
+
+void FlexGrid::onHorizontalBar(int value) {
+    if (updatingBars_) return;
+    setLeftCol(value);
+}
+
+void FlexGrid::ensureCellVisible(int32_t r, int32_t c) {
+    const int32_t oldTop = topRow_;
+    const int32_t oldLeft = leftCol_;
+    if (r >= fixedRows_ && r < Rows()) {
+        const int64_t avail = int64_t(viewportHeightTwips()) - fixedRowsHeight();
+        if (r < topRow_) {
+            topRow_ = r;
+        } else if (avail > 0 && heights_.range(topRow_, r + 1) > avail) {
+            const int32_t t = heights_.lowerBound(heights_.prefix(r + 1) - avail);
+            topRow_ = std::clamp(t, fixedRows_, r);
+        }
+    }
+    if (c >= fixedCols_ && c < cols_) {
+        const int64_t avail = int64_t(viewportWidthTwips()) - fixedColsWidth();
+        if (c < leftCol_) {
+            leftCol_ = c;
+        } else {
+            int64_t used = 0;
+            for (int32_t k = leftCol_; k <= c; ++k) used += colWidthShown(k);
+            while (leftCol_ < c && used > avail) {
+                used -= colWidthShown(leftCol_);
+                ++leftCol_;
+            }
+        }
+    }
+    clampView(false);
+    emitScrollIfMoved(oldTop, oldLeft);
+}
+
+std::vector<FlexGrid::Span> FlexGrid::visibleColumns() const {
+    std::vector<Span> out;
+    const int64_t limit = viewportWidthTwips();
+    int64_t x = 0;
+    for (int32_t c = 0; c < fixedCols_ && x < limit; ++c) {
+        const int64_t w = colWidthShown(c);
+        if (w > 0) out.push_back({c, x, w});
+        x += w;
+    }
+    for (int32_t c = std::max(leftCol_, fixedCols_); c < cols_ && x < limit; ++c) {
+        const int64_t w = colWidthShown(c);
+        if (w > 0) out.push_back({c, x, w});
+        x += w;
+    }
+    return out;
+}
+
+std::vector<FlexGrid::Span> FlexGrid::visibleRows() const {
+    std::vector<Span> out;
+    const int64_t limit = viewportHeightTwips();
+    int64_t y = 0;
+    for (int32_t r = 0; r < fixedRows_ && y < limit; ++r) {
+        const int64_t h = heights_.value(r);
+        if (h > 0) out.push_back({r, y, h});
+        y += h;
+    }
+    for (int32_t r = std::max(topRow_, fixedRows_); r < Rows() && y < limit; ++r) {
+        const int64_t h = heights_.value(r);
+        if (h > 0) out.push_back({r, y, h});
+        y += h;
+    }
+    return out;
+}
+
+void FlexGrid::cellAt(double x, double y, int32_t& r, int32_t& c) const {
+    r = -1;
+    c = -1;
+    for (const Span& s : visibleRows()) {
+        if (y >= s.start && y < s.start + s.size) {
+            r = s.index;
+            break;
+        }
+    }
+    for (const Span& s : visibleColumns()) {
+        if (x >= s.start && x < s.start + s.size) {
+            c = s.index;
+            break;
+        }
+    }
+}
+
+QRect FlexGrid::cellRect(int32_t r, int32_t c) const {
+    int64_t top = -1, height = 0, left = -1, width = 0;
+    for (const Span& s : visibleRows()) {
+        if (s.index == r) {
+            top = s.start;
+            height = s.size;
+            break;
+        }
+    }
+    for (const Span& s : visibleColumns()) {
+        if (s.index == c) {
+            left = s.start;
+            width = s.size;
+            break;
+        }
+    }
+    if (top < 0 || left < 0) return QRect();
+    return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
+}
+
+void FlexGrid::repaintCell(int32_t r, int32_t c) {
+    if (!redraw_) return;
+    // Cells are small and updates are merged by Qt; the whole view is cheap to mark.
+    viewport()->update();
+}
+
+int32_t FlexGrid::nextShownRow(int32_t from, int step) const {
+    int32_t r = from + step;
+    while (r >= fixedRows_ && r < Rows() && heights_.value(r) <= 0) r += step;
+    if (r < fixedRows_ || r >= Rows()) return from;
+    return r;
+}
+
+int32_t FlexGrid::nextShownCol(int32_t from, int step) const {
+    int32_t c = from + step;
+    while (c >= fixedCols_ && c < cols_ && colWidthShown(c) <= 0) c += step;
+    if (c < fixedCols_ || c >= cols_) return from;
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Moving the active cell
+
+void FlexGrid::MoveActiveCell(int32_t r, int32_t c) {
+    checkRow(r);
+    checkCol(c);
+    if (r == row_ && c == col_) return;
+    emit LeaveCell();
+    row_ = r;
+    col_ = c;
+    ensureCellVisible(r, c);
+    if (redraw_) viewport()->update();
+    emit EnterCell();
+}
+
+bool FlexGrid::PerformKey(int16_t KeyCode, int16_t Shift) {
+    if (Rows() <= fixedRows_ || cols_ <= fixedCols_) return false;
+    const bool ctrl = (Shift & widgets::CtrlMask) != 0;
+    // From a fixed cell the keys start at the first data row and column.
+    const int32_t r0 = std::max(row_, fixedRows_ - 1);
+    const int32_t c0 = std::max(col_, fixedCols_ - 1);
+    int32_t r = std::max(row_, fixedRows_);
+    int32_t c = std::max(col_, fixedCols_);
+    const int32_t firstRow = nextShownRow(fixedRows_ - 1, 1);
+    const int32_t lastRow = nextShownRow(Rows(), -1);
+    const int32_t firstCol = nextShownCol(fixedCols_ - 1, 1);
+    const int32_t lastCol = nextShownCol(cols_, -1);
+    switch (KeyCode) {
+        case widgets::vk::Up:
+            r = ctrl ? firstRow : nextShownRow(r0, -1);
+            break;
+        case widgets::vk::Down:
+            r = ctrl ? lastRow : nextShownRow(r0, 1);
+            break;
+        case widgets::vk::Left:
+            c = nextShownCol(c0, -1);
+            break;
+        case widgets::vk::Right:
+            c = nextShownCol(c0, 1);
+            break;
+        case widgets::vk::Home:
+            c = firstCol;
+            if (ctrl) r = firstRow;
+            break;
+        case widgets::vk::End:
+            c = lastCol;
+            if (ctrl) r = lastRow;
+            break;
+        case 33:    // Page Up
+        case 34: {  // Page Down
+            const int step = KeyCode == 34 ? 1 : -1;
+            const int32_t page = visibleDataRows();
+            for (int32_t k = 0; k < page; ++k) {
+                const int32_t next = nextShownRow(r, step);
+                if (next == r) break;
+                r = next;
+            }
+            if (step > 0 && r != row_) {
+                // The view follows by a page, as far as it goes.
+                const int32_t oldTop = topRow_;
+                int32_t top = topRow_;
+                for (int32_t k = 0; k < page; ++k) {
+                    const int32_t next = nextShownRow(top, 1);
+                    if (next == top) break;
+                    top = next;
+                }
+                topRow_ = std::clamp(top, fixedRows_, std::max(fixedRows_, maxTopRow()));
+                emitScrollIfMoved(oldTop, leftCol_);
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    if (r < fixedRows_ || r >= Rows() || c < fixedCols_ || c >= cols_) return true;
+    MoveActiveCell(r, c);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    int16_t KeyCode = widgets::keyCodeOf(event);
+    int16_t Shift = widgets::shiftOf(event->modifiers());
+    if (KeyCode != 0) {
+        emit KeyDown(KeyCode, Shift);
+        if (KeyCode != 0) PerformKey(KeyCode, Shift);
+    }
+    int16_t KeyAscii = widgets::keyAsciiOf(event);
+    // With Ctrl a letter types its control character (Ctrl+C is 3) and other keys type
+    // nothing, whatever text the platform attached to the event.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && KeyAscii >= 32) {
+        const int k = event->key();
+        KeyAscii = (k >= Qt::Key_A && k <= Qt::Key_Z) ? int16_t(k - Qt::Key_A + 1) : int16_t(0);
+    }
+    if (KeyAscii != 0) emit KeyPress(KeyAscii);
+    event->accept();
+}
+
+void FlexGrid::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    int16_t KeyCode = widgets::keyCodeOf(event);
+    int16_t Shift = widgets::shiftOf(event->modifiers());
+    if (KeyCode != 0) emit KeyUp(KeyCode, Shift);
+    event->accept();
+}
+
+int32_t FlexGrid::columnBorderAt(double xTwips, double yTwips) const {
+    if (yTwips >= fixedRowsHeight()) return -1;
+    const double tolerance = 3.0 * TwipsPerPixel;
+    for (const Span& s : visibleColumns()) {
+        if (std::abs(xTwips - double(s.start + s.size)) <= tolerance) return s.index;
+    }
+    return -1;
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    float X = float(p.x() * TwipsPerPixel);
+    float Y = float(p.y() * TwipsPerPixel);
+    int16_t Button = buttonOf(event->button());
+    int16_t Shift = widgets::shiftOf(event->modifiers());
+    lastMouseTwips_ = QPoint(int(std::lround(X)), int(std::lround(Y)));
+    lastMouseShift_ = Shift;
+    suppressClick_ = false;
+    emit MouseDown(Button, Shift, X, Y);
+    if (event->button() != Qt::LeftButton) return;
+    if ((allowUserResizing_ & 1) != 0) {
+        const int32_t border = columnBorderAt(p.x() * TwipsPerPixel, p.y() * TwipsPerPixel);
+        if (border >= 0) {
+            resizingCol_ = border;
+            resizeStartX_ = int(p.x());
+            resizeStartWidth_ = colWidthShown(border);
+            return;
+        }
+    }
+    int32_t r = -1, c = -1;
+    cellAt(p.x() * TwipsPerPixel, p.y() * TwipsPerPixel, r, c);
+    if (r >= fixedRows_ && c >= fixedCols_) MoveActiveCell(r, c);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    float X = float(p.x() * TwipsPerPixel);
+    float Y = float(p.y() * TwipsPerPixel);
+    int16_t Button = buttonOf(event->button());
+    int16_t Shift = widgets::shiftOf(event->modifiers());
+    lastMouseTwips_ = QPoint(int(std::lround(X)), int(std::lround(Y)));
+    lastMouseShift_ = Shift;
+    const bool wasResizing = resizingCol_ >= 0;
+    resizingCol_ = -1;
+    emit MouseUp(Button, Shift, X, Y);
+    if (event->button() == Qt::LeftButton && !suppressClick_ && !wasResizing) emit Click();
+    suppressClick_ = false;
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    lastMouseTwips_ =
+        QPoint(int(std::lround(p.x() * TwipsPerPixel)), int(std::lround(p.y() * TwipsPerPixel)));
+    lastMouseShift_ = widgets::shiftOf(event->modifiers());
+    suppressClick_ = true;
+    if (event->button() != Qt::LeftButton) return;
+    // The first press has moved the active cell already; a double click delivered
+    // alone moves it here.
+    int32_t r = -1, c = -1;
+    cellAt(p.x() * TwipsPerPixel, p.y() * TwipsPerPixel, r, c);
+    if (r >= fixedRows_ && c >= fixedCols_) MoveActiveCell(r, c);
+    emit DblClick();
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    if (resizingCol_ >= 0) {
+        const int32_t w =
+            std::max(0, resizeStartWidth_ + int32_t(std::lround((p.x() - resizeStartX_) * TwipsPerPixel)));
+        setColWidth(resizingCol_, w);
+        return;
+    }
+    if ((allowUserResizing_ & 1) != 0 && columnBorderAt(p.x() * TwipsPerPixel, p.y() * TwipsPerPixel) >= 0)
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        setMousePointer(mousePointer_);
+}
+
+void FlexGrid::wheelEvent(QWheelEvent* event) {
+    const int steps = event->angleDelta().y() / 120;
+    if (steps == 0) return;
+    int32_t top = topRow_;
+    const int step = steps > 0 ? -1 : 1;
+    for (int k = 0; k < 3 * std::abs(steps); ++k) {
+        const int32_t next = nextShownRow(top, step);
+        if (next == top) break;
+        top = next;
+    }
+    setTopRow(top);
+    event->accept();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    emit GotFocus();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    emit LostFocus();
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    clampView(true);
+    layoutChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+
+void FlexGrid::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), toQColor(backColorBkg_));
+    const std::vector<Span> rows = visibleRows();
+    const std::vector<Span> cols = visibleColumns();
+    const QFont baseFont = font();
+    QFont underlined = baseFont;
+    underlined.setUnderline(true);
+    const int pad = 3;
+
+    for (const Span& rs : rows) {
+        const int y0 = px(rs.start);
+        const int y1 = px(rs.start + rs.size);
+        for (const Span& cs : cols) {
+            const int x0 = px(cs.start);
+            const int x1 = px(cs.start + cs.size);
+            const QRect rect(x0, y0, x1 - x0, y1 - y0);
+            if (rect.isEmpty()) continue;
+            const bool fixed = rs.index < fixedRows_ || cs.index < fixedCols_;
+            const Cell* cell = findCell(rs.index, cs.index);
+            const CellFormat* f = cell ? cell->format.get() : nullptr;
+            const OleColor back = f && f->back ? *f->back : fixed ? backColorFixed_ : backColor_;
+            const OleColor fore = f && f->fore ? *f->fore : fixed ? foreColorFixed_ : foreColor_;
+            p.fillRect(rect, toQColor(back));
+            p.save();
+            p.setClipRect(rect);
+            if (f && !f->picture.isNull()) {
+                const QSize size = f->picture.deviceIndependentSize().toSize();
+                const int16_t a = (f->pictureAlignment >= 0 && f->pictureAlignment <= 8)
+                                      ? f->pictureAlignment
+                                      : int16_t(flexAlignLeftCenter);
+                int x = a / 3 == 0   ? x0 + 1
+                        : a / 3 == 1 ? x0 + (rect.width() - size.width()) / 2
+                                     : x1 - size.width() - 1;
+                int y = a % 3 == 0   ? y0 + 1
+                        : a % 3 == 1 ? y0 + (rect.height() - size.height()) / 2
+                                     : y1 - size.height() - 1;
+                p.drawPixmap(x, y, f->picture);
+            }
+            if (cell && !cell->text.isEmpty()) {
+                int16_t a = int16_t(flexAlignGeneral);
+                if (f && f->alignment >= 0)
+                    a = f->alignment;
+                else if (!fixed)
+                    a = colStore_[size_t(cs.index)].alignment;
+                if (fixed && a == flexAlignGeneral) a = flexAlignLeftCenter;
+                p.setFont(f && f->underline ? underlined : baseFont);
+                p.setPen(toQColor(fore));
+                p.drawText(rect.adjusted(pad, 0, -pad, 0),
+                           int(qtAlignment(a, cell->text)) | Qt::TextSingleLine, cell->text);
+            }
+            p.restore();
+            // Grid lines: the right and bottom edge of every cell.
+            const int16_t lines = fixed ? gridLinesFixed_ : gridLines_;
+            if (lines == flexGridFlat) {
+                p.setPen(toQColor(fixed ? gridColorFixed_ : gridColor_));
+                p.drawLine(x1 - 1, y0, x1 - 1, y1 - 1);
+                p.drawLine(x0, y1 - 1, x1 - 1, y1 - 1);
+            } else if (lines == flexGridInset || lines == flexGridRaised) {
+                const QColor light = QApplication::palette().color(QPalette::Light);
+                const QColor dark = QApplication::palette().color(QPalette::Dark);
+                const bool inset = lines == flexGridInset;
+                p.setPen(inset ? dark : light);
+                p.drawLine(x0, y0, x1 - 1, y0);
+                p.drawLine(x0, y0, x0, y1 - 1);
+                p.setPen(inset ? light : dark);
+                p.drawLine(x1 - 1, y0, x1 - 1, y1 - 1);
+                p.drawLine(x0, y1 - 1, x1 - 1, y1 - 1);
+            }
+        }
+    }
+
+    if (focusRect_ > 0 && row_ >= fixedRows_ && col_ >= fixedCols_) {
+        const QRect r = cellRect(row_, col_);
+        if (!r.isEmpty()) {
+            QPen pen(toQColor(foreColor_));
+            pen.setStyle(focusRect_ == 1 ? Qt::DotLine : Qt::SolidLine);
+            pen.setWidth(focusRect_ == 1 ? 1 : 2);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -2, -2));
+        }
+    }
+}
+
+}  // namespace corvalt::flexgrid
