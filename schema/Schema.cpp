@@ -7,6 +7,10 @@
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "schema/Tables.h"
+#include "schema/StepsSetup.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace corvalt::schema {
 
@@ -50,6 +54,50 @@ std::vector<Step> programSteps() {
                              else
                                  step.createMarker(name);
                          }
+                     }});
+    steps.push_back({5, QStringLiteral("Selectii de angajati"), [](StepContext& step) {
+                         // The employee pickers: the key (Marca) filters and labels the filter box;
+                         // {Cod_Unit} is the unit of the main window at the first showing.
+                         auto definition = [](const QString& caption, const QString& sql,
+                                              const QString& extraFields) {
+                             return QStringLiteral("<DBRecordset>\r\n<SQLStatement>") + sql +
+                                    QStringLiteral("</SQLStatement>\r\n<Properties>\r\n\t<Property>\r\n"
+                                                   "\t\t<Name>FrmCaption</Name>\r\n\t\t<Value>") +
+                                    caption +
+                                    QStringLiteral("</Value>\r\n\t</Property>\r\n</Properties>\r\n<Fields>\r\n"
+                                                   "\t<Field Name='Marca'>\r\n\t\t<DataType>3</DataType>\r\n"
+                                                   "\t\t<MapTo>1</MapTo>\r\n\t\t<Properties>\r\n"
+                                                   "\t\t\t<Property>\r\n\t\t\t\t<Name>DisplayWidth</Name>\r\n"
+                                                   "\t\t\t\t<Value>900</Value>\r\n\t\t\t</Property>\r\n"
+                                                   "\t\t</Properties>\r\n\t</Field>\r\n"
+                                                   "\t<Field Name='DataUnit'>\r\n"
+                                                   "\t\t<Caption>Data angajarii</Caption>\r\n\t</Field>\r\n") +
+                                    extraFields + QStringLiteral("</Fields>\r\n</DBRecordset>");
+                         };
+                         const QString rows[][2] = {
+                             {QStringLiteral("Corvalt.Rez.SelPerson"),
+                              definition(QStringLiteral("Selectie angajat"),
+                                         QStringLiteral("SELECT Marca, DataUnit FROM pPerson WHERE Cod_Unit = "
+                                                        "{Cod_Unit} AND Plecat = 0 AND Sters = 0"),
+                                         QString())},
+                             {QStringLiteral("Corvalt.Rez.SelPers"),
+                              definition(QStringLiteral("Selectie persoana"),
+                                         QStringLiteral("SELECT Marca, DataUnit, DataPlec FROM pPerson WHERE "
+                                                        "Cod_Unit = {Cod_Unit} AND Sters = 0"),
+                                         QStringLiteral("\t<Field Name='DataPlec'>\r\n"
+                                                        "\t\t<Caption>Data plecarii</Caption>\r\n\t</Field>\r\n"))},
+                         };
+                         for (const auto& row : rows)
+                             step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") +
+                                          quoted(row[0]) + QStringLiteral(", ") + quoted(row[1]) +
+                                          QStringLiteral(")"));
+                     }});
+    steps.push_back({6, QStringLiteral("Date de identificare ale angajatorului"), [](StepContext& step) {
+                         Table unit;
+                         unit.name = QStringLiteral("CFGCorvalt");
+                         unit.archiveName = QStringLiteral("ArhCFGCorvalt");
+                         for (const Column& c : UnitIdentificationColumns()) step.addColumn(unit, c);
+                         RegisterUnitIdentificationSpellings();
                      }});
     return steps;
 }
@@ -187,6 +235,39 @@ void RegisterSpellings() {
 int PrepareDatabase(stravon::DBConnection& conn) {
     RegisterSpellings();
     return Upgrade(conn);
+}
+
+std::vector<Column> UnitIdentificationColumns() {
+    std::vector<Column> cs;
+    for (const auto& [name, size] : std::initializer_list<std::pair<const char*, int>>{{"AdrLoc", 21},
+                                                                                       {"AdrStr", 21},
+                                                                                       {"AdrNr", 7},
+                                                                                       {"AdrBl", 5},
+                                                                                       {"AdrSc", 4},
+                                                                                       {"AdrEt", 2},
+                                                                                       {"AdrAp", 4}})
+        cs.push_back(Text(QLatin1String(name), size));
+    cs.push_back(Int(QStringLiteral("AdrSect")));
+    cs.push_back(Text(QStringLiteral("AdrJud"), 15));
+    cs.push_back(BigInt(QStringLiteral("Telefon")));
+    cs.push_back(BigInt(QStringLiteral("Fax")));
+    cs.push_back(Text(QStringLiteral("eMail"), 45));
+    cs.push_back(Text(QStringLiteral("Banca"), 30));
+    cs.push_back(Text(QStringLiteral("Filiala"), 16));
+    cs.push_back(Text(QStringLiteral("ContBancar"), 35));
+    cs.push_back(Money(QStringLiteral("CapitalSocial")));
+    cs.push_back(Text(QStringLiteral("BancaOP"), 16));
+    cs.push_back(Text(QStringLiteral("FilialaOP"), 16));
+    for (const char* name :
+         {"ContBancarOP", "CodBancaOP", "ContPlataING", "ContPlataBCR", "ContPlataRaiff", "ContPlataPatria"})
+        cs.push_back(Text(QLatin1String(name), 35));
+    cs.push_back(Text(QStringLiteral("Oper"), 50));
+    cs.push_back(TimestampCol(QStringLiteral("DataOper")));
+    return cs;
+}
+
+void RegisterUnitIdentificationSpellings() {
+    for (const Column& c : UnitIdentificationColumns()) stravon::engine::registerSpelling(c.name);
 }
 
 }  // namespace corvalt::schema

@@ -11,7 +11,6 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "shell/Session.h"
-#include "shell/frmC_InitUnit.h"
 #include "shell/modApp.h"
 #include "shell/wfMain.h"
 
@@ -46,7 +45,6 @@ int corvaltMain(int argc, char** argv) {
     if (!host.start()) return 1;
     host.window()->show();
 
-    modApp::RegisterWindow(QStringLiteral("frmC_InitUnit"), [] { return new frmC_InitUnit(); });
     if (!wfMain::Main(arguments)) return 1;
     QObject::connect(&host, &corvalt::host::ZorvexHost::moduleEnded, &app, &QApplication::quit);
     return app.exec();

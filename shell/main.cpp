@@ -1,6 +1,10 @@
 // The program's entry: `corvalt <module code>` starts the workspace and the module.
+// The subsystems linked into the program register their windows first.
+#include "setup/SetupWindows.h"
+
 int corvaltMain(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    RegisterSetupWindows();
     return corvaltMain(argc, argv);
 }

@@ -294,7 +294,10 @@ bool OnInitApp() {
             zi::SetTextLCD(QStringLiteral("Unitatea ") + HostUnitName +
                            QStringLiteral(" nu este initializata"));
             OthersUtils::TraceIn(QStringLiteral("Show frm_InitUnit FORM"));
-            auto* w = new frmC_InitUnit();
+            // The employer configuration registers the full window; the shell's own least
+            // one serves when it is not linked in.
+            const WindowFactory initUnit = factories().value(QStringLiteral("frmC_InitUnit"));
+            wfForm* w = initUnit ? initUnit() : new frmC_InitUnit();
             GlobalLogger().logWarn(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
                                        QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
                                    QStringLiteral("[ModApp::OnInitApp]"));

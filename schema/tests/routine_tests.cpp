@@ -20,6 +20,9 @@ class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         conn_ = fixture::CreateEmptyDatabase();
+        // The procedure below counts the parameter rows: start from none (a new database
+        // carries its standard rows).
+        conn_->Execute(QStringLiteral("DELETE FROM resParam"));
         // Inserts a parameter row named by the first argument; a second argument "fail"
         // makes it fail after the insert; the new row count comes back in the third.
         stravon::RoutineRegistry::instance().AddProcedure(

@@ -1,0 +1,12 @@
+#include "setup/SetupWindows.h"
+
+#include "schema/StepsSetup.h"
+#include "setup/TrecRON.h"
+#include "setup/frmC_InitUnit.h"
+#include "shell/modApp.h"
+
+void RegisterSetupWindows() {
+    corvalt::schema::RegisterUnitIdentificationSpellings();
+    setup::RegisterTrecRON();
+    modApp::RegisterWindow(QStringLiteral("frmC_InitUnit"), [] { return new setup::frmC_InitUnit(); });
+}

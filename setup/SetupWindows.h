@@ -1,0 +1,5 @@
+// Registers the employer configuration windows with the action dispatcher and
+// the routines and column names they need; start-up calls it once.
+#pragma once
+
+void RegisterSetupWindows();

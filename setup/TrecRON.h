@@ -1,0 +1,14 @@
+// The conversion of a unit's stored amounts to the new leu (10 000 old lei make
+// one leu), as the stored procedure SP_CORV_TrecRON of the routine registry.
+#pragma once
+
+namespace setup {
+
+// Registers SP_CORV_TrecRON(CodUnit): in every month of the unit not yet
+// converted (p[Arh]CfgLuna.InRON = 0), working and archived, the amounts of the
+// month's parameters, tax brackets and personal deductions are divided by
+// 10 000 (four decimals) and the month is marked converted. It runs inside the
+// caller's transaction; a unit with no month left to convert raises.
+void RegisterTrecRON();
+
+}  // namespace setup

@@ -1,0 +1,152 @@
+#include "setup/UnitData.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include "shell/DBUtils.h"
+#include "staff/modUpdCfg.h"
+
+namespace setup {
+
+namespace {
+
+QString text(const QString& v) {
+    return QLatin1Char('\'') + DBUtils::QuoteSql(v) + QLatin1Char('\'');
+}
+
+// The digits a number box holds as a number; 0 for an empty box.
+QString number(const QString& v) {
+    QString digits;
+    for (const QChar c : v.trimmed()) {
+        if (!c.isDigit()) break;
+        digits += c;
+    }
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+QString numberOrNull(const QString& v) {
+    return v.trimmed().isEmpty() ? QStringLiteral("NULL") : number(v);
+}
+
+bool allDigits(const QString& v) {
+    if (v.isEmpty()) return false;
+    for (const QChar c : v)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+// (column, value) of every identification column, in the order of the save.
+std::vector<std::pair<QString, QString>> identification(const UnitInput& in, const QString& oper,
+                                                        const QString& when) {
+    const QString cf = in.cf.trimmed();
+    // A fiscal code keeps the "RO" of a VAT payer that the unit row may already hold.
+    const QString cfValue = cf.isEmpty() ? QStringLiteral("NULL")
+                                         : text(cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive)
+                                                    ? QStringLiteral("RO") + number(cf.mid(2))
+                                                    : number(cf));
+    std::vector<std::pair<QString, QString>> cs = {
+        {QStringLiteral("CodFiscal"), in.persFiz ? QStringLiteral("NULL") : cfValue},
+        {QStringLiteral("RJ"), text(in.rc[0])},
+        {QStringLiteral("RN"), numberOrNull(in.rc[1])},
+        {QStringLiteral("RA"), numberOrNull(in.rc[2])},
+        {QStringLiteral("DenUnit"), text(in.den)},
+        {QStringLiteral("PersFiz"), in.persFiz ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("CNPA"), in.persFiz ? cfValue : QStringLiteral("NULL")},
+    };
+    static const char* const kAdr[12] = {"AdrLoc", "AdrStr",  "AdrNr",  "AdrBl",   "AdrSc", "AdrEt",
+                                         "AdrAp",  "AdrSect", "AdrJud", "Telefon", "Fax",   "eMail"};
+    for (int i = 0; i < 12; ++i) {
+        const bool isNumber = i == 7 || i == 9 || i == 10;
+        cs.push_back(
+            {QLatin1String(kAdr[i]), isNumber ? number(in.adr[size_t(i)]) : text(in.adr[size_t(i)])});
+    }
+    cs.push_back({QStringLiteral("Banca"), text(in.banca[0])});
+    cs.push_back({QStringLiteral("Filiala"), text(in.banca[1])});
+    cs.push_back({QStringLiteral("ContBancar"), text(in.banca[2])});
+    cs.push_back({QStringLiteral("CapitalSocial"), number(in.capSoc)});
+    for (int i = 0; i < 4; ++i)
+        cs.push_back({QStringLiteral("AntetLinia%1").arg(i + 1), text(in.antet[size_t(i)])});
+    for (int i = 0; i < 5; ++i) cs.push_back({QStringLiteral("Semn%1").arg(i + 1), text(in.cal[size_t(i)])});
+    for (int i = 0; i < 5; ++i)
+        cs.push_back({QStringLiteral("NumeSemn%1").arg(i + 1), text(in.semn[size_t(i)])});
+    cs.push_back({QStringLiteral("Oper"), text(oper)});
+    cs.push_back({QStringLiteral("DataOper"), text(when)});
+    cs.push_back({QStringLiteral("BancaOP"), text(in.bancaOP.trimmed())});
+    cs.push_back({QStringLiteral("FilialaOP"), text(in.filialaOP.trimmed())});
+    cs.push_back({QStringLiteral("ContBancarOP"), text(in.contOP.trimmed())});
+    cs.push_back({QStringLiteral("ContPlataING"), text(in.contING.trimmed())});
+    cs.push_back({QStringLiteral("ContPlataBCR"), text(in.contBCR.trimmed())});
+    cs.push_back({QStringLiteral("ContPlataRaiff"), text(in.contRaiff.trimmed())});
+    cs.push_back({QStringLiteral("ContPlataPatria"), text(in.contPatria.trimmed())});
+    cs.push_back({QStringLiteral("CodBancaOP"), text(in.codBancaOP.trimmed())});
+    return cs;
+}
+
+}  // namespace
+
+int MinStartYear() {
+    return 1990;
+}
+
+int MaxStartYear() {
+    return QDate::currentDate().year() + 1;
+}
+
+QString CheckUnitInput(const UnitInput& in, bool newUnit) {
+    if (newUnit) {
+        const QString year = in.startYear.trimmed();
+        const QString month = in.startMonth.trimmed();
+        if (!allDigits(year) || year.toInt() < MinStartYear() || year.toInt() > MaxStartYear())
+            return QStringLiteral("Anul de start trebuie sa fie intre %1 si %2 !")
+                .arg(MinStartYear())
+                .arg(MaxStartYear());
+        if (!allDigits(month) || month.toInt() < 1 || month.toInt() > 12)
+            return QStringLiteral("Luna de start trebuie sa fie intre 1 si 12 !");
+    }
+    if (in.den.trimmed().isEmpty()) return QStringLiteral("Completati denumirea unitatii !");
+    const QString cf = in.cf.trimmed();
+    const bool vatPrefix = !in.persFiz && cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive);
+    if (!allDigits(vatPrefix ? cf.mid(2) : cf))
+        return in.persFiz ? QStringLiteral("Completati CNP-ul angajatorului !")
+                          : QStringLiteral("Completati codul fiscal al unitatii !");
+    if (in.persFiz && cf.size() != 13)
+        return QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
+    return QString();
+}
+
+QString InsertUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when) {
+    const QString year = number(in.startYear);
+    const QString month = number(in.startMonth);
+    QStringList columns = {QStringLiteral("CodNod"),    QStringLiteral("AnStart"),
+                           QStringLiteral("LunaStart"), QStringLiteral("LunaDeLucru"),
+                           QStringLiteral("AnDeLucru"), QStringLiteral("Curent")};
+    QStringList values = {QString::number(unit), year, month, month, year, QStringLiteral("1")};
+    for (const auto& [c, v] : identification(in, oper, when)) {
+        columns << c;
+        values << v;
+    }
+    return QStringLiteral("INSERT INTO CFGCorvalt (") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString UpdateUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when) {
+    QStringList sets;
+    for (const auto& [c, v] : identification(in, oper, when)) sets << c + QLatin1Char('=') + v;
+    return QStringLiteral("UPDATE CFGCorvalt SET ") + sets.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE CodNod=") + QString::number(unit) + QStringLiteral(" AND Curent>0");
+}
+
+bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
+                const QString& when, QString* error) {
+    QStringList statements = {InsertUnitSql(unit, in, oper, when)};
+    for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB"})
+        statements << QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna) VALUES (%2, %3, %4)")
+                          .arg(QLatin1String(table))
+                          .arg(unit)
+                          .arg(number(in.startYear))
+                          .arg(number(in.startMonth));
+    return ModSQLs::ExecuteInTransaction(conn, statements, error);
+}
+
+}  // namespace setup

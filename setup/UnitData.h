@@ -1,0 +1,51 @@
+// The employer's identification row: what the initialisation window stores, the
+// checks it makes before storing, and the statements that create a unit with its
+// first month or change the identification of the current unit.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace stravon {
+class DBConnection;
+}
+
+namespace setup {
+
+// The texts of the window's boxes, as typed.
+struct UnitInput {
+    QString startYear;   // DBtx_Start(0)
+    QString startMonth;  // DBtx_Start(1)
+    QString cf;          // DBtx_CF: fiscal code, or the CNP of a natural person
+    bool persFiz = false;
+    std::array<QString, 3> rc;     // RJ, RN, RA
+    QString den;                   // DenUnit
+    std::array<QString, 12> adr;   // AdrLoc ... eMail
+    std::array<QString, 3> banca;  // Banca, Filiala, ContBancar
+    QString capSoc;
+    QString bancaOP, filialaOP, contOP, codBancaOP;
+    QString contING, contBCR, contRaiff, contPatria;
+    std::array<QString, 4> antet;
+    std::array<QString, 5> cal;   // signatory roles
+    std::array<QString, 5> semn;  // signatory names
+};
+
+// The first refused value as the message shown to the clerk, or an empty text.
+// A new unit also needs a start month from 1 to 12 and a plausible start year.
+QString CheckUnitInput(const UnitInput& in, bool newUnit);
+
+// The statements of the save; `oper` is the host account, `when` "yyyy-mm-dd hh:mm:ss".
+QString InsertUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when);
+QString UpdateUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when);
+
+// Inserts the unit's row and the four key-only configuration rows of its start
+// month in one transaction; false with "<number> - <description>" in `error`.
+bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
+                const QString& when, QString* error);
+
+// The earliest start year accepted, and the latest (next year).
+int MinStartYear();
+int MaxStartYear();
+
+}  // namespace setup

@@ -1,0 +1,403 @@
+#include "setup/frmC_InitUnit.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "platform/host/Logger.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/modUpdCfg.h"
+
+using corvalt::Value;
+using corvalt::host::GlobalLogger;
+
+namespace setup {
+
+namespace {
+
+const char* const kDigits = "digits";
+const char* const kUpper = "upper";
+
+QColor modeColor(frmC_InitUnit::Mode mode) {
+    switch (mode) {
+        case frmC_InitUnit::ModeArchive:
+            return QColor(235, 235, 235);
+        case frmC_InitUnit::ModeNew:
+            return QColor(252, 252, 245);
+        default:
+            return QColor(255, 225, 205);
+    }
+}
+
+QString fieldText(const std::shared_ptr<stravon::DBRecordset>& rs, const char* column,
+                  bool nullAsZero = false) {
+    const Value v = rs->Fields()->Item(QLatin1String(column))->Value();
+    if (v.isNull() || v.isEmpty()) return nullAsZero ? QStringLiteral("0") : QString();
+    return v.isNumeric() ? v.toInvariantString() : v.toText();
+}
+
+}  // namespace
+
+frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmC_InitUnit"));
+    mode_ = !UnitLoaded ? ModeNew : (InArh ? ModeArchive : ModeEdit);
+    setWindowTitle(QStringLiteral("Initializare unitate") +
+                   (mode_ == ModeArchive ? QStringLiteral(" (Arhiva)") : QString()));
+
+    auto* grid = new QGridLayout(this);
+    auto frame = [this](const char* name, const char* caption) {
+        auto* f = new QGroupBox(QLatin1String(caption), this);
+        f->setObjectName(QLatin1String(name));
+        new QGridLayout(f);
+        return f;
+    };
+    auto row = [](QGroupBox* f, const QString& caption, QWidget* w, int r, int c = 0) {
+        auto* g = static_cast<QGridLayout*>(f->layout());
+        auto* lb = new QLabel(caption, f);
+        g->addWidget(lb, r, c * 2);
+        g->addWidget(w, r, c * 2 + 1);
+        return lb;
+    };
+
+    QGroupBox* fr_IniUni = frame("fr_IniUni", " Caracteristici de initializare");
+    DBtx_CodNod = box(QStringLiteral("DBtx_CodNod"), 0, true, false);
+    row(fr_IniUni, QStringLiteral("Cod nod :"), DBtx_CodNod, 0);
+    DBtx_Start[0] = box(QStringLiteral("DBtx_Start0"), 4, true, false);
+    DBtx_Start[1] = box(QStringLiteral("DBtx_Start1"), 2, true, false);
+    lb_Start[0] = row(fr_IniUni, QStringLiteral("Anul de lucru :"), DBtx_Start[0], 1);
+    lb_Start[1] = row(fr_IniUni, QStringLiteral("Luna de lucru :"), DBtx_Start[1], 2);
+
+    QGroupBox* fr_IdUni = frame("fr_IdUni", " Date de identificare ");
+    DBtx_CF = box(QStringLiteral("DBtx_CF"), 13, true, false);
+    // The fiscal code of a VAT payer may start with "RO".
+    DBtx_CF->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([Rr][Oo]?)?[0-9]*")), DBtx_CF));
+    row(fr_IdUni, QStringLiteral("Cod fiscal/CNP :"), DBtx_CF, 0);
+    DBtx_RC[0] = box(QStringLiteral("DBtx_RC0"), 20, false, true);
+    DBtx_RC[1] = box(QStringLiteral("DBtx_RC1"), 5, true, false);
+    DBtx_RC[2] = box(QStringLiteral("DBtx_RC2"), 4, true, false);
+    row(fr_IdUni, QStringLiteral("NrRegCom:"), DBtx_RC[0], 1);
+    row(fr_IdUni, QStringLiteral("/"), DBtx_RC[1], 1, 1);
+    row(fr_IdUni, QStringLiteral("/"), DBtx_RC[2], 1, 2);
+    DBtx_Den = box(QStringLiteral("DBtx_Den"), 50, false, true);
+    row(fr_IdUni, QStringLiteral("Denumire : "), DBtx_Den, 2);
+
+    QGroupBox* fr_Adr = frame("fr_Adr", " Adresa ");
+    DBck_AtorPersFiz = new QCheckBox(fr_Adr);
+    DBck_AtorPersFiz->setObjectName(QStringLiteral("DBck_AtorPersFiz"));
+    row(fr_Adr, QStringLiteral("Pers. fiz.:"), DBck_AtorPersFiz, 0)
+        ->setObjectName(QStringLiteral("lb_AtorPersFiz"));
+    static const struct {
+        const char* caption;
+        int length;
+        bool digits;
+        bool upper;
+    } kAdr[12] = {
+        {"Loc. :", 21, false, true},     {"Str. :", 21, false, true}, {"Nr. :", 7, false, true},
+        {"Bl. :", 5, false, true},       {"Sc. :", 4, false, true},   {"Et. :", 2, false, true},
+        {"Ap. :", 4, false, true},       {"Sect. :", 2, true, false}, {"Judet : ", 15, false, true},
+        {"Telefon : ", 10, true, false}, {"Fax : ", 10, true, false}, {"e-mail : ", 45, false, false}};
+    for (int i = 0; i < 12; ++i) {
+        DBtx_Adr[size_t(i)] =
+            box(QStringLiteral("DBtx_Adr%1").arg(i), kAdr[i].length, kAdr[i].digits, kAdr[i].upper);
+        row(fr_Adr, QLatin1String(kAdr[i].caption), DBtx_Adr[size_t(i)], 1 + i / 3, i % 3);
+    }
+
+    QGroupBox* fr_DaCom = frame("fr_DaCom", " Date comerciale ");
+    static const struct {
+        const char* caption;
+        int length;
+    } kBanca[3] = {{"Banca :", 30}, {"Filiala :", 16}, {"Cont : ", 35}};
+    for (int i = 0; i < 3; ++i) {
+        DBtx_Banca[size_t(i)] = box(QStringLiteral("DBtx_Banca%1").arg(i), kBanca[i].length, false, true);
+        row(fr_DaCom, QLatin1String(kBanca[i].caption), DBtx_Banca[size_t(i)], 0, i);
+    }
+    DBtx_CapSoc = box(QStringLiteral("DBtx_CapSoc"), 17, true, false);
+    row(fr_DaCom, QStringLiteral("Capital social : "), DBtx_CapSoc, 1);
+    DBtx_BancaOP = box(QStringLiteral("DBtx_BancaOP"), 16, false, true);
+    DBtx_FilialaOP = box(QStringLiteral("DBtx_FilialaOP"), 16, false, true);
+    DBtx_ContOP = box(QStringLiteral("DBtx_ContOP"), 35, false, true);
+    DBtx_CodBancaOP = box(QStringLiteral("DBtx_CodBancaOP"), 35, false, true);
+    row(fr_DaCom, QStringLiteral("Banca :"), DBtx_BancaOP, 2, 0);
+    row(fr_DaCom, QStringLiteral("Filiala :"), DBtx_FilialaOP, 2, 1);
+    row(fr_DaCom, QStringLiteral("Cont : "), DBtx_ContOP, 2, 2);
+    row(fr_DaCom, QStringLiteral("Cod banca: "), DBtx_CodBancaOP, 3, 0);
+    DBtx_ContING = box(QStringLiteral("DBtx_ContING"), 35, false, true);
+    DBtx_ContBCR = box(QStringLiteral("DBtx_ContBCR"), 35, false, true);
+    DBtx_ContRaiff = box(QStringLiteral("DBtx_ContRaiff"), 35, false, true);
+    DBtx_ContPatria = box(QStringLiteral("DBtx_ContPatria"), 35, false, true);
+    row(fr_DaCom, QStringLiteral("Cont plata ING: "), DBtx_ContING, 3, 1);
+    row(fr_DaCom, QStringLiteral("Cont plata BCR: "), DBtx_ContBCR, 3, 2);
+    row(fr_DaCom, QStringLiteral("Cont plata Raiffeisen:"), DBtx_ContRaiff, 4, 0);
+    row(fr_DaCom, QStringLiteral("Cont plata Patria Bank:"), DBtx_ContPatria, 4, 1);
+
+    QGroupBox* fr_Antete = frame("fr_Antete", " Antete ");
+    for (int i = 0; i < 4; ++i) {
+        DBtx_Antet[size_t(i)] = box(QStringLiteral("DBtx_Antet%1").arg(i), 70, false, false);
+        row(fr_Antete, QStringLiteral("%1 :").arg(i + 1), DBtx_Antet[size_t(i)], i);
+    }
+    QGroupBox* fr_Semn = frame("fr_Semn", "Semnaturi - Calitate / Nume ");
+    for (int i = 0; i < 5; ++i) {
+        DBtx_Cal[size_t(i)] = box(QStringLiteral("DBtx_Cal%1").arg(i), 200, false, false);
+        DBtx_Semn[size_t(i)] = box(QStringLiteral("DBtx_Semn%1").arg(i), 200, false, false);
+        row(fr_Semn, QStringLiteral("%1 :").arg(i + 1), DBtx_Cal[size_t(i)], i, 0);
+        row(fr_Semn, QStringLiteral("/ :"), DBtx_Semn[size_t(i)], i, 1);
+    }
+    frames_ = {fr_IniUni, fr_IdUni, fr_Adr, fr_DaCom, fr_Antete, fr_Semn};
+    grid->addWidget(fr_IniUni, 0, 0);
+    grid->addWidget(fr_IdUni, 0, 1);
+    grid->addWidget(fr_Adr, 1, 0, 1, 2);
+    grid->addWidget(fr_DaCom, 2, 0, 1, 2);
+    grid->addWidget(fr_Antete, 3, 0);
+    grid->addWidget(fr_Semn, 3, 1);
+
+    // The tab order follows the frames' reading order.
+    setTabOrder(DBtx_Start[1], DBtx_CF);
+
+    wfActions* acts = Actions();
+    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    if (mode_ == ModeArchive) {
+        acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    } else {
+        acts->Append(QStringLiteral("actConfirm"), 120, QStringLiteral("Salvez"), false, true, true);
+        acts->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    }
+    FormInit();
+    FinishLoad();
+}
+
+QLineEdit* frmC_InitUnit::box(const QString& name, int maxLength, bool digits, bool upper) {
+    auto* b = new QLineEdit(this);
+    b->setObjectName(name);
+    if (maxLength > 0) {
+        b->setMaxLength(maxLength);
+        // Wide enough for the text it takes, up to 30 characters.
+        b->setMinimumWidth(b->fontMetrics().averageCharWidth() * std::min(maxLength, 30) + 12);
+    }
+    if (digits) {
+        b->setAlignment(Qt::AlignRight);
+        b->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), b));
+        b->setProperty(kDigits, true);
+    }
+    if (upper) {
+        b->setProperty(kUpper, true);
+        connect(b, &QLineEdit::textEdited, b, [b](const QString& t) {
+            const int pos = b->cursorPosition();
+            b->setText(t.toUpper());
+            b->setCursorPosition(pos);
+        });
+    }
+    return b;
+}
+
+void frmC_InitUnit::FormInit() {
+    DBtx_Start[0]->setEnabled(false);
+    DBtx_Start[1]->setEnabled(false);
+    DBtx_CodNod->setEnabled(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, modeColor(mode_));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    DBtx_CodNod->setText(QString::number(CCod_Unit));
+
+    if (mode_ == ModeNew) {
+        const QDate today = QDate::currentDate();
+        lb_Start[0]->setText(QStringLiteral("Anul de start :"));
+        lb_Start[1]->setText(QStringLiteral("Luna de start :"));
+        DBtx_Start[0]->setText(QString::number(today.year()));
+        DBtx_Start[1]->setText(QString::number(today.month()));
+        DBtx_Start[0]->setEnabled(true);
+        DBtx_Start[1]->setEnabled(true);
+        DBtx_RC[0]->setText(QStringLiteral("   "));
+        return;
+    }
+
+    const QString sql =
+        QStringLiteral("SELECT * FROM ") +
+        (mode_ == ModeArchive ? QStringLiteral("ArhCFGCorvalt") : QStringLiteral("CFGCorvalt")) +
+        QStringLiteral(" WHERE CodNod=%1 AND AnDeLucru=%2 AND LunaDeLucru=%3")
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s) +
+        (mode_ == ModeEdit ? QStringLiteral(" AND Curent>0") : QString());
+    if (mode_ == ModeEdit) Host().logDebug(sql + QStringLiteral(" - [frm_InitUnit::FormInit]"));
+    try {
+        auto rs = DBConn->Execute(sql);
+        if (rs && !rs->Eof()) {
+            DBtx_Start[0]->setText(fieldText(rs, "AnDeLucru"));
+            DBtx_Start[1]->setText(fieldText(rs, "LunaDeLucru"));
+            const bool persFiz = fieldText(rs, "PersFiz", true) != QLatin1String("0");
+            DBck_AtorPersFiz->setChecked(persFiz);
+            DBtx_CF->setText(fieldText(rs, persFiz ? "CNPA" : "CodFiscal"));
+            DBtx_RC[0]->setText(fieldText(rs, "RJ"));
+            DBtx_RC[1]->setText(fieldText(rs, "RN"));
+            DBtx_RC[2]->setText(fieldText(rs, "RA"));
+            DBtx_Den->setText(fieldText(rs, "DenUnit"));
+            static const char* const kAdr[12] = {"AdrLoc", "AdrStr",  "AdrNr",  "AdrBl",   "AdrSc", "AdrEt",
+                                                 "AdrAp",  "AdrSect", "AdrJud", "Telefon", "Fax",   "eMail"};
+            for (int i = 0; i < 12; ++i)
+                DBtx_Adr[size_t(i)]->setText(fieldText(rs, kAdr[i], i == 7 || i == 9 || i == 10));
+            DBtx_Banca[0]->setText(fieldText(rs, "Banca"));
+            DBtx_Banca[1]->setText(fieldText(rs, "Filiala"));
+            DBtx_Banca[2]->setText(fieldText(rs, "ContBancar"));
+            DBtx_CapSoc->setText(fieldText(rs, "CapitalSocial", true));
+            DBtx_BancaOP->setText(fieldText(rs, "BancaOP"));
+            DBtx_FilialaOP->setText(fieldText(rs, "FilialaOP"));
+            DBtx_ContOP->setText(fieldText(rs, "ContBancarOP"));
+            DBtx_CodBancaOP->setText(fieldText(rs, "CodBancaOP"));
+            DBtx_ContING->setText(fieldText(rs, "ContPlataING"));
+            DBtx_ContBCR->setText(fieldText(rs, "ContPlataBCR"));
+            DBtx_ContRaiff->setText(fieldText(rs, "ContPlataRaiff"));
+            DBtx_ContPatria->setText(fieldText(rs, "ContPlataPatria"));
+            for (int i = 0; i < 4; ++i)
+                DBtx_Antet[size_t(i)]->setText(
+                    fieldText(rs, QStringLiteral("AntetLinia%1").arg(i + 1).toLatin1()));
+            for (int i = 0; i < 5; ++i) {
+                DBtx_Cal[size_t(i)]->setText(fieldText(rs, QStringLiteral("Semn%1").arg(i + 1).toLatin1()));
+                DBtx_Semn[size_t(i)]->setText(
+                    fieldText(rs, QStringLiteral("NumeSemn%1").arg(i + 1).toLatin1()));
+            }
+        }
+    } catch (const corvalt::Error& e) {
+        GlobalLogger().logError(QStringLiteral("frm_InitUnit::FormInit"),
+                                QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+    }
+    if (mode_ == ModeArchive)
+        for (QLineEdit* b : findChildren<QLineEdit*>()) b->setEnabled(false);
+    if (mode_ == ModeArchive) DBck_AtorPersFiz->setEnabled(false);
+}
+
+UnitInput frmC_InitUnit::input() const {
+    UnitInput in;
+    in.startYear = DBtx_Start[0]->text();
+    in.startMonth = DBtx_Start[1]->text();
+    in.cf = DBtx_CF->text();
+    in.persFiz = DBck_AtorPersFiz->isChecked();
+    for (int i = 0; i < 3; ++i) in.rc[size_t(i)] = DBtx_RC[size_t(i)]->text();
+    in.den = DBtx_Den->text();
+    for (int i = 0; i < 12; ++i) in.adr[size_t(i)] = DBtx_Adr[size_t(i)]->text();
+    for (int i = 0; i < 3; ++i) in.banca[size_t(i)] = DBtx_Banca[size_t(i)]->text();
+    in.capSoc = DBtx_CapSoc->text();
+    in.bancaOP = DBtx_BancaOP->text();
+    in.filialaOP = DBtx_FilialaOP->text();
+    in.contOP = DBtx_ContOP->text();
+    in.codBancaOP = DBtx_CodBancaOP->text();
+    in.contING = DBtx_ContING->text();
+    in.contBCR = DBtx_ContBCR->text();
+    in.contRaiff = DBtx_ContRaiff->text();
+    in.contPatria = DBtx_ContPatria->text();
+    for (int i = 0; i < 4; ++i) in.antet[size_t(i)] = DBtx_Antet[size_t(i)]->text();
+    for (int i = 0; i < 5; ++i) {
+        in.cal[size_t(i)] = DBtx_Cal[size_t(i)]->text();
+        in.semn[size_t(i)] = DBtx_Semn[size_t(i)]->text();
+    }
+    return in;
+}
+
+bool frmC_InitUnit::ValidUnit() {
+    if (mode_ == ModeArchive) return false;
+    const UnitInput in = input();
+    const QString refused = CheckUnitInput(in, mode_ == ModeNew);
+    if (!refused.isEmpty()) {
+        wfCommon::MsgBoxEx(refused, QString(), 48, QStringLiteral("Corvalt"));
+        return false;
+    }
+    QString oper;
+    try {
+        oper = wfZorvexInterface::GetUserName().Account;
+    } catch (const corvalt::Error&) {
+        oper = CurrentUser.Account;
+    }
+    const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QString error;
+    if (mode_ == ModeNew) {
+        const QString sql = InsertUnitSql(CCod_Unit, in, oper, when);
+        modApp::WriteExecLog(sql);
+        Host().logDebug(sql + QStringLiteral(" [frm_InitUnit::ValidUnit], Add"));
+        const QString ym = QStringLiteral("anul : ") + in.startYear + QStringLiteral(", luna : ") +
+                           in.startMonth + QStringLiteral(". Confirmati ?");
+        const QString title = QStringLiteral("Corvalt - Initializare unitate");
+        const QString warn = QStringLiteral("Atentie, anul si luna de start nu vor mai putea fi modificate");
+        if (wfCommon::MsgBoxEx(QStringLiteral("Se initializeaza pentru ") + ym, warn, 292, title) != 6 ||
+            wfCommon::MsgBoxEx(QStringLiteral("Sigur initializati unitatea pentru ") + ym, warn, 292,
+                               title) != 6) {
+            wfCommon::MsgBoxEx(QStringLiteral("S-a renuntat la initializarea unitatii..."), QString(), 64,
+                               QStringLiteral("Corvalt"));
+            Actions()->DisableEvents = true;
+            close();
+            return false;
+        }
+        if (CreateUnit(*DBConn, CCod_Unit, in, oper, when, &error)) {
+            GCf_A_s = int16_t(in.startYear.trimmed().toInt());
+            GCf_L_s = int16_t(in.startMonth.trimmed().toInt());
+            Actions()->DisableEvents = true;
+            close();
+            UnitLoaded = true;
+            return true;
+        }
+    } else {
+        const QString sql = UpdateUnitSql(CCod_Unit, in, oper, when);
+        Host().logDebug(sql + QStringLiteral(" [frm_InitUnit::ValidUnit], Mod"));
+        if (ModSQLs::ExecuteInTransaction(*DBConn, {sql}, &error)) {
+            Actions()->DisableEvents = true;
+            close();
+            return true;
+        }
+    }
+    GlobalLogger().logError(QStringLiteral("[") + error.section(QStringLiteral(" - "), 0, 0) +
+                                QStringLiteral("] ") + error.section(QStringLiteral(" - "), 1),
+                            QStringLiteral("frm_InitUnit::ValidUnit"));
+    wfCommon::MsgBoxEx(
+        mode_ == ModeNew
+            ? QStringLiteral("Eroare la initializarea unitatii. Unitatea nu va fi initializata...")
+            : QStringLiteral("Eroare la modificarea unitatii. Unitatea nu va fi modificata..."),
+        QStringLiteral("[") + error.section(QStringLiteral(" - "), 0, 0) + QStringLiteral("] - ") +
+            error.section(QStringLiteral(" - "), 1),
+        0);
+    return false;
+}
+
+void frmC_InitUnit::OnAction(wfAction* action) {
+    if (action->Name() == QLatin1String("actConfirm")) ValidUnit();
+}
+
+bool frmC_InitUnit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* b = qobject_cast<QLineEdit*>(watched);
+        if (b && b->window() == this) {
+            const QString t = static_cast<QKeyEvent*>(event)->text();
+            const bool digits = b->property(kDigits).toBool();
+            // The boxes without key handling and the trade-register letters take any character.
+            const bool free =
+                b == DBtx_RC[0] || b == DBtx_ContBCR || b == DBtx_ContRaiff || b == DBtx_ContPatria;
+            if (!digits && !free && t == QLatin1String("'")) return true;
+            if (digits && (t == QLatin1String("-") || t == QLatin1String("."))) return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        auto* b = qobject_cast<QLineEdit*>(watched);
+        if (b && b->window() == this) b->selectAll();
+    } else if (event->type() == QEvent::FocusOut) {
+        for (QLineEdit* rc : DBtx_RC)
+            if (watched == rc && rc->text().trimmed().isEmpty()) rc->clear();
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+}  // namespace setup

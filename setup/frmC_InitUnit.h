@@ -1,0 +1,59 @@
+// The employer initialisation window "Initializare unitate": the identification
+// row of the current unit (fiscal identity, trade register, name, address, bank
+// accounts, report headers and signatures). Without a unit row it creates the
+// unit with its first working month; in an archived month it only shows.
+#pragma once
+
+#include <array>
+
+#include "setup/UnitData.h"
+#include "shell/wfForm.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace setup {
+
+class frmC_InitUnit : public wfForm {
+    Q_OBJECT
+public:
+    // 0 archive (view only), 1 new unit, 2 edit of the current unit.
+    enum Mode { ModeArchive = 0, ModeNew = 1, ModeEdit = 2 };
+
+    explicit frmC_InitUnit(QWidget* parent = nullptr);
+
+    Mode mode() const { return mode_; }
+    // The save of F9: checks, asks (new unit), writes in one transaction and closes.
+    bool ValidUnit();
+
+protected:
+    void OnAction(wfAction* action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* box(const QString& name, int maxLength, bool digits, bool upper);
+    void FormInit();
+    UnitInput input() const;
+
+    Mode mode_;
+    QLineEdit* DBtx_CodNod;
+    std::array<QLineEdit*, 2> DBtx_Start;
+    std::array<QLabel*, 2> lb_Start;
+    QLineEdit* DBtx_CF;
+    std::array<QLineEdit*, 3> DBtx_RC;
+    QLineEdit* DBtx_Den;
+    QCheckBox* DBck_AtorPersFiz;
+    std::array<QLineEdit*, 12> DBtx_Adr;
+    std::array<QLineEdit*, 3> DBtx_Banca;
+    QLineEdit* DBtx_CapSoc;
+    QLineEdit *DBtx_BancaOP, *DBtx_FilialaOP, *DBtx_ContOP, *DBtx_CodBancaOP;
+    QLineEdit *DBtx_ContING, *DBtx_ContBCR, *DBtx_ContRaiff, *DBtx_ContPatria;
+    std::array<QLineEdit*, 4> DBtx_Antet;
+    std::array<QLineEdit*, 5> DBtx_Cal;
+    std::array<QLineEdit*, 5> DBtx_Semn;
+    std::array<QGroupBox*, 6> frames_;
+};
+
+}  // namespace setup

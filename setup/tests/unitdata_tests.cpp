@@ -1,0 +1,189 @@
+// What the initialisation window stores: the checks before a save, the five rows
+// of a new unit in one transaction, the update of the current unit, and the
+// conversion routine of the unit's amounts.
+#include "setup/UnitData.h"
+
+#include "data/RoutineRegistry.h"
+#include "setup/TrecRON.h"
+#include "shell/tests/ShellTestSupport.h"
+
+using corvalt::Value;
+namespace fixture = corvalt::fixture;
+
+namespace {
+
+setup::UnitInput validInput() {
+    setup::UnitInput in;
+    in.startYear = QStringLiteral("2025");
+    in.startMonth = QStringLiteral("3");
+    in.cf = QStringLiteral("12345678");
+    in.den = QStringLiteral("FABRICA NOUA SRL");
+    return in;
+}
+
+TEST(UnitInputCheck, RefusesWhatCannotBeStored) {
+    struct Case {
+        const char* what;
+        std::function<void(setup::UnitInput&)> change;
+        bool newUnit;
+        const char* message;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"valid new unit", [](setup::UnitInput&) {}, true, ""},
+        {"month 0", [](setup::UnitInput& in) { in.startMonth = QStringLiteral("0"); }, true, "Luna de start"},
+        {"month 13", [](setup::UnitInput& in) { in.startMonth = QStringLiteral("13"); }, true,
+         "Luna de start"},
+        {"month empty", [](setup::UnitInput& in) { in.startMonth.clear(); }, true, "Luna de start"},
+        {"month 12", [](setup::UnitInput& in) { in.startMonth = QStringLiteral("12"); }, true, ""},
+        {"year 25", [](setup::UnitInput& in) { in.startYear = QStringLiteral("25"); }, true, "Anul de start"},
+        {"year far ahead", [](setup::UnitInput& in) { in.startYear = QStringLiteral("2999"); }, true,
+         "Anul de start"},
+        {"month ignored for an existing unit",
+         [](setup::UnitInput& in) { in.startMonth = QStringLiteral("0"); }, false, ""},
+        {"blank name", [](setup::UnitInput& in) { in.den = QStringLiteral("   "); }, false, "denumirea"},
+        {"fiscal code of a VAT payer", [](setup::UnitInput& in) { in.cf = QStringLiteral("RO1234567"); },
+         false, ""},
+        {"RO before a CNP",
+         [](setup::UnitInput& in) {
+             in.persFiz = true;
+             in.cf = QStringLiteral("RO18001011234");
+         },
+         false, "CNP"},
+        {"no fiscal code", [](setup::UnitInput& in) { in.cf.clear(); }, false, "codul fiscal"},
+        {"short CNP", [](setup::UnitInput& in) { in.persFiz = true; }, false, "13 cifre"},
+        {"13-digit CNP",
+         [](setup::UnitInput& in) {
+             in.persFiz = true;
+             in.cf = QStringLiteral("1800101123456");
+         },
+         false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setup::UnitInput in = validInput();
+        c.change(in);
+        const QString message = setup::CheckUnitInput(in, c.newUnit);
+        if (*c.message == 0)
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        else
+            EXPECT_TRUE(message.contains(QLatin1String(c.message))) << message.toStdString();
+    }
+}
+
+class NewUnitTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        DBConn = fixture::CreateEmptyDatabase();
+        CCod_Unit = 7;
+    }
+    static Value unitColumn(const char* column) {
+        return scalar(QStringLiteral("SELECT ") + QLatin1String(column) +
+                      QStringLiteral(" FROM CFGCorvalt WHERE CodNod=7"));
+    }
+};
+
+TEST_F(NewUnitTest, CreatesTheUnitRowAndTheFourRowsOfItsFirstMonth) {
+    setup::UnitInput in = validInput();
+    in.den = QStringLiteral("O'NEIL SRL");
+    in.adr[9] = QString();  // Telefon
+    in.rc[0] = QStringLiteral("J40");
+    QString error;
+    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QStringLiteral("operator"),
+                                  QStringLiteral("2025-03-01 10:00:00"), &error))
+        << error.toStdString();
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt")), 1);
+    for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB"})
+        EXPECT_EQ(count(QLatin1String(table) + QStringLiteral(" WHERE Cod_Unit=7 AND Anul=2025 AND Luna=3")),
+                  1)
+            << table;
+    EXPECT_EQ(unitColumn("AnDeLucru").toInt32(), 2025);
+    EXPECT_EQ(unitColumn("LunaDeLucru").toInt32(), 3);
+    EXPECT_EQ(unitColumn("LunaStart").toInt32(), 3);
+    EXPECT_EQ(unitColumn("Curent").toInt32(), 1);
+    EXPECT_EQ(unitColumn("DenUnit").toText(), QStringLiteral("O'NEIL SRL"));
+    EXPECT_EQ(unitColumn("CodFiscal").toText(), QStringLiteral("12345678"));
+    EXPECT_TRUE(unitColumn("CNPA").isNull());
+    EXPECT_TRUE(unitColumn("RN").isNull());
+    EXPECT_TRUE(unitColumn("RA").isNull());
+    EXPECT_EQ(unitColumn("Telefon").toInt32(), 0);
+    EXPECT_EQ(unitColumn("CapitalSocial").toInt32(), 0);
+    EXPECT_EQ(unitColumn("Oper").toText(), QStringLiteral("operator"));
+}
+
+TEST_F(NewUnitTest, NaturalPersonStoresTheCnpInsteadOfTheFiscalCode) {
+    setup::UnitInput in = validInput();
+    in.persFiz = true;
+    in.cf = QStringLiteral("1800101123456");
+    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
+    EXPECT_TRUE(unitColumn("CodFiscal").isNull());
+    EXPECT_EQ(unitColumn("CNPA").toText(), QStringLiteral("1800101123456"));
+    EXPECT_EQ(unitColumn("PersFiz").toInt32(), 1);
+}
+
+// A month row already there makes the creation fail: nothing of it stays.
+TEST_F(NewUnitTest, FailedCreationLeavesNoRow) {
+    exec(QStringLiteral("INSERT INTO pCfgFB (Cod_Unit, Anul, Luna) VALUES (7, 2025, 3)"));
+    QString error;
+    EXPECT_FALSE(setup::CreateUnit(*DBConn, 7, validInput(), QString(), QStringLiteral("2025-03-01 10:00:00"),
+                                   &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt")), 0);
+    EXPECT_EQ(count(QStringLiteral("pCfgLuna")), 0);
+    EXPECT_EQ(count(QStringLiteral("pCfgExt")), 0);
+}
+
+class CurrentUnitTest : public FixtureTest {};
+
+TEST_F(CurrentUnitTest, UpdateChangesIdentificationOnly) {
+    setup::UnitInput in = validInput();
+    in.startYear = QStringLiteral("1999");
+    in.startMonth = QStringLiteral("1");
+    in.adr[0] = QStringLiteral("BUCURESTI");
+    in.bancaOP = QStringLiteral("  BANCA  ");
+    const Value anStart =
+        scalar(QStringLiteral("SELECT AnStart FROM CFGCorvalt WHERE CodNod=1 AND Curent>0"));
+    DBConn->Execute(
+        setup::UpdateUnitSql(1, in, QStringLiteral("operator"), QStringLiteral("2024-05-10 08:00:00")));
+    auto col = [](const char* c) {
+        return scalar(QStringLiteral("SELECT ") + QLatin1String(c) +
+                      QStringLiteral(" FROM CFGCorvalt WHERE CodNod=1 AND Curent>0"));
+    };
+    EXPECT_EQ(col("DenUnit").toText(), QStringLiteral("FABRICA NOUA SRL"));
+    EXPECT_EQ(col("AdrLoc").toText(), QStringLiteral("BUCURESTI"));
+    EXPECT_EQ(col("BancaOP").toText(), QStringLiteral("BANCA"));
+    EXPECT_EQ(col("AnDeLucru").toInt32(), fixture::kYear);
+    EXPECT_EQ(col("LunaDeLucru").toInt32(), fixture::kMonth);
+    EXPECT_EQ(col("AnStart"), anStart);
+    EXPECT_EQ(col("Curent").toInt32(), 1);
+}
+
+class TrecRONTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        setup::RegisterTrecRON();
+    }
+    void call(int unit) {
+        stravon::RoutineArgs args{Value(int32_t(unit))};
+        stravon::RoutineRegistry::instance().CallProcedure(DBConn, QStringLiteral("SP_CORV_TrecRON"), args);
+    }
+};
+
+TEST_F(TrecRONTest, ConvertsTheAmountsOfUnconvertedMonthsOnce) {
+    exec(QStringLiteral("UPDATE pCfgLuna SET InRON=0, SalMin=37000000, C_CAS1=25 WHERE Cod_Unit=1"));
+    exec(QStringLiteral("UPDATE pDeduceri SET DedMax=2500000 WHERE Cod_Unit=1"));
+    const Value rate = scalar(QStringLiteral("SELECT C_CAS1 FROM pCfgLuna WHERE Cod_Unit=1"));
+    DBConn->BeginTrans();
+    call(1);
+    DBConn->CommitTrans();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin FROM pCfgLuna WHERE Cod_Unit=1")).toDouble(), 3700.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT C_CAS1 FROM pCfgLuna WHERE Cod_Unit=1")), rate);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(DedMax) FROM pDeduceri WHERE Cod_Unit=1")).toDouble(), 250.0);
+    EXPECT_EQ(count(QStringLiteral("pCfgLuna WHERE Cod_Unit=1 AND InRON=0")), 0);
+    // Nothing left to convert: the second call refuses instead of dividing again.
+    EXPECT_THROW(call(1), corvalt::Error);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin FROM pCfgLuna WHERE Cod_Unit=1")).toDouble(), 3700.0);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The lookup window: a grid over the rows of a recordset definition; the chosen
+// row's ID- and Value-mapped fields are returned in LookUpID and LookUpValue.
+#pragma once
+
+#include <memory>
+
+#include "platform/value/Value.h"
+#include "shell/wfForm.h"
+
+class QFrame;
+class QLineEdit;
+class SelectGrid;
+namespace stravon {
+class DBRecordset;
+}
+
+// The choice of the lookup window opened last.
+extern bool LookUpSelected;
+extern corvalt::Value LookUpID;
+extern corvalt::Value LookUpValue;
+
+class frmLookUp : public wfForm {
+    Q_OBJECT
+public:
+    explicit frmLookUp(QWidget* parent = nullptr);
+    ~frmLookUp() override;
+
+    // Keeps the definition (XML or "x07") and loads the window; the filter and the
+    // caption are not used (the caption is always "Selectie").
+    bool Init(const QString& Rst_07Resource, const QString& Filtru = QString(),
+              const QString& aCaption = QString());
+
+    SelectGrid* dGrid = nullptr;
+    QFrame* spGridBorder = nullptr;
+    QLineEdit* txtEscapeSkinBug = nullptr;
+
+    void ChooseRow();
+
+protected:
+    void OnAction(wfAction* action) override;
+    void OnAfterLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString definition_;
+    std::shared_ptr<stravon::DBRecordset> rs_;
+};

@@ -1,0 +1,145 @@
+#include "shell/frmNCOR.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <map>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/wfActions.h"
+
+corvalt::Value SelCorCod;
+corvalt::Value SelCorDenumire;
+int32_t SelCorID = 0;
+
+namespace {
+int px(double twips) {
+    return int(twips / API::TwipsPerPixelX());
+}
+int py(double twips) {
+    return int(twips / API::TwipsPerPixelY());
+}
+constexpr int kKeyRole = Qt::UserRole + 1;
+const QString kCodeEnd = QStringLiteral("] :: ");
+}  // namespace
+
+frmNCOR::frmNCOR(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmNCOR"));
+    setWindowTitle(QStringLiteral("Selectie"));
+    txtEscapeSkinBug = new QLineEdit(this);
+    txtEscapeSkinBug->setObjectName(QStringLiteral("txtEscapeSkinBug"));
+    shAntetCOR = new QFrame(this);
+    shAntetCOR->setObjectName(QStringLiteral("shAntetCOR"));
+    shAntetCOR->setFrameShape(QFrame::Box);
+    lbAntetCOR = new QLabel(QStringLiteral("Selectati COR-ul corespunzator functiei"), this);
+    lbAntetCOR->setObjectName(QStringLiteral("lbAntetCOR"));
+    shCOR = new QFrame(this);
+    shCOR->setObjectName(QStringLiteral("shCOR"));
+    shCOR->setFrameShape(QFrame::Box);
+    pctTrv = new QFrame(shCOR);
+    pctTrv->setObjectName(QStringLiteral("pctTrv"));
+    trvCOR = new QTreeWidget(pctTrv);
+    trvCOR->setObjectName(QStringLiteral("trvCOR"));
+    trvCOR->setHeaderHidden(true);
+    trvCOR->setRootIsDecorated(true);
+    connect(trvCOR, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) { NodeClick(node); });
+    resize(px(8000), py(7000));
+    LoadTree();
+    TellHostActive();
+    FinishLoad();
+}
+
+frmNCOR::~frmNCOR() {
+    Host().logInfo(QStringLiteral("frmNCOR::Form_Terminate"));
+}
+
+QTreeWidgetItem* frmNCOR::Node(const QString& key) const {
+    for (QTreeWidgetItemIterator it(trvCOR); *it; ++it)
+        if ((*it)->data(0, kKeyRole).toString() == key) return *it;
+    return nullptr;
+}
+
+void frmNCOR::LoadTree() {
+    Actions()->Append(QStringLiteral("actSave"), 120, QStringLiteral("Select"), false, true, true);
+    Actions()->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Renunt"), false, true, true);
+    auto* root = new QTreeWidgetItem(trvCOR, QStringList(QStringLiteral("COR")));
+    root->setData(0, kKeyRole, QStringLiteral("R"));
+    root->setExpanded(true);
+    std::map<QString, QTreeWidgetItem*> nodes{{QStringLiteral("R"), root}};
+    auto rs = DBConn ? DBConn->Execute(QStringLiteral("SELECT * FROM pITMCOR ORDER BY ParentCorID, CorID"))
+                     : nullptr;
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        try {
+            const int32_t id = rs->GetFldAsLong(QStringLiteral("CorID"));
+            const int32_t parentId = rs->GetFldAsLong(QStringLiteral("ParentCorID"));
+            const QString key = QStringLiteral("R") + QString::number(id);
+            const auto parent = nodes.find(parentId == 0 ? QStringLiteral("R")
+                                                         : QStringLiteral("R") + QString::number(parentId));
+            if (parent == nodes.end() || nodes.count(key)) continue;  // no place for this row
+            auto* node = new QTreeWidgetItem(
+                parent->second, QStringList(QLatin1Char('[') + rs->GetFldAsString(QStringLiteral("CorCod")) +
+                                            kCodeEnd + rs->GetFldAsString(QStringLiteral("CorDenumire"))));
+            node->setData(0, kKeyRole, key);
+            nodes[key] = node;
+            if (parentId != 0 && id == SelCorID) {
+                for (QTreeWidgetItem* up = node; up; up = up->parent()) up->setExpanded(true);
+                trvCOR->setCurrentItem(node);
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    trvCOR->setToolTip(QString());
+    Actions()->show();
+}
+
+void frmNCOR::NodeClick(QTreeWidgetItem* node) {
+    Host().logInfo(QStringLiteral("frmNCOR::trvCOR_NodeClick()"));
+    if (!node || node->childCount() > 0 || node == trvCOR->topLevelItem(0)) return;
+    const QString text = node->text(0);
+    const qsizetype end = text.indexOf(kCodeEnd);
+    if (!text.startsWith(QLatin1Char('[')) || end < 0) return;
+    SelCorCod = text.mid(1, end - 1);
+    SelCorDenumire = text.mid(end + kCodeEnd.size());
+    SelCorID = node->data(0, kKeyRole).toString().mid(1).toInt();
+    WasSelect = true;
+    Actions()->DisableEvents = true;
+    close();
+}
+
+void frmNCOR::OnAction(wfAction* action) {
+    if (action->Name() == QLatin1String("actSave")) {
+        WasSelect = true;
+        Actions()->DisableEvents = true;
+        close();
+    }
+}
+
+void frmNCOR::OnAfterLoad() {
+    wfForm::OnAfterLoad();
+    trvCOR->setFocus();
+}
+
+void frmNCOR::resizeEvent(QResizeEvent* event) {
+    wfForm::resizeEvent(event);
+    txtEscapeSkinBug->move(0, -py(1000));
+    lbAntetCOR->setGeometry(px(120), py(120), std::max(10, width() - px(360)),
+                            lbAntetCOR->sizeHint().height());
+    shAntetCOR->setGeometry(lbAntetCOR->geometry().adjusted(-px(30), -py(30), px(30), py(30)));
+    const int top = shAntetCOR->geometry().bottom() + py(30);
+    shCOR->setGeometry(shAntetCOR->x(), top, shAntetCOR->width(), std::max(10, height() - top - py(420)));
+    pctTrv->setGeometry(px(30), py(30), std::max(10, shCOR->width() - px(60)),
+                        std::max(10, shCOR->height() - py(60)));
+    trvCOR->setGeometry(px(10), py(10), std::max(10, pctTrv->width() - px(30)),
+                        std::max(10, pctTrv->height() - py(30)));
+}
+
+void frmNCOR::closeEvent(QCloseEvent* event) {
+    wfForm::closeEvent(event);
+    if (event->isAccepted()) Host().logInfo(QStringLiteral("frmNCOR::Form_Unload"));
+}

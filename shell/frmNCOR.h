@@ -1,0 +1,48 @@
+// The occupation tree: the rows of pITMCOR under their groups; a click on a leaf
+// returns its code, name and key in SelCorCod, SelCorDenumire and SelCorID.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/value/Value.h"
+#include "shell/wfForm.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The occupation chosen last in this run; the next tree selects it.
+extern corvalt::Value SelCorCod;
+extern corvalt::Value SelCorDenumire;
+extern int32_t SelCorID;
+
+class frmNCOR : public wfForm {
+    Q_OBJECT
+public:
+    explicit frmNCOR(QWidget* parent = nullptr);
+    ~frmNCOR() override;
+
+    bool WasSelect = false;
+
+    QLabel* lbAntetCOR = nullptr;
+    QFrame* shAntetCOR = nullptr;
+    QFrame* shCOR = nullptr;
+    QFrame* pctTrv = nullptr;
+    QTreeWidget* trvCOR = nullptr;
+    QLineEdit* txtEscapeSkinBug = nullptr;
+
+    // The node of that key ("R" for the root, "R" + CorID), or null.
+    QTreeWidgetItem* Node(const QString& key) const;
+
+protected:
+    void OnAction(wfAction* action) override;
+    void OnAfterLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void LoadTree();
+    void NodeClick(QTreeWidgetItem* node);
+};
