@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 
+#include "controls/grid/DBGrid.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
@@ -36,10 +38,11 @@ frmLookUp::frmLookUp(QWidget* parent) : wfForm(parent) {
     spGridBorder = new QFrame(this);
     spGridBorder->setObjectName(QStringLiteral("spGridBorder"));
     spGridBorder->setFrameShape(QFrame::Box);
-    dGrid = new SelectGrid(this);
+    dGrid = new lattora::DBGrid(this);
+    dGrid->setObjectName(QStringLiteral("dGrid"));
     txtEscapeSkinBug = new QLineEdit(this);
     txtEscapeSkinBug->setObjectName(QStringLiteral("txtEscapeSkinBug"));
-    connect(dGrid, &SelectGrid::RowChosen, this, [this] {
+    connect(dGrid, &lattora::DBGrid::DblClick, this, [this] {
         Host().logInfo(QStringLiteral("frmLookUp::dGrid_DblClick"));
         ChooseRow();
     });
@@ -85,7 +88,7 @@ void frmLookUp::OnAfterLoad() {
 }
 
 void frmLookUp::ChooseRow() {
-    if (!rs_ || !dGrid->MoveToCurrent()) return;
+    if (!rs_ || !moveToGridRow(dGrid)) return;
     auto id = rs_->GetMappedField(1);
     auto value = rs_->GetMappedField(2);
     const auto& first = rs_->Fields()->Item(0);
@@ -121,7 +124,9 @@ void frmLookUp::closeEvent(QCloseEvent* event) {
 }
 
 bool frmLookUp::eventFilter(QObject* watched, QEvent* event) {
-    if (dGrid && dGrid->isEnterInGrid(watched, event)) {
+    if (isEnterInGrid(dGrid, watched, event)) {
+        // Ctrl+Enter stays with the grid: it finds the next match of the type-ahead search.
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) return false;
         ChooseRow();
         return true;
     }

@@ -9,7 +9,9 @@
 
 class QFrame;
 class QLineEdit;
-class SelectGrid;
+namespace lattora {
+class DBGrid;
+}
 namespace stravon {
 class DBRecordset;
 }
@@ -30,7 +32,7 @@ public:
     bool Init(const QString& Rst_07Resource, const QString& Filtru = QString(),
               const QString& aCaption = QString());
 
-    SelectGrid* dGrid = nullptr;
+    lattora::DBGrid* dGrid = nullptr;
     QFrame* spGridBorder = nullptr;
     QLineEdit* txtEscapeSkinBug = nullptr;
 

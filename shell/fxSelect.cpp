@@ -1,11 +1,14 @@
 #include "shell/fxSelect.h"
 
+#include <QApplication>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <optional>
+
 #include "controls/bound/DBTextBox.h"
+#include "controls/grid/DBGrid.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -30,70 +33,12 @@ int toPixelsY(double twips) {
 }
 }  // namespace
 
-// ---- SelectGrid ----
-
-SelectGrid::SelectGrid(QWidget* parent) : QTableWidget(parent) {
-    setObjectName(QStringLiteral("dGrid"));
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    verticalHeader()->hide();
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) { emit RowChosen(); });
-}
-
-void SelectGrid::setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& rs) {
-    rs_ = rs;
-    clear();
-    columnFields_.clear();
-    setRowCount(0);
-    setColumnCount(0);
-    if (!rs) return;
-    auto fields = rs->Fields();
-    QStringList captions;
-    std::vector<int> widths;
-    for (int i = 0; i < fields->Count(); ++i) {
-        const auto& f = fields->Item(i);
-        if (!f->Visible()) continue;
-        columnFields_.push_back(i);
-        captions << f->Caption();
-        int width = 0;
-        if (f->hasProperties())
-            width =
-                DBUtils::GetPropValue(f->Properties(), QStringLiteral("DisplayWidth"), Value(0)).toInt32();
-        widths.push_back(width);
-    }
-    setColumnCount(int(columnFields_.size()));
-    setHorizontalHeaderLabels(captions);
-    for (size_t c = 0; c < widths.size(); ++c)
-        if (widths[c] > 0) setColumnWidth(int(c), toPixelsX(widths[c]));
-    if (rs->IsEmpty()) return;
-    int row = 0;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext(), ++row) {
-        setRowCount(row + 1);
-        for (size_t c = 0; c < columnFields_.size(); ++c)
-            setItem(row, int(c), new QTableWidgetItem(fields->Item(columnFields_[c])->Value().toText()));
-    }
-    if (row > 0) setCurrentCell(0, 0);
-}
-
-int SelectGrid::columnWidthTwips(int column) const {
-    return int(columnWidth(column) * API::TwipsPerPixelX());
-}
-
-bool SelectGrid::MoveToCurrent() {
-    if (!rs_ || rowCount() == 0 || rs_->IsEmpty()) return false;
-    const int row = std::max(0, currentRow());
-    rs_->MoveFirst();
-    for (int i = 0; i < row && !rs_->Eof(); ++i) rs_->MoveNext();
-    return !rs_->Eof();
-}
-
-void SelectGrid::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit RowChosen();
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
+bool isEnterInGrid(const lattora::DBGrid* grid, QObject* watched, QEvent* event) {
+    if (!grid || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    auto inGrid = [grid](const QWidget* w) { return w && (w == grid || grid->isAncestorOf(w)); };
+    return inGrid(qobject_cast<QWidget*>(watched)) || inGrid(QApplication::focusWidget());
 }
 
 // ---- fxSelect ----
@@ -111,12 +56,9 @@ fxSelect::fxSelect(QWidget* parent) : wfForm(parent) {
     spGridBorder = new QFrame(this);
     spGridBorder->setObjectName(QStringLiteral("spGridBorder"));
     spGridBorder->setFrameShape(QFrame::Box);
-    dGrid = new SelectGrid(this);
-    connect(dGrid, &SelectGrid::RowChosen, this, [this] {
-        if (Actions()->Contains(QStringLiteral("actSave")) &&
-            Actions()->Item(QStringLiteral("actSave"))->Enabled())
-            ChooseRow();
-    });
+    dGrid = new lattora::DBGrid(this);
+    dGrid->setObjectName(QStringLiteral("dGrid"));
+    connect(dGrid, &lattora::DBGrid::DblClick, this, &fxSelect::chooseIfEnabled);
     connect(txtFiltru, &fernholt::DBTextBox::ButtonClick, this, [this] {
         wfZorvexInterface::SetBusy(true);
         RefreshGrid();
@@ -141,6 +83,9 @@ bool fxSelect::Init(cxSelectItem* aSelItem) {
     Actions()->Append(QStringLiteral("actCfg"), 114, QStringLiteral("Config"), true, true, true);
     txtFiltru->setText(item_->Value());
     RefreshGrid();
+    dGrid->hFlex()->setGridLinesFixed(1);
+    dGrid->hFlex()->setBackColorFixed(14737632);  // RGB 224, 224, 224
+    dGrid->setHeaderHeight(270);
     FinishLoad();
     bxActivateWindow(this);
     TellHostActive();
@@ -150,7 +95,16 @@ bool fxSelect::Init(cxSelectItem* aSelItem) {
 }
 
 void fxSelect::RefreshGrid() {
-    dGrid->setUpdatesEnabled(false);
+    // Painting stays off while the grid is rebound, and comes back even when the
+    // statement fails (the error goes on to the caller).
+    struct RedrawOff {
+        lattora::DBGrid* grid;
+        explicit RedrawOff(lattora::DBGrid* g) : grid(g) { grid->setRedraw(false); }
+        ~RedrawOff() { grid->setRedraw(true); }
+        RedrawOff(const RedrawOff&) = delete;
+        RedrawOff& operator=(const RedrawOff&) = delete;
+    };
+    std::optional<RedrawOff> redrawOff(std::in_place, dGrid);
     QStringList conditions;
     if (!item_->UsrWhere.isEmpty()) conditions << item_->UsrWhere;
     const QString filter = txtFiltru->Text();
@@ -176,6 +130,8 @@ void fxSelect::RefreshGrid() {
                                                                   conditions.join(QStringLiteral(" AND ")));
     auto rs = DBPersistEx::DBRstCreate(definition, DBConn);
     dGrid->setDBDataSource(rs);
+    // Type-ahead search works on the first column.
+    if (dGrid->Columns()->Count() > 0) dGrid->Columns()->Item(0)->setIsSearchable(true);
     bool upper = false;
     QString caption;
     if (rs) {
@@ -190,13 +146,28 @@ void fxSelect::RefreshGrid() {
     txtFiltru->setCaption(caption);
     if (Actions()->Contains(QStringLiteral("actSave")))
         Actions()->Item(QStringLiteral("actSave"))->setEnabled(rs && !rs->IsEmpty());
-    dGrid->setUpdatesEnabled(true);
+    redrawOff.reset();
     resize(width(), height() + 1);
     resize(width(), height() - 1);
 }
 
+void fxSelect::chooseIfEnabled() {
+    if (Actions()->Contains(QStringLiteral("actSave")) &&
+        Actions()->Item(QStringLiteral("actSave"))->Enabled())
+        ChooseRow();
+}
+
+bool moveToGridRow(lattora::DBGrid* grid) {
+    const auto& rs = grid->DBDataSource();
+    if (!rs || rs->IsEmpty()) return false;
+    const int32_t row = grid->ActiveRow();
+    if (row < 0 || row >= grid->RowsCount()) return false;
+    if (rs->RecNo() != row) rs->Move(row);
+    return !rs->Eof() && !rs->Bof();
+}
+
 void fxSelect::ChooseRow() {
-    if (!dGrid->MoveToCurrent()) return;
+    if (!moveToGridRow(dGrid)) return;
     auto rs = dGrid->DBDataSource();
     for (const auto& f : *rs->Fields()) item_->PairAdd(f->Name())->Value = f->Value();
     const float tx = API::TwipsPerPixelX(), ty = API::TwipsPerPixelY();
@@ -214,11 +185,15 @@ void fxSelect::SaveConfig() {
     auto rs = DBPersistEx::DBRstCreate(item_->m_strResOrig, nullptr);
     rs->AddProperty(QStringLiteral("frmHeight"), Value(float(height()) * API::TwipsPerPixelY()));
     rs->AddProperty(QStringLiteral("frmWidth"), Value(float(width()) * API::TwipsPerPixelX()));
-    for (int c = 0; c < dGrid->columnCount(); ++c) {
-        const int position = dGrid->idxField(c);
-        if (position >= rs->Fields()->Count()) continue;  // the definition declares no field there
-        rs->Fields()->Item(position)->AddProperty(QStringLiteral("DisplayWidth"),
-                                                  Value(int32_t(dGrid->columnWidthTwips(c))));
+    const auto& columns = dGrid->Columns();
+    for (int32_t c = 0; c < columns->Count(); ++c) {
+        const auto column = columns->Item(int16_t(c));
+        const int position = column->idxField();
+        if (position < 0 || position >= rs->Fields()->Count())
+            continue;  // the definition declares no field there
+        int32_t width = column->Width();
+        if (width < 0) width = corvalt::flexgrid::FlexGrid::DefaultColWidth;
+        rs->Fields()->Item(position)->AddProperty(QStringLiteral("DisplayWidth"), Value(width));
     }
     const QString text = DBPersistEx::Rst2Res(rs, 1);
     DBConn->Execute(QStringLiteral("UPDATE resParam SET CData = '") + DBUtils::QuoteSql(text) +
@@ -263,17 +238,12 @@ void fxSelect::closeEvent(QCloseEvent* event) {
     }
 }
 
-bool SelectGrid::isEnterInGrid(QObject* watched, QEvent* event) const {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    return watched == this || watched == viewport() || hasFocus();
-}
-
 bool fxSelect::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the grid chooses the row (while Select is enabled) instead of moving on.
-    if (dGrid && dGrid->isEnterInGrid(watched, event)) {
-        emit dGrid->RowChosen();
+    if (isEnterInGrid(dGrid, watched, event)) {
+        // Ctrl+Enter stays with the grid: it finds the next match of the type-ahead search.
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) return false;
+        chooseIfEnabled();
         return true;
     }
     return wfForm::eventFilter(watched, event);

@@ -5,11 +5,9 @@
 #pragma once
 
 #include <QPointer>
-#include <QTableWidget>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/value/Value.h"
 #include "shell/wfForm.h"
@@ -20,39 +18,14 @@ class cxSelectItem;
 namespace fernholt {
 class DBTextBox;
 }
-namespace stravon {
-class DBRecordset;
+namespace lattora {
+class DBGrid;
 }
 
-// The grid of the pick windows: one column per visible field, captions and widths
-// ("DisplayWidth", twips) from the fields, all rows of the recordset. Stands in for
-// the data grid until the shell links it; the windows reach it only through these members.
-class SelectGrid : public QTableWidget {
-    Q_OBJECT
-public:
-    explicit SelectGrid(QWidget* parent = nullptr);
-
-    void setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& rs);
-    const std::shared_ptr<stravon::DBRecordset>& DBDataSource() const { return rs_; }
-    // The field position shown in a column, and the column's width in twips.
-    int idxField(int column) const { return columnFields_.at(size_t(column)); }
-    int columnWidthTwips(int column) const;
-    // The recordset moved to the grid's current row; false when there are no rows.
-    bool MoveToCurrent();
-    // True for a key press of Enter meant for the grid.
-    bool isEnterInGrid(QObject* watched, QEvent* event) const;
-
-signals:
-    // Enter pressed in the grid, or a double click on a row.
-    void RowChosen();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    std::shared_ptr<stravon::DBRecordset> rs_;
-    std::vector<int> columnFields_;
-};
+// True for a key press of Enter meant for the grid or one of its parts.
+bool isEnterInGrid(const lattora::DBGrid* grid, QObject* watched, QEvent* event);
+// Puts the grid's recordset on the grid's current row; false when there is none.
+bool moveToGridRow(lattora::DBGrid* grid);
 
 class fxSelect : public wfForm {
     Q_OBJECT
@@ -65,7 +38,7 @@ public:
     bool IsSelected = false;
 
     fernholt::DBTextBox* txtFiltru = nullptr;
-    SelectGrid* dGrid = nullptr;
+    lattora::DBGrid* dGrid = nullptr;
     QFrame* spGridBorder = nullptr;
     QFrame* spHeader = nullptr;
 
@@ -84,6 +57,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Enter or a double click in the grid: chooses the row while Select is enabled.
+    void chooseIfEnabled();
+
     cxSelectItem* item_ = nullptr;
     QString baseSql_;
     bool loaded_ = false;

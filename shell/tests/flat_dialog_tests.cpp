@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +32,12 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
+            // The dialog lists its folder in the background: wait (at most two seconds)
+            // until the listing is in, so that choosing a file does not race it.
+            if (auto* model = dialog->findChild<QFileSystemModel*>(); model && ++waits_ < 200) {
+                const QString dir = dialog->directory().absolutePath();
+                if (!QDir(dir).isEmpty(QDir::Files) && model->rowCount(model->index(dir)) == 0) return;
+            }
             poll_.stop();
             drive_(dialog);
             if (dialog->isVisible()) dialog->reject();
@@ -41,6 +48,7 @@ public:
 private:
     std::function<void(QFileDialog*)> drive_;
     QTimer poll_;
+    int waits_ = 0;
 };
 
 struct Call {

@@ -14,6 +14,7 @@
 
 #include "ShellTestSupport.h"
 #include "controls/bound/DBTextBox.h"
+#include "controls/grid/DBGrid.h"
 #include "shell/DBPersistEx.h"
 #include "shell/cxSelectList.h"
 #include "shell/frmC_AlteUtil.h"
@@ -73,13 +74,46 @@ void driveModal(const std::function<void()>& open, const std::function<void(QWid
     *done = true;
 }
 
+// A key typed while `target` has the focus; it goes where the focus went (the data
+// grid hands it to its inner grid).
 void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     target->setFocus();
-    QTest::keyClick(target, key, mods);
+    QTest::keyClick(target->focusProxy() ? target->focusProxy() : target, key, mods);
 }
 
 QLineEdit* editorOf(fernholt::DBTextBox* box) {
     return box->findChildren<QLineEdit*>().value(0);
+}
+
+// The text of a data cell of the grid (row and column counted from the first data cell).
+QString gridText(const lattora::DBGrid* grid, int row, int column) {
+    return grid->hFlex()->TextMatrix(grid->hFlex()->FixedRows() + row, grid->firstDataCol() + column);
+}
+
+// The rows of records the grid shows (an empty grid keeps one blank row).
+int shownRows(const lattora::DBGrid* grid) {
+    const auto& rs = grid->DBDataSource();
+    if (!rs || rs->IsEmpty()) {
+        EXPECT_LE(grid->RowsCount(), 1);
+        EXPECT_EQ(gridText(grid, 0, 0), QString());
+        return 0;
+    }
+    return grid->RowsCount();
+}
+
+// Makes a data row the grid's current row, as the arrow keys would.
+void goToRow(lattora::DBGrid* grid, int row) {
+    grid->hFlex()->setRow(grid->hFlex()->FixedRows() + row);
+}
+
+// The centre of a data cell, which must be in view.
+QPoint gridCellCenter(const lattora::DBGrid* grid, int row, int column) {
+    const QRect r = grid->hFlex()->cellRect(grid->hFlex()->FixedRows() + row, grid->firstDataCol() + column);
+    EXPECT_FALSE(r.isEmpty());
+    EXPECT_TRUE(grid->hFlex()->viewport()->rect().contains(r.center()))
+        << r.x() << "," << r.y() << " " << grid->hFlex()->viewport()->width() << "x"
+        << grid->hFlex()->viewport()->height();
+    return r.center();
 }
 
 class SelectTest : public FixtureTest {
@@ -199,15 +233,15 @@ TEST_F(SelectTest, FilterDoublesApostrophesAndF9Selects) {
     ASSERT_TRUE(item);
     EXPECT_EQ(item->ValueCond(), QStringLiteral("Nume LIKE '"));
     const bool chosen = show(item, [](fxSelect* w) {
-        EXPECT_EQ(w->dGrid->rowCount(), 4);
+        EXPECT_EQ(shownRows(w->dGrid), 4);
         EXPECT_EQ(w->txtFiltru->Caption(), QStringLiteral("Numele"));
         QLineEdit* e = editorOf(w->txtFiltru);
         ASSERT_TRUE(e);
         e->setFocus();
         QTest::keyClicks(e, QStringLiteral("O'H"));
         press(e, Qt::Key_F2);
-        ASSERT_EQ(w->dGrid->rowCount(), 1);
-        EXPECT_EQ(w->dGrid->item(0, 1)->text(), QStringLiteral("O'Hara"));
+        ASSERT_EQ(shownRows(w->dGrid), 1);
+        EXPECT_EQ(gridText(w->dGrid, 0, 1), QStringLiteral("O'Hara"));
         press(w->dGrid, Qt::Key_F9);
     });
     EXPECT_TRUE(chosen);
@@ -219,18 +253,44 @@ TEST_F(SelectTest, EnterAndDoubleClickChooseTheCurrentRow) {
     auto item = SelectList().Item(kResId);
     ASSERT_TRUE(item);
     EXPECT_TRUE(show(item, [](fxSelect* w) {
-        w->dGrid->setCurrentCell(2, 0);
+        goToRow(w->dGrid, 2);
         press(w->dGrid, Qt::Key_Return);
     }));
     EXPECT_EQ(item->ID().toInt32(), 3);
     EXPECT_TRUE(show(item, [](fxSelect* w) {
-        w->dGrid->scrollToItem(w->dGrid->item(3, 1));
-        const QRect r = w->dGrid->visualItemRect(w->dGrid->item(3, 1));
-        EXPECT_TRUE(w->dGrid->viewport()->rect().contains(r.center()));
-        QTest::mouseClick(w->dGrid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        QTest::mouseDClick(w->dGrid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        const QPoint p = gridCellCenter(w->dGrid, 3, 0);
+        QTest::mouseClick(w->dGrid->hFlex()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseDClick(w->dGrid->hFlex()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
     }));
     EXPECT_EQ(item->ID().toInt32(), 4);
+}
+
+TEST_F(SelectTest, TypingInTheGridFindsTheRowThatEnterChooses) {
+    auto item = SelectList().Item(kResId);
+    ASSERT_TRUE(item);
+    struct Case {
+        int column;  // 0 Cod, 1 Nume
+        const char* typed;
+        int chosen;
+    };
+    const Case cases[] = {
+        {0, "3", 3},   // the key column, numeric
+        {1, "oh", 4},  // case-insensitive prefix: Ohara, not O'Hara
+        {1, "o'b", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(show(item, [&](fxSelect* w) {
+            auto* fx = w->dGrid->hFlex();
+            fx->setCol(w->dGrid->firstDataCol() + c.column);
+            fx->setFocus();
+            for (QChar ch : QString::fromLatin1(c.typed)) QTest::keyClick(fx, ch.toLatin1());
+            EXPECT_TRUE(w->dGrid->searchBox()->isVisible());
+            EXPECT_EQ(w->dGrid->ActiveRow(), c.chosen - 1);
+            QTest::keyClick(fx, Qt::Key_Return);
+        }));
+        EXPECT_EQ(item->ID().toInt32(), c.chosen);
+    }
 }
 
 TEST_F(SelectTest, CaptionShowsResourceIdToTheAdministratorOnly) {
@@ -259,7 +319,7 @@ TEST_F(SelectTest, EmptyResultChoosesNothingAndF10Cancels) {
     const bool chosen = show(
         item,
         [](fxSelect* w) {
-            EXPECT_EQ(w->dGrid->rowCount(), 0);
+            EXPECT_EQ(shownRows(w->dGrid), 0);
             EXPECT_FALSE(w->Actions()->Item(QStringLiteral("actSave"))->Enabled());
             press(w->dGrid, Qt::Key_F9);
             press(w->dGrid, Qt::Key_Return);
@@ -282,10 +342,10 @@ TEST_F(SelectTest, NumericValueFieldFiltersByNumberOnly) {
     show(item, [](fxSelect* w) {
         w->txtFiltru->setText(QStringLiteral("3"));
         press(w->dGrid, Qt::Key_F2);
-        EXPECT_EQ(w->dGrid->rowCount(), 1);
+        EXPECT_EQ(shownRows(w->dGrid), 1);
         w->txtFiltru->setText(QStringLiteral("1 OR 1=1"));
         press(w->dGrid, Qt::Key_F2);
-        EXPECT_EQ(w->dGrid->rowCount(), 0);
+        EXPECT_EQ(shownRows(w->dGrid), 0);
     });
 }
 
@@ -294,7 +354,7 @@ TEST_F(SelectTest, ConfigStoresSizeAndWidthsForTheNextOpening) {
     ASSERT_TRUE(item);
     show(item, [](fxSelect* w) {
         w->resize(500, 400);
-        w->dGrid->setColumnWidth(1, 150);
+        w->dGrid->Columns()->Item(1)->setWidth(int32_t(150 * API::TwipsPerPixelX()));
         press(w->dGrid, Qt::Key_F3, Qt::ControlModifier);
     });
     SelectList().Remove(kResId);
@@ -304,7 +364,8 @@ TEST_F(SelectTest, ConfigStoresSizeAndWidthsForTheNextOpening) {
     EXPECT_NEAR(again->frmHeight, 400 * API::TwipsPerPixelY(), 1);
     show(again, [](fxSelect* w) {
         EXPECT_EQ(w->width(), 500);
-        EXPECT_NEAR(w->dGrid->columnWidth(1), 150, 1);
+        EXPECT_NEAR(w->dGrid->Columns()->Item(1)->Width(), 150 * API::TwipsPerPixelX(),
+                    API::TwipsPerPixelX());
         press(w->dGrid, Qt::Key_F10);
     });
     // The stored text is a full definition that still reads.
@@ -351,7 +412,7 @@ void openLookUp(const QString& definition, const std::function<void(frmLookUp*)>
 
 TEST_F(SelectTest, LookUpReturnsChoiceAndCancelClearsIt) {
     openLookUp(kLookUp07, [](frmLookUp* w) {
-        w->dGrid->setCurrentCell(1, 0);
+        goToRow(w->dGrid, 1);
         press(w->dGrid, Qt::Key_F9);
     });
     EXPECT_TRUE(LookUpSelected);
@@ -361,7 +422,7 @@ TEST_F(SelectTest, LookUpReturnsChoiceAndCancelClearsIt) {
     EXPECT_FALSE(LookUpSelected);
     // Without mapped fields both values come from the first column; Enter chooses.
     openLookUp(QStringLiteral("x07\\\\;SELECT Nume, Cod FROM tNume ORDER BY Cod"), [](frmLookUp* w) {
-        w->dGrid->setCurrentCell(2, 0);
+        goToRow(w->dGrid, 2);
         press(w->dGrid, Qt::Key_Return);
     });
     EXPECT_TRUE(LookUpSelected);
