@@ -1,0 +1,308 @@
+// The bracket editor offscreen, driven by keys: the table lists, the checks of a
+// row, adding, changing and deleting single rows, the write right, the archived
+// month and the reload of the payroll's tax tables when the window closes.
+#include "setup/frmC_Transe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "controls/grid/DBGrid.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "shell/modInit.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/wfActions.h"
+
+namespace fixture = corvalt::fixture;
+
+namespace {
+
+// The window with the write right granted, as the host gives it to a clerk.
+class WritableTranse : public setup::frmC_Transe {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
+class TranseWindowTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        GCf_NrTImpo = corvalt::Value(0);
+        GCf_ModImp = corvalt::Value(1);
+        GCf_NrTConc = corvalt::Value(1);
+        GCf_InRon = 1;
+        GCf_Sp = ValueMatrix(22, 30);
+        GCf_SBz = ValueMatrix(7, 30);
+        // The recorder answers every message box with `answer`.
+        Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
+            host.boxes.push_back({t, title, flags});
+            return answer;
+        };
+    }
+    void TearDown() override {
+        delete window;
+        FixtureTest::TearDown();
+    }
+    void open(bool writable = true) {
+        window = writable ? new WritableTranse() : new setup::frmC_Transe();
+        window->show();
+        QApplication::processEvents();
+    }
+    QComboBox* combo(const char* name) const { return window->findChild<QComboBox*>(QLatin1String(name)); }
+    std::shared_ptr<stravon::DBRecordset> rows() const {
+        EXPECT_EQ(window->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"))->DBDataSource(),
+                  window->recordset());
+        return window->recordset();
+    }
+    void choose(int kind, int table) {
+        combo("cb_TipTranse")->setCurrentIndex(kind);
+        emit combo("cb_TipTranse")->activated(kind);
+        if (table >= 0) {
+            combo("cb_Transe")->setCurrentIndex(table);
+            emit combo("cb_Transe")->activated(table);
+        }
+    }
+    void press(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, key);
+        QApplication::processEvents();
+    }
+    void set(std::initializer_list<std::pair<const char*, double>> values) {
+        for (const auto& [name, value] : values) rows()->SetFldAsDouble(QLatin1String(name), value);
+    }
+    std::string boxes() const {
+        QStringList texts;
+        for (const auto& b : host.boxes) texts << b.text;
+        return texts.join(QLatin1Char('\n')).toStdString();
+    }
+    bool has(const char* action) const { return window->Actions()->Contains(QLatin1String(action)); }
+    QString caption(const char* action) const {
+        return window->Actions()->Item(QLatin1String(action))->Caption();
+    }
+    QString monthWhere() const {
+        return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
+            .arg(fixture::kUnit)
+            .arg(fixture::kYear)
+            .arg(fixture::kMonth);
+    }
+
+    QPointer<setup::frmC_Transe> window;
+    int answer = corvalt::host::IDOK;
+};
+
+TEST_F(TranseWindowTest, TaxListFollowsTheNumberOfMonthlyTables) {
+    open();
+    QStringList items;
+    for (int i = 0; i < combo("cb_Transe")->count(); ++i) items << combo("cb_Transe")->itemText(i);
+    EXPECT_EQ(items, QStringList({"Anual", "Lunar (1)", "Deduceri degresive"}));
+    choose(0, 2);
+    EXPECT_EQ(window->writeTable(), QStringLiteral("pDeduceri"));
+    ASSERT_TRUE(rows()) << boxes();
+    EXPECT_EQ(rows()->GetFldAsLong(QStringLiteral("NrPers")), 0);  // ordered by dependants
+    delete window;
+
+    GCf_NrTImpo = corvalt::Value(1);
+    open();
+    ASSERT_EQ(combo("cb_Transe")->count(), 4);
+    EXPECT_EQ(combo("cb_Transe")->itemText(2), QStringLiteral("Lunar (2)"));
+    choose(0, 2);
+    EXPECT_EQ(window->writeTable(), QStringLiteral("pImpozite"));
+    EXPECT_EQ(window->code(), 1);
+    choose(0, 3);
+    EXPECT_EQ(window->writeTable(), QStringLiteral("pDeduceri"));
+}
+
+TEST_F(TranseWindowTest, EmptyListsAreDisabled) {
+    GCf_NrTConc = corvalt::Value(0);
+    exec(QStringLiteral("INSERT INTO pTranse (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, Valoare) "
+                        "VALUES (%1, %2, %3, 'S', 0, 0, 0, 99, 7)")
+             .arg(fixture::kUnit)
+             .arg(fixture::kYear)
+             .arg(fixture::kMonth));
+    open();
+    choose(1, -1);
+    EXPECT_FALSE(combo("cb_Transe")->isEnabled());
+    EXPECT_EQ(window->code(), 0);
+    ASSERT_TRUE(rows());
+    EXPECT_EQ(rows()->GetFldAsDouble(QStringLiteral("Valoare")), 7);  // the 'S' brackets of code 0
+    choose(2, -1);
+    EXPECT_FALSE(combo("cb_Transe")->isEnabled());
+    ASSERT_TRUE(rows());
+    EXPECT_TRUE(rows()->IsEmpty());
+}
+
+TEST_F(TranseWindowTest, IncrementFoundByNameGivesItsSlot) {
+    GCf_Sp(7, 3) = corvalt::Value(1);
+    GCf_Sp(2, 3) = corvalt::Value(QStringLiteral("Spor vechime"));
+    GCf_SBz(6, 1) = corvalt::Value(1);
+    GCf_SBz(2, 1) = corvalt::Value(QStringLiteral("Acord"));
+    open();
+    choose(1, 0);
+    EXPECT_EQ(combo("cb_Transe")->count(), 2);
+    EXPECT_EQ(window->code(), 3);
+    EXPECT_EQ(rows()->GetFldAsDouble(QStringLiteral("Valoare")), 50);
+    choose(1, 1);
+    EXPECT_EQ(window->code(), 1);
+}
+
+struct RuleCase {
+    int kind;  // 0 annual tax, 1 increment, 2 leave
+    double inf, sup, value, fixed, ceiling;
+    const char* refusal;  // empty: accepted
+};
+
+class TranseRuleTest : public TranseWindowTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(TranseRuleTest, F9ChecksTheRowBeforeWriting) {
+    const RuleCase& c = GetParam();
+    open();
+    choose(c.kind, 0);
+    const QString table = c.kind == 0 ? QStringLiteral("pImpozite") : QStringLiteral("pTranse");
+    const int before = count(table + monthWhere());
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    if (c.kind == 0)
+        set({{"LimInf", c.inf},
+             {"LimSup", c.sup},
+             {"Procent", c.value},
+             {"ParteFixa", c.fixed},
+             {"Plafon", c.ceiling}});
+    else
+        set({{"LimInf", c.inf}, {"LimSup", c.sup}, {"Valoare", c.value}});
+    press(Qt::Key_F9);
+    if (QByteArray(c.refusal).isEmpty()) {
+        EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+        EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text.toStdString();
+        EXPECT_EQ(count(table + monthWhere()), before + 1);
+    } else {
+        EXPECT_TRUE(host.boxed(QLatin1String(c.refusal)));
+        EXPECT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+        EXPECT_EQ(count(table + monthWhere()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TranseRuleTest,
+    ::testing::Values(
+        RuleCase{0, 0, 1000, 10, 0, 0, ""}, RuleCase{0, 1001, 3000, 10, 0, 1000, ""},
+        RuleCase{0, 1001, 3000, 10, 0, 0, "Necorelare plafon <-> limita inferioara..."},
+        RuleCase{0, 500, 500, 10, 0, 499,
+                 "Limita superioara trebuie sa fie mai mare ca limita inferioara..."},
+        RuleCase{0, 0, 1000, 101, 0, 0, "Procentul nu poate fi mai mare de 100%..."},
+        RuleCase{0, 0, 1000, 10, 2000, 0, "Partea fixa nu poate fi mai mare decat limita superioara..."},
+        RuleCase{0, 0, 0, 10, 0, 0, "Limita superioara trebuie sa fie pozitiva..."},
+        RuleCase{1, 500, 500, 100, 0, 0, ""},
+        RuleCase{1, 0, 10, 101, 0, 0, "Procentul nu poate fi mai mare de 100%..."},
+        RuleCase{1, -1, 10, 5, 0, 0, "Limita inferioara nu poate fi negativa..."},
+        RuleCase{1, 20, 10, 5, 0, 0, "Limita superioara trebuie sa fie >= ca limita inferioara..."},
+        RuleCase{2, 7, 7, 100, 0, 0, ""}, RuleCase{2, 0, 5, 101, 0, 0, "Zilele nu pot fi peste 100..."},
+        RuleCase{2, 0, 5, -1, 0, 0, "Zilele nu pot fi negative..."}));
+
+TEST_F(TranseWindowTest, AddedOverlappingRowIsStoredAndRevinThenCloses) {
+    open();
+    choose(2, 0);
+    press(Qt::Key_F8);
+    EXPECT_FALSE(combo("cb_TipTranse")->isEnabled());
+    set({{"LimInf", 3}, {"LimSup", 8}, {"Valoare", 22}});  // overlaps 0..5 and 5..99
+    press(Qt::Key_F9);
+    EXPECT_EQ(count(QStringLiteral("pTranse") + monthWhere() +
+                    QStringLiteral(" AND Tip='C' AND Cod=0 AND LimInf=3 AND LimSup=8 AND Valoare=22 "
+                                   "AND Ord=3")),
+              1);
+    // The grid stays on the new row.
+    EXPECT_EQ(rows()->GetFldAsDouble(QStringLiteral("LimInf")), 3);
+    EXPECT_FALSE(combo("cb_TipTranse")->isEnabled());
+    EXPECT_EQ(caption("actCancel"), QStringLiteral("Revin"));
+    press(Qt::Key_F10);
+    EXPECT_TRUE(combo("cb_TipTranse")->isEnabled());
+    EXPECT_EQ(caption("actCancel"), QStringLiteral("Iesire"));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
+}
+
+TEST_F(TranseWindowTest, ModifiedRowIsUpdatedAndRenuntDropsAnAdd) {
+    open();
+    choose(2, 0);
+    const int before = count(QStringLiteral("pTranse") + monthWhere());
+    press(Qt::Key_F8);
+    press(Qt::Key_F10);
+    EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+    EXPECT_TRUE(combo("cb_TipTranse")->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("pTranse") + monthWhere()), before);
+
+    rows()->MoveFirst();
+    const int ord = rows()->GetFldAsLong(QStringLiteral("Ord"));
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Modifying);
+    set({{"Valoare", 30}});
+    press(Qt::Key_F9);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Valoare FROM pTranse") + monthWhere() +
+                     QStringLiteral(" AND Tip='C' AND Cod=0 AND Ord=%1").arg(ord))
+                  .toDouble(),
+              30);
+    EXPECT_EQ(count(QStringLiteral("pTranse") + monthWhere()), before);
+}
+
+TEST_F(TranseWindowTest, DeleteAsksAndRemovesOnlyThatRow) {
+    open();
+    choose(0, 2);  // deductions
+    const int before = count(QStringLiteral("pDeduceri") + monthWhere());
+    answer = corvalt::host::IDNO;
+    press(Qt::Key_F5);
+    EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere()), before);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_TRUE(host.boxes.back().text.startsWith(
+        QStringLiteral("Doriti sa stergeti din ImpozitDeduceri degresive ->  - inregistrarea ?\r\r"
+                       "persoane in intretinere:0 deducere maxima:510")));
+    EXPECT_EQ(host.boxes.back().flags, 292);
+    answer = corvalt::host::IDYES;
+    press(Qt::Key_F5);
+    EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere()), before - 1);
+    EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere() + QStringLiteral(" AND NrPers=0")), 0);
+    EXPECT_TRUE(window->afterChange());
+    EXPECT_EQ(caption("actCancel"), QStringLiteral("Revin"));
+}
+
+TEST_F(TranseWindowTest, WithoutTheWriteRightNothingCanBeChanged) {
+    open(false);
+    choose(2, 0);
+    EXPECT_FALSE(has("actAddTran"));
+    EXPECT_FALSE(has("actModTran"));
+    press(Qt::Key_F6);
+    press(Qt::Key_F8);
+    EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+}
+
+TEST_F(TranseWindowTest, ArchivedMonthShowsItsRowsAndOffersOnlyHelpAndExit) {
+    enterArchive();
+    open();
+    EXPECT_TRUE(
+        window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral(" (A)")));
+    choose(2, 0);
+    ASSERT_TRUE(rows());
+    EXPECT_FALSE(rows()->IsEmpty());
+    EXPECT_EQ(window->Actions()->Count(), 2);
+    EXPECT_EQ(caption("actCancel"), QStringLiteral("Iesire"));
+    press(Qt::Key_F8);
+    EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+    delete window;
+    leaveArchive();
+}
+
+TEST_F(TranseWindowTest, ClosingReloadsTheMonthlyTaxAndDeductions) {
+    open();
+    GCf_Impo0 = ValueMatrix();
+    GCf_Deduceri = ValueMatrix();
+    choose(0, 1);
+    press(Qt::Key_F8);
+    set({{"LimInf", 0}, {"LimSup", 500}, {"Procent", 5}});
+    press(Qt::Key_F9);
+    press(Qt::Key_F10);  // Revin
+    press(Qt::Key_F10);  // Iesire
+    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
+    EXPECT_GT(GCf_Impo0.cols() * GCf_Impo0.rows(), 0);
+    EXPECT_GT(GCf_Deduceri.cols() * GCf_Deduceri.rows(), 0);
+}
+
+}  // namespace
