@@ -25,3 +25,18 @@ function(corvalt_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
+
+# corvalt_test_artefacts(<target> <define>)
+# Tells a test suite where to save the pictures it takes, through the macro
+# <define>. They go to the build tree, so that a test run leaves the work tree
+# clean; configure with -DCORVALT_KEEP_ARTEFACTS=ON to write them over the
+# pictures kept in <folder>/tests/artefacts.
+option(CORVALT_KEEP_ARTEFACTS "Tests write their pictures into the source tree" OFF)
+function(corvalt_test_artefacts target define)
+  if(CORVALT_KEEP_ARTEFACTS)
+    set(dir "${CMAKE_CURRENT_SOURCE_DIR}/tests/artefacts")
+  else()
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/artefacts")
+  endif()
+  target_compile_definitions(${target} PRIVATE ${define}="${dir}")
+endfunction()
