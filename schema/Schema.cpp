@@ -7,6 +7,7 @@
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "schema/Tables.h"
+#include "schema/StepsLater.h"
 #include "schema/StepsSetup.h"
 
 #include <initializer_list>
@@ -99,6 +100,10 @@ std::vector<Step> programSteps() {
                          for (const Column& c : UnitIdentificationColumns()) step.addColumn(unit, c);
                          RegisterUnitIdentificationSpellings();
                      }});
+    steps.push_back({7, QStringLiteral("Nomenclatoare ale unitatii"), ApplyCodesStep});
+    steps.push_back({8, QStringLiteral("Selectii si acces pe locuri de munca"), ApplyPickersStep});
+    steps.push_back({9, QStringLiteral("Parametri generali de calcul"), ApplyParamsStep});
+    steps.push_back({10, QStringLiteral("Parametrii lunii"), ApplyMonthStep});
     return steps;
 }
 

@@ -1,10 +1,14 @@
 // The program's entry: `corvalt <module code>` starts the workspace and the module.
 // The subsystems linked into the program register their windows first.
+#include "codes/CodesWindows.h"
+#include "codes/PickerWindows.h"
 #include "setup/SetupWindows.h"
 
 int corvaltMain(int argc, char** argv);
 
 int main(int argc, char** argv) {
     RegisterSetupWindows();
+    RegisterCodesWindows();
+    RegisterPickerWindows();
     return corvaltMain(argc, argv);
 }

@@ -1,0 +1,3 @@
+#include "codes/CodesWindows.h"
+
+void RegisterCodesWindows() {}

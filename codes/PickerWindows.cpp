@@ -1,0 +1,3 @@
+#include "codes/PickerWindows.h"
+
+void RegisterPickerWindows() {}

@@ -1,0 +1,4 @@
+// Registers the pickers, the time-code opener and the work-place access window.
+#pragma once
+
+void RegisterPickerWindows();

@@ -1,0 +1,15 @@
+// The upgrade steps of the code tables, the pickers and the configuration windows,
+// each in a file of its own: 7 code tables, 8 pickers and work-place access,
+// 9 general parameters, 10 month parameters.
+#pragma once
+
+#include "schema/Schema.h"
+
+namespace corvalt::schema {
+
+void ApplyCodesStep(StepContext& step);
+void ApplyPickersStep(StepContext& step);
+void ApplyParamsStep(StepContext& step);
+void ApplyMonthStep(StepContext& step);
+
+}  // namespace corvalt::schema

@@ -1,0 +1,9 @@
+#include "schema/StepsLater.h"
+
+namespace corvalt::schema {
+
+void ApplyParamsStep(StepContext& step) {
+    (void)step;
+}
+
+}  // namespace corvalt::schema
