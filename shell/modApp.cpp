@@ -44,6 +44,10 @@ QHash<QString, WindowFactory>& factories() {
     static QHash<QString, WindowFactory> f;
     return f;
 }
+QHash<QString, ActionOpener>& openers() {
+    static QHash<QString, ActionOpener> o;
+    return o;
+}
 QHash<QString, QPointer<wfForm>>& instances() {
     static QHash<QString, QPointer<wfForm>> i;
     return i;
@@ -87,6 +91,14 @@ QString ProgramFolder() {
 
 void RegisterWindow(const QString& windowName, WindowFactory factory) {
     factories().insert(windowName, std::move(factory));
+}
+
+void RegisterOpener(const QString& aId, ActionOpener opener) {
+    openers().insert(aId, std::move(opener));
+}
+
+void RegisterInstance(const QString& windowName, wfForm* window) {
+    instances().insert(windowName, window);
 }
 
 wfForm* WindowInstance(const QString& windowName) {
@@ -547,8 +559,16 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
                 return;
             case Kind::Delegated:
-                // The openers of the code-table and declaration subsystems.
-                openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+                // The openers of the code-table and declaration subsystems make their own
+                // access test; without one registered the window opens as a standard one.
+                if (const ActionOpener opener = openers().value(aId)) {
+                    opener(aCod, aId, aPath, aTipAccess, aDefaAccess);
+                } else {
+                    // Never the mask 0 that always passes: a window that is opened is read.
+                    Entry standard = *e;
+                    if (standard.mask == 0) standard.mask = 6;
+                    if (granted(standard, aId)) openWindow(standard, aCod, aId, aPath, aTipAccess, aDefaAccess);
+                }
                 return;
             case Kind::Special:
                 break;

@@ -38,6 +38,14 @@ using WindowFactory = std::function<wfForm*()>;
 void RegisterWindow(const QString& windowName, WindowFactory factory);
 // The open instance of a window, or null.
 wfForm* WindowInstance(const QString& windowName);
+// The subsystems that open their own windows (the code tables, the time codes,
+// the declarations) register an opener for their action identifier; the
+// dispatcher hands it the menu record and opens nothing itself.
+using ActionOpener = std::function<void(const corvalt::Value& aCod, const QString& aId, const QString& aPath,
+                                        int32_t aTipAccess, int32_t aDefaAccess)>;
+void RegisterOpener(const QString& aId, ActionOpener opener);
+// Records an open instance made by an opener, so that WindowInstance finds it.
+void RegisterInstance(const QString& windowName, wfForm* window);
 
 // The program's folder where the marker files are looked up (default: the
 // executable's folder).
