@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -189,7 +191,11 @@ TEST(FlatDialog, SecondFileTypeChosenComesBackWithItsIndexAndPair) {
     DialogDriver driver([&](QFileDialog* d) {
         shownFilter = d->selectedNameFilter();
         shownTitle = d->windowTitle();
-        d->selectFile(file);
+        // Typed into the name box, as the clerk does (selectFile leaves the box alone
+        // while it has the focus).
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QFileInfo(file).fileName());
         static_cast<QDialog*>(d)->accept();
     });
     Call call;
