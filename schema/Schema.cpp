@@ -6,9 +6,9 @@
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
-#include "schema/Tables.h"
 #include "schema/StepsLater.h"
 #include "schema/StepsSetup.h"
+#include "schema/Tables.h"
 
 #include <initializer_list>
 #include <utility>
@@ -56,43 +56,44 @@ std::vector<Step> programSteps() {
                                  step.createMarker(name);
                          }
                      }});
-    steps.push_back({5, QStringLiteral("Selectii de angajati"), [](StepContext& step) {
-                         // The employee pickers: the key (Marca) filters and labels the filter box;
-                         // {Cod_Unit} is the unit of the main window at the first showing.
-                         auto definition = [](const QString& caption, const QString& sql,
-                                              const QString& extraFields) {
-                             return QStringLiteral("<DBRecordset>\r\n<SQLStatement>") + sql +
-                                    QStringLiteral("</SQLStatement>\r\n<Properties>\r\n\t<Property>\r\n"
-                                                   "\t\t<Name>FrmCaption</Name>\r\n\t\t<Value>") +
-                                    caption +
-                                    QStringLiteral("</Value>\r\n\t</Property>\r\n</Properties>\r\n<Fields>\r\n"
-                                                   "\t<Field Name='Marca'>\r\n\t\t<DataType>3</DataType>\r\n"
-                                                   "\t\t<MapTo>1</MapTo>\r\n\t\t<Properties>\r\n"
-                                                   "\t\t\t<Property>\r\n\t\t\t\t<Name>DisplayWidth</Name>\r\n"
-                                                   "\t\t\t\t<Value>900</Value>\r\n\t\t\t</Property>\r\n"
-                                                   "\t\t</Properties>\r\n\t</Field>\r\n"
-                                                   "\t<Field Name='DataUnit'>\r\n"
-                                                   "\t\t<Caption>Data angajarii</Caption>\r\n\t</Field>\r\n") +
-                                    extraFields + QStringLiteral("</Fields>\r\n</DBRecordset>");
-                         };
-                         const QString rows[][2] = {
-                             {QStringLiteral("Corvalt.Rez.SelPerson"),
-                              definition(QStringLiteral("Selectie angajat"),
-                                         QStringLiteral("SELECT Marca, DataUnit FROM pPerson WHERE Cod_Unit = "
-                                                        "{Cod_Unit} AND Plecat = 0 AND Sters = 0"),
-                                         QString())},
-                             {QStringLiteral("Corvalt.Rez.SelPers"),
-                              definition(QStringLiteral("Selectie persoana"),
-                                         QStringLiteral("SELECT Marca, DataUnit, DataPlec FROM pPerson WHERE "
-                                                        "Cod_Unit = {Cod_Unit} AND Sters = 0"),
-                                         QStringLiteral("\t<Field Name='DataPlec'>\r\n"
-                                                        "\t\t<Caption>Data plecarii</Caption>\r\n\t</Field>\r\n"))},
-                         };
-                         for (const auto& row : rows)
-                             step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") +
-                                          quoted(row[0]) + QStringLiteral(", ") + quoted(row[1]) +
-                                          QStringLiteral(")"));
-                     }});
+    steps.push_back(
+        {5, QStringLiteral("Selectii de angajati"), [](StepContext& step) {
+             // The employee pickers: the key (Marca) filters and labels the filter box;
+             // {Cod_Unit} is the unit of the main window at the first showing.
+             auto definition = [](const QString& caption, const QString& sql, const QString& extraFields) {
+                 return QStringLiteral("<DBRecordset>\r\n<SQLStatement>") + sql +
+                        QStringLiteral(
+                            "</SQLStatement>\r\n<Properties>\r\n\t<Property>\r\n"
+                            "\t\t<Name>FrmCaption</Name>\r\n\t\t<Value>") +
+                        caption +
+                        QStringLiteral(
+                            "</Value>\r\n\t</Property>\r\n</Properties>\r\n<Fields>\r\n"
+                            "\t<Field Name='Marca'>\r\n\t\t<DataType>3</DataType>\r\n"
+                            "\t\t<MapTo>1</MapTo>\r\n\t\t<Properties>\r\n"
+                            "\t\t\t<Property>\r\n\t\t\t\t<Name>DisplayWidth</Name>\r\n"
+                            "\t\t\t\t<Value>900</Value>\r\n\t\t\t</Property>\r\n"
+                            "\t\t</Properties>\r\n\t</Field>\r\n"
+                            "\t<Field Name='DataUnit'>\r\n"
+                            "\t\t<Caption>Data angajarii</Caption>\r\n\t</Field>\r\n") +
+                        extraFields + QStringLiteral("</Fields>\r\n</DBRecordset>");
+             };
+             const QString rows[][2] = {
+                 {QStringLiteral("Corvalt.Rez.SelPerson"),
+                  definition(QStringLiteral("Selectie angajat"),
+                             QStringLiteral("SELECT Marca, DataUnit FROM pPerson WHERE Cod_Unit = "
+                                            "{Cod_Unit} AND Plecat = 0 AND Sters = 0"),
+                             QString())},
+                 {QStringLiteral("Corvalt.Rez.SelPers"),
+                  definition(QStringLiteral("Selectie persoana"),
+                             QStringLiteral("SELECT Marca, DataUnit, DataPlec FROM pPerson WHERE "
+                                            "Cod_Unit = {Cod_Unit} AND Sters = 0"),
+                             QStringLiteral("\t<Field Name='DataPlec'>\r\n"
+                                            "\t\t<Caption>Data plecarii</Caption>\r\n\t</Field>\r\n"))},
+             };
+             for (const auto& row : rows)
+                 step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") +
+                              quoted(row[0]) + QStringLiteral(", ") + quoted(row[1]) + QStringLiteral(")"));
+         }});
     steps.push_back({6, QStringLiteral("Date de identificare ale angajatorului"), [](StepContext& step) {
                          Table unit;
                          unit.name = QStringLiteral("CFGCorvalt");
@@ -235,6 +236,10 @@ void RegisterSpellings() {
         if (!t.archiveName.isEmpty()) registerSpelling(t.archiveName);
         for (const Column& c : t.columns) registerSpelling(c.name);
     }
+    RegisterUnitIdentificationSpellings();
+    RegisterCodesSpellings();
+    RegisterPickersSpellings();
+    RegisterParamsSpellings();
 }
 
 int PrepareDatabase(stravon::DBConnection& conn) {

@@ -12,4 +12,10 @@ void ApplyPickersStep(StepContext& step);
 void ApplyParamsStep(StepContext& step);
 void ApplyMonthStep(StepContext& step);
 
+// The spellings of what these steps add, made known to the data library whenever
+// a database is prepared (PostgreSQL returns names in lower case).
+void RegisterCodesSpellings();
+void RegisterPickersSpellings();
+void RegisterParamsSpellings();
+
 }  // namespace corvalt::schema

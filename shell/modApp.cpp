@@ -101,6 +101,10 @@ void RegisterInstance(const QString& windowName, wfForm* window) {
     instances().insert(windowName, window);
 }
 
+WindowFactory WindowFactoryOf(const QString& windowName) {
+    return factories().value(windowName);
+}
+
 wfForm* WindowInstance(const QString& windowName) {
     return instances().value(windowName).data();
 }
@@ -567,7 +571,8 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                     // Never the mask 0 that always passes: a window that is opened is read.
                     Entry standard = *e;
                     if (standard.mask == 0) standard.mask = 6;
-                    if (granted(standard, aId)) openWindow(standard, aCod, aId, aPath, aTipAccess, aDefaAccess);
+                    if (granted(standard, aId))
+                        openWindow(standard, aCod, aId, aPath, aTipAccess, aDefaAccess);
                 }
                 return;
             case Kind::Special:

@@ -38,6 +38,8 @@ using WindowFactory = std::function<wfForm*()>;
 void RegisterWindow(const QString& windowName, WindowFactory factory);
 // The open instance of a window, or null.
 wfForm* WindowInstance(const QString& windowName);
+// The factory registered for a window name, or an empty one.
+WindowFactory WindowFactoryOf(const QString& windowName);
 // The subsystems that open their own windows (the code tables, the time codes,
 // the declarations) register an opener for their action identifier; the
 // dispatcher hands it the menu record and opens nothing itself.

@@ -402,6 +402,11 @@ int32_t RowColor(int32_t index) {
     }
 }
 
+QColor RowQColor(int32_t index) {
+    const int32_t c = RowColor(index);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
 double Val(const QString& text) {
     int i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;

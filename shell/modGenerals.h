@@ -4,6 +4,7 @@
 // transposition, row colours, and the one-line reads of the month tables.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -70,6 +71,8 @@ void ErrBox(const QString& text, const QString& text2 = QString(), bool flag = f
 
 // The background colour of list row `index` (Windows RGB).
 int32_t RowColor(int32_t index);
+// The same colour for a Qt palette.
+QColor RowQColor(int32_t index);
 
 // Parses "code-name;code-name;..." into a matrix: (0, i) the code as a number (the
 // leading digits before the "-", 0 when none), (1, i) the trimmed name. An item

@@ -143,6 +143,13 @@ void wfActions::Remove(const QVariant& vntIndexKey) {
     items_.erase(std::find(items_.begin(), items_.end(), a));
 }
 
+void wfActions::SetEditActions(const QString& validName) {
+    Clear();
+    Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    Append(validName, 120, QStringLiteral("Validez"), false, true, true);
+    Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+}
+
 void wfActions::Clear() {
     while (!items_.empty()) {
         items_.front()->setParent(nullptr);

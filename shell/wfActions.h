@@ -64,6 +64,9 @@ public:
 
     // "actHelp" F1 "Ajutor", "actSave" F9 (disabled), "actCancel" F10 "Renunt".
     void AddStandardAction(const QString& SaveCaption);
+    // Replaces the actions with the edit set of the editing windows: "actHelp" F1
+    // "Ajutor", `validName` F9 "Validez", "actRenunt" F10 "Renunt" (published by show).
+    void SetEditActions(const QString& validName);
     // Publishes the whole toolbar, one layer (the Ctrl layer while Ctrl is held).
     void show();
     // A name already present raises 457 and adds nothing.

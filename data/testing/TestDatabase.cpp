@@ -1,6 +1,8 @@
 #include "data/testing/TestDatabase.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <libpq-fe.h>
@@ -95,15 +97,69 @@ QString newPostgresDatabase() {
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
 }
 
-QString newSqliteDatabase() {
+QTemporaryDir& sqliteFolder() {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/corvalt-test-XXXXXX"));
-    static std::atomic<int> counter{0};
     if (!folder.isValid()) throw std::runtime_error("cannot create a temporary folder for test databases");
-    return QStringLiteral("Provider=SQLite;Data Source=") +
-           folder.filePath(QStringLiteral("db-%1.sqlite").arg(++counter));
+    return folder;
+}
+
+QString newSqliteFile() {
+    static std::atomic<int> counter{0};
+    return sqliteFolder().filePath(QStringLiteral("db-%1.sqlite").arg(++counter));
+}
+
+QString newSqliteDatabase() {
+    return QStringLiteral("Provider=SQLite;Data Source=") + newSqliteFile();
+}
+
+const QString kDataSource = QStringLiteral("Data Source=");
+
+QString dataSourceOf(const QString& cs) {
+    return cs.mid(cs.indexOf(kDataSource) + kDataSource.size());
+}
+
+// The database name of a PostgreSQL test connection string (dbname='...').
+QByteArray databaseOf(const QString& cs) {
+    const QString info = dataSourceOf(cs);
+    const qsizetype at = info.lastIndexOf(QStringLiteral("dbname='"));
+    const qsizetype from = at + 8;
+    return info.mid(from, info.indexOf(QLatin1Char('\''), from) - from).toUtf8();
 }
 
 }  // namespace
+
+QString testConnectionStringFromTemplate(const QString& key,
+                                         const std::function<void(const QString&)>& build) {
+    static std::mutex mutex;
+    static QHash<QString, QString> templates;  // key -> the template's connection string
+    std::lock_guard lock(mutex);
+    auto it = templates.find(key);
+    if (it == templates.end()) {
+        const QString cs = testConnectionString();
+        build(cs);
+        it = templates.insert(key, cs);
+    }
+    if (!onPostgres()) {
+        const QString from = dataSourceOf(*it);
+        const QString to = newSqliteFile();
+        if (!QFile::copy(from, to)) throw std::runtime_error("cannot copy the template test database");
+        // A write-ahead log left by the template's last connection belongs to the copy too.
+        if (QFile::exists(from + QStringLiteral("-wal")) &&
+            !QFile::copy(from + QStringLiteral("-wal"), to + QStringLiteral("-wal")))
+            throw std::runtime_error("cannot copy the template test database's log");
+        return QStringLiteral("Provider=SQLite;Data Source=") + to;
+    }
+    static std::atomic<int> counter{0};
+    const QByteArray name =
+        "corvalt_test_" + QByteArray::number(qint64(getpid())) + "_t" + QByteArray::number(++counter);
+    runOnServer("CREATE DATABASE " + name + " TEMPLATE " + databaseOf(*it));
+    {
+        CreatedDatabases& created = createdDatabases();
+        std::lock_guard createdLock(created.mutex);
+        created.names.push_back(name);
+    }
+    return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
+}
 
 bool onPostgres() {
     const QString engine = QString::fromLocal8Bit(qgetenv("CORVALT_TEST_ENGINE")).trimmed();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "data/provider/Engine.h"
@@ -19,6 +20,13 @@ bool onPostgres();
 // SQLite: a new file in a temporary folder of the process; PostgreSQL: a new database
 // named after the process and a counter, dropped when the process ends.
 QString testConnectionString();
+
+// A new database that starts as a copy of the template named `key`, built once per
+// process by `build` on a fresh database (see testConnectionString) whose connections
+// it must have closed when it returns. Copies are much cheaper than building a schema
+// anew for every test (SQLite: a file copy; PostgreSQL: CREATE DATABASE ... TEMPLATE).
+QString testConnectionStringFromTemplate(const QString& key,
+                                         const std::function<void(const QString&)>& build);
 
 // An engine session on a new empty database (see testConnectionString).
 std::unique_ptr<stravon::engine::Engine> openTestEngine();

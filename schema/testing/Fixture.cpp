@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -373,16 +374,33 @@ std::shared_ptr<stravon::DBConnection> OpenBlankDatabase() {
     return open();
 }
 
-std::shared_ptr<stravon::DBConnection> CreateEmptyDatabase() {
-    auto conn = open();
+namespace {
+
+// A copy of the database that `fill` makes once per process on a new database with
+// the schema; the copy is prepared again, which only makes the names known.
+std::shared_ptr<stravon::DBConnection> fromTemplate(const QString& key,
+                                                    const std::function<void(stravon::DBConnection&)>& fill) {
+    const QString cs = stravon::testing::testConnectionStringFromTemplate(key, [&](const QString& source) {
+        auto conn = stravon::DBConnection::create();
+        conn->OpenConnection(source);
+        schema::PrepareDatabase(*conn);
+        if (fill) fill(*conn);
+        conn->CloseConnection();
+    });
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(cs);
     schema::PrepareDatabase(*conn);
     return conn;
 }
 
+}  // namespace
+
+std::shared_ptr<stravon::DBConnection> CreateEmptyDatabase() {
+    return fromTemplate(QStringLiteral("schema"), nullptr);
+}
+
 std::shared_ptr<stravon::DBConnection> CreateFixtureDatabase() {
-    auto conn = CreateEmptyDatabase();
-    PopulateFixture(*conn);
-    return conn;
+    return fromTemplate(QStringLiteral("fixture"), PopulateFixture);
 }
 
 }  // namespace corvalt::fixture

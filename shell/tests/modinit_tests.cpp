@@ -558,6 +558,8 @@ TEST_F(ModInitTest, CodeZeroRowsOfANewMonth) {
 }
 
 TEST_F(ModInitTest, OneFailingCodeTableDoesNotStopTheOthers) {
+    // The view over the trades' months depends on the table (PostgreSQL refuses otherwise).
+    exec(QStringLiteral("DROP VIEW V_CorvaltPrinting_AllpMeserii"));
     exec(QStringLiteral("DROP TABLE pMeserii"));
     GCf_L_s = 6;
     EXPECT_FALSE(modInit::InitCodeZeroRows());
