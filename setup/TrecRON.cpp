@@ -13,7 +13,7 @@ namespace setup {
 
 namespace {
 
-// The amounts of each monthly table; rates, percentages and counts stay.
+// The amounts of each monthly table; rates, percentages, coefficients and counts stay.
 const struct {
     const char* table;
     QStringList columns;
@@ -44,19 +44,21 @@ const struct {
       "limdededuangajat",
       "DiurnaRO_LeiPeZi",
       "DedPersBz",
-      "PlfCDC",
       "LimDedPPriv",
       "LimDedPS",
-      "PretTichMasa",
-      "PCastigMed"}},
+      "PretTichMasa"}},
     {"Impozite", {"LimInf", "LimSup", "ParteFixa", "Plafon"}},
     {"Deduceri", {"DedMax"}},
 };
 
+// The months still in old lei: up to June 2005 and not yet converted. A later
+// month is in new lei whatever its flag says (the loader marks it on opening).
+const QString kOldLei = QStringLiteral("InRON=0 AND Anul*12+Luna<=24066");
+
 QString notConverted(const QString& prefix, const QString& table) {
     return QStringLiteral(
                "EXISTS (SELECT 1 FROM p%1CfgLuna c WHERE c.Cod_Unit=%2.Cod_Unit AND c.Anul=%2.Anul "
-               "AND c.Luna=%2.Luna AND c.InRON=0)")
+               "AND c.Luna=%2.Luna AND c.InRON=0 AND c.Anul*12+c.Luna<=24066)")
         .arg(prefix, table);
 }
 
@@ -66,8 +68,8 @@ std::shared_ptr<stravon::DBRecordset> trecRON(stravon::DBConnection& conn, strav
     const QString unit = QString::number(args[0].toInt32());
     int pending = 0;
     for (const QString prefix : {QString(), QStringLiteral("Arh")}) {
-        auto rs = conn.Execute(QStringLiteral("SELECT COUNT(*) FROM p%1CfgLuna WHERE Cod_Unit=%2 AND InRON=0")
-                                   .arg(prefix, unit));
+        auto rs = conn.Execute(QStringLiteral("SELECT COUNT(*) FROM p%1CfgLuna WHERE Cod_Unit=%2 AND %3")
+                                   .arg(prefix, unit, kOldLei));
         if (rs && !rs->Eof()) pending += rs->Fields()->Item(0)->Value().toInt32();
     }
     if (pending == 0)
@@ -81,7 +83,7 @@ std::shared_ptr<stravon::DBRecordset> trecRON(stravon::DBConnection& conn, strav
             for (const QString& c : kAmounts[i].columns)
                 sets << QStringLiteral("%1=ROUND(%1/10000.0, 4)").arg(c);
             if (i == 0) sets << QStringLiteral("InRON=1");
-            const QString where = i == 0 ? QStringLiteral("InRON=0") : notConverted(prefix, table);
+            const QString where = i == 0 ? kOldLei : notConverted(prefix, table);
             conn.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
                          sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE Cod_Unit=") + unit +
                          QStringLiteral(" AND ") + where);

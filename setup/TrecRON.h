@@ -4,11 +4,11 @@
 
 namespace setup {
 
-// Registers SP_CORV_TrecRON(CodUnit): in every month of the unit not yet
-// converted (p[Arh]CfgLuna.InRON = 0), working and archived, the amounts of the
-// month's parameters, tax brackets and personal deductions are divided by
-// 10 000 (four decimals) and the month is marked converted. It runs inside the
-// caller's transaction; a unit with no month left to convert raises.
+// Registers SP_CORV_TrecRON(CodUnit): in every month of the unit still in old
+// lei (p[Arh]CfgLuna.InRON = 0, up to June 2005), working and archived, the
+// amounts of the month's parameters, tax brackets and personal deductions are
+// divided by 10 000 (four decimals) and the month is marked converted. It runs
+// inside the caller's transaction; a unit with no month left to convert raises.
 void RegisterTrecRON();
 
 }  // namespace setup

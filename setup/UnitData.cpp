@@ -3,7 +3,13 @@
 #include <QDate>
 #include <QStringList>
 
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "platform/value/Error.h"
 #include "shell/DBUtils.h"
+#include "shell/Globals.h"
 #include "staff/modUpdCfg.h"
 
 namespace setup {
@@ -147,6 +153,57 @@ bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, 
                           .arg(number(in.startYear))
                           .arg(number(in.startMonth));
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
+}
+
+QString GetLstCuPontZi(int year, int month) {
+    (void)year;
+    (void)month;
+    QString list = QStringLiteral("0-Nu;2-Detaliat");
+    if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252) list += QStringLiteral(";3-Detal. cu h,m");
+    return list;
+}
+
+namespace {
+
+const QString kCuPontZi = QStringLiteral("ResID='Corvalt.CuPontZi' AND PValue=");
+
+QString unitText(int32_t unit) {
+    return text(QString::number(unit));
+}
+
+}  // namespace
+
+QString CuPontZiStart(stravon::DBConnection& conn, int32_t unit, int year, int month) {
+    const QString first = QDate(year, month, 1).toString(QStringLiteral("yyyy-MM-dd"));
+    auto rs =
+        conn.Execute(QStringLiteral("SELECT StartDate FROM resParam WHERE ") + kCuPontZi + unitText(unit) +
+                     QStringLiteral(" AND StartDate<='%1' AND COALESCE(EndDate,'9000-01-01')>'%1' "
+                                    "ORDER BY StartDate DESC")
+                         .arg(first));
+    if (!rs || rs->Eof())
+        throw corvalt::Error(
+            3021, QStringLiteral("GetCuPontZiDin"),
+            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+    return rs->Fields()->Item(0)->Value().toDate().toIso();
+}
+
+void ChangeCuPontZi(stravon::DBConnection& conn, int32_t unit, const QString& currentStart,
+                    const QString& fromDate, int mode) {
+    const QString open = QStringLiteral(" WHERE ") + kCuPontZi + unitText(unit) +
+                         QStringLiteral(" AND StartDate='%1' AND EndDate IS NULL");
+    if (!currentStart.isEmpty() && fromDate == currentStart) {
+        conn.Execute(QStringLiteral("UPDATE resParam SET Flag=%1").arg(mode) + open.arg(currentStart));
+        return;
+    }
+    if (!currentStart.isEmpty())
+        conn.Execute(QStringLiteral("UPDATE resParam SET EndDate='%1'").arg(fromDate) +
+                     open.arg(currentStart));
+    conn.Execute(
+        QStringLiteral("INSERT INTO resParam (ResID, UName, StartDate, EndDate, Flag, PValue, CData) "
+                       "VALUES ('Corvalt.CuPontZi', '', '%1', NULL, %2, %3, '')")
+            .arg(fromDate)
+            .arg(mode)
+            .arg(unitText(unit)));
 }
 
 }  // namespace setup

@@ -44,6 +44,21 @@ QString UpdateUnitSql(int32_t unit, const UnitInput& in, const QString& oper, co
 bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
                 const QString& when, QString* error);
 
+// The daily-timesheet modes offered for the month: "0-Nu;2-Detaliat", and
+// ";3-Detal. cu h,m" with the production-output edition 252.
+QString GetLstCuPontZi(int year, int month);
+
+// StartDate ("yyyy-mm-dd") of the unit's timesheet-mode row in force on the
+// first day of the month; raises when no row is in force.
+QString CuPontZiStart(stravon::DBConnection& conn, int32_t unit, int year, int month);
+
+// Changes the unit's timesheet mode from `fromDate` ("yyyy-mm-dd"), in the
+// caller's transaction: the open row starting on that day takes the new mode;
+// otherwise the open row starting on `currentStart` (when there is one) ends on
+// `fromDate` and a new open row starts there.
+void ChangeCuPontZi(stravon::DBConnection& conn, int32_t unit, const QString& currentStart,
+                    const QString& fromDate, int mode);
+
 // The earliest start year accepted, and the latest (next year).
 int MinStartYear();
 int MaxStartYear();

@@ -1,6 +1,7 @@
 #include "setup/frmC_InitUnit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 
+#include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -171,14 +173,42 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     // The tab order follows the frames' reading order.
     setTabOrder(DBtx_Start[1], DBtx_CF);
 
-    wfActions* acts = Actions();
-    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    if (mode_ == ModeArchive) {
-        acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    } else {
-        acts->Append(QStringLiteral("actConfirm"), 120, QStringLiteral("Salvez"), false, true, true);
-        acts->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
-    }
+    // The special-configuration panel, shown over the data frames on demand.
+    fr_CfgSpec = new QGroupBox(QStringLiteral(" Configurari speciale "), this);
+    fr_CfgSpec->setObjectName(QStringLiteral("fr_CfgSpec"));
+    auto* gs = new QGridLayout(fr_CfgSpec);
+    ck_CuActi = new QCheckBox(fr_CfgSpec);
+    ck_CuActi->setObjectName(QStringLiteral("ck_CuActi"));
+    ck_CuSSec = new QCheckBox(fr_CfgSpec);
+    ck_CuSSec->setObjectName(QStringLiteral("ck_CuSSec"));
+    DBcb_CuPontZi = new QComboBox(fr_CfgSpec);
+    DBcb_CuPontZi->setObjectName(QStringLiteral("DBcb_CuPontZi"));
+    TxDt_CuPontZiDin = new zenthor::TextDate(fr_CfgSpec);
+    TxDt_CuPontZiDin->setObjectName(QStringLiteral("TxDt_CuPontZiDin"));
+    TxDt_CuPontZiDin->setMark(QStringLiteral("/"));
+    TxDt_CuPontZiDin->setEnabled(false);
+    auto specLabel = [this, gs](const char* name, const char* caption, QWidget* w, int r) {
+        auto* lb = new QLabel(QLatin1String(caption), fr_CfgSpec);
+        if (*name) lb->setObjectName(QLatin1String(name));
+        gs->addWidget(lb, r, 0);
+        gs->addWidget(w, r, 1, Qt::AlignLeft);
+    };
+    specLabel("lb_CuActi", "Cu activitati :", ck_CuActi, 0);
+    specLabel("lb_CuSSec", "Cu subsectii :", ck_CuSSec, 1);
+    specLabel("", "Cu pontaj zilnic :", DBcb_CuPontZi, 2);
+    specLabel("lb_CuPontZiDin", "Din data :", TxDt_CuPontZiDin, 3);
+    gs->setRowStretch(4, 1);
+    fr_CfgSpec->hide();
+    connect(DBcb_CuPontZi, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (fillingSpec_ || index < 0) return;
+        // A new mode starts, by default, with the working month.
+        const QVariant id = DBcb_CuPontZi->itemData(index);
+        if (id.isValid() && id.toInt() != GCf_CuPontZi)
+            TxDt_CuPontZiDin->setCDateYMD(
+                QStringLiteral("%1-%2-01").arg(GCf_A_s).arg(GCf_L_s, 2, 10, QChar(u'0')));
+    });
+
+    mainSet();
     FormInit();
     FinishLoad();
 }
@@ -241,6 +271,7 @@ void frmC_InitUnit::FormInit() {
     try {
         auto rs = DBConn->Execute(sql);
         if (rs && !rs->Eof()) {
+            rowRead_ = true;
             DBtx_Start[0]->setText(fieldText(rs, "AnDeLucru"));
             DBtx_Start[1]->setText(fieldText(rs, "LunaDeLucru"));
             const bool persFiz = fieldText(rs, "PersFiz", true) != QLatin1String("0");
@@ -374,8 +405,152 @@ bool frmC_InitUnit::ValidUnit() {
     return false;
 }
 
+void frmC_InitUnit::mainSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    if (mode_ == ModeArchive) {
+        acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    } else {
+        acts->Append(QStringLiteral("actConfirm"), 120, QStringLiteral("Salvez"), false, true, true);
+        acts->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    }
+    acts->Append(QStringLiteral("actCfgSpec"), 117, QStringLiteral("CfgSpec"), true, true, mode_ == ModeEdit);
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+void frmC_InitUnit::specialSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    acts->Append(QStringLiteral("actSpConfirm"), 120, QStringLiteral("Confirm"), false, true, true);
+    acts->Append(QStringLiteral("actSpRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+bool frmC_InitUnit::specialOpen() const {
+    return fr_CfgSpec->isVisible();
+}
+
+QString frmC_InitUnit::GetCuPontZiDin() {
+    try {
+        return CuPontZiStart(*DBConn, CCod_Unit, GCf_A_s, GCf_L_s);
+    } catch (const corvalt::Error& e) {
+        const QString detail = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        Host().logError(
+            QStringLiteral("Eroare la obtinerea datei de start a configurarii pontajului zilnic - "
+                           "Ofrm_InitUnit::GetCuPontZiDin()"),
+            detail);
+        wfCommon::MsgBoxEx(
+            QStringLiteral("Eroare la obtinerea datei de start a configurarii pontajului zilnic ..."), detail,
+            16, QStringLiteral("Corvalt"));
+        return QString();
+    }
+}
+
+void frmC_InitUnit::CfgSpec() {
+    if (mode_ != ModeEdit || specialOpen()) return;
+    const QColor colour = modeColor(mode_);
+    for (QWidget* w : std::initializer_list<QWidget*>{fr_CfgSpec, DBcb_CuPontZi, TxDt_CuPontZiDin}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, colour);
+        p.setColor(QPalette::Base, colour);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    if (!rowRead_) {
+        wfCommon::MsgBoxEx(QStringLiteral("Unitatea nu a fost inca initializata ..."),
+                           QStringLiteral("Trebuie sa creati unitatea inainte de configurari speciale."), 64,
+                           QStringLiteral("Corvalt"));
+        return;
+    }
+    ck_CuActi->setChecked(GCf_CuActi != 0);
+    ck_CuSSec->setChecked(GCf_CuSSec != 0);
+    fillingSpec_ = true;
+    DBcb_CuPontZi->clear();
+    for (const QString& item : GetLstCuPontZi(GCf_A_s, GCf_L_s).split(QLatin1Char(';'))) {
+        const int dash = item.indexOf(QLatin1Char('-'));
+        if (dash > 0) DBcb_CuPontZi->addItem(item.mid(dash + 1), item.left(dash).toInt());
+    }
+    DBcb_CuPontZi->setCurrentIndex(DBcb_CuPontZi->findData(int(GCf_CuPontZi)));
+    fillingSpec_ = false;
+    const QString from = GetCuPontZiDin();
+    TxDt_CuPontZiDin->setCDateYMD(from.isEmpty() ? QStringLiteral("0000-00-00") : from);
+
+    // Over the initialisation frame, down over the signatures.
+    const QRect top = frames_[0]->geometry();
+    const QRect bottom = frames_[5]->geometry();
+    fr_CfgSpec->setGeometry(top.left(), top.top(), top.width(), std::max(bottom.bottom() - top.top(), 120));
+    fr_CfgSpec->show();
+    fr_CfgSpec->raise();
+    wfCommon::MsgBoxEx(QStringLiteral("ATENTIE - O configurare incorecta poate duce la pierderi de date") +
+                           QLatin1Char('\r') +
+                           QStringLiteral("sau la o funtionare incorecta a programului !!!"),
+                       QStringLiteral("Daca nu sunteti sigur(a) de implicatii mai bine ne intrebati ..."), 16,
+                       QStringLiteral("Corvalt"));
+    for (QGroupBox* f : frames_) f->setEnabled(false);
+    specialSet();
+    DBcb_CuPontZi->setFocus();
+}
+
+void frmC_InitUnit::closeCfgSpec() {
+    for (QGroupBox* f : frames_) f->setEnabled(true);
+    DBtx_CF->setFocus();
+    fr_CfgSpec->hide();
+    mainSet();
+}
+
+bool frmC_InitUnit::SpConfirm() {
+    bool began = false;
+    try {
+        DBConn->BeginTrans();
+        began = true;
+        const QString current = GetCuPontZiDin();
+        const QVariant id = DBcb_CuPontZi->currentData();
+        const int16_t mode = id.isValid() ? int16_t(id.toInt()) : GCf_CuPontZi;
+        if (mode != GCf_CuPontZi) {
+            const corvalt::Date from = TxDt_CuPontZiDin->GetDate(true);
+            if (from.serial() == 0)
+                throw corvalt::Error(13, QStringLiteral("Ofrm_InitUnit::SpConfirm"),
+                                     QStringLiteral("Data este incorecta ..."));
+            ChangeCuPontZi(*DBConn, CCod_Unit, current, from.toIso(), mode);
+        }
+        DBConn->CommitTrans();
+        began = false;
+        // Only a committed change reaches what the rest of the program reads.
+        GCf_CuPontZi = mode;
+        closeCfgSpec();
+        return true;
+    } catch (const corvalt::Error& e) {
+        if (began) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (const corvalt::Error&) {
+            }
+        }
+        const QString detail = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        Host().logError(
+            QStringLiteral("Eroare la validarea configurarilor speciale - Ofrm_InitUnit::SpConfirm"), detail);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la validarea configurarilor speciale ..."), detail, 16,
+                           QStringLiteral("Corvalt"));
+        return false;
+    }
+}
+
 void frmC_InitUnit::OnAction(wfAction* action) {
-    if (action->Name() == QLatin1String("actConfirm")) ValidUnit();
+    const QString& name = action->Name();
+    if (name == QLatin1String("actConfirm"))
+        ValidUnit();
+    else if (name == QLatin1String("actCfgSpec"))
+        CfgSpec();
+    else if (name == QLatin1String("actSpConfirm"))
+        SpConfirm();
+    else if (name == QLatin1String("actSpRenunt"))
+        closeCfgSpec();
 }
 
 bool frmC_InitUnit::eventFilter(QObject* watched, QEvent* event) {
@@ -392,8 +567,17 @@ bool frmC_InitUnit::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::FocusIn) {
         auto* b = qobject_cast<QLineEdit*>(watched);
-        if (b && b->window() == this) b->selectAll();
+        if (b && b->window() == this && !b->parentWidget()->inherits("zenthor::TextDate")) b->selectAll();
+        if (watched == ck_CuActi || watched == ck_CuSSec) {
+            auto* ck = static_cast<QWidget*>(watched);
+            QPalette p = ck->palette();
+            p.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+            ck->setPalette(p);
+            ck->setAutoFillBackground(true);
+        }
     } else if (event->type() == QEvent::FocusOut) {
+        if (watched == ck_CuActi || watched == ck_CuSSec)
+            static_cast<QWidget*>(watched)->setPalette(palette());
         for (QLineEdit* rc : DBtx_RC)
             if (watched == rc && rc->text().trimmed().isEmpty()) rc->clear();
     }

@@ -1,7 +1,9 @@
 // The employer initialisation window "Initializare unitate": the identification
 // row of the current unit (fiscal identity, trade register, name, address, bank
 // accounts, report headers and signatures). Without a unit row it creates the
-// unit with its first working month; in an archived month it only shows.
+// unit with its first working month; in an archived month it only shows. Its
+// panel "Configurari speciale" (Ctrl+F6) changes the unit's daily-timesheet
+// mode from a given day.
 #pragma once
 
 #include <array>
@@ -10,9 +12,14 @@
 #include "shell/wfForm.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+
+namespace zenthor {
+class TextDate;
+}
 
 namespace setup {
 
@@ -27,6 +34,14 @@ public:
     Mode mode() const { return mode_; }
     // The save of F9: checks, asks (new unit), writes in one transaction and closes.
     bool ValidUnit();
+    // The special configuration (Ctrl+F6): the panel over the data frames.
+    void CfgSpec();
+    // F9 of the panel: stores a changed timesheet mode in one transaction.
+    bool SpConfirm();
+    // Start of the timesheet-mode row in force for the working month ("yyyy-mm-dd"),
+    // or an empty text after a reported failure.
+    QString GetCuPontZiDin();
+    bool specialOpen() const;
 
 protected:
     void OnAction(wfAction* action) override;
@@ -34,6 +49,9 @@ protected:
 
 private:
     QLineEdit* box(const QString& name, int maxLength, bool digits, bool upper);
+    void mainSet();
+    void specialSet();
+    void closeCfgSpec();
     void FormInit();
     UnitInput input() const;
 
@@ -54,6 +72,13 @@ private:
     std::array<QLineEdit*, 5> DBtx_Cal;
     std::array<QLineEdit*, 5> DBtx_Semn;
     std::array<QGroupBox*, 6> frames_;
+    QGroupBox* fr_CfgSpec;
+    QCheckBox* ck_CuActi;
+    QCheckBox* ck_CuSSec;
+    QComboBox* DBcb_CuPontZi;
+    zenthor::TextDate* TxDt_CuPontZiDin;
+    bool rowRead_ = false;
+    bool fillingSpec_ = false;
 };
 
 }  // namespace setup

@@ -147,18 +147,14 @@ void frmC_Transe::mainSet() {
 void frmC_Transe::editSet() {
     wfActions* acts = Actions();
     acts->DisableEvents = true;
-    acts->Clear();
-    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    acts->Append(QStringLiteral("actValid"), 120, QStringLiteral("Validez"), false, true, true);
-    acts->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    acts->SetEditActions(QStringLiteral("actValid"));
     acts->DisableEvents = false;
     acts->show();
 }
 
 void frmC_Transe::colours() {
-    const QColor c = QColor::fromRgb(QRgb(modGenerals::RowColor(mode_)));
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(c.blue(), c.green(), c.red()));
+    p.setColor(QPalette::Window, modGenerals::RowQColor(mode_));
     setPalette(p);
     setAutoFillBackground(true);
 }
@@ -541,6 +537,13 @@ void frmC_Transe::deleteRow() {
     DBGr_Tran->setDBDataSource(rs_);
     mainSet();
     DBGr_Tran->Refresh();
+}
+
+void frmC_Transe::OnAfterLoad() {
+    // The dispatcher hands over the menu record after the window was made: the
+    // write actions follow the right of that record.
+    if (mode_ == Browse) mainSet();
+    wfForm::OnAfterLoad();
 }
 
 void frmC_Transe::closeEvent(QCloseEvent* event) {

@@ -49,6 +49,7 @@ protected:
     void Actions_OnExecute(wfAction* action) override;
     void OnAction(wfAction* action) override;
     void closeEvent(QCloseEvent* event) override;
+    void OnAfterLoad() override;
 
 private:
     void fillTables();

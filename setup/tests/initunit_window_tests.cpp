@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "controls/text/TextDate.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 #include "shell/wfMsgBox.h"
@@ -140,6 +143,14 @@ TEST_F(NewUnitWindowTest, NoAtTheSecondQuestionWritesNothing) {
     EXPECT_EQ(count(QStringLiteral("pCfgLuna")), 0);
 }
 
+TEST_F(NewUnitWindowTest, SpecialConfigurationIsNotOffered) {
+    ASSERT_TRUE(window->Actions()->Contains(QStringLiteral("actCfgSpec")));
+    EXPECT_FALSE(window->Actions()->Item(QStringLiteral("actCfgSpec"))->Visible());
+    press(Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_FALSE(window->specialOpen());
+}
+
 TEST_F(NewUnitWindowTest, RefusedStartMonthLeavesEverythingUnchanged) {
     type("DBtx_Start1", QStringLiteral("13"));
     type("DBtx_CF", QStringLiteral("12345678"));
@@ -207,6 +218,122 @@ TEST_F(CurrentUnitWindowTest, ArchivedMonthOnlyShows) {
     EXPECT_FALSE(window->Actions()->Contains(QStringLiteral("actConfirm")));
     EXPECT_EQ(window->Actions()->Item(QStringLiteral("actCancel"))->Caption(), QStringLiteral("Iesire"));
     leaveArchive();
+}
+
+// The special-configuration panel over the current unit: the fixture's unit has
+// one open timesheet-mode row from 2023-01-01 with mode 1.
+class SpecialPanelTest : public CurrentUnitWindowTest {
+protected:
+    void SetUp() override {
+        CurrentUnitWindowTest::SetUp();
+        GCf_CuPontZi = 1;
+        GCf_CuActi = 1;
+        GCf_CuSSec = 0;
+    }
+    void openPanel() {
+        open();
+        BoxAnswerer answers({});
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_F6,
+                        Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(window->specialOpen());
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(
+            QStringLiteral("ATENTIE - O configurare incorecta poate duce la pierderi de date")));
+    }
+    QComboBox* modes() const { return window->findChild<QComboBox*>(QStringLiteral("DBcb_CuPontZi")); }
+    QString from() const {
+        return window->findChild<zenthor::TextDate*>(QStringLiteral("TxDt_CuPontZiDin"))->CDateYMD();
+    }
+    static int rows(const QString& where = QString()) {
+        return count(QStringLiteral("resParam WHERE ResID='Corvalt.CuPontZi' AND PValue='1'") + where);
+    }
+};
+
+TEST_F(SpecialPanelTest, OpensOverTheFramesAndRenuntLeavesItUnchanged) {
+    openPanel();
+    EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("ck_CuActi"))->isChecked());
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("ck_CuSSec"))->isChecked());
+    EXPECT_EQ(from(), QStringLiteral("2023/01/01"));
+    EXPECT_FALSE(window->findChild<QGroupBox*>(QStringLiteral("fr_Adr"))->isEnabled());
+    EXPECT_EQ(window->Actions()->Item(QStringLiteral("actSpConfirm"))->Caption(), QStringLiteral("Confirm"));
+    snapshot("frmC_InitUnit-special");
+    modes()->setFocus();
+    QTest::keyClick(modes(), Qt::Key_End);
+    EXPECT_EQ(from(), QStringLiteral("2024/05/01"));  // a new mode starts with the working month
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->specialOpen());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->findChild<QGroupBox*>(QStringLiteral("fr_Adr"))->isEnabled());
+    EXPECT_TRUE(window->Actions()->Contains(QStringLiteral("actConfirm")));
+    EXPECT_EQ(GCf_CuPontZi, 1);
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(SpecialPanelTest, ConfirmStoresTheModeFromTheWorkingMonth) {
+    const struct {
+        const char* rowStart;  // start of the row in force
+        Qt::Key key;           // Home: "0-Nu", End: "2-Detaliat"
+        int16_t mode;
+        int rows;
+        int closedAtWorkingMonth;
+    } cases[] = {
+        {"2023-01-01", Qt::Key_End, 2, 2, 1},  // the old row ends where the new one starts
+        {"2023-01-01", Qt::Key_Home, 0, 2, 1},
+        {"2024-05-01", Qt::Key_End, 2, 1, 0},  // the row of the working month takes the new mode
+    };
+    for (const auto& c : cases) {
+        exec(QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.CuPontZi'"));
+        exec(QStringLiteral(
+                 "INSERT INTO resParam (ResID, UName, StartDate, EndDate, Flag, PValue, CData) VALUES "
+                 "('Corvalt.CuPontZi', '', '%1', NULL, 1, '1', '')")
+                 .arg(QLatin1String(c.rowStart)));
+        // Another parameter of the unit on the same day is not touched.
+        exec(QStringLiteral(
+            "INSERT INTO resParam (ResID, UName, StartDate, EndDate, Flag, PValue, CData) VALUES "
+            "('Corvalt.Alta', '', '2024-05-01', NULL, 5, '1', '')"));
+        GCf_CuPontZi = 1;
+        openPanel();
+        modes()->setFocus();
+        QTest::keyClick(modes(), c.key);
+        press(Qt::Key_F9);
+        EXPECT_FALSE(window->specialOpen()) << c.rowStart;
+        EXPECT_EQ(GCf_CuPontZi, c.mode);
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(
+            rows(QStringLiteral(" AND StartDate='2024-05-01' AND EndDate IS NULL AND Flag=%1").arg(c.mode)),
+            1);
+        EXPECT_EQ(rows(QStringLiteral(" AND EndDate='2024-05-01'")), c.closedAtWorkingMonth);
+        EXPECT_EQ(count(QStringLiteral("resParam WHERE ResID='Corvalt.Alta' AND Flag=5")), 1);
+        exec(QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.Alta'"));
+        delete window;
+    }
+}
+
+TEST_F(SpecialPanelTest, AnUnchangedModeWritesNothing) {
+    GCf_CuPontZi = 2;
+    openPanel();
+    EXPECT_EQ(modes()->currentText(), QStringLiteral("Detaliat"));
+    press(Qt::Key_F9);
+    EXPECT_FALSE(window->specialOpen());
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(rows(QStringLiteral(" AND Flag=1 AND EndDate IS NULL")), 1);
+    EXPECT_EQ(GCf_CuPontZi, 2);
+}
+
+TEST_F(SpecialPanelTest, AFailedConfirmKeepsThePanelAndTheMode) {
+    openPanel();
+    exec(QStringLiteral("DROP TABLE resParam"));
+    modes()->setFocus();
+    QTest::keyClick(modes(), Qt::Key_End);
+    BoxAnswerer answers({});
+    press(Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.texts.size() >= 2, 3000);
+    EXPECT_TRUE(
+        answers.texts.last().contains(QStringLiteral("Eroare la validarea configurarilor speciale ...")))
+        << answers.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(window->specialOpen());
+    EXPECT_EQ(GCf_CuPontZi, 1);
 }
 
 }  // namespace

@@ -235,6 +235,7 @@ TEST_F(TranseWindowTest, ModifiedRowIsUpdatedAndRenuntDropsAnAdd) {
     const int ord = rows()->GetFldAsLong(QStringLiteral("Ord"));
     press(Qt::Key_F6);
     ASSERT_EQ(window->editMode(), setup::frmC_Transe::Modifying);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 225, 205));
     set({{"Valoare", 30}});
     press(Qt::Key_F9);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Valoare FROM pTranse") + monthWhere() +
@@ -272,6 +273,23 @@ TEST_F(TranseWindowTest, WithoutTheWriteRightNothingCanBeChanged) {
     press(Qt::Key_F6);
     press(Qt::Key_F8);
     EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+}
+
+// The right belongs to the menu item, which the dispatcher hands over after the
+// window was made: the write actions appear once the window has loaded.
+class RightOfTheMenuItem : public setup::frmC_Transe {
+protected:
+    bool canWrite() const override { return !InArh && aId() == QLatin1String("idTranse"); }
+};
+
+TEST_F(TranseWindowTest, WriteActionsFollowTheMenuItemHandedOverAfterCreation) {
+    window = new RightOfTheMenuItem();
+    window->SetIDMeniu(corvalt::Value(7), QStringLiteral("idTranse"), QString(), 0, 0);
+    window->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(has("actAddTran"));
+    EXPECT_TRUE(has("actModTran"));
 }
 
 TEST_F(TranseWindowTest, ArchivedMonthShowsItsRowsAndOffersOnlyHelpAndExit) {

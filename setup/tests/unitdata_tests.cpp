@@ -171,19 +171,35 @@ protected:
 };
 
 TEST_F(TrecRONTest, ConvertsTheAmountsOfUnconvertedMonthsOnce) {
-    exec(QStringLiteral("UPDATE pCfgLuna SET InRON=0, SalMin=37000000, C_CAS1=25 WHERE Cod_Unit=1"));
-    exec(QStringLiteral("UPDATE pDeduceri SET DedMax=2500000 WHERE Cod_Unit=1"));
-    const Value rate = scalar(QStringLiteral("SELECT C_CAS1 FROM pCfgLuna WHERE Cod_Unit=1"));
+    // An archived month of June 2005 still in old lei; the working month of 2024,
+    // whose flag is unset too, is in new lei already and must not be divided.
+    exec(QStringLiteral(
+        "INSERT INTO pArhCfgLuna (Cod_Unit, Anul, Luna, InRON, SalMin, C_CAS1, PlfCDC, PCastigMed) "
+        "VALUES (1, 2005, 6, 0, 37000000, 25, 1.5, 40)"));
+    exec(QStringLiteral(
+        "INSERT INTO pArhDeduceri (Cod_Unit, Anul, Luna, NrPers, DedMax) VALUES (1, 2005, 6, 0, "
+        "2500000)"));
+    exec(QStringLiteral("UPDATE pCfgLuna SET InRON=0 WHERE Cod_Unit=1"));
+    const Value salMin2024 = scalar(QStringLiteral("SELECT SalMin FROM pCfgLuna WHERE Cod_Unit=1"));
+    const Value ded2024 = scalar(QStringLiteral("SELECT MAX(DedMax) FROM pDeduceri WHERE Cod_Unit=1"));
+    const QString old = QStringLiteral(" FROM pArhCfgLuna WHERE Cod_Unit=1 AND Anul=2005 AND Luna=6");
     DBConn->BeginTrans();
     call(1);
     DBConn->CommitTrans();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin FROM pCfgLuna WHERE Cod_Unit=1")).toDouble(), 3700.0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT C_CAS1 FROM pCfgLuna WHERE Cod_Unit=1")), rate);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(DedMax) FROM pDeduceri WHERE Cod_Unit=1")).toDouble(), 250.0);
-    EXPECT_EQ(count(QStringLiteral("pCfgLuna WHERE Cod_Unit=1 AND InRON=0")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin") + old).toDouble(), 3700.0);
+    // Rates, coefficients and percentages are no amounts.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT C_CAS1") + old).toDouble(), 25.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PlfCDC") + old).toDouble(), 1.5);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PCastigMed") + old).toDouble(), 40.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT InRON") + old).toInt32(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT DedMax FROM pArhDeduceri WHERE Cod_Unit=1 AND Anul=2005")).toDouble(),
+        250.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin FROM pCfgLuna WHERE Cod_Unit=1")), salMin2024);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(DedMax) FROM pDeduceri WHERE Cod_Unit=1")), ded2024);
     // Nothing left to convert: the second call refuses instead of dividing again.
     EXPECT_THROW(call(1), corvalt::Error);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin FROM pCfgLuna WHERE Cod_Unit=1")).toDouble(), 3700.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin") + old).toDouble(), 3700.0);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The month's parameters as the monthly parameters window shows and stores them:
+// one row of p[Arh]CfgLuna, one control and one program-wide value GCf_ per
+// parameter. The table below drives the window's controls, the statement of
+// the save and the refresh of the program-wide values after it.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBConnection;
+}
+
+namespace setup::cfgpl {
+
+enum class Kind {
+    Number,  // a number box (whole or with decimals)
+    Combo,   // a list of "code-text" items; the code is stored
+    Check,   // 0 or 1
+    Text,    // free text, stored between apostrophes
+};
+
+// What leaving a box does to its text.
+enum class Reformat {
+    None,        // the text stays as typed
+    WhenNumber,  // a text holding a number is shown in the box's format; an empty one stays empty
+    Always,      // the leading number of the text (0 when none) in the box's format
+};
+
+// How the program-wide value is set from the stored one.
+enum class Conv { Decimal, Integer, Single, Currency, ValueInteger, Text };
+
+struct Param {
+    const char* column;   // column of p[Arh]CfgLuna
+    const char* control;  // object name of its control
+    const char* caption;  // label; empty for the two built at opening
+    int group;            // 1 always shown, 2 from January 2023 with the 2023 parameters
+    Kind kind;
+    int decimals;  // decimals of the display format
+    int maxLength;
+    const char* list;  // the items of a combo
+    Reformat reformat;
+    Conv conv;
+    corvalt::Value (*get)();
+    void (*set)(const corvalt::Value&);
+};
+
+// Every parameter with a control of its own, in the order the window shows them.
+const std::vector<Param>& Params();
+const Param* FindParam(const QString& column);
+
+// The benefit table: the order box, the maximum column, the "In Brut" and the
+// "In Avans" boxes; the per diem has no order box and no maximum of its own.
+struct Benefit {
+    const char* orderBox;  // nullptr for the per diem
+    const char* caption;
+    const char* maxColumn;  // nullptr for the per diem
+    const char* brutBox;
+    const char* avansBox;
+};
+// In flag positions 1 to 10; the order positions skip the per diem.
+const std::vector<Benefit>& Benefits();
+
+// The 74 columns the save writes, in their order.
+const QStringList& WriteOrder();
+
+// The values the clerk entered, by column; the three composed texts among them
+// (OrdineaAlteDed, AlteDedInNumerar, AlteDedInAvans).
+using Entered = QMap<QString, corvalt::Value>;
+
+// The number in a box's text, "." as decimal mark: false when the trimmed text is not one number.
+bool ParseNumber(const QString& text, double* value);
+// The leading number of the text ("12.5abc" gives 12.5), 0 when there is none.
+double LeadingNumber(const QString& text);
+// The value in the display format of the box.
+QString FormatNumber(double value, int decimals);
+
+// The order text: nine digits, "0" for an empty box.
+QString OrderText(const QStringList& digits);
+// A flag text of ten "0"/"1" characters.
+QString FlagText(const std::vector<bool>& flags);
+
+// UPDATE of p[Arh]CfgLuna for the month context with every column of WriteOrder.
+QString UpdateCfgLunaSql(const Entered& values);
+// The month's voucher count in p[Arh]CfgExt, or an empty text when the vouchers
+// are not counted from the working days.
+QString UpdateNrTicMasaSql(int zileNorm);
+
+// The program-wide values from what was stored (with the ten flags of each text).
+// Every conversion is made before the first value is set: a value that does not
+// convert raises and leaves every program-wide value as it was.
+void ApplyToGlobals(const Entered& values);
+
+// Writes the month row (and the voucher count) in one transaction, and only
+// after the commit refreshes the program-wide values; on a failure nothing
+// in memory changes and `error` gets "<number> - <description>" parts.
+bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zileNorm, int* errNumber,
+                     QString* errDescription);
+
+}  // namespace setup::cfgpl

@@ -1,0 +1,340 @@
+#include "setup/CfgSlots.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include <algorithm>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+#include "shell/modInit.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/modUpdCfg.h"
+
+using corvalt::Value;
+
+namespace setup {
+
+namespace CfgSlots {
+
+namespace {
+
+const char* const kStored = "cfgStored";
+const char* const kMaxLength = "cfgMaxLength";
+
+}  // namespace
+
+double Num(const Value& v) {
+    if (v.isNull() || v.isEmpty() || v.isObject()) return 0;
+    if (v.isNumeric()) return v.toDouble();
+    bool ok = false;
+    const double d = v.toText().trimmed().toDouble(&ok);
+    return ok ? d : 0;
+}
+
+bool IsOn(const Value& v) {
+    return Num(v) != 0;
+}
+
+Value Cell(const ValueMatrix& table, int row, int col) {
+    if (row < 0 || col < 0 || row >= table.rows() || col >= table.cols()) return Value();
+    return table(row, col);
+}
+
+QString SpBandList(bool noHost) {
+    return QStringLiteral("0-Nu;1-Da;2-St;4-Oel") + (noHost ? QStringLiteral(";3-Os") : QString());
+}
+
+void SetListItems(QComboBox* list, const QString& items) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const QString& piece : items.split(QLatin1Char(';'))) {
+        const int dash = piece.indexOf(QLatin1Char('-'));
+        if (dash < 0) continue;
+        list->addItem(piece, piece.left(dash).trimmed().toInt());
+    }
+    list->setCurrentIndex(-1);
+}
+
+std::vector<int> ListCodes(const QComboBox* list) {
+    std::vector<int> codes;
+    for (int i = 0; i < list->count(); ++i) codes.push_back(list->itemData(i).toInt());
+    return codes;
+}
+
+void SetCell(QWidget* control, const Value& v) {
+    control->setProperty(kStored, QVariant::fromValue(v));
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        check->setChecked(IsOn(v));
+    } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
+        const QString t = v.isNull() || v.isEmpty() ? QString() : v.toText();
+        // The limit holds for typing; a longer stored name is shown and kept whole.
+        const int limit = control->property(kMaxLength).toInt();
+        if (limit > 0) text->setMaxLength(std::max(limit, int(t.size())));
+        text->setText(t);
+        text->setCursorPosition(0);
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        // A code the list does not have shows no selection.
+        list->setCurrentIndex(v.isNull() || v.isEmpty() ? -1 : list->findData(int(Num(v))));
+    }
+}
+
+Value GetCell(const QWidget* control) {
+    const Value stored = control->property(kStored).value<Value>();
+    if (auto* check = qobject_cast<const QCheckBox*>(control)) {
+        // An untouched box keeps what is stored (a flag stored as 5 stays 5).
+        if (check->isChecked() == IsOn(stored) && !stored.isNull() && !stored.isEmpty()) return stored;
+        return Value(int16_t(check->isChecked() ? 1 : 0));
+    }
+    if (auto* text = qobject_cast<const QLineEdit*>(control)) return Value(text->text());
+    if (auto* list = qobject_cast<const QComboBox*>(control)) {
+        if (list->currentIndex() < 0) return stored.isNull() || stored.isEmpty() ? Value(int16_t(0)) : stored;
+        return Value(int16_t(list->currentData().toInt()));
+    }
+    return stored;
+}
+
+int Code(const QWidget* control) {
+    if (auto* check = qobject_cast<const QCheckBox*>(control)) return check->isChecked() ? 1 : 0;
+    return int(Num(GetCell(control)));
+}
+
+void ReloadSlotTables() {
+    auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM ") +
+                              DBUtils::MonthTable(QStringLiteral("CfgSBzSp")) + DBUtils::MonthWhere());
+    if (!rs || rs->Eof())
+        throw corvalt::Error(3021, QStringLiteral("ReloadSlotTables"), QStringLiteral("No current record"));
+    if (!modInit::InitSalBaza(rs))
+        throw corvalt::Error(5, QStringLiteral("ReloadSlotTables"), QStringLiteral("InitSalBaza"));
+    modInit::InitSporuri(rs);
+}
+
+}  // namespace CfgSlots
+
+namespace {
+
+QColor modeColor(int mode) {
+    return modGenerals::RowQColor(mode);
+}
+
+void paint(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// How a row control answers the focus: 0 keeps the mode colour, 1 takes the
+// highlight colour while focused, 2 selects its whole text.
+constexpr const char* kFocusKind = "cfgFocus";
+
+}  // namespace
+
+frmCfgSlots::frmCfgSlots(const QString& name, const QString& designCaption, int holderTwips, QWidget* parent)
+    : wfForm(parent), holderTwips_(holderTwips) {
+    setObjectName(name);
+    grid_ = new QGridLayout(this);
+    grid_->setHorizontalSpacing(2);
+    grid_->setVerticalSpacing(1);
+    lb_LunAn = new QLabel(this);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    grid_->addWidget(lb_LunAn, 0, 0, 1, 4);
+    ck_ForFocus = new QCheckBox(this);
+    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
+    lb_LunAn->setText(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral(" (A)") : QString()));
+    setWindowTitle(designCaption + QStringLiteral(" - ") + GCf_DenUnit.toText());
+}
+
+bool frmCfgSlots::canWrite() const {
+    return !InArh && wfZorvexInterface::HasAccess(aId(), 4);
+}
+
+QWidget* frmCfgSlots::control(const QString& array, int n) const {
+    return findChild<QWidget*>(array + QString::number(n));
+}
+
+QWidget* frmCfgSlots::own(QWidget* w, const QString& array, int n, int column, int focusKind) {
+    w->setObjectName(array + QString::number(n));
+    w->setEnabled(false);
+    w->setProperty(kFocusKind, focusKind);
+    if (qobject_cast<QCheckBox*>(w))
+        grid_->addWidget(w, n + 2, column, Qt::AlignHCenter);
+    else
+        grid_->addWidget(w, n + 2, column);
+    rowControls_.push_back(w);
+    return w;
+}
+
+QLabel* frmCfgSlots::addRowLabel(int n, const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("lb_NrCrt%1").arg(n));
+    label->setBuddy(buddy);
+    grid_->addWidget(label, n + 2, 0);
+    return label;
+}
+
+QCheckBox* frmCfgSlots::addCheck(const QString& array, int n, int column, bool highlight) {
+    auto* check = new QCheckBox(this);
+    own(check, array, n, column, highlight ? 1 : 0);
+    return check;
+}
+
+QLineEdit* frmCfgSlots::addText(const QString& array, int n, int column, int maxLength) {
+    auto* text = new QLineEdit(this);
+    text->setMaxLength(maxLength);
+    text->setProperty("cfgMaxLength", maxLength);
+    text->setMinimumWidth(text->fontMetrics().averageCharWidth() * (maxLength + 2));
+    own(text, array, n, column, 2);
+    return text;
+}
+
+QComboBox* frmCfgSlots::addList(const QString& array, int n, int column, const QString& items,
+                                bool highlight) {
+    auto* list = new QComboBox(this);
+    CfgSlots::SetListItems(list, items);
+    own(list, array, n, column, highlight ? 1 : 0);
+    return list;
+}
+
+QLabel* frmCfgSlots::addHeader(const QString& name, const QString& caption, int column) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * 3);
+    grid_->addWidget(label, 1, column);
+    return label;
+}
+
+void frmCfgSlots::RefreshColors() {
+    const QColor c = modeColor(colorMode_);
+    paint(this, c);
+    for (QWidget* w : rowControls_) paint(w, c);
+}
+
+void frmCfgSlots::ViewSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    // Offered outside an archived month; usable with the write right only.
+    if (!InArh)
+        acts->Append(QStringLiteral("actModific"), 117, QStringLiteral("Modific"), false, canWrite(), true);
+    acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+void frmCfgSlots::EditSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->SetEditActions(QStringLiteral("actValidez"));
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+void frmCfgSlots::Load(const QString& loadedText) {
+    loaded_ = false;
+    ShowRows();
+    loaded_ = true;
+    colorMode_ = ViewColor;
+    RefreshColors();
+    ViewSet();
+    adjustSize();
+    placeHolder();
+    CommonObjPropHnd::CenterForm(this);
+    FinishLoad(loadedText);
+}
+
+void frmCfgSlots::placeHolder() {
+    ck_ForFocus->move(width() + int(holderTwips_ / API::TwipsPerPixelX()), 0);
+}
+
+void frmCfgSlots::resizeEvent(QResizeEvent* event) {
+    wfForm::resizeEvent(event);
+    placeHolder();
+}
+
+void frmCfgSlots::OnAfterLoad() {
+    wfForm::OnAfterLoad();
+    // The menu context is known now: the view set follows the write right.
+    if (!editing_) ViewSet();
+    if (ck_ForFocus->isEnabled()) ck_ForFocus->setFocus();
+}
+
+void frmCfgSlots::Actions_OnExecute(wfAction* action) {
+    const QString& name = action->Name();
+    if (name == QLatin1String("actModific")) {
+        if (!editing_ && canWrite()) OnModific();
+    } else if (name == QLatin1String("actValidez")) {
+        if (editing_) OnValidez();
+    } else if (name == QLatin1String("actRenunt")) {
+        if (editing_) OnRenunt();
+    } else {
+        wfForm::Actions_OnExecute(action);
+    }
+}
+
+bool frmCfgSlots::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const QVariant kind = w ? w->property(kFocusKind) : QVariant();
+        if (kind.isValid() && w->window() == this) {
+            if (kind.toInt() == 1)
+                paint(w, type == QEvent::FocusIn ? w->palette().color(QPalette::Highlight)
+                                                 : modeColor(colorMode_));
+            else if (kind.toInt() == 2 && type == QEvent::FocusIn)
+                CommonObjPropHnd::SelectAllText(w);
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+QSet<QString> frmCfgSlots::ExtensionColumns() const {
+    QSet<QString> names;
+    try {
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT * FROM ") +
+                            DBUtils::MonthTable(QStringLiteral("Extensii")) + QStringLiteral(" WHERE 1=0"));
+        auto fields = rs->Fields();
+        for (int i = 0; i < fields->Count(); ++i) names.insert(fields->Item(i)->Name().toLower());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()),
+                        objectName() + QStringLiteral("::ExtensionColumns"));
+    }
+    return names;
+}
+
+QString frmCfgSlots::ClearExtension(const QSet<QString>& columns, const QStringList& stems, int slot) {
+    QStringList sets;
+    for (const QString& stem : stems) {
+        const QString column = stem + QString::number(slot);
+        if (columns.contains(column.toLower())) sets << column + QStringLiteral("=0");
+    }
+    if (sets.isEmpty()) return QString();
+    return QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("Extensii")) +
+           QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + DBUtils::MonthWhere();
+}
+
+bool frmCfgSlots::WriteSlots(const QStringList& statements, QString* error) {
+    return ModSQLs::ExecuteInTransaction(*DBConn, statements, error);
+}
+
+}  // namespace setup

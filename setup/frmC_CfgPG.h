@@ -1,0 +1,114 @@
+// The general calculation parameters window "Configurare parametri generali":
+// the unit's calculation switches and sick-leave parameters of the working month
+// in twenty frames chosen from a list. It opens in view mode; "Modific" (F6,
+// with the write right, not in an archived month) enters edit mode, "Validez"
+// (F9) stores every value in one transaction and clears the employees' data of
+// switched-off features, "Renunt" (F10 or Esc) puts the stored values back.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+
+#include "shell/wfForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+
+namespace setup {
+
+namespace cfgpg {
+struct Switch;
+}
+
+class frmC_CfgPG : public wfForm {
+    Q_OBJECT
+public:
+    enum Mode { ModeView = 0, ModeEdit = 2 };
+
+    explicit frmC_CfgPG(QWidget* parent = nullptr);
+    ~frmC_CfgPG() override;
+
+    Mode mode() const { return mode_; }
+    bool loaded() const { return loaded_; }
+    // The control of a switch by its name ("DBck_RotSBz", "DBtx_PrOreSup1"), or null.
+    QWidget* control(const QString& name) const;
+    // The frame shown for list entry i.
+    QGroupBox* frame(int i) const { return frames_[size_t(i)]; }
+
+    // Asks for confirmation and enters edit mode.
+    void StartEdit();
+    // Drops the edits and returns to view mode.
+    void CancelEdit();
+    // The save: true when the values were stored and the window is back in view mode.
+    bool ValCfgPG();
+
+    // Configuration values into the controls, and back; false when a box holds a
+    // text that does not read as its number (nothing is changed then).
+    void GetValues();
+    bool SetValues();
+    void EnableControls(bool edit);
+    void RefreshColors();
+
+    void ShowGuardBaseChoice(int index);
+    void ShowGuardBaseRow();
+    void BuildGuardBase();
+
+protected:
+    // The write right (mask 4) on the menu item.
+    virtual bool canWrite() const;
+    void Actions_OnExecute(wfAction* action) override;
+    void OnAfterLoad() override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrames();
+    void buildGuardEditor(QGroupBox* frame, int row);
+    void FillLists();
+    void viewSet();
+    void editSet();
+    void resetGuardViewer();
+    void selectFrame(int index);
+    void onClick(const QString& name);
+    void onChange(const QString& name);
+    void onGuardTick(bool amount);
+    // The focus-leave correction of a text box; false when it refused the value.
+    bool validateBox(QLineEdit* box);
+    bool vacantCheck(QLineEdit* box);
+    bool on(const QString& name) const;
+    int comboCode(const QString& name) const;
+    void enable(const QString& name, bool enabled);
+    void setEnabledOf(const cfgpg::Switch& s, bool edit);
+    void loadSwitch(const cfgpg::Switch& s);
+
+    Mode mode_ = ModeView;
+    bool loaded_ = false;
+    bool guardBusy_ = false;
+    QListWidget* ls_SelPG = nullptr;
+    QLabel* lb_LunAn = nullptr;
+    QCheckBox* ck_ForFocus = nullptr;
+    QListWidget* ListViewComExam = nullptr;
+    std::array<QGroupBox*, 20> frames_{};
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, QLabel*> labels_;
+    // The guard-base row editor.
+    QGroupBox* fr_BzGarda = nullptr;
+    QScrollBar* VScroll_BzGarda = nullptr;
+    QLabel* lb_NrSbz = nullptr;
+    QLabel* lb_SalPlus = nullptr;
+    std::array<QLabel*, 2> lb_SuPr{};
+    QCheckBox* DBck_SBzAct = nullptr;
+    QLineEdit* DBtx_Sbz = nullptr;
+    QCheckBox* DBck_Su = nullptr;
+    QCheckBox* DBck_Pr = nullptr;
+};
+
+}  // namespace setup

@@ -1,0 +1,646 @@
+#include "setup/frmC_CfgPL.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "data/DBConnection.h"
+#include "data/RoutineRegistry.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfMain.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+using setup::cfgpl::Kind;
+using setup::cfgpl::Param;
+using setup::cfgpl::Reformat;
+
+namespace setup {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kSaveError = QStringLiteral("Eroare la validarea parametrilor lunari - frm_CfgPl::ValCfgPl [");
+
+// The boxes that refuse "." as well as "-".
+bool refusesPoint(const QString& control) {
+    static const QStringList names = {"DBtx_ZiNorm",
+                                      "DBtx_SalMin",
+                                      "DBtx_SalMinConstructii",
+                                      "DBtx_SalMaxConstructii",
+                                      "DBtx_SalMinStudiiSuperioare",
+                                      "DBtx_DedPersBz",
+                                      "DBtx_LimDedPPriv",
+                                      "DBtx_LimDedPS",
+                                      "DBtx_DenListeTC"};
+    return names.contains(control);
+}
+
+QColor stateColour(int mode) {
+    return modGenerals::RowQColor(mode);
+}
+
+void paint(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+std::function<void()>& frmC_CfgPL::EndProgram() {
+    static std::function<void()> end = [] {
+        wfMain::PostEndSession();
+        QCoreApplication::exit(0);
+    };
+    return end;
+}
+
+std::function<void(frmC_CfgPL*)>& frmC_CfgPL::MonthCalendar() {
+    static std::function<void(frmC_CfgPL*)> calendar;
+    return calendar;
+}
+
+frmC_CfgPL::frmC_CfgPL(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmC_CfgPL"));
+    period_ = GCf_A_s * 12 + GCf_L_s;
+    group2_ = period_ > 24276 && GCf_2023 != 0;
+    buildControls();
+    viewSet();
+
+    lb_LunAn->setText(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral(" (A)") : QString()));
+    for (QWidget* w : group2Widgets_) w->setVisible(group2_);
+    if (period_ > 24288)
+        labels_.value(QStringLiteral("DBtx_Sport"))
+            ->setText(QStringLiteral("Sume pentru practicare sport in limita a 100 euro/pers/an"));
+    if (period_ < 24097) {
+        labels_.value(QStringLiteral("Cu_Som"))
+            ->setText(QStringLiteral("Contributia unitatii la fondul de somaj (%) :"));
+        controls_.value(QStringLiteral("Cu_SomN"))->hide();
+        labels_.value(QStringLiteral("Cu_SomN"))->hide();
+    }
+    const bool euro = GCf_PlafonarePensSanInEuro.isNumeric() && GCf_PlafonarePensSanInEuro.toDouble() == 1;
+    labels_.value(QStringLiteral("LimDedPPriv"))
+        ->setText(QStringLiteral("Limita anuala de deducere pentru pensie privata ") +
+                  (euro ? QStringLiteral("(in Euro)") : QStringLiteral("( in LEI)")) + QStringLiteral(" :"));
+    labels_.value(QStringLiteral("LimDedPS"))
+        ->setText(QStringLiteral("Limita anuala de deducere pentru asigurare de sanatate privata ") +
+                  (euro ? QStringLiteral("(in Euro)") : QStringLiteral("(in LEI)")) + QStringLiteral(" :"));
+    setWindowTitle(QStringLiteral(" Configurare parametri generali de calcul") + QStringLiteral(" - ") +
+                   GCf_DenUnit.toText());
+
+    adjustSize();
+    // Beyond the right edge: it takes the focus from the edited field when editing ends.
+    ck_ForFocus->move(width() + int(100 / API::TwipsPerPixelX()), 0);
+    CommonObjPropHnd::CenterForm(this);
+    mode_ = Viewing;
+    colours();
+    fill();
+    FinishLoad(QStringLiteral("Incarcarea machetei parametrilor lunari finalizata..."));
+}
+
+frmC_CfgPL::~frmC_CfgPL() {
+    Host().logInfo(QStringLiteral("frm_CfgPL::Form_Terminate"));
+}
+
+void frmC_CfgPL::buildControls() {
+    auto* top = new QGridLayout(this);
+    lb_LunAn = new QLabel(this);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    auto* lbRON = new QLabel(QStringLiteral("RON :"), this);
+    DBck_RON = new QCheckBox(this);
+    DBck_RON->setObjectName(QStringLiteral("DBck_RON"));
+    DBck_RON->setEnabled(false);
+    top->addWidget(lb_LunAn, 0, 0);
+    top->addWidget(lbRON, 0, 1, Qt::AlignRight);
+    top->addWidget(DBck_RON, 0, 2);
+
+    auto* fr1 = new QGroupBox(this);
+    fr1->setObjectName(QStringLiteral("fr_Grup1"));
+    auto* g1 = new QGridLayout(fr1);
+    auto* fr2 = new QGroupBox(this);
+    fr2->setObjectName(QStringLiteral("fr_Grup2"));
+    auto* g2 = new QGridLayout(fr2);
+    top->addWidget(fr1, 1, 0, 1, 3);
+    top->addWidget(fr2, 2, 0, 1, 3);
+
+    auto makeBox = [this](const Param& p, QWidget* parent) -> QWidget* {
+        QWidget* w = nullptr;
+        const QString name = QLatin1String(p.control);
+        switch (p.kind) {
+            case Kind::Number: {
+                auto* e = new QLineEdit(parent);
+                e->setMaxLength(p.maxLength);
+                e->setAlignment(Qt::AlignRight);
+                QString rx;
+                if (name.startsWith(QLatin1String("TxFm_")))
+                    rx = p.decimals > 0 ? QStringLiteral("[0-9]*(\\.[0-9]{0,%1})?").arg(p.decimals)
+                                        : QStringLiteral("[0-9]*");
+                else
+                    rx = refusesPoint(name) ? QStringLiteral("[0-9]*") : QStringLiteral("[0-9]*(\\.[0-9]*)?");
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(rx), e));
+                e->setFixedWidth(e->fontMetrics().averageCharWidth() * (p.maxLength + 2) + 12);
+                w = e;
+                break;
+            }
+            case Kind::Text: {
+                auto* e = new QLineEdit(parent);
+                e->setMaxLength(p.maxLength);
+                w = e;
+                break;
+            }
+            case Kind::Combo: {
+                auto* c = new QComboBox(parent);
+                // Items "code-text"; the code is kept as the item's data.
+                for (const QString& item : QString::fromLatin1(p.list).split(QLatin1Char(';'))) {
+                    const int dash = item.indexOf(QLatin1Char('-'));
+                    if (dash < 0) continue;
+                    c->addItem(item.mid(dash + 1), item.left(dash).toInt());
+                }
+                w = c;
+                break;
+            }
+            case Kind::Check:
+                w = new QCheckBox(parent);
+                break;
+        }
+        w->setObjectName(name);
+        controls_.insert(QLatin1String(p.column), w);
+        params_.insert(w, &p);
+        return w;
+    };
+
+    // Group 1, two parameters a row, with the three headings of the original layout.
+    int row = 0, col = 0;
+    auto heading = [](QGridLayout* g, QWidget* parent, const QString& text, int& r, int& c) {
+        if (c != 0) {
+            ++r;
+            c = 0;
+        }
+        auto* h = new QLabel(text, parent);
+        h->setStyleSheet(QStringLiteral("font-weight: bold"));
+        g->addWidget(h, r++, 0, 1, 4);
+        return h;
+    };
+    for (const Param& p : cfgpl::Params()) {
+        if (p.group != 1) continue;
+        const QString column = QLatin1String(p.column);
+        if (column == QLatin1String("Cu_Som"))
+            heading(g1, fr1, QStringLiteral(">>> Configurari Angajator <<<"), row, col);
+        else if (column == QLatin1String("Ca_Som"))
+            heading(g1, fr1, QStringLiteral(">>> Configurari Angajat <<<"), row, col);
+        else if (column == QLatin1String("BenefConstructii"))
+            heading(g1, fr1, QStringLiteral(">>> Configurari Constructii / Agricultura / IT<<<"), row, col);
+        auto* lb = new QLabel(QLatin1String(p.caption), fr1);
+        lb->setObjectName(QStringLiteral("lb_") + column);
+        labels_.insert(column, lb);
+        QWidget* w = makeBox(p, fr1);
+        g1->addWidget(lb, row, col * 2, Qt::AlignRight);
+        g1->addWidget(w, row, col * 2 + 1, Qt::AlignLeft);
+        if (++col == 2) {
+            col = 0;
+            ++row;
+        }
+    }
+
+    // Group 2: the 2023 parameters, then the benefit table.
+    row = 0;
+    col = 0;
+    auto hidden2 = [this](QWidget* w) {
+        group2Widgets_.push_back(w);
+        return w;
+    };
+    hidden2(heading(g2, fr2, QStringLiteral(">>> Configurari <<<"), row, col));
+    hidden2(heading(g2, fr2, QStringLiteral(">>> OUG 16/2022 <<< --- deducerea personala suplimentara"), row,
+                    col));
+    const QStringList benefitMaxima = {"MaxMobilitate", "MaxHrana",  "MaxChirie",
+                                       "MaxTurism",     "MaxPensie", "MaxSanatate",
+                                       "MaxTeleMunca",  "MaxSport",  "LimDedEduUnitate"};
+    for (const Param& p : cfgpl::Params()) {
+        if (p.group != 2) continue;
+        const QString column = QLatin1String(p.column);
+        if (benefitMaxima.contains(column)) continue;  // placed in the benefit table
+        if (column == QLatin1String("SumaDedCAS"))
+            hidden2(heading(g2, fr2, QStringLiteral(">>> OUG 168/2022 <<<"), row, col));
+        else if (column == QLatin1String("DiurnaRO_LeiPeZi"))
+            heading(g2, fr2, QStringLiteral(">>> Diurna <<<"), row, col);
+        QWidget* w = hidden2(makeBox(p, fr2));
+        if (p.kind == Kind::Check) {
+            static_cast<QCheckBox*>(w)->setText(QLatin1String(p.caption));
+            g2->addWidget(w, row, col * 2, 1, 2);
+        } else {
+            auto* lb = new QLabel(QLatin1String(p.caption), fr2);
+            lb->setObjectName(QStringLiteral("lb_") + column);
+            labels_.insert(column, lb);
+            hidden2(lb);
+            g2->addWidget(lb, row, col * 2, Qt::AlignRight);
+            g2->addWidget(w, row, col * 2 + 1, Qt::AlignLeft);
+        }
+        if (++col == 2) {
+            col = 0;
+            ++row;
+        }
+    }
+    if (col != 0) ++row;
+
+    auto* fr3 = new QGroupBox(this);
+    fr3->setObjectName(QStringLiteral("fr_Avantaje"));
+    auto* g3 = new QGridLayout(fr3);
+    top->addWidget(fr3, 3, 0, 1, 3);
+    int r = 0;
+    hidden2(heading(g3, fr3, QStringLiteral(">>> OUG 16/2022 <<< --- avantaje acordate angajatilor"), r,
+                    col = 0));
+    g3->addWidget(hidden2(new QLabel(QStringLiteral("Ordinea de deducere"), fr3)), r, 0);
+    auto* maxHead = new QWidget(fr3);
+    auto* maxLay = new QVBoxLayout(maxHead);
+    maxLay->setContentsMargins(0, 0, 0, 0);
+    maxLay->addWidget(new QLabel(QStringLiteral("Val max ded"), maxHead));
+    maxLay->addWidget(new QLabel(QStringLiteral("(in ron)"), maxHead));
+    g3->addWidget(hidden2(maxHead), r, 2);
+    g3->addWidget(new QLabel(QStringLiteral("In Brut"), fr3), r, 3);
+    g3->addWidget(new QLabel(QStringLiteral("In Avans"), fr3), r, 4);
+    ++r;
+    for (const cfgpl::Benefit& b : cfgpl::Benefits()) {
+        if (b.orderBox) {
+            auto* e = new QLineEdit(fr3);
+            e->setObjectName(QLatin1String(b.orderBox));
+            e->setMaxLength(1);
+            e->setAlignment(Qt::AlignRight);
+            e->setFixedWidth(e->fontMetrics().averageCharWidth() * 3 + 12);
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), e));
+            orderBoxes_.push_back(e);
+            auto* lb = new QLabel(QLatin1String(b.caption), fr3);
+            labels_.insert(QLatin1String(b.orderBox), lb);
+            g3->addWidget(hidden2(e), r, 0);
+            g3->addWidget(hidden2(lb), r, 1);
+            const Param* p = cfgpl::FindParam(QLatin1String(b.maxColumn));
+            g3->addWidget(makeBox(*p, fr3), r, 2);
+            group2Widgets_.push_back(controls_.value(QLatin1String(b.maxColumn)));
+        }
+        auto* brut = new QCheckBox(fr3);
+        brut->setObjectName(QLatin1String(b.brutBox));
+        auto* avans = new QCheckBox(fr3);
+        avans->setObjectName(QLatin1String(b.avansBox));
+        if (!b.orderBox) {
+            brut->setText(QStringLiteral("Inclusa in  brut"));
+            avans->setText(QStringLiteral("Acordata in avans"));
+            g3->addWidget(hidden2(new QLabel(QStringLiteral("Diurna"), fr3)), r, 1);
+        }
+        brut_.push_back(brut);
+        avans_.push_back(avans);
+        g3->addWidget(hidden2(brut), r, 3);
+        g3->addWidget(hidden2(avans), r, 4);
+        ++r;
+    }
+
+    ck_ForFocus = new QCheckBox(QStringLiteral("ForFocus"), this);
+    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
+    ck_ForFocus->setEnabled(false);
+    AccDPl(false);
+}
+
+bool frmC_CfgPL::canWrite() const {
+    return !InArh && wfZorvexInterface::HasAccess(aId(), 4);
+}
+
+void frmC_CfgPL::viewSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    // Changing the month and converting it are writes: both need the write right.
+    const bool write = !InArh && canWrite();
+    if (write) acts->Append(QStringLiteral("actModific"), 117, QStringLiteral("Modific"), false, true, true);
+    if (write && GCf_InRon == 0)
+        acts->Append(QStringLiteral("actRON"), 114, QStringLiteral("Trec RON"), true, true, true);
+    if (!InArh && GCf_CuPontZi > 0)
+        acts->Append(QStringLiteral("actZileLuc"), 115, QStringLiteral("ZileLuc"), false, true, true);
+    acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+void frmC_CfgPL::editSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->SetEditActions(QStringLiteral("actValidez"));
+    acts->Append(QStringLiteral("actInitParam"), 113, QStringLiteral("InitParam"), false, true, true);
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+void frmC_CfgPL::colours() {
+    const QColor c = stateColour(mode_);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c);
+    setPalette(p);
+    setAutoFillBackground(true);
+    for (QWidget* w : params_.keys()) paint(w, c);
+    for (QLineEdit* e : orderBoxes_) paint(e, c);
+    for (QCheckBox* b : brut_) paint(b, c);
+    for (QCheckBox* b : avans_) paint(b, c);
+}
+
+void frmC_CfgPL::fill() {
+    loading_ = true;
+    for (auto it = params_.constBegin(); it != params_.constEnd(); ++it) {
+        const Param& p = *it.value();
+        const Value v = p.get();
+        const bool none = v.isNull() || v.isEmpty();
+        switch (p.kind) {
+            case Kind::Number:
+                // A column without a value shows (and is saved back as) 0.
+                static_cast<QLineEdit*>(it.key())->setText(
+                    cfgpl::FormatNumber(none ? 0.0 : v.toDouble(), p.decimals));
+                break;
+            case Kind::Text:
+                static_cast<QLineEdit*>(it.key())->setText(v.toText());
+                break;
+            case Kind::Combo: {
+                auto* c = static_cast<QComboBox*>(it.key());
+                c->setCurrentIndex(none ? -1 : c->findData(int(v.toDouble())));
+                break;
+            }
+            case Kind::Check:
+                static_cast<QCheckBox*>(it.key())->setChecked(!none && v.toDouble() != 0);
+                break;
+        }
+    }
+    for (size_t k = 0; k < orderBoxes_.size(); ++k)
+        orderBoxes_[k]->setText(GCf_OrdineaAlteDed.mid(int(k), 1));
+    auto flag = [](const QString& s, size_t k) { return int(k) < s.size() && s[int(k)].digitValue() > 0; };
+    for (size_t k = 0; k < brut_.size(); ++k) {
+        brut_[k]->setChecked(flag(GCf_AlteDedInNumerar, k));
+        avans_[k]->setChecked(flag(GCf_AlteDedInAvans, k));
+    }
+    DBck_RON->setChecked(GCf_InRon != 0);
+    loading_ = false;
+}
+
+void frmC_CfgPL::AccDPl(bool enable) {
+    for (auto it = params_.constBegin(); it != params_.constEnd(); ++it) {
+        const Param& p = *it.value();
+        const QString column = QLatin1String(p.column);
+        bool on = enable;
+        if (p.group == 2) {
+            on = enable && group2_;
+        } else if (column == QLatin1String("ZiNorm")) {
+            // In daily timekeeping the working days come from the month calendar.
+            on = enable && GCf_CuPontZi == 0;
+        } else if (column == QLatin1String("PretTichMasa")) {
+            on = enable && GCf_CuTicMasa >= 1;
+        } else if (column == QLatin1String("LimDedPPriv") || column == QLatin1String("Cu_SomN")) {
+            on = enable && period_ > 24096;
+        }
+        it.key()->setEnabled(on);
+    }
+    for (QLineEdit* e : orderBoxes_) e->setEnabled(enable && group2_);
+    for (QCheckBox* b : brut_) b->setEnabled(enable && group2_);
+    for (QCheckBox* b : avans_) b->setEnabled(enable && group2_);
+}
+
+void frmC_CfgPL::enterEdit() {
+    mode_ = Editing;
+    colours();
+    AccDPl(true);
+    editSet();
+    QWidget* first = controls_.value(GCf_CuPontZi != 0 ? QStringLiteral("NMZL") : QStringLiteral("ZiNorm"));
+    first->setFocus();
+}
+
+void frmC_CfgPL::leaveEdit() {
+    ck_ForFocus->setEnabled(true);
+    ck_ForFocus->setFocus();
+    AccDPl(false);
+    ck_ForFocus->setEnabled(false);
+    mode_ = Viewing;
+    colours();
+    viewSet();
+}
+
+void frmC_CfgPL::reformat(QWidget* w) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (!e) return;
+    if (std::find(orderBoxes_.begin(), orderBoxes_.end(), e) != orderBoxes_.end()) {
+        e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->text()), 0));
+        return;
+    }
+    const Param* p = params_.value(w);
+    if (!p || p->kind != Kind::Number) return;
+    double v = 0;
+    switch (p->reformat) {
+        case Reformat::None:
+            break;
+        case Reformat::WhenNumber:
+            if (cfgpl::ParseNumber(e->text(), &v)) e->setText(cfgpl::FormatNumber(v, p->decimals));
+            break;
+        case Reformat::Always:
+            e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->text()), p->decimals));
+            break;
+    }
+}
+
+bool frmC_CfgPL::entered(cfgpl::Entered* values, int* errNumber, QString* errDescription) const {
+    for (auto it = params_.constBegin(); it != params_.constEnd(); ++it) {
+        const Param& p = *it.value();
+        Value v;
+        switch (p.kind) {
+            case Kind::Number: {
+                double d = 0;
+                if (!cfgpl::ParseNumber(static_cast<QLineEdit*>(it.key())->text(), &d)) {
+                    *errNumber = 13;
+                    *errDescription = QStringLiteral("Type mismatch");
+                    return false;
+                }
+                v = Value(d);
+                break;
+            }
+            case Kind::Text:
+                v = Value(static_cast<QLineEdit*>(it.key())->text());
+                break;
+            case Kind::Combo: {
+                // Nothing chosen stores no value.
+                auto* c = static_cast<QComboBox*>(it.key());
+                v = c->currentIndex() < 0 ? Value::null() : Value(int32_t(c->currentData().toInt()));
+                break;
+            }
+            case Kind::Check:
+                v = Value(int16_t(static_cast<QCheckBox*>(it.key())->isChecked() ? 1 : 0));
+                break;
+        }
+        values->insert(QLatin1String(p.column), v);
+    }
+    QStringList digits;
+    for (QLineEdit* e : orderBoxes_) digits << e->text();
+    std::vector<bool> brut, avans;
+    for (QCheckBox* b : brut_) brut.push_back(b->isChecked());
+    for (QCheckBox* b : avans_) avans.push_back(b->isChecked());
+    values->insert(QStringLiteral("OrdineaAlteDed"), Value(cfgpl::OrderText(digits)));
+    values->insert(QStringLiteral("AlteDedInNumerar"), Value(cfgpl::FlagText(brut)));
+    values->insert(QStringLiteral("AlteDedInAvans"), Value(cfgpl::FlagText(avans)));
+    return true;
+}
+
+bool frmC_CfgPL::ValCfgPl() {
+    if (mode_ != Editing) return false;
+    // The box being edited is validated first, as on leaving it.
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == this) reformat(f);
+    cfgpl::Entered values;
+    int number = 0;
+    QString description;
+    bool ok = entered(&values, &number, &description);
+    if (ok) {
+        const int zileNorm = int(values.value(QStringLiteral("ZiNorm")).toDouble());
+        ok = cfgpl::SaveMonthParams(*DBConn, values, zileNorm, &number, &description);
+    }
+    if (!ok) {
+        const QString detail = description + QStringLiteral("] - ") + QString::number(number);
+        Host().logError(kSaveError, detail);
+        wfCommon::MsgBoxEx(kSaveError, detail, 0, QString());
+        return false;
+    }
+    leaveEdit();
+    return true;
+}
+
+bool frmC_CfgPL::TrecRON() {
+    const QString warn = QStringLiteral("Atentie, aceasta operatie este ireversibila ...");
+    if (wfCommon::MsgBoxEx(QStringLiteral("Doriti trecerea la RON ?"), warn, 4 + 32 + 256, kTitle, 0) != 6 ||
+        wfCommon::MsgBoxEx(QStringLiteral("Sigur doriti trecerea la RON ?"), warn, 4 + 48 + 256, kTitle, 0) !=
+            6) {
+        wfCommon::MsgBoxEx(QStringLiteral("S-a renuntat la trecerea la RON ..."), QString(), 64, kTitle, 0);
+        return false;
+    }
+    const QString backup = QStringLiteral("Copia de siguranta trebuie facuta pentru cazuri neprevazute ...");
+    if (wfCommon::MsgBoxEx(QStringLiteral("Ati facut inainte o copie de siguranta ?"), backup, 4 + 32 + 256,
+                           kTitle, 0) != 6) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu se face trecerea la RON fara copie de siguranta ..."), backup,
+                           48, kTitle, 0);
+        return false;
+    }
+    bool began = false;
+    try {
+        wfZorvexInterface::Wrk().ShowProgress(1, 1, 0, 100);
+        wfZorvexInterface::Wrk().SetProgressText(
+            QStringLiteral("Va rugam sa asteptati. Se face DENOMINAREA..."));
+        DBConn->BeginTrans();
+        began = true;
+        modApp::WriteExecLog(QStringLiteral("EXECUTE SP_CORV_TrecRON @CodUnit = ") +
+                             QString::number(CCod_Unit));
+        stravon::RoutineArgs args{Value(int32_t(CCod_Unit))};
+        stravon::CallProcedure(DBConn, QStringLiteral("SP_CORV_TrecRON"), args);
+        DBConn->CommitTrans();
+        began = false;
+        DBck_RON->setChecked(true);
+        if (Actions()->Contains(QStringLiteral("actRON")))
+            Actions()->Item(QStringLiteral("actRON"))->setVisible(false);
+        wfZorvexInterface::Wrk().HideProgress();
+        wfCommon::MsgBoxEx(QStringLiteral("Denominarea s-a efectuat cu succes ..."),
+                           QStringLiteral("Se iese di program."), 64, kTitle, 0);
+        Actions()->DisableEvents = true;
+        close();
+        // The unit is loaded afresh, in new lei, at the next start.
+        if (EndProgram()) EndProgram()();
+        return true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare Ofrm_CfgPL::TrecRON - ") + QString::number(e.number()) +
+                            QStringLiteral(" - ") + e.description(),
+                        QString());
+        QString text = QStringLiteral("Au fost erori la trecerea la RON ...");
+        if (began) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (const corvalt::Error&) {
+            }
+            wfZorvexInterface::Wrk().HideProgress();
+            text = QStringLiteral("Au fost erori la DENOMINARE !!! Se refac datele ...");
+        }
+        wfCommon::MsgBoxEx(text, e.description() + QStringLiteral(" - ") + QString::number(e.number()), 16,
+                           kTitle, 0);
+        wfZorvexInterface::Wrk().HideProgress();
+        return false;
+    }
+}
+
+void frmC_CfgPL::OnAfterLoad() {
+    // The menu context (and with it the write right) is known once the window is shown.
+    if (mode_ == Viewing) viewSet();
+    wfForm::OnAfterLoad();
+}
+
+void frmC_CfgPL::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+        if (name == QLatin1String("actCancel")) return;
+    } else if (name == QLatin1String("actModific")) {
+        if (mode_ == Viewing && canWrite()) enterEdit();
+    } else if (name == QLatin1String("actValidez")) {
+        ValCfgPl();
+    } else if (name == QLatin1String("actRenunt")) {
+        if (mode_ == Editing) {
+            fill();
+            leaveEdit();
+        }
+    } else if (name == QLatin1String("actRON")) {
+        TrecRON();
+    } else if (name == QLatin1String("actZileLuc")) {
+        if (MonthCalendar())
+            MonthCalendar()(this);
+        else
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Optiunea ZileLuc nu este inca disponibila ..."));
+    }
+    if (isVisible()) corvalt::host::bxActivateWindow(this);
+}
+
+void frmC_CfgPL::closeEvent(QCloseEvent* event) {
+    // Closing while editing drops the edits without asking.
+    wfForm::closeEvent(event);
+}
+
+bool frmC_CfgPL::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this && w != this) {
+        const bool mine = params_.contains(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w);
+        if (mine && event->type() == QEvent::KeyPress && w == QApplication::focusWidget()) {
+            const QString t = static_cast<QKeyEvent*>(event)->text();
+            if (w->objectName() == QLatin1String("DBtx_DenListeTC") &&
+                (t == QLatin1String("-") || t == QLatin1String(".")))
+                return true;
+        } else if (mine && event->type() == QEvent::FocusIn) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                e->selectAll();
+            } else if (auto* c = qobject_cast<QCheckBox*>(w); c && c != ck_ForFocus) {
+                paint(c, palette().color(QPalette::Highlight));
+            }
+        } else if (mine && event->type() == QEvent::FocusOut) {
+            if (qobject_cast<QLineEdit*>(w) && !loading_)
+                reformat(w);
+            else if (auto* c = qobject_cast<QCheckBox*>(w); c && c != ck_ForFocus && c != DBck_RON)
+                paint(c, stateColour(mode_));
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+}  // namespace setup

@@ -1,0 +1,625 @@
+// The general parameters window offscreen, driven by keys: it opens in view mode
+// with the month's stored switches, F6 asks and enters edit mode only with the
+// write right, F9 stores the rows and the configuration values together, a
+// refused or failed save changes neither, F10 and Esc drop the edits, and the
+// employees' month inputs are cleared only where a switch the clerk turned off
+// asks for it.
+#include "setup/frmC_CfgPG.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+
+#include "platform/host/HalmereMessageBox.h"
+#include "setup/CfgPGModel.h"
+#include "shell/modInit.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/wfActions.h"
+
+namespace fixture = corvalt::fixture;
+using corvalt::Value;
+
+namespace {
+
+// The window with the write right granted, as the host gives it to a clerk.
+class WritableCfgPG : public setup::frmC_CfgPG {
+protected:
+    bool canWrite() const override { return true; }
+};
+
+class CfgPGWindowTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        GCf_L19 = 0;
+        GCf_2023 = 0;
+        loadConfiguration();
+        Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
+            host.boxes.push_back({t, title, flags});
+            return answer;
+        };
+    }
+    void TearDown() override {
+        delete window;
+        FixtureTest::TearDown();
+    }
+    static void loadConfiguration() {
+        auto unit = DBConn->Execute(QStringLiteral("SELECT * FROM CFGCorvalt WHERE CodNod=1 AND Curent>0"));
+        ASSERT_TRUE(modInit::InitCfgUnit(unit) && modInit::InitConfig());
+    }
+    void open(bool writable = true) {
+        window = writable ? new WritableCfgPG() : new setup::frmC_CfgPG();
+        window->show();
+        QApplication::processEvents();
+    }
+    void edit() {
+        answer = corvalt::host::IDYES;
+        press(Qt::Key_F6);
+        ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit) << boxes();
+        host.boxes.clear();
+        answer = corvalt::host::IDOK;
+    }
+    void press(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, key);
+        QApplication::processEvents();
+    }
+    template <class T>
+    T* get(const QString& name) const {
+        auto* w = qobject_cast<T*>(window->control(name));
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QCheckBox* check(const char* name) const { return get<QCheckBox>(QLatin1String(name)); }
+    QComboBox* combo(const char* name) const { return get<QComboBox>(QLatin1String(name)); }
+    QLineEdit* text(const char* name) const { return get<QLineEdit>(QLatin1String(name)); }
+    // Types into a box the way the clerk does: focus, select all, type.
+    void type(const char* name, const QString& value) {
+        QLineEdit* box = text(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, value);
+    }
+    void choose(const char* name, int code) {
+        QComboBox* box = combo(name);
+        box->setCurrentIndex(box->findData(code));
+    }
+    std::string boxes() const {
+        QStringList texts;
+        for (const auto& b : host.boxes) texts << b.text;
+        return texts.join(QLatin1Char('\n')).toStdString();
+    }
+    bool has(const char* action) const {
+        return window->Actions()->Contains(QLatin1String(action)) &&
+               window->Actions()->Item(QLatin1String(action))->Visible();
+    }
+    static QString monthWhere() {
+        return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
+            .arg(fixture::kUnit)
+            .arg(fixture::kYear)
+            .arg(fixture::kMonth);
+    }
+    static double stored(const char* table, const char* column, int marca = 0) {
+        QString sql = QStringLiteral("SELECT ") + QLatin1String(column) + QStringLiteral(" FROM ") +
+                      QLatin1String(table) + monthWhere();
+        if (marca) sql += QStringLiteral(" AND Marca=%1").arg(marca);
+        const Value v = scalar(sql);
+        return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+    }
+    QColor background() const { return window->palette().color(QPalette::Window); }
+
+    QPointer<setup::frmC_CfgPG> window;
+    int answer = corvalt::host::IDOK;
+};
+
+TEST_F(CfgPGWindowTest, OpensInViewModeWithTheStoredSwitches) {
+    open();
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("  Configurare parametri generali - ")));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral("05.2024"));
+    EXPECT_EQ(background(), QColor(235, 235, 235));
+    EXPECT_TRUE(has("actModific"));
+    EXPECT_TRUE(has("actCancel"));
+    EXPECT_FALSE(has("actValidez"));
+
+    // Every switch is shown and none can be changed.
+    for (const auto& s : setup::cfgpg::Switches())
+        if (QWidget* w = window->control(s.name)) {
+            EXPECT_FALSE(w->isEnabled()) << s.name.toStdString();
+        }
+    EXPECT_TRUE(check("DBck_RotSBz")->isChecked());
+    EXPECT_TRUE(check("DBck_CuOreSupli")->isChecked());
+    EXPECT_EQ(combo("DBcb_NrOreSup")->currentData().toInt(), 1);
+    EXPECT_EQ(text("DBtx_PrOreSup0")->text(), QStringLiteral("75"));
+    EXPECT_EQ(text("DBtx_PrSpNoapte")->text(), QStringLiteral("25"));
+    EXPECT_EQ(text("DBtx_NrTImpo")->text(), QStringLiteral("1"));  // one table, stored as 0
+    EXPECT_EQ(combo("DBcb_CuOreGarda")->currentData().toInt(), 2);
+    EXPECT_EQ(combo("DBcb_CuDeleg")->currentIndex(), 1);
+    EXPECT_EQ(combo("DBcb_ParticConc")->currentData().toInt(), 3);
+    EXPECT_EQ(text("DBtx_Vacant")->text(), QStringLiteral("9000"));
+    EXPECT_EQ(text("DBtx_PrGenAvans")->text(), QStringLiteral("40"));
+    EXPECT_EQ(text("DBtx_NrLuniBoSp")->text(), QStringLiteral("12"));
+    EXPECT_EQ(text("DBtx_NrLuniBoIc")->text(), QStringLiteral("10"));  // empty column
+    EXPECT_EQ(text("DBtx_prBoala0")->text(), QStringLiteral("75"));
+    EXPECT_EQ(text("DBtx_prBoala16")->text(), QStringLiteral("80"));
+    EXPECT_TRUE(check("DBck_CuFBUnit16")->isChecked());  // row 0's payer
+    EXPECT_TRUE(check("DBck_BoIcScImp")->isChecked());
+    // Before August 2025 the rows by length of leave are hidden.
+    EXPECT_TRUE(text("DBtx_prBoala16")->isHidden());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_DBtx_prBoala0"))->text(),
+              QStringLiteral("- boala obisnuita:"));
+    // Frame 0 is shown; choosing "Diverse" shows frame 19 alone.
+    EXPECT_TRUE(window->frame(0)->isVisible());
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(19);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(window->frame(i)->isVisible(), i == 19) << i;
+}
+
+TEST_F(CfgPGWindowTest, EditNeedsTheWriteRightAndACurrentMonth) {
+    open(false);  // the host grants nothing here
+    EXPECT_FALSE(has("actModific"));
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView);
+    EXPECT_TRUE(host.boxes.empty()) << boxes();
+    delete window;
+
+    enterArchive();
+    open();
+    EXPECT_FALSE(window->Actions()->Contains(QStringLiteral("actModific")));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().toStdString(), "04.2024 (A)");
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView);
+    leaveArchive();
+}
+
+TEST_F(CfgPGWindowTest, F6AsksBeforeEnteringEditMode) {
+    open();
+    answer = corvalt::host::IDNO;
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView);
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[0].flags, 276);
+    EXPECT_TRUE(
+        host.boxes[0].text.startsWith(QStringLiteral("ATENTIE - Sigur doriti sa modificati configuratia ?")));
+    EXPECT_EQ(host.boxes[1].text, QStringLiteral("Ati renuntat la modificarea configuratiei ..."));
+
+    edit();
+    EXPECT_EQ(background(), QColor(255, 225, 205));
+    const QString dir = QDir::tempPath() + QStringLiteral("/corvalt-setup-pictures");
+    QDir().mkpath(dir);
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(8);
+    window->grab().save(dir + QStringLiteral("/frmC_CfgPG.png"));
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(6);
+    window->grab().save(dir + QStringLiteral("/frmC_CfgPG-sick-leave.png"));
+    EXPECT_TRUE(has("actValidez"));
+    EXPECT_TRUE(has("actRenunt"));
+    EXPECT_FALSE(has("actModific"));
+    // Masters, their dependents, and the display-only switches.
+    EXPECT_TRUE(check("DBck_RotSBz")->isEnabled());
+    EXPECT_TRUE(text("DBtx_SumRotSBz")->isEnabled());
+    EXPECT_TRUE(text("DBtx_PrGarda1")->isEnabled());         // two guard categories
+    EXPECT_FALSE(check("DBck_PremVacImpSep")->isEnabled());  // no holiday bonus
+    EXPECT_FALSE(check("DBck_CuSalVal")->isEnabled());
+    EXPECT_FALSE(combo("DBcb_ModCReal")->isEnabled());
+    EXPECT_FALSE(check("DBck_CuFBUnit16")->isEnabled());
+    EXPECT_EQ(combo("DBcb_Bz75")->isEnabled(), GCf_L19 == 1);  // only under the L19 rules
+    EXPECT_EQ(combo("DBcb_BzZIB")->isEnabled(), GCf_2023 != 0);
+    EXPECT_TRUE(check("DBck_SoTehPlafonat")->isEnabled());  // whatever technical unemployment holds
+
+    // Dependents follow their master while the clerk works.
+    check("DBck_CuPremVac")->setChecked(true);
+    EXPECT_TRUE(check("DBck_PremVacImpSep")->isEnabled());
+    check("DBck_CuPremVac")->setChecked(false);
+    EXPECT_FALSE(check("DBck_PremVacImpSep")->isEnabled());
+    choose("DBcb_CuOreGarda", 0);
+    EXPECT_EQ(text("DBtx_PrGarda0")->text(), QStringLiteral("100"));
+    EXPECT_FALSE(text("DBtx_PrGarda1")->isEnabled());
+}
+
+TEST_F(CfgPGWindowTest, F9StoresTheRowsAndTheConfigurationValues) {
+    GCf_BzOreSup = Value(7);  // a code the combo's list does not hold
+    open();
+    edit();
+    check("DBck_CuPremVac")->setChecked(true);
+    type("DBtx_NrTImpo", QStringLiteral("3"));
+    type("DBtx_prBoala16", QStringLiteral("90"));
+    type("DBtx_CodVarnek", QStringLiteral("77"));
+    check("DBck_CuDifConImp1")->setChecked(true);
+    check("DBck_CuDifConImp3")->setChecked(true);
+    check("DBck_CuFBAsig0")->setChecked(false);
+    press(Qt::Key_F9);
+
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    EXPECT_EQ(background(), QColor(235, 235, 235));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Se recomanda recalcularea salariilor...")));
+    EXPECT_TRUE(host.status.contains(QStringLiteral("Actualizarea datelor finalizata")));
+    EXPECT_FALSE(text("DBtx_NrTImpo")->isEnabled());
+    auto* forFocus = window->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus"));
+    EXPECT_EQ(QApplication::focusWidget(), forFocus);
+    EXPECT_GE(forFocus->x(), window->width());
+
+    EXPECT_EQ(stored("pCfgExt", "CuPremVac"), 1);
+    EXPECT_EQ(stored("pCfgExt", "NrTImpo"), 2);
+    EXPECT_EQ(stored("pCfgExt", "CuDifConImp"), 10);
+    EXPECT_EQ(stored("pCfgExt", "PrOreSup0"), 75);  // unchanged values are written back as they were
+    EXPECT_EQ(stored("pCfgExt", "BzOreSup"), 7);
+    EXPECT_EQ(stored("pCfgFB", "PrFB_ob2"), 90);
+    EXPECT_EQ(stored("pCfgFB", "CuFB_obA"), 0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT CodVarnek FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toDouble(),
+        77);
+
+    EXPECT_EQ(GCf_CuPremVac.toDouble(), 1);
+    EXPECT_EQ(GCf_NrTImpo.toDouble(), 2);
+    EXPECT_EQ(GCf_CuDifConImp.toInt32(), 10);
+    EXPECT_EQ(GCf_PrFB[0][16], 90);
+    EXPECT_EQ(GCf_PrFB[2][16], 0);  // rows 16 and 17 share row 0's payers
+    EXPECT_EQ(GCf_CodVarnek.toDouble(), 77);
+
+    // What was stored is what the loader reads back.
+    loadConfiguration();
+    EXPECT_EQ(GCf_PrFB[0][16], 90);
+    EXPECT_EQ(GCf_NrTImpo.toDouble(), 2);
+}
+
+TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
+    open();
+    edit();
+    check("DBck_CuPremVac")->setChecked(true);
+    type("DBtx_prBoala3", QStringLiteral("8x"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit);
+    EXPECT_TRUE(host.boxed(QStringLiteral("nu este un numar corect"))) << boxes();
+    EXPECT_EQ(stored("pCfgExt", "CuPremVac"), 0);
+    EXPECT_EQ(GCf_CuPremVac.toDouble(), 0);
+    EXPECT_EQ(GCf_PrFB[0][3], 85);
+
+    // A statement failing after the switches' rows were written rolls them back.
+    host.boxes.clear();
+    type("DBtx_prBoala3", QStringLiteral("90"));
+    exec(QStringLiteral("DROP TABLE pExtensii"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_TRUE(
+        host.boxes.back().text.startsWith(QStringLiteral("Eroare la actualizarea parametrilor generali !!!")))
+        << boxes();
+    EXPECT_EQ(host.boxes.back().flags, 16);
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare ValCfgPG")));
+    EXPECT_EQ(stored("pCfgExt", "CuPremVac"), 0);
+    EXPECT_EQ(stored("pCfgFB", "PrFB_SarLeh"), 85);
+    EXPECT_EQ(GCf_CuPremVac.toDouble(), 0);
+    EXPECT_EQ(GCf_PrFB[0][3], 85);
+    // The edited values stay on screen for another try.
+    EXPECT_TRUE(check("DBck_CuPremVac")->isChecked());
+}
+
+TEST_F(CfgPGWindowTest, F10AndEscDropTheEdits) {
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_Escape}) {
+        open();
+        edit();
+        check("DBck_CuPremVac")->setChecked(true);
+        type("DBtx_PrOreSup0", QStringLiteral("50"));
+        press(key);
+        EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << key;
+        EXPECT_FALSE(check("DBck_CuPremVac")->isChecked());
+        EXPECT_EQ(text("DBtx_PrOreSup0")->text(), QStringLiteral("75"));
+        EXPECT_FALSE(check("DBck_RotSBz")->isEnabled());
+        EXPECT_EQ(GCf_PrOreSup[0].toDouble(), 75);
+        EXPECT_TRUE(has("actModific"));
+        // In view mode the same key closes the window.
+        press(key);
+        EXPECT_TRUE(!window || !window->isVisible());
+        delete window;
+    }
+}
+
+TEST_F(CfgPGWindowTest, EnterMovesToTheNextField) {
+    open();
+    edit();
+    QLineEdit* box = text("DBtx_PrOreSup0");
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(2);
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    press(Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit);
+}
+
+TEST_F(CfgPGWindowTest, KeyFiltersAndCorrectionsOfTheBoxes) {
+    open();
+    edit();
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(0);
+    type("DBtx_SumRotSBz", QStringLiteral("-5.5"));
+    EXPECT_EQ(text("DBtx_SumRotSBz")->text(), QStringLiteral("55"));  // no minus, no point
+    type("DBtx_SumRotSBz", QString());
+    check("DBck_RotSBz")->setFocus();  // leaving the box corrects it
+    EXPECT_EQ(text("DBtx_SumRotSBz")->text(), QStringLiteral("1"));
+
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(4);
+    type("DBtx_RotDed", QString());
+    check("DBck_ImpRot")->setFocus();
+    EXPECT_EQ(text("DBtx_RotDed")->text(), QStringLiteral("1"));
+    type("DBtx_RotDed", QStringLiteral("0.5"));
+    check("DBck_ImpRot")->setFocus();
+    EXPECT_EQ(text("DBtx_RotDed")->text(), QStringLiteral("0.5"));
+
+    // A focused check box takes the highlight colour and gives it back on leaving.
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(3);
+    QCheckBox* night = check("DBck_CuOreNoapte");
+    night->setFocus();
+    EXPECT_EQ(night->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
+    text("DBtx_PrSpNoapte")->setFocus();
+    EXPECT_EQ(night->palette().color(QPalette::Window), QColor(255, 225, 205));
+    EXPECT_EQ(text("DBtx_PrSpNoapte")->selectedText(), QStringLiteral("25"));
+
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(18);
+    type("DBtx_Vacant", QStringLiteral("98999"));
+    check("DBck_CuVRSp")->setFocus();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Marcile pentru posturi vacante trebuie sa fie >99000 ...")));
+    EXPECT_EQ(text("DBtx_Vacant")->text(), QStringLiteral("9000"));
+}
+
+TEST_F(CfgPGWindowTest, DependentOptionsFollowTheirSwitches) {
+    open();
+    edit();
+    // Overtime levels: the second item uses two percentages.
+    check("DBck_CuOreSupli")->setChecked(false);
+    EXPECT_FALSE(combo("DBcb_NrOreSup")->isEnabled());
+    EXPECT_FALSE(text("DBtx_PrOreSup0")->isEnabled());
+    check("DBck_CuOreSupli")->setChecked(true);
+    EXPECT_TRUE(text("DBtx_PrOreSup0")->isEnabled());
+    EXPECT_TRUE(text("DBtx_PrOreSup1")->isEnabled());
+    EXPECT_FALSE(text("DBtx_PrOreSup2")->isEnabled());
+    combo("DBcb_NrOreSup")->setCurrentIndex(0);
+    EXPECT_FALSE(text("DBtx_PrOreSup0")->isHidden());
+    EXPECT_TRUE(text("DBtx_PrOreSup1")->isHidden());
+    EXPECT_TRUE(text("DBtx_PrOreSup2")->isHidden());
+
+    // Special bonuses: unticking writes 0, ticking shows the stored limit, not the typed one.
+    GCf_LimPremSpec = Value(300);
+    check("DBck_CuPremSpec")->setChecked(true);
+    EXPECT_EQ(text("DBtx_LimPremSpec")->text(), QStringLiteral("300"));
+    type("DBtx_LimPremSpec", QStringLiteral("450"));
+    check("DBck_CuPremSpec")->setChecked(false);
+    EXPECT_EQ(text("DBtx_LimPremSpec")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(text("DBtx_LimPremSpec")->isEnabled());
+    check("DBck_CuPremSpec")->setChecked(true);
+    EXPECT_EQ(text("DBtx_LimPremSpec")->text(), QStringLiteral("300"));
+
+    // Meal tickets: a limit by working days shows the month's days and cannot be typed.
+    GCf_ZiNorm = 21;
+    GCf_NrTicMasa = 15;
+    choose("DBcb_LimTicMasa", 1);
+    EXPECT_FALSE(text("DBtx_NrTicMasa")->isEnabled());
+    EXPECT_EQ(text("DBtx_NrTicMasa")->text(), QStringLiteral("21"));
+    choose("DBcb_LimTicMasa", 2);
+    EXPECT_TRUE(text("DBtx_NrTicMasa")->isEnabled());
+    EXPECT_EQ(text("DBtx_NrTicMasa")->text(), QStringLiteral("15"));
+
+    // The advance's options: unticking the advance disables only its direct dependent.
+    check("DBck_CuAvans")->setChecked(false);
+    EXPECT_FALSE(check("DBck_CuAvansPlan")->isEnabled());
+    EXPECT_TRUE(check("DBck_CuPrAvans")->isEnabled());
+
+    // The payers of ordinary sick leave also apply to the rows by length of leave.
+    check("DBck_CuFBUnit0")->setChecked(false);
+    EXPECT_FALSE(check("DBck_CuFBUnit16")->isChecked());
+    EXPECT_FALSE(check("DBck_CuFBUnit17")->isChecked());
+}
+
+TEST_F(CfgPGWindowTest, SickLeaveRowsByLengthOfLeaveFromAugust2025) {
+    GCf_A_s = 2025;
+    GCf_L_s = 8;
+    open();
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_DBtx_prBoala0"))->text(),
+              QStringLiteral("- boala obisnuita nr zile peste 14:"));
+    EXPECT_FALSE(text("DBtx_prBoala16")->isHidden());
+    EXPECT_FALSE(text("DBtx_prBoala17")->isHidden());
+}
+
+TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
+    GCf_Vacant = Value(99500);
+    exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) VALUES (1, 99400)"));
+    exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) VALUES (1, 99600)"));
+    open();
+    edit();
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(18);
+    const struct {
+        const char* typed;
+        const char* message;  // empty when the value is accepted
+        const char* shown;
+    } cases[] = {{"98999", "Marcile pentru posturi vacante trebuie sa fie >99000 ...", "99500"},
+                 {"99300", "Exista deja marci > 99301 ...", "99500"},
+                 {"99700", "Exista deja marci vacante <=99700 ...", "99500"},
+                 {"99400", "", "99400"}};
+    for (const auto& c : cases) {
+        host.boxes.clear();
+        type("DBtx_Vacant", QLatin1String(c.typed));
+        check("DBck_CuVRSp")->setFocus();
+        if (*c.message) {
+            ASSERT_EQ(host.boxes.size(), 1u) << c.typed;
+            EXPECT_EQ(host.boxes[0].text,
+                      QLatin1String(c.message) + QStringLiteral("\r\rMarca de la care posturile "
+                                                                "sunt vacante nu se modifica ..."));
+            EXPECT_EQ(host.boxes[0].flags, 48);
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << boxes();
+        }
+        EXPECT_EQ(text("DBtx_Vacant")->text(), QLatin1String(c.shown)) << c.typed;
+    }
+}
+
+TEST_F(CfgPGWindowTest, GuardBaseIsComposedRowByRowAndStored) {
+    GCf_BzGarda = Value(QStringLiteral("[Salar*(1+ProcInd1/100)]/OMed"));
+    open();
+    EXPECT_EQ(combo("DBcb_BzGarda0")->currentData().toInt(), 2);
+    EXPECT_EQ(combo("DBcb_BzGarda1")->currentData().toInt(), 2);
+    EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("lb_SalPlus"))->isHidden());
+    edit();
+    auto* scroll = window->findChild<QScrollBar*>(QStringLiteral("VScroll_BzGarda"));
+    auto* su = window->findChild<QCheckBox*>(QStringLiteral("DBck_Su"));
+    auto* pr = window->findChild<QCheckBox*>(QStringLiteral("DBck_Pr"));
+    // Row 1 is the percentage component of slot 0.
+    EXPECT_TRUE(pr->isChecked());
+    EXPECT_FALSE(su->isChecked());
+    scroll->setValue(1);
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("DBtx_Sbz"))->text(),
+              QStringLiteral("Spor de fidelitate"));
+    EXPECT_TRUE(su->isEnabled());
+    su->setChecked(true);
+    scroll->setValue(10);  // the first bonus
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("DBtx_Sbz"))->text(),
+              QStringLiteral("Spor vechime"));
+    su->setChecked(true);
+    scroll->setValue(2);  // an inactive component
+    EXPECT_FALSE(su->isEnabled());
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    const QString expected = QStringLiteral("[Salar*(1+ProcInd1/100)+Indemn2+Spor1]/OMed");
+    EXPECT_EQ(GCf_BzGarda.toText(), expected);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BzGarda FROM pCfgExt") + monthWhere()).toText(), expected);
+}
+
+// What a save leaves of the employees' month inputs, by the change the clerk made.
+struct ClearCase {
+    const char* name;
+    std::function<void()> before;  // stored state and configuration before the window opens
+    std::function<void(CfgPGWindowTest&)> change;
+    std::vector<std::tuple<const char*, const char*, double>> expected;  // table, column, value of employee 1
+};
+
+class CfgPGClearTest : public CfgPGWindowTest, public ::testing::WithParamInterface<int> {
+public:
+    static std::vector<ClearCase> cases();
+    void choosePublic(const char* name, int code) { choose(name, code); }
+    QCheckBox* checkPublic(const char* name) const { return check(name); }
+};
+
+std::vector<ClearCase> CfgPGClearTest::cases() {
+    const std::vector<std::tuple<const char*, const char*, double>> inputsKept = {
+        {"pExtensii", "SalFunc", 1500}, {"pExtensii", "AcceptSalFunc", 1}, {"pExtensii", "PremNet", 200},
+        {"pExtensii", "DifPrem", 20},   {"pExtensii", "BzPremProc", 1000}, {"pExtensii", "PrPremProc", 10},
+        {"pExtensii", "PremProc", 100}, {"pCorvalt", "Ore_Zi", 7.5},       {"pExtensii", "Zile75", 3},
+        {"pExtensii", "ZileTM", 4},     {"pExtensii", "OreSup0", 6}};
+    auto with = [&](std::vector<std::tuple<const char*, const char*, double>> changes) {
+        auto all = inputsKept;
+        for (const auto& c : changes)
+            for (auto& a : all)
+                if (std::get<1>(a) == std::get<1>(c)) a = c;
+        return all;
+    };
+    auto l19 = [] {
+        GCf_L19 = 1;
+        GCf_Bz75 = Value(0);
+        GCf_CuZile75 = 1;
+        GCf_CuTM = 1;  // BzTM is 1 in the fixture
+    };
+    return {
+        // Fractional hours are off in the fixture and L19 is absent: nothing to clear.
+        {"NothingChanged", [] {}, [](CfgPGWindowTest&) {}, inputsKept},
+        {"FractionalHoursSwitchedOff",
+         [] {
+             exec(QStringLiteral("UPDATE pCfgExt SET OreZiCuZec=1") + monthWhere());
+             loadConfiguration();
+         },
+         [](CfgPGWindowTest& t) { static_cast<CfgPGClearTest&>(t).choosePublic("DBcb_OreZiCuZec", 0); },
+         with({{"pCorvalt", "Ore_Zi", 8}})},
+        {"SeventyFivePercentDaysSwitchedOff", l19,
+         [](CfgPGWindowTest& t) { static_cast<CfgPGClearTest&>(t).choosePublic("DBcb_Bz75", 99); },
+         with({{"pExtensii", "Zile75", 0}})},
+        {"TeleworkSwitchedOff", l19,
+         [](CfgPGWindowTest& t) { static_cast<CfgPGClearTest&>(t).choosePublic("DBcb_BzTM", 99); },
+         with({{"pExtensii", "ZileTM", 0}})},
+        {"OvertimeSwitchedOff", [] {},
+         [](CfgPGWindowTest& t) {
+             static_cast<CfgPGClearTest&>(t).checkPublic("DBck_CuOreSupli")->setChecked(false);
+         },
+         with({{"pExtensii", "OreSup0", 0}})},
+    };
+}
+
+TEST_P(CfgPGClearTest, EmployeeInputsAreClearedOnlyWhenTheChangeAsksForIt) {
+    const ClearCase c = cases()[size_t(GetParam())];
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("UPDATE pExtensii SET SalFunc=1500, AcceptSalFunc=1, PremNet=200, DifPrem=20, "
+                        "BzPremProc=1000, PrPremProc=10, PremProc=100, Zile75=3, ZileTM=4, OreSup0=6") +
+         monthWhere());
+    exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=7.5") + monthWhere());
+    c.before();
+    open();
+    edit();
+    c.change(*this);
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    for (const auto& [table, column, value] : c.expected)
+        EXPECT_EQ(stored(table, column, fixture::kMarcaPopescu), value) << table << "." << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CfgPGClearTest, ::testing::Range(0, 5), [](const auto& info) {
+    return std::string(CfgPGClearTest::cases()[size_t(info.param)].name);
+});
+
+TEST_F(CfgPGWindowTest, SaveClearsTheDataOfSwitchedOffFeatures) {
+    exec(QStringLiteral(
+             "UPDATE pExtensii SET OreGarda=5, OreGarda2=2, LeiGarda=300, ExcGarda=1, BazaGarda=900, "
+             "OreSup0=6, OreSup1=3, OreSup2=1, LeiSupli=400, ZDeleg=2, ODeleg=5, DifCiSom=1, "
+             "DifCiCAS=2, DifCiAsS=3, DifImp=4") +
+         monthWhere());
+    open();
+    edit();
+    choose("DBcb_CuOreGarda", 0);
+    choose("DBcb_NrOreSup", 0);                 // one overtime level
+    combo("DBcb_CuDeleg")->setCurrentIndex(2);  // in hours
+    check("DBck_CuDifConImp1")->setChecked(true);
+    check("DBck_CuDifConImp3")->setChecked(true);
+    check("DBck_CuIntre")->setChecked(true);
+    check("DBck_CuPrGenIntre")->setChecked(true);
+    type("DBtx_PrGenIntre", QStringLiteral("75"));
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT BzGarda FROM pCfgExt") + monthWhere()).toText().isEmpty());
+    const std::vector<std::pair<const char*, double>> expected = {
+        {"OreGarda", 0},   {"OreGarda2", 0}, {"LeiGarda", 0}, {"ExcGarda", 0},
+        {"BazaGarda", 0},  {"OreSup0", 6},   {"OreSup1", 0},  {"OreSup2", 0},
+        {"LeiSupli", 400}, {"ZDeleg", 0},    {"ODeleg", 5},   {"DifCiSom", 0},
+        {"DifCiCAS", 2},   {"DifCiAsS", 0},  {"DifImp", 4},   {"PrIntre", 75}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(stored("pExtensii", column, fixture::kMarcaIonescu), value) << column;
+}
+
+TEST_F(CfgPGWindowTest, SalaryInForeignCurrencyFollowsTheReferenceRate) {
+    exec(QStringLiteral("UPDATE pCfgExt SET CuSalVal=1, CursRef=4.5") + monthWhere());
+    exec(QStringLiteral("UPDATE pExtensii SET SalVal=100, CursSal=50") + monthWhere() +
+         QStringLiteral(" AND Marca=%1").arg(fixture::kMarcaPopescu));
+    loadConfiguration();
+    open();
+    edit();
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    EXPECT_EQ(stored("pCorvalt", "SalNeg", fixture::kMarcaPopescu), 450);
+    EXPECT_EQ(stored("pCorvalt", "Salar", fixture::kMarcaPopescu), 500);
+    EXPECT_EQ(stored("pExtensii", "SalVal", fixture::kMarcaPopescu), 100);
+
+    // Without it the foreign-currency amounts are cleared.
+    exec(QStringLiteral("UPDATE pCfgExt SET CuSalVal=0") + monthWhere());
+    loadConfiguration();
+    delete window;
+    open();
+    edit();
+    press(Qt::Key_F9);
+    EXPECT_EQ(stored("pExtensii", "SalVal", fixture::kMarcaPopescu), 0);
+    EXPECT_EQ(stored("pExtensii", "CursSal", fixture::kMarcaPopescu), 0);
+}
+
+}  // namespace

@@ -1,0 +1,413 @@
+// The monthly parameters window offscreen, driven by keys: the month's values in
+// view mode, the write right, the save into the month row and the program-wide
+// values (or neither when it is refused), abandoning an edit, the period and
+// mode rules, the archived month, and the conversion to the new leu.
+#include "setup/frmC_CfgPL.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "setup/TrecRON.h"
+#include "shell/modInit.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/wfActions.h"
+#include "shell/wfMsgBox.h"
+
+namespace fixture = corvalt::fixture;
+using corvalt::Value;
+
+namespace {
+
+// Answers the message boxes that open, in order, with the given keys (F9 "Da",
+// F10 "Nu" or the only button); records their texts.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(std::vector<Qt::Key> keys = {}) : keys_(std::move(keys)) { arm(); }
+    QStringList texts;
+    QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
+
+private:
+    void arm() {
+        QTimer::singleShot(20, &context_, [this] {
+            QWidget* box = wfCommon::OpenMsgBox();
+            if (!box) {
+                if (++idle_ < 200) arm();
+                return;
+            }
+            idle_ = 0;
+            QStringList labels;
+            for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
+            texts << labels.join(QLatin1Char('|'));
+            const Qt::Key key = next_ < keys_.size() ? keys_[next_] : Qt::Key_F10;
+            ++next_;
+            QTest::keyClick(box, key);
+            arm();
+        });
+    }
+    QObject context_;  // its end cancels the pending polls
+    std::vector<Qt::Key> keys_;
+    size_t next_ = 0;
+    int idle_ = 0;
+};
+
+// The window with the write right granted, as the host gives it to a clerk.
+class WritableCfgPL : public setup::frmC_CfgPL {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
+class CfgPLWindowTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        ASSERT_TRUE(modInit::InitPer());
+        GCf_2023 = 0;
+        GCf_CuPontZi = 0;
+        GCf_CuTicMasa = 0;
+        GCf_LimTicMasa = 0;
+        GCf_InRon = 1;
+        savedEnd = setup::frmC_CfgPL::EndProgram();
+        setup::frmC_CfgPL::EndProgram() = [this] { ++ended; };
+    }
+    void TearDown() override {
+        delete window;
+        setup::frmC_CfgPL::EndProgram() = savedEnd;
+        FixtureTest::TearDown();
+    }
+    void open(bool writable = true) {
+        delete window;
+        window = writable ? new WritableCfgPL() : new setup::frmC_CfgPL();
+        window->show();
+        QApplication::processEvents();
+    }
+    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
+    QString text(const char* name) const { return box(name)->text(); }
+    QCheckBox* check(const char* name) const { return window->findChild<QCheckBox*>(QLatin1String(name)); }
+    void type(const char* name, const QString& t) {
+        QLineEdit* b = box(name);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, t);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, key, mods);
+        QApplication::processEvents();
+    }
+    QStringList actions() const {
+        QStringList names;
+        for (const auto& a : window->Actions()->NewEnum()) names << a->Name();
+        return names;
+    }
+    static Value month(const char* column) {
+        return scalar(QStringLiteral("SELECT %1 FROM pCfgLuna WHERE Cod_Unit=%2 AND Anul=%3 AND Luna=%4")
+                          .arg(QLatin1String(column))
+                          .arg(fixture::kUnit)
+                          .arg(fixture::kYear)
+                          .arg(fixture::kMonth));
+    }
+    QColor background() const { return window->palette().color(QPalette::Window); }
+
+    QPointer<setup::frmC_CfgPL> window;
+    std::function<void()> savedEnd;
+    int ended = 0;
+};
+
+TEST_F(CfgPLWindowTest, OpensInViewModeWithTheMonthsValues) {
+    open();
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+    EXPECT_EQ(text("DBtx_ZiNorm"), QString::number(GCf_ZiNorm));
+    EXPECT_EQ(text("TxFm_NMZL"), QStringLiteral("21.000"));
+    EXPECT_EQ(text("TxFm_CAS1"), QStringLiteral("25.00"));
+    EXPECT_EQ(text("TxFm_pCAsMConstructii"), QStringLiteral("0.3375"));
+    EXPECT_EQ(text("DBtx_SalMin"), QStringLiteral("3700"));
+    EXPECT_EQ(text("TxFm_NrSMin"), QStringLiteral("0.00"));  // a column without a value
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("DBcb_BenefConstructii"))->currentText(),
+              QStringLiteral("Constructii"));
+    // The flags "1010000001": mobility, rent and early education in gross.
+    EXPECT_TRUE(check("DBck_Mobilitate")->isChecked());
+    EXPECT_FALSE(check("DBck_Hrana")->isChecked());
+    EXPECT_TRUE(check("DBck_Chirie")->isChecked());
+    EXPECT_FALSE(check("DBck_Diurna")->isChecked());
+    EXPECT_TRUE(check("DBck_EDUUnitate")->isChecked());
+    EXPECT_TRUE(check("DBck_RON")->isChecked());
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
+    EXPECT_EQ(actions(), QStringList({"actHelp", "actModific", "actCancel"}));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral("05.2024"));
+    EXPECT_TRUE(
+        window->windowTitle().startsWith(QStringLiteral(" Configurare parametri generali de calcul - ")));
+    EXPECT_EQ(background(), QColor(235, 235, 235));
+    EXPECT_FALSE(window->showsGroup2());
+}
+
+TEST_F(CfgPLWindowTest, WithoutTheWriteRightF6ChangesNothing) {
+    open(false);
+    EXPECT_FALSE(window->Actions()->Contains(QStringLiteral("actModific")));
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+    EXPECT_FALSE(box("DBtx_ZiNorm")->isEnabled());
+}
+
+TEST_F(CfgPLWindowTest, F9WritesTheMonthRowAndThenTheProgramWideValues) {
+    GCf_2023 = 1;                // the benefit table is edited too
+    GCf_C_CAS2 = Value(25.126);  // more decimals than the box shows
+    open();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->mode(), setup::frmC_CfgPL::Editing);
+    EXPECT_EQ(background(), QColor(255, 225, 205));
+    EXPECT_EQ(actions(), QStringList({"actHelp", "actValidez", "actRenunt", "actInitParam"}));
+    EXPECT_EQ(QApplication::focusWidget(), box("DBtx_ZiNorm"));
+    type("DBtx_ZiNorm", QStringLiteral("2-0."));  // "-" and "." are refused
+    EXPECT_EQ(text("DBtx_ZiNorm"), QStringLiteral("20"));
+    press(Qt::Key_Return);  // Enter moves on
+    EXPECT_EQ(QApplication::focusWidget(), box("TxFm_NMZL"));
+    type("TxFm_CAS1", QStringLiteral("26.5"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("TxFm_CAS1"), QStringLiteral("26.50"));
+    type("DBtx_DenListeTC", QStringLiteral("Cadou-o'brien."));
+    type("DBtx_Hrana", QStringLiteral("3"));
+    type("DBtx_Mobilitate", QString());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("DBtx_Mobilitate"), QStringLiteral("0"));
+    check("DBck_Hrana")->setFocus();
+    press(Qt::Key_Space);
+    type("TxFm_PrDedSupli", QStringLiteral("12.5"));  // still focused when F9 validates it
+    press(Qt::Key_F9);
+
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+    EXPECT_FALSE(box("DBtx_ZiNorm")->isEnabled());
+    EXPECT_EQ(text("TxFm_PrDedSupli"), QStringLiteral("12.50"));
+    EXPECT_EQ(month("ZiNorm").toInt32(), 20);
+    EXPECT_EQ(month("C_CAS1").toDouble(), 26.5);
+    EXPECT_EQ(month("C_CAS2").toDouble(), 25.13);
+    EXPECT_EQ(month("SalMin").toDouble(), 3700.0);
+    EXPECT_EQ(month("DenListeTichetCadou").toText(), QStringLiteral("Cadouo'brien"));
+    EXPECT_EQ(month("OrdineaAlteDed").toText(), QStringLiteral("030000000"));
+    EXPECT_EQ(month("AlteDedInNumerar").toText(), QStringLiteral("1110000001"));
+    EXPECT_EQ(month("PrDedSupli").toDouble(), 12.5);
+    EXPECT_EQ(GCf_ZiNorm, 20);
+    EXPECT_EQ(GCf_C_CAS1.toDouble(), 26.5);
+    EXPECT_EQ(GCf_denlistetichetcadou.toText(), QStringLiteral("Cadouo'brien"));
+    EXPECT_EQ(GCf_OrdineaAlteDed, QStringLiteral("030000000"));
+    EXPECT_EQ(GCf_PrDedSupli.toDouble(), 12.5);
+    EXPECT_EQ(GCf_AlteDedNumerar[2], 1);
+    EXPECT_EQ(GCf_AlteDedNumerar[4], 0);
+    EXPECT_EQ(GCf_AlteDedNumerar[10], 1);
+}
+
+TEST_F(CfgPLWindowTest, TheVoucherCountFollowsTheWorkingDaysOnlyWhenCountedSo) {
+    const struct {
+        int16_t cuTicMasa;
+        int16_t limTicMasa;
+        bool counted;
+    } cases[] = {{1, 0, true}, {1, 1, true}, {1, 2, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        exec(QStringLiteral("UPDATE pCfgExt SET NrTicMasa=7"));
+        GCf_CuTicMasa = c.cuTicMasa;
+        GCf_LimTicMasa = c.limTicMasa;
+        open();
+        press(Qt::Key_F6);
+        type("DBtx_ZiNorm", QStringLiteral("19"));
+        press(Qt::Key_F9);
+        EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT NrTicMasa FROM pCfgExt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"))
+                .toInt32(),
+            c.counted ? 19 : 7)
+            << c.cuTicMasa << "/" << c.limTicMasa;
+    }
+}
+
+TEST_F(CfgPLWindowTest, ARefusedSaveChangesNeitherTheDatabaseNorTheValues) {
+    const Value storedDays = month("ZiNorm");
+    const int16_t days = GCf_ZiNorm;
+    const Value cas = GCf_C_CAS1;
+
+    // A number box left empty fails before anything is written.
+    open();
+    press(Qt::Key_F6);
+    type("DBtx_ZiNorm", QStringLiteral("18"));
+    type("TxFm_CAS1", QString());
+    {
+        BoxAnswerer answers;
+        press(Qt::Key_F9);
+        EXPECT_TRUE(
+            answers.last().contains(QStringLiteral("Eroare la validarea parametrilor lunari - "
+                                                   "frm_CfgPl::ValCfgPl [")))
+            << answers.last().toStdString();
+    }
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Editing);
+    EXPECT_EQ(text("DBtx_ZiNorm"), QStringLiteral("18"));
+    EXPECT_EQ(month("ZiNorm"), storedDays);
+    EXPECT_EQ(GCf_ZiNorm, days);
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("frm_CfgPl::ValCfgPl")));
+
+    // The second statement fails: the month row written by the first is rolled back.
+    GCf_CuTicMasa = 1;
+    exec(QStringLiteral("DROP TABLE pCfgExt"));
+    open();
+    press(Qt::Key_F6);
+    type("DBtx_ZiNorm", QStringLiteral("18"));
+    type("TxFm_CAS1", QStringLiteral("30"));
+    {
+        BoxAnswerer answers;
+        press(Qt::Key_F9);
+        EXPECT_TRUE(answers.last().contains(QStringLiteral("Eroare la validarea parametrilor lunari")));
+    }
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Editing);
+    EXPECT_EQ(month("ZiNorm"), storedDays);
+    EXPECT_EQ(GCf_ZiNorm, days);
+    EXPECT_EQ(GCf_C_CAS1, cas);
+}
+
+TEST_F(CfgPLWindowTest, EscAbandonsTheEditThenClosesTheWindow) {
+    open();
+    press(Qt::Key_F6);
+    // Without meal vouchers their price stays closed.
+    EXPECT_FALSE(box("DBtx_PretTichMasa")->isEnabled());
+    type("DBtx_ZiNorm", QStringLiteral("5"));
+    type("TxFm_CAS1", QStringLiteral("1"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+    EXPECT_EQ(text("DBtx_ZiNorm"), QString::number(GCf_ZiNorm));
+    EXPECT_EQ(text("TxFm_CAS1"), QStringLiteral("25.00"));
+    EXPECT_FALSE(box("DBtx_ZiNorm")->isEnabled());
+    EXPECT_EQ(actions().last(), QStringLiteral("actCancel"));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!window || !window->isVisible());
+}
+
+TEST_F(CfgPLWindowTest, TheSecondGroupFollowsThePeriodAndTheServerFlag) {
+    GCf_2023 = 0;
+    open();
+    press(Qt::Key_F6);
+    EXPECT_FALSE(window->showsGroup2());
+    EXPECT_FALSE(box("TxFm_PrDedSupli")->isVisible());
+    EXPECT_FALSE(box("TxFm_PrDedSupli")->isEnabled());
+    EXPECT_FALSE(box("DBtx_Hrana")->isEnabled());
+
+    GCf_2023 = 1;
+    open();
+    EXPECT_TRUE(window->showsGroup2());
+    bool sport2024 = false;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        sport2024 |= l->text() == QLatin1String("Sume pentru practicare sport in limita a 100 euro/pers/an");
+    EXPECT_TRUE(sport2024);
+    press(Qt::Key_F6);
+    EXPECT_TRUE(box("TxFm_PrDedSupli")->isEnabled());
+    type("DBtx_MaxHrana", QString());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("DBtx_MaxHrana"), QStringLiteral("0"));
+}
+
+TEST_F(CfgPLWindowTest, DailyTimekeepingTakesTheWorkingDaysFromTheCalendar) {
+    GCf_CuPontZi = 1;
+    GCf_CuTicMasa = 1;
+    open();
+    EXPECT_TRUE(window->Actions()->Contains(QStringLiteral("actZileLuc")));
+    int calendars = 0;
+    setup::frmC_CfgPL::MonthCalendar() = [&calendars](setup::frmC_CfgPL* w) {
+        ++calendars;
+        // The calendar writes the month's new working days into the window.
+        w->findChild<QLineEdit*>(QStringLiteral("DBtx_ZiNorm"))->setText(QStringLiteral("22"));
+    };
+    press(Qt::Key_F4);
+    setup::frmC_CfgPL::MonthCalendar() = nullptr;
+    EXPECT_EQ(calendars, 1);
+    EXPECT_EQ(text("DBtx_ZiNorm"), QStringLiteral("22"));
+    press(Qt::Key_F6);
+    EXPECT_FALSE(box("DBtx_ZiNorm")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), box("TxFm_NMZL"));
+    EXPECT_TRUE(box("DBtx_PretTichMasa")->isEnabled());
+    press(Qt::Key_F9);
+    EXPECT_EQ(month("ZiNorm").toInt32(), 22);
+}
+
+TEST_F(CfgPLWindowTest, AnArchivedMonthOnlyShows) {
+    enterArchive();
+    ASSERT_TRUE(modInit::InitPer());
+    GCf_InRon = 0;
+    open();
+    EXPECT_EQ(actions(), QStringList({"actHelp", "actCancel"}));
+    EXPECT_TRUE(
+        window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral(" (A)")));
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+    leaveArchive();
+}
+
+class TrecRONWindowTest : public CfgPLWindowTest {
+protected:
+    void SetUp() override {
+        CfgPLWindowTest::SetUp();
+        setup::RegisterTrecRON();
+        GCf_InRon = 0;
+        // A month of June 2005 still in old lei.
+        exec(QStringLiteral(
+            "INSERT INTO pArhCfgLuna (Cod_Unit, Anul, Luna, InRON, SalMin) VALUES (1, 2005, 6, 0, "
+            "37000000)"));
+    }
+    static double oldSalMin() {
+        return scalar(QStringLiteral("SELECT SalMin FROM pArhCfgLuna WHERE Cod_Unit=1 AND Anul=2005"))
+            .toDouble();
+    }
+};
+
+TEST_F(TrecRONWindowTest, AnyNoStopsBeforeTheConversion) {
+    const struct {
+        std::vector<Qt::Key> answers;
+        const char* lastBox;
+    } cases[] = {
+        {{Qt::Key_F10}, "S-a renuntat la trecerea la RON ..."},
+        {{Qt::Key_F9, Qt::Key_F10}, "S-a renuntat la trecerea la RON ..."},
+        {{Qt::Key_F9, Qt::Key_F9, Qt::Key_F10}, "Nu se face trecerea la RON fara copie de siguranta ..."},
+    };
+    open();
+    ASSERT_TRUE(window->Actions()->Contains(QStringLiteral("actRON")));
+    for (const auto& c : cases) {
+        BoxAnswerer answers(c.answers);
+        press(Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_EQ(answers.texts.size(), qsizetype(c.answers.size() + 1));
+        EXPECT_TRUE(answers.last().contains(QLatin1String(c.lastBox))) << answers.last().toStdString();
+    }
+    EXPECT_EQ(oldSalMin(), 37000000.0);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TrecRONWindowTest, ConvertsOnceAndRefusesTheSecondTime) {
+    open();
+    {
+        BoxAnswerer answers({Qt::Key_F9, Qt::Key_F9, Qt::Key_F9});
+        press(Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_TRUE(answers.last().contains(QStringLiteral("Denominarea s-a efectuat cu succes ...")))
+            << answers.last().toStdString();
+    }
+    EXPECT_EQ(oldSalMin(), 3700.0);
+    EXPECT_EQ(ended, 1);  // the program ends; the unit is loaded afresh at the next start
+    QTRY_VERIFY(!window || !window->isVisible());
+
+    // Nothing is left in old lei: the routine refuses and the transaction is undone.
+    open();
+    {
+        BoxAnswerer answers({Qt::Key_F9, Qt::Key_F9, Qt::Key_F9});
+        press(Qt::Key_F3, Qt::ControlModifier);
+        EXPECT_TRUE(
+            answers.last().contains(QStringLiteral("Au fost erori la DENOMINARE !!! Se refac datele ...")))
+            << answers.last().toStdString();
+    }
+    EXPECT_EQ(oldSalMin(), 3700.0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Actions()->Contains(QStringLiteral("actRON")));
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare Ofrm_CfgPL::TrecRON")));
+}
+
+}  // namespace

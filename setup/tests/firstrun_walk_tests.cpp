@@ -1,0 +1,232 @@
+// The first run on a new empty database, offscreen and by keys only: the program
+// started as "corvalt 7" finds no unit, shows the initialisation window, the
+// clerk creates the unit with its first month, the start-up goes on to the ready
+// state, and the month's parameters open, change and save. A picture of each
+// window shown is saved in the artefacts folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/testing/TestDatabase.h"
+#include "platform/host/HostData.h"
+#include "platform/host/WorkspaceWindow.h"
+#include "platform/host/ZorvexHost.h"
+#include "setup/SetupWindows.h"
+#include "setup/frmC_CfgPL.h"
+#include "setup/frmC_InitUnit.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfMain.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfMsgBox.h"
+#include "shell/wfZorvexObjects.h"
+
+using namespace corvalt::host;
+
+namespace {
+
+QString artefact(const QString& name) {
+    QDir().mkpath(QStringLiteral(CORVALT_SETUP_ARTEFACTS));
+    return QStringLiteral(CORVALT_SETUP_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// The visible top-level window of the class, or null.
+template <class W>
+W* shown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<W*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+void keys(const QString& text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+void key(Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+}
+
+// Answers each program message box with F9 ("Da", or OK), records its text and
+// saves its picture.
+class YesToEveryBox {
+public:
+    YesToEveryBox() { arm(); }
+    QStringList texts;
+
+private:
+    void arm() {
+        QTimer::singleShot(20, &context_, [this] {
+            if (QWidget* box = wfCommon::OpenMsgBox()) {
+                QStringList labels;
+                for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
+                texts << labels.join(QLatin1Char('|'));
+                box->grab().save(artefact(QStringLiteral("firstrun-box-%1").arg(texts.size())));
+                QTest::keyClick(box, Qt::Key_F9);
+            }
+            arm();
+        });
+    }
+    QObject context_;
+};
+
+class FirstRunWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
+        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
+        Host().onMessageBox = [this](const QString& t, const QString&, int) {
+            hostBoxes << t;
+            return 1;
+        };
+        RegisterSetupWindows();
+        modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), [] { return new setup::frmC_CfgPL(); });
+    }
+    void TearDown() override {
+        if (fMain) wfMain::CloseModule();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ZorvexObjects.reset();
+        host.reset();
+        Host() = HostServices();
+        DBConn.reset();
+        CCod_Unit = 0;
+        UnitLoaded = false;
+    }
+    void startHost(const QString& connectionString) {
+        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres") : SystemAccount();
+        f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
+                    .arg(account, connectionString)
+                    .toUtf8());
+        f.close();
+        HostOptions o;
+        o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
+        o.signIn = [](QString& acct, QString& password, const QString&) {
+            acct = QStringLiteral("postgres");
+            password.clear();
+            return true;
+        };
+        host = std::make_unique<ZorvexHost>(o);
+        ASSERT_TRUE(host->start());
+        host->window()->resize(1000, 650);
+        host->window()->show();
+    }
+    // Runs `step` once the window of class W is shown (polling inside modal loops).
+    template <class W>
+    void whenShown(std::function<void(W*)> step) {
+        auto poll = std::make_shared<std::function<void(int)>>();
+        *poll = [this, step, poll](int tries) {
+            if (W* w = shown<W>()) {
+                QApplication::processEvents();
+                step(w);
+                return;
+            }
+            if (tries < 200) QTimer::singleShot(25, &context, [poll, tries] { (*poll)(tries + 1); });
+        };
+        QTimer::singleShot(25, &context, [poll] { (*poll)(0); });
+    }
+    static corvalt::Value scalar(const QString& sql) {
+        auto rs = DBConn->Execute(sql);
+        if (!rs || rs->Eof()) return corvalt::Value();
+        return rs->Fields()->Item(0)->Value();
+    }
+
+    QTemporaryDir dir;
+    QStringList hostBoxes;
+    std::unique_ptr<ZorvexHost> host;
+    QObject context;
+};
+
+TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
+    startHost(stravon::testing::testConnectionString());
+    YesToEveryBox answers;
+    bool initShown = false;
+    whenShown<setup::frmC_InitUnit>([&](setup::frmC_InitUnit* w) {
+        initShown = true;
+        EXPECT_EQ(w->mode(), setup::frmC_InitUnit::ModeNew);
+        w->grab().save(artefact(QStringLiteral("firstrun-1-initunit-opened")));
+        // The focus starts on the start year; each box selects its text on entry.
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("DBtx_Start0"));
+        keys(QStringLiteral("2025"));
+        key(Qt::Key_Return);
+        keys(QStringLiteral("3"));
+        key(Qt::Key_Return);
+        keys(QStringLiteral("12345678"));
+        key(Qt::Key_Return);
+        keys(QStringLiteral("J40"));
+        key(Qt::Key_Return);
+        keys(QStringLiteral("123"));
+        key(Qt::Key_Return);
+        keys(QStringLiteral("2025"));
+        key(Qt::Key_Return);
+        keys(QStringLiteral("fabrica noua"));
+        QApplication::processEvents();
+        w->grab().save(artefact(QStringLiteral("firstrun-2-initunit-typed")));
+        key(Qt::Key_F9);  // both questions are answered "Da"
+    });
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}))
+        << hostBoxes.join('|').toStdString() << answers.texts.join('|').toStdString();
+    ASSERT_TRUE(initShown);
+
+    // The unit and its first month, and the ready state.
+    EXPECT_TRUE(UnitLoaded);
+    EXPECT_EQ(GCf_A_s, 2025);
+    EXPECT_EQ(GCf_L_s, 3);
+    ASSERT_FALSE(fMain.isNull());
+    EXPECT_EQ(fMain->Tag, QStringLiteral("1"));
+    EXPECT_EQ(host->statusText(), QStringLiteral("Initializare unitate reusita ..."));
+    const QString unit = QString::number(CCod_Unit);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=") + unit).toText(),
+              QStringLiteral("FABRICA NOUA"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM pCfgLuna WHERE Cod_Unit=%1 AND Anul=2025 AND Luna=3")
+                   .arg(unit))
+            .toInt32(),
+        1);
+    host->window()->grab().save(artefact(QStringLiteral("firstrun-3-workspace-ready")));
+
+    // The month's parameters: shown, changed and saved by keys.
+    host->data()->SetRights(host->user().account, QStringLiteral("idCfgPL"), 14);
+    bool cfgShown = false;
+    whenShown<setup::frmC_CfgPL>([&](setup::frmC_CfgPL* w) {
+        cfgShown = true;
+        w->grab().save(artefact(QStringLiteral("firstrun-4-cfgpl-view")));
+        QTest::keyClick(w, Qt::Key_F6);
+        EXPECT_EQ(w->mode(), setup::frmC_CfgPL::Editing);
+        keys(QStringLiteral("21"));
+        key(Qt::Key_Return);
+        keys(QStringLiteral("21.333"));
+        QApplication::processEvents();
+        w->grab().save(artefact(QStringLiteral("firstrun-5-cfgpl-edit")));
+        key(Qt::Key_F9);
+        EXPECT_EQ(w->mode(), setup::frmC_CfgPL::Viewing);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    host->sendMenuCommand(QStringLiteral("idCfgPL"));
+    QTRY_VERIFY_WITH_TIMEOUT(cfgShown && !shown<setup::frmC_CfgPL>(), 5000);
+    EXPECT_EQ(GCf_ZiNorm, 21);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=%1 AND Anul=2025 AND Luna=3")
+                         .arg(unit))
+                  .toInt32(),
+              21);
+    EXPECT_NEAR(
+        scalar(
+            QStringLiteral("SELECT NMZL FROM pCfgLuna WHERE Cod_Unit=%1 AND Anul=2025 AND Luna=3").arg(unit))
+            .toDouble(),
+        21.333, 1e-9);
+}
+
+}  // namespace
