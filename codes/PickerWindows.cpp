@@ -1,3 +1,8 @@
 #include "codes/PickerWindows.h"
 
-void RegisterPickerWindows() {}
+#include "codes/mod_StruCodPon.h"
+#include "shell/modApp.h"
+
+void RegisterPickerWindows() {
+    modApp::RegisterOpener(QStringLiteral("idCodPont"), mod_StruCodPon::RunCodPont);
+}

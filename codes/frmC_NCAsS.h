@@ -1,0 +1,14 @@
+// The window of the unit's health-insurance houses of the month, with the
+// house's two-character coding.
+#pragma once
+
+#include "codes/CodeTableForm.h"
+
+namespace codes {
+
+class frmC_NCAsS : public CodeTableForm {
+public:
+    explicit frmC_NCAsS(QWidget* parent = nullptr);
+};
+
+}  // namespace codes

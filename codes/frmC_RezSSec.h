@@ -1,0 +1,15 @@
+// The picker of the SSec code table (see RezBase.h for the opener's protocol).
+#pragma once
+
+#include "codes/CodeTables.h"
+#include "codes/RezBase.h"
+
+namespace codes {
+
+class frmC_RezSSec : public CodePicker {
+public:
+    explicit frmC_RezSSec(QWidget* parent = nullptr)
+        : CodePicker(CodeTableOf(QStringLiteral("SSec")), parent) {}
+};
+
+}  // namespace codes

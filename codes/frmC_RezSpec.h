@@ -1,0 +1,15 @@
+// The picker of the Spec code table (see RezBase.h for the opener's protocol).
+#pragma once
+
+#include "codes/CodeTables.h"
+#include "codes/RezBase.h"
+
+namespace codes {
+
+class frmC_RezSpec : public CodePicker {
+public:
+    explicit frmC_RezSpec(QWidget* parent = nullptr)
+        : CodePicker(CodeTableOf(QStringLiteral("Spec")), parent) {}
+};
+
+}  // namespace codes

@@ -1,0 +1,492 @@
+// The code-table windows offscreen, driven by keys against the shared fixture:
+// the look-up, adding with the next code, saving, the in-use test and the two
+// confirmations of a delete, the write right, the archived month, and the
+// openers' right test.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "codes/CodeTableForm.h"
+#include "codes/frmC_NActi.h"
+#include "codes/frmC_NCodD.h"
+#include "codes/frmC_NFunc.h"
+#include "codes/frmC_NLocM.h"
+#include "codes/frmC_NSpec.h"
+#include "codes/mod_Stru.h"
+#include "codes/tests/codetables_support.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "data/testing/TestDatabase.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/modApp.h"
+
+namespace fixture = corvalt::fixture;
+using codes::CodeTableForm;
+
+namespace {
+
+// The window with the write right granted, as the host gives it to a clerk.
+template <class W>
+class Writable : public W {
+protected:
+    bool canWrite() const override { return true; }
+};
+
+class CodeTableWindowTest : public codes::testing::CodesTest {
+protected:
+    template <class W>
+    W* open(bool writable = true) {
+        W* w = writable ? new Writable<W>() : new W();
+        own(w);
+        window = w;
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 2000));
+        QApplication::processEvents();
+        return w;
+    }
+    fernholt::DBTextBox* box(const char* name) const {
+        return window->findChild<fernholt::DBTextBox*>(QLatin1String(name));
+    }
+    // Types a code and leaves the box with Enter, which looks it up.
+    void lookUp(const QString& code) {
+        type(window->codeBox(), code);
+        press(Qt::Key_Return, window);
+    }
+    void key(Qt::Key k) { press(k, window); }
+    bool visible(const char* action) const {
+        return window->Actions()->Contains(QLatin1String(action)) &&
+               window->Actions()->Item(QLatin1String(action))->Visible();
+    }
+    bool has(const char* action) const { return window->Actions()->Contains(QLatin1String(action)); }
+    int rows(const QString& table, const QString& where = QString()) const {
+        return count(table + monthWhere() + where);
+    }
+
+    QPointer<CodeTableForm> window;
+};
+
+TEST_F(CodeTableWindowTest, LookUpShowsTheRowAndOffersChangesAboveCodeZero) {
+    open<codes::frmC_NActi>();
+    EXPECT_EQ(window->mode(), CodeTableForm::Empty);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Activitati - SC Test SRL"));
+    lookUp(QStringLiteral("1"));
+    EXPECT_EQ(window->mode(), CodeTableForm::Shown) << hostBoxes();
+    EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Productie"));
+    EXPECT_FALSE(window->nameBox()->isEnabled());
+    EXPECT_TRUE(visible("actDel"));
+    EXPECT_TRUE(visible("actMod"));
+
+    // Typing over a shown code empties the window at the first keystroke.
+    type(window->codeBox(), QStringLiteral("0"));
+    EXPECT_EQ(window->mode(), CodeTableForm::Empty);
+    EXPECT_TRUE(window->nameBox()->Text().isEmpty());
+    EXPECT_FALSE(visible("actDel"));
+
+    window->codeBox()->setText(QStringLiteral("0"));
+    window->CodeCheck();
+    EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("-nedefinit"));
+    EXPECT_FALSE(visible("actDel")) << "code 0 is never deleted";
+    EXPECT_FALSE(visible("actMod"));
+}
+
+TEST_F(CodeTableWindowTest, MissingAndEmptyCodesAreReportedAndChangeNothing) {
+    open<codes::frmC_NActi>();
+    lookUp(QStringLiteral("77"));
+    EXPECT_EQ(window->mode(), CodeTableForm::Empty);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Codul 77 negasit ..."));
+    EXPECT_EQ(host.boxes[0].flags, 64);
+
+    window->codeBox()->setText(QStringLiteral("  "));
+    window->CodeCheck();
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[1].text,
+              QStringLiteral("Cod invalid ...\r\rCodul activitatii trebuie sa fie numeric, >=0 ..."));
+    EXPECT_EQ(window->mode(), CodeTableForm::Empty);
+}
+
+TEST_F(CodeTableWindowTest, CodeBoxRefusesSignsAndNameBoxRefusesQuotes) {
+    open<codes::frmC_NActi>();
+    type(window->codeBox(), QStringLiteral("-1.2"));
+    EXPECT_EQ(window->codeBox()->Text(), QStringLiteral("12"));
+    window->codeBox()->setText(QString());
+    key(Qt::Key_F8);
+    ASSERT_EQ(window->mode(), CodeTableForm::Adding);
+    type(window->nameBox(), QStringLiteral("Rob'ot\"x"));
+    EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Robotx"));
+}
+
+TEST_F(CodeTableWindowTest, AddingAWorkPlaceProposesTheNextCodeAndSavesIt) {
+    open<codes::frmC_NLocM>();
+    key(Qt::Key_F8);
+    ASSERT_EQ(window->mode(), CodeTableForm::Adding);
+    EXPECT_EQ(window->codeBox()->Text(), QStringLiteral("3")) << "the month's largest code is 2";
+    EXPECT_TRUE(window->codeBox()->isEnabled()) << "the proposal may be replaced";
+    EXPECT_FALSE(has("actAdd"));
+    type(window->nameBox(), QStringLiteral("Depozit"));
+    type(box("DBtx_Loc"), QStringLiteral(" RO'123 "));
+    key(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), CodeTableForm::Shown) << hostBoxes();
+    EXPECT_EQ(rows(QStringLiteral("pLocMunca"),
+                   QStringLiteral(" AND Cod_LocM=3 AND Den_LocM='Depozit' AND Localizare='RO''123'")),
+              1);
+    EXPECT_TRUE(visible("actDel"));
+    EXPECT_FALSE(window->codeBox()->Text().isEmpty());
+    EXPECT_FALSE(window->nameBox()->isEnabled());
+
+    // The next proposal follows the saved row; cancelling leaves the window empty.
+    key(Qt::Key_F8);
+    EXPECT_EQ(window->codeBox()->Text(), QStringLiteral("4"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window->mode(), CodeTableForm::Empty);
+    EXPECT_TRUE(window->codeBox()->Text().isEmpty());
+    EXPECT_FALSE(visible("actDel"));
+    EXPECT_EQ(rows(QStringLiteral("pLocMunca")), 4);
+}
+
+TEST_F(CodeTableWindowTest, WorkPlaceEditionsDecideTheBoxesWritten) {
+    GCf_ModCReal = corvalt::Value(int32_t(21));
+    open<codes::frmC_NLocM>();
+    EXPECT_FALSE(box("DBtx_NrPat")->isHidden());
+    EXPECT_TRUE(box("DBtx_CentCost")->isHidden());
+    key(Qt::Key_F8);
+    type(window->nameBox(), QStringLiteral("Salon"));
+    type(box("DBtx_NrPat"), QStringLiteral("12"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(rows(QStringLiteral("pLocMunca"), QStringLiteral(" AND Cod_LocM=3 AND Nr_Paturi=12")), 1)
+        << hostBoxes();
+    // An emptied beds box is saved as 0.
+    key(Qt::Key_F6);
+    ASSERT_EQ(window->mode(), CodeTableForm::Modifying);
+    EXPECT_FALSE(window->codeBox()->isEnabled()) << "a modification keeps its code";
+    box("DBtx_NrPat")->setText(QString());
+    key(Qt::Key_F9);
+    EXPECT_EQ(rows(QStringLiteral("pLocMunca"), QStringLiteral(" AND Cod_LocM=3 AND Nr_Paturi=0")), 1);
+    delete window;
+
+    GCf_ModCReal = corvalt::Value(int32_t(252));
+    open<codes::frmC_NLocM>();
+    EXPECT_TRUE(box("DBtx_NrPat")->isHidden());
+    lookUp(QStringLiteral("3"));
+    key(Qt::Key_F6);
+    type(box("DBtx_CentCostSAP"), QStringLiteral("SAP-9"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(rows(QStringLiteral("pLocMunca"), QStringLiteral(" AND Cod_LocM=3 AND CodSAP='SAP-9'")), 1);
+    // Modific then Renunt shows the saved value.
+    key(Qt::Key_F6);
+    box("DBtx_CentCostSAP")->setText(QStringLiteral("other"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window->mode(), CodeTableForm::Shown);
+    EXPECT_EQ(box("DBtx_CentCostSAP")->Text(), QStringLiteral("SAP-9"));
+}
+
+TEST_F(CodeTableWindowTest, DuplicateCodeKeepsTheEdit) {
+    open<codes::frmC_NActi>();
+    key(Qt::Key_F8);
+    type(window->codeBox(), QStringLiteral("1"));
+    type(window->nameBox(), QStringLiteral("Dublura"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), CodeTableForm::Adding);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.startsWith(
+        QStringLiteral("Eroare la adaugarea activitatii cod : 1\r> Dublura...\r\r")))
+        << hostBoxes();
+    EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral(" - Acest cod exista deja ..."))) << hostBoxes();
+    EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Dublura"));
+    EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1 AND Den_Acti='Productie'")),
+              1);
+}
+
+TEST_F(CodeTableWindowTest, ModifyThenCancelShowsTheSavedName) {
+    open<codes::frmC_NActi>();
+    lookUp(QStringLiteral("1"));
+    key(Qt::Key_F6);
+    ASSERT_EQ(window->mode(), CodeTableForm::Modifying);
+    window->nameBox()->setText(QStringLiteral("Montaj"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1 AND Den_Acti='Montaj'")),
+              1);
+    key(Qt::Key_F6);
+    window->nameBox()->setText(QStringLiteral("Altceva"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(window->mode(), CodeTableForm::Shown);
+    EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Montaj"));
+}
+
+// A code referred to by an employee row is never deleted; the member's message says why.
+TEST_F(CodeTableWindowTest, DeletingACodeInUseIsRefused) {
+    open<codes::frmC_NLocM>();
+    lookUp(QStringLiteral("1"));
+    key(Qt::Key_F5);
+    ASSERT_EQ(host.boxes.size(), 1u) << hostBoxes();
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Locul de munca Cod : 1 nu poate fi sters intrucat are "
+                                                 "legaturi ...\r\nPentru a-l putea sterge nu trebuie sa fie "
+                                                 "angajati la acest loc de munca."));
+    EXPECT_EQ(host.boxes[0].flags, 64);
+    EXPECT_EQ(rows(QStringLiteral("pLocMunca"), QStringLiteral(" AND Cod_LocM=1")), 1);
+    delete window;
+
+    // The activities are tested on the employees' extension rows of the month.
+    exec(QStringLiteral("UPDATE pExtensii SET Cod_Acti=1") + monthWhere() + QStringLiteral(" AND Marca=2"));
+    host.boxes.clear();
+    open<codes::frmC_NActi>();
+    lookUp(QStringLiteral("1"));
+    key(Qt::Key_F5);
+    ASSERT_EQ(host.boxes.size(), 1u) << hostBoxes();
+    EXPECT_TRUE(host.boxes[0].text.startsWith(
+        QStringLiteral("Activitatea Cod : 1 nu poate fi stearsa intrucat are legaturi ...\r\r")));
+    EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1")), 1);
+}
+
+TEST_F(CodeTableWindowTest, SpecialityUsedByAnyPersonalRecordOfTheUnitIsRefused) {
+    // The departed employee has no row in the month; the personal record still names the speciality.
+    exec(QStringLiteral(
+             "INSERT INTO pSpecializari (Cod_Unit, Anul, Luna, Cod_Spec, Den_Spec) VALUES (%1, %2, %3, 5, "
+             "'Sudor')")
+             .arg(fixture::kUnit)
+             .arg(GCf_A_s)
+             .arg(GCf_L_s));
+    exec(QStringLiteral("UPDATE pPerson SET Cod_Spec=5 WHERE Marca=%1").arg(fixture::kMarcaLeft));
+    codes::testing::ProgramBoxes boxes;
+    open<codes::frmC_NSpec>();
+    lookUp(QStringLiteral("5"));
+    key(Qt::Key_F5);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(
+        boxes.texts[0],
+        QStringLiteral("Specialitatea Cod : 5 nu poate fi stearsa intrucat are legaturi ...|Pentru a o putea "
+                       "sterge nu trebuie sa fie persoane la aceasta specialitate."));
+    EXPECT_EQ(rows(QStringLiteral("pSpecializari"), QStringLiteral(" AND Cod_Spec=5")), 1);
+
+    // Once no record names it, it goes after two Yes answers.
+    exec(QStringLiteral("UPDATE pPerson SET Cod_Spec=0"));
+    boxes.yes = {true, true, false};
+    key(Qt::Key_F5);
+    ASSERT_EQ(boxes.texts.size(), 4) << boxes.texts.join(QStringLiteral(" // ")).toStdString();
+    EXPECT_EQ(boxes.texts[1], QStringLiteral("Stergeti specialitatea : 5 ?|Denumire : Sudor"));
+    EXPECT_EQ(boxes.texts[2], QStringLiteral("Sigur stergeti specialitatea : 5 ?|Denumire : Sudor"));
+    EXPECT_EQ(boxes.texts[3], QStringLiteral("Specialitatea a fost stearsa ..."));
+    EXPECT_EQ(rows(QStringLiteral("pSpecializari"), QStringLiteral(" AND Cod_Spec=5")), 0);
+}
+
+TEST_F(CodeTableWindowTest, DeletingAnUnusedCodeAsksTwice) {
+    struct Case {
+        std::deque<int> answers;
+        bool deleted;
+        const char* last;  // the message after the questions
+    };
+    const Case cases[] = {
+        {{corvalt::host::IDNO}, false, "Ati renuntat la stergerea activitatii ..."},
+        {{corvalt::host::IDYES, corvalt::host::IDNO}, false, "Ati renuntat la stergerea activitatii ..."},
+        {{corvalt::host::IDYES, corvalt::host::IDYES}, true, "Activitatea a fost stearsa ..."},
+    };
+    for (const Case& c : cases) {
+        host.boxes.clear();
+        answers = c.answers;
+        open<codes::frmC_NActi>();
+        lookUp(QStringLiteral("1"));
+        key(Qt::Key_F5);
+        const size_t asked = c.answers.size();
+        ASSERT_EQ(host.boxes.size(), asked + 1) << hostBoxes();
+        EXPECT_EQ(host.boxes[0].text, QStringLiteral("Stergeti activitatea : 1 ?\r\rDenumire : Productie"));
+        EXPECT_EQ(host.boxes[0].flags, 292);
+        if (asked > 1)
+            EXPECT_EQ(host.boxes[1].text,
+                      QStringLiteral("Sigur stergeti activitatea : 1 ?\r\rDenumire : Productie"));
+        EXPECT_EQ(host.boxes[asked].text, QLatin1String(c.last));
+        EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1")), c.deleted ? 0 : 1);
+        EXPECT_EQ(window->mode(), c.deleted ? CodeTableForm::Empty : CodeTableForm::Shown);
+        EXPECT_EQ(window->codeBox()->Text().isEmpty(), c.deleted);
+        delete window;
+    }
+    // Only the working month's row went: the archive keeps the code.
+    EXPECT_EQ(count(QStringLiteral("pArhActivitati WHERE Cod_Acti=1")), 1);
+}
+
+TEST_F(CodeTableWindowTest, WithoutTheWriteRightNothingCanBeChanged) {
+    open<codes::frmC_NActi>(false);
+    EXPECT_FALSE(has("actAdd"));
+    EXPECT_TRUE(has("actRez"));
+    lookUp(QStringLiteral("1"));
+    ASSERT_EQ(window->mode(), CodeTableForm::Shown);
+    EXPECT_FALSE(has("actDel"));
+    EXPECT_FALSE(has("actMod"));
+    key(Qt::Key_F8);
+    key(Qt::Key_F6);
+    EXPECT_EQ(window->mode(), CodeTableForm::Shown);
+    // The write actions are refused when run, whatever runs them.
+    wfActions foreign;
+    for (const char* name : {"actAdd", "actMod", "actDel"}) {
+        auto a = foreign.Append(QLatin1String(name), 0, QString(), false, true, true);
+        window->Actions()->RaiseOnExecute(a.get());
+        QApplication::processEvents();
+        EXPECT_EQ(window->mode(), CodeTableForm::Shown) << name;
+    }
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxes();
+    EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1")), 1);
+}
+
+TEST_F(CodeTableWindowTest, ArchivedMonthReadsAndWritesTheArchiveTable) {
+    enterArchive();
+    exec(QStringLiteral(
+             "INSERT INTO pArhLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (%1, %2, %3, 7, "
+             "'Vechi')")
+             .arg(fixture::kUnit)
+             .arg(GCf_A_s)
+             .arg(GCf_L_s));
+    open<codes::frmC_NLocM>();
+    EXPECT_TRUE(
+        window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral("(A) ")));
+    lookUp(QStringLiteral("7"));
+    EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Vechi")) << hostBoxes();
+    key(Qt::Key_F8);
+    EXPECT_EQ(window->codeBox()->Text(), QStringLiteral("8")) << "the archived month's largest code plus 1";
+    type(window->nameBox(), QStringLiteral("Nou"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(count(QStringLiteral("pArhLocMunca") + monthWhere() + QStringLiteral(" AND Cod_LocM=8")), 1);
+    EXPECT_EQ(count(QStringLiteral("pLocMunca WHERE Cod_LocM=8")), 0);
+}
+
+TEST_F(CodeTableWindowTest, FunctionsKeepTheCorCodeAndItsName) {
+    exec(QStringLiteral(
+        "INSERT INTO pITMCOR (CorID, ParentCorID, CorCod, CorDenumire) VALUES (9001, 0, '214401', "
+        "'inginer mecanic')"));
+    open<codes::frmC_NFunc>();
+    auto* func = static_cast<codes::frmC_NFunc*>(window.data());
+    key(Qt::Key_F8);
+    EXPECT_EQ(window->codeBox()->Text(), QStringLiteral("11"));
+    type(window->nameBox(), QStringLiteral("mecanic"));
+    EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("MECANIC"));
+    type(func->corCodeBox(), QStringLiteral("214401"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(func->corNameBox()->Text().toLower(), QStringLiteral("inginer mecanic"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(rows(QStringLiteral("pFunctii"), QStringLiteral(" AND Cod_Func=11 AND CORCod='214401'")), 1)
+        << hostBoxes();
+    // An emptied COR code is stored as NULL.
+    key(Qt::Key_F6);
+    type(func->corCodeBox(), QString());
+    QTest::keyClick(editorOf(func->corCodeBox()), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editorOf(func->corCodeBox()), Qt::Key_Backspace);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(func->corCodeBox()->Text().isEmpty());
+    key(Qt::Key_F9);
+    EXPECT_EQ(rows(QStringLiteral("pFunctii"), QStringLiteral(" AND Cod_Func=11 AND CORCod IS NULL")), 1);
+    EXPECT_TRUE(func->corNameBox()->Text().isEmpty());
+}
+
+TEST_F(CodeTableWindowTest, DebtTypesOfferPrivatePensionsFromJanuary2008WithOtherDeductions) {
+    struct Case {
+        int year, month;
+        double others;
+        bool pension;
+    };
+    const Case cases[] = {{2024, 5, 1, true}, {2007, 12, 1, false}, {2024, 5, 0, false}, {2008, 1, 1, true}};
+    for (const Case& c : cases) {
+        GCf_A_s = int16_t(c.year);
+        GCf_L_s = int16_t(c.month);
+        GCf_CuAlteDed = corvalt::Value(c.others);
+        const QString items = codes::frmC_NCodD::DeductionItems();
+        EXPECT_EQ(items.contains(QStringLiteral("3-Pensie pr.")), c.pension) << c.year << "/" << c.month;
+        EXPECT_TRUE(items.endsWith(QStringLiteral(";4-Sanatate pr.")));
+    }
+    GCf_A_s = fixture::kYear;
+    GCf_L_s = fixture::kMonth;
+    GCf_CuAlteDed = corvalt::Value(1.0);
+    // The debt type saves the deductibility chosen in the combo.
+    open<codes::frmC_NCodD>();
+    auto* codd = static_cast<codes::frmC_NCodD*>(window.data());
+    key(Qt::Key_F8);
+    EXPECT_EQ(window->codeBox()->Text(), QStringLiteral("1")) << "a month without debt types";
+    window->nameBox()->setText(QStringLiteral("Sindicat"));
+    codd->deductionCombo()->setID(corvalt::Value(int32_t(1)));
+    key(Qt::Key_F9);
+    EXPECT_EQ(rows(QStringLiteral("pCodDat"), QStringLiteral(" AND Cod_Dato=1 AND Se_Ded=1")), 1)
+        << hostBoxes();
+}
+
+// ---- the openers ----
+
+class CodeOpenerTest : public codes::testing::CodesTest {
+protected:
+    // A host on the fixture's database, whose rights the test sets.
+    void startHost() {
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString account =
+            stravon::testing::onPostgres() ? QStringLiteral("postgres") : corvalt::host::SystemAccount();
+        f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
+                    .arg(account, DBConn->ConnectionString())
+                    .toUtf8());
+        f.close();
+        corvalt::host::HostOptions o;
+        o.settingsFile = f.fileName();
+        o.signIn = [](QString& acct, QString& password, const QString&) {
+            acct = QStringLiteral("postgres");
+            password.clear();
+            return true;
+        };
+        zhost = std::make_unique<corvalt::host::ZorvexHost>(o);
+        ASSERT_TRUE(zhost->start());
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmC_NLocM")) own(w);
+        CodesTest::TearDown();
+        zhost.reset();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<corvalt::host::ZorvexHost> zhost;
+};
+
+TEST_F(CodeOpenerTest, OpenerTestsTheWindowsMaskAgainstTheHostsRights) {
+    startHost();
+    struct Case {
+        int32_t hostRights;
+        int32_t claimed;  // the access type the request carries
+        bool opens;
+    };
+    // The mask is 6 whatever the request claims: a claim of 0 does not make it pass.
+    const Case cases[] = {{0, 0, false}, {2, 0, false}, {4, 6, false}, {6, 0, true}, {14, 2, true}};
+    for (const Case& c : cases) {
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idLocMunca"), c.hostRights);
+        zhost->setStatusText(QString());
+        wfForm* w =
+            mod_Stru::RunCodeTable(QStringLiteral("LocM"), corvalt::Value(int32_t(5)),
+                                   QStringLiteral("idLocMunca"), QStringLiteral("path"), c.claimed, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(w != nullptr, c.opens) << "rights " << c.hostRights << " claimed " << c.claimed;
+        if (!w) {
+            EXPECT_EQ(zhost->statusText(), QStringLiteral("Nu aveti acces la acest meniu..."))
+                << c.hostRights;
+            continue;
+        }
+        own(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->aId(), QStringLiteral("idLocMunca"));
+        EXPECT_EQ(w->aCod().toInt32(), 5);
+        EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("RunAction [5] idLocMunca")));
+        EXPECT_EQ(zhost->statusText(), QStringLiteral("Macheta locurilor de munca incarcata"));
+        // The window's write right is the host's bit 4 on the action.
+        EXPECT_EQ(w->Actions()->Contains(QStringLiteral("actAdd")), (c.hostRights & 4) != 0);
+        delete w;
+    }
+}
+
+TEST_F(CodeOpenerTest, OpenerRefusesWithoutTheRightWhateverTheRequestClaims) {
+    // Without a host session the user holds no right at all.
+    for (int32_t claimed : {0, 2, 6, 14}) {
+        mod_Stru::RunLocMunca(corvalt::Value(int32_t(5)), QStringLiteral("idLocMunca"), QString(), claimed,
+                              0);
+        QApplication::processEvents();
+        EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_NLocM")), nullptr) << "claimed " << claimed;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_NE(w->objectName(), QStringLiteral("frmC_NLocM")) << "claimed " << claimed;
+    }
+}
+
+}  // namespace
