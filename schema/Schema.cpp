@@ -104,7 +104,6 @@ std::vector<Step> programSteps() {
     steps.push_back({7, QStringLiteral("Nomenclatoare ale unitatii"), ApplyCodesStep});
     steps.push_back({8, QStringLiteral("Selectii si acces pe locuri de munca"), ApplyPickersStep});
     steps.push_back({9, QStringLiteral("Parametri generali de calcul"), ApplyParamsStep});
-    steps.push_back({10, QStringLiteral("Parametrii lunii"), ApplyMonthStep});
     return steps;
 }
 

@@ -1,6 +1,6 @@
-// The upgrade steps of the code tables, the pickers and the configuration windows,
+// The upgrade steps of the code tables, the pickers and the general parameters,
 // each in a file of its own: 7 code tables, 8 pickers and work-place access,
-// 9 general parameters, 10 month parameters.
+// 9 general parameters.
 #pragma once
 
 #include "schema/Schema.h"
@@ -10,7 +10,6 @@ namespace corvalt::schema {
 void ApplyCodesStep(StepContext& step);
 void ApplyPickersStep(StepContext& step);
 void ApplyParamsStep(StepContext& step);
-void ApplyMonthStep(StepContext& step);
 
 // The spellings of what these steps add, made known to the data library whenever
 // a database is prepared (PostgreSQL returns names in lower case).
