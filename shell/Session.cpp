@@ -13,6 +13,7 @@ bool TestMode = false;
 QString ListaProcBz;
 bool AccesVIP = false;
 bool AccesLM = false;
+bool RecalculSalariiCerut = false;
 QString LastErrText;
 bool RecalcRequested = false;
 RunActionRequest PendingAction;

@@ -47,6 +47,10 @@ extern bool TestMode;         // the marker file TestMode exists
 extern QString ListaProcBz;   // code-name list of the percentage bases
 extern bool AccesVIP;
 extern bool AccesLM;
+// Set by the month calendar when it initialises the next month's calendar: the
+// month parameters window starts the recalculation when it closes. Reset once the
+// recalculation window has run.
+extern bool RecalculSalariiCerut;
 extern QString LastErrText;
 extern bool RecalcRequested;  // a payroll run is due after the monthly parameters window
 extern RunActionRequest PendingAction;

@@ -495,6 +495,28 @@ void notAvailable(const QString& aId) {
     zi::SetTextLCD(QStringLiteral("Optiunea ") + aId + QStringLiteral(" nu este inca disponibila ..."));
 }
 
+// The recalculation the month calendar asked for, after the month parameters window
+// closed; the request is dropped once the recalculation window has run.
+void runRequestedRecalculation() {
+    zi::SetTextLCD(QStringLiteral("Se incarca macheta de recalcul salarii ..."));
+    QPointer<wfForm> w = WindowInstance(QStringLiteral("frmC_ProgBar"));
+    if (!w) {
+        const WindowFactory factory = factories().value(QStringLiteral("frmC_ProgBar"));
+        if (!factory) {
+            notAvailable(QStringLiteral("idRecaSal"));
+            return;
+        }
+        w = factory();
+        if (!w || !w->Init()) {
+            if (w) w->deleteLater();
+            return;
+        }
+        instances().insert(QStringLiteral("frmC_ProgBar"), w);
+    }
+    w->ShowModal(fMain.data());
+    RecalculSalariiCerut = false;
+}
+
 // The right of the identifier's kind; the command's own claim does not narrow it.
 bool granted(const Entry& e, const QString& aId) {
     if (e.mask == 0 || zi::HasAccess(aId, e.mask)) return true;
@@ -606,6 +628,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
         } else if (aId == QLatin1String("idCfgPL")) {
             if (!granted(*e, aId)) return;
             openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, true);
+            if (RecalculSalariiCerut) runRequestedRecalculation();
         } else if (aId == QLatin1String("idConsArh")) {
             const QString trace = InArh ? QStringLiteral("Iesire din arhiva lunii ") + monthText()
                                         : QStringLiteral("Intrare in arhiva");

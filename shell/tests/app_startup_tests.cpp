@@ -253,6 +253,49 @@ TEST_F(RightsTest, TheMaskOfTheWindowKindIsTestedAgainstTheHostsRights) {
     EXPECT_EQ(modApp::RightMaskOf(QStringLiteral("idRute")), 6);
 }
 
+// ---- the recalculation after the month parameters ----
+
+// A modal window that closes as soon as it is shown, counting its showings.
+class ClosingWindow : public wfForm {
+public:
+    explicit ClosingWindow(int& shown) : shown_(shown) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        wfForm::showEvent(event);
+        ++shown_;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+
+private:
+    int& shown_;
+};
+
+TEST_F(RightsTest, RequestedRecalculationRunsOnceAfterTheMonthParameters) {
+    writeSettings(fixtureDatabase());
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    int parameters = 0;
+    int recalculations = 0;
+    modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), [&] { return new ClosingWindow(parameters); });
+    modApp::RegisterWindow(QStringLiteral("frmC_ProgBar"), [&] { return new ClosingWindow(recalculations); });
+    host->data()->SetRights(host->user().account, QStringLiteral("idCfgPL"), 6);
+
+    RecalculSalariiCerut = true;
+    modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idCfgPL"), QString(), 6, 0);
+    EXPECT_EQ(parameters, 1);
+    EXPECT_EQ(recalculations, 1);
+    EXPECT_FALSE(RecalculSalariiCerut) << "the request stays after its recalculation ran";
+
+    modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idCfgPL"), QString(), 6, 0);
+    EXPECT_EQ(parameters, 2);
+    EXPECT_EQ(recalculations, 1) << "a second closing starts the recalculation again";
+    for (const char* name : {"frmC_CfgPL", "frmC_ProgBar"}) {
+        delete modApp::WindowInstance(QLatin1String(name));
+        modApp::RegisterWindow(QLatin1String(name), nullptr);
+    }
+}
+
 // ---- the window framework ----
 
 class TestWindow : public wfForm {
