@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "setup/TrecRON.h"
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -20,40 +21,9 @@
 
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
+using setup::testing::BoxAnswerer;
 
 namespace {
-
-// Answers the message boxes that open, in order, with the given keys (F9 "Da",
-// F10 "Nu" or the only button); records their texts.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(std::vector<Qt::Key> keys = {}) : keys_(std::move(keys)) { arm(); }
-    QStringList texts;
-    QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
-
-private:
-    void arm() {
-        QTimer::singleShot(20, &context_, [this] {
-            QWidget* box = wfCommon::OpenMsgBox();
-            if (!box) {
-                if (++idle_ < 200) arm();
-                return;
-            }
-            idle_ = 0;
-            QStringList labels;
-            for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
-            texts << labels.join(QLatin1Char('|'));
-            const Qt::Key key = next_ < keys_.size() ? keys_[next_] : Qt::Key_F10;
-            ++next_;
-            QTest::keyClick(box, key);
-            arm();
-        });
-    }
-    QObject context_;  // its end cancels the pending polls
-    std::vector<Qt::Key> keys_;
-    size_t next_ = 0;
-    int idle_ = 0;
-};
 
 // The window with the write right granted, as the host gives it to a clerk.
 class WritableCfgPL : public setup::frmC_CfgPL {

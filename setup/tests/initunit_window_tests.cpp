@@ -14,44 +14,15 @@
 #include <QTimer>
 
 #include "controls/text/TextDate.h"
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 #include "shell/wfMsgBox.h"
 
 namespace fixture = corvalt::fixture;
+using setup::testing::BoxAnswerer;
 
 namespace {
-
-// Answers the message boxes that open, in order, with the given keys (F9 "Da",
-// F10 "Nu" or the only button); records their texts.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(std::vector<Qt::Key> keys) : keys_(std::move(keys)) { arm(); }
-    QStringList texts;
-
-private:
-    void arm() {
-        QTimer::singleShot(20, &context_, [this] {
-            QWidget* box = wfCommon::OpenMsgBox();
-            if (!box) {
-                if (++idle_ < 200) arm();
-                return;
-            }
-            idle_ = 0;
-            QStringList labels;
-            for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
-            texts << labels.join(QLatin1Char('|'));
-            const Qt::Key key = next_ < keys_.size() ? keys_[next_] : Qt::Key_F10;
-            ++next_;
-            QTest::keyClick(box, key);
-            arm();
-        });
-    }
-    QObject context_;  // its end cancels the pending polls
-    std::vector<Qt::Key> keys_;
-    size_t next_ = 0;
-    int idle_ = 0;
-};
 
 class InitUnitWindowTest : public FixtureTest {
 protected:
@@ -232,7 +203,7 @@ protected:
     }
     void openPanel() {
         open();
-        BoxAnswerer answers({});
+        BoxAnswerer answers;
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.data(), Qt::Key_F6,
                         Qt::ControlModifier);
         QApplication::processEvents();
@@ -326,7 +297,7 @@ TEST_F(SpecialPanelTest, AFailedConfirmKeepsThePanelAndTheMode) {
     exec(QStringLiteral("DROP TABLE resParam"));
     modes()->setFocus();
     QTest::keyClick(modes(), Qt::Key_End);
-    BoxAnswerer answers({});
+    BoxAnswerer answers;
     press(Qt::Key_F9);
     QTRY_VERIFY_WITH_TIMEOUT(answers.texts.size() >= 2, 3000);
     EXPECT_TRUE(
