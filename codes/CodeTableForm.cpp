@@ -52,10 +52,6 @@ bool isDuplicate(const corvalt::Error& e) {
            stravon::DBError::fromError(e)->SQLState() == QLatin1String("23505");
 }
 
-QString errorText(const corvalt::Error& e) {
-    return QStringLiteral("%1 - %2").arg(e.number()).arg(e.description());
-}
-
 }  // namespace
 
 CodeTableForm::CodeTableForm(const CodeTable& table, QWidget* parent) : wfForm(parent), table_(table) {
@@ -353,7 +349,7 @@ std::shared_ptr<stravon::DBRecordset> CodeTableForm::GetRcs(int32_t code) {
     } catch (const corvalt::Error& e) {
         Host().logError(
             QStringLiteral("Eroare la obtinerea recordsetului ") + table_.readAbbrev + QStringLiteral(" ..."),
-            errorText(e));
+            e.numberAndDescription());
         throw corvalt::Error(e.number(),
                              QStringLiteral("Ofrm_N") + table_.shortName + QStringLiteral("::GetRcs") +
                                  table_.shortName + QStringLiteral("()"),
@@ -420,12 +416,12 @@ void CodeTableForm::CodeCheck() {
         rs = GetRcs(code);
     } catch (const corvalt::Error& e) {
         if (table_.shortName == QLatin1String("Func")) {
-            Host().logError(table_.readError, errorText(e));
+            Host().logError(table_.readError, e.numberAndDescription());
         } else if (table_.checkBox == BoxStyle::TwoPart) {
-            wfCommon::MsgBoxEx(table_.readError, errorText(e), 0, kTitle);
+            wfCommon::MsgBoxEx(table_.readError, e.numberAndDescription(), 0, kTitle);
         } else {
-            Host().logError(table_.readError, errorText(e));
-            box(table_.checkBox, table_.readError, errorText(e), 16);
+            Host().logError(table_.readError, e.numberAndDescription());
+            box(table_.checkBox, table_.readError, e.numberAndDescription(), 16);
         }
         return;
     }
@@ -560,7 +556,7 @@ bool CodeTableForm::SaveCode() {
         rs_ = GetRcs(code);
     } catch (const corvalt::Error& e) {
         rs_.reset();
-        Host().logError(table_.readError, errorText(e));
+        Host().logError(table_.readError, e.numberAndDescription());
     }
     if (!adding) storeExtra();
     mode_ = Shown;
@@ -604,11 +600,11 @@ void CodeTableForm::DelCode() {
            QStringLiteral(" LIMIT 1");
     if (logs) Host().logDebug(use);
     auto failed = [this, logs](const corvalt::Error& e) {
-        Host().logError(table_.deleteLog, errorText(e));
+        Host().logError(table_.deleteLog, e.numberAndDescription());
         if (logs)
             box(table_.deleteBox, table_.deleteError, QString(), 16);
         else
-            box(table_.deleteBox, table_.deleteError, errorText(e), 16);
+            box(table_.deleteBox, table_.deleteError, e.numberAndDescription(), 16);
     };
     try {
         auto rs = DBConn->Execute(use);

@@ -108,8 +108,7 @@ bool RezBase::RezInit(QWidget* aFrmParent, const QString& aPKFieldName, const Va
         rs_ = GetRcs(view_);
         return rs_ != nullptr;
     } catch (const corvalt::Error& e) {
-        Host().logError(className_ + QStringLiteral("::Init"),
-                        QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+        Host().logError(className_ + QStringLiteral("::Init"), e.numberAndDescription());
         rs_.reset();
         return false;
     }
@@ -149,8 +148,7 @@ void RezBase::FormLoad() {
                 GoToCod(keyValue_);
             } catch (const corvalt::Error& e) {
                 // A code that is not a number for a numeric key positions nowhere.
-                Host().logWarn(className_ + QStringLiteral("::GoToCod"),
-                               QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+                Host().logWarn(className_ + QStringLiteral("::GoToCod"), e.numberAndDescription());
                 wfZorvexInterface::Wrk().HideProgress();
                 DBgr_Sel->setEnabled(true);
                 DBgr_Sel->setRedraw(true);
@@ -262,15 +260,13 @@ void RezBase::OrderChanged() {
         wfZorvexInterface::Wrk().HideProgress();
         DBgr_Sel->setEnabled(true);
         DBgr_Sel->setRedraw(true);
-        Host().logError(QStringLiteral("Eroare la DBcb_Ord_Change ..."),
-                        QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+        Host().logError(QStringLiteral("Eroare la DBcb_Ord_Change ..."), e.numberAndDescription());
         OnOrderError(e);
     }
 }
 
 void RezBase::OnOrderError(const corvalt::Error& e) {
-    wfCommon::MsgBoxEx(QStringLiteral("Eroare la schimbarea ordonarii ..."),
-                       QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()), 16,
+    wfCommon::MsgBoxEx(QStringLiteral("Eroare la schimbarea ordonarii ..."), e.numberAndDescription(), 16,
                        QStringLiteral("Corvalt"));
 }
 
@@ -391,7 +387,7 @@ std::shared_ptr<stravon::DBRecordset> CodePicker::GetRcs(const PickerViewState& 
     } catch (const corvalt::Error& e) {
         Host().logError(
             QStringLiteral("Eroare la obtinerea recordsetului ") + table_.shortName + QStringLiteral(" ..."),
-            QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+            e.numberAndDescription());
         throw corvalt::Error(e.number(),
                              QStringLiteral("Ofrm_Rez") + table_.shortName + QStringLiteral("::GetRcs") +
                                  table_.shortName + QStringLiteral("()"),

@@ -31,10 +31,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
 
-QString errorText(const corvalt::Error& e) {
-    return QStringLiteral("%1 - %2").arg(e.number()).arg(e.description());
-}
-
 QColor colourOf(int32_t mode) {
     return modGenerals::RowQColor(mode);
 }
@@ -54,7 +50,7 @@ bool frmC_RezAccLM::RezInit(QWidget* aFrmParent, int aCod_LocM) {
     try {
         rs_ = GetRcsAccLM();
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("frmC_RezAccLM::Init"), errorText(e));
+        Host().logError(QStringLiteral("frmC_RezAccLM::Init"), e.numberAndDescription());
         return false;
     }
     buildWindow();
@@ -75,7 +71,8 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezAccLM::GetRcsAccLM() {
     try {
         return DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la obtinerea recordsetului AccLM ..."), errorText(e));
+        Host().logError(QStringLiteral("Eroare la obtinerea recordsetului AccLM ..."),
+                        e.numberAndDescription());
         throw corvalt::Error(e.number(), QStringLiteral("Ofrm_RezAccLM::GetRcsAccLM()"), e.description());
     }
 }
@@ -145,7 +142,7 @@ void frmC_RezAccLM::fillUsers() {
     try {
         if (!items.isEmpty()) DBcb_User->setListItems(items.join(QLatin1Char(';')));
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Ofrm_RezAccLM::FillUsers"), errorText(e));
+        Host().logError(QStringLiteral("Ofrm_RezAccLM::FillUsers"), e.numberAndDescription());
     }
     if (!first.isEmpty()) DBcb_User->setID(Value(first));
 }
@@ -304,8 +301,10 @@ bool frmC_RezAccLM::ValCUser() {
             rs_->Update();
         }
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la actualizare - Ofrm_RezAccLM::ValCUser"), errorText(e));
-        Host().messageBox(QStringLiteral("Eroare la actualizare ...\r\r") + errorText(e), kTitle, 16);
+        Host().logError(QStringLiteral("Eroare la actualizare - Ofrm_RezAccLM::ValCUser"),
+                        e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare la actualizare ...\r\r") + e.numberAndDescription(), kTitle,
+                          16);
         return false;
     }
     leaveEdit();
@@ -331,8 +330,10 @@ bool frmC_RezAccLM::DelCUser() {
             rs_->Delete();
             deleted = true;
         } catch (const corvalt::Error& e) {
-            Host().logError(QStringLiteral("Eroare la stergere - Ofrm_RezAccLM::DelCUser"), errorText(e));
-            Host().messageBox(QStringLiteral("Eroare la stergere ...\r\r") + errorText(e), kTitle, 16);
+            Host().logError(QStringLiteral("Eroare la stergere - Ofrm_RezAccLM::DelCUser"),
+                            e.numberAndDescription());
+            Host().messageBox(QStringLiteral("Eroare la stergere ...\r\r") + e.numberAndDescription(), kTitle,
+                              16);
         }
         rowActions();
     }
@@ -347,8 +348,8 @@ void frmC_RezAccLM::sortByUser() {
         setupFields();
         DBgr_Sel->setDBDataSource(rs_);
     } catch (const corvalt::Error& e) {
-        Host().logError(errorText(e), QString());
-        Host().messageBox(errorText(e), kTitle, 16);
+        Host().logError(e.numberAndDescription(), QString());
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
     }
 }
 

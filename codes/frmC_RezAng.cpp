@@ -167,7 +167,7 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezAng::GetRcs(const PickerViewState&
         return DBConn->Execute(QuerySql(view.OrderIdx, sort_.Clause()));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la obtinerea recordsetului Angajati ..."),
-                        QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+                        e.numberAndDescription());
         throw corvalt::Error(e.number(), QStringLiteral("Ofrm_RezAng::GetRcsAng()"), e.description());
     }
 }

@@ -34,10 +34,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
 
-QString errorText(const corvalt::Error& e) {
-    return QStringLiteral("%1 - %2").arg(e.number()).arg(e.description());
-}
-
 int px(double twips) {
     return int(twips / API::TwipsPerPixelX());
 }
@@ -92,8 +88,10 @@ bool frmC_RezCodPon::Init(QWidget* aFrmParent, int16_t aAnul, int16_t aLuna) {
             return false;
         }
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la initializarea Ofrm_PonDet::Init"), errorText(e));
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la initializarea Ofrm_PonDet"), errorText(e), 16, kTitle);
+        Host().logError(QStringLiteral("Eroare la initializarea Ofrm_PonDet::Init"),
+                        e.numberAndDescription());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la initializarea Ofrm_PonDet"), e.numberAndDescription(),
+                           16, kTitle);
         return false;
     }
     opener_ = aFrmParent;
@@ -110,7 +108,7 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezCodPon::GetRcsCodPon(int16_t aAnul
     try {
         return DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        Host().logError(queryFailureText(), errorText(e));
+        Host().logError(queryFailureText(), e.numberAndDescription());
         throw corvalt::Error(e.number(), QStringLiteral("Ofrm_RezCodPon::GetRcsCodPon"), e.description());
     }
 }
@@ -124,7 +122,7 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezCodPonBrevik::GetRcsCodPon(int16_t
     try {
         return DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        Host().logError(queryFailureText(), errorText(e));
+        Host().logError(queryFailureText(), e.numberAndDescription());
         throw corvalt::Error(e.number(), QStringLiteral("Ofrm_RezCodPon::GetRcsCodPon"), e.description());
     }
 }
@@ -264,9 +262,10 @@ bool frmC_RezCodPon::SelCodPon() {
             throw corvalt::Error(438, QStringLiteral("Ofrm_RezCodPon::SelCodPon"),
                                  QStringLiteral("Object doesn't support this property or method"));
     } catch (const corvalt::Error& e) {
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la preluarea codului de pontaj ..."), errorText(e), 48,
-                           kTitle);
-        Host().logError(QStringLiteral("Eroare la preluarea codului de pontaj ..."), errorText(e));
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la preluarea codului de pontaj ..."),
+                           e.numberAndDescription(), 48, kTitle);
+        Host().logError(QStringLiteral("Eroare la preluarea codului de pontaj ..."),
+                        e.numberAndDescription());
         return false;
     }
     Actions()->DisableEvents = true;

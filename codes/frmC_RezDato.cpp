@@ -43,7 +43,7 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezDato::GetRcs(const PickerViewState
         return DBConn->Execute(QuerySql(view.OrderIdx));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la obtinerea recordsetului Datorii ..."),
-                        QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+                        e.numberAndDescription());
         throw corvalt::Error(e.number(), QStringLiteral("Ofrm_RezDato::GetRcsDato()"), e.description());
     }
 }

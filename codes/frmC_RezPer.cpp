@@ -23,10 +23,6 @@ namespace codes {
 
 namespace {
 
-QString errorText(const corvalt::Error& e) {
-    return QStringLiteral("%1 - %2").arg(e.number()).arg(e.description());
-}
-
 QString filterClause(int16_t filterIdx) {
     switch (filterIdx) {
         case 1:
@@ -160,7 +156,8 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezPer::GetRcs(const PickerViewState&
     try {
         return DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la obtinerea recordsetului Persoane ..."), errorText(e));
+        Host().logError(QStringLiteral("Eroare la obtinerea recordsetului Persoane ..."),
+                        e.numberAndDescription());
         throw corvalt::Error(e.number(), QStringLiteral("Ofrm_RezPer::GetRcsPer()"), e.description());
     }
 }
@@ -196,8 +193,8 @@ void frmC_RezPer::filterChanged() {
     try {
         RebuildRows();
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la DBcb_Filt_Change ..."), errorText(e));
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la schimbarea filtrului ..."), errorText(e), 16,
+        Host().logError(QStringLiteral("Eroare la DBcb_Filt_Change ..."), e.numberAndDescription());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la schimbarea filtrului ..."), e.numberAndDescription(), 16,
                            QStringLiteral("Corvalt"));
     }
 }

@@ -32,10 +32,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
 
-QString errorText(const corvalt::Error& e) {
-    return QStringLiteral("%1 - %2").arg(e.number()).arg(e.description());
-}
-
 // A number as an SQL literal: a point for the decimals, no grouping, no exponent.
 QString number(double d) {
     if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
@@ -194,7 +190,8 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezPerson::Requery_DBGrid(int32_t xTi
         sbPanel1->setText(QString::number(rows) +
                           QStringLiteral(" angajati la care le difera datele fata de cele inregistrate."));
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Requery_DBGrid(%1) - frmC_RezPerson").arg(xTipDecl), errorText(e));
+        Host().logError(QStringLiteral("Requery_DBGrid(%1) - frmC_RezPerson").arg(xTipDecl),
+                        e.numberAndDescription());
         wfZorvexInterface::SetTextLCD(QString());
         wfZorvexInterface::SetBusy(false);
         close();
@@ -300,7 +297,8 @@ bool frmC_RezPerson::MainF9(int32_t xTipDecl) {
         }
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("MainF9(%1) - frmC_RezPerson").arg(xTipDecl), errorText(e));
+        Host().logError(QStringLiteral("MainF9(%1) - frmC_RezPerson").arg(xTipDecl),
+                        e.numberAndDescription());
         Host().messageBox(QStringLiteral("Nu se poate prelua aceasta inregistrare!"), kTitle, 16);
         DeclTakeOverDone = false;
         return false;

@@ -316,8 +316,7 @@ QSet<QString> frmCfgSlots::ExtensionColumns() const {
         auto fields = rs->Fields();
         for (int i = 0; i < fields->Count(); ++i) names.insert(fields->Item(i)->Name().toLower());
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()),
-                        objectName() + QStringLiteral("::ExtensionColumns"));
+        Host().logError(e.numberAndDescription(), objectName() + QStringLiteral("::ExtensionColumns"));
     }
     return names;
 }

@@ -150,8 +150,7 @@ bool frmC_CfgSBz::ValCfgSBz() {
     try {
         CfgSlots::ReloadSlotTables();
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare neasteptata ValCfgSBz::frm_SBz"),
-                        QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+        Host().logError(QStringLiteral("Eroare neasteptata ValCfgSBz::frm_SBz"), e.numberAndDescription());
     }
     ForFocus()->setEnabled(true);
     ForFocus()->setFocus();

@@ -286,8 +286,7 @@ bool frmC_CfgSp::ValCfgSp() {
         setColorMode(ViewColor);
         RefreshColors();
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare neasteptata ValCfgSp::frm_Sp"),
-                        QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
+        Host().logError(QStringLiteral("Eroare neasteptata ValCfgSp::frm_Sp"), e.numberAndDescription());
         ForFocus()->setEnabled(true);
         AccDCfgSpor(false);
         setColorMode(ViewColor);

@@ -13,11 +13,17 @@ class Error : public std::runtime_error {
 public:
     Error(int number, QString source, QString description)
         : std::runtime_error(description.toStdString()),
-          number_(number), source_(std::move(source)), description_(std::move(description)) {}
+          number_(number),
+          source_(std::move(source)),
+          description_(std::move(description)) {}
 
     int number() const noexcept { return number_; }
     const QString& source() const noexcept { return source_; }
     const QString& description() const noexcept { return description_; }
+    // "<number> - <description>", the context of every error log line and box.
+    QString numberAndDescription() const {
+        return QString::number(number_) + QStringLiteral(" - ") + description_;
+    }
 
 private:
     int number_;
