@@ -1,9 +1,15 @@
 // What the configuration windows' tests share: an answerer for the program's own
-// message boxes, which are real modal dialogs.
+// message boxes, which are real modal dialogs, where pictures of the windows go, and
+// the fixture of the two slot windows (increments, base-salary components).
 #pragma once
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "setup/CfgSlots.h"
+#include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
 namespace setup::testing {
@@ -45,6 +53,71 @@ private:
     std::vector<Qt::Key> keys_;
     size_t next_ = 0;
     int idle_ = 0;
+};
+
+// The file a window test saves its picture of `name` in (the build tree's artefacts).
+inline QString PicturePath(const QString& name) {
+    QDir().mkpath(QStringLiteral(CORVALT_SETUP_ARTEFACTS));
+    return QStringLiteral(CORVALT_SETUP_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// A slot window of the fixture's working month, offscreen, driven by keys.
+template <class Window>
+class SlotWindowTest : public FixtureTest {
+protected:
+    // The window with the write right, as the host gives it to a clerk.
+    class Writable : public Window {
+    protected:
+        bool canWrite() const override { return !InArh; }
+    };
+
+    void TearDown() override {
+        delete window;
+        FixtureTest::TearDown();
+    }
+    void open(bool writable = true) {
+        window = writable ? new Writable() : new Window();
+        window->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    QWidget* cell(int k, int n) const { return window->cell(k, n); }
+    QCheckBox* check(int k, int n) const { return qobject_cast<QCheckBox*>(cell(k, n)); }
+    QLineEdit* text(int k, int n) const { return qobject_cast<QLineEdit*>(cell(k, n)); }
+    void press(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, key);
+        QApplication::processEvents();
+    }
+    void pressOn(QWidget* w, Qt::Key key) {
+        w->setFocus();
+        QTest::keyClick(w, key);
+        QApplication::processEvents();
+    }
+    void type(int k, int n, const QString& s) {
+        QLineEdit* box = text(k, n);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, s);
+    }
+    QStringList actions() const {
+        QStringList names;
+        for (const auto& a : window->Actions()->NewEnum()) names << a->Name();
+        return names;
+    }
+    QString monthWhere() const {
+        return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
+            .arg(corvalt::fixture::kUnit)
+            .arg(corvalt::fixture::kYear)
+            .arg(corvalt::fixture::kMonth);
+    }
+    // A column of the month's slot row.
+    corvalt::Value stored(const QString& column) const {
+        return scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM pCfgSBzSp") + monthWhere());
+    }
+
+    QPointer<Window> window;
 };
 
 }  // namespace setup::testing

@@ -21,6 +21,7 @@
 
 #include "platform/host/HalmereMessageBox.h"
 #include "setup/CfgPGModel.h"
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -194,12 +195,10 @@ TEST_F(CfgPGWindowTest, F6AsksBeforeEnteringEditMode) {
 
     edit();
     EXPECT_EQ(background(), QColor(255, 225, 205));
-    const QString dir = QDir::tempPath() + QStringLiteral("/corvalt-setup-pictures");
-    QDir().mkpath(dir);
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(8);
-    window->grab().save(dir + QStringLiteral("/frmC_CfgPG.png"));
+    window->grab().save(setup::testing::PicturePath(QStringLiteral("frmC_CfgPG")));
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(6);
-    window->grab().save(dir + QStringLiteral("/frmC_CfgPG-sick-leave.png"));
+    window->grab().save(setup::testing::PicturePath(QStringLiteral("frmC_CfgPG-sick-leave")));
     EXPECT_TRUE(has("actValidez"));
     EXPECT_TRUE(has("actRenunt"));
     EXPECT_FALSE(has("actModific"));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
@@ -20,64 +21,13 @@ using setup::frmC_CfgSBz;
 
 namespace {
 
-class WritableCfgSBz : public frmC_CfgSBz {
-protected:
-    bool canWrite() const override { return !InArh; }
-};
-
-class CfgSBzWindowTest : public FixtureTest {
+class CfgSBzWindowTest : public setup::testing::SlotWindowTest<frmC_CfgSBz> {
 protected:
     void SetUp() override {
         FixtureTest::SetUp();
         GCf_DenUnit = corvalt::Value(QStringLiteral("SC Exemplu"));
         setup::CfgSlots::ReloadSlotTables();
     }
-    void TearDown() override {
-        delete window;
-        FixtureTest::TearDown();
-    }
-    void open(bool writable = true) {
-        window = writable ? new WritableCfgSBz() : new frmC_CfgSBz();
-        window->show();
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-    QWidget* cell(int k, int n) const { return window->cell(k, n); }
-    QCheckBox* check(int k, int n) const { return qobject_cast<QCheckBox*>(cell(k, n)); }
-    QLineEdit* text(int k, int n) const { return qobject_cast<QLineEdit*>(cell(k, n)); }
-    void press(Qt::Key key) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
-        QTest::keyClick(target, key);
-        QApplication::processEvents();
-    }
-    void pressOn(QWidget* w, Qt::Key key) {
-        w->setFocus();
-        QTest::keyClick(w, key);
-        QApplication::processEvents();
-    }
-    void type(int k, int n, const QString& s) {
-        QLineEdit* box = text(k, n);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, s);
-    }
-    QStringList actions() const {
-        QStringList names;
-        for (const auto& a : window->Actions()->NewEnum()) names << a->Name();
-        return names;
-    }
-    QString monthWhere() const {
-        return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
-            .arg(fixture::kUnit)
-            .arg(fixture::kYear)
-            .arg(fixture::kMonth);
-    }
-    corvalt::Value stored(const QString& column) const {
-        return scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM pCfgSBzSp") + monthWhere());
-    }
-
-    QPointer<frmC_CfgSBz> window;
 };
 
 TEST_F(CfgSBzWindowTest, OpensInViewModeWithTheStoredComponents) {
@@ -100,9 +50,7 @@ TEST_F(CfgSBzWindowTest, OpensInViewModeWithTheStoredComponents) {
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt0"))->text(), QStringLiteral("&1"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt29"))->text(), QStringLiteral("3&0"));
     EXPECT_EQ(QApplication::focusWidget(), window->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus")));
-    const QString dir = QDir::tempPath() + QStringLiteral("/corvalt-setup-pictures");
-    QDir().mkpath(dir);
-    window->grab().save(dir + QStringLiteral("/frmC_CfgSBz.png"));
+    window->grab().save(setup::testing::PicturePath(QStringLiteral("frmC_CfgSBz")));
 }
 
 TEST_F(CfgSBzWindowTest, WithoutTheWriteRightOrInTheArchiveNothingCanBeEdited) {

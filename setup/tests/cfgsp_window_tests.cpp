@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
@@ -20,13 +21,7 @@ using setup::frmC_CfgSp;
 
 namespace {
 
-// The window with the write right, as the host gives it to a clerk.
-class WritableCfgSp : public frmC_CfgSp {
-protected:
-    bool canWrite() const override { return !InArh; }
-};
-
-class CfgSpWindowTest : public FixtureTest {
+class CfgSpWindowTest : public setup::testing::SlotWindowTest<frmC_CfgSp> {
 protected:
     void SetUp() override {
         FixtureTest::SetUp();
@@ -35,64 +30,14 @@ protected:
         GCf_L19 = 1;
         setup::CfgSlots::ReloadSlotTables();
     }
-    void TearDown() override {
-        delete window;
-        FixtureTest::TearDown();
-    }
-    void open(bool writable = true) {
-        window = writable ? new WritableCfgSp() : new frmC_CfgSp();
-        window->show();
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-    QWidget* cell(int k, int n) const { return window->cell(k, n); }
-    QCheckBox* check(int k, int n) const { return qobject_cast<QCheckBox*>(cell(k, n)); }
     QComboBox* list(int k, int n) const { return qobject_cast<QComboBox*>(cell(k, n)); }
-    QLineEdit* text(int k, int n) const { return qobject_cast<QLineEdit*>(cell(k, n)); }
     int code(int k, int n) const { return list(k, n)->currentData().toInt(); }
-    void press(Qt::Key key) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
-        QTest::keyClick(target, key);
-        QApplication::processEvents();
-    }
-    void pressOn(QWidget* w, Qt::Key key) {
-        w->setFocus();
-        QTest::keyClick(w, key);
-        QApplication::processEvents();
-    }
-    void type(int k, int n, const QString& s) {
-        QLineEdit* box = text(k, n);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, s);
-    }
     bool has(const char* action) const { return window->Actions()->Contains(QLatin1String(action)); }
-    QStringList actions() const {
-        QStringList names;
-        for (const auto& a : window->Actions()->NewEnum()) names << a->Name();
-        return names;
-    }
     QColor background(QWidget* w) const { return w->palette().color(QPalette::Window); }
-    QString row() const {
-        return QStringLiteral(" FROM pCfgSBzSp WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
-            .arg(fixture::kUnit)
-            .arg(fixture::kYear)
-            .arg(fixture::kMonth);
-    }
-    corvalt::Value stored(const QString& column) const {
-        return scalar(QStringLiteral("SELECT ") + column + row());
-    }
     void store(const QString& sets) const {
-        exec(QStringLiteral("UPDATE pCfgSBzSp SET ") + sets +
-             QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
-                 .arg(fixture::kUnit)
-                 .arg(fixture::kYear)
-                 .arg(fixture::kMonth));
+        exec(QStringLiteral("UPDATE pCfgSBzSp SET ") + sets + monthWhere());
         setup::CfgSlots::ReloadSlotTables();
     }
-
-    QPointer<frmC_CfgSp> window;
 };
 
 TEST_F(CfgSpWindowTest, OpensInViewModeWithTheStoredSlots) {
@@ -125,9 +70,7 @@ TEST_F(CfgSpWindowTest, OpensInViewModeWithTheStoredSlots) {
     EXPECT_TRUE(cell(frmC_CfgSp::SFL, 0)->isVisibleTo(window));
     EXPECT_EQ(QApplication::focusWidget(), window->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus")));
     EXPECT_GE(window->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus"))->x(), window->width());
-    const QString dir = QDir::tempPath() + QStringLiteral("/corvalt-setup-pictures");
-    QDir().mkpath(dir);
-    window->grab().save(dir + QStringLiteral("/frmC_CfgSp.png"));
+    window->grab().save(setup::testing::PicturePath(QStringLiteral("frmC_CfgSp")));
 }
 
 TEST_F(CfgSpWindowTest, ListsAndCaptionsFollowTheRowAndTheEdition) {

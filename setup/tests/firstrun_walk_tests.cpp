@@ -25,6 +25,7 @@
 #include "setup/SetupWindows.h"
 #include "setup/frmC_CfgPL.h"
 #include "setup/frmC_InitUnit.h"
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -37,11 +38,6 @@
 using namespace corvalt::host;
 
 namespace {
-
-QString artefact(const QString& name) {
-    QDir().mkpath(QStringLiteral(CORVALT_SETUP_ARTEFACTS));
-    return QStringLiteral(CORVALT_SETUP_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 // The visible top-level window of the class, or null.
 template <class W>
@@ -72,7 +68,8 @@ private:
                 QStringList labels;
                 for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
                 texts << labels.join(QLatin1Char('|'));
-                box->grab().save(artefact(QStringLiteral("firstrun-box-%1").arg(texts.size())));
+                box->grab().save(
+                    setup::testing::PicturePath(QStringLiteral("firstrun-box-%1").arg(texts.size())));
                 QTest::keyClick(box, Qt::Key_F9);
             }
             arm();
@@ -157,7 +154,7 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
     whenShown<setup::frmC_InitUnit>([&](setup::frmC_InitUnit* w) {
         initShown = true;
         EXPECT_EQ(w->mode(), setup::frmC_InitUnit::ModeNew);
-        w->grab().save(artefact(QStringLiteral("firstrun-1-initunit-opened")));
+        w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-1-initunit-opened")));
         // The focus starts on the start year; each box selects its text on entry.
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("DBtx_Start0"));
         keys(QStringLiteral("2025"));
@@ -174,7 +171,7 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
         key(Qt::Key_Return);
         keys(QStringLiteral("fabrica noua"));
         QApplication::processEvents();
-        w->grab().save(artefact(QStringLiteral("firstrun-2-initunit-typed")));
+        w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-2-initunit-typed")));
         key(Qt::Key_F9);  // both questions are answered "Da"
     });
     ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}))
@@ -196,21 +193,21 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
                    .arg(unit))
             .toInt32(),
         1);
-    host->window()->grab().save(artefact(QStringLiteral("firstrun-3-workspace-ready")));
+    host->window()->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-3-workspace-ready")));
 
     // The month's parameters: shown, changed and saved by keys.
     host->data()->SetRights(host->user().account, QStringLiteral("idCfgPL"), 14);
     bool cfgShown = false;
     whenShown<setup::frmC_CfgPL>([&](setup::frmC_CfgPL* w) {
         cfgShown = true;
-        w->grab().save(artefact(QStringLiteral("firstrun-4-cfgpl-view")));
+        w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-4-cfgpl-view")));
         QTest::keyClick(w, Qt::Key_F6);
         EXPECT_EQ(w->mode(), setup::frmC_CfgPL::Editing);
         keys(QStringLiteral("21"));
         key(Qt::Key_Return);
         keys(QStringLiteral("21.333"));
         QApplication::processEvents();
-        w->grab().save(artefact(QStringLiteral("firstrun-5-cfgpl-edit")));
+        w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-5-cfgpl-edit")));
         key(Qt::Key_F9);
         EXPECT_EQ(w->mode(), setup::frmC_CfgPL::Viewing);
         QTest::keyClick(w, Qt::Key_Escape);

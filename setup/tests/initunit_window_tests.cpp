@@ -49,11 +49,7 @@ protected:
         QTest::keyClick(target, key);
         QApplication::processEvents();
     }
-    void snapshot(const char* name) {
-        const QString dir = QDir::tempPath() + QStringLiteral("/corvalt-setup-pictures");
-        QDir().mkpath(dir);
-        window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-    }
+    void snapshot(const char* name) { window->grab().save(setup::testing::PicturePath(QLatin1String(name))); }
 
     QPointer<setup::frmC_InitUnit> window;
 };

@@ -1,4 +1,4 @@
-// The picker of the Spec code table (see RezBase.h for the opener's protocol).
+// The picker of the specialities code table (see RezBase.h for the opener's protocol).
 #pragma once
 
 #include "codes/CodeTables.h"
