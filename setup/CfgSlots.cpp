@@ -18,6 +18,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
 #include "shell/wfActions.h"
@@ -166,11 +167,11 @@ bool frmCfgSlots::canWrite() const {
 }
 
 QWidget* frmCfgSlots::control(const QString& array, int n) const {
-    return findChild<QWidget*>(array + QString::number(n));
+    return findChild<QWidget*>(WindowControls::ElementName(array, n));
 }
 
 QWidget* frmCfgSlots::own(QWidget* w, const QString& array, int n, int column, int focusKind) {
-    w->setObjectName(array + QString::number(n));
+    w->setObjectName(WindowControls::ElementName(array, n));
     w->setEnabled(false);
     w->setProperty(kFocusKind, focusKind);
     if (qobject_cast<QCheckBox*>(w))
@@ -183,7 +184,7 @@ QWidget* frmCfgSlots::own(QWidget* w, const QString& array, int n, int column, i
 
 QLabel* frmCfgSlots::addRowLabel(int n, const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption, this);
-    label->setObjectName(QStringLiteral("lb_NrCrt%1").arg(n));
+    label->setObjectName(WindowControls::ElementName(QStringLiteral("lb_NrCrt"), n));
     label->setBuddy(buddy);
     grid_->addWidget(label, n + 2, 0);
     return label;

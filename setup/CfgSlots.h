@@ -75,7 +75,7 @@ public:
     bool editing() const { return editing_; }
     // While false the change and click rules of the rows do nothing.
     bool loaded() const { return loaded_; }
-    // Element n of a row control array ("DBck_Proc", 3), or null.
+    // Element n of a row control array ("DBck_Proc", 3: the control "DBck_Proc(3)"), or null.
     QWidget* control(const QString& array, int n) const;
 
 protected:

@@ -95,7 +95,7 @@ void frmC_CfgSp::BuildRows() {
                         highlight = true;
                     } else if (k == Tran) {
                         // Our runs always have the host, so the band list has no code 3.
-                        items = CfgSlots::SpBandList(false);
+                        items = CfgSlots::SpBandList(NoHost);
                     } else if (k == SFL) {
                         items = QStringLiteral("0-Nu;1-Da;2-Vrs");
                     } else {

@@ -56,7 +56,15 @@ void HostServices::statusText(const QString& text) const {
 }
 
 void HostServices::execLog(const QString& text) const {
-    if (onExecLog) onExecLog(text);
+    if (traceOn()) onExecLog(text);
+}
+
+void HostServices::execLog(const std::function<QString()>& compose) const {
+    if (traceOn()) onExecLog(compose());
+}
+
+bool HostServices::traceOn() const {
+    return onExecLog && (!onTraceOn || onTraceOn());
 }
 
 HostServices& Host() {
@@ -75,6 +83,7 @@ int16_t WorkAnul{};
 int16_t WorkLuna{};
 int16_t TraceDepth{};
 QString TraceFile;
+bool NoHost{};
 UserRecord CurrentUser;
 
 // ---- The unit's row (CFGCorvalt) ----

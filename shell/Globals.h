@@ -76,6 +76,9 @@ public:
     std::function<int(const QString& text, const QString& title, int flags)> onMessageBox;
     std::function<void(const QString& text)> onStatusText;
     std::function<void(const QString& text)> onExecLog;
+    // Whether the SQL trace takes records; unconnected, it does whenever onExecLog is
+    // connected.
+    std::function<bool()> onTraceOn;
 
     void log(int level, const QString& message, const QString& context = QString()) const;
     void logDebug(const QString& message, const QString& context = QString()) const {
@@ -97,6 +100,9 @@ public:
     void statusText(const QString& text) const;
     // One record of the SQL trace file.
     void execLog(const QString& text) const;
+    // The same, the record composed only when the trace takes it.
+    void execLog(const std::function<QString()>& compose) const;
+    bool traceOn() const;
 };
 
 HostServices& Host();
@@ -112,6 +118,8 @@ extern int16_t WorkAnul;                               // the working month, kep
 extern int16_t WorkLuna;                               // archived month is consulted
 extern int16_t TraceDepth;                             // nesting of TraceIn/TraceOut
 extern QString TraceFile;                              // the SQL trace file, empty when off
+extern bool NoHost;                                    // the host workspace did not answer at
+                                                       // start-up (a development run)
 extern UserRecord CurrentUser;                         // the host user
 
 // ---- The unit's row (CFGCorvalt) ----

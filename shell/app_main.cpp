@@ -47,5 +47,7 @@ int corvaltMain(int argc, char** argv) {
 
     if (!wfMain::Main(arguments)) return 1;
     QObject::connect(&host, &corvalt::host::ZorvexHost::moduleEnded, &app, &QApplication::quit);
-    return app.exec();
+    const int code = app.exec();
+    modApp::FlushExecLog();
+    return code;
 }

@@ -6,13 +6,19 @@
 #include <QFile>
 #include <QHash>
 #include <QPointer>
-#include <QTextStream>
+#include <QSet>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "schema/Schema.h"
 #include "shell/Globals.h"
@@ -117,26 +123,159 @@ bool HasAccessLM(const QString& id, int32_t rights) {
     return zi::HasAccess(id, rights & 14);
 }
 
+namespace {
+
+// The trace's background writer: records are queued with their file and written
+// in queue order, one open of a file for each run of records bound for it. The
+// writer thread starts with the first record and drains the queue before the
+// program ends.
+class TraceWriter {
+public:
+    static TraceWriter& instance() {
+        static TraceWriter writer;
+        return writer;
+    }
+
+    ~TraceWriter() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void push(const QString& file, QByteArray bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            queue_.push_back({file, std::move(bytes)});
+        }
+        wake_.notify_one();
+    }
+
+    void flush() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    }
+
+private:
+    struct Record {
+        QString file;
+        QByteArray bytes;
+    };
+
+    TraceWriter() = default;
+
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, nothing left
+            std::deque<Record> batch;
+            batch.swap(queue_);
+            writing_ = true;
+            lock.unlock();
+            write(batch);
+            lock.lock();
+            writing_ = false;
+            if (queue_.empty()) drained_.notify_all();
+        }
+    }
+
+    static void write(const std::deque<Record>& batch) {
+        QFile f;
+        for (const Record& r : batch) {
+            if (f.fileName() != r.file) {
+                f.close();
+                f.setFileName(r.file);
+                if (!f.open(QIODevice::Append)) continue;
+            }
+            if (f.isOpen()) f.write(r.bytes);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable drained_;
+    std::deque<Record> queue_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace
+
+QByteArray DiagnosticBytes(const QString& text, const QString& file) {
+    static std::mutex mutex;
+    static QSet<QString> warned;
+    qsizetype substituted = 0;
+    QByteArray bytes;
+    try {
+        bytes = corvalt::CodePage::encodeLenient(text, &substituted);
+    } catch (const corvalt::Error&) {
+        // Only a code page iconv does not know gets here; the file stays readable.
+        bytes = text.toUtf8();
+    }
+    if (substituted > 0) {
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!warned.contains(file)) {
+                warned.insert(file);
+                first = true;
+            }
+        }
+        if (first)
+            Host().logWarn(QStringLiteral("Fisierul ") + file +
+                               QStringLiteral(" este scris in codul de pagina ") +
+                               corvalt::CodePage::current() +
+                               QStringLiteral(": caracterele pe care nu le are sunt scrise \"?\""),
+                           QStringLiteral("modApp::DiagnosticBytes"));
+    }
+    return bytes;
+}
+
+bool IsTraceOn() {
+    return !TraceFile.isEmpty();
+}
+
 void WriteExecLog(const QString& text) {
-    if (TraceFile.isEmpty()) return;
-    QFile f(TraceFile);
-    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    WriteExecLog([&text] { return text; });
+}
+
+void WriteExecLog(const std::function<QString()>& compose) {
+    if (!IsTraceOn()) return;
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    QTextStream out(&f);
-    out << "/*" << d.year() << '-' << d.month() << '-' << d.day() << ' ' << t.hour() << ':' << t.minute()
-        << ':' << t.second() << " */\n"
-        << text << '\n';
+    const QString record = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
+                               .arg(d.year())
+                               .arg(d.month())
+                               .arg(d.day())
+                               .arg(t.hour())
+                               .arg(t.minute())
+                               .arg(t.second()) +
+                           compose() + QLatin1Char('\n');
+    TraceWriter::instance().push(TraceFile, DiagnosticBytes(record, TraceFile));
+}
+
+void FlushExecLog() {
+    TraceWriter::instance().flush();
+}
+
+ExecLogScope::~ExecLogScope() {
+    FlushExecLog();
 }
 
 void OnZorvexMessage(int source, int32_t message, std::intptr_t wParam, std::intptr_t lParam) {
-    GlobalLogger().logDebug(QStringLiteral("OnZorvexMessage"),
-                            QStringLiteral("Source=%1, Msg=%2, wParam=%3, lParam=%4")
-                                .arg(source)
-                                .arg(message)
-                                .arg(qlonglong(wParam))
-                                .arg(qlonglong(lParam)));
+    if (GlobalLogger().Logs(Logger::Debug))
+        GlobalLogger().logDebug(QStringLiteral("OnZorvexMessage"),
+                                QStringLiteral("Source=%1, Msg=%2, wParam=%3, lParam=%4")
+                                    .arg(source)
+                                    .arg(message)
+                                    .arg(qlonglong(wParam))
+                                    .arg(qlonglong(lParam)));
     Host().messageBox(QStringLiteral("ZorvexObject::OnMessage") + kCr + kCr + QStringLiteral("msg=") +
                           QString::number(message) + kCr + kCr + QStringLiteral("source = ") +
                           QString::number(source),
@@ -167,6 +306,7 @@ void EnableWriteMenus(bool enabled) {
 }
 
 void ReleaseApp() {
+    FlushExecLog();
     zi::Client().SetMenuCaption(ModuleCode, QStringLiteral("idConsArh"), QStringLiteral("Arhiva"));
     EnableMenus(true);
     EnableWriteMenus(true);
@@ -178,6 +318,7 @@ void ReleaseApp() {
 // ---- initialisation ----
 
 bool OnInitApp() {
+    const ExecLogScope flushTrace;
     QString label;
     auto step = [&label](int n, const char* text) {
         label = QStringLiteral("Init %1 > ").arg(n) + QString::fromLatin1(text);
@@ -575,6 +716,7 @@ int32_t RightMaskOf(const QString& aId) {
 void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                int32_t aDefaAccess) {
     if (!fMain || fMain->Tag != QLatin1String("1")) return;
+    const ExecLogScope flushTrace;
     try {
         GlobalLogger().logWarn(aId, QString());
         if (aId == QLatin1String("initializare_plati")) return;

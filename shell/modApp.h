@@ -20,8 +20,29 @@ void EnableMenus(bool enabled);
 void EnableWriteMenus(bool enabled);
 bool HasAccessVIP(const QString& id, int32_t rights);
 bool HasAccessLM(const QString& id, int32_t rights);
-// Appends "/*y-m-d h:m:s */" and the text to TraceFile; failures are ignored.
+// The SQL trace: TraceFile ("Log/exec_corv.log" in the host folder), off while empty.
+bool IsTraceOn();
+// Queues "/*y-m-d h:m:s */" with the time of the call and the text for TraceFile; a
+// background writer appends the records in the order they were queued. The file is
+// written in the installation's code page, "?" for a character it lacks (one
+// warning logged). Failures are ignored. Nothing is queued while the trace is off.
 void WriteExecLog(const QString& text);
+// The same, the text composed only when the trace is on.
+void WriteExecLog(const std::function<QString()>& compose);
+// Returns once every record queued so far is in its file.
+void FlushExecLog();
+// Flushes the trace when it goes: at the end of an operation, at a stop (an early
+// return) and at a failure (an exception passing through).
+class ExecLogScope {
+public:
+    ExecLogScope() = default;
+    ~ExecLogScope();
+    ExecLogScope(const ExecLogScope&) = delete;
+    ExecLogScope& operator=(const ExecLogScope&) = delete;
+};
+// A diagnostic text (trace record, test-mode dump) in the installation's code page:
+// "?" for a character it lacks, and one warning per file and session naming `file`.
+QByteArray DiagnosticBytes(const QString& text, const QString& file);
 void OnZorvexMessage(int source, int32_t message, std::intptr_t wParam, std::intptr_t lParam);
 
 void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,

@@ -10,6 +10,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "shell/DBUtils.h"
+#include "shell/Decimal.h"
 
 namespace modGenerals {
 
@@ -25,155 +26,6 @@ const QString kCr = QStringLiteral("\r");
 [[noreturn]] void raiseNull(const char* source) {
     raise(94, source, "Invalid use of Null");
 }
-
-// An exact decimal number m / 10^scale, for the rounding routines: they work on the
-// decimal digits of a value, not on its binary approximation.
-__extension__ typedef __int128 int128;
-
-int128 pow10(int n) {
-    int128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
-
-struct Dec {
-    int128 m = 0;
-    int scale = 0;
-
-    static Dec integer(int64_t v) { return Dec{int128(v), 0}; }
-
-    // "[-]digits[.digits][e[+-]digits]"; false when the text is not such a number.
-    static bool parse(const QString& text, Dec& out) {
-        const QString t = text.trimmed();
-        int i = 0;
-        bool negative = false;
-        if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-            negative = t[i++] == QLatin1Char('-');
-        int128 m = 0;
-        int scale = 0;
-        bool digits = false;
-        bool point = false;
-        for (; i < t.size(); ++i) {
-            const QChar c = t[i];
-            if (c.isDigit()) {
-                m = m * 10 + (c.unicode() - '0');
-                if (point) ++scale;
-                digits = true;
-            } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !point) {
-                point = true;
-            } else {
-                break;
-            }
-        }
-        if (!digits) return false;
-        int exponent = 0;
-        if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-            bool ok = false;
-            exponent = t.mid(i + 1).toInt(&ok);
-            if (!ok) return false;
-            i = int(t.size());
-        }
-        if (i != t.size()) return false;
-        scale -= exponent;
-        if (scale < 0) {
-            m *= pow10(-scale);
-            scale = 0;
-        }
-        out = Dec{negative ? -m : m, scale}.normalized();
-        return true;
-    }
-
-    static Dec fromDouble(double d, int significant) {
-        if (!std::isfinite(d)) raise(6, "modGenerals", "Overflow");
-        Dec out;
-        parse(QString::number(d, 'g', significant), out);
-        return out;
-    }
-
-    static Dec fromValue(const corvalt::Value& v, const char* source) {
-        using T = corvalt::Value::Type;
-        switch (v.type()) {
-            case T::Empty:
-                return Dec{};
-            case T::Null:
-                raiseNull(source);
-            case T::Boolean:
-                return integer(v.toBool() ? -1 : 0);
-            case T::Integer:
-            case T::Long:
-                return integer(v.toInt32());
-            case T::Single:
-                return fromDouble(double(v.toSingle()), 7);
-            case T::Currency:
-                return Dec{int128(v.toCurrency().raw()), 4}.normalized();
-            case T::String: {
-                Dec out;
-                if (parse(v.toText(), out)) return out;
-                return fromDouble(v.toDouble(), 15);  // raises 13 when not a number
-            }
-            default:
-                return fromDouble(v.toDouble(), 15);
-        }
-    }
-
-    Dec normalized() const {
-        Dec d = *this;
-        while (d.scale > 0 && d.m % 10 == 0) {
-            d.m /= 10;
-            --d.scale;
-        }
-        return d;
-    }
-
-    Dec withScale(int s) const { return Dec{m * pow10(s - scale), s}; }
-
-    friend Dec operator*(const Dec& a, const Dec& b) {
-        return Dec{a.m * b.m, a.scale + b.scale}.normalized();
-    }
-    friend Dec operator-(const Dec& a, const Dec& b) {
-        const int s = std::max(a.scale, b.scale);
-        return Dec{a.withScale(s).m - b.withScale(s).m, s}.normalized();
-    }
-    friend Dec operator+(const Dec& a, const Dec& b) {
-        const int s = std::max(a.scale, b.scale);
-        return Dec{a.withScale(s).m + b.withScale(s).m, s}.normalized();
-    }
-    friend bool operator==(const Dec& a, const Dec& b) { return (a - b).m == 0; }
-
-    // Divides by 10^k (k may be negative).
-    Dec shifted(int k) const {
-        if (k >= 0) return Dec{m, scale + k}.normalized();
-        return Dec{m * pow10(-k), scale}.normalized();
-    }
-
-    Dec floor() const {
-        if (scale == 0) return *this;
-        const int128 p = pow10(scale);
-        int128 q = m / p;
-        if (m % p != 0 && m < 0) q -= 1;
-        return Dec{q, 0};
-    }
-
-    // True when the value is at least one half.
-    bool atLeastHalf() const { return m * 2 >= pow10(scale); }
-
-    QString text() const {
-        const bool negative = m < 0;
-        int128 a = negative ? -m : m;
-        QString digits;
-        do {
-            digits.prepend(QChar(char('0' + int(a % 10))));
-            a /= 10;
-        } while (a != 0);
-        if (scale > 0) {
-            while (digits.size() <= scale) digits.prepend(QLatin1Char('0'));
-            digits.insert(digits.size() - scale, QLatin1Char('.'));
-        }
-        return negative ? QLatin1Char('-') + digits : digits;
-    }
-
-    double toDouble() const { return text().toDouble(); }
-};
 
 // A power of ten as the rounding routine computes it: in double precision.
 Dec powerOfTen(int16_t decimals) {
@@ -268,10 +120,29 @@ int16_t GetZileLuna(int16_t year, int16_t month) {
     return int16_t(dateOf(first).daysTo(dateOf(first + 1)));
 }
 
+namespace {
+
+// The trace line of every rounding to a step, composed only when the trace is on.
+void traceStep(const Dec& step) {
+    Host().execLog(
+        [&step] { return QStringLiteral("t_SumRot = ") + corvalt::Value(step.toDouble()).toString(); });
+}
+
+double badRoundingMode() {
+    Host().logError(QStringLiteral("Mod de rotunjire eronat (<>0,1,2,3)"),
+                    QStringLiteral("ModGenerals::Rot()"));
+    Host().messageBox(QStringLiteral("Mod de rotunjire eronat  (<>0,1,2,3)") + kCr + kCr +
+                          QStringLiteral("ModGenerals::Rot()"),
+                      kTitle, 16);
+    return -1;
+}
+
+}  // namespace
+
 double Rot(const corvalt::Value& value, int16_t mode, const corvalt::Value& step) {
     static const char* source = "modGenerals::Rot";
     const Dec s = Dec::fromValue(step, source);
-    Host().execLog(QStringLiteral("t_SumRot = ") + corvalt::Value(s.toDouble()).toString());
+    traceStep(s);
     if (value.isNull()) raiseNull(source);
     const double divisor = step.toDouble();
     if (divisor == 0) raise(11, source, "Division by zero");
@@ -289,22 +160,53 @@ double Rot(const corvalt::Value& value, int16_t mode, const corvalt::Value& step
         case 3:
             return (qd == n ? s * n : s * (n + one)).toDouble();
         default:
-            Host().logError(QStringLiteral("Mod de rotunjire eronat (<>0,1,2,3)"),
-                            QStringLiteral("ModGenerals::Rot()"));
-            Host().messageBox(QStringLiteral("Mod de rotunjire eronat  (<>0,1,2,3)") + kCr + kCr +
-                                  QStringLiteral("ModGenerals::Rot()"),
-                              kTitle, 16);
-            return -1;
+            return badRoundingMode();
     }
 }
 
-double RoundHalfUp(const corvalt::Value& value, int16_t decimals) {
-    const Dec f = powerOfTen(decimals);
-    const Dec s = Dec::fromValue(value, "modGenerals::RoundHalfUp") * f;
+Dec Rot(const Dec& value, int16_t mode, const Dec& step) {
+    traceStep(step);
+    if (step.isZero()) raise(11, "modGenerals::Rot", "Division by zero");
+    // value / step = a / b on a common scale; n = floor(a / b), r = a - n b in [0, b).
+    const int scale = std::max(value.scale(), step.scale());
+    Dec::int128 a = value.withScale(scale).mantissa();
+    Dec::int128 b = step.withScale(scale).mantissa();
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    Dec::int128 n = a / b;
+    if (a % b != 0 && a < 0) n -= 1;
+    const Dec::int128 r = a - n * b;
+    const Dec down = step * Dec(n, 0);
+    const Dec up = step * Dec(n + 1, 0);
+    switch (mode) {
+        case 0:
+            return r * 2 >= b ? up : down;
+        case 2:
+            return down;
+        case 1:
+        case 3:
+            return r == 0 ? down : up;
+        default:
+            return Dec::integer(int64_t(badRoundingMode()));
+    }
+}
+
+Dec RoundHalfUp(const Dec& value, int16_t decimals) {
+    const Dec s = value * powerOfTen(decimals);
     const Dec n = s.floor();
-    const Dec d = s - n;
-    const Dec r = d.atLeastHalf() ? n + Dec::integer(1) : n;
-    return r.shifted(decimals).toDouble();
+    const Dec r = (s - n).atLeastHalf() ? n + Dec::integer(1) : n;
+    return r.shifted(decimals);
+}
+
+double RoundHalfUp(const corvalt::Value& value, int16_t decimals) {
+    return RoundHalfUp(Dec::fromValue(value, "modGenerals::RoundHalfUp"), decimals).toDouble();
+}
+
+Dec RoundInt(const Dec& value, bool minOne) {
+    if (minOne && value > Dec() && value < Dec::integer(1)) return Dec::integer(1);
+    return RoundHalfUp(value, 0);
 }
 
 double RoundInt(const corvalt::Value& value, bool minOne) {

@@ -1,6 +1,5 @@
 #include "shell/modLsUtils.h"
 
-#include <QAbstractButton>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QVariant>
@@ -13,6 +12,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/WindowControls.h"
 
 std::optional<std::vector<int32_t>> LsPageRows;
 
@@ -56,11 +56,7 @@ fernholt::DBComboBox* combo(QWidget* form, const char* name) {
 
 // The Value of a combo that must be there.
 QString comboValue(QWidget* form, const char* name) {
-    fernholt::DBComboBox* c = combo(form, name);
-    if (!c)
-        throw corvalt::Error(424, QStringLiteral("modLsUtils"),
-                             QStringLiteral("Object required: ") + QLatin1String(name));
-    return c->Value();
+    return WindowControls(form).Value(QLatin1String(name)).toText();
 }
 
 double sizeValue(const QString& v) {
@@ -173,9 +169,7 @@ QFont GetListFont(QWidget* form) {
 
 bool IsLandscape(QWidget* form) {
     if (!form) return true;
-    for (auto* b : form->findChildren<QAbstractButton*>(QStringLiteral("opt_Pag")))
-        if (b->property("Index").toInt() == 0) return !b->isChecked();
-    return true;
+    return !WindowControls(form).Value(WindowControls::ElementName(QStringLiteral("opt_Pag"), 0)).toBool();
 }
 
 void SetPageMargins(Grid* grid) {

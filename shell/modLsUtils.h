@@ -4,10 +4,10 @@
 // and footer, clearing the grid, page breaks, and LsPageRows, the pages that
 // carry the signature footer.
 //
-// A list configuration window is read by control name: DBcb_Font, DBcb_DimFont,
-// DBcb_Spat (optional) are fernholt::DBComboBox; opt_Pag is an option array whose
-// elements are buttons named "opt_Pag" with the dynamic property "Index"; img is
-// the widget text is measured on.
+// A list configuration window is read by control name (WindowControls): DBcb_Font,
+// DBcb_DimFont, DBcb_Spat (optional) are fernholt::DBComboBox; opt_Pag is an option
+// array whose elements are the buttons "opt_Pag(0)" (portrait) and "opt_Pag(1)";
+// img is the widget text is measured on.
 #pragma once
 
 #include <QFont>
@@ -37,7 +37,8 @@ void InitSpacingCombo(QWidget* form);
 // The font chosen on the window; raises when a combo is missing or the size is
 // not a number.
 QFont GetListFont(QWidget* form);
-// True unless element 0 of opt_Pag is chosen.
+// True unless element 0 of opt_Pag is chosen (true without a window); a window
+// without opt_Pag(0) raises.
 bool IsLandscape(QWidget* form);
 void SetPageMargins(Grid* grid);
 

@@ -61,6 +61,7 @@ void wireHost() {
         };
     if (!h.onStatusText) h.onStatusText = [](const QString& t) { wfZorvexInterface::SetTextLCD(t); };
     if (!h.onExecLog) h.onExecLog = [](const QString& t) { modApp::WriteExecLog(t); };
+    if (!h.onTraceOn) h.onTraceOn = [] { return modApp::IsTraceOn(); };
 }
 
 }  // namespace

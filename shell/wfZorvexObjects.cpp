@@ -8,6 +8,7 @@
 #include "platform/host/Subclasser.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
@@ -30,6 +31,7 @@ void wfZorvexObjects::CreateObject() {
         connect(wrk_.get(), &ZorvexWorkSpace::axSendMessage, this, &wfZorvexObjects::onWorkspaceMessage);
         bool ok = false;
         wrk_->RegisterModule(ok, QStringLiteral("Corvalt"), pid, 0);
+        NoHost = !ok;
         if (!ok) HalmereMessageBox(QStringLiteral("Eroare initializare ZorvexWorkspace"), QString(), 0);
     }
     if (!uClient_) {

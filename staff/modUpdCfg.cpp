@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/DBConnection.h"
-#include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -65,13 +64,8 @@ public:
     void write(const QString& tag, const QString& sql) {
         if (!TestMode) return;
         if (file_.isOpen()) {
-            QByteArray bytes;
-            try {
-                bytes = corvalt::CodePage::encode(sql);
-            } catch (const corvalt::Error&) {
-                bytes = sql.toLocal8Bit();
-            }
-            file_.write(bytes + "\r\n");
+            // A diagnostic file: a character the code page lacks is written "?".
+            file_.write(modApp::DiagnosticBytes(sql, file_.fileName()) + "\r\n");
             file_.close();
         }
         Host().logDebug(tag + sql, QString());

@@ -13,13 +13,17 @@ Logger::Logger(bool secondary) : isSecondary_(secondary) {}
 Logger::~Logger() = default;
 
 void Logger::log(int level, const QString& message, const QString& context) {
-    if (level < level_) return;
+    // Below the level, or with nobody to read it, the line is not composed at all.
+    if (!Logs(level)) return;
     level = std::clamp(level, int(Debug), int(Error));
-    // A consumer may add or remove consumers while it runs: walk a copy.
+    const QString masked = MaskSecrets(message);
+    const QString maskedContext = MaskSecrets(context);
+    // A consumer may add or remove consumers while it runs: walk a copy. Each one
+    // gets its own copy of the line, which it may change.
     const auto consumers = consumers_;
     for (const auto& consumer : consumers) {
-        QString msg = MaskSecrets(message);
-        QString ctx = MaskSecrets(context);
+        QString msg = masked;
+        QString ctx = maskedContext;
         int lvl = level;
         consumer->writeToLog(msg, lvl, ctx);
     }

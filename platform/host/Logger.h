@@ -34,6 +34,10 @@ public:
     // in the order they were added, with any password value masked.
     void log(int level, const QString& message, const QString& context);
 
+    // Whether a line of `level` would reach anyone: callers test it before composing
+    // a costly line.
+    bool Logs(int level) const { return level >= level_ && !consumers_.empty(); }
+
     // 0 debug to 3 error; values outside are brought into that range.
     int LogLevel() const { return level_; }
     void setLogLevel(int level);

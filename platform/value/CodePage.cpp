@@ -6,6 +6,7 @@
 #include <iconv.h>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace corvalt {
@@ -85,6 +86,10 @@ public:
             bytes_.resize(bytes_.size() * 2 + 16);
         }
     }
+    void append(char byte) {
+        if (used_ >= bytes_.size()) bytes_.resize(bytes_.size() * 2 + 16);
+        bytes_[used_++] = byte;
+    }
     QByteArray take() {
         bytes_.resize(used_);
         return std::move(bytes_);
@@ -140,7 +145,12 @@ QByteArray CodePage::encode(const QString& text) {
     return encode(text, current());
 }
 
-QByteArray CodePage::encode(const QString& text, const QString& codePage) {
+namespace {
+
+// Converts the text; a character the code page lacks, after its cedilla form has
+// been tried, goes to `missing`, which writes a substitute or raises.
+QByteArray encodeWith(const QString& text, const QString& codePage,
+                      const std::function<void(iconv_t, Output&, char32_t)>& missing) {
     thread_local CachedConverter cache;
     iconv_t cd = converterFor(cache, codePage, true);
 
@@ -155,13 +165,37 @@ QByteArray CodePage::encode(const QString& text, const QString& codePage) {
         char32_t substitute = cedillaFormOf(c);
         char* sub = reinterpret_cast<char*>(&substitute);
         size_t subLeft = sizeof substitute;
-        if (substitute == 0 || out.convert(cd, &sub, &subLeft) != 0)
-            throw CodePageError(lacksCharacter(c, codePage), c);
+        if (substitute == 0 || out.convert(cd, &sub, &subLeft) != 0) missing(cd, out, c);
         in += sizeof(char32_t);
         inLeft -= sizeof(char32_t);
     }
     out.convert(cd, nullptr, nullptr);
     return out.take();
+}
+
+}  // namespace
+
+QByteArray CodePage::encode(const QString& text, const QString& codePage) {
+    return encodeWith(text, codePage, [&codePage](iconv_t, Output&, char32_t c) {
+        throw CodePageError(lacksCharacter(c, codePage), c);
+    });
+}
+
+QByteArray CodePage::encodeLenient(const QString& text, qsizetype* substituted) {
+    return encodeLenient(text, current(), substituted);
+}
+
+QByteArray CodePage::encodeLenient(const QString& text, const QString& codePage, qsizetype* substituted) {
+    qsizetype count = 0;
+    QByteArray bytes = encodeWith(text, codePage, [&count](iconv_t cd, Output& out, char32_t) {
+        char32_t mark = U'?';
+        char* in = reinterpret_cast<char*>(&mark);
+        size_t inLeft = sizeof mark;
+        if (out.convert(cd, &in, &inLeft) != 0) out.append('?');
+        ++count;
+    });
+    if (substituted) *substituted = count;
+    return bytes;
 }
 
 QString CodePage::decode(const QByteArray& bytes) {

@@ -3,7 +3,8 @@
 // character in that code page, Windows-1250 by default. Conversion goes through
 // iconv. The comma-below letters Ș ș Ț ț, which Windows-1250 lacks, are written
 // as Ş ş Ţ ţ; any other character the code page lacks is an error naming it,
-// never a silent substitute.
+// never a silent substitute (the lenient form, for diagnostic files, writes "?"
+// and counts it).
 #pragma once
 
 #include <QByteArray>
@@ -45,6 +46,14 @@ public:
     // letters have been tried as their cedilla forms).
     static QByteArray encode(const QString& text);
     static QByteArray encode(const QString& text, const QString& codePage);
+
+    // The lenient form, for diagnostic files (traces, test-mode dumps) only: a
+    // character the code page lacks, after the comma-below letters, is written as
+    // "?" and counted in `substituted`. Data files use encode. An unknown code page
+    // still raises.
+    static QByteArray encodeLenient(const QString& text, qsizetype* substituted = nullptr);
+    static QByteArray encodeLenient(const QString& text, const QString& codePage,
+                                    qsizetype* substituted = nullptr);
 
     // Bytes of the current code page, or of `codePage`, as text. Raises
     // CodePageError naming the offset of the first byte that the code page does not

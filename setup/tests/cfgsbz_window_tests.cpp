@@ -47,8 +47,8 @@ TEST_F(CfgSBzWindowTest, OpensInViewModeWithTheStoredComponents) {
     for (int n : {0, 1, 29})
         for (int k = 0; k < frmC_CfgSBz::AttrCount; ++k)
             EXPECT_FALSE(cell(k, n)->isEnabled()) << k << "/" << n;
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt0"))->text(), QStringLiteral("&1"));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt29"))->text(), QStringLiteral("3&0"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt(0)"))->text(), QStringLiteral("&1"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt(29)"))->text(), QStringLiteral("3&0"));
     EXPECT_EQ(QApplication::focusWidget(), window->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus")));
     window->grab().save(setup::testing::PicturePath(QStringLiteral("frmC_CfgSBz")));
 }

@@ -82,7 +82,7 @@ TEST_F(CfgSpWindowTest, ListsAndCaptionsFollowTheRowAndTheEdition) {
     EXPECT_EQ(list(frmC_CfgSp::NeacN, 4)->itemText(2), QStringLiteral("2->hZ"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label22"))->text(),
               QStringLiteral("Pastreaza valori luna anterioara"));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt29"))->text(), QStringLiteral("&30"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt(29)"))->text(), QStringLiteral("&30"));
     delete window;
     GCf_ModCReal = corvalt::Value(99);
     open();
@@ -93,6 +93,14 @@ TEST_F(CfgSpWindowTest, ListsAndCaptionsFollowTheRowAndTheEdition) {
 TEST(CfgSlotsLists, BandCodeThreeOnlyWithoutTheHost) {
     EXPECT_EQ(setup::CfgSlots::SpBandList(false), QStringLiteral("0-Nu;1-Da;2-St;4-Oel"));
     EXPECT_EQ(setup::CfgSlots::SpBandList(true), QStringLiteral("0-Nu;1-Da;2-St;4-Oel;3-Os"));
+}
+
+// The window offers code 3 in a run without the host, and only there.
+TEST_F(CfgSpWindowTest, BandListFollowsTheRunWithoutTheHost) {
+    NoHost = true;
+    open();
+    NoHost = false;
+    EXPECT_EQ(setup::CfgSlots::ListCodes(list(frmC_CfgSp::Tran, 4)), (std::vector<int>{0, 1, 2, 4, 3}));
 }
 
 TEST_F(CfgSpWindowTest, WithoutTheWriteRightF6ChangesNothing) {

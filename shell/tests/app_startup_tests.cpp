@@ -14,6 +14,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
@@ -183,6 +184,7 @@ TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
     EXPECT_EQ(host->window()->menuCaption(QStringLiteral("idConsArh")), QStringLiteral("Consultare Arhiva"));
     EXPECT_EQ(host->statusText(), QStringLiteral("Initializare unitate reusita ..."));
     EXPECT_TRUE(TraceFile.endsWith(QStringLiteral("Log/exec_corv.log")));
+    EXPECT_FALSE(NoHost);  // the workspace answered
 
     // A window that has not landed yet answers in the status line.
     host->sendMenuCommand(QStringLiteral("idPontaj"));
@@ -200,6 +202,22 @@ TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
     EXPECT_TRUE(fMain.isNull());
     EXPECT_FALSE(host->moduleRegistered() && ZorvexObjects);
     EXPECT_TRUE(host->window()->menuEnabled(QStringLiteral("idArhLuna")));
+}
+
+// Without a workspace to register with, the box says so and the run goes on as
+// one without the host.
+TEST_F(StartupTest, NoHostIsSetWhenTheWorkspaceDoesNotAnswer) {
+    NoHost = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String(kHalmereMessageBoxName)) w->close();
+    });
+    closer.start(10);
+    ZorvexObjects = std::make_shared<wfZorvexObjects>();
+    ZorvexObjects->CreateObject();
+    EXPECT_TRUE(NoHost);
+    NoHost = false;
 }
 
 TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {

@@ -54,8 +54,7 @@ struct ListWindow {
         }
         for (int i = 0; i < 2; ++i) {
             auto* b = new QRadioButton(form.get());
-            b->setObjectName(QStringLiteral("opt_Pag"));
-            b->setProperty("Index", i);
+            b->setObjectName(QStringLiteral("opt_Pag(%1)").arg(i));
             opt[i] = b;
         }
         opt[0]->setChecked(true);

@@ -1,5 +1,6 @@
 // The common routines: month names, rounding, number text, defaults, code-name
 // lists, and the one-line month reads.
+#include "shell/Decimal.h"
 #include "shell/modGenerals.h"
 
 #include <cmath>
@@ -140,6 +141,64 @@ TEST_F(GeneralsTest, RoundingToDecimals) {
     EXPECT_EQ(RoundInt(Value(1.5), true), 2);
     EXPECT_EQ(RoundInt(Value(-0.5), true), 0);
     EXPECT_THROW(RoundInt(Value::null(), true), corvalt::Error);
+}
+
+// The exact forms work on the digits as given: no binary step, no 15-digit limit.
+TEST_F(GeneralsTest, ExactDecimalRounding) {
+    auto dec = [](const char* text) {
+        Dec d;
+        EXPECT_TRUE(Dec::parse(QLatin1String(text), d)) << text;
+        return d;
+    };
+    struct StepCase {
+        const char* value;
+        int mode;
+        const char* step;
+        const char* expected;
+    };
+    const StepCase steps[] = {
+        {"1234.5", 0, "1", "1235"},
+        {"1234.49", 0, "1", "1234"},
+        {"-2.5", 0, "1", "-2"},
+        {"-2.3", 2, "1", "-3"},
+        {"2.675", 0, "0.01", "2.68"},
+        {"0.3", 1, "0.1", "0.3"},  // exactly three steps: nothing left over
+        {"1234.01", 3, "1", "1235"},
+        {"1230", 1, "10", "1230"},
+        {"1235", 0, "-10", "1230"},  // -123.5 steps round to -123, as Rot of doubles does
+        {"123456789012345678.25", 0, "0.5", "123456789012345678.5"},
+        {"123456789012345678.25", 2, "0.5", "123456789012345678"},
+    };
+    for (const StepCase& c : steps) {
+        SCOPED_TRACE(std::string(c.value) + " mode " + std::to_string(c.mode) + " step " + c.step);
+        host.clear();
+        EXPECT_EQ(Rot(dec(c.value), int16_t(c.mode), dec(c.step)).text(), QLatin1String(c.expected));
+        EXPECT_EQ(host.exec.size(), 1);
+    }
+    EXPECT_THROW(Rot(dec("5"), 0, dec("0")), corvalt::Error);
+    EXPECT_EQ(Rot(dec("5"), 9, dec("1")).text(), QStringLiteral("-1"));
+
+    struct DecimalsCase {
+        const char* value;
+        int decimals;
+        const char* expected;
+    };
+    const DecimalsCase places[] = {
+        {"2.5", 0, "3"},
+        {"-2.5", 0, "-2"},
+        {"-2.6", 0, "-3"},
+        {"1.005", 2, "1.01"},
+        {"1250", -2, "1300"},
+        {"1249.99", -2, "1200"},
+        {"123456789012345.675", 2, "123456789012345.68"},
+    };
+    for (const DecimalsCase& c : places) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RoundHalfUp(dec(c.value), int16_t(c.decimals)).text(), QLatin1String(c.expected));
+    }
+    EXPECT_EQ(RoundInt(dec("0.3"), true).text(), QStringLiteral("1"));
+    EXPECT_EQ(RoundInt(dec("0.3"), false).text(), QStringLiteral("0"));
+    EXPECT_EQ(RoundInt(dec("-0.5"), true).text(), QStringLiteral("0"));
 }
 
 TEST_F(GeneralsTest, NumbersAsSqlText) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/value/CodePage.h"
 #include "platform/value/Regional.h"
 #include "shell/Session.h"
 #include "shell/modInit.h"
@@ -235,6 +236,33 @@ TEST_F(UpdCfgTest, TestModeDumpsTheStatementAndLogsItsTag) {
         EXPECT_TRUE(host.logged(0, QLatin1String(c.tag) + sql));
     }
     EXPECT_EQ(TraceDepth, 0);
+    TestMode = false;
+    QueryPath = oldPath;
+}
+
+// The dump is a diagnostic file: a character the code page lacks is written "?"
+// with one warning, where a data file would refuse the text.
+TEST_F(UpdCfgTest, TestModeDumpMarksWhatTheCodePageLacks) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString oldPath = QueryPath;
+    QueryPath = dir.path() + QLatin1Char('/');
+    TestMode = true;
+    GCf_BzGarda = Value(QStringLiteral("Țară ✓"));
+    for (int save = 0; save < 2; ++save) {
+        const QString sql = ModSQLs::UpdCfgParamCalcul();
+        ASSERT_TRUE(sql.contains(QStringLiteral("Țară ✓")));
+        QFile f(QueryPath + QStringLiteral("UpdCfgParamCalcul.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString expected = sql;
+        expected.replace(QStringLiteral("Țară ✓"), QStringLiteral("Ţară ?"));
+        EXPECT_EQ(f.readAll(), corvalt::CodePage::encode(expected) + "\r\n");
+    }
+    int warnings = 0;
+    for (const auto& l : host.logs)
+        if (l.level == HostServices::LogWarn && l.message.contains(QStringLiteral("UpdCfgParamCalcul.txt")))
+            ++warnings;
+    EXPECT_EQ(warnings, 1);
     TestMode = false;
     QueryPath = oldPath;
 }

@@ -68,6 +68,33 @@ TEST_F(CodePageTest, MissingCharacterIsNamed) {
     }
 }
 
+// The lenient form of the diagnostic files: a mark for each missing character,
+// counted, the rest as the strict form writes it; an unknown code page still raises.
+TEST_F(CodePageTest, LenientFormMarksWhatTheCodePageLacks) {
+    const struct {
+        const char* what;
+        QString text;
+        QByteArray expected;
+        qsizetype substituted;
+    } cases[] = {
+        {"all present", QStringLiteral("Țară"), bytes({0xDE, 'a', 'r', 0xE3}), 0},
+        {"one missing", QStringLiteral("așa ✓"), bytes({'a', 0xBA, 'a', ' ', '?'}), 1},
+        {"beyond the basic plane", QStringLiteral("x\U0001F600y"), bytes({'x', '?', 'y'}), 1},
+        {"several", QStringLiteral("Núñez ✓✓"), bytes({'N', 0xFA, '?', 'e', 'z', ' ', '?', '?'}), 3},
+        {"empty", QString(), QByteArray(), 0},
+    };
+    for (const auto& c : cases) {
+        qsizetype substituted = -1;
+        EXPECT_EQ(CodePage::encodeLenient(c.text, &substituted), c.expected) << c.what;
+        EXPECT_EQ(substituted, c.substituted) << c.what;
+    }
+    // The strict form still refuses the same text.
+    EXPECT_THROW(CodePage::encode(QStringLiteral("așa ✓")), CodePageError);
+    EXPECT_EQ(CodePage::encodeLenient(QStringLiteral("ș"), QStringLiteral("ISO-8859-16")), bytes({0xBA}));
+    EXPECT_THROW(CodePage::encodeLenient(QStringLiteral("x"), QStringLiteral("NO-SUCH-CODE-PAGE")),
+                 CodePageError);
+}
+
 TEST_F(CodePageTest, CommaBelowKeptWhereTheCodePageHasIt) {
     // Latin-10 holds the comma-below letters themselves and not the cedilla forms.
     const QString latin10 = QStringLiteral("ISO-8859-16");
