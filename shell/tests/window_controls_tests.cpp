@@ -109,6 +109,8 @@ TEST_F(WindowControlsTest, EveryKindReadsBackWhatWasWritten) {
         {"tdt_Data", P::Value, Value(corvalt::Date::fromYmd(2024, 2, 29)),
          Value(corvalt::Date::fromYmd(2024, 2, 29))},
         {"tti_Ora", P::Text, Value(QStringLiteral("07:05:09")), Value(QStringLiteral("07:05:09"))},
+        {"tti_Ora", P::Value, Value(corvalt::Date::fromYmdHms(1899, 12, 30, 23, 59, 1)),
+         Value(corvalt::Date::fromYmdHms(1899, 12, 30, 23, 59, 1))},
         {"tnr_Suma", P::Text, Value(QStringLiteral("-12.5")), Value(QStringLiteral("-12.50"))},
         {"opt_Pag(1)", P::Value, Value(true), Value(true)},
         {"lb_LunAn", P::Text, Value(QStringLiteral(" 05.2024 (A) ")), Value(QStringLiteral(" 05.2024 (A) "))},
