@@ -197,6 +197,11 @@ bool writeCsv(const Sheet& sheet, const QString& path, const ExportOptions& opti
             if (span && !(span->r1 == r && span->c1 == c)) continue;
             QString t = sheet.displayText(r, c);
             if (t.isEmpty()) continue;
+            // A filled number shows "." and no grouping: written in the regional format.
+            const ValueKind kind = sheet.cell(r, c).value.kind;
+            if (r > 0 && (kind == ValueKind::Number || kind == ValueKind::Currency) &&
+                !sheet.isTickBox(r, c) && sheet.style(r, c).kind != KindList)
+                t.replace(u'.', options.decimalSeparator);
             const QChar lead = t.front();
             if ((lead == u'=' || lead == u'+' || lead == u'-' || lead == u'@') &&
                 !numberInText(t, options.decimalSeparator, options.thousandsSeparator))

@@ -66,8 +66,9 @@ std::vector<int> exportCols(const Sheet& sheet);
 bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
                const ExportOptions& options = ExportOptions::regional());
 // UTF-8 (with a byte-order mark), CRLF line ends, the options' field separator,
-// quoted where needed; a text that a spreadsheet would run as a formula is
-// written with the text mark "'" before it.
+// quoted where needed; numbers a fill gave in the regional decimal separator;
+// a text that a spreadsheet would run as a formula is written with the text
+// mark "'" before it.
 bool writeCsv(const Sheet& sheet, const QString& path,
               const ExportOptions& options = ExportOptions::regional());
 

@@ -141,6 +141,55 @@ TEST(Export, CsvHoldsTheVisibleGrid) {
     EXPECT_EQ(f.readAll(), expected);
 }
 
+QByteArray csvOf(const Sheet& sheet, const ExportOptions& options) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lista.csv");
+    if (!writeCsv(sheet, path, options)) return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The separator follows the decimal separator unless the export sets one; a
+// text a spreadsheet would run as a formula gets the text mark, numbers not.
+TEST(Export, CsvForARomanianDesk) {
+    TabulorGrid g;
+    const char* texts[] = {"=SUM(A1:A2)", "+40 721 000 000", "-5",       "-2.537,25", "- avans",
+                           "@nume",       "Pop; Ion",        "2.537,25", "=A1;B1",    "1850315123456"};
+    g.InsertCols(1, 10);
+    g.InsertRows(1, 1);
+    for (int c = 1; c <= 10; ++c) call(g, 14, {1, c, texts[c - 1]});
+    ExportOptions ro;
+    EXPECT_EQ(csvOf(g.sheet(), ro),
+              "\xEF\xBB\xBF'=SUM(A1:A2);'+40 721 000 000;-5;-2.537,25;'- avans;'@nume;\"Pop; Ion\";2.537,25;"
+              "\"'=A1;B1\";1850315123456\r\n");
+    ExportOptions tab = ro;
+    tab.csvSeparator = u'\t';
+    EXPECT_EQ(
+        csvOf(g.sheet(), tab),
+        "\xEF\xBB\xBF'=SUM(A1:A2)\t'+40 721 000 000\t-5\t-2.537,25\t'- avans\t'@nume\tPop; Ion\t2.537,25\t"
+        "'=A1;B1\t1850315123456\r\n");
+    ExportOptions en;
+    en.decimalSeparator = u'.';
+    en.thousandsSeparator = u',';
+    EXPECT_EQ(en.fieldSeparator(), u',');
+    const QByteArray english = csvOf(g.sheet(), en);
+    EXPECT_TRUE(english.contains(",-5,\"'-2.537,25\","))
+        << english.toStdString();  // not a number in this format
+    // The grid's own setting.
+    g.setCsvSeparator(u'|');
+    EXPECT_EQ(g.exportOptions().fieldSeparator(), u'|');
+}
+
+TEST(Export, TheListsTitleNamesTheSheet) {
+    TabulorGrid g;
+    EXPECT_EQ(g.exportOptions().title, "");
+    call(g, 49, {1, 2, "Pagina $P", 8, 0});
+    call(g, 49, {2, 2, "Situatia concediilor", 10, -1});
+    EXPECT_EQ(g.exportOptions().title, "Situatia concediilor");  // the first centred line without page fields
+    g.setExportTitle("  Stat de plata  ");
+    EXPECT_EQ(g.exportOptions().title, "Stat de plata");
+}
+
 TEST(Export, HeadingStripsWithoutTextsAreLeftOut) {
     TabulorGrid g;
     run(g, {{2, {1, 2}}, {1, {1, 2}}, {14, {1, 1, "a"}}});

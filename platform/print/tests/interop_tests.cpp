@@ -393,6 +393,79 @@ TEST_F(PayListExport, LibreOfficeInRomanianReadsTheCsv) {
     EXPECT_EQ(dash[1].toString(), "s");
 }
 
+// ------------------------------------------------------------------ filled cells
+
+class OneAnswer : public GridQuerySource {
+public:
+    explicit OneAnswer(QueryResult r) : answer_(std::move(r)) {}
+    QueryResult select(const QString&) override { return answer_; }
+
+private:
+    QueryResult answer_;
+};
+
+const char* const kReadCells = R"PY(
+import json, sys, datetime, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+def show(v):
+    return v.isoformat() if isinstance(v, datetime.datetime) else v
+print(json.dumps([[show(c.value), c.data_type, c.number_format] for c in ws[2]]))
+)PY";
+
+// What a fill knows goes into the workbook: texts of digits stay texts, numbers
+// keep the decimals shown, dates and times are dates.
+TEST(FilledList, OpenpyxlReadsTheFilledTypes) {
+    const QString python = pythonWithOpenpyxl();
+    if (python.isEmpty()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    QueryResult r;
+    r.columns = {
+        {"CNP", QueryColumn::Text},     {"Cont", QueryColumn::Text},   {"Marca", QueryColumn::Text},
+        {"Salar", QueryColumn::Number}, {"Suma", QueryColumn::Number}, {"DataAng", QueryColumn::Date},
+        {"Ora", QueryColumn::DateTime}, {"Nota", QueryColumn::Text},   {"Luna", QueryColumn::Text}};
+    r.rows = {{"1850315123456", "0012", "42", 2537.25, QString("100.5000"), QDate(2020, 3, 1),
+               QDateTime(QDate(2024, 3, 1), QTime(10, 30)), "=1+2", "12.2025"}};
+    TabulorGrid g;
+    g.SetConnection(std::make_shared<OneAnswer>(r));
+    ASSERT_TRUE(g.FillFromSql("*", "pSalariati", ""));
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("fill.xlsx");
+    ASSERT_TRUE(g.WriteXlsx(path));
+    const auto out = runTool(python, {"-c", QString::fromUtf8(kReadCells), path});
+    ASSERT_TRUE(out && out->exitCode == 0) << (out ? out->err.toStdString() : "timeout");
+    const QJsonArray cells = QJsonDocument::fromJson(out->out.toUtf8()).array();
+    ASSERT_EQ(cells.size(), 9);
+    const struct {
+        QJsonValue value;
+        const char* type;
+        const char* format;
+    } expected[] = {
+        {"1850315123456", "s", "General"},
+        {"0012", "s", "General"},
+        {"42", "s", "General"},  // a text column stays text
+        {2537.25, "n", "0.00"},
+        {100.5, "n", "0.0000"},
+        {"2020-03-01T00:00:00", "d", "dd.mm.yyyy"},
+        {"2024-03-01T10:30:00", "d", "dd.mm.yyyy hh:mm:ss"},
+        {"=1+2", "s", "General"},
+        {"12.2025", "s", "General"},
+    };
+    for (int k = 0; k < 9; ++k) {
+        const QJsonArray c = cells[k].toArray();
+        EXPECT_EQ(c[0], expected[k].value) << k;
+        EXPECT_EQ(c[1].toString(), expected[k].type) << k;
+        EXPECT_EQ(c[2].toString(), expected[k].format) << k;
+    }
+
+    // The CSV gives the filled numbers in the regional format, the rest as shown.
+    const QString csvPath = tmp.filePath("fill.csv");
+    ExportOptions ro;
+    ASSERT_TRUE(writeCsv(g.sheet(), csvPath, ro));
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().split('\n').value(1),
+              "1850315123456;0012;42;2537,25;100,5000;01.03.2020;01.03.2024 10:30:00;'=1+2;12.2025\r");
+}
+
 // ------------------------------------------------------------------ wide lists
 
 // Eleven columns on portrait A4: two bands, the second starting at column 9,
