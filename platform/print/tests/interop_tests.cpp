@@ -29,24 +29,7 @@ namespace {
 
 using test::call;
 using test::run;
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-std::optional<ToolRun> runTool(const QString& tool, const QStringList& args, int timeoutMs = 60000) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        p.waitForFinished();
-        return std::nullopt;
-    }
-    return ToolRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                   QString::fromUtf8(p.readAllStandardError())};
-}
+using test::runTool;
 
 // A Python that has openpyxl: the system's first, then the one on the path.
 QString pythonWithOpenpyxl() {
@@ -582,6 +565,35 @@ TEST(WideList, EveryBandShowsItsHeadingsWhole) {
     const QString prefix = outDir + "/lista-lata-banda";
     ASSERT_TRUE(runTool(pdftoppm, {"-r", "72", "-png", "-f", "2", "-l", "2", "-singlefile", pdf, prefix}));
     EXPECT_FALSE(QImage(prefix + ".png").isNull());
+}
+
+// The workbook breaks before the second band, so a spreadsheet program prints
+// the same two pages.
+TEST(WideList, LibreOfficePrintsTheSameBands) {
+    if (office().isEmpty()) GTEST_SKIP() << "libreoffice-calc is not installed";
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    TabulorGrid g;
+    buildWideList(g);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(g.WriteXlsx(tmp.filePath("lista-lata.xlsx")));
+    const QString python = pythonWithOpenpyxl();
+    if (!python.isEmpty()) {
+        const auto breaks =
+            runTool(python, {"-c",
+                             "import openpyxl, sys; ws = openpyxl.load_workbook(sys.argv[1]).active; "
+                             "print([b.id for b in ws.col_breaks.brk])",
+                             tmp.filePath("lista-lata.xlsx")});
+        ASSERT_TRUE(breaks.has_value());
+        EXPECT_EQ(breaks->out.trimmed(), "[8]");  // after the eighth column: band 2 starts at column 9
+    }
+    const auto pdf = convert(tmp.filePath("lista-lata.xlsx"), "pdf", tmp.path());
+    ASSERT_TRUE(pdf.has_value()) << "LibreOffice did not convert the workbook";
+    EXPECT_EQ(pdfPages(*pdf), 2);
+    const auto second =
+        runTool(QStandardPaths::findExecutable("pdftotext"), {"-f", "2", "-l", "2", *pdf, "-"});
+    ASSERT_TRUE(second.has_value());
+    EXPECT_TRUE(second->out.contains("CASS"));
+    EXPECT_FALSE(second->out.contains("Salariu de baza"));
 }
 
 }  // namespace
