@@ -31,9 +31,11 @@ ExportOptions ExportOptions::regional() {
     ExportOptions o;
     o.decimalSeparator = r.decimalSeparator;
     o.thousandsSeparator = r.thousandsSeparator;
-    // The regional pattern writes months "m" or "M"; the date parser wants "M".
+    // The regional pattern writes months "m" or "M" and "/" for the date
+    // separator; the date parser wants "M" and the separator itself.
     QString pattern;
-    for (const QChar ch : r.shortDate) pattern += (ch == u'm' || ch == u'M') ? QLatin1Char('M') : ch;
+    for (const QChar ch : r.shortDate)
+        pattern += (ch == u'm' || ch == u'M') ? QLatin1Char('M') : ch == u'/' ? r.dateSeparator : ch;
     o.shortDate = pattern;
     return o;
 }
@@ -260,9 +262,22 @@ private:
 // A cell's number format: none, a number with decimals (and grouping), a date.
 enum : int { kFmtNone = -1, kFmtDate = 1000, kFmtDateTime = 1001, kFmtGrouped = 100 };
 
-QByteArray numFormatCode(int fmt) {
-    if (fmt == kFmtDate) return "dd.mm.yyyy";
-    if (fmt == kFmtDateTime) return "dd.mm.yyyy hh:mm:ss";
+// The spreadsheet's number format: dates in the short date pattern, months "m".
+QByteArray numFormatCode(int fmt, const QString& shortDate) {
+    if (fmt == kFmtDate || fmt == kFmtDateTime) {
+        QByteArray code;
+        for (const QChar ch : shortDate) {
+            if (ch == u'M')
+                code += 'm';
+            else if (ch == u'd' || ch == u'y')
+                code += static_cast<char>(ch.unicode());
+            else if (ch.isLetter())
+                code += "\\" + QString(ch).toUtf8();
+            else
+                code += QString(ch).toUtf8();
+        }
+        return fmt == kFmtDate ? code : code + " hh:mm:ss";
+    }
     const int decimals = fmt % kFmtGrouped;
     QByteArray code = fmt >= kFmtGrouped ? "#,##0" : "0";
     if (decimals > 0) code += "." + QByteArray(decimals, '0');
@@ -436,7 +451,7 @@ bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
         if (s.border[SideTop].width >= 0) format_set_top_color(f, rgb(s.border[SideTop].colour));
         if (s.border[SideRight].width >= 0) format_set_right_color(f, rgb(s.border[SideRight].colour));
         if (s.border[SideBottom].width >= 0) format_set_bottom_color(f, rgb(s.border[SideBottom].colour));
-        if (fmt != kFmtNone) format_set_num_format(f, numFormatCode(fmt).constData());
+        if (fmt != kFmtNone) format_set_num_format(f, numFormatCode(fmt, options.shortDate).constData());
         formats.emplace(key, f);
         return f;
     };

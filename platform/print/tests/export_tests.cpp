@@ -2,6 +2,8 @@
 #include "platform/print/Export.h"
 #include "platform/print/tests/Support.h"
 
+#include "platform/value/Regional.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -178,6 +180,23 @@ TEST(Export, CsvForARomanianDesk) {
     // The grid's own setting.
     g.setCsvSeparator(u'|');
     EXPECT_EQ(g.exportOptions().fieldSeparator(), u'|');
+}
+
+// The exports read the installation's regional setting.
+TEST(Export, OptionsFollowTheRegionalSetting) {
+    const Regional saved = Regional::current();
+    Regional::setCurrent(Regional::english());
+    const ExportOptions en = ExportOptions::regional();
+    Regional::setCurrent(Regional::romanian());
+    const ExportOptions ro = ExportOptions::regional();
+    Regional::setCurrent(saved);
+    EXPECT_EQ(en.decimalSeparator, u'.');
+    EXPECT_EQ(en.thousandsSeparator, u',');
+    EXPECT_EQ(en.fieldSeparator(), u',');
+    EXPECT_EQ(en.shortDate, "MM/dd/yyyy");
+    EXPECT_EQ(dateInText("03/15/2019", en.shortDate), QDate(2019, 3, 15));
+    EXPECT_EQ(ro.fieldSeparator(), u';');
+    EXPECT_EQ(ro.shortDate, "dd.MM.yyyy");
 }
 
 TEST(Export, TheListsTitleNamesTheSheet) {

@@ -4,6 +4,7 @@
 // the page printed on two bands of columns and read back with pdftotext. Each
 // test skips, saying so, when the program it needs is not installed.
 #include "platform/print/PreviewDialog.h"
+#include "platform/print/RichText.h"
 #include "platform/print/tests/Support.h"
 
 #include <QDir>
@@ -447,6 +448,32 @@ TEST(FilledList, OpenpyxlReadsTheFilledTypes) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().split('\n').value(1),
               "1850315123456;0012;42;2537,25;100,5000;01.03.2020;01.03.2024 10:30:00;'=1+2;12.2025\r");
+}
+
+// A cell of runs keeps each run's font in the workbook.
+TEST(FilledList, RichCellsKeepTheirRunsFonts) {
+    const QString python = pythonWithOpenpyxl();  // its zipfile reads the workbook's parts
+    if (python.isEmpty()) GTEST_SKIP() << "python3-openpyxl is not installed";
+    TabulorGrid g;
+    g.InsertCols(1, 1);
+    g.InsertRows(1, 1);
+    TextRuns runs = {{"Salariu ", "Arial", 8, false, false, false},
+                     {"brut", "Times New Roman", 12, true, true, false}};
+    g.SetCellValue(1, 1, runsToMarkup(runs));
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("runs.xlsx");
+    ASSERT_TRUE(g.WriteXlsx(path));
+    const auto xml =
+        runTool(python, {"-c",
+                         "import zipfile, sys; "
+                         "print(zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml').decode())",
+                         path});
+    ASSERT_TRUE(xml && xml->exitCode == 0);
+    EXPECT_TRUE(xml->out.contains(R"(<r><rPr><sz val="8"/>)")) << xml->out.toStdString();
+    EXPECT_TRUE(xml->out.contains(R"(<rFont val="Liberation Sans"/>)")) << xml->out.toStdString();
+    EXPECT_TRUE(xml->out.contains(R"(<r><rPr><b/><i/><sz val="12"/>)")) << xml->out.toStdString();
+    EXPECT_TRUE(xml->out.contains(R"(<rFont val="Liberation Serif"/>)")) << xml->out.toStdString();
+    EXPECT_TRUE(xml->out.contains(">brut</t>")) << xml->out.toStdString();
 }
 
 // ------------------------------------------------------------------ wide lists
