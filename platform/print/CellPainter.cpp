@@ -187,7 +187,25 @@ void CellPainter::paintText(QPainter& p, const QRectF& rect, const Cell& cell, c
     p.drawText(rect, flags, text);
 }
 
-void CellPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, bool inSpan) {
+void CellPainter::paintFitted(QPainter& p, const QRectF& rect, const CellStyle& st, const QString& text) {
+    // Wrapped at words, and smaller where it must be, until the whole text is inside.
+    const int flags = hFlag(st.h) | vFlag(st.v) | Qt::TextWordWrap;
+    double size = st.size > 0 ? st.size : 8.25;
+    QFont f = styleFont(st);
+    for (; size > 3.0; size -= 0.25) {
+        f.setPointSizeF(size);
+        const QRectF need = QFontMetricsF(f, measureDevice()).boundingRect(rect, flags, text);
+        if (need.width() <= rect.width() + 0.5 && need.height() <= rect.height() + 0.5) break;
+    }
+    f.setPointSizeF(std::max(size, 3.0));
+    p.setFont(fontForDevice(f, p.device()));
+    p.setPen(QColor::fromRgba(st.fore));
+    lastFont_ = kNone;
+    lastPen_ = st.fore;
+    p.drawText(rect, flags, text);
+}
+
+void CellPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, bool inSpan, bool partOfSpan) {
     const Cell& cell = sheet_.cell(r, c);
     const CellStyle& st = sheet_.pool().at(cell.style);
     if (st.hasBack) p.fillRect(rect, QColor::fromRgba(st.back));
@@ -205,6 +223,11 @@ void CellPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, bool 
                           s);
             p.drawImage(target, img);
         }
+        return;
+    }
+    if (partOfSpan && !cell.runs) {
+        const QString text = sheet_.displayText(r, c);
+        if (!text.isEmpty()) paintFitted(p, inner, st, text);
         return;
     }
     paintText(p, inner, cell, st, cell.style, sheet_.displayText(r, c), st.wrap || inSpan);
@@ -312,7 +335,18 @@ void CellPainter::paint(QPainter& p, const std::vector<Slot>& rows, const std::v
                         gridLines.emplace_back(whole.topRight(), whole.bottomRight());
                         gridLines.emplace_back(whole.bottomLeft(), whole.bottomRight());
                     }
-                    paintCell(p, whole, span->r1, span->c1, true);
+                    // On paper a span the page cuts (a heading over two column
+                    // bands) shows its whole text over the part on this page.
+                    bool cut = false;
+                    if (!screen) {
+                        double fullW = 0, fullH = 0;
+                        for (int k = span->c1; k <= span->c2; ++k)
+                            if (sheet_.colShown(k)) fullW += sheet_.colWidth(k);
+                        for (int k = span->r1; k <= span->r2; ++k)
+                            if (sheet_.rowShown(k)) fullH += sheet_.rowHeight(k);
+                        cut = whole.width() < fullW - 0.5 || whole.height() < fullH - 0.5;
+                    }
+                    paintCell(p, whole, span->r1, span->c1, true, cut);
                 }
             } else {
                 if (screen) {

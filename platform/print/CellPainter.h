@@ -33,7 +33,9 @@ public:
     void paint(QPainter& p, const std::vector<Slot>& rows, const std::vector<Slot>& cols, bool screen);
 
     // Background and content of one cell (or of a span's first cell) in `rect`.
-    void paintCell(QPainter& p, const QRectF& rect, int r, int c, bool inSpan);
+    // `partOfSpan`: the rectangle holds only the part of a span that is on
+    // this page, and the text is made to fit it whole.
+    void paintCell(QPainter& p, const QRectF& rect, int r, int c, bool inSpan, bool partOfSpan = false);
 
     // The font of a style as drawn on the painter's device.
     QFont font(QPainter& p, std::uint32_t styleIndex);
@@ -52,6 +54,7 @@ private:
     void collectBorders(int r, int c, const Span* span, const QRectF& rect, std::vector<Segment>& out) const;
     void paintText(QPainter& p, const QRectF& rect, const Cell& cell, const CellStyle& st, std::uint32_t si,
                    const QString& text, bool wrap);
+    void paintFitted(QPainter& p, const QRectF& rect, const CellStyle& st, const QString& text);
     void paintRuns(QPainter& p, const QRectF& rect, const TextRuns& runs, const CellStyle& st, bool wrap);
     const QFontMetricsF& metrics(std::uint32_t styleIndex);
 

@@ -150,6 +150,15 @@ void Sheet::clearRows() {
 void Sheet::setPlainText(int r, int c, const QString& text) {
     Cell& cell = cells_[r][c];
     cell.text = text;
+    cell.value = {};
+    cell.runs.reset();
+    touch();
+}
+
+void Sheet::setValue(int r, int c, const CellValue& value, const QString& text) {
+    Cell& cell = cells_[r][c];
+    cell.text = text;
+    cell.value = value;
     cell.runs.reset();
     touch();
 }
@@ -159,6 +168,7 @@ void Sheet::setRuns(int r, int c, TextRuns runs) {
     QString plain;
     for (const auto& run : runs) plain += run.text;
     cell.text = plain;
+    cell.value = {};
     cell.runs = std::make_shared<const TextRuns>(std::move(runs));
     touch();
 }

@@ -80,9 +80,24 @@ struct TextRun {
 };
 using TextRuns = std::vector<TextRun>;
 
+// What a cell was filled with, beside the text it shows: a fill that knows the
+// value (SQL, recordsets) keeps it, so that an export writes a number as a
+// number and a date as a date whatever the text looks like; a fill from a text
+// leaves None and the exports read the text.
+enum class ValueKind : std::uint8_t { None, Number, Currency, Date, DateTime, Text };
+
+struct CellValue {
+    ValueKind kind = ValueKind::None;
+    std::int8_t decimals = 0;  // numbers: the decimals the text shows
+    bool grouped = false;      // numbers: the text groups thousands
+    double number = 0;         // numbers; dates and times as days from 1899-12-30
+    bool operator==(const CellValue&) const = default;
+};
+
 struct Cell {
     QString text;  // plain text; for a rich cell the runs' texts joined
     std::uint32_t style = 0;
+    CellValue value;
     std::shared_ptr<const TextRuns> runs;       // non-null: a rich-text cell
     std::shared_ptr<const QByteArray> picture;  // bytes of an image (picture cells)
 };
@@ -165,7 +180,10 @@ public:
     std::uint32_t intern(const CellStyle& s) { return pool_.intern(s); }
     void setDefaultStyle(const CellStyle& s) { defaultStyle_ = pool_.intern(s); }
 
+    // A text without a value (the value is dropped).
     void setPlainText(int r, int c, const QString& text);
+    // A text and the value it shows.
+    void setValue(int r, int c, const CellValue& value, const QString& text);
     void setRuns(int r, int c, TextRuns runs);
 
     // Applies `edit` to every cell of the range (clipped to the grid).

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace corvalt::print {
 
 bool ColumnSpec::selectsAll() const {
@@ -46,6 +48,22 @@ QString composeSelect(const ColumnSpec& spec, const QString& source, const QStri
 
 namespace {
 
+bool isIntegerType(int type) {
+    switch (type) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            return true;
+        default:
+            return false;
+    }
+}
+
 QString numberText(double d) {
     QString s = QString::number(d, 'f', 10);
     if (s.contains(u'.')) {
@@ -69,20 +87,14 @@ QString dateTimeText(const QDateTime& dt) {
 
 QString cellTextFor(const QVariant& value, QueryColumn::Kind kind) {
     if (!value.isValid() || value.isNull()) return {};
+    if (isIntegerType(value.typeId())) {
+        if (kind == QueryColumn::Boolean)
+            return value.toLongLong() != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        return QString::number(value.toLongLong());
+    }
     switch (value.typeId()) {
         case QMetaType::Bool:
             return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-            if (kind == QueryColumn::Boolean)
-                return value.toLongLong() != 0 ? QStringLiteral("1") : QStringLiteral("0");
-            return QString::number(value.toLongLong());
         case QMetaType::Double:
         case QMetaType::Float:
             if (kind == QueryColumn::Boolean)
@@ -110,6 +122,64 @@ QString cellTextFor(const QVariant& value, QueryColumn::Kind kind) {
         if (t == u"false" || t == u"f") return QStringLiteral("0");
     }
     return s;
+}
+
+namespace {
+
+int decimalsShown(const QString& text) {
+    const qsizetype dot = text.indexOf(u'.');
+    return dot < 0 ? 0 : static_cast<int>(std::min<qsizetype>(text.size() - dot - 1, 30));
+}
+
+double daySerial(const QDateTime& dt) {
+    static const QDate epoch(1899, 12, 30);
+    return static_cast<double>(epoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// The date or date and time a cell text of a date column shows.
+CellValue dateValue(const QString& text) {
+    CellValue v;
+    QDateTime dt = QDateTime::fromString(text, QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    if (dt.isValid()) {
+        v.kind = ValueKind::DateTime;
+    } else {
+        dt = QDateTime(QDate::fromString(text, QStringLiteral("dd.MM.yyyy")), QTime(0, 0));
+        if (!dt.isValid()) return v;
+        v.kind = ValueKind::Date;
+    }
+    v.number = daySerial(dt);
+    return v;
+}
+
+}  // namespace
+
+CellValue cellValueFor(const QVariant& value, QueryColumn::Kind kind, const QString& text) {
+    CellValue v;
+    if (!value.isValid() || value.isNull() || text.isEmpty()) return v;
+    if (kind == QueryColumn::Boolean || value.typeId() == QMetaType::Bool) return v;
+    const int type = value.typeId();
+    if (isIntegerType(type) || type == QMetaType::Double || type == QMetaType::Float) {
+        v.kind = ValueKind::Number;
+        v.number = value.toDouble();
+        v.decimals = static_cast<std::int8_t>(decimalsShown(text));
+        return v;
+    }
+    if (type == QMetaType::QDate || type == QMetaType::QDateTime) return dateValue(text);
+    if (kind == QueryColumn::Date || kind == QueryColumn::DateTime) {
+        v = dateValue(text);
+        if (v.kind != ValueKind::None) return v;
+    } else if (kind == QueryColumn::Number) {
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        if (ok) {
+            v.kind = ValueKind::Currency;  // exact decimals: currency and decimal columns
+            v.number = d;
+            v.decimals = static_cast<std::int8_t>(decimalsShown(text));
+            return v;
+        }
+    }
+    v.kind = ValueKind::Text;
+    return v;
 }
 
 QString redactConnectionText(const QString& text) {

@@ -7,6 +7,8 @@
 // engine and the data access library.
 #pragma once
 
+#include "platform/print/Sheet.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -55,6 +57,10 @@ public:
 // A cell's text for a result value: NULL empty, numbers with "." and no
 // grouping, Booleans "1"/"0", dates "dd.MM.yyyy".
 QString cellTextFor(const QVariant& value, QueryColumn::Kind kind);
+// The value a result value fills a cell with, beside `text` (its cellTextFor):
+// numbers (exact decimals given as text are currency), dates and times, texts;
+// nothing for NULL and Booleans (tick boxes read their text).
+CellValue cellValueFor(const QVariant& value, QueryColumn::Kind kind, const QString& text);
 
 // Removes the password from a connection text before it is logged.
 QString redactConnectionText(const QString& text);

@@ -585,7 +585,10 @@ void TabulorGrid::PrintPreview(int mode, const QString& title) {
     QWidget* parent = QApplication::activeWindow();
     if (!parent) parent = window() != this ? window() : nullptr;
     PreviewDialog dlg(this, parent);
-    if (!title.trimmed().isEmpty()) dlg.setWindowTitle(title.trimmed());
+    if (!title.trimmed().isEmpty()) {
+        dlg.setWindowTitle(title.trimmed());
+        exportTitle_ = title.trimmed();
+    }
     dlg.exec();
 }
 
@@ -609,12 +612,23 @@ bool TabulorGrid::WritePdf(const QString& path) {
     return QFileInfo(path).size() > 0;
 }
 
+ExportOptions TabulorGrid::exportOptions() const {
+    ExportOptions o = ExportOptions::regional();
+    o.csvSeparator = csvSeparator_;
+    o.title = exportTitle_;
+    for (int line = 0; line < kHeaderLines && o.title.isEmpty(); ++line) {
+        const QString t = setup_.header[line][1].text.trimmed();
+        if (!t.contains(u'$')) o.title = t;
+    }
+    return o;
+}
+
 bool TabulorGrid::WriteXlsx(const QString& path) const {
-    return writeXlsx(sheet_, setup_, path);
+    return writeXlsx(sheet_, setup_, path, exportOptions());
 }
 
 bool TabulorGrid::WriteCsv(const QString& path) const {
-    return writeCsv(sheet_, path);
+    return writeCsv(sheet_, path, exportOptions());
 }
 
 // ------------------------------------------------------------------ SQL fill
@@ -676,8 +690,12 @@ void TabulorGrid::applyFill(const ColumnSpec& spec, const QueryResult& result) {
     sheet_.insertRows(1, rows);
     for (int r = 1; r <= rows; ++r) {
         const auto& values = result.rows[r - 1];
-        for (int c = 1; c <= cols && c - 1 < static_cast<int>(values.size()); ++c)
-            sheet_.cellRef(r, c).text = cellTextFor(values[c - 1], result.columns[c - 1].kind);
+        for (int c = 1; c <= cols && c - 1 < static_cast<int>(values.size()); ++c) {
+            const auto kind = result.columns[c - 1].kind;
+            Cell& cell = sheet_.cellRef(r, c);
+            cell.text = cellTextFor(values[c - 1], kind);
+            cell.value = cellValueFor(values[c - 1], kind, cell.text);
+        }
     }
     if (optionValue(17) != 0 && cols > 0) AutoFitColumns(0, 1, rows, cols);
     if (positional)

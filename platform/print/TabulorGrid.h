@@ -14,6 +14,7 @@
 // dpi; colours 0x00BBGGRR; font sizes points. Booleans are any non-zero value.
 #pragma once
 
+#include "platform/print/Export.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/PageSetup.h"
 #include "platform/print/Sheet.h"
@@ -234,6 +235,12 @@ public:
     bool WritePdf(const QString& path);
     bool WriteXlsx(const QString& path) const;
     bool WriteCsv(const QString& path) const;
+    // How the list is exported: the regional number format, the list's title
+    // (the one set, else the last preview's, else the first centred line of
+    // the page header) and the CSV separator (none: the regional one).
+    ExportOptions exportOptions() const;
+    void setExportTitle(const QString& title) { exportTitle_ = title.trimmed(); }
+    void setCsvSeparator(QChar separator) { csvSeparator_ = separator; }
 
     // ---- SQL fill
     void SetConnection(std::shared_ptr<GridQuerySource> source);
@@ -295,6 +302,8 @@ private:
     QPointer<QObject> host_;
     std::shared_ptr<GridQuerySource> connection_;
     QString lastError_;
+    QString exportTitle_;
+    QChar csvSeparator_;
     std::map<int, std::pair<int, QString>> options_;
     std::map<int, bool> commands_;
     int currentRow_ = -1;

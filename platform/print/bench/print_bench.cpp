@@ -1,6 +1,6 @@
-// Benchmarks of the engine: a 1,000-page list laid out and written to PDF, and
-// 100,000 cells filled from a query result, in memory and over the data
-// access library.
+// Benchmarks of the engine: a 1,000-page list laid out and written to PDF, to
+// XLSX and to CSV; cell texts read as numbers; and 100,000 cells filled from a
+// query result, in memory and over the data access library.
 #include "platform/print/TabulorGrid.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ void buildList(TabulorGrid& g, int pages) {
         g.SetCellValue(r, 1, QString::number(r));
         g.SetCellValue(r, 2, QString::number(1000 + r));
         g.SetCellValue(r, 3, QStringLiteral("Angajat %1").arg(r));
-        g.SetCellValue(r, 4, QStringLiteral("%1.00").arg(3000 + r % 997));
+        g.SetCellValue(r, 4, QStringLiteral("%1.%2,00").arg(3 + r % 7).arg(100 + r % 897));
         g.SetCellValue(r, 5, QStringLiteral("%1.50").arg(1800 + r % 613));
         g.SetCellValue(r, 6, QStringLiteral("%1").arg(r % 23));
     }
@@ -65,6 +65,37 @@ void BM_ThousandPageListToPdf(benchmark::State& state) {
     QFile::remove(path);
 }
 BENCHMARK(BM_ThousandPageListToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ThousandPageListToXlsx(benchmark::State& state) {
+    TabulorGrid g;
+    buildList(g, 1000);
+    const QString path = QDir::temp().filePath("corvalt-print-bench.xlsx");
+    for (auto _ : state)
+        if (!g.WriteXlsx(path)) state.SkipWithError("export failed");
+    state.counters["xlsx_MB"] = QFile(path).size() / 1e6;
+    QFile::remove(path);
+}
+BENCHMARK(BM_ThousandPageListToXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ThousandPageListToCsv(benchmark::State& state) {
+    TabulorGrid g;
+    buildList(g, 1000);
+    const QString path = QDir::temp().filePath("corvalt-print-bench.csv");
+    for (auto _ : state)
+        if (!g.WriteCsv(path)) state.SkipWithError("export failed");
+    QFile::remove(path);
+}
+BENCHMARK(BM_ThousandPageListToCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The texts of a list read as numbers (or not), as the exports read every cell.
+void BM_NumbersInTexts(benchmark::State& state) {
+    const QStringList texts = {"2.537,25", "1850315123456", "Popescu Ion", "12.2025",        "1234.50",
+                               "-0,25",    "0012",          "15.03.2019",  "Total sectia 3", "100"};
+    for (auto _ : state)
+        for (const QString& t : texts) benchmark::DoNotOptimize(corvalt::print::numberInText(t, u',', u'.'));
+    state.SetItemsProcessed(state.iterations() * texts.size());
+}
+BENCHMARK(BM_NumbersInTexts);
 
 void BM_ThousandPageListBuild(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,6 +2,8 @@
 #include "platform/print/Export.h"
 #include "platform/print/tests/Support.h"
 
+#include "platform/value/Regional.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,34 +15,92 @@ namespace {
 using test::call;
 using test::run;
 
-TEST(Export, NumbersOnlyWhereTheTextIsAPlainNumber) {
+// A text read as a number in the Romanian format or the invariant one.
+TEST(Export, NumbersInRegionalAndInvariantTexts) {
     const struct {
-        QString text;
+        const char* text;
         bool number;
         double value;
         int decimals;
+        bool grouped;
     } cases[] = {
-        {"1234", true, 1234, 0},
-        {"1234.50", true, 1234.5, 2},
-        {"-0.25", true, -0.25, 2},
-        {"0", true, 0, 0},
-        {"0123", false, 0, 0},
-        {"1,5", false, 0, 0},
-        {"1 234", false, 0, 0},
-        {"12.", false, 0, 0},
-        {"", false, 0, 0},
-        {"1850315123456", true, 1850315123456.0, 0},  // 13 digits stay exact with the "0" format
-        {"1234567890123456", false, 0, 0},
-        {"2024-03-01", false, 0, 0},
-        {"Total", false, 0, 0},
+        {"1234", true, 1234, 0, false},
+        {"935,06", true, 935.06, 2, true},  // grouped or not, it shows the same
+        {"2537,25", true, 2537.25, 2, false},
+        {"2.537,25", true, 2537.25, 2, true},
+        {"-1.234.567,5", true, -1234567.5, 1, true},
+        {"1.234", true, 1234, 0, true},  // the list's own format first: thousands
+        {"1234.50", true, 1234.5, 2, false},
+        {"-0.25", true, -0.25, 2, false},
+        {"0,5", true, 0.5, 1, true},
+        {"0", true, 0, 0, true},
+        {"-0", true, 0, 0, true},
+        {"9999999999", true, 9999999999.0, 0, false},
+        {"12.2025", false},  // a month
+        {"1.2025", false},
+        {"01.2025", false},
+        {"12.2025,00", false},     // no valid grouping, no invariant reading
+        {"1850315123456", false},  // a personal numeric code
+        {"12345678901", false},
+        {"0123", false},  // leading zeros: a code
+        {"RO49AAAA1B31007593840000", false},
+        {"1.23.456", false},
+        {"12.34.56", false},
+        {"1.2345,6", false},
+        {"1,2,3", false},
+        {"1 234", false},
+        {"12.", false},
+        {"12,", false},
+        {",5", false},
+        {"-", false},
+        {"", false},
+        {" 12", false},
+        {"1234567890123456", false},
+        {"123.456.789.012.345,67", false},  // more than 15 digits
+        {"15.03.2019", false},
+        {"2024-03-01", false},
+        {"Total", false},
     };
     for (const auto& c : cases) {
-        const auto n = numberInText(c.text);
-        ASSERT_EQ(n.has_value(), c.number) << c.text.toStdString();
+        const auto n = numberInText(QString::fromUtf8(c.text), u',', u'.');
+        ASSERT_EQ(n.has_value(), c.number) << c.text;
         if (!n) continue;
-        EXPECT_DOUBLE_EQ(n->value, c.value);
-        EXPECT_EQ(n->decimals, c.decimals);
+        EXPECT_DOUBLE_EQ(n->value, c.value) << c.text;
+        EXPECT_EQ(n->decimals, c.decimals) << c.text;
+        EXPECT_EQ(n->grouped, c.grouped) << c.text;
     }
+    // With "." as the decimal separator the grouping is ",".
+    const auto en = numberInText(u"1,234.5", u'.', u',');
+    ASSERT_TRUE(en.has_value());
+    EXPECT_DOUBLE_EQ(en->value, 1234.5);
+    EXPECT_FALSE(numberInText(u"1234,5", u'.', u','));
+    EXPECT_FALSE(numberInText(u"12.2025", u'.', u','));
+}
+
+TEST(Export, DatesInTexts) {
+    const QString pattern = QStringLiteral("dd.MM.yyyy");
+    EXPECT_EQ(dateInText("15.03.2019", pattern), QDate(2019, 3, 15));
+    EXPECT_EQ(dateInText("29.02.2024", pattern), QDate(2024, 2, 29));
+    for (const char* text :
+         {"29.02.2023", "15.3.2019", "12.2025", "15.03.19", "15/03/2019", "2019-03-15", "15.03.2019x", "Ion"})
+        EXPECT_FALSE(dateInText(QString::fromUtf8(text), pattern).isValid()) << text;
+}
+
+TEST(Export, SheetNames) {
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"Stat de plata", "Stat de plata"},
+        {"Stat de plata [12/2025]: sectia *A*?", "Stat de plata 122025 sectia A"},
+        {"  'Lista'  ", "Lista"},
+        {"Situatia concediilor de odihna pe anul 2025", "Situatia concediilor de odihna"},
+        {"Stații și țări: ăâî", "Stații și țări ăâî"},
+        {"[]:*?/\\", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sheetNameFor(QString::fromUtf8(c.title)), QString::fromUtf8(c.name)) << c.title;
 }
 
 // Captions in row 0, a hidden row, a hidden column, a list cell, a merge.
@@ -69,6 +129,7 @@ TEST(Export, CsvHoldsTheVisibleGrid) {
     QTemporaryDir dir;
     TabulorGrid g;
     buildList(g);
+    g.setCsvSeparator(u',');
     const QString path = dir.filePath("lista.csv");
     ASSERT_TRUE(g.WriteCsv(path));
     QFile f(path);
@@ -80,6 +141,72 @@ TEST(Export, CsvHoldsTheVisibleGrid) {
         "13,\"  spatii\",\r\n"
         "Total,,\r\n";
     EXPECT_EQ(f.readAll(), expected);
+}
+
+QByteArray csvOf(const Sheet& sheet, const ExportOptions& options) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lista.csv");
+    if (!writeCsv(sheet, path, options)) return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The separator follows the decimal separator unless the export sets one; a
+// text a spreadsheet would run as a formula gets the text mark, numbers not.
+TEST(Export, CsvForARomanianDesk) {
+    TabulorGrid g;
+    const char* texts[] = {"=SUM(A1:A2)", "+40 721 000 000", "-5",       "-2.537,25", "- avans",
+                           "@nume",       "Pop; Ion",        "2.537,25", "=A1;B1",    "1850315123456"};
+    g.InsertCols(1, 10);
+    g.InsertRows(1, 1);
+    for (int c = 1; c <= 10; ++c) call(g, 14, {1, c, texts[c - 1]});
+    ExportOptions ro;
+    EXPECT_EQ(csvOf(g.sheet(), ro),
+              "\xEF\xBB\xBF'=SUM(A1:A2);'+40 721 000 000;-5;-2.537,25;'- avans;'@nume;\"Pop; Ion\";2.537,25;"
+              "\"'=A1;B1\";1850315123456\r\n");
+    ExportOptions tab = ro;
+    tab.csvSeparator = u'\t';
+    EXPECT_EQ(
+        csvOf(g.sheet(), tab),
+        "\xEF\xBB\xBF'=SUM(A1:A2)\t'+40 721 000 000\t-5\t-2.537,25\t'- avans\t'@nume\tPop; Ion\t2.537,25\t"
+        "'=A1;B1\t1850315123456\r\n");
+    ExportOptions en;
+    en.decimalSeparator = u'.';
+    en.thousandsSeparator = u',';
+    EXPECT_EQ(en.fieldSeparator(), u',');
+    const QByteArray english = csvOf(g.sheet(), en);
+    EXPECT_TRUE(english.contains(",-5,\"'-2.537,25\","))
+        << english.toStdString();  // not a number in this format
+    // The grid's own setting.
+    g.setCsvSeparator(u'|');
+    EXPECT_EQ(g.exportOptions().fieldSeparator(), u'|');
+}
+
+// The exports read the installation's regional setting.
+TEST(Export, OptionsFollowTheRegionalSetting) {
+    const Regional saved = Regional::current();
+    Regional::setCurrent(Regional::english());
+    const ExportOptions en = ExportOptions::regional();
+    Regional::setCurrent(Regional::romanian());
+    const ExportOptions ro = ExportOptions::regional();
+    Regional::setCurrent(saved);
+    EXPECT_EQ(en.decimalSeparator, u'.');
+    EXPECT_EQ(en.thousandsSeparator, u',');
+    EXPECT_EQ(en.fieldSeparator(), u',');
+    EXPECT_EQ(en.shortDate, "MM/dd/yyyy");
+    EXPECT_EQ(dateInText("03/15/2019", en.shortDate), QDate(2019, 3, 15));
+    EXPECT_EQ(ro.fieldSeparator(), u';');
+    EXPECT_EQ(ro.shortDate, "dd.MM.yyyy");
+}
+
+TEST(Export, TheListsTitleNamesTheSheet) {
+    TabulorGrid g;
+    EXPECT_EQ(g.exportOptions().title, "");
+    call(g, 49, {1, 2, "Pagina $P", 8, 0});
+    call(g, 49, {2, 2, "Situatia concediilor", 10, -1});
+    EXPECT_EQ(g.exportOptions().title, "Situatia concediilor");  // the first centred line without page fields
+    g.setExportTitle("  Stat de plata  ");
+    EXPECT_EQ(g.exportOptions().title, "Stat de plata");
 }
 
 TEST(Export, HeadingStripsWithoutTextsAreLeftOut) {

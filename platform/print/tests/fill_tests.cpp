@@ -143,6 +143,40 @@ TEST(Fill, ResultBecomesRowsCaptionsAndFieldNames) {
     EXPECT_LE(call(g, 154, {"Marca"}).toInt(), 0);
 }
 
+// A filled cell keeps the value beside its text; a text written later drops it.
+TEST(Fill, CellsKeepTheValuesTheyWereFilledWith) {
+    auto src = std::make_shared<FakeSource>();
+    src->answer = employees();
+    TabulorGrid g;
+    call(g, 97, {QVariant::fromValue(std::shared_ptr<GridQuerySource>(src))});
+    ASSERT_TRUE(call(g, 98, {"*", "pSalariati", ""}).toBool());
+    const struct {
+        int row, col;
+        ValueKind kind;
+        double number;
+        int decimals;
+    } cases[] = {
+        {1, 1, ValueKind::Number, 12, 0},     {1, 2, ValueKind::Text, 0, 0},
+        {2, 2, ValueKind::None, 0, 0},                                            // NULL
+        {1, 3, ValueKind::None, 0, 0},                                            // Booleans are tick boxes
+        {1, 4, ValueKind::Date, 43891, 0},    {2, 4, ValueKind::Date, 43799, 0},  // ISO text of a date column
+        {1, 5, ValueKind::Number, 4500.5, 1}, {2, 5, ValueKind::Currency, 3000, 4},
+        {3, 5, ValueKind::Number, -0.25, 2},
+    };
+    for (const auto& c : cases) {
+        const CellValue& v = g.sheet().cell(c.row, c.col).value;
+        EXPECT_EQ(v.kind, c.kind) << c.row << "," << c.col;
+        EXPECT_DOUBLE_EQ(v.number, c.number) << c.row << "," << c.col;
+        EXPECT_EQ(v.decimals, c.decimals) << c.row << "," << c.col;
+    }
+    const CellValue stamp =
+        cellValueFor(QString("2024-03-01 10:30:00"), QueryColumn::DateTime, "01.03.2024 10:30:00");
+    EXPECT_EQ(stamp.kind, ValueKind::DateTime);
+    EXPECT_DOUBLE_EQ(stamp.number, 45352 + 10.5 / 24);
+    call(g, 14, {1, 5, "4.600,00"});
+    EXPECT_EQ(g.sheet().cell(1, 5).value.kind, ValueKind::None);
+}
+
 TEST(Fill, ColumnListGivesCaptionsAndWidths) {
     auto src = std::make_shared<FakeSource>();
     src->answer = employees();

@@ -23,14 +23,7 @@ namespace {
 
 using test::call;
 using test::run;
-
-std::optional<QString> runTool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::toolOutput;
 
 // Column width as the list helpers compute it: character width x (characters + 1).
 int width(double chars) {
@@ -132,7 +125,7 @@ TEST(Render, SeveralPageListToPdfAndPictures) {
 
     for (int k = 1; k <= pages; ++k) {
         const QString text =
-            runTool(pdftotext, {"-layout", "-f", QString::number(k), "-l", QString::number(k), pdf, "-"})
+            toolOutput(pdftotext, {"-layout", "-f", QString::number(k), "-l", QString::number(k), pdf, "-"})
                 .value_or("");
         EXPECT_TRUE(text.contains("SC EXEMPLU SRL")) << "page " << k;
         EXPECT_TRUE(text.contains(QStringLiteral("Pagina: %1/%2").arg(k).arg(pages))) << "page " << k;
@@ -140,7 +133,7 @@ TEST(Render, SeveralPageListToPdfAndPictures) {
         EXPECT_TRUE(text.contains("STAT DE PLATA")) << "page " << k;
         EXPECT_EQ(text.contains("Director"), k == 2 || k == 4) << "page " << k;
     }
-    const QString first = runTool(pdftotext, {"-f", "1", "-l", "1", pdf, "-"}).value_or("");
+    const QString first = toolOutput(pdftotext, {"-f", "1", "-l", "1", pdf, "-"}).value_or("");
     EXPECT_TRUE(first.contains("Angajat 43"));
     EXPECT_FALSE(first.contains("Angajat 44"));
 
@@ -148,7 +141,7 @@ TEST(Render, SeveralPageListToPdfAndPictures) {
     const QString outDir = keep ? QStringLiteral(CORVALT_PRINT_TEST_DIR "/artefacts") : tmp.path();
     QDir().mkpath(outDir);
     const QString prefix = outDir + "/stat-de-plata";
-    ASSERT_TRUE(runTool(pdftoppm, {"-r", "60", "-png", "-f", "1", "-l", "2", pdf, prefix}).has_value());
+    ASSERT_TRUE(toolOutput(pdftoppm, {"-r", "60", "-png", "-f", "1", "-l", "2", pdf, prefix}).has_value());
     for (const char* page : {"-1.png", "-2.png"}) {
         const QImage img(prefix + page);
         ASSERT_FALSE(img.isNull()) << page;
