@@ -27,12 +27,6 @@ constexpr int kNumberedSteps = 9;
 
 const QString kSource = QStringLiteral("Schema::Upgrade");
 
-QString quoted(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
-}
-
 std::vector<Step>& registry() {
     static std::vector<Step> steps;
     return steps;
@@ -60,14 +54,14 @@ std::vector<QString> readColumn(stravon::DBConnection& conn, const QString& sql)
 
 bool stepRecorded(stravon::DBConnection& conn, const QString& name) {
     return !readColumn(conn, QStringLiteral("SELECT Name FROM ") + kStepTable +
-                                 QStringLiteral(" WHERE Name = ") + quoted(name))
+                                 QStringLiteral(" WHERE Name = ") + SqlText(name))
                 .empty();
 }
 
 void recordStep(stravon::DBConnection& conn, const QString& name, const QString& description) {
     conn.Execute(QStringLiteral("INSERT INTO ") + kStepTable +
-                 QStringLiteral(" (Name, Description, Applied) VALUES (") + quoted(name) + QStringLiteral(", ") +
-                 quoted(description) + QStringLiteral(", CURRENT_TIMESTAMP)"));
+                 QStringLiteral(" (Name, Description, Applied) VALUES (") + SqlText(name) + QStringLiteral(", ") +
+                 SqlText(description) + QStringLiteral(", CURRENT_TIMESTAMP)"));
 }
 
 void rollbackQuietly(stravon::DBConnection& conn) {
@@ -127,7 +121,7 @@ bool indexExists(stravon::DBConnection& conn, EngineKind kind, const QString& na
             ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
                              " AND lower(indexname) = lower(%1)")
             : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(%1)");
-    return !readColumn(conn, sql.arg(quoted(name))).empty();
+    return !readColumn(conn, sql.arg(SqlText(name))).empty();
 }
 
 void registerTableSpellings(const Table& table) {

@@ -11,12 +11,6 @@ namespace corvalt::schema {
 
 namespace {
 
-QString quoted(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
-}
-
 void createTables(StepContext& step, const std::vector<Table>& tables) {
     for (const Table& t : tables) step.createTable(t);
 }
@@ -34,7 +28,7 @@ void ruleMarkers(StepContext& step) {
     for (const QString& name : RuleMarkers()) {
         if (name == QLatin1String("FN_OUG34Din2024"))
             step.createMarker(name, QStringLiteral("data"),
-                              QStringLiteral("CAST(") + quoted(QLatin1String(kOug34Din2024Date)) +
+                              QStringLiteral("CAST(") + SqlText(QLatin1String(kOug34Din2024Date)) +
                                   QStringLiteral(" AS VARCHAR(20))"));
         else
             step.createMarker(name);
@@ -75,8 +69,8 @@ void employeePickers(StepContext& step) {
                                    "\t\t<Caption>Data plecarii</Caption>\r\n\t</Field>\r\n"))},
     };
     for (const auto& row : rows)
-        step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") + quoted(row[0]) +
-                     QStringLiteral(", ") + quoted(row[1]) + QStringLiteral(")"));
+        step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") + SqlText(row[0]) +
+                     QStringLiteral(", ") + SqlText(row[1]) + QStringLiteral(")"));
 }
 
 void unitIdentification(StepContext& step) {
