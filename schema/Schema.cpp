@@ -60,8 +60,8 @@ bool stepRecorded(stravon::DBConnection& conn, const QString& name) {
 
 void recordStep(stravon::DBConnection& conn, const QString& name, const QString& description) {
     conn.Execute(QStringLiteral("INSERT INTO ") + kStepTable +
-                 QStringLiteral(" (Name, Description, Applied) VALUES (") + SqlText(name) + QStringLiteral(", ") +
-                 SqlText(description) + QStringLiteral(", CURRENT_TIMESTAMP)"));
+                 QStringLiteral(" (Name, Description, Applied) VALUES (") + SqlText(name) +
+                 QStringLiteral(", ") + SqlText(description) + QStringLiteral(", CURRENT_TIMESTAMP)"));
 }
 
 void rollbackQuietly(stravon::DBConnection& conn) {
@@ -96,10 +96,11 @@ void ensureStepTable(stravon::DBConnection& conn) {
             if (rs) rs->CloseRecordset();
             for (const auto& [version, description] : numbered) {
                 if (version < 1 || version > kNumberedSteps)
-                    throw corvalt::Error(5, kSource,
-                                         QStringLiteral("Baza de date are schema %1, mai noua decat programul (%2)")
-                                             .arg(version)
-                                             .arg(kNumberedSteps));
+                    throw corvalt::Error(
+                        5, kSource,
+                        QStringLiteral("Baza de date are schema %1, mai noua decat programul (%2)")
+                            .arg(version)
+                            .arg(kNumberedSteps));
                 recordStep(conn, QStringLiteral("core.%1").arg(version), description);
             }
         }
@@ -118,9 +119,11 @@ QString shortened(const QString& sql) {
 bool indexExists(stravon::DBConnection& conn, EngineKind kind, const QString& name) {
     const QString sql =
         kind == EngineKind::PostgreSQL
-            ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
-                             " AND lower(indexname) = lower(%1)")
-            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(%1)");
+            ? QStringLiteral(
+                  "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
+                  " AND lower(indexname) = lower(%1)")
+            : QStringLiteral(
+                  "SELECT name FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(%1)");
     return !readColumn(conn, sql.arg(SqlText(name))).empty();
 }
 
@@ -177,7 +180,8 @@ bool StepContext::ensureColumn(const Table& table, const Column& column) {
     return added;
 }
 
-bool StepContext::ensureIndex(const Table& table, const QString& name, const QStringList& columns, bool unique) {
+bool StepContext::ensureIndex(const Table& table, const QString& name, const QStringList& columns,
+                              bool unique) {
     const QString head = unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");
     bool created = false;
     const QStringList tables = namesOf(table);
@@ -220,8 +224,9 @@ std::vector<Step> Ordered(std::vector<Step> steps) {
     static const QString source = QStringLiteral("Schema::Steps");
     for (const Step& s : steps)
         if (areaRank(s.area) < 0 || s.number < 1)
-            throw corvalt::Error(5, source, QStringLiteral("Pasul %1 al schemei nu are o zona cunoscuta si un numar")
-                                                .arg(s.name()));
+            throw corvalt::Error(
+                5, source,
+                QStringLiteral("Pasul %1 al schemei nu are o zona cunoscuta si un numar").arg(s.name()));
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
         const int ra = areaRank(a.area);
         const int rb = areaRank(b.area);
@@ -255,7 +260,8 @@ const QStringList& RuleMarkers() {
 QStringList AppliedSteps(stravon::DBConnection& conn) {
     QStringList names;
     if (stravon::Dialect::ObjectExists(conn, kStepTable)) {
-        for (const QString& n : readColumn(conn, QStringLiteral("SELECT Name FROM ") + kStepTable)) names << n;
+        for (const QString& n : readColumn(conn, QStringLiteral("SELECT Name FROM ") + kStepTable))
+            names << n;
     } else if (stravon::Dialect::ObjectExists(conn, kVersionTable)) {
         for (const QString& v : readColumn(conn, QStringLiteral("SELECT Version FROM ") + kVersionTable))
             names << QStringLiteral("core.") + v;
@@ -278,10 +284,11 @@ UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& give
         if (std::none_of(steps.begin(), steps.end(), [&](const Step& s) { return s.name() == name; }))
             unknown << name;
     if (!unknown.isEmpty())
-        throw corvalt::Error(5, kSource,
-                             QStringLiteral("Baza de date are pasi ai schemei pe care programul nu ii cunoaste (%1):"
-                                            " este mai noua decat programul")
-                                 .arg(unknown.join(QStringLiteral(", "))));
+        throw corvalt::Error(
+            5, kSource,
+            QStringLiteral("Baza de date are pasi ai schemei pe care programul nu ii cunoaste (%1):"
+                           " este mai noua decat programul")
+                .arg(unknown.join(QStringLiteral(", "))));
 
     UpgradeResult result;
     for (const Step& step : steps) {
@@ -294,7 +301,8 @@ UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& give
             // Another program may be upgrading the same database: the lock makes it wait,
             // and the names read under it say whether this step is still missing.
             if (kind == EngineKind::PostgreSQL)
-                conn.Execute(QStringLiteral("LOCK TABLE ") + kStepTable + QStringLiteral(" IN EXCLUSIVE MODE"));
+                conn.Execute(QStringLiteral("LOCK TABLE ") + kStepTable +
+                             QStringLiteral(" IN EXCLUSIVE MODE"));
             const bool missing = !stepRecorded(conn, name);
             if (missing) {
                 step.apply(context);
@@ -308,7 +316,8 @@ UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& give
             }
         } catch (const corvalt::Error& e) {
             rollbackQuietly(conn);
-            const QString at = context.object().isEmpty() ? QString() : QStringLiteral(" la ") + context.object();
+            const QString at =
+                context.object().isEmpty() ? QString() : QStringLiteral(" la ") + context.object();
             throw corvalt::Error(e.number(), kSource,
                                  QStringLiteral("Pasul %1 (%2) al schemei a esuat%3: %4")
                                      .arg(name, step.description, at, e.description()));
@@ -333,8 +342,9 @@ void RegisterSpellings() {
     using stravon::engine::registerSpelling;
     registerSpelling(kVersionTable);
     registerSpelling(kStepTable);
-    for (const QString& name : {QStringLiteral("Version"), QStringLiteral("Name"), QStringLiteral("Description"),
-                                QStringLiteral("Applied"), QStringLiteral("Marker"), QStringLiteral("data")})
+    for (const QString& name :
+         {QStringLiteral("Version"), QStringLiteral("Name"), QStringLiteral("Description"),
+          QStringLiteral("Applied"), QStringLiteral("Marker"), QStringLiteral("data")})
         registerSpelling(name);
     for (const QString& name : RuleMarkers()) registerSpelling(name);
     for (const Table& t : AllTables()) {

@@ -59,9 +59,9 @@ class DBConnection;
 namespace corvalt::schema {
 
 // The areas, in the order their steps run.
-inline constexpr const char* kAreaOrder[] = {"core",  "shell", "setup", "codes", "staff",        "pay",
-                                             "time",  "output", "month", "slips", "lists", "declarations",
-                                             "plugins"};
+inline constexpr const char* kAreaOrder[] = {"core",  "shell",        "setup",  "codes", "staff",
+                                             "pay",   "time",         "output", "month", "slips",
+                                             "lists", "declarations", "plugins"};
 
 // What a step can do on the connection it upgrades.
 class StepContext {
@@ -82,7 +82,8 @@ public:
     bool ensureColumn(const Table& table, const Column& column);
     // Creates the index `name` on the table and `ArchiveNameOf(name)` on its twin, where
     // missing. True when one was created.
-    bool ensureIndex(const Table& table, const QString& name, const QStringList& columns, bool unique = false);
+    bool ensureIndex(const Table& table, const QString& name, const QStringList& columns,
+                     bool unique = false);
 
     // The same without the probe, for a step that knows the object is new.
     void createTable(const Table& table);
@@ -119,8 +120,8 @@ struct Step {
 
 // Registers a step of the program; declare one at namespace scope in the area's file.
 struct StepRegistration {
-    StepRegistration(const char* area, int number, const char* description, std::function<void(StepContext&)> apply,
-                     std::function<void()> spellings = {});
+    StepRegistration(const char* area, int number, const char* description,
+                     std::function<void(StepContext&)> apply, std::function<void()> spellings = {});
 };
 
 // The program's steps in the order they run. Raises when two share a name or an

@@ -130,7 +130,8 @@ QString CheckExpr(EngineKind kind, const Column& column) {
         case ColumnType::Money:
         case ColumnType::Numeric: {
             // |value| < 10^(digits - decimals) once rounded to the decimals.
-            const QString limit = QLatin1Char('1') + QString(std::max(column.size - column.scale, 0), QLatin1Char('0'));
+            const QString limit =
+                QLatin1Char('1') + QString(std::max(column.size - column.scale, 0), QLatin1Char('0'));
             const QString rounded = QStringLiteral("round(%1, %2)").arg(column.name).arg(column.scale);
             return rounded + QStringLiteral(" > -") + limit + QStringLiteral(" AND ") + rounded +
                    QStringLiteral(" < ") + limit;
@@ -143,7 +144,8 @@ QString CheckExpr(EngineKind kind, const Column& column) {
 QString CheckSql(EngineKind kind, const Column& column) {
     const QString expr = CheckExpr(kind, column);
     if (expr.isEmpty()) return expr;
-    return QStringLiteral("CONSTRAINT ") + CheckName(column) + QStringLiteral(" CHECK (") + expr + QLatin1Char(')');
+    return QStringLiteral("CONSTRAINT ") + CheckName(column) + QStringLiteral(" CHECK (") + expr +
+           QLatin1Char(')');
 }
 
 QString ColumnSql(EngineKind kind, const Column& column) {

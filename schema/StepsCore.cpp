@@ -93,7 +93,8 @@ const StepRegistration core6{"core", 6, "Date de identificare ale angajatorului"
 const StepRegistration core7{"core", 7, "Nomenclatoare ale unitatii", ApplyCodesStep, RegisterCodesSpellings};
 const StepRegistration core8{"core", 8, "Selectii si acces pe locuri de munca", ApplyPickersStep,
                              RegisterPickersSpellings};
-const StepRegistration core9{"core", 9, "Parametri generali de calcul", ApplyParamsStep, RegisterParamsSpellings};
+const StepRegistration core9{"core", 9, "Parametri generali de calcul", ApplyParamsStep,
+                             RegisterParamsSpellings};
 
 }  // namespace
 

@@ -52,15 +52,16 @@ struct SqliteColumn {
 
 std::vector<SqliteColumn> sqliteColumns(stravon::DBConnection& conn, const QString& table) {
     std::vector<SqliteColumn> out;
-    for (const Row& r : rows(conn, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(") + SqlText(table) +
-                                       QLatin1Char(')')))
+    for (const Row& r : rows(conn, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(") +
+                                       SqlText(table) + QLatin1Char(')')))
         out.push_back({r[0].toText(), r[1].toText(), r[2].toInt32()});
     return out;
 }
 
 QString definitionOf(stravon::DBConnection& conn, const QString& table) {
-    const auto found = rows(conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ") +
-                                      SqlText(table));
+    const auto found =
+        rows(conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ") +
+                       SqlText(table));
     return found.empty() ? QString() : found.front()[0].toText();
 }
 
@@ -134,10 +135,11 @@ private:
 const char* const kMonthCounts[] = {"NrLuniBoOb", "NrLuniBoSp", "NrLuniBoIc", "NrLuniBoRm"};
 
 QString postgresType(stravon::DBConnection& conn, const QString& table, const QString& column) {
-    const auto found = rows(conn, QStringLiteral("SELECT data_type FROM information_schema.columns"
-                                                 " WHERE table_schema = current_schema() AND lower(table_name) = "
-                                                 "lower(%1) AND lower(column_name) = lower(%2)")
-                                      .arg(SqlText(table), SqlText(column)));
+    const auto found =
+        rows(conn, QStringLiteral("SELECT data_type FROM information_schema.columns"
+                                  " WHERE table_schema = current_schema() AND lower(table_name) = "
+                                  "lower(%1) AND lower(column_name) = lower(%2)")
+                       .arg(SqlText(table), SqlText(column)));
     return found.empty() ? QString() : found.front()[0].toText();
 }
 
@@ -150,8 +152,8 @@ void decimalMonthCounts(StepContext& step) {
                 const Column c = MonthCountColumn(QLatin1String(column));
                 if (postgresType(conn, name, c.name) == QLatin1String("numeric")) continue;
                 step.setObject(name + QLatin1Char('.') + c.name);
-                step.execute(QStringLiteral("ALTER TABLE ") + name + QStringLiteral(" ALTER COLUMN ") + c.name +
-                             QStringLiteral(" TYPE ") + TypeSql(step.kind(), c));
+                step.execute(QStringLiteral("ALTER TABLE ") + name + QStringLiteral(" ALTER COLUMN ") +
+                             c.name + QStringLiteral(" TYPE ") + TypeSql(step.kind(), c));
             }
             continue;
         }
@@ -160,8 +162,9 @@ void decimalMonthCounts(StepContext& step) {
         for (const char* column : kMonthCounts) {
             const Column c = MonthCountColumn(QLatin1String(column));
             // "NrLuniBoOb INTEGER" becomes "NrLuniBoOb NUMERIC(5,2)"; the stored values stay.
-            const QRegularExpression declared(QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)INTEGER\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression declared(
+                QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)INTEGER\\b"),
+                QRegularExpression::CaseInsensitiveOption);
             definition.replace(declared, QStringLiteral("\\1") + TypeSql(step.kind(), c));
         }
         if (definition == before) continue;
@@ -197,7 +200,8 @@ void sqliteChecks(StepContext& step) {
         std::vector<SqliteColumn> key;
         for (const SqliteColumn& c : columns)
             if (c.pkOrdinal > 0) key.push_back(c);
-        std::sort(key.begin(), key.end(), [](const auto& a, const auto& b) { return a.pkOrdinal < b.pkOrdinal; });
+        std::sort(key.begin(), key.end(),
+                  [](const auto& a, const auto& b) { return a.pkOrdinal < b.pkOrdinal; });
         QString keyList;
         for (const SqliteColumn& c : key) keyList += c.name + QStringLiteral(", ");
         if (key.empty()) keyList = QStringLiteral("rowid, ");
@@ -207,15 +211,16 @@ void sqliteChecks(StepContext& step) {
             const Column c = modelColumn(sc);
             const QString check = CheckSql(EngineKind::SQLite, c);
             if (check.isEmpty()) continue;
-            const QRegularExpression named(QStringLiteral("\\bCONSTRAINT\\s+") + CheckName(c) +
-                                               QStringLiteral("\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression named(
+                QStringLiteral("\\bCONSTRAINT\\s+") + CheckName(c) + QStringLiteral("\\b"),
+                QRegularExpression::CaseInsensitiveOption);
             if (named.match(definition).hasMatch()) continue;
             step.setObject(table + QLatin1Char('.') + c.name);
             // A value that does not fit is kept and named, for a person to mend.
-            for (const Row& r : rows(conn, QStringLiteral("SELECT ") + keyList + c.name + QStringLiteral(" FROM ") +
-                                               table + QStringLiteral(" WHERE NOT (") +
-                                               CheckExpr(EngineKind::SQLite, c) + QLatin1Char(')'))) {
+            for (const Row& r :
+                 rows(conn, QStringLiteral("SELECT ") + keyList + c.name + QStringLiteral(" FROM ") + table +
+                                QStringLiteral(" WHERE NOT (") + CheckExpr(EngineKind::SQLite, c) +
+                                QLatin1Char(')'))) {
                 const QString value = r.back().toText();
                 step.report(QStringLiteral("Tabela %1, coloana %2, %3: valoarea \"%4\" nu incape in %5;"
                                            " a fost pastrata, corectati-o")
@@ -233,7 +238,8 @@ void sqliteChecks(StepContext& step) {
 
 const StepRegistration core10{"core", 10, "Numar de luni zecimal la parametrii foilor de boala",
                               decimalMonthCounts};
-const StepRegistration core11{"core", 11, "Verificarea lungimii textelor si a marimii numerelor", sqliteChecks};
+const StepRegistration core11{"core", 11, "Verificarea lungimii textelor si a marimii numerelor",
+                              sqliteChecks};
 
 }  // namespace
 

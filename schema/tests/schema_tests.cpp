@@ -2,12 +2,18 @@
 // comparison of its texts, on the engine of the test run.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <map>
+
 #include "data/DBConnection.h"
+#include "data/DBError.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/provider/Engine.h"
+#include "data/testing/TestDatabase.h"
 #include "platform/value/Error.h"
 #include "schema/Schema.h"
 #include "schema/Tables.h"
@@ -88,8 +94,9 @@ TEST(SchemaTest, StepsRunByAreaThenNumberAndNamesNeverRepeat) {
     for (const Step& s : ordered) names << s.name();
     EXPECT_EQ(names, (QStringList{"core.12", "staff.1", "pay.1", "pay.2"}));
 
-    for (const auto& steps : {std::vector<Step>{step("pay", 1, {}), step("pay", 1, {})},
-                              std::vector<Step>{step("nicaieri", 1, {})}, std::vector<Step>{step("pay", 0, {})}})
+    for (const auto& steps :
+         {std::vector<Step>{step("pay", 1, {}), step("pay", 1, {})},
+          std::vector<Step>{step("nicaieri", 1, {})}, std::vector<Step>{step("pay", 0, {})}})
         EXPECT_THROW(Ordered(steps), corvalt::Error);
 
     // The program's own steps: ordered, named, unique, the first releases' first.
@@ -119,36 +126,121 @@ TEST(SchemaTest, OlderDatabaseIsUpgradedStepByStepKeepingItsRows) {
               QStringLiteral("Unitate veche"));
 }
 
-// A database of the first releases: its steps 1 to 9 recorded by number in SchemaVersion.
-TEST(SchemaTest, NumberedDatabaseGetsTheNamesOfItsStepsWithoutRunningThemAgain) {
+namespace {
+
+// Makes a database of the first nine steps look as the first releases left it: the
+// steps recorded by number in SchemaVersion, the sick-leave month counts whole
+// numbers and, on SQLite, no checks on the columns.
+void makeNumbered(stravon::DBConnection& conn) {
+    fixture::Exec(conn, QStringLiteral("DROP TABLE SchemaStep"));
+    fixture::Exec(conn, QStringLiteral("CREATE TABLE SchemaVersion (Version INTEGER NOT NULL PRIMARY KEY, "
+                                       "Description VARCHAR(200), Applied TIMESTAMP)"));
+    for (size_t i = 0; i < 9; ++i)
+        fixture::Exec(conn, QStringLiteral("INSERT INTO SchemaVersion VALUES (%1, %2, CURRENT_TIMESTAMP)")
+                                .arg(i + 1)
+                                .arg(SqlText(Steps()[i].description)));
+    const QStringList counts = {"NrLuniBoOb", "NrLuniBoSp", "NrLuniBoIc", "NrLuniBoRm"};
+    if (stravon::testing::onPostgres()) {
+        for (const char* table : {"pCfgFB", "pArhCfgFB"})
+            for (const QString& c : counts)
+                fixture::Exec(conn, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE INTEGER")
+                                        .arg(QLatin1String(table), c));
+        return;
+    }
+    // Up to two levels of parentheses inside a check: "length(rtrim(Nume, ' ')) <= 5".
+    const QRegularExpression check(QStringLiteral(
+        ",?\\s*CONSTRAINT\\s+corvalt_\\w+\\s+CHECK\\s*\\((?:[^()]|\\((?:[^()]|\\([^()]*\\))*\\))*\\)"));
+    const QRegularExpression decimal(QStringLiteral("(NrLuniBo\\w\\w\\s+)NUMERIC\\(5,2\\)"));
+    const int version = scalar(conn, QStringLiteral("PRAGMA schema_version")).toInt32();
+    fixture::Exec(conn, QStringLiteral("PRAGMA writable_schema = ON"));
+    auto rs = conn.Execute(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'"));
+    std::vector<std::pair<QString, QString>> definitions;
+    for (; !rs->Eof(); rs->MoveNext())
+        definitions.emplace_back(rs->Fields()->Item(0)->Value().toText(),
+                                 rs->Fields()->Item(1)->Value().toText());
+    rs->CloseRecordset();
+    for (auto& [name, sql] : definitions) {
+        sql.remove(check).replace(decimal, QStringLiteral("\\1INTEGER"));
+        ASSERT_FALSE(sql.contains(QStringLiteral("corvalt_"))) << sql.toStdString();
+        fixture::Exec(conn, QStringLiteral("UPDATE sqlite_master SET sql = %1 WHERE name = %2")
+                                .arg(SqlText(sql), SqlText(name)));
+    }
+    fixture::Exec(conn, QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    fixture::Exec(conn, QStringLiteral("PRAGMA writable_schema = OFF"));
+}
+
+// Every row of every table of the program, as text, table by table.
+std::map<QString, QStringList> contents(stravon::DBConnection& conn) {
+    const QString list = stravon::testing::onPostgres()
+                             ? QStringLiteral(
+                                   "SELECT table_name FROM information_schema.tables WHERE table_schema ="
+                                   " current_schema() AND table_type = 'BASE TABLE'")
+                             : QStringLiteral(
+                                   "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                   "'sqlite%'");
+    std::map<QString, QStringList> out;
+    QStringList tables;
+    auto names = conn.Execute(list);
+    for (; !names->Eof(); names->MoveNext()) tables << names->Fields()->Item(0)->Value().toText().toLower();
+    names->CloseRecordset();
+    for (const QString& table : tables) {
+        if (table.startsWith(QLatin1String("schema"))) continue;
+        QStringList& rows = out[table];
+        auto rs = conn.Execute(QStringLiteral("SELECT * FROM ") + table);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->Fields()->Count(); ++i) cells << rs->Fields()->Item(i)->Value().toText();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        rs->CloseRecordset();
+        rows.sort();
+    }
+    return out;
+}
+
+}  // namespace
+
+// A database of the first releases: its steps 1 to 9 recorded by number, its rows kept.
+TEST(SchemaTest, NumberedDatabaseGetsTheNamesOfItsStepsWithoutRunningThemAgainKeepingEveryRow) {
     auto conn = fixture::OpenBlankDatabase();
     RegisterSpellings();
     Upgrade(*conn, firstSteps(9));
-    fixture::Exec(*conn, QStringLiteral("DROP TABLE SchemaStep"));
-    fixture::Exec(*conn, QStringLiteral("CREATE TABLE SchemaVersion (Version INTEGER NOT NULL PRIMARY KEY, "
-                                        "Description VARCHAR(200), Applied TIMESTAMP)"));
-    for (size_t i = 0; i < 9; ++i)
-        fixture::Exec(*conn, QStringLiteral("INSERT INTO SchemaVersion VALUES (%1, '%2', CURRENT_TIMESTAMP)")
-                                 .arg(i + 1)
-                                 .arg(Steps()[i].description));
-    fixture::Exec(*conn, QStringLiteral("INSERT INTO pCfgFB (Cod_Unit,Anul,Luna,NrLuniBoOb,NrLuniBoIc)"
-                                        " VALUES (1,2024,5,6,10)"));
-    fixture::Exec(*conn, QStringLiteral("INSERT INTO pLocMunca (Cod_Unit,Anul,Luna,Cod_LocM,Den_LocM,Localizare)"
-                                        " VALUES (1,2024,5,3,'Atelier','Hala 2')"));
-    const int pickers = count(*conn, QStringLiteral("resParam"));
+    makeNumbered(*conn);
+    fixture::PopulateFixture(*conn);
+    fixture::Exec(*conn, QStringLiteral("UPDATE pCfgFB SET NrLuniBoOb = 7"));
     EXPECT_EQ(AppliedSteps(*conn).size(), 9);
+    const auto before = contents(*conn);
+    ASSERT_GT(before.at(QStringLiteral("pcorvalt")).size(), 0);
+    auto scaleOfCounts = [&] {
+        return stravon::Dialect::ColumnNumericFormat(*conn, QStringLiteral("pArhCfgFB"),
+                                                     QStringLiteral("NrLuniBoSp"))
+            .scale;
+    };
+    ASSERT_NE(scaleOfCounts(), Value(2));
+    const QString tooLong =
+        QStringLiteral("UPDATE pLocMunca SET Den_LocM = '%1'").arg(QString(300, QLatin1Char('x')));
+    if (!stravon::testing::onPostgres()) {
+        // What the first releases let SQLite store; the transaction keeps it from the rows compared.
+        conn->BeginTrans();
+        EXPECT_NO_THROW(fixture::Exec(*conn, tooLong));
+        conn->RollbackTrans();
+    }
 
     const UpgradeResult result = Upgrade(*conn);
     // Only the steps after the first releases run; those of 1 to 9 are named, not repeated.
     EXPECT_EQ(result.applied.size(), static_cast<qsizetype>(Steps().size()) - 9);
     EXPECT_FALSE(result.applied.contains(QStringLiteral("core.9")));
-    EXPECT_EQ(count(*conn, QStringLiteral("resParam")), pickers);
-    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Description FROM SchemaStep WHERE Name = 'core.7'")).toText(),
-              Steps()[6].description);
+    EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contents(*conn), before);
+    EXPECT_EQ(
+        scalar(*conn, QStringLiteral("SELECT Description FROM SchemaStep WHERE Name = 'core.7'")).toText(),
+        Steps()[6].description);
     EXPECT_EQ(count(*conn, QStringLiteral("SchemaStep")), static_cast<int>(Steps().size()));
-    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT NrLuniBoIc FROM pCfgFB")).toInt32(), 10);
-    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Localizare FROM pLocMunca WHERE Cod_LocM = 3")).toText(),
-              QStringLiteral("Hala 2"));
+    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT NrLuniBoOb FROM pCfgFB")).toInt32(), 7);
+    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT NrLuniBoSp FROM pArhCfgFB")).toInt32(), 12);
+    EXPECT_EQ(scaleOfCounts(), Value(2));
+    EXPECT_THROW(fixture::Exec(*conn, tooLong), corvalt::Error);
+    EXPECT_EQ(conn->LastError()->SQLState(), QStringLiteral("22001"));
     EXPECT_TRUE(Upgrade(*conn).applied.isEmpty());
 }
 
@@ -183,7 +275,9 @@ TEST(SchemaTest, EnsureHelpersCreateWhatIsMissingOnTheTableAndItsTwin) {
     StepContext s(*conn);
     EXPECT_TRUE(s.ensureTable(t));
     EXPECT_FALSE(s.ensureTable(t));
-    fixture::Exec(*conn, QStringLiteral("INSERT INTO pArhProba (Cod_Unit,Anul,Luna,Marca,Nume) VALUES (1,2024,4,1,'B')"));
+    fixture::Exec(
+        *conn,
+        QStringLiteral("INSERT INTO pArhProba (Cod_Unit,Anul,Luna,Marca,Nume) VALUES (1,2024,4,1,'B')"));
     // A twin lost since: only it is made again, the table keeps its row.
     fixture::Exec(*conn, QStringLiteral("DROP TABLE pProba"));
     EXPECT_TRUE(s.ensureTable(t));
@@ -192,11 +286,13 @@ TEST(SchemaTest, EnsureHelpersCreateWhatIsMissingOnTheTableAndItsTwin) {
     const Column suma = Money(QStringLiteral("Suma")).requiredDefault(QStringLiteral("12.5"));
     EXPECT_TRUE(s.ensureColumn(t, suma));
     EXPECT_FALSE(s.ensureColumn(t, suma));
-    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Suma FROM pArhProba")), Value(corvalt::Currency::fromRaw(125000)));
+    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Suma FROM pArhProba")),
+              Value(corvalt::Currency::fromRaw(125000)));
 
     EXPECT_TRUE(s.ensureIndex(t, QStringLiteral("pProba_Nume"), {QStringLiteral("Nume")}, true));
     EXPECT_FALSE(s.ensureIndex(t, QStringLiteral("pProba_Nume"), {QStringLiteral("Nume")}, true));
-    fixture::Exec(*conn, QStringLiteral("INSERT INTO pProba (Cod_Unit,Anul,Luna,Marca,Nume) VALUES (1,2024,5,1,'A')"));
+    fixture::Exec(
+        *conn, QStringLiteral("INSERT INTO pProba (Cod_Unit,Anul,Luna,Marca,Nume) VALUES (1,2024,5,1,'A')"));
     EXPECT_THROW(fixture::Exec(*conn, QStringLiteral("INSERT INTO pProba (Cod_Unit,Anul,Luna,Marca,Nume)"
                                                      " VALUES (1,2024,5,2,'a')")),
                  corvalt::Error);
@@ -223,12 +319,14 @@ TEST(SchemaTest, FailedStepLeavesNothingOfItselfAndNamesItselfAndTheObject) {
         FAIL() << "the failing step did not raise";
     } catch (const corvalt::Error& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("pay.1"))) << e.description().toStdString();
-        EXPECT_TRUE(e.description().contains(QStringLiteral("pLipsa.Coloana"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("pLipsa.Coloana")))
+            << e.description().toStdString();
     }
     const QStringList applied = AppliedSteps(*conn);
     EXPECT_TRUE(applied.contains(QStringLiteral("setup.1")));
     EXPECT_FALSE(applied.contains(QStringLiteral("pay.1")));
-    EXPECT_TRUE(stravon::Dialect::ColumnExists(*conn, QStringLiteral("pArhCfgLuna"), QStringLiteral("Pastrat")));
+    EXPECT_TRUE(
+        stravon::Dialect::ColumnExists(*conn, QStringLiteral("pArhCfgLuna"), QStringLiteral("Pastrat")));
     for (const char* table : {"pNou", "pArhNou"})
         EXPECT_FALSE(stravon::Dialect::ObjectExists(*conn, QLatin1String(table))) << table;
     for (const char* table : {"pCfgLuna", "pArhCfgLuna"})
