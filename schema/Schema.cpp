@@ -32,11 +32,13 @@ std::vector<Step>& registry() {
     return steps;
 }
 
+// The place of an area in kAreaOrder; a topic "pay-run" takes the place of "pay".
 int areaRank(const QString& area) {
+    const QString folder = area.section(QLatin1Char('-'), 0, 0);
     const auto* begin = std::begin(kAreaOrder);
     const auto* end = std::end(kAreaOrder);
     for (const auto* it = begin; it != end; ++it)
-        if (area == QLatin1String(*it)) return static_cast<int>(it - begin);
+        if (folder == QLatin1String(*it)) return static_cast<int>(it - begin);
     return -1;
 }
 
@@ -223,14 +225,17 @@ void StepContext::report(const QString& notice) {
 std::vector<Step> Ordered(std::vector<Step> steps) {
     static const QString source = QStringLiteral("Schema::Steps");
     for (const Step& s : steps)
-        if (areaRank(s.area) < 0 || s.number < 1)
+        if (areaRank(s.area) < 0 || s.area.endsWith(QLatin1Char('-')) || s.area.contains(QLatin1Char('.')) ||
+            s.number < 1)
             throw corvalt::Error(
                 5, source,
                 QStringLiteral("Pasul %1 al schemei nu are o zona cunoscuta si un numar").arg(s.name()));
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
         const int ra = areaRank(a.area);
         const int rb = areaRank(b.area);
-        return ra != rb ? ra < rb : a.number < b.number;
+        if (ra != rb) return ra < rb;
+        if (a.area != b.area) return a.area < b.area;  // the area's own steps, then its topics
+        return a.number < b.number;
     });
     for (size_t i = 1; i < steps.size(); ++i)
         if (steps[i].area == steps[i - 1].area && steps[i].number == steps[i - 1].number)

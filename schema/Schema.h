@@ -28,13 +28,18 @@
 //      at every start; the ensure helpers do it too when the step runs.
 //   2. Take the next free number of your area. Numbers are never reused or renumbered:
 //      a released step stays as it is and a change comes as a further step. Two steps
-//      with the same name stop the program at its first start (and every test).
+//      with the same name stop the program at its first start (and every test). Work
+//      built at the same time as other work of the same area takes a topic of its own,
+//      "<area>-<topic>" ("pay-run.1", "pay-leave.1"), numbered from 1: a topic's steps
+//      run with its area, after the area's own steps, topics in alphabetical order.
 //   3. Build with the ensure helpers: they probe first and do nothing when the table,
 //      twin, column or index is there already, so two areas that need the same column
 //      both ensure it and either may run first. A table has one owning area, which
 //      creates it (with its archive twin, for a monthly table); another area that
-//      reads a column of it ensures that column. A step runs after every step of the
-//      areas before its own in kAreaOrder, so it may rely on their tables only.
+//      reads a column of it ensures that column. On a new database a step runs after
+//      every step of the areas before its own in kAreaOrder, so it may rely on their
+//      tables only; on an older one it may also run after steps of later areas that the
+//      database has already, which is why it ensures rather than creates.
 //   4. Declare columns through the table model (SchemaModel.h): the types, the case-
 //      insensitive collation and, on SQLite, the checks that refuse a text longer than
 //      its VARCHAR(n) or a number beyond its NUMERIC(p,s) come with it. A step that

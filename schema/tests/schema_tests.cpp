@@ -88,15 +88,20 @@ TEST(SchemaTest, NewDatabaseGetsEveryTableTwinColumnAndMarker) {
 }
 
 TEST(SchemaTest, StepsRunByAreaThenNumberAndNamesNeverRepeat) {
-    const std::vector<Step> ordered =
-        Ordered({step("pay", 2, {}), step("staff", 1, {}), step("pay", 1, {}), step("core", 12, {})});
+    const std::vector<Step> ordered = Ordered(
+        {step("pay-run", 1, {}), step("pay", 2, {}), step("staff", 1, {}), step("time", 1, {}),
+         step("pay-leave", 2, {}), step("pay", 1, {}), step("core", 12, {}), step("pay-leave", 1, {})});
     QStringList names;
     for (const Step& s : ordered) names << s.name();
-    EXPECT_EQ(names, (QStringList{"core.12", "staff.1", "pay.1", "pay.2"}));
+    EXPECT_EQ(names, (QStringList{"core.12", "staff.1", "pay.1", "pay.2", "pay-leave.1", "pay-leave.2",
+                                  "pay-run.1", "time.1"}));
 
     for (const auto& steps :
          {std::vector<Step>{step("pay", 1, {}), step("pay", 1, {})},
-          std::vector<Step>{step("nicaieri", 1, {})}, std::vector<Step>{step("pay", 0, {})}})
+          std::vector<Step>{step("pay-run", 1, {}), step("pay-run", 1, {})},
+          std::vector<Step>{step("nicaieri", 1, {})}, std::vector<Step>{step("nicaieri-pay", 1, {})},
+          std::vector<Step>{step("pay-", 1, {})}, std::vector<Step>{step("pay.run", 1, {})},
+          std::vector<Step>{step("pay", 0, {})}})
         EXPECT_THROW(Ordered(steps), corvalt::Error);
 
     // The program's own steps: ordered, named, unique, the first releases' first.
