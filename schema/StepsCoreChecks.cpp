@@ -174,11 +174,15 @@ void decimalMonthCounts(StepContext& step) {
     }
 }
 
+QString cellText(const corvalt::Value& v) {
+    return v.isNull() || v.isEmpty() ? QStringLiteral("NULL") : v.toText();
+}
+
 // The key of a row, for a notice: "Cod_Unit=1, Anul=2024" or the row's number.
 QString keyText(const std::vector<SqliteColumn>& key, const Row& row) {
     QStringList parts;
-    for (size_t i = 0; i < key.size(); ++i) parts << key[i].name + QLatin1Char('=') + row[i].toText();
-    return parts.isEmpty() ? QStringLiteral("rowid=") + row[0].toText() : parts.join(QStringLiteral(", "));
+    for (size_t i = 0; i < key.size(); ++i) parts << key[i].name + QLatin1Char('=') + cellText(row[i]);
+    return parts.isEmpty() ? QStringLiteral("rowid=") + cellText(row[0]) : parts.join(QStringLiteral(", "));
 }
 
 QString shown(const QString& value) {
@@ -221,7 +225,7 @@ void sqliteChecks(StepContext& step) {
                  rows(conn, QStringLiteral("SELECT ") + keyList + c.name + QStringLiteral(" FROM ") + table +
                                 QStringLiteral(" WHERE NOT (") + CheckExpr(EngineKind::SQLite, c) +
                                 QLatin1Char(')'))) {
-                const QString value = r.back().toText();
+                const QString value = cellText(r.back());
                 step.report(QStringLiteral("Tabela %1, coloana %2, %3: valoarea \"%4\" nu incape in %5;"
                                            " a fost pastrata, corectati-o")
                                 .arg(table, c.name, keyText(key, r), shown(value), sc.declared));
