@@ -4,151 +4,250 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
-#include "schema/StepsLater.h"
 #include "schema/StepsSetup.h"
 #include "schema/Tables.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace corvalt::schema {
 
 namespace {
 
+const QString kStepTable = QStringLiteral("SchemaStep");
+// Where the first releases recorded their numbered steps.
 const QString kVersionTable = QStringLiteral("SchemaVersion");
+// The numbered steps of the first releases, now "core.1".."core.<n>".
+constexpr int kNumberedSteps = 9;
 
-QString quoted(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
-}
+const QString kSource = QStringLiteral("Schema::Upgrade");
 
-void createTables(StepContext& step, const std::vector<Table>& tables) {
-    for (const Table& t : tables) step.createTable(t);
-}
-
-std::vector<Step> programSteps() {
-    std::vector<Step> steps;
-    steps.push_back({1, QStringLiteral("Configurarea unitatii si a lunii"), [](StepContext& step) {
-                         if (step.kind() == EngineKind::PostgreSQL) {
-                             // Texts compare without regard to case (and keep their accents).
-                             step.execute(QStringLiteral("CREATE COLLATION IF NOT EXISTS ") +
-                                          QLatin1String(kPgCollation) +
-                                          QStringLiteral(" (provider = icu, locale = 'und-u-ks-level2',"
-                                                         " deterministic = false)"));
-                         }
-                         createTables(step, ConfigurationTables());
-                     }});
-    steps.push_back(
-        {2, QStringLiteral("Nomenclatoare"), [](StepContext& step) { createTables(step, CodeTables()); }});
-    steps.push_back({3, QStringLiteral("Angajati si datele lor lunare"),
-                     [](StepContext& step) { createTables(step, EmployeeTables()); }});
-    steps.push_back({4, QStringLiteral("Reguli in vigoare"), [](StepContext& step) {
-                         for (const QString& name : RuleMarkers()) {
-                             if (name == QLatin1String("FN_OUG34Din2024"))
-                                 step.createMarker(name, QStringLiteral("data"),
-                                                   QStringLiteral("CAST(") +
-                                                       quoted(QLatin1String(kOug34Din2024Date)) +
-                                                       QStringLiteral(" AS VARCHAR(20))"));
-                             else
-                                 step.createMarker(name);
-                         }
-                     }});
-    steps.push_back(
-        {5, QStringLiteral("Selectii de angajati"), [](StepContext& step) {
-             // The employee pickers: the key (Marca) filters and labels the filter box;
-             // {Cod_Unit} is the unit of the main window at the first showing.
-             auto definition = [](const QString& caption, const QString& sql, const QString& extraFields) {
-                 return QStringLiteral("<DBRecordset>\r\n<SQLStatement>") + sql +
-                        QStringLiteral(
-                            "</SQLStatement>\r\n<Properties>\r\n\t<Property>\r\n"
-                            "\t\t<Name>FrmCaption</Name>\r\n\t\t<Value>") +
-                        caption +
-                        QStringLiteral(
-                            "</Value>\r\n\t</Property>\r\n</Properties>\r\n<Fields>\r\n"
-                            "\t<Field Name='Marca'>\r\n\t\t<DataType>3</DataType>\r\n"
-                            "\t\t<MapTo>1</MapTo>\r\n\t\t<Properties>\r\n"
-                            "\t\t\t<Property>\r\n\t\t\t\t<Name>DisplayWidth</Name>\r\n"
-                            "\t\t\t\t<Value>900</Value>\r\n\t\t\t</Property>\r\n"
-                            "\t\t</Properties>\r\n\t</Field>\r\n"
-                            "\t<Field Name='DataUnit'>\r\n"
-                            "\t\t<Caption>Data angajarii</Caption>\r\n\t</Field>\r\n") +
-                        extraFields + QStringLiteral("</Fields>\r\n</DBRecordset>");
-             };
-             const QString rows[][2] = {
-                 {QStringLiteral("Corvalt.Rez.SelPerson"),
-                  definition(QStringLiteral("Selectie angajat"),
-                             QStringLiteral("SELECT Marca, DataUnit FROM pPerson WHERE Cod_Unit = "
-                                            "{Cod_Unit} AND Plecat = 0 AND Sters = 0"),
-                             QString())},
-                 {QStringLiteral("Corvalt.Rez.SelPers"),
-                  definition(QStringLiteral("Selectie persoana"),
-                             QStringLiteral("SELECT Marca, DataUnit, DataPlec FROM pPerson WHERE "
-                                            "Cod_Unit = {Cod_Unit} AND Sters = 0"),
-                             QStringLiteral("\t<Field Name='DataPlec'>\r\n"
-                                            "\t\t<Caption>Data plecarii</Caption>\r\n\t</Field>\r\n"))},
-             };
-             for (const auto& row : rows)
-                 step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") +
-                              quoted(row[0]) + QStringLiteral(", ") + quoted(row[1]) + QStringLiteral(")"));
-         }});
-    steps.push_back({6, QStringLiteral("Date de identificare ale angajatorului"), [](StepContext& step) {
-                         Table unit;
-                         unit.name = QStringLiteral("CFGCorvalt");
-                         unit.archiveName = QStringLiteral("ArhCFGCorvalt");
-                         for (const Column& c : UnitIdentificationColumns()) step.addColumn(unit, c);
-                         RegisterUnitIdentificationSpellings();
-                     }});
-    steps.push_back({7, QStringLiteral("Nomenclatoare ale unitatii"), ApplyCodesStep});
-    steps.push_back({8, QStringLiteral("Selectii si acces pe locuri de munca"), ApplyPickersStep});
-    steps.push_back({9, QStringLiteral("Parametri generali de calcul"), ApplyParamsStep});
+std::vector<Step>& registry() {
+    static std::vector<Step> steps;
     return steps;
 }
 
-int readVersion(stravon::DBConnection& conn) {
-    auto rs = conn.Execute(QStringLiteral("SELECT MAX(Version) AS Version FROM ") + kVersionTable);
-    if (!rs || rs->Eof()) return 0;
-    const corvalt::Value v = rs->Fields()->Item(0)->Value();
-    rs->CloseRecordset();
-    return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+// The place of an area in kAreaOrder; a topic "pay-run" takes the place of "pay".
+int areaRank(const QString& area) {
+    const QString folder = area.section(QLatin1Char('-'), 0, 0);
+    const auto* begin = std::begin(kAreaOrder);
+    const auto* end = std::end(kAreaOrder);
+    for (const auto* it = begin; it != end; ++it)
+        if (folder == QLatin1String(*it)) return static_cast<int>(it - begin);
+    return -1;
 }
 
-bool hasVersionTable(stravon::DBConnection& conn) {
-    return stravon::Dialect::ObjectExists(conn, kVersionTable);
+std::vector<QString> readColumn(stravon::DBConnection& conn, const QString& sql) {
+    std::vector<QString> out;
+    auto rs = conn.Execute(sql);
+    if (!rs) return out;
+    while (!rs->Eof()) {
+        out.push_back(rs->Fields()->Item(0)->Value().toText());
+        rs->MoveNext();
+    }
+    rs->CloseRecordset();
+    return out;
+}
+
+bool stepRecorded(stravon::DBConnection& conn, const QString& name) {
+    return !readColumn(conn, QStringLiteral("SELECT Name FROM ") + kStepTable +
+                                 QStringLiteral(" WHERE Name = ") + SqlText(name))
+                .empty();
+}
+
+void recordStep(stravon::DBConnection& conn, const QString& name, const QString& description) {
+    conn.Execute(QStringLiteral("INSERT INTO ") + kStepTable +
+                 QStringLiteral(" (Name, Description, Applied) VALUES (") + SqlText(name) +
+                 QStringLiteral(", ") + SqlText(description) + QStringLiteral(", CURRENT_TIMESTAMP)"));
+}
+
+void rollbackQuietly(stravon::DBConnection& conn) {
+    try {
+        conn.RollbackTrans();
+    } catch (...) {
+        // The error that made us roll back is the one to report.
+    }
+}
+
+// Creates the table of step names. A database of the first releases gets the names
+// of the numbered steps it has, which are not run again.
+void ensureStepTable(stravon::DBConnection& conn) {
+    if (stravon::Dialect::ObjectExists(conn, kStepTable)) return;
+    conn.BeginTrans();
+    try {
+        conn.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kStepTable +
+                     QStringLiteral(" (Name VARCHAR(60) NOT NULL PRIMARY KEY, Description VARCHAR(200), "
+                                    "Applied TIMESTAMP)"));
+        if (stravon::Dialect::Kind(conn) == EngineKind::PostgreSQL)
+            conn.Execute(QStringLiteral("LOCK TABLE ") + kStepTable + QStringLiteral(" IN EXCLUSIVE MODE"));
+        if (stravon::Dialect::ObjectExists(conn, kVersionTable) &&
+            readColumn(conn, QStringLiteral("SELECT Name FROM ") + kStepTable).empty()) {
+            auto rs = conn.Execute(QStringLiteral("SELECT Version, Description FROM ") + kVersionTable +
+                                   QStringLiteral(" ORDER BY Version"));
+            std::vector<std::pair<int, QString>> numbered;
+            while (rs && !rs->Eof()) {
+                numbered.emplace_back(rs->Fields()->Item(0)->Value().toInt32(),
+                                      rs->Fields()->Item(1)->Value().toText());
+                rs->MoveNext();
+            }
+            if (rs) rs->CloseRecordset();
+            for (const auto& [version, description] : numbered) {
+                if (version < 1 || version > kNumberedSteps)
+                    throw corvalt::Error(
+                        5, kSource,
+                        QStringLiteral("Baza de date are schema %1, mai noua decat programul (%2)")
+                            .arg(version)
+                            .arg(kNumberedSteps));
+                recordStep(conn, QStringLiteral("core.%1").arg(version), description);
+            }
+        }
+        conn.CommitTrans();
+    } catch (...) {
+        rollbackQuietly(conn);
+        throw;
+    }
+}
+
+QString shortened(const QString& sql) {
+    const QString s = sql.simplified();
+    return s.size() > 120 ? s.left(117) + QStringLiteral("...") : s;
+}
+
+bool indexExists(stravon::DBConnection& conn, EngineKind kind, const QString& name) {
+    const QString sql =
+        kind == EngineKind::PostgreSQL
+            ? QStringLiteral(
+                  "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"
+                  " AND lower(indexname) = lower(%1)")
+            : QStringLiteral(
+                  "SELECT name FROM sqlite_master WHERE type = 'index' AND lower(name) = lower(%1)");
+    return !readColumn(conn, sql.arg(SqlText(name))).empty();
+}
+
+void registerTableSpellings(const Table& table) {
+    using stravon::engine::registerSpelling;
+    registerSpelling(table.name);
+    if (!table.archiveName.isEmpty()) registerSpelling(table.archiveName);
+    for (const Column& c : table.columns) registerSpelling(c.name);
+}
+
+// The table and its twin, by name.
+QStringList namesOf(const Table& table) {
+    QStringList names{table.name};
+    if (!table.archiveName.isEmpty()) names << table.archiveName;
+    return names;
 }
 
 }  // namespace
 
+StepRegistration::StepRegistration(const char* area, int number, const char* description,
+                                   std::function<void(StepContext&)> apply, std::function<void()> spellings) {
+    registry().push_back(Step{QLatin1String(area), number, QString::fromUtf8(description), std::move(apply),
+                              std::move(spellings)});
+}
+
 StepContext::StepContext(stravon::DBConnection& conn) : conn_(conn), kind_(stravon::Dialect::Kind(conn)) {}
 
 void StepContext::execute(const QString& sql) {
+    object_ = shortened(sql);
     conn_.Execute(sql);
 }
 
+bool StepContext::ensureTable(const Table& table) {
+    registerTableSpellings(table);
+    bool created = false;
+    for (const QString& name : namesOf(table)) {
+        object_ = name;
+        if (stravon::Dialect::ObjectExists(conn_, name)) continue;
+        conn_.Execute(CreateTableSql(kind_, table, name));
+        created = true;
+    }
+    return created;
+}
+
+bool StepContext::ensureColumn(const Table& table, const Column& column) {
+    stravon::engine::registerSpelling(column.name);
+    bool added = false;
+    for (const QString& name : namesOf(table)) {
+        object_ = name + QLatin1Char('.') + column.name;
+        if (stravon::Dialect::ColumnExists(conn_, name, column.name)) continue;
+        conn_.Execute(AddColumnSql(kind_, name, column));
+        added = true;
+    }
+    return added;
+}
+
+bool StepContext::ensureIndex(const Table& table, const QString& name, const QStringList& columns,
+                              bool unique) {
+    const QString head = unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");
+    bool created = false;
+    const QStringList tables = namesOf(table);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QString index = i == 0 ? name : ArchiveNameOf(name);
+        object_ = index;
+        if (indexExists(conn_, kind_, index)) continue;
+        conn_.Execute(head + index + QStringLiteral(" ON ") + tables[i] + QStringLiteral(" (") +
+                      columns.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        created = true;
+    }
+    return created;
+}
+
 void StepContext::createTable(const Table& table) {
-    execute(CreateTableSql(kind_, table, table.name));
-    if (!table.archiveName.isEmpty()) execute(CreateTableSql(kind_, table, table.archiveName));
+    for (const QString& name : namesOf(table)) {
+        object_ = name;
+        conn_.Execute(CreateTableSql(kind_, table, name));
+    }
 }
 
 void StepContext::addColumn(const Table& table, const Column& column) {
-    execute(AddColumnSql(kind_, table.name, column));
-    if (!table.archiveName.isEmpty()) execute(AddColumnSql(kind_, table.archiveName, column));
+    for (const QString& name : namesOf(table)) {
+        object_ = name + QLatin1Char('.') + column.name;
+        conn_.Execute(AddColumnSql(kind_, name, column));
+    }
 }
 
 void StepContext::createMarker(const QString& name, const QString& column, const QString& valueSql) {
-    execute(QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS SELECT ") + valueSql +
-            QStringLiteral(" AS ") + column);
+    object_ = name;
+    conn_.Execute(QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS SELECT ") + valueSql +
+                  QStringLiteral(" AS ") + column);
 }
 
-const std::vector<Step>& Steps() {
-    static const std::vector<Step> steps = programSteps();
+void StepContext::report(const QString& notice) {
+    notices_ << notice;
+}
+
+std::vector<Step> Ordered(std::vector<Step> steps) {
+    static const QString source = QStringLiteral("Schema::Steps");
+    for (const Step& s : steps)
+        if (areaRank(s.area) < 0 || s.area.endsWith(QLatin1Char('-')) || s.area.contains(QLatin1Char('.')) ||
+            s.number < 1)
+            throw corvalt::Error(
+                5, source,
+                QStringLiteral("Pasul %1 al schemei nu are o zona cunoscuta si un numar").arg(s.name()));
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+        const int ra = areaRank(a.area);
+        const int rb = areaRank(b.area);
+        if (ra != rb) return ra < rb;
+        if (a.area != b.area) return a.area < b.area;  // the area's own steps, then its topics
+        return a.number < b.number;
+    });
+    for (size_t i = 1; i < steps.size(); ++i)
+        if (steps[i].area == steps[i - 1].area && steps[i].number == steps[i - 1].number)
+            throw corvalt::Error(5, source,
+                                 QStringLiteral("Doi pasi ai schemei au acelasi nume %1: \"%2\" si \"%3\"")
+                                     .arg(steps[i].name(), steps[i - 1].description, steps[i].description));
     return steps;
 }
 
-int LatestVersion() {
-    return Steps().empty() ? 0 : Steps().back().version;
+const std::vector<Step>& Steps() {
+    static const std::vector<Step> steps = Ordered(registry());
+    return steps;
 }
 
 const QStringList& RuleMarkers() {
@@ -163,71 +262,94 @@ const QStringList& RuleMarkers() {
     return markers;
 }
 
-int CurrentVersion(stravon::DBConnection& conn) {
-    if (!hasVersionTable(conn)) return 0;
-    return readVersion(conn);
-}
-
-int Upgrade(stravon::DBConnection& conn) {
-    return Upgrade(conn, Steps(), LatestVersion());
-}
-
-int Upgrade(stravon::DBConnection& conn, const std::vector<Step>& steps, int target) {
-    static const QString source = QStringLiteral("Schema::Upgrade");
-    const EngineKind kind = stravon::Dialect::Kind(conn);
-    if (!hasVersionTable(conn)) {
-        conn.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + kVersionTable +
-                     QStringLiteral(" (Version INTEGER NOT NULL PRIMARY KEY, Description VARCHAR(200), "
-                                    "Applied TIMESTAMP)"));
+QStringList AppliedSteps(stravon::DBConnection& conn) {
+    QStringList names;
+    if (stravon::Dialect::ObjectExists(conn, kStepTable)) {
+        for (const QString& n : readColumn(conn, QStringLiteral("SELECT Name FROM ") + kStepTable))
+            names << n;
+    } else if (stravon::Dialect::ObjectExists(conn, kVersionTable)) {
+        for (const QString& v : readColumn(conn, QStringLiteral("SELECT Version FROM ") + kVersionTable))
+            names << QStringLiteral("core.") + v;
     }
-    int version = readVersion(conn);
-    const int latest = steps.empty() ? 0 : steps.back().version;
-    if (version > latest)
-        throw corvalt::Error(5, source,
-                             QStringLiteral("Baza de date are schema %1, mai noua decat programul (%2)")
-                                 .arg(version)
-                                 .arg(latest));
+    return names;
+}
 
+UpgradeResult Upgrade(stravon::DBConnection& conn) {
+    return Upgrade(conn, Steps());
+}
+
+UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& given) {
+    const std::vector<Step> steps = Ordered(given);
+    const EngineKind kind = stravon::Dialect::Kind(conn);
+    ensureStepTable(conn);
+
+    QStringList applied = AppliedSteps(conn);
+    QStringList unknown;
+    for (const QString& name : applied)
+        if (std::none_of(steps.begin(), steps.end(), [&](const Step& s) { return s.name() == name; }))
+            unknown << name;
+    if (!unknown.isEmpty())
+        throw corvalt::Error(
+            5, kSource,
+            QStringLiteral("Baza de date are pasi ai schemei pe care programul nu ii cunoaste (%1):"
+                           " este mai noua decat programul")
+                .arg(unknown.join(QStringLiteral(", "))));
+
+    UpgradeResult result;
     for (const Step& step : steps) {
-        if (step.version <= version || step.version > target) continue;
+        const QString name = step.name();
+        if (applied.contains(name)) continue;
+        if (step.spellings) step.spellings();
+        StepContext context(conn);
         conn.BeginTrans();
         try {
             // Another program may be upgrading the same database: the lock makes it wait,
-            // and the version read under it says whether this step is still missing.
+            // and the names read under it say whether this step is still missing.
             if (kind == EngineKind::PostgreSQL)
-                conn.Execute(QStringLiteral("LOCK TABLE ") + kVersionTable +
+                conn.Execute(QStringLiteral("LOCK TABLE ") + kStepTable +
                              QStringLiteral(" IN EXCLUSIVE MODE"));
-            if (readVersion(conn) < step.version) {
-                StepContext context(conn);
+            const bool missing = !stepRecorded(conn, name);
+            if (missing) {
                 step.apply(context);
-                conn.Execute(
-                    QStringLiteral("INSERT INTO ") + kVersionTable +
-                    QStringLiteral(" (Version, Description, Applied) VALUES (%1, %2, CURRENT_TIMESTAMP)")
-                        .arg(step.version)
-                        .arg(quoted(step.description)));
+                context.setObject(kStepTable);
+                recordStep(conn, name, step.description);
             }
             conn.CommitTrans();
-        } catch (const corvalt::Error& e) {
-            try {
-                conn.RollbackTrans();
-            } catch (...) {
-                // The step's own error is the one to report.
+            if (missing) {
+                result.applied << name;
+                result.notices << context.notices();
             }
-            throw corvalt::Error(e.number(), source,
-                                 QStringLiteral("Pasul %1 (%2) al schemei a esuat: %3")
-                                     .arg(step.version)
-                                     .arg(step.description, e.description()));
+        } catch (const corvalt::Error& e) {
+            rollbackQuietly(conn);
+            const QString at =
+                context.object().isEmpty() ? QString() : QStringLiteral(" la ") + context.object();
+            throw corvalt::Error(e.number(), kSource,
+                                 QStringLiteral("Pasul %1 (%2) al schemei a esuat%3: %4")
+                                     .arg(name, step.description, at, e.description()));
+        } catch (...) {
+            rollbackQuietly(conn);
+            throw;
         }
-        version = step.version;
+        applied << name;
     }
-    return readVersion(conn);
+    if (const auto log = conn.LogConsumer()) {
+        for (const QString& notice : result.notices) {
+            QString line = QStringLiteral("] ") + notice;
+            int level = stravon::LogWarn;
+            QString context = kSource;
+            log->writeToLog(line, level, context);
+        }
+    }
+    return result;
 }
 
 void RegisterSpellings() {
     using stravon::engine::registerSpelling;
     registerSpelling(kVersionTable);
-    for (const QString& name : {QStringLiteral("Version"), QStringLiteral("Description"),
-                                QStringLiteral("Applied"), QStringLiteral("Marker"), QStringLiteral("data")})
+    registerSpelling(kStepTable);
+    for (const QString& name :
+         {QStringLiteral("Version"), QStringLiteral("Name"), QStringLiteral("Description"),
+          QStringLiteral("Applied"), QStringLiteral("Marker"), QStringLiteral("data")})
         registerSpelling(name);
     for (const QString& name : RuleMarkers()) registerSpelling(name);
     for (const Table& t : AllTables()) {
@@ -235,13 +357,11 @@ void RegisterSpellings() {
         if (!t.archiveName.isEmpty()) registerSpelling(t.archiveName);
         for (const Column& c : t.columns) registerSpelling(c.name);
     }
-    RegisterUnitIdentificationSpellings();
-    RegisterCodesSpellings();
-    RegisterPickersSpellings();
-    RegisterParamsSpellings();
+    for (const Step& step : Steps())
+        if (step.spellings) step.spellings();
 }
 
-int PrepareDatabase(stravon::DBConnection& conn) {
+UpgradeResult PrepareDatabase(stravon::DBConnection& conn) {
     RegisterSpellings();
     return Upgrade(conn);
 }

@@ -1,5 +1,7 @@
 #include "schema/SchemaModel.h"
 
+#include <algorithm>
+
 namespace corvalt::schema {
 
 namespace {
@@ -108,10 +110,50 @@ QString TypeSql(EngineKind kind, const Column& column) {
     return QString();
 }
 
+QString SqlText(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+QString CheckName(const Column& column) {
+    const bool text = column.type == ColumnType::Text;
+    return QLatin1String(text ? kLengthCheckPrefix : kRangeCheckPrefix) + column.name;
+}
+
+QString CheckExpr(EngineKind kind, const Column& column) {
+    if (kind != EngineKind::SQLite) return QString();
+    switch (column.type) {
+        case ColumnType::Text:
+            // PostgreSQL drops the spaces beyond the size instead of refusing them.
+            return QStringLiteral("length(rtrim(%1, ' ')) <= %2").arg(column.name).arg(column.size);
+        case ColumnType::Money:
+        case ColumnType::Numeric: {
+            // |value| < 10^(digits - decimals) once rounded to the decimals.
+            const QString limit =
+                QLatin1Char('1') + QString(std::max(column.size - column.scale, 0), QLatin1Char('0'));
+            const QString rounded = QStringLiteral("round(%1, %2)").arg(column.name).arg(column.scale);
+            return rounded + QStringLiteral(" > -") + limit + QStringLiteral(" AND ") + rounded +
+                   QStringLiteral(" < ") + limit;
+        }
+        default:
+            return QString();
+    }
+}
+
+QString CheckSql(EngineKind kind, const Column& column) {
+    const QString expr = CheckExpr(kind, column);
+    if (expr.isEmpty()) return expr;
+    return QStringLiteral("CONSTRAINT ") + CheckName(column) + QStringLiteral(" CHECK (") + expr +
+           QLatin1Char(')');
+}
+
 QString ColumnSql(EngineKind kind, const Column& column) {
     QString sql = column.name + QLatin1Char(' ') + TypeSql(kind, column);
     if (column.notNull && column.type != ColumnType::Identity) sql += QStringLiteral(" NOT NULL");
     if (!column.defaultSql.isEmpty()) sql += QStringLiteral(" DEFAULT ") + column.defaultSql;
+    const QString check = CheckSql(kind, column);
+    if (!check.isEmpty()) sql += QLatin1Char(' ') + check;
     return sql;
 }
 

@@ -2,7 +2,9 @@
 // engine needs written from that one description. Amounts are NUMERIC(18,4),
 // flags and codes integers, dates DATE (ISO text in SQLite), and every text
 // column compares without regard to case (NOCASE in SQLite, the ICU collation
-// corvalt_ci in PostgreSQL).
+// corvalt_ci in PostgreSQL). On SQLite, which would store anything, each VARCHAR(n)
+// and NUMERIC(p,s) column carries a named check refusing what PostgreSQL refuses
+// (a longer text, a number beyond its digits), so both engines keep the same data.
 #pragma once
 
 #include <QString>
@@ -89,11 +91,27 @@ QString ArchiveNameOf(const QString& name);
 
 // The engine's name of a column type, with its collation for texts.
 QString TypeSql(EngineKind kind, const Column& column);
-// "name TYPE [NOT NULL] [DEFAULT x]".
+// The condition a value of the column must meet on SQLite ("length(Nume) <= 30"), empty
+// when the engine or the type needs none. A number is rounded to the column's decimals
+// first, as PostgreSQL stores it.
+QString CheckExpr(EngineKind kind, const Column& column);
+// "CONSTRAINT <CheckName> CHECK (<CheckExpr>)", or empty.
+QString CheckSql(EngineKind kind, const Column& column);
+// The constraint's name: kLengthCheckPrefix or kRangeCheckPrefix followed by the column.
+// The SQLite engine reports a failed check of these names with the SQL state PostgreSQL
+// gives the same value (22001, 22003).
+QString CheckName(const Column& column);
+inline constexpr const char* kLengthCheckPrefix = "corvalt_len_";
+inline constexpr const char* kRangeCheckPrefix = "corvalt_num_";
+
+// "name TYPE [NOT NULL] [DEFAULT x] [check]".
 QString ColumnSql(EngineKind kind, const Column& column);
 // CREATE TABLE for `table` under the name `name` (the table's own name or its twin's).
 QString CreateTableSql(EngineKind kind, const Table& table, const QString& name);
 QString AddColumnSql(EngineKind kind, const QString& table, const Column& column);
+
+// A text as an SQL literal: between apostrophes, its own apostrophes doubled.
+QString SqlText(const QString& text);
 
 // The case-insensitive collation of PostgreSQL text columns.
 inline constexpr const char* kPgCollation = "corvalt_ci";

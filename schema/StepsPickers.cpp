@@ -17,12 +17,6 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-QString quoted(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
-}
-
 Table named(const char* name, bool archived) {
     Table t;
     t.name = QLatin1String(name);
@@ -198,8 +192,8 @@ void ApplyPickersStep(StepContext& step) {
     const QString rows[][2] = {{QStringLiteral("Corvalt.DeclCASAsigPreia"), casTemplate()},
                                {QStringLiteral("Corvalt.DeclSomAsigPreia"), unemploymentTemplate()}};
     for (const auto& row : rows)
-        step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") + quoted(row[0]) +
-                     QStringLiteral(", ") + quoted(row[1]) + QStringLiteral(")"));
+        step.execute(QStringLiteral("INSERT INTO resParam (ResID, CData) VALUES (") + SqlText(row[0]) +
+                     QStringLiteral(", ") + SqlText(row[1]) + QStringLiteral(")"));
 
     RegisterPickersSpellings();
 }

@@ -231,11 +231,21 @@ Table deductions() {
     return t;
 }
 
+}  // namespace
+
+Column MonthCountColumn(const QString& name) {
+    return Numeric(name, 5, 2);
+}
+
+namespace {
+
 // p[Arh]CfgFB: sick-leave parameters.
 Table sickLeaveParameters() {
     Table t = MonthlyTable(QStringLiteral("pCfgFB"));
-    t.add(ints({"BzFBPlaf", "BzPSPlaf", "BzFBPrest", "NrLuniBoOb", "NrLuniBoSp", "NrLuniBoIc", "NrLuniBoRm"}))
-        .add(Money(QStringLiteral("RotFB")))
+    t.add(ints({"BzFBPlaf", "BzPSPlaf", "BzFBPrest"}));
+    for (const char* months : {"NrLuniBoOb", "NrLuniBoSp", "NrLuniBoIc", "NrLuniBoRm"})
+        t.add(MonthCountColumn(QLatin1String(months)));
+    t.add(Money(QStringLiteral("RotFB")))
         .add(ints({"iCop2DTM", "FBdAsS", "CuDetFB", "TaiePrimaZiToateCM", "InsumeazaZileToateCM",
                    "TaiePrimaZiLucratoare"}));
     const auto& kinds = SickLeaveKinds();

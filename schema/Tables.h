@@ -23,6 +23,10 @@ std::vector<Table> AllTables();
 // The number of base-salary component and bonus slots of a month.
 inline constexpr int kPaySlots = 30;
 
+// The number of months of pay a kind of sick leave is averaged over (pCfgFB): a
+// decimal count, as the parameters window takes it ("6.5").
+Column MonthCountColumn(const QString& name);
+
 // The kinds of sick leave, in the column order of the sick-leave parameters.
 const std::vector<const char*>& SickLeaveKinds();
 

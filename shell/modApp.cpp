@@ -372,7 +372,8 @@ bool OnInitApp() {
             DBConn->setConnectionTimeout(600);
             DBConn->OpenConnection(QString(), account, password);
             progressText(QStringLiteral("Se deschide conexiunea ..."));
-            corvalt::schema::PrepareDatabase(*DBConn);
+            for (const QString& notice : corvalt::schema::PrepareDatabase(*DBConn).notices)
+                GlobalLogger().logWarn(notice, QStringLiteral("modApp::OnInitApp"));
         } catch (const corvalt::Error& e) {
             LastErrText = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
             GlobalLogger().logError(QStringLiteral("OpenDB->") + LastErrText,

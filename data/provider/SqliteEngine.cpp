@@ -248,6 +248,7 @@ Value convert(sqlite3_stmt* stmt, int col, Kind kind) {
 
 // The PostgreSQL SQL state of the same condition, where there is one.
 QString sqlStateFor(int extendedCode, const char* message) {
+    const QByteArray m(message ? message : "");
     switch (extendedCode) {
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY:
@@ -257,11 +258,13 @@ QString sqlStateFor(int extendedCode, const char* message) {
         case SQLITE_CONSTRAINT_NOTNULL:
             return QStringLiteral("23502");
         case SQLITE_CONSTRAINT_CHECK:
+            // The schema's checks standing for PostgreSQL's type limits (schema/SchemaModel.h).
+            if (m.contains("CHECK constraint failed: corvalt_len_")) return QStringLiteral("22001");
+            if (m.contains("CHECK constraint failed: corvalt_num_")) return QStringLiteral("22003");
             return QStringLiteral("23514");
         default:
             break;
     }
-    const QByteArray m(message ? message : "");
     switch (extendedCode & 0xff) {
         case SQLITE_CONSTRAINT:
             return QStringLiteral("23000");

@@ -1,0 +1,250 @@
+// Steps "core.10" and "core.11": the month counts of the sick-leave parameters
+// become decimal columns, and on SQLite every table made before the checks of the
+// table model gets them, so that both engines refuse the same values.
+//
+// SQLite cannot alter a column's type or add a check to a table in place, and a
+// rebuild through a copy would refuse the very rows that must be kept. Both changes
+// leave the stored records as they are (a declared type only steers how later values
+// are stored; a check only judges later writes), so they are made on the table's
+// definition in the schema table, as SQLite documents for such changes: the new
+// definition is first tried on a scratch table, and the schema's version is raised so
+// that every connection reads it again.
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "platform/value/Error.h"
+#include "schema/Schema.h"
+#include "schema/Tables.h"
+
+namespace corvalt::schema {
+
+namespace {
+
+using Row = std::vector<corvalt::Value>;
+
+std::vector<Row> rows(stravon::DBConnection& conn, const QString& sql) {
+    std::vector<Row> out;
+    auto rs = conn.Execute(sql);
+    if (!rs) return out;
+    const int width = static_cast<int>(rs->Fields()->Count());
+    while (!rs->Eof()) {
+        Row row;
+        for (int i = 0; i < width; ++i) row.push_back(rs->Fields()->Item(i)->Value());
+        out.push_back(std::move(row));
+        rs->MoveNext();
+    }
+    rs->CloseRecordset();
+    return out;
+}
+
+struct SqliteColumn {
+    QString name;
+    QString declared;  // "VARCHAR(30) COLLATE NOCASE" is given as "VARCHAR(30)"
+    int pkOrdinal = 0;
+};
+
+std::vector<SqliteColumn> sqliteColumns(stravon::DBConnection& conn, const QString& table) {
+    std::vector<SqliteColumn> out;
+    for (const Row& r : rows(conn, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(") +
+                                       SqlText(table) + QLatin1Char(')')))
+        out.push_back({r[0].toText(), r[1].toText(), r[2].toInt32()});
+    return out;
+}
+
+QString definitionOf(stravon::DBConnection& conn, const QString& table) {
+    const auto found =
+        rows(conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ") +
+                       SqlText(table));
+    return found.empty() ? QString() : found.front()[0].toText();
+}
+
+// The column as the table model would declare it, from the type SQLite keeps; only
+// the kinds that carry a check are told apart.
+Column modelColumn(const SqliteColumn& c) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(VARCHAR|NUMERIC|DECIMAL)\\s*\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = pattern.match(c.declared);
+    if (!m.hasMatch()) return Int(c.name);
+    if (m.captured(1).compare(QLatin1String("VARCHAR"), Qt::CaseInsensitive) == 0)
+        return Text(c.name, m.captured(2).toInt());
+    return Numeric(c.name, m.captured(2).toInt(), m.captured(3).toInt());
+}
+
+// Rewrites table definitions in the schema table, within the step's transaction.
+class DefinitionWriter {
+public:
+    explicit DefinitionWriter(StepContext& step) : step_(step), conn_(step.connection()) {}
+    ~DefinitionWriter() {
+        if (!open_) return;
+        try {
+            conn_.Execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+        } catch (...) {
+            // The step's own error is the one reported; the rollback follows.
+        }
+    }
+    DefinitionWriter(const DefinitionWriter&) = delete;
+    DefinitionWriter& operator=(const DefinitionWriter&) = delete;
+
+    void write(const QString& table, const QString& definition) {
+        step_.setObject(table);
+        // A definition SQLite would not read back must never reach the schema table.
+        const qsizetype open = definition.indexOf(QLatin1Char('('));
+        if (open < 0)
+            throw corvalt::Error(5, QStringLiteral("Schema::Upgrade"),
+                                 QStringLiteral("Definitia tabelei %1 nu poate fi citita").arg(table));
+        step_.execute(QStringLiteral("CREATE TEMP TABLE corvalt_definition_probe ") + definition.mid(open));
+        step_.execute(QStringLiteral("DROP TABLE temp.corvalt_definition_probe"));
+        step_.setObject(table);
+        if (!open_) {
+            const auto version = rows(conn_, QStringLiteral("PRAGMA schema_version"));
+            version_ = version.empty() ? 0 : version.front()[0].toInt32();
+            conn_.Execute(QStringLiteral("PRAGMA writable_schema = ON"));
+            open_ = true;
+        }
+        conn_.Execute(QStringLiteral("UPDATE sqlite_master SET sql = ") + SqlText(definition) +
+                      QStringLiteral(" WHERE type = 'table' AND name = ") + SqlText(table));
+    }
+
+    // Raises the schema's version so that every connection reads the definitions again.
+    void finish() {
+        if (!open_) return;
+        conn_.Execute(QStringLiteral("PRAGMA schema_version = %1").arg(version_ + 1));
+        conn_.Execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+        open_ = false;
+        // Let the connection forget what it knew of the tables.
+        conn_.Execute(QStringLiteral("CREATE TEMP TABLE corvalt_definition_probe (a INTEGER)"));
+        conn_.Execute(QStringLiteral("DROP TABLE temp.corvalt_definition_probe"));
+    }
+
+private:
+    StepContext& step_;
+    stravon::DBConnection& conn_;
+    bool open_ = false;
+    int version_ = 0;
+};
+
+// The month counts of sick-leave pay, in months and parts of a month.
+const char* const kMonthCounts[] = {"NrLuniBoOb", "NrLuniBoSp", "NrLuniBoIc", "NrLuniBoRm"};
+
+QString postgresType(stravon::DBConnection& conn, const QString& table, const QString& column) {
+    const auto found =
+        rows(conn, QStringLiteral("SELECT data_type FROM information_schema.columns"
+                                  " WHERE table_schema = current_schema() AND lower(table_name) = "
+                                  "lower(%1) AND lower(column_name) = lower(%2)")
+                       .arg(SqlText(table), SqlText(column)));
+    return found.empty() ? QString() : found.front()[0].toText();
+}
+
+void decimalMonthCounts(StepContext& step) {
+    stravon::DBConnection& conn = step.connection();
+    const Table table = MonthlyTable(QStringLiteral("pCfgFB"));
+    for (const QString& name : {table.name, table.archiveName}) {
+        if (step.kind() == EngineKind::PostgreSQL) {
+            for (const char* column : kMonthCounts) {
+                const Column c = MonthCountColumn(QLatin1String(column));
+                if (postgresType(conn, name, c.name) == QLatin1String("numeric")) continue;
+                step.setObject(name + QLatin1Char('.') + c.name);
+                step.execute(QStringLiteral("ALTER TABLE ") + name + QStringLiteral(" ALTER COLUMN ") +
+                             c.name + QStringLiteral(" TYPE ") + TypeSql(step.kind(), c));
+            }
+            continue;
+        }
+        QString definition = definitionOf(conn, name);
+        const QString before = definition;
+        for (const char* column : kMonthCounts) {
+            const Column c = MonthCountColumn(QLatin1String(column));
+            // "NrLuniBoOb INTEGER" becomes "NrLuniBoOb NUMERIC(5,2)"; the stored values stay.
+            const QRegularExpression declared(
+                QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)INTEGER\\b"),
+                QRegularExpression::CaseInsensitiveOption);
+            definition.replace(declared, QStringLiteral("\\1") + TypeSql(step.kind(), c));
+        }
+        if (definition == before) continue;
+        DefinitionWriter writer(step);
+        writer.write(name, definition);
+        writer.finish();
+    }
+}
+
+QString cellText(const corvalt::Value& v) {
+    return v.isNull() || v.isEmpty() ? QStringLiteral("NULL") : v.toText();
+}
+
+// The key of a row, for a notice: "Cod_Unit=1, Anul=2024" or the row's number.
+QString keyText(const std::vector<SqliteColumn>& key, const Row& row) {
+    QStringList parts;
+    for (size_t i = 0; i < key.size(); ++i) parts << key[i].name + QLatin1Char('=') + cellText(row[i]);
+    return parts.isEmpty() ? QStringLiteral("rowid=") + cellText(row[0]) : parts.join(QStringLiteral(", "));
+}
+
+QString shown(const QString& value) {
+    return value.size() > 40 ? value.left(37) + QStringLiteral("...") : value;
+}
+
+void sqliteChecks(StepContext& step) {
+    if (step.kind() != EngineKind::SQLite) return;
+    stravon::DBConnection& conn = step.connection();
+    std::vector<QString> tables;
+    for (const Row& r : rows(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                  "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")))
+        tables.push_back(r[0].toText());
+
+    DefinitionWriter writer(step);
+    for (const QString& table : tables) {
+        const QString definition = definitionOf(conn, table);
+        const std::vector<SqliteColumn> columns = sqliteColumns(conn, table);
+        std::vector<SqliteColumn> key;
+        for (const SqliteColumn& c : columns)
+            if (c.pkOrdinal > 0) key.push_back(c);
+        std::sort(key.begin(), key.end(),
+                  [](const auto& a, const auto& b) { return a.pkOrdinal < b.pkOrdinal; });
+        QString keyList;
+        for (const SqliteColumn& c : key) keyList += c.name + QStringLiteral(", ");
+        if (key.empty()) keyList = QStringLiteral("rowid, ");
+
+        QStringList added;
+        for (const SqliteColumn& sc : columns) {
+            const Column c = modelColumn(sc);
+            const QString check = CheckSql(EngineKind::SQLite, c);
+            if (check.isEmpty()) continue;
+            const QRegularExpression named(
+                QStringLiteral("\\bCONSTRAINT\\s+") + CheckName(c) + QStringLiteral("\\b"),
+                QRegularExpression::CaseInsensitiveOption);
+            if (named.match(definition).hasMatch()) continue;
+            step.setObject(table + QLatin1Char('.') + c.name);
+            // A value that does not fit is kept and named, for a person to mend.
+            for (const Row& r :
+                 rows(conn, QStringLiteral("SELECT ") + keyList + c.name + QStringLiteral(" FROM ") + table +
+                                QStringLiteral(" WHERE NOT (") + CheckExpr(EngineKind::SQLite, c) +
+                                QLatin1Char(')'))) {
+                const QString value = cellText(r.back());
+                step.report(QStringLiteral("Tabela %1, coloana %2, %3: valoarea \"%4\" nu incape in %5;"
+                                           " a fost pastrata, corectati-o")
+                                .arg(table, c.name, keyText(key, r), shown(value), sc.declared));
+            }
+            added << check;
+        }
+        if (added.isEmpty()) continue;
+        const qsizetype close = definition.lastIndexOf(QLatin1Char(')'));
+        writer.write(table, definition.left(close) + QStringLiteral(", ") + added.join(QStringLiteral(", ")) +
+                                definition.mid(close));
+    }
+    writer.finish();
+}
+
+const StepRegistration core10{"core", 10, "Numar de luni zecimal la parametrii foilor de boala",
+                              decimalMonthCounts};
+const StepRegistration core11{"core", 11, "Verificarea lungimii textelor si a marimii numerelor",
+                              sqliteChecks};
+
+}  // namespace
+
+}  // namespace corvalt::schema

@@ -1,0 +1,236 @@
+// Both engines keep the same values: a text longer than its VARCHAR(n) and a number
+// beyond its NUMERIC(p,s) are refused with PostgreSQL's SQL state on either engine,
+// an old SQLite database gets the checks without losing or cutting a row, and the
+// month counts of the sick-leave parameters hold decimals.
+#include <gtest/gtest.h>
+
+#include "data/DBConnection.h"
+#include "data/DBError.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "data/testing/TestDatabase.h"
+#include "platform/value/Error.h"
+#include "schema/Schema.h"
+#include "schema/Tables.h"
+#include "schema/testing/Fixture.h"
+
+using corvalt::Value;
+using namespace corvalt::schema;
+namespace fixture = corvalt::fixture;
+
+namespace {
+
+Value scalar(stravon::DBConnection& conn, const QString& sql) {
+    auto rs = conn.Execute(sql);
+    if (!rs || rs->Eof()) return Value();
+    return rs->Fields()->Item(0)->Value();
+}
+
+// The SQL state of the statement's failure, empty when it succeeds.
+QString stateOf(stravon::DBConnection& conn, const QString& sql) {
+    try {
+        conn.Execute(sql);
+        return QString();
+    } catch (const corvalt::Error&) {
+        return conn.LastError() ? conn.LastError()->SQLState() : QStringLiteral("?");
+    }
+}
+
+Table limitsTable() {
+    Table t = MonthlyTable(QStringLiteral("pLimite"), {Int(QStringLiteral("Marca"))});
+    t.add(Text(QStringLiteral("Nume"), 5))
+        .add(Money(QStringLiteral("Suma")))
+        .add(Numeric(QStringLiteral("Ore"), 5, 2))
+        .add(LongText(QStringLiteral("Nota")));
+    return t;
+}
+
+}  // namespace
+
+TEST(LimitsTest, ValuesBeyondTheirTypeAreRefusedAlikeOnBothEngines) {
+    auto conn = fixture::CreateEmptyDatabase();
+    std::vector<Step> steps = Steps();
+    steps.push_back({QStringLiteral("pay"),
+                     90,
+                     QStringLiteral("proba"),
+                     [](StepContext& s) {
+                         s.ensureTable(limitsTable());
+                         // A column added later carries its check as well.
+                         s.ensureColumn(limitsTable(), Text(QStringLiteral("Cod"), 3));
+                     },
+                     {}});
+    Upgrade(*conn, steps);
+
+    struct Case {
+        const char* column;
+        const char* value;
+        const char* state;  // "" when the value fits
+    };
+    const Case cases[] = {
+        {"Nume", "'abcde'", ""},
+        {"Nume", "'abcdef'", "22001"},
+        {"Nume", "'ĂÎȘȚÂ'", ""},  // characters, not bytes
+        {"Nume", "'ĂÎȘȚÂă'", "22001"},
+        {"Nume", "'abcde   '", ""},  // PostgreSQL drops spaces beyond the size
+        {"Nume", "'abc  d'", "22001"},
+        {"Nume", "NULL", ""},
+        {"Cod", "'abc'", ""},
+        {"Cod", "'abcd'", "22001"},
+        {"Nota", "'un text lung, fara limita de lungime'", ""},
+        {"Suma", "99999999999999", ""},
+        {"Suma", "-99999999999999.99", ""},
+        {"Suma", "100000000000000", "22003"},
+        {"Suma", "-100000000000000", "22003"},
+        {"Ore", "999.99", ""},
+        {"Ore", "-999.99", ""},
+        {"Ore", "999.994", ""},       // stored as 999.99
+        {"Ore", "999.996", "22003"},  // rounds to 1000.00
+        {"Ore", "1000", "22003"},
+        {"Ore", "0.001", ""},
+    };
+    int marca = 0;
+    for (const char* table : {"pLimite", "pArhLimite"}) {
+        for (const Case& c : cases) {
+            ++marca;
+            const QString insert =
+                QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Marca,%2) VALUES (1,2024,5,%3,%4)")
+                    .arg(QLatin1String(table), QLatin1String(c.column))
+                    .arg(marca)
+                    .arg(QString::fromUtf8(c.value));
+            EXPECT_EQ(stateOf(*conn, insert), QLatin1String(c.state)) << insert.toStdString();
+            // An update is held to the same limits.
+            fixture::Exec(*conn,
+                          QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Marca) VALUES (1,2024,6,%2)")
+                              .arg(QLatin1String(table))
+                              .arg(marca));
+            const QString update =
+                QStringLiteral("UPDATE %1 SET %2 = %3 WHERE Luna = 6 AND Marca = %4")
+                    .arg(QLatin1String(table), QLatin1String(c.column), QString::fromUtf8(c.value))
+                    .arg(marca);
+            EXPECT_EQ(stateOf(*conn, update), QLatin1String(c.state)) << update.toStdString();
+        }
+    }
+    // What was refused left nothing behind.
+    EXPECT_EQ(
+        scalar(*conn, QStringLiteral("SELECT COUNT(*) FROM pLimite WHERE Luna = 5 AND Marca = 2")).toInt32(),
+        0);
+    EXPECT_TRUE(
+        scalar(*conn, QStringLiteral("SELECT Nume FROM pLimite WHERE Luna = 6 AND Marca = 2")).isNull());
+}
+
+// A database made before the checks: a table without them, holding values that do not fit.
+TEST(LimitsTest, OldSqliteTablesGetTheChecksKeepingAndNamingWhatDoesNotFit) {
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL always refused these values";
+    auto conn = fixture::CreateEmptyDatabase();
+    fixture::Exec(*conn,
+                  QStringLiteral("CREATE TABLE pVechi (Cod_Unit INTEGER NOT NULL, Marca INTEGER NOT NULL,"
+                                 " Nume VARCHAR(5) COLLATE NOCASE, Suma NUMERIC(18,4), Ore NUMERIC(5,2),"
+                                 " PRIMARY KEY (Cod_Unit,Marca))"));
+    fixture::Exec(*conn, QStringLiteral("CREATE TABLE FaraCheie (Nume VARCHAR(3), Nota TEXT)"));
+    fixture::Exec(
+        *conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 1, 'Ana', 10.5, 8), (1, 2, 'Constantin', 5, 8),"
+                              " (1, 3, 'Ion', 123456789012345, 1200.5)"));
+    fixture::Exec(*conn, QStringLiteral("INSERT INTO FaraCheie VALUES ('abcd', 'x')"));
+    // The database has not had the step yet.
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'core.11'"));
+
+    const UpgradeResult result = Upgrade(*conn);
+    ASSERT_EQ(result.applied, QStringList{QStringLiteral("core.11")});
+    const QString notices = result.notices.join(QLatin1Char('\n'));
+    ASSERT_EQ(result.notices.size(), 4) << notices.toStdString();
+    for (const char* named : {"pVechi, coloana Nume, Cod_Unit=1, Marca=2", "\"Constantin\"",
+                              "pVechi, coloana Suma, Cod_Unit=1, Marca=3",
+                              "pVechi, coloana Ore, Cod_Unit=1, Marca=3", "FaraCheie, coloana Nume, rowid=1"})
+        EXPECT_TRUE(notices.contains(QLatin1String(named))) << named << "\n" << notices.toStdString();
+
+    // Nothing lost, nothing cut.
+    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT COUNT(*) FROM pVechi")).toInt32(), 3);
+    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Nume FROM pVechi WHERE Marca = 2")).toText(),
+              QStringLiteral("Constantin"));
+    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Nume FROM FaraCheie")).toText(), QStringLiteral("abcd"));
+    // The row is still edited elsewhere; its long text must be shortened when it is written.
+    EXPECT_EQ(stateOf(*conn, QStringLiteral("UPDATE pVechi SET Suma = 7 WHERE Marca = 2")), QString());
+    EXPECT_EQ(stateOf(*conn, QStringLiteral("UPDATE pVechi SET Nume = Nume || 'x' WHERE Marca = 2")),
+              QStringLiteral("22001"));
+    EXPECT_EQ(stateOf(*conn, QStringLiteral("UPDATE pVechi SET Nume = 'Dan' WHERE Marca = 2")), QString());
+    EXPECT_EQ(stateOf(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 4, 'abcdef', 0, 0)")),
+              QStringLiteral("22001"));
+    EXPECT_EQ(stateOf(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 4, 'abc', 0, 1000)")),
+              QStringLiteral("22003"));
+    EXPECT_EQ(stateOf(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 4, 'abc', 0, 999.99)")),
+              QString());
+
+    // Tables made with their checks keep one of each; a second run finds nothing to add.
+    const QString definition =
+        scalar(*conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'pLocMunca'")).toText();
+    EXPECT_EQ(definition.count(QStringLiteral("corvalt_len_Den_LocM")), 1) << definition.toStdString();
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'core.11'"));
+    EXPECT_TRUE(Upgrade(*conn).notices.isEmpty());
+    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'pVechi'"))
+                  .toText()
+                  .count(QStringLiteral("corvalt_len_Nume")),
+              1);
+}
+
+TEST(LimitsTest, MonthCountsKeepTheirDecimals) {
+    auto conn = fixture::CreateEmptyDatabase();
+    for (const char* table : {"pCfgFB", "pArhCfgFB"}) {
+        fixture::Exec(*conn,
+                      QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,NrLuniBoOb,NrLuniBoSp,NrLuniBoIc,"
+                                     "NrLuniBoRm) VALUES (1,2024,5,6.5,6,10.25,9.75)")
+                          .arg(QLatin1String(table)));
+        const QString select = QStringLiteral("SELECT %2 FROM %1").arg(QLatin1String(table));
+        EXPECT_EQ(scalar(*conn, select.arg(QStringLiteral("NrLuniBoOb"))),
+                  Value(corvalt::Currency::fromRaw(65000)));
+        EXPECT_EQ(scalar(*conn, select.arg(QStringLiteral("NrLuniBoSp"))),
+                  Value(corvalt::Currency::fromRaw(60000)));
+        EXPECT_EQ(scalar(*conn, select.arg(QStringLiteral("NrLuniBoIc"))),
+                  Value(corvalt::Currency::fromRaw(102500)));
+        EXPECT_EQ(scalar(*conn, select.arg(QStringLiteral("NrLuniBoRm"))),
+                  Value(corvalt::Currency::fromRaw(97500)));
+    }
+}
+
+// A database whose month counts were whole numbers: the values stay, decimals fit from now on.
+TEST(LimitsTest, IntegerMonthCountsBecomeDecimalKeepingTheirValues) {
+    auto conn = fixture::CreateEmptyDatabase();
+    Table old;
+    for (const Table& t : ConfigurationTables())
+        if (t.name == QLatin1String("pCfgFB")) old = t;
+    ASSERT_FALSE(old.columns.empty());
+    for (Column& c : old.columns)
+        if (c.name.startsWith(QLatin1String("NrLuniBo"))) c = Int(c.name);
+    StepContext s(*conn);
+    s.execute(QStringLiteral("DROP TABLE pCfgFB"));
+    s.execute(QStringLiteral("DROP TABLE pArhCfgFB"));
+    s.createTable(old);
+    for (const char* table : {"pCfgFB", "pArhCfgFB"})
+        fixture::Exec(*conn, QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,NrLuniBoOb,NrLuniBoIc,RotFB)"
+                                            " VALUES (1,2024,4,6,10,2.5)")
+                                 .arg(QLatin1String(table)));
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name IN ('core.10', 'core.11')"));
+
+    const UpgradeResult result = Upgrade(*conn);
+    EXPECT_EQ(result.applied, (QStringList{QStringLiteral("core.10"), QStringLiteral("core.11")}));
+    EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
+    for (const char* table : {"pCfgFB", "pArhCfgFB"}) {
+        SCOPED_TRACE(table);
+        const QString t = QLatin1String(table);
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT NrLuniBoOb FROM %1").arg(t)).toInt32(), 6);
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT NrLuniBoIc FROM %1").arg(t)).toInt32(), 10);
+        EXPECT_TRUE(scalar(*conn, QStringLiteral("SELECT NrLuniBoSp FROM %1").arg(t)).isNull());
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT RotFB FROM %1").arg(t)),
+                  Value(corvalt::Currency::fromRaw(25000)));
+        fixture::Exec(*conn, QStringLiteral("UPDATE %1 SET NrLuniBoOb = 6.5, NrLuniBoRm = 7.25").arg(t));
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT NrLuniBoOb FROM %1").arg(t)),
+                  Value(corvalt::Currency::fromRaw(65000)));
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT NrLuniBoRm FROM %1").arg(t)),
+                  Value(corvalt::Currency::fromRaw(72500)));
+        EXPECT_EQ(stateOf(*conn, QStringLiteral("UPDATE %1 SET NrLuniBoSp = 1000").arg(t)),
+                  QStringLiteral("22003"));
+        const auto format = stravon::Dialect::ColumnNumericFormat(*conn, t, QStringLiteral("NrLuniBoSp"));
+        EXPECT_EQ(format.scale, Value(2));
+    }
+}
