@@ -4,6 +4,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/SqlFunctions.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "schema/StepsLater.h"
@@ -243,6 +244,7 @@ void RegisterSpellings() {
 
 int PrepareDatabase(stravon::DBConnection& conn) {
     RegisterSpellings();
+    stravon::CreateSqlFunctions(conn);
     return Upgrade(conn);
 }
 
