@@ -82,8 +82,8 @@ CatalogueSnapshot::CatalogueSnapshot(DBConnection& conn)
 void CatalogueSnapshot::Refresh() {
     const std::shared_ptr<engine::Engine> session = session_.lock();
     if (!session || !session->isOpen()) RaiseDBError(4002, QStringLiteral("CatalogueSnapshot::Refresh"));
-    auto reading =
-        std::make_shared<Reading>(kind_ == Dialect::EngineKind::PostgreSQL ? readPostgres(*session) : readSqlite(*session));
+    auto reading = std::make_shared<Reading>(kind_ == Dialect::EngineKind::PostgreSQL ? readPostgres(*session)
+                                                                                      : readSqlite(*session));
     for (const QString& name : RoutineRegistry::instance().Names()) reading->registered << name.toLower();
     std::lock_guard lock(mutex_);
     reading_ = std::move(reading);
@@ -100,16 +100,17 @@ CatalogueSnapshot::Reading CatalogueSnapshot::readSqlite(engine::Engine& eng) {
     Reading reading;
     // Unqualified names resolve in temp, then main, then the attached databases.
     QStringList schemas{QStringLiteral("temp"), QStringLiteral("main")};
-    for (const auto& row : rowsOf(eng, QStringLiteral("SELECT name FROM pragma_database_list ORDER BY seq"))) {
+    for (const auto& row :
+         rowsOf(eng, QStringLiteral("SELECT name FROM pragma_database_list ORDER BY seq"))) {
         const QString name = row[0].toText();
         if (!schemas.contains(name, Qt::CaseInsensitive)) schemas << name;
     }
     QHash<QString, bool> taken;  // folded names already found in an earlier schema
     for (const QString& schema : schemas) {
-        const auto objects =
-            rowsOf(eng, QStringLiteral("SELECT name, type FROM %1.sqlite_schema WHERE type IN ('table','view')"
-                                       " ORDER BY rowid")
-                            .arg(quotedIdentifier(schema)));
+        const auto objects = rowsOf(
+            eng, QStringLiteral("SELECT name, type FROM %1.sqlite_schema WHERE type IN ('table','view')"
+                                " ORDER BY rowid")
+                     .arg(quotedIdentifier(schema)));
         for (const auto& object : objects) {
             Relation r;
             r.schema = schema;
@@ -120,9 +121,10 @@ CatalogueSnapshot::Reading CatalogueSnapshot::readSqlite(engine::Engine& eng) {
             taken.insert(r.name.toLower(), true);
             try {
                 // Hidden columns of virtual tables are no columns; generated ones are.
-                for (const auto& column : rowsOf(eng, QStringLiteral("SELECT name FROM pragma_table_xinfo(%1, %2)"
-                                                                     " WHERE hidden <> 1 ORDER BY cid")
-                                                          .arg(quoted(r.name), quoted(schema))))
+                for (const auto& column :
+                     rowsOf(eng, QStringLiteral("SELECT name FROM pragma_table_xinfo(%1, %2)"
+                                                " WHERE hidden <> 1 ORDER BY cid")
+                                     .arg(quoted(r.name), quoted(schema))))
                     r.columns << column[0].toText();
             } catch (const engine::EngineError&) {
                 // A view over a table that is gone: it exists, its columns cannot be known.
@@ -164,10 +166,12 @@ CatalogueSnapshot::Reading CatalogueSnapshot::readPostgres(engine::Engine& eng) 
     }
     if (open) addRelation(reading, std::move(current));
 
-    for (const auto& row : rowsOf(eng, QStringLiteral("SELECT n.nspname, p.proname, pg_function_is_visible(p.oid)"
-                                                      " FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
-                                                      " WHERE n.nspname NOT IN ('pg_catalog', 'information_schema')")))
-        reading.routinesByFoldedName.insert(row[1].toText().toLower(), Routine{row[0].toText(), row[2].toBool()});
+    for (const auto& row :
+         rowsOf(eng, QStringLiteral("SELECT n.nspname, p.proname, pg_function_is_visible(p.oid)"
+                                    " FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
+                                    " WHERE n.nspname NOT IN ('pg_catalog', 'information_schema')")))
+        reading.routinesByFoldedName.insert(row[1].toText().toLower(),
+                                            Routine{row[0].toText(), row[2].toBool()});
     return reading;
 }
 
@@ -198,7 +202,8 @@ bool CatalogueSnapshot::ObjectExists(const QString& name) const {
     if (bare.isEmpty()) return false;
     for (auto it = reading_->routinesByFoldedName.constFind(bare.toLower());
          it != reading_->routinesByFoldedName.cend() && it.key() == bare.toLower(); ++it)
-        if (schema.isEmpty() ? it->visible : it->schema.compare(schema, Qt::CaseInsensitive) == 0) return true;
+        if (schema.isEmpty() ? it->visible : it->schema.compare(schema, Qt::CaseInsensitive) == 0)
+            return true;
     return false;
 }
 

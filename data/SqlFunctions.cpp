@@ -23,7 +23,7 @@ namespace {
 using corvalt::Value;
 using FunctionPtr = std::shared_ptr<const SqlFunction>;
 
-constexpr int kInvalidCall = 5;     // "invalid procedure call or argument"
+constexpr int kInvalidCall = 5;  // "invalid procedure call or argument"
 constexpr int kOverflow = 6;
 constexpr int kDivisionByZero = 11;
 constexpr int kTypeMismatch = 13;
@@ -45,7 +45,8 @@ public:
             functions_[key] = function;
         }
         RoutineRegistry::instance().AddFunction(
-            function->name, [function](DBConnection&, const RoutineArgs& args) { return call(*function, args); });
+            function->name,
+            [function](DBConnection&, const RoutineArgs& args) { return call(*function, args); });
     }
 
     std::vector<FunctionPtr> all() const {
@@ -96,7 +97,8 @@ bool parseFixed(const QString& text, Wide& out, const QString& source) {
     const QString t = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negative = t[i++] == QLatin1Char('-');
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        negative = t[i++] == QLatin1Char('-');
     Wide mantissa = 0;
     int fraction = 0;
     int significant = 0;
@@ -194,7 +196,8 @@ Value valueOfFixed(Wide v) {
     const Wide unit = pow10Wide(kPlaces - 4);
     if (v % unit == 0) {
         const Wide raw = v / unit;
-        if (raw >= Wide(INT64_MIN) && raw <= Wide(INT64_MAX)) return Value(corvalt::Currency::fromRaw(int64_t(raw)));
+        if (raw >= Wide(INT64_MIN) && raw <= Wide(INT64_MAX))
+            return Value(corvalt::Currency::fromRaw(int64_t(raw)));
     }
     const bool negative = v < 0;
     Wide a = negative ? -v : v;
@@ -220,7 +223,8 @@ Value roundToStep(const std::vector<Value>& args) {
     const Wide rest = value - n * step;  // 0, or of the sign of the step
     const Wide restSize = rest < 0 ? -rest : rest;
     const Wide stepSize = step < 0 ? -step : step;
-    const int mode = modeNumber == std::floor(modeNumber) && std::abs(modeNumber) < 1e9 ? int(modeNumber) : -1;
+    const int mode =
+        modeNumber == std::floor(modeNumber) && std::abs(modeNumber) < 1e9 ? int(modeNumber) : -1;
     switch (mode) {
         case 0:
             if (restSize * 2 >= stepSize) ++n;
@@ -259,13 +263,6 @@ SqlFunction fRot() {
         "END\n");
     return f;
 }
-
-Definitions::Definitions() = default;
-
-const bool kBuiltInsRegistered = [] {
-    RegisterSqlFunction(fRot());
-    return true;
-}();
 
 // ---- SQLite -------------------------------------------------------------------------
 
@@ -322,7 +319,8 @@ void resultToSqlite(sqlite3_context* ctx, const Value& v) {
         }
         case T::Object:
             if (auto blob = std::dynamic_pointer_cast<engine::Blob>(v.toObject())) {
-                sqlite3_result_blob(ctx, blob->bytes().constData(), int(blob->bytes().size()), SQLITE_TRANSIENT);
+                sqlite3_result_blob(ctx, blob->bytes().constData(), int(blob->bytes().size()),
+                                    SQLITE_TRANSIENT);
                 return;
             }
             break;
@@ -369,11 +367,13 @@ QString signatureOf(const SqlFunction& f) {
 
 QString createSql(const SqlFunction& f) {
     QStringList arguments;
-    for (const SqlFunction::Argument& a : f.postgresArguments) arguments << a.name + QLatin1Char(' ') + a.type;
+    for (const SqlFunction::Argument& a : f.postgresArguments)
+        arguments << a.name + QLatin1Char(' ') + a.type;
     return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE %4 %5%6 AS %7%8%7")
         .arg(f.name.toLower(), arguments.join(QStringLiteral(", ")), f.postgresReturns, f.postgresLanguage,
              f.deterministic ? QStringLiteral("IMMUTABLE") : QStringLiteral("VOLATILE"),
-             f.nullOnNullInput ? QStringLiteral(" STRICT") : QString(), QLatin1String(kDollarTag), f.postgresBody);
+             f.nullOnNullInput ? QStringLiteral(" STRICT") : QString(), QLatin1String(kDollarTag),
+             f.postgresBody);
 }
 
 enum class PgState { Missing, UpToDate, Changed, Incompatible };
@@ -404,13 +404,13 @@ PgState postgresState(engine::Engine& eng, const SqlFunction& f) {
     return same ? PgState::UpToDate : PgState::Changed;
 }
 
-}  // namespace
-
-void RegisterSqlFunction(SqlFunction function) {
+// Raises 5 unless the definition is complete.
+void validate(const SqlFunction& function) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QString source = QStringLiteral("RegisterSqlFunction");
     auto refuse = [&](const QString& why) {
-        throw corvalt::Error(kInvalidCall, source, QStringLiteral("Functia SQL ") + function.name + QStringLiteral(": ") + why);
+        throw corvalt::Error(kInvalidCall, source,
+                             QStringLiteral("Functia SQL ") + function.name + QStringLiteral(": ") + why);
     };
     if (!identifier.match(function.name).hasMatch()) refuse(QStringLiteral("nume nepermis"));
     if (function.arity < 0 || function.arity > 32) refuse(QStringLiteral("numar de argumente nepermis"));
@@ -425,18 +425,32 @@ void RegisterSqlFunction(SqlFunction function) {
         refuse(QStringLiteral("lipseste definitia PostgreSQL"));
     if (function.postgresBody.contains(QLatin1String(kDollarTag)))
         refuse(QStringLiteral("corpul PostgreSQL contine ") + QLatin1String(kDollarTag));
+}
+
+Definitions::Definitions() {
+    for (SqlFunction f : {fRot()}) {
+        validate(f);
+        add(std::make_shared<const SqlFunction>(std::move(f)));
+    }
+}
+
+// The built-in functions are in the routine registry from the library's load on.
+[[maybe_unused]] const bool kBuiltInsLoaded = (Definitions::instance(), true);
+
+}  // namespace
+
+void RegisterSqlFunction(SqlFunction function) {
+    validate(function);
     Definitions::instance().add(std::make_shared<const SqlFunction>(std::move(function)));
 }
 
 QStringList SqlFunctionNames() {
-    (void)kBuiltInsRegistered;
     QStringList names;
     for (const FunctionPtr& f : Definitions::instance().all()) names << f->name;
     return names;
 }
 
 void RegisterSqlFunctions(sqlite3* db) {
-    (void)kBuiltInsRegistered;
     for (const FunctionPtr& f : Definitions::instance().all()) {
         int flags = SQLITE_UTF8;
         if (f->deterministic) flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -447,7 +461,6 @@ void RegisterSqlFunctions(sqlite3* db) {
 }
 
 void CreateSqlFunctions(DBConnection& conn) {
-    (void)kBuiltInsRegistered;
     engine::Engine* eng = conn.engine();
     if (eng == nullptr) RaiseDBError(4002, QStringLiteral("CreateSqlFunctions"));
     if (Dialect::Kind(conn) != Dialect::EngineKind::PostgreSQL) return;
@@ -457,7 +470,8 @@ void CreateSqlFunctions(DBConnection& conn) {
             if (state == PgState::UpToDate) continue;
             QString sql = createSql(*f);
             // A function whose result type or argument names changed cannot be replaced in place.
-            if (state == PgState::Incompatible) sql = QStringLiteral("DROP FUNCTION ") + signatureOf(*f) + QStringLiteral("; ") + sql;
+            if (state == PgState::Incompatible)
+                sql = QStringLiteral("DROP FUNCTION ") + signatureOf(*f) + QStringLiteral("; ") + sql;
             eng->execute(sql)->close();
         }
     } catch (const engine::EngineError& e) {

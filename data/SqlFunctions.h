@@ -39,11 +39,16 @@ struct SqlFunction {
     bool nullOnNullInput = true;
     // The C++ body. Its arguments arrive as the engine holds them (whole numbers as
     // Long, other numbers as Double or Currency, texts as String); a raised error fails
-    // the statement with the error's description.
+    // the statement with the error's description. On SQLite a Currency result becomes a
+    // double (as SQLite keeps NUMERIC values), a date its ISO text, a Boolean 1 or 0.
     std::function<corvalt::Value(const std::vector<corvalt::Value>& args)> body;
 
     // The PostgreSQL definition: arguments (as many as the arity), result type,
-    // language ("sql" or "plpgsql") and the body's text.
+    // language ("sql" or "plpgsql") and the body's text. The server picks the function
+    // by the types of the arguments a statement passes: a NUMERIC argument takes
+    // integers and NUMERIC values, a double precision value must be cast. A short "sql"
+    // body may be inlined by the server into the statement, with the volatility of its
+    // own expression.
     std::vector<Argument> postgresArguments;
     QString postgresReturns;
     QString postgresLanguage = QStringLiteral("plpgsql");

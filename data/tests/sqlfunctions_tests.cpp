@@ -58,27 +58,27 @@ struct RotCase {
 
 // Hand-worked: the quotient value/step, then the mode's rule on it.
 const std::vector<RotCase> kRotCases = {
-    {"2.5", "0", "1", "3"},           // a half goes up
+    {"2.5", "0", "1", "3"},  // a half goes up
     {"2.4999", "0", "1", "2"},
-    {"-2.5", "0", "1", "-2"},         // a negative half goes up too, towards plus infinity
+    {"-2.5", "0", "1", "-2"},  // a negative half goes up too, towards plus infinity
     {"-2.5001", "0", "1", "-3"},
     {"0", "0", "1", "0"},
     {"0", "1", "1", "0"},
     {"0", "2", "1", "0"},
-    {"2.1", "1", "1", "3"},           // up whenever a remainder is left
+    {"2.1", "1", "1", "3"},  // up whenever a remainder is left
     {"2.0001", "3", "1", "3"},
-    {"2", "1", "1", "2"},             // no remainder, no step up
+    {"2", "1", "1", "2"},  // no remainder, no step up
     {"-2.1", "1", "1", "-2"},
-    {"2.9", "2", "1", "2"},           // down
-    {"-2.1", "2", "1", "-3"},         // down is towards minus infinity
+    {"2.9", "2", "1", "2"},    // down
+    {"-2.1", "2", "1", "-3"},  // down is towards minus infinity
     {"1235", "0", "10", "1240"},
     {"1234.99", "0", "10", "1230"},
-    {"2.675", "0", "0.01", "2.68"},   // a half of a decimal step (2.675 is no exact double)
-    {"0.3", "1", "0.1", "0.3"},       // an exact multiple of a decimal step stays
+    {"2.675", "0", "0.01", "2.68"},  // a half of a decimal step (2.675 is no exact double)
+    {"0.3", "1", "0.1", "0.3"},      // an exact multiple of a decimal step stays
     {"0.3", "2", "0.1", "0.3"},
     {"2.5", "0", "0.5", "2.5"},
-    {"20.875", "3", "1", "21"},       // 167 hours of 8
-    {"7", "2", "-2", "8"},            // a negative step: 7 / -2 = -3.5, down to -4 steps
+    {"20.875", "3", "1", "21"},  // 167 hours of 8
+    {"7", "2", "-2", "8"},       // a negative step: 7 / -2 = -3.5, down to -4 steps
     {std::nullopt, "0", "1", std::nullopt},
     {"2.5", std::nullopt, "1", std::nullopt},
     {"2.5", "0", std::nullopt, std::nullopt},
@@ -88,8 +88,9 @@ class SqlFunctionsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         conn_ = openDatabase();
-        conn_->Execute(QStringLiteral("CREATE TABLE SqlFnRot (Id INTEGER PRIMARY KEY, V NUMERIC(18,4),"
-                                      " M INTEGER, S NUMERIC(18,4), E NUMERIC(18,4), R NUMERIC(18,4))"));
+        conn_->Execute(
+            QStringLiteral("CREATE TABLE SqlFnRot (Id INTEGER PRIMARY KEY, V NUMERIC(18,4),"
+                           " M INTEGER, S NUMERIC(18,4), E NUMERIC(18,4), R NUMERIC(18,4))"));
         for (size_t i = 0; i < kRotCases.size(); ++i) {
             const RotCase& c = kRotCases[i];
             conn_->Execute(QStringLiteral("INSERT INTO SqlFnRot (Id, V, M, S, E) VALUES (%1, %2, %3, %4, %5)")
@@ -116,7 +117,8 @@ TEST_F(SqlFunctionsTest, RotInASelectListOverColumnsAndLiterals) {
     for (size_t i = 0; i < kRotCases.size(); ++i) {
         const RotCase& c = kRotCases[i];
         if (!c.value || !c.mode || !c.step) continue;  // an untyped NULL literal does not pick a function
-        const Value r = scalar(*conn_, QStringLiteral("SELECT F_Rot(%1, %2, %3) AS r").arg(*c.value, *c.mode, *c.step));
+        const Value r =
+            scalar(*conn_, QStringLiteral("SELECT F_Rot(%1, %2, %3) AS r").arg(*c.value, *c.mode, *c.step));
         EXPECT_EQ(amount(r), expected(c.result)) << "literals of case " << i;
     }
 }
@@ -127,10 +129,8 @@ TEST_F(SqlFunctionsTest, RotOfAQuotientComputedInTheStatement) {
         const char* expr;
         const char* result;
     } cases[] = {
-        {"F_Rot((167+0.00)/8, 0, 1)", "21"},
-        {"F_Rot((160+0.00)/6, 0, 1)", "27"},
-        {"F_Rot((160+0.00)/6, 2, 1)", "26"},
-        {"F_Rot((168+0.00)/8, 1, 1)", "21"},
+        {"F_Rot((167+0.00)/8, 0, 1)", "21"}, {"F_Rot((160+0.00)/6, 0, 1)", "27"},
+        {"F_Rot((160+0.00)/6, 2, 1)", "26"}, {"F_Rot((168+0.00)/8, 1, 1)", "21"},
         {"F_Rot(0.1+0.2, 1, 0.1)", "0.3"},
     };
     for (const Case& c : cases)
@@ -142,9 +142,11 @@ TEST_F(SqlFunctionsTest, RotOfAQuotientComputedInTheStatement) {
 TEST_F(SqlFunctionsTest, RotInAWhereClause) {
     size_t withValue = 0;
     for (const RotCase& c : kRotCases) withValue += c.result ? 1 : 0;
-    EXPECT_EQ(scalar(*conn_, QStringLiteral("SELECT COUNT(*) FROM SqlFnRot WHERE F_Rot(V, M, S) = E")).toInt32(),
-              int(withValue));
-    EXPECT_EQ(scalar(*conn_, QStringLiteral("SELECT COUNT(*) FROM SqlFnRot WHERE F_Rot(V, M, S) IS NULL")).toInt32(),
+    EXPECT_EQ(
+        scalar(*conn_, QStringLiteral("SELECT COUNT(*) FROM SqlFnRot WHERE F_Rot(V, M, S) = E")).toInt32(),
+        int(withValue));
+    EXPECT_EQ(scalar(*conn_, QStringLiteral("SELECT COUNT(*) FROM SqlFnRot WHERE F_Rot(V, M, S) IS NULL"))
+                  .toInt32(),
               int(kRotCases.size() - withValue));
 }
 
@@ -165,7 +167,8 @@ TEST_F(SqlFunctionsTest, CallFunctionGivesWhatTheStatementsGive) {
         auto arg = [](const std::optional<QString>& t) {
             return t ? Value(Currency::parse(*t)) : Value::null();
         };
-        const Value r = CallFunction(conn_, QStringLiteral("f_rot"), {arg(c.value), arg(c.mode), arg(c.step)});
+        const Value r =
+            CallFunction(conn_, QStringLiteral("f_rot"), {arg(c.value), arg(c.mode), arg(c.step)});
         EXPECT_EQ(amount(r), expected(c.result)) << "case " << i;
     }
     // Doubles count with their 15 significant digits, as the program writes them.
@@ -173,9 +176,11 @@ TEST_F(SqlFunctionsTest, CallFunctionGivesWhatTheStatementsGive) {
               Value(Currency::parse(QStringLiteral("2.68"))));
     EXPECT_EQ(CallFunction(conn_, QStringLiteral("F_Rot"), {Value(0.1 + 0.2), Value(int32_t(1)), Value(0.1)}),
               Value(Currency::parse(QStringLiteral("0.3"))));
-    EXPECT_EQ(CallFunction(conn_, QStringLiteral("F_Rot"), {Value("12.5"), Value(int32_t(0)), Value(int32_t(5))}),
-              Value(Currency::fromInt(15)));
-    EXPECT_THROW(CallFunction(conn_, QStringLiteral("F_Rot"), {Value(1.0), Value(int32_t(0))}), corvalt::Error);
+    EXPECT_EQ(
+        CallFunction(conn_, QStringLiteral("F_Rot"), {Value("12.5"), Value(int32_t(0)), Value(int32_t(5))}),
+        Value(Currency::fromInt(15)));
+    EXPECT_THROW(CallFunction(conn_, QStringLiteral("F_Rot"), {Value(1.0), Value(int32_t(0))}),
+                 corvalt::Error);
 }
 
 TEST_F(SqlFunctionsTest, AnUnknownModeOrAZeroStepFailsTheStatement) {
@@ -194,13 +199,16 @@ TEST_F(SqlFunctionsTest, AnUnknownModeOrAZeroStepFailsTheStatement) {
             conn_->Execute(QLatin1String(c.sql));
             ADD_FAILURE() << c.sql << " did not fail";
         } catch (const corvalt::Error& e) {
-            EXPECT_TRUE(e.description().contains(QLatin1String(c.message))) << c.sql << ": " << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QLatin1String(c.message)))
+                << c.sql << ": " << e.description().toStdString();
         }
     }
-    EXPECT_THROW(CallFunction(conn_, QStringLiteral("F_Rot"), {Value(2.5), Value(int32_t(5)), Value(int32_t(1))}),
-                 corvalt::Error);
-    EXPECT_THROW(CallFunction(conn_, QStringLiteral("F_Rot"), {Value(2.5), Value(int32_t(0)), Value(int32_t(0))}),
-                 corvalt::Error);
+    EXPECT_THROW(
+        CallFunction(conn_, QStringLiteral("F_Rot"), {Value(2.5), Value(int32_t(5)), Value(int32_t(1))}),
+        corvalt::Error);
+    EXPECT_THROW(
+        CallFunction(conn_, QStringLiteral("F_Rot"), {Value(2.5), Value(int32_t(0)), Value(int32_t(0))}),
+        corvalt::Error);
     // The failed update changed nothing.
     EXPECT_EQ(scalar(*conn_, QStringLiteral("SELECT R FROM SqlFnRot WHERE Id = 0")), before);
 }
@@ -226,7 +234,8 @@ SqlFunction testFunction(const QString& name, bool deterministic, bool nullOnNul
         return Value((args[0].isNull() ? QStringLiteral("?") : args[0].toText()) + QLatin1Char('|') +
                      (args[1].isNull() ? QStringLiteral("?") : args[1].toText()));
     };
-    f.postgresArguments = {{QStringLiteral("a"), QStringLiteral("VARCHAR")}, {QStringLiteral("b"), QStringLiteral("VARCHAR")}};
+    f.postgresArguments = {{QStringLiteral("a"), QStringLiteral("VARCHAR")},
+                           {QStringLiteral("b"), QStringLiteral("VARCHAR")}};
     f.postgresReturns = QStringLiteral("VARCHAR");
     // PL/pgSQL, which the server never inlines: its volatility is the declared one.
     f.postgresBody = QStringLiteral("BEGIN RETURN COALESCE(a, '?') || '|' || COALESCE(b, '?'); END");
@@ -257,8 +266,10 @@ TEST(SqlFunctionRegistration, ANewFunctionReachesTheConnectionsOpenedAfterIt) {
 
     // A function not marked deterministic is refused in an index expression, on both engines.
     conn->Execute(QStringLiteral("CREATE TABLE SqlFnText (A VARCHAR(10), B VARCHAR(10))"));
-    EXPECT_THROW(conn->Execute(QStringLiteral("CREATE INDEX SqlFnTextIx1 ON SqlFnText (T_Pair(A, B))")), corvalt::Error);
-    EXPECT_NO_THROW(conn->Execute(QStringLiteral("CREATE INDEX SqlFnTextIx2 ON SqlFnText (T_PairStrict(A, B))")));
+    EXPECT_THROW(conn->Execute(QStringLiteral("CREATE INDEX SqlFnTextIx1 ON SqlFnText (T_Pair(A, B))")),
+                 corvalt::Error);
+    EXPECT_NO_THROW(
+        conn->Execute(QStringLiteral("CREATE INDEX SqlFnTextIx2 ON SqlFnText (T_PairStrict(A, B))")));
 }
 
 TEST(SqlFunctionRegistration, AnIncompleteDefinitionIsRefused) {
@@ -287,11 +298,13 @@ TEST(SqlFunctionRegistration, AnIncompleteDefinitionIsRefused) {
 }
 
 TEST(SqlFunctionRegistration, PostgresFunctionsAreCreatedOnceAndReplacedWhenTheyChange) {
-    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only: SQLite keeps no functions in the file";
+    if (!stravon::testing::onPostgres())
+        GTEST_SKIP() << "PostgreSQL only: SQLite keeps no functions in the file";
     RegisterSqlFunction(testFunction(QStringLiteral("T_Versioned"), true, true));
     auto conn = openDatabase();
     auto rowVersion = [&] {
-        return scalar(*conn, QStringLiteral("SELECT CAST(xmin AS TEXT) FROM pg_proc WHERE proname = 't_versioned'"))
+        return scalar(*conn,
+                      QStringLiteral("SELECT CAST(xmin AS TEXT) FROM pg_proc WHERE proname = 't_versioned'"))
             .toText();
     };
     const QString first = rowVersion();
@@ -313,7 +326,9 @@ TEST(SqlFunctionRegistration, PostgresFunctionsAreCreatedOnceAndReplacedWhenThey
     RegisterSqlFunction(retyped);
     CreateSqlFunctions(*conn);
     EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT T_Versioned('x', 'y')")), Value("x#y"));
-    EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = 't_versioned'")).toInt32(), 1);
+    EXPECT_EQ(
+        scalar(*conn, QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = 't_versioned'")).toInt32(),
+        1);
 }
 
 TEST(SqlFunctionRegistration, AClosedConnectionIsRefused) {

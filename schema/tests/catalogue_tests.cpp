@@ -22,8 +22,8 @@
 #include "schema/Tables.h"
 #include "schema/testing/Fixture.h"
 
-using stravon::CatalogueSnapshot;
 using corvalt::Value;
+using stravon::CatalogueSnapshot;
 namespace Dialect = stravon::Dialect;
 namespace fixture = corvalt::fixture;
 namespace schema = corvalt::schema;
@@ -42,7 +42,8 @@ protected:
     void expectSameAsProbes(const CatalogueSnapshot& snapshot, const QStringList& objects,
                             const std::vector<std::pair<QString, QString>>& columns, const char* when) {
         for (const QString& name : objects)
-            EXPECT_EQ(snapshot.ObjectExists(name), Dialect::ObjectExists(*conn_, name)) << when << ": " << name.toStdString();
+            EXPECT_EQ(snapshot.ObjectExists(name), Dialect::ObjectExists(*conn_, name))
+                << when << ": " << name.toStdString();
         for (const auto& [table, column] : columns)
             EXPECT_EQ(snapshot.ColumnExists(table, column), Dialect::ColumnExists(*conn_, table, column))
                 << when << ": " << table.toStdString() << "." << column.toStdString();
@@ -62,7 +63,8 @@ TEST_F(CatalogueTest, AnswersOnTheSchemaEqualTheProbes) {
             EXPECT_TRUE(snapshot.UserTableExists(name)) << name.toStdString();
             // Every column of the model is known; a few of each table, in other spellings
             // too, against the probe (a probe per column would take long on a server).
-            for (const schema::Column& c : t.columns) EXPECT_TRUE(snapshot.ColumnExists(name, c.name)) << c.name.toStdString();
+            for (const schema::Column& c : t.columns)
+                EXPECT_TRUE(snapshot.ColumnExists(name, c.name)) << c.name.toStdString();
             for (size_t i = 0; i < t.columns.size() && i < 3; ++i) {
                 columns.emplace_back(name, t.columns[i].name);
                 columns.emplace_back(name.toLower(), t.columns[i].name.toUpper());
@@ -80,32 +82,43 @@ TEST_F(CatalogueTest, AnswersOnTheSchemaEqualTheProbes) {
     expectSameAsProbes(snapshot, objects, columns, "schema");
     EXPECT_TRUE(snapshot.ObjectExists(QStringLiteral("f_rot")));  // the SQL function, on either engine
     EXPECT_FALSE(snapshot.UserTableExists(QStringLiteral("F_Rot")));
-    EXPECT_FALSE(snapshot.UserTableExists(onPostgres() ? QStringLiteral("pg_class") : QStringLiteral("sqlite_schema")));
+    EXPECT_FALSE(snapshot.UserTableExists(onPostgres() ? QStringLiteral("pg_class")
+                                                       : QStringLiteral("sqlite_schema")));
 }
 
 TEST_F(CatalogueTest, KeepsItsAnswersUntilRefreshedAfterObjectsAreCreatedAndDropped) {
-    const QStringList objects = {QStringLiteral("CatProba"),   QStringLiteral("CATPROBA"),
-                                 ownSchema() + QStringLiteral(".CatProba"), QStringLiteral("CatProbaV"),
-                                 QStringLiteral("CatProbaTmp"), QStringLiteral("T_CatProc"),
-                                 QStringLiteral("CatProbaFn"),  QStringLiteral("CatProbaIx")};
+    const QStringList objects = {QStringLiteral("CatProba"),
+                                 QStringLiteral("CATPROBA"),
+                                 ownSchema() + QStringLiteral(".CatProba"),
+                                 QStringLiteral("CatProbaV"),
+                                 QStringLiteral("CatProbaTmp"),
+                                 QStringLiteral("T_CatProc"),
+                                 QStringLiteral("CatProbaFn"),
+                                 QStringLiteral("CatProbaIx")};
     const std::vector<std::pair<QString, QString>> columns = {
-        {QStringLiteral("CatProba"), QStringLiteral("Marca")},     {QStringLiteral("CatProba"), QStringLiteral("suma")},
-        {QStringLiteral("CatProba"), QStringLiteral("Adaugata")},  {QStringLiteral("CatProbaV"), QStringLiteral("Marca")},
-        {QStringLiteral("CatProbaV"), QStringLiteral("Suma")},     {QStringLiteral("CatProbaTmp"), QStringLiteral("X")},
+        {QStringLiteral("CatProba"), QStringLiteral("Marca")},
+        {QStringLiteral("CatProba"), QStringLiteral("suma")},
+        {QStringLiteral("CatProba"), QStringLiteral("Adaugata")},
+        {QStringLiteral("CatProbaV"), QStringLiteral("Marca")},
+        {QStringLiteral("CatProbaV"), QStringLiteral("Suma")},
+        {QStringLiteral("CatProbaTmp"), QStringLiteral("X")},
         {QStringLiteral("pCorvalt"), QStringLiteral("CatNoua")},
     };
     CatalogueSnapshot snapshot(*conn_);
     expectSameAsProbes(snapshot, objects, columns, "before");
     for (const QString& name : objects) EXPECT_FALSE(snapshot.ObjectExists(name)) << name.toStdString();
 
-    fixture::Exec(*conn_, QStringLiteral("CREATE TABLE CatProba (Marca INTEGER NOT NULL, Suma NUMERIC(18,4))"));
+    fixture::Exec(*conn_,
+                  QStringLiteral("CREATE TABLE CatProba (Marca INTEGER NOT NULL, Suma NUMERIC(18,4))"));
     fixture::Exec(*conn_, QStringLiteral("CREATE VIEW CatProbaV AS SELECT Marca, Suma FROM CatProba"));
     fixture::Exec(*conn_, QStringLiteral("CREATE TEMP TABLE CatProbaTmp (X INTEGER)"));
-    fixture::Exec(*conn_, QStringLiteral("CREATE INDEX CatProbaIx ON CatProba (Marca)"));  // no object of its own
+    fixture::Exec(*conn_,
+                  QStringLiteral("CREATE INDEX CatProbaIx ON CatProba (Marca)"));  // no object of its own
     fixture::Exec(*conn_, QStringLiteral("ALTER TABLE CatProba ADD COLUMN Adaugata INTEGER"));
     fixture::Exec(*conn_, QStringLiteral("ALTER TABLE pCorvalt ADD COLUMN CatNoua INTEGER"));
     if (onPostgres())
-        fixture::Exec(*conn_, QStringLiteral("CREATE FUNCTION CatProbaFn() RETURNS INTEGER LANGUAGE sql AS 'SELECT 1'"));
+        fixture::Exec(*conn_, QStringLiteral(
+                                  "CREATE FUNCTION CatProbaFn() RETURNS INTEGER LANGUAGE sql AS 'SELECT 1'"));
     stravon::RoutineRegistry::instance().AddProcedure(
         QStringLiteral("T_CatProc"), [](stravon::DBConnection&, stravon::RoutineArgs&) { return nullptr; });
 
@@ -153,8 +166,13 @@ TEST_F(CatalogueTest, ATempTableShadowsATableOfTheSameName) {
 }
 
 TEST_F(CatalogueTest, CommonColumnsInTheOrderAndSpellingOfTheFirstTable) {
-    fixture::Exec(*conn_, QStringLiteral("CREATE TABLE CatUnu (Marca INTEGER, Nume VARCHAR(10), Suma NUMERIC(18,4), Luna INTEGER)"));
-    fixture::Exec(*conn_, QStringLiteral("CREATE TABLE CatDoi (LUNA INTEGER, Alta INTEGER, marca INTEGER, Suma INTEGER)"));
+    fixture::Exec(
+        *conn_,
+        QStringLiteral(
+            "CREATE TABLE CatUnu (Marca INTEGER, Nume VARCHAR(10), Suma NUMERIC(18,4), Luna INTEGER)"));
+    fixture::Exec(
+        *conn_,
+        QStringLiteral("CREATE TABLE CatDoi (LUNA INTEGER, Alta INTEGER, marca INTEGER, Suma INTEGER)"));
     CatalogueSnapshot snapshot(*conn_);
     struct Case {
         const char* first;
@@ -179,11 +197,14 @@ TEST_F(CatalogueTest, CommonColumnsInTheOrderAndSpellingOfTheFirstTable) {
     }
     // A month table and its archive twin have the same shape, in the schema's spelling.
     const QStringList all = snapshot.CommonColumns(QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt"));
-    EXPECT_EQ(snapshot.CommonColumns(QStringLiteral("pCorvalt"), QStringLiteral("pArhCorvalt")).join(QLatin1Char(',')).toStdString(),
+    EXPECT_EQ(snapshot.CommonColumns(QStringLiteral("pCorvalt"), QStringLiteral("pArhCorvalt"))
+                  .join(QLatin1Char(','))
+                  .toStdString(),
               all.join(QLatin1Char(',')).toStdString());
-    for (const schema::Table& t : schema::AllTables())
-        if (t.name == QLatin1String("pCorvalt"))
-            for (const schema::Column& c : t.columns) EXPECT_TRUE(all.contains(c.name)) << c.name.toStdString();
+    for (const schema::Table& t : schema::AllTables()) {
+        if (t.name != QLatin1String("pCorvalt")) continue;
+        for (const schema::Column& c : t.columns) EXPECT_TRUE(all.contains(c.name)) << c.name.toStdString();
+    }
 }
 
 TEST_F(CatalogueTest, OneSnapshotPerSessionSharedByItsCallers) {
@@ -219,7 +240,8 @@ TEST_F(CatalogueTest, AViewOverADroppedTableStillExistsWithoutColumns) {
     fixture::Exec(*conn_, QStringLiteral("CREATE VIEW CatRupt AS SELECT A FROM CatBaza"));
     fixture::Exec(*conn_, QStringLiteral("DROP TABLE CatBaza"));
     CatalogueSnapshot snapshot(*conn_);
-    EXPECT_EQ(snapshot.ObjectExists(QStringLiteral("CatRupt")), Dialect::ObjectExists(*conn_, QStringLiteral("CatRupt")));
+    EXPECT_EQ(snapshot.ObjectExists(QStringLiteral("CatRupt")),
+              Dialect::ObjectExists(*conn_, QStringLiteral("CatRupt")));
     EXPECT_TRUE(snapshot.ObjectExists(QStringLiteral("CatRupt")));
     EXPECT_FALSE(snapshot.ColumnExists(QStringLiteral("CatRupt"), QStringLiteral("A")));
     EXPECT_TRUE(snapshot.ColumnExists(QStringLiteral("pCorvalt"), QStringLiteral("Marca")));
@@ -227,7 +249,8 @@ TEST_F(CatalogueTest, AViewOverADroppedTableStillExistsWithoutColumns) {
 
 TEST_F(CatalogueTest, ThePreparedDatabaseHasTheSqlFunctions) {
     // The schema's preparation creates them on PostgreSQL; SQLite has them from the open.
-    const Value r = conn_->Execute(QStringLiteral("SELECT F_Rot(2.5, 0, 1) AS r"))->Fields()->Item("r")->Value();
+    const Value r =
+        conn_->Execute(QStringLiteral("SELECT F_Rot(2.5, 0, 1) AS r"))->Fields()->Item("r")->Value();
     EXPECT_EQ(r.toCurrency(), corvalt::Currency::fromInt(3));
     EXPECT_EQ(schema::PrepareDatabase(*conn_), schema::LatestVersion());  // again: nothing to do
 }
