@@ -5,6 +5,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/SqlFunctions.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "schema/StepsSetup.h"
@@ -363,6 +364,7 @@ void RegisterSpellings() {
 
 UpgradeResult PrepareDatabase(stravon::DBConnection& conn) {
     RegisterSpellings();
+    stravon::CreateSqlFunctions(conn);
     return Upgrade(conn);
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/SqlFunctions.h"
 #include "data/provider/EngineSupport.h"
 
 namespace stravon::engine {
@@ -891,6 +892,7 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, &upperFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, &lowerFunction, nullptr, nullptr, nullptr);
+    RegisterSqlFunctions(db);
     // The first read of the file: a file that is not a database fails here.
     engine->runSimple("PRAGMA journal_mode=WAL");
     engine->runSimple("PRAGMA foreign_keys=ON");
