@@ -52,10 +52,9 @@ PluginLoader::PluginLoader(const QString& folder) : folder_(folder) {
     }
 }
 
-PluginLoader::~PluginLoader() {
-    // The libraries stay loaded: objects they created may outlive the loader.
-    for (auto& [path, opened] : opened_) opened->loader.release();
-}
+// The libraries stay loaded (a QPluginLoader that ends does not unload its
+// library): objects they created may outlive the loader.
+PluginLoader::~PluginLoader() = default;
 
 PluginLoader& PluginLoader::program() {
     static PluginLoader loader(QStringLiteral(CORVALT_PLUGIN_DIR));

@@ -78,7 +78,8 @@ public:
     virtual void CalcOreNoapte() = 0;
 };
 
-// The payroll-run window frmC_ProgBar.
+// The payroll-run window frmC_ProgBar. It has no employee number box: a control
+// that looks for DBtx_Marca there (hostWindow<IDaSalHost>) gets PluginError 438.
 class CORVALT_PLUGIN_API IProgBarHost {
 public:
     virtual ~IProgBarHost();

@@ -30,7 +30,8 @@ bool isLoaded(const QString& path) {
 
 QStringList candidateFiles() {
     return {installedFile(QStringLiteral("TestPlugin")), installedFile(QStringLiteral("MarkPlugin")),
-            installedFile(QStringLiteral("OldAbiPlugin")), QFileInfo(kStray).canonicalFilePath(),
+            installedFile(QStringLiteral("OldAbiPlugin")), installedFile(QStringLiteral("UnboundPlugin")),
+            QFileInfo(kStray).canonicalFilePath(),
             QDir::current().absoluteFilePath(QStringLiteral("StrayPlugin.so"))};
 }
 
@@ -92,6 +93,8 @@ TEST_F(LoaderTest, AcceptsOnlyInstalledPluginsForTheClassesTheyDeclare) {
          429},
         {"another contract version", QStringLiteral("OldAbiPlugin.ListPart"), PluginKind::List, 430},
         {"another contract version, other case", QStringLiteral("oldabiplugin.LISTPART"), PluginKind::List, 430},
+        {"a library that needs a symbol nobody defines", QStringLiteral("UnboundPlugin.ListPart"), PluginKind::List,
+         48},
         // Then what loads.
         {"an installed list class", QStringLiteral("TestPlugin.ListPart"), PluginKind::List, 0},
         {"the same in other letter case", QStringLiteral("testplugin.LISTPART"), PluginKind::List, 0},
@@ -139,7 +142,7 @@ TEST_F(LoaderTest, FindsTheInstalledLibrariesOnly) {
     QStringList names = loader.installed();
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("MarkPlugin"), QStringLiteral("OldAbiPlugin"),
-                                  QStringLiteral("TestPlugin")}));
+                                  QStringLiteral("TestPlugin"), QStringLiteral("UnboundPlugin")}));
 }
 
 TEST_F(LoaderTest, IgnoresLinksAndNamesThatAreNoIdentifiers) {
