@@ -2,11 +2,18 @@
 // kinds of host that create plug-in objects, the plug-in library's factory and
 // the exception a plug-in raises to its host.
 //
-// A plug-in is a shared library that carries its declarations (contract version
-// and the classes it offers, each for one kind of host) as metadata that the
-// program reads from the file without running any of the library's code, and
-// exports one factory. The program accepts only libraries installed in its
-// plug-in folder (shell/PluginLoader.h).
+// A plug-in is a shared library "<Library>.so" that carries its declarations as
+// metadata, which the program reads from the file without running any of the
+// library's code, and exports one factory: a QObject implementing IPluginFactory,
+// declared with
+//     Q_PLUGIN_METADATA(IID CORVALT_PLUGIN_FACTORY_IID FILE "<Library>.json")
+//     Q_INTERFACES(corvalt::plugins::IPluginFactory)
+// where the JSON file holds the contract version and the classes offered, each
+// for one kind of host (kindName):
+//     { "abi": 1, "classes": [ { "name": "ParticDaSal", "kind": "salarydata" } ] }
+// The program accepts only libraries installed in its plug-in folder
+// (shell/PluginLoader.h). A plug-in library builds with hidden symbols, so that
+// what two libraries compile alike (the rule frame, its context) stays apart.
 #pragma once
 
 #include <QObject>
