@@ -1,0 +1,188 @@
+// The loader: which identifiers it accepts, and that a refusal leaves nothing
+// loaded and nothing run.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "shell/PluginLoader.h"
+
+using namespace corvalt::plugins;
+
+namespace {
+
+const QString kFolder = QStringLiteral(CORVALT_TEST_PLUGIN_DIR);
+const QString kStray = QStringLiteral(CORVALT_STRAY_PLUGIN);
+
+QString installedFile(const QString& library) {
+    return QFileInfo(kFolder + QLatin1Char('/') + library + QStringLiteral(".so")).canonicalFilePath();
+}
+
+// Whether the file is mapped into this process.
+bool isLoaded(const QString& path) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return QString::fromUtf8(maps.readAll()).contains(path);
+}
+
+QStringList candidateFiles() {
+    return {installedFile(QStringLiteral("TestPlugin")), installedFile(QStringLiteral("MarkPlugin")),
+            installedFile(QStringLiteral("OldAbiPlugin")), installedFile(QStringLiteral("UnboundPlugin")),
+            QFileInfo(kStray).canonicalFilePath(),
+            QDir::current().absoluteFilePath(QStringLiteral("StrayPlugin.so"))};
+}
+
+struct LoaderCase {
+    const char* what;
+    QString identifier;
+    PluginKind kind;
+    int number;  // 0: loads
+};
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(markDir_.isValid());
+        markFile_ = markDir_.filePath(QStringLiteral("mark"));
+        qputenv("CORVALT_TEST_PLUGIN_MARK", markFile_.toUtf8());
+        // A copy of the stray library in the working folder, where a search could find it.
+        workCopy_ = QDir::current().absoluteFilePath(QStringLiteral("StrayPlugin.so"));
+        QFile::remove(workCopy_);
+        ASSERT_TRUE(QFile::copy(kStray, workCopy_));
+    }
+    void TearDown() override {
+        QFile::remove(workCopy_);
+        qunsetenv("CORVALT_TEST_PLUGIN_MARK");
+    }
+
+    QTemporaryDir markDir_;
+    QString markFile_;
+    QString workCopy_;
+};
+
+TEST_F(LoaderTest, AcceptsOnlyInstalledPluginsForTheClassesTheyDeclare) {
+    const QString absoluteFile = installedFile(QStringLiteral("TestPlugin"));
+    const std::vector<LoaderCase> cases = {
+        // Refusals first, while no library is loaded yet.
+        {"a relative path", QStringLiteral("../x.ListPart"), PluginKind::List, 429},
+        {"a relative path to an installed library", QStringLiteral("../TestPlugin.ListPart"), PluginKind::List, 429},
+        {"an absolute file name", absoluteFile + QStringLiteral(".ListPart"), PluginKind::List, 429},
+        {"an absolute path without suffix", kFolder + QStringLiteral("/TestPlugin.ListPart"), PluginKind::List, 429},
+        {"a dash", QStringLiteral("Test-Plugin.ListPart"), PluginKind::List, 429},
+        {"a blank inside", QStringLiteral("TestPlugin.List Part"), PluginKind::List, 429},
+        {"a trailing blank", QStringLiteral("TestPlugin.ListPart "), PluginKind::List, 429},
+        {"a statement after it", QStringLiteral("TestPlugin.ListPart;DROP TABLE resParam"), PluginKind::List, 429},
+        {"three parts", QStringLiteral("TestPlugin.ListPart.x"), PluginKind::List, 429},
+        {"no class", QStringLiteral("TestPlugin"), PluginKind::List, 429},
+        {"no library", QStringLiteral(".ListPart"), PluginKind::List, 429},
+        {"empty", QString(), PluginKind::List, 429},
+        {"a letter outside a-z", QStringLiteral("TestPlug\u00een.ListPart"), PluginKind::List, 429},
+        {"a library only on the search path and in the working folder", QStringLiteral("StrayPlugin.ListPart"),
+         PluginKind::List, 429},
+        {"a program library", QStringLiteral("corvalt_shell.ListPart"), PluginKind::List, 429},
+        {"a class declared for another kind", QStringLiteral("TestPlugin.ParticDaSal"), PluginKind::List, 429},
+        {"a list class asked by a salary-data host", QStringLiteral("TestPlugin.ListPart"), PluginKind::SalaryData,
+         429},
+        {"a payroll class asked by the timesheet", QStringLiteral("TestPlugin.ParticCalcBrut"),
+         PluginKind::Timesheet, 429},
+        {"a class not declared", QStringLiteral("TestPlugin.Nothing"), PluginKind::List, 429},
+        {"a marking library, class for another kind", QStringLiteral("MarkPlugin.ParticDaSal"), PluginKind::List,
+         429},
+        {"another contract version", QStringLiteral("OldAbiPlugin.ListPart"), PluginKind::List, 430},
+        {"another contract version, other case", QStringLiteral("oldabiplugin.LISTPART"), PluginKind::List, 430},
+        {"a library that needs a symbol nobody defines", QStringLiteral("UnboundPlugin.ListPart"), PluginKind::List,
+         48},
+        // Then what loads.
+        {"an installed list class", QStringLiteral("TestPlugin.ListPart"), PluginKind::List, 0},
+        {"the same in other letter case", QStringLiteral("testplugin.LISTPART"), PluginKind::List, 0},
+        {"the salary-data class", QStringLiteral("TESTPLUGIN.ParticDaSal"), PluginKind::SalaryData, 0},
+        {"the timesheet class", QStringLiteral("TestPlugin.ParticPont"), PluginKind::Timesheet, 0},
+        {"the payroll-run class", QStringLiteral("TestPlugin.ParticCalcBrut"), PluginKind::PayrollRun, 0},
+        // A refusal once the library is loaded leaves it as it was.
+        {"a loaded library, class for another kind", QStringLiteral("TestPlugin.ParticPont"), PluginKind::List, 429},
+    };
+
+    PluginLoader loader(kFolder);
+    QWidget host;
+    for (const LoaderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList loadedBefore;
+        for (const QString& f : candidateFiles())
+            if (isLoaded(f)) loadedBefore << f;
+        if (c.number == 0) {
+            IPluginObject* object = loader.create(c.identifier, c.kind, &host, QStringLiteral("xPartic"));
+            ASSERT_NE(object, nullptr);
+            ASSERT_NE(object->widget(), nullptr);
+            EXPECT_EQ(object->widget()->parentWidget(), &host);
+            EXPECT_EQ(object->widget()->objectName(), QStringLiteral("xPartic"));
+            EXPECT_TRUE(isLoaded(installedFile(QStringLiteral("TestPlugin"))));
+            delete object->widget();
+            continue;
+        }
+        try {
+            loader.create(c.identifier, c.kind, &host);
+            ADD_FAILURE() << "accepted";
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), c.number) << e.description().toStdString();
+            EXPECT_FALSE(e.description().isEmpty());
+        }
+        for (const QString& f : candidateFiles())
+            EXPECT_EQ(isLoaded(f), loadedBefore.contains(f)) << f.toStdString();
+        EXPECT_TRUE(host.findChildren<QWidget*>().isEmpty());
+    }
+    // No library that was refused ran any of its code.
+    EXPECT_FALSE(QFile::exists(markFile_));
+}
+
+TEST_F(LoaderTest, FindsTheInstalledLibrariesOnly) {
+    PluginLoader loader(kFolder);
+    QStringList names = loader.installed();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("MarkPlugin"), QStringLiteral("OldAbiPlugin"),
+                                  QStringLiteral("TestPlugin"), QStringLiteral("UnboundPlugin")}));
+}
+
+TEST_F(LoaderTest, IgnoresLinksAndNamesThatAreNoIdentifiers) {
+    // A plug-in folder holding a link to an installed library, a library whose file
+    // name is no identifier, and two files that differ only in letter case.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString real = installedFile(QStringLiteral("TestPlugin"));
+    ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("LinkPlugin.so"))));
+    ASSERT_TRUE(QFile::copy(real, dir.filePath(QStringLiteral("Odd-Name.so"))));
+    ASSERT_TRUE(QFile::copy(real, dir.filePath(QStringLiteral("Twin.so"))));
+    ASSERT_TRUE(QFile::copy(real, dir.filePath(QStringLiteral("twin.so"))));
+    PluginLoader loader(dir.path());
+    QStringList names = loader.installed();
+    EXPECT_FALSE(names.contains(QStringLiteral("LinkPlugin")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Odd-Name")));
+    QWidget host;
+    for (const char* id : {"LinkPlugin.ListPart", "Twin.ListPart", "twin.ListPart"}) {
+        SCOPED_TRACE(id);
+        try {
+            loader.create(QString::fromLatin1(id), PluginKind::List, &host);
+            ADD_FAILURE() << "accepted";
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), 429);
+        }
+    }
+}
+
+TEST_F(LoaderTest, AFactoryThatRefusesReachesTheHostAsItsError) {
+    // MarkPlugin declares ListPart but creates nothing: its own error comes through.
+    PluginLoader loader(kFolder);
+    QWidget host;
+    try {
+        loader.create(QStringLiteral("MarkPlugin.ListPart"), PluginKind::List, &host);
+        ADD_FAILURE() << "accepted";
+    } catch (const PluginError& e) {
+        EXPECT_EQ(e.number(), 429);
+        EXPECT_EQ(e.source(), QStringLiteral("MarkPlugin"));
+    }
+    EXPECT_FALSE(isLoaded(installedFile(QStringLiteral("MarkPlugin"))));
+}
+
+}  // namespace

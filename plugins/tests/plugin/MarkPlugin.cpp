@@ -1,0 +1,13 @@
+#include "plugins/tests/plugin/MarkPlugin.h"
+
+class MarkPluginFactory : public QObject, public MarkFactoryBase {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID CORVALT_PLUGIN_FACTORY_IID FILE "MarkPlugin.json")
+    Q_INTERFACES(corvalt::plugins::IPluginFactory)
+public:
+    MarkPluginFactory();
+};
+
+CORVALT_MARK_PLUGIN(MarkPluginFactory, "MarkPlugin", 1)
+
+#include "MarkPlugin.moc"

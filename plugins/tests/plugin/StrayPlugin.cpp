@@ -1,0 +1,13 @@
+#include "plugins/tests/plugin/MarkPlugin.h"
+
+class StrayPluginFactory : public QObject, public MarkFactoryBase {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID CORVALT_PLUGIN_FACTORY_IID FILE "MarkPlugin.json")
+    Q_INTERFACES(corvalt::plugins::IPluginFactory)
+public:
+    StrayPluginFactory();
+};
+
+CORVALT_MARK_PLUGIN(StrayPluginFactory, "StrayPlugin", 1)
+
+#include "StrayPlugin.moc"
