@@ -252,7 +252,7 @@ TEST_F(CatalogueTest, ThePreparedDatabaseHasTheSqlFunctions) {
     const Value r =
         conn_->Execute(QStringLiteral("SELECT F_Rot(2.5, 0, 1) AS r"))->Fields()->Item("r")->Value();
     EXPECT_EQ(r.toCurrency(), corvalt::Currency::fromInt(3));
-    EXPECT_EQ(schema::PrepareDatabase(*conn_), schema::LatestVersion());  // again: nothing to do
+    EXPECT_TRUE(schema::PrepareDatabase(*conn_).applied.isEmpty());  // again: nothing to do
 }
 
 }  // namespace
