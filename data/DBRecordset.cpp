@@ -135,6 +135,12 @@ Value catalogueDefault(const QString& sql, int32_t adoType) {
     return isDateType(adoType) ? Value(sql.trimmed()) : Value();
 }
 
+// True for a catalogue default that catalogueDefault leaves to the engine.
+bool isDefaultExpression(const QString& sql) {
+    const QString text = withoutEnclosingParentheses(sql);
+    return !text.isEmpty() && text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0;
+}
+
 [[noreturn]] void raiseOutOfRange() {
     throw corvalt::Error(9, QStringLiteral("Stravon"), QStringLiteral("Subscript out of range"));
 }
@@ -250,6 +256,7 @@ void DBRecordset::LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor) {
     cursor_ = std::move(cursor);
     fetchComplete_ = false;
     keyDiscovery_ = 0;
+    engineDefaultColumns_.clear();
     const int32_t providerType = activeConnection_ ? activeConnection_->ProviderType() : UnknownProvider;
 
     for (const engine::ColumnInfo& col : cursor_->columns()) {
@@ -274,11 +281,13 @@ void DBRecordset::LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor) {
         if (size < INT16_MIN || size > INT16_MAX) size = 255;
         if (precision < INT16_MIN || precision > INT16_MAX) precision = 0;
 
+        const Value defaultValue = catalogueDefault(col.defaultText, col.adoType);
         auto field = fields_->AddField(
             col.name, baseName, col.baseTable, QString(), col.adoType, int16_t(size), int16_t(precision),
-            col.nullable, catalogueDefault(col.defaultText, col.adoType), false, false, true, DBFieldMapRegular,
-            QString(), QString(),
+            col.nullable, defaultValue, false, false, true, DBFieldMapRegular, QString(), QString(),
             QString(), QString(), QString(), DBFieldStyleRegular, QString(), QString());
+        if (defaultValue.isEmpty() && isDefaultExpression(col.defaultText))
+            engineDefaultColumns_.push_back(field->index32());
         if (providerType != UnknownProvider) {
             field->setAutoincrement(col.autoIncrement);
             if (col.autoIncrement) {

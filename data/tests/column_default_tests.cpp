@@ -64,7 +64,7 @@ TEST_F(ColumnDefaultTest, ANewRecordStoresTheDefaultsValues) {
         EXPECT_EQ(table(QStringLiteral("SELECT Retea, Cod, Nr, Suma, Flag, Zi, Nota FROM dflt")),
                   ",A'B,-1,12.5,0,2024-01-31,");
         EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM dflt WHERE Retea = '' AND Cand IS NOT NULL")), "1");
-        if (!batch) EXPECT_EQ(table(QStringLiteral("SELECT Mic FROM dflt")), "xy");
+        EXPECT_EQ(table(QStringLiteral("SELECT Mic FROM dflt")), "xy");
     }
 }
 
