@@ -163,16 +163,31 @@ TEST_F(StatementTest, TheQueryFormGivesARecordsetOverItsRows) {
     EXPECT_EQ(second->Fields()->Item("Nume")->Value(), Value("Ang'ajat 19"));
 }
 
-// The same marker takes a number on one run and a text on the next.
-TEST_F(StatementTest, AValueOfAnotherKindOnALaterRun) {
-    DBStatement s(conn, QStringLiteral("SELECT ? AS v"));
-    const Value values[] = {Value::null(), Value(5), Value("abc"), Value(Currency::parse(QStringLiteral("2.5"))),
-                            Value(5)};
-    for (const Value& v : values) {
-        auto rs = s.Query({v});
+// The same marker takes values of other kinds on later runs, each read as its literal
+// would be: an integer, then a decimal where the engine first saw an integer, a number
+// and then a text for a text column.
+TEST_F(StatementTest, ValuesOfOtherKindsOnLaterRuns) {
+    DBStatement sum(conn, QStringLiteral("SELECT ? + 1 AS v"));
+    const struct {
+        Value value;
+        const char* expected;
+    } sums[] = {{Value(2), "3"},
+                {Value(Currency::parse(QStringLiteral("2.5"))), "3.5"},
+                {Value(2), "3"},
+                {Value(0.25), "1.25"},
+                {Value::null(), ""}};
+    for (const auto& c : sums) {
+        auto rs = sum.Query({c.value});
         ASSERT_TRUE(rs);
-        EXPECT_EQ(rs->Fields()->Item("v")->Value().toInvariantString(), v.toInvariantString());
+        EXPECT_EQ(rs->Fields()->Item("v")->Value().toInvariantString().toStdString(), c.expected)
+            << c.value.toInvariantString().toStdString();
     }
+    DBStatement insert(conn, QStringLiteral("INSERT INTO bound_rows (Id, Nume) VALUES (?, ?)"));
+    const Value names[] = {Value(5), Value("abc"), Value::null(), Value(Currency::parse(QStringLiteral("-1.5"))),
+                           Value(corvalt::Date::fromYmd(2024, 3, 1))};
+    int id = 0;
+    for (const Value& name : names) EXPECT_EQ(insert.Execute({Value(++id), name}), 1);
+    EXPECT_EQ(table(QStringLiteral("SELECT Nume FROM bound_rows ORDER BY Id")), "5;abc;;-1.5;2024-03-01");
 }
 
 TEST_F(StatementTest, BindingAndRunningErrors) {
