@@ -390,6 +390,7 @@ public:
         const QByteArray q = quoteName(name);
         run(("ROLLBACK TO SAVEPOINT " + q).constData());
         run(("RELEASE SAVEPOINT " + q).constData());
+        if (reapplyTimeout_) applyTimeout();  // a timeout set inside the savepoint was undone too
     }
 
     std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
