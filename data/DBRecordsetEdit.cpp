@@ -70,7 +70,7 @@ void DBRecordset::AddNew(int32_t offset) {
         ++heldRecCount_;
     } else {
         while (offset >= heldRecCount_ && cursor_ && !fetchComplete_) FetchMore(false);
-        if (offset < 0 || offset >= heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::AddNes"));
+        if (offset < 0 || offset >= heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::AddNew"));
         matrix_.insert(matrix_.begin() + ptrdiff_t(size_t(offset) * stride), stride, Value());
         writeNewRecord(size_t(offset));
         ++heldRecCount_;
