@@ -196,6 +196,18 @@ QString testConnectionString() {
     return onPostgres() ? newPostgresDatabase() : newSqliteDatabase();
 }
 
+QString serverPasswordOr(const QString& madeUp) {
+    if (!onPostgres()) return madeUp;
+    const QByteArray info = serverConninfo().toUtf8();
+    PGconn* conn = PQconnectdb(info.constData());
+    QString password;
+    if (PQstatus(conn) == CONNECTION_OK && PQconnectionUsedPassword(conn)) {
+        if (const char* used = PQpass(conn)) password = QString::fromUtf8(used);
+    }
+    PQfinish(conn);
+    return password.isEmpty() ? madeUp : password;
+}
+
 std::unique_ptr<stravon::engine::Engine> openTestEngine() {
     const QString cs = testConnectionString();
     const QString prefix = QStringLiteral("Data Source=");

@@ -29,6 +29,12 @@ QString testConnectionString();
 QString testConnectionStringFromTemplate(const QString& key,
                                          const std::function<void(const QString&)>& build);
 
+// The password the test server takes for the test account: the one libpq used to
+// connect (from CORVALT_TEST_PG, PGPASSWORD or the password file), or `madeUp` on
+// SQLite and where the server asked for none. A test that types or writes a password
+// then connects whatever the server's authentication method.
+QString serverPasswordOr(const QString& madeUp);
+
 // An engine session on a new empty database (see testConnectionString).
 std::unique_ptr<stravon::engine::Engine> openTestEngine();
 

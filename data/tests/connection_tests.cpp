@@ -12,7 +12,6 @@
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
 #include "data/testing/TestDatabase.h"
-#include "data/tests/ServerPassword.h"
 
 using namespace stravon;
 using corvalt::Value;

@@ -24,7 +24,6 @@
 #include "data/socket/SocketClient.h"
 #include "data/socket/SocketKeys.h"
 #include "data/testing/TestDatabase.h"
-#include "data/tests/ServerPassword.h"
 #include "platform/value/Error.h"
 
 using namespace stravon;
