@@ -109,8 +109,8 @@ qsizetype quotedEnd(const QString& text, qsizetype from) {
     return text.size();
 }
 
-// Where an unquoted value that starts at `from` ends. `stops` are the characters
-// that end it; trailing blanks are not part of it.
+// Where an unquoted value that starts at `from` ends: at a ";", and at a blank or
+// at "&" / "#" when asked; trailing blanks are not part of it.
 qsizetype plainEnd(const QString& text, qsizetype from, bool atBlank, bool atAmpersand) {
     qsizetype i = from;
     while (i < text.size()) {
@@ -127,8 +127,9 @@ qsizetype plainEnd(const QString& text, qsizetype from, bool atBlank, bool atAmp
 QString MaskSecrets(const QString& text, const QString& mask) {
     // A password key: any word ending in "password" ("Password", "Database Password")
     // or "pwd", in any case, followed by "=".
-    static const QRegularExpression key(QStringLiteral(R"((?<![A-Za-z0-9_])(?:[A-Za-z_]*password|pwd)\s*=\s*)"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression key(
+        QStringLiteral(R"((?<![A-Za-z0-9_])(?:[A-Za-z_]*password|pwd)\s*=\s*)"),
+        QRegularExpression::CaseInsensitiveOption);
     // The user-info password of a URI: scheme://user:secret@host
     static const QRegularExpression userInfo(
         QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://[^:/@\s;]*:([^\s;]*)@)"));

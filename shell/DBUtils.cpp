@@ -36,7 +36,8 @@ void refuseUnstorable(const QString& text, const QString& field) {
     if (at < 0) return;
     const QString code =
         QStringLiteral("U+") + QString::number(text.at(at).unicode(), 16).toUpper().rightJustified(4, u'0');
-    const QString what = field.isEmpty() ? QStringLiteral("Textul") : QStringLiteral("Campul \"%1\"").arg(field);
+    const QString what =
+        field.isEmpty() ? QStringLiteral("Textul") : QStringLiteral("Campul \"%1\"").arg(field);
     throw corvalt::Error(5, QStringLiteral("DBUtils::QuoteSql"),
                          what + QStringLiteral(" contine un caracter care nu poate fi salvat (") + code +
                              QStringLiteral(", pozitia ") + QString::number(at + 1) + QLatin1Char(')'));

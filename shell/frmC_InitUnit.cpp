@@ -18,7 +18,8 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_InitUnit"));
     setWindowTitle(QStringLiteral("Initializare unitate"));
     auto* form = new QFormLayout(this);
-    auto* lb = new QLabel(QStringLiteral("Unitatea %1 - %2").arg(QString::number(CCod_Unit), HostUnitName), this);
+    auto* lb =
+        new QLabel(QStringLiteral("Unitatea %1 - %2").arg(QString::number(CCod_Unit), HostUnitName), this);
     lb->setObjectName(QStringLiteral("lb_Unitate"));
     form->addRow(lb);
     DBtx_DenUnit_ = new QLineEdit(HostUnitName, this);
@@ -61,9 +62,10 @@ bool frmC_InitUnit::CreateUnit() {
             QStringLiteral("INSERT INTO CFGCorvalt (CodNod, AnDeLucru, LunaDeLucru, Curent, AnStart, "
                            "LunaStart, CodFiscal, DenUnit) VALUES (%1, %2, %3, 1, %2, %3, %4, '%5')")
                 .arg(QString::number(CCod_Unit), QString::number(year), QString::number(month),
-                     fiscal.isEmpty() ? QStringLiteral("NULL")
-                                      : QLatin1Char('\'') + DBUtils::QuoteSql(fiscal, QStringLiteral("Cod fiscal")) +
-                                            QLatin1Char('\''),
+                     fiscal.isEmpty()
+                         ? QStringLiteral("NULL")
+                         : QLatin1Char('\'') + DBUtils::QuoteSql(fiscal, QStringLiteral("Cod fiscal")) +
+                               QLatin1Char('\''),
                      DBUtils::QuoteSql(name, QStringLiteral("Denumire"))));
     } catch (const corvalt::Error& e) {
         corvalt::host::GlobalLogger().logError(QStringLiteral("frmC_InitUnit::CreateUnit"),

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/grid/CellEditor.h"
 #include "controls/bound/IgnoredError.h"
+#include "controls/grid/CellEditor.h"
 #include "controls/grid/DBGrid.h"
 #include "controls/grid/GridMessages.h"
 #include "data/DBField.h"

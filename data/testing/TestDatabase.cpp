@@ -114,8 +114,7 @@ public:
 };
 
 // Registered before main runs the tests; GoogleTest owns it.
-const bool environmentRegistered =
-    (::testing::AddGlobalTestEnvironment(new DropDatabasesEnvironment), true);
+const bool environmentRegistered = (::testing::AddGlobalTestEnvironment(new DropDatabasesEnvironment), true);
 
 QString newPostgresDatabase() {
     static std::atomic<int> counter{0};

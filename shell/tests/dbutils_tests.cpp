@@ -38,9 +38,9 @@ TEST(DBUtilsTest, QuoteSqlRefusesWhatNoColumnCanKeep) {
         SCOPED_TRACE(c.refusal);
         for (bool like : {false, true}) {
             try {
-                const QString quoted = like ? DBUtils::LikeLiteral(c.text, c.field)
-                                            : c.field.isEmpty() ? DBUtils::QuoteSql(c.text)
-                                                                : DBUtils::QuoteSql(c.text, c.field);
+                const QString quoted = like                ? DBUtils::LikeLiteral(c.text, c.field)
+                                       : c.field.isEmpty() ? DBUtils::QuoteSql(c.text)
+                                                           : DBUtils::QuoteSql(c.text, c.field);
                 EXPECT_STREQ(c.refusal, "") << "quoted as " << quoted.toStdString();
                 EXPECT_EQ(quoted, c.text);
             } catch (const corvalt::Error& e) {
@@ -52,8 +52,8 @@ TEST(DBUtilsTest, QuoteSqlRefusesWhatNoColumnCanKeep) {
 }
 
 TEST(DBUtilsTest, LikeLiteralEscapesWildcardsAndApostrophes) {
-    const char* const cases[][2] = {
-        {"Popa", "Popa"}, {"50%", "50!%"}, {"a_b", "a!_b"}, {"a!b", "a!!b"}, {"O'H%", "O''H!%"}, {"", ""}};
+    const char* const cases[][2] = {{"Popa", "Popa"}, {"50%", "50!%"},    {"a_b", "a!_b"},
+                                    {"a!b", "a!!b"},  {"O'H%", "O''H!%"}, {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(DBUtils::LikeLiteral(QString::fromLatin1(c[0])), QLatin1String(c[1])) << c[0];
     EXPECT_EQ(DBUtils::LikeEscape(), QStringLiteral(" ESCAPE '!'"));

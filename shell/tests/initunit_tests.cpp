@@ -79,8 +79,10 @@ TEST_F(InitUnitTest, RefusesATextNoColumnCanKeepNamingTheField) {
         QStringList texts;
         answerNextBox(texts);
         EXPECT_FALSE(create(90, c.name, c.fiscal));
-        EXPECT_TRUE(texts.contains(QStringLiteral("Eroare la crearea unitatii"))) << texts.join(u'|').toStdString();
-        EXPECT_TRUE(texts.join(u'|').contains(QString::fromUtf8(c.message))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Eroare la crearea unitatii")))
+            << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.join(u'|').contains(QString::fromUtf8(c.message)))
+            << texts.join(u'|').toStdString();
         auto rs = unitRow(90);
         EXPECT_TRUE(rs && rs->Eof());
     }

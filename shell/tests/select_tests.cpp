@@ -250,8 +250,9 @@ TEST_F(SelectTest, FilterDoublesApostrophesAndF9Selects) {
 }
 
 TEST_F(SelectTest, FilterMatchesWildcardsAndBracketsLiterally) {
-    exec(QStringLiteral("INSERT INTO tNume VALUES (11, '50% spor'), (12, '500 lei'), (13, '5_0'), "
-                        "(14, 'X] ]Y'), (15, 'X]]Y'), (16, 'a!b'), (17, 'ab'), (18, 'Q]]>R'), (19, 'Q]]R')"));
+    exec(
+        QStringLiteral("INSERT INTO tNume VALUES (11, '50% spor'), (12, '500 lei'), (13, '5_0'), "
+                       "(14, 'X] ]Y'), (15, 'X]]Y'), (16, 'a!b'), (17, 'ab'), (18, 'Q]]>R'), (19, 'Q]]R')"));
     auto item = SelectList().Item(kResId);
     ASSERT_TRUE(item);
     struct Case {
@@ -262,9 +263,7 @@ TEST_F(SelectTest, FilterMatchesWildcardsAndBracketsLiterally) {
         {"50%", {"50% spor"}},  // not "500 lei"
         {"5_", {"5_0"}},        // not "50% spor", "500 lei"
         {"X] ]", {"X] ]Y"}},    // not "X]]Y"
-        {"Q]]>", {"Q]]>R"}},
-        {"a!", {"a!b"}},
-        {"%", {}},
+        {"Q]]>", {"Q]]>R"}},   {"a!", {"a!b"}}, {"%", {}},
     };
     show(item, [&](fxSelect* w) {
         for (const Case& c : cases) {

@@ -546,7 +546,8 @@ TEST_F(ComboTest, ProgramErrorsAreLoggedAndOtherExceptionsGoOn) {
     DebugLogScope log;
     // The drop-down grid fails while the combo box takes its source: the box goes on.
     FakeGrid::raise = [] {
-        throw corvalt::Error(3021, QStringLiteral("DBRecordset::Move"), QStringLiteral("Nu exista inregistrare"));
+        throw corvalt::Error(3021, QStringLiteral("DBRecordset::Move"),
+                             QStringLiteral("Nu exista inregistrare"));
     };
     EXPECT_NO_THROW(combo->setDBSource(src));
     FakeGrid::raise = nullptr;
@@ -569,7 +570,8 @@ TEST(IgnoredError, NamesTheRoutineItRanIn) {
     fernholt::ignoringErrors([] { throw corvalt::Error(13, QString(), QStringLiteral("Type mismatch")); });
     [&] { fernholt::ignoringErrors([] { throw corvalt::Error(5, QString(), QStringLiteral("x")); }); }();
     ASSERT_EQ(log.recorder->lines.size(), 2u);
-    EXPECT_EQ(log.recorder->lines[0].context, QStringLiteral("IgnoredError_NamesTheRoutineItRanIn_Test::TestBody"));
+    EXPECT_EQ(log.recorder->lines[0].context,
+              QStringLiteral("IgnoredError_NamesTheRoutineItRanIn_Test::TestBody"));
     EXPECT_EQ(log.recorder->lines[1].context, log.recorder->lines[0].context);
     EXPECT_TRUE(log.recorder->lines[0].message.endsWith(QStringLiteral("13 - Type mismatch")));
     EXPECT_THROW(fernholt::ignoringErrors([] { throw std::runtime_error("other"); }), std::runtime_error);

@@ -203,7 +203,8 @@ TEST(MaskSecrets, LoggerAndConnectionTextsShareOneMask) {
     for (const Case& c : cases) {
         const QString in = QString::fromUtf8(c.in);
         const QString masked = QString::fromUtf8(c.masked);
-        EXPECT_EQ(MaskSecrets(in), QString(masked).replace(QLatin1Char('*'), QStringLiteral("*******"))) << c.in;
+        EXPECT_EQ(MaskSecrets(in), QString(masked).replace(QLatin1Char('*'), QStringLiteral("*******")))
+            << c.in;
         EXPECT_EQ(stravon::StripPassword(in), QString(masked).remove(QLatin1Char('*'))) << c.in;
     }
 }
