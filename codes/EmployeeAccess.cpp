@@ -8,8 +8,6 @@ namespace EmployeeAccess {
 
 namespace {
 
-constexpr QChar kEscape = u'!';
-
 int32_t vacantThreshold() {
     if (!GCf_Vacant.isNumeric()) return 0;
     return GCf_Vacant.toInt32();
@@ -49,20 +47,6 @@ QString Restriction(const QString& alias, const Options& options) {
                                         : QStringLiteral(" AND ") + granted;
     }
     return sql;
-}
-
-QString LikeLiteral(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 4);
-    for (const QChar c : text) {
-        if (c == kEscape || c == u'%' || c == u'_') out += kEscape;
-        out += c;
-    }
-    return DBUtils::QuoteSql(out);
-}
-
-QString LikeEscape() {
-    return QStringLiteral(" ESCAPE '!'");
 }
 
 }  // namespace EmployeeAccess

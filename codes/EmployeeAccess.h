@@ -34,11 +34,4 @@ bool LimitsWorkPlaces();
 // the account of the host user, written as a literal with its apostrophes doubled.
 QString Restriction(const QString& alias, const Options& options = Options());
 
-// A text typed by the user as a LIKE pattern that matches it literally: the
-// wildcards and the escape character are escaped; the result goes between
-// apostrophes with the clause LikeEscape() after the pattern.
-QString LikeLiteral(const QString& text);
-// " ESCAPE '!'", understood by both engines.
-QString LikeEscape();
-
 }  // namespace EmployeeAccess

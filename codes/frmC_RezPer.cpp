@@ -14,6 +14,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "platform/value/Error.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
@@ -130,14 +131,14 @@ QString frmC_RezPer::QuerySql(const PickerViewState& view, const QString& nameTe
         sql += QStringLiteral(" AND ") +
                stravon::Dialect::LikeNoCase(
                    *DBConn, QStringLiteral("TRIM(Pn.Nume) || ' ' || TRIM(Pn.Prenume)"),
-                   QStringLiteral("'%") + EmployeeAccess::LikeLiteral(nameText) + QStringLiteral("%'")) +
-               EmployeeAccess::LikeEscape();
+                   QStringLiteral("'%") + DBUtils::LikeLiteral(nameText) + QStringLiteral("%'")) +
+               DBUtils::LikeEscape();
         if (!locMText.isEmpty())
             sql += QStringLiteral(" AND ") +
                    stravon::Dialect::LikeNoCase(
                        *DBConn, QStringLiteral("TRIM(Ps.Den_LocM)"),
-                       QLatin1Char('\'') + EmployeeAccess::LikeLiteral(locMText) + QStringLiteral("%'")) +
-                   EmployeeAccess::LikeEscape();
+                       QLatin1Char('\'') + DBUtils::LikeLiteral(locMText) + QStringLiteral("%'")) +
+                   DBUtils::LikeEscape();
     }
     return sql + QStringLiteral(" ORDER BY ") +
            (sortClause.isEmpty() ? orderClause(view.OrderIdx) : sortClause);

@@ -29,6 +29,9 @@ using stravon::DBRecordset;
 namespace DBPersistEx {
 namespace {
 
+// What the reader rewrites as "]]" before parsing a definition.
+const QString kSpacedBrackets = QStringLiteral("] ]");
+
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSource07 = QStringLiteral("DB_UTILS::DBRstCreate07");
 const QString kSourceXml = QStringLiteral("DBPersistEx::Res2Rst_");
@@ -371,7 +374,7 @@ void readField(DBField& field, const pugi::xml_node& node) {
 std::shared_ptr<DBRecordset> readXml(const QString& definition,
                                      const std::shared_ptr<DBConnection>& connection) {
     QString text = definition;
-    text.replace(QStringLiteral("] ]"), QStringLiteral("]]"));
+    text.replace(kSpacedBrackets, QStringLiteral("]]"));
     const QByteArray utf8 = text.toUtf8();
     pugi::xml_document doc;
     // Line ends are kept as written, so that statements read back unchanged.
@@ -614,9 +617,22 @@ QString WrapCData(const QString& text) {
         text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('&'));
     const bool blankEdge =
         text.size() >= 2 && (text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' ')));
-    if (!markup && !blankEdge) return text;
+    // The reader turns "] ]" into "]]" before it parses: such a text is written in
+    // sections split between the two brackets, so that it reads back as it was.
+    const bool spacedBrackets = text.contains(kSpacedBrackets);
+    if (!markup && !blankEdge && !spacedBrackets) return text;
     QString body = text;
     body.replace(kCDataClose, kCDataSplit);
+    if (spacedBrackets) {
+        QString split;
+        split.reserve(body.size() + 16);
+        for (qsizetype i = 0; i < body.size(); ++i) {
+            split += body.at(i);
+            if (body.at(i) == u']' && body.mid(i, kSpacedBrackets.size()) == kSpacedBrackets)
+                split += kCDataClose + kCDataOpen;
+        }
+        body = split;
+    }
     return kCDataOpen + body + kCDataClose;
 }
 

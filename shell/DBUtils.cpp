@@ -7,11 +7,68 @@
 
 namespace DBUtils {
 
+namespace {
+
+constexpr QChar kLikeEscape = u'!';
+
+// The first character that no column can keep as typed: a NUL, which ends the
+// statement's text for the engines, or half of a surrogate pair without its other
+// half, which would be stored as "?". -1 when there is none.
+qsizetype unstorableAt(const QString& text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull()) return i;
+        if (c.isHighSurrogate()) {
+            if (i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            return i;
+        }
+        if (c.isLowSurrogate()) return i;
+    }
+    return -1;
+}
+
+void refuseUnstorable(const QString& text, const QString& field) {
+    const qsizetype at = unstorableAt(text);
+    if (at < 0) return;
+    const QString code =
+        QStringLiteral("U+") + QString::number(text.at(at).unicode(), 16).toUpper().rightJustified(4, u'0');
+    const QString what =
+        field.isEmpty() ? QStringLiteral("Textul") : QStringLiteral("Campul \"%1\"").arg(field);
+    throw corvalt::Error(5, QStringLiteral("DBUtils::QuoteSql"),
+                         what + QStringLiteral(" contine un caracter care nu poate fi salvat (") + code +
+                             QStringLiteral(", pozitia ") + QString::number(at + 1) + QLatin1Char(')'));
+}
+
+}  // namespace
+
 QString QuoteSql(const QString& text) {
+    return QuoteSql(text, QString());
+}
+
+QString QuoteSql(const QString& text, const QString& field) {
+    refuseUnstorable(text, field);
     if (!text.contains(QLatin1Char('\''))) return text;
     QString out = text;
     out.replace(QLatin1Char('\''), QLatin1String("''"));
     return out;
+}
+
+QString LikeLiteral(const QString& text, const QString& field) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == kLikeEscape || c == u'%' || c == u'_') out += kLikeEscape;
+        out += c;
+    }
+    return QuoteSql(out, field);
+}
+
+QString LikeEscape() {
+    return QStringLiteral(" ESCAPE '!'");
 }
 
 corvalt::Value GetPropValue(const std::shared_ptr<stravon::DBProperties>& properties, const QString& name,

@@ -17,8 +17,19 @@ class IRecordsetSupport;
 
 namespace DBUtils {
 
-// Every apostrophe doubled; callers add the enclosing apostrophes.
+// Every apostrophe doubled; callers add the enclosing apostrophes. A text that no
+// column can keep as typed (a NUL character, half of a surrogate pair) raises 5 with
+// a message of its own, naming `field` (the caption the user knows) when given.
 QString QuoteSql(const QString& text);
+QString QuoteSql(const QString& text, const QString& field);
+
+// A typed text as a LIKE pattern that matches it literally: the wildcards "%" and
+// "_" and the escape character are escaped and the apostrophes doubled (as QuoteSql,
+// `field` naming the control in a refusal). The result goes between apostrophes,
+// followed by LikeEscape(): "Nume LIKE '" + LikeLiteral(t) + "%'" + LikeEscape().
+QString LikeLiteral(const QString& text, const QString& field = QString());
+// " ESCAPE '!'", understood by both engines.
+QString LikeEscape();
 
 // The value of the first property whose name equals `name` exactly (case matters),
 // or `defaultValue`. A null collection raises 91.

@@ -18,7 +18,8 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_InitUnit"));
     setWindowTitle(QStringLiteral("Initializare unitate"));
     auto* form = new QFormLayout(this);
-    auto* lb = new QLabel(QStringLiteral("Unitatea %1 - %2").arg(CCod_Unit).arg(HostUnitName), this);
+    auto* lb =
+        new QLabel(QStringLiteral("Unitatea %1 - %2").arg(QString::number(CCod_Unit), HostUnitName), this);
     lb->setObjectName(QStringLiteral("lb_Unitate"));
     form->addRow(lb);
     DBtx_DenUnit_ = new QLineEdit(HostUnitName, this);
@@ -56,15 +57,16 @@ bool frmC_InitUnit::CreateUnit() {
     const int month = DBtx_LunaStart_->value();
     try {
         const QString fiscal = DBtx_CodFiscal_->text().trimmed();
+        // One substitution for every value, so that a typed "%1" stays as it was typed.
         DBConn->Execute(
             QStringLiteral("INSERT INTO CFGCorvalt (CodNod, AnDeLucru, LunaDeLucru, Curent, AnStart, "
                            "LunaStart, CodFiscal, DenUnit) VALUES (%1, %2, %3, 1, %2, %3, %4, '%5')")
-                .arg(CCod_Unit)
-                .arg(year)
-                .arg(month)
-                .arg(fiscal.isEmpty() ? QStringLiteral("NULL")
-                                      : QLatin1Char('\'') + DBUtils::QuoteSql(fiscal) + QLatin1Char('\''))
-                .arg(DBUtils::QuoteSql(name)));
+                .arg(QString::number(CCod_Unit), QString::number(year), QString::number(month),
+                     fiscal.isEmpty()
+                         ? QStringLiteral("NULL")
+                         : QLatin1Char('\'') + DBUtils::QuoteSql(fiscal, QStringLiteral("Cod fiscal")) +
+                               QLatin1Char('\''),
+                     DBUtils::QuoteSql(name, QStringLiteral("Denumire"))));
     } catch (const corvalt::Error& e) {
         corvalt::host::GlobalLogger().logError(QStringLiteral("frmC_InitUnit::CreateUnit"),
                                                QStringLiteral("%1 - ").arg(e.number()) + e.description());

@@ -119,8 +119,9 @@ void fxSelect::RefreshGrid() {
             }
             conditions << valueField + QStringLiteral(" = ") + number;
         } else {
-            conditions << valueField + QStringLiteral(" LIKE '") + DBUtils::QuoteSql(filter) +
-                              QStringLiteral("%'");
+            conditions << valueField + QStringLiteral(" LIKE '") +
+                              DBUtils::LikeLiteral(filter, QStringLiteral("Filtru")) + QStringLiteral("%'") +
+                              DBUtils::LikeEscape();
         }
     }
     QString definition = item_->m_strResCache;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -104,30 +105,43 @@ QString numericText(const Value& v, int length, int decimals) {
             !std::isfinite(n.toDouble()))
             raise(corvalt::ValueError::Overflow, QStringLiteral("Overflow"));
         text = corvalt::Format(n, decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + zeros, dot);
-        if (text.size() > length) {
-            text = decimals == 0 ? QString(length, u'*')
-                                 : QString(length - decimals - 1, u'*') + u'.' + QString(decimals, u'*');
-        }
+        // A number cut or starred would be read as another amount: the record is refused.
+        if (text.size() > length)
+            raise(corvalt::ValueError::Overflow, QStringLiteral("numarul ") + text +
+                                                     QStringLiteral(" nu incape in ") + number(length) +
+                                                     QStringLiteral(" caractere"));
     }
     return text.rightJustified(length, u' ');
 }
 
+// Blank (8 blanks) for Null, Empty or a blank text, as dBASE writes a date left
+// empty; any other value must be a date the reader can take back.
 QString dateText(const Value& v) {
     const QString blank(8, u' ');
+    if (isNothing(v)) return blank;
+    auto refuse = [&]() -> QString {
+        raise(corvalt::ValueError::TypeMismatch,
+              QStringLiteral("\"") + v.toString() + QStringLiteral("\" nu este o data calendaristica"));
+    };
     corvalt::Date d;
     if (v.isDate()) {
         d = v.toDate();
     } else if (v.isString()) {
         const QString s = v.toString();
-        if (s.size() == 8) return s;
         if (s.trimmed().isEmpty()) return blank;
+        // Eight digits are the field's own form, yyyymmdd: kept when they are a date.
+        static const QRegularExpression digits(QStringLiteral("^\\d{8}$"));
+        if (digits.match(s).hasMatch()) {
+            if (!QDate::fromString(s, QStringLiteral("yyyyMMdd")).isValid()) return refuse();
+            return s;
+        }
         try {
             d = v.toDate();
         } catch (const corvalt::ValueError&) {
-            return blank;
+            return refuse();
         }
     } else {
-        return blank;
+        return refuse();
     }
     int year, month, day;
     d.ymd(year, month, day);
@@ -273,10 +287,15 @@ bool PutDBFRec(const std::vector<Value>& values, const DBFLayout& layout, QSaveF
         for (size_t i = 0; i < layout.size(); ++i) {
             const DBFField& field = layout[i];
             if (i >= values.size()) raise(9, QStringLiteral("Subscript out of range"));
-            const QString text = fieldText(values[i], field);
             const QString where = QStringLiteral("Inregistrarea ") + number(record) +
                                   QStringLiteral(", campul ") + field.Name.trimmed().toUpper() +
                                   QStringLiteral(": ");
+            QString text;
+            try {
+                text = fieldText(values[i], field);
+            } catch (const corvalt::Error& e) {
+                raise(e.number(), where + e.description());
+            }
             QByteArray encoded;
             try {
                 encoded = corvalt::CodePage::encode(text);

@@ -5,7 +5,11 @@
 // the end-of-file mark, and reports every failure in a message box itself.
 //
 // Texts are written one byte per character in the installation's code page
-// (corvalt::CodePage), numbers with "." as decimal separator. The file is
+// (corvalt::CodePage), numbers with "." as decimal separator; a text longer than
+// its field is cut to it. A value the field cannot carry as it is (a number wider
+// than its N field, a D field value that is no date) fails the write with a
+// message naming the record and the field, as a character outside the code page
+// does; a Null, Empty or blank value is a blank date. The file is
 // written whole or not at all: it is built in a temporary file of the same
 // folder and takes its name only when every record was written, so a failure
 // leaves no partial file and an existing file of that name as it was.

@@ -1,5 +1,6 @@
 #include "controls/bound/BoundControl.h"
 
+#include "controls/bound/IgnoredError.h"
 #include "controls/bound/RstUtils.h"
 #include "platform/widgets/UiServices.h"
 
@@ -46,7 +47,8 @@ void BoundControl::detachListener() {
     if (!support_) return;
     try {
         support_->RemoveListener(listener_.get());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("BoundControl::detachListener"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "controls/bound/IgnoredError.h"
 #include "platform/widgets/Keys.h"
 
 namespace fernholt {
@@ -120,7 +121,8 @@ void DBCheckBox::ShowFieldValue() {
         if (n == -1) n = 1;
         if (n >= 0 && n <= 2) state = n;
         rememberShownRecord();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBCheckBox::ShowFieldValue"));
         forgetShownRecord();
     }
     Check1_->setCheckState(qtState(state));

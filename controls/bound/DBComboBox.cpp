@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/bound/ButtonPictures.h"
+#include "controls/bound/IgnoredError.h"
 #include "controls/bound/RstUtils.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/Twips.h"
@@ -125,7 +126,8 @@ DBComboBox::DBComboBox(QWidget* parent)
         if (writingTarget_) return;
         try {
             if (target_ && col == target_->Fields()->Item(targetField_)->Index()) SyncFromTarget();
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBComboBox::DBComboBox"));
         }
     };
     showEnabledLook();
@@ -137,16 +139,19 @@ DBComboBox::~DBComboBox() {
     targetListener_->clear();
     try {
         if (IsDropDown()) RollUpDropDown();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::~DBComboBox"));
     }
     try {
         if (dgrid_) dgrid_->setDBDataSource(nullptr);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::~DBComboBox"));
     }
     try {
         if (targetSupport_) targetSupport_->RemoveListener(targetListener_.get());
         if (sourceSupport_) sourceSupport_->RemoveListener(sourceListener_.get());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::~DBComboBox"));
     }
 }
 
@@ -201,7 +206,8 @@ void DBComboBox::RemoveItem(const corvalt::Value& aIndex) {
     int i = -1;
     try {
         i = aIndex.toInt32();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::RemoveItem"));
     }
     if (i < 0 || i >= cmbList_->count())
         throw corvalt::Error(5, QStringLiteral("DBComboBox::RemoveItem"),
@@ -270,7 +276,8 @@ corvalt::Value DBComboBox::ID() const {
         }
         if (source_->Bof() || source_->Eof()) return corvalt::Value::null();
         return source_->Fields()->Item(dbIDField_)->Value();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::ID"));
         return corvalt::Value::null();
     }
 }
@@ -287,7 +294,8 @@ void DBComboBox::setID(const corvalt::Value& v) {
                 }
             }
             SelectListIndex(found);
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setID"));
             setValue(QString());
         }
         return;
@@ -314,7 +322,8 @@ void DBComboBox::setID(const corvalt::Value& v) {
                 source_->MovePrevious();
             }
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setID"));
         if (suspended) source_->setEnableListener(true);
         setValue(QString());
     }
@@ -342,7 +351,8 @@ void DBComboBox::setValue(const QString& v) {
 void DBComboBox::setDBSource(const std::shared_ptr<stravon::DBRecordset>& rs) {
     try {
         if (sourceSupport_) sourceSupport_->RemoveListener(sourceListener_.get());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setDBSource"));
     }
     source_ = rs;
     sourceSupport_ = GetRstSupport(rs);
@@ -350,28 +360,33 @@ void DBComboBox::setDBSource(const std::shared_ptr<stravon::DBRecordset>& rs) {
         setValue(QString());
         try {
             if (dgrid_) dgrid_->setDBDataSource(nullptr);
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setDBSource"));
         }
         return;
     }
     try {
         sourceSupport_->AttachListener(sourceListener_);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setDBSource"));
     }
     try {
         if (dbField_.isEmpty())
             if (auto f = sourceSupport_->GetMappedField(stravon::DBFieldMapValue)) dbField_ = f->Name();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setDBSource"));
     }
     try {
         if (dbIDField_.isEmpty())
             if (auto f = sourceSupport_->GetMappedField(stravon::DBFieldMapID)) dbIDField_ = f->Name();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setDBSource"));
     }
     gridPrepared_ = false;
     try {
         PrepareGridDropDown();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setDBSource"));
     }
     ShowSourceRecord();
 }
@@ -384,7 +399,8 @@ void DBComboBox::setDBField(const QString& v) {
 bool DBComboBox::sourceOff() const {
     try {
         return !source_ || source_->Bof() || source_->Eof();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::sourceOff"));
         return true;
     }
 }
@@ -397,7 +413,8 @@ void DBComboBox::ShowSourceRecord() {
     if (!source_) return;
     try {
         setValue(sourceOff() ? QString() : source_->GetFldAsString(dbField_));
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::ShowSourceRecord"));
         setValue(QString());
     }
     if (target_ && !syncingFromTarget_ && !targetField_.isEmpty()) writeTarget(ID());
@@ -407,7 +424,8 @@ void DBComboBox::ShowSourceRecord() {
 void DBComboBox::setDBTarget(const std::shared_ptr<stravon::DBRecordset>& rs) {
     try {
         if (targetSupport_) targetSupport_->RemoveListener(targetListener_.get());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setDBTarget"));
     }
     target_ = rs;
     targetSupport_ = GetRstSupport(rs);
@@ -451,7 +469,8 @@ void DBComboBox::SyncFromTarget() {
     try {
         const auto v = target_->Fields()->Item(targetField_)->Value();
         setID(v);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::SyncFromTarget"));
     }
     syncingFromTarget_ = false;
 }
@@ -556,7 +575,8 @@ void DBComboBox::RollDown() {
     if (!gridPrepared_) PrepareGridDropDown();
     try {
         if (!source_->IsEmpty() && (source_->Bof() || source_->Eof())) source_->MoveFirst();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::RollDown"));
     }
     if (!dgrid_) return;
     QWidget* g = dgrid_->widget();
@@ -613,7 +633,8 @@ bool DBComboBox::handleKeyDown(QKeyEvent* e) {
                     beep();
                     source_->MoveLast();
                 }
-            } catch (...) {
+            } catch (const corvalt::Error& e) {
+                fernholt::LogIgnored(e, QStringLiteral("DBComboBox::handleKeyDown"));
             }
         }
         code = shift = 0;
@@ -632,7 +653,8 @@ bool DBComboBox::handleKeyDown(QKeyEvent* e) {
                     beep();
                     source_->MoveFirst();
                 }
-            } catch (...) {
+            } catch (const corvalt::Error& e) {
+                fernholt::LogIgnored(e, QStringLiteral("DBComboBox::handleKeyDown"));
             }
         }
         code = shift = 0;
@@ -661,7 +683,8 @@ void DBComboBox::search(const QString& s) {
         imgBut_->setPixmap(cmdStorage_->icon().pixmap(15, 15, QIcon::Disabled));
         processPendingEvents();
         pos = source_->Search(corvalt::Value(dbField_), corvalt::Value(s), 0, stravon::dbStrCompareStartWith);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::search"));
     }
     showEnabledLook();
     if (pos == -1) {
@@ -674,7 +697,8 @@ void DBComboBox::search(const QString& s) {
         lblSearch_->adjustSize();
         lblSearch_->show();
         lblSearch_->raise();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::search"));
     }
 }
 
@@ -695,7 +719,8 @@ bool DBComboBox::handleKeyPress(QKeyEvent* e) {
             if (gridMode()) {
                 try {
                     source_->MoveFirst();
-                } catch (...) {
+                } catch (const corvalt::Error& e) {
+                    fernholt::LogIgnored(e, QStringLiteral("DBComboBox::handleKeyPress"));
                 }
             } else if (cmbList_->count() > 0) {
                 if (IsDropDown()) RollUpDropDown();
@@ -749,7 +774,8 @@ bool DBComboBox::eventFilter(QObject* watched, QEvent* event) {
                     else
                         RollDown();
                 }
-            } catch (...) {
+            } catch (const corvalt::Error& e) {
+                fernholt::LogIgnored(e, QStringLiteral("DBComboBox::eventFilter"));
             }
             setFocus(Qt::MouseFocusReason);
             return true;
@@ -820,7 +846,8 @@ void DBComboBox::focusLeft() {
         const corvalt::Value sourceValue = ID();
         if (targetValue.isNull() || sourceValue.isNull()) return;
         if (!(targetValue == sourceValue)) writeTarget(sourceValue);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::focusLeft"));
     }
 }
 

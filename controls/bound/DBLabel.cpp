@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "controls/bound/IgnoredError.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/UiServices.h"
@@ -112,7 +113,8 @@ void DBLabel::ShowFieldValue() {
     try {
         const corvalt::Value v = readField();
         if (!v.isNull()) text = v.toString();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBLabel::ShowFieldValue"));
     }
     setCaption(text);
 }

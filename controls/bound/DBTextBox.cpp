@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "controls/bound/ButtonPictures.h"
+#include "controls/bound/IgnoredError.h"
 #include "controls/bound/RstUtils.h"
 #include "platform/value/Format.h"
 #include "platform/value/Regional.h"
@@ -161,11 +162,13 @@ void DBTextBox::ShowFieldValue() {
         setActiveText(v.isNull() ? QString() : v.toString());
         edited_ = false;
         rememberShownRecord();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBTextBox::ShowFieldValue"));
         forgetShownRecord();
         try {
             setActiveText(QString());
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBTextBox::ShowFieldValue"));
         }
     }
 }
@@ -173,7 +176,8 @@ void DBTextBox::ShowFieldValue() {
 void DBTextBox::showNoSource() {
     try {
         setActiveText(QString());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBTextBox::showNoSource"));
     }
 }
 
@@ -190,7 +194,8 @@ bool DBTextBox::SaveFieldValue() {
                                  if (handleEvents_) {
                                      try {
                                          getTextBox()->setFocus(Qt::OtherFocusReason);
-                                     } catch (...) {
+                                     } catch (const corvalt::Error& e) {
+                                         fernholt::LogIgnored(e, QStringLiteral("DBTextBox::SaveFieldValue"));
                                      }
                                  }
                                  reportSaveError(this, number, description);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/bound/IgnoredError.h"
 #include "controls/grid/CellEditor.h"
 #include "controls/grid/DBGrid.h"
 #include "data/DBField.h"
@@ -104,7 +105,8 @@ void Column::setEditControl(QWidget* control) {
         editControl_->setVisible(false);
         editControl_->setEnabled(true);
         editControl_->ZOrder();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("Column::setEditControl"));
     }
 }
 
@@ -156,7 +158,8 @@ void Column::Create(DBGrid* parent, int16_t index, const QString& caption, const
         if ((named->Style() == stravon::DBFieldStyleChoice || named->Style() == stravon::DBFieldStyleSet) &&
             !named->StyleData().isEmpty())
             LoadChoiceList(named->StyleData(), named->DataType());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("Column::Create"));
     }
 }
 
@@ -230,7 +233,8 @@ Value Column::ValueOfType(int32_t dataType, const QString& text) {
             default:
                 return t;
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("Column::ValueOfType"));
         return Value::null();
     }
 }
@@ -256,7 +260,8 @@ void Column::ShowEditor() {
     auto* fx = grid->hFlex();
     try {
         if (DBField* f = field()) grid->SetStatusText(f->UsrMsg());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("Column::ShowEditor"));
     }
     if (!editControl_) {
         fx->SetFocus();
@@ -264,19 +269,22 @@ void Column::ShowEditor() {
     }
     try {
         if (fx->colWidthShown(fx->Col()) - 45 < 200) fx->setColWidth(fx->Col(), 250);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("Column::ShowEditor"));
     }
     const double inset = (fx->BorderStyle() == 1 && fx->Appearance() == 1) ? 30 : 15;
     try {
         PlaceEditor(inset);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("Column::ShowEditor"));
     }
     CellEditor* ed = editControl_;
     if (customEditor_) {
         ed->setVisible(true);
         try {
             ed->SetFocus();
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("Column::ShowEditor"));
         }
         return;
     }
@@ -304,7 +312,8 @@ void Column::ShowEditor() {
             try {
                 ed->setUpperCase(false);
                 if (auto v = fieldProperty(*f, "EditUpperCase")) ed->setUpperCase(v->toBool());
-            } catch (...) {
+            } catch (const corvalt::Error& e) {
+                fernholt::LogIgnored(e, QStringLiteral("Column::ShowEditor"));
             }
             if (f->IsNumericType()) {
                 QString format;
@@ -333,7 +342,8 @@ void Column::ShowEditor() {
                 if (auto v = fieldProperty(*f, "UsrMaxValue")) ed->setUsrMaxValue(*v);
                 ed->setUsrErrMsg(QString());
                 if (auto v = fieldProperty(*f, "UsrErrMsg")) ed->setUsrErrMsg(v->toText());
-            } catch (...) {
+            } catch (const corvalt::Error& e) {
+                fernholt::LogIgnored(e, QStringLiteral("Column::ShowEditor"));
             }
             ed->setBackColor(grid->BackColor());
             ed->setLocked(false);
@@ -359,7 +369,8 @@ void Column::ShowEditor() {
                     if (ed->Width() < v->toDouble()) ed->setDropDownWidth(v->toInt32());
                 }
             }
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("Column::ShowEditor"));
         }
     } else if (cls == QLatin1String("ZorvexSearch")) {
         if (idxIDField_ != -1) {
@@ -495,7 +506,8 @@ void Column::editorKeyDown(int16_t& KeyCode, int16_t& Shift) {
             if (grid->Columns()->Count() == index_ + 1 && grid->DirectEdit() && !shift) {
                 try {
                     rs->Update();
-                } catch (...) {
+                } catch (const corvalt::Error& e) {
+                    fernholt::LogIgnored(e, QStringLiteral("Column::editorKeyDown"));
                 }
             } else {
                 grid->StepColumn(shift ? -1 : 1);
@@ -508,7 +520,8 @@ void Column::editorKeyDown(int16_t& KeyCode, int16_t& Shift) {
             (rs->State() == stravon::dbRecStateAddNew || rs->State() == stravon::dbRecStateEdit)) {
             try {
                 rs->Cancel();
-            } catch (...) {
+            } catch (const corvalt::Error& e) {
+                fernholt::LogIgnored(e, QStringLiteral("Column::editorKeyDown"));
             }
         }
     }

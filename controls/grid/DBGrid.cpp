@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/bound/IgnoredError.h"
 #include "controls/grid/CellEditor.h"
 #include "controls/grid/GridMessages.h"
 #include "controls/grid/GridPictures.h"
@@ -64,11 +65,12 @@ public:
 
 private:
     template <typename F>
-    void guard(F&& f) {
+    void guard(F&& f, const std::source_location& where = std::source_location::current()) {
         if (!grid_) return;
         try {
             f();
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, fernholt::RoutineOf(where));
         }
     }
     QPointer<DBGrid> grid_;
@@ -148,7 +150,8 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
     connect(hFX_, &FlexGrid::EnterCell, this, [this] {
         try {
             cellEntry();
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::DBGrid"));
         }
     });
     connect(hFX_, &FlexGrid::LeaveCell, this, &DBGrid::hFX_LeaveCell);
@@ -173,12 +176,14 @@ DBGrid::~DBGrid() {
     disconnect(qApp, &QApplication::focusChanged, this, &DBGrid::onFocusChanged);
     try {
         UnloadEditors();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::~DBGrid"));
     }
     if (auto support = iRstSupport()) {
         try {
             support->RemoveListener(listener_.get());
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::~DBGrid"));
         }
     }
     listener_->release();
@@ -187,7 +192,8 @@ DBGrid::~DBGrid() {
     if (ownFactory_ && nomenFactory_ && nomenFactory_.get() == createdFactory_) {
         try {
             nomenFactory_->Release(true);
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::~DBGrid"));
         }
     }
     nomenFactory_.reset();
@@ -199,7 +205,8 @@ void DBGrid::showEvent(QShowEvent* event) {
     corvalt::widgets::Control::showEvent(event);
     try {
         if (!hFX_->RowIsVisible(hFX_->Row())) hFX_->setTopRow(hFX_->Row());
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::showEvent"));
     }
 }
 
@@ -212,7 +219,8 @@ void DBGrid::onFocusChanged(QWidget* old, QWidget* now) {
         if (CellEditor* ed = column->EditControl()) {
             if (ed->Visible()) ed->SetFocus();
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::onFocusChanged"));
     }
 }
 
@@ -246,7 +254,8 @@ void DBGrid::setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& aRecor
     if (auto support = iRstSupport()) {
         try {
             support->RemoveListener(listener_.get());
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::setDBDataSource"));
         }
     }
     txtSearch_->hide();
@@ -268,7 +277,8 @@ void DBGrid::ClearStructure() {
     auto step = [](auto&& f) {
         try {
             f();
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::ClearStructure"));
         }
     };
     state_ = gridStateReady;
@@ -340,7 +350,8 @@ void DBGrid::BuildColumns() {
         if (auto p = rs->Properties()->Find(QStringLiteral("AutoSizeField"))) {
             if (auto column = GetColumnForField(p->Value().toText())) autoSizeColumn_ = column->Index();
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::BuildColumns"));
     }
 }
 
@@ -356,7 +367,8 @@ void DBGrid::addFieldColumn(DBField& field, int16_t& previousAlignment) {
         try {
             const double d = p->Value().toDouble();
             if (std::floor(d) == d) return int32_t(d);
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::addFieldColumn"));
         }
         return fallback;
     };
@@ -435,7 +447,7 @@ std::shared_ptr<Column> DBGrid::GetColumnForField(const QString& FieldName) cons
 std::shared_ptr<Column> DBGrid::ActiveColumn() const {
     try {
         return columns_->Item(int16_t(hFX_->Col() - firstDataCol()));
-    } catch (...) {
+    } catch (const corvalt::Error&) {
         throw corvalt::Error(-2147220504, QStringLiteral("DBGrid::GetActiveColumn"),
                              QStringLiteral("Nu exista coloane definite "));
     }
@@ -699,7 +711,8 @@ void DBGrid::AttachFactory(const std::shared_ptr<QObject>& aFactory) {
             statusTextSink_ = std::shared_ptr<corvalt::host::IStatusText>(aFactory, status);
             return;
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::AttachFactory"));
     }
     corvalt::widgets::showMessage(this, QStringLiteral("(TypeOf aFactory Is ZorvexNomenFactory) = FALSE"),
                                   QStringLiteral("Lattora::DBGrid"),
@@ -729,7 +742,8 @@ QString DBGrid::GetStatusText() const {
         if (auto* ws = dynamic_cast<corvalt::host::IWrkSpace*>(wrkSpaceRef_.data())) return ws->TextLCD();
         if (nomenFactory_) return nomenFactory_->Text();
         if (statusTextSink_) return statusTextSink_->Text();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::GetStatusText"));
     }
     return QString();
 }
@@ -743,7 +757,8 @@ void DBGrid::SetStatusText(const QString& aText) {
         } else if (statusTextSink_) {
             statusTextSink_->setText(aText);
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::SetStatusText"));
     }
 }
 
@@ -782,7 +797,8 @@ int16_t DBGrid::GetIDLocale() {
                 }
             }
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::GetIDLocale"));
         localeCache_ = 0;
     }
     if (localeCache_ == -1) localeCache_ = 1;  // -1 written in the connection string is English too

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/bound/IgnoredError.h"
 #include "controls/grid/CellEditor.h"
 #include "controls/grid/DBGrid.h"
 #include "controls/grid/GridMessages.h"
@@ -30,13 +31,7 @@ using corvalt::widgets::ShiftMask;
 
 namespace {
 
-template <typename F>
-void ignoringErrors(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
+using fernholt::ignoringErrors;
 
 enum CopyKind { CopyCell, CopyRow, CopyMarked, CopyColumn, CopyAll };
 
@@ -86,7 +81,8 @@ void DBGrid::hFX_KeyDown(int16_t& KeyCode, int16_t& Shift) {
         } else if (KeyCode == 49 && ctrl) {
             hFX_->setCol(firstDataCol());
         }
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::hFX_KeyDown"));
     }
 }
 
@@ -99,7 +95,8 @@ void DBGrid::hFX_KeyPress(int16_t& KeyAscii) {
             return;
         }
         if (KeyAscii == 32) toggleBoolean();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::hFX_KeyPress"));
     }
 }
 
@@ -222,7 +219,8 @@ void DBGrid::cellEntry() {
                     bool taken = false;
                     try {
                         taken = previous->CommitEditor(true);
-                    } catch (...) {
+                    } catch (const corvalt::Error& e) {
+                        fernholt::LogIgnored(e, QStringLiteral("DBGrid::cellEntry"));
                         taken = false;
                     }
                     if (!taken) {
@@ -293,7 +291,8 @@ void DBGrid::cellEntry() {
         const int32_t N = hFX_->Row();
         try {
             rs->Update();
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::cellEntry"));
         }
         corvalt::widgets::processPendingEvents();
         if (rs->State() != stravon::dbRecStateReady) return;
@@ -306,7 +305,6 @@ void DBGrid::cellEntry() {
             rs->Move(hFX_->Row() - hFX_->FixedRows());
         } catch (const corvalt::Error& e) {
             failure = e;
-        } catch (...) {
         }
         if (hFX_->Row() != prevRow_) hFX_->setRow(prevRow_);
         if (failure) {
@@ -342,7 +340,8 @@ void DBGrid::speedSearchKey(int16_t& KeyAscii) {
     std::shared_ptr<Column> column;
     try {
         column = ActiveColumn();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::speedSearchKey"));
         return;
     }
     if (!column->IsSearchable()) return;
@@ -405,7 +404,8 @@ int32_t DBGrid::searchFrom(const std::shared_ptr<Column>& column, const QString&
         if (f->IsNumericType()) return SearchFieldPrefix(column->DataField(), text, start);
         return dataSource_->Search(Value(column->DataField()), Value(text), start,
                                    stravon::dbStrCompareStartWith);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::searchFrom"));
         return -1;
     }
 }
@@ -562,7 +562,8 @@ void DBGrid::hFX_DblClick() {
             emit HeaderDBLClick(int16_t(hFX_->Cols() - 1 - first), Shift);
         }
         BeginDirectEdit();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::hFX_DblClick"));
     }
 }
 
@@ -873,7 +874,8 @@ void DBGrid::LoadEditors() {
                         try {
                             search =
                                 addEditor(QString::fromLatin1(corvalt::host::ZorvexSearch::ProgId), index);
-                        } catch (...) {
+                        } catch (const corvalt::Error& e) {
+                            fernholt::LogIgnored(e, QStringLiteral("DBGrid::LoadEditors"));
                             break;
                         }
                         ignoringErrors([&] {

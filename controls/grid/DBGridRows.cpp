@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/bound/IgnoredError.h"
 #include "controls/grid/CellEditor.h"
 #include "controls/grid/DBGrid.h"
 #include "controls/grid/GridMessages.h"
@@ -22,18 +23,13 @@ using stravon::DBField;
 
 namespace {
 
-template <typename F>
-void ignoringErrors(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
+using fernholt::ignoringErrors;
 
 bool truthy(const Value& v) {
     try {
         return !v.isNull() && !v.isEmpty() && v.toBool();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::truthy"));
         return false;
     }
 }
@@ -57,7 +53,8 @@ bool DBGrid::recordShownAt(int32_t row) const {
     if (!support || r < 0 || r >= support->RecCount()) return false;
     try {
         return support->IsVisibleRecord(r);
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::recordShownAt"));
         return false;
     }
 }
@@ -80,12 +77,14 @@ QString DBGrid::cellText(const Value& v, const QString& format) const {
     if (!format.isEmpty()) {
         try {
             return corvalt::Format(v, format);
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::cellText"));
         }
     }
     try {
         return v.toText();
-    } catch (...) {
+    } catch (const corvalt::Error& e) {
+        fernholt::LogIgnored(e, QStringLiteral("DBGrid::cellText"));
         return QString();
     }
 }
@@ -335,7 +334,8 @@ void DBGrid::onCellChange(int32_t row, int32_t col) {
     } else {
         try {
             hFX_->setTextMatrix(gridRow, c, cellText(value, target->FormatString()));
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::onCellChange"));
             ignoringErrors([&] { hFX_->setTextMatrix(gridRow, c, value.toText()); });
         }
     }
@@ -568,7 +568,8 @@ void DBGrid::cancelRow() {
         try {
             (void)rs->State();
             (void)rs->RecordState();
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::cancelRow"));
             readable = false;
         }
         ignoringErrors([&] {
@@ -581,7 +582,8 @@ void DBGrid::cancelRow() {
         bool edited = false;
         try {
             edited = rs->RecordState() == stravon::dbRecordStateEdited;
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("DBGrid::cancelRow"));
             edited = false;
         }
         ignoringErrors([&] {

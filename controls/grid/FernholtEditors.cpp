@@ -6,6 +6,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/bound/Fernholt.h"
+#include "controls/bound/IgnoredError.h"
 #include "controls/grid/CellEditor.h"
 #include "controls/grid/DBGrid.h"
 
@@ -61,7 +62,8 @@ public:
     void setListItems(const QString& v) override {
         try {
             combo_->setListItems(v);
-        } catch (...) {
+        } catch (const corvalt::Error& e) {
+            fernholt::LogIgnored(e, QStringLiteral("ComboEditor::setListItems"));
         }
     }
     void setDropDownWidth(int32_t v) override { combo_->setDropDownWidth(v); }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <unistd.h>
 
@@ -64,36 +65,63 @@ void runOnServer(const QByteArray& sql) {
     if (!ok) throw std::runtime_error(sql.toStdString() + ": " + message);
 }
 
-// The databases this process created on the server, dropped when it ends.
+// The databases this process created on the server. They are dropped by the test
+// environment's TearDown, after the last test and before the process ends: a static
+// destructor would run after libpq's TLS and crypto library has torn itself down (a
+// server that asks for a password uses it), and crash. A program without GoogleTest's
+// run (a benchmark) drops them from an exit handler registered after the first
+// database was created, so that it runs before the crypto library's own.
 struct CreatedDatabases {
     std::mutex mutex;
     std::vector<QByteArray> names;
-    ~CreatedDatabases() {
-        for (const QByteArray& name : names) {
-            try {
-                runOnServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
-            } catch (const std::exception&) {
-                // Best effort at exit: a left-over database is named after its process.
-            }
-        }
-    }
+    bool exitHandlerRegistered = false;
 };
 
 CreatedDatabases& createdDatabases() {
-    static CreatedDatabases databases;
-    return databases;
+    static CreatedDatabases* databases = new CreatedDatabases;  // outlives every exit handler
+    return *databases;
 }
+
+void dropCreatedDatabases() {
+    CreatedDatabases& created = createdDatabases();
+    std::vector<QByteArray> names;
+    {
+        std::lock_guard lock(created.mutex);
+        names.swap(created.names);
+    }
+    for (const QByteArray& name : names) {
+        try {
+            runOnServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+        } catch (const std::exception&) {
+            // Best effort: a left-over database is named after its process.
+        }
+    }
+}
+
+void remember(const QByteArray& name) {
+    CreatedDatabases& created = createdDatabases();
+    std::lock_guard lock(created.mutex);
+    created.names.push_back(name);
+    if (!created.exitHandlerRegistered) {
+        created.exitHandlerRegistered = true;
+        std::atexit(dropCreatedDatabases);
+    }
+}
+
+class DropDatabasesEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { dropCreatedDatabases(); }
+};
+
+// Registered before main runs the tests; GoogleTest owns it.
+const bool environmentRegistered = (::testing::AddGlobalTestEnvironment(new DropDatabasesEnvironment), true);
 
 QString newPostgresDatabase() {
     static std::atomic<int> counter{0};
     const QByteArray name =
         "corvalt_test_" + QByteArray::number(qint64(getpid())) + '_' + QByteArray::number(++counter);
-    CreatedDatabases& created = createdDatabases();
     runOnServer("CREATE DATABASE " + name);
-    {
-        std::lock_guard lock(created.mutex);
-        created.names.push_back(name);
-    }
+    remember(name);
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
 }
 
@@ -153,11 +181,7 @@ QString testConnectionStringFromTemplate(const QString& key,
     const QByteArray name =
         "corvalt_test_" + QByteArray::number(qint64(getpid())) + "_t" + QByteArray::number(++counter);
     runOnServer("CREATE DATABASE " + name + " TEMPLATE " + databaseOf(*it));
-    {
-        CreatedDatabases& created = createdDatabases();
-        std::lock_guard createdLock(created.mutex);
-        created.names.push_back(name);
-    }
+    remember(name);
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
 }
 
@@ -169,6 +193,18 @@ bool onPostgres() {
 
 QString testConnectionString() {
     return onPostgres() ? newPostgresDatabase() : newSqliteDatabase();
+}
+
+QString serverPasswordOr(const QString& madeUp) {
+    if (!onPostgres()) return madeUp;
+    const QByteArray info = serverConninfo().toUtf8();
+    PGconn* conn = PQconnectdb(info.constData());
+    QString password;
+    if (PQstatus(conn) == CONNECTION_OK && PQconnectionUsedPassword(conn)) {
+        if (const char* used = PQpass(conn)) password = QString::fromUtf8(used);
+    }
+    PQfinish(conn);
+    return password.isEmpty() ? madeUp : password;
 }
 
 std::unique_ptr<stravon::engine::Engine> openTestEngine() {

@@ -18,7 +18,8 @@ bool onPostgres();
 // A new empty database on each call, as a full connection string
 // ("Provider=SQLite;Data Source=<file>" or "Provider=PostgreSQL;Data Source=<conninfo>").
 // SQLite: a new file in a temporary folder of the process; PostgreSQL: a new database
-// named after the process and a counter, dropped when the process ends.
+// named after the process and a counter, dropped after the last test (GoogleTest
+// environment) or, in a program that runs no tests, when it exits.
 QString testConnectionString();
 
 // A new database that starts as a copy of the template named `key`, built once per
@@ -27,6 +28,12 @@ QString testConnectionString();
 // anew for every test (SQLite: a file copy; PostgreSQL: CREATE DATABASE ... TEMPLATE).
 QString testConnectionStringFromTemplate(const QString& key,
                                          const std::function<void(const QString&)>& build);
+
+// The password the test server takes for the test account: the one libpq used to
+// connect (from CORVALT_TEST_PG, PGPASSWORD or the password file), or `madeUp` on
+// SQLite and where the server asked for none. A test that types or writes a password
+// then connects whatever the server's authentication method.
+QString serverPasswordOr(const QString& madeUp);
 
 // An engine session on a new empty database (see testConnectionString).
 std::unique_ptr<stravon::engine::Engine> openTestEngine();

@@ -160,14 +160,14 @@ TEST(ConnectionPassword, IsStrippedFromEveryForm) {
     };
     const Case cases[] = {
         {"Provider=SQLite;Data Source=/x.db;Password=secret", "Provider=SQLite;Data Source=/x.db;Password="},
-        {"Password = secret ;Provider=SQLite", "Password =;Provider=SQLite"},
+        {"Password = secret ;Provider=SQLite", "Password =  ;Provider=SQLite"},
         {"Provider=SQLite;Jet OLEDB:Database Password=secret;X=1",
          "Provider=SQLite;Jet OLEDB:Database Password=;X=1"},
         {"Provider=SQLite;Pwd=secret", "Provider=SQLite;Pwd="},
         {"Provider=PostgreSQL;Data Source=host=h password=secret dbname=d",
          "Provider=PostgreSQL;Data Source=host=h password= dbname=d"},
         {"Provider=PostgreSQL;Data Source=password = 'se cr\\'et' host=h",
-         "Provider=PostgreSQL;Data Source=password= host=h"},
+         "Provider=PostgreSQL;Data Source=password =  host=h"},
         {"Provider=PostgreSQL;Data Source=postgresql://ana:secret@h/db?PASSWORD=again&x=1",
          "Provider=PostgreSQL;Data Source=postgresql://ana:@h/db?PASSWORD=&x=1"},
         // a password value that also occurs elsewhere is cut only where it is the password
@@ -365,7 +365,9 @@ TEST_F(ConnectionTest, WritesOpenAndCloseLinesWithoutThePassword) {
     auto c = DBConnection::create();
     c->setName(QStringLiteral("Main"));
     c->setLogConsumer(log);
-    const QString cs = stravon::testing::testConnectionString() + QStringLiteral(";Password=s3cr3t");
+    // The password the server takes, or a made-up one where it asks for none.
+    const QString password = stravon::testing::serverPasswordOr(QStringLiteral("s3cr3t"));
+    const QString cs = stravon::testing::testConnectionString() + QStringLiteral(";Password=") + password;
     c->OpenConnection(cs);
     c->CloseConnection();
     ASSERT_EQ(log->entries.size(), 2u);
@@ -375,7 +377,7 @@ TEST_F(ConnectionTest, WritesOpenAndCloseLinesWithoutThePassword) {
     EXPECT_EQ(log->entries[0].context, QStringLiteral("DBConnection::OpenConnection"));
     EXPECT_EQ(log->entries[1].message, QStringLiteral("Main]Close succesful."));
     EXPECT_EQ(log->entries[1].context, QStringLiteral("DBConnection::CloseConnection"));
-    EXPECT_FALSE(log->anyContains(QStringLiteral("s3cr3t")));
+    EXPECT_FALSE(log->anyContains(password));
 }
 
 TEST_F(ConnectionTest, CommandTimeoutReachesTheOpenSessionAtOnce) {

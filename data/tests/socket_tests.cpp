@@ -195,7 +195,7 @@ protected:
         setMessageLocale(0);
         account = accountOf(stravon::testing::testConnectionString());
         // A server that trusts the account ignores the password; it must never show.
-        password = account.password.isEmpty() ? QStringLiteral("never-shown-7") : account.password;
+        password = stravon::testing::serverPasswordOr(QStringLiteral("never-shown-7"));
         connectionString = QStringLiteral("Provider=WXProvider;Data Source=") + account.database +
                            QStringLiteral(";User ID=") + account.user + QStringLiteral(";Password=") +
                            password;

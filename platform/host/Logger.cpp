@@ -1,8 +1,8 @@
 #include "platform/host/Logger.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+
+#include "data/DBCommon.h"
 
 namespace corvalt::host {
 
@@ -62,21 +62,7 @@ Logger& GlobalLogger() {
 }
 
 QString MaskSecrets(const QString& text) {
-    static const QRegularExpression secret(QStringLiteral("\\b(password|pwd)(\\s*=\\s*)([^;\\s]*)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (!text.contains(QLatin1Char('='))) return text;
-    QString out = text;
-    qsizetype from = 0;
-    for (;;) {
-        const auto m = secret.match(out, from);
-        if (!m.hasMatch()) break;
-        const qsizetype start = m.capturedStart(3);
-        const qsizetype len = m.capturedLength(3);
-        if (len > 0) out.replace(start, len, QString(7, QLatin1Char('*')));
-        from = start + (len > 0 ? 7 : 0);
-        if (from >= out.size()) break;
-    }
-    return out;
+    return stravon::MaskSecrets(text, QStringLiteral("*******"));
 }
 
 }  // namespace corvalt::host

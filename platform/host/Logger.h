@@ -65,9 +65,10 @@ private:
 // The process-wide logger.
 Logger& GlobalLogger();
 
-// The text with the value of every "password=" / "pwd=" key (any letter case) replaced
-// by asterisks, up to the next ";", blank or the end. A safety net for log lines: no
-// caller should pass a password, but a connection string that slips through is masked.
+// The text with every secret value replaced by asterisks (stravon::MaskSecrets: the
+// values of "password=" / "pwd=" keys in any letter case, quoted values whole, the
+// password of a URI's user information). A safety net for log lines: no caller
+// should pass a password, but a connection string that slips through is masked.
 QString MaskSecrets(const QString& text);
 
 }  // namespace corvalt::host

@@ -221,7 +221,7 @@ QString CodePage::decode(const QByteArray& bytes, const QString& codePage) {
     out.convert(cd, nullptr, nullptr);
     const QByteArray bytes32 = out.take();
     QList<char32_t> ucs(bytes32.size() / qsizetype(sizeof(char32_t)));
-    std::memcpy(ucs.data(), bytes32.constData(), size_t(ucs.size()) * sizeof(char32_t));
+    if (!ucs.isEmpty()) std::memcpy(ucs.data(), bytes32.constData(), size_t(ucs.size()) * sizeof(char32_t));
     return QString::fromUcs4(ucs.constData(), ucs.size());
 }
 

@@ -50,8 +50,6 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
 }
 
 constexpr int64_t kSerialEpoch = 25569;  // 1970-01-01 as a day serial
-constexpr double kMinSerial = -657434;   // 0100-01-01
-constexpr double kMaxSerial = 2958466;   // 10000-01-01 (exclusive)
 
 bool isLeap(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -500,12 +498,9 @@ Currency Value::toCurrency() const {
     }
 }
 
-namespace {
-Date dateFromSerial(double serial) {
-    if (std::isnan(serial) || serial <= kMinSerial - 1 || serial >= kMaxSerial) overflow();
-    return Date(serial);
+void Date::serialOverflow() {
+    overflow();
 }
-}  // namespace
 
 Date Value::toDate() const {
     switch (type_) {
@@ -526,7 +521,7 @@ Date Value::toDate() const {
         case Type::Double:
         case Type::Currency:
         case Type::Boolean:
-            return dateFromSerial(numberOf(*this));
+            return Date(numberOf(*this));
         default:
             mismatch();
     }

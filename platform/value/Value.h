@@ -66,7 +66,8 @@ private:
 class Date {
 public:
     constexpr Date() = default;
-    constexpr explicit Date(double serial) : serial_(serial) {}
+    // A serial outside 0100-01-01 .. 9999-12-31 (NaN and infinities too) raises Overflow (6).
+    constexpr explicit Date(double serial) : serial_(checkedSerial(serial)) {}
     static Date fromYmd(int year, int month, int day);  // throws Overflow on an invalid date
     static Date fromYmdHms(int year, int month, int day, int h, int m, int s);
     static Date today();
@@ -100,6 +101,14 @@ public:
     constexpr bool operator==(const Date& o) const { return linear() == o.linear(); }
 
 private:
+    static constexpr double kFirstSerial = -657434;  // 0100-01-01
+    static constexpr double kEndSerial = 2958466;    // 10000-01-01, the first serial refused
+    [[noreturn]] static void serialOverflow();
+    static constexpr double checkedSerial(double serial) {
+        if (!(serial > kFirstSerial - 1 && serial < kEndSerial)) serialOverflow();
+        return serial;
+    }
+
     double serial_ = 0;
 };
 

@@ -108,6 +108,9 @@ TEST(PersistText, WrapCDataRule) {
         {" ", " "},  // a single blank is left alone
         {"", ""},
         {"a]]>b", "<![CDATA[a]]]]><![CDATA[>b]]>"},
+        // the reader's "] ]" rewrite cannot reach a written text
+        {"[a] ]", "<![CDATA[[a]]]><![CDATA[ ]]]>"},
+        {"] ] ]", "<![CDATA[]]]><![CDATA[ ]]]><![CDATA[ ]]]>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DBPersistEx::WrapCData(QString::fromUtf8(c.text)), QString::fromUtf8(c.wrapped)) << c.text;
@@ -122,6 +125,8 @@ TEST(PersistText, StatementReadAndReplaced) {
     EXPECT_EQ(DBPersistEx::GetSQLStatement(plain), QStringLiteral("SELECT 2"));
     const QString marked = DBPersistEx::SetSQLStatement(plain, QStringLiteral("SELECT * WHERE a < 'x]]>y'"));
     EXPECT_EQ(DBPersistEx::GetSQLStatement(marked), QStringLiteral("SELECT * WHERE a < 'x]]>y'"));
+    const QString spaced = DBPersistEx::SetSQLStatement(plain, QStringLiteral("SELECT 'x] ]y', 'x] ] ]>'"));
+    EXPECT_EQ(DBPersistEx::GetSQLStatement(spaced), QStringLiteral("SELECT 'x] ]y', 'x] ] ]>'"));
     // Tags are found without regard to case.
     EXPECT_EQ(DBPersistEx::GetSQLStatement(QStringLiteral("<a><sqlstatement> q </SQLSTATEMENT></a>")),
               QStringLiteral("q"));

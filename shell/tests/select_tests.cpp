@@ -249,6 +249,35 @@ TEST_F(SelectTest, FilterDoublesApostrophesAndF9Selects) {
     EXPECT_EQ(item->Value(), QStringLiteral("O'Hara"));
 }
 
+TEST_F(SelectTest, FilterMatchesWildcardsAndBracketsLiterally) {
+    exec(
+        QStringLiteral("INSERT INTO tNume VALUES (11, '50% spor'), (12, '500 lei'), (13, '5_0'), "
+                       "(14, 'X] ]Y'), (15, 'X]]Y'), (16, 'a!b'), (17, 'ab'), (18, 'Q]]>R'), (19, 'Q]]R')"));
+    auto item = SelectList().Item(kResId);
+    ASSERT_TRUE(item);
+    struct Case {
+        const char* typed;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {"50%", {"50% spor"}},  // not "500 lei"
+        {"5_", {"5_0"}},        // not "50% spor", "500 lei"
+        {"X] ]", {"X] ]Y"}},    // not "X]]Y"
+        {"Q]]>", {"Q]]>R"}},   {"a!", {"a!b"}}, {"%", {}},
+    };
+    show(item, [&](fxSelect* w) {
+        for (const Case& c : cases) {
+            w->txtFiltru->setText(QString::fromUtf8(c.typed));
+            press(w->dGrid, Qt::Key_F2);
+            QStringList shown;
+            for (int r = 0; r < shownRows(w->dGrid); ++r) shown << gridText(w->dGrid, r, 1);
+            QStringList expected;
+            for (const char* n : c.names) expected << QString::fromUtf8(n);
+            EXPECT_EQ(shown, expected) << c.typed;
+        }
+    });
+}
+
 TEST_F(SelectTest, EnterAndDoubleClickChooseTheCurrentRow) {
     auto item = SelectList().Item(kResId);
     ASSERT_TRUE(item);

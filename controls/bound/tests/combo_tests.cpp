@@ -6,8 +6,16 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include <functional>
+#include <stdexcept>
+
 #include "controls/bound/Fernholt.h"
+#include "controls/bound/IgnoredError.h"
 #include "controls/bound/tests/BoundFixture.h"
+#include "data/ILogConsumer.h"
+#include "data/IRecordsetListener.h"
+#include "data/IRecordsetSupport.h"
+#include "platform/host/Logger.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/PropertyBag.h"
 #include "platform/widgets/Twips.h"
@@ -30,6 +38,7 @@ public:
     explicit FakeGrid(QWidget* parent) : w_(new QWidget(parent)) {}
     QWidget* widget() override { return w_; }
     void setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& s) override {
+        if (raise) raise();
         source = s;
         columns = s ? s->Fields()->Count() : 0;
     }
@@ -42,6 +51,7 @@ public:
     void setBackColor(OleColor) override {}
 
     static inline std::vector<int> widths;
+    static inline std::function<void()> raise;  // set: run by setDBDataSource
     std::shared_ptr<stravon::DBRecordset> source;
     int columns = 0;
     int headerHeight = -1;
@@ -492,4 +502,77 @@ TEST_F(ComboTest, StoredProperties) {
     EXPECT_EQ(empty.BackColor(), 0x80000018u);
     EXPECT_EQ(empty.Caption(), "Caption");
     EXPECT_FALSE(empty.SpeedSearch());
+}
+
+// ---------------------------------------------------------------- errors on the way
+
+namespace {
+
+struct LogLine {
+    QString message;
+    int level;
+    QString context;
+};
+
+class LogRecorder : public stravon::ILogConsumer {
+public:
+    void writeToLog(QString& logMsg, int& LogLevel, QString& Context) override {
+        lines.push_back({logMsg, LogLevel, Context});
+    }
+    std::vector<LogLine> lines;
+};
+
+// The host's logger at debug level with a recorder while it lives.
+class DebugLogScope {
+public:
+    DebugLogScope() : saved_(corvalt::host::GlobalLogger().LogLevel()) {
+        corvalt::host::GlobalLogger().setLogLevel(0);
+        corvalt::host::GlobalLogger().AddConsumer(recorder);
+    }
+    ~DebugLogScope() {
+        corvalt::host::GlobalLogger().RemoveConsumer(recorder);
+        corvalt::host::GlobalLogger().setLogLevel(saved_);
+    }
+    std::shared_ptr<LogRecorder> recorder = std::make_shared<LogRecorder>();
+
+private:
+    int saved_;
+};
+
+}  // namespace
+
+TEST_F(ComboTest, ProgramErrorsAreLoggedAndOtherExceptionsGoOn) {
+    auto src = functions(3);
+    DebugLogScope log;
+    // The drop-down grid fails while the combo box takes its source: the box goes on.
+    FakeGrid::raise = [] {
+        throw corvalt::Error(3021, QStringLiteral("DBRecordset::Move"),
+                             QStringLiteral("Nu exista inregistrare"));
+    };
+    EXPECT_NO_THROW(combo->setDBSource(src));
+    FakeGrid::raise = nullptr;
+    EXPECT_EQ(combo->Value(), "Economist");
+    ASSERT_EQ(log.recorder->lines.size(), 1u);
+    EXPECT_EQ(log.recorder->lines[0].level, 0);
+    EXPECT_EQ(log.recorder->lines[0].context, QStringLiteral("DBComboBox::setDBSource"));
+    EXPECT_TRUE(log.recorder->lines[0].message.contains(
+        QStringLiteral("3021 - Nu exista inregistrare (DBRecordset::Move)")))
+        << log.recorder->lines[0].message.toStdString();
+
+    // A programming error is not the box's to swallow.
+    FakeGrid::raise = [] { throw std::logic_error("not an error of the program"); };
+    EXPECT_THROW(combo->setDBSource(src), std::logic_error);
+    FakeGrid::raise = nullptr;
+}
+
+TEST(IgnoredError, NamesTheRoutineItRanIn) {
+    DebugLogScope log;
+    fernholt::ignoringErrors([] { throw corvalt::Error(13, QString(), QStringLiteral("Type mismatch")); });
+    [&] { fernholt::ignoringErrors([] { throw corvalt::Error(5, QString(), QStringLiteral("x")); }); }();
+    ASSERT_EQ(log.recorder->lines.size(), 2u);
+    EXPECT_EQ(log.recorder->lines[0].context,
+              QStringLiteral("IgnoredError_NamesTheRoutineItRanIn_Test::TestBody"));
+    EXPECT_EQ(log.recorder->lines[1].context, log.recorder->lines[0].context);
+    EXPECT_TRUE(log.recorder->lines[0].message.endsWith(QStringLiteral("13 - Type mismatch")));
+    EXPECT_THROW(fernholt::ignoringErrors([] { throw std::runtime_error("other"); }), std::runtime_error);
 }

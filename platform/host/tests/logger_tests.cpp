@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "data/DBCommon.h"
 #include "platform/host/Logger.h"
 
 using corvalt::host::Logger;
@@ -170,6 +171,42 @@ TEST(MaskSecrets, MasksEveryPasswordValue) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MaskSecrets(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+// One routine masks for the logger and for the data library's connection texts:
+// each case reads the same through both, with asterisks or with nothing.
+TEST(MaskSecrets, LoggerAndConnectionTextsShareOneMask) {
+    struct Case {
+        const char* in;
+        const char* masked;  // "*" marks where the secret was
+    };
+    const Case cases[] = {
+        {"password='S3cr3t pass'", "password=*"},
+        {"Password=\"a b;c\";Provider=SQLite", "Password=*;Provider=SQLite"},
+        {"Password='it''s; ok';X=1", "Password=*;X=1"},
+        {"host=h password='se cr\\'et' dbname=d", "host=h password=* dbname=d"},
+        {"PWD=my pass;X=1", "PWD=*;X=1"},
+        {"pAsSwOrD=abc", "pAsSwOrD=*"},
+        {"Jet OLEDB:Database Password=abc;X=1", "Jet OLEDB:Database Password=*;X=1"},
+        {"Open failed: Password=my pass", "Open failed: Password=*"},
+        {"password='never closed; X=1", "password=*"},
+        {"Provider=PostgreSQL;Data Source=postgresql://ana:S3cr3t@host/db",
+         "Provider=PostgreSQL;Data Source=postgresql://ana:*@host/db"},
+        {"postgresql://ana:S3cr3t@host/db?sslmode=require&password=x2&a=1",
+         "postgresql://ana:*@host/db?sslmode=require&password=*&a=1"},
+        {"connecting to postgres://ana:p@ss@h/db", "connecting to postgres://ana:*@h/db"},
+        {"postgresql://ana@host/db", "postgresql://ana@host/db"},
+        {"Provider=PostgreSQL;Data Source=host=h user=ana dbname=d",
+         "Provider=PostgreSQL;Data Source=host=h user=ana dbname=d"},
+        {"the password is required", "the password is required"},
+    };
+    for (const Case& c : cases) {
+        const QString in = QString::fromUtf8(c.in);
+        const QString masked = QString::fromUtf8(c.masked);
+        EXPECT_EQ(MaskSecrets(in), QString(masked).replace(QLatin1Char('*'), QStringLiteral("*******")))
+            << c.in;
+        EXPECT_EQ(stravon::StripPassword(in), QString(masked).remove(QLatin1Char('*'))) << c.in;
+    }
 }
 
 }  // namespace

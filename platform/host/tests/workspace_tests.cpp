@@ -561,7 +561,7 @@ TEST_F(WorkspaceTest, SignInOnTheServerOptionOnly) {
 
 TEST_F(WorkspaceTest, ServerPasswordStaysInMemoryAndIsNeverLoggedOrWritten) {
     if (!stravon::testing::onPostgres()) GTEST_SKIP() << "the server option runs on PostgreSQL";
-    typedPassword = QStringLiteral("Parola#Secreta1");
+    typedPassword = stravon::testing::serverPasswordOr(QStringLiteral("Parola#Secreta1"));
     startHost();
     FakeModule module;
     ASSERT_TRUE(module.registerBoth());

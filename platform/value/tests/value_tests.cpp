@@ -326,6 +326,17 @@ TEST_F(DateTest, FromYmdRejectsDatesThatDoNotExist) {
     EXPECT_EQ(errorOf([] { Date::fromYmdHms(2024, 1, 1, 0, 60, 0); }), kOverflow);
 }
 
+TEST_F(DateTest, SerialsOutsideTheDateRangeAreRefused) {
+    const double refused[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(), 2958466, 1e300, -657435, -1e300};
+    for (const double s : refused) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(errorOf([&] { Date d(s); }), kOverflow);
+    }
+    EXPECT_EQ(Date(2958465.99).toIso(), QStringLiteral("9999-12-31"));
+    EXPECT_EQ(Date(-657434).toIso(), QStringLiteral("0100-01-01"));
+}
+
 TEST_F(DateTest, NegativeSerialsCountTheTimeForwardFromMidnight) {
     // -1.25 is 1899-12-29 at 06:00, not 18:00 of the day before.
     const Date d(-1.25);
