@@ -92,7 +92,7 @@ TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
         const char* name;
         int mode;
         std::initializer_list<std::pair<int, double>> columns;
-        const char* corvalt;  // further assignments of the month row
+        const char* corvalt;  // assignments of the month row after the common ones
         const char* ext;      // and of the extension row
         bool cut;
         int lei;
@@ -105,7 +105,7 @@ TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
         {"mode 4 at the reference rate", 4, {{Pr, 1}}, "", "", false, 168},
         {"mode 4 years in the unit at the rate", 4, {{Pr, 1}, {Tran, 2}}, "", "", false, 126},
         {"a sum in mode 3 goes by the hours", 3, {}, "", "", false, 100},
-        {"no salary", 0, {{Pr, 1}}, ", SalBaza=0", "", false, 0},
+        {"no salary", 0, {{Pr, 1}}, "SalBaza=0", "", false, 0},
         {"hours of the month", 1, {{Pr, 1}, {PeOre, 1}}, "", "", false, 48},
         {"hours with the previous norm", 1, {{Pr, 1}, {PeOre, 2}}, "", "", false, 50},
         {"hours, mode 4", 4, {{PeOre, 1}}, "", "", false, 48},
@@ -114,20 +114,20 @@ TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
          0,
          {{Pr, 1}, {AcInt, 1}, {InPon, 1}, {PeOre, 1}},
          "",
-         ", Ore_Sp0=0",
+         "Ore_Sp0=0",
          false,
          0},
-        {"one day of absence keeps it", 0, {{Pr, 1}, {NeacN, 2}}, ", OreNemot=8", "", false, 100},
-        {"more than a day of absence loses it", 0, {{Pr, 1}, {NeacN, 2}}, ", OreNemot=10", "", false, 0},
-        {"any absence loses it", 0, {{Pr, 1}, {NeacN, 1}}, ", OreNemot=1", "", false, 0},
+        {"one day of absence keeps it", 0, {{Pr, 1}, {NeacN, 2}}, "OreNemot=8", "", false, 100},
+        {"more than a day of absence loses it", 0, {{Pr, 1}, {NeacN, 2}}, "OreNemot=10", "", false, 0},
+        {"any absence loses it", 0, {{Pr, 1}, {NeacN, 1}}, "OreNemot=1", "", false, 0},
         {"a penalty loses it even granted in full",
          0,
          {{Pr, 1}, {NeacP, 1}, {AcInt, 1}},
-         ", Penal=50",
+         "Penal=50",
          "",
          false,
          0},
-        {"not granted", 0, {{Pr, 1}, {AcInt, 1}}, "", ", Neac_Sp0=1", false, 0},
+        {"not granted", 0, {{Pr, 1}, {AcInt, 1}}, "", "Neac_Sp0=1", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,10 +136,10 @@ TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
         GCf_ModKSpor = Value(int16_t(c.mode));
         GCf_CuL285 = c.cut ? 1 : 0;
         update("pCorvalt", QStringLiteral("SalBaza=3000, SalEfLuc=1500, OreEfLuc=84, Ore_Zi=8, SalLuna=3000, "
-                                          "TarifOrar=15, TarifOrarRef=20, OreNemot=0, Penal=0") +
-                               QLatin1String(c.corvalt));
-        update("pExtensii", QStringLiteral("Sum_Sp0=200, Pr_Sp0=10, Ore_Sp0=40, Neac_Sp0=0, Lei_Sp0=-1") +
-                                QLatin1String(c.ext));
+                                          "TarifOrar=15, TarifOrarRef=20, OreNemot=0, Penal=0"));
+        if (*c.corvalt) update("pCorvalt", QLatin1String(c.corvalt));
+        update("pExtensii", QStringLiteral("Sum_Sp0=200, Pr_Sp0=10, Ore_Sp0=40, Neac_Sp0=0, Lei_Sp0=-1"));
+        if (*c.ext) update("pExtensii", QLatin1String(c.ext));
         const myModSF::PayRecord rec = row();
         myModSF::kLeiSpor(rec, 0, 0);
         EXPECT_EQ(rec.money(kLeiSp[0]), lei(c.lei));
