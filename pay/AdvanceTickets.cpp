@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -9,14 +10,11 @@
 namespace myModSF {
 
 using namespace detail;
+using namespace fields;
 using corvalt::Currency;
 using corvalt::Value;
 
 namespace {
-
-const FieldName kSalBaza("SalBaza");
-const FieldName kPrAvaField("PrAva");
-const FieldName kAvaPlanField("AvaPlan");
 
 // a / b as a money value (four decimals); b = 0 raises 11.
 Currency quotient(double a, double b) {

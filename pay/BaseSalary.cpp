@@ -1,5 +1,6 @@
 // Base salary and the included indemnities (the base-salary components of GCf_SBz).
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -7,6 +8,7 @@
 namespace myModSF {
 
 using namespace detail;
+using namespace fields;
 using corvalt::Value;
 
 namespace {
@@ -14,14 +16,6 @@ namespace {
 constexpr int kSlots = 30;
 // Columns of GCf_SBz.
 constexpr int kActiv = 0, kPr = 3, kRapAnt = 4, kTran = 6;
-
-const FieldName kSalar("Salar");
-const FieldName kSalBaza("SalBaza");
-const FieldName kSalBazaS("SalBaza_S");
-const FieldName kNorma("Norma");
-const FieldName kAVec("A_Vec");
-const SlotNames kPrSalBz("Pr_SalBz");
-const SlotNames kSalBz("SalBz");
 
 bool active(int i) {
     return Cfg(GCf_SBz, kActiv, i) > 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -10,6 +11,7 @@
 namespace myModSF {
 
 using namespace detail;
+using namespace fields;
 using corvalt::Value;
 
 namespace {
@@ -17,23 +19,6 @@ namespace {
 constexpr int kSlots = 30;
 constexpr int kActivSBz = 0, kInSporSBz = 5;
 constexpr int kNegotiated = 99;
-
-const FieldName kSalar("Salar");
-const FieldName kSalBaza("SalBaza");
-const FieldName kSalNeg("SalNeg");
-const FieldName kMkSal("MkSal");
-const FieldName kOreZi("Ore_Zi");
-const FieldName kRetea("Retea");
-const FieldName kOreNoapte("orenoapte");
-const FieldName kTOMed("TOMed");
-const FieldName kTOLun("TOLun");
-const FieldName kTOMedRef("TOMedRef");
-const FieldName kTOLunRef("TOLunRef");
-const FieldName kTarifOrar("TarifOrar");
-const FieldName kTarifOrarRef("TarifOrarRef");
-const FieldName kSalLuna("SalLuna");
-const FieldName kTOrarL285("TOrarL285");
-const SlotNames kSalBz("SalBz");
 
 void setDouble(const PayRecord& rec, const FieldName& f, double v) {
     rec.set(f, Value(v));

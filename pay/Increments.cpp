@@ -1,6 +1,7 @@
 // Increments: the full-month amounts, the amounts due for the month, the variant of
 // the per-activity window and the permanent / non-permanent totals.
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -9,6 +10,7 @@
 namespace myModSF {
 
 using namespace detail;
+using namespace fields;
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -22,31 +24,6 @@ constexpr int kActiv = 0, kPerm = 1, kPeOre = 4, kPr = 6, kTran = 7, kSFL = 8, k
 constexpr int kActivSBz = 0, kInSporSBz = 5;
 // November 2023 as year * 12 + month: from then on a not-granted increment leaves the totals.
 constexpr int kNotGrantedFrom = 2023 * 12 + 11;
-
-const FieldName kSalar("Salar");
-const FieldName kSalBaza("SalBaza");
-const FieldName kAVec("A_Vec");
-const FieldName kMarca("Marca");
-const FieldName kOreZi("Ore_Zi");
-const FieldName kOreNormat("Ore_Normat");
-const FieldName kSalEfLuc("SalEfLuc");
-const FieldName kSalLuna("SalLuna");
-const FieldName kTarifOrar("TarifOrar");
-const FieldName kTarifOrarRef("TarifOrarRef");
-const FieldName kOreEfLuc("OreEfLuc");
-const FieldName kOreInvo("OreInvo");
-const FieldName kOreNemot("OreNemot");
-const FieldName kPenal("Penal");
-const FieldName kLeiTM("leitm");
-const FieldName kZileTM("ziletm");
-const SlotNames kSalBz("SalBz");
-const SlotNames kOreSp("Ore_Sp");
-const SlotNames kPrSp("Pr_Sp");
-const SlotNames kSflSp("SFL_Sp");
-const SlotNames kSfzSp("SFZ_Sp");
-const SlotNames kSumSp("Sum_Sp");
-const SlotNames kLeiSp("Lei_Sp");
-const SlotNames kNeacSp("Neac_Sp");
 
 double sp(int column, int i) {
     return Cfg(GCf_Sp, column, i);

@@ -2,10 +2,12 @@
 // mode on a stand-in salary-data window.
 #include <gtest/gtest.h>
 
+#include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 
 namespace {
 
+using namespace myModSF::fields;
 using corvalt::Currency;
 using corvalt::Value;
 using modGenerals::Dec;
@@ -15,11 +17,6 @@ using myModSF::LastFailure;
 Dec dec(int v) {
     return Dec::integer(v);
 }
-
-const FieldName kSalBaza("SalBaza");
-const FieldName kSalBz0("SalBz0");
-const FieldName kSalBz1("SalBz1");
-const FieldName kPrSalBz0("Pr_SalBz0");
 
 class BaseSalaryTest : public PayTest {
 protected:
@@ -48,10 +45,10 @@ TEST_F(BaseSalaryTest, BaseSalaryFromSalaryAndComponents) {
         update("pCorvalt", QStringLiteral("Salar=3000, SalBz0=200, Pr_SalBz1=10, SalBz1=0"));
         const myModSF::PayRecord rec = row();
         EXPECT_EQ(myModSF::kSalarBaza(rec, 0), dec(c.total));
-        EXPECT_EQ(rec.money(kSalBz1), Currency::fromInt(c.salBz1));
+        EXPECT_EQ(rec.money(kSalBz[1]), Currency::fromInt(c.salBz1));
         const myModSF::PayRecord again = row();
         EXPECT_EQ(myModSF::kSalarBazaSF(again, 0, nullptr), dec(c.total));
-        EXPECT_EQ(again.money(kSalBz1), Currency::fromInt(c.salBz1));
+        EXPECT_EQ(again.money(kSalBz[1]), Currency::fromInt(c.salBz1));
     }
     EXPECT_FALSE(LastFailure());
 }
@@ -90,8 +87,8 @@ TEST_F(BaseSalaryTest, SeniorityTrancheSetsThePercentOfAComponent) {
         update("pCorvalt", QStringLiteral("Salar=3000, A_Vec=%1, Pr_SalBz0=99").arg(c.seniority));
         const myModSF::PayRecord rec = row();
         EXPECT_EQ(myModSF::kSalarBaza(rec, 0), dec(3000 + c.amount));
-        EXPECT_EQ(rec.number(kPrSalBz0), c.percent);
-        EXPECT_EQ(rec.money(kSalBz0), Currency::fromInt(c.amount));
+        EXPECT_EQ(rec.number(kPrSalBz[0]), c.percent);
+        EXPECT_EQ(rec.money(kSalBz[0]), Currency::fromInt(c.amount));
     }
 }
 
@@ -136,8 +133,8 @@ TEST_F(BaseSalaryTest, IncludedIndemnitiesRoundSalaryAndFixedAmounts) {
     GCf_CuL285 = 1;  // neither the cut nor a tranche plays a part here
     const myModSF::PayRecord rec = row();
     myModSF::kIndemnSBz(rec, rec, 0, 0);
-    EXPECT_EQ(rec.money(kSalBz0), Currency::fromInt(200));
-    EXPECT_EQ(rec.money(kSalBz1), Currency::fromInt(320));
+    EXPECT_EQ(rec.money(kSalBz[0]), Currency::fromInt(200));
+    EXPECT_EQ(rec.money(kSalBz[1]), Currency::fromInt(320));
     EXPECT_EQ(rec.money(kSalBaza), Currency::fromInt(3520));
 }
 

@@ -2,22 +2,17 @@
 // variant and the totals, on the fixture's rows and on stand-in windows.
 #include <gtest/gtest.h>
 
+#include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 
 namespace {
 
+using namespace myModSF::fields;
 using corvalt::Currency;
 using corvalt::Value;
 using myModSF::FieldName;
 using myModSF::LastFailure;
 using myModSF::SlotNames;
-
-const SlotNames kPrSp("Pr_Sp");
-const SlotNames kSumSp("Sum_Sp");
-const SlotNames kLeiSp("Lei_Sp");
-const SlotNames kSflSp("SFL_Sp");
-const SlotNames kSfzSp("SFZ_Sp");
-const SlotNames kOreSp("Ore_Sp");
 
 // Columns of the increment table.
 enum {

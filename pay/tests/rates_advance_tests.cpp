@@ -1,23 +1,16 @@
 // Hourly rates and their selectors, the planned advance and the meal tickets.
 #include <gtest/gtest.h>
 
+#include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 
 namespace {
 
+using namespace myModSF::fields;
 using corvalt::Currency;
 using corvalt::Value;
 using myModSF::FieldName;
 using myModSF::LastFailure;
-
-const FieldName kTOMed("TOMed");
-const FieldName kTOLun("TOLun");
-const FieldName kTOMedRef("TOMedRef");
-const FieldName kTOLunRef("TOLunRef");
-const FieldName kTarifOrar("TarifOrar");
-const FieldName kTarifOrarRef("TarifOrarRef");
-const FieldName kSalLuna("SalLuna");
-const FieldName kTOrarL285("TOrarL285");
 
 class RatesTest : public PayTest {
 protected:
