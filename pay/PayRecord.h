@@ -3,7 +3,8 @@
 // recordset. Each field name is a FieldName made once (a number of its own), and a
 // record resolves it to the recordset's field on first use, so that the payroll run,
 // which calls the functions for every employee of the same recordset, reads a field
-// by position rather than by a search of its name.
+// by position rather than by a search of its name. Make one record per recordset and
+// keep it while the recordset moves from employee to employee.
 #pragma once
 
 #include <QString>

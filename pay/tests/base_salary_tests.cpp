@@ -101,7 +101,8 @@ TEST_F(BaseSalaryTest, BaseSalaryRounding) {
         int base;
     };
     for (const Case& c :
-         {Case{1234, 0, 1230}, Case{1235, 0, 1240}, Case{1231, 3, 1240}, Case{1239, 2, 1230}}) {
+         {Case{1234, 0, 1230}, Case{1235, 0, 1240}, Case{1231, 3, 1240}, Case{1239, 2, 1230},
+                          Case{1234, 9, -1}}) {
         SCOPED_TRACE(c.salar);
         GCf_ModRotSBz = Value(int16_t(c.mode));
         update("pCorvalt", QStringLiteral("Salar=%1").arg(c.salar));

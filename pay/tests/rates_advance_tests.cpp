@@ -231,7 +231,6 @@ TEST_F(AdvanceTest, BoxesReadAsTheNumberAtTheStartOfTheirText) {
         myModSF::kIndemnSBz(row(), row(), -1, 0);
         EXPECT_EQ(w.text(QStringLiteral("DBtx_SalBaza")), QLatin1String(c.salary));
     }
-    TestWindow pontaj(QStringLiteral("frmC_Pontaj"), {"DBtx_OreEfLuc"});
     TestWindow bare(QStringLiteral("frmC_DaSal"), {"DBtx_SalBaza"});
     try {
         myModSF::kIndemnSBz(row(), row(), -1, 0);
