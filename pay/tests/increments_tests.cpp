@@ -82,6 +82,28 @@ TEST_F(IncrementsTest, FullMonthAmountsByKind) {
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("ksumspor  1")));
 }
 
+// Tranches by the stored hours of the month and by the years in the unit (hired
+// 2020-03-01: 4 whole years in May 2024).
+TEST_F(IncrementsTest, TranchesByStoredHoursAndYearsInTheUnit) {
+    increment(0, {{Pr, 1}, {Tran, 3}});              // hours worked
+    increment(1, {{Pr, 1}, {Tran, 4}, {PeOre, 1}});  // the increment's own hours
+    increment(2, {{Pr, 1}, {Tran, 2}});              // years in the unit, on SalBaza
+    GCf_TranseS[0] = tranches({{0, 100, 5}, {100, 200, 10}});
+    GCf_TranseS[1] = tranches({{0, 10, 2}, {10, 200, 4}});
+    GCf_TranseS[2] = tranches({{0, 3, 1}, {3, 5, 7}});
+    update("pCorvalt", QStringLiteral("Salar=1000, SalBaza=2000, OreEfLuc=168"));
+    update("pExtensii", QStringLiteral("Ore_Sp1=12"));
+    const myModSF::PayRecord rec = row();
+    myModSF::kSumSpor(rec, 0, 0);
+    EXPECT_EQ(rec.number(kPrSp[0]), 10);
+    EXPECT_EQ(rec.money(kSumSp[0]), lei(200));
+    EXPECT_EQ(rec.number(kPrSp[1]), 4);
+    EXPECT_EQ(rec.money(kSumSp[1]), lei(80));
+    EXPECT_EQ(rec.number(kPrSp[2]), 7);
+    EXPECT_EQ(rec.money(kSumSp[2]), lei(140));
+    EXPECT_TRUE(host.boxes.empty());
+}
+
 TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
     struct Case {
         const char* name;
