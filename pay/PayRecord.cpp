@@ -25,6 +25,12 @@ SlotNames::SlotNames(const char* stem) {
 PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordset_(std::move(recordset)) {}
 
 stravon::DBField& PayRecord::field(const FieldName& name) const {
+    // A recordset opened again has a new collection of fields: resolve anew.
+    const std::shared_ptr<stravon::DBFields>& current = recordset_->Fields();
+    if (current != resolvedIn_) {
+        fields_.assign(fields_.size(), nullptr);
+        resolvedIn_ = current;
+    }
     const size_t id = size_t(name.id());
     if (id >= fields_.size()) fields_.resize(id + 1, nullptr);
     stravon::DBField*& f = fields_[id];

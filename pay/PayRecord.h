@@ -17,6 +17,7 @@
 
 namespace stravon {
 class DBField;
+class DBFields;
 class DBRecordset;
 }  // namespace stravon
 
@@ -65,6 +66,8 @@ private:
 
     std::shared_ptr<stravon::DBRecordset> recordset_;
     mutable std::vector<stravon::DBField*> fields_;
+    // The collection the handles belong to, held so that they stay valid.
+    mutable std::shared_ptr<stravon::DBFields> resolvedIn_;
 };
 
 }  // namespace myModSF

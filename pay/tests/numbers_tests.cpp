@@ -146,3 +146,28 @@ TEST_F(NumbersTest, ExactnessOfTheNumberModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record follows its recordset when it is opened again with other columns.
+TEST_F(NumbersTest, ARecordResolvesItsFieldsAgainAfterTheRecordsetIsReopened) {
+    auto rs = stravon::DBRecordset::create();
+    auto open = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names) rs->Fields()->Append(QLatin1String(n), stravon::adCurrency);
+        rs->OpenRecordset();
+        rs->AddNew();
+    };
+    const myModSF::PayRecord rec(rs);
+    const myModSF::FieldName salBaza("SalBaza");
+    open({"SalBaza"});
+    rec.set(salBaza, Value(corvalt::Currency::fromInt(1500)));
+    EXPECT_EQ(rec.number(salBaza), 1500);
+    rs->CloseRecordset();
+    open({"Salar", "SalBaza"});
+    rec.set(salBaza, Value(corvalt::Currency::fromInt(1600)));
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("SalBaza"))->Value().toDouble(), 1600);
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Salar"))->Value().toText(), QString());
+    EXPECT_THROW(rec.get(myModSF::FieldName("NoSuchColumn")), corvalt::Error);
+}
+
+}  // namespace
