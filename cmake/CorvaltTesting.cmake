@@ -2,6 +2,9 @@
 # One GoogleTest executable per library or area, registered in CTest under its
 # labels, so that `ctest -L <label>` runs one area alone. Suites that touch the
 # database carry the label "db" and run again on PostgreSQL.
+# A large suite is split into CORVALT_TEST_SHARDS_<name> CTest tests (set in the
+# top CMakeLists.txt), each running its share of the cases (GoogleTest's
+# sharding), so that the parts run side by side: <name>.1, <name>.2, ...
 function(corvalt_add_test name)
   if(NOT CORVALT_BUILD_TESTS)
     return()
@@ -10,12 +13,38 @@ function(corvalt_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600)
+  set_property(GLOBAL APPEND PROPERTY CORVALT_TEST_TARGETS ${name})
+  set(shards 1)
+  if(CORVALT_TEST_SHARDS_${name})
+    set(shards ${CORVALT_TEST_SHARDS_${name}})
+  endif()
+  if(shards LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600)
+    return()
+  endif()
+  foreach(i RANGE 1 ${shards})
+    math(EXPR index "${i} - 1")
+    add_test(NAME ${name}.${i} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}.${i} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+# corvalt_test_environment(<name> <VAR=value>...)
+# Sets environment variables for every CTest test of suite <name>, split or not.
+function(corvalt_test_environment name)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t IN LISTS tests)
+    if(t STREQUAL name OR t MATCHES "^${name}\\.[0-9]+$")
+      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT ${ARGN})
+    endif()
+  endforeach()
 endfunction()
 
 # corvalt_add_benchmark(<name> SOURCES <file>... LIBS <target>...)
-# Built with the tree, never run by CTest.
+# Built with the tree, never run by CTest; `make bench` runs them all
+# (tools/run-bench.sh, over the list the build writes to benchmarks.txt).
 function(corvalt_add_benchmark name)
   if(NOT CORVALT_BUILD_BENCHMARKS)
     return()
@@ -24,6 +53,22 @@ function(corvalt_add_benchmark name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY CORVALT_BENCHMARK_TARGETS ${name})
+endfunction()
+
+# corvalt_list_benchmarks(): the target `benchmarks` builds every benchmark, and
+# <build>/benchmarks.txt names their executables, one a line.
+function(corvalt_list_benchmarks)
+  get_property(benches GLOBAL PROPERTY CORVALT_BENCHMARK_TARGETS)
+  set(lines "")
+  foreach(b IN LISTS benches)
+    string(APPEND lines "$<TARGET_FILE:${b}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${lines}")
+  add_custom_target(benchmarks)
+  if(benches)
+    add_dependencies(benchmarks ${benches})
+  endif()
 endfunction()
 
 # corvalt_test_artefacts(<target> <define>)
@@ -33,6 +78,9 @@ endfunction()
 # pictures kept in <folder>/tests/artefacts.
 option(CORVALT_KEEP_ARTEFACTS "Tests write their pictures into the source tree" OFF)
 function(corvalt_test_artefacts target define)
+  if(NOT TARGET ${target})
+    return()
+  endif()
   if(CORVALT_KEEP_ARTEFACTS)
     set(dir "${CMAKE_CURRENT_SOURCE_DIR}/tests/artefacts")
   else()
