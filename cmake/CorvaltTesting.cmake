@@ -1,15 +1,18 @@
-# corvalt_add_test(<name> LABELS <label>... SOURCES <file>... LIBS <target>...)
+# corvalt_add_test(<name> LABELS <label>... SOURCES <file>... LIBS <target>...
+#                   [RESOURCE_LOCK <resource>...])
 # One GoogleTest executable per library or area, registered in CTest under its
 # labels, so that `ctest -L <label>` runs one area alone. Suites that touch the
 # database carry the label "db" and run again on PostgreSQL.
 # A large suite is split into CORVALT_TEST_SHARDS_<name> CTest tests (set in the
 # top CMakeLists.txt), each running its share of the cases (GoogleTest's
 # sharding), so that the parts run side by side: <name>.1, <name>.2, ...
+# Suites that share something outside their own process (a fixed file, a port)
+# name it in RESOURCE_LOCK: CTest then never runs two of them at once.
 function(corvalt_add_test name)
   if(NOT CORVALT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -21,6 +24,9 @@ function(corvalt_add_test name)
   if(shards LESS_EQUAL 1)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600)
+    if(T_RESOURCE_LOCK)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+    endif()
     return()
   endif()
   foreach(i RANGE 1 ${shards})
@@ -28,6 +34,9 @@ function(corvalt_add_test name)
     add_test(NAME ${name}.${i} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name}.${i} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    if(T_RESOURCE_LOCK)
+      set_tests_properties(${name}.${i} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+    endif()
   endforeach()
 endfunction()
 
