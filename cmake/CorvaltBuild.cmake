@@ -91,6 +91,9 @@ endif()
 if(CORVALT_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # In a batch every source is an included file, and GCC then warns of each class
+  # of an anonymous namespace that a test case derives from.
+  add_compile_options(-Wno-subobject-linkage)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
