@@ -28,7 +28,7 @@ bench: configure
 	bash tools/run-bench.sh $(BUILD)
 
 test-asan:
-	$(MAKE) test BUILD=$(ASAN_BUILD) \
+	UBSAN_OPTIONS=$${UBSAN_OPTIONS:-print_stacktrace=1} $(MAKE) test BUILD=$(ASAN_BUILD) \
 	  CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DCORVALT_SANITIZE=ON -DCORVALT_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)"
 
 clean:

@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ ccache pkg-config lld
+  cmake ninja-build g++ ccache pkg-config lld python3
   qt6-base-dev
   libsqlite3-dev libpq-dev postgresql
   libpugixml-dev libxlsxwriter-dev
