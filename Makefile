@@ -1,8 +1,10 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`; `make bench` runs the
+# benchmarks, `make test-asan` the whole suite under the sanitizers (own build folder).
 BUILD ?= build
 CMAKE_FLAGS ?=
+ASAN_BUILD ?= build-asan
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench test-asan clean
 
 all: build
 
@@ -20,6 +22,14 @@ run: build
 
 test: build
 	bash tools/run-tests.sh $(BUILD)
+
+bench: configure
+	cmake --build $(BUILD) --target benchmarks
+	bash tools/run-bench.sh $(BUILD)
+
+test-asan:
+	UBSAN_OPTIONS=$${UBSAN_OPTIONS:-print_stacktrace=1} $(MAKE) test BUILD=$(ASAN_BUILD) \
+	  CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DCORVALT_SANITIZE=ON -DCORVALT_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)"
 
 clean:
 	rm -rf $(BUILD)

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Runs the whole suite on SQLite, then the suites that touch the database (label "db")
 # again on PostgreSQL. The PostgreSQL server is the one named by CORVALT_TEST_PG (a libpq
-# conninfo), or else a throw-away cluster started here on loopback for the run.
+# conninfo), or else a throw-away cluster started here on loopback for the run (one
+# server for the whole pass). The second word runs one pass alone: sqlite or postgres.
+# CTest runs as many tests at a time as there are cores (CORVALT_TEST_JOBS to change).
 set -euo pipefail
 build=${1:-build}
-jobs=$(nproc)
+pass=${2:-all}
+jobs=${CORVALT_TEST_JOBS:-$(nproc)}
+case "$pass" in
+  all|sqlite|postgres) ;;
+  *) echo "usage: $0 [build] [all|sqlite|postgres]" >&2; exit 2 ;;
+esac
 
-CORVALT_TEST_ENGINE=sqlite ctest --test-dir "$build" --output-on-failure -j "$jobs"
+if [ "$pass" != postgres ]; then
+  CORVALT_TEST_ENGINE=sqlite ctest --test-dir "$build" --output-on-failure -j "$jobs"
+fi
+[ "$pass" != sqlite ] || exit 0
 
 if [ -z "${CORVALT_TEST_PG:-}" ]; then
   pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
