@@ -135,6 +135,8 @@ DBComboBox::DBComboBox(QWidget* parent)
 }
 
 DBComboBox::~DBComboBox() {
+    // The application outlives the box: no focus change may reach it half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, &DBComboBox::onFocusChanged);
     sourceListener_->clear();
     targetListener_->clear();
     try {

@@ -117,7 +117,10 @@ TextFrame::TextFrame(const QString& boxName, int boxCount, int markCount, const 
     connect(qApp, &QApplication::focusChanged, this, &TextFrame::onFocusChanged);
 }
 
-TextFrame::~TextFrame() = default;
+TextFrame::~TextFrame() {
+    // The application outlives the box: no focus change may reach it half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, &TextFrame::onFocusChanged);
+}
 
 void TextFrame::setBackColor(OleColor c) {
     backColor_ = c;

@@ -27,6 +27,8 @@ RuleFrame::RuleFrame(QWidget* parent, std::shared_ptr<ParticContext> context)
 }
 
 RuleFrame::~RuleFrame() {
+    // The application outlives the frame: no focus change may reach it half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, &RuleFrame::focusChanged);
     context_->release(this);
 }
 
