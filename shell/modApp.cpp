@@ -769,6 +769,15 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, aId == QLatin1String("idRute"));
         } else if (aId == QLatin1String("idCfgPL")) {
             if (!granted(*e, aId)) return;
+            // A second request while the month parameters are open unloads them instead.
+            if (QPointer<wfForm> open = WindowInstance(QString::fromLatin1(e->window))) {
+                const QString trace = QString::fromLatin1(e->trace);
+                zi::SetTextLCD(QString::fromLatin1(e->loading));
+                OthersUtils::TraceIn(trace);
+                open->close();
+                OthersUtils::TraceOut(trace, QString(), 0);
+                return;
+            }
             openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, true);
             if (RecalculSalariiCerut) runRequestedRecalculation();
         } else if (aId == QLatin1String("idConsArh")) {

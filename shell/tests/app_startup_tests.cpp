@@ -314,6 +314,44 @@ TEST_F(RightsTest, RequestedRecalculationRunsOnceAfterTheMonthParameters) {
     }
 }
 
+// A modal window that asks for itself again once it is shown.
+class RequestingWindow : public wfForm {
+public:
+    explicit RequestingWindow(int& shown, int& closed) : shown_(shown), closed_(closed) {
+        connect(this, &wfForm::closed, this, [this] { ++closed_; });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        wfForm::showEvent(event);
+        ++shown_;
+        QTimer::singleShot(0, this, [] {
+            modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idCfgPL"), QString(), 6, 0);
+        });
+    }
+
+private:
+    int& shown_;
+    int& closed_;
+};
+
+TEST_F(RightsTest, ASecondMonthParametersRequestUnloadsTheOpenWindow) {
+    writeSettings(fixtureDatabase());
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    int shown = 0;
+    int closed = 0;
+    modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), [&] { return new RequestingWindow(shown, closed); });
+    host->data()->SetRights(host->user().account, QStringLiteral("idCfgPL"), 6);
+    RecalculSalariiCerut = false;
+    modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idCfgPL"), QString(), 6, 0);
+    EXPECT_EQ(shown, 1) << "the second request showed the window again";
+    EXPECT_EQ(closed, 1) << "the second request left the window open";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_CfgPL")), nullptr);
+    modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), nullptr);
+}
+
 // ---- the window framework ----
 
 class TestWindow : public wfForm {
