@@ -151,6 +151,26 @@ void SetBackColor(QWidget* w, const QColor& c) {
     }
 }
 
+QWidget* Editor(QWidget* w) {
+    if (auto* t = as<fernholt::DBTextBox>(w)) return t->getTextBox();
+    if (auto* k = as<fernholt::DBCheckBox>(w)) return k->innerBox();
+    if (auto* f = as<zenthor::TextFrame>(w)) return f->box(0);
+    return w;
+}
+
+void Focus(QWidget* w) {
+    if (QWidget* e = Editor(w)) e->setFocus(Qt::OtherFocusReason);
+}
+
+void RefuseChars(fernholt::DBTextBox* box, const QString& refused) {
+    QObject::connect(
+        box, &fernholt::DBTextBox::KeyPress, box,
+        [refused](int16_t& ascii) {
+            if (ascii > 0 && refused.contains(QChar(char16_t(ascii)))) ascii = 0;
+        },
+        Qt::DirectConnection);
+}
+
 QString KindOf(const QWidget* w) {
     if (as<fernholt::DBCheckBox>(w)) return QStringLiteral("DBCheckBox");
     if (as<fernholt::DBComboBox>(w)) return QStringLiteral("DBComboBox");

@@ -47,6 +47,12 @@ void SetText(QWidget* w, const QString& text);
 // Enabled through the control's own property, so that it shows its enabled look.
 void SetEnabled(QWidget* w, bool enabled);
 void SetBackColor(QWidget* w, const QColor& c);
+// Puts the focus in the control's editor (a number box: its integer part).
+void Focus(QWidget* w);
+// The editor that takes the typed keys (a number box: its integer part).
+QWidget* Editor(QWidget* w);
+// Makes a text box drop the typed characters of `refused`.
+void RefuseChars(fernholt::DBTextBox* box, const QString& refused);
 
 // The control of ours that holds `w` (one of its inner editors), or `w` itself
 // when it is one, or null.

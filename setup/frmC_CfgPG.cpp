@@ -327,13 +327,7 @@ void frmC_CfgPG::buildFrames() {
             case Kind::Text: {
                 auto* box = controls::NewText(f, s.name, s.conv != Conv::Text);
                 box->setSelectOnEntry(selectedOnFocus().contains(stem(s.name)));
-                if (noPointNoMinus().contains(s.name))
-                    connect(
-                        box, &fernholt::DBTextBox::KeyPress, this,
-                        [](int16_t& ascii) {
-                            if (ascii == '.' || ascii == '-') ascii = 0;
-                        },
-                        Qt::DirectConnection);
+                if (noPointNoMinus().contains(s.name)) controls::RefuseChars(box, QStringLiteral(".-"));
                 w = box;
                 break;
             }

@@ -1,5 +1,6 @@
 // What the configuration windows' tests share: an answerer for the program's own
-// message boxes, which are real modal dialogs, where pictures of the windows go, and
+// message boxes, which are real modal dialogs, the window with the write right, where
+// pictures of the windows go, the table of a window's controls, and
 // the fixture of the two slot windows (increments, base-salary components).
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -55,6 +58,14 @@ private:
     int idle_ = 0;
 };
 
+// A window with the write right of its menu item, as the host gives it to a clerk,
+// in a month that is not archived.
+template <class Window>
+class Writable : public Window {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
 // The file a window test saves its picture of `name` in (the build tree's artefacts).
 inline QString PicturePath(const QString& name) {
     QDir().mkpath(QStringLiteral(CORVALT_SETUP_ARTEFACTS));
@@ -65,18 +76,12 @@ inline QString PicturePath(const QString& name) {
 template <class Window>
 class SlotWindowTest : public FixtureTest {
 protected:
-    // The window with the write right, as the host gives it to a clerk.
-    class Writable : public Window {
-    protected:
-        bool canWrite() const override { return !InArh; }
-    };
-
     void TearDown() override {
         delete window;
         FixtureTest::TearDown();
     }
     void open(bool writable = true) {
-        window = writable ? new Writable() : new Window();
+        window = writable ? new Writable<Window>() : new Window();
         window->show();
         QApplication::processEvents();
         QApplication::processEvents();
@@ -119,5 +124,12 @@ protected:
 
     QPointer<Window> window;
 };
+
+// The program's controls of a window: object name and kind.
+inline QMap<QString, QString> ControlKinds(const QWidget* window) {
+    QMap<QString, QString> shown;
+    for (const auto& [name, kind] : setup::controls::ControlTable(window)) shown.insert(name, kind);
+    return shown;
+}
 
 }  // namespace setup::testing

@@ -37,12 +37,6 @@ using corvalt::Value;
 
 namespace {
 
-// The window with the write right granted, as the host gives it to a clerk.
-class WritableCfgPG : public setup::frmC_CfgPG {
-protected:
-    bool canWrite() const override { return true; }
-};
-
 class CfgPGWindowTest : public FixtureTest {
 protected:
     void SetUp() override {
@@ -50,10 +44,6 @@ protected:
         GCf_L19 = 0;
         GCf_2023 = 0;
         loadConfiguration();
-        Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
-            host.boxes.push_back({t, title, flags});
-            return answer;
-        };
     }
     void TearDown() override {
         delete window;
@@ -64,16 +54,16 @@ protected:
         ASSERT_TRUE(modInit::InitCfgUnit(unit) && modInit::InitConfig());
     }
     void open(bool writable = true) {
-        window = writable ? new WritableCfgPG() : new setup::frmC_CfgPG();
+        window = writable ? new setup::testing::Writable<setup::frmC_CfgPG>() : new setup::frmC_CfgPG();
         window->show();
         QApplication::processEvents();
     }
     void edit() {
-        answer = corvalt::host::IDYES;
+        host.answer = corvalt::host::IDYES;
         press(Qt::Key_F6);
         ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit) << boxes();
         host.boxes.clear();
-        answer = corvalt::host::IDOK;
+        host.answer = corvalt::host::IDOK;
     }
     void press(Qt::Key key) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
@@ -125,7 +115,6 @@ protected:
     QColor background() const { return window->palette().color(QPalette::Window); }
 
     QPointer<setup::frmC_CfgPG> window;
-    int answer = corvalt::host::IDOK;
 };
 
 TEST_F(CfgPGWindowTest, OpensInViewModeWithTheStoredSwitches) {
@@ -189,7 +178,7 @@ TEST_F(CfgPGWindowTest, EditNeedsTheWriteRightAndACurrentMonth) {
 
 TEST_F(CfgPGWindowTest, F6AsksBeforeEnteringEditMode) {
     open();
-    answer = corvalt::host::IDNO;
+    host.answer = corvalt::host::IDNO;
     press(Qt::Key_F6);
     EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView);
     ASSERT_EQ(host.boxes.size(), 2u);
@@ -389,8 +378,7 @@ QString KindOfPrefix(const QString& name) {
 
 TEST_F(CfgPGWindowTest, EveryDocumentedSwitchIsTheProgramsControlOfItsKind) {
     open();
-    QMap<QString, QString> shown;
-    for (const auto& [name, kind] : setup::controls::ControlTable(window)) shown.insert(name, kind);
+    const QMap<QString, QString> shown = setup::testing::ControlKinds(window);
     QMap<QString, QString> documented;
     for (const QString& name : DocumentedControls()) documented.insert(name, KindOfPrefix(name));
     EXPECT_EQ(shown, documented);

@@ -47,8 +47,9 @@ W* shown() {
     return nullptr;
 }
 
+// Each key goes where the focus is when it is typed.
 void keys(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 void key(Qt::Key k) {
     QTest::keyClick(QApplication::focusWidget(), k);

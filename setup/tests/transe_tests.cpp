@@ -12,17 +12,12 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/wfActions.h"
 
 namespace fixture = corvalt::fixture;
 
 namespace {
-
-// The window with the write right granted, as the host gives it to a clerk.
-class WritableTranse : public setup::frmC_Transe {
-protected:
-    bool canWrite() const override { return !InArh; }
-};
 
 class TranseWindowTest : public FixtureTest {
 protected:
@@ -34,18 +29,13 @@ protected:
         GCf_InRon = 1;
         GCf_Sp = ValueMatrix(22, 30);
         GCf_SBz = ValueMatrix(7, 30);
-        // The recorder answers every message box with `answer`.
-        Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
-            host.boxes.push_back({t, title, flags});
-            return answer;
-        };
     }
     void TearDown() override {
         delete window;
         FixtureTest::TearDown();
     }
     void open(bool writable = true) {
-        window = writable ? new WritableTranse() : new setup::frmC_Transe();
+        window = writable ? new setup::testing::Writable<setup::frmC_Transe>() : new setup::frmC_Transe();
         window->show();
         QApplication::processEvents();
     }
@@ -88,7 +78,6 @@ protected:
     }
 
     QPointer<setup::frmC_Transe> window;
-    int answer = corvalt::host::IDOK;
 };
 
 TEST_F(TranseWindowTest, TaxListFollowsTheNumberOfMonthlyTables) {
@@ -249,7 +238,7 @@ TEST_F(TranseWindowTest, DeleteAsksAndRemovesOnlyThatRow) {
     open();
     choose(0, 2);  // deductions
     const int before = count(QStringLiteral("pDeduceri") + monthWhere());
-    answer = corvalt::host::IDNO;
+    host.answer = corvalt::host::IDNO;
     press(Qt::Key_F5);
     EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere()), before);
     ASSERT_FALSE(host.boxes.empty());
@@ -257,7 +246,7 @@ TEST_F(TranseWindowTest, DeleteAsksAndRemovesOnlyThatRow) {
         QStringLiteral("Doriti sa stergeti din ImpozitDeduceri degresive ->  - inregistrarea ?\r\r"
                        "persoane in intretinere:0 deducere maxima:510")));
     EXPECT_EQ(host.boxes.back().flags, 292);
-    answer = corvalt::host::IDYES;
+    host.answer = corvalt::host::IDYES;
     press(Qt::Key_F5);
     EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere()), before - 1);
     EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere() + QStringLiteral(" AND NrPers=0")), 0);

@@ -31,6 +31,8 @@ struct HostRecorder {
     };
     std::vector<LogLine> logs;
     std::vector<Box> boxes;
+    // What every message box answers.
+    int answer = 1;
     QStringList status;
     QStringList exec;
 
@@ -40,7 +42,7 @@ struct HostRecorder {
         };
         Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
             boxes.push_back({t, title, flags});
-            return 1;
+            return answer;
         };
         Host().onStatusText = [this](const QString& t) { status << t; };
         Host().onExecLog = [this](const QString& t) { exec << t; };
