@@ -454,7 +454,7 @@ bool OnInitApp() {
             // The employer configuration registers the full window; the shell's own least
             // one serves when it is not linked in.
             const WindowFactory initUnit = factories().value(QStringLiteral("frmC_InitUnit"));
-            wfForm* w = initUnit ? initUnit() : new frmC_InitUnit();
+            wfForm* w = initUnit ? initUnit() : new frmC_InitUnitBasic();
             GlobalLogger().logWarn(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
                                        QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
                                    QStringLiteral("[ModApp::OnInitApp]"));

@@ -225,7 +225,7 @@ TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
     startHost();
     QTimer::singleShot(50, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<frmC_InitUnit*>(w); f && f->isVisible()) {
+            if (auto* f = qobject_cast<frmC_InitUnitBasic*>(w); f && f->isVisible()) {
                 f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))
                     ->setText(QStringLiteral("SC Test SRL"));
                 f->Actions()->Item(QStringLiteral("actSave"))->Execute();
