@@ -79,7 +79,7 @@ private:
     QObject context_;
 };
 
-class FirstRunWalk : public ::testing::Test {
+class FirstRunWalk : public ::testing::Test, public HostSession {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -92,35 +92,10 @@ protected:
         RegisterSetupWindows();
         modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), [] { return new setup::frmC_CfgPL(); });
     }
-    void TearDown() override {
-        if (fMain) wfMain::CloseModule();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ZorvexObjects.reset();
-        host.reset();
-        Host() = HostServices();
-        DBConn.reset();
-        CCod_Unit = 0;
-        UnitLoaded = false;
-    }
+    void TearDown() override { end(); }
     void startHost(const QString& connectionString) {
-        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres") : SystemAccount();
-        f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
-                    .arg(account, connectionString)
-                    .toUtf8());
-        f.close();
-        HostOptions o;
-        o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
-        o.signIn = [](QString& acct, QString& password, const QString&) {
-            acct = QStringLiteral("postgres");
-            password.clear();
-            return true;
-        };
-        host = std::make_unique<ZorvexHost>(o);
-        ASSERT_TRUE(host->start());
-        host->window()->resize(1000, 650);
-        host->window()->show();
+        writeSettings(connectionString);
+        HostSession::startHost();
     }
     // Runs `step` once the window of class W is shown (polling inside modal loops).
     template <class W>
@@ -142,9 +117,7 @@ protected:
         return rs->Fields()->Item(0)->Value();
     }
 
-    QTemporaryDir dir;
     QStringList hostBoxes;
-    std::unique_ptr<ZorvexHost> host;
     QObject context;
 };
 

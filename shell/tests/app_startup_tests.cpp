@@ -29,6 +29,7 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfMsgBox.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/tests/ShellTestSupport.h"
 #include "shell/wfZorvexObjects.h"
 
 using namespace corvalt::host;
@@ -50,7 +51,7 @@ struct Boxes {
     }
 };
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, public HostSession {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -58,38 +59,7 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("prog")));
         boxes.install();
     }
-    void TearDown() override {
-        if (fMain) wfMain::CloseModule();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ZorvexObjects.reset();
-        host.reset();
-        Host() = HostServices();
-        DBConn.reset();
-        CCod_Unit = 0;
-        UnitLoaded = false;
-    }
-    void writeSettings(const QString& connectionString, bool withKey = true) {
-        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres") : SystemAccount();
-        if (withKey)
-            f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
-                        .arg(account, connectionString)
-                        .toUtf8());
-    }
-    void startHost() {
-        HostOptions o;
-        o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
-        o.signIn = [](QString& acct, QString& password, const QString&) {
-            acct = QStringLiteral("postgres");
-            password.clear();
-            return true;
-        };
-        host = std::make_unique<ZorvexHost>(o);
-        ASSERT_TRUE(host->start());
-        host->window()->resize(1000, 650);
-        host->window()->show();
-    }
+    void TearDown() override { end(); }
     void marker(const QString& name, const QByteArray& content) {
         QFile f(dir.filePath(QStringLiteral("prog/") + name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -103,9 +73,7 @@ protected:
         return cs;
     }
 
-    QTemporaryDir dir;
     Boxes boxes;
-    std::unique_ptr<ZorvexHost> host;
 };
 
 TEST_F(StartupTest, InvalidCommandLineShowsItsMessageAndStopsBeforeTheHost) {
