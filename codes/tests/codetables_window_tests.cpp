@@ -415,33 +415,19 @@ class CodeOpenerTest : public codes::testing::CodesTest {
 protected:
     // A host on the fixture's database, whose rights the test sets.
     void startHost() {
-        ASSERT_TRUE(dir.isValid());
-        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString account =
-            stravon::testing::onPostgres() ? QStringLiteral("postgres") : corvalt::host::SystemAccount();
-        f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
-                    .arg(account, DBConn->ConnectionString())
-                    .toUtf8());
-        f.close();
-        corvalt::host::HostOptions o;
-        o.settingsFile = f.fileName();
-        o.signIn = [](QString& acct, QString& password, const QString&) {
-            acct = QStringLiteral("postgres");
-            password.clear();
-            return true;
-        };
-        zhost = std::make_unique<corvalt::host::ZorvexHost>(o);
-        ASSERT_TRUE(zhost->start());
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmC_NLocM")) own(w);
         CodesTest::TearDown();
-        zhost.reset();
+        session.host.reset();
     }
-    QTemporaryDir dir;
-    std::unique_ptr<corvalt::host::ZorvexHost> zhost;
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
 TEST_F(CodeOpenerTest, OpenerTestsTheWindowsMaskAgainstTheHostsRights) {
