@@ -130,7 +130,8 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
         EXPECT_EQ(w->mode(), setup::frmC_InitUnit::ModeNew);
         w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-1-initunit-opened")));
         // The focus starts on the start year; each box selects its text on entry.
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("DBtx_Start0"));
+        EXPECT_EQ(setup::controls::Owner(QApplication::focusWidget())->objectName(),
+                  QStringLiteral("DBtx_Start(0)"));
         keys(QStringLiteral("2025"));
         key(Qt::Key_Return);
         keys(QStringLiteral("3"));
