@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBTextBox.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -87,20 +89,21 @@ protected:
         QApplication::processEvents();
     }
     QWidget* cell(int k, int n) const { return window->cell(k, n); }
-    QCheckBox* check(int k, int n) const { return qobject_cast<QCheckBox*>(cell(k, n)); }
-    QLineEdit* text(int k, int n) const { return qobject_cast<QLineEdit*>(cell(k, n)); }
+    fernholt::DBCheckBox* check(int k, int n) const { return qobject_cast<fernholt::DBCheckBox*>(cell(k, n)); }
+    fernholt::DBTextBox* text(int k, int n) const { return qobject_cast<fernholt::DBTextBox*>(cell(k, n)); }
     void press(Qt::Key key) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
         QTest::keyClick(target, key);
         QApplication::processEvents();
     }
+    // The key goes where the control puts the focus (its editor).
     void pressOn(QWidget* w, Qt::Key key) {
         w->setFocus();
-        QTest::keyClick(w, key);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, key);
         QApplication::processEvents();
     }
     void type(int k, int n, const QString& s) {
-        QLineEdit* box = text(k, n);
+        auto* box = qobject_cast<QLineEdit*>(text(k, n)->getTextBox());
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -130,6 +133,16 @@ inline QMap<QString, QString> ControlKinds(const QWidget* window) {
     QMap<QString, QString> shown;
     for (const auto& [name, kind] : setup::controls::ControlTable(window)) shown.insert(name, kind);
     return shown;
+}
+
+// The documented table of a slot window: every attribute (object name, and whether it
+// is a check box, a text box or a drop-down list) in each of the 30 rows.
+inline QMap<QString, QString> SlotControlKinds(std::initializer_list<std::pair<const char*, const char*>> attributes) {
+    QMap<QString, QString> kinds;
+    for (int n = 0; n < 30; ++n)
+        for (const auto& [array, kind] : attributes)
+            kinds.insert(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(n), QLatin1String(kind));
+    return kinds;
 }
 
 }  // namespace setup::testing
