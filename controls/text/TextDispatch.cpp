@@ -74,8 +74,16 @@ Member visible() {
             [](TextFrame& f, const Value& v) { as<T>(f).setVisibleFlag(v.toBool()); }};
 }
 
+// The date's and the time's own members, then the frame's from Style to Appearance.
+std::vector<Member> withFrame(std::vector<Member> own) {
+    for (const char* name : {"Style", "Pasare", "Mark", "Locked", "ForeColor", "Font", "Enabled", "BackColor",
+                             "BorderStyle", "Appearance"})
+        own.push_back(shared(name));
+    return own;
+}
+
 const std::vector<Member>& dateMembers() {
-    static const std::vector<Member> m = {
+    static const std::vector<Member> m = withFrame({
         {"GetDate",
          [](TextFrame& f, const Args& a) {
              return Value(as<TextDate>(f).GetDate(!a.empty() && a[0].toBool(),
@@ -87,22 +95,12 @@ const std::vector<Member>& dateMembers() {
          [](TextFrame& f, const Value& v) { as<TextDate>(f).setCDateYMD(v.toText()); }},
         {"GetCDateYMD", [](TextFrame& f, const Args&) { return Value(as<TextDate>(f).GetCDateYMD()); }, nullptr},
         visible<TextDate>(),
-        shared("Style"),
-        shared("Pasare"),
-        shared("Mark"),
-        shared("Locked"),
-        shared("ForeColor"),
-        shared("Font"),
-        shared("Enabled"),
-        shared("BackColor"),
-        shared("BorderStyle"),
-        shared("Appearance"),
-    };
+    });
     return m;
 }
 
 const std::vector<Member>& timeMembers() {
-    static const std::vector<Member> m = {
+    static const std::vector<Member> m = withFrame({
         {"GetTime",
          [](TextFrame& f, const Args& a) {
              return as<TextTime>(f).GetTime(!a.empty() && a[0].toBool(),
@@ -115,17 +113,7 @@ const std::vector<Member>& timeMembers() {
         {"WithSeconds", [](TextFrame& f, const Args&) { return Value(as<TextTime>(f).WithSeconds()); },
          [](TextFrame& f, const Value& v) { as<TextTime>(f).setWithSeconds(v.toBool()); }},
         visible<TextTime>(),
-        shared("Style"),
-        shared("Pasare"),
-        shared("Mark"),
-        shared("Locked"),
-        shared("ForeColor"),
-        shared("Font"),
-        shared("Enabled"),
-        shared("BackColor"),
-        shared("BorderStyle"),
-        shared("Appearance"),
-    };
+    });
     return m;
 }
 
