@@ -163,12 +163,9 @@ void CodeTableForm::OnAfterLoad() {
 }
 
 bool CodeTableForm::event(QEvent* event) {
-    // The work places log nothing on activation; the trades spell the context their way.
-    if (event->type() == QEvent::WindowActivate && table_.shortName != QLatin1String("LocM") &&
-        table_.shortName != QLatin1String("Func"))
+    if (event->type() == QEvent::WindowActivate && !table_.activateContext.isEmpty())
         Host().logDebug(QStringLiteral("Ofrm_N") + table_.shortName + QStringLiteral("::Activate"),
-                        table_.shortName == QLatin1String("Mese") ? QStringLiteral("ZorvexActivateWindowX")
-                                                                  : QStringLiteral("ZorvexactivateWindowX"));
+                        table_.activateContext);
     return wfForm::event(event);
 }
 
@@ -343,7 +340,7 @@ std::shared_ptr<stravon::DBRecordset> CodeTableForm::GetRcs(int32_t code) {
                         QStringLiteral(", ") + table_.nameColumn + extraSelect() + QStringLiteral(" FROM ") +
                         table_.monthTable() + DBUtils::MonthWhere() + QStringLiteral(" AND ") +
                         table_.keyColumn + QLatin1Char('=') + QString::number(code);
-    if (table_.shortName == QLatin1String("Func")) Host().logDebug(sql);
+    if (table_.logsCodeRead) Host().logDebug(sql);
     try {
         return DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
@@ -404,8 +401,7 @@ bool CodeTableForm::eventFilter(QObject* watched, QEvent* event) {
 void CodeTableForm::CodeCheck() {
     if (mode_ == Shown || mode_ == Adding) return;
     const QString t = DBtx_Cod->Text().trimmed();
-    const bool exclamation =
-        table_.shortName == QLatin1String("CodD") || table_.shortName == QLatin1String("LocF");
+    const bool exclamation = table_.invalidCodeWarns;
     int32_t code = 0;
     if (t.isEmpty() || !codeValue(code)) {
         box(table_.checkBox, QStringLiteral("Cod invalid ..."), table_.invalidDetail, exclamation ? 48 : 16);
@@ -415,7 +411,7 @@ void CodeTableForm::CodeCheck() {
     try {
         rs = GetRcs(code);
     } catch (const corvalt::Error& e) {
-        if (table_.shortName == QLatin1String("Func")) {
+        if (table_.readErrorLoggedOnly) {
             Host().logError(table_.readError, e.numberAndDescription());
         } else if (table_.checkBox == BoxStyle::TwoPart) {
             wfCommon::MsgBoxEx(table_.readError, e.numberAndDescription(), 0, kTitle);
@@ -458,14 +454,11 @@ void CodeTableForm::AddCode() {
     mode_ = Adding;
     rs_.reset();
     // The functions and debt types propose over the code shown before.
-    const bool keepsCode =
-        table_.shortName == QLatin1String("Func") || table_.shortName == QLatin1String("CodD");
-    if (!keepsCode) DBtx_Cod->setText(QString());
+    if (!table_.addKeepsCode) DBtx_Cod->setText(QString());
     afterAdd();
     RefreshValues(0);
     EnableFields(true);
-    if (table_.shortName == QLatin1String("LocM") || table_.shortName == QLatin1String("Func"))
-        DBtx_Den->setFocus();
+    if (table_.addFocusesName) DBtx_Den->setFocus();
     SetColors();
     editSet();
 }
@@ -479,16 +472,11 @@ void CodeTableForm::afterAdd() {
         DBtx_Cod->setText(QString::number(nextCode(sql)));
     } catch (const corvalt::Error& e) {
         Host().logError(routine + QStringLiteral("::sqlCmd[") + sql + QStringLiteral("]"));
-        if (table_.shortName == QLatin1String("Func"))
+        if (table_.nextCodeErrorUnbracketed)
             Host().logError(routine + QStringLiteral("::") + e.description() + QStringLiteral("]"));
         else
             Host().logError(routine + QStringLiteral("::[") + e.description() + QStringLiteral("]"));
-        QString text = QStringLiteral("Eroare la obtinerea codului de LocMunca.");
-        if (table_.shortName == QLatin1String("CodD"))
-            text = QStringLiteral("Eroare la obtinerea codului pt. noua datorie.");
-        if (table_.shortName == QLatin1String("Func"))
-            text = QStringLiteral("Eroare la obtinerea codului pt. noua functie.");
-        Host().messageBox(text, kTitle, 0);
+        Host().messageBox(table_.nextCodeError, kTitle, 0);
     }
 }
 
@@ -534,8 +522,7 @@ bool CodeTableForm::SaveCode() {
         sql += DBUtils::MonthWhere() + QStringLiteral(" AND ") + table_.keyColumn + QLatin1Char('=') +
                QString::number(code);
     }
-    if (table_.shortName == QLatin1String("LocM") || table_.shortName == QLatin1String("Func"))
-        Host().logDebug(sql);
+    if (table_.logsWrites) Host().logDebug(sql);
     try {
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
@@ -588,7 +575,7 @@ void CodeTableForm::CancelEdit() {
 void CodeTableForm::DelCode() {
     int32_t code = 0;
     if (mode_ != Shown || !rs_ || rs_->IsEmpty() || !codeValue(code) || code <= 0) return;
-    const bool logs = table_.shortName == QLatin1String("LocM") || table_.shortName == QLatin1String("Func");
+    const bool logs = table_.logsWrites;
     // Monthly tables are tested in the month; the personal records over the whole unit.
     QString use =
         QStringLiteral("SELECT ") + table_.useColumn + QStringLiteral(" FROM ") + table_.monthUseTable();
@@ -649,8 +636,7 @@ void CodeTableForm::RezCode() {
     const Value chosen = RezBase::Pick(*picker, this, table_.keyColumn, Value(DBtx_Cod->Text()));
     picker.reset();
     if (!chosen.isNull() && !chosen.isEmpty()) {
-        const bool logs =
-            table_.shortName == QLatin1String("CoSF") || table_.shortName == QLatin1String("FCon");
+        const bool logs = table_.logsPickedCode;
         if (logs) Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
         DBtx_Cod->setText(chosen.toText());
         if (logs) Host().logDebug(QStringLiteral("Tx_Cod=") + DBtx_Cod->Text());

@@ -83,6 +83,9 @@ std::vector<CodeTable> build() {
     locm.proposesNextCode = true;
     locm.centred = false;
     locm.deleteBox = BoxStyle::OneTextCrLf;
+    locm.activateContext.clear();
+    locm.logsWrites = true;
+    locm.addFocusesName = true;
     all.push_back(locm);
 
     CodeTable func = make(
@@ -96,6 +99,14 @@ std::vector<CodeTable> build() {
     func.centred = false;
     func.checkBox = BoxStyle::OneTextCrLf;
     func.deleteBox = BoxStyle::OneTextCrLf;
+    func.activateContext.clear();
+    func.logsCodeRead = true;
+    func.logsWrites = true;
+    func.readErrorLoggedOnly = true;
+    func.addKeepsCode = true;
+    func.addFocusesName = true;
+    func.nextCodeErrorUnbracketed = true;
+    func.nextCodeError = QStringLiteral("Eroare la obtinerea codului pt. noua functie.");
     all.push_back(func);
 
     all.push_back(make(
@@ -117,6 +128,9 @@ std::vector<CodeTable> build() {
              "tipului de datorie", " Rezumat tipuri de datorii", 4, 650, 6000);
     codd.proposesNextCode = true;
     codd.checkBox = codd.deleteBox = codd.saveBox = BoxStyle::OneTextCrCr;
+    codd.invalidCodeWarns = true;
+    codd.addKeepsCode = true;
+    codd.nextCodeError = QStringLiteral("Eroare la obtinerea codului pt. noua datorie.");
     all.push_back(codd);
 
     all.push_back(make(
@@ -127,6 +141,7 @@ std::vector<CodeTable> build() {
          "Eroare stergere CP/SF ..."},
         "CP/SF", " Rezumat comisii plata", 3, 550, 6000));
     all.back().pickerNameWidth = 4500;
+    all.back().logsPickedCode = true;
 
     all.push_back(
         make("FCon", "FuncCon", "FCon", "FC", " Functii de conducere", "idFuncCond",
@@ -137,6 +152,7 @@ std::vector<CodeTable> build() {
               "stergeti functia de conducere : ", "Ati renuntat la stergerea functiei de conducere ...",
               "Functia de conducere a fost stearsa ...", "Eroare stergere functie de conducere ..."},
              "functii de conducere", " Rezumat functii de conducere", 4, 650, 5000));
+    all.back().logsPickedCode = true;
 
     CodeTable locf = make(
         "LocF", "LocFunc", "LocF", "LF", " Locuri pt. functii", "idLocFunc", "locurilor pt. functii", 4, 128,
@@ -147,6 +163,7 @@ std::vector<CodeTable> build() {
          "Locul pt. functii a fost sters ...", "Eroare stergere loc pt. functii ..."},
         "locului pt. functii", " Rezumat locuri pt. functii", 4, 650, 5000);
     locf.checkBox = locf.deleteBox = locf.saveBox = BoxStyle::OneTextCrCr;
+    locf.invalidCodeWarns = true;
     all.push_back(locf);
 
     CodeTable acti = make("Acti", "Activitati", "Acti", "Ac", " Activitati", "idActivit", "activitatilor", 4,
@@ -187,6 +204,7 @@ std::vector<CodeTable> build() {
          "Eroare stergere meserie ..."},
         "meseriei", " Rezumat meserii", 6, 750, 5000);
     mese.wideCode = true;
+    mese.activateContext = QStringLiteral("ZorvexActivateWindowX");
     all.push_back(mese);
 
     all.push_back(make("SSec", "SSectii", "SSec", "SS", " Subsectii", "idSubSectii", "subsectiilor", 4, 30,

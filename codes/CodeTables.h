@@ -28,6 +28,22 @@ struct CodeTable {
     int codeDigits = 4;
     int nameLength = 30;
     bool proposesNextCode = false;
+    // The window's own habits: the context of its debug line on activation (none
+    // when empty), the statements it logs (the read of one code; the save and the
+    // delete), the exclamation icon of the invalid-code box, a read error only
+    // logged, the code kept and the name focused for a new row, the error text of
+    // the next code ("::" + description + "]" instead of "::[" ...), and the
+    // picked code logged.
+    QString activateContext = QStringLiteral("ZorvexactivateWindowX");
+    bool logsCodeRead = false;
+    bool logsWrites = false;
+    bool invalidCodeWarns = false;
+    bool readErrorLoggedOnly = false;
+    bool addKeepsCode = false;
+    bool addFocusesName = false;
+    bool nextCodeErrorUnbracketed = false;
+    QString nextCodeError = QStringLiteral("Eroare la obtinerea codului de LocMunca.");
+    bool logsPickedCode = false;
     bool centred = true;
     BoxStyle checkBox = BoxStyle::TwoPart;
     BoxStyle deleteBox = BoxStyle::TwoPart;

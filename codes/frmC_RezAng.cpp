@@ -13,6 +13,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/modGenerals.h"
 
 using corvalt::Value;
 
@@ -98,7 +99,7 @@ void SortPickerByColumn(RezBase& picker, PickerColumns::HeaderSort& sort, int16_
     if (sort.Toggle(columns->Item(idxColumn)->DataField()).isEmpty()) return;
     try {
         rebuild();
-        picker.grid()->setAutoSizeColumn(2);
+        modGenerals::FormatGridHeader(*picker.grid(), 2);
     } catch (const corvalt::Error&) {
         // Logged by the query; the grid keeps the list it showed.
     }

@@ -1,5 +1,7 @@
 #include "codes/frmC_RezCodPon.h"
 
+#include "codes/frmC_RezAng.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,26 +44,6 @@ int py(double twips) {
     return int(twips / API::TwipsPerPixelY());
 }
 
-bool hasField(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
-    for (const auto& f : *rs->Fields())
-        if (f->Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
-void column(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name, const QString& caption,
-            int width, bool flag = false) {
-    if (!hasField(rs, name)) return;
-    const auto& f = rs->Fields()->Item(name);
-    if (!caption.isEmpty()) f->setCaption(caption);
-    f->AddProperty(QStringLiteral("DisplayWidth"), Value(int16_t(width)));
-    if (flag) f->setDataType(stravon::adBoolean);
-}
-
-void hideFields(const std::shared_ptr<stravon::DBRecordset>& rs, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (hasField(rs, n)) rs->Fields()->Item(n)->setVisible(false);
-}
-
 }  // namespace
 
 frmC_RezCodPon::frmC_RezCodPon(QWidget* parent) : frmC_RezCodPon(parent, false) {}
@@ -76,8 +58,6 @@ frmC_RezCodPon::frmC_RezCodPon(QWidget* parent, bool external) : wfForm(parent),
 frmC_RezCodPon::~frmC_RezCodPon() {
     GlobalLogger().logInfo(QStringLiteral("frm_RezCodPont::Form_Terminate"), QString());
 }
-
-frmC_RezCodPonBrevik::frmC_RezCodPonBrevik(QWidget* parent) : frmC_RezCodPon(parent, true) {}
 
 bool frmC_RezCodPon::Init(QWidget* aFrmParent, int16_t aAnul, int16_t aLuna) {
     try {
@@ -113,37 +93,12 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezCodPon::GetRcsCodPon(int16_t aAnul
     }
 }
 
-std::shared_ptr<stravon::DBRecordset> frmC_RezCodPonBrevik::GetRcsCodPon(int16_t, int16_t) {
-    const QString sql =
-        QStringLiteral(
-            "SELECT CodDiagrama,CodCorvalt,ROSemnificatie,TipCod,CodPrezentaAbsenta,ITSemnificatie,"
-            "CodTara FROM p_ExportAS400CoduriPrezAbs WHERE CodDiagrama=%1 ORDER BY CodCorvalt")
-            .arg(CCod_Unit);
-    try {
-        return DBConn->Execute(sql);
-    } catch (const corvalt::Error& e) {
-        Host().logError(queryFailureText(), e.numberAndDescription());
-        throw corvalt::Error(e.number(), QStringLiteral("Ofrm_RezCodPon::GetRcsCodPon"), e.description());
-    }
-}
-
 void frmC_RezCodPon::setGridColumns() {
-    hideFields(rs_, {"Cod_Unit", "Anul", "Luna", "CodAlt", "DenAlt"});
-    column(rs_, "CodPon", QStringLiteral("Cod"), 600);
-    for (const char* flag : {"Activ", "InList", "ProgZ", "SePlat", "CuBon"})
-        column(rs_, flag, QString(), 700, true);
-    column(rs_, "Den", QStringLiteral("Denumire"), 5500);
-    rs_->setCacheUpdate(true);
-}
-
-void frmC_RezCodPonBrevik::setGridColumns() {
-    hideFields(rs_, {"CodDiagrama"});
-    column(rs_, "CodCorvalt", QStringLiteral("Cod"), 600);
-    column(rs_, "ROSemnificatie", QStringLiteral("Denumire"), 5500);
-    column(rs_, "TipCod", QStringLiteral("Tip"), 400);
-    column(rs_, "CodPrezentaAbsenta", QStringLiteral("CodA"), 600);
-    column(rs_, "ITSemnificatie", QStringLiteral("Denumire alternativa"), 5500);
-    column(rs_, "CodTara", QStringLiteral("CodT"), 600);
+    using namespace PickerColumns;
+    Hide(*rs_, {"Cod_Unit", "Anul", "Luna", "CodAlt", "DenAlt"});
+    Set(*rs_, "CodPon", QStringLiteral("Cod"), 600);
+    for (const char* flag : {"Activ", "InList", "ProgZ", "SePlat", "CuBon"}) Flag(*rs_, flag, 700);
+    Set(*rs_, "Den", QStringLiteral("Denumire"), 5500);
     rs_->setCacheUpdate(true);
 }
 

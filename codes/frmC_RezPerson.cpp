@@ -1,5 +1,7 @@
 #include "codes/frmC_RezPerson.h"
 
+#include <QCloseEvent>
+
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -69,6 +71,14 @@ frmC_RezPerson::frmC_RezPerson(QWidget* parent) : wfForm(parent) {
 
 frmC_RezPerson::~frmC_RezPerson() {
     Host().logInfo(QStringLiteral("frm_RezPerson::Form_Terminate()"));
+}
+
+void frmC_RezPerson::closeEvent(QCloseEvent* event) {
+    wfForm::closeEvent(event);
+    if (!event->isAccepted()) return;
+    Host().logDebug(objectName() + QStringLiteral("::Form_Unload()"));
+    Host().statusText(QStringLiteral("Asteptati...Se inchide macheta cu rezumatul angajatilor!"));
+    wfZorvexInterface::SetBusy(true);
 }
 
 void frmC_RezPerson::LoadForm() {

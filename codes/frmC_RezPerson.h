@@ -58,6 +58,7 @@ public:
 
 protected:
     void Actions_OnExecute(wfAction* action) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void LoadForm();

@@ -6,6 +6,7 @@
 
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/WindowControls.h"
 
 using corvalt::Value;
 
@@ -83,6 +84,11 @@ QStringList m(const char* a, const char* b) {
     return {QLatin1String(a), QLatin1String(b)};
 }
 
+// The name of element i of a control array, as the switch table keeps it.
+QByteArray element(const char* array, int i) {
+    return WindowControls::ElementName(QLatin1String(array), i).toLatin1();
+}
+
 // The sick-leave kinds: caption, in screen order after row 0 come rows 16 and 17.
 const char* const kSickCaptions[18] = {"- boala obisnuita:",
                                        "- crestere copil < 2 ani :",
@@ -106,11 +112,10 @@ const char* const kSickCaptions[18] = {"- boala obisnuita:",
 void sickRows(std::vector<Switch>& list) {
     static const int order[18] = {0, 16, 17, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int i : order) {
-        const QByteArray n = QByteArray::number(i);
-        list.push_back(tx(6, ("DBtx_prBoala" + n).constData(), kSickCaptions[i], Conv::Whole,
+        list.push_back(tx(6, element("DBtx_prBoala", i).constData(), kSickCaptions[i], Conv::Whole,
                           slotOf(GCf_PrFB[0][size_t(i)])));
         for (int r = 1; r <= 2; ++r) {
-            Switch s = ck(6, ((r == 1 ? "DBck_CuFBUnit" : "DBck_CuFBAsig") + n).constData(), "",
+            Switch s = ck(6, element(r == 1 ? "DBck_CuFBUnit" : "DBck_CuFBAsig", i).constData(), "",
                           slotOf(GCf_PrFB[size_t(r)][size_t(i)]));
             if (i >= 16) {
                 s.slot = slotOf(GCf_PrFB[size_t(r)][0]);
@@ -133,11 +138,11 @@ std::vector<Switch> build() {
     l.push_back(cb(0, "DBcb_OreZiCuZec", "Se poate introduce [ore / zi] fractionar  :", kNuDa,
                    slotOf(GCf_OreZiCuZec)));
     // 1 Vechimi, sporuri
-    l.push_back(ck(1, "DBCk_Vech0", "Vechimea se afiseaza si are influenta:", slotOf(GCf_CuVechSpor)));
-    l.push_back(ck(1, "DBCk_Vech2", "Vechimea se calculeaza in zile:", slotOf(GCf_CuVechZile)));
+    l.push_back(ck(1, "DBCk_Vech(0)", "Vechimea se afiseaza si are influenta:", slotOf(GCf_CuVechSpor)));
+    l.push_back(ck(1, "DBCk_Vech(2)", "Vechimea se calculeaza in zile:", slotOf(GCf_CuVechZile)));
     {
         // Shown only: the save writes the stored value back.
-        Switch s = with(ck(1, "DBCk_Vech1", "Vechime pentru boala :", slotOf(GCf_CuVechBoal)), Rule::Never);
+        Switch s = with(ck(1, "DBCk_Vech(1)", "Vechime pentru boala :", slotOf(GCf_CuVechBoal)), Rule::Never);
         l.push_back(s);
     }
     l.push_back(
@@ -157,11 +162,11 @@ std::vector<Switch> build() {
     l.push_back(cb(2, "DBcb_NrOreSup", "Nr. :", QStringLiteral("0-1;1-2;2-3"), slotOf(GCf_NrOreSup),
                    m("DBck_CuOreSupli")));
     l.push_back(
-        tx(2, "DBtx_PrOreSup0", "(1) %=", Conv::Number, slotOf(GCf_PrOreSup[0]), m("DBck_CuOreSupli")));
+        tx(2, "DBtx_PrOreSup(0)", "(1) %=", Conv::Number, slotOf(GCf_PrOreSup[0]), m("DBck_CuOreSupli")));
     l.push_back(
-        tx(2, "DBtx_PrOreSup1", "(2) %=", Conv::Number, slotOf(GCf_PrOreSup[1]), m("DBck_CuOreSupli")));
+        tx(2, "DBtx_PrOreSup(1)", "(2) %=", Conv::Number, slotOf(GCf_PrOreSup[1]), m("DBck_CuOreSupli")));
     l.push_back(
-        tx(2, "DBtx_PrOreSup2", "(3) %=", Conv::Number, slotOf(GCf_PrOreSup[2]), m("DBck_CuOreSupli")));
+        tx(2, "DBtx_PrOreSup(2)", "(3) %=", Conv::Number, slotOf(GCf_PrOreSup[2]), m("DBck_CuOreSupli")));
     // 3 Ore noapte
     l.push_back(
         ck(3, "DBck_CuOreNoapte", "Unitatea are in specific ore de noapte:", slotOf(GCf_CuOreNoapte)));
@@ -176,8 +181,8 @@ std::vector<Switch> build() {
         l.push_back(s);
     }
     l.push_back(ck(4, "DBck_ModImp", "Impozarea se face prin deduceri degresive :", slotOf(GCf_ModImp)));
-    l.push_back(tx(4, "DBtx_LimDeg0", "Limite de degresie :", Conv::Decimal, slotOf(GCf_LimInfDeg)));
-    l.push_back(tx(4, "DBtx_LimDeg1", "", Conv::Decimal, slotOf(GCf_LimSupDeg)));
+    l.push_back(tx(4, "DBtx_LimDeg(0)", "Limite de degresie :", Conv::Decimal, slotOf(GCf_LimInfDeg)));
+    l.push_back(tx(4, "DBtx_LimDeg(1)", "", Conv::Decimal, slotOf(GCf_LimSupDeg)));
     l.push_back(
         tx(4, "DBtx_RotDed", "Rotunjirea deducerii (fav. angaj.) la :", Conv::Decimal, slotOf(GCf_RotDed)));
     l.push_back(
@@ -254,15 +259,15 @@ std::vector<Switch> build() {
                    QStringLiteral("0-Nu;1- 1;2- 2;3- 3;4- 4"), slotOf(GCf_CuOreGarda)));
     l.push_back(
         tx(8, "DBtx_BzGarda", "Baza calcul :", Conv::Text, slotOf(GCf_BzGarda), m("DBcb_CuOreGarda")));
-    l.push_back(cb(8, "DBcb_BzGarda0", "Calcul la :", QStringLiteral("0- ;1-SalBaza;2-Salar;3-Salar L285"),
+    l.push_back(cb(8, "DBcb_BzGarda(0)", "Calcul la :", QStringLiteral("0- ;1-SalBaza;2-Salar;3-Salar L285"),
                    Slot{}, m("DBcb_CuOreGarda")));
-    l.push_back(cb(8, "DBcb_BzGarda1", "rap. la :", QStringLiteral("0- ;1-OLun;2-OMed"), Slot{},
+    l.push_back(cb(8, "DBcb_BzGarda(1)", "rap. la :", QStringLiteral("0- ;1-OLun;2-OMed"), Slot{},
                    m("DBcb_CuOreGarda")));
     l.push_back(cb(8, "DBcb_CuExcGarda", "Exista exceptii de la baza de calcul :", kNuDa,
                    slotOf(GCf_CuExcGarda), m("DBcb_CuOreGarda")));
-    l.push_back(tx(8, "DBtx_PrGarda0", "Garzile platite in proportie de (%) :", Conv::Number,
+    l.push_back(tx(8, "DBtx_PrGarda(0)", "Garzile platite in proportie de (%) :", Conv::Number,
                    slotOf(GCf_PrGarda), m("DBcb_CuOreGarda")));
-    l.push_back(with(tx(8, "DBtx_PrGarda1", "", Conv::Number, slotOf(GCf_PrGarda2)), Rule::GuardLevel2));
+    l.push_back(with(tx(8, "DBtx_PrGarda(1)", "", Conv::Number, slotOf(GCf_PrGarda2)), Rule::GuardLevel2));
     // 9 Evenimente / Obligatii
     l.push_back(
         ck(9, "DBck_CuEvFam", "Se tine evidenta zilelor de evenim. familiale :", slotOf(GCf_CuEvFam)));
@@ -335,15 +340,15 @@ std::vector<Switch> build() {
     l.push_back(tx(12, "DBtx_RotAvans", "la :", Conv::Decimal, slotOf(GCf_RotAvans),
                    m("DBck_CuAvans", "DBck_CuPrAvans")));
     // 13 Adaosuri, diminuari, penalizari
-    l.push_back(ck(13, "DBck_CuAdaos0", "Unitatea acorda adaosuri :", slotOf(GCf_CuAdaos)));
-    l.push_back(ck(13, "DBck_CuAdaos1", " - se acorda ca procent la salar de baza :", slotOf(GCf_CuPrAdaos),
-                   m("DBck_CuAdaos0")));
-    l.push_back(ck(13, "DBck_CuDimin0", "Unitatea aplica diminuari :", slotOf(GCf_CuDimin)));
-    l.push_back(ck(13, "DBck_CuDimin1", " - se acorda ca procent la salar de baza :", slotOf(GCf_CuPrDimin),
-                   m("DBck_CuDimin0")));
-    l.push_back(ck(13, "DBck_CuPenal0", "Unitatea aplica penalizari :", slotOf(GCf_CuPenal)));
-    l.push_back(ck(13, "DBck_CuPenal1", "- se acorda ca procent la salar de baza :", slotOf(GCf_CuPrPenal),
-                   m("DBck_CuPenal0")));
+    l.push_back(ck(13, "DBck_CuAdaos(0)", "Unitatea acorda adaosuri :", slotOf(GCf_CuAdaos)));
+    l.push_back(ck(13, "DBck_CuAdaos(1)", " - se acorda ca procent la salar de baza :", slotOf(GCf_CuPrAdaos),
+                   m("DBck_CuAdaos(0)")));
+    l.push_back(ck(13, "DBck_CuDimin(0)", "Unitatea aplica diminuari :", slotOf(GCf_CuDimin)));
+    l.push_back(ck(13, "DBck_CuDimin(1)", " - se acorda ca procent la salar de baza :", slotOf(GCf_CuPrDimin),
+                   m("DBck_CuDimin(0)")));
+    l.push_back(ck(13, "DBck_CuPenal(0)", "Unitatea aplica penalizari :", slotOf(GCf_CuPenal)));
+    l.push_back(ck(13, "DBck_CuPenal(1)", "- se acorda ca procent la salar de baza :", slotOf(GCf_CuPrPenal),
+                   m("DBck_CuPenal(0)")));
     // 14 Alte sume
     l.push_back(ck(14, "DBck_CuNeimpo",
                    "Ajutoare din fd. unitatii (scutite de contributii) :", slotOf(GCf_CuNeimpo)));
@@ -456,7 +461,7 @@ std::vector<Switch> build() {
         Value* base[4] = {&GCf_CuDifBCCiSom, &GCf_CuDifBCCiCAS, &GCf_CuDifBCCiAsS, &GCf_CuDifBCImpozit};
         for (int i = 0; i < 4; ++i) {
             l.push_back(ck(17, rows[i][0], rows[i][1], slotOf(*base[i])));
-            Switch s = ck(17, ("DBck_CuDifConImp" + QByteArray::number(i)).constData(), " /",
+            Switch s = ck(17, element("DBck_CuDifConImp", i).constData(), " /",
                           slotOf(GCf_CuDifConImp));
             s.special = Special::Bit;
             s.bit = 1 << i;
@@ -466,8 +471,8 @@ std::vector<Switch> build() {
     l.push_back(ck(17, "DBck_CuDifCM", "Se acorda diferente la concediu medical :", slotOf(GCf_CuDifCM)));
     // 18 Specifice
     l.push_back(with(ck(18, "DBck_CuSalVal", "Cu salar in valuta :", slotOf(GCf_CuSalVal)), Rule::Never));
-    l.push_back(tx(18, "DBtx_CursSch0", "Curs de referinta :", Conv::LeadMoney, slotOf(GCf_CursRef)));
-    l.push_back(tx(18, "DBtx_CursSch1", "Curs de schimb :", Conv::LeadMoney, slotOf(GCf_CursSch)));
+    l.push_back(tx(18, "DBtx_CursSch(0)", "Curs de referinta :", Conv::LeadMoney, slotOf(GCf_CursRef)));
+    l.push_back(tx(18, "DBtx_CursSch(1)", "Curs de schimb :", Conv::LeadMoney, slotOf(GCf_CursSch)));
     l.push_back(ck(18, "DBck_CuVRSp", "Se foloseste valoare de referinta spor :", slotOf(GCf_CuVRSp)));
     l.push_back(tx(18, "DBtx_VRSp", "Valoarea de referinta spor :", Conv::Decimal, slotOf(GCf_VRSp),
                    m("DBck_CuVRSp")));

@@ -16,6 +16,10 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "setup/CfgControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
@@ -59,57 +63,55 @@ QString SpBandList(bool noHost) {
     return QStringLiteral("0-Nu;1-Da;2-St;4-Oel") + (noHost ? QStringLiteral(";3-Os") : QString());
 }
 
-void SetListItems(QComboBox* list, const QString& items) {
+void SetListItems(QWidget* list, const QString& items) {
     const QSignalBlocker block(list);
-    list->clear();
-    for (const QString& piece : items.split(QLatin1Char(';'))) {
-        const int dash = piece.indexOf(QLatin1Char('-'));
-        if (dash < 0) continue;
-        list->addItem(piece, piece.left(dash).trimmed().toInt());
-    }
-    list->setCurrentIndex(-1);
+    setup::controls::SetItems(list, items);
 }
 
-std::vector<int> ListCodes(const QComboBox* list) {
+std::vector<int> ListCodes(const QWidget* list) {
     std::vector<int> codes;
-    for (int i = 0; i < list->count(); ++i) codes.push_back(list->itemData(i).toInt());
+    if (auto* box = qobject_cast<const fernholt::DBComboBox*>(list))
+        for (const QString& item : box->ListItems().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            codes.push_back(item.section(QLatin1Char('-'), 0, 0).trimmed().toInt());
     return codes;
 }
 
 void SetCell(QWidget* control, const Value& v) {
     control->setProperty(kStored, QVariant::fromValue(v));
-    if (auto* check = qobject_cast<QCheckBox*>(control)) {
-        check->setChecked(IsOn(v));
-    } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
+    if (auto* check = qobject_cast<fernholt::DBCheckBox*>(control)) {
+        check->setValue(IsOn(v) ? 1 : 0);
+    } else if (auto* text = qobject_cast<fernholt::DBTextBox*>(control)) {
         const QString t = v.isNull() || v.isEmpty() ? QString() : v.toText();
         // The limit holds for typing; a longer stored name is shown and kept whole.
         const int limit = control->property(kMaxLength).toInt();
-        if (limit > 0) text->setMaxLength(std::max(limit, int(t.size())));
+        if (limit > 0) text->setMaxLength(int16_t(std::max(limit, int(t.size()))));
         text->setText(t);
-        text->setCursorPosition(0);
-    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        text->setSelStart(0);
+    } else if (qobject_cast<fernholt::DBComboBox*>(control)) {
         // A code the list does not have shows no selection.
-        list->setCurrentIndex(v.isNull() || v.isEmpty() ? -1 : list->findData(int(Num(v))));
+        setup::controls::SetCode(control, v.isNull() || v.isEmpty() ? -1 : int(Num(v)));
     }
 }
 
 Value GetCell(const QWidget* control) {
     const Value stored = control->property(kStored).value<Value>();
-    if (auto* check = qobject_cast<const QCheckBox*>(control)) {
+    if (auto* check = qobject_cast<const fernholt::DBCheckBox*>(control)) {
+        const bool on = check->Value() == 1;
         // An untouched box keeps what is stored (a flag stored as 5 stays 5).
-        if (check->isChecked() == IsOn(stored) && !stored.isNull() && !stored.isEmpty()) return stored;
-        return Value(int16_t(check->isChecked() ? 1 : 0));
+        if (on == IsOn(stored) && !stored.isNull() && !stored.isEmpty()) return stored;
+        return Value(int16_t(on ? 1 : 0));
     }
-    if (auto* text = qobject_cast<const QLineEdit*>(control)) return Value(text->text());
-    if (auto* list = qobject_cast<const QComboBox*>(control)) {
-        if (list->currentIndex() < 0) return stored.isNull() || stored.isEmpty() ? Value(int16_t(0)) : stored;
-        return Value(int16_t(list->currentData().toInt()));
+    if (auto* text = qobject_cast<const fernholt::DBTextBox*>(control)) return Value(text->Text());
+    if (qobject_cast<const fernholt::DBComboBox*>(control)) {
+        const int code = setup::controls::Code(control);
+        if (code < 0) return stored.isNull() || stored.isEmpty() ? Value(int16_t(0)) : stored;
+        return Value(int16_t(code));
     }
     return stored;
 }
 
 int Code(const QWidget* control) {
-    if (auto* check = qobject_cast<const QCheckBox*>(control)) return check->isChecked() ? 1 : 0;
+    if (auto* check = qobject_cast<const fernholt::DBCheckBox*>(control)) return check->Value() == 1 ? 1 : 0;
     return int(Num(GetCell(control)));
 }
 
@@ -132,12 +134,7 @@ QColor modeColor(int mode) {
 }
 
 void paint(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    setup::controls::SetBackColor(w, c);
 }
 
 // How a row control answers the focus: 0 keeps the mode colour, 1 takes the
@@ -172,9 +169,9 @@ QWidget* frmCfgSlots::control(const QString& array, int n) const {
 
 QWidget* frmCfgSlots::own(QWidget* w, const QString& array, int n, int column, int focusKind) {
     w->setObjectName(WindowControls::ElementName(array, n));
-    w->setEnabled(false);
+    setup::controls::SetEnabled(w, false);
     w->setProperty(kFocusKind, focusKind);
-    if (qobject_cast<QCheckBox*>(w))
+    if (qobject_cast<fernholt::DBCheckBox*>(w))
         grid_->addWidget(w, n + 2, column, Qt::AlignHCenter);
     else
         grid_->addWidget(w, n + 2, column);
@@ -190,24 +187,21 @@ QLabel* frmCfgSlots::addRowLabel(int n, const QString& caption, QWidget* buddy) 
     return label;
 }
 
-QCheckBox* frmCfgSlots::addCheck(const QString& array, int n, int column, bool highlight) {
-    auto* check = new QCheckBox(this);
+QWidget* frmCfgSlots::addCheck(const QString& array, int n, int column, bool highlight) {
+    auto* check = setup::controls::NewCheck(this, QString());
     own(check, array, n, column, highlight ? 1 : 0);
     return check;
 }
 
-QLineEdit* frmCfgSlots::addText(const QString& array, int n, int column, int maxLength) {
-    auto* text = new QLineEdit(this);
-    text->setMaxLength(maxLength);
+QWidget* frmCfgSlots::addText(const QString& array, int n, int column, int maxLength) {
+    auto* text = setup::controls::NewText(this, QString(), false, maxLength);
     text->setProperty("cfgMaxLength", maxLength);
-    text->setMinimumWidth(text->fontMetrics().averageCharWidth() * (maxLength + 2));
     own(text, array, n, column, 2);
     return text;
 }
 
-QComboBox* frmCfgSlots::addList(const QString& array, int n, int column, const QString& items,
-                                bool highlight) {
-    auto* list = new QComboBox(this);
+QWidget* frmCfgSlots::addList(const QString& array, int n, int column, const QString& items, bool highlight) {
+    auto* list = setup::controls::NewCombo(this, QString());
     CfgSlots::SetListItems(list, items);
     own(list, array, n, column, highlight ? 1 : 0);
     return list;
@@ -295,15 +289,12 @@ void frmCfgSlots::Actions_OnExecute(wfAction* action) {
 bool frmCfgSlots::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
+        // The focus moves between the inner editors of the row controls.
+        QWidget* w = setup::controls::Owner(qobject_cast<QWidget*>(watched));
         const QVariant kind = w ? w->property(kFocusKind) : QVariant();
-        if (kind.isValid() && w->window() == this) {
-            if (kind.toInt() == 1)
-                paint(w, type == QEvent::FocusIn ? w->palette().color(QPalette::Highlight)
-                                                 : modeColor(colorMode_));
-            else if (kind.toInt() == 2 && type == QEvent::FocusIn)
-                CommonObjPropHnd::SelectAllText(w);
-        }
+        // The text boxes select their text on entry themselves (kind 2).
+        if (kind.isValid() && w->window() == this && kind.toInt() == 1)
+            paint(w, type == QEvent::FocusIn ? palette().color(QPalette::Highlight) : modeColor(colorMode_));
     }
     return wfForm::eventFilter(watched, event);
 }

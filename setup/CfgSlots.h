@@ -15,10 +15,14 @@
 #include "shell/wfForm.h"
 
 class QCheckBox;
-class QComboBox;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
+
+namespace fernholt {
+class DBCheckBox;
+class DBComboBox;
+class DBTextBox;
+}  // namespace fernholt
 class ValueMatrix;
 
 namespace setup {
@@ -39,9 +43,9 @@ QString SpBandList(bool noHost);
 
 // Loads "code-name;code-name" into the list: the entry is the shown text and the
 // code its data. Pieces without "-" are skipped.
-void SetListItems(QComboBox* list, const QString& items);
+void SetListItems(QWidget* list, const QString& items);
 // The codes of the list in order.
-std::vector<int> ListCodes(const QComboBox* list);
+std::vector<int> ListCodes(const QWidget* list);
 
 // A cell into a row control: a check box is ticked for a cell that is on, a text
 // box shows the text, a list selects the item of the code (none when it has no
@@ -98,9 +102,10 @@ protected:
 
     // Row controls, in the row's grid line (row n is slot n) and column.
     QLabel* addRowLabel(int n, const QString& caption, QWidget* buddy);
-    QCheckBox* addCheck(const QString& array, int n, int column, bool highlight = true);
-    QLineEdit* addText(const QString& array, int n, int column, int maxLength);
-    QComboBox* addList(const QString& array, int n, int column, const QString& items, bool highlight);
+    // The row controls (check box, text box, combo box), returned as widgets of the row.
+    QWidget* addCheck(const QString& array, int n, int column, bool highlight = true);
+    QWidget* addText(const QString& array, int n, int column, int maxLength);
+    QWidget* addList(const QString& array, int n, int column, const QString& items, bool highlight);
     QLabel* addHeader(const QString& name, const QString& caption, int column);
 
     void setColorMode(int mode) { colorMode_ = mode; }

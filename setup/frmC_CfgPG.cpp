@@ -3,28 +3,31 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSet>
 
 #include <cmath>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
+#include "setup/CfgControls.h"
 #include "setup/CfgPGGuard.h"
 #include "setup/CfgPGModel.h"
 #include "shell/Globals.h"
+#include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -44,10 +47,14 @@ namespace {
 const QString kTitle = QStringLiteral("Corvalt");
 const QString kCr = QStringLiteral("\r");
 
+// The array of an element name: "DBtx_PrOreSup" of "DBtx_PrOreSup(1)".
 QString stem(const QString& name) {
-    QString s = name;
-    while (!s.isEmpty() && s.back().isDigit()) s.chop(1);
-    return s;
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    return open > 0 && name.endsWith(QLatin1Char(')')) ? name.left(open) : name;
+}
+
+QString element(const QString& array, int i) {
+    return WindowControls::ElementName(array, i);
 }
 
 // The check boxes that take the highlight colour while they have the focus.
@@ -207,15 +214,6 @@ bool offValue(const Value& v) {
     return v.isNull() || v.isEmpty() || v.toDouble() == 0;
 }
 
-// The combo's items from "code-text;code-text": the text shown, the code kept.
-void fillCombo(QComboBox* box, const QString& items) {
-    box->clear();
-    for (const QString& item : items.split(QLatin1Char(';'))) {
-        const int dash = item.indexOf(QLatin1Char('-'));
-        if (dash < 0) continue;
-        box->addItem(item.mid(dash + 1), item.left(dash).trimmed().toInt());
-    }
-}
 
 }  // namespace
 
@@ -292,7 +290,7 @@ void frmC_CfgPG::buildFrames() {
     std::array<int, 20> rows{};
     for (int i = 0; i < 20; ++i) {
         auto* f = new QGroupBox(QLatin1String(cfgpg::FrameCaptions()[size_t(i)]), this);
-        f->setObjectName(QStringLiteral("frm_CfgPG%1").arg(i));
+        f->setObjectName(element(QStringLiteral("frm_CfgPG"), i));
         f->setAutoFillBackground(true);
         layouts[size_t(i)] = new QGridLayout(f);
         frames_[size_t(i)] = f;
@@ -315,22 +313,24 @@ void frmC_CfgPG::buildFrames() {
         QWidget* w = nullptr;
         switch (s.kind) {
             case Kind::Check: {
-                auto* box = new QCheckBox(s.caption, f);
-                connect(box, &QCheckBox::toggled, this, [this, name = s.name](bool) { onClick(name); });
+                auto* box = controls::NewCheck(f, s.name, s.caption);
+                connect(box, &fernholt::DBCheckBox::Click, this, [this, name = s.name] { onClick(name); });
                 w = box;
                 break;
             }
             case Kind::Combo: {
-                auto* box = new QComboBox(f);
-                fillCombo(box, s.items);
-                connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                        [this, name = s.name](int) { onChange(name); });
+                auto* box = controls::NewCombo(f, s.name, s.items);
+                connect(box, &fernholt::DBComboBox::Change, this, [this, name = s.name] { onChange(name); });
                 w = box;
                 break;
             }
-            case Kind::Text:
-                w = new QLineEdit(f);
+            case Kind::Text: {
+                auto* box = controls::NewText(f, s.name, s.conv != Conv::Text);
+                box->setSelectOnEntry(selectedOnFocus().contains(stem(s.name)));
+                if (noPointNoMinus().contains(s.name)) controls::RefuseChars(box, QStringLiteral(".-"));
+                w = box;
                 break;
+            }
             case Kind::ListItem: {
                 if (!ListViewComExam) {
                     ListViewComExam = new QListWidget(f);
@@ -346,8 +346,7 @@ void frmC_CfgPG::buildFrames() {
                 continue;
             }
         }
-        w->setObjectName(s.name);
-        w->setEnabled(false);
+        controls::SetEnabled(w, false);
         controls_.insert(s.name, w);
         if (s.frame == 6 && s.name.startsWith(QLatin1String("DBck_CuFB"))) {
             g->addWidget(w, sickRow, s.name.startsWith(QLatin1String("DBck_CuFBUnit")) ? 2 : 3);
@@ -364,7 +363,7 @@ void frmC_CfgPG::buildFrames() {
             if (s.name.startsWith(QLatin1String("DBtx_prBoala"))) sickRow = row;
             ++row;
         }
-        if (s.name == QLatin1String("DBtx_PrGarda1")) buildGuardEditor(f, row++);
+        if (s.name == QLatin1String("DBtx_PrGarda(1)")) buildGuardEditor(f, row++);
     }
     for (int i = 0; i < 20; ++i) layouts[size_t(i)]->setRowStretch(rows[size_t(i)], 1);
 
@@ -380,22 +379,18 @@ void frmC_CfgPG::buildGuardEditor(QGroupBox* frame, int row) {
     lb_SalPlus = new QLabel(QStringLiteral("(+)"), fr_BzGarda);
     lb_SalPlus->setObjectName(QStringLiteral("lb_SalPlus"));
     lb_SuPr[0] = new QLabel(QStringLiteral("Nr./Act.  Indemnizatia"), fr_BzGarda);
-    lb_SuPr[0]->setObjectName(QStringLiteral("lb_SuPr0"));
+    lb_SuPr[0]->setObjectName(QStringLiteral("lb_SuPr(0)"));
     lb_SuPr[1] = new QLabel(QStringLiteral("In: suma / %"), fr_BzGarda);
-    lb_SuPr[1]->setObjectName(QStringLiteral("lb_SuPr1"));
+    lb_SuPr[1]->setObjectName(QStringLiteral("lb_SuPr(1)"));
     lb_NrSbz = new QLabel(fr_BzGarda);
     lb_NrSbz->setObjectName(QStringLiteral("lb_NrSbz"));
-    DBck_SBzAct = new QCheckBox(fr_BzGarda);
-    DBck_SBzAct->setObjectName(QStringLiteral("DBck_SBzAct"));
+    DBck_SBzAct = controls::NewCheck(fr_BzGarda, QStringLiteral("DBck_SBzAct"));
     DBck_SBzAct->setEnabled(false);
-    DBtx_Sbz = new QLineEdit(fr_BzGarda);
-    DBtx_Sbz->setObjectName(QStringLiteral("DBtx_Sbz"));
+    DBtx_Sbz = controls::NewText(fr_BzGarda, QStringLiteral("DBtx_Sbz"), false);
     DBtx_Sbz->setEnabled(false);
-    DBck_Su = new QCheckBox(fr_BzGarda);
-    DBck_Su->setObjectName(QStringLiteral("DBck_Su"));
+    DBck_Su = controls::NewCheck(fr_BzGarda, QStringLiteral("DBck_Su"));
     DBck_Su->setEnabled(false);
-    DBck_Pr = new QCheckBox(fr_BzGarda);
-    DBck_Pr->setObjectName(QStringLiteral("DBck_Pr"));
+    DBck_Pr = controls::NewCheck(fr_BzGarda, QStringLiteral("DBck_Pr"));
     DBck_Pr->setEnabled(false);
     VScroll_BzGarda = new QScrollBar(Qt::Vertical, fr_BzGarda);
     VScroll_BzGarda->setObjectName(QStringLiteral("VScroll_BzGarda"));
@@ -415,8 +410,8 @@ void frmC_CfgPG::buildGuardEditor(QGroupBox* frame, int row) {
     connect(VScroll_BzGarda, &QScrollBar::valueChanged, this, [this](int) {
         if (loaded_) ShowGuardBaseRow();
     });
-    connect(DBck_Su, &QCheckBox::toggled, this, [this](bool) { onGuardTick(true); });
-    connect(DBck_Pr, &QCheckBox::toggled, this, [this](bool) { onGuardTick(false); });
+    connect(DBck_Su, &fernholt::DBCheckBox::Click, this, [this] { onGuardTick(true); });
+    connect(DBck_Pr, &fernholt::DBCheckBox::Click, this, [this] { onGuardTick(false); });
 }
 
 void frmC_CfgPG::FillLists() {
@@ -425,18 +420,17 @@ void frmC_CfgPG::FillLists() {
     selectFrame(0);
     mode_ = ModeView;
     RefreshColors();
-    if (auto* cb = qobject_cast<QComboBox*>(control(QStringLiteral("DBcb_ParticConc"))))
-        fillCombo(cb, GCf_ListaParticConc);
+    controls::SetItems(control(QStringLiteral("DBcb_ParticConc")), GCf_ListaParticConc);
     ShowGuardBaseChoice(0);
     ShowGuardBaseChoice(1);
     // From August 2025 ordinary sick leave is paid by the length of the leave.
     const bool byLength = GCf_A_s * 12 + GCf_L_s > 24307;
-    if (QLabel* lb = labels_.value(QStringLiteral("DBtx_prBoala0")))
+    if (QLabel* lb = labels_.value(QStringLiteral("DBtx_prBoala(0)")))
         lb->setText(byLength ? QStringLiteral("- boala obisnuita nr zile peste 14:")
                              : QStringLiteral("- boala obisnuita:"));
-    for (const char* row : {"16", "17"})
+    for (int row : {16, 17})
         for (const char* stemName : {"DBtx_prBoala", "DBck_CuFBUnit", "DBck_CuFBAsig"}) {
-            const QString name = QLatin1String(stemName) + QLatin1String(row);
+            const QString name = element(QLatin1String(stemName), row);
             if (QWidget* w = control(name)) w->setVisible(byLength);
             if (QLabel* lb = labels_.value(name)) lb->setVisible(byLength);
         }
@@ -513,9 +507,14 @@ void frmC_CfgPG::RefreshColors() {
         pal.setColor(QPalette::Window, c);
         f->setPalette(pal);
         for (QWidget* w : f->findChildren<QWidget*>()) {
-            QPalette wp = w->palette();
-            wp.setColor(QPalette::Window, c);
-            w->setPalette(wp);
+            QWidget* owner = controls::Owner(w);
+            if (owner == w) {
+                controls::SetBackColor(w, c);
+            } else if (!owner) {
+                QPalette wp = w->palette();
+                wp.setColor(QPalette::Window, c);
+                w->setPalette(wp);
+            }
         }
     }
 }
@@ -526,30 +525,19 @@ void frmC_CfgPG::loadSwitch(const Switch& s) {
     if (!s.slot) return;
     const Value v = s.slot.get();
     switch (s.kind) {
-        case Kind::Check: {
-            auto* box = static_cast<QCheckBox*>(control(s.name));
-            box->setChecked(s.special == Special::Bit ? (v.isNumeric() && (v.toInt32() & s.bit) != 0)
+        case Kind::Check:
+            controls::SetChecked(control(s.name), s.special == Special::Bit
+                                                      ? (v.isNumeric() && (v.toInt32() & s.bit) != 0)
                                                       : !offValue(v));
             break;
-        }
-        case Kind::Combo: {
-            auto* box = static_cast<QComboBox*>(control(s.name));
-            const int code = offValue(v) ? 0 : int(std::lround(v.toDouble()));
-            if (s.position) {
-                box->setCurrentIndex(code < box->count() ? code : -1);
-            } else {
-                box->setCurrentIndex(box->findData(code));
-            }
+        case Kind::Combo:
+            controls::SetCode(control(s.name), offValue(v) ? 0 : int(std::lround(v.toDouble())), s.position);
             break;
-        }
-        case Kind::Text: {
-            auto* box = static_cast<QLineEdit*>(control(s.name));
-            if (s.special == Special::PlusOne)
-                box->setText(cfgpg::NumberText((offValue(v) ? 0.0 : v.toDouble()) + 1));
-            else
-                box->setText(cfgpg::ValueText(v));
+        case Kind::Text:
+            controls::SetText(control(s.name), s.special == Special::PlusOne
+                                                   ? cfgpg::NumberText((offValue(v) ? 0.0 : v.toDouble()) + 1)
+                                                   : cfgpg::ValueText(v));
             break;
-        }
         case Kind::ListItem:
             ListViewComExam->item(s.bit)->setCheckState(offValue(v) ? Qt::Unchecked : Qt::Checked);
             break;
@@ -565,8 +553,7 @@ void frmC_CfgPG::GetValues() {
     }
     // With the limit at the month's working days the box shows those days.
     if (GCf_LimTicMasa == 0)
-        static_cast<QLineEdit*>(control(QStringLiteral("DBtx_NrTicMasa")))
-            ->setText(QString::number(GCf_ZiNorm));
+        controls::SetText(control(QStringLiteral("DBtx_NrTicMasa")), QString::number(GCf_ZiNorm));
 }
 
 bool frmC_CfgPG::SetValues() {
@@ -581,7 +568,7 @@ bool frmC_CfgPG::SetValues() {
         Value v;
         switch (s.kind) {
             case Kind::Check: {
-                const bool ticked = static_cast<QCheckBox*>(control(s.name))->isChecked();
+                const bool ticked = controls::Checked(control(s.name));
                 if (s.special == Special::Bit) {
                     if (ticked) difBits |= s.bit;
                     continue;
@@ -590,18 +577,17 @@ bool frmC_CfgPG::SetValues() {
                 break;
             }
             case Kind::Combo: {
-                auto* box = static_cast<QComboBox*>(control(s.name));
-                const int index = box->currentIndex();
+                const int code = controls::Code(control(s.name), s.position);
                 // A stored code the list does not hold is kept as it is.
-                if (index < 0) continue;
-                v = Value(int16_t(s.position ? index : box->itemData(index).toInt()));
+                if (code < 0) continue;
+                v = Value(int16_t(code));
                 break;
             }
             case Kind::Text: {
-                auto* box = static_cast<QLineEdit*>(control(s.name));
-                if (!cfgpg::ConvertText(s.conv, box->text(), v)) {
+                QWidget* box = control(s.name);
+                if (!cfgpg::ConvertText(s.conv, controls::Text(box), v)) {
                     const QString caption = s.caption.isEmpty() ? s.name : s.caption.trimmed();
-                    Host().messageBox(QStringLiteral("Valoarea \"") + box->text() +
+                    Host().messageBox(QStringLiteral("Valoarea \"") + controls::Text(box) +
                                           QStringLiteral("\" nu este un numar corect pentru campul ") +
                                           caption + QStringLiteral(" ..."),
                                       kTitle, 48);
@@ -642,21 +628,19 @@ bool frmC_CfgPG::SetValues() {
 
 bool frmC_CfgPG::on(const QString& name) const {
     QWidget* w = control(name);
-    if (auto* ck = qobject_cast<QCheckBox*>(w)) return ck->isChecked();
-    if (qobject_cast<QComboBox*>(w)) return comboCode(name) != 0;
-    return false;
+    if (controls::KindOf(w) == QLatin1String("DBComboBox")) return comboCode(name) != 0;
+    return controls::Checked(w);
 }
 
 int frmC_CfgPG::comboCode(const QString& name) const {
-    auto* box = qobject_cast<QComboBox*>(control(name));
-    if (!box || box->currentIndex() < 0) return 0;
+    bool position = false;
     for (const Switch& s : cfgpg::Switches())
-        if (s.name == name && s.position) return box->currentIndex();
-    return box->currentData().toInt();
+        if (s.name == name) position = s.position;
+    return std::max(0, controls::Code(control(name), position));
 }
 
 void frmC_CfgPG::enable(const QString& name, bool enabled) {
-    if (QWidget* w = control(name)) w->setEnabled(enabled);
+    if (QWidget* w = control(name)) controls::SetEnabled(w, enabled);
 }
 
 void frmC_CfgPG::setEnabledOf(const Switch& s, bool edit) {
@@ -736,12 +720,12 @@ bool frmC_CfgPG::ValCfgPG() {
     Host().statusText(QStringLiteral("Asteptati... Se actualizeaza date"));
     wfZorvexInterface::SetBusy(true);
     // The pending check of the field being left.
-    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        if (box->window() == this) validateBox(box);
+    if (QWidget* box = controls::Owner(QApplication::focusWidget()))
+        if (box->window() == this && controls::KindOf(box) == QLatin1String("DBTextBox")) validateBox(box);
     if (comboCode(QStringLiteral("DBcb_CuOreGarda")) > 0)
         BuildGuardBase();
     else
-        static_cast<QLineEdit*>(control(QStringLiteral("DBtx_BzGarda")))->clear();
+        controls::SetText(control(QStringLiteral("DBtx_BzGarda")), QString());
 
     // The configuration values change for good only once the rows are stored.
     const cfgpg::Snapshot snapshot = cfgpg::Snapshot::Take();
@@ -802,8 +786,8 @@ bool frmC_CfgPG::ValCfgPG() {
 void frmC_CfgPG::onClick(const QString& name) {
     if (name == QLatin1String("DBck_CuVRSp")) {
         // Also while loading.
-        auto* ck = static_cast<QCheckBox*>(control(name));
-        enable(QStringLiteral("DBtx_VRSp"), ck->isChecked() && ck->isEnabled());
+        QWidget* ck = control(name);
+        enable(QStringLiteral("DBtx_VRSp"), controls::Checked(ck) && ck->isEnabled());
         return;
     }
     if (!loaded_) return;
@@ -811,14 +795,14 @@ void frmC_CfgPG::onClick(const QString& name) {
     if (name == QLatin1String("DBck_CuOreSupli")) {
         for (const char* d : {"DBcb_BzOreSup", "DBck_TipKOreSup", "DBcb_NrOreSup"})
             enable(QLatin1String(d), ticked);
-        const int k = static_cast<QComboBox*>(control(QStringLiteral("DBcb_NrOreSup")))->currentIndex();
-        for (int i = 0; i < 3; ++i) enable(QStringLiteral("DBtx_PrOreSup%1").arg(i), ticked && i <= k);
+        const int k = controls::Code(control(QStringLiteral("DBcb_NrOreSup")), true);
+        for (int i = 0; i < 3; ++i) enable(element(QStringLiteral("DBtx_PrOreSup"), i), ticked && i <= k);
         return;
     }
     if (name == QLatin1String("DBck_CuPremSpec")) {
         enable(QStringLiteral("DBtx_LimPremSpec"), ticked);
-        static_cast<QLineEdit*>(control(QStringLiteral("DBtx_LimPremSpec")))
-            ->setText(ticked ? cfgpg::ValueText(GCf_LimPremSpec) : QStringLiteral("0"));
+        controls::SetText(control(QStringLiteral("DBtx_LimPremSpec")),
+                          ticked ? cfgpg::ValueText(GCf_LimPremSpec) : QStringLiteral("0"));
         return;
     }
     if (name == QLatin1String("DBck_CuTicMasa")) {
@@ -831,13 +815,12 @@ void frmC_CfgPG::onClick(const QString& name) {
     const QString st = stem(name);
     if (st == QLatin1String("DBck_CuAdaos") || st == QLatin1String("DBck_CuDimin") ||
         st == QLatin1String("DBck_CuPenal")) {
-        enable(st + QLatin1Char('1'), on(st + QLatin1Char('0')));
+        enable(element(st, 1), on(element(st, 0)));
         return;
     }
-    if (name == QLatin1String("DBck_CuFBUnit0") || name == QLatin1String("DBck_CuFBAsig0")) {
+    if (name == QLatin1String("DBck_CuFBUnit(0)") || name == QLatin1String("DBck_CuFBAsig(0)")) {
         // Rows 16 and 17 show the payers of row 0.
-        for (const char* row : {"16", "17"})
-            static_cast<QCheckBox*>(control(st + QLatin1String(row)))->setChecked(ticked);
+        for (int row : {16, 17}) controls::SetChecked(control(element(st, row)), ticked);
         return;
     }
     const auto it = clickDependents().find(name);
@@ -846,12 +829,13 @@ void frmC_CfgPG::onClick(const QString& name) {
 }
 
 void frmC_CfgPG::onChange(const QString& name) {
-    auto* box = static_cast<QComboBox*>(control(name));
+    QWidget* box = control(name);
+    const int listIndex = controls::Code(box, true);
     // The handlers of the derived flags log at any time; the flags themselves are
     // set by the save, so that a dropped edit leaves the configuration as it was.
     if (name == QLatin1String("DBcb_Bz75") || name == QLatin1String("DBcb_BzTM") ||
         name == QLatin1String("DBcb_BzZIB") || name == QLatin1String("DBcb_BzOreReduse")) {
-        const bool granted = box->currentIndex() > 0;
+        const bool granted = listIndex > 0;
         const int flag = name == QLatin1String("DBcb_BzZIB")         ? (granted && GCf_2023 != 0)
                          : name == QLatin1String("DBcb_BzOreReduse") ? granted
                                                                      : (granted && GCf_L19 == 1);
@@ -860,39 +844,40 @@ void frmC_CfgPG::onChange(const QString& name) {
     }
     if (name == QLatin1String("DBcb_CuOreGreva")) {
         Host().logDebug(QStringLiteral("DBcb_CuOreGreva_Change in"), GCf_CuOreGreva.toText());
-        Host().logDebug(QStringLiteral("DBcb_CuOreGreva.ListIndex in"), QString::number(box->currentIndex()));
+        Host().logDebug(QStringLiteral("DBcb_CuOreGreva.ListIndex in"), QString::number(listIndex));
         Host().logDebug(QStringLiteral("DBcb_CuOreGreva_Change out"),
-                        QString::number(box->currentIndex() == 1));
+                        QString::number(listIndex == 1));
         return;
     }
     if (!loaded_) return;
     if (name == QLatin1String("DBcb_CuDeleg")) {
-        enable(QStringLiteral("DBcb_BzDeleg"), box->currentIndex() > 0);
+        enable(QStringLiteral("DBcb_BzDeleg"), listIndex > 0);
     } else if (name == QLatin1String("DBcb_NrOreSup")) {
-        const int k = box->currentIndex();
+        const int k = listIndex;
         for (int i = 0; i < 3; ++i) {
-            QWidget* w = control(QStringLiteral("DBtx_PrOreSup%1").arg(i));
+            const QString name = element(QStringLiteral("DBtx_PrOreSup"), i);
+            QWidget* w = control(name);
             w->setVisible(i <= k);
-            labels_.value(QStringLiteral("DBtx_PrOreSup%1").arg(i))->setVisible(i <= k);
-            if (i <= k) w->setEnabled(true);
+            labels_.value(name)->setVisible(i <= k);
+            if (i <= k) controls::SetEnabled(w, true);
         }
     } else if (name == QLatin1String("DBcb_LimTicMasa")) {
-        auto* nr = static_cast<QLineEdit*>(control(QStringLiteral("DBtx_NrTicMasa")));
+        QWidget* nr = control(QStringLiteral("DBtx_NrTicMasa"));
         const int code = comboCode(name);
         const bool fixed = code == 2 || code == 3;
-        nr->setEnabled(fixed);
-        nr->setText(QString::number(fixed ? GCf_NrTicMasa : GCf_ZiNorm));
+        controls::SetEnabled(nr, fixed);
+        controls::SetText(nr, QString::number(fixed ? GCf_NrTicMasa : GCf_ZiNorm));
     } else if (name == QLatin1String("DBcb_CuOreGarda")) {
         const int code = comboCode(name);
         enable(QStringLiteral("DBcb_CuExcGarda"), code != 0);
-        enable(QStringLiteral("DBtx_PrGarda0"), code != 0);
-        enable(QStringLiteral("DBtx_PrGarda1"), code == 2);
-        static_cast<QLineEdit*>(control(QStringLiteral("DBtx_PrGarda0")))
-            ->setText(code != 0 ? cfgpg::ValueText(GCf_PrGarda) : QStringLiteral("100"));
-    } else if (name == QLatin1String("DBcb_BzGarda0")) {
-        auto* text = static_cast<QLineEdit*>(control(QStringLiteral("DBtx_BzGarda")));
+        enable(QStringLiteral("DBtx_PrGarda(0)"), code != 0);
+        enable(QStringLiteral("DBtx_PrGarda(1)"), code == 2);
+        controls::SetText(control(QStringLiteral("DBtx_PrGarda(0)")),
+                          code != 0 ? cfgpg::ValueText(GCf_PrGarda) : QStringLiteral("100"));
+    } else if (name == QLatin1String("DBcb_BzGarda(0)")) {
+        QWidget* text = control(QStringLiteral("DBtx_BzGarda"));
         const int choice = comboCode(name);
-        text->setText(cfgpg::ApplyBaseChoice(text->text(), choice));
+        controls::SetText(text, cfgpg::ApplyBaseChoice(controls::Text(text), choice));
         if (choice <= 1) {
             ShowGuardBaseRow();
             for (QWidget* w :
@@ -905,33 +890,33 @@ void frmC_CfgPG::onChange(const QString& name) {
                                                  DBtx_Sbz, DBck_Su, DBck_Pr, VScroll_BzGarda})
                 w->setVisible(true);
         }
-    } else if (name == QLatin1String("DBcb_BzGarda1")) {
-        auto* text = static_cast<QLineEdit*>(control(QStringLiteral("DBtx_BzGarda")));
-        text->setText(cfgpg::ApplyDivisorChoice(text->text(), comboCode(name)));
+    } else if (name == QLatin1String("DBcb_BzGarda(1)")) {
+        QWidget* text = control(QStringLiteral("DBtx_BzGarda"));
+        controls::SetText(text, cfgpg::ApplyDivisorChoice(controls::Text(text), comboCode(name)));
         ShowGuardBaseRow();
     }
 }
 
-bool frmC_CfgPG::validateBox(QLineEdit* box) {
+bool frmC_CfgPG::validateBox(QWidget* box) {
     const QString name = box->objectName();
-    const double n = cfgpg::LeadingNumber(box->text());
+    const double n = cfgpg::LeadingNumber(controls::Text(box));
     if (name == QLatin1String("DBtx_SumRotSBz")) {
         if (!on(QStringLiteral("DBck_RotSBz")))
-            box->setText(QStringLiteral("0"));
+            controls::SetText(box, QStringLiteral("0"));
         else
-            box->setText(n <= 0 ? QStringLiteral("1") : cfgpg::NumberText(n));
+            controls::SetText(box, n <= 0 ? QStringLiteral("1") : cfgpg::NumberText(n));
     } else if (name == QLatin1String("DBtx_RotDed")) {
-        box->setText(n == 0 ? QStringLiteral("1") : cfgpg::NumberText(n));
+        controls::SetText(box, n == 0 ? QStringLiteral("1") : cfgpg::NumberText(n));
     } else if (name == QLatin1String("DBtx_VRSp") || name == QLatin1String("DBtx_NrTicMasa")) {
-        box->setText(cfgpg::NumberText(n));
+        controls::SetText(box, cfgpg::NumberText(n));
     } else if (name == QLatin1String("DBtx_Vacant")) {
         return vacantCheck(box);
     }
     return true;
 }
 
-bool frmC_CfgPG::vacantCheck(QLineEdit* box) {
-    const qint64 v = std::llround(cfgpg::LeadingNumber(box->text()));
+bool frmC_CfgPG::vacantCheck(QWidget* box) {
+    const qint64 v = std::llround(cfgpg::LeadingNumber(controls::Text(box)));
     const qint64 stored = offValue(GCf_Vacant) ? 0 : std::llround(GCf_Vacant.toDouble());
     QString refusal;
     if (v < 99000) {
@@ -962,18 +947,18 @@ bool frmC_CfgPG::vacantCheck(QLineEdit* box) {
                             QString::number(e.number()) + QStringLiteral(" - ") + e.description());
             Host().messageBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kTitle,
                               16);
-            box->setText(cfgpg::ValueText(GCf_Vacant));
+            controls::SetText(box, cfgpg::ValueText(GCf_Vacant));
             return false;
         }
     }
     if (refusal.isEmpty()) {
-        box->setText(QString::number(v));
+        controls::SetText(box, QString::number(v));
         return true;
     }
     Host().messageBox(
         refusal + kCr + kCr + QStringLiteral("Marca de la care posturile sunt vacante nu se modifica ..."),
         kTitle, 48);
-    box->setText(cfgpg::ValueText(GCf_Vacant));
+    controls::SetText(box, cfgpg::ValueText(GCf_Vacant));
     return false;
 }
 
@@ -981,9 +966,7 @@ bool frmC_CfgPG::vacantCheck(QLineEdit* box) {
 
 void frmC_CfgPG::ShowGuardBaseChoice(int index) {
     const int choice = cfgpg::GuardBaseChoice(GCf_BzGarda.toText(), index);
-    auto* box = static_cast<QComboBox*>(
-        control(index == 0 ? QStringLiteral("DBcb_BzGarda0") : QStringLiteral("DBcb_BzGarda1")));
-    box->setCurrentIndex(box->findData(choice));
+    controls::SetCode(control(element(QStringLiteral("DBcb_BzGarda"), index)), choice);
     if (index == 0) lb_SalPlus->setVisible(choice == 2);
 }
 
@@ -991,25 +974,25 @@ void frmC_CfgPG::ShowGuardBaseRow() {
     const int p = VScroll_BzGarda->value();
     lb_NrSbz->setText(QString::number(p + 1));
     lb_NrSbz->repaint();
-    const QString text = static_cast<QLineEdit*>(control(QStringLiteral("DBtx_BzGarda")))->text();
+    const QString text = controls::Text(control(QStringLiteral("DBtx_BzGarda")));
     const bool bonus = cfgpg::RowIsBonus(p);
     const int slot = cfgpg::RowSlot(p);
     const ValueMatrix& table = bonus ? GCf_Sp : GCf_SBz;
     const bool present = table.cols() > slot && table.rows() > 3;
     const bool active = present && !offValue(table(0, slot)) && table(0, slot).toDouble() > 0;
     guardBusy_ = true;
-    DBck_SBzAct->setChecked(active);
+    DBck_SBzAct->setValue(active ? 1 : 0);
     if (active) {
         DBtx_Sbz->setText(table(bonus ? 2 : 1, slot).toText().trimmed());
         const bool pr = !bonus && cfgpg::HasTerm(text, cfgpg::PercentTerm(p).mid(1));
-        DBck_Pr->setChecked(pr);
-        DBck_Su->setChecked(!pr && cfgpg::HasTerm(text, cfgpg::AmountTerm(p).mid(1)));
+        DBck_Pr->setValue(pr ? 1 : 0);
+        DBck_Su->setValue(!pr && cfgpg::HasTerm(text, cfgpg::AmountTerm(p).mid(1)) ? 1 : 0);
         DBck_Su->setEnabled(mode_ == ModeEdit);
         DBck_Pr->setEnabled(mode_ == ModeEdit && !bonus);
     } else {
-        DBtx_Sbz->clear();
-        DBck_Su->setChecked(false);
-        DBck_Pr->setChecked(false);
+        DBtx_Sbz->setText(QString());
+        DBck_Su->setValue(0);
+        DBck_Pr->setValue(0);
         DBck_Su->setEnabled(false);
         DBck_Pr->setEnabled(false);
     }
@@ -1018,17 +1001,17 @@ void frmC_CfgPG::ShowGuardBaseRow() {
 
 void frmC_CfgPG::onGuardTick(bool amount) {
     if (!loaded_ || guardBusy_ || mode_ != ModeEdit) return;
-    auto* text = static_cast<QLineEdit*>(control(QStringLiteral("DBtx_BzGarda")));
+    QWidget* text = control(QStringLiteral("DBtx_BzGarda"));
     const int p = VScroll_BzGarda->value();
-    QCheckBox* self = amount ? DBck_Su : DBck_Pr;
-    QCheckBox* other = amount ? DBck_Pr : DBck_Su;
-    const bool ticked = self->isChecked();
-    text->setText(amount ? cfgpg::TickAmount(text->text(), p, ticked)
-                         : cfgpg::TickPercent(text->text(), p, ticked));
-    if (ticked && other->isChecked()) {
+    fernholt::DBCheckBox* self = amount ? DBck_Su : DBck_Pr;
+    fernholt::DBCheckBox* other = amount ? DBck_Pr : DBck_Su;
+    const bool ticked = self->Value() == 1;
+    controls::SetText(text, amount ? cfgpg::TickAmount(controls::Text(text), p, ticked)
+                                   : cfgpg::TickPercent(controls::Text(text), p, ticked));
+    if (ticked && other->Value() == 1) {
         // The two boxes exclude each other; the text has already dropped the other term.
         guardBusy_ = true;
-        other->setChecked(false);
+        other->setValue(0);
         guardBusy_ = false;
     }
 }
@@ -1043,51 +1026,32 @@ void frmC_CfgPG::BuildGuardBase() {
         if (GCf_Sp.rows() > 0 && GCf_Sp.cols() > i)
             usable.bonusActive[size_t(i)] = GCf_Sp(0, i).toDouble() > 0;
     }
-    auto* text = static_cast<QLineEdit*>(control(QStringLiteral("DBtx_BzGarda")));
-    text->setText(
-        cfgpg::BuildGuardBase(text->text(), comboCode(QStringLiteral("DBcb_CuOreGarda")) != 0, usable));
+    QWidget* text = control(QStringLiteral("DBtx_BzGarda"));
+    controls::SetText(text, cfgpg::BuildGuardBase(controls::Text(text),
+                                                  comboCode(QStringLiteral("DBcb_CuOreGarda")) != 0, usable));
 }
 
 // ---- focus and keys ----
 
 bool frmC_CfgPG::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && w->window() == this && !w->objectName().isEmpty()) {
-        const QString name = w->objectName();
-        switch (event->type()) {
-            case QEvent::KeyPress:
-                if (qobject_cast<QLineEdit*>(w) && noPointNoMinus().contains(name)) {
-                    const QString t = static_cast<QKeyEvent*>(event)->text();
-                    if (t == QLatin1String(".") || t == QLatin1String("-")) return true;
-                }
-                break;
-            case QEvent::FocusIn:
-                if (highlighted().contains(stem(name)) || highlighted().contains(name)) {
-                    QPalette pal = w->palette();
-                    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Highlight));
-                    w->setPalette(pal);
-                    w->setAutoFillBackground(true);
-                    if (name == QLatin1String("DBck_Bo17ScImp"))
-                        Host().logDebug(QStringLiteral("gotfocus"), QString());
-                } else if (qobject_cast<QLineEdit*>(w) && selectedOnFocus().contains(stem(name))) {
-                    static_cast<QLineEdit*>(w)->selectAll();
-                }
-                break;
-            case QEvent::FocusOut:
-                if (highlighted().contains(stem(name)) || highlighted().contains(name)) {
-                    QPalette pal = w->palette();
-                    pal.setColor(QPalette::Window, palette().color(QPalette::Window));
-                    w->setPalette(pal);
-                    if (name == QLatin1String("DBck_Bo17ScImp"))
-                        Host().logDebug(QStringLiteral("lostfocus"), QString());
-                } else if (auto* box = qobject_cast<QLineEdit*>(w);
-                           box && loaded_ && mode_ == ModeEdit && controls_.contains(name)) {
-                    validateBox(box);
-                }
-                break;
-            default:
-                break;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut) return wfForm::eventFilter(watched, event);
+    // The focus moves between the inner editors of the program's controls.
+    auto* w = controls::Owner(qobject_cast<QWidget*>(watched));
+    if (!w || w->window() != this || w->objectName().isEmpty()) return wfForm::eventFilter(watched, event);
+    const QString name = w->objectName();
+    const bool lit = highlighted().contains(stem(name)) || highlighted().contains(name);
+    if (type == QEvent::FocusIn) {
+        if (lit) {
+            controls::SetBackColor(w, QApplication::palette().color(QPalette::Highlight));
+            if (name == QLatin1String("DBck_Bo17ScImp")) Host().logDebug(QStringLiteral("gotfocus"), QString());
         }
+    } else if (lit) {
+        controls::SetBackColor(w, palette().color(QPalette::Window));
+        if (name == QLatin1String("DBck_Bo17ScImp")) Host().logDebug(QStringLiteral("lostfocus"), QString());
+    } else if (controls::KindOf(w) == QLatin1String("DBTextBox") && loaded_ && mode_ == ModeEdit &&
+               controls_.contains(name)) {
+        validateBox(w);
     }
     return wfForm::eventFilter(watched, event);
 }

@@ -14,12 +14,15 @@
 #include "shell/wfForm.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QScrollBar;
+
+namespace fernholt {
+class DBCheckBox;
+class DBTextBox;
+}  // namespace fernholt
 
 namespace setup {
 
@@ -37,7 +40,7 @@ public:
 
     Mode mode() const { return mode_; }
     bool loaded() const { return loaded_; }
-    // The control of a switch by its name ("DBck_RotSBz", "DBtx_PrOreSup1"), or null.
+    // The control of a switch by its name ("DBck_RotSBz", "DBtx_PrOreSup(1)"), or null.
     QWidget* control(const QString& name) const;
     // The frame shown for list entry i.
     QGroupBox* frame(int i) const { return frames_[size_t(i)]; }
@@ -81,8 +84,8 @@ private:
     void onChange(const QString& name);
     void onGuardTick(bool amount);
     // The focus-leave correction of a text box; false when it refused the value.
-    bool validateBox(QLineEdit* box);
-    bool vacantCheck(QLineEdit* box);
+    bool validateBox(QWidget* box);
+    bool vacantCheck(QWidget* box);
     bool on(const QString& name) const;
     int comboCode(const QString& name) const;
     void enable(const QString& name, bool enabled);
@@ -105,10 +108,10 @@ private:
     QLabel* lb_NrSbz = nullptr;
     QLabel* lb_SalPlus = nullptr;
     std::array<QLabel*, 2> lb_SuPr{};
-    QCheckBox* DBck_SBzAct = nullptr;
-    QLineEdit* DBtx_Sbz = nullptr;
-    QCheckBox* DBck_Su = nullptr;
-    QCheckBox* DBck_Pr = nullptr;
+    fernholt::DBCheckBox* DBck_SBzAct = nullptr;
+    fernholt::DBTextBox* DBtx_Sbz = nullptr;
+    fernholt::DBCheckBox* DBck_Su = nullptr;
+    fernholt::DBCheckBox* DBck_Pr = nullptr;
 };
 
 }  // namespace setup

@@ -3,22 +3,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextNrFormat.h"
 #include "data/DBConnection.h"
 #include "data/RoutineRegistry.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "setup/CfgControls.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -52,17 +53,15 @@ bool refusesPoint(const QString& control) {
     return names.contains(control);
 }
 
-QColor stateColour(int mode) {
-    return modGenerals::RowQColor(mode);
+// The number boxes with a fixed count of decimals; the other number boxes are text
+// boxes that take numbers only.
+bool formatted(const QString& control) {
+    return control.startsWith(QLatin1String("TxFm_")) || control == QLatin1String("DBtx_PretTichMasa") ||
+           control == QLatin1String("DBtx_IndemnLunaraHrana");
 }
 
-void paint(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+QColor stateColour(int mode) {
+    return modGenerals::RowQColor(mode);
 }
 
 }  // namespace
@@ -128,8 +127,7 @@ void frmC_CfgPL::buildControls() {
     lb_LunAn = new QLabel(this);
     lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
     auto* lbRON = new QLabel(QStringLiteral("RON :"), this);
-    DBck_RON = new QCheckBox(this);
-    DBck_RON->setObjectName(QStringLiteral("DBck_RON"));
+    DBck_RON = controls::NewCheck(this, QStringLiteral("DBck_RON"));
     DBck_RON->setEnabled(false);
     top->addWidget(lb_LunAn, 0, 0);
     top->addWidget(lbRON, 0, 1, Qt::AlignRight);
@@ -148,43 +146,28 @@ void frmC_CfgPL::buildControls() {
         QWidget* w = nullptr;
         const QString name = QLatin1String(p.control);
         switch (p.kind) {
-            case Kind::Number: {
-                auto* e = new QLineEdit(parent);
-                e->setMaxLength(p.maxLength);
-                e->setAlignment(Qt::AlignRight);
-                QString rx;
-                if (name.startsWith(QLatin1String("TxFm_")))
-                    rx = p.decimals > 0 ? QStringLiteral("[0-9]*(\\.[0-9]{0,%1})?").arg(p.decimals)
-                                        : QStringLiteral("[0-9]*");
-                else
-                    rx = refusesPoint(name) ? QStringLiteral("[0-9]*") : QStringLiteral("[0-9]*(\\.[0-9]*)?");
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(rx), e));
-                e->setFixedWidth(e->fontMetrics().averageCharWidth() * (p.maxLength + 2) + 12);
-                w = e;
-                break;
-            }
-            case Kind::Text: {
-                auto* e = new QLineEdit(parent);
-                e->setMaxLength(p.maxLength);
-                w = e;
-                break;
-            }
-            case Kind::Combo: {
-                auto* c = new QComboBox(parent);
-                // Items "code-text"; the code is kept as the item's data.
-                for (const QString& item : QString::fromLatin1(p.list).split(QLatin1Char(';'))) {
-                    const int dash = item.indexOf(QLatin1Char('-'));
-                    if (dash < 0) continue;
-                    c->addItem(item.mid(dash + 1), item.left(dash).toInt());
+            case Kind::Number:
+                if (formatted(name)) {
+                    w = controls::NewNumber(parent, name, p.decimals, p.maxLength);
+                } else {
+                    auto* e = controls::NewText(parent, name, true, p.maxLength);
+                    controls::RefuseChars(e, refusesPoint(name) ? QStringLiteral("-.") : QStringLiteral("-"));
+                    w = e;
                 }
-                w = c;
+                break;
+            case Kind::Text: {
+                auto* e = controls::NewText(parent, name, false, p.maxLength);
+                if (refusesPoint(name)) controls::RefuseChars(e, QStringLiteral("-."));
+                w = e;
                 break;
             }
+            case Kind::Combo:
+                w = controls::NewCombo(parent, name, QString::fromLatin1(p.list));
+                break;
             case Kind::Check:
-                w = new QCheckBox(parent);
+                w = controls::NewCheck(parent, name);
                 break;
         }
-        w->setObjectName(name);
         controls_.insert(QLatin1String(p.column), w);
         params_.insert(w, &p);
         return w;
@@ -246,7 +229,7 @@ void frmC_CfgPL::buildControls() {
             heading(g2, fr2, QStringLiteral(">>> Diurna <<<"), row, col);
         QWidget* w = hidden2(makeBox(p, fr2));
         if (p.kind == Kind::Check) {
-            static_cast<QCheckBox*>(w)->setText(QLatin1String(p.caption));
+            static_cast<fernholt::DBCheckBox*>(w)->setCaption(QLatin1String(p.caption));
             g2->addWidget(w, row, col * 2, 1, 2);
         } else {
             auto* lb = new QLabel(QLatin1String(p.caption), fr2);
@@ -282,12 +265,8 @@ void frmC_CfgPL::buildControls() {
     ++r;
     for (const cfgpl::Benefit& b : cfgpl::Benefits()) {
         if (b.orderBox) {
-            auto* e = new QLineEdit(fr3);
-            e->setObjectName(QLatin1String(b.orderBox));
-            e->setMaxLength(1);
-            e->setAlignment(Qt::AlignRight);
-            e->setFixedWidth(e->fontMetrics().averageCharWidth() * 3 + 12);
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), e));
+            auto* e = controls::NewText(fr3, QLatin1String(b.orderBox), true, 1);
+            controls::RefuseChars(e, QStringLiteral("-."));
             orderBoxes_.push_back(e);
             auto* lb = new QLabel(QLatin1String(b.caption), fr3);
             labels_.insert(QLatin1String(b.orderBox), lb);
@@ -297,13 +276,11 @@ void frmC_CfgPL::buildControls() {
             g3->addWidget(makeBox(*p, fr3), r, 2);
             group2Widgets_.push_back(controls_.value(QLatin1String(b.maxColumn)));
         }
-        auto* brut = new QCheckBox(fr3);
-        brut->setObjectName(QLatin1String(b.brutBox));
-        auto* avans = new QCheckBox(fr3);
-        avans->setObjectName(QLatin1String(b.avansBox));
+        auto* brut = controls::NewCheck(fr3, QLatin1String(b.brutBox));
+        auto* avans = controls::NewCheck(fr3, QLatin1String(b.avansBox));
         if (!b.orderBox) {
-            brut->setText(QStringLiteral("Inclusa in  brut"));
-            avans->setText(QStringLiteral("Acordata in avans"));
+            brut->setCaption(QStringLiteral("Inclusa in  brut"));
+            avans->setCaption(QStringLiteral("Acordata in avans"));
             g3->addWidget(hidden2(new QLabel(QStringLiteral("Diurna"), fr3)), r, 1);
         }
         brut_.push_back(brut);
@@ -355,10 +332,10 @@ void frmC_CfgPL::colours() {
     p.setColor(QPalette::Window, c);
     setPalette(p);
     setAutoFillBackground(true);
-    for (QWidget* w : params_.keys()) paint(w, c);
-    for (QLineEdit* e : orderBoxes_) paint(e, c);
-    for (QCheckBox* b : brut_) paint(b, c);
-    for (QCheckBox* b : avans_) paint(b, c);
+    for (QWidget* w : params_.keys()) controls::SetBackColor(w, c);
+    for (QWidget* e : orderBoxes_) controls::SetBackColor(e, c);
+    for (QWidget* b : brut_) controls::SetBackColor(b, c);
+    for (QWidget* b : avans_) controls::SetBackColor(b, c);
 }
 
 void frmC_CfgPL::fill() {
@@ -370,19 +347,16 @@ void frmC_CfgPL::fill() {
         switch (p.kind) {
             case Kind::Number:
                 // A column without a value shows (and is saved back as) 0.
-                static_cast<QLineEdit*>(it.key())->setText(
-                    cfgpl::FormatNumber(none ? 0.0 : v.toDouble(), p.decimals));
+                controls::SetText(it.key(), cfgpl::FormatNumber(none ? 0.0 : v.toDouble(), p.decimals));
                 break;
             case Kind::Text:
-                static_cast<QLineEdit*>(it.key())->setText(v.toText());
+                controls::SetText(it.key(), v.toText());
                 break;
-            case Kind::Combo: {
-                auto* c = static_cast<QComboBox*>(it.key());
-                c->setCurrentIndex(none ? -1 : c->findData(int(v.toDouble())));
+            case Kind::Combo:
+                controls::SetCode(it.key(), none ? -1 : int(v.toDouble()));
                 break;
-            }
             case Kind::Check:
-                static_cast<QCheckBox*>(it.key())->setChecked(!none && v.toDouble() != 0);
+                controls::SetChecked(it.key(), !none && v.toDouble() != 0);
                 break;
         }
     }
@@ -390,10 +364,10 @@ void frmC_CfgPL::fill() {
         orderBoxes_[k]->setText(GCf_OrdineaAlteDed.mid(int(k), 1));
     auto flag = [](const QString& s, size_t k) { return int(k) < s.size() && s[int(k)].digitValue() > 0; };
     for (size_t k = 0; k < brut_.size(); ++k) {
-        brut_[k]->setChecked(flag(GCf_AlteDedInNumerar, k));
-        avans_[k]->setChecked(flag(GCf_AlteDedInAvans, k));
+        brut_[k]->setValue(flag(GCf_AlteDedInNumerar, k) ? 1 : 0);
+        avans_[k]->setValue(flag(GCf_AlteDedInAvans, k) ? 1 : 0);
     }
-    DBck_RON->setChecked(GCf_InRon != 0);
+    DBck_RON->setValue(GCf_InRon != 0 ? 1 : 0);
     loading_ = false;
 }
 
@@ -412,11 +386,11 @@ void frmC_CfgPL::AccDPl(bool enable) {
         } else if (column == QLatin1String("LimDedPPriv") || column == QLatin1String("Cu_SomN")) {
             on = enable && period_ > 24096;
         }
-        it.key()->setEnabled(on);
+        controls::SetEnabled(it.key(), on);
     }
-    for (QLineEdit* e : orderBoxes_) e->setEnabled(enable && group2_);
-    for (QCheckBox* b : brut_) b->setEnabled(enable && group2_);
-    for (QCheckBox* b : avans_) b->setEnabled(enable && group2_);
+    for (auto* e : orderBoxes_) e->setEnabled(enable && group2_);
+    for (auto* b : brut_) b->setEnabled(enable && group2_);
+    for (auto* b : avans_) b->setEnabled(enable && group2_);
 }
 
 void frmC_CfgPL::enterEdit() {
@@ -425,7 +399,7 @@ void frmC_CfgPL::enterEdit() {
     AccDPl(true);
     editSet();
     QWidget* first = controls_.value(GCf_CuPontZi != 0 ? QStringLiteral("NMZL") : QStringLiteral("ZiNorm"));
-    first->setFocus();
+    controls::Focus(first);
 }
 
 void frmC_CfgPL::leaveEdit() {
@@ -439,10 +413,11 @@ void frmC_CfgPL::leaveEdit() {
 }
 
 void frmC_CfgPL::reformat(QWidget* w) {
-    auto* e = qobject_cast<QLineEdit*>(w);
+    // The formatted number boxes keep their own format.
+    auto* e = qobject_cast<fernholt::DBTextBox*>(w);
     if (!e) return;
     if (std::find(orderBoxes_.begin(), orderBoxes_.end(), e) != orderBoxes_.end()) {
-        e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->text()), 0));
+        e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->Text()), 0));
         return;
     }
     const Param* p = params_.value(w);
@@ -452,10 +427,10 @@ void frmC_CfgPL::reformat(QWidget* w) {
         case Reformat::None:
             break;
         case Reformat::WhenNumber:
-            if (cfgpl::ParseNumber(e->text(), &v)) e->setText(cfgpl::FormatNumber(v, p->decimals));
+            if (cfgpl::ParseNumber(e->Text(), &v)) e->setText(cfgpl::FormatNumber(v, p->decimals));
             break;
         case Reformat::Always:
-            e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->text()), p->decimals));
+            e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->Text()), p->decimals));
             break;
     }
 }
@@ -467,7 +442,7 @@ bool frmC_CfgPL::entered(cfgpl::Entered* values, int* errNumber, QString* errDes
         switch (p.kind) {
             case Kind::Number: {
                 double d = 0;
-                if (!cfgpl::ParseNumber(static_cast<QLineEdit*>(it.key())->text(), &d)) {
+                if (!cfgpl::ParseNumber(controls::Text(it.key()), &d)) {
                     *errNumber = 13;
                     *errDescription = QStringLiteral("Type mismatch");
                     return false;
@@ -476,25 +451,25 @@ bool frmC_CfgPL::entered(cfgpl::Entered* values, int* errNumber, QString* errDes
                 break;
             }
             case Kind::Text:
-                v = Value(static_cast<QLineEdit*>(it.key())->text());
+                v = Value(controls::Text(it.key()));
                 break;
             case Kind::Combo: {
                 // Nothing chosen stores no value.
-                auto* c = static_cast<QComboBox*>(it.key());
-                v = c->currentIndex() < 0 ? Value::null() : Value(int32_t(c->currentData().toInt()));
+                const int code = controls::Code(it.key());
+                v = code < 0 ? Value::null() : Value(int32_t(code));
                 break;
             }
             case Kind::Check:
-                v = Value(int16_t(static_cast<QCheckBox*>(it.key())->isChecked() ? 1 : 0));
+                v = Value(int16_t(controls::Checked(it.key()) ? 1 : 0));
                 break;
         }
         values->insert(QLatin1String(p.column), v);
     }
     QStringList digits;
-    for (QLineEdit* e : orderBoxes_) digits << e->text();
+    for (auto* e : orderBoxes_) digits << e->Text();
     std::vector<bool> brut, avans;
-    for (QCheckBox* b : brut_) brut.push_back(b->isChecked());
-    for (QCheckBox* b : avans_) avans.push_back(b->isChecked());
+    for (auto* b : brut_) brut.push_back(b->Value() == 1);
+    for (auto* b : avans_) avans.push_back(b->Value() == 1);
     values->insert(QStringLiteral("OrdineaAlteDed"), Value(cfgpl::OrderText(digits)));
     values->insert(QStringLiteral("AlteDedInNumerar"), Value(cfgpl::FlagText(brut)));
     values->insert(QStringLiteral("AlteDedInAvans"), Value(cfgpl::FlagText(avans)));
@@ -504,7 +479,7 @@ bool frmC_CfgPL::entered(cfgpl::Entered* values, int* errNumber, QString* errDes
 bool frmC_CfgPL::ValCfgPl() {
     if (mode_ != Editing) return false;
     // The box being edited is validated first, as on leaving it.
-    if (QWidget* f = QApplication::focusWidget(); f && f->window() == this) reformat(f);
+    if (QWidget* f = controls::Owner(QApplication::focusWidget()); f && f->window() == this) reformat(f);
     cfgpl::Entered values;
     int number = 0;
     QString description;
@@ -551,7 +526,7 @@ bool frmC_CfgPL::TrecRON() {
         stravon::CallProcedure(DBConn, QStringLiteral("SP_CORV_TrecRON"), args);
         DBConn->CommitTrans();
         began = false;
-        DBck_RON->setChecked(true);
+        DBck_RON->setValue(1);
         if (Actions()->Contains(QStringLiteral("actRON")))
             Actions()->Item(QStringLiteral("actRON"))->setVisible(false);
         wfZorvexInterface::Wrk().HideProgress();
@@ -619,26 +594,17 @@ void frmC_CfgPL::closeEvent(QCloseEvent* event) {
 }
 
 bool frmC_CfgPL::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && w->window() == this && w != this) {
-        const bool mine = params_.contains(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w);
-        if (mine && event->type() == QEvent::KeyPress && w == QApplication::focusWidget()) {
-            const QString t = static_cast<QKeyEvent*>(event)->text();
-            if (w->objectName() == QLatin1String("DBtx_DenListeTC") &&
-                (t == QLatin1String("-") || t == QLatin1String(".")))
-                return true;
-        } else if (mine && event->type() == QEvent::FocusIn) {
-            if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                e->selectAll();
-            } else if (auto* c = qobject_cast<QCheckBox*>(w); c && c != ck_ForFocus) {
-                paint(c, palette().color(QPalette::Highlight));
-            }
-        } else if (mine && event->type() == QEvent::FocusOut) {
-            if (qobject_cast<QLineEdit*>(w) && !loading_)
-                reformat(w);
-            else if (auto* c = qobject_cast<QCheckBox*>(w); c && c != ck_ForFocus && c != DBck_RON)
-                paint(c, stateColour(mode_));
-        }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut) return wfForm::eventFilter(watched, event);
+    QWidget* w = controls::Owner(qobject_cast<QWidget*>(watched));
+    if (!w || w->window() != this) return wfForm::eventFilter(watched, event);
+    const bool check = controls::KindOf(w) == QLatin1String("DBCheckBox");
+    if (type == QEvent::FocusIn) {
+        if (check) controls::SetBackColor(w, palette().color(QPalette::Highlight));
+    } else if (check) {
+        if (w != DBck_RON) controls::SetBackColor(w, stateColour(mode_));
+    } else if (!loading_) {
+        reformat(w);
     }
     return wfForm::eventFilter(watched, event);
 }

@@ -16,9 +16,12 @@
 #include "shell/wfForm.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
+
+namespace fernholt {
+class DBCheckBox;
+class DBTextBox;
+}  // namespace fernholt
 
 namespace setup {
 
@@ -74,11 +77,11 @@ private:
     QMap<QWidget*, const cfgpl::Param*> params_;
     QMap<QString, QLabel*> labels_;  // by column
     std::vector<QWidget*> group2Widgets_;
-    std::vector<QLineEdit*> orderBoxes_;  // order positions 1 to 9
-    std::vector<QCheckBox*> brut_;        // flag positions 1 to 10
-    std::vector<QCheckBox*> avans_;
+    std::vector<fernholt::DBTextBox*> orderBoxes_;  // order positions 1 to 9
+    std::vector<fernholt::DBCheckBox*> brut_;       // flag positions 1 to 10
+    std::vector<fernholt::DBCheckBox*> avans_;
     QLabel* lb_LunAn = nullptr;
-    QCheckBox* DBck_RON = nullptr;
+    fernholt::DBCheckBox* DBck_RON = nullptr;
     QCheckBox* ck_ForFocus = nullptr;
 };
 

@@ -1,10 +1,9 @@
 #include "setup/frmC_CfgSBz.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
+#include "controls/bound/DBCheckBox.h"
+#include "setup/CfgControls.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -56,9 +55,10 @@ void frmC_CfgSBz::BuildRows() {
             addList(QLatin1String(kAttrs[Tran].array), n, Tran + 1, QStringLiteral("0-Nu;1-Da"), true);
         // Row 30 is "3&0", so that every row has a one-key access.
         addRowLabel(n, n < 29 ? QStringLiteral("&%1").arg(n + 1) : QStringLiteral("3&0"), row[Activ]);
-        connect(static_cast<QCheckBox*>(row[Activ]), &QCheckBox::toggled, this, [this, n](bool on) {
+        connect(static_cast<fernholt::DBCheckBox*>(row[Activ]), &fernholt::DBCheckBox::Click, this, [this, n] {
             if (!loaded()) return;
-            for (int k = DenScr; k < AttrCount; ++k) cell(k, n)->setEnabled(on);
+            const bool on = CfgSlots::Code(cell(Activ, n)) != 0;
+            for (int k = DenScr; k < AttrCount; ++k) controls::SetEnabled(cell(k, n), on);
         });
     }
 }
@@ -78,8 +78,8 @@ ValueMatrix frmC_CfgSBz::GetCfgSBz() const {
 void frmC_CfgSBz::AccDCfgSBz(bool editing) {
     for (int n = 0; n < CfgSlots::kSlots; ++n) {
         const bool a = editing && CfgSlots::Code(cell(Activ, n)) != 0;
-        cell(Activ, n)->setEnabled(editing);
-        for (int k = DenScr; k < AttrCount; ++k) cell(k, n)->setEnabled(a);
+        controls::SetEnabled(cell(Activ, n), editing);
+        for (int k = DenScr; k < AttrCount; ++k) controls::SetEnabled(cell(k, n), a);
     }
 }
 

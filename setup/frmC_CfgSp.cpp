@@ -1,10 +1,10 @@
 #include "setup/frmC_CfgSp.h"
 
-#include <QCheckBox>
-#include <QComboBox>
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "setup/CfgControls.h"
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -115,29 +115,29 @@ void frmC_CfgSp::BuildRows() {
 }
 
 void frmC_CfgSp::connectRules(int n) {
-    auto check = [this, n](int k) { return static_cast<QCheckBox*>(cell(k, n)); };
-    auto list = [this, n](int k) { return static_cast<QComboBox*>(cell(k, n)); };
-    connect(check(Activ), &QCheckBox::toggled, this, [this, n] {
+    auto check = [this, n](int k) { return static_cast<fernholt::DBCheckBox*>(cell(k, n)); };
+    auto list = [this, n](int k) { return static_cast<fernholt::DBComboBox*>(cell(k, n)); };
+    connect(check(Activ), &fernholt::DBCheckBox::Click, this, [this, n] {
         if (loaded()) onActiv(n);
     });
-    connect(check(Perm), &QCheckBox::toggled, this, [this, n] {
+    connect(check(Perm), &fernholt::DBCheckBox::Click, this, [this, n] {
         if (loaded()) enable(PeOre, n, code(Perm, n) != 1);
     });
-    connect(list(PeOre), &QComboBox::currentIndexChanged, this, [this, n] {
+    connect(list(PeOre), &fernholt::DBComboBox::Change, this, [this, n] {
         if (loaded()) enable(DenOre, n, code(PeOre, n) != 0);
     });
-    connect(check(Proc), &QCheckBox::toggled, this, [this, n] {
+    connect(check(Proc), &fernholt::DBCheckBox::Click, this, [this, n] {
         if (loaded()) onProc(n);
     });
-    connect(list(Tran), &QComboBox::currentIndexChanged, this, [this, n] {
+    connect(list(Tran), &fernholt::DBComboBox::Change, this, [this, n] {
         if (!loaded()) return;
         enable(SFL, n, code(Tran, n) <= 0);
         enable(SFZ, n, code(Tran, n) <= 0);
     });
-    connect(list(SFL), &QComboBox::currentIndexChanged, this, [this, n] {
+    connect(list(SFL), &fernholt::DBComboBox::Change, this, [this, n] {
         if (loaded()) onSFL(n);
     });
-    connect(check(SFZ), &QCheckBox::toggled, this, [this, n] {
+    connect(check(SFZ), &fernholt::DBCheckBox::Click, this, [this, n] {
         if (!loaded()) return;
         const bool on = code(SFZ, n) != 1;
         enable(Proc, n, on);
@@ -149,8 +149,7 @@ void frmC_CfgSp::connectRules(int n) {
 void frmC_CfgSp::onActiv(int n) {
     const bool a = code(Activ, n) != 0;
     if (a && code(Proc, n) == 0 && code(SFL, n) == 0) {
-        auto* sfl = static_cast<QComboBox*>(cell(SFL, n));
-        sfl->setCurrentIndex(sfl->findData(1));
+        controls::SetCode(cell(SFL, n), 1);
     }
     for (int k : {Perm, DenScr, DenRep}) enable(k, n, a);
     enable(PeOre, n, a && code(Perm, n) <= 0);
@@ -169,18 +168,17 @@ void frmC_CfgSp::onProc(int n) {
     enable(Tran, n, p == 1 && code(SFL, n) == 0 && code(SFZ, n) == 0);
     enable(SFL, n, code(Tran, n) <= 0);
     enable(SFZ, n, p != 1);
-    auto* sfl = static_cast<QComboBox*>(cell(SFL, n));
     if (p == 1)
-        sfl->setCurrentIndex(sfl->findData(0));
+        controls::SetCode(cell(SFL, n), 0);
     else if (code(SFL, n) == 0)
-        sfl->setCurrentIndex(sfl->findData(1));
+        controls::SetCode(cell(SFL, n), 1);
 }
 
 void frmC_CfgSp::onSFL(int n) {
     const int s = code(SFL, n);
     enable(Tran, n, s <= 0);
     enable(SFZ, n, s + code(Proc, n) <= 0);
-    static_cast<QCheckBox*>(cell(Proc, n))->setChecked(s <= 0);
+    controls::SetChecked(cell(Proc, n), s <= 0);
 }
 
 void frmC_CfgSp::ShowCfgSp() {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
 
 namespace setup {
@@ -70,7 +71,7 @@ private:
     void onProc(int n);
     void onSFL(int n);
     int code(int k, int n) const { return CfgSlots::Code(cell(k, n)); }
-    void enable(int k, int n, bool on) { cell(k, n)->setEnabled(on); }
+    void enable(int k, int n, bool on) { controls::SetEnabled(cell(k, n), on); }
 
     std::array<std::array<QWidget*, AttrCount>, CfgSlots::kSlots> cells_{};
 };

@@ -14,12 +14,17 @@
 #include <algorithm>
 
 #include "controls/text/TextDate.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "setup/CfgControls.h"
+#include "shell/WindowControls.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -81,20 +86,30 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     QGroupBox* fr_IniUni = frame("fr_IniUni", " Caracteristici de initializare");
     DBtx_CodNod = box(QStringLiteral("DBtx_CodNod"), 0, true, false);
     row(fr_IniUni, QStringLiteral("Cod nod :"), DBtx_CodNod, 0);
-    DBtx_Start[0] = box(QStringLiteral("DBtx_Start0"), 4, true, false);
-    DBtx_Start[1] = box(QStringLiteral("DBtx_Start1"), 2, true, false);
+    DBtx_Start[0] = box(QStringLiteral("DBtx_Start(0)"), 4, true, false);
+    DBtx_Start[1] = box(QStringLiteral("DBtx_Start(1)"), 2, true, false);
     lb_Start[0] = row(fr_IniUni, QStringLiteral("Anul de lucru :"), DBtx_Start[0], 1);
     lb_Start[1] = row(fr_IniUni, QStringLiteral("Luna de lucru :"), DBtx_Start[1], 2);
 
     QGroupBox* fr_IdUni = frame("fr_IdUni", " Date de identificare ");
-    DBtx_CF = box(QStringLiteral("DBtx_CF"), 13, true, false);
+    DBtx_CF = box(QStringLiteral("DBtx_CF"), 13, false, false);
     // The fiscal code of a VAT payer may start with "RO".
-    DBtx_CF->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([Rr][Oo]?)?[0-9]*")), DBtx_CF));
+    connect(
+        DBtx_CF, &fernholt::DBTextBox::KeyPress, this,
+        [this](int16_t& ascii) {
+            if (ascii < 32) return;
+            const QString t = DBtx_CF->Text();
+            const int at = DBtx_CF->SelStart();
+            const QChar c = QChar(char16_t(ascii)).toUpper();
+            const bool letter = (c == QLatin1Char('R') && at == 0) ||
+                                (c == QLatin1Char('O') && at == 1 && t.startsWith(QLatin1Char('R'), Qt::CaseInsensitive));
+            if (!c.isDigit() && !letter) ascii = 0;
+        },
+        Qt::DirectConnection);
     row(fr_IdUni, QStringLiteral("Cod fiscal/CNP :"), DBtx_CF, 0);
-    DBtx_RC[0] = box(QStringLiteral("DBtx_RC0"), 20, false, true);
-    DBtx_RC[1] = box(QStringLiteral("DBtx_RC1"), 5, true, false);
-    DBtx_RC[2] = box(QStringLiteral("DBtx_RC2"), 4, true, false);
+    DBtx_RC[0] = box(QStringLiteral("DBtx_RC(0)"), 20, false, true, true);
+    DBtx_RC[1] = box(QStringLiteral("DBtx_RC(1)"), 5, true, false);
+    DBtx_RC[2] = box(QStringLiteral("DBtx_RC(2)"), 4, true, false);
     row(fr_IdUni, QStringLiteral("NrRegCom:"), DBtx_RC[0], 1);
     row(fr_IdUni, QStringLiteral("/"), DBtx_RC[1], 1, 1);
     row(fr_IdUni, QStringLiteral("/"), DBtx_RC[2], 1, 2);
@@ -102,8 +117,7 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     row(fr_IdUni, QStringLiteral("Denumire : "), DBtx_Den, 2);
 
     QGroupBox* fr_Adr = frame("fr_Adr", " Adresa ");
-    DBck_AtorPersFiz = new QCheckBox(fr_Adr);
-    DBck_AtorPersFiz->setObjectName(QStringLiteral("DBck_AtorPersFiz"));
+    DBck_AtorPersFiz = controls::NewCheck(fr_Adr, QStringLiteral("DBck_AtorPersFiz"));
     row(fr_Adr, QStringLiteral("Pers. fiz.:"), DBck_AtorPersFiz, 0)
         ->setObjectName(QStringLiteral("lb_AtorPersFiz"));
     static const struct {
@@ -118,7 +132,7 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
         {"Telefon : ", 10, true, false}, {"Fax : ", 10, true, false}, {"e-mail : ", 45, false, false}};
     for (int i = 0; i < 12; ++i) {
         DBtx_Adr[size_t(i)] =
-            box(QStringLiteral("DBtx_Adr%1").arg(i), kAdr[i].length, kAdr[i].digits, kAdr[i].upper);
+            box(WindowControls::ElementName(QStringLiteral("DBtx_Adr"), i), kAdr[i].length, kAdr[i].digits, kAdr[i].upper);
         row(fr_Adr, QLatin1String(kAdr[i].caption), DBtx_Adr[size_t(i)], 1 + i / 3, i % 3);
     }
 
@@ -128,7 +142,7 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
         int length;
     } kBanca[3] = {{"Banca :", 30}, {"Filiala :", 16}, {"Cont : ", 35}};
     for (int i = 0; i < 3; ++i) {
-        DBtx_Banca[size_t(i)] = box(QStringLiteral("DBtx_Banca%1").arg(i), kBanca[i].length, false, true);
+        DBtx_Banca[size_t(i)] = box(WindowControls::ElementName(QStringLiteral("DBtx_Banca"), i), kBanca[i].length, false, true);
         row(fr_DaCom, QLatin1String(kBanca[i].caption), DBtx_Banca[size_t(i)], 0, i);
     }
     DBtx_CapSoc = box(QStringLiteral("DBtx_CapSoc"), 17, true, false);
@@ -142,9 +156,9 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     row(fr_DaCom, QStringLiteral("Cont : "), DBtx_ContOP, 2, 2);
     row(fr_DaCom, QStringLiteral("Cod banca: "), DBtx_CodBancaOP, 3, 0);
     DBtx_ContING = box(QStringLiteral("DBtx_ContING"), 35, false, true);
-    DBtx_ContBCR = box(QStringLiteral("DBtx_ContBCR"), 35, false, true);
-    DBtx_ContRaiff = box(QStringLiteral("DBtx_ContRaiff"), 35, false, true);
-    DBtx_ContPatria = box(QStringLiteral("DBtx_ContPatria"), 35, false, true);
+    DBtx_ContBCR = box(QStringLiteral("DBtx_ContBCR"), 35, false, true, true);
+    DBtx_ContRaiff = box(QStringLiteral("DBtx_ContRaiff"), 35, false, true, true);
+    DBtx_ContPatria = box(QStringLiteral("DBtx_ContPatria"), 35, false, true, true);
     row(fr_DaCom, QStringLiteral("Cont plata ING: "), DBtx_ContING, 3, 1);
     row(fr_DaCom, QStringLiteral("Cont plata BCR: "), DBtx_ContBCR, 3, 2);
     row(fr_DaCom, QStringLiteral("Cont plata Raiffeisen:"), DBtx_ContRaiff, 4, 0);
@@ -152,13 +166,13 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
 
     QGroupBox* fr_Antete = frame("fr_Antete", " Antete ");
     for (int i = 0; i < 4; ++i) {
-        DBtx_Antet[size_t(i)] = box(QStringLiteral("DBtx_Antet%1").arg(i), 70, false, false);
+        DBtx_Antet[size_t(i)] = box(WindowControls::ElementName(QStringLiteral("DBtx_Antet"), i), 70, false, false);
         row(fr_Antete, QStringLiteral("%1 :").arg(i + 1), DBtx_Antet[size_t(i)], i);
     }
     QGroupBox* fr_Semn = frame("fr_Semn", "Semnaturi - Calitate / Nume ");
     for (int i = 0; i < 5; ++i) {
-        DBtx_Cal[size_t(i)] = box(QStringLiteral("DBtx_Cal%1").arg(i), 200, false, false);
-        DBtx_Semn[size_t(i)] = box(QStringLiteral("DBtx_Semn%1").arg(i), 200, false, false);
+        DBtx_Cal[size_t(i)] = box(WindowControls::ElementName(QStringLiteral("DBtx_Cal"), i), 200, false, false);
+        DBtx_Semn[size_t(i)] = box(WindowControls::ElementName(QStringLiteral("DBtx_Semn"), i), 200, false, false);
         row(fr_Semn, QStringLiteral("%1 :").arg(i + 1), DBtx_Cal[size_t(i)], i, 0);
         row(fr_Semn, QStringLiteral("/ :"), DBtx_Semn[size_t(i)], i, 1);
     }
@@ -181,8 +195,7 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     ck_CuActi->setObjectName(QStringLiteral("ck_CuActi"));
     ck_CuSSec = new QCheckBox(fr_CfgSpec);
     ck_CuSSec->setObjectName(QStringLiteral("ck_CuSSec"));
-    DBcb_CuPontZi = new QComboBox(fr_CfgSpec);
-    DBcb_CuPontZi->setObjectName(QStringLiteral("DBcb_CuPontZi"));
+    DBcb_CuPontZi = controls::NewCombo(fr_CfgSpec, QStringLiteral("DBcb_CuPontZi"));
     TxDt_CuPontZiDin = new zenthor::TextDate(fr_CfgSpec);
     TxDt_CuPontZiDin->setObjectName(QStringLiteral("TxDt_CuPontZiDin"));
     TxDt_CuPontZiDin->setMark(QStringLiteral("/"));
@@ -199,11 +212,11 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     specLabel("lb_CuPontZiDin", "Din data :", TxDt_CuPontZiDin, 3);
     gs->setRowStretch(4, 1);
     fr_CfgSpec->hide();
-    connect(DBcb_CuPontZi, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (fillingSpec_ || index < 0) return;
+    connect(DBcb_CuPontZi, &fernholt::DBComboBox::Change, this, [this] {
+        const int code = controls::Code(DBcb_CuPontZi);
+        if (fillingSpec_ || code < 0) return;
         // A new mode starts, by default, with the working month.
-        const QVariant id = DBcb_CuPontZi->itemData(index);
-        if (id.isValid() && id.toInt() != GCf_CuPontZi)
+        if (code != GCf_CuPontZi)
             TxDt_CuPontZiDin->setCDateYMD(
                 QStringLiteral("%1-%2-01").arg(GCf_A_s).arg(GCf_L_s, 2, 10, QChar(u'0')));
     });
@@ -213,27 +226,15 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     FinishLoad();
 }
 
-QLineEdit* frmC_InitUnit::box(const QString& name, int maxLength, bool digits, bool upper) {
-    auto* b = new QLineEdit(this);
-    b->setObjectName(name);
-    if (maxLength > 0) {
-        b->setMaxLength(maxLength);
-        // Wide enough for the text it takes, up to 30 characters.
-        b->setMinimumWidth(b->fontMetrics().averageCharWidth() * std::min(maxLength, 30) + 12);
-    }
-    if (digits) {
-        b->setAlignment(Qt::AlignRight);
-        b->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), b));
-        b->setProperty(kDigits, true);
-    }
-    if (upper) {
-        b->setProperty(kUpper, true);
-        connect(b, &QLineEdit::textEdited, b, [b](const QString& t) {
-            const int pos = b->cursorPosition();
-            b->setText(t.toUpper());
-            b->setCursorPosition(pos);
-        });
-    }
+fernholt::DBTextBox* frmC_InitUnit::box(const QString& name, int maxLength, bool digits, bool upper,
+                                        bool quotes) {
+    fernholt::DBTextBox* b = controls::NewText(this, name, digits, maxLength);
+    if (upper) b->setUpperCase(true);
+    // Digits only; the other boxes refuse the apostrophe unless they take any character.
+    if (digits)
+        controls::RefuseChars(b, QStringLiteral("-."));
+    else if (!quotes)
+        controls::RefuseChars(b, QStringLiteral("'"));
     return b;
 }
 
@@ -275,7 +276,7 @@ void frmC_InitUnit::FormInit() {
             DBtx_Start[0]->setText(fieldText(rs, "AnDeLucru"));
             DBtx_Start[1]->setText(fieldText(rs, "LunaDeLucru"));
             const bool persFiz = fieldText(rs, "PersFiz", true) != QLatin1String("0");
-            DBck_AtorPersFiz->setChecked(persFiz);
+            DBck_AtorPersFiz->setValue(persFiz ? 1 : 0);
             DBtx_CF->setText(fieldText(rs, persFiz ? "CNPA" : "CodFiscal"));
             DBtx_RC[0]->setText(fieldText(rs, "RJ"));
             DBtx_RC[1]->setText(fieldText(rs, "RN"));
@@ -311,33 +312,33 @@ void frmC_InitUnit::FormInit() {
                                 QString::number(e.number()) + QStringLiteral(" - ") + e.description());
     }
     if (mode_ == ModeArchive)
-        for (QLineEdit* b : findChildren<QLineEdit*>()) b->setEnabled(false);
+        for (fernholt::DBTextBox* b : findChildren<fernholt::DBTextBox*>()) b->setEnabled(false);
     if (mode_ == ModeArchive) DBck_AtorPersFiz->setEnabled(false);
 }
 
 UnitInput frmC_InitUnit::input() const {
     UnitInput in;
-    in.startYear = DBtx_Start[0]->text();
-    in.startMonth = DBtx_Start[1]->text();
-    in.cf = DBtx_CF->text();
-    in.persFiz = DBck_AtorPersFiz->isChecked();
-    for (int i = 0; i < 3; ++i) in.rc[size_t(i)] = DBtx_RC[size_t(i)]->text();
-    in.den = DBtx_Den->text();
-    for (int i = 0; i < 12; ++i) in.adr[size_t(i)] = DBtx_Adr[size_t(i)]->text();
-    for (int i = 0; i < 3; ++i) in.banca[size_t(i)] = DBtx_Banca[size_t(i)]->text();
-    in.capSoc = DBtx_CapSoc->text();
-    in.bancaOP = DBtx_BancaOP->text();
-    in.filialaOP = DBtx_FilialaOP->text();
-    in.contOP = DBtx_ContOP->text();
-    in.codBancaOP = DBtx_CodBancaOP->text();
-    in.contING = DBtx_ContING->text();
-    in.contBCR = DBtx_ContBCR->text();
-    in.contRaiff = DBtx_ContRaiff->text();
-    in.contPatria = DBtx_ContPatria->text();
-    for (int i = 0; i < 4; ++i) in.antet[size_t(i)] = DBtx_Antet[size_t(i)]->text();
+    in.startYear = DBtx_Start[0]->Text();
+    in.startMonth = DBtx_Start[1]->Text();
+    in.cf = DBtx_CF->Text();
+    in.persFiz = DBck_AtorPersFiz->Value() == 1;
+    for (int i = 0; i < 3; ++i) in.rc[size_t(i)] = DBtx_RC[size_t(i)]->Text();
+    in.den = DBtx_Den->Text();
+    for (int i = 0; i < 12; ++i) in.adr[size_t(i)] = DBtx_Adr[size_t(i)]->Text();
+    for (int i = 0; i < 3; ++i) in.banca[size_t(i)] = DBtx_Banca[size_t(i)]->Text();
+    in.capSoc = DBtx_CapSoc->Text();
+    in.bancaOP = DBtx_BancaOP->Text();
+    in.filialaOP = DBtx_FilialaOP->Text();
+    in.contOP = DBtx_ContOP->Text();
+    in.codBancaOP = DBtx_CodBancaOP->Text();
+    in.contING = DBtx_ContING->Text();
+    in.contBCR = DBtx_ContBCR->Text();
+    in.contRaiff = DBtx_ContRaiff->Text();
+    in.contPatria = DBtx_ContPatria->Text();
+    for (int i = 0; i < 4; ++i) in.antet[size_t(i)] = DBtx_Antet[size_t(i)]->Text();
     for (int i = 0; i < 5; ++i) {
-        in.cal[size_t(i)] = DBtx_Cal[size_t(i)]->text();
-        in.semn[size_t(i)] = DBtx_Semn[size_t(i)]->text();
+        in.cal[size_t(i)] = DBtx_Cal[size_t(i)]->Text();
+        in.semn[size_t(i)] = DBtx_Semn[size_t(i)]->Text();
     }
     return in;
 }
@@ -471,12 +472,8 @@ void frmC_InitUnit::CfgSpec() {
     ck_CuActi->setChecked(GCf_CuActi != 0);
     ck_CuSSec->setChecked(GCf_CuSSec != 0);
     fillingSpec_ = true;
-    DBcb_CuPontZi->clear();
-    for (const QString& item : GetLstCuPontZi(GCf_A_s, GCf_L_s).split(QLatin1Char(';'))) {
-        const int dash = item.indexOf(QLatin1Char('-'));
-        if (dash > 0) DBcb_CuPontZi->addItem(item.mid(dash + 1), item.left(dash).toInt());
-    }
-    DBcb_CuPontZi->setCurrentIndex(DBcb_CuPontZi->findData(int(GCf_CuPontZi)));
+    controls::SetItems(DBcb_CuPontZi, GetLstCuPontZi(GCf_A_s, GCf_L_s));
+    controls::SetCode(DBcb_CuPontZi, GCf_CuPontZi);
     fillingSpec_ = false;
     const QString from = GetCuPontZiDin();
     TxDt_CuPontZiDin->setCDateYMD(from.isEmpty() ? QStringLiteral("0000-00-00") : from);
@@ -510,8 +507,8 @@ bool frmC_InitUnit::SpConfirm() {
         DBConn->BeginTrans();
         began = true;
         const QString current = GetCuPontZiDin();
-        const QVariant id = DBcb_CuPontZi->currentData();
-        const int16_t mode = id.isValid() ? int16_t(id.toInt()) : GCf_CuPontZi;
+        const int code = controls::Code(DBcb_CuPontZi);
+        const int16_t mode = code >= 0 ? int16_t(code) : GCf_CuPontZi;
         if (mode != GCf_CuPontZi) {
             const corvalt::Date from = TxDt_CuPontZiDin->GetDate(true);
             if (from.serial() == 0)
@@ -554,20 +551,7 @@ void frmC_InitUnit::OnAction(wfAction* action) {
 }
 
 bool frmC_InitUnit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* b = qobject_cast<QLineEdit*>(watched);
-        if (b && b->window() == this) {
-            const QString t = static_cast<QKeyEvent*>(event)->text();
-            const bool digits = b->property(kDigits).toBool();
-            // The boxes without key handling and the trade-register letters take any character.
-            const bool free =
-                b == DBtx_RC[0] || b == DBtx_ContBCR || b == DBtx_ContRaiff || b == DBtx_ContPatria;
-            if (!digits && !free && t == QLatin1String("'")) return true;
-            if (digits && (t == QLatin1String("-") || t == QLatin1String("."))) return true;
-        }
-    } else if (event->type() == QEvent::FocusIn) {
-        auto* b = qobject_cast<QLineEdit*>(watched);
-        if (b && b->window() == this && !b->parentWidget()->inherits("zenthor::TextDate")) b->selectAll();
+    if (event->type() == QEvent::FocusIn) {
         if (watched == ck_CuActi || watched == ck_CuSSec) {
             auto* ck = static_cast<QWidget*>(watched);
             QPalette p = ck->palette();
@@ -576,10 +560,10 @@ bool frmC_InitUnit::eventFilter(QObject* watched, QEvent* event) {
             ck->setAutoFillBackground(true);
         }
     } else if (event->type() == QEvent::FocusOut) {
-        if (watched == ck_CuActi || watched == ck_CuSSec)
-            static_cast<QWidget*>(watched)->setPalette(palette());
-        for (QLineEdit* rc : DBtx_RC)
-            if (watched == rc && rc->text().trimmed().isEmpty()) rc->clear();
+        if (watched == ck_CuActi || watched == ck_CuSSec) static_cast<QWidget*>(watched)->setPalette(palette());
+        QWidget* owner = controls::Owner(qobject_cast<QWidget*>(watched));
+        for (fernholt::DBTextBox* rc : DBtx_RC)
+            if (owner == rc && rc->Text().trimmed().isEmpty()) rc->setText(QString());
     }
     return wfForm::eventFilter(watched, event);
 }

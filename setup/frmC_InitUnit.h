@@ -15,7 +15,11 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
+namespace fernholt {
+class DBCheckBox;
+class DBComboBox;
+class DBTextBox;
+}  // namespace fernholt
 
 namespace zenthor {
 class TextDate;
@@ -48,7 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* box(const QString& name, int maxLength, bool digits, bool upper);
+    fernholt::DBTextBox* box(const QString& name, int maxLength, bool digits, bool upper, bool quotes = false);
     void mainSet();
     void specialSet();
     void closeCfgSpec();
@@ -56,26 +60,26 @@ private:
     UnitInput input() const;
 
     Mode mode_;
-    QLineEdit* DBtx_CodNod;
-    std::array<QLineEdit*, 2> DBtx_Start;
+    fernholt::DBTextBox* DBtx_CodNod;
+    std::array<fernholt::DBTextBox*, 2> DBtx_Start;
     std::array<QLabel*, 2> lb_Start;
-    QLineEdit* DBtx_CF;
-    std::array<QLineEdit*, 3> DBtx_RC;
-    QLineEdit* DBtx_Den;
-    QCheckBox* DBck_AtorPersFiz;
-    std::array<QLineEdit*, 12> DBtx_Adr;
-    std::array<QLineEdit*, 3> DBtx_Banca;
-    QLineEdit* DBtx_CapSoc;
-    QLineEdit *DBtx_BancaOP, *DBtx_FilialaOP, *DBtx_ContOP, *DBtx_CodBancaOP;
-    QLineEdit *DBtx_ContING, *DBtx_ContBCR, *DBtx_ContRaiff, *DBtx_ContPatria;
-    std::array<QLineEdit*, 4> DBtx_Antet;
-    std::array<QLineEdit*, 5> DBtx_Cal;
-    std::array<QLineEdit*, 5> DBtx_Semn;
+    fernholt::DBTextBox* DBtx_CF;
+    std::array<fernholt::DBTextBox*, 3> DBtx_RC;
+    fernholt::DBTextBox* DBtx_Den;
+    fernholt::DBCheckBox* DBck_AtorPersFiz;
+    std::array<fernholt::DBTextBox*, 12> DBtx_Adr;
+    std::array<fernholt::DBTextBox*, 3> DBtx_Banca;
+    fernholt::DBTextBox* DBtx_CapSoc;
+    fernholt::DBTextBox *DBtx_BancaOP, *DBtx_FilialaOP, *DBtx_ContOP, *DBtx_CodBancaOP;
+    fernholt::DBTextBox *DBtx_ContING, *DBtx_ContBCR, *DBtx_ContRaiff, *DBtx_ContPatria;
+    std::array<fernholt::DBTextBox*, 4> DBtx_Antet;
+    std::array<fernholt::DBTextBox*, 5> DBtx_Cal;
+    std::array<fernholt::DBTextBox*, 5> DBtx_Semn;
     std::array<QGroupBox*, 6> frames_;
     QGroupBox* fr_CfgSpec;
     QCheckBox* ck_CuActi;
     QCheckBox* ck_CuSSec;
-    QComboBox* DBcb_CuPontZi;
+    fernholt::DBComboBox* DBcb_CuPontZi;
     zenthor::TextDate* TxDt_CuPontZiDin;
     bool rowRead_ = false;
     bool fillingSpec_ = false;

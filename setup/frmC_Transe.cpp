@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "controls/grid/DBGrid.h"
+#include "data/Dialect.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -153,10 +154,19 @@ void frmC_Transe::editSet() {
 }
 
 void frmC_Transe::colours() {
+    // The window, both combo boxes and the grid take the colour of the edit mode.
+    const QColor c = modGenerals::RowQColor(mode_);
     QPalette p = palette();
-    p.setColor(QPalette::Window, modGenerals::RowQColor(mode_));
+    p.setColor(QPalette::Window, c);
     setPalette(p);
     setAutoFillBackground(true);
+    for (QComboBox* box : {cb_TipTranse, cb_Transe}) {
+        QPalette bp = box->palette();
+        bp.setColor(QPalette::Base, c);
+        bp.setColor(QPalette::Button, c);
+        box->setPalette(bp);
+    }
+    DBGr_Tran->setBackColor(corvalt::widgets::fromQColor(c));
 }
 
 void frmC_Transe::fillTables() {
@@ -271,8 +281,17 @@ std::shared_ptr<stravon::DBRecordset> frmC_Transe::GetRcsTran() {
             field("Procent")->setCaption(QStringLiteral("%"));
             field("Procent")->setFormatString(QStringLiteral("#0"));
             for (const char* n : {"LimInf", "LimSup", "ParteFixa", "Plafon"}) field(n)->setFormatString(fmt);
+            for (const char* n : {"LimInf", "LimSup", "ParteFixa", "Plafon"})
+                field(n)->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(1200)));
+            field("Procent")->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(350)));
         } else if (!ded) {
             field("Valoare")->setCaption(kind == 1 ? QStringLiteral("%") : QStringLiteral("zile"));
+        }
+        // Every captioned column has its header centred.
+        for (int i = 0; i < fields->Count(); ++i) {
+            const auto& f = fields->Item(i);
+            if (f->Visible() && !f->Caption().isEmpty())
+                f->AddProperty(QStringLiteral("hAlignment"), Value(int32_t(4)));
         }
         return rs;
     } catch (const corvalt::Error& e) {
@@ -434,17 +453,32 @@ bool frmC_Transe::ValidTran() {
     const QString month = QStringLiteral("%1, %2, %3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
     const bool ded = table == QLatin1String("pDeduceri");
     const bool tax = table == QLatin1String("pImpozite");
+    // The row carries the account of the clerk who wrote it (where the table keeps it).
+    QString operColumn, operValue, operSet;
+    if (stravon::Dialect::ColumnExists(*DBConn, table, QStringLiteral("Oper"))) {
+        QString account;
+        try {
+            account = wfZorvexInterface::GetUserName().Account;
+        } catch (const corvalt::Error&) {
+            account = CurrentUser.Account;
+        }
+        operValue = QLatin1Char('\'') + DBUtils::QuoteSql(account) + QLatin1Char('\'');
+        operColumn = QStringLiteral(", Oper");
+        operSet = QStringLiteral(", Oper=") + operValue;
+        operValue.prepend(QStringLiteral(", "));
+    }
     QString sql;
     int32_t keep = 0;
     if (mode_ == Adding) {
         if (ded) {
-            sql = QStringLiteral("INSERT INTO pDeduceri (Cod_Unit, Anul, Luna, NrPers, DedMax) VALUES (") +
-                  month + QStringLiteral(", %1, %2)").arg(v("NrPers"), v("DedMax"));
+            sql = QStringLiteral("INSERT INTO pDeduceri (Cod_Unit, Anul, Luna, NrPers, DedMax") + operColumn +
+                  QStringLiteral(") VALUES (") + month +
+                  QStringLiteral(", %1, %2").arg(v("NrPers"), v("DedMax")) + operValue + QStringLiteral(")");
         } else {
             const QString head =
                 QStringLiteral("INSERT INTO ") + table +
                 QStringLiteral(" (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, ") +
-                (tax ? QStringLiteral("ParteFixa, Procent, Plafon") : QStringLiteral("Valoare")) +
+                (tax ? QStringLiteral("ParteFixa, Procent, Plafon") : QStringLiteral("Valoare")) + operColumn +
                 QStringLiteral(") VALUES (") + month + QStringLiteral(", ");
             sql = head + sqlText(rs_->GetFldAsString(QStringLiteral("Tip"))) +
                   QStringLiteral(", %1, %2, %3, %4, ")
@@ -453,7 +487,7 @@ bool frmC_Transe::ValidTran() {
                       .arg(v("LimInf"), v("LimSup")) +
                   (tax ? QStringLiteral("%1, %2, %3").arg(v("ParteFixa"), v("Procent"), v("Plafon"))
                        : v("Valoare")) +
-                  QStringLiteral(")");
+                  operValue + QStringLiteral(")");
         }
     } else {
         keep = ded ? rs_->GetFldAsLong(QStringLiteral("NrPers")) : editKey_;
@@ -465,7 +499,7 @@ bool frmC_Transe::ValidTran() {
                   (tax ? QStringLiteral("ParteFixa=%1, Procent=%2, Plafon=%3")
                              .arg(v("ParteFixa"), v("Procent"), v("Plafon"))
                        : QStringLiteral("Valoare=") + v("Valoare"));
-        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + DBUtils::MonthWhere() +
+        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + operSet + DBUtils::MonthWhere() +
               rowWhere(editKey_);
     }
     try {

@@ -14,7 +14,7 @@
 #include "shell/Session.h"
 #include "shell/wfActions.h"
 
-frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
+frmC_InitUnitBasic::frmC_InitUnitBasic(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_InitUnit"));
     setWindowTitle(QStringLiteral("Initializare unitate"));
     auto* form = new QFormLayout(this);
@@ -47,7 +47,7 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
     FinishLoad(QStringLiteral("Macheta de initializare a unitatii incarcata"));
 }
 
-bool frmC_InitUnit::CreateUnit() {
+bool frmC_InitUnitBasic::CreateUnit() {
     const QString name = DBtx_DenUnit_->text().trimmed();
     if (name.isEmpty()) {
         wfCommon::MsgBoxEx(QStringLiteral("Completati denumirea unitatii !"), QString(), 48);
@@ -81,7 +81,7 @@ bool frmC_InitUnit::CreateUnit() {
     return true;
 }
 
-void frmC_InitUnit::OnAction(wfAction* action) {
+void frmC_InitUnitBasic::OnAction(wfAction* action) {
     if (action->Name() == QLatin1String("actSave") && CreateUnit()) {
         Actions()->DisableEvents = true;
         close();

@@ -1,4 +1,5 @@
-// The unit (employer) initialisation window: creates the unit's configuration
+// The basic unit (employer) initialisation window, shown when the program runs
+// without the setup windows (frmC_InitUnit of setup/): creates the unit's configuration
 // row with its name, fiscal code and first working month. Start-up shows it
 // modally when the unit has no row; creating the unit sets the month context and
 // UnitLoaded.
@@ -9,10 +10,10 @@
 class QLineEdit;
 class QSpinBox;
 
-class frmC_InitUnit : public wfForm {
+class frmC_InitUnitBasic : public wfForm {
     Q_OBJECT
 public:
-    explicit frmC_InitUnit(QWidget* parent = nullptr);
+    explicit frmC_InitUnitBasic(QWidget* parent = nullptr);
 
     // Inserts the unit's row; false (after the message) when it cannot.
     bool CreateUnit();

@@ -13,6 +13,7 @@
 #include "shell/DBPersistEx.h"
 #include "shell/Globals.h"
 #include "shell/fxSelect.h"
+#include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
 bool LookUpSelected = false;
@@ -70,10 +71,12 @@ bool frmLookUp::Init(const QString& Rst_07Resource, const QString&, const QStrin
         rs_.reset();
     }
     dGrid->setDBDataSource(rs_);
+    modGenerals::FormatGridHeader(*dGrid, 1);
     Actions()->AddStandardAction(QStringLiteral("Select"));
     Actions()->Item(QStringLiteral("actSave"))->setEnabled(rs_ && !rs_->IsEmpty());
     TellHostActive();
     FinishLoad();
+    modGenerals::RefocusDBControl(this, dGrid);
     return true;
 }
 
@@ -85,6 +88,13 @@ void frmLookUp::OnAfterLoad() {
     } catch (...) {
     }
     dGrid->setFocus();
+}
+
+int32_t frmLookUp::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                              std::intptr_t lParam) {
+    const int32_t result = wfForm::WindowProc(hWnd, iMsg, wParam, lParam);
+    if (iMsg == corvalt::host::WM_ACTIVATE && wParam > 0) modGenerals::RefocusDBControl(this, dGrid);
+    return result;
 }
 
 void frmLookUp::ChooseRow() {

@@ -45,6 +45,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+public:
+    int32_t WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                       std::intptr_t lParam) override;
+
 private:
     QString definition_;
     std::shared_ptr<stravon::DBRecordset> rs_;

@@ -10,8 +10,12 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
 corvalt::Value SelCorCod;
@@ -63,6 +67,50 @@ QTreeWidgetItem* frmNCOR::Node(const QString& key) const {
     for (QTreeWidgetItemIterator it(trvCOR); *it; ++it)
         if ((*it)->data(0, kKeyRole).toString() == key) return *it;
     return nullptr;
+}
+
+int32_t frmNCOR::MsgResponse() {
+    const int message = corvalt::host::GlobalSubclasser().CurrentMessage();
+    Host().logInfo(QStringLiteral("frmNCOR::ISubclass_MsgResponse::CurrentMessage[") + QString::number(message) +
+                   QLatin1Char(']'));
+    TellHostActive();
+    const int32_t answer = message == corvalt::host::WM_ACTIVATE ? 1 : 0;
+    setMsgResponse(answer);
+    return answer;
+}
+
+int32_t frmNCOR::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                            std::intptr_t lParam) {
+    Host().logInfo(QStringLiteral("frmNCOR::ISubclass_WindowProc(Hwnd[") + QString::number(hWnd) +
+                   QStringLiteral("], iMsg[") + QString::number(iMsg) + QStringLiteral("], wParam[") +
+                   QString::number(wParam) + QStringLiteral("])"));
+    try {
+        switch (iMsg) {
+            case corvalt::host::WM_ACTIVATE:
+                if (wParam > 0) {
+                    corvalt::host::bxActivateWindow(this);
+                    TellHostActive();
+                    Actions()->show();
+                    modGenerals::RefocusDBControl(this, txtEscapeSkinBug);
+                }
+                return 1;
+            case WM_WRKSPACE_KEY:
+                try {
+                    corvalt::host::bxActivateWindow(this);
+                    wfCommon::On_WM_WRKSPACE_KEY(Actions(), wParam);
+                } catch (...) {
+                }
+                return 1;
+            default:
+                return wfForm::WindowProc(hWnd, iMsg, wParam, lParam);
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logInfo(QStringLiteral("frmNCOR::Err.Description[") + e.description() + QLatin1Char(']'));
+    } catch (const std::exception& e) {
+        Host().logInfo(QStringLiteral("frmNCOR::Err.Description[") + QString::fromUtf8(e.what()) +
+                       QLatin1Char(']'));
+    }
+    return 0;
 }
 
 void frmNCOR::LoadTree() {

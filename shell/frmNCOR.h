@@ -36,6 +36,10 @@ public:
     // The node of that key ("R" for the root, "R" + CorID), or null.
     QTreeWidgetItem* Node(const QString& key) const;
 
+    int32_t MsgResponse() override;
+    int32_t WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                       std::intptr_t lParam) override;
+
 protected:
     void OnAction(wfAction* action) override;
     void OnAfterLoad() override;

@@ -455,7 +455,7 @@ bool OnInitApp() {
             // The employer configuration registers the full window; the shell's own least
             // one serves when it is not linked in.
             const WindowFactory initUnit = factories().value(QStringLiteral("frmC_InitUnit"));
-            wfForm* w = initUnit ? initUnit() : new frmC_InitUnit();
+            wfForm* w = initUnit ? initUnit() : new frmC_InitUnitBasic();
             GlobalLogger().logWarn(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
                                        QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
                                    QStringLiteral("[ModApp::OnInitApp]"));
@@ -770,6 +770,15 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, aId == QLatin1String("idRute"));
         } else if (aId == QLatin1String("idCfgPL")) {
             if (!granted(*e, aId)) return;
+            // A second request while the month parameters are open unloads them instead.
+            if (QPointer<wfForm> open = WindowInstance(QString::fromLatin1(e->window))) {
+                const QString trace = QString::fromLatin1(e->trace);
+                zi::SetTextLCD(QString::fromLatin1(e->loading));
+                OthersUtils::TraceIn(trace);
+                open->close();
+                OthersUtils::TraceOut(trace, QString(), 0);
+                return;
+            }
             openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, true);
             if (RecalculSalariiCerut) runRequestedRecalculation();
         } else if (aId == QLatin1String("idConsArh")) {

@@ -11,6 +11,13 @@
 #include "data/DBRecordset.h"
 #include "shell/DBUtils.h"
 #include "shell/Decimal.h"
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
+#include "data/DBProperties.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/OleColor.h"
+
+#include <QWidget>
 
 namespace modGenerals {
 
@@ -367,6 +374,57 @@ std::shared_ptr<stravon::DBRecordset> GetRcsMarcaBazeCAS(int16_t year, int16_t m
 
 std::shared_ptr<stravon::DBRecordset> GetRcsMarcaConcStat(int16_t year, int16_t month, int32_t marca) {
     return marcaRow("ConcStat", year, month, marca);
+}
+
+void FormatGridHeader(lattora::DBGrid& grid, int16_t autoSizeColumn) {
+    corvalt::flexgrid::FlexGrid* flex = grid.hFlex();
+    grid.setRedraw(false);
+    flex->setGridLinesFixed(1);
+    const int32_t row = flex->Row();
+    const int32_t col = flex->Col();
+    flex->setRowHeight(0, 300);
+    flex->setRow(0);
+    for (int32_t i = 0; i < flex->Cols(); ++i) {
+        flex->setCol(i);
+        flex->setCellBackColor(corvalt::widgets::ole::ButtonFace);
+    }
+    // Each column as wide as its field's DisplayWidth; from here on a column without
+    // a field or a width keeps what it has.
+    const auto& source = grid.DBDataSource();
+    const auto& columns = grid.Columns();
+    for (int32_t i = 0; source && columns && i < columns->Count(); ++i) {
+        try {
+            const auto column = columns->Item(int16_t(i));
+            const auto width = source->Fields()->Item(corvalt::Value(column->idxField()))->Properties()->Item(
+                corvalt::Value(QStringLiteral("DisplayWidth")));
+            column->setWidth(width->Value().toInt32());
+        } catch (...) {
+        }
+    }
+    try {
+        flex->setRow(row);
+        flex->setCol(col);
+        grid.setAutoSizeColumn(autoSizeColumn);
+        flex->setGridColor(corvalt::widgets::OleColor(224 | (224 << 8) | (224 << 16)));
+    } catch (...) {
+    }
+    grid.setRedraw(true);
+}
+
+void RefocusDBControl(QWidget* window, QWidget* other) {
+    if (!window || !other) return;
+    QWidget* focused = window->focusWidget();
+    QWidget* control = nullptr;
+    for (QWidget* w = focused; w && w != window; w = w->parentWidget()) {
+        const QString type = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+        if (type.startsWith(QLatin1String("DB"))) {
+            control = w;
+            break;
+        }
+    }
+    if (!control) return;
+    other->setFocus(Qt::OtherFocusReason);
+    focused->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace modGenerals

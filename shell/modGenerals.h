@@ -14,6 +14,11 @@
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
 
+class QWidget;
+
+namespace lattora {
+class DBGrid;
+}
 namespace stravon {
 class DBRecordset;
 }
@@ -93,6 +98,18 @@ std::shared_ptr<stravon::DBRecordset> GetRcsMarcaCorvalt(int16_t year, int16_t m
 std::shared_ptr<stravon::DBRecordset> GetRcsMarcaExtensii(int16_t year, int16_t month, int32_t marca);
 std::shared_ptr<stravon::DBRecordset> GetRcsMarcaBazeCAS(int16_t year, int16_t month, int32_t marca);
 std::shared_ptr<stravon::DBRecordset> GetRcsMarcaConcStat(int16_t year, int16_t month, int32_t marca);
+
+// The header look of a data grid: a header row of 300 twips on the button face,
+// each column as wide as the DisplayWidth of its recordset field (a field without
+// one keeps its width), `autoSizeColumn` as the column that takes the rest, light
+// grey grid lines. Errors before the first column are raised; none after it.
+void FormatGridHeader(lattora::DBGrid& grid, int16_t autoSizeColumn);
+
+// Makes the window's focused data control (a control whose class name begins with
+// "DB": the bound boxes, the grid) run its leave-and-validate path, so that an
+// edited value is written into its field: the focus goes to `other` and back.
+// Nothing happens when the focus is elsewhere.
+void RefocusDBControl(QWidget* window, QWidget* other);
 
 // The numeric value of the leading number of a text, as the program's lists read it.
 double Val(const QString& text);

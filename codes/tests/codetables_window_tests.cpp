@@ -12,7 +12,7 @@
 #include "codes/frmC_NCodD.h"
 #include "codes/frmC_NFunc.h"
 #include "codes/frmC_NLocM.h"
-#include "codes/frmC_NSpecialitati.h"
+#include "codes/frmC_NSpec.h"
 #include "codes/mod_Stru.h"
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBComboBox.h"
@@ -20,6 +20,7 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "shell/Session.h"
 #include "shell/modApp.h"
 
 namespace fixture = corvalt::fixture;
@@ -414,33 +415,19 @@ class CodeOpenerTest : public codes::testing::CodesTest {
 protected:
     // A host on the fixture's database, whose rights the test sets.
     void startHost() {
-        ASSERT_TRUE(dir.isValid());
-        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString account =
-            stravon::testing::onPostgres() ? QStringLiteral("postgres") : corvalt::host::SystemAccount();
-        f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
-                    .arg(account, DBConn->ConnectionString())
-                    .toUtf8());
-        f.close();
-        corvalt::host::HostOptions o;
-        o.settingsFile = f.fileName();
-        o.signIn = [](QString& acct, QString& password, const QString&) {
-            acct = QStringLiteral("postgres");
-            password.clear();
-            return true;
-        };
-        zhost = std::make_unique<corvalt::host::ZorvexHost>(o);
-        ASSERT_TRUE(zhost->start());
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmC_NLocM")) own(w);
         CodesTest::TearDown();
-        zhost.reset();
+        session.host.reset();
     }
-    QTemporaryDir dir;
-    std::unique_ptr<corvalt::host::ZorvexHost> zhost;
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
 TEST_F(CodeOpenerTest, OpenerTestsTheWindowsMaskAgainstTheHostsRights) {
@@ -475,6 +462,49 @@ TEST_F(CodeOpenerTest, OpenerTestsTheWindowsMaskAgainstTheHostsRights) {
         EXPECT_EQ(w->Actions()->Contains(QStringLiteral("actAdd")), (c.hostRights & 4) != 0);
         delete w;
     }
+}
+
+TEST_F(CodeOpenerTest, TheWorkPlaceAccessIsOfferedByTheHostsRightsAndTheUnitsLimit) {
+    startHost();
+    struct Case {
+        int32_t windowRights;  // on idLocMunca
+        int32_t accessRights;  // on idAccesLM
+        int16_t limit;         // GCf_AccLimLM
+        bool writes;           // the window opens, with Adaug
+        bool access;           // F3 AccesLM offered on a shown work place
+    };
+    // The window opens only with 6, which holds the write bit 4 as well.
+    const Case cases[] = {
+        {2, 14, 1, false, false}, {6, 0, 1, true, false},   {6, 14, 1, true, true},
+        {14, 14, 1, true, true},  {14, 6, 1, true, false},  // the access right wants the full mask 14
+        {14, 14, 0, true, false},                           // a unit that does not limit the work places
+    };
+    const int16_t savedLimit = GCf_AccLimLM;
+    for (const Case& c : cases) {
+        const std::string what = "rights " + std::to_string(c.windowRights) + "/" +
+                                 std::to_string(c.accessRights) + " limit " + std::to_string(c.limit);
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idLocMunca"), c.windowRights);
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idAccesLM"), c.accessRights);
+        // As the module's start reads them.
+        GCf_AccLimLM = c.limit;
+        AccesLM = GCf_AccLimLM != 0 ? modApp::HasAccessLM(QStringLiteral("idAccesLM"), 14) : true;
+        wfForm* w = mod_Stru::RunCodeTable(QStringLiteral("LocM"), corvalt::Value(int32_t(5)),
+                                           QStringLiteral("idLocMunca"), QString(), 6, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(w != nullptr, c.writes) << what;
+        if (!w) continue;
+        own(w);
+        auto* form = static_cast<CodeTableForm*>(w);
+        EXPECT_EQ(w->Actions()->Contains(QStringLiteral("actAdd")), c.writes) << what;
+        type(form->codeBox(), QStringLiteral("1"));
+        press(Qt::Key_Return, w);
+        const bool offered = w->Actions()->Contains(QStringLiteral("actAccesLM")) &&
+                             w->Actions()->Item(QStringLiteral("actAccesLM"))->Visible();
+        EXPECT_EQ(offered, c.access) << what;
+        delete w;
+    }
+    GCf_AccLimLM = savedLimit;
+    AccesLM = false;
 }
 
 TEST_F(CodeOpenerTest, OpenerRefusesWithoutTheRightWhateverTheRequestClaims) {

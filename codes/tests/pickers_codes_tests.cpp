@@ -3,6 +3,7 @@
 // handed to the opener, the cancel, and the failures that keep them closed.
 #include "codes/frmC_Rez.h"
 #include "codes/frmC_RezCodPon.h"
+#include "codes/frmC_RezCodPonBrevik.h"
 #include "codes/mod_StruCodPon.h"
 
 #include <QApplication>

@@ -11,6 +11,7 @@
 #include "controls/grid/DBGrid.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "shell/wfZorvexInterface.h"
 
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
@@ -177,6 +178,17 @@ TEST_F(DeclarationPickerTest, SortMenuOrdersByTheNumberColumn) {
     auto rs = picker.recordset();
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->GetFldAsLong(QStringLiteral("marca")), fixture::kMarcaVip);
+}
+
+TEST_F(DeclarationPickerTest, ClosingLogsAndShowsTheBusyText) {
+    codes::frmC_RezPerson picker;
+    ASSERT_TRUE(picker.Requery_DBGrid(codes::frmC_RezPerson::Pension));
+    host.clear();
+    picker.close();
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("frmC_RezPerson::Form_Unload()")));
+    EXPECT_TRUE(host.status.contains(QStringLiteral("Asteptati...Se inchide macheta cu rezumatul angajatilor!")))
+        << host.status.join(QLatin1Char('|')).toStdString();
+    wfZorvexInterface::SetBusy(false);
 }
 
 }  // namespace

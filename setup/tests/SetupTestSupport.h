@@ -1,5 +1,6 @@
 // What the configuration windows' tests share: an answerer for the program's own
-// message boxes, which are real modal dialogs, where pictures of the windows go, and
+// message boxes, which are real modal dialogs, the window with the write right, where
+// pictures of the windows go, the table of a window's controls, and
 // the fixture of the two slot windows (increments, base-salary components).
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -17,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -55,6 +60,14 @@ private:
     int idle_ = 0;
 };
 
+// A window with the write right of its menu item, as the host gives it to a clerk,
+// in a month that is not archived.
+template <class Window>
+class Writable : public Window {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
 // The file a window test saves its picture of `name` in (the build tree's artefacts).
 inline QString PicturePath(const QString& name) {
     QDir().mkpath(QStringLiteral(CORVALT_SETUP_ARTEFACTS));
@@ -65,37 +78,32 @@ inline QString PicturePath(const QString& name) {
 template <class Window>
 class SlotWindowTest : public FixtureTest {
 protected:
-    // The window with the write right, as the host gives it to a clerk.
-    class Writable : public Window {
-    protected:
-        bool canWrite() const override { return !InArh; }
-    };
-
     void TearDown() override {
         delete window;
         FixtureTest::TearDown();
     }
     void open(bool writable = true) {
-        window = writable ? new Writable() : new Window();
+        window = writable ? new Writable<Window>() : new Window();
         window->show();
         QApplication::processEvents();
         QApplication::processEvents();
     }
     QWidget* cell(int k, int n) const { return window->cell(k, n); }
-    QCheckBox* check(int k, int n) const { return qobject_cast<QCheckBox*>(cell(k, n)); }
-    QLineEdit* text(int k, int n) const { return qobject_cast<QLineEdit*>(cell(k, n)); }
+    fernholt::DBCheckBox* check(int k, int n) const { return qobject_cast<fernholt::DBCheckBox*>(cell(k, n)); }
+    fernholt::DBTextBox* text(int k, int n) const { return qobject_cast<fernholt::DBTextBox*>(cell(k, n)); }
     void press(Qt::Key key) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
         QTest::keyClick(target, key);
         QApplication::processEvents();
     }
+    // The key goes where the control puts the focus (its editor).
     void pressOn(QWidget* w, Qt::Key key) {
         w->setFocus();
-        QTest::keyClick(w, key);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, key);
         QApplication::processEvents();
     }
     void type(int k, int n, const QString& s) {
-        QLineEdit* box = text(k, n);
+        auto* box = qobject_cast<QLineEdit*>(text(k, n)->getTextBox());
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -119,5 +127,22 @@ protected:
 
     QPointer<Window> window;
 };
+
+// The program's controls of a window: object name and kind.
+inline QMap<QString, QString> ControlKinds(const QWidget* window) {
+    QMap<QString, QString> shown;
+    for (const auto& [name, kind] : setup::controls::ControlTable(window)) shown.insert(name, kind);
+    return shown;
+}
+
+// The documented table of a slot window: every attribute (object name, and whether it
+// is a check box, a text box or a drop-down list) in each of the 30 rows.
+inline QMap<QString, QString> SlotControlKinds(std::initializer_list<std::pair<const char*, const char*>> attributes) {
+    QMap<QString, QString> kinds;
+    for (int n = 0; n < 30; ++n)
+        for (const auto& [array, kind] : attributes)
+            kinds.insert(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(n), QLatin1String(kind));
+    return kinds;
+}
 
 }  // namespace setup::testing

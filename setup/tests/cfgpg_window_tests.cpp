@@ -14,12 +14,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QScrollBar>
 #include <QTest>
 
 #include <functional>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/OleColor.h"
+#include "setup/CfgControls.h"
 #include "setup/CfgPGModel.h"
 #include "setup/tests/SetupTestSupport.h"
 #include "shell/modInit.h"
@@ -31,12 +37,6 @@ using corvalt::Value;
 
 namespace {
 
-// The window with the write right granted, as the host gives it to a clerk.
-class WritableCfgPG : public setup::frmC_CfgPG {
-protected:
-    bool canWrite() const override { return true; }
-};
-
 class CfgPGWindowTest : public FixtureTest {
 protected:
     void SetUp() override {
@@ -44,10 +44,6 @@ protected:
         GCf_L19 = 0;
         GCf_2023 = 0;
         loadConfiguration();
-        Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
-            host.boxes.push_back({t, title, flags});
-            return answer;
-        };
     }
     void TearDown() override {
         delete window;
@@ -58,16 +54,16 @@ protected:
         ASSERT_TRUE(modInit::InitCfgUnit(unit) && modInit::InitConfig());
     }
     void open(bool writable = true) {
-        window = writable ? new WritableCfgPG() : new setup::frmC_CfgPG();
+        window = writable ? new setup::testing::Writable<setup::frmC_CfgPG>() : new setup::frmC_CfgPG();
         window->show();
         QApplication::processEvents();
     }
     void edit() {
-        answer = corvalt::host::IDYES;
+        host.answer = corvalt::host::IDYES;
         press(Qt::Key_F6);
         ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit) << boxes();
         host.boxes.clear();
-        answer = corvalt::host::IDOK;
+        host.answer = corvalt::host::IDOK;
     }
     void press(Qt::Key key) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
@@ -80,21 +76,20 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    QCheckBox* check(const char* name) const { return get<QCheckBox>(QLatin1String(name)); }
-    QComboBox* combo(const char* name) const { return get<QComboBox>(QLatin1String(name)); }
-    QLineEdit* text(const char* name) const { return get<QLineEdit>(QLatin1String(name)); }
+    fernholt::DBCheckBox* check(const char* name) const { return get<fernholt::DBCheckBox>(QLatin1String(name)); }
+    fernholt::DBComboBox* combo(const char* name) const { return get<fernholt::DBComboBox>(QLatin1String(name)); }
+    fernholt::DBTextBox* text(const char* name) const { return get<fernholt::DBTextBox>(QLatin1String(name)); }
+    // The code of a combo's chosen item.
+    int code(const char* name) const { return setup::controls::Code(combo(name)); }
     // Types into a box the way the clerk does: focus, select all, type.
     void type(const char* name, const QString& value) {
-        QLineEdit* box = text(name);
+        auto* box = qobject_cast<QLineEdit*>(text(name)->getTextBox());
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, value);
     }
-    void choose(const char* name, int code) {
-        QComboBox* box = combo(name);
-        box->setCurrentIndex(box->findData(code));
-    }
+    void choose(const char* name, int code) { setup::controls::SetCode(combo(name), code); }
     std::string boxes() const {
         QStringList texts;
         for (const auto& b : host.boxes) texts << b.text;
@@ -120,7 +115,6 @@ protected:
     QColor background() const { return window->palette().color(QPalette::Window); }
 
     QPointer<setup::frmC_CfgPG> window;
-    int answer = corvalt::host::IDOK;
 };
 
 TEST_F(CfgPGWindowTest, OpensInViewModeWithTheStoredSwitches) {
@@ -138,26 +132,26 @@ TEST_F(CfgPGWindowTest, OpensInViewModeWithTheStoredSwitches) {
         if (QWidget* w = window->control(s.name)) {
             EXPECT_FALSE(w->isEnabled()) << s.name.toStdString();
         }
-    EXPECT_TRUE(check("DBck_RotSBz")->isChecked());
-    EXPECT_TRUE(check("DBck_CuOreSupli")->isChecked());
-    EXPECT_EQ(combo("DBcb_NrOreSup")->currentData().toInt(), 1);
-    EXPECT_EQ(text("DBtx_PrOreSup0")->text(), QStringLiteral("75"));
-    EXPECT_EQ(text("DBtx_PrSpNoapte")->text(), QStringLiteral("25"));
-    EXPECT_EQ(text("DBtx_NrTImpo")->text(), QStringLiteral("1"));  // one table, stored as 0
-    EXPECT_EQ(combo("DBcb_CuOreGarda")->currentData().toInt(), 2);
-    EXPECT_EQ(combo("DBcb_CuDeleg")->currentIndex(), 1);
-    EXPECT_EQ(combo("DBcb_ParticConc")->currentData().toInt(), 3);
-    EXPECT_EQ(text("DBtx_Vacant")->text(), QStringLiteral("9000"));
-    EXPECT_EQ(text("DBtx_PrGenAvans")->text(), QStringLiteral("40"));
-    EXPECT_EQ(text("DBtx_NrLuniBoSp")->text(), QStringLiteral("12"));
-    EXPECT_EQ(text("DBtx_NrLuniBoIc")->text(), QStringLiteral("10"));  // empty column
-    EXPECT_EQ(text("DBtx_prBoala0")->text(), QStringLiteral("75"));
-    EXPECT_EQ(text("DBtx_prBoala16")->text(), QStringLiteral("80"));
-    EXPECT_TRUE(check("DBck_CuFBUnit16")->isChecked());  // row 0's payer
-    EXPECT_TRUE(check("DBck_BoIcScImp")->isChecked());
+    EXPECT_TRUE(check("DBck_RotSBz")->Value() == 1);
+    EXPECT_TRUE(check("DBck_CuOreSupli")->Value() == 1);
+    EXPECT_EQ(code("DBcb_NrOreSup"), 1);
+    EXPECT_EQ(text("DBtx_PrOreSup(0)")->Text(), QStringLiteral("75"));
+    EXPECT_EQ(text("DBtx_PrSpNoapte")->Text(), QStringLiteral("25"));
+    EXPECT_EQ(text("DBtx_NrTImpo")->Text(), QStringLiteral("1"));  // one table, stored as 0
+    EXPECT_EQ(code("DBcb_CuOreGarda"), 2);
+    EXPECT_EQ(combo("DBcb_CuDeleg")->ListIndex(), 1);
+    EXPECT_EQ(code("DBcb_ParticConc"), 3);
+    EXPECT_EQ(text("DBtx_Vacant")->Text(), QStringLiteral("9000"));
+    EXPECT_EQ(text("DBtx_PrGenAvans")->Text(), QStringLiteral("40"));
+    EXPECT_EQ(text("DBtx_NrLuniBoSp")->Text(), QStringLiteral("12"));
+    EXPECT_EQ(text("DBtx_NrLuniBoIc")->Text(), QStringLiteral("10"));  // empty column
+    EXPECT_EQ(text("DBtx_prBoala(0)")->Text(), QStringLiteral("75"));
+    EXPECT_EQ(text("DBtx_prBoala(16)")->Text(), QStringLiteral("80"));
+    EXPECT_TRUE(check("DBck_CuFBUnit(16)")->Value() == 1);  // row 0's payer
+    EXPECT_TRUE(check("DBck_BoIcScImp")->Value() == 1);
     // Before August 2025 the rows by length of leave are hidden.
-    EXPECT_TRUE(text("DBtx_prBoala16")->isHidden());
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_DBtx_prBoala0"))->text(),
+    EXPECT_TRUE(text("DBtx_prBoala(16)")->isHidden());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_DBtx_prBoala(0)"))->text(),
               QStringLiteral("- boala obisnuita:"));
     // Frame 0 is shown; choosing "Diverse" shows frame 19 alone.
     EXPECT_TRUE(window->frame(0)->isVisible());
@@ -184,7 +178,7 @@ TEST_F(CfgPGWindowTest, EditNeedsTheWriteRightAndACurrentMonth) {
 
 TEST_F(CfgPGWindowTest, F6AsksBeforeEnteringEditMode) {
     open();
-    answer = corvalt::host::IDNO;
+    host.answer = corvalt::host::IDNO;
     press(Qt::Key_F6);
     EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView);
     ASSERT_EQ(host.boxes.size(), 2u);
@@ -205,36 +199,36 @@ TEST_F(CfgPGWindowTest, F6AsksBeforeEnteringEditMode) {
     // Masters, their dependents, and the display-only switches.
     EXPECT_TRUE(check("DBck_RotSBz")->isEnabled());
     EXPECT_TRUE(text("DBtx_SumRotSBz")->isEnabled());
-    EXPECT_TRUE(text("DBtx_PrGarda1")->isEnabled());         // two guard categories
+    EXPECT_TRUE(text("DBtx_PrGarda(1)")->isEnabled());         // two guard categories
     EXPECT_FALSE(check("DBck_PremVacImpSep")->isEnabled());  // no holiday bonus
     EXPECT_FALSE(check("DBck_CuSalVal")->isEnabled());
     EXPECT_FALSE(combo("DBcb_ModCReal")->isEnabled());
-    EXPECT_FALSE(check("DBck_CuFBUnit16")->isEnabled());
+    EXPECT_FALSE(check("DBck_CuFBUnit(16)")->isEnabled());
     EXPECT_EQ(combo("DBcb_Bz75")->isEnabled(), GCf_L19 == 1);  // only under the L19 rules
     EXPECT_EQ(combo("DBcb_BzZIB")->isEnabled(), GCf_2023 != 0);
     EXPECT_TRUE(check("DBck_SoTehPlafonat")->isEnabled());  // whatever technical unemployment holds
 
     // Dependents follow their master while the clerk works.
-    check("DBck_CuPremVac")->setChecked(true);
+    check("DBck_CuPremVac")->setValue(1);
     EXPECT_TRUE(check("DBck_PremVacImpSep")->isEnabled());
-    check("DBck_CuPremVac")->setChecked(false);
+    check("DBck_CuPremVac")->setValue(0);
     EXPECT_FALSE(check("DBck_PremVacImpSep")->isEnabled());
     choose("DBcb_CuOreGarda", 0);
-    EXPECT_EQ(text("DBtx_PrGarda0")->text(), QStringLiteral("100"));
-    EXPECT_FALSE(text("DBtx_PrGarda1")->isEnabled());
+    EXPECT_EQ(text("DBtx_PrGarda(0)")->Text(), QStringLiteral("100"));
+    EXPECT_FALSE(text("DBtx_PrGarda(1)")->isEnabled());
 }
 
 TEST_F(CfgPGWindowTest, F9StoresTheRowsAndTheConfigurationValues) {
     GCf_BzOreSup = Value(7);  // a code the combo's list does not hold
     open();
     edit();
-    check("DBck_CuPremVac")->setChecked(true);
+    check("DBck_CuPremVac")->setValue(1);
     type("DBtx_NrTImpo", QStringLiteral("3"));
-    type("DBtx_prBoala16", QStringLiteral("90"));
+    type("DBtx_prBoala(16)", QStringLiteral("90"));
     type("DBtx_CodVarnek", QStringLiteral("77"));
-    check("DBck_CuDifConImp1")->setChecked(true);
-    check("DBck_CuDifConImp3")->setChecked(true);
-    check("DBck_CuFBAsig0")->setChecked(false);
+    check("DBck_CuDifConImp(1)")->setValue(1);
+    check("DBck_CuDifConImp(3)")->setValue(1);
+    check("DBck_CuFBAsig(0)")->setValue(0);
     press(Qt::Key_F9);
 
     EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
@@ -273,8 +267,11 @@ TEST_F(CfgPGWindowTest, F9StoresTheRowsAndTheConfigurationValues) {
 TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
     open();
     edit();
-    check("DBck_CuPremVac")->setChecked(true);
-    type("DBtx_prBoala3", QStringLiteral("8x"));
+    check("DBck_CuPremVac")->setValue(1);
+    type("DBtx_prBoala(3)", QStringLiteral("8x"));
+    EXPECT_EQ(text("DBtx_prBoala(3)")->Text(), QStringLiteral("8")) << "a letter is refused";
+    // A number that is not the whole number the box asks for.
+    type("DBtx_prBoala(3)", QStringLiteral("8.5"));
     press(Qt::Key_F9);
     EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit);
     EXPECT_TRUE(host.boxed(QStringLiteral("nu este un numar corect"))) << boxes();
@@ -284,7 +281,7 @@ TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
 
     // A statement failing after the switches' rows were written rolls them back.
     host.boxes.clear();
-    type("DBtx_prBoala3", QStringLiteral("90"));
+    type("DBtx_prBoala(3)", QStringLiteral("90"));
     exec(QStringLiteral("DROP TABLE pExtensii"));
     press(Qt::Key_F9);
     EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit);
@@ -299,19 +296,19 @@ TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
     EXPECT_EQ(GCf_CuPremVac.toDouble(), 0);
     EXPECT_EQ(GCf_PrFB[0][3], 85);
     // The edited values stay on screen for another try.
-    EXPECT_TRUE(check("DBck_CuPremVac")->isChecked());
+    EXPECT_TRUE(check("DBck_CuPremVac")->Value() == 1);
 }
 
 TEST_F(CfgPGWindowTest, F10AndEscDropTheEdits) {
     for (Qt::Key key : {Qt::Key_F10, Qt::Key_Escape}) {
         open();
         edit();
-        check("DBck_CuPremVac")->setChecked(true);
-        type("DBtx_PrOreSup0", QStringLiteral("50"));
+        check("DBck_CuPremVac")->setValue(1);
+        type("DBtx_PrOreSup(0)", QStringLiteral("50"));
         press(key);
         EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << key;
-        EXPECT_FALSE(check("DBck_CuPremVac")->isChecked());
-        EXPECT_EQ(text("DBtx_PrOreSup0")->text(), QStringLiteral("75"));
+        EXPECT_FALSE(check("DBck_CuPremVac")->Value() == 1);
+        EXPECT_EQ(text("DBtx_PrOreSup(0)")->Text(), QStringLiteral("75"));
         EXPECT_FALSE(check("DBck_RotSBz")->isEnabled());
         EXPECT_EQ(GCf_PrOreSup[0].toDouble(), 75);
         EXPECT_TRUE(has("actModific"));
@@ -322,10 +319,92 @@ TEST_F(CfgPGWindowTest, F10AndEscDropTheEdits) {
     }
 }
 
+// The switches of the window as its documentation lists them, frame by frame; then the
+// sick-leave table and the guard-base row editor.
+QStringList DocumentedControls() {
+    QStringList names = {
+        "DBck_RotSBz", "DBtx_SumRotSBz", "DBcb_ModRotSBz", "DBcb_OreZiCuZec", "DBCk_Vech(0)", "DBCk_Vech(2)",
+        "DBCk_Vech(1)", "DBcb_ModKSpor", "DBcb_ModRotSpor", "DBcb_SporExprimat", "DBck_CuOreSupli",
+        "DBcb_BzOreSup", "DBck_TipKOreSup", "DBcb_NrOreSup", "DBtx_PrOreSup(0)", "DBtx_PrOreSup(1)",
+        "DBtx_PrOreSup(2)", "DBck_CuOreNoapte", "DBtx_PrSpNoapte", "DBcb_BzSpNoapte", "DBtx_NrTImpo",
+        "DBck_ModImp", "DBtx_LimDeg(0)", "DBtx_LimDeg(1)", "DBtx_RotDed", "DBck_ImpRot", "DBtx_SumRotImp",
+        "DBcb_ModRotImp", "DBcb_ModDedFB", "DBck_MajImpoLa1", "DBck_CuStimul", "DBck_CuPremVac",
+        "DBck_PremVacImpSep", "DBck_CuPremCon", "DBck_CuPremAn", "DBck_PremAnImpSep", "DBck_CuBenef",
+        "DBck_BenefImpSep", "DBck_CuPremSpec", "DBtx_LimPremSpec", "DBck_CuPremCadou", "DBck_CuOreZLib",
+        "DBtx_PrSpZLib", "DBcb_BzOreZLib", "DBck_CuPlCuOra", "DBcb_BzPlCuOra", "DBcb_CuOreGarda",
+        "DBtx_BzGarda", "DBcb_BzGarda(0)", "DBcb_BzGarda(1)", "DBcb_CuExcGarda", "DBtx_PrGarda(0)",
+        "DBtx_PrGarda(1)", "DBck_CuEvFam", "DBcb_BzEvFam", "DBck_CuOblig", "DBcb_BzOblig", "DBck_CuIntre",
+        "DBck_CuPrGenIntre", "DBtx_PrGenIntre", "DBcb_BzIntre", "DBck_CuSoTeh", "DBtx_PrSoTeh",
+        "DBcb_BzSoTeh", "DBcb_SoTehScAjat", "DBcb_SoTehScAtor", "DBck_SoTehPlafonat",
+        "DBck_SoTehCalcDedPers", "DBck_SoTehAplicDedPers", "DBck_SoTehCaStagiu", "DBtx_NrTConc",
+        "DBck_CuMedZCo2", "DBcb_ParticConc", "DBck_KConcIndiv", "DBck_CuAvaCon", "DBck_CuCompConc",
+        "DBck_CuAvans", "DBck_CuAvansPlan", "DBck_CuPrAvans", "DBck_CuPrGenAvans", "DBtx_PrGenAvans",
+        "DBck_CuRotAvans", "DBtx_RotAvans", "DBck_CuAdaos(0)", "DBck_CuAdaos(1)", "DBck_CuDimin(0)",
+        "DBck_CuDimin(1)", "DBck_CuPenal(0)", "DBck_CuPenal(1)", "DBck_CuNeimpo", "DBcb_CuDeleg",
+        "DBcb_BzDeleg", "DBck_CuStudPl", "DBcb_BzStudPl", "DBck_CuRegImpo", "DBck_CuDifRestPl",
+        "DBck_CuAlteDed", "DBcb_PensEuro", "DBcb_AlteDedLa", "DBck_CuAlteFond", "DBck_CuComExam",
+        "DBck_CuRestPlCard", "DBcb_Bz75", "DBcb_BzTM", "DBcb_BzZIB", "DBcb_BzOreReduse", "DBcb_CuOreGreva",
+        "DBcb_ModKSom", "DBck_CASAltFond", "DBck_FUSAltFond", "DBcb_ModKFdGar", "DBck_MajContLa1",
+        "DBcb_CuFdSolidaritate", "DBcb_CASS_CMOug158", "DBck_CuPrReal", "DBck_CuAcoReg", "DBck_CuRealiz",
+        "DBcb_ModCReal", "DBck_CuDifBCCiSom", "DBck_CuDifConImp(0)", "DBck_CuDifBCCiCAS",
+        "DBck_CuDifConImp(1)", "DBck_CuDifBCCiAsS", "DBck_CuDifConImp(2)", "DBck_CuDifBCImpozit",
+        "DBck_CuDifConImp(3)", "DBck_CuDifCM", "DBck_CuSalVal", "DBtx_CursSch(0)", "DBtx_CursSch(1)",
+        "DBck_CuVRSp", "DBtx_VRSp", "DBtx_Vacant", "DBtx_CodVarnek", "DBck_L118", "DBck_L118_FaraStim",
+        "DBck_L118_FaraPrimVac", "DBck_L118_CuDif", "DBck_L285", "DBck_L285_OUG19", "DBck_L285_OUG19_74",
+        "DBck_CuTicMasa", "DBcb_DauTicMasa", "DBcb_LimTicMasa", "DBtx_NrTicMasa", "DBcb_RotTicMasa",
+        "DBck_TicMasaImpoz", "DBck_TicMasaImpozSiScutiti", "DBcb_TichMasaContrib", "DBck_TicCadouImpoz",
+        "DBcb_TichCadouContrib", "DBck_BzFBPlaf", "DBck_BzPSPlaf", "DBck_BzFBPrest", "DBtx_NrLuniBoOb",
+        "DBtx_NrLuniBoSp", "DBtx_NrLuniBoIc", "DBtx_NrLuniBoRM", "DBtx_RotFB", "DBck_FBdAsS",
+        "DBck_iCop2DTM", "DBck_CuDetFB", "DBck_TaiePrimaZiToateCM", "DBck_InsumeazaZileToateCM",
+        "DBck_TaiePrimaZiLucratoare", "DBck_BoIcScSom", "DBcb_BoIcScAsS", "DBck_BoSLScImp", "DBck_BoIcScImp",
+        "DBck_BoCbScImp", "DBck_BoRmScImp", "DBck_Bo17ScImp", "DBck_ModC145A",
+    };
+    for (int i = 0; i < 18; ++i)
+        for (const char* array : {"DBtx_prBoala", "DBck_CuFBUnit", "DBck_CuFBAsig"})
+            names << QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
+    names << QStringLiteral("DBck_SBzAct") << QStringLiteral("DBtx_Sbz") << QStringLiteral("DBck_Su")
+          << QStringLiteral("DBck_Pr");
+    return names;
+}
+
+// The control kind a name's prefix stands for.
+QString KindOfPrefix(const QString& name) {
+    if (name.startsWith(QLatin1String("DBck_")) || name.startsWith(QLatin1String("DBCk_")))
+        return QStringLiteral("DBCheckBox");
+    if (name.startsWith(QLatin1String("DBcb_"))) return QStringLiteral("DBComboBox");
+    if (name.startsWith(QLatin1String("DBtx_"))) return QStringLiteral("DBTextBox");
+    return QStringLiteral("?");
+}
+
+TEST_F(CfgPGWindowTest, EveryDocumentedSwitchIsTheProgramsControlOfItsKind) {
+    open();
+    const QMap<QString, QString> shown = setup::testing::ControlKinds(window);
+    QMap<QString, QString> documented;
+    for (const QString& name : DocumentedControls()) documented.insert(name, KindOfPrefix(name));
+    EXPECT_EQ(shown, documented);
+    EXPECT_FALSE(window->findChild<QLineEdit*>(QStringLiteral("DBtx_RotDed")));
+}
+
+TEST_F(CfgPGWindowTest, ANumberBoxSelectsOnEntryRefusesLettersAndIsCorrectedOnLeaving) {
+    open();
+    edit();
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(4);
+    auto* editor = qobject_cast<QLineEdit*>(text("DBtx_RotDed")->getTextBox());
+    ASSERT_TRUE(editor);
+    editor->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->selectedText(), editor->text()) << "the whole text is selected on entry";
+    QTest::keyClicks(editor, QStringLiteral("0a,b"));
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0")) << "letters and commas are refused";
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("1")) << "a zero step becomes 1 on leaving";
+}
+
 TEST_F(CfgPGWindowTest, EnterMovesToTheNextField) {
     open();
     edit();
-    QLineEdit* box = text("DBtx_PrOreSup0");
+    QWidget* box = text("DBtx_PrOreSup(0)")->getTextBox();
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(2);
     box->setFocus();
     QApplication::processEvents();
@@ -340,91 +419,91 @@ TEST_F(CfgPGWindowTest, KeyFiltersAndCorrectionsOfTheBoxes) {
     edit();
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(0);
     type("DBtx_SumRotSBz", QStringLiteral("-5.5"));
-    EXPECT_EQ(text("DBtx_SumRotSBz")->text(), QStringLiteral("55"));  // no minus, no point
+    EXPECT_EQ(text("DBtx_SumRotSBz")->Text(), QStringLiteral("55"));  // no minus, no point
     type("DBtx_SumRotSBz", QString());
-    check("DBck_RotSBz")->setFocus();  // leaving the box corrects it
-    EXPECT_EQ(text("DBtx_SumRotSBz")->text(), QStringLiteral("1"));
+    check("DBck_RotSBz")->innerBox()->setFocus();  // leaving the box corrects it
+    EXPECT_EQ(text("DBtx_SumRotSBz")->Text(), QStringLiteral("1"));
 
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(4);
     type("DBtx_RotDed", QString());
-    check("DBck_ImpRot")->setFocus();
-    EXPECT_EQ(text("DBtx_RotDed")->text(), QStringLiteral("1"));
+    check("DBck_ImpRot")->innerBox()->setFocus();
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("1"));
     type("DBtx_RotDed", QStringLiteral("0.5"));
-    check("DBck_ImpRot")->setFocus();
-    EXPECT_EQ(text("DBtx_RotDed")->text(), QStringLiteral("0.5"));
+    check("DBck_ImpRot")->innerBox()->setFocus();
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0.5"));
 
     // A focused check box takes the highlight colour and gives it back on leaving.
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(3);
-    QCheckBox* night = check("DBck_CuOreNoapte");
-    night->setFocus();
-    EXPECT_EQ(night->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
-    text("DBtx_PrSpNoapte")->setFocus();
-    EXPECT_EQ(night->palette().color(QPalette::Window), QColor(255, 225, 205));
-    EXPECT_EQ(text("DBtx_PrSpNoapte")->selectedText(), QStringLiteral("25"));
+    fernholt::DBCheckBox* night = check("DBck_CuOreNoapte");
+    night->innerBox()->setFocus();
+    EXPECT_EQ(corvalt::widgets::toQColor(night->BackColor()), QApplication::palette().color(QPalette::Highlight));
+    text("DBtx_PrSpNoapte")->getTextBox()->setFocus();
+    EXPECT_EQ(corvalt::widgets::toQColor(night->BackColor()), QColor(255, 225, 205));
+    EXPECT_EQ(text("DBtx_PrSpNoapte")->SelText(), QStringLiteral("25"));
 
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(18);
     type("DBtx_Vacant", QStringLiteral("98999"));
-    check("DBck_CuVRSp")->setFocus();
+    check("DBck_CuVRSp")->innerBox()->setFocus();
     EXPECT_TRUE(host.boxed(QStringLiteral("Marcile pentru posturi vacante trebuie sa fie >99000 ...")));
-    EXPECT_EQ(text("DBtx_Vacant")->text(), QStringLiteral("9000"));
+    EXPECT_EQ(text("DBtx_Vacant")->Text(), QStringLiteral("9000"));
 }
 
 TEST_F(CfgPGWindowTest, DependentOptionsFollowTheirSwitches) {
     open();
     edit();
     // Overtime levels: the second item uses two percentages.
-    check("DBck_CuOreSupli")->setChecked(false);
+    check("DBck_CuOreSupli")->setValue(0);
     EXPECT_FALSE(combo("DBcb_NrOreSup")->isEnabled());
-    EXPECT_FALSE(text("DBtx_PrOreSup0")->isEnabled());
-    check("DBck_CuOreSupli")->setChecked(true);
-    EXPECT_TRUE(text("DBtx_PrOreSup0")->isEnabled());
-    EXPECT_TRUE(text("DBtx_PrOreSup1")->isEnabled());
-    EXPECT_FALSE(text("DBtx_PrOreSup2")->isEnabled());
-    combo("DBcb_NrOreSup")->setCurrentIndex(0);
-    EXPECT_FALSE(text("DBtx_PrOreSup0")->isHidden());
-    EXPECT_TRUE(text("DBtx_PrOreSup1")->isHidden());
-    EXPECT_TRUE(text("DBtx_PrOreSup2")->isHidden());
+    EXPECT_FALSE(text("DBtx_PrOreSup(0)")->isEnabled());
+    check("DBck_CuOreSupli")->setValue(1);
+    EXPECT_TRUE(text("DBtx_PrOreSup(0)")->isEnabled());
+    EXPECT_TRUE(text("DBtx_PrOreSup(1)")->isEnabled());
+    EXPECT_FALSE(text("DBtx_PrOreSup(2)")->isEnabled());
+    combo("DBcb_NrOreSup")->setListIndex(0);
+    EXPECT_FALSE(text("DBtx_PrOreSup(0)")->isHidden());
+    EXPECT_TRUE(text("DBtx_PrOreSup(1)")->isHidden());
+    EXPECT_TRUE(text("DBtx_PrOreSup(2)")->isHidden());
 
     // Special bonuses: unticking writes 0, ticking shows the stored limit, not the typed one.
     GCf_LimPremSpec = Value(300);
-    check("DBck_CuPremSpec")->setChecked(true);
-    EXPECT_EQ(text("DBtx_LimPremSpec")->text(), QStringLiteral("300"));
+    check("DBck_CuPremSpec")->setValue(1);
+    EXPECT_EQ(text("DBtx_LimPremSpec")->Text(), QStringLiteral("300"));
     type("DBtx_LimPremSpec", QStringLiteral("450"));
-    check("DBck_CuPremSpec")->setChecked(false);
-    EXPECT_EQ(text("DBtx_LimPremSpec")->text(), QStringLiteral("0"));
+    check("DBck_CuPremSpec")->setValue(0);
+    EXPECT_EQ(text("DBtx_LimPremSpec")->Text(), QStringLiteral("0"));
     EXPECT_FALSE(text("DBtx_LimPremSpec")->isEnabled());
-    check("DBck_CuPremSpec")->setChecked(true);
-    EXPECT_EQ(text("DBtx_LimPremSpec")->text(), QStringLiteral("300"));
+    check("DBck_CuPremSpec")->setValue(1);
+    EXPECT_EQ(text("DBtx_LimPremSpec")->Text(), QStringLiteral("300"));
 
     // Meal tickets: a limit by working days shows the month's days and cannot be typed.
     GCf_ZiNorm = 21;
     GCf_NrTicMasa = 15;
     choose("DBcb_LimTicMasa", 1);
     EXPECT_FALSE(text("DBtx_NrTicMasa")->isEnabled());
-    EXPECT_EQ(text("DBtx_NrTicMasa")->text(), QStringLiteral("21"));
+    EXPECT_EQ(text("DBtx_NrTicMasa")->Text(), QStringLiteral("21"));
     choose("DBcb_LimTicMasa", 2);
     EXPECT_TRUE(text("DBtx_NrTicMasa")->isEnabled());
-    EXPECT_EQ(text("DBtx_NrTicMasa")->text(), QStringLiteral("15"));
+    EXPECT_EQ(text("DBtx_NrTicMasa")->Text(), QStringLiteral("15"));
 
     // The advance's options: unticking the advance disables only its direct dependent.
-    check("DBck_CuAvans")->setChecked(false);
+    check("DBck_CuAvans")->setValue(0);
     EXPECT_FALSE(check("DBck_CuAvansPlan")->isEnabled());
     EXPECT_TRUE(check("DBck_CuPrAvans")->isEnabled());
 
     // The payers of ordinary sick leave also apply to the rows by length of leave.
-    check("DBck_CuFBUnit0")->setChecked(false);
-    EXPECT_FALSE(check("DBck_CuFBUnit16")->isChecked());
-    EXPECT_FALSE(check("DBck_CuFBUnit17")->isChecked());
+    check("DBck_CuFBUnit(0)")->setValue(0);
+    EXPECT_FALSE(check("DBck_CuFBUnit(16)")->Value() == 1);
+    EXPECT_FALSE(check("DBck_CuFBUnit(17)")->Value() == 1);
 }
 
 TEST_F(CfgPGWindowTest, SickLeaveRowsByLengthOfLeaveFromAugust2025) {
     GCf_A_s = 2025;
     GCf_L_s = 8;
     open();
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_DBtx_prBoala0"))->text(),
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_DBtx_prBoala(0)"))->text(),
               QStringLiteral("- boala obisnuita nr zile peste 14:"));
-    EXPECT_FALSE(text("DBtx_prBoala16")->isHidden());
-    EXPECT_FALSE(text("DBtx_prBoala17")->isHidden());
+    EXPECT_FALSE(text("DBtx_prBoala(16)")->isHidden());
+    EXPECT_FALSE(text("DBtx_prBoala(17)")->isHidden());
 }
 
 TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
@@ -445,7 +524,7 @@ TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
     for (const auto& c : cases) {
         host.boxes.clear();
         type("DBtx_Vacant", QLatin1String(c.typed));
-        check("DBck_CuVRSp")->setFocus();
+        check("DBck_CuVRSp")->innerBox()->setFocus();
         if (*c.message) {
             ASSERT_EQ(host.boxes.size(), 1u) << c.typed;
             EXPECT_EQ(host.boxes[0].text,
@@ -455,32 +534,32 @@ TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
         } else {
             EXPECT_TRUE(host.boxes.empty()) << boxes();
         }
-        EXPECT_EQ(text("DBtx_Vacant")->text(), QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(text("DBtx_Vacant")->Text(), QLatin1String(c.shown)) << c.typed;
     }
 }
 
 TEST_F(CfgPGWindowTest, GuardBaseIsComposedRowByRowAndStored) {
     GCf_BzGarda = Value(QStringLiteral("[Salar*(1+ProcInd1/100)]/OMed"));
     open();
-    EXPECT_EQ(combo("DBcb_BzGarda0")->currentData().toInt(), 2);
-    EXPECT_EQ(combo("DBcb_BzGarda1")->currentData().toInt(), 2);
+    EXPECT_EQ(code("DBcb_BzGarda(0)"), 2);
+    EXPECT_EQ(code("DBcb_BzGarda(1)"), 2);
     EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("lb_SalPlus"))->isHidden());
     edit();
     auto* scroll = window->findChild<QScrollBar*>(QStringLiteral("VScroll_BzGarda"));
-    auto* su = window->findChild<QCheckBox*>(QStringLiteral("DBck_Su"));
-    auto* pr = window->findChild<QCheckBox*>(QStringLiteral("DBck_Pr"));
+    auto* su = window->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_Su"));
+    auto* pr = window->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_Pr"));
     // Row 1 is the percentage component of slot 0.
-    EXPECT_TRUE(pr->isChecked());
-    EXPECT_FALSE(su->isChecked());
+    EXPECT_TRUE(pr->Value() == 1);
+    EXPECT_FALSE(su->Value() == 1);
     scroll->setValue(1);
-    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("DBtx_Sbz"))->text(),
+    EXPECT_EQ(window->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Sbz"))->Text(),
               QStringLiteral("Spor de fidelitate"));
     EXPECT_TRUE(su->isEnabled());
-    su->setChecked(true);
+    su->setValue(1);
     scroll->setValue(10);  // the first bonus
-    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("DBtx_Sbz"))->text(),
+    EXPECT_EQ(window->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Sbz"))->Text(),
               QStringLiteral("Spor vechime"));
-    su->setChecked(true);
+    su->setValue(1);
     scroll->setValue(2);  // an inactive component
     EXPECT_FALSE(su->isEnabled());
     press(Qt::Key_F9);
@@ -502,7 +581,7 @@ class CfgPGClearTest : public CfgPGWindowTest, public ::testing::WithParamInterf
 public:
     static std::vector<ClearCase> cases();
     void choosePublic(const char* name, int code) { choose(name, code); }
-    QCheckBox* checkPublic(const char* name) const { return check(name); }
+    fernholt::DBCheckBox* checkPublic(const char* name) const { return check(name); }
 };
 
 std::vector<ClearCase> CfgPGClearTest::cases() {
@@ -542,7 +621,7 @@ std::vector<ClearCase> CfgPGClearTest::cases() {
          with({{"pExtensii", "ZileTM", 0}})},
         {"OvertimeSwitchedOff", [] {},
          [](CfgPGWindowTest& t) {
-             static_cast<CfgPGClearTest&>(t).checkPublic("DBck_CuOreSupli")->setChecked(false);
+             static_cast<CfgPGClearTest&>(t).checkPublic("DBck_CuOreSupli")->setValue(0);
          },
          with({{"pExtensii", "OreSup0", 0}})},
     };
@@ -579,11 +658,11 @@ TEST_F(CfgPGWindowTest, SaveClearsTheDataOfSwitchedOffFeatures) {
     edit();
     choose("DBcb_CuOreGarda", 0);
     choose("DBcb_NrOreSup", 0);                 // one overtime level
-    combo("DBcb_CuDeleg")->setCurrentIndex(2);  // in hours
-    check("DBck_CuDifConImp1")->setChecked(true);
-    check("DBck_CuDifConImp3")->setChecked(true);
-    check("DBck_CuIntre")->setChecked(true);
-    check("DBck_CuPrGenIntre")->setChecked(true);
+    combo("DBcb_CuDeleg")->setListIndex(2);  // in hours
+    check("DBck_CuDifConImp(1)")->setValue(1);
+    check("DBck_CuDifConImp(3)")->setValue(1);
+    check("DBck_CuIntre")->setValue(1);
+    check("DBck_CuPrGenIntre")->setValue(1);
     type("DBtx_PrGenIntre", QStringLiteral("75"));
     press(Qt::Key_F9);
     ASSERT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();

@@ -9,9 +9,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 #include <QTimer>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/text/TextNrFormat.h"
+#include "setup/CfgControls.h"
 #include "setup/TrecRON.h"
 #include "setup/tests/SetupTestSupport.h"
 #include "shell/modInit.h"
@@ -24,12 +29,6 @@ using corvalt::Value;
 using setup::testing::BoxAnswerer;
 
 namespace {
-
-// The window with the write right granted, as the host gives it to a clerk.
-class WritableCfgPL : public setup::frmC_CfgPL {
-protected:
-    bool canWrite() const override { return !InArh; }
-};
 
 class CfgPLWindowTest : public FixtureTest {
 protected:
@@ -51,19 +50,25 @@ protected:
     }
     void open(bool writable = true) {
         delete window;
-        window = writable ? new WritableCfgPL() : new setup::frmC_CfgPL();
+        window = writable ? new setup::testing::Writable<setup::frmC_CfgPL>() : new setup::frmC_CfgPL();
         window->show();
         QApplication::processEvents();
     }
-    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
-    QString text(const char* name) const { return box(name)->text(); }
-    QCheckBox* check(const char* name) const { return window->findChild<QCheckBox*>(QLatin1String(name)); }
+    QWidget* box(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name)); }
+    // The editor that takes the keys of a box.
+    QWidget* editor(const char* name) const { return setup::controls::Editor(box(name)); }
+    QString text(const char* name) const { return setup::controls::Text(box(name)); }
+    fernholt::DBCheckBox* check(const char* name) const {
+        return window->findChild<fernholt::DBCheckBox*>(QLatin1String(name));
+    }
     void type(const char* name, const QString& t) {
-        QLineEdit* b = box(name);
+        auto* b = qobject_cast<QLineEdit*>(editor(name));
         b->setFocus();
         b->selectAll();
         QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, t);
+        // Each key goes where the focus is, as it does for the clerk: the decimal mark
+        // of a number box moves it to the decimals.
+        for (QChar c : t) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
@@ -98,15 +103,15 @@ TEST_F(CfgPLWindowTest, OpensInViewModeWithTheMonthsValues) {
     EXPECT_EQ(text("TxFm_pCAsMConstructii"), QStringLiteral("0.3375"));
     EXPECT_EQ(text("DBtx_SalMin"), QStringLiteral("3700"));
     EXPECT_EQ(text("TxFm_NrSMin"), QStringLiteral("0.00"));  // a column without a value
-    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("DBcb_BenefConstructii"))->currentText(),
+    EXPECT_EQ(window->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_BenefConstructii"))->Value(),
               QStringLiteral("Constructii"));
     // The flags "1010000001": mobility, rent and early education in gross.
-    EXPECT_TRUE(check("DBck_Mobilitate")->isChecked());
-    EXPECT_FALSE(check("DBck_Hrana")->isChecked());
-    EXPECT_TRUE(check("DBck_Chirie")->isChecked());
-    EXPECT_FALSE(check("DBck_Diurna")->isChecked());
-    EXPECT_TRUE(check("DBck_EDUUnitate")->isChecked());
-    EXPECT_TRUE(check("DBck_RON")->isChecked());
+    EXPECT_TRUE(check("DBck_Mobilitate")->Value() == 1);
+    EXPECT_FALSE(check("DBck_Hrana")->Value() == 1);
+    EXPECT_TRUE(check("DBck_Chirie")->Value() == 1);
+    EXPECT_FALSE(check("DBck_Diurna")->Value() == 1);
+    EXPECT_TRUE(check("DBck_EDUUnitate")->Value() == 1);
+    EXPECT_TRUE(check("DBck_RON")->Value() == 1);
     for (QLineEdit* e : window->findChildren<QLineEdit*>())
         EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
     EXPECT_EQ(actions(), QStringList({"actHelp", "actModific", "actCancel"}));
@@ -115,6 +120,65 @@ TEST_F(CfgPLWindowTest, OpensInViewModeWithTheMonthsValues) {
         window->windowTitle().startsWith(QStringLiteral(" Configurare parametri generali de calcul - ")));
     EXPECT_EQ(background(), QColor(235, 235, 235));
     EXPECT_FALSE(window->showsGroup2());
+}
+
+// The controls of the window as its documentation lists them: the parameters of both
+// groups, the benefit table and the RON mark.
+const char* const kDocumentedControls[] = {
+        "DBtx_ZiNorm", "TxFm_NMZL", "TxFm_CAS1", "TxFm_CAS2", "TxFm_CAS3", "TxFm_CASin", "TxFm_CAmBp",
+        "TxFm_pFUSan", "DBtx_SalMed", "DBcb_CASplaf", "TxFm_NrSMed", "DBcb_CASSplaf", "TxFm_NrSMedASS",
+        "DBtx_SalMin", "TxFm_NrSMin", "TxFm_CuSom", "TxFm_CuSomN", "TxFm_pFGarS", "TxFm_CuAsS", "TxFm_pCAsM",
+        "TxFm_CuITM", "TxFm_CaSom", "TxFm_CaAsS", "TxFm_CaPen", "DBtx_DedPersBz", "TxFm_PrChProf",
+        "TxFm_PlfCDC", "TxFm_PrDedSindi", "TxFm_PrDedAsPro", "DBtx_LimDedPPriv", "DBtx_LimDedPS",
+        "DBtx_PretTichMasa", "DBcb_TipAcoTichMasa", "DBcb_TipRotTichMasa", "DBtx_ZecValTichMasa",
+        "DBtx_IndemnLunaraHrana", "TxFm_PCastigMed", "DBcb_BenefConstructii", "DBtx_SalMinConstructii",
+        "DBtx_SalMaxConstructii", "DBtx_SalMinStudiiSuperioare", "TxFm_pCAsMConstructii",
+        "TxFm_CASinConstructii", "DBcb_RecalculImpozit", "DBcb_TichetCadouNumerar", "DBtx_DenListeTC",
+        "TxFm_VarstaDedSupli", "TxFm_PrDedSupli", "TxFm_SumaDedSupli", "TxFm_SumaDedCAS", "TxFm_SumaDedCASS",
+        "TxFm_SumaDedImp", "TxFm_SumaDedCAM", "TxFm_SalMax", "DBtx_PrAlteDed", "DBtx_LimDedSportAngajat",
+        "DBtx_LimDedEDUAngajat", "DBck_ContribPlAngajator", "DBtx_DiurnaRO_LeiPeZi", "DBtx_DiurnaDed_NrSal",
+        "DBck_BMIncluse", "DBck_OUG168ORD16_exclusive", "DBtx_Mobilitate", "DBtx_MaxMobilitate",
+        "DBck_Mobilitate", "DBck_MobilitateInAvans", "DBtx_Hrana", "DBtx_MaxHrana", "DBck_Hrana",
+        "DBck_HranaInAvans", "DBtx_Chirie", "DBtx_MaxChirie", "DBck_Chirie", "DBck_ChirieInAvans",
+        "DBtx_Turism", "DBtx_MaxTurism", "DBck_Turism", "DBck_TurismInAvans", "DBtx_PensieF",
+        "DBtx_MaxPensie", "DBck_Pensie", "DBck_PensieInAvans", "DBtx_SanatateF", "DBtx_MaxSanatate",
+        "DBck_Sanatate", "DBck_SanatateInAvans", "DBtx_TeleMunca", "DBtx_MaxTeleMunca", "DBck_TeleMunca",
+        "DBck_TeleMuncaInAvans", "DBtx_Sport", "DBtx_MaxSport", "DBck_Sport", "DBck_SportInAvans",
+        "DBck_Diurna", "DBck_DiurnaInAvans", "DBtx_EduUnitate", "DBtx_MaxEduUnitate", "DBck_EDUUnitate",
+        "DBck_EDUUnitateInAvans", "DBck_RON",
+};
+
+// The kind of control a documented name stands for: the formatted number boxes (the
+// TxFm_ names and two money boxes), the text, combo and check boxes by their prefix.
+QString DocumentedKind(const QString& name) {
+    if (name.startsWith(QLatin1String("TxFm_")) || name == QLatin1String("DBtx_PretTichMasa") ||
+        name == QLatin1String("DBtx_IndemnLunaraHrana"))
+        return QStringLiteral("TextNrFormat");
+    if (name.startsWith(QLatin1String("DBtx_"))) return QStringLiteral("DBTextBox");
+    if (name.startsWith(QLatin1String("DBcb_"))) return QStringLiteral("DBComboBox");
+    return QStringLiteral("DBCheckBox");
+}
+
+TEST_F(CfgPLWindowTest, EveryDocumentedControlIsTheProgramsControlOfItsKind) {
+    open();
+    const QMap<QString, QString> shown = setup::testing::ControlKinds(window);
+    QMap<QString, QString> documented;
+    for (const char* name : kDocumentedControls)
+        documented.insert(QLatin1String(name), DocumentedKind(QLatin1String(name)));
+    EXPECT_EQ(shown, documented);
+}
+
+TEST_F(CfgPLWindowTest, AFormattedNumberBoxTakesTheMarkAndRefusesMinusAndLetters) {
+    open();
+    press(Qt::Key_F6);
+    auto* cas = qobject_cast<zenthor::TextNrFormat*>(box("TxFm_CAS1"));
+    ASSERT_TRUE(cas);
+    cas->box(0)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(cas->box(0)->selectedText(), QStringLiteral("25")) << "the integer part is selected on entry";
+    for (QChar c : QStringLiteral("-3x0.7y5")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("TxFm_CAS1"), QStringLiteral("30.75"));
 }
 
 TEST_F(CfgPLWindowTest, WithoutTheWriteRightF6ChangesNothing) {
@@ -133,11 +197,11 @@ TEST_F(CfgPLWindowTest, F9WritesTheMonthRowAndThenTheProgramWideValues) {
     ASSERT_EQ(window->mode(), setup::frmC_CfgPL::Editing);
     EXPECT_EQ(background(), QColor(255, 225, 205));
     EXPECT_EQ(actions(), QStringList({"actHelp", "actValidez", "actRenunt", "actInitParam"}));
-    EXPECT_EQ(QApplication::focusWidget(), box("DBtx_ZiNorm"));
+    EXPECT_EQ(QApplication::focusWidget(), editor("DBtx_ZiNorm"));
     type("DBtx_ZiNorm", QStringLiteral("2-0."));  // "-" and "." are refused
     EXPECT_EQ(text("DBtx_ZiNorm"), QStringLiteral("20"));
     press(Qt::Key_Return);  // Enter moves on
-    EXPECT_EQ(QApplication::focusWidget(), box("TxFm_NMZL"));
+    EXPECT_EQ(QApplication::focusWidget(), editor("TxFm_NMZL"));
     type("TxFm_CAS1", QStringLiteral("26.5"));
     press(Qt::Key_Tab);
     EXPECT_EQ(text("TxFm_CAS1"), QStringLiteral("26.50"));
@@ -200,11 +264,13 @@ TEST_F(CfgPLWindowTest, ARefusedSaveChangesNeitherTheDatabaseNorTheValues) {
     const int16_t days = GCf_ZiNorm;
     const Value cas = GCf_C_CAS1;
 
-    // A number box left empty fails before anything is written.
+    // A number box left empty fails before anything is written (a formatted box
+    // cannot be: it shows 0 once it is left).
     open();
     press(Qt::Key_F6);
     type("DBtx_ZiNorm", QStringLiteral("18"));
     type("TxFm_CAS1", QString());
+    type("DBtx_ZecValTichMasa", QString());
     {
         BoxAnswerer answers;
         press(Qt::Key_F9);
@@ -286,7 +352,7 @@ TEST_F(CfgPLWindowTest, DailyTimekeepingTakesTheWorkingDaysFromTheCalendar) {
     setup::frmC_CfgPL::MonthCalendar() = [&calendars](setup::frmC_CfgPL* w) {
         ++calendars;
         // The calendar writes the month's new working days into the window.
-        w->findChild<QLineEdit*>(QStringLiteral("DBtx_ZiNorm"))->setText(QStringLiteral("22"));
+        setup::controls::SetText(w->findChild<QWidget*>(QStringLiteral("DBtx_ZiNorm")), QStringLiteral("22"));
     };
     press(Qt::Key_F4);
     setup::frmC_CfgPL::MonthCalendar() = nullptr;
@@ -294,7 +360,7 @@ TEST_F(CfgPLWindowTest, DailyTimekeepingTakesTheWorkingDaysFromTheCalendar) {
     EXPECT_EQ(text("DBtx_ZiNorm"), QStringLiteral("22"));
     press(Qt::Key_F6);
     EXPECT_FALSE(box("DBtx_ZiNorm")->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), box("TxFm_NMZL"));
+    EXPECT_EQ(QApplication::focusWidget(), editor("TxFm_NMZL"));
     EXPECT_TRUE(box("DBtx_PretTichMasa")->isEnabled());
     press(Qt::Key_F9);
     EXPECT_EQ(month("ZiNorm").toInt32(), 22);

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+
+#include "controls/bound/DBComboBox.h"
+#include "setup/CfgControls.h"
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,20 +33,33 @@ protected:
     }
 };
 
+TEST_F(CfgSBzWindowTest, EveryDocumentedRowControlIsTheProgramsControlOfItsKind) {
+    open();
+    EXPECT_EQ(setup::testing::ControlKinds(window),
+              setup::testing::SlotControlKinds({{"DBck_SBzActiv", "DBCheckBox"},
+                                                {"DBtx_DenScr", "DBTextBox"},
+                                                {"DBtx_DenRep", "DBTextBox"},
+                                                {"DBck_Proc", "DBCheckBox"},
+                                                {"DBck_RapAnt", "DBCheckBox"},
+                                                {"DBck_InSpor", "DBCheckBox"},
+                                                {"DBcb_Tran", "DBComboBox"}}));
+}
+
 TEST_F(CfgSBzWindowTest, OpensInViewModeWithTheStoredComponents) {
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("  Configurare salarii de baza - SC Exemplu"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral("05.2024"));
     EXPECT_EQ(actions(), QStringList({"actHelp", "actModific", "actCancel"}));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(235, 235, 235));
-    EXPECT_TRUE(check(frmC_CfgSBz::Activ, 0)->isChecked());
-    EXPECT_EQ(text(frmC_CfgSBz::DenScr, 0)->text(), QStringLiteral("Indemnizatie conducere"));
-    EXPECT_EQ(text(frmC_CfgSBz::DenRep, 1)->text(), QStringLiteral("Fidel."));
-    EXPECT_TRUE(check(frmC_CfgSBz::Proc, 0)->isChecked());
-    EXPECT_FALSE(check(frmC_CfgSBz::Proc, 1)->isChecked());
-    auto* bands = qobject_cast<QComboBox*>(cell(frmC_CfgSBz::Tran, 1));
-    EXPECT_EQ(bands->currentText(), QStringLiteral("1-Da"));
-    EXPECT_EQ(bands->count(), 2);
+    EXPECT_TRUE((check(frmC_CfgSBz::Activ, 0)->Value() == 1));
+    EXPECT_EQ(text(frmC_CfgSBz::DenScr, 0)->Text(), QStringLiteral("Indemnizatie conducere"));
+    EXPECT_EQ(text(frmC_CfgSBz::DenRep, 1)->Text(), QStringLiteral("Fidel."));
+    EXPECT_TRUE((check(frmC_CfgSBz::Proc, 0)->Value() == 1));
+    EXPECT_FALSE((check(frmC_CfgSBz::Proc, 1)->Value() == 1));
+    auto* bands = qobject_cast<fernholt::DBComboBox*>(cell(frmC_CfgSBz::Tran, 1));
+    EXPECT_EQ(bands->ListItems().section(QLatin1Char(';'), bands->ListIndex(), bands->ListIndex()),
+              QStringLiteral("1-Da"));
+    EXPECT_EQ(bands->ListCount(), 2);
     for (int n : {0, 1, 29})
         for (int k = 0; k < frmC_CfgSBz::AttrCount; ++k)
             EXPECT_FALSE(cell(k, n)->isEnabled()) << k << "/" << n;
@@ -78,7 +94,7 @@ TEST_F(CfgSBzWindowTest, F6EnablesActiveRowsAndActivEnablesItsRow) {
     ASSERT_TRUE(window->editing());
     EXPECT_EQ(actions(), QStringList({"actHelp", "actValidez", "actRenunt"}));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 225, 205));
-    EXPECT_EQ(QApplication::focusWidget(), cell(frmC_CfgSBz::Activ, 0));
+    EXPECT_EQ(setup::controls::Owner(QApplication::focusWidget()), cell(frmC_CfgSBz::Activ, 0));
     EXPECT_TRUE(cell(frmC_CfgSBz::Tran, 0)->isEnabled());
     EXPECT_TRUE(cell(frmC_CfgSBz::Activ, 5)->isEnabled());
     EXPECT_FALSE(cell(frmC_CfgSBz::DenScr, 5)->isEnabled());
@@ -90,9 +106,9 @@ TEST_F(CfgSBzWindowTest, F6EnablesActiveRowsAndActivEnablesItsRow) {
     // Enter moves on from "Activ" and from the names.
     cell(frmC_CfgSBz::Activ, 0)->setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), cell(frmC_CfgSBz::DenScr, 0));
+    EXPECT_EQ(setup::controls::Owner(QApplication::focusWidget()), cell(frmC_CfgSBz::DenScr, 0));
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), cell(frmC_CfgSBz::DenRep, 0));
+    EXPECT_EQ(setup::controls::Owner(QApplication::focusWidget()), cell(frmC_CfgSBz::DenRep, 0));
 }
 
 TEST_F(CfgSBzWindowTest, F9WritesAndClearsTheValuesOfComponentsThatNoLongerApply) {
@@ -148,7 +164,7 @@ TEST_F(CfgSBzWindowTest, RefusedSaveChangesNothingAndRenuntShowsTheStoredValues)
     EXPECT_EQ(stored(QStringLiteral("DenScr_SBz0")).toText(), QStringLiteral("Indemnizatie conducere"));
     press(Qt::Key_F10);
     EXPECT_FALSE(window->editing());
-    EXPECT_EQ(text(frmC_CfgSBz::DenScr, 0)->text(), QStringLiteral("Indemnizatie conducere"));
+    EXPECT_EQ(text(frmC_CfgSBz::DenScr, 0)->Text(), QStringLiteral("Indemnizatie conducere"));
 }
 
 TEST_F(CfgSBzWindowTest, EscCancelsTheEditThenCloses) {
@@ -157,7 +173,7 @@ TEST_F(CfgSBzWindowTest, EscCancelsTheEditThenCloses) {
     pressOn(cell(frmC_CfgSBz::Activ, 1), Qt::Key_Space);
     press(Qt::Key_Escape);
     EXPECT_FALSE(window->editing());
-    EXPECT_TRUE(check(frmC_CfgSBz::Activ, 1)->isChecked());
+    EXPECT_TRUE((check(frmC_CfgSBz::Activ, 1)->Value() == 1));
     EXPECT_EQ(stored(QStringLiteral("Activ_SBz1")).toInt32(), 1);
     press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+
+#include "controls/bound/DBComboBox.h"
+#include "platform/widgets/OleColor.h"
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +34,14 @@ protected:
         GCf_L19 = 1;
         setup::CfgSlots::ReloadSlotTables();
     }
-    QComboBox* list(int k, int n) const { return qobject_cast<QComboBox*>(cell(k, n)); }
-    int code(int k, int n) const { return list(k, n)->currentData().toInt(); }
+    fernholt::DBComboBox* list(int k, int n) const { return qobject_cast<fernholt::DBComboBox*>(cell(k, n)); }
+    int code(int k, int n) const { return setup::controls::Code(list(k, n)); }
     bool has(const char* action) const { return window->Actions()->Contains(QLatin1String(action)); }
-    QColor background(QWidget* w) const { return w->palette().color(QPalette::Window); }
+    // A row control's BackColor; the window's background.
+    QColor background(QWidget* w) const {
+        if (auto* c = qobject_cast<fernholt::DBCheckBox*>(w)) return corvalt::widgets::toQColor(c->BackColor());
+        return w->palette().color(QPalette::Window);
+    }
     void store(const QString& sets) const {
         exec(QStringLiteral("UPDATE pCfgSBzSp SET ") + sets + monthWhere());
         setup::CfgSlots::ReloadSlotTables();
@@ -50,18 +57,18 @@ TEST_F(CfgSpWindowTest, OpensInViewModeWithTheStoredSlots) {
     EXPECT_EQ(background(window), QColor(235, 235, 235));
     EXPECT_EQ(background(check(frmC_CfgSp::CAS, 7)), QColor(235, 235, 235));
 
-    EXPECT_TRUE(check(frmC_CfgSp::Activ, 0)->isChecked());
-    EXPECT_TRUE(check(frmC_CfgSp::Perm, 0)->isChecked());
-    EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->text(), QStringLiteral("Spor vechime"));
-    EXPECT_EQ(text(frmC_CfgSp::DenRep, 0)->text(), QStringLiteral("Sp.vech."));
-    EXPECT_TRUE(check(frmC_CfgSp::Proc, 0)->isChecked());
+    EXPECT_TRUE((check(frmC_CfgSp::Activ, 0)->Value() == 1));
+    EXPECT_TRUE((check(frmC_CfgSp::Perm, 0)->Value() == 1));
+    EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->Text(), QStringLiteral("Spor vechime"));
+    EXPECT_EQ(text(frmC_CfgSp::DenRep, 0)->Text(), QStringLiteral("Sp.vech."));
+    EXPECT_TRUE((check(frmC_CfgSp::Proc, 0)->Value() == 1));
     EXPECT_EQ(code(frmC_CfgSp::Tran, 3), 1);
     // The per-character flags: "101" for CAS, "1" for telework.
-    EXPECT_TRUE(check(frmC_CfgSp::CAS, 0)->isChecked());
-    EXPECT_FALSE(check(frmC_CfgSp::CAS, 1)->isChecked());
-    EXPECT_TRUE(check(frmC_CfgSp::CAS, 2)->isChecked());
-    EXPECT_TRUE(check(frmC_CfgSp::AcTM, 0)->isChecked());
-    EXPECT_FALSE(check(frmC_CfgSp::Activ, 5)->isChecked());
+    EXPECT_TRUE((check(frmC_CfgSp::CAS, 0)->Value() == 1));
+    EXPECT_FALSE((check(frmC_CfgSp::CAS, 1)->Value() == 1));
+    EXPECT_TRUE((check(frmC_CfgSp::CAS, 2)->Value() == 1));
+    EXPECT_TRUE((check(frmC_CfgSp::AcTM, 0)->Value() == 1));
+    EXPECT_FALSE((check(frmC_CfgSp::Activ, 5)->Value() == 1));
 
     // Every row control starts disabled; the daily sum is never shown.
     for (int n : {0, 3, 29})
@@ -74,13 +81,28 @@ TEST_F(CfgSpWindowTest, OpensInViewModeWithTheStoredSlots) {
     window->grab().save(setup::testing::PicturePath(QStringLiteral("frmC_CfgSp")));
 }
 
+TEST_F(CfgSpWindowTest, EveryDocumentedRowControlIsTheProgramsControlOfItsKind) {
+    open();
+    const char* check = "DBCheckBox";
+    const char* text = "DBTextBox";
+    const char* list = "DBComboBox";
+    EXPECT_EQ(setup::testing::ControlKinds(window),
+              setup::testing::SlotControlKinds(
+                  {{"DBck_SpActiv", check}, {"DBck_SpPer", check},  {"DBtx_DenScr", text},   {"DBtx_DenRep", text},
+                   {"DBck_SpOreC", list},   {"DBtx_DenOre", text},  {"DBck_Proc", check},    {"DBcb_Tran", list},
+                   {"DBcb_SFL", list},      {"DBck_SFZ", check},    {"DBcb_NeacN", list},    {"DBck_NeacP", check},
+                   {"DBck_AcInt", check},   {"DBck_InPon", check},  {"DBck_AcTM", check},    {"DBck_CAS", check},
+                   {"DBck_CASS", check},    {"DBck_Impozit", check}, {"DBck_CAM", check},     {"DBck_Pastreaza", check},
+                   {"DBck_Deducere", check}, {"DBck_PragOUG168", check}}));
+}
+
 TEST_F(CfgSpWindowTest, ListsAndCaptionsFollowTheRowAndTheEdition) {
     open();
-    EXPECT_EQ(list(frmC_CfgSp::PeOre, 0)->itemText(2), QStringLiteral("2-Luna Ant"));
-    EXPECT_EQ(list(frmC_CfgSp::PeOre, 1)->itemText(2), QStringLiteral("2-LnAnt"));
+    EXPECT_EQ(list(frmC_CfgSp::PeOre, 0)->ListItems().section(QLatin1Char(';'), 2, 2), QStringLiteral("2-Luna Ant"));
+    EXPECT_EQ(list(frmC_CfgSp::PeOre, 1)->ListItems().section(QLatin1Char(';'), 2, 2), QStringLiteral("2-LnAnt"));
     EXPECT_EQ(setup::CfgSlots::ListCodes(list(frmC_CfgSp::Tran, 4)), (std::vector<int>{0, 1, 2, 4}));
     EXPECT_EQ(setup::CfgSlots::ListCodes(list(frmC_CfgSp::SFL, 4)), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(list(frmC_CfgSp::NeacN, 4)->itemText(2), QStringLiteral("2->hZ"));
+    EXPECT_EQ(list(frmC_CfgSp::NeacN, 4)->ListItems().section(QLatin1Char(';'), 2, 2), QStringLiteral("2->hZ"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label22"))->text(),
               QStringLiteral("Pastreaza valori luna anterioara"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_NrCrt(29)"))->text(), QStringLiteral("&30"));
@@ -133,11 +155,11 @@ TEST_F(CfgSpWindowTest, F6EnablesTheRowsByTheirState) {
     ASSERT_TRUE(window->editing());
     EXPECT_EQ(actions(), QStringList({"actHelp", "actValidez", "actRenunt"}));
     EXPECT_EQ(background(window), QColor(255, 225, 205));
-    EXPECT_EQ(QApplication::focusWidget(), cell(frmC_CfgSp::Activ, 0));
+    EXPECT_EQ(setup::controls::Owner(QApplication::focusWidget()), cell(frmC_CfgSp::Activ, 0));
     EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus"))->isEnabled());
     // The focused check box takes the highlight colour.
     EXPECT_EQ(background(cell(frmC_CfgSp::Activ, 0)),
-              cell(frmC_CfgSp::Activ, 0)->palette().color(QPalette::Highlight));
+              window->palette().color(QPalette::Highlight));
 
     // Slot 0: active, percentage on, no hours.
     EXPECT_TRUE(cell(frmC_CfgSp::DenScr, 0)->isEnabled());
@@ -152,7 +174,7 @@ TEST_F(CfgSpWindowTest, F6EnablesTheRowsByTheirState) {
 
     // Enter moves on to the next control, leaving the highlight behind.
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), cell(frmC_CfgSp::Perm, 0));
+    EXPECT_EQ(setup::controls::Owner(QApplication::focusWidget()), cell(frmC_CfgSp::Perm, 0));
     EXPECT_EQ(background(cell(frmC_CfgSp::Activ, 0)), QColor(255, 225, 205));
 }
 
@@ -238,14 +260,14 @@ TEST_F(CfgSpWindowTest, RefusedSaveLeavesDatabaseAndTableAsTheyWere) {
         "Nu s-a putut actualiza tabela CfgExt...\rVa rugam verificati datele introduse.\r\r")));
     EXPECT_EQ(host.boxes[0].flags, 16);
     EXPECT_TRUE(window->editing());
-    EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->text(), QStringLiteral("Alt nume"));
+    EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->Text(), QStringLiteral("Alt nume"));
     EXPECT_EQ(stored(QStringLiteral("DenScr_Sp0")).toText(), QStringLiteral("Spor vechime"));
     EXPECT_TRUE(GCf_Sp == before);
 
     // "Renunt" shows what is stored.
     press(Qt::Key_F10);
     EXPECT_FALSE(window->editing());
-    EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->text(), QStringLiteral("Spor vechime"));
+    EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->Text(), QStringLiteral("Spor vechime"));
 }
 
 TEST_F(CfgSpWindowTest, F10AndEscCancelTheEditThenEscCloses) {
@@ -256,8 +278,8 @@ TEST_F(CfgSpWindowTest, F10AndEscCancelTheEditThenEscCloses) {
         pressOn(cell(frmC_CfgSp::Activ, 5), Qt::Key_Space);
         press(key);
         EXPECT_FALSE(window->editing());
-        EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->text(), QStringLiteral("Spor vechime"));
-        EXPECT_FALSE(check(frmC_CfgSp::Activ, 5)->isChecked());
+        EXPECT_EQ(text(frmC_CfgSp::DenScr, 0)->Text(), QStringLiteral("Spor vechime"));
+        EXPECT_FALSE((check(frmC_CfgSp::Activ, 5)->Value() == 1));
         EXPECT_FALSE(cell(frmC_CfgSp::Activ, 0)->isEnabled());
         EXPECT_EQ(background(window), QColor(235, 235, 235));
     }
@@ -286,7 +308,7 @@ TEST_P(CfgSpRuleTest, KeyOnARowControl) {
     press(Qt::Key_F6);
     pressOn(cell(c.control, 5), c.key);
     EXPECT_EQ(code(frmC_CfgSp::SFL, 5), c.sfl);
-    EXPECT_EQ(check(frmC_CfgSp::Proc, 5)->isChecked(), c.proc);
+    EXPECT_EQ((check(frmC_CfgSp::Proc, 5)->Value() == 1), c.proc);
     EXPECT_EQ(cell(frmC_CfgSp::Proc, 5)->isEnabled(), c.procEnabled);
     EXPECT_EQ(cell(frmC_CfgSp::Tran, 5)->isEnabled(), c.tranEnabled);
     EXPECT_EQ(cell(frmC_CfgSp::SFL, 5)->isEnabled(), c.sflEnabled);
@@ -302,8 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                                frmC_CfgSp::Proc, Qt::Key_Space, 0, true, true, true, true},
                       RuleCase{"UntickingPercentageGivesMonthlySum", "Activ_Sp5=1, Pr_Sp5=1, SFL_Sp5=0",
                                frmC_CfgSp::Proc, Qt::Key_Space, 1, false, true, false, true},
-                      RuleCase{"MonthlySumZeroTicksPercentage", "Activ_Sp5=1, Pr_Sp5=0, SFL_Sp5=2",
-                               frmC_CfgSp::SFL, Qt::Key_Home, 0, true, true, true, true},
+                      RuleCase{"MonthlySumZeroTicksPercentage", "Activ_Sp5=1, Pr_Sp5=0, SFL_Sp5=1",
+                               frmC_CfgSp::SFL, Qt::Key_Up, 0, true, true, true, true},
                       RuleCase{"DailySumLocksPercentageAndBands",
                                "Activ_Sp5=0, Pr_Sp5=0, SFL_Sp5=2, SFZ_Sp5=1", frmC_CfgSp::Activ,
                                Qt::Key_Space, 2, false, false, false, true}),
@@ -322,7 +344,7 @@ TEST_F(CfgSpWindowTest, StoredDailySumKeepsTheMonthlySumLockedInEdit) {
 TEST_F(CfgSpWindowTest, CodeMissingFromTheListShowsNoItemAndIsKept) {
     store(QStringLiteral("Activ_Sp5=1, Pr_Sp5=1, Tran_Sp5=3"));  // code 3 is not offered with the host
     open();
-    EXPECT_EQ(list(frmC_CfgSp::Tran, 5)->currentIndex(), -1);
+    EXPECT_EQ(list(frmC_CfgSp::Tran, 5)->ListIndex(), -1);
     press(Qt::Key_F6);
     press(Qt::Key_F9);
     ASSERT_FALSE(window->editing());

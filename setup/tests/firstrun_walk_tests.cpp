@@ -47,8 +47,9 @@ W* shown() {
     return nullptr;
 }
 
+// Each key goes where the focus is when it is typed.
 void keys(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 void key(Qt::Key k) {
     QTest::keyClick(QApplication::focusWidget(), k);
@@ -78,7 +79,7 @@ private:
     QObject context_;
 };
 
-class FirstRunWalk : public ::testing::Test {
+class FirstRunWalk : public ::testing::Test, public HostSession {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -91,35 +92,10 @@ protected:
         RegisterSetupWindows();
         modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), [] { return new setup::frmC_CfgPL(); });
     }
-    void TearDown() override {
-        if (fMain) wfMain::CloseModule();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ZorvexObjects.reset();
-        host.reset();
-        Host() = HostServices();
-        DBConn.reset();
-        CCod_Unit = 0;
-        UnitLoaded = false;
-    }
+    void TearDown() override { end(); }
     void startHost(const QString& connectionString) {
-        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres") : SystemAccount();
-        f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
-                    .arg(account, connectionString)
-                    .toUtf8());
-        f.close();
-        HostOptions o;
-        o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
-        o.signIn = [](QString& acct, QString& password, const QString&) {
-            acct = QStringLiteral("postgres");
-            password.clear();
-            return true;
-        };
-        host = std::make_unique<ZorvexHost>(o);
-        ASSERT_TRUE(host->start());
-        host->window()->resize(1000, 650);
-        host->window()->show();
+        writeSettings(connectionString);
+        HostSession::startHost();
     }
     // Runs `step` once the window of class W is shown (polling inside modal loops).
     template <class W>
@@ -141,9 +117,7 @@ protected:
         return rs->Fields()->Item(0)->Value();
     }
 
-    QTemporaryDir dir;
     QStringList hostBoxes;
-    std::unique_ptr<ZorvexHost> host;
     QObject context;
 };
 
@@ -156,7 +130,8 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
         EXPECT_EQ(w->mode(), setup::frmC_InitUnit::ModeNew);
         w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-1-initunit-opened")));
         // The focus starts on the start year; each box selects its text on entry.
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("DBtx_Start0"));
+        EXPECT_EQ(setup::controls::Owner(QApplication::focusWidget())->objectName(),
+                  QStringLiteral("DBtx_Start(0)"));
         keys(QStringLiteral("2025"));
         key(Qt::Key_Return);
         keys(QStringLiteral("3"));

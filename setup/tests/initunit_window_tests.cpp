@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMap>
+
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,9 +40,11 @@ protected:
         window->show();
         QApplication::processEvents();
     }
-    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
+    fernholt::DBTextBox* box(const char* name) const {
+        return window->findChild<fernholt::DBTextBox*>(QLatin1String(name));
+    }
     void type(const char* name, const QString& text) {
-        QLineEdit* b = box(name);
+        auto* b = qobject_cast<QLineEdit*>(box(name)->getTextBox());
         b->setFocus();
         b->selectAll();
         QTest::keyClick(b, Qt::Key_Delete);
@@ -70,14 +76,14 @@ protected:
 };
 
 TEST_F(NewUnitWindowTest, TwoYesAnswersCreateTheUnitAndItsMonth) {
-    EXPECT_TRUE(box("DBtx_Start0")->isEnabled());
-    EXPECT_EQ(box("DBtx_Start1")->text(), QString::number(QDate::currentDate().month()));
-    type("DBtx_Start0", QStringLiteral("2025"));
-    type("DBtx_Start1", QStringLiteral("3"));
+    EXPECT_TRUE(box("DBtx_Start(0)")->isEnabled());
+    EXPECT_EQ(box("DBtx_Start(1)")->Text(), QString::number(QDate::currentDate().month()));
+    type("DBtx_Start(0)", QStringLiteral("2025"));
+    type("DBtx_Start(1)", QStringLiteral("3"));
     type("DBtx_CF", QStringLiteral("12-34.5678"));      // "-" and "." are dropped
     type("DBtx_Den", QStringLiteral("fabrica' noua"));  // capitals, no apostrophe
-    EXPECT_EQ(box("DBtx_CF")->text(), QStringLiteral("12345678"));
-    EXPECT_EQ(box("DBtx_Den")->text(), QStringLiteral("FABRICA NOUA"));
+    EXPECT_EQ(box("DBtx_CF")->Text(), QStringLiteral("12345678"));
+    EXPECT_EQ(box("DBtx_Den")->Text(), QStringLiteral("FABRICA NOUA"));
     snapshot("frmC_InitUnit-new");
 
     BoxAnswerer answers({Qt::Key_F9, Qt::Key_F9});
@@ -119,7 +125,7 @@ TEST_F(NewUnitWindowTest, SpecialConfigurationIsNotOffered) {
 }
 
 TEST_F(NewUnitWindowTest, RefusedStartMonthLeavesEverythingUnchanged) {
-    type("DBtx_Start1", QStringLiteral("13"));
+    type("DBtx_Start(1)", QStringLiteral("13"));
     type("DBtx_CF", QStringLiteral("12345678"));
     type("DBtx_Den", QStringLiteral("UNITATE"));
     BoxAnswerer answers({Qt::Key_F10});
@@ -144,12 +150,12 @@ protected:
 TEST_F(CurrentUnitWindowTest, EditSavesIdentificationAndKeepsTheMonth) {
     open();
     ASSERT_EQ(window->mode(), setup::frmC_InitUnit::ModeEdit);
-    EXPECT_FALSE(box("DBtx_Start0")->isEnabled());
-    EXPECT_EQ(box("DBtx_Start0")->text(), QString::number(fixture::kYear));
-    EXPECT_FALSE(box("DBtx_Den")->text().isEmpty());
+    EXPECT_FALSE(box("DBtx_Start(0)")->isEnabled());
+    EXPECT_EQ(box("DBtx_Start(0)")->Text(), QString::number(fixture::kYear));
+    EXPECT_FALSE(box("DBtx_Den")->Text().isEmpty());
     snapshot("frmC_InitUnit-edit");
-    type("DBtx_Adr0", QStringLiteral("cluj"));
-    type("DBtx_RC1", QStringLiteral("   "));
+    type("DBtx_Adr(0)", QStringLiteral("cluj"));
+    type("DBtx_RC(1)", QStringLiteral("   "));
     BoxAnswerer answers({Qt::Key_F10});  // a refusal would otherwise wait for an answer
     press(Qt::Key_F9);
     QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
@@ -175,12 +181,41 @@ TEST_F(CurrentUnitWindowTest, EscLeavesWithoutSaving) {
               before);
 }
 
+TEST_F(CurrentUnitWindowTest, EveryDocumentedBoxIsTheProgramsControlOfItsKind) {
+    open();
+    QMap<QString, QString> documented;
+    for (const char* name : {"DBtx_CodNod", "DBtx_CF", "DBtx_Den", "DBtx_CapSoc", "DBtx_BancaOP", "DBtx_FilialaOP",
+                             "DBtx_ContOP", "DBtx_CodBancaOP", "DBtx_ContING", "DBtx_ContBCR", "DBtx_ContRaiff",
+                             "DBtx_ContPatria"})
+        documented.insert(QLatin1String(name), QStringLiteral("DBTextBox"));
+    const std::pair<const char*, int> arrays[] = {{"DBtx_Start", 2}, {"DBtx_RC", 3},    {"DBtx_Adr", 12},
+                                                  {"DBtx_Banca", 3}, {"DBtx_Antet", 4}, {"DBtx_Cal", 5},
+                                                  {"DBtx_Semn", 5}};
+    for (const auto& [array, n] : arrays)
+        for (int i = 0; i < n; ++i)
+            documented.insert(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i), QStringLiteral("DBTextBox"));
+    documented.insert(QStringLiteral("DBck_AtorPersFiz"), QStringLiteral("DBCheckBox"));
+    documented.insert(QStringLiteral("DBcb_CuPontZi"), QStringLiteral("DBComboBox"));
+    documented.insert(QStringLiteral("TxDt_CuPontZiDin"), QStringLiteral("TextDate"));
+    EXPECT_EQ(setup::testing::ControlKinds(window), documented);
+}
+
+TEST_F(CurrentUnitWindowTest, ANumberBoxRefusesLettersAndSignsAndTheFiscalCodeTakesRO) {
+    open();
+    type("DBtx_CapSoc", QStringLiteral("12a-3.4"));
+    EXPECT_EQ(box("DBtx_CapSoc")->Text(), QStringLiteral("1234"));
+    type("DBtx_CF", QStringLiteral("ro12x34"));
+    EXPECT_EQ(box("DBtx_CF")->Text(), QStringLiteral("ro1234"));
+    type("DBtx_CF", QStringLiteral("1r2"));
+    EXPECT_EQ(box("DBtx_CF")->Text(), QStringLiteral("12"));
+}
+
 TEST_F(CurrentUnitWindowTest, ArchivedMonthOnlyShows) {
     enterArchive();
     open();
     ASSERT_EQ(window->mode(), setup::frmC_InitUnit::ModeArchive);
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" (Arhiva)")));
-    for (QLineEdit* b : window->findChildren<QLineEdit*>())
+    for (fernholt::DBTextBox* b : window->findChildren<fernholt::DBTextBox*>())
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(window->Actions()->Contains(QStringLiteral("actConfirm")));
     EXPECT_EQ(window->Actions()->Item(QStringLiteral("actCancel"))->Caption(), QStringLiteral("Iesire"));
@@ -208,7 +243,17 @@ protected:
         EXPECT_TRUE(answers.texts[0].contains(
             QStringLiteral("ATENTIE - O configurare incorecta poate duce la pierderi de date")));
     }
-    QComboBox* modes() const { return window->findChild<QComboBox*>(QStringLiteral("DBcb_CuPontZi")); }
+    fernholt::DBComboBox* modes() const {
+        return window->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_CuPontZi"));
+    }
+    // Moves the combo to its first (Home) or last (End) item with the arrow keys; from
+    // no item chosen the first Down chooses the first item.
+    void choose(Qt::Key key) {
+        modes()->setFocus();
+        QTest::keyClick(modes(), Qt::Key_Down);
+        for (int i = 0; i < modes()->ListCount(); ++i)
+            QTest::keyClick(modes(), key == Qt::Key_Home ? Qt::Key_Up : Qt::Key_Down);
+    }
     QString from() const {
         return window->findChild<zenthor::TextDate*>(QStringLiteral("TxDt_CuPontZiDin"))->CDateYMD();
     }
@@ -225,8 +270,7 @@ TEST_F(SpecialPanelTest, OpensOverTheFramesAndRenuntLeavesItUnchanged) {
     EXPECT_FALSE(window->findChild<QGroupBox*>(QStringLiteral("fr_Adr"))->isEnabled());
     EXPECT_EQ(window->Actions()->Item(QStringLiteral("actSpConfirm"))->Caption(), QStringLiteral("Confirm"));
     snapshot("frmC_InitUnit-special");
-    modes()->setFocus();
-    QTest::keyClick(modes(), Qt::Key_End);
+    choose(Qt::Key_End);
     EXPECT_EQ(from(), QStringLiteral("2024/05/01"));  // a new mode starts with the working month
     press(Qt::Key_Escape);
     EXPECT_FALSE(window->specialOpen());
@@ -261,8 +305,7 @@ TEST_F(SpecialPanelTest, ConfirmStoresTheModeFromTheWorkingMonth) {
             "('Corvalt.Alta', '', '2024-05-01', NULL, 5, '1', '')"));
         GCf_CuPontZi = 1;
         openPanel();
-        modes()->setFocus();
-        QTest::keyClick(modes(), c.key);
+        choose(c.key);
         press(Qt::Key_F9);
         EXPECT_FALSE(window->specialOpen()) << c.rowStart;
         EXPECT_EQ(GCf_CuPontZi, c.mode);
@@ -280,7 +323,7 @@ TEST_F(SpecialPanelTest, ConfirmStoresTheModeFromTheWorkingMonth) {
 TEST_F(SpecialPanelTest, AnUnchangedModeWritesNothing) {
     GCf_CuPontZi = 2;
     openPanel();
-    EXPECT_EQ(modes()->currentText(), QStringLiteral("Detaliat"));
+    EXPECT_EQ(modes()->Value(), QStringLiteral("Detaliat"));
     press(Qt::Key_F9);
     EXPECT_FALSE(window->specialOpen());
     EXPECT_EQ(rows(), 1);
@@ -291,8 +334,7 @@ TEST_F(SpecialPanelTest, AnUnchangedModeWritesNothing) {
 TEST_F(SpecialPanelTest, AFailedConfirmKeepsThePanelAndTheMode) {
     openPanel();
     exec(QStringLiteral("DROP TABLE resParam"));
-    modes()->setFocus();
-    QTest::keyClick(modes(), Qt::Key_End);
+    choose(Qt::Key_End);
     BoxAnswerer answers;
     press(Qt::Key_F9);
     QTRY_VERIFY_WITH_TIMEOUT(answers.texts.size() >= 2, 3000);

@@ -8,21 +8,19 @@
 #include <QLabel>
 #include <QTest>
 
+#include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/OleColor.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "setup/tests/SetupTestSupport.h"
 #include "shell/wfActions.h"
 
 namespace fixture = corvalt::fixture;
 
 namespace {
-
-// The window with the write right granted, as the host gives it to a clerk.
-class WritableTranse : public setup::frmC_Transe {
-protected:
-    bool canWrite() const override { return !InArh; }
-};
 
 class TranseWindowTest : public FixtureTest {
 protected:
@@ -34,18 +32,13 @@ protected:
         GCf_InRon = 1;
         GCf_Sp = ValueMatrix(22, 30);
         GCf_SBz = ValueMatrix(7, 30);
-        // The recorder answers every message box with `answer`.
-        Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
-            host.boxes.push_back({t, title, flags});
-            return answer;
-        };
     }
     void TearDown() override {
         delete window;
         FixtureTest::TearDown();
     }
     void open(bool writable = true) {
-        window = writable ? new WritableTranse() : new setup::frmC_Transe();
+        window = writable ? new setup::testing::Writable<setup::frmC_Transe>() : new setup::frmC_Transe();
         window->show();
         QApplication::processEvents();
     }
@@ -88,7 +81,6 @@ protected:
     }
 
     QPointer<setup::frmC_Transe> window;
-    int answer = corvalt::host::IDOK;
 };
 
 TEST_F(TranseWindowTest, TaxListFollowsTheNumberOfMonthlyTables) {
@@ -245,11 +237,69 @@ TEST_F(TranseWindowTest, ModifiedRowIsUpdatedAndRenuntDropsAnAdd) {
     EXPECT_EQ(count(QStringLiteral("pTranse") + monthWhere()), before);
 }
 
+TEST_F(TranseWindowTest, TheTaxGridShowsItsWidthsAndCentredHeaders) {
+    open();
+    choose(0, 0);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"));
+    const struct {
+        const char* field;
+        int width;
+    } columns[] = {{"LimInf", 1200}, {"LimSup", 1200}, {"ParteFixa", 1200}, {"Procent", 350}, {"Plafon", 1200}};
+    for (const auto& c : columns) {
+        const auto column = grid->GetColumnForField(QLatin1String(c.field));
+        ASSERT_TRUE(column) << c.field;
+        EXPECT_EQ(column->Width(), c.width) << c.field;
+        grid->hFlex()->setRow(0);
+        grid->hFlex()->setCol(column->Index() + 1);
+        EXPECT_EQ(grid->hFlex()->CellAlignment(), 4) << c.field << " header";
+    }
+}
+
+TEST_F(TranseWindowTest, TheModeColoursTheCombosAndTheGridAsWellAsTheWindow) {
+    open();
+    choose(2, 0);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"));
+    const auto shows = [&](const QColor& c) {
+        EXPECT_EQ(window->palette().color(QPalette::Window), c);
+        EXPECT_EQ(combo("cb_TipTranse")->palette().color(QPalette::Base), c);
+        EXPECT_EQ(combo("cb_Transe")->palette().color(QPalette::Base), c);
+        EXPECT_EQ(corvalt::widgets::toQColor(grid->BackColor()), c);
+    };
+    shows(QColor(235, 235, 235));
+    press(Qt::Key_F8);
+    shows(QColor(252, 252, 245));
+    press(Qt::Key_F10);
+    rows()->MoveFirst();
+    press(Qt::Key_F6);
+    shows(QColor(255, 225, 205));
+}
+
+TEST_F(TranseWindowTest, AStoredRowCarriesTheClerksAccount) {
+    for (const char* table : {"pTranse", "pImpozite", "pDeduceri"})
+        exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN Oper VARCHAR(50)").arg(QLatin1String(table)));
+    CurrentUser.Account = QStringLiteral("o'brien");
+    open();
+    choose(2, 0);
+    press(Qt::Key_F8);
+    set({{"LimInf", 100}, {"LimSup", 120}, {"Valoare", 22}});
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Browse) << boxes();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Oper FROM pTranse") + monthWhere() + QStringLiteral(" AND LimInf=100"))
+                  .toText(),
+              QStringLiteral("o'brien"));
+    exec(QStringLiteral("UPDATE pTranse SET Oper=NULL") + monthWhere());
+    rows()->MoveFirst();
+    press(Qt::Key_F6);
+    set({{"Valoare", 31}});
+    press(Qt::Key_F9);
+    EXPECT_EQ(count(QStringLiteral("pTranse") + monthWhere() + QStringLiteral(" AND Oper='o''brien'")), 1);
+}
+
 TEST_F(TranseWindowTest, DeleteAsksAndRemovesOnlyThatRow) {
     open();
     choose(0, 2);  // deductions
     const int before = count(QStringLiteral("pDeduceri") + monthWhere());
-    answer = corvalt::host::IDNO;
+    host.answer = corvalt::host::IDNO;
     press(Qt::Key_F5);
     EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere()), before);
     ASSERT_FALSE(host.boxes.empty());
@@ -257,7 +307,7 @@ TEST_F(TranseWindowTest, DeleteAsksAndRemovesOnlyThatRow) {
         QStringLiteral("Doriti sa stergeti din ImpozitDeduceri degresive ->  - inregistrarea ?\r\r"
                        "persoane in intretinere:0 deducere maxima:510")));
     EXPECT_EQ(host.boxes.back().flags, 292);
-    answer = corvalt::host::IDYES;
+    host.answer = corvalt::host::IDYES;
     press(Qt::Key_F5);
     EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere()), before - 1);
     EXPECT_EQ(count(QStringLiteral("pDeduceri") + monthWhere() + QStringLiteral(" AND NrPers=0")), 0);

@@ -11,12 +11,23 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "data/DBConnection.h"
+#include "data/testing/TestDatabase.h"
+#include "platform/host/WorkspaceWindow.h"
+#include "platform/host/ZorvexHost.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/wfMain.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexObjects.h"
 
 struct HostRecorder {
     struct LogLine {
@@ -31,6 +42,8 @@ struct HostRecorder {
     };
     std::vector<LogLine> logs;
     std::vector<Box> boxes;
+    // What every message box answers.
+    int answer = 1;
     QStringList status;
     QStringList exec;
 
@@ -40,7 +53,7 @@ struct HostRecorder {
         };
         Host().onMessageBox = [this](const QString& t, const QString& title, int flags) {
             boxes.push_back({t, title, flags});
-            return 1;
+            return answer;
         };
         Host().onStatusText = [this](const QString& t) { status << t; };
         Host().onExecLog = [this](const QString& t) { exec << t; };
@@ -118,3 +131,47 @@ protected:
         return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt32();
     }
 };
+
+// A host session on a database of its own settings file in a temporary folder: the
+// settings name the connection, the sign-in is the engine's own user.
+struct HostSession {
+    QTemporaryDir dir;
+    std::unique_ptr<corvalt::host::ZorvexHost> host;
+
+    // The settings file; without the key the host finds no unit section.
+    void writeSettings(const QString& connectionString, bool withKey = true) {
+        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres")
+                                                               : corvalt::host::SystemAccount();
+        if (withKey)
+            f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
+                        .arg(account, connectionString)
+                        .toUtf8());
+    }
+    void startHost() {
+        corvalt::host::HostOptions o;
+        o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
+        o.signIn = [](QString& acct, QString& password, const QString&) {
+            acct = QStringLiteral("postgres");
+            password.clear();
+            return true;
+        };
+        host = std::make_unique<corvalt::host::ZorvexHost>(o);
+        ASSERT_TRUE(host->start());
+        host->window()->resize(1000, 650);
+        host->window()->show();
+    }
+    // Closes the module and the host and forgets the unit.
+    void end() {
+        if (fMain) wfMain::CloseModule();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ZorvexObjects.reset();
+        host.reset();
+        Host() = HostServices();
+        DBConn.reset();
+        CCod_Unit = 0;
+        UnitLoaded = false;
+    }
+};
+

@@ -29,6 +29,7 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfMsgBox.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/tests/ShellTestSupport.h"
 #include "shell/wfZorvexObjects.h"
 
 using namespace corvalt::host;
@@ -50,7 +51,7 @@ struct Boxes {
     }
 };
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, public HostSession {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -58,38 +59,7 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("prog")));
         boxes.install();
     }
-    void TearDown() override {
-        if (fMain) wfMain::CloseModule();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ZorvexObjects.reset();
-        host.reset();
-        Host() = HostServices();
-        DBConn.reset();
-        CCod_Unit = 0;
-        UnitLoaded = false;
-    }
-    void writeSettings(const QString& connectionString, bool withKey = true) {
-        QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres") : SystemAccount();
-        if (withKey)
-            f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
-                        .arg(account, connectionString)
-                        .toUtf8());
-    }
-    void startHost() {
-        HostOptions o;
-        o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
-        o.signIn = [](QString& acct, QString& password, const QString&) {
-            acct = QStringLiteral("postgres");
-            password.clear();
-            return true;
-        };
-        host = std::make_unique<ZorvexHost>(o);
-        ASSERT_TRUE(host->start());
-        host->window()->resize(1000, 650);
-        host->window()->show();
-    }
+    void TearDown() override { end(); }
     void marker(const QString& name, const QByteArray& content) {
         QFile f(dir.filePath(QStringLiteral("prog/") + name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -103,9 +73,7 @@ protected:
         return cs;
     }
 
-    QTemporaryDir dir;
     Boxes boxes;
-    std::unique_ptr<ZorvexHost> host;
 };
 
 TEST_F(StartupTest, InvalidCommandLineShowsItsMessageAndStopsBeforeTheHost) {
@@ -225,7 +193,7 @@ TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
     startHost();
     QTimer::singleShot(50, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<frmC_InitUnit*>(w); f && f->isVisible()) {
+            if (auto* f = qobject_cast<frmC_InitUnitBasic*>(w); f && f->isVisible()) {
                 f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))
                     ->setText(QStringLiteral("SC Test SRL"));
                 f->Actions()->Item(QStringLiteral("actSave"))->Execute();
@@ -312,6 +280,44 @@ TEST_F(RightsTest, RequestedRecalculationRunsOnceAfterTheMonthParameters) {
         delete modApp::WindowInstance(QLatin1String(name));
         modApp::RegisterWindow(QLatin1String(name), nullptr);
     }
+}
+
+// A modal window that asks for itself again once it is shown.
+class RequestingWindow : public wfForm {
+public:
+    explicit RequestingWindow(int& shown, int& closed) : shown_(shown), closed_(closed) {
+        connect(this, &wfForm::closed, this, [this] { ++closed_; });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        wfForm::showEvent(event);
+        ++shown_;
+        QTimer::singleShot(0, this, [] {
+            modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idCfgPL"), QString(), 6, 0);
+        });
+    }
+
+private:
+    int& shown_;
+    int& closed_;
+};
+
+TEST_F(RightsTest, ASecondMonthParametersRequestUnloadsTheOpenWindow) {
+    writeSettings(fixtureDatabase());
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    int shown = 0;
+    int closed = 0;
+    modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), [&] { return new RequestingWindow(shown, closed); });
+    host->data()->SetRights(host->user().account, QStringLiteral("idCfgPL"), 6);
+    RecalculSalariiCerut = false;
+    modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idCfgPL"), QString(), 6, 0);
+    EXPECT_EQ(shown, 1) << "the second request showed the window again";
+    EXPECT_EQ(closed, 1) << "the second request left the window open";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_CfgPL")), nullptr);
+    modApp::RegisterWindow(QStringLiteral("frmC_CfgPL"), nullptr);
 }
 
 // ---- the window framework ----

@@ -16,6 +16,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
 #include "shell/DBPersistEx.h"
+#include "platform/host/Subclasser.h"
 #include "shell/cxSelectList.h"
 #include "shell/frmC_AlteUtil.h"
 #include "shell/frmLookUp.h"
@@ -532,6 +533,18 @@ TEST_F(NcorTest, F9BeforeAnyChoiceReturnsEmptyValues) {
     EXPECT_TRUE(open([](frmNCOR* w) { press(w->trvCOR, Qt::Key_F9); }));
     EXPECT_TRUE(SelCorCod.isEmpty());
     EXPECT_EQ(SelCorID, 0);
+}
+
+TEST_F(NcorTest, EveryMessageOfTheWindowProcedureIsLogged) {
+    open([this](frmNCOR* w) {
+        host.clear();
+        corvalt::host::SendWindowMessage(w, corvalt::host::WM_ACTIVATE, 1);
+        const QString handle = QString::number(corvalt::host::HandleOf(w));
+        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("frmNCOR::ISubclass_WindowProc(Hwnd[") +
+                                                           handle + QStringLiteral("], iMsg[6], wParam[1])")));
+        press(w->trvCOR, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("frmNCOR::Form_Unload")));
 }
 
 // ---- other utilities ----

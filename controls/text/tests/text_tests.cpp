@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
+#include "controls/text/TextDispatch.h"
 #include "controls/text/Zenthor.h"
 #include "platform/value/Error.h"
 #include "platform/value/Regional.h"
@@ -746,6 +748,79 @@ TEST_F(NumberTest, StoredPropertiesRoundTrip) {
     for (const QString& k : placed.keys())
         EXPECT_TRUE(corvalt::widgets::samePropertyValue(placed.ReadProperty(k), again.ReadProperty(k)))
             << k.toStdString();
+}
+
+// ---------------------------------------------------------------- late binding
+
+TEST(DispatchTest, MembersHaveTheirIdentifiersInEachControl) {
+    auto& factory = corvalt::widgets::ControlFactory::instance();
+    struct Case {
+        const char* identifier;
+        const char* member;
+        int n;
+    };
+    const Case cases[] = {
+        {"Zenthor.TextNrFormat", "Text", 0},         {"Zenthor.TextNrFormat", "SelectOnEntry", 2},
+        {"Zenthor.TextNrFormat", "DecimalPlaces", 12}, {"Zenthor.TextNrFormat", "Alignment", 17},
+        {"Zenthor.TextDate", "GetDate", 0},           {"Zenthor.TextDate", "GetCDateYMD", 2},
+        {"Zenthor.TextDate", "BackColor", 11},        {"Zenthor.TextDate", "Appearance", 13},
+        {"Zenthor.TextTime", "CTimeHMS", 1},          {"Zenthor.TextTime", "WithSeconds", 3},
+        {"Zenthor.TextTime", "enabled", 11},          {"Zenthor.TextTime", "Appearance", 14},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w(factory.create(QLatin1String(c.identifier), nullptr, "x"));
+        EXPECT_EQ(zenthor::DispatchId(w.get(), QLatin1String(c.member)), 0x68030000 + c.n)
+            << c.identifier << " " << c.member;
+    }
+    std::unique_ptr<QWidget> n(factory.create(QStringLiteral("Zenthor.TextNrFormat"), nullptr, "x"));
+    EXPECT_EQ(zenthor::MemberNames(n.get()).size(), 18u);
+}
+
+TEST(DispatchTest, AControlMadeByIdentifierIsReadAndWrittenByMemberName) {
+    RegionalScope regional;
+    auto& factory = corvalt::widgets::ControlFactory::instance();
+    std::unique_ptr<QWidget> number(factory.create(QStringLiteral("Zenthor.TextNrFormat"), nullptr, "TxFm_Suma"));
+    zenthor::LetMember(number.get(), QStringLiteral("MaxLength"), Value(int16_t(10)));
+    zenthor::LetMember(number.get(), QStringLiteral("DecimalPlaces"), Value(int16_t(2)));
+    zenthor::LetMember(number.get(), QStringLiteral("Text"), Value("12.5"));
+    EXPECT_EQ(zenthor::GetMember(number.get(), QStringLiteral("Text")).toText(), QStringLiteral("12.50"));
+    // By identifier as well: member 0 is the text.
+    zenthor::Invoke(number.get(), 0x68030000, zenthor::InvokeKind::Let, {Value("7")});
+    EXPECT_EQ(zenthor::Invoke(number.get(), 0x68030000, zenthor::InvokeKind::Get).toText(), QStringLiteral("7"));
+    zenthor::LetMember(number.get(), QStringLiteral("enabled"), Value(false));
+    EXPECT_FALSE(number->isEnabled());
+    zenthor::LetMember(number.get(), QStringLiteral("BackColor"), Value(int32_t(0xC0FFFF)));
+    EXPECT_EQ(zenthor::GetMember(number.get(), QStringLiteral("BackColor")).toInt32(), 0xC0FFFF);
+
+    std::unique_ptr<QWidget> date(factory.create(QStringLiteral("Zenthor.TextDate"), nullptr, "TxDt_Data"));
+    zenthor::LetMember(date.get(), QStringLiteral("CDateYMD"), Value("2024-05-31"));
+    EXPECT_EQ(zenthor::GetMember(date.get(), QStringLiteral("GetCDateYMD")).toText(), QStringLiteral("2024-05-31"));
+    const Value d = zenthor::GetMember(date.get(), QStringLiteral("GetDate"), {Value(false)});
+    EXPECT_EQ(d.toText(), Value(corvalt::Date::fromYmd(2024, 5, 31)).toText());
+
+    std::unique_ptr<QWidget> time(factory.create(QStringLiteral("Zenthor.TextTime"), nullptr, "TxTm_Ora"));
+    zenthor::LetMember(time.get(), QStringLiteral("WithSeconds"), Value(true));
+    zenthor::LetMember(time.get(), QStringLiteral("CTimeHMS"), Value("08:30:15"));
+    EXPECT_EQ(zenthor::GetMember(time.get(), QStringLiteral("CTimeHMS")).toText(), QStringLiteral("08:30:15"));
+}
+
+TEST(DispatchTest, UnknownMembersAndReadOnlyMembersRaise) {
+    auto& factory = corvalt::widgets::ControlFactory::instance();
+    std::unique_ptr<QWidget> date(factory.create(QStringLiteral("Zenthor.TextDate"), nullptr, "x"));
+    const auto number = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const corvalt::Error& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(number([&] { zenthor::GetMember(date.get(), QStringLiteral("Text")); }), 438);
+    EXPECT_EQ(number([&] { zenthor::Invoke(date.get(), 0x68030000 + 14, zenthor::InvokeKind::Get); }), 438);
+    EXPECT_EQ(number([&] { zenthor::LetMember(date.get(), QStringLiteral("GetCDateYMD"), Value("x")); }), 383);
+    EXPECT_EQ(number([&] { zenthor::GetMember(date.get(), QStringLiteral("Font")); }), 438);
+    QLabel label;
+    EXPECT_EQ(number([&] { zenthor::DispatchId(&label, QStringLiteral("Text")); }), 438);
 }
 
 int main(int argc, char** argv) {
