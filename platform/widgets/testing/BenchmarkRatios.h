@@ -4,6 +4,7 @@
 //     corvalt::testing::RatioReporter reporter;
 //     benchmark::RunSpecifiedBenchmarks(&reporter);
 //     reporter.printRatio("grid to the last row", "BM_Grid/100000", "BM_View/100000", 2.0);
+//     reporter.printTime("PDF of 1000 pages", "BM_Pdf/1000", 4.0);
 //
 // A pair of which one side did not run (filtered out, or failed) prints nothing.
 #pragma once
@@ -48,6 +49,16 @@ public:
                     ratio <= limit ? "" : "  OVER");
         std::fflush(stdout);
         return ratio;
+    }
+
+    // Prints "label: <a> = seconds (under limit)".
+    double printTime(const std::string& label, const std::string& a, double limitSeconds) {
+        const double ta = seconds(a);
+        if (ta < 0) return -1;
+        std::printf("time %s: %s = %.3f s (under %.2f s)%s\n", label.c_str(), a.c_str(), ta, limitSeconds,
+                    ta < limitSeconds ? "" : "  OVER");
+        std::fflush(stdout);
+        return ta;
     }
 
 private:
