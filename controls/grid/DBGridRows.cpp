@@ -208,6 +208,8 @@ void DBGrid::FetchFromRst() {
         const int32_t available = support->RecordsRequest((hFX_->Rows() - fixedRows) + s);
         if (fixedRows + available <= hFX_->Rows()) return;
         const int32_t first = hFX_->Rows() - fixedRows;
+        // The new rows are laid out once, when the hold ends.
+        RedrawHold hold(*this);
         try {
             hFX_->setRows(fixedRows + available);
         } catch (const corvalt::Error& e) {
@@ -217,7 +219,6 @@ void DBGrid::FetchFromRst() {
                     QStringLiteral(" Rows=") + QString::number(hFX_->Rows()),
                 QStringLiteral("DBGrid::FetchFromRst_A"), corvalt::widgets::MessageIcon::Critical);
         }
-        RedrawHold hold(*this);
         writeRecords(first, std::min(available, hFX_->Rows() - fixedRows) - 1);
         hFX_->setRow(std::min(row, hFX_->Rows() - 1));
         hFX_->setCol(std::min(col, hFX_->Cols() - 1));

@@ -342,7 +342,10 @@ void FlexGrid::setRowHeight(int32_t r, int32_t twips) {
     checkRow(r);
     if (twips < -1) twips = 0;
     rows_[size_t(r)].height = twips;
-    heights_.set(r, twips < 0 ? DefaultRowHeight : twips);
+    const int64_t shown = twips < 0 ? DefaultRowHeight : twips;
+    // A row drawn as high as before moves nothing.
+    if (heights_.value(r) == shown) return;
+    heights_.set(r, shown);
     clampView(true);
     layoutChanged();
 }

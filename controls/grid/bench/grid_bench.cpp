@@ -116,7 +116,7 @@ void BM_GridToTheLastRow(benchmark::State& state) {
     }
     state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GridToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GridToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The plain alternative: the records read into a vector, a table model formatting
 // the cells the view asks for.
@@ -165,7 +165,7 @@ void BM_TableViewToTheLastRow(benchmark::State& state) {
     }
     state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TableViewToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TableViewToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string grid = "BM_GridToTheLastRow/";
     const std::string view = "BM_TableViewToTheLastRow/";
-    const std::string iterations = "/iterations:2";
+    const std::string iterations = "/iterations:3";
     reporter.printRatio("grid to the last of 100000 rows vs QTableView", grid + "100000" + iterations,
                         view + "100000" + iterations, 2.0);
     reporter.printRatio("grid growth from 10000 to 100000 rows", grid + "100000" + iterations,
