@@ -248,8 +248,8 @@ private:
     void LoadRows(int32_t count, bool all);
     void FetchFromRst();
     void writeRecords(int32_t first, int32_t last);
-    corvalt::flexgrid::FlexGrid::SourcedPart sourceCell(int32_t r, int32_t c,
-                                                        corvalt::flexgrid::FlexGrid::SourcedContent* content) const;
+    corvalt::flexgrid::FlexGrid::SourcedPart sourceCell(
+        int32_t r, int32_t c, corvalt::flexgrid::FlexGrid::SourcedContent* content) const;
     void RenumberRows(int32_t startRow);
     void RemoveNewRow();
     void setRowsKeepingCount(int32_t rows);

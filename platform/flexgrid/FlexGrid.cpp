@@ -165,7 +165,8 @@ void FlexGrid::setRowSourced(int32_t r) {
 }
 
 FlexGrid::SourcedPart FlexGrid::sourcedPart(int32_t r, int32_t c, SourcedContent* content) const {
-    if (!source_ || r < 0 || r >= Rows() || c < 0 || c >= cols_ || !rows_[size_t(r)].sourced) return sourceNone;
+    if (!source_ || r < 0 || r >= Rows() || c < 0 || c >= cols_ || !rows_[size_t(r)].sourced)
+        return sourceNone;
     const SourcedPart part = source_(r, c, nullptr);
     if (part == sourceNone) return sourceNone;
     if (const Cell* cell = findCell(r, c); cell && (part == sourceText ? cell->ownText : cell->ownPicture))
@@ -1195,8 +1196,8 @@ void FlexGrid::paintEvent(QPaintEvent*) {
                 if (fixed && a == flexAlignGeneral) a = flexAlignLeftCenter;
                 p.setFont(f && f->underline ? underlined : baseFont);
                 p.setPen(toQColor(fore));
-                p.drawText(rect.adjusted(pad, 0, -pad, 0),
-                           int(qtAlignment(a, *text)) | Qt::TextSingleLine, *text);
+                p.drawText(rect.adjusted(pad, 0, -pad, 0), int(qtAlignment(a, *text)) | Qt::TextSingleLine,
+                           *text);
             }
             p.restore();
             // Grid lines: the right and bottom edge of every cell.

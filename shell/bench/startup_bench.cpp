@@ -21,12 +21,12 @@
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
 #include "data/DBConnection.h"
+#include "platform/widgets/testing/BenchmarkRatios.h"
 #include "schema/testing/Fixture.h"
 #include "setup/SetupWindows.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/wfMainForm.h"
-#include "platform/widgets/testing/BenchmarkRatios.h"
 
 int corvaltMain(int argc, char** argv);
 
@@ -97,12 +97,14 @@ double runChild(const QString& mode) {
     clock.start();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), l.home.filePath(QStringLiteral("run")));
     QDir().mkpath(l.home.filePath(QStringLiteral("run")));
-    QFile::setPermissions(l.home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(l.home.filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     child.setProcessEnvironment(env);
     if (mode == QStringLiteral("bare"))
         child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/startup_bare_window"), {});
     else
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child=program"), QStringLiteral("7")});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child=program"), QStringLiteral("7")});
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return -1;
     return clock.nsecsElapsed() / 1e9;

@@ -54,7 +54,8 @@ std::shared_ptr<stravon::DBConnection> database() {
 
 std::shared_ptr<stravon::DBRecordset> openRecords(int64_t records) {
     auto rs = database()->Execute(
-        QStringLiteral("SELECT Marca, Nume, DataAng, Salariu, Activ FROM pBench WHERE Marca <= %1 ORDER BY Marca")
+        QStringLiteral(
+            "SELECT Marca, Nume, DataAng, Salariu, Activ FROM pBench WHERE Marca <= %1 ORDER BY Marca")
             .arg(records));
     rs->MoveFirst();
     return rs;

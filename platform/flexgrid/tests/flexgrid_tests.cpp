@@ -264,7 +264,9 @@ TEST_F(FlexGridTest, SourcedCellsAreComputedWhenReadUntilCodeSetsThem) {
     mark.fill(Qt::red);
     QList<int> asked;
     grid->setCellSource([&](int32_t r, int32_t c, FlexGrid::SourcedContent* content) {
-        const auto part = c == 1 ? FlexGrid::sourceText : c == 2 ? FlexGrid::sourcePicture : FlexGrid::sourceNone;
+        const auto part = c == 1   ? FlexGrid::sourceText
+                          : c == 2 ? FlexGrid::sourcePicture
+                                   : FlexGrid::sourceNone;
         if (content && part != FlexGrid::sourceNone) {
             asked << r;
             content->text = QStringLiteral("s%1").arg(r);
@@ -288,7 +290,8 @@ TEST_F(FlexGridTest, SourcedCellsAreComputedWhenReadUntilCodeSetsThem) {
     // Code that sets a part takes it over; the other parts stay computed.
     grid->setCellPictureAlignment(7);
     EXPECT_EQ(grid->CellPictureAlignment(), 7);
-    EXPECT_FALSE(grid->CellPicture().isNull()) << "the computed picture was kept when the cell was taken over";
+    EXPECT_FALSE(grid->CellPicture().isNull())
+        << "the computed picture was kept when the cell was taken over";
     grid->setTextMatrix(5, 1, QStringLiteral("typed"));
     EXPECT_EQ(grid->TextMatrix(5, 1), QStringLiteral("typed"));
 

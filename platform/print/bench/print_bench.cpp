@@ -151,7 +151,8 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
         // Items without characters are the cells' glyphs, placed by placeCellTexts.
         if (item.text().isEmpty()) return;
-        pages.back().texts.push_back({transform_.map(p), item.text(), fontIndex(item.font()), pen_.color().rgba()});
+        pages.back().texts.push_back(
+            {transform_.map(p), item.text(), fontIndex(item.font()), pen_.color().rgba()});
     }
     void drawLines(const QLineF* lines, int count) override {
         DrawnLines drawn{pen_, {}};
@@ -234,7 +235,8 @@ void placeCellTexts(const corvalt::print::Sheet& sheet, const corvalt::print::Pa
                 if (st.h == HAlign::Right) at = inner.right() - w;
                 double base = inner.bottom() - fm.descent();
                 if (st.v == VAlign::Top) base = inner.top() + fm.ascent();
-                if (st.v == VAlign::Centre) base = inner.top() + (inner.height() - fm.height()) / 2 + fm.ascent();
+                if (st.v == VAlign::Centre)
+                    base = inner.top() + (inner.height() - fm.height()) / 2 + fm.ascent();
                 engine.pages.back().texts.push_back({QPointF(at, base), text, engine.fontIndex(f), st.fore});
             }
             x += sheet.colWidth(c);
@@ -265,7 +267,8 @@ void BM_ThousandPagesDrawnByQPdfWriter(benchmark::State& state) {
         QPdfWriter pdf(path);
         pdf.setResolution(1200);
         pdf.setCreator(QStringLiteral("Corvalt"));
-        pdf.setPageLayout(QPageLayout(g.pageSetup().pageSize(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setPageLayout(
+            QPageLayout(g.pageSetup().pageSize(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         std::vector<QFont> fonts;
         for (const QFont& f : recorder.engine.fonts) fonts.push_back(corvalt::print::fontForDevice(f, &pdf));
         QPainter p(&pdf);

@@ -350,8 +350,8 @@ TEST_P(OneLineTest, LandsWhereMeasuringAndDrawingPutIt) {
         const CellStyle& st = g->sheet().style(1, 1);
         const QString text = g->sheet().displayText(1, 1);
         const QFontMetricsF fm(styleFont(st), measureDevice());
-        const QRectF inner = rect.adjusted(CellPainter::kPadX, CellPainter::kPadY, -CellPainter::kPadX,
-                                           -CellPainter::kPadY);
+        const QRectF inner =
+            rect.adjusted(CellPainter::kPadX, CellPainter::kPadY, -CellPainter::kPadX, -CellPainter::kPadY);
         const double w = fm.horizontalAdvance(text);
         ASSERT_LE(w, inner.width()) << "the case must fit its cell";
         double x = inner.left();
@@ -375,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OneLineCase{"combining_mark", "Times New Roman", true, false, "a\u0301b", 2},
                       OneLineCase{"tab", "Arial", false, false, "a\tb", 0},
                       OneLineCase{"underlined", "Arial", false, true, "Total general", 2},
-                      OneLineCase{"dashes_quotes", "Courier New", false, false, "\u201eA\u201d \u2013 5 \u20ac", 1}),
+                      OneLineCase{"dashes_quotes", "Courier New", false, false,
+                                  "\u201eA\u201d \u2013 5 \u20ac", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace corvalt::testing {
@@ -28,7 +28,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            seconds_[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
 
@@ -45,8 +46,8 @@ public:
         const double tb = seconds(b);
         if (ta < 0 || tb <= 0) return -1;
         const double ratio = ta / tb;
-        std::printf("ratio %s: %s / %s = %.2f (at most %.2f)%s\n", label.c_str(), a.c_str(), b.c_str(), ratio, limit,
-                    ratio <= limit ? "" : "  OVER");
+        std::printf("ratio %s: %s / %s = %.2f (at most %.2f)%s\n", label.c_str(), a.c_str(), b.c_str(), ratio,
+                    limit, ratio <= limit ? "" : "  OVER");
         std::fflush(stdout);
         return ratio;
     }
