@@ -17,6 +17,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexClient.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
@@ -369,8 +370,16 @@ bool OnInitApp() {
         DBConn->setConnectionString(cs);
 
         try {
-            DBConn->setConnectionTimeout(600);
-            DBConn->OpenConnection(QString(), account, password);
+            // The workspace's session on the same database serves the module too, so that
+            // the database is opened and its schema read once.
+            auto* workspace = corvalt::host::ZorvexHost::instance();
+            const auto shared = workspace ? workspace->connection() : nullptr;
+            if (shared && shared->State() != 0 && shared->ConnectionString() == cs) {
+                DBConn->AttachDBHandle(shared);
+            } else {
+                DBConn->setConnectionTimeout(600);
+                DBConn->OpenConnection(QString(), account, password);
+            }
             progressText(QStringLiteral("Se deschide conexiunea ..."));
             for (const QString& notice : corvalt::schema::PrepareDatabase(*DBConn).notices)
                 GlobalLogger().logWarn(notice, QStringLiteral("modApp::OnInitApp"));

@@ -136,6 +136,9 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
     }
 
     columns_ = std::make_shared<lattora::Columns>(this);
+    hFX_->setCellSource([this](int32_t r, int32_t c, FlexGrid::SourcedContent* content) {
+        return sourceCell(r, c, content);
+    });
     listener_ = std::make_shared<Listener>(this);
     CheckedPicture_ = GetResPicture(103);
     UncheckedPicture_ = GetResPicture(102);
@@ -173,6 +176,7 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
 }
 
 DBGrid::~DBGrid() {
+    hFX_->setCellSource(nullptr);
     disconnect(qApp, &QApplication::focusChanged, this, &DBGrid::onFocusChanged);
     try {
         UnloadEditors();

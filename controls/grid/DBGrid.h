@@ -248,6 +248,8 @@ private:
     void LoadRows(int32_t count, bool all);
     void FetchFromRst();
     void writeRecords(int32_t first, int32_t last);
+    corvalt::flexgrid::FlexGrid::SourcedPart sourceCell(
+        int32_t r, int32_t c, corvalt::flexgrid::FlexGrid::SourcedContent* content) const;
     void RenumberRows(int32_t startRow);
     void RemoveNewRow();
     void setRowsKeepingCount(int32_t rows);
@@ -340,6 +342,17 @@ private:
     std::shared_ptr<stravon::DBRecordset> dataSource_;
     std::weak_ptr<stravon::IRecordsetSupport> rstSupport_;
     std::shared_ptr<lattora::Columns> columns_;
+    // What each flex-grid column shows of a record, as the last write of records laid
+    // it out: the grid computes a record's texts and pictures when it draws or reads
+    // them (sourceCell) and keeps none of them.
+    struct ShownField {
+        std::weak_ptr<Column> column;
+        int32_t field = -1;
+        corvalt::flexgrid::FlexGrid::SourcedPart part = corvalt::flexgrid::FlexGrid::sourceNone;
+        bool choice = false;
+    };
+    std::vector<ShownField> shownFields_;
+    int32_t shownFixedRows_ = 0;
     int32_t state_ = gridStateReady;
     bool recordSelector_ = true;
     bool showRowNumber_ = false;

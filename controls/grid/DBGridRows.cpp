@@ -97,44 +97,72 @@ void DBGrid::setBooleanPicture(const Value& v) {
 void DBGrid::writeRecords(int32_t first, int32_t last) {
     auto support = iRstSupport();
     if (!support || first > last) return;
+    using corvalt::flexgrid::FlexGrid;
     const int32_t fixedRows = hFX_->FixedRows();
+    shownFields_.assign(size_t(std::max(hFX_->Cols(), 0)), ShownField());
+    shownFixedRows_ = fixedRows;
+    bool choiceColumn = false;  // a Choice column never hides a row
+    bool hidingColumn = false;  // a boolean or text column hides the rows of records not shown
+    bool textColumn = false;    // a text column clears the row's flags
     for (const auto& column : *columns_) {
         DBField* f = fieldByName(column->DataField());
         if (!f) continue;
-        const int32_t fi = f->index32();
         const int32_t c = column->FlexCol();
-        if (c >= hFX_->Cols()) continue;
+        if (c < 0 || c >= hFX_->Cols()) continue;
+        ShownField& shown = shownFields_[size_t(c)];
+        shown.column = column;
+        shown.field = f->index32();
         if (f->Style() == stravon::DBFieldStyleChoice) {
-            // A Choice column never hides a row.
-            for (int32_t i = first; i <= last; ++i) {
-                ignoringErrors([&] {
-                    hFX_->setTextMatrix(fixedRows + i, c, column->ChoiceText(support->MatrixValue(i, fi)));
-                    if (hFX_->rowHeightShown(fixedRows + i) > 0 && support->IsVisibleRecord(i))
-                        hFX_->setRowHeight(fixedRows + i, RowTwips);
-                });
-            }
+            shown.part = FlexGrid::sourceText;
+            shown.choice = true;
+            choiceColumn = true;
         } else if (f->DataType() == stravon::adBoolean) {
-            hFX_->setCol(c);
-            for (int32_t i = first; i <= last; ++i) {
-                if (support->IsVisibleRecord(i)) {
-                    hFX_->setRow(fixedRows + i);
-                    hFX_->setRowHeight(fixedRows + i, RowTwips);
-                    setBooleanPicture(support->MatrixValue(i, fi));
-                } else {
-                    hFX_->setRowHeight(fixedRows + i, 0);
-                }
-            }
+            shown.part = FlexGrid::sourcePicture;
+            hidingColumn = true;
         } else {
-            for (int32_t i = first; i <= last; ++i) {
-                ignoringErrors([&] {
-                    clearRowFlags(fixedRows + i);
-                    hFX_->setTextMatrix(fixedRows + i, c,
-                                        cellText(support->MatrixValue(i, fi), column->FormatString()));
-                    hFX_->setRowHeight(fixedRows + i, support->IsVisibleRecord(i) ? RowTwips : 0);
-                });
-            }
+            shown.part = FlexGrid::sourceText;
+            hidingColumn = true;
+            textColumn = true;
         }
     }
+    for (int32_t i = first; i <= last; ++i) {
+        const int32_t row = fixedRows + i;
+        ignoringErrors([&] {
+            hFX_->setRowSourced(row);
+            if (textColumn) clearRowFlags(row);
+            if (hidingColumn)
+                hFX_->setRowHeight(row, support->IsVisibleRecord(i) ? RowTwips : 0);
+            else if (choiceColumn && hFX_->rowHeightShown(row) > 0 && support->IsVisibleRecord(i))
+                hFX_->setRowHeight(row, RowTwips);
+        });
+    }
+}
+
+corvalt::flexgrid::FlexGrid::SourcedPart DBGrid::sourceCell(
+    int32_t r, int32_t c, corvalt::flexgrid::FlexGrid::SourcedContent* content) const {
+    using corvalt::flexgrid::FlexGrid;
+    if (c < 0 || size_t(c) >= shownFields_.size()) return FlexGrid::sourceNone;
+    const ShownField& shown = shownFields_[size_t(c)];
+    if (shown.part == FlexGrid::sourceNone || !content) return shown.part;
+    const auto column = shown.column.lock();
+    const auto support = iRstSupport();
+    const int32_t i = r - shownFixedRows_;
+    if (!column || !support) return shown.part;
+    try {
+        if (i < 0 || i >= support->RecCount()) return shown.part;
+        const Value v = support->MatrixValue(i, shown.field);
+        if (shown.part == FlexGrid::sourcePicture) {
+            // A record not shown has no picture.
+            if (support->IsVisibleRecord(i)) {
+                content->picture = truthy(v) ? CheckedPicture_ : UncheckedPicture_;
+                content->pictureAlignment = 4;
+            }
+        } else {
+            content->text = shown.choice ? column->ChoiceText(v) : cellText(v, column->FormatString());
+        }
+    } catch (...) {
+    }
+    return shown.part;
 }
 
 void DBGrid::LoadRows(int32_t count, bool all) {
@@ -179,6 +207,8 @@ void DBGrid::FetchFromRst() {
         const int32_t available = support->RecordsRequest((hFX_->Rows() - fixedRows) + s);
         if (fixedRows + available <= hFX_->Rows()) return;
         const int32_t first = hFX_->Rows() - fixedRows;
+        // The new rows are laid out once, when the hold ends.
+        RedrawHold hold(*this);
         try {
             hFX_->setRows(fixedRows + available);
         } catch (const corvalt::Error& e) {
@@ -188,7 +218,6 @@ void DBGrid::FetchFromRst() {
                     QStringLiteral(" Rows=") + QString::number(hFX_->Rows()),
                 QStringLiteral("DBGrid::FetchFromRst_A"), corvalt::widgets::MessageIcon::Critical);
         }
-        RedrawHold hold(*this);
         writeRecords(first, std::min(available, hFX_->Rows() - fixedRows) - 1);
         hFX_->setRow(std::min(row, hFX_->Rows() - 1));
         hFX_->setCol(std::min(col, hFX_->Cols() - 1));

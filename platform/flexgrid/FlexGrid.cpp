@@ -131,6 +131,66 @@ const FlexGrid::CellFormat* FlexGrid::activeFormatIfAny() const {
 }
 
 // ---------------------------------------------------------------------------
+// Sourced cells
+
+void FlexGrid::setCellSource(CellSource source) {
+    source_ = std::move(source);
+    if (redraw_) viewport()->update();
+}
+
+void FlexGrid::setRowSourced(int32_t r) {
+    checkRow(r);
+    RowStore& row = rows_[size_t(r)];
+    row.sourced = true;
+    if (row.cells.empty()) return;
+    bool empty = true;
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        Cell& cell = row.cells[c];
+        const SourcedPart part = source_ ? source_(r, int32_t(c), nullptr) : sourceNone;
+        if (part == sourceText) {
+            cell.text = QString();
+            cell.ownText = false;
+        } else if (part == sourcePicture) {
+            if (cell.format) {
+                cell.format->picture = QPixmap();
+                cell.format->pictureAlignment = flexAlignLeftCenter;
+            }
+            cell.ownPicture = false;
+        }
+        if (!cell.text.isEmpty() || cell.format) empty = false;
+    }
+    // A row whose cells hold nothing of their own keeps no cells at all.
+    if (empty) row.cells.clear();
+    if (redraw_) viewport()->update();
+}
+
+FlexGrid::SourcedPart FlexGrid::sourcedPart(int32_t r, int32_t c, SourcedContent* content) const {
+    if (!source_ || r < 0 || r >= Rows() || c < 0 || c >= cols_ || !rows_[size_t(r)].sourced)
+        return sourceNone;
+    const SourcedPart part = source_(r, c, nullptr);
+    if (part == sourceNone) return sourceNone;
+    if (const Cell* cell = findCell(r, c); cell && (part == sourceText ? cell->ownText : cell->ownPicture))
+        return sourceNone;
+    if (content) source_(r, c, content);
+    return part;
+}
+
+void FlexGrid::takeOwnership(int32_t r, int32_t c, SourcedPart part) {
+    SourcedContent content;
+    if (sourcedPart(r, c, &content) != part) return;
+    Cell& cell = cellRef(r, c);
+    if (part == sourceText) {
+        cell.text = content.text;
+        cell.ownText = true;
+    } else {
+        if (!cell.format) cell.format = std::make_unique<CellFormat>();
+        cell.format->picture = content.picture;
+        cell.format->pictureAlignment = content.pictureAlignment;
+        cell.ownPicture = true;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Shape
 
 void FlexGrid::setRows(int32_t n) {
@@ -183,7 +243,10 @@ void FlexGrid::setFixedCols(int32_t n) {
 }
 
 void FlexGrid::Clear() {
-    for (auto& row : rows_) row.cells.clear();
+    for (auto& row : rows_) {
+        row.cells.clear();
+        row.sourced = false;
+    }
     if (redraw_) viewport()->update();
 }
 
@@ -280,7 +343,10 @@ void FlexGrid::setRowHeight(int32_t r, int32_t twips) {
     checkRow(r);
     if (twips < -1) twips = 0;
     rows_[size_t(r)].height = twips;
-    heights_.set(r, twips < 0 ? DefaultRowHeight : twips);
+    const int64_t shown = twips < 0 ? DefaultRowHeight : twips;
+    // A row drawn as high as before moves nothing.
+    if (heights_.value(r) == shown) return;
+    heights_.set(r, shown);
     clampView(true);
     layoutChanged();
 }
@@ -338,11 +404,15 @@ void FlexGrid::Move(double left, double top, double width, double height) {
 
 QString FlexGrid::TextMatrix(int32_t r, int32_t c) const {
     checkCell(r, c);
+    SourcedContent content;
+    if (sourcedPart(r, c, &content) == sourceText) return content.text;
     const Cell* cell = findCell(r, c);
     return cell ? cell->text : QString();
 }
 
 void FlexGrid::setTextMatrix(int32_t r, int32_t c, const QString& text) {
+    checkCell(r, c);
+    takeOwnership(r, c, sourceText);
     Cell& cell = cellRef(r, c);
     if (cell.text == text) return;
     cell.text = text;
@@ -372,20 +442,28 @@ void FlexGrid::setColAlignment(int32_t c, int16_t a) {
 
 QPixmap FlexGrid::CellPicture() const {
     const CellFormat* f = activeFormatIfAny();
+    SourcedContent content;
+    if (sourcedPart(row_, col_, &content) == sourcePicture) return content.picture;
     return f ? f->picture : QPixmap();
 }
 
 void FlexGrid::setCellPicture(const QPixmap& picture) {
+    checkCell(row_, col_);
+    takeOwnership(row_, col_, sourcePicture);
     activeFormat().picture = picture;
     repaintCell(row_, col_);
 }
 
 int16_t FlexGrid::CellPictureAlignment() const {
     const CellFormat* f = activeFormatIfAny();
+    SourcedContent content;
+    if (sourcedPart(row_, col_, &content) == sourcePicture) return content.pictureAlignment;
     return f ? f->pictureAlignment : int16_t(flexAlignLeftCenter);
 }
 
 void FlexGrid::setCellPictureAlignment(int16_t a) {
+    checkCell(row_, col_);
+    takeOwnership(row_, col_, sourcePicture);
     activeFormat().pictureAlignment = a;
     repaintCell(row_, col_);
 }
@@ -1084,15 +1162,22 @@ void FlexGrid::paintEvent(QPaintEvent*) {
             const bool fixed = rs.index < fixedRows_ || cs.index < fixedCols_;
             const Cell* cell = findCell(rs.index, cs.index);
             const CellFormat* f = cell ? cell->format.get() : nullptr;
+            SourcedContent sourced;
+            const SourcedPart part = sourcedPart(rs.index, cs.index, &sourced);
+            const QPixmap* picture = part == sourcePicture ? &sourced.picture : f ? &f->picture : nullptr;
+            const int16_t pictureAlignment = part == sourcePicture ? sourced.pictureAlignment
+                                             : f                   ? f->pictureAlignment
+                                                                   : int16_t(flexAlignLeftCenter);
+            const QString* text = part == sourceText ? &sourced.text : cell ? &cell->text : nullptr;
             const OleColor back = f && f->back ? *f->back : fixed ? backColorFixed_ : backColor_;
             const OleColor fore = f && f->fore ? *f->fore : fixed ? foreColorFixed_ : foreColor_;
             p.fillRect(rect, toQColor(back));
             p.save();
             p.setClipRect(rect);
-            if (f && !f->picture.isNull()) {
-                const QSize size = f->picture.deviceIndependentSize().toSize();
-                const int16_t a = (f->pictureAlignment >= 0 && f->pictureAlignment <= 8)
-                                      ? f->pictureAlignment
+            if (picture && !picture->isNull()) {
+                const QSize size = picture->deviceIndependentSize().toSize();
+                const int16_t a = (pictureAlignment >= 0 && pictureAlignment <= 8)
+                                      ? pictureAlignment
                                       : int16_t(flexAlignLeftCenter);
                 int x = a / 3 == 0   ? x0 + 1
                         : a / 3 == 1 ? x0 + (rect.width() - size.width()) / 2
@@ -1100,9 +1185,9 @@ void FlexGrid::paintEvent(QPaintEvent*) {
                 int y = a % 3 == 0   ? y0 + 1
                         : a % 3 == 1 ? y0 + (rect.height() - size.height()) / 2
                                      : y1 - size.height() - 1;
-                p.drawPixmap(x, y, f->picture);
+                p.drawPixmap(x, y, *picture);
             }
-            if (cell && !cell->text.isEmpty()) {
+            if (text && !text->isEmpty()) {
                 int16_t a = int16_t(flexAlignGeneral);
                 if (f && f->alignment >= 0)
                     a = f->alignment;
@@ -1111,8 +1196,8 @@ void FlexGrid::paintEvent(QPaintEvent*) {
                 if (fixed && a == flexAlignGeneral) a = flexAlignLeftCenter;
                 p.setFont(f && f->underline ? underlined : baseFont);
                 p.setPen(toQColor(fore));
-                p.drawText(rect.adjusted(pad, 0, -pad, 0),
-                           int(qtAlignment(a, cell->text)) | Qt::TextSingleLine, cell->text);
+                p.drawText(rect.adjusted(pad, 0, -pad, 0), int(qtAlignment(a, *text)) | Qt::TextSingleLine,
+                           *text);
             }
             p.restore();
             // Grid lines: the right and bottom edge of every cell.

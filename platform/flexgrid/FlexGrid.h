@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -121,6 +122,23 @@ public:
     void setRowData(int32_t r, int32_t v);
     int16_t ColAlignment(int32_t c) const;
     void setColAlignment(int32_t c, int16_t a);
+
+    // Cells computed when they are drawn or read. A grid showing many records keeps
+    // neither their texts nor their pictures: for a row marked with setRowSourced, each
+    // column the source provides takes its text or its picture from the source until
+    // code sets that part of the cell, which then keeps what was set. The source is
+    // asked with a null content to learn what it provides for a column, and with a
+    // content to fill; it is never asked for rows that are not marked.
+    enum SourcedPart : int16_t { sourceNone = 0, sourceText = 1, sourcePicture = 2 };
+    struct SourcedContent {
+        QString text;
+        QPixmap picture;
+        int16_t pictureAlignment = flexAlignLeftCenter;
+    };
+    using CellSource = std::function<SourcedPart(int32_t r, int32_t c, SourcedContent* content)>;
+    void setCellSource(CellSource source);
+    // Marks a row as computed by the source; what was set in its provided parts is dropped.
+    void setRowSourced(int32_t r);
 
     // Formats of the active cell.
     QPixmap CellPicture() const;
@@ -248,11 +266,15 @@ private:
     struct Cell {
         QString text;
         std::unique_ptr<CellFormat> format;
+        // In a sourced row: the text or the picture was set by code and is kept.
+        bool ownText = false;
+        bool ownPicture = false;
     };
     struct RowStore {
         std::vector<Cell> cells;  // may be shorter than Cols: missing cells are empty
         int32_t height = -1;
         int32_t data = 0;
+        bool sourced = false;
     };
     struct ColStore {
         int32_t width = -1;
@@ -266,6 +288,11 @@ private:
     Cell& cellRef(int32_t r, int32_t c);
     CellFormat& activeFormat();
     const CellFormat* activeFormatIfAny() const;
+    // The part of a cell the source gives now (sourceNone when the cell keeps its own),
+    // with its content filled when asked for.
+    SourcedPart sourcedPart(int32_t r, int32_t c, SourcedContent* content) const;
+    // Copies the source's content into a cell about to be set by code.
+    void takeOwnership(int32_t r, int32_t c, SourcedPart part);
 
     void barsNeeded(bool& v, bool& h, int& innerWidth, int& innerHeight) const;
     int32_t viewportHeightTwips() const;
@@ -299,6 +326,7 @@ private:
     int32_t columnBorderAt(double xTwips, double yTwips) const;
 
     std::vector<RowStore> rows_;
+    CellSource source_;
     HeightIndex heights_;  // shown height of every row, twips
     std::vector<ColStore> colStore_;
     int32_t cols_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/flexgrid/HeightIndex.h"
 
+#include <algorithm>
+
 namespace corvalt::flexgrid {
 
 namespace {
@@ -11,8 +13,14 @@ inline int32_t lowbit(int32_t i) {
 void HeightIndex::append(int32_t n, int64_t h) {
     if (n <= 0) return;
     if (tree_.empty()) tree_.push_back(0);
-    values_.reserve(values_.size() + size_t(n));
-    tree_.reserve(tree_.size() + size_t(n));
+    // Room grows geometrically, so that a grid fetching its rows a batch at a time
+    // copies each row a bounded number of times however many batches come.
+    const size_t want = values_.size() + size_t(n);
+    if (want > values_.capacity()) {
+        const size_t room = std::max(want, values_.capacity() * 2);
+        values_.reserve(room);
+        tree_.reserve(room + 1);
+    }
     for (int32_t k = 0; k < n; ++k) {
         values_.push_back(h);
         const int32_t i = int32_t(values_.size());  // 1-based position of the new row

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -394,7 +395,16 @@ void WorkspaceWindow::appendEventLog(const QString& source, int level, const QSt
         refreshEventLogView();
         return;
     }
-    if (level <= eventFilter_->currentData().toInt()) eventView_->scrollToItem(addEventRow(eventLog_.last()));
+    if (level > eventFilter_->currentData().toInt()) return;
+    addEventRow(eventLog_.last());
+    // The view follows the newest line once the lines of a burst are in: scrolling lays
+    // out every row, so scrolling after each of many lines would cost their square.
+    if (scrollPending_) return;
+    scrollPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scrollPending_ = false;
+        eventView_->scrollToBottom();
+    });
 }
 
 QTreeWidgetItem* WorkspaceWindow::addEventRow(const EventLogLine& line) {

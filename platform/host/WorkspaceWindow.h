@@ -145,6 +145,7 @@ private:
     QComboBox* eventFilter_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     QList<EventLogLine> eventLog_;
+    bool scrollPending_ = false;
     bool busy_ = false;
     bool closeAllowed_ = true;
 };

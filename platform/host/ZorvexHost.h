@@ -117,6 +117,9 @@ public:
     // The parameters of the key; on the server option the account is the signed-in
     // one and the password the one typed at sign-in (empty on the embedded database).
     bool connectionParams(const QString& key, ConnectionParams& params, QString& password) const;
+    // The workspace's open connection (null when none): a module working on the same
+    // database shares its session rather than opening and reading the database again.
+    std::shared_ptr<stravon::DBConnection> connection() const { return connection_; }
     int32_t uniqueCode() { return ++uniqueCounter_; }
 
     // ---- what the user does in the workspace ----

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace corvalt::print {
@@ -47,6 +48,87 @@ const QFontMetricsF& CellPainter::metrics(std::uint32_t si) {
     if (it == metrics_.end())
         it = metrics_.emplace(si, QFontMetricsF(styleFont(sheet_.pool().at(si)), measureDevice())).first;
     return it->second;
+}
+
+namespace {
+
+// Characters a list's texts are made of, for which a font's character map and
+// kerning can set a text as shaping does: printable Latin, Romanian letters
+// included, and the common dashes, quotes and signs. Marks, tabs, other scripts
+// and anything a fallback font would draw are left to the shaper.
+bool plainCharacter(char16_t u) {
+    if (u >= 0x20 && u < 0x7F) return true;
+    if (u >= 0xA0 && u < 0x250) return true;
+    return (u >= 0x2013 && u <= 0x201E) || u == 0x2022 || u == 0x2026 || u == 0x20AC;
+}
+
+}  // namespace
+
+CellPainter::PlainFont& CellPainter::plainFont(std::uint32_t si) {
+    auto it = plainFonts_.find(si);
+    if (it != plainFonts_.end()) return it->second;
+    PlainFont pf;
+    // The font as the sheet is measured, whatever the screen's resolution.
+    const QFont f(styleFont(sheet_.pool().at(si)), measureDevice());
+    pf.raw = QRawFont::fromFont(f);
+    // Decorations and synthesised styles are the shaper's.
+    pf.usable = pf.raw.isValid() && !f.underline() && !f.strikeOut() && !f.overline() &&
+                pf.raw.style() == f.style() && pf.raw.weight() == f.weight();
+    pf.font = f;
+    return plainFonts_.emplace(si, std::move(pf)).first->second;
+}
+
+bool CellPainter::pairIsPlain(PlainFont& pf, char16_t a, char16_t b) {
+    const std::uint32_t key = (std::uint32_t(a) << 16) | b;
+    auto it = pf.pairs.find(key);
+    if (it != pf.pairs.end()) return it->second;
+    // Set once by the shaper, compared glyph for glyph and position for position.
+    const char16_t chars[2] = {a, b};
+    const QString pair = QString::fromUtf16(chars, b ? 2 : 1);
+    QTextLayout layout(pair, pf.font, measureDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QList<QGlyphRun> shaped = layout.glyphRuns();
+    const QList<quint32> glyphs = pf.raw.glyphIndexesForString(pair);
+    const QList<QPointF> advances = pf.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    bool same = shaped.size() == 1 && shaped[0].rawFont() == pf.raw && shaped[0].glyphIndexes() == glyphs &&
+                !glyphs.contains(0u);
+    if (same) {
+        const QList<QPointF> at = shaped[0].positions();
+        double x = at.isEmpty() ? 0 : at[0].x();
+        for (qsizetype i = 0; i < glyphs.size() && same; ++i) {
+            same = at[i].y() == at[0].y() && std::abs(at[i].x() - x) < 1e-9;
+            x += advances[i].x();
+        }
+        same = same && std::abs(line.horizontalAdvance() - (x - (at.isEmpty() ? 0 : at[0].x()))) < 1e-9;
+    }
+    pf.pairs.emplace(key, same);
+    return same;
+}
+
+bool CellPainter::setPlain(std::uint32_t si, const QString& text) {
+    PlainFont& pf = plainFont(si);
+    if (!pf.usable || text.isEmpty()) return false;
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (!plainCharacter(u[i]) || !pairIsPlain(pf, u[i], i + 1 < n ? u[i + 1] : 0)) return false;
+    const QList<quint32> glyphs = pf.raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = pf.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    double x = 0;
+    for (const QPointF& a : advances) {
+        positions.append(QPointF(x, 0));
+        x += a.x();
+    }
+    plainRun_.setRawFont(pf.raw);
+    plainRun_.setGlyphIndexes(glyphs);
+    plainRun_.setPositions(positions);
+    plainWidth_ = x;
+    return true;
 }
 
 namespace {
@@ -156,23 +238,30 @@ void CellPainter::paintText(QPainter& p, const QRectF& rect, const Cell& cell, c
     }
     if (text.isEmpty()) return;
     const QFontMetricsF& fm = metrics(si);
-    if (!wrap && !text.contains(u'\n')) {
-        const double w = fm.horizontalAdvance(text);
-        if (w <= rect.width() + 0.5 && fm.height() <= rect.height() + 0.5) {
-            // One line that fits: place it by hand, cheaper than a layout per cell.
+    if (!wrap && !text.contains(u'\n') && fm.height() <= rect.height() + 0.5) {
+        // One line that fits: placed by hand, cheaper than a layout per cell. Where the
+        // font's own advances set the text as shaping would, the glyphs that give its
+        // width are the ones drawn; otherwise the text is measured and drawn.
+        const bool set = setPlain(si, text);
+        const double w = set ? plainWidth_ : fm.horizontalAdvance(text);
+        if (w <= rect.width() + 0.5) {
             double x = rect.left();
             if (st.h == HAlign::Centre) x = rect.left() + (rect.width() - w) / 2;
             if (st.h == HAlign::Right) x = rect.right() - w;
             double y = rect.bottom() - fm.descent();
             if (st.v == VAlign::Top) y = rect.top() + fm.ascent();
             if (st.v == VAlign::Centre) y = rect.top() + (rect.height() - fm.height()) / 2 + fm.ascent();
-            if (si != lastFont_ || p.device() != device_) {
-                p.setFont(font(p, si));
-                lastFont_ = si;
-            }
             if (st.fore != lastPen_) {
                 p.setPen(QColor::fromRgba(st.fore));
                 lastPen_ = st.fore;
+            }
+            if (set) {
+                p.drawGlyphRun(QPointF(x, y), plainRun_);
+                return;
+            }
+            if (si != lastFont_ || p.device() != device_) {
+                p.setFont(font(p, si));
+                lastFont_ = si;
             }
             p.drawText(QPointF(x, y), text);
             return;

@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QRectF>
 
 #include <unordered_map>
@@ -58,6 +60,20 @@ private:
     void paintRuns(QPainter& p, const QRectF& rect, const TextRuns& runs, const CellStyle& st, bool wrap);
     const QFontMetricsF& metrics(std::uint32_t styleIndex);
 
+    // A style's font as its character map and kerning set texts, with the pairs of
+    // characters for which that was found to be what shaping gives.
+    struct PlainFont {
+        QFont font;
+        QRawFont raw;
+        bool usable = false;
+        std::unordered_map<std::uint32_t, bool> pairs;
+    };
+    PlainFont& plainFont(std::uint32_t styleIndex);
+    bool pairIsPlain(PlainFont& pf, char16_t a, char16_t b);
+    // Sets a one-line text into plainRun_ and plainWidth_ when the font's own advances
+    // give exactly what shaping would; false leaves it to the shaper.
+    bool setPlain(std::uint32_t styleIndex, const QString& text);
+
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
     const Sheet& sheet_;
     const QPaintDevice* device_ = nullptr;
@@ -65,6 +81,9 @@ private:
     QRgb lastPen_ = 0;
     std::unordered_map<std::uint32_t, QFont> fonts_;
     std::unordered_map<std::uint32_t, QFontMetricsF> metrics_;
+    std::unordered_map<std::uint32_t, PlainFont> plainFonts_;
+    QGlyphRun plainRun_;
+    double plainWidth_ = 0;
 };
 
 // Text measures in engine units (for fitting widths and heights).

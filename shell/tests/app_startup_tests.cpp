@@ -153,6 +153,10 @@ TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
     EXPECT_EQ(host->statusText(), QStringLiteral("Initializare unitate reusita ..."));
     EXPECT_TRUE(TraceFile.endsWith(QStringLiteral("Log/exec_corv.log")));
     EXPECT_FALSE(NoHost);  // the workspace answered
+    // The module works on the workspace's session: the database was opened once.
+    ASSERT_TRUE(DBConn && host->connection());
+    EXPECT_TRUE(DBConn->IsAttchDBHandle());
+    EXPECT_EQ(DBConn->engine(), host->connection()->engine());
 
     // A window that has not landed yet answers in the status line.
     host->sendMenuCommand(QStringLiteral("idPontaj"));

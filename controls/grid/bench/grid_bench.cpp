@@ -1,22 +1,38 @@
-// Binding a 100 000-row recordset to the grid, and paging from its first
-// record to its last with the Page Down key, on the engine the run chooses.
-// The grid reads a screen of records at a time, so binding costs about the
-// same for any size of recordset and each page costs about the same anywhere.
+// Binding a recordset to the grid, and paging from its first record to its
+// last with the Page Down key, on the engine the run chooses; beside it the
+// plain alternative: the same records read into a vector behind a QTableView
+// of the same size and row height, paged the same way. The grid reads a
+// screen of records at a time and computes the texts of the rows it shows
+// only, so binding costs about the same for any size of recordset and each
+// page costs about the same anywhere. The run ends with the ratios: grid to
+// view at 100 000 records, and the grid's growth from 10 000 to 100 000.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QTableView>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "controls/grid/DBGrid.h"
 #include "data/DBConnection.h"
+#include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/widgets/testing/BenchmarkRatios.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
+constexpr int kColumns = 5;
+// The grid's size in twips and in pixels (15 twips a pixel), and its row height.
+constexpr int kWidthTwips = 9000;
+constexpr int kHeightTwips = 7500;
+constexpr int kRowPixels = lattora::DBGrid::RowTwips / 15;
 
 std::shared_ptr<stravon::DBConnection> database() {
     static std::shared_ptr<stravon::DBConnection> conn = [] {
@@ -36,24 +52,33 @@ std::shared_ptr<stravon::DBConnection> database() {
     return conn;
 }
 
-std::shared_ptr<stravon::DBRecordset> openRecords() {
+std::shared_ptr<stravon::DBRecordset> openRecords(int64_t records) {
     auto rs = database()->Execute(
-        QStringLiteral("SELECT Marca, Nume, DataAng, Salariu, Activ FROM pBench ORDER BY Marca"));
+        QStringLiteral(
+            "SELECT Marca, Nume, DataAng, Salariu, Activ FROM pBench WHERE Marca <= %1 ORDER BY Marca")
+            .arg(records));
     rs->MoveFirst();
     return rs;
 }
 
 std::unique_ptr<lattora::DBGrid> newGrid() {
     auto grid = std::make_unique<lattora::DBGrid>();
-    grid->setSizeTwips(9000, 7500);
+    grid->setSizeTwips(kWidthTwips, kHeightTwips);
     grid->show();
     return grid;
+}
+
+void pageDown(QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 void BM_BindHundredThousandRows(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto rs = openRecords();
+        auto rs = openRecords(kRecords);
         auto grid = newGrid();
         state.ResumeTiming();
         grid->setDBDataSource(rs);
@@ -67,25 +92,24 @@ void BM_BindHundredThousandRows(benchmark::State& state) {
 }
 BENCHMARK(BM_BindHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_BindAndPageToTheEnd(benchmark::State& state) {
+// Bind, then Page Down until the last record is the current one, and draw it.
+void BM_GridToTheLastRow(benchmark::State& state) {
+    const int32_t records = int32_t(state.range(0));
     int64_t pages = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto rs = openRecords();
+        auto rs = openRecords(records);
         auto grid = newGrid();
         state.ResumeTiming();
         grid->setDBDataSource(rs);
         auto* fx = grid->hFlex();
         fx->setFocus();
-        while (rs->RecNo() < kRecords - 1) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-            QApplication::sendEvent(fx, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
-            QApplication::sendEvent(fx, &release);
+        while (rs->RecNo() < records - 1) {
+            pageDown(fx);
             ++pages;
         }
         fx->repaint();
-        if (grid->RowsCount() != kRecords) state.SkipWithError("the grid did not reach the last record");
+        if (grid->RowsCount() != records) state.SkipWithError("the grid did not reach the last record");
         state.PauseTiming();
         grid.reset();
         rs.reset();
@@ -93,7 +117,56 @@ void BM_BindAndPageToTheEnd(benchmark::State& state) {
     }
     state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BindAndPageToTheEnd)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GridToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The plain alternative: the records read into a vector, a table model formatting
+// the cells the view asks for.
+class VectorModel : public QAbstractTableModel {
+public:
+    std::vector<std::array<corvalt::Value, kColumns>> rows;
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kColumns; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        const corvalt::Value& v = rows[size_t(index.row())][size_t(index.column())];
+        return v.isNull() ? QString() : v.toText();
+    }
+};
+
+void BM_TableViewToTheLastRow(benchmark::State& state) {
+    const int32_t records = int32_t(state.range(0));
+    int64_t pages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rs = openRecords(records);
+        QTableView view;
+        view.resize(kWidthTwips / 15, kHeightTwips / 15);
+        view.verticalHeader()->setMinimumSectionSize(1);
+        view.verticalHeader()->setDefaultSectionSize(kRowPixels);
+        view.show();
+        state.ResumeTiming();
+        VectorModel model;
+        auto support = rs->Support();
+        const int32_t n = support->RecordsRequest(records);
+        model.rows.resize(size_t(n));
+        for (int32_t r = 0; r < n; ++r)
+            for (int c = 0; c < kColumns; ++c) model.rows[size_t(r)][size_t(c)] = support->MatrixValue(r, c);
+        view.setModel(&model);
+        view.setCurrentIndex(model.index(0, 0));
+        view.setFocus();
+        while (view.currentIndex().row() < records - 1) {
+            pageDown(&view);
+            ++pages;
+        }
+        view.repaint();
+        if (model.rowCount({}) != records) state.SkipWithError("the view did not hold every record");
+        state.PauseTiming();
+        view.setModel(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TableViewToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -102,7 +175,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    corvalt::testing::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string grid = "BM_GridToTheLastRow/";
+    const std::string view = "BM_TableViewToTheLastRow/";
+    const std::string iterations = "/iterations:3";
+    reporter.printRatio("grid to the last of 100000 rows vs QTableView", grid + "100000" + iterations,
+                        view + "100000" + iterations, 2.0);
+    reporter.printRatio("grid growth from 10000 to 100000 rows", grid + "100000" + iterations,
+                        grid + "10000" + iterations, 11.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -258,6 +258,62 @@ TEST_F(FlexGridTest, ClicksMoveToDataCellsOnlyAndRaiseClickOrDblClick) {
     EXPECT_EQ(grid->Row(), 4);
 }
 
+TEST_F(FlexGridTest, SourcedCellsAreComputedWhenReadUntilCodeSetsThem) {
+    // Column 1 takes its text from the source, column 2 its picture; column 3 keeps its own.
+    QPixmap mark(4, 4);
+    mark.fill(Qt::red);
+    QList<int> asked;
+    grid->setCellSource([&](int32_t r, int32_t c, FlexGrid::SourcedContent* content) {
+        const auto part = c == 1   ? FlexGrid::sourceText
+                          : c == 2 ? FlexGrid::sourcePicture
+                                   : FlexGrid::sourceNone;
+        if (content && part != FlexGrid::sourceNone) {
+            asked << r;
+            content->text = QStringLiteral("s%1").arg(r);
+            if (c == 2) {
+                content->picture = mark;
+                content->pictureAlignment = 4;
+            }
+        }
+        return part;
+    });
+    grid->setRowSourced(5);
+    EXPECT_EQ(grid->TextMatrix(5, 1), QStringLiteral("s5"));
+    EXPECT_EQ(grid->TextMatrix(5, 2), QStringLiteral("r5c2")) << "the picture column keeps its text";
+    EXPECT_EQ(grid->TextMatrix(5, 3), QStringLiteral("r5c3"));
+    EXPECT_EQ(grid->TextMatrix(6, 1), QStringLiteral("r6c1")) << "a row not marked keeps its texts";
+    grid->setRow(5);
+    grid->setCol(2);
+    EXPECT_FALSE(grid->CellPicture().isNull());
+    EXPECT_EQ(grid->CellPictureAlignment(), 4);
+
+    // Code that sets a part takes it over; the other parts stay computed.
+    grid->setCellPictureAlignment(7);
+    EXPECT_EQ(grid->CellPictureAlignment(), 7);
+    EXPECT_FALSE(grid->CellPicture().isNull())
+        << "the computed picture was kept when the cell was taken over";
+    grid->setTextMatrix(5, 1, QStringLiteral("typed"));
+    EXPECT_EQ(grid->TextMatrix(5, 1), QStringLiteral("typed"));
+
+    // Marking the row again drops what was set in the provided parts only.
+    grid->setRowSourced(5);
+    EXPECT_EQ(grid->TextMatrix(5, 1), QStringLiteral("s5"));
+    EXPECT_EQ(grid->CellPictureAlignment(), 4);
+    EXPECT_EQ(grid->TextMatrix(5, 3), QStringLiteral("r5c3"));
+
+    // Painting asks only for the rows in view, however many are marked.
+    grid->setRows(100001);
+    for (int32_t r = 1; r < grid->Rows(); ++r) grid->setRowSourced(r);
+    asked.clear();
+    grid->setTopRow(90000);
+    grid->repaint();
+    ASSERT_FALSE(asked.isEmpty());
+    for (int r : asked) EXPECT_TRUE(r == 0 || (r >= 90000 && r < 90020)) << "row " << r << " was computed";
+
+    grid->Clear();
+    EXPECT_EQ(grid->TextMatrix(90000, 1), QString()) << "Clear empties sourced cells too";
+}
+
 TEST_F(FlexGridTest, HundredThousandRowsScrollWithoutWalkingThem) {
     grid->setRows(100001);
     grid->setRowHeight(50000, 0);

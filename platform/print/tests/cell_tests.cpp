@@ -1,6 +1,11 @@
 // Cell operations of the grid: merges, borders, alignment codes, structure
 // changes and what they carry along, reads and writes.
+#include "platform/print/CellPainter.h"
+#include "platform/print/Fonts.h"
 #include "platform/print/tests/Support.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +300,84 @@ TEST(Cells, TickBoxesListsAndFieldNames) {
     call(*g, 1, {3, 1});
     EXPECT_EQ(g->sheet().style(3, 1).kind, KindTickBox);  // the column's kind reaches new rows
 }
+
+// ------------------------------------------------------------------ drawing
+
+// A one-line cell is set from its font's own advances where that gives what the
+// shaper gives, and by the shaper otherwise (ligatures, marks, tabs, underline):
+// either way the text lands exactly where measuring it and drawing it puts it.
+struct OneLineCase {
+    const char* name;
+    const char* family;
+    bool bold, underline;
+    const char* text;
+    int hCode;  // 0 left, 1 centre, 2 right
+};
+
+void PrintTo(const OneLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OneLineTest : public ::testing::TestWithParam<OneLineCase> {};
+
+QImage blankPage() {
+    QImage img(260, 40, QImage::Format_ARGB32_Premultiplied);
+    const int dpm = qRound(kUnitDpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    return img;
+}
+
+TEST_P(OneLineTest, LandsWhereMeasuringAndDrawingPutIt) {
+    const auto& c = GetParam();
+    std::unique_ptr<TabulorGrid> g(makeGrid(1, 1));
+    QFont f = test::font(c.family, 9, c.bold);
+    f.setUnderline(c.underline);
+    g->SetTextFont(0, 1, 1, f);
+    g->SetCellAlignment(0, 0, 1, 1, c.hCode);
+    g->SetCellValue(1, 1, QString::fromUtf8(c.text));
+    const QRectF rect(10, 10, 240, 19);
+
+    QImage drawn = blankPage();
+    {
+        QPainter p(&drawn);
+        CellPainter(g->sheet()).paintCell(p, rect, 1, 1, false);
+    }
+
+    QImage expected = blankPage();
+    {
+        const CellStyle& st = g->sheet().style(1, 1);
+        const QString text = g->sheet().displayText(1, 1);
+        const QFontMetricsF fm(styleFont(st), measureDevice());
+        const QRectF inner =
+            rect.adjusted(CellPainter::kPadX, CellPainter::kPadY, -CellPainter::kPadX, -CellPainter::kPadY);
+        const double w = fm.horizontalAdvance(text);
+        ASSERT_LE(w, inner.width()) << "the case must fit its cell";
+        double x = inner.left();
+        if (st.h == HAlign::Centre) x = inner.left() + (inner.width() - w) / 2;
+        if (st.h == HAlign::Right) x = inner.right() - w;
+        QPainter p(&expected);
+        p.setFont(fontForDevice(styleFont(st), &expected));
+        p.setPen(QColor::fromRgba(st.fore));
+        p.drawText(QPointF(x, inner.bottom() - fm.descent()), text);
+    }
+    EXPECT_TRUE(drawn == expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, OneLineTest,
+    ::testing::Values(OneLineCase{"digits_left", "Arial Narrow", false, false, "Angajat 12345", 0},
+                      OneLineCase{"romanian_right", "Arial", false, false, "Tipărire fișă ŞŢ Ș ț", 2},
+                      OneLineCase{"kerned_pairs_centre", "Times New Roman", false, false, "AVATAR To Ty", 1},
+                      OneLineCase{"amount_bold_right", "Arial", true, false, "1.234.567,89", 2},
+                      OneLineCase{"ligatures", "DejaVu Sans", false, false, "office effect fi", 0},
+                      OneLineCase{"combining_mark", "Times New Roman", true, false, "a\u0301b", 2},
+                      OneLineCase{"tab", "Arial", false, false, "a\tb", 0},
+                      OneLineCase{"underlined", "Arial", false, true, "Total general", 2},
+                      OneLineCase{"dashes_quotes", "Courier New", false, false,
+                                  "\u201eA\u201d \u2013 5 \u20ac", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvalt::print
