@@ -19,7 +19,7 @@ protected:
     // Creates unit `unit` through the window from the typed texts.
     bool create(int unit, const QString& name, const QString& fiscal) {
         CCod_Unit = unit;
-        frmC_InitUnit w;
+        frmC_InitUnitBasic w;
         w.findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(name);
         w.findChild<QLineEdit*>(QStringLiteral("DBtx_CodFiscal"))->setText(fiscal);
         return w.CreateUnit();
