@@ -1,0 +1,3 @@
+#include "time/TimeWindows.h"
+
+void RegisterTimeWindows() {}
