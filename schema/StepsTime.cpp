@@ -3,8 +3,8 @@
 //
 // Step time-ext252.1: the sick follow-up register pEvidentaBolnavi (owned here, the
 // same rows in every month), and, ensured because this edition reads and writes
-// them, the daily timesheet row pPontZi, the month calendar pCaLun and the month
-// columns that the centralisation writes.
+// them, the daily timesheet row pPontZi, the month calendar pCaLun, the month
+// columns that the centralisation writes and the work places' timesheet restriction.
 #include "schema/StepsTime.h"
 
 #include <array>
@@ -138,6 +138,7 @@ void spellings() {
         for (const Column& c : t.columns) registerSpelling(c.name);
     }
     for (const auto& [t, c] : monthColumns()) registerSpelling(c.name);
+    registerSpelling(QStringLiteral("CodPontRestrictie"));
 }
 
 void apply(StepContext& step) {
@@ -145,6 +146,8 @@ void apply(StepContext& step) {
     step.ensureTable(dailyRow());
     step.ensureTable(monthCalendar());
     for (const auto& [t, c] : monthColumns()) step.ensureColumn(t, c);
+    // The timesheet restriction of a work place, which picks the follow-up codes.
+    step.ensureColumn(named("pLocMunca", true), Int(QStringLiteral("CodPontRestrictie")).requiredDefault(kZero));
 }
 
 const StepRegistration ext252{"time-ext252", 1, "Registrul bolnavilor, pontajul zilnic si calendarul lunii", apply,
