@@ -11,6 +11,8 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/DBRecordset.h"
+#include "codes/mod_StruCodPon.h"
+#include "time/TimeWindows.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/tests/time_support.h"
 
@@ -259,6 +261,24 @@ TEST_F(StruCodPonTest, LeavingTheCodeWhileAddingProposesTheDefaultMeaning) {
     press(Qt::Key_Return, window);
     QApplication::processEvents();
     EXPECT_EQ(box("DBtx_Den")->Text(), QStringLiteral("Donare sange"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StruCodPonTest, TheTimeCodeActionOpensTheExternalWindowInEdition252DailyMode2) {
+    RegisterTimeWindows();
+    GCf_CuPontZi = 2;
+    GCf_ModCReal = corvalt::Value(int32_t(252));
+    mod_StruCodPon::OpenCodPont(corvalt::Value(int32_t(1)), QStringLiteral("idCodPont"), QString(), 6, 6);
+    QPointer<wfForm> w = mod_StruCodPon::Instance(QStringLiteral("frmC_StruCodPonBrevik"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(qobject_cast<frmC_StruCodPonBrevik*>(w.data()));
+    EXPECT_EQ(rows(), 46);
+    own(w.data());
+    GCf_CuPontZi = 0;
+    GCf_ModCReal = corvalt::Value(int32_t(0));
 }
 
 }  // namespace
