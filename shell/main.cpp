@@ -3,6 +3,7 @@
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
 #include "setup/SetupWindows.h"
+#include "time/TimeWindows.h"
 
 int corvaltMain(int argc, char** argv);
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     RegisterSetupWindows();
     RegisterCodesWindows();
     RegisterPickerWindows();
+    RegisterTimeWindows();
     return corvaltMain(argc, argv);
 }

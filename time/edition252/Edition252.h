@@ -1,0 +1,57 @@
+// What the windows of the client edition 252 share: the program-wide values of
+// the external timesheet and the sick follow-up queue of an external timesheet
+// window.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace time252 {
+
+// "001" for a user limited to work places that carry the timesheet restriction
+// "001" (a sick follow-up user), else empty; set by the external browser.
+extern QString RestrictiePontajUser;
+// Title and second header text of the timesheet list viewer, set by its callers.
+extern QString TitluListaPontaje;
+extern QString SubtitluListaPontaje;
+
+inline bool IsFollowUpUser() {
+    return RestrictiePontajUser == QLatin1String("001");
+}
+
+// One follow-up entry: the status letter of a sick employee on a day, with the
+// code chosen for it.
+struct SickFollowUpEntry {
+    int32_t unit = 0;
+    int16_t year = 0;
+    int16_t month = 0;
+    int16_t day = 0;
+    int32_t marca = 0;
+    QString letter;
+    QString code;
+};
+
+// The entries chosen in an external timesheet window and not yet saved. A day
+// chosen again replaces its entry; the window's save writes them (replacing the
+// register's row of each day) inside its transaction, then clears the queue.
+class SickFollowUpQueue {
+public:
+    void Append(const SickFollowUpEntry& entry);
+    const std::vector<SickFollowUpEntry>& Entries() const { return entries_; }
+    bool IsEmpty() const { return entries_.empty(); }
+    void Clear() { entries_.clear(); }
+
+private:
+    std::vector<SickFollowUpEntry> entries_;
+};
+
+// An external timesheet window that keeps a follow-up queue (the code picker's opener).
+class SickFollowUpOwner {
+public:
+    virtual ~SickFollowUpOwner() = default;
+    virtual SickFollowUpQueue& FollowUpQueue() = 0;
+};
+
+}  // namespace time252
