@@ -87,7 +87,8 @@ TEST(HostUtilities, InstanceTestSeesAnotherProcess) {
     ASSERT_TRUE(child.waitForFinished(10000));
     EXPECT_FALSE(bxIsInstanceRunning(name)) << "the name is free once the child has ended";
     EXPECT_FALSE(bxIsInstanceRunning(name)) << "and stays this process's";
-    EXPECT_FALSE(bxIsInstanceRunning(QStringLiteral("../../x y")));
+    // A name with path characters stays a name (unique, so that test runs side by side never share it).
+    EXPECT_FALSE(bxIsInstanceRunning(QStringLiteral("../../x y ") + QUuid::createUuid().toString()));
 }
 
 TEST(Ansi, WritesTheRomanianLettersInWindows1250) {
