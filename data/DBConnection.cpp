@@ -185,20 +185,31 @@ std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText, i
         } else {
             cursor = engine_->execute(CommandText);
         }
-        if (!cursor || cursor->columns().empty()) {
-            if (cursor) cursor->close();
-            return nullptr;
-        }
-        auto rs = DBRecordset::create();
-        rs->setBulkSize(DefaultBulkSize());
-        rs->setActiveConnection(shared_from_this());
-        rs->PrepareOpen();
-        rs->LoadFromCursor(std::move(cursor));
-        rs->setSQLStatementInternal(CommandText);
-        return rs;
+        return OpenRecordset(std::move(cursor), CommandText);
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*this, e);
     }
+}
+
+std::shared_ptr<DBRecordset> DBConnection::OpenRecordset(std::unique_ptr<engine::ResultCursor> cursor,
+                                                         const QString& sql) {
+    if (!cursor || cursor->columns().empty()) {
+        if (cursor) cursor->close();
+        return nullptr;
+    }
+    auto rs = DBRecordset::create();
+    rs->setBulkSize(DefaultBulkSize());
+    rs->setActiveConnection(shared_from_this());
+    rs->PrepareOpen();
+    rs->LoadFromCursor(std::move(cursor));
+    rs->setSQLStatementInternal(sql);
+    return rs;
+}
+
+bool DBConnection::InTransaction() const {
+    if (providerType_ == WXProvider) return state_ == 1 && socketInTransaction_;
+    const engine::Engine* e = engine();
+    return e && e->inTransaction();
 }
 
 void DBConnection::BeginTrans() {
@@ -225,6 +236,7 @@ void DBConnection::CloseConnection() {
     if (providerType_ == WXProvider) {
         if (socketDatabase_) socketDatabase_->close();
         state_ = 0;
+        socketInTransaction_ = false;
     } else {
         guarded(*this, [&] { engine_->close(); });
     }
@@ -316,6 +328,7 @@ void DBConnection::DetachDBHandle() {
     socketDatabase_.reset();
     ownsEngine_ = false;
     state_ = 0;
+    socketInTransaction_ = false;
     isAttached_ = false;
     log(QStringLiteral("]ok."), LogDebug, QStringLiteral("DBConnection::DetachDBHandle"));
 }
@@ -419,27 +432,19 @@ std::shared_ptr<DBRecordset> DBConnection::executeSocket(const QString& CommandT
     auto statement = socketDatabase_->createStatement();
     statement->openCursor(2, isolationLevel_, 0, CommandText);
     if (const auto status = statement->errorStatus(); status.flag) fail(status);
-    auto cursor = std::make_unique<socket::SocketCursor>(statement);
-    if (cursor->columns().empty()) {
-        cursor->close();
-        return nullptr;
-    }
-    auto rs = DBRecordset::create();
-    rs->setBulkSize(DefaultBulkSize());
-    rs->setActiveConnection(shared_from_this());
-    rs->PrepareOpen();
-    rs->LoadFromCursor(std::move(cursor));
-    rs->setSQLStatementInternal(CommandText);
-    return rs;
+    return OpenRecordset(std::make_unique<socket::SocketCursor>(statement), CommandText);
 }
 
 void DBConnection::socketTransaction(const char* source) {
     const QString routine = QString::fromLatin1(source);
     if (routine == QLatin1String("DBConnection::BeginTrans")) {
         socketDatabase_->begin();
+        socketInTransaction_ = true;
     } else if (routine == QLatin1String("DBConnection::RollbackTrans")) {
+        socketInTransaction_ = false;
         socketDatabase_->rollback();
     } else {
+        socketInTransaction_ = false;
         socketDatabase_->commit();
         if (const auto status = socketDatabase_->errorStatus(); status.flag) raiseStatus(status, routine);
     }

@@ -20,6 +20,7 @@ namespace stravon {
 
 namespace engine {
 class Engine;
+class ResultCursor;
 }
 namespace socket {
 class SocketDatabase;
@@ -55,6 +56,9 @@ public:
     void BeginTrans();
     void RollbackTrans();
     void CommitTrans();
+    // True while a transaction is open on the session (begun here or by a connection
+    // sharing it). A unit of work that must nest uses DBSavepoint.
+    bool InTransaction() const;
 
     void CloseConnection();
 
@@ -125,6 +129,9 @@ public:
     const QString& SpecialRegisters() const { return specialRegisters_; }
     // The open engine session, or null when there is none or it is closed.
     engine::Engine* engine() const;
+    // A recordset on this connection over the rows of `cursor` (null when the
+    // statement returned no columns), with `sql` as its statement.
+    std::shared_ptr<DBRecordset> OpenRecordset(std::unique_ptr<engine::ResultCursor> cursor, const QString& sql);
 
 private:
     DBConnection();
@@ -147,6 +154,7 @@ private:
     int32_t mode_ = 0;
     std::shared_ptr<DBProperties> properties_;
     int32_t state_ = 0;  // stored state of the socket path
+    bool socketInTransaction_ = false;
     std::shared_ptr<DBError> error_;
     int32_t cursorTypeDefault_ = dbCursorTypeReadOnly;
     int32_t providerType_ = UnknownProvider;

@@ -358,6 +358,9 @@ private:
     int32_t visibleRecords_ = dbRecordStateUnmodified | dbRecordStateEdited | dbRecordStateNew;
     int32_t cursorType_ = dbCursorTypeReadOnly;
     int16_t keyDiscovery_ = 0;  // 0 not tried, 1 keys found, 2 not updatable
+    // Columns whose catalogue default is an expression: an INSERT leaves them out while
+    // they hold Null, so that the engine computes the default.
+    std::vector<int32_t> engineDefaultColumns_;
     std::shared_ptr<engine::ResultCursor> cursor_;
     std::vector<ListenerHolder> listeners_;
     int32_t cookieCounter_ = 1;

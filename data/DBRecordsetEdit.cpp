@@ -45,8 +45,11 @@ void DBRecordset::writeNewRecord(size_t at) {
     for (const auto& f : *fields_) {
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
+        // An empty text is the default of a text column only (DEFAULT ''); elsewhere
+        // it means no default.
         const Value& d = f->DefaultValue();
-        const bool empty = d.isEmpty() || d.isNull() || (d.isString() && d.toText().isEmpty());
+        const bool empty = d.isEmpty() || d.isNull() ||
+                           (d.isString() && d.toText().isEmpty() && !IsTextDataType(f->DataType()));
         matrix_[base + size_t(col) + 1] = empty ? Value::null() : d;
     }
 }
@@ -70,7 +73,7 @@ void DBRecordset::AddNew(int32_t offset) {
         ++heldRecCount_;
     } else {
         while (offset >= heldRecCount_ && cursor_ && !fetchComplete_) FetchMore(false);
-        if (offset < 0 || offset >= heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::AddNes"));
+        if (offset < 0 || offset >= heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::AddNew"));
         matrix_.insert(matrix_.begin() + ptrdiff_t(size_t(offset) * stride), stride, Value());
         writeNewRecord(size_t(offset));
         ++heldRecCount_;

@@ -4,6 +4,8 @@
 // PostToConnection.
 #include <QStringList>
 
+#include <algorithm>
+
 #include "data/DBConnection.h"
 #include "data/DBError.h"
 #include "data/DBRecordset.h"
@@ -106,6 +108,10 @@ QString DBRecordset::buildInsert(const QString& table, bool withNull, bool withA
         if (col < 0 || col >= columns_) continue;
         const Value& v = matrix_[base + size_t(col) + 1];
         if (v.isEmpty() || (!withNull && v.isNull())) continue;
+        // A column that the engine fills with its default expression is left to it.
+        if (v.isNull() && std::find(engineDefaultColumns_.begin(), engineDefaultColumns_.end(), col) !=
+                              engineDefaultColumns_.end())
+            continue;
         if (!columns.isEmpty()) {
             columns += QLatin1Char(',');
             values += QLatin1Char(',');

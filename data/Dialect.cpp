@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "data/DBCommon.h"
@@ -168,6 +170,68 @@ QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString&
         return QStringLiteral("(%1) COLLATE \"default\" ILIKE (%2) COLLATE \"default\"").arg(expr, pattern);
     // The engine's lower() knows every letter, the built-in LIKE only the ASCII ones.
     return QStringLiteral("lower(%1) LIKE lower(%2)").arg(expr, pattern);
+}
+
+namespace {
+
+struct ServerNowOverride {
+    std::mutex mutex;
+    std::optional<corvalt::Date> now;
+};
+
+ServerNowOverride& serverNowOverride() {
+    static ServerNowOverride o;
+    return o;
+}
+
+}  // namespace
+
+namespace detail {
+
+// Set only by the test support (data/testing/ServerClock.h); no setting reaches it.
+void overrideServerNow(const std::optional<corvalt::Date>& now) {
+    ServerNowOverride& o = serverNowOverride();
+    std::lock_guard lock(o.mutex);
+    o.now = now;
+}
+
+std::optional<corvalt::Date> overriddenServerNow() {
+    ServerNowOverride& o = serverNowOverride();
+    std::lock_guard lock(o.mutex);
+    return o.now;
+}
+
+}  // namespace detail
+
+corvalt::Date ServerNow(DBConnection& conn) {
+    static const QString source = QStringLiteral("Dialect::ServerNow");
+    if (conn.State() != 1) RaiseDBError(4002, source);
+    {
+        ServerNowOverride& o = serverNowOverride();
+        std::lock_guard lock(o.mutex);
+        if (o.now) return *o.now;
+    }
+    QString text;
+    if (Kind(conn) == EngineKind::Unknown) {
+        text = conn.GetCurrentTimeStamp();  // the socket path's server
+    } else {
+        engine::Engine& eng = openEngine(conn, "Dialect::ServerNow");
+        const QString sql = isPostgres(conn)
+                                ? QStringLiteral("SELECT to_char(LOCALTIMESTAMP, 'YYYY-MM-DD HH24:MI:SS')")
+                                : QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
+        try {
+            auto cursor = eng.execute(sql);
+            std::vector<corvalt::Value> row;
+            if (cursor->fetch(1, row) == 1) text = row.front().toText();
+            cursor->close();
+        } catch (const engine::EngineError& e) {
+            RaiseProviderError(conn, e);
+        }
+    }
+    corvalt::Date now;
+    if (!corvalt::Date::fromIso(text, now))
+        RaiseDBError(4002, source, QStringLiteral("The server gave no date: \"%1\"").arg(text));
+    return now;
 }
 
 }  // namespace stravon::Dialect

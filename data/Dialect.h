@@ -60,5 +60,11 @@ QString DayOf(const DBConnection& conn, const QString& dateExpr);
 // database's default collation.
 QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString& pattern);
 
+// The server's current date and time, to the second: the one routine through which
+// the program reads "the server's date". The embedded engine's server is this
+// machine (its local time); PostgreSQL gives its session's local time. Raises 4002 on
+// a closed connection. Tests set the answer through the test support.
+corvalt::Date ServerNow(DBConnection& conn);
+
 }  // namespace Dialect
 }  // namespace stravon

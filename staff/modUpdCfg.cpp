@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/DBConnection.h"
+#include "data/DBSavepoint.h"
+#include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -425,24 +427,17 @@ QString UpdCfgSp() {
 }
 
 bool ExecuteInTransaction(stravon::DBConnection& conn, const QStringList& statements, QString* error) {
-    bool open = false;
     try {
-        conn.BeginTrans();
-        open = true;
+        // Inside the caller's transaction a savepoint of it, else a transaction of its own.
+        stravon::DBSavepoint unit(conn);
         for (const QString& sql : statements) {
             if (sql.isEmpty())
                 throw corvalt::Error(5, QStringLiteral("ModSQLs"), QStringLiteral("Empty statement"));
             conn.Execute(sql);
         }
-        conn.CommitTrans();
+        unit.Release();
         return true;
     } catch (const corvalt::Error& e) {
-        if (open) {
-            try {
-                conn.RollbackTrans();
-            } catch (const corvalt::Error&) {
-            }
-        }
         if (error) *error = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
         return false;
     }

@@ -19,9 +19,12 @@ QString UpdCfgParamCalcul();
 QString UpdCfgFB();
 QString UpdCfgSp();
 
-// Runs the statements in order inside one transaction of `conn`: all are
-// committed, or none (an empty statement counts as a failure). On a failure the
-// transaction is rolled back and `error` receives "<number> - <description>".
+// Runs the statements in order as one unit of work on `conn`: all are kept, or
+// none (an empty statement counts as a failure). Without an open transaction the
+// unit is a transaction of its own, committed at the end; inside the caller's
+// transaction it is a savepoint of it, kept or undone with that transaction. On a
+// failure the unit is rolled back (the caller's transaction stays usable) and
+// `error` receives "<number> - <description>".
 bool ExecuteInTransaction(stravon::DBConnection& conn, const QStringList& statements,
                           QString* error = nullptr);
 

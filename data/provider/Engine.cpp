@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <cmath>
 #include <mutex>
 
 #include "data/provider/PostgresEngine.h"
@@ -34,6 +35,39 @@ QString registeredSpelling(const QString& name) {
     SpellingRegistry& r = spellings();
     std::lock_guard lock(r.mutex);
     return r.byFoldedName.value(name.toLower());
+}
+
+BoundValue describeBound(const corvalt::Value& value) {
+    using Type = corvalt::Value::Type;
+    auto number = [](const QString& text) {
+        const bool integer = !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('E')) &&
+                             !text.contains(QLatin1Char('e'));
+        return BoundValue{integer ? BoundValue::Kind::Integer : BoundValue::Kind::Number, text};
+    };
+    switch (value.type()) {
+        case Type::Empty:
+        case Type::Null:
+            return {};
+        case Type::Boolean:
+            return {BoundValue::Kind::Integer, value.toBool() ? QStringLiteral("-1") : QStringLiteral("0")};
+        case Type::Integer:
+        case Type::Long:
+        case Type::Currency:
+            return number(value.toInvariantString());
+        case Type::Single:
+        case Type::Double:
+            if (!std::isfinite(value.toDouble()))
+                throw corvalt::ValueError(corvalt::ValueError::TypeMismatch,
+                                          QStringLiteral("A number that is not finite cannot be bound"));
+            return number(value.toInvariantString());
+        case Type::Date:
+        case Type::String:
+            return {BoundValue::Kind::Text, value.toInvariantString()};
+        case Type::Object:
+            break;
+    }
+    throw corvalt::ValueError(corvalt::ValueError::TypeMismatch,
+                              QStringLiteral("An object cannot be bound to a statement"));
 }
 
 std::unique_ptr<Engine> openEngine(const QString& provider, const QString& dataSource, const QString& user,

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <vector>
@@ -118,6 +119,36 @@ struct TableColumn {
     int pkOrdinal = 0;           // 1-based position in the primary key, 0 when not a key column
 };
 
+// How a bound value is written into a statement, as the program's text builders
+// write literals: NULL for Null and Empty, -1 and 0 for Booleans, integers and
+// numbers in invariant form with "." ("12.5", "-3", "1E+20"), dates as
+// "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss", texts as they are. `text` carries no
+// apostrophes; an Integer is a number without decimals or exponent. A value that
+// no statement can carry (an object, a number that is not finite) raises 13.
+struct BoundValue {
+    enum class Kind { Null, Integer, Number, Text };
+    Kind kind = Kind::Null;
+    QString text;
+};
+BoundValue describeBound(const corvalt::Value& value);
+
+// A statement prepared once on a session and run many times with bound values. Its
+// text marks each value with "?" (outside quoted texts, quoted names and comments),
+// numbered from the left. The statement lives no longer than its session: once the
+// session is closed, running it raises "08003".
+class PreparedStatement {
+public:
+    virtual ~PreparedStatement() = default;
+    virtual int parameterCount() const = 0;
+    // Runs with one value per parameter, as Engine::execute runs a text.
+    virtual std::unique_ptr<ResultCursor> execute(const std::vector<corvalt::Value>& values,
+                                                  long* rowsAffected = nullptr) = 0;
+};
+
+// The positions of the "?" value markers of an SQL text, skipping quoted texts,
+// quoted names, comments and PostgreSQL's dollar-quoted texts.
+std::vector<qsizetype> placeholderPositions(QStringView sql);
+
 // One open session on a database engine.
 class Engine {
 public:
@@ -141,6 +172,16 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
+
+    // Savepoints inside the open transaction ("25P01" without one). Rolling back to a
+    // savepoint undoes what ran after it and ends it; on PostgreSQL it also clears the
+    // failed state that an error inside the savepoint left on the transaction.
+    virtual void savepoint(const QString& name) = 0;
+    virtual void releaseSavepoint(const QString& name) = 0;
+    virtual void rollbackToSavepoint(const QString& name) = 0;
+
+    // Prepares a statement with "?" value markers (see PreparedStatement).
+    virtual std::unique_ptr<PreparedStatement> prepare(const QString& sql) = 0;
 
     // Seconds a statement may run (0: no limit).
     virtual void setCommandTimeout(int seconds) = 0;

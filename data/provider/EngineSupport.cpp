@@ -1,7 +1,10 @@
 #include "data/provider/EngineSupport.h"
 
+#include "data/provider/Engine.h"
+
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace stravon::engine::detail {
 
@@ -150,10 +153,10 @@ bool isWordChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
-enum class Token { Word, QuotedWord, Semicolon };
+enum class Token { Word, QuotedWord, Semicolon, Placeholder };
 
-// The tokens of an SQL text that matter to the engines: words, quoted identifiers and
-// statement separators.
+// The tokens of an SQL text that matter to the engines: words, quoted identifiers,
+// statement separators and "?" value markers.
 void tokenize(QStringView sql, const std::function<void(Token, QStringView)>& onToken) {
     const qsizetype n = sql.size();
     qsizetype i = 0;
@@ -216,6 +219,7 @@ void tokenize(QStringView sql, const std::function<void(Token, QStringView)>& on
             onToken(Token::Word, sql.mid(start, i - start));
         } else {
             if (c == QLatin1Char(';')) onToken(Token::Semicolon, sql.mid(i, 1));
+            if (c == QLatin1Char('?')) onToken(Token::Placeholder, sql.mid(i, 1));
             ++i;
         }
     }
@@ -225,7 +229,7 @@ void tokenize(QStringView sql, const std::function<void(Token, QStringView)>& on
 
 void scanIdentifiers(QStringView sql, const std::function<void(QStringView, bool)>& visit) {
     tokenize(sql, [&](Token t, QStringView text) {
-        if (t != Token::Semicolon) visit(text, t == Token::QuotedWord);
+        if (t == Token::Word || t == Token::QuotedWord) visit(text, t == Token::QuotedWord);
     });
 }
 
@@ -237,6 +241,7 @@ bool changesSchema(QStringView sql) {
             atStart = true;
             return;
         }
+        if (t == Token::Placeholder) return;
         if (atStart && t == Token::Word &&
             (text.compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0 ||
              text.compare(QLatin1String("ALTER"), Qt::CaseInsensitive) == 0 ||
@@ -281,3 +286,15 @@ void splitQualifiedName(const QString& qualified, QString& schema, QString& name
 }
 
 }  // namespace stravon::engine::detail
+
+namespace stravon::engine {
+
+std::vector<qsizetype> placeholderPositions(QStringView sql) {
+    std::vector<qsizetype> positions;
+    detail::tokenize(sql, [&](detail::Token t, QStringView text) {
+        if (t == detail::Token::Placeholder) positions.push_back(text.data() - sql.data());
+    });
+    return positions;
+}
+
+}  // namespace stravon::engine

@@ -5,7 +5,9 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -331,6 +333,36 @@ private:
 
 void ignoreNotice(void*, const char*) {}
 
+class PostgresEngine;
+
+// A statement prepared on the server under a name of its own, at first with every
+// parameter typed by the server; it is made again with a literal's type for a value
+// that the server's type would read otherwise than the literal (a decimal number
+// where the server chose an integer, a number where it chose a text).
+class PgPrepared final : public PreparedStatement {
+public:
+    PgPrepared(PostgresEngine* engine, QByteArray name, QByteArray text, int parameters, bool changesSchema)
+        : engine_(engine),
+          name_(std::move(name)),
+          text_(std::move(text)),
+          parameters_(parameters),
+          changesSchema_(changesSchema) {}
+    ~PgPrepared() override;
+    int parameterCount() const override { return parameters_; }
+    std::unique_ptr<ResultCursor> execute(const std::vector<Value>& values, long* rowsAffected) override;
+    void release() { engine_ = nullptr; }
+
+    PostgresEngine* engine_;
+    QByteArray name_;
+    QByteArray text_;  // with $1, $2 ...
+    int parameters_;
+    bool changesSchema_;
+    bool onServer_ = false;
+    std::vector<Oid> passed_;    // the types it was made with, 0 where the server chose
+    std::vector<Oid> inferred_;  // the types the server gave its parameters
+    QString sql_;             // as given, for the spelling of result names
+};
+
 class PostgresEngine final : public Engine {
 public:
     explicit PostgresEngine(PGconn* conn) : conn_(conn) {
@@ -340,13 +372,34 @@ public:
 
     QString engineName() const override { return source(); }
     bool isOpen() const override { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
-    void close() override {
-        if (conn_) PQfinish(conn_);
-        conn_ = nullptr;
-        tables_.clear();
-    }
+    void close() override;
 
     std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
+
+    void savepoint(const QString& name) override {
+        requireInTransaction();
+        run(("SAVEPOINT " + quoteName(name)).constData());
+    }
+    void releaseSavepoint(const QString& name) override {
+        requireInTransaction();
+        run(("RELEASE SAVEPOINT " + quoteName(name)).constData());
+    }
+    void rollbackToSavepoint(const QString& name) override {
+        requireInTransaction();
+        tables_.clear();  // what the savepoint undid may have been a schema change
+        const QByteArray q = quoteName(name);
+        run(("ROLLBACK TO SAVEPOINT " + q).constData());
+        run(("RELEASE SAVEPOINT " + q).constData());
+        if (reapplyTimeout_) applyTimeout();  // a timeout set inside the savepoint was undone too
+    }
+
+    std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
+    // For the prepared statements.
+    std::unique_ptr<ResultCursor> runPrepared(PgPrepared& statement, const std::vector<Value>& values,
+                                              long* rowsAffected);
+    void releasePrepared(PgPrepared* statement);
+    // Makes (or makes again) the server statement with these parameter types.
+    void makeOnServer(PgPrepared& statement, const std::vector<Oid>& types);
 
     void beginTransaction() override {
         requireOpen();
@@ -414,6 +467,20 @@ private:
     void requireOpen() const {
         if (!conn_) throw stateError("08003", QStringLiteral("The PostgreSQL session is closed."));
     }
+    void requireInTransaction() const {
+        requireOpen();
+        if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+            throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
+    }
+    static QByteArray quoteName(const QString& name) {
+        QByteArray q = name.toUtf8();
+        q.replace('"', "\"\"");
+        return '"' + q + '"';
+    }
+    std::unique_ptr<ResultCursor> cursorFromResult(Result& r, const QString& sql, long* rowsAffected);
+    // Server statements of released prepared statements are dropped outside a
+    // transaction, so that a failure there never touches the caller's transaction.
+    void dropReleasedStatements();
     EngineError error(PGresult* r) const {
         const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
@@ -458,6 +525,8 @@ private:
     void loadTables(const std::vector<Oid>& oids);
 
     PGconn* conn_;
+    std::vector<PgPrepared*> prepared_;
+    std::vector<QByteArray> released_;  // names of server statements to drop
     int timeoutSeconds_ = 0;
     bool reapplyTimeout_ = false;
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
@@ -465,9 +534,15 @@ private:
 
 std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* rowsAffected) {
     requireOpen();
+    dropReleasedStatements();
     const QByteArray text = sql.toUtf8();
     Result r(PQexec(conn_, text.constData()));
     if (detail::changesSchema(sql)) tables_.clear();
+    return cursorFromResult(r, sql, rowsAffected);
+}
+
+std::unique_ptr<ResultCursor> PostgresEngine::cursorFromResult(Result& r, const QString& sql,
+                                                               long* rowsAffected) {
     const ExecStatusType status = PQresultStatus(r.get());
     switch (status) {
         case PGRES_COMMAND_OK:
@@ -521,6 +596,152 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
     }
     if (rowsAffected) *rowsAffected = -1;
     return std::make_unique<PgCursor>(r.release(), std::move(columns), std::move(kinds));
+}
+
+void PostgresEngine::close() {
+    for (PgPrepared* p : prepared_) p->release();
+    prepared_.clear();
+    released_.clear();
+    if (conn_) PQfinish(conn_);
+    conn_ = nullptr;
+    tables_.clear();
+}
+
+void PostgresEngine::dropReleasedStatements() {
+    if (released_.empty() || !conn_ || PQtransactionStatus(conn_) != PQTRANS_IDLE) return;
+    const std::vector<QByteArray> names = std::move(released_);
+    released_.clear();
+    for (const QByteArray& name : names) {
+        Result r(PQexec(conn_, ("DEALLOCATE " + name).constData()));
+    }
+}
+
+std::unique_ptr<PreparedStatement> PostgresEngine::prepare(const QString& sql) {
+    requireOpen();
+    dropReleasedStatements();
+    static std::atomic<uint64_t> counter{0};
+    const std::vector<qsizetype> markers = placeholderPositions(sql);
+    QString text;
+    qsizetype from = 0;
+    for (size_t i = 0; i < markers.size(); ++i) {
+        text += QStringView(sql).mid(from, markers[i] - from);
+        text += QLatin1Char('$') + QString::number(i + 1);
+        from = markers[i] + 1;
+    }
+    text += QStringView(sql).mid(from);
+    auto p = std::make_unique<PgPrepared>(this, "corvalt_stmt_" + QByteArray::number(qulonglong(++counter)),
+                                          text.toUtf8(), int(markers.size()), detail::changesSchema(sql));
+    p->sql_ = sql;
+    makeOnServer(*p, std::vector<Oid>(markers.size(), 0));
+    prepared_.push_back(p.get());
+    return p;
+}
+
+void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>& types) {
+    if (statement.onServer_) {
+        Result d(PQexec(conn_, ("DEALLOCATE " + statement.name_).constData()));
+        if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
+        statement.onServer_ = false;
+    }
+    Result p(PQprepare(conn_, statement.name_.constData(), statement.text_.constData(), int(types.size()),
+                       types.data()));
+    if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) throw error(p.get());
+    statement.onServer_ = true;
+    statement.passed_ = types;
+    Result d(PQdescribePrepared(conn_, statement.name_.constData()));
+    if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
+    statement.inferred_.assign(types.size(), 0);
+    for (int i = 0; i < int(types.size()) && i < PQnparams(d.get()); ++i)
+        statement.inferred_[size_t(i)] = PQparamtype(d.get(), i);
+}
+
+void PostgresEngine::releasePrepared(PgPrepared* statement) {
+    prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), statement), prepared_.end());
+    if (statement->onServer_) released_.push_back(statement->name_);
+    dropReleasedStatements();
+}
+
+namespace {
+
+// The type of the literal a number is written as (integer, bigint, numeric); 0 for
+// texts and dates, which go as quoted literals go, typed by the server.
+Oid literalType(const BoundValue& b) {
+    switch (b.kind) {
+        case BoundValue::Kind::Integer: {
+            bool ok = false;
+            const qlonglong v = b.text.toLongLong(&ok);
+            if (!ok) return NUMERICOID;
+            return v >= INT32_MIN && v <= INT32_MAX ? INT4OID : INT8OID;
+        }
+        case BoundValue::Kind::Number:
+            return NUMERICOID;
+        default:
+            return 0;
+    }
+}
+
+// True when a value of `b`'s kind reads as its literal would under the type the server
+// chose for the parameter.
+bool takesNumber(Oid inferred, const BoundValue& b) {
+    switch (inferred) {
+        case INT2OID:
+        case INT4OID:
+        case INT8OID:
+            return b.kind == BoundValue::Kind::Integer;
+        case NUMERICOID:
+        case FLOAT4OID:
+        case FLOAT8OID:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement, const std::vector<Value>& values,
+                                                          long* rowsAffected) {
+    requireOpen();
+    dropReleasedStatements();
+    const int count = statement.parameters_;
+    if (int(values.size()) != count)
+        throw stateError("07001", QStringLiteral("The statement takes %1 values, %2 were given.")
+                                      .arg(count)
+                                      .arg(values.size()));
+    std::vector<QByteArray> texts(static_cast<size_t>(count));
+    std::vector<const char*> pointers(static_cast<size_t>(count), nullptr);
+    std::vector<Oid> types = statement.passed_;
+    bool remake = !statement.onServer_;
+    for (size_t i = 0; i < size_t(count); ++i) {
+        const BoundValue b = describeBound(values[i]);
+        if (b.kind == BoundValue::Kind::Null) continue;
+        texts[i] = b.text.toUtf8();
+        pointers[i] = texts[i].constData();
+        // A value is sent as its literal would be read: a text or date to a parameter
+        // the server types, a number to one of its literal's type or one that takes it.
+        const Oid wanted = literalType(b);
+        const Oid passed = statement.passed_[i];
+        const bool fits = wanted == 0 ? passed == 0
+                                      : passed == wanted || (passed == 0 && takesNumber(statement.inferred_[i], b));
+        if (!fits) {
+            types[i] = wanted;
+            remake = true;
+        }
+    }
+    if (remake) makeOnServer(statement, types);
+    Result r(PQexecPrepared(conn_, statement.name_.constData(), count, pointers.data(), nullptr, nullptr, 0));
+    if (statement.changesSchema_) tables_.clear();
+    return cursorFromResult(r, statement.sql_, rowsAffected);
+}
+
+PgPrepared::~PgPrepared() {
+    if (engine_) engine_->releasePrepared(this);
+}
+
+std::unique_ptr<ResultCursor> PgPrepared::execute(const std::vector<Value>& values, long* rowsAffected) {
+    if (!engine_)
+        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
+    return engine_->runPrepared(*this, values, rowsAffected);
 }
 
 void PostgresEngine::loadTables(const std::vector<Oid>& oids) {

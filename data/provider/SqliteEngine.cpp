@@ -394,14 +394,33 @@ void lowerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 class SqliteEngine;
 
+// A prepared statement of the engine; the engine finalizes it when it closes first.
+class SqlitePrepared final : public PreparedStatement {
+public:
+    SqlitePrepared(SqliteEngine* engine, sqlite3_stmt* stmt, bool schemaChanging)
+        : engine_(engine), stmt_(stmt), schemaChanging_(schemaChanging) {}
+    ~SqlitePrepared() override;
+    int parameterCount() const override { return stmt_ ? sqlite3_bind_parameter_count(stmt_) : 0; }
+    std::unique_ptr<ResultCursor> execute(const std::vector<Value>& values, long* rowsAffected) override;
+    // Finalizes the statement and lets go of the engine.
+    void release();
+
+private:
+    SqliteEngine* engine_;
+    sqlite3_stmt* stmt_;
+    bool schemaChanging_;
+};
+
 // Reads one statement's rows. The statement steps lazily, one row ahead, so that atEnd
 // is known after every fetch and the statement is finalized as soon as its last row is
 // read. When the session needs to run something else, detach() reads the remaining rows
 // into memory and finalizes the statement.
 class SqliteCursor final : public ResultCursor {
 public:
+    // A cursor on a prepared statement (`ownsStatement` false) resets it when done
+    // instead of finalizing it.
     SqliteCursor(SqliteEngine* engine, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
-                 std::vector<Kind> kinds, bool haveRow);
+                 std::vector<Kind> kinds, bool haveRow, bool ownsStatement = true);
     ~SqliteCursor() override;
 
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
@@ -411,6 +430,7 @@ public:
 
     // Reads every remaining row into memory and lets go of the statement and the engine.
     void detach();
+    sqlite3_stmt* statement() const { return stmt_; }
 
 private:
     void appendRow(std::vector<Value>& out);
@@ -422,6 +442,7 @@ private:
     std::vector<ColumnInfo> columns_;
     std::vector<Kind> kinds_;
     bool haveRow_;                             // the statement stands on a row not yet delivered
+    bool ownsStatement_;
     std::vector<Value> buffer_;                // rows read ahead by detach(), row-major
     size_t bufferPos_ = 0;                     // next value of buffer_ to deliver
     std::optional<EngineError> pendingError_;  // a failure met while reading ahead
@@ -438,6 +459,9 @@ public:
     void close() override {
         if (!db_) return;
         detachCursors();
+        const std::vector<SqlitePrepared*> prepared = prepared_;
+        for (SqlitePrepared* p : prepared) p->release();
+        prepared_.clear();
         sqlite3_close_v2(db_);
         db_ = nullptr;
         tables_.clear();
@@ -466,6 +490,40 @@ public:
         runSimple("ROLLBACK");
     }
     bool inTransaction() const override { return db_ && !sqlite3_get_autocommit(db_); }
+
+    void savepoint(const QString& name) override {
+        prepareForWork();
+        requireTransaction("cannot open a savepoint - no transaction is active");
+        runSimple((QStringLiteral("SAVEPOINT ") + quoteIdentifier(name)).toUtf8().constData());
+    }
+    void releaseSavepoint(const QString& name) override {
+        prepareForWork();
+        requireTransaction("cannot release a savepoint - no transaction is active");
+        runSimple((QStringLiteral("RELEASE SAVEPOINT ") + quoteIdentifier(name)).toUtf8().constData());
+    }
+    void rollbackToSavepoint(const QString& name) override {
+        prepareForWork();
+        requireTransaction("cannot roll back to a savepoint - no transaction is active");
+        ++ddlGeneration_;  // what the savepoint undid may have been a schema change
+        const QString q = quoteIdentifier(name);
+        runSimple((QStringLiteral("ROLLBACK TO SAVEPOINT ") + q + QStringLiteral("; RELEASE SAVEPOINT ") + q)
+                      .toUtf8()
+                      .constData());
+    }
+
+    std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
+    // Runs a prepared statement with its values (SqlitePrepared::execute).
+    std::unique_ptr<ResultCursor> runPrepared(sqlite3_stmt* stmt, bool schemaChanging,
+                                              const std::vector<Value>& values, long* rowsAffected);
+    // For the prepared statements: their cursors read ahead before they let go.
+    void unregisterPrepared(SqlitePrepared* p) {
+        prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), p), prepared_.end());
+    }
+    void detachCursorsOn(sqlite3_stmt* stmt) {
+        const std::vector<SqliteCursor*> open = cursors_;
+        for (SqliteCursor* c : open)
+            if (c->statement() == stmt) c->detach();
+    }
 
     void setCommandTimeout(int seconds) override {
         timeoutSeconds_ = std::max(seconds, 0);
@@ -539,9 +597,15 @@ private:
     std::shared_ptr<const TableInfo> tableInfo(const QString& schema, const QString& table,
                                                int schemaVersion);
     int schemaVersion();
+    // The columns of a statement that returns them, and how their values are read.
+    void describeColumns(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                         std::vector<Kind>& kinds);
+    // A cursor on a stepped statement whose first step gave `haveRow`.
+    std::unique_ptr<ResultCursor> openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement);
 
     sqlite3* db_;
     std::vector<SqliteCursor*> cursors_;
+    std::vector<SqlitePrepared*> prepared_;
     int timeoutSeconds_ = 0;
     bool armed_ = false;
     std::chrono::steady_clock::time_point deadline_;
@@ -552,12 +616,13 @@ private:
 // ---- SqliteCursor ---------------------------------------------------------------
 
 SqliteCursor::SqliteCursor(SqliteEngine* engine, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
-                           std::vector<Kind> kinds, bool haveRow)
+                           std::vector<Kind> kinds, bool haveRow, bool ownsStatement)
     : engine_(engine),
       stmt_(stmt),
       columns_(std::move(columns)),
       kinds_(std::move(kinds)),
-      haveRow_(haveRow) {
+      haveRow_(haveRow),
+      ownsStatement_(ownsStatement) {
     if (!haveRow_) finalize();
 }
 
@@ -580,7 +645,10 @@ void SqliteCursor::step() {
 
 void SqliteCursor::finalize() {
     if (stmt_) {
-        sqlite3_finalize(stmt_);
+        if (ownsStatement_)
+            sqlite3_finalize(stmt_);
+        else
+            sqlite3_reset(stmt_);
         stmt_ = nullptr;
     }
     if (engine_) {
@@ -639,6 +707,178 @@ void SqliteCursor::detach() {
 
 // ---- SqliteEngine ----------------------------------------------------------------
 
+void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                                   std::vector<Kind>& kinds) {
+    const int width = sqlite3_column_count(stmt);
+    columns.assign(static_cast<size_t>(width), ColumnInfo{});
+    kinds.assign(static_cast<size_t>(width), Kind::Dynamic);
+    QHash<QString, std::shared_ptr<const TableInfo>> tablesOfStatement;
+    int version = INT_MIN;
+    for (int i = 0; i < width; ++i) {
+        ColumnInfo& c = columns[size_t(i)];
+        c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const char* decl = sqlite3_column_decltype(stmt, i);
+        TypeInfo t = decl && *decl ? mapDeclaredType(QString::fromUtf8(decl)) : TypeInfo{};
+        if (t.kind == Kind::Dynamic) t = typeFromStorage(stmt, i, haveRow);
+        c.adoType = t.adoType;
+        c.definedSize = t.size;
+        c.precision = t.precision;
+        c.scale = t.scale;
+        kinds[size_t(i)] = t.kind;
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (table && origin) {
+            c.baseTable = QString::fromUtf8(table);
+            c.baseColumn = QString::fromUtf8(origin);
+            const QString schema = QString::fromUtf8(sqlite3_column_database_name(stmt, i));
+            const QString key = schema + QLatin1Char('\x1f') + c.baseTable;
+            auto known = tablesOfStatement.constFind(key);
+            if (known == tablesOfStatement.cend()) {
+                if (version == INT_MIN) version = schemaVersion();
+                known = tablesOfStatement.insert(key, tableInfo(schema, c.baseTable, version));
+            }
+            if (const auto& info = *known) {
+                const auto it = info->byFoldedName.constFind(c.baseColumn.toLower());
+                if (it != info->byFoldedName.cend()) {
+                    const TableColumn& tc = info->columns[size_t(*it)];
+                    c.nullable = tc.nullable;
+                    c.defaultText = tc.defaultText;
+                    c.autoIncrement = tc.autoIncrement;
+                }
+            }
+        }
+    }
+}
+
+std::unique_ptr<ResultCursor> SqliteEngine::openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement) {
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    describeColumns(stmt, haveRow, columns, kinds);
+    auto cursor = std::make_unique<SqliteCursor>(this, stmt, std::move(columns), std::move(kinds), haveRow,
+                                                 ownsStatement);
+    if (haveRow) {
+        cursors_.push_back(cursor.get());
+        // A statement that writes (INSERT ... RETURNING) runs to its end at once.
+        if (!sqlite3_stmt_readonly(stmt)) cursor->detach();
+    }
+    return cursor;
+}
+
+// ---- Prepared statements ----------------------------------------------------------
+
+SqlitePrepared::~SqlitePrepared() {
+    release();
+}
+
+void SqlitePrepared::release() {
+    if (engine_) {
+        engine_->detachCursorsOn(stmt_);
+        engine_->unregisterPrepared(this);
+        engine_ = nullptr;
+    }
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+}
+
+std::unique_ptr<ResultCursor> SqlitePrepared::execute(const std::vector<Value>& values, long* rowsAffected) {
+    if (!engine_)
+        throw EngineError(sqliteErrorNumber(SQLITE_MISUSE), source(),
+                          QStringLiteral("The SQLite session of the prepared statement is closed."),
+                          QStringLiteral("08003"));
+    return engine_->runPrepared(stmt_, schemaChanging_, values, rowsAffected);
+}
+
+std::unique_ptr<PreparedStatement> SqliteEngine::prepare(const QString& sql) {
+    prepareForWork();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, &tail);
+    if (rc != SQLITE_OK) throw error(rc);
+    if (!stmt)
+        throw EngineError(sqliteErrorNumber(SQLITE_MISUSE), source(),
+                          QStringLiteral("There is no statement to prepare."), QStringLiteral("42601"));
+    auto finalizeAndThrow = [&](const QString& message) {
+        sqlite3_finalize(stmt);
+        throw EngineError(sqliteErrorNumber(SQLITE_MISUSE), source(), message, QStringLiteral("42601"));
+    };
+    const QString rest = QString::fromUtf8(tail, int(utf8.constData() + utf8.size() - tail)).trimmed();
+    if (!rest.isEmpty() && rest != QLatin1String(";"))
+        finalizeAndThrow(QStringLiteral("A prepared statement holds one statement only."));
+    const int markers = int(placeholderPositions(sql).size());
+    if (markers != sqlite3_bind_parameter_count(stmt))
+        finalizeAndThrow(QStringLiteral("A prepared statement marks its values with \"?\" only."));
+    const bool schemaChanging = !sqlite3_stmt_readonly(stmt) && detail::changesSchema(sql);
+    auto prepared = std::make_unique<SqlitePrepared>(this, stmt, schemaChanging);
+    prepared_.push_back(prepared.get());
+    return prepared;
+}
+
+std::unique_ptr<ResultCursor> SqliteEngine::runPrepared(sqlite3_stmt* stmt, bool schemaChanging,
+                                                        const std::vector<Value>& values, long* rowsAffected) {
+    prepareForWork();  // a cursor still reading this statement reads ahead and resets it
+    sqlite3_reset(stmt);
+    const int count = sqlite3_bind_parameter_count(stmt);
+    if (int(values.size()) != count)
+        throw EngineError(sqliteErrorNumber(SQLITE_RANGE), source(),
+                          QStringLiteral("The statement takes %1 values, %2 were given.").arg(count).arg(values.size()),
+                          QStringLiteral("07001"));
+    for (int i = 0; i < count; ++i) {
+        const BoundValue b = describeBound(values[size_t(i)]);
+        int rc = SQLITE_OK;
+        switch (b.kind) {
+            case BoundValue::Kind::Null:
+                rc = sqlite3_bind_null(stmt, i + 1);
+                break;
+            case BoundValue::Kind::Integer: {
+                bool ok = false;
+                const qlonglong v = b.text.toLongLong(&ok);
+                rc = ok ? sqlite3_bind_int64(stmt, i + 1, v) : sqlite3_bind_double(stmt, i + 1, b.text.toDouble());
+                break;
+            }
+            case BoundValue::Kind::Number:
+                // The value the literal text stands for, as the text statement would store it.
+                rc = sqlite3_bind_double(stmt, i + 1, b.text.toDouble());
+                break;
+            case BoundValue::Kind::Text: {
+                const QByteArray utf8 = b.text.toUtf8();
+                rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        if (rc != SQLITE_OK) throw error(rc);
+    }
+    struct DdlMark {
+        bool changed;
+        uint64_t& generation;
+        ~DdlMark() {
+            if (changed) ++generation;
+        }
+    } ddlMark{schemaChanging, ddlGeneration_};
+    int rc = sqlite3_step(stmt);
+    if (sqlite3_column_count(stmt) == 0) {
+        while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE) {
+            const EngineError e = error(rc);
+            sqlite3_reset(stmt);
+            throw e;
+        }
+        if (rowsAffected) *rowsAffected = sqlite3_changes(db_);
+        sqlite3_reset(stmt);
+        return std::make_unique<SqliteCursor>(this, nullptr, std::vector<ColumnInfo>{}, std::vector<Kind>{},
+                                              false);
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const EngineError e = error(rc);
+        sqlite3_reset(stmt);
+        throw e;
+    }
+    if (rowsAffected) *rowsAffected = -1;
+    return openCursor(stmt, rc == SQLITE_ROW, false);
+}
+
+
 std::unique_ptr<ResultCursor> SqliteEngine::execute(const QString& sql, long* rowsAffected) {
     prepareForWork();
     const QByteArray utf8 = sql.toUtf8();
@@ -685,52 +925,7 @@ std::unique_ptr<ResultCursor> SqliteEngine::execute(const QString& sql, long* ro
             sqlite3_finalize(stmt);
             throw e;
         }
-        const bool haveRow = rc == SQLITE_ROW;
-        std::vector<ColumnInfo> columns(static_cast<size_t>(width));
-        std::vector<Kind> kinds(static_cast<size_t>(width));
-        QHash<QString, std::shared_ptr<const TableInfo>> tablesOfStatement;
-        int version = INT_MIN;
-        for (int i = 0; i < width; ++i) {
-            ColumnInfo& c = columns[size_t(i)];
-            c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
-            const char* decl = sqlite3_column_decltype(stmt, i);
-            TypeInfo t = decl && *decl ? mapDeclaredType(QString::fromUtf8(decl)) : TypeInfo{};
-            if (t.kind == Kind::Dynamic) t = typeFromStorage(stmt, i, haveRow);
-            c.adoType = t.adoType;
-            c.definedSize = t.size;
-            c.precision = t.precision;
-            c.scale = t.scale;
-            kinds[size_t(i)] = t.kind;
-            const char* table = sqlite3_column_table_name(stmt, i);
-            const char* origin = sqlite3_column_origin_name(stmt, i);
-            if (table && origin) {
-                c.baseTable = QString::fromUtf8(table);
-                c.baseColumn = QString::fromUtf8(origin);
-                const QString schema = QString::fromUtf8(sqlite3_column_database_name(stmt, i));
-                const QString key = schema + QLatin1Char('\x1f') + c.baseTable;
-                auto known = tablesOfStatement.constFind(key);
-                if (known == tablesOfStatement.cend()) {
-                    if (version == INT_MIN) version = schemaVersion();
-                    known = tablesOfStatement.insert(key, tableInfo(schema, c.baseTable, version));
-                }
-                if (const auto& info = *known) {
-                    const auto it = info->byFoldedName.constFind(c.baseColumn.toLower());
-                    if (it != info->byFoldedName.cend()) {
-                        const TableColumn& tc = info->columns[size_t(*it)];
-                        c.nullable = tc.nullable;
-                        c.defaultText = tc.defaultText;
-                        c.autoIncrement = tc.autoIncrement;
-                    }
-                }
-            }
-        }
-        auto cursor =
-            std::make_unique<SqliteCursor>(this, stmt, std::move(columns), std::move(kinds), haveRow);
-        if (haveRow) {
-            cursors_.push_back(cursor.get());
-            // A statement that writes (INSERT ... RETURNING) runs to its end at once.
-            if (!sqlite3_stmt_readonly(stmt)) cursor->detach();
-        }
+        auto cursor = openCursor(stmt, rc == SQLITE_ROW, true);
         changes = -1;
         result = std::move(cursor);
     }

@@ -59,6 +59,10 @@ public:
     void commit() override {}
     void rollback() override {}
     bool inTransaction() const override { return false; }
+    void savepoint(const QString&) override {}
+    void releaseSavepoint(const QString&) override {}
+    void rollbackToSavepoint(const QString&) override {}
+    std::unique_ptr<engine::PreparedStatement> prepare(const QString&) override { return nullptr; }
     void setCommandTimeout(int seconds) override { timeouts.push_back(seconds); }
     std::vector<engine::TableColumn> tableColumns(const QString&) override { return {}; }
     bool objectExists(const QString&) override { return false; }

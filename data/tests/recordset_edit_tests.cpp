@@ -63,7 +63,7 @@ TEST_F(RecordsetEdit, AddNewAtAnOffsetShiftsTheRecords) {
 
     const corvalt::Error e = errorOf([&] { rs->AddNew(11); });
     EXPECT_EQ(e.number(), 4004);
-    EXPECT_EQ(e.source(), QStringLiteral("DBRecordset::AddNes"));
+    EXPECT_EQ(e.source(), QStringLiteral("DBRecordset::AddNew"));
 }
 
 TEST_F(RecordsetEdit, InsertedRecordKeepsEarlierOriginalValuesInStep) {

@@ -1,0 +1,52 @@
+// A unit of work on a connection that stays whole or goes whole. Opened inside
+// the caller's transaction it is a savepoint of that transaction; opened where
+// none is open it opens the transaction itself. Units nest: each inner unit is a
+// savepoint of the one around it.
+//
+// A unit ends by Release (kept: its savepoint released, or its own transaction
+// committed) or by Rollback (undone: back to its savepoint, or its own
+// transaction rolled back). A unit still open at the end of its scope is rolled
+// back when an exception leaves the scope and released when the scope ends
+// normally; a release that fails there raises from the destructor (never while
+// another exception is on its way).
+//
+// A failed statement inside a unit leaves the enclosing transaction usable once
+// the unit is rolled back, on both engines (on PostgreSQL the failure marks the
+// whole transaction as failed until then). Releasing a unit whose transaction a
+// failed statement left in that state rolls the unit back and raises "25P02".
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace stravon {
+
+class DBConnection;
+
+class DBSavepoint {
+public:
+    // Raises 4002 on a closed connection and 4100 on the socket path.
+    explicit DBSavepoint(DBConnection& conn);
+    ~DBSavepoint() noexcept(false);
+    DBSavepoint(const DBSavepoint&) = delete;
+    DBSavepoint& operator=(const DBSavepoint&) = delete;
+
+    // Each raises 4002 when the unit has already ended. An own transaction whose
+    // commit fails is rolled back before the failure is raised.
+    void Release();
+    void Rollback();
+
+    // True when the unit opened the transaction (no transaction was open before it).
+    bool OwnsTransaction() const { return ownsTransaction_; }
+    bool IsOpen() const { return open_; }
+
+private:
+    std::shared_ptr<DBConnection> conn_;
+    QString name_;  // the savepoint's name, empty for an own transaction
+    bool ownsTransaction_ = false;
+    bool open_ = false;
+    int exceptionsAtStart_ = 0;
+};
+
+}  // namespace stravon

@@ -1,0 +1,82 @@
+// A statement prepared once on an open connection and run many times with bound
+// values. Its text marks each value with "?" (a "?" inside a quoted text, a quoted
+// name or a comment is not a marker); values are bound by position, from 0. The
+// owner keeps the statement for its loop and lets it go with it; the engine's
+// prepared statement goes with it.
+//
+// Values: integers, Currency, doubles, texts, dates (with or without a time),
+// Booleans (-1 and 0) and Null; Empty binds as Null. A bound value is stored as
+// the literal a text statement would carry (SqlLiteral), so a bound statement
+// stores exactly what the same statement composed as text stores. Text() gives
+// that composed text, for the execution trace and the test-mode dumps.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace stravon {
+
+class DBConnection;
+class DBRecordset;
+
+namespace engine {
+class Engine;
+class PreparedStatement;
+}  // namespace engine
+
+// A value written as the program's text builders write it into SQL: NULL, numbers
+// with "." ("12.5", "-3"), Booleans -1 and 0, 'yyyy-mm-dd' or 'yyyy-mm-dd hh:mm:ss',
+// texts between apostrophes with each apostrophe doubled. An object, or a number
+// that is not finite, raises 13.
+QString SqlLiteral(const corvalt::Value& value);
+
+class DBStatement {
+public:
+    // Prepares `sql` on the open connection. Raises 4002 on a closed connection, 4100
+    // on the socket path and the engine's error for a statement it refuses.
+    DBStatement(const std::shared_ptr<DBConnection>& conn, const QString& sql);
+    ~DBStatement();
+    DBStatement(const DBStatement&) = delete;
+    DBStatement& operator=(const DBStatement&) = delete;
+
+    const QString& SQL() const { return sql_; }
+    int ParameterCount() const { return int(values_.size()); }
+
+    // Raises 9 for a position out of range and 13 for a value no statement can carry.
+    void Bind(int position, const corvalt::Value& value);
+    // Binds every value in order; raises 5 unless there is one per marker.
+    void BindAll(const std::vector<corvalt::Value>& values);
+    // Every value unbound again.
+    void ClearBindings();
+
+    // Runs the statement with its bound values and returns the rows it changed.
+    // Raises 4002 naming the first value that is not bound.
+    int32_t Execute();
+    int32_t Execute(const std::vector<corvalt::Value>& values);
+    // Runs a statement that returns rows: a recordset over them, its statement
+    // being Text().
+    std::shared_ptr<DBRecordset> Query();
+    std::shared_ptr<DBRecordset> Query(const std::vector<corvalt::Value>& values);
+
+    // The statement with its bound values written in as literals; a value not bound
+    // stays "?".
+    QString Text() const;
+
+private:
+    const std::vector<corvalt::Value>& boundValues(const char* source) const;
+
+    std::shared_ptr<DBConnection> conn_;
+    std::shared_ptr<engine::Engine> session_;  // kept alive as long as the statement
+    std::unique_ptr<engine::PreparedStatement> prepared_;
+    QString sql_;
+    std::vector<qsizetype> markers_;
+    std::vector<corvalt::Value> values_;
+    std::vector<bool> bound_;
+};
+
+}  // namespace stravon

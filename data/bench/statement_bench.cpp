@@ -1,0 +1,75 @@
+// 10,000 INSERTs of one statement, bound and prepared once against composed as text
+// for each row, on the engine that CORVALT_TEST_ENGINE names (SQLite by default;
+// "postgres" with CORVALT_TEST_PG set), inside one transaction per round.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBStatement.h"
+#include "data/testing/TestDatabase.h"
+
+using namespace stravon;
+using corvalt::Value;
+
+namespace {
+
+constexpr int kRuns = 10000;
+
+// Read before any benchmark runs (another one sets the variable to its engine).
+const bool kOnPostgres = stravon::testing::onPostgres();
+
+const QString kInsert = QStringLiteral("INSERT INTO runs (Id, Nume, Suma, Data) VALUES (?, ?, ?, ?)");
+
+std::shared_ptr<DBConnection> database() {
+    static const std::shared_ptr<DBConnection> conn = [] {
+        auto c = DBConnection::create();
+        c->OpenConnection(stravon::testing::testConnectionString());
+        c->Execute(QStringLiteral(
+            "CREATE TABLE runs (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), Suma NUMERIC(18,4), Data DATE)"));
+        return c;
+    }();
+    return conn;
+}
+
+std::vector<Value> row(int i) {
+    return {Value(i), Value(QStringLiteral("Angajat %1").arg(i)), Value(corvalt::Currency::fromRaw(int64_t(i) * 12345)),
+            Value(corvalt::Date(corvalt::Date::fromYmd(2024, 1, 1).serial() + i % 365))};
+}
+
+// The statement as the text builders compose it.
+QString composed(const std::vector<Value>& v) {
+    return QStringLiteral("INSERT INTO runs (Id, Nume, Suma, Data) VALUES (%1, %2, %3, %4)")
+        .arg(SqlLiteral(v[0]), SqlLiteral(v[1]), SqlLiteral(v[2]), SqlLiteral(v[3]));
+}
+
+template <class Insert>
+void rounds(benchmark::State& state, Insert&& insert) {
+    const auto conn = database();
+    for (auto _ : state) {
+        state.PauseTiming();
+        conn->Execute(QStringLiteral("DELETE FROM runs"));
+        state.ResumeTiming();
+        conn->BeginTrans();
+        for (int i = 1; i <= kRuns; ++i) insert(*conn, row(i));
+        conn->CommitTrans();
+    }
+    state.SetItemsProcessed(state.iterations() * kRuns);
+    state.SetLabel(kOnPostgres ? "PostgreSQL" : "SQLite");
+}
+
+void BM_Insert10000Bound(benchmark::State& state) {
+    DBStatement statement(database(), kInsert);
+    rounds(state, [&](DBConnection&, const std::vector<Value>& v) { statement.Execute(v); });
+}
+BENCHMARK(BM_Insert10000Bound)->Unit(benchmark::kMillisecond);
+
+void BM_Insert10000Text(benchmark::State& state) {
+    rounds(state, [](DBConnection& conn, const std::vector<Value>& v) { conn.Execute(composed(v)); });
+}
+BENCHMARK(BM_Insert10000Text)->Unit(benchmark::kMillisecond);
+
+}  // namespace

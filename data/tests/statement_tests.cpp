@@ -1,0 +1,215 @@
+// Bound statements (DBStatement) on the engine of the test run: the literal text
+// they render, what they store against the same statements composed as text, the
+// query form, the affected count, and the errors of binding and running.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "data/DBStatement.h"
+#include "data/provider/Engine.h"
+#include "data/tests/recordset_fixture.h"
+
+namespace {
+
+using corvalt::Currency;
+using corvalt::Date;
+using corvalt::Value;
+using rstest::DbTest;
+using stravon::DBStatement;
+using stravon::SqlLiteral;
+
+TEST(SqlLiteral, WritesValuesAsTheTextBuildersDo) {
+    const struct {
+        const char* name;
+        Value value;
+        const char* literal;
+    } cases[] = {
+        {"apostrophes doubled", Value("O'Brien's"), "'O''Brien''s'"},
+        {"empty text", Value(QString()), "''"},
+        {"null", Value::null(), "NULL"},
+        {"empty value", Value(), "NULL"},
+        {"negative currency", Value(Currency::parse(QStringLiteral("-1234.5"))), "-1234.5"},
+        {"smallest currency", Value(Currency::fromRaw(-1)), "-0.0001"},
+        {"whole currency", Value(Currency::fromInt(3)), "3"},
+        {"long", Value(int32_t(-7)), "-7"},
+        {"integer", Value(int16_t(5)), "5"},
+        {"double", Value(0.1 + 0.2), "0.3"},
+        {"date", Value(Date::fromYmd(2024, 2, 29)), "'2024-02-29'"},
+        {"date and time", Value(Date::fromYmdHms(2024, 2, 29, 13, 5, 9)), "'2024-02-29 13:05:09'"},
+        {"true", Value(true), "-1"},
+        {"false", Value(false), "0"},
+        {"marker inside a text", Value("a?b"), "'a?b'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SqlLiteral(c.value).toStdString(), c.literal) << c.name;
+}
+
+TEST(SqlLiteral, RefusesWhatNoStatementCanCarry) {
+    const Value refused[] = {Value(std::numeric_limits<double>::infinity()),
+                             Value(std::numeric_limits<double>::quiet_NaN()),
+                             Value(std::make_shared<corvalt::ValueObject>())};
+    for (const Value& v : refused) {
+        try {
+            SqlLiteral(v);
+            ADD_FAILURE() << "accepted " << Value::typeName(v.type());
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), 13);
+        }
+    }
+}
+
+TEST(Placeholders, SkipQuotedTextsNamesAndComments) {
+    const struct {
+        const char* sql;
+        size_t markers;
+    } cases[] = {
+        {"SELECT ? AS a, '?' AS b", 1},
+        {"SELECT 'it''s ?' AS a, ? AS \"b?\"", 1},
+        {"SELECT ? -- a ? in a comment\n, ? /* ? */", 2},
+        {"SELECT $$ ? $$ AS a, ?", 1},
+        {"UPDATE t SET a=?,b=? WHERE c=?", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stravon::engine::placeholderPositions(QString::fromUtf8(c.sql)).size(), c.markers) << c.sql;
+}
+
+class StatementTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        for (const char* table : {"bound_rows", "text_rows"})
+            exec(QStringLiteral("CREATE TABLE %1 (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
+                                "Suma NUMERIC(18,4), Rata DOUBLE PRECISION, Data DATE, Nota VARCHAR(20))")
+                     .arg(QLatin1String(table)));
+    }
+    static QString insertInto(const char* table) {
+        return QStringLiteral("INSERT INTO %1 (Id, Nume, Suma, Rata, Data, Nota) VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(QLatin1String(table));
+    }
+    // The values of row i: apostrophes, nulls, negative amounts and dates among them.
+    static std::vector<Value> rowValues(int i) {
+        const Value name = i % 5 == 0 ? Value::null() : Value(QStringLiteral("Ang'ajat %1").arg(i));
+        const Value amount = i % 7 == 0 ? Value::null() : Value(Currency::fromRaw(int64_t(i) * -12345));
+        const Value rate = i % 11 == 0 ? Value::null() : Value(i / 7.0);
+        const Value day = i % 13 == 0 ? Value::null() : Value(Date(Date::fromYmd(2024, 1, 1).serial() + i % 400));
+        const Value note = i % 3 == 0 ? Value(i) : Value(QString());
+        return {Value(i), name, amount, rate, day, note};
+    }
+    // A table's rows as text; on SQLite with each value's storage class.
+    std::string rows(const char* table) {
+        const QString t = QLatin1String(table);
+        if (stravon::testing::onPostgres())
+            return this->table(QStringLiteral("SELECT Id, Nume, Suma, Rata, Data, Nota FROM %1 ORDER BY Id").arg(t));
+        return this->table(QStringLiteral("SELECT Id, Nume, typeof(Nume), Suma, typeof(Suma), Rata, typeof(Rata), "
+                                          "Data, typeof(Data), Nota, typeof(Nota) FROM %1 ORDER BY Id")
+                               .arg(t));
+    }
+};
+
+TEST_F(StatementTest, TenThousandRunsStoreWhatTheTextStatementsStore) {
+    constexpr int kRows = 10000;
+    DBStatement bound(conn, insertInto("bound_rows"));
+    DBStatement textForm(conn, insertInto("text_rows"));
+    ASSERT_EQ(bound.ParameterCount(), 6);
+    conn->BeginTrans();
+    for (int i = 1; i <= kRows; ++i) {
+        const std::vector<Value> values = rowValues(i);
+        ASSERT_EQ(bound.Execute(values), 1);
+        textForm.BindAll(values);
+        int32_t affected = 0;
+        conn->Execute(textForm.Text(), affected, 1);
+        ASSERT_EQ(affected, 1);
+    }
+    conn->CommitTrans();
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM bound_rows")), std::to_string(kRows));
+    EXPECT_EQ(rows("bound_rows"), rows("text_rows"));
+    EXPECT_EQ(table(QStringLiteral("SELECT Nume, Suma, Data, Nota FROM bound_rows WHERE Id = 1")),
+              "Ang'ajat 1,-1.2345,2024-01-02,");
+}
+
+TEST_F(StatementTest, RendersTheStatementWithItsLiterals) {
+    DBStatement s(conn, insertInto("bound_rows"));
+    EXPECT_EQ(s.Text(), insertInto("bound_rows"));  // nothing bound yet
+    s.BindAll({Value(1), Value("O'Brien"), Value(Currency::parse(QStringLiteral("-0.5"))), Value::null(),
+               Value(Date::fromYmd(2024, 12, 31)), Value(true)});
+    EXPECT_EQ(s.Text().toStdString(),
+              "INSERT INTO bound_rows (Id, Nume, Suma, Rata, Data, Nota) VALUES "
+              "(1, 'O''Brien', -0.5, NULL, '2024-12-31', -1)");
+}
+
+TEST_F(StatementTest, ReturnsTheAffectedCount) {
+    DBStatement insert(conn, insertInto("bound_rows"));
+    for (int i = 1; i <= 6; ++i) insert.Execute(rowValues(i));
+    DBStatement update(conn, QStringLiteral("UPDATE bound_rows SET Nota = ? WHERE Id <= ?"));
+    const struct {
+        int upTo;
+        int32_t affected;
+    } cases[] = {{0, 0}, {2, 2}, {10, 6}};
+    for (const auto& c : cases) EXPECT_EQ(update.Execute({Value("x"), Value(c.upTo)}), c.affected) << c.upTo;
+}
+
+TEST_F(StatementTest, TheQueryFormGivesARecordsetOverItsRows) {
+    DBStatement insert(conn, insertInto("bound_rows"));
+    for (int i = 1; i <= 20; ++i) insert.Execute(rowValues(i));
+    DBStatement query(conn, QStringLiteral("SELECT Id, Nume FROM bound_rows WHERE Id > ? ORDER BY Id"));
+    auto first = query.Query({Value(2)});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->SQLStatement(), QStringLiteral("SELECT Id, Nume FROM bound_rows WHERE Id > 2 ORDER BY Id"));
+    // A second run while the first recordset still has rows to fetch leaves it whole.
+    auto second = query.Query({Value(18)});
+    int count = 0;
+    for (; !first->Eof(); first->MoveNext()) ++count;
+    EXPECT_EQ(count, 18);
+    EXPECT_EQ(second->Fields()->Item("Id")->Value().toInt32(), 19);
+    EXPECT_EQ(second->Fields()->Item("Nume")->Value(), Value("Ang'ajat 19"));
+}
+
+// The same marker takes values of other kinds on later runs, each read as its literal
+// would be: an integer, then a decimal where the engine first saw an integer, a number
+// and then a text for a text column.
+TEST_F(StatementTest, ValuesOfOtherKindsOnLaterRuns) {
+    DBStatement sum(conn, QStringLiteral("SELECT ? + 1 AS v"));
+    const struct {
+        Value value;
+        const char* expected;
+    } sums[] = {{Value(2), "3"},
+                {Value(Currency::parse(QStringLiteral("2.5"))), "3.5"},
+                {Value(2), "3"},
+                {Value(0.25), "1.25"},
+                {Value::null(), ""}};
+    for (const auto& c : sums) {
+        auto rs = sum.Query({c.value});
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->Fields()->Item("v")->Value().toInvariantString().toStdString(), c.expected)
+            << c.value.toInvariantString().toStdString();
+    }
+    DBStatement insert(conn, QStringLiteral("INSERT INTO bound_rows (Id, Nume) VALUES (?, ?)"));
+    const Value names[] = {Value(5), Value("abc"), Value::null(), Value(Currency::parse(QStringLiteral("-1.5"))),
+                           Value(corvalt::Date::fromYmd(2024, 3, 1))};
+    int id = 0;
+    for (const Value& name : names) EXPECT_EQ(insert.Execute({Value(++id), name}), 1);
+    EXPECT_EQ(table(QStringLiteral("SELECT Nume FROM bound_rows ORDER BY Id")), "5;abc;;-1.5;2024-03-01");
+}
+
+TEST_F(StatementTest, BindingAndRunningErrors) {
+    DBStatement s(conn, QStringLiteral("UPDATE bound_rows SET Nota = ? WHERE Id = ?"));
+    EXPECT_EQ(errorOf([&] { s.Bind(2, Value(1)); }).number(), 9);
+    EXPECT_EQ(errorOf([&] { s.Bind(-1, Value(1)); }).number(), 9);
+    EXPECT_EQ(errorOf([&] { s.Bind(0, Value(std::make_shared<corvalt::ValueObject>())); }).number(), 13);
+    EXPECT_EQ(errorOf([&] { s.BindAll({Value(1)}); }).number(), 5);
+    s.Bind(0, Value("x"));
+    EXPECT_EQ(errorOf([&] { s.Execute(); }).number(), 4002);  // the second value is not bound
+    s.ClearBindings();
+    EXPECT_EQ(s.Text(), s.SQL());
+
+    const corvalt::Error refused = errorOf([&] { DBStatement bad(conn, QStringLiteral("SELEC ? FROM")); });
+    EXPECT_NE(refused.number(), 0);
+    EXPECT_EQ(conn->Error()->SQLState(), QStringLiteral("42601"));
+
+    // A statement kept after its connection closed raises instead of running.
+    DBStatement kept(conn, QStringLiteral("SELECT ? AS v"));
+    conn->CloseConnection();
+    EXPECT_EQ(errorOf([&] { kept.Execute({Value(1)}); }).number(), 4002);
+    EXPECT_EQ(errorOf([&] { DBStatement closed(conn, QStringLiteral("SELECT 1")); }).number(), 4002);
+}
+
+}  // namespace
