@@ -174,8 +174,10 @@ void makeNumbered(stravon::DBConnection& conn) {
     fixture::Exec(conn, QStringLiteral("PRAGMA writable_schema = OFF"));
 }
 
-// Every row of every table of the program, as text, table by table.
-std::map<QString, QStringList> contents(stravon::DBConnection& conn) {
+// Every row of every table of the program, as text, table by table; with `columnsOf`,
+// only those columns of each table (what a later step adds is not the rows' content).
+std::map<QString, QStringList> contents(stravon::DBConnection& conn,
+                                        std::map<QString, QStringList>* columnsOf = nullptr) {
     const QString list = stravon::testing::onPostgres()
                              ? QStringLiteral(
                                    "SELECT table_name FROM information_schema.tables WHERE table_schema ="
@@ -194,7 +196,9 @@ std::map<QString, QStringList> contents(stravon::DBConnection& conn) {
         auto rs = conn.Execute(QStringLiteral("SELECT * FROM ") + table);
         for (; !rs->Eof(); rs->MoveNext()) {
             QStringList cells;
-            for (int i = 0; i < rs->Fields()->Count(); ++i) cells << rs->Fields()->Item(i)->Value().toText();
+            for (int i = 0; i < rs->Fields()->Count(); ++i)
+                if (!columnsOf || (*columnsOf)[table].contains(rs->Fields()->Item(i)->Name().toLower()))
+                    cells << rs->Fields()->Item(i)->Value().toText();
             rows << cells.join(QLatin1Char('|'));
         }
         rs->CloseRecordset();
@@ -215,6 +219,12 @@ TEST(SchemaTest, NumberedDatabaseGetsTheNamesOfItsStepsWithoutRunningThemAgainKe
     fixture::Exec(*conn, QStringLiteral("UPDATE pCfgFB SET NrLuniBoOb = 7"));
     EXPECT_EQ(AppliedSteps(*conn).size(), 9);
     const auto before = contents(*conn);
+    std::map<QString, QStringList> columnsBefore;
+    for (const auto& [table, rows] : before) {
+        auto rs = conn->Execute(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1=0"));
+        for (int i = 0; i < rs->Fields()->Count(); ++i)
+            columnsBefore[table] << rs->Fields()->Item(i)->Name().toLower();
+    }
     ASSERT_GT(before.at(QStringLiteral("pcorvalt")).size(), 0);
     auto scaleOfCounts = [&] {
         return stravon::Dialect::ColumnNumericFormat(*conn, QStringLiteral("pArhCfgFB"),
@@ -236,7 +246,7 @@ TEST(SchemaTest, NumberedDatabaseGetsTheNamesOfItsStepsWithoutRunningThemAgainKe
     EXPECT_EQ(result.applied.size(), static_cast<qsizetype>(Steps().size()) - 9);
     EXPECT_FALSE(result.applied.contains(QStringLiteral("core.9")));
     EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(contents(*conn), before);
+    EXPECT_EQ(contents(*conn, &columnsBefore), before);
     EXPECT_EQ(
         scalar(*conn, QStringLiteral("SELECT Description FROM SchemaStep WHERE Name = 'core.7'")).toText(),
         Steps()[6].description);
