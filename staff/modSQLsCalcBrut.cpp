@@ -5,8 +5,10 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
 #include "shell/modApp.h"
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
@@ -19,25 +21,70 @@ namespace {
 
 using Columns = std::initializer_list<const char*>;
 
+// One statement as it is prepared ("<column>=?" and the WHERE clause's keys as
+// markers) with the values of the current employee, in order.
+struct Shape {
+    Update u;
+    std::vector<corvalt::Value> values;
+    explicit Shape(const QString& table) : u(table) {}
+    void set(const QString& column, const corvalt::Value& v) {
+        u.set(column, QStringLiteral("?"));
+        values.push_back(v);
+    }
+    // " WHERE <a>=? AND <b>=?..." with the keys in the order given.
+    void where(std::initializer_list<std::pair<const char*, corvalt::Value>> keys) {
+        QString w = QStringLiteral(" WHERE ");
+        bool first = true;
+        for (const auto& [column, v] : keys) {
+            if (!first) w += QStringLiteral(" AND ");
+            first = false;
+            w += QLatin1String(column) + QStringLiteral("=?");
+            values.push_back(v);
+        }
+        u.finish(w);
+    }
+};
+
+// The field's value, as a number; Null raises 94 naming the field.
+corvalt::Value fieldValue(const stravon::DBRecordset& rs, const QString& field) {
+    const corvalt::Value v = rs.Fields()->Item(field)->Value();
+    if (v.isNull())
+        throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull,
+                                  QStringLiteral("Campul ") + field + QStringLiteral(" este Null"));
+    if (v.isNumeric()) return v;
+    return corvalt::Value(number(v).toDouble());
+}
+
 // "<column>=<field of the same name>" for each column.
-void fields(Update& u, const stravon::DBRecordset& rs, Columns columns) {
+void fields(Shape& u, const stravon::DBRecordset& rs, Columns columns) {
     for (const char* c : columns) {
         const QString column = QLatin1String(c);
-        u.set(column, fieldNumber(rs, column));
+        u.set(column, fieldValue(rs, column));
     }
 }
 
-QString corvaltResults(const stravon::DBRecordset& rs, const QString& where) {
-    Update u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
+corvalt::Value marcaOf(const stravon::DBRecordset& rs) {
+    return corvalt::Value(fieldValue(rs, QStringLiteral("Marca")).toInt32());
+}
+
+// Unit, year, month and employee of the month context.
+void monthWhere(Shape& u, const stravon::DBRecordset& rs) {
+    u.where({{"Cod_Unit", corvalt::Value(CCod_Unit)},
+             {"Anul", corvalt::Value(GCf_A_s)},
+             {"Luna", corvalt::Value(GCf_L_s)},
+             {"Marca", marcaOf(rs)}});
+}
+
+Shape corvaltResults(const stravon::DBRecordset& rs) {
+    Shape u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
     fields(u, rs, {"Norma", "zCon_Ntot", "zCon_Etot", "CfDedC"});
     if (on(GCf_ModImp)) fields(u, rs, {"DedPersMax"});
     fields(u, rs,
            {"CheltProf", "CheltProfEf", "DedPersBz", "DedPersBzEf", "DedPersSupli", "DedPersSupliEf", "DedSupli",
             "DedSupliEf", "Salar"});
     // A negotiated salary of 0 takes the salary.
-    const QString salNeg = fieldNumber(rs, QStringLiteral("SalNeg"));
-    const bool noSalNeg = rs.Fields()->Item(QStringLiteral("SalNeg"))->Value().toDouble() == 0;
-    u.set(QStringLiteral("SalNeg"), noSalNeg ? fieldNumber(rs, QStringLiteral("Salar")) : salNeg);
+    const corvalt::Value salNeg = fieldValue(rs, QStringLiteral("SalNeg"));
+    u.set(QStringLiteral("SalNeg"), salNeg.toDouble() == 0 ? fieldValue(rs, QStringLiteral("Salar")) : salNeg);
     fields(u, rs,
            {"SalBaza",   "TarifOrar", "TOMed",     "TOLun",     "SalLuna",  "OreEfLuc", "ZileEfLuc", "SalEfLuc",
             "CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa", "SumSpPerm", "SumSpNepe", "LeiSpPerm",
@@ -53,11 +100,12 @@ QString corvaltResults(const stravon::DBRecordset& rs, const QString& where) {
             "BzCAS_Oug82018", "zCAS_Oug82018", "BenefFC", "ScutImpA", "MotivScutImpA", "BzCASS_CFC", "CASS_CFC",
             "BzCAS_CFC", "CAS_CFC", "BzCASS_FFC", "CASS_FFC", "BzCAS_FFC", "CAS_FFC", "LB_BCCiAsS",
             "BzCAS_ORD162022", "CAS_ORD162022", "BzCASS_ORD162022", "CASS_ORD162022"});
-    return u.finish(where);
+    monthWhere(u, rs);
+    return u;
 }
 
-QString corvaltDeductions(const stravon::DBRecordset& rs, const QString& where) {
-    Update u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
+Shape corvaltDeductions(const stravon::DBRecordset& rs) {
+    Shape u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
     fields(u, rs,
            {"SumaDedCAS",        "SumaDedCASS",        "SumaDedImp",        "SumaDedCAM",
             "LeiMobilitateDedLC", "LeiHranaDedLC",     "LeiChirieDedLC",    "LeiTurismDedLC",
@@ -66,29 +114,31 @@ QString corvaltDeductions(const stravon::DBRecordset& rs, const QString& where) 
             "CASSPlUnitate",     "ImpPLUnitate",       "DiurnaRO_zile",     "DiurnaRO_total",
             "DiurnaRO_ded",      "DiurnaStrain_zile",  "DiurnaStrain_total", "DiurnaStrain_ded",
             "DiurnaTotal_ded"});
-    return u.finish(where);
+    monthWhere(u, rs);
+    return u;
 }
 
-QString extensiiSlots(const stravon::DBRecordset& rs) {
-    Update u(DBUtils::MonthTable(QStringLiteral("Extensii")));
+Shape extensiiSlots(const stravon::DBRecordset& rs) {
+    Shape u(DBUtils::MonthTable(QStringLiteral("Extensii")));
     for (int n = 0; n < 10; ++n)
         for (const char* stem : {"Pr_SalBz", "SalBz"}) {
             const QString column = QLatin1String(stem) + QString::number(n);
-            u.set(column, fieldNumber(rs, column));
+            u.set(column, fieldValue(rs, column));
         }
     for (int n = 0; n < 30; ++n)
         for (const char* stem : {"Ore_Sp", "Pr_Sp", "Sum_Sp", "SFL_Sp", "SFZ_Sp", "Lei_Sp"}) {
             const QString column = QLatin1String(stem) + QString::number(n);
-            u.set(column, fieldNumber(rs, column));
+            u.set(column, fieldValue(rs, column));
         }
-    const QString marca = fieldNumber(rs, QStringLiteral("Marca"));
-    return u.finish(QStringLiteral(" WHERE Marca=") + marca + QStringLiteral(" AND Cod_Unit=") +
-                    QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
-                    QStringLiteral(" AND Luna=") + QString::number(GCf_L_s));
+    u.where({{"Marca", marcaOf(rs)},
+             {"Cod_Unit", corvalt::Value(CCod_Unit)},
+             {"Anul", corvalt::Value(GCf_A_s)},
+             {"Luna", corvalt::Value(GCf_L_s)}});
+    return u;
 }
 
-QString extensiiResults(const stravon::DBRecordset& rs, const QString& where) {
-    Update u(DBUtils::MonthTable(QStringLiteral("Extensii")));
+Shape extensiiResults(const stravon::DBRecordset& rs) {
+    Shape u(DBUtils::MonthTable(QStringLiteral("Extensii")));
     fields(u, rs,
            {"PrAva",    "AvaPlan",    "OreZLib",  "LeiZLib",  "OreCuOra",   "LeiOra",    "LeiCuOra",  "OreNoapte",
             "PremAva5", "LeiNoapte",  "OreGarda", "OreGarda2", "OreGarda3", "OreGarda4", "LeiGarda",  "OreSup0",
@@ -104,7 +154,28 @@ QString extensiiResults(const stravon::DBRecordset& rs, const QString& where) {
     if (on(GCf_ModImp))
         fields(u, rs, {"AlteDed", "PrimaSanDedLC", "AlteDedSP", "AlteDedEf", "PrimaSanDedLCEf", "PrimaSanDedLCSP", "CotSind"});
     fields(u, rs, {"RestPlCard", "SalBaza_L118", "Net_nec"});
-    return u.finish(where);
+    monthWhere(u, rs);
+    return u;
+}
+
+
+// The four statements prepared on the connection, kept while their texts stay the
+// same (table names and the groups the configuration switches on), so that the
+// run compiles them once and binds each employee's values.
+struct Prepared {
+    std::weak_ptr<stravon::DBConnection> conn;
+    std::unique_ptr<stravon::DBStatement> statements[4];
+};
+
+stravon::DBStatement& prepared(int i, const QString& sql) {
+    static Prepared cache;
+    if (cache.conn.lock() != DBConn) {
+        for (auto& st : cache.statements) st.reset();
+        cache.conn = DBConn;
+    }
+    auto& st = cache.statements[i];
+    if (!st || st->SQL() != sql) st = std::make_unique<stravon::DBStatement>(DBConn, sql);
+    return *st;
 }
 
 }  // namespace
@@ -115,18 +186,24 @@ void UpdCalcBrut(const stravon::DBRecordset& rcs) {
     try {
         if (!DBConn) throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
         marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
-        const QString where = marcaWhere(rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toInt32());
-        const QString statements[4] = {corvaltResults(rcs, where), corvaltDeductions(rcs, where), extensiiSlots(rcs),
-                                       extensiiResults(rcs, where)};
-        dump.line(QStringLiteral("SqlStmtCorvalt="), statements[0]);
-        dump.line(QStringLiteral("SqlStmtExtSBzSp="), statements[2]);
-        dump.line(QStringLiteral("SqlStmtExtensii="), statements[3]);
+        Shape shapes[4] = {corvaltResults(rcs), corvaltDeductions(rcs), extensiiSlots(rcs), extensiiResults(rcs)};
+        stravon::DBStatement* statements[4];
+        for (int i = 0; i < 4; ++i) {
+            statements[i] = &prepared(i, shapes[i].u.text());
+            statements[i]->BindAll(shapes[i].values);
+        }
+        // The texts with their values written in, for the dump and the trace only.
+        if (TestMode) {
+            dump.line(QStringLiteral("SqlStmtCorvalt="), statements[0]->Text());
+            dump.line(QStringLiteral("SqlStmtExtSBzSp="), statements[2]->Text());
+            dump.line(QStringLiteral("SqlStmtExtensii="), statements[3]->Text());
+        }
         {
             // The employee's four statements stay together: all kept or none.
             stravon::DBSavepoint unit(*DBConn);
-            for (const QString& sql : statements) {
-                modApp::WriteExecLog(sql);
-                DBConn->Execute(sql);
+            for (stravon::DBStatement* st : statements) {
+                modApp::WriteExecLog([st] { return st->Text(); });
+                st->Execute();
             }
             unit.Release();
         }
