@@ -149,6 +149,14 @@ int32_t Form::marca() const {
     return m;
 }
 
+void amounts(Update& u, const Form& f, std::initializer_list<std::pair<const char*, const char*>> list) {
+    for (const auto& [column, box] : list) u.set(QLatin1String(column), f.num(QLatin1String(box)));
+}
+
+void sameName(Update& u, const Form& f, std::initializer_list<const char*> columns) {
+    for (const char* c : columns) u.set(QLatin1String(c), f.num(QStringLiteral("DBtx_") + QLatin1String(c)));
+}
+
 Dump::Dump(const char* name, const char* builder) : builder_(QLatin1String(builder)) {
     if (!TestMode) return;
     file_.setFileName(QueryPath + QLatin1String(name));

@@ -19,6 +19,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 #include <vector>
 
 #include "platform/value/Error.h"
@@ -125,6 +128,16 @@ private:
     QString what(const QString& control) const;
     WindowControls w_;
 };
+
+// "Name(i)", element i of a control array.
+inline QString el(const char* array, int i) {
+    return Form::el(QLatin1String(array), i);
+}
+
+// "<column>=<box as entered>" for each pair, and for columns read from a box of the
+// same name ("DBtx_<column>").
+void amounts(Update& u, const Form& f, std::initializer_list<std::pair<const char*, const char*>> list);
+void sameName(Update& u, const Form& f, std::initializer_list<const char*> columns);
 
 // ---- Test-mode dump ----
 

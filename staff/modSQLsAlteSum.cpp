@@ -12,23 +12,6 @@ namespace ModSQLs {
 
 using namespace internal;
 
-namespace {
-
-struct Pair {
-    const char* column;
-    const char* control;
-};
-
-void amounts(Update& u, const Form& f, std::initializer_list<Pair> list) {
-    for (const Pair& p : list) u.set(QLatin1String(p.column), f.num(QLatin1String(p.control)));
-}
-
-// "<column>=<control>" for columns read from a box of the same name.
-void sameName(Update& u, const Form& f, std::initializer_list<const char*> columns) {
-    for (const char* c : columns) u.set(QLatin1String(c), f.num(QStringLiteral("DBtx_") + QLatin1String(c)));
-}
-
-}  // namespace
 
 QString UpdAlteSumCorvalt() {
     Dump dump("UpdAlteSumCorvalt.txt", "UpdAlteSumCorvalt");

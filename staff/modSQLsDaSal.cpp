@@ -20,10 +20,6 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmC_DaSal");
 
-QString el(const char* array, int i) {
-    return Form::el(QLatin1String(array), i);
-}
-
 struct Rates {
     double tarifOrar = 0, toMed = 0, toLun = 0, salLuna = 0;
 };

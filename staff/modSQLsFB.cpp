@@ -27,10 +27,6 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmC_FB");
 
-QString el(const char* array, int i) {
-    return Form::el(QLatin1String(array), i);
-}
-
 // A date box's year/month/day text as 'yyyy-mm-dd'; an empty box ("0000/00/00")
 // gives NULL, or raises 13 where a date is required.
 QString dateBox(const Form& f, const QString& control, bool required) {

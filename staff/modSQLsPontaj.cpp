@@ -21,19 +21,6 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmC_Pontaj");
 
-QString el(const char* array, int i) {
-    return Form::el(QLatin1String(array), i);
-}
-
-// "<column>=<DBtx_<column>>" for columns read from boxes of the same name.
-void sameName(Update& u, const Form& f, std::initializer_list<const char*> columns) {
-    for (const char* c : columns) u.set(QLatin1String(c), f.num(QStringLiteral("DBtx_") + QLatin1String(c)));
-}
-
-void pairs(Update& u, const Form& f, std::initializer_list<std::pair<const char*, QString>> list) {
-    for (const auto& [column, box] : list) u.set(QLatin1String(column), f.num(box));
-}
-
 QString failureLine(const std::optional<Form>& f) {
     return employeeLine(f ? &*f : nullptr, QStringLiteral("Marca:"), "DBtx_Nume");
 }
@@ -63,11 +50,11 @@ QString UpdPontaj(QWidget* window) {
         }
         u.set(QStringLiteral("zCon_ETot"), number(int32_t(myModSF::kZiConcEf(marca))));
         sameName(u, f, {"OreInvo", "ZCFS_CV", "ZStudii", "LZStudii", "LeiStudii", "OreNemot", "ZCFS_FV", "ZLipsa"});
-        pairs(u, f,
-              {{"ZB_ICop", QStringLiteral("DBtx_ZBICop")},
-               {"ZSuspTot", QStringLiteral("DBtx_ZSuspTot")},
-               {"ZSuspClc", QStringLiteral("DBtx_ZSuspClc")},
-               {"ZSuspMan", QStringLiteral("DBtx_ZSuspMan")}});
+        amounts(u, f,
+              {{"ZB_ICop", "DBtx_ZBICop"},
+               {"ZSuspTot", "DBtx_ZSuspTot"},
+               {"ZSuspClc", "DBtx_ZSuspClc"},
+               {"ZSuspMan", "DBtx_ZSuspMan"}});
         const UserRecord user = wfZorvexInterface::GetUserName();
         u.set(QStringLiteral("ImportFROMSAP"), text((user.FirstName + QLatin1Char(' ') + user.LastName).left(50)));
         return u.finish(marcaWhere(marca));
@@ -85,11 +72,11 @@ QString UpdExtPontaj(QWidget* window) {
         const int32_t marca = f.marca();
         if (on(GCf_CuAcoReg)) {
             sameName(u, f, {"OreAcord", "LeiAcord", "OreRegie", "LeiRegie"});
-            pairs(u, f, {{"OreRealizari", QStringLiteral("DBtx_OreRealizate")}});
+            amounts(u, f, {{"OreRealizari", "DBtx_OreRealizate"}});
         }
         if (f.visible(QStringLiteral("DBtx_RealBN")))
             u.set(QStringLiteral("RealBN"), f.lead(QStringLiteral("DBtx_RealBN")));
-        if (on(GCf_CuPrReal)) pairs(u, f, {{"ProcReal", QStringLiteral("TxFm_ProcReal")}});
+        if (on(GCf_CuPrReal)) amounts(u, f, {{"ProcReal", "TxFm_ProcReal"}});
         if (f.visible(QStringLiteral("DBtx_Realiz"))) sameName(u, f, {"Realiz"});
         if (f.visible(QStringLiteral("DBtx_LeiReal"))) sameName(u, f, {"LeiReal"});
         // Bonuses: each kind counts its own elements in slot order.
@@ -116,7 +103,7 @@ QString UpdExtPontaj(QWidget* window) {
             }
         }
         if (f.visible(QStringLiteral("DBtx_OreZLib")))
-            pairs(u, f, {{"OreZLib", QStringLiteral("DBtx_OreZLib")}, {"LeiZlib", QStringLiteral("DBtx_LeiZLib")}});
+            amounts(u, f, {{"OreZLib", "DBtx_OreZLib"}, {"LeiZlib", "DBtx_LeiZLib"}});
         if (f.visible(QStringLiteral("DBtx_OreCuOra"))) sameName(u, f, {"OreCuOra", "LeiOra", "LeiCuOra"});
         if (f.visible(el("DBtx_OreGarda", 0))) {
             // The on-call hours beyond the first and their amount, of the open timesheet.
@@ -136,13 +123,13 @@ QString UpdExtPontaj(QWidget* window) {
             sameName(u, f, {"LeiSupli"});
         }
         if (f.visible(QStringLiteral("DBtx_ZCon"))) {
-            pairs(u, f, {{"ZConc", QStringLiteral("DBtx_ZCon")}, {"MedZCo1", QStringLiteral("DBtx_MedZCo1")}});
+            amounts(u, f, {{"ZConc", "DBtx_ZCon"}, {"MedZCo1", "DBtx_MedZCo1"}});
             if (on(GCf_CuMedZCo2)) sameName(u, f, {"MedZCo2"});
-            pairs(u, f, {{"LeiConc", QStringLiteral("DBtx_LeiCon")}});
+            amounts(u, f, {{"LeiConc", "DBtx_LeiCon"}});
         }
         if (on(GCf_CuCompConc))
-            pairs(u, f,
-                  {{"zCompConc", QStringLiteral("DBtx_ZCompConc")}, {"LeiCompConc", QStringLiteral("DBtx_LeiCompConc")}});
+            amounts(u, f,
+                  {{"zCompConc", "DBtx_ZCompConc"}, {"LeiCompConc", "DBtx_LeiCompConc"}});
         if (on(GCf_CuEvFam)) sameName(u, f, {"ZEvFam", "LZEvFam", "LeiEvFam"});
         if (on(GCf_CuOblig)) sameName(u, f, {"ZOblig", "LZOblig", "LeiOblig"});
         if (on(GCf_CuIntre)) sameName(u, f, {"OreIntre", "PrIntre", "LeiIntre"});
@@ -150,13 +137,13 @@ QString UpdExtPontaj(QWidget* window) {
         // Always written, so that the SET list is never empty.
         sameName(u, f, {"OreReduse", "BzOreReduse", "LeiOreReduse", "OreGreva"});
         if (GCf_CuZile75 > 0)
-            pairs(u, f,
-                  {{"Zile75", QStringLiteral("DBtx_Zile75")},
-                   {"LZ75", QStringLiteral("DBtx_LZ75")},
-                   {"Lei_75", QStringLiteral("DBtx_Lei75")},
-                   {"Zile75Plus", QStringLiteral("DBtx_Zile75Plus")},
-                   {"LZ75Plus", QStringLiteral("DBtx_LZ75Plus")},
-                   {"Lei_75Plus", QStringLiteral("DBtx_Lei75Plus")}});
+            amounts(u, f,
+                  {{"Zile75", "DBtx_Zile75"},
+                   {"LZ75", "DBtx_LZ75"},
+                   {"Lei_75", "DBtx_Lei75"},
+                   {"Zile75Plus", "DBtx_Zile75Plus"},
+                   {"LZ75Plus", "DBtx_LZ75Plus"},
+                   {"Lei_75Plus", "DBtx_Lei75Plus"}});
         if (GCf_CuTM > 0) sameName(u, f, {"ZileTM", "LZTM", "LeiTM"});
         if (GCf_CuIB > 0) sameName(u, f, {"ZileIB", "LZIB", "LeiIB"});
         if (on(GCf_CuSoTeh)) sameName(u, f, {"ZSoTeh", "LeiSoTeh"});

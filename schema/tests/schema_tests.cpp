@@ -192,6 +192,7 @@ std::map<QString, QStringList> contents(stravon::DBConnection& conn,
     names->CloseRecordset();
     for (const QString& table : tables) {
         if (table.startsWith(QLatin1String("schema"))) continue;
+        if (columnsOf && !columnsOf->count(table)) continue;  // a table a later step creates
         QStringList& rows = out[table];
         auto rs = conn.Execute(QStringLiteral("SELECT * FROM ") + table);
         for (; !rs->Eof(); rs->MoveNext()) {

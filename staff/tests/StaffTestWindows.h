@@ -34,6 +34,25 @@ inline std::unique_ptr<TestWindow> DaSalWindow(int components, int bonuses) {
     return w;
 }
 
+// The salary data of the golden month rows (derivations in golden/DERIVATIONS.md).
+inline std::unique_ptr<TestWindow> GoldenDaSalWindow(int components = 0, int bonuses = 0) {
+    auto w = DaSalWindow(components, bonuses);
+    const std::pair<const char*, const char*> texts[] = {
+        {"DBtx_Marca", "1"},          {"DBtx_NuPre", " Popescu Ion "}, {"DBtx_Ind", "a'b"},
+        {"DBtx_OreZi", "8"},          {"DBtx_OreNormZi", "8"},         {"DBtx_Norma", "1"},
+        {"DBtx_Vec", "12 ani"},       {"TxFm_vec", "3"},               {"DBtx_ZConc(0)", "21"},
+        {"DBtx_ZConc(1)", "2"},       {"DBtx_ZConc(3)", "1"},          {"DBtx_SalNeg", "4300"},
+        {"DBtx_Salar", "4200"},       {"TxFm_CfDedC", "1"},            {"DBtx_DedPersBz", "300"},
+        {"DBtx_SalBaza", "4200"},     {"DBtx_Grupa", "0"}};
+    for (const auto& [c, t] : texts) w->text(QLatin1String(c), QString::fromUtf8(t));
+    const std::pair<const char*, int> codes[] = {{"DBcb_LocM", 1},     {"DBcb_Func", 3},  {"DBcb_TipContr", 1},
+                                                 {"DBcb_TipAsigD112", 2}, {"cb_ImpozitT", 1}, {"DBcb_Retea", 3}};
+    for (const auto& [c, id] : codes) w->code(QLatin1String(c), id);
+    for (const char* c : {"DBck_CuTichMasa", "DBck_Pilon2(0)", "DBck_CuFGarS", "DBck_CuDeduceri", "DBck_DedDinPIn"})
+        w->check(QLatin1String(c), true);
+    return w;
+}
+
 inline std::unique_ptr<TestWindow> AlteSumWindow() {
     auto w = std::make_unique<TestWindow>(
         QStringLiteral("frmC_AlteSum"),

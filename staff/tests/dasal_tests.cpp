@@ -34,22 +34,8 @@ protected:
         BuilderTest::TearDown();
     }
 
-    // The salary data of the golden month row (derivations in golden/DERIVATIONS.md).
     static std::unique_ptr<TestWindow> goldenWindow(int components = 0, int bonuses = 0) {
-        auto w = DaSalWindow(components, bonuses);
-        const std::pair<const char*, const char*> texts[] = {
-            {"DBtx_Marca", "1"},          {"DBtx_NuPre", " Popescu Ion "}, {"DBtx_Ind", "a'b"},
-            {"DBtx_OreZi", "8"},          {"DBtx_OreNormZi", "8"},         {"DBtx_Norma", "1"},
-            {"DBtx_Vec", "12 ani"},       {"TxFm_vec", "3"},               {"DBtx_ZConc(0)", "21"},
-            {"DBtx_ZConc(1)", "2"},       {"DBtx_ZConc(3)", "1"},          {"DBtx_SalNeg", "4300"},
-            {"DBtx_Salar", "4200"},       {"TxFm_CfDedC", "1"},            {"DBtx_DedPersBz", "300"},
-            {"DBtx_SalBaza", "4200"},     {"DBtx_Grupa", "0"}};
-        for (const auto& [c, t] : texts) w->text(QLatin1String(c), QString::fromUtf8(t));
-        const std::pair<const char*, int> codes[] = {{"DBcb_LocM", 1},     {"DBcb_Func", 3},  {"DBcb_TipContr", 1},
-                                                     {"DBcb_TipAsigD112", 2}, {"cb_ImpozitT", 1}, {"DBcb_Retea", 3}};
-        for (const auto& [c, id] : codes) w->code(QLatin1String(c), id);
-        for (const char* c : {"DBck_CuTichMasa", "DBck_Pilon2(0)", "DBck_CuFGarS", "DBck_CuDeduceri", "DBck_DedDinPIn"})
-            w->check(QLatin1String(c), true);
+        auto w = GoldenDaSalWindow(components, bonuses);
         w->hide(QStringLiteral("DBck_CuRealiz"));
         w->hide(QStringLiteral("DBcb_CuRealiz"));
         return w;

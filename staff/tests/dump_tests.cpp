@@ -24,20 +24,8 @@ protected:
         BuilderTest::TearDown();
     }
     static std::unique_ptr<TestWindow> salaryData(const QString& name) {
-        auto w = DaSalWindow(0, 0);
-        const std::pair<const char*, QString> texts[] = {
-            {"DBtx_Marca", QStringLiteral("1")},      {"DBtx_NuPre", name},                  {"DBtx_Ind", QStringLiteral("a'b")},
-            {"DBtx_OreZi", QStringLiteral("8")},      {"DBtx_OreNormZi", QStringLiteral("8")}, {"DBtx_Norma", QStringLiteral("1")},
-            {"DBtx_Vec", QStringLiteral("12 ani")},   {"TxFm_vec", QStringLiteral("3")},     {"DBtx_ZConc(0)", QStringLiteral("21")},
-            {"DBtx_ZConc(1)", QStringLiteral("2")},   {"DBtx_ZConc(3)", QStringLiteral("1")}, {"DBtx_SalNeg", QStringLiteral("4300")},
-            {"DBtx_Salar", QStringLiteral("4200")},   {"TxFm_CfDedC", QStringLiteral("1")},  {"DBtx_DedPersBz", QStringLiteral("300")},
-            {"DBtx_SalBaza", QStringLiteral("4200")}, {"DBtx_Grupa", QStringLiteral("0")}};
-        for (const auto& [c, t] : texts) w->text(QLatin1String(c), t);
-        const std::pair<const char*, int> codes[] = {{"DBcb_LocM", 1},        {"DBcb_Func", 3},   {"DBcb_TipContr", 1},
-                                                     {"DBcb_TipAsigD112", 2}, {"cb_ImpozitT", 1}, {"DBcb_Retea", 3}};
-        for (const auto& [c, id] : codes) w->code(QLatin1String(c), id);
-        for (const char* c : {"DBck_CuTichMasa", "DBck_Pilon2(0)", "DBck_CuFGarS", "DBck_CuDeduceri", "DBck_DedDinPIn"})
-            w->check(QLatin1String(c), true);
+        auto w = GoldenDaSalWindow();
+        w->text(QStringLiteral("DBtx_NuPre"), name);
         return w;
     }
     int warnings() const {
