@@ -128,3 +128,23 @@ TEST_F(AlteSumTest, EntriesThatAreNoNumberFailTheBuilder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The empty text of a failed builder fails the caller's save, which keeps nothing.
+TEST_F(AlteSumTest, AFailedBuilderRollsTheCallersTransactionBack) {
+    exec(QStringLiteral("UPDATE pCorvalt SET AlteDrept=1 WHERE Marca=2 AND Luna=5"));
+    auto w = AlteSumWindow();
+    w->text(QStringLiteral("DBtx_Marca"), QStringLiteral("2"));
+    w->text(QStringLiteral("DBtx_AlteDrept"), QStringLiteral("99"));
+    w->text(QStringLiteral("DBtx_Stimulent"), QString());
+    const QStringList statements{ModSQLs::UpdAlteSumCorvalt(), ModSQLs::UpdAlteSumExtensii()};
+    EXPECT_FALSE(statements[0].isEmpty());
+    EXPECT_TRUE(statements[1].isEmpty());
+    QString error;
+    EXPECT_FALSE(ModSQLs::ExecuteInTransaction(*DBConn, statements, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT AlteDrept FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 1);
+}
+
+}  // namespace
