@@ -55,3 +55,36 @@ QString Num(double d) {
 }  // namespace detail
 
 }  // namespace myModSF
+
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF::detail {
+
+double Num0(const corvalt::Value& v) {
+    if (v.isNull()) return 0;
+    if (v.isString() && v.toText().trimmed().isEmpty()) return 0;
+    return v.toDouble();
+}
+
+double Cfg(const ValueMatrix& table, int column, int slot) {
+    return Num0(table(column, slot));
+}
+
+double Rot(double value, int mode, double step) {
+    return modGenerals::Rot(corvalt::Value(value), int16_t(mode), corvalt::Value(step));
+}
+
+double Boxes::number(const QString& box) const {
+    return modGenerals::Val(controls_.Text(box));
+}
+
+void Boxes::set(const QString& box, double value) const {
+    controls_.SetText(box, Num(value));
+}
+
+bool Boxes::checked(const QString& box) const {
+    return Num0(controls_.Value(box)) != 0;
+}
+
+}  // namespace myModSF::detail

@@ -5,6 +5,9 @@
 
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
+#include "shell/WindowControls.h"
+
+class ValueMatrix;
 
 namespace myModSF::detail {
 
@@ -37,5 +40,39 @@ corvalt::Error CurrentError();
 
 // A number as the program prints it in logs and boxes.
 QString Num(double d);
+
+// ---- What the families share ----
+
+inline const QString kLf2 = QStringLiteral("\r\n\r\n");
+
+// A cell of a configuration table as a number (Null, empty text: 0).
+double Cfg(const ValueMatrix& table, int column, int slot);
+// A configuration value as a number (Null, empty: 0).
+double Num0(const corvalt::Value& v);
+
+// Rot of a double: the value enters the decimal with its 15 significant digits.
+double Rot(double value, int mode, double step);
+
+// The boxes of a window in window mode: numbers read as the number at the start of
+// their text ("12abc" is 12, "" is 0), written back as text. A box the window lacks
+// raises the accessor's error.
+class Boxes {
+public:
+    explicit Boxes(QWidget* window) : controls_(window) {}
+    explicit Boxes(const WindowControls& controls) : controls_(controls) {}
+    static Boxes Of(const char* windowName) { return Boxes(WindowControls::Of(QLatin1String(windowName))); }
+
+    double number(const QString& box) const;
+    void set(const QString& box, double value) const;
+    void setText(const QString& box, const QString& text) const { controls_.SetText(box, text); }
+    bool checked(const QString& box) const;
+
+    static QString element(const char* array, int index) {
+        return WindowControls::ElementName(QLatin1String(array), index);
+    }
+
+private:
+    WindowControls controls_;
+};
 
 }  // namespace myModSF::detail

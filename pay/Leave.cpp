@@ -1,8 +1,8 @@
 // Annual leave: the leave days taken in the year.
+#include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBConnection.h"
 #include "pay/Failure.h"
 #include "pay/myModSF.h"
 #include "platform/value/Value.h"
@@ -32,9 +32,10 @@ int16_t kZiConcEf(int32_t aMarca) {
         const QString concStat = DBUtils::MonthTable(QStringLiteral("ConcStat"));
         const QString extensii = DBUtils::MonthTable(QStringLiteral("Extensii"));
         const auto rs = DBConn->Execute(
-            QStringLiteral("SELECT CS.CoEf,Ex.zConc FROM %1 CS, %2 Ex WHERE CS.Cod_Unit=%3 AND CS.Anul=%4 AND "
-                           "CS.Luna=%5 AND CS.Marca=%6 AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul AND "
-                           "CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca")
+            QStringLiteral(
+                "SELECT CS.CoEf,Ex.zConc FROM %1 CS, %2 Ex WHERE CS.Cod_Unit=%3 AND CS.Anul=%4 AND "
+                "CS.Luna=%5 AND CS.Marca=%6 AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul AND "
+                "CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca")
                 .arg(concStat, extensii)
                 .arg(CCod_Unit)
                 .arg(GCf_A_s)
@@ -48,10 +49,11 @@ int16_t kZiConcEf(int32_t aMarca) {
     } catch (...) {
         const corvalt::Error e = CurrentError();
         const QString marca = QString::number(aMarca);
-        Host().logError(QStringLiteral("Eroare la calculul zilelor de concediu efectuate kZiConcEf: Marca=") + marca,
-                        e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(QStringLiteral("Eroare la calculul zilelor de concediu efectuate: Marca=") + marca + kCr2 +
-                              e.numberAndDescription(),
+        Host().logError(
+            QStringLiteral("Eroare la calculul zilelor de concediu efectuate kZiConcEf: Marca=") + marca,
+            e.description() + QStringLiteral(" - ") + QString::number(e.number()));
+        Host().messageBox(QStringLiteral("Eroare la calculul zilelor de concediu efectuate: Marca=") + marca +
+                              kCr2 + e.numberAndDescription(),
                           kTitle, kStopIcon);
         scope.fail(e);
     }

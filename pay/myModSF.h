@@ -27,6 +27,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "pay/PayRecord.h"
+#include "platform/value/Value.h"
+#include "shell/Decimal.h"
+
+class QWidget;
+
 namespace myModSF {
 
 // What a failing element function leaves for its caller.
@@ -40,7 +46,85 @@ struct Failure {
 // succeeded.
 std::optional<Failure> LastFailure();
 
+using modGenerals::Dec;
+
 // ---- General helpers ----
+
+// The product of two numbers rounded to aRound decimals, as an exact decimal: half
+// up (GCf_InRon <> 0) or half to even (GCf_InRon = 0). A failure gives 0 after its
+// logged error and box.
+Dec kProdus(const corvalt::Value& aFactor1, const corvalt::Value& aFactor2, const corvalt::Value& aRound);
+// kProdus(aInteger, aReal, 0).
+Dec kProdus0(int16_t aInteger, double aReal);
+
+// The value of the first band of a tranche table (a ValueMatrix of rows lower bound,
+// upper bound, value; one column per band) with lower <= aValue <= upper; 0 when none
+// (also for Null). A value that is no such table raises 13 (no matrix) or 9.
+corvalt::Value kTransa(const corvalt::Value& aTable, const corvalt::Value& aValue);
+
+// Ore_Zi of the employee's month row; a failure is logged and raised again with
+// source "myModSF::GetOreZi()".
+int16_t GetOreZi(int32_t aMarca);
+// Called before the one-employee recalculation; does nothing.
+void PreCalcBrut(int32_t aMarca);
+
+// ---- Base salary and its components ----
+
+// The base salary: Salar (or the salary-law cut of SalBaza_S) plus the components of
+// GCf_SBz, percent ones written into SalBz<i> (window mode: frmC_DaSal's boxes),
+// rounded by the base-salary rounding. A failure gives 0 after its log line (and, in
+// window mode, its box).
+Dec kSalarBaza(const PayRecord& rec, int16_t onScreen);
+// Writes the component amounts SalBz<i> and their total SalBaza (window mode: the
+// boxes of frmC_DaSal). Failures reach the caller.
+void kIndemnSBz(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+// Salar plus the components, percent ones written into SalBz<j>; in window mode from
+// frmC_DaSal's DBtx_Salar and aWindow's DBtx_PrSbz(j) / DBtx_SBz(j). Failures reach
+// the caller.
+Dec kSalarBazaSF(const PayRecord& rcs, int16_t onScreen, QWidget* aWindow);
+
+// ---- Increments ----
+
+// The full-month amounts Sum_Sp<i> (and tranche percents Pr_Sp<i>) of every increment;
+// window mode fills frmC_DaSal's boxes. Failures reach the caller.
+void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+// The amounts due Lei_Sp<i> in proportion to the time worked; window mode does
+// nothing. Failures reach the caller.
+void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+// The reduced kSumSpor of the per-activity window (window mode: aWindow's boxes).
+void kSumSporAct(const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16_t showMsg);
+
+struct SporTotals {
+    corvalt::Currency permanent;
+    corvalt::Currency nonPermanent;
+};
+// Sum_Sp<i> of the active increments (from November 2023 only those granted), split
+// by Perm_Sp; zeros in window mode.
+SporTotals kTotSumSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The same over Lei_Sp<i>.
+SporTotals kTotLeiSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+
+// ---- Hourly rates ----
+
+// Writes TOMed, TOLun, TOMedRef, TOLunRef, TarifOrar, TarifOrarRef, SalLuna and
+// TOrarL285. Failures reach the caller.
+void kTarifeOrare(const PayRecord& rec);
+// The hourly base of night work, by GCf_BzSpNoapte; an unlisted mode gives 0 (with
+// its box when showMsg = -1), a failure 0 after its log line and box.
+corvalt::Value kBzNoapte(const PayRecord& rec, const PayRecord& rec2, int16_t showMsg);
+// The hourly base of hours worked on free days, by GCf_BzSpZLib.
+corvalt::Value kBzZLib(const PayRecord& rec, const PayRecord& rec2, int16_t showMsg);
+
+// ---- Planned advance and meal tickets ----
+
+// The advance percent: GCf_PrGenAvans, or the employee's PrAva, or 0.
+double kPrAva(const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The planned advance: PrAva of SalBaza rounded (to GCf_RotAvans when set), or the
+// typed AvaPlan rounded; 0 without the planned advance.
+corvalt::Currency kAvaPlan(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The meal tickets due for aOre hours worked, by GCf_LimTicMasa and GCf_RotTicMasa.
+// Failures (daily or norm hours 0, more than 32767 tickets) reach the caller.
+int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZDeleg);
 
 // aSalarBaza / aOreCalcul in double. Hours 0 or negative give 0, with the stop box
 // "Numarul de ore de calcul trebuie sa fie pozitiv ..." when showMsg = -1; a

@@ -32,8 +32,9 @@ TEST_F(HelpersTest, HourlyRateOfNoHoursIsZeroWithTheBoxOnlyWhenAsked) {
         EXPECT_EQ(myModSF::kTarifPeOra(3000, c.hours, c.showMsg), 0.0);
         ASSERT_EQ(host.boxes.size(), c.box ? 1u : 0u);
         if (c.box) {
-            EXPECT_EQ(host.boxes[0].text,
-                      QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ...\r\rEroare tarif orar"));
+            EXPECT_EQ(
+                host.boxes[0].text,
+                QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ...\r\rEroare tarif orar"));
             EXPECT_EQ(host.boxes[0].title, QStringLiteral("Corvalt"));
             EXPECT_EQ(host.boxes[0].flags, 16);
         }
@@ -48,7 +49,8 @@ TEST_F(HelpersTest, HourlyRateOverflowIsLoggedAndBoxedWhateverShowMsg) {
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].level, HostServices::LogError);
     EXPECT_EQ(host.logs[0].message, QStringLiteral("[Eroare - 6]Overflow"));
-    EXPECT_TRUE(host.logs[0].context.startsWith(QStringLiteral(" - SalarBaza=1.79769313486232e+308OreCalcul=0.5")));
+    EXPECT_TRUE(
+        host.logs[0].context.startsWith(QStringLiteral(" - SalarBaza=1.79769313486232e+308OreCalcul=0.5")));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Depasire la calculul tarifarului orar sau eroare netratata "
                                                  "...\r\rEroare tarif orar"));
@@ -64,7 +66,8 @@ TEST_F(HelpersTest, AFailureRecordIsClearedByTheNextSuccessfulCall) {
     ASSERT_TRUE(LastFailure());
     EXPECT_EQ(LastFailure()->function, QStringLiteral("kTarifPeOra"));
     EXPECT_EQ(LastFailure()->number, 5);
-    EXPECT_EQ(LastFailure()->description, QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ..."));
+    EXPECT_EQ(LastFailure()->description,
+              QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ..."));
     myModSF::kTarifPeOra(3000, 168, 0);
     EXPECT_FALSE(LastFailure());
 }

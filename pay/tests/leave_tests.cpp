@@ -14,8 +14,10 @@ protected:
     static void setDays(const char* coef, const char* zConc, int marca = fixture::kMarcaPopescu,
                         const char* prefix = "p") {
         const QString where = QStringLiteral(" WHERE Cod_Unit=1 AND Marca=%1").arg(marca);
-        exec(QStringLiteral("UPDATE %1ConcStat SET CoEf=%2").arg(QLatin1String(prefix), QLatin1String(coef)) + where);
-        exec(QStringLiteral("UPDATE %1Extensii SET zConc=%2").arg(QLatin1String(prefix), QLatin1String(zConc)) +
+        exec(QStringLiteral("UPDATE %1ConcStat SET CoEf=%2").arg(QLatin1String(prefix), QLatin1String(coef)) +
+             where);
+        exec(QStringLiteral("UPDATE %1Extensii SET zConc=%2")
+                 .arg(QLatin1String(prefix), QLatin1String(zConc)) +
              where);
     }
 };
@@ -28,12 +30,12 @@ TEST_F(LeaveDaysTest, SumsTheEarlierMonthsOfTheYearAndTheMonth) {
         int days;
     };
     const Case cases[] = {
-        {"'020300'", "1", 4, 6},              // January 2, February 3, March 0, April's own 1
-        {"'020300'", "1", 1, 1},              // in January only the month's days count
-        {"'0203xx04'", "0", 5, 9},            // a pair that is no number counts 0
-        {"' 2 3'", "0", 3, 5},                // pairs with a blank
-        {"'0203'", "2", 6, 7},                // a text shorter than the months
-        {"NULL", "3", 5, 3},                  // no days kept
+        {"'020300'", "1", 4, 6},                         // January 2, February 3, March 0, April's own 1
+        {"'020300'", "1", 1, 1},                         // in January only the month's days count
+        {"'0203xx04'", "0", 5, 9},                       // a pair that is no number counts 0
+        {"' 2 3'", "0", 3, 5},                           // pairs with a blank
+        {"'0203'", "2", 6, 7},                           // a text shorter than the months
+        {"NULL", "3", 5, 3},                             // no days kept
         {"'101010101010101010101010'", "2.5", 12, 112},  // the month's days rounded half to even
     };
     for (const Case& c : cases) {
@@ -61,14 +63,16 @@ TEST_F(LeaveDaysTest, AnEmployeeWithoutAMonthRowIsLoggedBoxedAndGivesZero) {
     EXPECT_EQ(myModSF::kZiConcEf(fixture::kMarcaLeft), 0);
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].level, HostServices::LogError);
-    EXPECT_EQ(host.logs[0].message, QStringLiteral("Eroare la calculul zilelor de concediu efectuate kZiConcEf: Marca=4"));
+    EXPECT_EQ(host.logs[0].message,
+              QStringLiteral("Eroare la calculul zilelor de concediu efectuate kZiConcEf: Marca=4"));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_TRUE(host.boxes[0].text.startsWith(
         QStringLiteral("Eroare la calculul zilelor de concediu efectuate: Marca=4\r\r")));
     EXPECT_EQ(host.boxes[0].flags, 16);
     ASSERT_TRUE(LastFailure());
     EXPECT_EQ(LastFailure()->function, QStringLiteral("kZiConcEf"));
-    EXPECT_TRUE(host.logs[0].context.endsWith(QStringLiteral(" - ") + QString::number(LastFailure()->number)));
+    EXPECT_TRUE(
+        host.logs[0].context.endsWith(QStringLiteral(" - ") + QString::number(LastFailure()->number)));
 }
 
 // A failure after the earlier months keeps the days summed until it.

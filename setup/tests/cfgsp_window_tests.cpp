@@ -3,7 +3,6 @@
 // program-wide table, the clearing of the employees' monthly values, a refused
 // save that changes nothing, cancelling, and the rules between a row's controls.
 #include "setup/frmC_CfgSp.h"
-#include "data/Dialect.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "data/Dialect.h"
 #include "setup/tests/SetupTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -201,8 +201,8 @@ TEST_F(CfgSpWindowTest, SaveClearsTheMonthlyValuesOfSlotsThatNoLongerApply) {
     // The extension table with the monthly columns of slots 0 and 3.
     for (const char* c : {"Pr_Sp0", "SFL_Sp0", "Lei_Sp3", "Sum_Sp3"})
         if (!stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pExtensii"), QLatin1String(c)))
-        exec(QStringLiteral("ALTER TABLE pExtensii ADD COLUMN %1 NUMERIC(18,4) DEFAULT 0")
-                 .arg(QLatin1String(c)));
+            exec(QStringLiteral("ALTER TABLE pExtensii ADD COLUMN %1 NUMERIC(18,4) DEFAULT 0")
+                     .arg(QLatin1String(c)));
     exec(QStringLiteral("UPDATE pExtensii SET Pr_Sp0=3, SFL_Sp0=40, Lei_Sp3=7, Sum_Sp3=9"));
     const QString month = QStringLiteral("pExtensii WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
                               .arg(fixture::kUnit)

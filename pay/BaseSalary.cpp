@@ -1,0 +1,178 @@
+// Base salary and the included indemnities (the base-salary components of GCf_SBz).
+#include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/myModSF.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using namespace fields;
+using corvalt::Value;
+
+namespace {
+
+constexpr int kSlots = 30;
+// Columns of GCf_SBz.
+constexpr int kActiv = 0, kPr = 3, kRapAnt = 4, kTran = 6;
+
+bool active(int i) {
+    return Cfg(GCf_SBz, kActiv, i) > 0;
+}
+bool percent(int i) {
+    return Cfg(GCf_SBz, kPr, i) > 0;
+}
+bool addsToBase(int i) {
+    return Cfg(GCf_SBz, kRapAnt, i) > 0;
+}
+
+// The rounding step of the base salary: 1 when none is configured.
+Dec baseSalaryStep() {
+    const double step = Num0(GCf_SumRotSBz);
+    if (step == 0 || Num0(GCf_SBzRot) == 0) return Dec::integer(1);
+    return Dec::fromValue(GCf_SumRotSBz, "myModSF");
+}
+
+Dec roundBaseSalary(const Dec& total) {
+    if (Num0(GCf_SBzRot) <= 0) return total;
+    return modGenerals::Rot(total, int16_t(Num0(GCf_ModRotSBz)), baseSalaryStep());
+}
+
+}  // namespace
+
+Dec kSalarBaza(const PayRecord& rec, int16_t onScreen) {
+    CallScope scope("kSalarBaza");
+    const bool window = onScreen == -1;
+    try {
+        const std::unique_ptr<Boxes> boxes =
+            window ? std::make_unique<Boxes>(Boxes::Of("frmC_DaSal")) : nullptr;
+        double v = 0;
+        if (GCf_CuL285 != 0) {
+            const double before =
+                window ? boxes->number(QStringLiteral("DBtx_SBz_S")) : rec.number(kSalBazaS);
+            const double norma = window ? boxes->number(QStringLiteral("DBtx_Norma")) : rec.number(kNorma);
+            v = Rot(before * 75 / 100, 3, 1);
+            if (v > 0 && v < 600 * norma) v = 600 * norma;
+            v = Rot(v * 115 / 100, 3, 1);
+        } else {
+            v = window ? boxes->number(QStringLiteral("DBtx_Salar")) : rec.number(kSalar);
+        }
+        double base = v;
+        int j = 0;
+        for (int i = 0; i < kSlots; ++i) {
+            if (!active(i)) continue;
+            double amount = 0;
+            if (percent(i)) {
+                if (window) {
+                    amount = Rot(base * boxes->number(Boxes::element("DBtx_PrSbz", j)) / 100, 0, 1);
+                    boxes->set(Boxes::element("DBtx_SBz", j), amount);
+                } else {
+                    if (Cfg(GCf_SBz, kTran, i) > 0)
+                        rec.set(kPrSalBz[i], kTransa(GCf_TranseS[size_t(i)], rec.get(kAVec)));
+                    amount = Rot(base * rec.number(kPrSalBz[i]) / 100, 0, 1);
+                    rec.set(kSalBz[i], Value(corvalt::Currency::fromDouble(amount)));
+                }
+            } else {
+                amount = window ? boxes->number(Boxes::element("DBtx_SBz", j)) : rec.number(kSalBz[i]);
+            }
+            v += amount;
+            if (addsToBase(i)) base += amount;
+            ++j;
+        }
+        return roundBaseSalary(Dec::fromDouble(v));
+    } catch (...) {
+        const corvalt::Error e = CurrentError();
+        const QString detail = QStringLiteral("[%1] - ").arg(e.number()) + e.description();
+        Host().logError(QStringLiteral("myModSF::kSalarBaza-Eroare - "), detail);
+        if (window)
+            Host().messageBox(QStringLiteral("Eroare la calculul salarului de baza...") + kLf2 +
+                                  QStringLiteral("myModSF::kSalarBaza-Eroare - ") + detail,
+                              kTitle, kStopIcon);
+        scope.fail(e);
+        return Dec();
+    }
+}
+
+void kIndemnSBz(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t) {
+    CallScope scope("kIndemnSBz");
+    double total = 0;
+    if (onScreen == -1) {
+        const Boxes boxes = Boxes::Of("frmC_DaSal");
+        total = boxes.number(QStringLiteral("DBtx_Salar"));
+        double base = total;
+        int j = 0;
+        for (int i = 0; i < kSlots; ++i) {
+            if (!active(i)) continue;
+            const QString amountBox = Boxes::element("DBtx_SBz", j);
+            if (percent(i)) {
+                const QString percentBox = Boxes::element("DBtx_PrSbz", j);
+                const double p = boxes.number(percentBox);
+                if (p == 0) boxes.setText(percentBox, QStringLiteral("0"));
+                boxes.set(amountBox, Rot(p * base / 100, 0, 1));
+            } else {
+                const double typed = boxes.number(amountBox);
+                if (typed != 0)
+                    boxes.set(amountBox, Rot(typed, 0, 1));
+                else
+                    boxes.setText(amountBox, QStringLiteral("0"));
+            }
+            const double amount = boxes.number(amountBox);
+            total += amount;
+            if (addsToBase(i)) base += amount;
+            ++j;
+        }
+    } else {
+        total = Rot(rec.number(kSalar), 0, 1);
+        double base = total;
+        for (int i = 0; i < kSlots; ++i) {
+            if (!active(i)) continue;
+            const double amount = percent(i) ? Rot(rec.number(kPrSalBz[i]) * base / 100, 0, 1)
+                                             : Rot(rec.number(kSalBz[i]), 0, 1);
+            rec.set(kSalBz[i], Value(corvalt::Currency::fromDouble(amount)));
+            total += amount;
+            if (addsToBase(i)) base += amount;
+        }
+    }
+    if (Num0(GCf_SumRotSBz) > 0 && Num0(GCf_SBzRot) > 0)
+        total = Rot(total, int(Num0(GCf_ModRotSBz)), Num0(GCf_SumRotSBz));
+    const Dec salBaza = Dec::fromDouble(total);
+    if (onScreen == -1)
+        Boxes::Of("frmC_DaSal").setText(QStringLiteral("DBtx_SalBaza"), salBaza.text());
+    else
+        rec.set(kSalBaza, Value(corvalt::Currency::parse(salBaza.text())));
+}
+
+Dec kSalarBazaSF(const PayRecord& rcs, int16_t onScreen, QWidget* aWindow) {
+    CallScope scope("kSalarBazaSF");
+    const bool window = onScreen == -1;
+    const std::unique_ptr<Boxes> own = window ? std::make_unique<Boxes>(aWindow) : nullptr;
+    auto decimal = [](double d) { return Dec::fromDouble(d); };
+    Dec total = window ? decimal(Boxes::Of("frmC_DaSal").number(QStringLiteral("DBtx_Salar")))
+                       : Dec::fromValue(rcs.get(kSalar), "myModSF::kSalarBazaSF");
+    Dec base;
+    bool first = true;
+    for (int j = 0; j < kSlots; ++j) {
+        if (!active(j)) continue;
+        if (first) base = total;
+        first = false;
+        Dec amount;
+        if (percent(j)) {
+            const Dec p = window ? decimal(own->number(Boxes::element("DBtx_PrSbz", j)))
+                                 : Dec::fromValue(rcs.get(kPrSalBz[j]), "myModSF::kSalarBazaSF");
+            amount = modGenerals::Rot((p * base).shifted(2), 0, Dec::integer(1));
+            if (window)
+                own->setText(Boxes::element("DBtx_SBz", j), amount.text());
+            else
+                rcs.set(kSalBz[j], Value(corvalt::Currency::parse(amount.text())));
+        } else {
+            amount = window ? decimal(own->number(Boxes::element("DBtx_SBz", j)))
+                            : Dec::fromValue(rcs.get(kSalBz[j]), "myModSF::kSalarBazaSF");
+        }
+        total = total + amount;
+        if (addsToBase(j)) base = base + amount;
+    }
+    return roundBaseSalary(total);
+}
+
+}  // namespace myModSF

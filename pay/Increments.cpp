@@ -1,0 +1,397 @@
+// Increments: the full-month amounts, the amounts due for the month, the variant of
+// the per-activity window and the permanent / non-permanent totals.
+#include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/myModSF.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using namespace fields;
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace {
+
+constexpr int kSlots = 30;
+// Columns of GCf_Sp.
+constexpr int kActiv = 0, kPerm = 1, kPeOre = 4, kPr = 6, kTran = 7, kSFL = 8, kSFZ = 9, kNeacN = 10,
+              kNeacP = 11, kAcInt = 12, kInPon = 13, kAcordatTM = 14;
+// Columns of GCf_SBz.
+constexpr int kActivSBz = 0, kInSporSBz = 5;
+// November 2023 as year * 12 + month: from then on a not-granted increment leaves the totals.
+constexpr int kNotGrantedFrom = 2023 * 12 + 11;
+
+double sp(int column, int i) {
+    return Cfg(GCf_Sp, column, i);
+}
+
+void setMoney(const PayRecord& rec, const FieldName& field, double v) {
+    rec.set(field, Value(Currency::fromDouble(v)));
+}
+
+void clear(const PayRecord& rec, std::initializer_list<const SlotNames*> fields, int i) {
+    for (const SlotNames* f : fields) rec.set((*f)[i], Value(Currency()));
+}
+
+// The base of the percent increments; `salar`, `salBaza` and `component(j)` come
+// from the row or from the window.
+template <class Read>
+double incrementBase(double salar, double salBaza, Read component) {
+    double v = salar;
+    const bool cut = GCf_CuL285 != 0 && !(GCf_CuL285_OUG19 != 0 && GCf_CuL285_OUG19_74 != 0);
+    if (cut) {
+        v = Rot(salar * 75 / 100, 0, 1);
+        v = Rot(115 * v / 100, 0, 1);
+        if (GCf_CuL285_OUG19 != 0) v = Rot(108 * v / 100, 0, 1);
+        if (GCf_CuL285_OUG19_74 != 0) v = Rot(v * 107.4 / 100, 0, 1);
+    }
+    if (Num0(GCf_ModKSpor) != 4) return salBaza;
+    int j = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        if (Cfg(GCf_SBz, kActivSBz, i) <= 0) continue;
+        if (Cfg(GCf_SBz, kInSporSBz, i) > 0) v += component(i, j);
+        ++j;
+    }
+    return v;
+}
+
+void notImplemented(const char* window, int16_t showMsg, const CallScope& scope) {
+    const QString text = QLatin1String(window);
+    if (showMsg == -1) Host().messageBox(text, kTitle, kWarningIcon);
+    scope.fail(kDataErrorNumber, text);
+}
+
+// Calls fn(i, k, "DBtx_PrSp(k)", "DBtx_SumSp(k)") for each active percent increment i,
+// k counting every active increment.
+template <class Fn>
+void forEachPercentBox(Fn fn) {
+    int k = -1;
+    for (int i = 0; i < kSlots; ++i) {
+        if (sp(kActiv, i) <= 0) continue;
+        ++k;
+        if (sp(kPr, i) > 0) fn(i, k, Boxes::element("DBtx_PrSp", k), Boxes::element("DBtx_SumSp", k));
+    }
+}
+
+void trace(int mark, double percent) {
+    Host().logDebug(QStringLiteral("ksumspor  %1").arg(mark), Num(percent));
+}
+
+}  // namespace
+
+void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kSumSpor");
+    if (onScreen == -1) {
+        const Boxes boxes = Boxes::Of("frmC_DaSal");
+        double v = incrementBase(boxes.number(QStringLiteral("DBtx_Salar")),
+                                 boxes.number(QStringLiteral("DBtx_SalBaza")),
+                                 [&](int, int j) { return boxes.number(Boxes::element("DBtx_SBz", j)); });
+        forEachPercentBox([&](int i, int k, const QString& prBox, const QString& sumBox) {
+            const int kind = int(sp(kTran, i));
+            if (kind > 0) {
+                if (kind > 4) {
+                    if (showMsg == -1)
+                        Host().messageBox(
+                            QStringLiteral("Neimplementat in calcul sporuri !") + kLf2 +
+                                QStringLiteral("Va rugam verificati configuratia sporurilor ..."),
+                            kTitle, kStopIcon);
+                    scope.fail(kDataErrorNumber, QStringLiteral("Neimplementat in calcul sporuri !"));
+                    return;
+                }
+                if (boxes.checked(Boxes::element("DBck_NeacSp", k))) {
+                    boxes.setText(prBox, QStringLiteral("0"));
+                    boxes.setText(sumBox, QStringLiteral("0"));
+                    return;
+                }
+                const int32_t marca = int32_t(boxes.number(QStringLiteral("DBtx_Marca")));
+                Value x;
+                if (kind == 1)
+                    x = Value(boxes.number(QStringLiteral("DBtx_Vec")));
+                else if (kind == 2)
+                    x = Value(OthersUtils::GetAniStab(marca, false, true));
+                else
+                    x = Value(sp(kPeOre, i) == 0 ? OthersUtils::GetOreEfLuc(marca, false, true)
+                                                 : OthersUtils::GetOreSp(marca, int16_t(i), false, true));
+                const double p = Num0(kTransa(GCf_TranseS[size_t(i)], x));
+                boxes.set(prBox, p);
+                if (kind == 2) v = boxes.number(QStringLiteral("DBtx_SalBaza"));
+                boxes.set(sumBox, Rot(p * v / 100, 0, 1));
+                if (kind == 3) Host().messageBox(QStringLiteral("Fa transe pt. ore !"), kTitle, 64);
+            } else if (sp(kSFL, i) > 0) {
+                const QString sfBox = Boxes::element("DBtx_SfSp", k);
+                if (sp(kSFL, i) != 1)
+                    boxes.set(sfBox, Rot(Num0(GCf_VRSp) * boxes.number(QStringLiteral("DBtx_OreZi")) /
+                                             boxes.number(QStringLiteral("DBtx_OreNormZi")),
+                                         0, 1));
+                boxes.set(sumBox, Rot(boxes.number(prBox) * boxes.number(sfBox) / 100, 0, 1));
+            } else {
+                boxes.set(sumBox, Rot(boxes.number(prBox) * v / 100, 0, 1));
+            }
+        });
+        return;
+    }
+
+    const PayRecord& rec = recExt;
+    double v = incrementBase(rec.number(kSalar), rec.number(kSalBaza),
+                             [&](int i, int) { return rec.number(kSalBz[i]); });
+    for (int i = 0; i < kSlots; ++i) {
+        if (sp(kActiv, i) <= 0) {
+            clear(rec, {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp}, i);
+            continue;
+        }
+        const bool notGranted = rec.number(kNeacSp[i]) != 0;
+        if (sp(kPr, i) > 0) {
+            const int kind = int(sp(kTran, i));
+            const double sfl = sp(kSFL, i);
+            if (kind > 0 && sfl == 0) {
+                if (notGranted) {
+                    clear(rec, {&kPrSp, &kSumSp}, i);
+                    continue;
+                }
+                const bool byHours = sp(kPeOre, i) != 0;
+                Value x;
+                int mark = 0;
+                switch (kind) {
+                    case 1:
+                        x = byHours ? rec.get(kOreSp[i]) : rec.get(kAVec);
+                        mark = byHours ? 2 : 1;
+                        break;
+                    case 2:
+                        x = Value(OthersUtils::GetAniStab(rec.get(kMarca).toInt32(), false, true));
+                        mark = 3;
+                        break;
+                    case 3:
+                    case 4: {
+                        const int32_t marca = rec.get(kMarca).toInt32();
+                        if (kind == 4) trace(7, Num0(rec.get(kPrSp[i])));
+                        x = Value(byHours ? OthersUtils::GetOreSp(marca, int16_t(i), false, true)
+                                          : OthersUtils::GetOreEfLuc(marca, false, true));
+                        mark = kind == 4 ? 1 : (byHours ? 6 : 5);
+                        break;
+                    }
+                    default:
+                        notImplemented("Neimplementat in Calcul sporuri !", showMsg, scope);
+                        continue;
+                }
+                const Value p = kTransa(GCf_TranseS[size_t(i)], x);
+                rec.set(kPrSp[i], p);
+                trace(mark, Num0(p));
+                if (kind == 2) v = rec.number(kSalBaza);
+                setMoney(rec, kSumSp[i], Rot(Num0(p) * v / 100, 0, 1));
+            } else if (kind == 0 && sfl == 0) {
+                if (notGranted)
+                    clear(rec, {&kPrSp, &kSumSp}, i);
+                else
+                    setMoney(rec, kSumSp[i], Rot(rec.number(kPrSp[i]) * v / 100, 0, 1));
+            } else if (kind == 0) {
+                if (notGranted) {
+                    clear(rec, {&kPrSp, &kSflSp, &kSumSp}, i);
+                } else {
+                    if (sfl != 1)
+                        setMoney(rec, kSflSp[i],
+                                 Rot(Num0(GCf_VRSp) * rec.number(kOreZi) / rec.number(kOreNormat), 0, 1));
+                    setMoney(rec, kSumSp[i], Rot(rec.number(kSflSp[i]) * rec.number(kPrSp[i]) / 100, 0, 1));
+                }
+            }
+        } else if (sp(kSFZ, i) > 0) {
+            if (notGranted)
+                clear(rec, {&kPrSp, &kSfzSp, &kSumSp}, i);
+            else
+                setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * GCf_ZiNorm, 0, 1));
+        }
+    }
+}
+
+void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
+    CallScope scope("kLeiSpor");
+    if (onScreen == -1) return;
+    const PayRecord& rec = recExt;
+    const int mode = int(Num0(GCf_ModKSpor));
+    const int rounding = int(Num0(GCf_ModRotSpor));
+    auto R = [rounding](double x) { return Rot(x, rounding, 1); };
+    const double bzInvo = Num0(GCf_BzInvo);
+    for (int i = 0; i < kSlots; ++i) {
+        if (sp(kActiv, i) <= 0 || rec.number(kNeacSp[i]) != 0) {
+            setMoney(rec, kLeiSp[i], 0);
+            continue;
+        }
+        const double sum = rec.number(kSumSp[i]);
+        const bool ofSalary = sp(kPr, i) > 0 && sp(kSFL, i) == 0 && sp(kSFZ, i) == 0;
+        const bool permanent = sp(kPerm, i) > 0;
+        const bool invo = !(bzInvo == 0 || (bzInvo == 1 && !permanent));
+        const double hours = rec.number(kOreEfLuc) + (invo ? rec.number(kOreInvo) : 0);
+        const bool tm = sp(kAcordatTM, i) > 0;
+        const double oreZi = rec.number(kOreZi);
+        const double tran = sp(kTran, i);
+        std::optional<double> lei;
+        auto byTime = [&] {
+            return R((hours + (tm ? rec.number(kZileTM) * oreZi : 0)) / (GCf_ZiNorm * oreZi) * sum);
+        };
+        auto byPay = [&] {
+            return R((rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTM) : 0)) / rec.number(kSalBaza) * sum);
+        };
+        if (sp(kPeOre, i) == 0) {
+            if (rec.number(kSalBaza) <= 0) {
+                lei = 0;
+            } else if (ofSalary) {
+                const double worked = hours + (tm ? rec.number(kZileTM) * oreZi : 0);
+                switch (mode) {
+                    case 0:
+                        lei = byPay();
+                        break;
+                    case 1:
+                        lei = byTime();
+                        break;
+                    case 3:
+                        lei = R(rec.number(kPrSp[i]) *
+                                (rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTM) : 0)) / 100);
+                        break;
+                    case 4:
+                        if (tran != 2 && GCf_CuL285 != 0)
+                            lei = R(sum * worked / (GCf_ZiNorm * oreZi));
+                        else
+                            lei = R(rec.number(kPrSp[i]) *
+                                    rec.number(tran != 2 ? kTarifOrarRef : kTarifOrar) * worked / 100);
+                        break;
+                    default:
+                        break;
+                }
+            } else if (mode == 0) {
+                lei = byPay();
+            } else if (mode == 1 || mode == 3 || mode == 4) {
+                lei = byTime();
+            }
+        } else {
+            const double days = sp(kPeOre, i) == 2 ? Num0(GCf_ZiNormAnt) : double(GCf_ZiNorm);
+            const double oreSp = rec.number(kOreSp[i]);
+            const double salBaza = rec.number(kSalBaza);
+            // A share of the salary for the hours; none when there is no salary to share.
+            auto share = [&](double h, double d) {
+                if (salBaza <= 0) return 0.0;
+                return R(R(h * rec.number(kSalLuna) / (d * oreZi)) / salBaza * sum);
+            };
+            if (ofSalary && tran == 4) {
+                switch (mode) {
+                    case 0:
+                        lei = share(hours, GCf_ZiNorm);
+                        break;
+                    case 1:
+                        lei = R(hours / (GCf_ZiNorm * oreZi) * sum);
+                        break;
+                    case 3:
+                        lei = R(hours * rec.number(kPrSp[i]) * rec.number(kTarifOrar) / 100);
+                        break;
+                    default:
+                        break;
+                }
+            } else {
+                const int m = ofSalary ? mode : (mode == 3 ? 4 : mode);
+                switch (m) {
+                    case 0:
+                        lei = share(oreSp, days);
+                        break;
+                    case 1:
+                        lei = R(oreSp / (days * oreZi) * sum);
+                        break;
+                    case 3:
+                        if (ofSalary) lei = R(oreSp * rec.number(kPrSp[i]) * rec.number(kTarifOrar) / 100);
+                        break;
+                    case 4:
+                        lei = R(oreSp * sum / (days * oreZi));
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        if (sp(kAcInt, i) > 0) {
+            lei = sum;
+            if (sp(kInPon, i) > 0 && sp(kPeOre, i) > 0) lei = rec.number(kOreSp[i]) != 0 ? sum : 0;
+        }
+        const double nemot = rec.number(kOreNemot);
+        const int neacN = int(sp(kNeacN, i));
+        if ((neacN == 1 && nemot > 0) || (neacN == 2 && nemot > oreZi) ||
+            (sp(kNeacP, i) > 0 && rec.number(kPenal) > 0))
+            lei = 0;
+        if (lei) setMoney(rec, kLeiSp[i], *lei);
+    }
+}
+
+void kSumSporAct(const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16_t) {
+    CallScope scope("kSumSporAct");
+    if (onScreen == -1) {
+        const Boxes boxes(aWindow);
+        const double b = boxes.number(QStringLiteral("DBtx_SalBaza"));
+        forEachPercentBox([&](int i, int k, const QString& prBox, const QString& sumBox) {
+            if (sp(kTran, i) > 0) {
+                const double p =
+                    Num0(kTransa(GCf_TranseS[size_t(i)], Value(boxes.number(QStringLiteral("DBtx_Vec")))));
+                boxes.set(prBox, p);
+                boxes.set(sumBox, Rot(p * b / 100, 0, 1));
+            } else if (sp(kSFL, i) > 0) {
+                boxes.set(sumBox, Rot(boxes.number(prBox) * b / 100, 0, 1));
+            }
+        });
+        return;
+    }
+    const double b = rec.number(kSalBaza);
+    for (int i = 0; i < kSlots; ++i) {
+        if (sp(kActiv, i) <= 0) {
+            clear(rec, {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp}, i);
+            continue;
+        }
+        const bool tranche = sp(kTran, i) > 0;
+        const bool fixedBase = sp(kSFL, i) > 0;
+        if (sp(kPr, i) > 0) {
+            if (tranche && !fixedBase) {
+                const Value p = kTransa(GCf_TranseS[size_t(i)], rec.get(kAVec));
+                rec.set(kPrSp[i], p);
+                trace(11, Num0(p));
+                setMoney(rec, kSumSp[i], Rot(Num0(p) * b / 100, 0, 1));
+            } else if (!tranche && !fixedBase) {
+                setMoney(rec, kSumSp[i], Rot(rec.number(kPrSp[i]) * b / 100, 0, 1));
+            } else if (!tranche) {
+                setMoney(rec, kSumSp[i], Rot(rec.number(kSflSp[i]) * rec.number(kPrSp[i]) / 100, 0, 1));
+            }
+        } else if (sp(kSFZ, i) > 0) {
+            setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * GCf_ZiNorm, 0, 1));
+        }
+    }
+}
+
+namespace {
+
+SporTotals totals(const PayRecord& rec, const SlotNames& amounts, bool skipNotGranted) {
+    SporTotals t;
+    const bool notGrantedCounts = !skipNotGranted || GCf_A_s * 12 + GCf_L_s < kNotGrantedFrom;
+    for (int i = 0; i < kSlots; ++i) {
+        if (sp(kActiv, i) <= 0) continue;
+        if (!notGrantedCounts && rec.number(kNeacSp[i]) != 0) continue;
+        const Currency amount = rec.money(amounts[i]);
+        if (sp(kPerm, i) > 0)
+            t.permanent += amount;
+        else
+            t.nonPermanent += amount;
+    }
+    return t;
+}
+
+}  // namespace
+
+SporTotals kTotSumSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t) {
+    CallScope scope("kTotSumSpor");
+    if (onScreen == -1) return {};
+    return totals(rcsExt, kSumSp, true);
+}
+
+SporTotals kTotLeiSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t) {
+    CallScope scope("kTotLeiSpor");
+    if (onScreen == -1) return {};
+    return totals(rcsExt, kLeiSp, false);
+}
+
+}  // namespace myModSF

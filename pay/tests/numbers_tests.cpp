@@ -1,0 +1,173 @@
+// Products, tranche lookup, the daily hours, and the number model the element
+// functions share: exact decimals, 15-digit entry of doubles, 16-bit conversions.
+#include <gtest/gtest.h>
+
+#include "pay/tests/PayTestSupport.h"
+#include "shell/modGenerals.h"
+
+namespace {
+
+using corvalt::Value;
+using modGenerals::Dec;
+using myModSF::LastFailure;
+namespace fixture = corvalt::fixture;
+
+Dec dec(const char* text) {
+    Dec d;
+    EXPECT_TRUE(Dec::parse(QLatin1String(text), d)) << text;
+    return d;
+}
+
+class NumbersTest : public PayTest {};
+
+TEST_F(NumbersTest, ProductRoundsHalfUpInNewLeiAndHalfToEvenOtherwise) {
+    struct Case {
+        Value f1, f2, round;
+        const char* inRon;   // GCf_InRon <> 0
+        const char* oldLei;  // GCf_InRon = 0
+    };
+    const Case cases[] = {
+        {Value(2.5), Value(int16_t(1)), Value(int16_t(0)), "3", "2"},
+        {Value(3.5), Value(int16_t(1)), Value(int16_t(0)), "4", "4"},
+        {Value(0.125), Value(int16_t(1)), Value(int16_t(2)), "0.13", "0.12"},
+        {Value(-2.5), Value(int16_t(1)), Value(int16_t(0)), "-2", "-2"},
+        {Value(168), Value(17.857142857142858), Value(int16_t(2)), "3000", "3000"},
+        {Value(corvalt::Currency::parse(QStringLiteral("1.2345"))), Value(int16_t(3)), Value(2.9), "3.7",
+         "3.7"},
+        {Value(QStringLiteral("12.5")), Value(int16_t(1)), Value(int16_t(0)), "13", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f1.toText().toStdString());
+        GCf_InRon = 1;
+        EXPECT_EQ(myModSF::kProdus(c.f1, c.f2, c.round), dec(c.inRon));
+        GCf_InRon = 0;
+        EXPECT_EQ(myModSF::kProdus(c.f1, c.f2, c.round), dec(c.oldLei));
+    }
+    EXPECT_FALSE(LastFailure());
+    GCf_InRon = 0;
+    EXPECT_EQ(myModSF::kProdus0(3, 2.5), dec("8"));  // 7.5 to even
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(NumbersTest, AProductThatFailsIsLoggedBoxedAndZero) {
+    EXPECT_EQ(myModSF::kProdus(Value::null(), Value(int16_t(2)), Value(int16_t(0))), Dec());
+    ASSERT_EQ(host.logs.size(), 1u);
+    EXPECT_EQ(host.logs[0].message, QStringLiteral("[Eroare kProdus  - 94]Invalid use of Null"));
+    EXPECT_EQ(host.logs[0].context, QStringLiteral(" - aFactor1= aFactor2=2 aRound=0"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Eroare la calculul produsului sau eroare netratata ...\r\r"
+                                                 "kProdus 94 - Invalid use of Null"));
+    EXPECT_EQ(host.boxes[0].flags, 16);
+    ASSERT_TRUE(LastFailure());
+    EXPECT_EQ(LastFailure()->function, QStringLiteral("kProdus"));
+    EXPECT_EQ(LastFailure()->number, 94);
+}
+
+TEST_F(NumbersTest, TrancheLookupTakesTheFirstBandHoldingTheValue) {
+    const Value table = tranches({{0, 3, 0}, {3, 5, 5}, {5, 10, 10}, {10, 99, 15}});
+    struct Case {
+        Value x;
+        double expected;
+    };
+    const Case cases[] = {
+        {Value(int16_t(2)), 0},   {Value(int16_t(3)), 0},  // a shared bound gives the first band
+        {Value(4.5), 5},          {Value(int16_t(5)), 5},   {Value(int16_t(7)), 10},
+        {Value(int16_t(99)), 15}, {Value(int16_t(100)), 0},  // above every band
+        {Value(-1.0), 0},                                    // below every band
+        {Value::null(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x.toText().toStdString());
+        EXPECT_EQ(myModSF::kTransa(table, c.x).toDouble(), c.expected);
+    }
+    EXPECT_EQ(myModSF::kTransa(MatrixValue(ValueMatrix(3, 0)), Value(int16_t(1))).toDouble(), 0);
+}
+
+TEST_F(NumbersTest, TrancheLookupOnSomethingThatIsNoTableReachesTheCaller) {
+    try {
+        myModSF::kTransa(Value(int16_t(0)), Value(int16_t(1)));
+        FAIL() << "no error";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 13);
+    }
+    EXPECT_THROW(myModSF::kTransa(MatrixValue(ValueMatrix(2, 4)), Value(int16_t(1))), corvalt::Error);
+}
+
+TEST_F(NumbersTest, DailyHoursComeFromTheMonthRowAndAMissingRowIsRaisedAgain) {
+    update("pCorvalt", QStringLiteral("Ore_Zi=6"), fixture::kMarcaIonescu);
+    EXPECT_EQ(myModSF::GetOreZi(fixture::kMarcaIonescu), 6);
+    try {
+        myModSF::GetOreZi(fixture::kMarcaLeft);
+        FAIL() << "no error";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.source(), QStringLiteral("myModSF::GetOreZi()"));
+        ASSERT_EQ(host.logs.size(), 1u);
+        EXPECT_EQ(host.logs[0].message,
+                  QStringLiteral("Eroare la obtinerea Ore program zilnic - myModSF::GetOreZi()..."));
+        EXPECT_EQ(host.logs[0].context, QString::number(e.number()));
+    }
+    myModSF::PreCalcBrut(fixture::kMarcaPopescu);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+// The number model: what enters the decimal, which way halves go, and 16-bit results
+// that fail instead of wrapping.
+TEST_F(NumbersTest, ExactnessOfTheNumberModel) {
+    // 6 h x 20 days x (1002.5 / 120): the double product is 1002.4999999999999, which
+    // enters the decimal as 1002.5 and rounds up.
+    GCf_ZiNorm = 20;
+    update("pCorvalt", QStringLiteral("SalBaza=1002.5, Ore_Zi=6, Retea=0"));
+    const myModSF::PayRecord rec = row();
+    myModSF::kTarifeOrare(rec);
+    EXPECT_LT(6.0 * 20 * rec.number(myModSF::FieldName("TarifOrar")), 1002.5);
+    EXPECT_EQ(rec.money(myModSF::FieldName("SalLuna")), corvalt::Currency::fromInt(1003));
+
+    // Halves of negative values go up, towards plus infinity.
+    EXPECT_EQ(modGenerals::Rot(dec("-2.5"), 0, dec("1")), dec("-2"));
+    EXPECT_EQ(modGenerals::RoundHalfUp(dec("-2.5"), 0), dec("-2"));
+    EXPECT_EQ(modGenerals::RoundHalfUp(dec("-0.125"), 2), dec("-0.12"));
+    EXPECT_EQ(modGenerals::Rot(Value(-7.5), 0, Value(int16_t(5))), -5.0);
+
+    GCf_InRon = 0;
+    EXPECT_EQ(myModSF::kProdus(Value(2.5), Value(int16_t(1)), Value(int16_t(0))), dec("2"));
+    GCf_InRon = 1;
+    EXPECT_EQ(myModSF::kProdus(Value(2.5), Value(int16_t(1)), Value(int16_t(0))), dec("3"));
+
+    // min(32767 x 32767 / 1, 32767 x 2 / 1) = 65534 tickets do not fit 16 bits: the count fails.
+    GCf_LimTicMasa = 3;
+    GCf_NrTicMasa = 32767;
+    GCf_ZiNorm = 1;
+    try {
+        myModSF::kNrTichMasa(32767, 2, 1, 0);
+        FAIL() << "no overflow";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A record follows its recordset when it is opened again with other columns.
+TEST_F(NumbersTest, ARecordResolvesItsFieldsAgainAfterTheRecordsetIsReopened) {
+    auto rs = stravon::DBRecordset::create();
+    auto open = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names) rs->Fields()->Append(QLatin1String(n), stravon::adCurrency);
+        rs->OpenRecordset();
+        rs->AddNew();
+    };
+    const myModSF::PayRecord rec(rs);
+    const myModSF::FieldName salBaza("SalBaza");
+    open({"SalBaza"});
+    rec.set(salBaza, Value(corvalt::Currency::fromInt(1500)));
+    EXPECT_EQ(rec.number(salBaza), 1500);
+    rs->CloseRecordset();
+    open({"Salar", "SalBaza"});
+    rec.set(salBaza, Value(corvalt::Currency::fromInt(1600)));
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("SalBaza"))->Value().toDouble(), 1600);
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Salar"))->Value().toText(), QString());
+    EXPECT_THROW(rec.get(myModSF::FieldName("NoSuchColumn")), corvalt::Error);
+}
+
+}  // namespace
