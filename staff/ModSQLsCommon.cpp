@@ -168,8 +168,8 @@ Dump::~Dump() {
 }
 
 void Dump::warn(const QString& what) {
-    Host().logWarn(QStringLiteral("Fisierul de test ") + file_.fileName() + QLatin1Char(' ') + what + QStringLiteral(": ") +
-                       file_.errorString(),
+    Host().logWarn(QStringLiteral("Fisierul de test ") + file_.fileName() + QLatin1Char(' ') + what +
+                       QStringLiteral(": ") + file_.errorString(),
                    QStringLiteral("ModSQLs::") + builder_);
 }
 

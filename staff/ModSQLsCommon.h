@@ -64,7 +64,9 @@ double leadingNumber(const QString& typed);
 
 // Whether a switch of the configuration is on (greater than 0; Null and Empty are off).
 bool on(const corvalt::Value& v);
-inline bool on(int16_t v) { return v > 0; }
+inline bool on(int16_t v) {
+    return v > 0;
+}
 // The edition of the installation (GCf_ModCReal), 0 when not set.
 int edition();
 

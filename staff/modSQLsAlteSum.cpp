@@ -12,7 +12,6 @@ namespace ModSQLs {
 
 using namespace internal;
 
-
 QString UpdAlteSumCorvalt() {
     Dump dump("UpdAlteSumCorvalt.txt", "UpdAlteSumCorvalt");
     Update u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
@@ -48,17 +47,18 @@ QString UpdAlteSumCorvalt() {
                  {"Dobanda2", "DBtx_Dobanda2"},
                  {"LeiTransport", "DBtx_LeiTransport"}});
         sameName(u, *f,
-                 {"DiurnaRO_zile", "DiurnaRO_total", "DiurnaRO_ded", "DiurnaStrain_zile", "DiurnaStrain_total",
-                  "DiurnaStrain_ded", "DiurnaTotal_ded"});
+                 {"DiurnaRO_zile", "DiurnaRO_total", "DiurnaRO_ded", "DiurnaStrain_zile",
+                  "DiurnaStrain_total", "DiurnaStrain_ded", "DiurnaTotal_ded"});
         const QString sql = u.finish(marcaWhere(f->marca()));
         modApp::WriteExecLog(sql);
         dump.write(QStringLiteral("UpdAlteSumCorvalt="), sql);
         return sql;
     } catch (const corvalt::Error& e) {
-        return failText(QStringLiteral("UpdAlteSumCorvalt"), u.text(), e,
-                        employeeLine(f ? &*f : nullptr,
-                                     QStringLiteral("Eroare la generarea sirului de update AlteSumCorvalt Marca:"),
-                                     "DBtx_Nume"));
+        return failText(
+            QStringLiteral("UpdAlteSumCorvalt"), u.text(), e,
+            employeeLine(f ? &*f : nullptr,
+                         QStringLiteral("Eroare la generarea sirului de update AlteSumCorvalt Marca:"),
+                         "DBtx_Nume"));
     }
 }
 
@@ -142,12 +142,12 @@ QString UpdAvansExtensii() {
                    Form::el(QStringLiteral("DBtx_PremAv"), i), brut.constData(),
                    Form::el(QStringLiteral("DBtx_PremBr"), i));
         }
-        carded("PremConNet", "PremConNetPC", QStringLiteral("ck_PremConNetPC"), QStringLiteral("DBtx_PrCoNet"),
-               "PremCon", QStringLiteral("DBtx_PrCoBr"));
-        carded("StimAva", "StimAvaPC", QStringLiteral("ck_StimAvaPc"), QStringLiteral("DBtx_StimAva"), "Stimulente",
-               QStringLiteral("DBtx_Stimulente"));
-        carded("PremVacAva", "PremVacAvaPC", QStringLiteral("ck_PremVacAvaPC"), QStringLiteral("DBtx_PremVacAva"),
-               "PremVac", QStringLiteral("DBtx_PremVac"));
+        carded("PremConNet", "PremConNetPC", QStringLiteral("ck_PremConNetPC"),
+               QStringLiteral("DBtx_PrCoNet"), "PremCon", QStringLiteral("DBtx_PrCoBr"));
+        carded("StimAva", "StimAvaPC", QStringLiteral("ck_StimAvaPc"), QStringLiteral("DBtx_StimAva"),
+               "Stimulente", QStringLiteral("DBtx_Stimulente"));
+        carded("PremVacAva", "PremVacAvaPC", QStringLiteral("ck_PremVacAvaPC"),
+               QStringLiteral("DBtx_PremVacAva"), "PremVac", QStringLiteral("DBtx_PremVac"));
         carded("PremAnAva", "PremAnAvaPC", QStringLiteral("ck_PremAnAvaPC"), QStringLiteral("DBtx_PremAnAva"),
                "PremAn", QStringLiteral("DBtx_PremAn"));
         amounts(u, w,
@@ -155,15 +155,17 @@ QString UpdAvansExtensii() {
                  {"PremSpec", "DBtx_PremSpec"},
                  {"PremCadou", "DBtx_PremCadou"},
                  {"PremSpecNI", "DBtx_PremSpecPers"}});
-        if (edition() == 252) sameName(u, w, {"B_TotalR", "B_Sarb", "B_Pomp", "B_SfAn", "B_1", "B_2", "B_3", "B_Comp"});
+        if (edition() == 252)
+            sameName(u, w, {"B_TotalR", "B_Sarb", "B_Pomp", "B_SfAn", "B_1", "B_2", "B_3", "B_Comp"});
         const QString sql = u.finish(marcaWhere(w.marca()));
         dump.write(QStringLiteral("UpdAvansExtensii="), sql);
         return sql;
     } catch (const corvalt::Error& e) {
-        return failText(QStringLiteral("UpdAvansExtensii"), u.text(), e,
-                        employeeLine(f ? &*f : nullptr,
-                                     QStringLiteral("Eroare la generarea sirului de update AvansExtensii - Marca:"),
-                                     "DBtx_Nume"));
+        return failText(
+            QStringLiteral("UpdAvansExtensii"), u.text(), e,
+            employeeLine(f ? &*f : nullptr,
+                         QStringLiteral("Eroare la generarea sirului de update AvansExtensii - Marca:"),
+                         "DBtx_Nume"));
     }
 }
 

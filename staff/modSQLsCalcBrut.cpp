@@ -80,40 +80,54 @@ Shape corvaltResults(const stravon::DBRecordset& rs) {
     fields(u, rs, {"Norma", "zCon_Ntot", "zCon_Etot", "CfDedC"});
     if (on(GCf_ModImp)) fields(u, rs, {"DedPersMax"});
     fields(u, rs,
-           {"CheltProf", "CheltProfEf", "DedPersBz", "DedPersBzEf", "DedPersSupli", "DedPersSupliEf", "DedSupli",
-            "DedSupliEf", "Salar"});
+           {"CheltProf", "CheltProfEf", "DedPersBz", "DedPersBzEf", "DedPersSupli", "DedPersSupliEf",
+            "DedSupli", "DedSupliEf", "Salar"});
     // A negotiated salary of 0 takes the salary.
     const corvalt::Value salNeg = fieldValue(rs, QStringLiteral("SalNeg"));
-    u.set(QStringLiteral("SalNeg"), salNeg.toDouble() == 0 ? fieldValue(rs, QStringLiteral("Salar")) : salNeg);
+    u.set(QStringLiteral("SalNeg"),
+          salNeg.toDouble() == 0 ? fieldValue(rs, QStringLiteral("Salar")) : salNeg);
     fields(u, rs,
-           {"SalBaza",   "TarifOrar", "TOMed",     "TOLun",     "SalLuna",  "OreEfLuc", "ZileEfLuc", "SalEfLuc",
-            "CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa", "SumSpPerm", "SumSpNepe", "LeiSpPerm",
-            "LeiSpNepe", "Diferente", "LZStudii",  "LeiStudii", "zSuspClc",  "zSuspMan", "zSuspTot", "ZB_Cal",
-            "ZB_LNp",    "ZB_Uni",    "LB_Uni",    "ZB_CAS",    "LB_CAS",   "ZB_ICop",  "LB_ICop",  "Brut_r",
-            "Brut",      "CastigBrut"});
+           {"SalBaza",   "TarifOrar",  "TOMed",       "TOLun",      "SalLuna",     "OreEfLuc",  "ZileEfLuc",
+            "SalEfLuc",  "CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa", "SumSpPerm", "SumSpNepe",
+            "LeiSpPerm", "LeiSpNepe",  "Diferente",   "LZStudii",   "LeiStudii",   "zSuspClc",  "zSuspMan",
+            "zSuspTot",  "ZB_Cal",     "ZB_LNp",      "ZB_Uni",     "LB_Uni",      "ZB_CAS",    "LB_CAS",
+            "ZB_ICop",   "LB_ICop",    "Brut_r",      "Brut",       "CastigBrut"});
     if (GCf_DimBrutL118 > 0) fields(u, rs, {"ValBrutDimL118", "ValCastigBrutDimL118"});
-    fields(u, rs,
-           {"Baza_CiSom", "CiSom",    "Baza_CiAsS", "CiAsS",      "Baza_FdGar", "Baza_CAsM",   "Baza_CiCAS",
-            "zBcCASFB",   "Bc_CiCASFB", "CiCAS",    "VenitNet",   "VenitBC",    "ImpozitLC",   "Impozit",
-            "ImpozitScutit", "AltePlati", "Disponibil", "DeRetinut", "Retineri", "RestPlata",
-            "BzCAS_Oug32018", "BzCAsS_Oug32018", "CAS_Oug32018", "CAsS_Oug32018", "CAsSDed_Oug32018",
-            "BzCAS_Oug82018", "zCAS_Oug82018", "BenefFC", "ScutImpA", "MotivScutImpA", "BzCASS_CFC", "CASS_CFC",
-            "BzCAS_CFC", "CAS_CFC", "BzCASS_FFC", "CASS_FFC", "BzCAS_FFC", "CAS_FFC", "LB_BCCiAsS",
-            "BzCAS_ORD162022", "CAS_ORD162022", "BzCASS_ORD162022", "CASS_ORD162022"});
+    fields(u, rs, {"Baza_CiSom",       "CiSom",
+                   "Baza_CiAsS",       "CiAsS",
+                   "Baza_FdGar",       "Baza_CAsM",
+                   "Baza_CiCAS",       "zBcCASFB",
+                   "Bc_CiCASFB",       "CiCAS",
+                   "VenitNet",         "VenitBC",
+                   "ImpozitLC",        "Impozit",
+                   "ImpozitScutit",    "AltePlati",
+                   "Disponibil",       "DeRetinut",
+                   "Retineri",         "RestPlata",
+                   "BzCAS_Oug32018",   "BzCAsS_Oug32018",
+                   "CAS_Oug32018",     "CAsS_Oug32018",
+                   "CAsSDed_Oug32018", "BzCAS_Oug82018",
+                   "zCAS_Oug82018",    "BenefFC",
+                   "ScutImpA",         "MotivScutImpA",
+                   "BzCASS_CFC",       "CASS_CFC",
+                   "BzCAS_CFC",        "CAS_CFC",
+                   "BzCASS_FFC",       "CASS_FFC",
+                   "BzCAS_FFC",        "CAS_FFC",
+                   "LB_BCCiAsS",       "BzCAS_ORD162022",
+                   "CAS_ORD162022",    "BzCASS_ORD162022",
+                   "CASS_ORD162022"});
     monthWhere(u, rs);
     return u;
 }
 
 Shape corvaltDeductions(const stravon::DBRecordset& rs) {
     Shape u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
-    fields(u, rs,
-           {"SumaDedCAS",        "SumaDedCASS",        "SumaDedImp",        "SumaDedCAM",
-            "LeiMobilitateDedLC", "LeiHranaDedLC",     "LeiChirieDedLC",    "LeiTurismDedLC",
-            "LeiPensieDedLC",    "LeiSanatateDedLC",   "LeiTeleMuncaDedLC", "LeiSportDedLC",
-            "LeiEduUnitateDed",  "LeiSportAngajatDedLC", "LeiEDUAngajatDed", "CASPlUnitate",
-            "CASSPlUnitate",     "ImpPLUnitate",       "DiurnaRO_zile",     "DiurnaRO_total",
-            "DiurnaRO_ded",      "DiurnaStrain_zile",  "DiurnaStrain_total", "DiurnaStrain_ded",
-            "DiurnaTotal_ded"});
+    fields(u, rs, {"SumaDedCAS",         "SumaDedCASS",          "SumaDedImp",         "SumaDedCAM",
+                   "LeiMobilitateDedLC", "LeiHranaDedLC",        "LeiChirieDedLC",     "LeiTurismDedLC",
+                   "LeiPensieDedLC",     "LeiSanatateDedLC",     "LeiTeleMuncaDedLC",  "LeiSportDedLC",
+                   "LeiEduUnitateDed",   "LeiSportAngajatDedLC", "LeiEDUAngajatDed",   "CASPlUnitate",
+                   "CASSPlUnitate",      "ImpPLUnitate",         "DiurnaRO_zile",      "DiurnaRO_total",
+                   "DiurnaRO_ded",       "DiurnaStrain_zile",    "DiurnaStrain_total", "DiurnaStrain_ded",
+                   "DiurnaTotal_ded"});
     monthWhere(u, rs);
     return u;
 }
@@ -139,25 +153,29 @@ Shape extensiiSlots(const stravon::DBRecordset& rs) {
 
 Shape extensiiResults(const stravon::DBRecordset& rs) {
     Shape u(DBUtils::MonthTable(QStringLiteral("Extensii")));
-    fields(u, rs,
-           {"PrAva",    "AvaPlan",    "OreZLib",  "LeiZLib",  "OreCuOra",   "LeiOra",    "LeiCuOra",  "OreNoapte",
-            "PremAva5", "LeiNoapte",  "OreGarda", "OreGarda2", "OreGarda3", "OreGarda4", "LeiGarda",  "OreSup0",
-            "OreSup1",  "OreSup2",    "LeiSupli", "OreAcord", "LeiAcord",   "OreRegie",  "LeiRegie",  "RealBN",
-            "Realiz",   "ProcReal",   "LeiReal",  "ZEvFam",   "LZEvFam",    "LeiEvFam",  "ZOblig",    "LZOblig",
-            "LeiOblig", "OreIntre",   "PrIntre",  "LeiIntre", "ZSoTeh",     "LeiSoTeh",  "Zile75",    "LZ75",
-            "Lei_75",   "Zile75Plus", "LZ75Plus", "Lei_75Plus", "ZileTM",   "LZTM",      "LeiTM",     "ZDeleg",
-            "LZDeleg",  "ODeleg",     "LODeleg",  "LeiDeleg", "OreReduse",  "BzOreReduse", "LeiOreReduse",
-            "OreGreva", "ProcAdaos",  "Adaos",    "ProcDimin", "Dimin",     "ProcPenal", "Penal",     "PremBrut1",
-            "PremAva1", "PremBrut2",  "PremAva2", "PremNet",  "DifPrem",    "BzConc",    "ZConc",     "MedZCo1",
-            "MedZCo2",  "LeiConc",    "Stimulente", "PremProc", "PremVac",  "VBCPremVac", "ImpPremVac", "PremCon",
-            "PremConNet", "PremAn",   "VBCPremAn", "ImpPremAn", "Benef",    "VBCBenef",  "ImpBenef",  "SumeScutImp"});
+    fields(
+        u, rs,
+        {"PrAva",      "AvaPlan",    "OreZLib",    "LeiZLib",    "OreCuOra",    "LeiOra",       "LeiCuOra",
+         "OreNoapte",  "PremAva5",   "LeiNoapte",  "OreGarda",   "OreGarda2",   "OreGarda3",    "OreGarda4",
+         "LeiGarda",   "OreSup0",    "OreSup1",    "OreSup2",    "LeiSupli",    "OreAcord",     "LeiAcord",
+         "OreRegie",   "LeiRegie",   "RealBN",     "Realiz",     "ProcReal",    "LeiReal",      "ZEvFam",
+         "LZEvFam",    "LeiEvFam",   "ZOblig",     "LZOblig",    "LeiOblig",    "OreIntre",     "PrIntre",
+         "LeiIntre",   "ZSoTeh",     "LeiSoTeh",   "Zile75",     "LZ75",        "Lei_75",       "Zile75Plus",
+         "LZ75Plus",   "Lei_75Plus", "ZileTM",     "LZTM",       "LeiTM",       "ZDeleg",       "LZDeleg",
+         "ODeleg",     "LODeleg",    "LeiDeleg",   "OreReduse",  "BzOreReduse", "LeiOreReduse", "OreGreva",
+         "ProcAdaos",  "Adaos",      "ProcDimin",  "Dimin",      "ProcPenal",   "Penal",        "PremBrut1",
+         "PremAva1",   "PremBrut2",  "PremAva2",   "PremNet",    "DifPrem",     "BzConc",       "ZConc",
+         "MedZCo1",    "MedZCo2",    "LeiConc",    "Stimulente", "PremProc",    "PremVac",      "VBCPremVac",
+         "ImpPremVac", "PremCon",    "PremConNet", "PremAn",     "VBCPremAn",   "ImpPremAn",    "Benef",
+         "VBCBenef",   "ImpBenef",   "SumeScutImp"});
     if (on(GCf_ModImp))
-        fields(u, rs, {"AlteDed", "PrimaSanDedLC", "AlteDedSP", "AlteDedEf", "PrimaSanDedLCEf", "PrimaSanDedLCSP", "CotSind"});
+        fields(u, rs,
+               {"AlteDed", "PrimaSanDedLC", "AlteDedSP", "AlteDedEf", "PrimaSanDedLCEf", "PrimaSanDedLCSP",
+                "CotSind"});
     fields(u, rs, {"RestPlCard", "SalBaza_L118", "Net_nec"});
     monthWhere(u, rs);
     return u;
 }
-
 
 // The four statements prepared on the connection, kept while their texts stay the
 // same (table names and the groups the configuration switches on), so that the
@@ -184,9 +202,11 @@ void UpdCalcBrut(const stravon::DBRecordset& rcs) {
     Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;
     try {
-        if (!DBConn) throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
+        if (!DBConn)
+            throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
         marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
-        Shape shapes[4] = {corvaltResults(rcs), corvaltDeductions(rcs), extensiiSlots(rcs), extensiiResults(rcs)};
+        Shape shapes[4] = {corvaltResults(rcs), corvaltDeductions(rcs), extensiiSlots(rcs),
+                           extensiiResults(rcs)};
         stravon::DBStatement* statements[4];
         for (int i = 0; i < 4; ++i) {
             statements[i] = &prepared(i, shapes[i].u.text());
@@ -210,8 +230,8 @@ void UpdCalcBrut(const stravon::DBRecordset& rcs) {
         dump.close();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[EROARE] ModSQL::UpdCalcBrut="), e.description());
-        Host().messageBox(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:") + marca +
-                              QStringLiteral(" - eroare") + kBoxBreak + e.numberAndDescription(),
+        Host().messageBox(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:") +
+                              marca + QStringLiteral(" - eroare") + kBoxBreak + e.numberAndDescription(),
                           kTitle, 16);
     }
 }

@@ -21,7 +21,8 @@ const QString kEmptySlot = QStringLiteral(" 0");
 
 bool UpdConcEf_12(int32_t marca) {
     try {
-        if (!DBConn) throw corvalt::Error(91, QStringLiteral("UpdConcEf_12"), QStringLiteral("Conexiune inexistenta"));
+        if (!DBConn)
+            throw corvalt::Error(91, QStringLiteral("UpdConcEf_12"), QStringLiteral("Conexiune inexistenta"));
         const QString ex = DBUtils::MonthTable(QStringLiteral("Extensii"));
         const QString cs = DBUtils::MonthTable(QStringLiteral("ConcStat"));
         const QString unit = QString::number(CCod_Unit);
@@ -35,14 +36,17 @@ bool UpdConcEf_12(int32_t marca) {
             QStringLiteral(" AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
                            "Ex.Marca=CS.Marca"));
         if (!rs || rs->Eof())
-            throw corvalt::Error(3021, QStringLiteral("UpdConcEf_12"),
-                                 QStringLiteral("Lipsesc randurile lunii din ") + ex + QStringLiteral(" sau ") + cs);
+            throw corvalt::Error(
+                3021, QStringLiteral("UpdConcEf_12"),
+                QStringLiteral("Lipsesc randurile lunii din ") + ex + QStringLiteral(" sau ") + cs);
         const corvalt::Value zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
-        if (zConc.isNull()) throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull, QStringLiteral("zConc"));
+        if (zConc.isNull())
+            throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull, QStringLiteral("zConc"));
         const QString v = zConc.toInvariantString().trimmed();
         if (v.size() > 2)
-            throw corvalt::Error(5, QStringLiteral("UpdConcEf_12"),
-                                 QStringLiteral("Zilele de concediu ") + v + QStringLiteral(" nu incap in doua caractere"));
+            throw corvalt::Error(
+                5, QStringLiteral("UpdConcEf_12"),
+                QStringLiteral("Zilele de concediu ") + v + QStringLiteral(" nu incap in doua caractere"));
         const int m = GCf_L_s;
         // The months before the working one; a profile shorter than them is padded
         // with empty slots, so that the month's days land in its own slot.
@@ -55,11 +59,12 @@ bool UpdConcEf_12(int32_t marca) {
                         QStringLiteral(" AND Luna=") + month + QStringLiteral(" AND Marca = ") + number);
         return true;
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la actualizarea ConcStat-CoEf - ModSQLs::UpdConcEf_12 : Marca=") +
-                            QString::number(marca),
-                        e.numberAndDescription());
-        Host().messageBox(QStringLiteral("Eroare la actualizarea ConcStat-CoEf : Marca=") + QString::number(marca) +
-                              kBoxBreak + e.numberAndDescription(),
+        Host().logError(
+            QStringLiteral("Eroare la actualizarea ConcStat-CoEf - ModSQLs::UpdConcEf_12 : Marca=") +
+                QString::number(marca),
+            e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare la actualizarea ConcStat-CoEf : Marca=") +
+                              QString::number(marca) + kBoxBreak + e.numberAndDescription(),
                           kTitle, 16);
         return false;
     }

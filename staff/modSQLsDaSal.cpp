@@ -41,7 +41,8 @@ Rates hourlyRates(const Form& f) {
     else
         r.tarifOrar = 2 % grid == 0 ? r.toLun : r.toMed;
     const double typedHours = f.numValue(QStringLiteral("DBtx_OreZi"));
-    r.salLuna = modGenerals::Rot(corvalt::Value(r.tarifOrar * typedHours * double(GCf_ZiNorm)), 0, corvalt::Value(int16_t(1)));
+    r.salLuna = modGenerals::Rot(corvalt::Value(r.tarifOrar * typedHours * double(GCf_ZiNorm)), 0,
+                                 corvalt::Value(int16_t(1)));
     return r;
 }
 
@@ -140,9 +141,11 @@ QString UpdExtensii() {
         // Base-salary components: element j of the arrays is the j-th active slot.
         for (int n = 0, j = 0; n < 30; ++n) {
             if (!on(GCf_SBz(0, n))) continue;
-            u.append(QStringLiteral(",SalBz") + QString::number(n) + QLatin1Char('=') + f.num(el("DBtx_SBz", j)));
+            u.append(QStringLiteral(",SalBz") + QString::number(n) + QLatin1Char('=') +
+                     f.num(el("DBtx_SBz", j)));
             if (on(GCf_SBz(3, n)))
-                u.append(QStringLiteral(",Pr_SalBz") + QString::number(n) + QLatin1Char('=') + f.num(el("DBtx_PrSbz", j)));
+                u.append(QStringLiteral(",Pr_SalBz") + QString::number(n) + QLatin1Char('=') +
+                         f.num(el("DBtx_PrSbz", j)));
             ++j;
         }
         if (on(GCf_CuOreGarda) && on(GCf_CuExcGarda)) {
@@ -165,15 +168,17 @@ QString UpdExtensii() {
                     u.append(QStringLiteral(",SFL_Sp") + s + QLatin1Char('=') + f.num(el("DBtx_SfSp", k)));
                     const double p = f.leadValue(el("DBtx_PrSp", k));
                     const double b = f.leadValue(el("DBtx_SfSp", k));
-                    u.append(QStringLiteral(", Sum_Sp") + s + QLatin1Char('=') +
-                             number(modGenerals::Rot(corvalt::Value(p / 100 * b), 0, corvalt::Value(int16_t(1)))));
+                    u.append(
+                        QStringLiteral(", Sum_Sp") + s + QLatin1Char('=') +
+                        number(modGenerals::Rot(corvalt::Value(p / 100 * b), 0, corvalt::Value(int16_t(1)))));
                 } else {
                     u.append(QStringLiteral(",Sum_Sp") + s + QLatin1Char('=') + f.num(el("DBtx_SumSp", k)));
                 }
             } else if (inLei) {
                 u.append(QStringLiteral(",Sum_Sp") + s + QLatin1Char('=') + f.num(el("DBtx_SumSp", k)));
             }
-            if (onDays) u.append(QStringLiteral(",SFZ_Sp") + s + QLatin1Char('=') + f.num(el("DBtx_SfSp", k)));
+            if (onDays)
+                u.append(QStringLiteral(",SFZ_Sp") + s + QLatin1Char('=') + f.num(el("DBtx_SfSp", k)));
             ++k;
         }
         modApp::WriteExecLog(u.text());
@@ -182,7 +187,8 @@ QString UpdExtensii() {
             const double particConc = on(GCf_ParticConc) ? GCf_ParticConc.toDouble() : 0;
             // The mode of the general setting is stored as -1.
             const bool general = leadingNumber(mode.toText()) == particConc;
-            u.append(QStringLiteral(",ModKConc=") + (general ? QStringLiteral("-1") : f.code(QStringLiteral("DBcb_ModKCO"))));
+            u.append(QStringLiteral(",ModKConc=") +
+                     (general ? QStringLiteral("-1") : f.code(QStringLiteral("DBcb_ModKCO"))));
         } else {
             u.append(QStringLiteral(",ModKConc=-1"));
         }
@@ -207,8 +213,9 @@ QString UpdPersonIndMese() {
     // No handler of its own: the salary-data window's save reports the failure.
     const Form f = Form::Of(kWindow);
     return QStringLiteral("UPDATE pPerson SET Ind=") + text(f.trimmed(QStringLiteral("DBtx_Ind"))) +
-           QStringLiteral(", Cod_mese = ") + f.code(QStringLiteral("DBcb_Mese")) + QStringLiteral(" WHERE Cod_Unit=") +
-           QString::number(CCod_Unit) + QStringLiteral(" AND Marca=") + QString::number(f.marca());
+           QStringLiteral(", Cod_mese = ") + f.code(QStringLiteral("DBcb_Mese")) +
+           QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Marca=") +
+           QString::number(f.marca());
 }
 
 }  // namespace ModSQLs

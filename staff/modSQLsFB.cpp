@@ -41,13 +41,13 @@ QString dateBox(const Form& f, const QString& control, bool required) {
         return QStringLiteral("NULL");
     }
     if (parts.size() != 3)
-        raiseMismatch(QStringLiteral("Data invalida in ") + kWindow + QLatin1Char('.') + control + QStringLiteral(": ") +
-                      typed);
+        raiseMismatch(QStringLiteral("Data invalida in ") + kWindow + QLatin1Char('.') + control +
+                      QStringLiteral(": ") + typed);
     try {
         return dateLiteral(corvalt::Date::fromYmd(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()));
     } catch (const corvalt::Error&) {
-        raiseMismatch(QStringLiteral("Data invalida in ") + kWindow + QLatin1Char('.') + control + QStringLiteral(": ") +
-                      typed);
+        raiseMismatch(QStringLiteral("Data invalida in ") + kWindow + QLatin1Char('.') + control +
+                      QStringLiteral(": ") + typed);
     }
 }
 
@@ -283,7 +283,8 @@ QString UpdFoiBoala() {
                                  kWindow + QStringLiteral(".DBgr_FB nu are randuri de certificate"));
         const corvalt::Value id = grid->DBDataSource()->Fields()->Item(QStringLiteral("Id_FB"))->Value();
         if (id.isNull())
-            throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull, QStringLiteral("Id_FB este Null"));
+            throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull,
+                                      QStringLiteral("Id_FB este Null"));
         const QString sql = u.finish(QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) +
                                      QStringLiteral(" AND Id_FB=") + QString::number(id.toInt32()));
         dump.write(QStringLiteral("UpdFoiBoala="), sql);

@@ -22,8 +22,9 @@ namespace {
     Host().logError(QStringLiteral("[EROARE] ModSQL::") + QLatin1String(builder) + QStringLiteral(" marca:") +
                         QString::number(marca),
                     e.description());
-    Host().messageBox(QStringLiteral("Marca:") + QString::number(marca) + QStringLiteral(" nu a putut fi inserata in ") +
-                          QLatin1String(word) + QStringLiteral(" ...") + kBoxBreak + e.numberAndDescription(),
+    Host().messageBox(QStringLiteral("Marca:") + QString::number(marca) +
+                          QStringLiteral(" nu a putut fi inserata in ") + QLatin1String(word) +
+                          QStringLiteral(" ...") + kBoxBreak + e.numberAndDescription(),
                       kTitle, 16);
     throw corvalt::Error(e.number(), QLatin1String(builder), e.description());
 }
@@ -32,7 +33,8 @@ namespace {
 // database has it, else 0.
 int32_t optionalSwitch(const QString& function, const QString& field) {
     const bool present = stravon::Dialect::ObjectExists(*DBConn, function);
-    modApp::WriteExecLog(QStringLiteral("-- ") + function + (present ? QStringLiteral(": exista") : QStringLiteral(": lipseste")));
+    modApp::WriteExecLog(QStringLiteral("-- ") + function +
+                         (present ? QStringLiteral(": exista") : QStringLiteral(": lipseste")));
     if (!present) return 0;
     modApp::WriteExecLog(QStringLiteral("SELECT ") + function + QStringLiteral("() AS ") + field);
     const corvalt::Value v = stravon::CallFunction(DBConn, function);
@@ -42,11 +44,13 @@ int32_t optionalSwitch(const QString& function, const QString& field) {
 bool insertKey(const char* builder, const char* base, const char* word, int16_t anul, int16_t luna,
                int32_t marca) {
     try {
-        if (!DBConn) throw corvalt::Error(91, QLatin1String(builder), QStringLiteral("Conexiune inexistenta"));
+        if (!DBConn)
+            throw corvalt::Error(91, QLatin1String(builder), QStringLiteral("Conexiune inexistenta"));
         const QString sql = QStringLiteral("INSERT INTO ") + DBUtils::MonthTable(QLatin1String(base)) +
-                            QStringLiteral(" (Cod_Unit,Anul,Luna,Marca) VALUES (") + QString::number(CCod_Unit) +
-                            QLatin1Char(',') + QString::number(anul) + QLatin1Char(',') + QString::number(luna) +
-                            QLatin1Char(',') + QString::number(marca) + QLatin1Char(')');
+                            QStringLiteral(" (Cod_Unit,Anul,Luna,Marca) VALUES (") +
+                            QString::number(CCod_Unit) + QLatin1Char(',') + QString::number(anul) +
+                            QLatin1Char(',') + QString::number(luna) + QLatin1Char(',') +
+                            QString::number(marca) + QLatin1Char(')');
         DBConn->Execute(sql);
         return true;
     } catch (const corvalt::Error& e) {
@@ -58,15 +62,19 @@ bool insertKey(const char* builder, const char* base, const char* word, int16_t 
 
 bool InsCorvaltGol(int16_t, int16_t, int32_t marca, const QString& numePren) {
     try {
-        if (!DBConn) throw corvalt::Error(91, QStringLiteral("InsCorvaltGol"), QStringLiteral("Conexiune inexistenta"));
+        if (!DBConn)
+            throw corvalt::Error(91, QStringLiteral("InsCorvaltGol"),
+                                 QStringLiteral("Conexiune inexistenta"));
         // The row is always one of the working month: dated to a consulted archived
         // month it would be a working-month row of a closed month.
         if (InArh)
-            throw corvalt::Error(5, QStringLiteral("InsCorvaltGol"),
-                                 QStringLiteral("Nu se adauga randuri lunii de lucru cat timp se consulta o luna "
-                                                "arhivata"));
-        const QString head = QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Nume_Pren, Ore_zi, "
-                                            "Ore_Normat, Norma, ");
+            throw corvalt::Error(
+                5, QStringLiteral("InsCorvaltGol"),
+                QStringLiteral("Nu se adauga randuri lunii de lucru cat timp se consulta o luna "
+                               "arhivata"));
+        const QString head = QStringLiteral(
+            "INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Nume_Pren, Ore_zi, "
+            "Ore_Normat, Norma, ");
         const QString key = QString::number(CCod_Unit) + QStringLiteral(", ") + QString::number(GCf_A_s) +
                             QStringLiteral(", ") + QString::number(GCf_L_s) + QStringLiteral(", ") +
                             QString::number(marca) + QStringLiteral(", ") + text(numePren);
@@ -79,9 +87,9 @@ bool InsCorvaltGol(int16_t, int16_t, int32_t marca, const QString& numePren) {
         }
         const int32_t a = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuDed"), QStringLiteral("BifaCuDed"));
         const int32_t b = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuFGar"), QStringLiteral("BifaFGar"));
-        sql = head + QStringLiteral("CuDeduceri, DedDinPin, CufGarS) VALUES (") + key + QStringLiteral(", 8, 8, 1.00, ") +
-              QString::number(a) + QStringLiteral(", ") + QString::number(a) + QStringLiteral(", ") +
-              QString::number(b) + QLatin1Char(')');
+        sql = head + QStringLiteral("CuDeduceri, DedDinPin, CufGarS) VALUES (") + key +
+              QStringLiteral(", 8, 8, 1.00, ") + QString::number(a) + QStringLiteral(", ") +
+              QString::number(a) + QStringLiteral(", ") + QString::number(b) + QLatin1Char(')');
         modApp::WriteExecLog(sql);
         DBConn->Execute(sql);
         return true;

@@ -44,19 +44,22 @@ QString UpdPontaj(QWidget* window) {
             u.set(QStringLiteral("ExcTichMasa"), QStringLiteral("0"));
             u.set(QStringLiteral("NrTichMasa"), QStringLiteral("0"));
         } else {
-            if (GCf_DauTicMasa == 255) u.set(QStringLiteral("CuTichMasa"), f.flag(QStringLiteral("ck_CuTichMasa")));
+            if (GCf_DauTicMasa == 255)
+                u.set(QStringLiteral("CuTichMasa"), f.flag(QStringLiteral("ck_CuTichMasa")));
             u.set(QStringLiteral("ExcTichMasa"), f.flag(QStringLiteral("ck_ExcTichMasa")));
             sameName(u, f, {"NrTichMasa", "ValTichMasa"});
         }
         u.set(QStringLiteral("zCon_ETot"), number(int32_t(myModSF::kZiConcEf(marca))));
-        sameName(u, f, {"OreInvo", "ZCFS_CV", "ZStudii", "LZStudii", "LeiStudii", "OreNemot", "ZCFS_FV", "ZLipsa"});
+        sameName(u, f,
+                 {"OreInvo", "ZCFS_CV", "ZStudii", "LZStudii", "LeiStudii", "OreNemot", "ZCFS_FV", "ZLipsa"});
         amounts(u, f,
-              {{"ZB_ICop", "DBtx_ZBICop"},
-               {"ZSuspTot", "DBtx_ZSuspTot"},
-               {"ZSuspClc", "DBtx_ZSuspClc"},
-               {"ZSuspMan", "DBtx_ZSuspMan"}});
+                {{"ZB_ICop", "DBtx_ZBICop"},
+                 {"ZSuspTot", "DBtx_ZSuspTot"},
+                 {"ZSuspClc", "DBtx_ZSuspClc"},
+                 {"ZSuspMan", "DBtx_ZSuspMan"}});
         const UserRecord user = wfZorvexInterface::GetUserName();
-        u.set(QStringLiteral("ImportFROMSAP"), text((user.FirstName + QLatin1Char(' ') + user.LastName).left(50)));
+        u.set(QStringLiteral("ImportFROMSAP"),
+              text((user.FirstName + QLatin1Char(' ') + user.LastName).left(50)));
         return u.finish(marcaWhere(marca));
     } catch (const corvalt::Error& e) {
         return failText(QStringLiteral("UpdPontaj"), u.text(), e, failureLine(form));
@@ -93,8 +96,8 @@ QString UpdExtPontaj(QWidget* window) {
                 u.set(QStringLiteral("Pr_Sp") + s, f.num(el("DBtx_PrSp", b)));
                 const double base = f.numValue(QStringLiteral("DBtx_SalBz"));
                 const double p = f.numValue(el("DBtx_PrSp", b));
-                u.set(QStringLiteral("Sum_Sp") + s,
-                      number(modGenerals::Rot(corvalt::Value(base * p / 100), 0, corvalt::Value(int16_t(1)))));
+                u.set(QStringLiteral("Sum_Sp") + s, number(modGenerals::Rot(corvalt::Value(base * p / 100), 0,
+                                                                            corvalt::Value(int16_t(1)))));
                 u.set(QStringLiteral("Lei_Sp") + s, f.num(el("DBtx_LeiSpPr", b)));
                 ++b;
             } else if (onTimesheet && inLei) {
@@ -111,7 +114,9 @@ QString UpdExtPontaj(QWidget* window) {
             const int columns = on(GCf_CuOreGarda) ? GCf_CuOreGarda.toInt32() : 0;
             u.set(QStringLiteral("OreGarda"), f.num(el("DBtx_OreGarda", 0)));
             for (int k = 2; k <= 4; ++k)
-                if (columns >= k) u.set(QStringLiteral("OreGarda") + QString::number(k), open.num(el("DBtx_OreGarda", k - 1)));
+                if (columns >= k)
+                    u.set(QStringLiteral("OreGarda") + QString::number(k),
+                          open.num(el("DBtx_OreGarda", k - 1)));
             u.set(QStringLiteral("LeiGarda"), open.num(QStringLiteral("DBtx_LeiGarda")));
         }
         if (f.visible(QStringLiteral("DBtx_OreNoapte"))) sameName(u, f, {"OreNoapte", "LeiNoapte"});
@@ -128,8 +133,7 @@ QString UpdExtPontaj(QWidget* window) {
             amounts(u, f, {{"LeiConc", "DBtx_LeiCon"}});
         }
         if (on(GCf_CuCompConc))
-            amounts(u, f,
-                  {{"zCompConc", "DBtx_ZCompConc"}, {"LeiCompConc", "DBtx_LeiCompConc"}});
+            amounts(u, f, {{"zCompConc", "DBtx_ZCompConc"}, {"LeiCompConc", "DBtx_LeiCompConc"}});
         if (on(GCf_CuEvFam)) sameName(u, f, {"ZEvFam", "LZEvFam", "LeiEvFam"});
         if (on(GCf_CuOblig)) sameName(u, f, {"ZOblig", "LZOblig", "LeiOblig"});
         if (on(GCf_CuIntre)) sameName(u, f, {"OreIntre", "PrIntre", "LeiIntre"});
@@ -138,12 +142,12 @@ QString UpdExtPontaj(QWidget* window) {
         sameName(u, f, {"OreReduse", "BzOreReduse", "LeiOreReduse", "OreGreva"});
         if (GCf_CuZile75 > 0)
             amounts(u, f,
-                  {{"Zile75", "DBtx_Zile75"},
-                   {"LZ75", "DBtx_LZ75"},
-                   {"Lei_75", "DBtx_Lei75"},
-                   {"Zile75Plus", "DBtx_Zile75Plus"},
-                   {"LZ75Plus", "DBtx_LZ75Plus"},
-                   {"Lei_75Plus", "DBtx_Lei75Plus"}});
+                    {{"Zile75", "DBtx_Zile75"},
+                     {"LZ75", "DBtx_LZ75"},
+                     {"Lei_75", "DBtx_Lei75"},
+                     {"Zile75Plus", "DBtx_Zile75Plus"},
+                     {"LZ75Plus", "DBtx_LZ75Plus"},
+                     {"Lei_75Plus", "DBtx_Lei75Plus"}});
         if (GCf_CuTM > 0) sameName(u, f, {"ZileTM", "LZTM", "LeiTM"});
         if (GCf_CuIB > 0) sameName(u, f, {"ZileIB", "LZIB", "LeiIB"});
         if (on(GCf_CuSoTeh)) sameName(u, f, {"ZSoTeh", "LeiSoTeh"});

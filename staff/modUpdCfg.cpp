@@ -1,6 +1,5 @@
 #include "staff/modUpdCfg.h"
 
-
 #include <functional>
 #include <optional>
 #include <vector>

@@ -32,16 +32,19 @@ std::shared_ptr<stravon::DBRecordset> prepare() {
     DBConn->BeginTrans();
     for (int m = kFirst; m < kFirst + kEmployees; ++m) {
         const QString key = QStringLiteral("(1,2024,5,%1").arg(m);
-        DBConn->Execute(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Salar,SalNeg,Brut) VALUES ") + key +
-                        QStringLiteral(",4200,0,4523.75)"));
-        DBConn->Execute(QStringLiteral("INSERT INTO pExtensii (Cod_Unit,Anul,Luna,Marca,Lei_Sp3) VALUES ") + key +
-                        QStringLiteral(",150.5)"));
+        DBConn->Execute(
+            QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Salar,SalNeg,Brut) VALUES ") +
+            key + QStringLiteral(",4200,0,4523.75)"));
+        DBConn->Execute(QStringLiteral("INSERT INTO pExtensii (Cod_Unit,Anul,Luna,Marca,Lei_Sp3) VALUES ") +
+                        key + QStringLiteral(",150.5)"));
     }
     DBConn->CommitTrans();
-    return DBConn->Execute(QStringLiteral(
-        "SELECT Ex.*, Co.* FROM pExtensii Ex JOIN pCorvalt Co ON Co.Cod_Unit=Ex.Cod_Unit AND Co.Anul=Ex.Anul AND "
-        "Co.Luna=Ex.Luna AND Co.Marca=Ex.Marca WHERE Ex.Cod_Unit=1 AND Ex.Anul=2024 AND Ex.Luna=5 AND Ex.Marca>=1000 "
-        "ORDER BY Ex.Marca"));
+    return DBConn->Execute(
+        QStringLiteral("SELECT Ex.*, Co.* FROM pExtensii Ex JOIN pCorvalt Co ON Co.Cod_Unit=Ex.Cod_Unit AND "
+                       "Co.Anul=Ex.Anul AND "
+                       "Co.Luna=Ex.Luna AND Co.Marca=Ex.Marca WHERE Ex.Cod_Unit=1 AND Ex.Anul=2024 AND "
+                       "Ex.Luna=5 AND Ex.Marca>=1000 "
+                       "ORDER BY Ex.Marca"));
 }
 
 void BM_UpdCalcBrut10000Employees(benchmark::State& state) {

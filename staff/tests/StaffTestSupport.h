@@ -76,7 +76,9 @@ public:
     }
     void hide(const QString& control) const { form_->findChild<QWidget*>(control)->hide(); }
     void remove(const QString& control) const { delete form_->findChild<QWidget*>(control); }
-    lattora::DBGrid* grid(const QString& control) const { return form_->findChild<lattora::DBGrid*>(control); }
+    lattora::DBGrid* grid(const QString& control) const {
+        return form_->findChild<lattora::DBGrid*>(control);
+    }
     // Every text box of the window set to `value`.
     void fillTexts(const QString& value) const {
         for (auto* e : form_->findChildren<QLineEdit*>()) e->setText(value);

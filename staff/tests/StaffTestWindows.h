@@ -8,6 +8,9 @@
 
 namespace staff_test {
 
+// The control lists as the windows declare them, several to a line.
+// clang-format off
+
 inline std::unique_ptr<TestWindow> DaSalWindow(int components, int bonuses) {
     auto w = std::make_unique<TestWindow>(
         QStringLiteral("frmC_DaSal"),
@@ -141,5 +144,7 @@ inline std::unique_ptr<TestWindow> FBWindow() {
     w->fillTexts(QStringLiteral("0"));
     return w;
 }
+
+// clang-format on
 
 }  // namespace staff_test

@@ -31,8 +31,10 @@ TEST_F(AlteSumTest, OtherSumsOfTheMonthRowMatchTheGoldenTextAndAreStored) {
     const QString sql = ModSQLs::UpdAlteSumCorvalt();
     EXPECT_EQ(sql, golden("UpdAlteSumCorvalt.sql"));
     ASSERT_TRUE(run(sql));
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT AlteDrept FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 150.5);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT ValTichMasa FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 300);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT AlteDrept FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 150.5);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT ValTichMasa FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 300);
     EXPECT_TRUE(host.boxes.empty());
 }
 
@@ -49,9 +51,11 @@ TEST_F(AlteSumTest, ExtensionRowOfAnArchivedMonthWithItsOptionalGroups) {
     const QString sql = ModSQLs::UpdAlteSumExtensii();
     EXPECT_EQ(sql, golden("UpdAlteSumExtensii_archive.sql"));
     ASSERT_TRUE(run(sql));
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Adaos FROM pArhExtensii WHERE Marca=2 AND Luna=4")).toDouble(), 250);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT AlteDedEfCum FROM pArhExtensii WHERE Marca=2 AND Luna=4")).toDouble(),
-                     12.25);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT Adaos FROM pArhExtensii WHERE Marca=2 AND Luna=4")).toDouble(), 250);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT AlteDedEfCum FROM pArhExtensii WHERE Marca=2 AND Luna=4")).toDouble(),
+        12.25);
     leaveArchive();
 }
 
@@ -77,7 +81,8 @@ TEST_F(AlteSumTest, AdvancesWriteTheBonusColumnsOfTheClientEditionOnly) {
     w->check(QStringLiteral("ck_PremAvaPC(1)"), true);
     w->text(QStringLiteral("DBtx_PremAv(1)"), QStringLiteral("300"));
     w->text(QStringLiteral("DBtx_B_Sarb"), QStringLiteral("50"));
-    for (const auto& [edition, file] : {std::pair{252, "UpdAvansExtensii_252.sql"}, {21, "UpdAvansExtensii_other.sql"}}) {
+    for (const auto& [edition, file] :
+         {std::pair{252, "UpdAvansExtensii_252.sql"}, {21, "UpdAvansExtensii_other.sql"}}) {
         GCf_ModCReal = corvalt::Value(int16_t(edition));
         const QString sql = ModSQLs::UpdAvansExtensii();
         EXPECT_EQ(sql, golden(file)) << edition;
@@ -85,7 +90,8 @@ TEST_F(AlteSumTest, AdvancesWriteTheBonusColumnsOfTheClientEditionOnly) {
         ASSERT_TRUE(run(sql));
         EXPECT_EQ(scalar(QStringLiteral("SELECT B_Sarb FROM pExtensii WHERE Marca=2 AND Luna=5")).toDouble(),
                   edition == 252 ? 50 : 9);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT PremAva2PC FROM pExtensii WHERE Marca=2 AND Luna=5")).toInt32(), 1);
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT PremAva2PC FROM pExtensii WHERE Marca=2 AND Luna=5")).toInt32(), 1);
     }
 }
 
@@ -120,7 +126,8 @@ TEST_F(AlteSumTest, EntriesThatAreNoNumberFailTheBuilder) {
         w->text(QLatin1String(c.control), QLatin1String(c.typed));
         EXPECT_EQ(c.build(), QString());
         ASSERT_EQ(host.boxes.size(), 1u);
-        EXPECT_TRUE(host.boxes[0].text.startsWith(QLatin1String(c.boxLine))) << host.boxes[0].text.toStdString();
+        EXPECT_TRUE(host.boxes[0].text.startsWith(QLatin1String(c.boxLine)))
+            << host.boxes[0].text.toStdString();
         EXPECT_TRUE(host.boxes[0].text.contains(QLatin1String(c.control)));
         EXPECT_EQ(host.boxes[0].flags, 16);
         EXPECT_TRUE(host.logged(HostServices::LogError, QLatin1String(c.logLine)));
@@ -144,7 +151,8 @@ TEST_F(AlteSumTest, AFailedBuilderRollsTheCallersTransactionBack) {
     QString error;
     EXPECT_FALSE(ModSQLs::ExecuteInTransaction(*DBConn, statements, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT AlteDrept FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT AlteDrept FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(),
+              1);
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ protected:
         GCf_DimBrutL118 = 0;
         exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=0, Norma=1"));
         exec(QStringLiteral("UPDATE pExtensii SET Ore_Sp0=0, Ore_Sp3=0, OreGarda=0"));
-        exec(QStringLiteral("UPDATE pCorvalt SET Salar=4200, SalNeg=0, TarifOrar=25.123456789012345, Brut=4523.75, "
-                            "Impozit=312 WHERE Marca=1 AND Luna=5"));
+        exec(QStringLiteral(
+            "UPDATE pCorvalt SET Salar=4200, SalNeg=0, TarifOrar=25.123456789012345, Brut=4523.75, "
+            "Impozit=312 WHERE Marca=1 AND Luna=5"));
         exec(QStringLiteral("UPDATE pExtensii SET Lei_Sp3=150.5, SalBz0=4200 WHERE Marca=1 AND Luna=5"));
     }
     void TearDown() override {
@@ -29,20 +30,25 @@ protected:
     }
     // The run's recordset of the working month, one row per employee.
     static std::shared_ptr<stravon::DBRecordset> results() {
-        return DBConn->Execute(QStringLiteral(
-            "SELECT Ex.*, Co.* FROM pExtensii Ex JOIN pCorvalt Co ON Co.Cod_Unit=Ex.Cod_Unit AND Co.Anul=Ex.Anul AND "
-            "Co.Luna=Ex.Luna AND Co.Marca=Ex.Marca WHERE Ex.Cod_Unit=1 AND Ex.Anul=2024 AND Ex.Luna=5 ORDER BY Ex.Marca"));
+        return DBConn->Execute(
+            QStringLiteral("SELECT Ex.*, Co.* FROM pExtensii Ex JOIN pCorvalt Co ON Co.Cod_Unit=Ex.Cod_Unit "
+                           "AND Co.Anul=Ex.Anul AND "
+                           "Co.Luna=Ex.Luna AND Co.Marca=Ex.Marca WHERE Ex.Cod_Unit=1 AND Ex.Anul=2024 AND "
+                           "Ex.Luna=5 ORDER BY Ex.Marca"));
     }
     // The columns the results change, read back for every employee.
     static QString stored() {
         QStringList out;
-        auto rs = DBConn->Execute(QStringLiteral(
-            "SELECT Co.Marca, Co.SalNeg, Co.Brut, Co.TarifOrar, Ex.Lei_Sp3, Ex.Net_nec FROM pCorvalt Co JOIN pExtensii Ex "
-            "ON Ex.Cod_Unit=Co.Cod_Unit AND Ex.Anul=Co.Anul AND Ex.Luna=Co.Luna AND Ex.Marca=Co.Marca WHERE Co.Luna=5 "
-            "ORDER BY Co.Marca"));
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT Co.Marca, Co.SalNeg, Co.Brut, Co.TarifOrar, Ex.Lei_Sp3, "
+                                           "Ex.Net_nec FROM pCorvalt Co JOIN pExtensii Ex "
+                                           "ON Ex.Cod_Unit=Co.Cod_Unit AND Ex.Anul=Co.Anul AND "
+                                           "Ex.Luna=Co.Luna AND Ex.Marca=Co.Marca WHERE Co.Luna=5 "
+                                           "ORDER BY Co.Marca"));
         for (; !rs->Eof(); rs->MoveNext()) {
             QStringList cells;
-            for (int i = 0; i < rs->Fields()->Count(); ++i) cells << rs->Fields()->Item(i)->Value().toInvariantString();
+            for (int i = 0; i < rs->Fields()->Count(); ++i)
+                cells << rs->Fields()->Item(i)->Value().toInvariantString();
             out << cells.join(QLatin1Char('|'));
         }
         return out.join(QLatin1Char(';'));
@@ -56,14 +62,18 @@ TEST_F(CalcBrutTest, StatementsMatchTheGoldenDumpAndAreStored) {
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(dumpBytes("UpdCalcBrut.txt"), goldenBytes("UpdCalcBrut.txt"));
     // A negotiated salary of 0 takes the salary.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SalNeg FROM pCorvalt WHERE Marca=1 AND Luna=5")).toDouble(), 4200);
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT TarifOrar FROM pCorvalt WHERE Marca=1 AND Luna=5")).toDouble(),
-                     25.1234567890123);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SalNeg FROM pCorvalt WHERE Marca=1 AND Luna=5")).toDouble(),
+              4200);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT TarifOrar FROM pCorvalt WHERE Marca=1 AND Luna=5")).toDouble(),
+        25.1234567890123);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Brut FROM pCorvalt WHERE Marca=1 AND Luna=5")).toCurrency(),
               corvalt::Currency::parse(QStringLiteral("4523.75")));
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Lei_Sp3 FROM pExtensii WHERE Marca=1 AND Luna=5")).toDouble(), 150.5);
-    for (const char* tag : {"SqlStmtCorvalt=UPDATE pCorvalt SET Norma=1,", "SqlStmtExtSBzSp=UPDATE pExtensii SET Pr_SalBz0=",
-                            "SqlStmtExtensii=UPDATE pExtensii SET PrAva="})
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT Lei_Sp3 FROM pExtensii WHERE Marca=1 AND Luna=5")).toDouble(), 150.5);
+    for (const char* tag :
+         {"SqlStmtCorvalt=UPDATE pCorvalt SET Norma=1,",
+          "SqlStmtExtSBzSp=UPDATE pExtensii SET Pr_SalBz0=", "SqlStmtExtensii=UPDATE pExtensii SET PrAva="})
         EXPECT_TRUE(host.logged(HostServices::LogDebug, QLatin1String(tag))) << tag;
 }
 
@@ -80,10 +90,12 @@ TEST_F(CalcBrutTest, TaxModeAndGrossReductionGroups) {
         ModSQLs::UpdCalcBrut(*rs);
         const QString dump = QString::fromLatin1(dumpBytes("UpdCalcBrut.txt"));
         EXPECT_EQ(dump.contains(QStringLiteral(",DedPersMax=")), c.deductions) << c.modImp;
-        EXPECT_EQ(dump.contains(QStringLiteral(",AlteDed=0,PrimaSanDedLC=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedLCEf=0,"
-                                               "PrimaSanDedLCSP=0,CotSind=0,RestPlCard=")),
+        EXPECT_EQ(dump.contains(
+                      QStringLiteral(",AlteDed=0,PrimaSanDedLC=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedLCEf=0,"
+                                     "PrimaSanDedLCSP=0,CotSind=0,RestPlCard=")),
                   c.deductions);
-        EXPECT_EQ(dump.contains(QStringLiteral(",CastigBrut=0,ValBrutDimL118=0,ValCastigBrutDimL118=0,Baza_CiSom=")),
+        EXPECT_EQ(dump.contains(
+                      QStringLiteral(",CastigBrut=0,ValBrutDimL118=0,ValCastigBrutDimL118=0,Baza_CiSom=")),
                   c.reduction);
         EXPECT_TRUE(host.boxes.empty());
     }
@@ -118,15 +130,16 @@ TEST_F(CalcBrutTest, ANullFieldStoresNothingOfThatEmployee) {
         if (inTransaction) DBConn->CommitTrans();
         TestMode = false;
         ASSERT_EQ(host.boxes.size(), 1u);
-        EXPECT_TRUE(host.boxes[0].text.startsWith(
-            QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:1 - eroare\r\r94 - ")));
+        EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral(
+            "Eroare la generarea sirului de update/update CalcBrut - Marca:1 - eroare\r\r94 - ")));
         EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("Sum_Sp5")));
         EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("[EROARE] ModSQL::UpdCalcBrut=")));
         const QStringList after = stored().split(QLatin1Char(';'));
         EXPECT_EQ(after[0], before.split(QLatin1Char(';'))[0]);  // employee 1 as he was
         EXPECT_TRUE(after[1].endsWith(QStringLiteral("|0"))) << after[1].toStdString();  // employee 2 stored
         // The dump holds the last employee's three lines.
-        const QStringList lines = QString::fromLatin1(dumpBytes("UpdCalcBrut.txt")).split(QStringLiteral("\r\n"));
+        const QStringList lines =
+            QString::fromLatin1(dumpBytes("UpdCalcBrut.txt")).split(QStringLiteral("\r\n"));
         ASSERT_EQ(lines.size(), 4);
         EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" AND Marca=3")));
     }

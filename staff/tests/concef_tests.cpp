@@ -37,7 +37,8 @@ TEST_F(ConcEfTest, TheMonthsDaysLandInTheirSlot) {
                  .arg(c.month)
                  .arg(QLatin1String(c.before)));
         EXPECT_TRUE(ModSQLs::UpdConcEf_12(9));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT CoEf FROM pConcStat WHERE Marca=9 AND Luna=%1").arg(c.month)).toText(),
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CoEf FROM pConcStat WHERE Marca=9 AND Luna=%1").arg(c.month))
+                      .toText(),
                   QLatin1String(c.after));
         exec(QStringLiteral("DELETE FROM pExtensii WHERE Marca=9"));
         exec(QStringLiteral("DELETE FROM pConcStat WHERE Marca=9"));
@@ -61,11 +62,13 @@ TEST_F(ConcEfTest, FailuresAnswerFalseWithTheirBox) {
         host.clear();
         EXPECT_FALSE(ModSQLs::UpdConcEf_12(marca));
         ASSERT_EQ(host.boxes.size(), 1u);
-        EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Eroare la actualizarea ConcStat-CoEf : Marca=") +
-                                                  QString::number(marca) + QStringLiteral("\r\r")));
-        EXPECT_TRUE(host.logged(HostServices::LogError,
-                                QStringLiteral("Eroare la actualizarea ConcStat-CoEf - ModSQLs::UpdConcEf_12 : Marca=") +
-                                    QString::number(marca)));
+        EXPECT_TRUE(
+            host.boxes[0].text.startsWith(QStringLiteral("Eroare la actualizarea ConcStat-CoEf : Marca=") +
+                                          QString::number(marca) + QStringLiteral("\r\r")));
+        EXPECT_TRUE(host.logged(
+            HostServices::LogError,
+            QStringLiteral("Eroare la actualizarea ConcStat-CoEf - ModSQLs::UpdConcEf_12 : Marca=") +
+                QString::number(marca)));
     }
 }
 

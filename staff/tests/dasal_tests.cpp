@@ -50,15 +50,16 @@ TEST_F(DaSalTest, MonthRowMatchesTheGoldenTextsOfEachEditionAndMonth) {
         const char* file;
         const char* table;
     };
-    for (const Case& c : {Case{99, false, "UpdCorvalt_99.sql", "pCorvalt"}, Case{21, true, "UpdCorvalt_21_archive.sql", "pArhCorvalt"}}) {
+    for (const Case& c : {Case{99, false, "UpdCorvalt_99.sql", "pCorvalt"},
+                          Case{21, true, "UpdCorvalt_21_archive.sql", "pArhCorvalt"}}) {
         SCOPED_TRACE(c.file);
         GCf_ModCReal = Value(int16_t(c.edition));
         if (c.archived) enterArchive();
         const QString sql = ModSQLs::UpdCorvalt();
         EXPECT_EQ(sql, golden(c.file));
         ASSERT_TRUE(run(sql));
-        const QString row = QStringLiteral(" FROM ") + QLatin1String(c.table) + QStringLiteral(" WHERE Marca=1 AND Luna=") +
-                            QString::number(GCf_L_s);
+        const QString row = QStringLiteral(" FROM ") + QLatin1String(c.table) +
+                            QStringLiteral(" WHERE Marca=1 AND Luna=") + QString::number(GCf_L_s);
         EXPECT_EQ(scalar(QStringLiteral("SELECT Ind") + row).toText(), QStringLiteral("a'b"));
         // Stored as written: 15 significant digits.
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT TOLun") + row).toDouble(), 23.8636363636364);
@@ -73,22 +74,25 @@ TEST_F(DaSalTest, MonthRowMatchesTheGoldenTextsOfEachEditionAndMonth) {
 TEST_F(DaSalTest, HourlyRateFollowsThePayGrid) {
     auto w = goldenWindow();
     const QString toLun = QStringLiteral("23.8636363636364");
-    const std::pair<int, QString> grids[] = {{0, toLun}, {1, QStringLiteral("25")}, {2, toLun},
-                                             {-1, toLun}, {-2, toLun}, {3, QStringLiteral("25")}};
+    const std::pair<int, QString> grids[] = {{0, toLun},  {1, QStringLiteral("25")}, {2, toLun}, {-1, toLun},
+                                             {-2, toLun}, {3, QStringLiteral("25")}};
     for (const auto& [grid, rate] : grids) {
         w->code(QStringLiteral("DBcb_Retea"), grid);
         const QString sql = ModSQLs::UpdCorvalt();
-        EXPECT_TRUE(sql.contains(QStringLiteral(",TarifOrar=") + rate + QStringLiteral(",TOMed=25,TOLun=") + toLun))
+        EXPECT_TRUE(
+            sql.contains(QStringLiteral(",TarifOrar=") + rate + QStringLiteral(",TOMed=25,TOLun=") + toLun))
             << grid << " " << sql.toStdString();
     }
 }
 
 TEST_F(DaSalTest, WorkGroupOutsideOneToThreeIsStoredAsThree) {
     auto w = goldenWindow();
-    for (const auto& [typed, stored] : {std::pair{"0", "3"}, {"5", "3"}, {"2", "2"}, {"1 grupa", "1"}, {"", "3"}}) {
+    for (const auto& [typed, stored] :
+         {std::pair{"0", "3"}, {"5", "3"}, {"2", "2"}, {"1 grupa", "1"}, {"", "3"}}) {
         w->text(QStringLiteral("DBtx_Grupa"), QLatin1String(typed));
-        EXPECT_TRUE(ModSQLs::UpdCorvalt().endsWith(QStringLiteral(",Grupa=") + QLatin1String(stored) +
-                                                   QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")))
+        EXPECT_TRUE(ModSQLs::UpdCorvalt().endsWith(
+            QStringLiteral(",Grupa=") + QLatin1String(stored) +
+            QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")))
             << typed;
     }
 }
@@ -100,10 +104,12 @@ TEST_F(DaSalTest, NoHoursGiveZeroRatesThenTheBuilderFails) {
     w->text(QStringLiteral("DBtx_OreZi"), QString());
     EXPECT_EQ(ModSQLs::UpdCorvalt(), QString());
     ASSERT_EQ(host.boxes.size(), 3u);
-    EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv")));
+    EXPECT_TRUE(
+        host.boxes[0].text.startsWith(QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv")));
     EXPECT_TRUE(host.boxes[2].text.startsWith(QStringLiteral("Marca:1 - Popescu Ion\r\r13 - ")));
     EXPECT_TRUE(host.boxes[2].text.contains(QStringLiteral("DBtx_OreZi")));
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("[EROARE] ModSQL::UpdCorvalt=UPDATE pCorvalt SET ")));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("[EROARE] ModSQL::UpdCorvalt=UPDATE pCorvalt SET ")));
 }
 
 TEST_F(DaSalTest, ExtensionRowWritesTheActiveSlotsFromTheirArrayElements) {
@@ -124,9 +130,10 @@ TEST_F(DaSalTest, ExtensionRowWritesTheActiveSlotsFromTheirArrayElements) {
 
     auto w = goldenWindow(3, 4);
     const std::pair<const char*, const char*> texts[] = {
-        {"DBtx_SBz(0)", "4200"},    {"DBtx_SBz(1)", "500"},     {"DBtx_PrSbz(1)", "10"},   {"DBtx_SBz(2)", "100"},
-        {"DBtx_BzGarda", "4200"},   {"DBtx_PrSp(0)", "12.5"},   {"DBtx_SfSp(0)", "1000"},  {"DBtx_SfSp(1)", "3"},
-        {"DBtx_PrSp(2)", "12.34"},  {"DBtx_SfSp(2)", "1000"},   {"DBtx_SumSp(3)", "80"},   {"DBtx_AvaPlan(0)", "40"},
+        {"DBtx_SBz(0)", "4200"},    {"DBtx_SBz(1)", "500"},   {"DBtx_PrSbz(1)", "10"},
+        {"DBtx_SBz(2)", "100"},     {"DBtx_BzGarda", "4200"}, {"DBtx_PrSp(0)", "12.5"},
+        {"DBtx_SfSp(0)", "1000"},   {"DBtx_SfSp(1)", "3"},    {"DBtx_PrSp(2)", "12.34"},
+        {"DBtx_SfSp(2)", "1000"},   {"DBtx_SumSp(3)", "80"},  {"DBtx_AvaPlan(0)", "40"},
         {"DBtx_AvaPlan(1)", "1500"}};
     for (const auto& [c, t] : texts) w->text(QLatin1String(c), QLatin1String(t));
     w->check(QStringLiteral("ck_ExcGarda"), true);
@@ -164,7 +171,8 @@ TEST_F(DaSalTest, ExtensionRowWithTheOptionalGroupsOff) {
     w->controls().SetVisible(QStringLiteral("DBcb_CuRealiz"), true);
     w->code(QStringLiteral("DBcb_CuRealiz"), 2);
     const QString sql = ModSQLs::UpdExtensii();
-    EXPECT_TRUE(sql.endsWith(QStringLiteral(",ModKConc=1, CuReal=2 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")))
+    EXPECT_TRUE(sql.endsWith(
+        QStringLiteral(",ModKConc=1, CuReal=2 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")))
         << sql.toStdString();
     ASSERT_TRUE(run(sql));
 }
@@ -200,7 +208,8 @@ TEST_F(DaSalTest, AMissingControlFailsTheBuilder) {
     w->remove(QStringLiteral("DBck_CuRealiz"));
     EXPECT_EQ(ModSQLs::UpdExtensii(), QString());
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("[EROARE] ModSQL::UpdExtensii=UPDATE pExtensii SET OpDaSal")));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("[EROARE] ModSQL::UpdExtensii=UPDATE pExtensii SET OpDaSal")));
 }
 
 }  // namespace

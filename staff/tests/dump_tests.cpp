@@ -50,7 +50,8 @@ TEST_F(DumpTest, EachSaveLeavesOnlyItsStatementInTheCodePage) {
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("UpdCorvalt=") + sql));
     // The save itself keeps the name as typed.
     ASSERT_TRUE(run(sql));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Nume_Pren FROM pCorvalt WHERE Marca=1 AND Luna=5")).toText(), name);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nume_Pren FROM pCorvalt WHERE Marca=1 AND Luna=5")).toText(),
+              name);
     ASSERT_FALSE(ModSQLs::UpdCorvalt().isEmpty());
     EXPECT_EQ(warnings(), 1);  // one warning for the file
 }

@@ -25,17 +25,36 @@ protected:
     // The certificate of the golden texts (derivations in golden/DERIVATIONS.md).
     static std::unique_ptr<TestWindow> certificate() {
         auto w = FBWindow();
-        const std::pair<const char*, const char*> texts[] = {
-            {"DBtx_Marca", "2"},           {"DBtx_Nume", "Ionescu Ion "},   {"DBtx_zBU", "5"},
-            {"DBtx_zBA", "3"},             {"DBtx_CodIAS", "12"},           {"DBtx_Cod_Contag", "A15"},
-            {"DBtx_Cod_Urg", "U1"},        {"DBtx_CMser(0)", "CCMAM"},      {"DBtx_CMnr(0)", "12'34"},
-            {"DBtx_CMser(1)", ""},         {"DBtx_CMnr(1)", ""},            {"TxDt_FB(0)", "2024-05-06"},
-            {"TxDt_FB(1)", "2024-05-13"},  {"txFm_SLuniFB", "25000"},       {"DBtx_zClcFB", "120"},
-            {"DBtx_PrClcFB", "75"},        {"txFm_SumaZil", "208.33"},      {"DBtx_CodDiag", " J06 "},
-            {"txFm_BazaZil", "208.33"},    {"DBtx_LB(0)", "625"},           {"DBtx_LB(1)", "375"},
-            {"DBtx_zBCal", "8"},           {"DBtx_zBCalTotale", "8"},       {"TxDt_Acordarii", "2024-05-06"},
-            {"DBtx_zB(3)", "2"},           {"DBtx_zB(4)", "1"},             {"DBtx_zB(6)", "1"},
-            {"DBtx_PrMaj", "100"},         {"DBtx_CodPonU", " CM "},        {"DBtx_CodPonA", "BO"}};
+        const std::pair<const char*, const char*> texts[] = {{"DBtx_Marca", "2"},
+                                                             {"DBtx_Nume", "Ionescu Ion "},
+                                                             {"DBtx_zBU", "5"},
+                                                             {"DBtx_zBA", "3"},
+                                                             {"DBtx_CodIAS", "12"},
+                                                             {"DBtx_Cod_Contag", "A15"},
+                                                             {"DBtx_Cod_Urg", "U1"},
+                                                             {"DBtx_CMser(0)", "CCMAM"},
+                                                             {"DBtx_CMnr(0)", "12'34"},
+                                                             {"DBtx_CMser(1)", ""},
+                                                             {"DBtx_CMnr(1)", ""},
+                                                             {"TxDt_FB(0)", "2024-05-06"},
+                                                             {"TxDt_FB(1)", "2024-05-13"},
+                                                             {"txFm_SLuniFB", "25000"},
+                                                             {"DBtx_zClcFB", "120"},
+                                                             {"DBtx_PrClcFB", "75"},
+                                                             {"txFm_SumaZil", "208.33"},
+                                                             {"DBtx_CodDiag", " J06 "},
+                                                             {"txFm_BazaZil", "208.33"},
+                                                             {"DBtx_LB(0)", "625"},
+                                                             {"DBtx_LB(1)", "375"},
+                                                             {"DBtx_zBCal", "8"},
+                                                             {"DBtx_zBCalTotale", "8"},
+                                                             {"TxDt_Acordarii", "2024-05-06"},
+                                                             {"DBtx_zB(3)", "2"},
+                                                             {"DBtx_zB(4)", "1"},
+                                                             {"DBtx_zB(6)", "1"},
+                                                             {"DBtx_PrMaj", "100"},
+                                                             {"DBtx_CodPonU", " CM "},
+                                                             {"DBtx_CodPonA", "BO"}};
         for (const auto& [c, t] : texts) w->text(QLatin1String(c), QString::fromUtf8(t));
         w->code(QStringLiteral("DBcb_TipBoala"), 1);
         w->check(QStringLiteral("DBck_RecalcProcFB"), true);
@@ -43,12 +62,15 @@ protected:
         return w;
     }
     static QString certificateOf(const TestWindow& w) {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT Id_FB FROM pFoiBoala WHERE Marca=2 ORDER BY Id_FB DESC"));
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT Id_FB FROM pFoiBoala WHERE Marca=2 ORDER BY Id_FB DESC"));
         w.grid(QStringLiteral("DBgr_FB"))->setDBDataSource(rs);
         return rs->Fields()->Item(QStringLiteral("Id_FB"))->Value().toInvariantString();
     }
     static QString field(const QString& column, const QString& id) {
-        return scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM pFoiBoala WHERE Id_FB=") + id).toInvariantString();
+        return scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM pFoiBoala WHERE Id_FB=") +
+                      id)
+            .toInvariantString();
     }
 };
 
@@ -138,15 +160,16 @@ TEST_F(FoiBoalaTest, ClientEditionWithTheDetailedTimesheetWritesItsCodes) {
     const QString id = certificateOf(*w);
     w->text(QStringLiteral("TxDt_PlAsig"), QStringLiteral("2024-05-09"));
     const QString update = ModSQLs::UpdFoiBoala();
-    EXPECT_TRUE(update.contains(QStringLiteral(",D_PlAsig='2024-05-09',EBaza2=1,CodPonU='CM',CodPonA='BO',Oper=")));
+    EXPECT_TRUE(
+        update.contains(QStringLiteral(",D_PlAsig='2024-05-09',EBaza2=1,CodPonU='CM',CodPonA='BO',Oper=")));
     ASSERT_TRUE(run(update));
     EXPECT_EQ(field(QStringLiteral("D_PlAsig"), id), QStringLiteral("2024-05-09"));
 }
 
 TEST_F(FoiBoalaTest, MonthTotalsLeaveTheirSumsToTheDatabase) {
     auto w = certificate();
-    const std::pair<const char*, const char*> totals[] = {{"DBtx_zBT(0)", "8"}, {"DBtx_zBT(2)", "5"},
-                                                          {"DBtx_zBT(4)", "3"}, {"DBtx_LBT(0)", "625"},
+    const std::pair<const char*, const char*> totals[] = {{"DBtx_zBT(0)", "8"},  {"DBtx_zBT(2)", "5"},
+                                                          {"DBtx_zBT(4)", "3"},  {"DBtx_LBT(0)", "625"},
                                                           {"DBtx_LBT(4)", "10"}, {"DBtx_LBT(1)", "375"}};
     for (const auto& [c, t] : totals) w->text(QLatin1String(c), QLatin1String(t));
     const QString sql = ModSQLs::UpdCorvaltFB();
@@ -183,7 +206,8 @@ TEST_F(FoiBoalaTest, FailuresGiveTheEmptyTextWithTheirBoxes) {
         if (c.text) w->text(QLatin1String(c.text), QLatin1String(c.typed));
         EXPECT_EQ(c.build(), QString());
         ASSERT_EQ(host.boxes.size(), 1u);
-        EXPECT_TRUE(host.boxes[0].text.startsWith(QLatin1String(c.boxLine))) << host.boxes[0].text.toStdString();
+        EXPECT_TRUE(host.boxes[0].text.startsWith(QLatin1String(c.boxLine)))
+            << host.boxes[0].text.toStdString();
     }
 }
 

@@ -35,9 +35,11 @@ protected:
         return QString::fromUtf8(f.readAll());
     }
     static QString row(int marca) {
-        return scalar(QStringLiteral("SELECT CAST(CuDeduceri AS VARCHAR(5)) || ',' || CAST(DedDinPin AS VARCHAR(5)) || ',' || "
-                                     "CAST(CufGarS AS VARCHAR(5)) || ',' || CAST(MkSal AS VARCHAR(5)) || ',' || "
-                                     "CAST(Retea AS VARCHAR(5)) FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=") +
+        return scalar(QStringLiteral(
+                          "SELECT CAST(CuDeduceri AS VARCHAR(5)) || ',' || CAST(DedDinPin AS VARCHAR(5)) || "
+                          "',' || "
+                          "CAST(CufGarS AS VARCHAR(5)) || ',' || CAST(MkSal AS VARCHAR(5)) || ',' || "
+                          "CAST(Retea AS VARCHAR(5)) FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=") +
                       QString::number(marca))
             .toText();
     }
@@ -48,11 +50,11 @@ protected:
 TEST_F(NewRowsTest, ClientEditionSetsItsSwitchesWithoutProbing) {
     GCf_ModCReal = corvalt::Value(int16_t(252));
     bool probed = false;
-    stravon::RoutineRegistry::instance().AddFunction(QStringLiteral("Corvalt_BifeazaCuDed"),
-                                                     [&](stravon::DBConnection&, const stravon::RoutineArgs&) {
-                                                         probed = true;
-                                                         return corvalt::Value(int32_t(0));
-                                                     });
+    stravon::RoutineRegistry::instance().AddFunction(
+        QStringLiteral("Corvalt_BifeazaCuDed"), [&](stravon::DBConnection&, const stravon::RoutineArgs&) {
+            probed = true;
+            return corvalt::Value(int32_t(0));
+        });
     EXPECT_TRUE(ModSQLs::InsCorvaltGol(1999, 1, 7, QStringLiteral("O'Brien Ana")));
     EXPECT_FALSE(probed);
     EXPECT_EQ(row(7), QStringLiteral("1,1,1,1,1"));
@@ -79,7 +81,9 @@ TEST_F(NewRowsTest, SwitchesComeFromTheServerFunctionsThatExist) {
         auto& r = stravon::RoutineRegistry::instance();
         r.Remove(QStringLiteral("Corvalt_BifeazaCuDed"));
         r.Remove(QStringLiteral("Corvalt_BifeazaCuFGar"));
-        auto one = [](stravon::DBConnection&, const stravon::RoutineArgs&) { return corvalt::Value(int32_t(1)); };
+        auto one = [](stravon::DBConnection&, const stravon::RoutineArgs&) {
+            return corvalt::Value(int32_t(1));
+        };
         if (c.withDed) r.AddFunction(QStringLiteral("Corvalt_BifeazaCuDed"), one);
         if (c.withFGar) r.AddFunction(QStringLiteral("Corvalt_BifeazaCuFGar"), one);
         EXPECT_TRUE(ModSQLs::InsCorvaltGol(2024, 5, ++marca, QStringLiteral("Nou")));
@@ -105,7 +109,8 @@ TEST_F(NewRowsTest, CompanionRowsFollowTheArchiveFlagTheMonthRowRaises) {
     EXPECT_TRUE(ModSQLs::InsBazeCASGol(2024, 4, 7));
     EXPECT_TRUE(ModSQLs::InsConcStatGol(2024, 4, 7));
     for (const char* t : {"pArhExtensii", "pArhBazeCAS", "pArhConcStat"})
-        EXPECT_EQ(count(QLatin1String(t) + QStringLiteral(" WHERE Anul=2024 AND Luna=4 AND Marca=7")), 1) << t;
+        EXPECT_EQ(count(QLatin1String(t) + QStringLiteral(" WHERE Anul=2024 AND Luna=4 AND Marca=7")), 1)
+            << t;
     try {
         ModSQLs::InsCorvaltGol(2024, 4, 7, QStringLiteral("Nou"));
         ADD_FAILURE() << "no error raised";
@@ -124,7 +129,8 @@ TEST_F(NewRowsTest, ASecondRowWithTheSameKeyIsShownAndRaised) {
         std::function<bool()> insert;
     };
     const Case cases[] = {
-        {"InsCorvaltGol", "Corvalt", [] { return ModSQLs::InsCorvaltGol(2024, 5, 2, QStringLiteral("Ionescu")); }},
+        {"InsCorvaltGol", "Corvalt",
+         [] { return ModSQLs::InsCorvaltGol(2024, 5, 2, QStringLiteral("Ionescu")); }},
         {"InsExtensiiGol", "Extensii", [] { return ModSQLs::InsExtensiiGol(2024, 5, 2); }},
         {"InsBazeCASGol", "BazeCAS", [] { return ModSQLs::InsBazeCASGol(2024, 5, 2); }},
         {"InsConcStatGol", "ConcStat", [] { return ModSQLs::InsConcStatGol(2024, 5, 2); }},
@@ -141,8 +147,9 @@ TEST_F(NewRowsTest, ASecondRowWithTheSameKeyIsShownAndRaised) {
         ASSERT_EQ(host.boxes.size(), 1u);
         EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Marca:2 nu a putut fi inserata in ") +
                                                   QLatin1String(c.word) + QStringLiteral(" ...\r\r")));
-        EXPECT_TRUE(host.logged(HostServices::LogError,
-                                QStringLiteral("[EROARE] ModSQL::") + QLatin1String(c.builder) + QStringLiteral(" marca:2")));
+        EXPECT_TRUE(host.logged(
+            HostServices::LogError,
+            QStringLiteral("[EROARE] ModSQL::") + QLatin1String(c.builder) + QStringLiteral(" marca:2")));
     }
 }
 

@@ -18,7 +18,8 @@ protected:
             for (int r = 0; r < 22; ++r) GCf_Sp(r, n) = Value(int16_t(0));
         GCf_CuTicMasa = 0;
         GCf_DauTicMasa = 0;
-        GCf_CuAcoReg = GCf_CuPrReal = GCf_CuOreGarda = GCf_NrOreSup = GCf_CuMedZCo2 = GCf_CuCompConc = Value();
+        GCf_CuAcoReg = GCf_CuPrReal = GCf_CuOreGarda = GCf_NrOreSup = GCf_CuMedZCo2 = GCf_CuCompConc =
+            Value();
         GCf_CuEvFam = GCf_CuOblig = GCf_CuIntre = GCf_CuDeleg = GCf_CuSoTeh = Value();
         GCf_CuZile75 = GCf_CuTM = GCf_CuIB = 0;
         CurrentUser.FirstName = QStringLiteral("Maria");
@@ -44,7 +45,8 @@ TEST_F(PontajTest, MonthRowWithoutMealTicketsMatchesTheGoldenText) {
     const QString sql = ModSQLs::UpdPontaj(w->form());
     EXPECT_EQ(sql, golden("UpdPontaj_off.sql"));
     ASSERT_TRUE(run(sql));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT zCon_ETot FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 10);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT zCon_ETot FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(),
+              10);
     EXPECT_EQ(scalar(QStringLiteral("SELECT ImportFROMSAP FROM pCorvalt WHERE Marca=2 AND Luna=5")).toText(),
               QStringLiteral("Maria Pop'escu"));
     EXPECT_TRUE(host.boxes.empty());
@@ -83,8 +85,9 @@ TEST_F(PontajTest, ExtensionRowBeginsWithTheLeaveCompensation) {
     const QString sql = ModSQLs::UpdExtPontaj(w->form());
     EXPECT_EQ(sql, golden("UpdExtPontaj_compconc.sql"));
     ASSERT_TRUE(run(sql));
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT LeiCompConc FROM pExtensii WHERE Marca=2 AND Luna=5")).toDouble(),
-                     350.75);
+    EXPECT_DOUBLE_EQ(
+        scalar(QStringLiteral("SELECT LeiCompConc FROM pExtensii WHERE Marca=2 AND Luna=5")).toDouble(),
+        350.75);
 }
 
 TEST_F(PontajTest, ExtensionRowWithBonusesOfEachKindAndTheShownGroups) {
@@ -97,11 +100,13 @@ TEST_F(PontajTest, ExtensionRowWithBonusesOfEachKindAndTheShownGroups) {
     GCf_Sp(13, 8) = GCf_Sp(8, 8) = Value(int16_t(1));  // with a not-granted switch
     auto w = PontajWindow(1, 1, 1);
     const std::pair<const char*, const char*> texts[] = {
-        {"DBtx_Marca", "2"},        {"DBtx_RealBN", "12abc"},  {"TxFm_ProcReal", "95.5"},   {"DBtx_OreSp(0)", "10"},
-        {"DBtx_LeiSp(0)", "150"},   {"DBtx_SalBz", "4000"},    {"DBtx_PrSp(0)", "12.5"},    {"DBtx_LeiSpPr(0)", "480"},
-        {"DBtx_OreGarda(0)", "5"},  {"DBtx_OreGarda(1)", "3"}, {"DBtx_OreGarda(2)", "9"},   {"DBtx_LeiGarda", "200"},
-        {"DBtx_OreSup(0)", "2"},    {"DBtx_OreSup(1)", "1"},   {"DBtx_OreSup(2)", "7"},     {"DBtx_ZCon", "3"},
-        {"DBtx_MedZCo1", "180"},    {"DBtx_LeiCon", "540"},    {"DBtx_ZEvFam", "1"}};
+        {"DBtx_Marca", "2"},       {"DBtx_RealBN", "12abc"},   {"TxFm_ProcReal", "95.5"},
+        {"DBtx_OreSp(0)", "10"},   {"DBtx_LeiSp(0)", "150"},   {"DBtx_SalBz", "4000"},
+        {"DBtx_PrSp(0)", "12.5"},  {"DBtx_LeiSpPr(0)", "480"}, {"DBtx_OreGarda(0)", "5"},
+        {"DBtx_OreGarda(1)", "3"}, {"DBtx_OreGarda(2)", "9"},  {"DBtx_LeiGarda", "200"},
+        {"DBtx_OreSup(0)", "2"},   {"DBtx_OreSup(1)", "1"},    {"DBtx_OreSup(2)", "7"},
+        {"DBtx_ZCon", "3"},        {"DBtx_MedZCo1", "180"},    {"DBtx_LeiCon", "540"},
+        {"DBtx_ZEvFam", "1"}};
     for (const auto& [c, t] : texts) w->text(QLatin1String(c), QLatin1String(t));
     w->check(QStringLiteral("DBck_NeacSp(0)"), true);
     const QString sql = ModSQLs::UpdExtPontaj(w->form());
@@ -137,8 +142,10 @@ TEST_F(PontajTest, AMissingBoxFailsBothBuilders) {
     EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Marca:2 - Ionescu Ion\r\r730 - ")));
     EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("DBtx_ZSuspMan")));
     EXPECT_TRUE(host.boxes[1].text.contains(QStringLiteral("DBtx_OreGreva")));
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("[EROARE] ModSQL::UpdPontaj=UPDATE pCorvalt SET OreEfLuc=0")));
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("[EROARE] ModSQL::UpdExtPontaj=UPDATE pExtensii SET ")));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("[EROARE] ModSQL::UpdPontaj=UPDATE pCorvalt SET OreEfLuc=0")));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("[EROARE] ModSQL::UpdExtPontaj=UPDATE pExtensii SET ")));
 }
 
 }  // namespace
