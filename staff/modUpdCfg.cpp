@@ -1,7 +1,5 @@
 #include "staff/modUpdCfg.h"
 
-#include <QFile>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
+#include "staff/ModSQLsCommon.h"
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -22,59 +21,10 @@ namespace ModSQLs {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
-
-// A configuration value as a number in invariant form. Null stays NULL (the
-// column keeps "no value"); an Empty value is 0; a text must read as a number,
-// otherwise the builder fails with 13.
-QString number(const Value& v) {
-    if (v.isNull()) return QStringLiteral("NULL");
-    if (v.isEmpty()) return QStringLiteral("0");
-    if (v.isObject()) throw corvalt::ValueError(13, QStringLiteral("Type mismatch"));
-    if (v.isNumeric()) return v.toInvariantString();
-    const QString t = v.toText().trimmed();
-    if (t.isEmpty()) throw corvalt::ValueError(13, QStringLiteral("Type mismatch"));
-    // CDbl reads the regional form; the text is written back invariant.
-    return Value(v.toDouble()).toInvariantString();
-}
-QString number(int16_t v) {
-    return QString::number(v);
-}
-QString number(float v) {
-    return Value(v).toInvariantString();
-}
-QString number(Currency v) {
-    return v.toString();
-}
-
-QString text(const Value& v) {
-    if (v.isNull()) return QStringLiteral("NULL");
-    return QLatin1Char('\'') + DBUtils::QuoteSql(v.toText()) + QLatin1Char('\'');
-}
-
-// The test-mode dump file: created (or truncated) before the statement is
-// composed, then given the statement as one line in the installation's code page.
-class Dump {
-public:
-    explicit Dump(const char* name) {
-        if (!TestMode) return;
-        file_.setFileName(QueryPath + QLatin1String(name));
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) file_.setFileName(QString());
-    }
-    void write(const QString& tag, const QString& sql) {
-        if (!TestMode) return;
-        if (file_.isOpen()) {
-            // A diagnostic file: a character the code page lacks is written "?".
-            file_.write(modApp::DiagnosticBytes(sql, file_.fileName()) + "\r\n");
-            file_.close();
-        }
-        Host().logDebug(tag + sql, QString());
-    }
-
-private:
-    QFile file_;
-};
+using internal::Dump;
+using internal::number;
+using internal::text;
+using internal::Update;
 
 struct Failure {
     const char* name;      // "UpdCfgParamCalcul"
@@ -84,37 +34,9 @@ struct Failure {
 };
 
 QString fail(const Failure& f, const QString& soFar, const corvalt::Error& e) {
-    const QString numberDash = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
-    Host().logError(QStringLiteral("[EROARE] ModSQL::") + QLatin1String(f.name) + QLatin1Char('=') + soFar,
-                    f.contextIsNumber ? numberDash : e.description());
     if (TestMode && !f.traceOut.isEmpty()) OthersUtils::TraceOut(f.traceOut, e.description(), 1);
-    Host().messageBox(f.boxLine + kCr + kCr + numberDash, kTitle, 16);
-    return QString();
+    return internal::failText(QLatin1String(f.name), soFar, e, f.boxLine, f.contextIsNumber);
 }
-
-// Composes "UPDATE <table> SET a=v,b=w WHERE <month>".
-class Update {
-public:
-    explicit Update(const QString& base) {
-        sql_ = QStringLiteral("UPDATE ") + DBUtils::MonthTable(base) + QStringLiteral(" SET ");
-    }
-    void set(const QString& column, const QString& value) {
-        if (!first_) sql_ += QLatin1Char(',');
-        first_ = false;
-        sql_ += column + QLatin1Char('=') + value;
-    }
-    QString& text() { return sql_; }
-    QString finish() {
-        sql_ += QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) +
-                QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") +
-                QString::number(GCf_L_s);
-        return sql_;
-    }
-
-private:
-    QString sql_;
-    bool first_ = true;
-};
 
 struct Assignment {
     const char* column;
@@ -348,11 +270,11 @@ QString UpdCfgParamCalcul() {
                        "ModSQLs::UpdCfgParamCalcul"),
         true, QStringLiteral("Eroare in ModSQLs::UpdCfgParamCalcul")};
     if (TestMode) OthersUtils::TraceIn(QStringLiteral(" UpdCfgParamCalcul"));
-    Dump dump("UpdCfgParamCalcul.txt");
-    Update u(QStringLiteral("CfgExt"));
+    Dump dump("UpdCfgParamCalcul.txt", "UpdCfgParamCalcul");
+    Update u(DBUtils::MonthTable(QStringLiteral("CfgExt")));
     try {
         apply(u, cfgExtAssignments());
-        const QString sql = u.finish();
+        const QString sql = u.finish(DBUtils::MonthWhere());
         modApp::WriteExecLog(sql);
         dump.write(QStringLiteral("UpdCfgParamCalcul="), sql);
         if (TestMode) OthersUtils::TraceOut(QStringLiteral(" UpdCfgParamCalcul"));
@@ -368,8 +290,8 @@ QString UpdCfgFB() {
         QStringLiteral("Eroare la generarea sirului de update configurare parametri FB - ModSQLs::UpdCfgFB"),
         true, QStringLiteral("Eroare in UpdCfgFB::modInit")};
     if (TestMode) OthersUtils::TraceIn(QStringLiteral(" UpdCfgFB"));
-    Dump dump("UpdCfgFB.txt");
-    Update u(QStringLiteral("CfgFB"));
+    Dump dump("UpdCfgFB.txt", "UpdCfgFB");
+    Update u(DBUtils::MonthTable(QStringLiteral("CfgFB")));
     try {
         apply(u, cfgFBHead());
         for (int k = 0; k < 18; ++k)
@@ -380,7 +302,7 @@ QString UpdCfgFB() {
                     QStringLiteral("CuFB_") + QLatin1String(kSickKinds[k]) + QLatin1Char(r == 1 ? 'U' : 'A'),
                     number(GCf_PrFB[size_t(r)][size_t(k)]));
         apply(u, cfgFBTail());
-        const QString sql = u.finish();
+        const QString sql = u.finish(DBUtils::MonthWhere());
         modApp::WriteExecLog(sql);
         dump.write(QStringLiteral("UpdCfgFB="), sql);
         if (TestMode) OthersUtils::TraceOut(QStringLiteral(" UpdCfgFB"));
@@ -395,8 +317,8 @@ QString UpdCfgSp() {
         "UpdCfgSp",
         QStringLiteral("Eroare la generarea sirului de update configurare sporuri - ModSQLs::UpdCfgSp ..."),
         false, QString()};
-    Dump dump("UpdCfgSp.txt");
-    Update u(QStringLiteral("CfgSBzSp"));
+    Dump dump("UpdCfgSp.txt", "UpdCfgSp");
+    Update u(DBUtils::MonthTable(QStringLiteral("CfgSBzSp")));
     static const char* const kCells[14] = {"Activ_Sp",  "Perm_Sp",  "DenScr_Sp", "DenRep_Sp", "PeOre_Sp",
                                            "DenOre_Sp", "Pr_Sp",    "Tran_Sp",   "SFL_Sp",    "SFZ_Sp",
                                            "NeacN_Sp",  "NeacP_Sp", "AcInt_Sp",  "InPon_Sp"};
@@ -416,7 +338,7 @@ QString UpdCfgSp() {
             for (int n = 0; n < 30; ++n) flags += flagChar(GCf_Sp(14 + f, n));
             u.set(QLatin1String(kFlags[f]), text(Value(flags)));
         }
-        const QString sql = u.finish();
+        const QString sql = u.finish(DBUtils::MonthWhere());
         modApp::WriteExecLog(sql);
         dump.write(QStringLiteral("UpdCfgSp="), sql);
         return sql;

@@ -3,6 +3,7 @@
 // clearing of the employees' values, a refused save that changes nothing, and
 // cancelling.
 #include "setup/frmC_CfgSBz.h"
+#include "data/Dialect.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,6 +114,7 @@ TEST_F(CfgSBzWindowTest, F6EnablesActiveRowsAndActivEnablesItsRow) {
 
 TEST_F(CfgSBzWindowTest, F9WritesAndClearsTheValuesOfComponentsThatNoLongerApply) {
     for (const char* c : {"Pr_SalBz0", "SalBz0", "Pr_SalBz1", "SalBz1"})
+        if (!stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pExtensii"), QLatin1String(c)))
         exec(QStringLiteral("ALTER TABLE pExtensii ADD COLUMN %1 NUMERIC(18,4) DEFAULT 0")
                  .arg(QLatin1String(c)));
     exec(QStringLiteral("UPDATE pExtensii SET Pr_SalBz0=5, SalBz0=100, Pr_SalBz1=6, SalBz1=200"));

@@ -1,0 +1,75 @@
+// The statement builders of the monthly pay record: the rows of pCorvalt and
+// pExtensii of an employee and month (with the companion rows in pBazeCAS and
+// pConcStat), the sick-leave certificates of pFoiBoala and the leave profile of
+// pConcStat.CoEf. Table names follow the month context (the "Arh" twins while an
+// archived month is consulted). The configuration statements are in modUpdCfg.h.
+//
+// Running builders run their statement on DBConn; text builders return it and the
+// caller runs it, inside its own transaction where it keeps one. A text builder
+// that fails logs the failure, shows its box and returns an empty text, never a
+// part of the statement. A control or property missing from the window takes that
+// same failure path.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "staff/modUpdCfg.h"
+
+class QWidget;
+
+namespace stravon {
+class DBRecordset;
+}
+
+namespace ModSQLs {
+
+// ---- The four rows of a new month (running builders) ----
+// True when inserted. A failure is logged and shown ("Marca:<n> nu a putut fi
+// inserata in <word> ...") and raised again to the caller, with the builder's name
+// as source.
+// pCorvalt of the month context's year and month (not the arguments'), always the
+// working table: while an archived month is consulted it raises.
+bool InsCorvaltGol(int16_t anul, int16_t luna, int32_t marca, const QString& numePren);
+// The key alone, in the year and month passed in, in the table of the month context.
+bool InsExtensiiGol(int16_t anul, int16_t luna, int32_t marca);
+bool InsBazeCASGol(int16_t anul, int16_t luna, int32_t marca);
+bool InsConcStatGol(int16_t anul, int16_t luna, int32_t marca);
+
+// ---- Salary data (the open frmC_DaSal) ----
+QString UpdCorvalt();
+QString UpdExtensii();
+// Ind and Cod_mese of every pPerson row of the employee. Has no handler of its own:
+// a failure reaches the caller.
+QString UpdPersonIndMese();
+
+// ---- Timesheet (the window passed in, frmC_Pontaj) ----
+QString UpdPontaj(QWidget* window);
+QString UpdExtPontaj(QWidget* window);
+
+// ---- Other sums and advances (the open frmC_AlteSum, frmC_Avans) ----
+QString UpdAlteSumCorvalt();
+QString UpdAlteSumExtensii();
+QString UpdAvansExtensii();
+
+// ---- Pay results ----
+// Stores the results of the recordset's current row (the payroll run's, or the pay
+// sheet's) in four statements kept together or not at all: a savepoint of the
+// caller's transaction when there is one, else a transaction of their own. A
+// failure is logged and shown naming the employee; the builder then returns
+// normally and the employee's rows stay as they were. The recordset is neither
+// moved nor changed.
+void UpdCalcBrut(const stravon::DBRecordset& rcs);
+
+// ---- Sick-leave certificates (the open frmC_FB) ----
+QString InsFoiBoala();
+QString UpdFoiBoala();
+QString UpdCorvaltFB();
+
+// ---- Leave profile ----
+// Writes the working month's pExtensii.zConc into its slot of pConcStat.CoEf. True
+// when the update ran; false after a failure it has logged and shown.
+bool UpdConcEf_12(int32_t marca);
+
+}  // namespace ModSQLs

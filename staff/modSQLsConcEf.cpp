@@ -1,0 +1,73 @@
+// The leave profile of the year: pConcStat.CoEf keeps the leave days taken in each
+// month of the working year in twelve two-character slots.
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "staff/ModSQLs.h"
+#include "staff/ModSQLsCommon.h"
+
+namespace ModSQLs {
+
+using namespace internal;
+
+namespace {
+
+const QString kEmptySlot = QStringLiteral(" 0");
+
+}  // namespace
+
+bool UpdConcEf_12(int32_t marca) {
+    try {
+        if (!DBConn)
+            throw corvalt::Error(91, QStringLiteral("UpdConcEf_12"), QStringLiteral("Conexiune inexistenta"));
+        const QString ex = DBUtils::MonthTable(QStringLiteral("Extensii"));
+        const QString cs = DBUtils::MonthTable(QStringLiteral("ConcStat"));
+        const QString unit = QString::number(CCod_Unit);
+        const QString year = QString::number(GCf_A_s);
+        const QString month = QString::number(GCf_L_s);
+        const QString number = QString::number(marca);
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT Ex.zConc,CS.CoEf FROM ") + ex + QStringLiteral(" Ex,") + cs +
+            QStringLiteral(" CS WHERE Ex.Cod_Unit=") + unit + QStringLiteral(" AND Ex.Anul=") + year +
+            QStringLiteral(" AND Ex.Luna=") + month + QStringLiteral(" AND Ex.Marca=") + number +
+            QStringLiteral(" AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
+                           "Ex.Marca=CS.Marca"));
+        if (!rs || rs->Eof())
+            throw corvalt::Error(
+                3021, QStringLiteral("UpdConcEf_12"),
+                QStringLiteral("Lipsesc randurile lunii din ") + ex + QStringLiteral(" sau ") + cs);
+        const corvalt::Value zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
+        if (zConc.isNull())
+            throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull, QStringLiteral("zConc"));
+        const QString v = zConc.toInvariantString().trimmed();
+        if (v.size() > 2)
+            throw corvalt::Error(
+                5, QStringLiteral("UpdConcEf_12"),
+                QStringLiteral("Zilele de concediu ") + v + QStringLiteral(" nu incap in doua caractere"));
+        const int m = GCf_L_s;
+        // The months before the working one; a profile shorter than them is padded
+        // with empty slots, so that the month's days land in its own slot.
+        QString profile = rs->Fields()->Item(QStringLiteral("CoEf"))->Value().toText().left(2 * (m - 1));
+        while (profile.size() < 2 * (m - 1)) profile += profile.size() % 2 ? QStringLiteral("0") : kEmptySlot;
+        profile += v.rightJustified(2, QLatin1Char(' '));
+        for (int after = m + 1; after <= 12; ++after) profile += kEmptySlot;
+        DBConn->Execute(QStringLiteral("UPDATE ") + cs + QStringLiteral(" SET CoEf=") + text(profile) +
+                        QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") + year +
+                        QStringLiteral(" AND Luna=") + month + QStringLiteral(" AND Marca = ") + number);
+        return true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(
+            QStringLiteral("Eroare la actualizarea ConcStat-CoEf - ModSQLs::UpdConcEf_12 : Marca=") +
+                QString::number(marca),
+            e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare la actualizarea ConcStat-CoEf : Marca=") +
+                              QString::number(marca) + kBoxBreak + e.numberAndDescription(),
+                          kTitle, 16);
+        return false;
+    }
+}
+
+}  // namespace ModSQLs

@@ -1,0 +1,113 @@
+// The four rows of a new month record: pCorvalt with its defaults and switches,
+// and the key rows of pExtensii, pBazeCAS and pConcStat.
+#include "data/DBConnection.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "staff/ModSQLs.h"
+#include "staff/ModSQLsCommon.h"
+
+namespace ModSQLs {
+
+using namespace internal;
+
+namespace {
+
+// Logs, shows "Marca:<n> nu a putut fi inserata in <word> ..." and raises the same
+// error with the builder as its source.
+[[noreturn]] void failInsert(const char* builder, const char* word, int32_t marca, const corvalt::Error& e) {
+    Host().logError(QStringLiteral("[EROARE] ModSQL::") + QLatin1String(builder) + QStringLiteral(" marca:") +
+                        QString::number(marca),
+                    e.description());
+    Host().messageBox(QStringLiteral("Marca:") + QString::number(marca) +
+                          QStringLiteral(" nu a putut fi inserata in ") + QLatin1String(word) +
+                          QStringLiteral(" ...") + kBoxBreak + e.numberAndDescription(),
+                      kTitle, 16);
+    throw corvalt::Error(e.number(), QLatin1String(builder), e.description());
+}
+
+// The switch a new row takes from an optional server function: its answer when the
+// database has it, else 0.
+int32_t optionalSwitch(const QString& function, const QString& field) {
+    const bool present = stravon::Dialect::ObjectExists(*DBConn, function);
+    modApp::WriteExecLog(QStringLiteral("-- ") + function +
+                         (present ? QStringLiteral(": exista") : QStringLiteral(": lipseste")));
+    if (!present) return 0;
+    modApp::WriteExecLog(QStringLiteral("SELECT ") + function + QStringLiteral("() AS ") + field);
+    const corvalt::Value v = stravon::CallFunction(DBConn, function);
+    return v.isNull() ? 0 : v.toInt32();
+}
+
+bool insertKey(const char* builder, const char* base, const char* word, int16_t anul, int16_t luna,
+               int32_t marca) {
+    try {
+        if (!DBConn)
+            throw corvalt::Error(91, QLatin1String(builder), QStringLiteral("Conexiune inexistenta"));
+        const QString sql = QStringLiteral("INSERT INTO ") + DBUtils::MonthTable(QLatin1String(base)) +
+                            QStringLiteral(" (Cod_Unit,Anul,Luna,Marca) VALUES (") +
+                            QString::number(CCod_Unit) + QLatin1Char(',') + QString::number(anul) +
+                            QLatin1Char(',') + QString::number(luna) + QLatin1Char(',') +
+                            QString::number(marca) + QLatin1Char(')');
+        DBConn->Execute(sql);
+        return true;
+    } catch (const corvalt::Error& e) {
+        failInsert(builder, word, marca, e);
+    }
+}
+
+}  // namespace
+
+bool InsCorvaltGol(int16_t, int16_t, int32_t marca, const QString& numePren) {
+    try {
+        if (!DBConn)
+            throw corvalt::Error(91, QStringLiteral("InsCorvaltGol"),
+                                 QStringLiteral("Conexiune inexistenta"));
+        // The row is always one of the working month: dated to a consulted archived
+        // month it would be a working-month row of a closed month.
+        if (InArh)
+            throw corvalt::Error(
+                5, QStringLiteral("InsCorvaltGol"),
+                QStringLiteral("Nu se adauga randuri lunii de lucru cat timp se consulta o luna "
+                               "arhivata"));
+        const QString head = QStringLiteral(
+            "INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Nume_Pren, Ore_zi, "
+            "Ore_Normat, Norma, ");
+        const QString key = QString::number(CCod_Unit) + QStringLiteral(", ") + QString::number(GCf_A_s) +
+                            QStringLiteral(", ") + QString::number(GCf_L_s) + QStringLiteral(", ") +
+                            QString::number(marca) + QStringLiteral(", ") + text(numePren);
+        QString sql;
+        if (edition() == 252) {
+            sql = head + QStringLiteral("MkSal, CuDeduceri, DedDinPin, CufGarS, Retea) VALUES (") + key +
+                  QStringLiteral(", 8, 8, 1.00, 1, 1, 1, 1, 1)");
+            DBConn->Execute(sql);
+            return true;
+        }
+        const int32_t a = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuDed"), QStringLiteral("BifaCuDed"));
+        const int32_t b = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuFGar"), QStringLiteral("BifaFGar"));
+        sql = head + QStringLiteral("CuDeduceri, DedDinPin, CufGarS) VALUES (") + key +
+              QStringLiteral(", 8, 8, 1.00, ") + QString::number(a) + QStringLiteral(", ") +
+              QString::number(a) + QStringLiteral(", ") + QString::number(b) + QLatin1Char(')');
+        modApp::WriteExecLog(sql);
+        DBConn->Execute(sql);
+        return true;
+    } catch (const corvalt::Error& e) {
+        failInsert("InsCorvaltGol", "Corvalt", marca, e);
+    }
+}
+
+bool InsExtensiiGol(int16_t anul, int16_t luna, int32_t marca) {
+    return insertKey("InsExtensiiGol", "Extensii", "Extensii", anul, luna, marca);
+}
+
+bool InsBazeCASGol(int16_t anul, int16_t luna, int32_t marca) {
+    return insertKey("InsBazeCASGol", "BazeCAS", "BazeCAS", anul, luna, marca);
+}
+
+bool InsConcStatGol(int16_t anul, int16_t luna, int32_t marca) {
+    return insertKey("InsConcStatGol", "ConcStat", "ConcStat", anul, luna, marca);
+}
+
+}  // namespace ModSQLs

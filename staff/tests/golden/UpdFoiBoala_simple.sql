@@ -1,0 +1,1 @@
+UPDATE pFoiBoala SET zBu=5,zBa=3,zBCal=8,zBCalTotale=8,BazaZil=208.33,LBu=625,LBa=375,LBu_diferente=0,LBa_diferente=0,ProgramNational=1,CodBoala=1,zBu50=2,zBuMaj=1,zBaMaj=1,ProcMaj=100,zBLNp=0,zBLNp_unit=0,zBLNp_ass=0,Oper='operator' WHERE Cod_Unit=1 AND Id_FB=<Id_FB>

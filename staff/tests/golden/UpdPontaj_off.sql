@@ -1,0 +1,1 @@
+UPDATE pCorvalt SET OreEfLuc=160,ZileEfLuc=20,SalEfLuc=4000,ExcTichMasa=0,NrTichMasa=0,zCon_ETot=10,OreInvo=0,ZCFS_CV=0,ZStudii=0,LZStudii=0,LeiStudii=0,OreNemot=0,ZCFS_FV=0,ZLipsa=0,ZB_ICop=0,ZSuspTot=0,ZSuspClc=0,ZSuspMan=0,ImportFROMSAP='Maria Pop''escu' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=2
