@@ -252,6 +252,30 @@ bool changesSchema(QStringView sql) {
     return found;
 }
 
+StatementsInfo describeStatements(QStringView sql) {
+    static const char* const bare[] = {"BEGIN", "START",     "COMMIT",  "END",     "ROLLBACK",
+                                       "ABORT", "SAVEPOINT", "RELEASE", "PREPARE", "COPY"};
+    StatementsInfo info;
+    qsizetype from = 0;
+    bool content = false;
+    tokenize(sql, [&](Token t, QStringView text) {
+        const qsizetype at = text.data() - sql.data();
+        if (t == Token::Semicolon) {
+            if (content) info.statements.push_back({from, at});
+            from = at + 1;
+            content = false;
+            return;
+        }
+        if (content) return;
+        content = true;
+        if (t != Token::Word) return;
+        for (const char* word : bare)
+            if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) info.controlsTransaction = true;
+    });
+    if (content) info.statements.push_back({from, sql.size()});
+    return info;
+}
+
 void splitQualifiedName(const QString& qualified, QString& schema, QString& name) {
     auto unquote = [](QString part) {
         part = part.trimmed();

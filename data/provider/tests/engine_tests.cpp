@@ -488,14 +488,20 @@ TEST_F(EngineTest, CommitAfterAFailedStatement) {
     db->beginTransaction();
     run(QStringLiteral("INSERT INTO T VALUES (1)"));
     EXPECT_EQ(stateOf([&] { run(QStringLiteral("INSERT INTO T VALUES (1)")); }), QStringLiteral("23505"));
+    // The failed statement undid itself alone, on both engines.
+    run(QStringLiteral("INSERT INTO T VALUES (2)"));
+    db->commit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 2);
+
     if (onPostgres()) {
-        // The server aborted the transaction: the commit must not pass for a success.
+        // A failed savepoint command runs bare and leaves the transaction failed: the
+        // commit must not pass for a success.
+        db->beginTransaction();
+        run(QStringLiteral("INSERT INTO T VALUES (3)"));
+        EXPECT_EQ(stateOf([&] { run(QStringLiteral("RELEASE SAVEPOINT nope")); }), QStringLiteral("3B001"));
         EXPECT_EQ(stateOf([&] { db->commit(); }), QStringLiteral("25P02"));
         EXPECT_FALSE(db->inTransaction());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 0);
-    } else {
-        db->commit();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 2);
     }
 }
 
