@@ -1,15 +1,18 @@
-// Micro-benchmarks of DBRecordset on SQLite: walking a large result field by
-// field, and posting a large batch of edited records.
+// Micro-benchmarks of DBRecordset on the engine that CORVALT_TEST_ENGINE names (SQLite
+// by default; "postgres" with CORVALT_TEST_PG set): walking a large result field by
+// field, and posting a large batch of edited records beside its plain alternative, one
+// prepared UPDATE run for each row in one transaction.
 #include <benchmark/benchmark.h>
 
 #include <QString>
 
-#include <cstdlib>
+#include <chrono>
 #include <memory>
 
 #include "data/DBConnection.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "data/testing/TestDatabase.h"
 
 using namespace stravon;
@@ -20,10 +23,11 @@ namespace {
 constexpr int kWalkRows = 100000;
 constexpr int kPostRows = 10000;
 
-// One SQLite database for the whole run, with a table of `rows` rows: integer key,
-// text, NUMERIC(18,4) amount and date.
+const bool kOnPostgres = stravon::testing::onPostgres();
+
+// A database for the whole run, with a table of `rows` rows: integer key, text,
+// NUMERIC(18,4) amount and date.
 std::shared_ptr<DBConnection> database(const QString& table, int rows) {
-    setenv("CORVALT_TEST_ENGINE", "sqlite", 1);
     auto conn = DBConnection::create();
     conn->OpenConnection(stravon::testing::testConnectionString());
     conn->Execute(QStringLiteral("CREATE TABLE %1 (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
@@ -32,10 +36,11 @@ std::shared_ptr<DBConnection> database(const QString& table, int rows) {
     conn->Execute(
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
                        "INSERT INTO %1 (Id, Nume, Suma, Data) "
-                       "SELECT i, 'Angajat ' || i, i * 1.25, date('2024-01-01', '+' || (i % 365) || ' days') "
-                       "FROM n")
+                       "SELECT i, 'Angajat ' || i, i * 1.25, %3 FROM n")
             .arg(table)
-            .arg(rows));
+            .arg(rows)
+            .arg(kOnPostgres ? QStringLiteral("DATE '2024-01-01' + (i % 365)")
+                             : QStringLiteral("date('2024-01-01', '+' || (i % 365) || ' days')")));
     return conn;
 }
 
@@ -59,11 +64,15 @@ void BM_OpenAndWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndWalk)->Unit(benchmark::kMillisecond);
 
+// Each round posts the batch and runs the plain alternative on the same rows, timing
+// both: the benchmark's time is the post's, "ratio" the post's time over the
+// alternative's.
 void BM_PostEditedBatch(benchmark::State& state) {
     static const auto conn = database(QStringLiteral("post"), kPostRows);
+    using Clock = std::chrono::steady_clock;
     int round = 0;
+    double postSeconds = 0, preparedSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         ++round;
         auto rs = conn->Execute(QStringLiteral("SELECT Id, Nume, Suma, Data FROM post ORDER BY Id"));
         rs->setCacheUpdate(true);
@@ -74,13 +83,31 @@ void BM_PostEditedBatch(benchmark::State& state) {
             rs->Update();
             rs->MoveNext();
         }
-        state.ResumeTiming();
+        const auto start = Clock::now();
         rs->Post();
+        const double post = std::chrono::duration<double>(Clock::now() - start).count();
         if (rs->UpdatePending()) state.SkipWithError("the batch did not pass");
+
+        ++round;
+        const auto startPrepared = Clock::now();
+        {
+            DBStatement update(conn, QStringLiteral("UPDATE post SET Suma=? WHERE Id=?"));
+            conn->BeginTrans();
+            for (int id = 1; id <= kPostRows; ++id)
+                update.Execute({Value(corvalt::Currency::fromInt(round)), Value(id)});
+            conn->CommitTrans();
+        }
+        const double prepared = std::chrono::duration<double>(Clock::now() - startPrepared).count();
+        state.SetIterationTime(post);
+        postSeconds += post;
+        preparedSeconds += prepared;
     }
     state.SetItemsProcessed(state.iterations() * kPostRows);
+    state.counters["prepared_ms"] = benchmark::Counter(preparedSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = preparedSeconds > 0 ? postSeconds / preparedSeconds : 0;
+    state.SetLabel(kOnPostgres ? "PostgreSQL" : "SQLite");
 }
-BENCHMARK(BM_PostEditedBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostEditedBatch)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_EditBatch(benchmark::State& state) {
     static const auto conn = database(QStringLiteral("edit"), kPostRows);
