@@ -257,22 +257,29 @@ StatementsInfo describeStatements(QStringView sql) {
                                        "ABORT", "SAVEPOINT", "RELEASE", "PREPARE", "COPY"};
     StatementsInfo info;
     qsizetype from = 0;
-    bool content = false;
+    int tokens = 0;  // of the statement so far
+    bool set = false;
     tokenize(sql, [&](Token t, QStringView text) {
         const qsizetype at = text.data() - sql.data();
         if (t == Token::Semicolon) {
-            if (content) info.statements.push_back({from, at});
+            if (tokens > 0) info.statements.push_back({from, at});
             from = at + 1;
-            content = false;
+            tokens = 0;
             return;
         }
-        if (content) return;
-        content = true;
-        if (t != Token::Word) return;
+        const int position = tokens++;
+        if (t != Token::Word || position > 1) return;
+        if (position == 1) {
+            // SET TRANSACTION applies to the transaction itself.
+            if (set && text.compare(QLatin1String("TRANSACTION"), Qt::CaseInsensitive) == 0)
+                info.controlsTransaction = true;
+            return;
+        }
+        set = text.compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0;
         for (const char* word : bare)
             if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) info.controlsTransaction = true;
     });
-    if (content) info.statements.push_back({from, sql.size()});
+    if (tokens > 0) info.statements.push_back({from, sql.size()});
     return info;
 }
 

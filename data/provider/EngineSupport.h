@@ -41,8 +41,8 @@ bool changesSchema(QStringView sql);
 // The statements of a text: where each one stands (from just after the separator
 // before it to its own separator or the end; empty ones not counted) and whether one
 // of them must run outside a statement's savepoint: a transaction or savepoint command
-// (BEGIN, START, COMMIT, END, ROLLBACK, ABORT, SAVEPOINT, RELEASE, PREPARE TRANSACTION
-// and the like) or a COPY.
+// (BEGIN, START, COMMIT, END, ROLLBACK, ABORT, SAVEPOINT, RELEASE, PREPARE TRANSACTION,
+// SET TRANSACTION and the like) or a COPY.
 struct StatementsInfo {
     struct Range {
         qsizetype from;
