@@ -83,27 +83,43 @@ void BM_PostEditedBatch(benchmark::State& state) {
             rs->Update();
             rs->MoveNext();
         }
-        const auto start = Clock::now();
-        rs->Post();
-        const double post = std::chrono::duration<double>(Clock::now() - start).count();
-        if (rs->UpdatePending()) state.SkipWithError("the batch did not pass");
+        double post = 0;
+        auto runPost = [&] {
+            const auto start = Clock::now();
+            rs->Post();
+            post = std::chrono::duration<double>(Clock::now() - start).count();
+            if (rs->UpdatePending()) state.SkipWithError("the batch did not pass");
+        };
 
-        ++round;
-        const auto startPrepared = Clock::now();
-        {
-            DBStatement update(conn, QStringLiteral("UPDATE post SET Suma=? WHERE Id=?"));
-            conn->BeginTrans();
-            for (int id = 1; id <= kPostRows; ++id)
-                update.Execute({Value(corvalt::Currency::fromInt(round)), Value(id)});
-            conn->CommitTrans();
+        double prepared = 0;
+        auto runPrepared = [&] {
+            ++round;
+            const auto startPrepared = Clock::now();
+            {
+                DBStatement update(conn, QStringLiteral("UPDATE post SET Suma=? WHERE Id=?"));
+                conn->BeginTrans();
+                for (int id = 1; id <= kPostRows; ++id)
+                    update.Execute({Value(corvalt::Currency::fromInt(round)), Value(id)});
+                conn->CommitTrans();
+            }
+            prepared = std::chrono::duration<double>(Clock::now() - startPrepared).count();
+        };
+        // Each goes first every other round, so that neither pays alone for what the
+        // server does after the other's changes.
+        if (round % 4 == 1) {
+            runPost();
+            runPrepared();
+        } else {
+            runPrepared();
+            runPost();
         }
-        const double prepared = std::chrono::duration<double>(Clock::now() - startPrepared).count();
         state.SetIterationTime(post);
         postSeconds += post;
         preparedSeconds += prepared;
     }
     state.SetItemsProcessed(state.iterations() * kPostRows);
-    state.counters["prepared_ms"] = benchmark::Counter(preparedSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["prepared_ms"] =
+        benchmark::Counter(preparedSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = preparedSeconds > 0 ? postSeconds / preparedSeconds : 0;
     state.SetLabel(kOnPostgres ? "PostgreSQL" : "SQLite");
 }
