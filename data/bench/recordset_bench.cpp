@@ -6,8 +6,11 @@
 
 #include <QString>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "data/DBConnection.h"
 #include "data/DBFields.h"
@@ -25,11 +28,15 @@ constexpr int kPostRows = 10000;
 
 const bool kOnPostgres = stravon::testing::onPostgres();
 
+QString walkDatabase;  // the connection string of the walk's database
+
 // A database for the whole run, with a table of `rows` rows: integer key, text,
 // NUMERIC(18,4) amount and date.
 std::shared_ptr<DBConnection> database(const QString& table, int rows) {
     auto conn = DBConnection::create();
-    conn->OpenConnection(stravon::testing::testConnectionString());
+    const QString cs = stravon::testing::testConnectionString();
+    if (table == QLatin1String("walk")) walkDatabase = cs;
+    conn->OpenConnection(cs);
     conn->Execute(QStringLiteral("CREATE TABLE %1 (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
                                  "Suma NUMERIC(18,4), Data DATE)")
                       .arg(table));
@@ -63,6 +70,49 @@ void BM_OpenAndWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWalkRows);
 }
 BENCHMARK(BM_OpenAndWalk)->Unit(benchmark::kMillisecond);
+
+// The plain alternative of the walk on SQLite: a raw sqlite3 loop over the same rows
+// keeping the same values (the key, the text, the amount as Currency, the date).
+void BM_WalkRawSqlite(benchmark::State& state) {
+    if (kOnPostgres) {
+        state.SkipWithError("SQLite only");
+        return;
+    }
+    static const auto conn = database(QStringLiteral("walk"), kWalkRows);
+    const QString marker = QStringLiteral("Data Source=");
+    const QByteArray file = walkDatabase.mid(walkDatabase.indexOf(marker) + marker.size()).toUtf8();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    struct Row {
+        int32_t id;
+        QString nume;
+        corvalt::Currency suma;
+        corvalt::Date data;
+    };
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT Id, Nume, Suma, Data FROM walk ORDER BY Id", -1, &stmt, nullptr);
+        std::vector<Row> rows;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            const auto* date = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+            rows.push_back({sqlite3_column_int(stmt, 0), QString::fromUtf8(text, sqlite3_column_bytes(stmt, 1)),
+                            corvalt::Currency::fromDouble(sqlite3_column_double(stmt, 2)),
+                            corvalt::Date::fromYmd(std::atoi(date), std::atoi(date + 5), std::atoi(date + 8))});
+        }
+        sqlite3_finalize(stmt);
+        for (const Row& r : rows) {
+            benchmark::DoNotOptimize(r.id);
+            benchmark::DoNotOptimize(r.nume);
+            benchmark::DoNotOptimize(r.suma);
+            benchmark::DoNotOptimize(r.data);
+        }
+        if (rows.size() != size_t(kWalkRows)) state.SkipWithError("not every row was read");
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kWalkRows);
+}
+BENCHMARK(BM_WalkRawSqlite)->Unit(benchmark::kMillisecond);
 
 // Each round posts the batch and runs the plain alternative on the same rows, timing
 // both: the benchmark's time is the post's, "ratio" the post's time over the
