@@ -34,11 +34,12 @@
 namespace stravon {
 
 namespace engine {
+class Engine;
+class PreparedStatement;
 class ResultCursor;
 }
 
 class DBConnection;
-class DBStatement;
 class DBError;
 class DBProperties;
 class DBProperty;
@@ -333,6 +334,7 @@ private:
             if (text.isEmpty()) {
                 text.reserve(128);
                 shape.reserve(128);
+                values.reserve(8);
             }
             text += part;
             shape += part;
@@ -350,12 +352,12 @@ private:
     void executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
     // Builds the statement of each related table for the record being posted.
     void buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build);
-    // The prepared forms of the post's statement shapes, for one connection session.
-    QHash<QString, std::shared_ptr<DBStatement>> postStatements_;
-    std::shared_ptr<DBConnection> postStatementsConnection_;
-    const void* postStatementsSession_ = nullptr;
+    // The prepared forms of the post's statement shapes, on one engine session (kept
+    // alive with them).
+    QHash<QString, std::shared_ptr<engine::PreparedStatement>> postStatements_;
+    std::shared_ptr<engine::Engine> postSession_;
     QString lastPostShape_;
-    std::shared_ptr<DBStatement> lastPostStatement_;
+    std::shared_ptr<engine::PreparedStatement> lastPostStatement_;
     std::vector<PostStatement> relatedPosts_;  // beside relatedTables_, for the record being posted
     void log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,
              const char* context) const;

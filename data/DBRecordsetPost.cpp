@@ -5,11 +5,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <any>
 
 #include "data/DBConnection.h"
 #include "data/DBError.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 
 namespace stravon {
@@ -230,34 +232,38 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         connection->Execute(statement.text, affected, 0);
         return;
     }
-    const void* session = connection->engine();
-    if (postStatementsConnection_ != connection || postStatementsSession_ != session ||
-        postStatements_.size() >= kMaxPostStatements) {
+    if (postSession_.get() != connection->engine() || postStatements_.size() >= kMaxPostStatements) {
         postStatements_.clear();
         lastPostStatement_.reset();
-        postStatementsConnection_ = connection;
-        postStatementsSession_ = session;
+        postSession_.reset();
+        const std::any handle = connection->GetDBHandle();
+        if (const auto* e = std::any_cast<std::shared_ptr<engine::Engine>>(&handle)) postSession_ = *e;
+        if (!postSession_) {
+            connection->Execute(statement.text, affected, 0);
+            return;
+        }
     }
     // Rows of a batch mostly share their shape: the last one is tried first.
     if (!lastPostStatement_ || lastPostShape_ != statement.shape) {
-        lastPostStatement_.reset();
+        lastPostStatement_ = postStatements_.value(statement.shape);
         lastPostShape_ = statement.shape;
     }
-    std::shared_ptr<DBStatement> prepared = lastPostStatement_;
-    if (!prepared) prepared = postStatements_.value(statement.shape);
-    if (!prepared) {
+    if (!lastPostStatement_) {
         try {
-            prepared = std::make_shared<DBStatement>(connection, statement.shape);
-        } catch (const corvalt::Error&) {
+            lastPostStatement_ = postSession_->prepare(statement.shape);
+        } catch (const engine::EngineError&) {
             // A shape the engine will not prepare runs as its text, which fails, when it
             // does, as the text always has.
             connection->Execute(statement.text, affected, 0);
             return;
         }
-        postStatements_.insert(statement.shape, prepared);
+        postStatements_.insert(statement.shape, lastPostStatement_);
     }
-    lastPostStatement_ = prepared;
-    prepared->Execute(statement.values);
+    try {
+        if (auto cursor = lastPostStatement_->execute(statement.values)) cursor->close();
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*connection, e);
+    }
 }
 
 void DBRecordset::buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build) {
