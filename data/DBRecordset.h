@@ -361,6 +361,9 @@ private:
     std::vector<PostStatement> relatedPosts_;  // beside relatedTables_, for the record being posted
     void log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,
              const char* context) const;
+    // Logs `prefix` + `sql` at debug level.
+    void logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix, const QString& sql,
+                      const char* context) const;
     std::shared_ptr<DBError> offerPostError(const std::shared_ptr<DBError>& error, int32_t recNo,
                                             int16_t actionType);
     void appendLastPost(const QString& sql);

@@ -224,6 +224,12 @@ void DBRecordset::log(const std::shared_ptr<DBConnection>& connection, const QSt
     if (consumer) WriteLogLine(consumer, name_, text, level, QString::fromLatin1(context));
 }
 
+void DBRecordset::logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix,
+                               const QString& sql, const char* context) const {
+    // The line is composed only when someone reads it: a batch logs every row.
+    if (connection && connection->LogConsumer()) log(connection, QLatin1String(prefix) + sql, 0, context);
+}
+
 void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connection,
                                    const PostStatement& statement) {
     int32_t affected = 0;
@@ -505,7 +511,7 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             if (!(stateAt(r) & dbRecordStateDeleted)) continue;
             recNo_ = r;
             const PostStatement sql = buildDelete(key);
-            log(connection, QStringLiteral("]POST=>") + sql.text, 0, kInternalPostContext);
+            logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
             appendLastPost(sql.text);
             executeStatement(connection, sql);
         }
@@ -520,7 +526,7 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             });
             if (!sql.isEmpty()) {
                 appendLastPost(sql.text);
-                log(connection, QStringLiteral("]POST=>") + sql.text, 0, kInternalPostContext);
+                logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
                 executeStatement(connection, sql);
             }
             runRelated();
@@ -535,7 +541,7 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             if (sql.isEmpty()) {
                 log(connection, QStringLiteral("]POST=> -- no insert --"), 1, kInternalPostContext);
             } else {
-                log(connection, QStringLiteral("]POST=>") + sql.text, 0, kInternalPostContext);
+                logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
                 executeStatement(connection, sql);
             }
             runRelated();
