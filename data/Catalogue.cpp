@@ -4,6 +4,7 @@
 
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
+#include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "data/provider/Engine.h"
 #include "data/provider/EngineSupport.h"
@@ -23,9 +24,7 @@ std::shared_ptr<engine::Engine> sessionOf(DBConnection& conn, const char* source
 }
 
 QString quoted(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
+    return SqlLiteral(corvalt::Value(text));
 }
 
 QString quotedIdentifier(const QString& name) {

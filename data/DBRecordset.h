@@ -14,6 +14,7 @@
 // cancels). An unset function is not called.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -33,6 +34,8 @@
 namespace stravon {
 
 namespace engine {
+class Engine;
+class PreparedStatement;
 class ResultCursor;
 }
 
@@ -318,15 +321,49 @@ private:
     bool findMainKey(KeyInfo& key) const;
     std::shared_ptr<DBError> PostCurrentRecNo();
     void InternalPost(const std::shared_ptr<DBConnection>& connection, bool WithTransaction);
-    QString keyConditions(const KeyInfo& key) const;
-    QString relatedKeyConditions(const DBRelatedTable& related, const KeyInfo& key) const;
-    QString buildDelete(const KeyInfo& key) const;
-    QString buildUpdate(const QString& table, const QString& where) const;
-    QString buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
+    // A statement of the post: its text, as the log and the statement list receive it,
+    // and the same statement with "?" in the place of each value it binds instead,
+    // which is what runs (one prepared form per shape, reused from row to row).
+    struct PostStatement {
+        QString text;
+        QString shape;
+        std::vector<corvalt::Value> values;
+        bool isEmpty() const { return text.isEmpty(); }
+        template <class Text>
+        void append(const Text& part) {
+            if (text.isEmpty()) {
+                text.reserve(128);
+                shape.reserve(128);
+                values.reserve(8);
+            }
+            text += part;
+            shape += part;
+        }
+        // `value` as `field` writes it (DBField::ValueLiteral).
+        void appendValue(const DBField& field, const corvalt::Value& value);
+        void appendConditions(const PostStatement& conditions);
+    };
+    void appendKeyConditions(PostStatement& s, const KeyInfo& key) const;
+    void appendRelatedKeyConditions(PostStatement& s, const DBRelatedTable& related, const KeyInfo& key) const;
+    PostStatement buildDelete(const KeyInfo& key) const;
+    PostStatement buildUpdate(const QString& table, const std::function<void(PostStatement&)>& where) const;
+    PostStatement buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
     bool belongsTo(const DBField& field, const QString& table) const;
-    void executeStatement(const std::shared_ptr<DBConnection>& connection, const QString& sql);
+    void executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
+    // Builds the statement of each related table for the record being posted.
+    void buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build);
+    // The prepared forms of the post's statement shapes, on one engine session (kept
+    // alive with them).
+    QHash<QString, std::shared_ptr<engine::PreparedStatement>> postStatements_;
+    std::shared_ptr<engine::Engine> postSession_;
+    QString lastPostShape_;
+    std::shared_ptr<engine::PreparedStatement> lastPostStatement_;
+    std::vector<PostStatement> relatedPosts_;  // beside relatedTables_, for the record being posted
     void log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,
              const char* context) const;
+    // Logs `prefix` + `sql` at debug level.
+    void logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix, const QString& sql,
+                      const char* context) const;
     std::shared_ptr<DBError> offerPostError(const std::shared_ptr<DBError>& error, int32_t recNo,
                                             int16_t actionType);
     void appendLastPost(const QString& sql);

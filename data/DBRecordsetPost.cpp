@@ -5,10 +5,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <any>
 
 #include "data/DBConnection.h"
 #include "data/DBError.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 
 namespace stravon {
@@ -19,6 +22,8 @@ namespace {
 
 constexpr size_t kMaxKeyFields = 11;
 constexpr size_t kLastPostGrowth = 50;
+// Prepared forms kept at most; beyond, the shapes are prepared anew.
+constexpr qsizetype kMaxPostStatements = 64;
 
 const char* kPostCurrentContext = "DBRecordset::PostCurrentRecNo";
 const char* kInternalPostContext = "DBRecordset::InternalPost";
@@ -50,33 +55,104 @@ bool DBRecordset::belongsTo(const DBField& field, const QString& table) const {
     return field.TableName() == table && !field.BaseName().isEmpty() && field.Generated() != 1;
 }
 
-QString DBRecordset::keyConditions(const KeyInfo& key) const {
-    QString where;
-    for (const DBField* k : key.keys) {
-        where += QStringLiteral(" AND ") + k->BaseName() + QLatin1Char('=') + k->EscapeOrigValue();
+namespace {
+
+// The text of a quoted literal ('it''s' gives it's); false when `literal` is not one
+// literal (an expression such as 'a' || 'b').
+bool unquote(const QString& literal, QString& inner) {
+    const qsizetype n = literal.size();
+    if (n < 2 || literal.front() != QLatin1Char('\'') || literal.back() != QLatin1Char('\'')) return false;
+    inner.reserve(n - 2);
+    for (qsizetype i = 1; i < n - 1; ++i) {
+        const QChar c = literal[i];
+        if (c == QLatin1Char('\'')) {
+            if (i + 1 >= n - 1 || literal[i + 1] != QLatin1Char('\'')) return false;
+            ++i;
+        }
+        inner += c;
     }
-    return where.mid(4);
+    return true;
 }
 
-QString DBRecordset::relatedKeyConditions(const DBRelatedTable& related, const KeyInfo& key) const {
+}  // namespace
+
+void DBRecordset::PostStatement::appendValue(const DBField& field, const Value& value) {
+    // The value bound is one whose literal is the text's: the engine stores it as it
+    // would store the literal. A literal that no value stands for (an expression the
+    // field writes as it is) stays in the shape.
+    if (value.isNull()) {
+        text += QLatin1String("NULL");
+        values.push_back(Value::null());
+    } else if (field.IsNumericType() && value.isNumeric()) {
+        text += value.toInvariantString();  // as the field writes a number
+        values.push_back(value);
+    } else {
+        const QString literal = field.ValueLiteral(value);
+        text += literal;
+        if (QString inner; unquote(literal, inner)) {
+            values.push_back(Value(std::move(inner)));
+        } else if (literal.size() == 4 && literal == QLatin1String("NULL")) {
+            values.push_back(Value::null());
+        } else if (value.isBoolean() && literal == SqlLiteral(value)) {
+            values.push_back(value);
+        } else {
+            shape += literal;
+            return;
+        }
+    }
+    shape += QLatin1Char('?');
+}
+
+void DBRecordset::PostStatement::appendConditions(const PostStatement& conditions) {
+    text += conditions.text;
+    shape += conditions.shape;
+    values.insert(values.end(), conditions.values.begin(), conditions.values.end());
+}
+
+// The conditions start with a space, as " AND a=1 AND b=2" less its first four characters.
+void DBRecordset::appendKeyConditions(PostStatement& s, const KeyInfo& key) const {
+    bool first = true;
+    for (const DBField* k : key.keys) {
+        s.append(first ? QLatin1String(" ") : QLatin1String(" AND "));
+        first = false;
+        s.append(k->BaseName());
+        s.append(QLatin1String("="));
+        s.appendValue(*k, k->OrigValue());
+    }
+}
+
+void DBRecordset::appendRelatedKeyConditions(PostStatement& s, const DBRelatedTable& related,
+                                             const KeyInfo& key) const {
     const QStringList names = related.KeyFields.split(QLatin1Char(';'));
-    QString where;
+    bool first = true;
     for (qsizetype n = 0; n < names.size() && size_t(n) < key.keys.size(); ++n) {
         const DBField* f = fields_->find(names[n]);
         if (!f) continue;
-        where += QStringLiteral(" AND ") + f->BaseName() + QLatin1Char('=') +
-                 key.keys[size_t(n)]->EscapeOrigValue();
+        s.append(first ? QLatin1String(" ") : QLatin1String(" AND "));
+        first = false;
+        s.append(f->BaseName());
+        s.append(QLatin1String("="));
+        s.appendValue(*key.keys[size_t(n)], key.keys[size_t(n)]->OrigValue());
     }
-    return where.mid(4);
 }
 
-QString DBRecordset::buildDelete(const KeyInfo& key) const {
-    return QStringLiteral("DELETE FROM ") + key.mainTable + QStringLiteral(" WHERE ") + keyConditions(key);
+DBRecordset::PostStatement DBRecordset::buildDelete(const KeyInfo& key) const {
+    PostStatement s;
+    s.append(QStringLiteral("DELETE FROM "));
+    s.append(key.mainTable);
+    s.append(QLatin1String(" WHERE "));
+    appendKeyConditions(s, key);
+    return s;
 }
 
-// The UPDATE of the changed columns of `table` in the current record; "" when none changed.
-QString DBRecordset::buildUpdate(const QString& table, const QString& where) const {
-    QString assignments;
+// The UPDATE of the changed columns of `table` in the current record; empty when none changed.
+DBRecordset::PostStatement DBRecordset::buildUpdate(const QString& table,
+                                                    const std::function<void(PostStatement&)>& where) const {
+    PostStatement s;
+    s.append(QLatin1String("UPDATE "));
+    s.append(table);
+    s.append(QLatin1String(" SET"));
+    const qsizetype head = s.text.size();
     const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
     for (const auto& f : *fields_) {
         if (!belongsTo(*f, table)) continue;
@@ -85,21 +161,31 @@ QString DBRecordset::buildUpdate(const QString& table, const QString& where) con
         const Value& now = matrix_[base + size_t(col) + 1];
         const Value* saved = findOriginal(recNo_, col);
         const Value& old = saved ? *saved : now;
+        // The assignments start with two spaces, as " SET " + ", a=1, b=2" less its first
+        // character.
         if (now.isNull()) {
-            if (!old.isNull()) assignments += QStringLiteral(", ") + f->BaseName() + QStringLiteral("=NULL");
+            if (old.isNull()) continue;
+            s.append(s.text.size() == head ? QLatin1String("  ") : QLatin1String(", "));
+            s.append(f->BaseName());
+            s.append(QLatin1String("=NULL"));
         } else if (old.isNull() || now != old) {
-            assignments += QStringLiteral(", ") + f->BaseName() + QLatin1Char('=') + f->ValueLiteral(now);
+            s.append(s.text.size() == head ? QLatin1String("  ") : QLatin1String(", "));
+            s.append(f->BaseName());
+            s.append(QLatin1String("="));
+            s.appendValue(*f, now);
         }
     }
-    if (assignments.isEmpty()) return QString();
-    return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.mid(1) +
-           QStringLiteral(" WHERE ") + where;
+    if (s.text.size() == head) return {};
+    s.append(QLatin1String(" WHERE "));
+    where(s);
+    return s;
 }
 
-// The INSERT of the current record into `table`; "" when no column qualifies.
-QString DBRecordset::buildInsert(const QString& table, bool withNull, bool withAutoincrement) const {
+// The INSERT of the current record into `table`; empty when no column qualifies.
+DBRecordset::PostStatement DBRecordset::buildInsert(const QString& table, bool withNull,
+                                                    bool withAutoincrement) const {
     QString columns;
-    QString values;
+    PostStatement values;
     const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
     for (const auto& f : *fields_) {
         if (!belongsTo(*f, table)) continue;
@@ -114,14 +200,21 @@ QString DBRecordset::buildInsert(const QString& table, bool withNull, bool withA
             continue;
         if (!columns.isEmpty()) {
             columns += QLatin1Char(',');
-            values += QLatin1Char(',');
+            values.append(QStringLiteral(","));
         }
         columns += f->BaseName();
-        values += f->ValueLiteral(v);
+        values.appendValue(*f, v);
     }
-    if (columns.isEmpty()) return QString();
-    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns +
-           QStringLiteral(") VALUES(") + values + QLatin1Char(')');
+    if (columns.isEmpty()) return {};
+    PostStatement s;
+    s.append(QStringLiteral("INSERT INTO "));
+    s.append(table);
+    s.append(QStringLiteral(" ("));
+    s.append(columns);
+    s.append(QStringLiteral(") VALUES("));
+    s.appendConditions(values);
+    s.append(QStringLiteral(")"));
+    return s;
 }
 
 void DBRecordset::log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,
@@ -131,9 +224,60 @@ void DBRecordset::log(const std::shared_ptr<DBConnection>& connection, const QSt
     if (consumer) WriteLogLine(consumer, name_, text, level, QString::fromLatin1(context));
 }
 
-void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connection, const QString& sql) {
+void DBRecordset::logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix,
+                               const QString& sql, const char* context) const {
+    // The line is composed only when someone reads it: a batch logs every row.
+    if (connection && connection->LogConsumer()) log(connection, QLatin1String(prefix) + sql, 0, context);
+}
+
+void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connection,
+                                   const PostStatement& statement) {
     int32_t affected = 0;
-    connection->Execute(sql, affected, 0);
+    // The socket path has no prepared statements: it runs the text.
+    if (connection->ProviderType() == WXProvider || !connection->engine()) {
+        connection->Execute(statement.text, affected, 0);
+        return;
+    }
+    if (postSession_.get() != connection->engine() || postStatements_.size() >= kMaxPostStatements) {
+        postStatements_.clear();
+        lastPostStatement_.reset();
+        postSession_.reset();
+        const std::any handle = connection->GetDBHandle();
+        if (const auto* e = std::any_cast<std::shared_ptr<engine::Engine>>(&handle)) postSession_ = *e;
+        if (!postSession_) {
+            connection->Execute(statement.text, affected, 0);
+            return;
+        }
+    }
+    // Rows of a batch mostly share their shape: the last one is tried first.
+    if (!lastPostStatement_ || lastPostShape_ != statement.shape) {
+        lastPostStatement_ = postStatements_.value(statement.shape);
+        lastPostShape_ = statement.shape;
+    }
+    if (!lastPostStatement_) {
+        try {
+            lastPostStatement_ = postSession_->prepare(statement.shape);
+        } catch (const engine::EngineError&) {
+            // A shape the engine will not prepare runs as its text, which fails, when it
+            // does, as the text always has.
+            connection->Execute(statement.text, affected, 0);
+            return;
+        }
+        postStatements_.insert(statement.shape, lastPostStatement_);
+    }
+    try {
+        if (auto cursor = lastPostStatement_->execute(statement.values)) cursor->close();
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*connection, e);
+    }
+}
+
+void DBRecordset::buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build) {
+    relatedPosts_.resize(relatedTables_.size());
+    for (size_t i = 0; i < relatedTables_.size(); ++i) {
+        relatedPosts_[i] = build(relatedTables_[i]);
+        relatedTables_[i].Statement = relatedPosts_[i].text;
+    }
 }
 
 void DBRecordset::appendLastPost(const QString& sql) {
@@ -208,39 +352,39 @@ std::shared_ptr<DBError> DBRecordset::PostCurrentRecNo() {
 
     try {
         if (action == Insert) {
-            const QString main = buildInsert(key.mainTable, false, true);
-            for (auto& related : relatedTables_)
-                related.Statement = buildInsert(related.TableName, true, false);
+            const PostStatement main = buildInsert(key.mainTable, false, true);
+            buildRelated([&](const DBRelatedTable& related) { return buildInsert(related.TableName, true, false); });
             if (main.isEmpty()) {
                 log(connection, QStringLiteral("]UPDATE=>--nothing to insert--"), 1, kPostCurrentContext);
             } else {
-                log(connection, QStringLiteral("]UPDATE=>") + main, 0, kPostCurrentContext);
+                log(connection, QStringLiteral("]UPDATE=>") + main.text, 0, kPostCurrentContext);
                 executeStatement(connection, main);
-                for (const auto& related : relatedTables_) {
-                    if (related.Statement.isEmpty()) continue;
-                    log(connection, QStringLiteral("]UPDATE RELATED=>") + related.Statement, 1,
+                for (size_t i = 0; i < relatedTables_.size(); ++i) {
+                    if (relatedTables_[i].Statement.isEmpty()) continue;
+                    log(connection, QStringLiteral("]UPDATE RELATED=>") + relatedTables_[i].Statement, 1,
                         kPostCurrentContext);
-                    executeStatement(connection, related.Statement);
+                    executeStatement(connection, relatedPosts_[i]);
                 }
             }
         } else if (action == Change) {
-            const QString main = buildUpdate(key.mainTable, keyConditions(key));
-            for (auto& related : relatedTables_) {
-                related.Statement = buildUpdate(related.TableName, relatedKeyConditions(related, key));
-            }
+            const PostStatement main = buildUpdate(key.mainTable, [&](PostStatement& s) { appendKeyConditions(s, key); });
+            buildRelated([&](const DBRelatedTable& related) {
+                return buildUpdate(related.TableName,
+                                   [&](PostStatement& s) { appendRelatedKeyConditions(s, related, key); });
+            });
             if (!main.isEmpty()) {
-                log(connection, QStringLiteral("]UPDATE=>") + main, 0, kPostCurrentContext);
+                log(connection, QStringLiteral("]UPDATE=>") + main.text, 0, kPostCurrentContext);
                 executeStatement(connection, main);
             }
-            for (const auto& related : relatedTables_) {
-                if (related.Statement.isEmpty()) continue;
-                log(connection, QStringLiteral("]UPDATE RELATED=>") + related.Statement, 0,
+            for (size_t i = 0; i < relatedTables_.size(); ++i) {
+                if (relatedTables_[i].Statement.isEmpty()) continue;
+                log(connection, QStringLiteral("]UPDATE RELATED=>") + relatedTables_[i].Statement, 0,
                     kPostCurrentContext);
-                executeStatement(connection, related.Statement);
+                executeStatement(connection, relatedPosts_[i]);
             }
         } else {
-            const QString main = buildDelete(key);
-            log(connection, QStringLiteral("]UPDATE=>") + main, 0, kPostCurrentContext);
+            const PostStatement main = buildDelete(key);
+            log(connection, QStringLiteral("]UPDATE=>") + main.text, 0, kPostCurrentContext);
             executeStatement(connection, main);
         }
     } catch (const corvalt::Error& e) {
@@ -353,10 +497,11 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
 
     int16_t actionType = 0;
     auto runRelated = [&] {
-        for (const auto& related : relatedTables_) {
-            if (related.Statement.isEmpty()) continue;
-            log(connection, QStringLiteral("]POST RELATED=>") + related.Statement, 0, kInternalPostContext);
-            executeStatement(connection, related.Statement);
+        for (size_t i = 0; i < relatedTables_.size(); ++i) {
+            if (relatedTables_[i].Statement.isEmpty()) continue;
+            log(connection, QStringLiteral("]POST RELATED=>") + relatedTables_[i].Statement, 0,
+                kInternalPostContext);
+            executeStatement(connection, relatedPosts_[i]);
         }
     };
 
@@ -365,22 +510,23 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
         for (int32_t r = 0; r < heldRecCount_; ++r) {
             if (!(stateAt(r) & dbRecordStateDeleted)) continue;
             recNo_ = r;
-            const QString sql = buildDelete(key);
-            log(connection, QStringLiteral("]POST=>") + sql, 0, kInternalPostContext);
-            appendLastPost(sql);
+            const PostStatement sql = buildDelete(key);
+            logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
+            appendLastPost(sql.text);
             executeStatement(connection, sql);
         }
         actionType = 2;
         for (int32_t r = 0; r < heldRecCount_; ++r) {
             if (!(stateAt(r) & dbRecordStateEdited)) continue;
             recNo_ = r;
-            const QString sql = buildUpdate(key.mainTable, keyConditions(key));
-            for (auto& related : relatedTables_) {
-                related.Statement = buildUpdate(related.TableName, relatedKeyConditions(related, key));
-            }
+            const PostStatement sql = buildUpdate(key.mainTable, [&](PostStatement& s) { appendKeyConditions(s, key); });
+            buildRelated([&](const DBRelatedTable& related) {
+                return buildUpdate(related.TableName,
+                                   [&](PostStatement& s) { appendRelatedKeyConditions(s, related, key); });
+            });
             if (!sql.isEmpty()) {
-                appendLastPost(sql);
-                log(connection, QStringLiteral("]POST=>") + sql, 0, kInternalPostContext);
+                appendLastPost(sql.text);
+                logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
                 executeStatement(connection, sql);
             }
             runRelated();
@@ -389,14 +535,13 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
         for (int32_t r = 0; r < heldRecCount_; ++r) {
             if (!(stateAt(r) & dbRecordStateNew)) continue;
             recNo_ = r;
-            const QString sql = buildInsert(key.mainTable, true, true);
-            for (auto& related : relatedTables_)
-                related.Statement = buildInsert(related.TableName, true, true);
-            appendLastPost(sql);
+            const PostStatement sql = buildInsert(key.mainTable, true, true);
+            buildRelated([&](const DBRelatedTable& related) { return buildInsert(related.TableName, true, true); });
+            appendLastPost(sql.text);
             if (sql.isEmpty()) {
                 log(connection, QStringLiteral("]POST=> -- no insert --"), 1, kInternalPostContext);
             } else {
-                log(connection, QStringLiteral("]POST=>") + sql, 0, kInternalPostContext);
+                logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
                 executeStatement(connection, sql);
             }
             runRelated();

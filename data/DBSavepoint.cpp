@@ -86,8 +86,8 @@ void DBSavepoint::Release() {
     try {
         session.releaseSavepoint(name_);
     } catch (const engine::EngineError& e) {
-        // The transaction cannot take the release (a statement of the unit failed on
-        // PostgreSQL): the unit is undone, so that the transaction can go on.
+        // The transaction cannot take the release (on PostgreSQL, a failed transaction
+        // command left it failed): the unit is undone, so that the transaction can go on.
         try {
             session.rollbackToSavepoint(name_);
         } catch (const engine::EngineError&) {

@@ -10,10 +10,11 @@
 // normally; a release that fails there raises from the destructor (never while
 // another exception is on its way).
 //
-// A failed statement inside a unit leaves the enclosing transaction usable once
-// the unit is rolled back, on both engines (on PostgreSQL the failure marks the
-// whole transaction as failed until then). Releasing a unit whose transaction a
-// failed statement left in that state rolls the unit back and raises "25P02".
+// A failed statement inside a unit undoes that statement alone, on both engines:
+// the unit goes on and can still be released with the rest of its work. Releasing a
+// unit whose transaction cannot take it (on PostgreSQL, a failed transaction or
+// savepoint command left the transaction failed) rolls the unit back and raises
+// the engine's error ("25P02").
 #pragma once
 
 #include <QString>

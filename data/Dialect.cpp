@@ -8,6 +8,7 @@
 
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
+#include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "data/provider/Engine.h"
 
@@ -22,9 +23,7 @@ engine::Engine& openEngine(DBConnection& conn, const char* source) {
 }
 
 QString quoted(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
+    return SqlLiteral(corvalt::Value(text));
 }
 
 bool isPostgres(const DBConnection& conn) {

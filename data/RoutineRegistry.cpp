@@ -4,6 +4,7 @@
 
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
+#include "data/DBStatement.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 
@@ -24,27 +25,15 @@ engine::Engine& openEngine(DBConnection& conn, const char* source) {
                          QStringLiteral("Rutina necunoscuta: ") + name);
 }
 
+// A value written into the function call as the text builders write it; a value no
+// statement can carry (an object, a number that is not finite) is refused as an
+// argument.
 QString literal(const corvalt::Value& v) {
-    switch (v.type()) {
-        case corvalt::Value::Type::Empty:
-        case corvalt::Value::Type::Null:
-            return QStringLiteral("NULL");
-        case corvalt::Value::Type::Boolean:
-            return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-        case corvalt::Value::Type::Date:
-            return QLatin1Char('\'') +
-                   (v.toDate().hasTime() ? v.toDate().toIsoDateTime() : v.toDate().toIso()) +
-                   QLatin1Char('\'');
-        case corvalt::Value::Type::String: {
-            QString s = v.toText();
-            s.replace(QLatin1Char('\''), QLatin1String("''"));
-            return QLatin1Char('\'') + s + QLatin1Char('\'');
-        }
-        case corvalt::Value::Type::Object:
-            throw corvalt::Error(kInvalidCall, QStringLiteral("RoutineRegistry::CallFunction"),
-                                 QStringLiteral("Argument nepermis pentru o functie"));
-        default:
-            return v.toInvariantString();
+    try {
+        return SqlLiteral(v);
+    } catch (const corvalt::Error&) {
+        throw corvalt::Error(kInvalidCall, QStringLiteral("RoutineRegistry::CallFunction"),
+                             QStringLiteral("Argument nepermis pentru o functie"));
     }
 }
 

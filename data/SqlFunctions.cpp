@@ -11,6 +11,7 @@
 
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
+#include "data/DBStatement.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "data/provider/Engine.h"
@@ -352,9 +353,7 @@ void releaseFunction(void* p) {
 // ---- PostgreSQL ---------------------------------------------------------------------
 
 QString quoted(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
+    return SqlLiteral(corvalt::Value(text));
 }
 
 const char* kDollarTag = "$corvalt$";

@@ -5,11 +5,14 @@
 
 #include <QString>
 
+#include <libpq-fe.h>
+
 #include <memory>
 #include <vector>
 
 #include "data/DBConnection.h"
 #include "data/DBStatement.h"
+#include "data/provider/Engine.h"
 #include "data/testing/TestDatabase.h"
 
 using namespace stravon;
@@ -71,5 +74,46 @@ void BM_Insert10000Text(benchmark::State& state) {
     rounds(state, [](DBConnection& conn, const std::vector<Value>& v) { conn.Execute(composed(v)); });
 }
 BENCHMARK(BM_Insert10000Text)->Unit(benchmark::kMillisecond);
+
+// The cost of statement-level atomicity on PostgreSQL: the same 10,000 INSERT texts in
+// one transaction through the engine (each under a savepoint of its own, sent with it)
+// and through a bare libpq session on the same database (no savepoint).
+void pgRounds(benchmark::State& state, bool guarded) {
+    if (!kOnPostgres) {
+        state.SkipWithError("PostgreSQL only (CORVALT_TEST_ENGINE=postgres)");
+        return;
+    }
+    const QString cs = stravon::testing::testConnectionString();
+    const QString marker = QStringLiteral("Data Source=");
+    const QByteArray conninfo = cs.mid(cs.indexOf(marker) + marker.size()).toUtf8();
+    auto engine = engine::openEngine(QStringLiteral("PostgreSQL"), QString::fromUtf8(conninfo), {}, {}, 0);
+    engine->execute(QStringLiteral("CREATE TABLE bare (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40))"));
+    PGconn* bare = PQconnectdb(conninfo.constData());
+    for (auto _ : state) {
+        engine->execute(QStringLiteral("DELETE FROM bare"));
+        if (guarded) {
+            engine->beginTransaction();
+            for (int i = 1; i <= kRuns; ++i)
+                engine->execute(QStringLiteral("INSERT INTO bare (Id, Nume) VALUES (%1, 'Angajat %1')").arg(i));
+            engine->commit();
+        } else {
+            PQclear(PQexec(bare, "BEGIN"));
+            for (int i = 1; i <= kRuns; ++i)
+                PQclear(PQexec(bare, QStringLiteral("INSERT INTO bare (Id, Nume) VALUES (%1, 'Angajat %1')")
+                                         .arg(i)
+                                         .toUtf8()
+                                         .constData()));
+            PQclear(PQexec(bare, "COMMIT"));
+        }
+    }
+    PQfinish(bare);
+    state.SetItemsProcessed(state.iterations() * kRuns);
+}
+
+void BM_PgStatementsInTransactionGuarded(benchmark::State& state) { pgRounds(state, true); }
+BENCHMARK(BM_PgStatementsInTransactionGuarded)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PgStatementsInTransactionBare(benchmark::State& state) { pgRounds(state, false); }
+BENCHMARK(BM_PgStatementsInTransactionBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

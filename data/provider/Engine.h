@@ -167,7 +167,15 @@ public:
 
     // Nested transactions are refused (SQL state "25001"); commit and rollback without a
     // transaction are refused ("25P01"). A commit that the engine turns into a rollback
-    // (PostgreSQL after a failed statement) raises "25P02" after rolling back.
+    // raises "25P02" after rolling back.
+    //
+    // Inside a transaction a statement that fails undoes itself alone and the transaction
+    // goes on, on both engines (of a text of several statements, the failed one alone).
+    // PostgreSQL runs each statement (and each run of a prepared one) under a savepoint
+    // of its own, sent with it in one round trip and rolled back to only on a failure.
+    // Transaction and savepoint commands and COPY run bare; when one of them fails, or
+    // a text of several statements holds a syntax error, the server holds the whole
+    // transaction as failed and its commit is a rollback.
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;

@@ -252,6 +252,37 @@ bool changesSchema(QStringView sql) {
     return found;
 }
 
+StatementsInfo describeStatements(QStringView sql) {
+    static const char* const bare[] = {"BEGIN", "START",     "COMMIT",  "END",     "ROLLBACK",
+                                       "ABORT", "SAVEPOINT", "RELEASE", "PREPARE", "COPY"};
+    StatementsInfo info;
+    qsizetype from = 0;
+    int tokens = 0;  // of the statement so far
+    bool set = false;
+    tokenize(sql, [&](Token t, QStringView text) {
+        const qsizetype at = text.data() - sql.data();
+        if (t == Token::Semicolon) {
+            if (tokens > 0) info.statements.push_back({from, at});
+            from = at + 1;
+            tokens = 0;
+            return;
+        }
+        const int position = tokens++;
+        if (t != Token::Word || position > 1) return;
+        if (position == 1) {
+            // SET TRANSACTION applies to the transaction itself.
+            if (set && text.compare(QLatin1String("TRANSACTION"), Qt::CaseInsensitive) == 0)
+                info.controlsTransaction = true;
+            return;
+        }
+        set = text.compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0;
+        for (const char* word : bare)
+            if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) info.controlsTransaction = true;
+    });
+    if (tokens > 0) info.statements.push_back({from, sql.size()});
+    return info;
+}
+
 void splitQualifiedName(const QString& qualified, QString& schema, QString& name) {
     auto unquote = [](QString part) {
         part = part.trimmed();

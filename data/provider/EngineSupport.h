@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/value/Value.h"
 
@@ -36,6 +37,21 @@ bool parseIsoTime(const char* text, size_t length, corvalt::Date& out);
 void scanIdentifiers(QStringView sql, const std::function<void(QStringView word, bool quoted)>& visit);
 // True when one of the statements of the text begins with CREATE, ALTER or DROP.
 bool changesSchema(QStringView sql);
+
+// The statements of a text: where each one stands (from just after the separator
+// before it to its own separator or the end; empty ones not counted) and whether one
+// of them must run outside a statement's savepoint: a transaction or savepoint command
+// (BEGIN, START, COMMIT, END, ROLLBACK, ABORT, SAVEPOINT, RELEASE, PREPARE TRANSACTION,
+// SET TRANSACTION and the like) or a COPY.
+struct StatementsInfo {
+    struct Range {
+        qsizetype from;
+        qsizetype to;
+    };
+    std::vector<Range> statements;
+    bool controlsTransaction = false;
+};
+StatementsInfo describeStatements(QStringView sql);
 
 // Splits "schema.name" (each part possibly "quoted" or [bracketed]) into its parts;
 // `schema` is empty when the name is not qualified.

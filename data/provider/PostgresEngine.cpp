@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "data/provider/EngineSupport.h"
 
@@ -478,6 +479,22 @@ private:
         return '"' + q + '"';
     }
     std::unique_ptr<ResultCursor> cursorFromResult(Result& r, const QString& sql, long* rowsAffected);
+
+    // A statement inside an explicit transaction runs under a savepoint of its own, sent
+    // with it in one round trip and rolled back to only when the statement fails, so
+    // that a failure undoes that statement alone and the transaction stays usable.
+    bool guardsStatements() const { return PQtransactionStatus(conn_) == PQTRANS_INTRANS; }
+    // Sends one command in pipeline mode; returns what the PQsend call returns.
+    using Sender = std::function<int(PGconn*)>;
+    // Runs the commands in one pipeline between the statement's savepoint and its
+    // release; gives one result per command. On a failure the transaction is rolled
+    // back to the savepoint and the failure raised.
+    std::vector<std::unique_ptr<Result>> runGuarded(const std::vector<Sender>& commands);
+    // The same for a text of several statements, each under a savepoint of its own, sent
+    // as one simple query: a failure undoes its statement alone, as on SQLite.
+    std::unique_ptr<Result> runGuardedText(const QString& sql, const detail::StatementsInfo& statements);
+    // Undoes the failed statement; the failure itself is raised by the caller.
+    void undoStatement() noexcept;
     // Server statements of released prepared statements are dropped outside a
     // transaction, so that a failure there never touches the caller's transaction.
     void dropReleasedStatements();
@@ -536,9 +553,144 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
     requireOpen();
     dropReleasedStatements();
     const QByteArray text = sql.toUtf8();
+    const bool schemaChange = detail::changesSchema(sql);
+    if (guardsStatements()) {
+        const detail::StatementsInfo statements = detail::describeStatements(sql);
+        if (!statements.statements.empty() && !statements.controlsTransaction) {
+            if (schemaChange) tables_.clear();
+            if (statements.statements.size() > 1) {
+                std::unique_ptr<Result> last = runGuardedText(sql, statements);
+                return cursorFromResult(*last, sql, rowsAffected);
+            }
+            auto results = runGuarded({[&](PGconn* c) {
+                return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+            }});
+            return cursorFromResult(*results.front(), sql, rowsAffected);
+        }
+    }
     Result r(PQexec(conn_, text.constData()));
-    if (detail::changesSchema(sql)) tables_.clear();
+    if (schemaChange) tables_.clear();
     return cursorFromResult(r, sql, rowsAffected);
+}
+
+namespace {
+
+const char* const kStatementSavepoint = "SAVEPOINT corvalt_statement";
+const char* const kStatementRelease = "RELEASE SAVEPOINT corvalt_statement";
+
+bool succeeded(const PGresult* r) {
+    switch (PQresultStatus(r)) {
+        case PGRES_COMMAND_OK:
+        case PGRES_TUPLES_OK:
+        case PGRES_EMPTY_QUERY:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int sendPlain(PGconn* c, const char* sql) {
+    return PQsendQueryParams(c, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+}  // namespace
+
+void PostgresEngine::undoStatement() noexcept {
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return;
+    Result r(PQexec(conn_, "ROLLBACK TO SAVEPOINT corvalt_statement; RELEASE SAVEPOINT corvalt_statement"));
+}
+
+std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vector<Sender>& commands) {
+    if (PQenterPipelineMode(conn_) != 1) throw error(nullptr);
+    size_t queued = 0;
+    bool sent = sendPlain(conn_, kStatementSavepoint) == 1;
+    if (sent) ++queued;
+    for (const Sender& send : commands) {
+        if (!sent) break;
+        sent = send(conn_) == 1;
+        if (sent) ++queued;
+    }
+    if (sent) {
+        sent = sendPlain(conn_, kStatementRelease) == 1;
+        if (sent) ++queued;
+    }
+    const QString sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    const bool synced = PQpipelineSync(conn_) == 1;
+
+    // One result per command (each followed by the null that ends it), then the sync.
+    std::vector<std::unique_ptr<Result>> results;
+    for (size_t i = 0; i < queued; ++i) {
+        PGresult* r = PQgetResult(conn_);
+        results.push_back(std::make_unique<Result>(r));
+        if (!r) break;
+        while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
+    }
+    if (synced) {
+        for (int nulls = 0; nulls < 4;) {
+            PGresult* r = PQgetResult(conn_);
+            if (!r) {
+                if (PQstatus(conn_) != CONNECTION_OK) break;
+                ++nulls;
+                continue;
+            }
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync) break;
+        }
+    }
+    PQexitPipelineMode(conn_);
+
+    for (size_t i = 0; i < results.size(); ++i) {
+        PGresult* r = results[i]->get();
+        if (r && succeeded(r)) continue;
+        if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) continue;  // after the failure
+        const EngineError failure = error(r);
+        if (i > 0) undoStatement();
+        throw failure;
+    }
+    if (!sent || results.size() != commands.size() + 2) {
+        if (results.size() > 1) undoStatement();
+        throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
+                         sendFailure.isEmpty() ? QStringLiteral("The server's answer was incomplete.") : sendFailure);
+    }
+    results.pop_back();
+    results.erase(results.begin());
+    return results;
+}
+
+std::unique_ptr<Result> PostgresEngine::runGuardedText(const QString& sql,
+                                                       const detail::StatementsInfo& statements) {
+    // The server parses the text whole before its first statement runs: a syntax error
+    // there leaves no savepoint to go back to, and the transaction takes the failure as
+    // it would without one.
+    QByteArray wrapped;
+    for (const auto& range : statements.statements) {
+        wrapped += kStatementSavepoint;
+        wrapped += ";\n";
+        wrapped += QStringView(sql).mid(range.from, range.to - range.from).toUtf8();
+        wrapped += "\n;";
+        wrapped += kStatementRelease;
+        wrapped += ";\n";
+    }
+    if (PQsendQuery(conn_, wrapped.constData()) != 1) throw error(nullptr);
+    std::vector<std::unique_ptr<Result>> results;
+    while (PGresult* r = PQgetResult(conn_)) {
+        const ExecStatusType status = PQresultStatus(r);
+        results.push_back(std::make_unique<Result>(r));
+        if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH) {
+            abandonCopy(status);
+            undoStatement();
+            throw stateError("0A000", QStringLiteral("COPY through the provider path is not supported"));
+        }
+    }
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (succeeded(results[i]->get())) continue;
+        const EngineError failure = error(results[i]->get());
+        if (i > 0 && succeeded(results.front()->get())) undoStatement();
+        throw failure;
+    }
+    if (results.size() < 3) throw stateError("XX000", QStringLiteral("The server's answer was incomplete."));
+    return std::move(results[results.size() - 2]);
 }
 
 std::unique_ptr<ResultCursor> PostgresEngine::cursorFromResult(Result& r, const QString& sql,
@@ -643,13 +795,26 @@ void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>&
         if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
         statement.onServer_ = false;
     }
-    Result p(PQprepare(conn_, statement.name_.constData(), statement.text_.constData(), int(types.size()),
-                       types.data()));
-    if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) throw error(p.get());
+    const char* name = statement.name_.constData();
+    std::unique_ptr<Result> described;
+    if (guardsStatements()) {
+        // Inside a transaction a statement the server refuses must not abort it.
+        auto results = runGuarded({[&](PGconn* c) {
+                                       return PQsendPrepare(c, name, statement.text_.constData(),
+                                                            int(types.size()), types.data());
+                                   },
+                                   [&](PGconn* c) { return PQsendDescribePrepared(c, name); }});
+        described = std::move(results.back());
+    } else {
+        Result p(PQprepare(conn_, name, statement.text_.constData(), int(types.size()), types.data()));
+        if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) throw error(p.get());
+        statement.onServer_ = true;
+        described = std::make_unique<Result>(PQdescribePrepared(conn_, name));
+        if (PQresultStatus(described->get()) != PGRES_COMMAND_OK) throw error(described->get());
+    }
+    const Result& d = *described;
     statement.onServer_ = true;
     statement.passed_ = types;
-    Result d(PQdescribePrepared(conn_, statement.name_.constData()));
-    if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
     statement.inferred_.assign(types.size(), 0);
     for (int i = 0; i < int(types.size()) && i < PQnparams(d.get()); ++i)
         statement.inferred_[size_t(i)] = PQparamtype(d.get(), i);
@@ -729,8 +894,14 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
         }
     }
     if (remake) makeOnServer(statement, types);
-    Result r(PQexecPrepared(conn_, statement.name_.constData(), count, pointers.data(), nullptr, nullptr, 0));
     if (statement.changesSchema_) tables_.clear();
+    if (guardsStatements()) {
+        auto results = runGuarded({[&](PGconn* c) {
+            return PQsendQueryPrepared(c, statement.name_.constData(), count, pointers.data(), nullptr, nullptr, 0);
+        }});
+        return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
+    }
+    Result r(PQexecPrepared(conn_, statement.name_.constData(), count, pointers.data(), nullptr, nullptr, 0));
     return cursorFromResult(r, statement.sql_, rowsAffected);
 }
 

@@ -1,5 +1,7 @@
 // Posting of DBRecordset: the statements of the one-record post and of the
 // batch, their log lines, transactions, failures and related tables.
+#include <QRegularExpression>
+
 #include "data/tests/recordset_fixture.h"
 
 using namespace stravon;
@@ -397,6 +399,79 @@ TEST_F(Post, EscapeMembers) {
     EXPECT_EQ(support->EscFldValue(2, Value("Obs")), QStringLiteral("NULL"));
     EXPECT_EQ(support->EscapeValue(Value("Ore"), Value("12")), QStringLiteral("12"));
     EXPECT_EQ(errorOf([&] { support->EscapeValue(Value("Ore"), Value("0 OR 1=1")); }).number(), 4008);
+}
+
+// The post runs its statements with their values bound: the rows it stores are the rows
+// its statement texts store, whatever the values (quotes, markers, letters beyond ASCII,
+// a date with a time in a date column, a number given as a text, NULL), in a batch of
+// inserts and of updates that share their shapes.
+class PostBound : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        for (const char* name : {"vals", "vals_text"})
+            exec(QStringLiteral("CREATE TABLE %1 (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
+                                "Suma NUMERIC(18,4), Data DATE, Cod INTEGER)")
+                     .arg(QLatin1String(name)));
+    }
+    // Runs the post's statements again as texts on the twin table.
+    void replay(const std::vector<QString>& statements) {
+        for (const QString& sql : statements) {
+            if (sql.isEmpty()) continue;
+            QString twin = sql;
+            twin.replace(QRegularExpression(QStringLiteral("^(INSERT INTO|UPDATE) VALS ")),
+                         QStringLiteral("\\1 vals_text "));
+            ASSERT_NE(twin, sql);
+            exec(twin);
+        }
+    }
+    std::string rows(const char* table) {
+        const QString kinds = stravon::testing::onPostgres()
+                                  ? QString()
+                                  : QStringLiteral(", typeof(Nume), typeof(Suma), typeof(Data), typeof(Cod)");
+        return this->table(QStringLiteral("SELECT Id, Nume, Suma, Data, Cod%1 FROM %2 ORDER BY Id")
+                               .arg(kinds, QLatin1String(table)));
+    }
+};
+
+TEST_F(PostBound, StoresWhatTheStatementTextsStore) {
+    using corvalt::Currency;
+    using corvalt::Date;
+    auto rs = open(QStringLiteral("SELECT Id, Nume, Suma, Data, Cod FROM vals"));
+    rs->setCacheUpdate(true);
+    auto support = rs->Support();
+    const std::vector<std::vector<Value>> inserted = {
+        {Value(1), Value("O'Brien"), Value(Currency::parse(QStringLiteral("1234.5678"))),
+         Value(Date::fromYmd(2024, 2, 29)), Value(7)},
+        {Value(2), Value("semn ? si '?'"), Value(Currency::fromRaw(-1)), Value::null(), Value(-3)},
+        {Value(3), Value(QStringLiteral("Ștefan Țară")), Value(Currency::parse(QStringLiteral("99999999999999.9999"))),
+         Value(Date::fromYmdHms(2024, 12, 31, 23, 59, 58)), Value::null()},
+        {Value(4), Value(12), Value("12.5"), Value("2024-03-01"), Value(true)},
+        {Value(5), Value(""), Value(0.1), Value::null(), Value(int64_t(2147483647))},
+    };
+    for (const auto& row : inserted) support->AddNew2(row);
+    rs->Post();
+    replay(rs->GetLastPostSQLStmt());
+    EXPECT_EQ(rows("vals"), rows("vals_text"));
+
+    // Updates of every row, two shapes among them.
+    exec(QStringLiteral("DELETE FROM vals_text"));
+    exec(QStringLiteral("INSERT INTO vals_text SELECT * FROM vals"));
+    rs->MoveFirst();
+    int n = 0;
+    while (!rs->Eof()) {
+        rs->Edit();
+        rs->SetFldAsString(QStringLiteral("Nume"), QStringLiteral("nou 'x' %1").arg(++n));
+        if (n % 2) rs->Fields()->Item("Suma")->setValue(Value(Currency::fromInt(n)));
+        rs->Update();
+        rs->MoveNext();
+    }
+    rs->Post();
+    const std::vector<QString> statements = rs->GetLastPostSQLStmt();
+    EXPECT_EQ(statements[1], QStringLiteral("UPDATE VALS SET  Nume='nou ''x'' 1', Suma=1 WHERE  Id=1"));
+    replay(statements);
+    EXPECT_EQ(rows("vals"), rows("vals_text"));
+    EXPECT_EQ(table(QStringLiteral("SELECT Nume FROM vals WHERE Id = 2")), "nou 'x' 2");
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ TEST_F(SavepointTest, AnOwnTransactionEndsWithItsUnit) {
     EXPECT_EQ(ids(), "1");
 }
 
-// A failure caught inside the unit: SQLite undid the statement alone, PostgreSQL holds
-// the whole transaction as failed, so releasing the unit there undoes it and says so.
+// A failure caught inside the unit undid that statement alone: the unit is released
+// with the rest of its work, on both engines.
 TEST_F(SavepointTest, ReleasingAfterAFailureCaughtInsideTheUnit) {
     conn->BeginTrans();
     insert(1);
@@ -120,15 +120,10 @@ TEST_F(SavepointTest, ReleasingAfterAFailureCaughtInsideTheUnit) {
     insert(2);
     EXPECT_NE(errorOf([&] { insert(1); }).number(), 0);
     const corvalt::Error released = errorOf([&] { unit.Release(); });
-    if (stravon::testing::onPostgres()) {
-        EXPECT_EQ(conn->Error()->SQLState(), QStringLiteral("25P02")) << released.description().toStdString();
-        EXPECT_NE(released.number(), 0);
-    } else {
-        EXPECT_EQ(released.number(), 0) << released.description().toStdString();
-    }
+    EXPECT_EQ(released.number(), 0) << released.description().toStdString();
     insert(3);
     conn->CommitTrans();
-    EXPECT_EQ(ids(), stravon::testing::onPostgres() ? "1;3" : "1;2;3");
+    EXPECT_EQ(ids(), "1;2;3");
 }
 
 TEST_F(SavepointTest, WrongStatesRaise4002) {

@@ -413,10 +413,21 @@ TEST_F(SocketTest, TransactionsCommitRollBackAndReportAFailedCommit) {
     EXPECT_EQ(rs->RecCount(), 1);
     EXPECT_EQ(rs->GetFldAsLong(QStringLiteral("A")), 2);
 
-    // A statement that fails inside the transaction turns the commit into a rollback.
+    // A statement that fails inside the transaction undoes itself alone.
     conn->BeginTrans();
     exec(QStringLiteral("INSERT INTO pTx VALUES (3)"));
     raised([&] { conn->Execute(QStringLiteral("INSERT INTO pMissing VALUES (1)")); });
+    conn->CommitTrans();
+    auto kept = query(QStringLiteral("SELECT A FROM pTx ORDER BY A"));
+    ASSERT_TRUE(kept);
+    kept->MoveLast();
+    EXPECT_EQ(kept->RecCount(), 2);
+    exec(QStringLiteral("DELETE FROM pTx WHERE A = 3"));
+
+    // A failed savepoint command leaves the transaction failed: the commit is a rollback.
+    conn->BeginTrans();
+    exec(QStringLiteral("INSERT INTO pTx VALUES (3)"));
+    raised([&] { conn->Execute(QStringLiteral("RELEASE SAVEPOINT no_such_savepoint")); });
     const auto e = raised([&] { conn->CommitTrans(); });
     EXPECT_EQ(e.number(), pgNumber("25P02"));
     EXPECT_EQ(e.source(), QStringLiteral("DBConnection::CommitTrans"));

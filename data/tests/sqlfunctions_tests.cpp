@@ -2,9 +2,11 @@
 // PostgreSQL body and the C++ call, inside a SELECT list, a WHERE and an UPDATE.
 #include <gtest/gtest.h>
 
+
 #include <QString>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "data/SqlFunctions.h"
+#include "data/provider/Engine.h"
 #include "data/testing/TestDatabase.h"
 
 using namespace stravon;
@@ -181,6 +184,21 @@ TEST_F(SqlFunctionsTest, CallFunctionGivesWhatTheStatementsGive) {
         Value(Currency::fromInt(15)));
     EXPECT_THROW(CallFunction(conn_, QStringLiteral("F_Rot"), {Value(1.0), Value(int32_t(0))}),
                  corvalt::Error);
+    // An argument no statement can carry is refused before the database's own function
+    // is called.
+    const Value refused[] = {Value(std::numeric_limits<double>::quiet_NaN()),
+                             Value(std::numeric_limits<double>::infinity()),
+                             Value(std::static_pointer_cast<corvalt::ValueObject>(
+                                 std::make_shared<stravon::engine::Blob>(QByteArray("x"))))};
+    for (const Value& v : refused) {
+        try {
+            CallFunction(conn_, QStringLiteral("abs"), {v});
+            ADD_FAILURE() << "the argument was accepted";
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), 5);
+            EXPECT_EQ(e.description(), QStringLiteral("Argument nepermis pentru o functie"));
+        }
+    }
 }
 
 TEST_F(SqlFunctionsTest, AnUnknownModeOrAZeroStepFailsTheStatement) {

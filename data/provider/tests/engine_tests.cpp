@@ -474,6 +474,16 @@ TEST_F(EngineTest, CommitKeepsAndRollbackDiscards) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 1);
 }
 
+// Commands about the transaction itself run bare, not under a statement's savepoint.
+TEST_F(EngineTest, PostgresTransactionSettingsRunAsTheTransactionsFirstStatement) {
+    if (!onPostgres()) GTEST_SKIP() << "PostgreSQL's transaction settings";
+    db->beginTransaction();
+    run(QStringLiteral("SET TRANSACTION ISOLATION LEVEL SERIALIZABLE"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT current_setting('transaction_isolation')")).toText(),
+              QStringLiteral("serializable"));
+    db->commit();
+}
+
 TEST_F(EngineTest, TransactionCommandsOutOfPlaceAreRefused) {
     EXPECT_EQ(stateOf([&] { db->commit(); }), QStringLiteral("25P01"));
     EXPECT_EQ(stateOf([&] { db->rollback(); }), QStringLiteral("25P01"));
@@ -488,14 +498,20 @@ TEST_F(EngineTest, CommitAfterAFailedStatement) {
     db->beginTransaction();
     run(QStringLiteral("INSERT INTO T VALUES (1)"));
     EXPECT_EQ(stateOf([&] { run(QStringLiteral("INSERT INTO T VALUES (1)")); }), QStringLiteral("23505"));
+    // The failed statement undid itself alone, on both engines.
+    run(QStringLiteral("INSERT INTO T VALUES (2)"));
+    db->commit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 2);
+
     if (onPostgres()) {
-        // The server aborted the transaction: the commit must not pass for a success.
+        // A failed savepoint command runs bare and leaves the transaction failed: the
+        // commit must not pass for a success.
+        db->beginTransaction();
+        run(QStringLiteral("INSERT INTO T VALUES (3)"));
+        EXPECT_EQ(stateOf([&] { run(QStringLiteral("RELEASE SAVEPOINT nope")); }), QStringLiteral("3B001"));
         EXPECT_EQ(stateOf([&] { db->commit(); }), QStringLiteral("25P02"));
         EXPECT_FALSE(db->inTransaction());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 0);
-    } else {
-        db->commit();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), 2);
     }
 }
 
@@ -761,6 +777,40 @@ TEST(EngineText, SchemaChangesAreRecognisedOutsideLiteralsAndComments) {
     EXPECT_FALSE(changesSchema(u"SELECT 'DROP TABLE x' -- ; drop table y\n FROM z"));
     EXPECT_FALSE(changesSchema(u"UPDATE t SET Created = 1 /* ; ALTER */"));
     EXPECT_FALSE(changesSchema(u"SELECT $$; drop table x$$"));
+}
+
+// Which statements of a text run under a savepoint of their own inside a transaction.
+TEST(EngineText, StatementsAreCountedAndTransactionCommandsRecognised) {
+    const struct {
+        const char16_t* sql;
+        size_t count;
+        bool controlsTransaction;
+    } cases[] = {
+        {u"INSERT INTO t VALUES (1)", 1, false},
+        {u"  ;; INSERT INTO t VALUES (';') ; ", 1, false},
+        {u"UPDATE t SET a = 1; -- ; DELETE\n DELETE FROM t", 2, false},
+        {u"(SELECT 1) UNION (SELECT 2)", 1, false},
+        {u"SELECT $x$ ; $x$", 1, false},
+        {u"release savepoint s", 1, true},
+        {u"INSERT INTO t VALUES (1); COMMIT", 2, true},
+        {u"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE", 1, true},
+        {u"SET statement_timeout TO 0", 1, false},
+        {u"COPY t FROM STDIN", 1, true},
+        {u"UPDATE t SET \"begin\" = 1", 1, false},
+        {u" -- nothing\n", 0, false},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QString::fromUtf16(c.sql);
+        SCOPED_TRACE(sql.toStdString());
+        const auto info = stravon::engine::detail::describeStatements(sql);
+        EXPECT_EQ(info.statements.size(), c.count);
+        EXPECT_EQ(info.controlsTransaction, c.controlsTransaction);
+    }
+    const QString two = QStringLiteral("UPDATE t SET a = 1;DELETE FROM t");
+    const auto info = stravon::engine::detail::describeStatements(two);
+    ASSERT_EQ(info.statements.size(), 2u);
+    EXPECT_EQ(two.mid(info.statements[1].from, info.statements[1].to - info.statements[1].from),
+              QStringLiteral("DELETE FROM t"));
 }
 
 }  // namespace
