@@ -15,6 +15,7 @@
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "data/provider/Engine.h"
+#include "platform/value/Decimal.h"
 #include "platform/value/Error.h"
 
 namespace stravon {
@@ -93,45 +94,19 @@ constexpr Wide kLimit = pow10Wide(kPlaces + 19);
     throw corvalt::Error(kOverflow, source, QStringLiteral("Overflow"));
 }
 
-// "[-+]digits[.digits][e[-+]digits]" to places; false when the text is not such a number.
+// A decimal text ("[-+]digits[.digits][e[-+]digits]") to places; false when the text
+// is not such a number. Digits beyond the places round half away from zero.
 bool parseFixed(const QString& text, Wide& out, const QString& source) {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        negative = t[i++] == QLatin1Char('-');
-    Wide mantissa = 0;
-    int fraction = 0;
-    int significant = 0;
-    bool digits = false;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) {
-            digits = true;
-            if (mantissa == 0 && c == QLatin1Char('0')) {
-                if (point) ++fraction;
-                continue;
-            }
-            if (++significant > 36) raiseOverflow(source);
-            mantissa = mantissa * 10 + (c.unicode() - '0');
-            if (point) ++fraction;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    corvalt::Dec d;
+    try {
+        if (!corvalt::Dec::parse(text, d)) return false;
+    } catch (const corvalt::Error&) {
+        raiseOverflow(source);
     }
-    if (!digits) return false;
-    int exponent = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        bool ok = false;
-        exponent = t.mid(i + 1).toInt(&ok);
-        if (!ok) return false;
-        i = t.size();
-    }
-    if (i != t.size()) return false;
-    const int shift = kPlaces + exponent - fraction;
+    Wide mantissa = d.mantissa();
+    const bool negative = mantissa < 0;
+    if (negative) mantissa = -mantissa;
+    const int shift = kPlaces - d.scale();
     if (mantissa == 0) {
         out = 0;
         return true;
@@ -139,15 +114,13 @@ bool parseFixed(const QString& text, Wide& out, const QString& source) {
     if (shift >= 0) {
         if (shift > 38) raiseOverflow(source);
         if (__builtin_mul_overflow(mantissa, pow10Wide(shift), &mantissa)) raiseOverflow(source);
+    } else if (-shift > 38) {
+        mantissa = 0;
     } else {
-        if (-shift > 38) {
-            mantissa = 0;
-        } else {
-            const Wide divisor = pow10Wide(-shift);
-            const Wide rest = mantissa % divisor;
-            mantissa /= divisor;
-            if (rest * 2 >= divisor) ++mantissa;  // half away from zero (the sign comes after)
-        }
+        const Wide divisor = pow10Wide(-shift);
+        const Wide rest = mantissa % divisor;
+        mantissa /= divisor;
+        if (rest * 2 >= divisor) ++mantissa;  // half away from zero (the sign comes after)
     }
     if (mantissa >= kLimit) raiseOverflow(source);
     out = negative ? -mantissa : mantissa;

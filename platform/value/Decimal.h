@@ -1,0 +1,201 @@
+// An exact decimal number m / 10^scale, for the routines that work on the decimal
+// digits of a value rather than on its binary approximation: the rounding
+// routines of the shell, the element functions of the pay computation and the
+// SQL functions of the data library. The mantissa is a 128-bit integer, so sums
+// and products of amounts keep every digit; nothing here divides.
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/value/Error.h"
+#include "platform/value/Value.h"
+
+namespace corvalt {
+
+class Dec {
+public:
+    __extension__ typedef __int128 int128;
+
+    Dec() = default;
+    Dec(int128 mantissa, int scale) : m_(mantissa), scale_(scale) {}
+
+    static Dec integer(int64_t v) { return Dec(int128(v), 0); }
+
+    // "[-]digits[.digits][e[+-]digits]" (a comma also serves as the point); false
+    // when the text is not such a number; more than 36 significant digits raise 6.
+    static bool parse(const QString& text, Dec& out) {
+        const QString t = text.trimmed();
+        int i = 0;
+        bool negative = false;
+        if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+            negative = t[i++] == QLatin1Char('-');
+        int128 m = 0;
+        int scale = 0;
+        int significant = 0;
+        bool digits = false;
+        bool point = false;
+        for (; i < t.size(); ++i) {
+            const QChar c = t[i];
+            if (c.isDigit()) {
+                // More than 36 significant digits is no amount: refused rather than wrapped.
+                if ((m != 0 || c != QLatin1Char('0')) && ++significant > 36)
+                    throw corvalt::Error(6, QStringLiteral("Dec::parse"), QStringLiteral("Overflow"));
+                m = m * 10 + (c.unicode() - '0');
+                if (point) ++scale;
+                digits = true;
+            } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (!digits) return false;
+        int exponent = 0;
+        if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+            bool ok = false;
+            exponent = t.mid(i + 1).toInt(&ok);
+            if (!ok) return false;
+            i = int(t.size());
+        }
+        if (i != t.size()) return false;
+        scale -= exponent;
+        if (scale < 0) {
+            if (significant - scale > 36)
+                throw corvalt::Error(6, QStringLiteral("Dec::parse"), QStringLiteral("Overflow"));
+            m *= pow10(-scale);
+            scale = 0;
+        }
+        out = Dec(negative ? -m : m, scale).normalized();
+        return true;
+    }
+
+    // The double as the text of its first `significant` digits; a value that is not
+    // finite raises 6.
+    static Dec fromDouble(double d, int significant = 15) {
+        if (!std::isfinite(d))
+            throw corvalt::Error(6, QStringLiteral("modGenerals"), QStringLiteral("Overflow"));
+        Dec out;
+        parse(QString::number(d, 'g', significant), out);
+        return out;
+    }
+
+    static Dec fromCurrency(corvalt::Currency c) { return Dec(int128(c.raw()), 4).normalized(); }
+
+    // A value as the program's conversions read it: Empty is 0, a Boolean -1 or 0, a
+    // Single with 7 and a Double with 15 significant digits, a Currency exactly, a
+    // text by its digits (a text that is no number raises 13). Null raises 94 with
+    // `source`.
+    static Dec fromValue(const corvalt::Value& v, const char* source) {
+        using T = corvalt::Value::Type;
+        switch (v.type()) {
+            case T::Empty:
+                return Dec();
+            case T::Null:
+                throw corvalt::Error(94, QString::fromLatin1(source), QStringLiteral("Invalid use of Null"));
+            case T::Boolean:
+                return integer(v.toBool() ? -1 : 0);
+            case T::Integer:
+            case T::Long:
+                return integer(v.toInt32());
+            case T::Single:
+                return fromDouble(double(v.toSingle()), 7);
+            case T::Currency:
+                return fromCurrency(v.toCurrency());
+            case T::String: {
+                Dec out;
+                if (parse(v.toText(), out)) return out;
+                return fromDouble(v.toDouble(), 15);  // raises 13 when not a number
+            }
+            default:
+                return fromDouble(v.toDouble(), 15);
+        }
+    }
+
+    int128 mantissa() const { return m_; }
+    int scale() const { return scale_; }
+    bool isZero() const { return m_ == 0; }
+    bool isNegative() const { return m_ < 0; }
+
+    // Without trailing zeros after the point.
+    Dec normalized() const {
+        Dec d = *this;
+        while (d.scale_ > 0 && d.m_ % 10 == 0) {
+            d.m_ /= 10;
+            --d.scale_;
+        }
+        return d;
+    }
+
+    Dec withScale(int s) const { return Dec(m_ * pow10(s - scale_), s); }
+
+    friend Dec operator*(const Dec& a, const Dec& b) {
+        return Dec(a.m_ * b.m_, a.scale_ + b.scale_).normalized();
+    }
+    friend Dec operator-(const Dec& a, const Dec& b) {
+        const int s = std::max(a.scale_, b.scale_);
+        return Dec(a.withScale(s).m_ - b.withScale(s).m_, s).normalized();
+    }
+    friend Dec operator+(const Dec& a, const Dec& b) {
+        const int s = std::max(a.scale_, b.scale_);
+        return Dec(a.withScale(s).m_ + b.withScale(s).m_, s).normalized();
+    }
+    Dec operator-() const { return Dec(-m_, scale_); }
+    friend bool operator==(const Dec& a, const Dec& b) { return (a - b).m_ == 0; }
+    friend bool operator!=(const Dec& a, const Dec& b) { return !(a == b); }
+    friend bool operator<(const Dec& a, const Dec& b) { return (a - b).m_ < 0; }
+    friend bool operator>(const Dec& a, const Dec& b) { return b < a; }
+    friend bool operator<=(const Dec& a, const Dec& b) { return !(b < a); }
+    friend bool operator>=(const Dec& a, const Dec& b) { return !(a < b); }
+
+    // Divides by 10^k (k may be negative).
+    Dec shifted(int k) const {
+        if (k >= 0) return Dec(m_, scale_ + k).normalized();
+        return Dec(m_ * pow10(-k), scale_).normalized();
+    }
+
+    // The greatest whole number not above the value.
+    Dec floor() const {
+        if (scale_ == 0) return *this;
+        const int128 p = pow10(scale_);
+        int128 q = m_ / p;
+        if (m_ % p != 0 && m_ < 0) q -= 1;
+        return Dec(q, 0);
+    }
+
+    // True when the value is at least one half.
+    bool atLeastHalf() const { return m_ * 2 >= pow10(scale_); }
+
+    // "-12.5": the digits, a point before the decimals, no exponent.
+    QString text() const {
+        const bool negative = m_ < 0;
+        int128 a = negative ? -m_ : m_;
+        QString digits;
+        do {
+            digits.prepend(QChar(char('0' + int(a % 10))));
+            a /= 10;
+        } while (a != 0);
+        if (scale_ > 0) {
+            while (digits.size() <= scale_) digits.prepend(QLatin1Char('0'));
+            digits.insert(digits.size() - scale_, QLatin1Char('.'));
+        }
+        return negative ? QLatin1Char('-') + digits : digits;
+    }
+
+    double toDouble() const { return text().toDouble(); }
+
+    static int128 pow10(int n) {
+        int128 p = 1;
+        for (int i = 0; i < n; ++i) p *= 10;
+        return p;
+    }
+
+private:
+    int128 m_ = 0;
+    int scale_ = 0;
+};
+
+}  // namespace corvalt
