@@ -567,21 +567,24 @@ TEST_F(ComboTest, ProgramErrorsAreLoggedAndOtherExceptionsGoOn) {
     FakeGrid::raise = nullptr;
 }
 
-// A window closed while its combo box has the focus: the focus moves on as the box
-// goes (and once more, already asked for, after it), and no handler of the box runs on
-// it half destroyed. The sanitizer build is the judge of "no handler": it reports the
-// member read of a destroyed box.
+// A window closed while its combo box has the focus (or the box destroyed first, the
+// focus still in it): the focus moves on as the box goes, and once more, already asked
+// for, after it; no handler of the box runs on it half destroyed. The sanitizer build
+// is the judge of that: it reports the handler's call on a box already destroyed.
 TEST_F(ComboTest, AWindowClosedWhileItsBoxHasTheFocusLeavesNothingBehind) {
     struct Case {
         const char* name;
         bool gridSource;  // bound to a source, its grid drop-down open, writing into the target
         bool later;       // destroyed by the event loop rather than at once
+        bool boxAlone;    // the box destroyed before its window
     };
     const Case cases[] = {
-        {"list, destroyed at once", false, false},
-        {"list, destroyed later", false, true},
-        {"grid open, destroyed at once", true, false},
-        {"grid open, destroyed later", true, true},
+        {"list, destroyed at once", false, false, false},
+        {"list, destroyed later", false, true, false},
+        {"grid open, destroyed at once", true, false, false},
+        {"grid open, destroyed later", true, true, false},
+        {"list, the box before its window", false, false, true},
+        {"grid open, the box before its window", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -610,6 +613,10 @@ TEST_F(ComboTest, AWindowClosedWhileItsBoxHasTheFocusLeavesNothingBehind) {
             window.before->setFocus(Qt::OtherFocusReason);
         });
         QPointer<DBComboBox> alive(box);
+        if (c.boxAlone) {
+            delete box;  // the box goes first, the focus still in it
+            EXPECT_TRUE(alive.isNull());
+        }
         if (c.later) {
             picker->deleteLater();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
