@@ -27,8 +27,9 @@ bench: configure
 	cmake --build $(BUILD) --target benchmarks
 	bash tools/run-bench.sh $(BUILD)
 
+# The test runner sees the sanitizer build and makes every sanitizer report fail its test.
 test-asan:
-	UBSAN_OPTIONS=$${UBSAN_OPTIONS:-print_stacktrace=1} $(MAKE) test BUILD=$(ASAN_BUILD) \
+	$(MAKE) test BUILD=$(ASAN_BUILD) \
 	  CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DCORVALT_SANITIZE=ON -DCORVALT_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)"
 
 clean:

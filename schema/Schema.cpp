@@ -11,7 +11,16 @@
 #include "schema/StepsSetup.h"
 #include "schema/Tables.h"
 
+#include <QFile>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
@@ -74,6 +83,70 @@ void rollbackQuietly(stravon::DBConnection& conn) {
         // The error that made us roll back is the one to report.
     }
 }
+
+// Held by one preparation of the schema at a time: a second program preparing the same
+// database waits here, and then reads the steps the first has recorded. On PostgreSQL a
+// session lock of the server; on SQLite an exclusive lock on a file beside the
+// database (the database file itself is never opened twice: closing a second handle
+// would drop the engine's own locks).
+class PreparationLock {
+public:
+    explicit PreparationLock(stravon::DBConnection& conn) : conn_(conn), kind_(stravon::Dialect::Kind(conn)) {
+        if (kind_ == EngineKind::PostgreSQL) {
+            conn_.Execute(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_lock(%1)) AS l").arg(kAdvisoryKey))->CloseRecordset();
+            held_ = true;
+            return;
+        }
+        const QString file = mainFile();
+        if (file.isEmpty()) return;  // a database in memory has no second program
+        fd_ = ::open(QFile::encodeName(file + QStringLiteral("-schema.lock")).constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;  // a read-only folder: the engine's write lock still serialises the steps
+        using clock = std::chrono::steady_clock;
+        const auto giveUp = clock::now() + std::chrono::minutes(10);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
+            if (clock::now() > giveUp)
+                throw corvalt::Error(5, kSource,
+                                     QStringLiteral("Schema bazei de date este pregatita de alt program "
+                                                    "de prea mult timp: %1")
+                                         .arg(file));
+            QThread::msleep(50);
+        }
+    }
+    ~PreparationLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+        if (!held_) return;
+        try {
+            conn_.Execute(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kAdvisoryKey))->CloseRecordset();
+        } catch (...) {
+            // The session's end releases it anyway.
+        }
+    }
+    PreparationLock(const PreparationLock&) = delete;
+    PreparationLock& operator=(const PreparationLock&) = delete;
+
+private:
+    // Any fixed number that no other lock of the program uses.
+    static constexpr qint64 kAdvisoryKey = 0x436F72765363684CLL;
+
+    QString mainFile() const {
+        auto rs = conn_.Execute(QStringLiteral("PRAGMA database_list"));
+        QString file;
+        while (rs && !rs->Eof()) {
+            if (rs->Fields()->Item(1)->Value().toText() == QLatin1String("main"))
+                file = rs->Fields()->Item(2)->Value().toText();
+            rs->MoveNext();
+        }
+        if (rs) rs->CloseRecordset();
+        return file;
+    }
+
+    stravon::DBConnection& conn_;
+    EngineKind kind_;
+    int fd_ = -1;
+    bool held_ = false;
+};
 
 // Creates the table of step names. A database of the first releases gets the names
 // of the numbered steps it has, which are not run again.
@@ -282,6 +355,8 @@ UpgradeResult Upgrade(stravon::DBConnection& conn) {
 UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& given) {
     const std::vector<Step> steps = Ordered(given);
     const EngineKind kind = stravon::Dialect::Kind(conn);
+    // Taken before anything is read: a second program finds the steps the first recorded.
+    const PreparationLock lock(conn);
     ensureStepTable(conn);
 
     QStringList applied = AppliedSteps(conn);

@@ -26,6 +26,7 @@ QString defaultDatabase() {
 }  // namespace
 
 int corvaltMain(int argc, char** argv) {
+    corvalt::host::KeepNewFilesPrivate();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
     QStringList arguments;

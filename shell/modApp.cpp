@@ -15,6 +15,7 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "platform/host/HostSettings.h"
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexHost.h"
@@ -62,6 +63,15 @@ QHash<QString, QPointer<wfForm>>& instances() {
 
 QString monthText() {
     return modGenerals::LunAn(GCf_L_s, GCf_A_s);
+}
+
+// A database file others may read is left as it is (its owner chose so), but said once.
+void warnIfOpenToOthers(const QString& file) {
+    static QStringList warned;
+    if (warned.contains(file) || !corvalt::host::OpenToOthers(file)) return;
+    warned << file;
+    GlobalLogger().logWarn(QStringLiteral("Fisierul bazei de date poate fi citit si de alte conturi: ") + file,
+                           QStringLiteral("modApp::OnInitApp"));
 }
 
 // The file of the folder whose name matches without regard to case.
@@ -368,6 +378,7 @@ bool OnInitApp() {
             GlobalLogger().logInfo(
                 QStringLiteral("ConnectionString=") + cs + QStringLiteral(";Password=*******"), QString());
         DBConn->setConnectionString(cs);
+        if (cs.contains(QLatin1String("Provider=SQLite"), Qt::CaseInsensitive)) warnIfOpenToOthers(database);
 
         try {
             // The workspace's session on the same database serves the module too, so that

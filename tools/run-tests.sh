@@ -8,6 +8,13 @@ set -euo pipefail
 build=${1:-build}
 pass=${2:-all}
 jobs=${CORVALT_TEST_JOBS:-$(nproc)}
+# In the sanitizer build a report is a failure: the test that prints it stops there
+# and ends abnormally, so CTest counts it as failed.
+if grep -q '^CORVALT_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
+  halt=halt_on_error=1:abort_on_error=1
+  export ASAN_OPTIONS="$halt:detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export UBSAN_OPTIONS="$halt:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+fi
 case "$pass" in
   all|sqlite|postgres) ;;
   *) echo "usage: $0 [build] [all|sqlite|postgres]" >&2; exit 2 ;;

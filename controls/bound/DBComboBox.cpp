@@ -137,6 +137,13 @@ DBComboBox::DBComboBox(QWidget* parent)
 DBComboBox::~DBComboBox() {
     // The application outlives the box: no focus change may reach it half destroyed.
     disconnect(qApp, &QApplication::focusChanged, this, &DBComboBox::onFocusChanged);
+    // Nor may its parts or its drop-down grid, destroyed after it, report to it.
+    for (QObject* o : std::initializer_list<QObject*>{imgBut_, lblValue_, lblCaption_, txtValue_, cmbList_->view()})
+        o->removeEventFilter(this);
+    if (dgrid_) {
+        dgrid_->onDblClick = nullptr;
+        if (QWidget* w = dgrid_->widget()) w->removeEventFilter(this);
+    }
     sourceListener_->clear();
     targetListener_->clear();
     try {

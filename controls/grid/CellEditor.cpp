@@ -58,7 +58,11 @@ CellEditor::CellEditor(QWidget* control) : QObject(control), control_(control) {
     setObjectName(QStringLiteral("cellEditor"));
 }
 
-CellEditor::~CellEditor() = default;
+CellEditor::~CellEditor() {
+    // The watched parts may outlive the adapter: none reports to it once it is gone.
+    for (const QPointer<QWidget>& w : watched_)
+        if (w) w->removeEventFilter(this);
+}
 
 QString CellEditor::className() const {
     if (!control_) return QString();
@@ -106,7 +110,9 @@ void CellEditor::setFont(const QFont& f) {
 }
 
 void CellEditor::watchKeys(QWidget* w) {
-    if (w) w->installEventFilter(this);
+    if (!w) return;
+    w->installEventFilter(this);
+    watched_.emplace_back(w);
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/value/Value.h"
 #include "platform/widgets/OleColor.h"
@@ -109,6 +110,7 @@ protected:
 
 private:
     QPointer<QWidget> control_;
+    std::vector<QPointer<QWidget>> watched_;
     QString tag_;
 };
 

@@ -77,10 +77,12 @@ class DropDownGrid : public fernholt::ComboDropDownGrid {
 public:
     explicit DropDownGrid(QWidget* parent) : grid_(new DBGrid(parent)) {
         grid_->setObjectName(QStringLiteral("dgrid"));
-        QObject::connect(grid_, &DBGrid::DblClick, grid_, [this] {
+        dblClick_ = QObject::connect(grid_, &DBGrid::DblClick, grid_, [this] {
             if (onDblClick) onDblClick();
         });
     }
+    // The grid widget belongs to the combo box and may outlive this adapter.
+    ~DropDownGrid() override { QObject::disconnect(dblClick_); }
     QWidget* widget() override { return grid_; }
     void setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& source) override {
         if (grid_) grid_->setDBDataSource(source);
@@ -101,6 +103,7 @@ public:
 
 private:
     QPointer<DBGrid> grid_;
+    QMetaObject::Connection dblClick_;
 };
 
 const bool installed = [] {

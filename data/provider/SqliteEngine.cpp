@@ -1066,6 +1066,9 @@ bool SqliteEngine::objectExists(const QString& qualified) {
 
 }  // namespace
 
+// The shortest wait for a lock another connection holds.
+constexpr int kMinBusyWaitSeconds = 60;
+
 std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSeconds) {
     if (file.trimmed().isEmpty())
         throw EngineError(sqliteErrorNumber(SQLITE_CANTOPEN), source(),
@@ -1082,7 +1085,9 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
     }
     auto engine = std::make_unique<SqliteEngine>(db);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, (busyTimeoutSeconds > 0 ? busyTimeoutSeconds : 5) * 1000);
+    // A lock held by another program of the installation is waited for: the clerks of one
+    // installation share the file, and the schema of a new database takes a while to create.
+    sqlite3_busy_timeout(db, std::max(busyTimeoutSeconds, kMinBusyWaitSeconds) * 1000);
     sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, &noCaseCompare, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, &upperFunction, nullptr, nullptr, nullptr);

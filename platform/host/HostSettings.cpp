@@ -1,8 +1,11 @@
 #include "platform/host/HostSettings.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -12,8 +15,24 @@ namespace {
 const QString kWorkspace = QStringLiteral("Workspace");
 }
 
-HostSettings::HostSettings(const QString& path)
-    : path_(path), settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+void KeepNewFilesPrivate() {
+    ::umask(S_IRWXG | S_IRWXO);
+}
+
+bool OpenToOthers(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (info.permissions() & others) != 0;
+}
+
+// The settings are the first file the host writes: from here on the files are private.
+HostSettings::HostSettings(const QString& path) : path_(path) {
+    KeepNewFilesPrivate();
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
 
 HostSettings::~HostSettings() = default;
 

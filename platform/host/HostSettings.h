@@ -32,6 +32,13 @@ struct ConnectionParams {
     QString connectionTemplate;
 };
 
+// From the call on, every file and folder the program creates is its user's only (0600,
+// folders 0700) whatever umask it was started with: the database and its side files,
+// the settings, the logs, the dumps and the exports hold payroll data.
+void KeepNewFilesPrivate();
+// True when an account other than the owner may read or write the file.
+bool OpenToOthers(const QString& path);
+
 class HostSettings {
 public:
     explicit HostSettings(const QString& path);

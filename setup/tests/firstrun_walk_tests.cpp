@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -100,14 +103,18 @@ protected:
     // Runs `step` once the window of class W is shown (polling inside modal loops).
     template <class W>
     void whenShown(std::function<void(W*)> step) {
+        // The pending timer owns the poll; the poll knows itself only weakly, so the
+        // last timer to run (or the context, when it goes) frees it.
         auto poll = std::make_shared<std::function<void(int)>>();
-        *poll = [this, step, poll](int tries) {
+        *poll = [this, step, self = std::weak_ptr(poll)](int tries) {
             if (W* w = shown<W>()) {
                 QApplication::processEvents();
                 step(w);
                 return;
             }
-            if (tries < 200) QTimer::singleShot(25, &context, [poll, tries] { (*poll)(tries + 1); });
+            if (tries >= 200) return;
+            if (auto next = self.lock())
+                QTimer::singleShot(25, &context, [next, tries] { (*next)(tries + 1); });
         };
         QTimer::singleShot(25, &context, [poll] { (*poll)(0); });
     }

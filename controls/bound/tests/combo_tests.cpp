@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -563,6 +565,70 @@ TEST_F(ComboTest, ProgramErrorsAreLoggedAndOtherExceptionsGoOn) {
     FakeGrid::raise = [] { throw std::logic_error("not an error of the program"); };
     EXPECT_THROW(combo->setDBSource(src), std::logic_error);
     FakeGrid::raise = nullptr;
+}
+
+// A window closed while its combo box has the focus (or the box destroyed first, the
+// focus still in it): the focus moves on as the box goes, and once more, already asked
+// for, after it; no handler of the box runs on it half destroyed. The sanitizer build
+// is the judge of that: it reports the handler's call on a box already destroyed.
+TEST_F(ComboTest, AWindowClosedWhileItsBoxHasTheFocusLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        bool gridSource;  // bound to a source, its grid drop-down open, writing into the target
+        bool later;       // destroyed by the event loop rather than at once
+        bool boxAlone;    // the box destroyed before its window
+    };
+    const Case cases[] = {
+        {"list, destroyed at once", false, false, false},
+        {"list, destroyed later", false, true, false},
+        {"grid open, destroyed at once", true, false, false},
+        {"grid open, destroyed later", true, true, false},
+        {"list, the box before its window", false, false, true},
+        {"grid open, the box before its window", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* picker = new TestWindow;
+        auto* box = picker->add(new DBComboBox);
+        box->resize(200, 20);
+        if (c.gridSource) {
+            box->setDBTarget(rs);
+            box->setDBTargetField("Cod_Functie");
+            box->setDBSource(functions(4));
+        } else {
+            box->setListItems("10-Economist;20-Inginer");
+        }
+        picker->showActive();
+        picker->before->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focused(), box);
+        if (c.gridSource) {
+            key(Qt::Key_Down, Qt::AltModifier);
+            ASSERT_TRUE(box->IsDropDown());
+        }
+
+        // The focus change the clerk asked for before the window went.
+        QTimer::singleShot(0, window.before, [this] {
+            window.activateWindow();
+            window.before->setFocus(Qt::OtherFocusReason);
+        });
+        QPointer<DBComboBox> alive(box);
+        if (c.boxAlone) {
+            delete box;  // the box goes first, the focus still in it
+            EXPECT_TRUE(alive.isNull());
+        }
+        if (c.later) {
+            picker->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            delete picker;
+        }
+        EXPECT_TRUE(alive.isNull());
+        QCoreApplication::processEvents();
+        QWidget* now = focused();
+        EXPECT_TRUE(now && now->window() == &window);
+        rs->MoveFirst();
+    }
 }
 
 TEST(IgnoredError, NamesTheRoutineItRanIn) {

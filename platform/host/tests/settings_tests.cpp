@@ -2,9 +2,14 @@
 
 #include "platform/host/tests/Printing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include "data/DBConnection.h"
 #include "platform/host/HostSettings.h"
 
 using namespace corvalt::host;
@@ -83,6 +88,50 @@ TEST(HostSettings, WorkspaceDefaultsAndLimits) {
     EXPECT_EQ(s.isolationLevel(), 1);
     HostSettings empty(dir.filePath(QStringLiteral("missing.ini")));
     EXPECT_EQ(empty.logLevel(), 3);
+}
+
+// The mode bits of a file or folder, as `ls` shows them in octal.
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 0777;
+}
+
+// Started with the usual umask, the program still writes its files for its user only:
+// the settings, the new database with its log and shared-memory files, a folder beside.
+TEST(PrivateFiles, ANewInstallationIsItsUsersOnlyWhateverTheUmask) {
+    const mode_t saved = ::umask(022);
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("corvalt"));
+    {
+        HostSettings settings(dir.filePath(QStringLiteral("corvalt.ini")));
+        ASSERT_TRUE(QDir().mkpath(data));
+        settings.setCurrentUnit(2);
+        settings.sync();
+        auto conn = stravon::DBConnection::create();
+        conn->OpenConnection(QStringLiteral("Provider=SQLite;Data Source=") + data + QStringLiteral("/corvalt.db"));
+        conn->Execute(QStringLiteral("CREATE TABLE Proba (Cod INTEGER PRIMARY KEY)"));
+        conn->Execute(QStringLiteral("INSERT INTO Proba (Cod) VALUES (1)"));
+        for (const char* side : {"", "-wal", "-shm"}) {
+            const QString file = data + QStringLiteral("/corvalt.db") + QLatin1String(side);
+            ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+            EXPECT_EQ(modeOf(file), mode_t(0600)) << file.toStdString();
+            EXPECT_FALSE(OpenToOthers(file));
+        }
+        conn->CloseConnection();
+    }
+    EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("corvalt.ini"))), mode_t(0600));
+    EXPECT_EQ(modeOf(data), mode_t(0700));
+
+    // A file the owner opened to others is seen as such (the program says so, once).
+    const QString shared = dir.filePath(QStringLiteral("shared.db"));
+    QFile f(shared);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0644), 0);
+    EXPECT_TRUE(OpenToOthers(shared));
+    EXPECT_FALSE(OpenToOthers(dir.filePath(QStringLiteral("missing.db"))));
+    ::umask(saved);
 }
 
 TEST(FillConnectionTemplate, ReplacesEveryPlaceholderInAnyCase) {

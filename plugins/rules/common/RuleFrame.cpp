@@ -18,6 +18,11 @@ void installOnTree(QWidget* root, QObject* filter) {
     for (QWidget* child : root->findChildren<QWidget*>()) child->installEventFilter(filter);
 }
 
+void removeFromTree(QWidget* root, QObject* filter) {
+    root->removeEventFilter(filter);
+    for (QWidget* child : root->findChildren<QWidget*>()) child->removeEventFilter(filter);
+}
+
 }  // namespace
 
 RuleFrame::RuleFrame(QWidget* parent, std::shared_ptr<ParticContext> context)
@@ -29,6 +34,9 @@ RuleFrame::RuleFrame(QWidget* parent, std::shared_ptr<ParticContext> context)
 RuleFrame::~RuleFrame() {
     // The application outlives the frame: no focus change may reach it half destroyed.
     disconnect(qApp, &QApplication::focusChanged, this, &RuleFrame::focusChanged);
+    // Fields of the host window outlive the frame: their keys no longer come here.
+    for (const Field& f : fields_)
+        if (f.widget) removeFromTree(f.widget, this);
     context_->release(this);
 }
 
