@@ -1,0 +1,112 @@
+#include "data/DBRecordsetCells.h"
+
+namespace stravon {
+
+using corvalt::Value;
+using Type = corvalt::Value::Type;
+
+namespace {
+
+// A free slot of `pool`, reused from `freeSlots` when one was given back.
+template <typename T>
+uint32_t takeSlot(std::vector<T>& pool, std::vector<uint32_t>& freeSlots) {
+    if (freeSlots.empty()) {
+        pool.emplace_back();
+        return uint32_t(pool.size() - 1);
+    }
+    const uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+}
+
+}  // namespace
+
+void DBRecordsetCells::clear() {
+    cells_.clear();
+    strings_.clear();
+    freeStrings_.clear();
+    objects_.clear();
+    freeObjects_.clear();
+}
+
+Value DBRecordsetCells::get(const Cell& c) const {
+    switch (Type(c.type)) {
+    case Type::Empty: return Value();
+    case Type::Null: return Value::null();
+    case Type::Integer: return Value(c.u.i16);
+    case Type::Long: return Value(c.u.i32);
+    case Type::Single: return Value(c.u.f);
+    case Type::Double: return Value(c.u.d);
+    case Type::Currency: return Value(corvalt::Currency::fromRaw(c.u.raw));
+    case Type::Date: return Value(corvalt::Date(c.u.d));
+    case Type::String: return Value(strings_[c.u.slot]);
+    case Type::Boolean: return Value(c.u.b);
+    case Type::Object: return Value(objects_[c.u.slot]);
+    }
+    return Value();
+}
+
+void DBRecordsetCells::release(Cell& c) {
+    if (c.type == uint8_t(Type::String)) {
+        strings_[c.u.slot] = QString();
+        freeStrings_.push_back(c.u.slot);
+    } else if (c.type == uint8_t(Type::Object)) {
+        objects_[c.u.slot].reset();
+        freeObjects_.push_back(c.u.slot);
+    }
+    c.type = uint8_t(Type::Empty);
+}
+
+void DBRecordsetCells::store(Cell& c, const Value& v) {
+    const Type t = v.type();
+    if (t == Type::String) {
+        if (c.type != uint8_t(Type::String)) {
+            release(c);
+            c.u.slot = takeSlot(strings_, freeStrings_);
+        }
+        strings_[c.u.slot] = v.toString();
+        c.type = uint8_t(t);
+        return;
+    }
+    if (t == Type::Object) {
+        if (c.type != uint8_t(Type::Object)) {
+            release(c);
+            c.u.slot = takeSlot(objects_, freeObjects_);
+        }
+        objects_[c.u.slot] = v.toObject();
+        c.type = uint8_t(t);
+        return;
+    }
+    release(c);
+    switch (t) {
+    case Type::Integer: c.u.i16 = v.toInt16(); break;
+    case Type::Long: c.u.i32 = v.toInt32(); break;
+    case Type::Single: c.u.f = v.toSingle(); break;
+    case Type::Double: c.u.d = v.toDouble(); break;
+    case Type::Currency: c.u.raw = v.toCurrency().raw(); break;
+    case Type::Date: c.u.d = v.toDate().serial(); break;
+    case Type::Boolean: c.u.b = v.toBool(); break;
+    default: c.u.raw = 0; break;
+    }
+    c.type = uint8_t(t);
+}
+
+void DBRecordsetCells::set(size_t i, const Value& v) {
+    store(cells_[i], v);
+}
+
+void DBRecordsetCells::push_back(const Value& v) {
+    cells_.emplace_back();
+    store(cells_.back(), v);
+}
+
+void DBRecordsetCells::resize(size_t n) {
+    for (size_t i = n; i < cells_.size(); ++i) release(cells_[i]);
+    cells_.resize(n);
+}
+
+void DBRecordsetCells::insertEmpty(size_t at, size_t count) {
+    cells_.insert(cells_.begin() + ptrdiff_t(at), count, Cell{});
+}
+
+}  // namespace stravon

@@ -1,0 +1,62 @@
+// The storage of the recordset's row matrix: one 16-byte cell per value, in row-major
+// order. Numbers, currency, dates and Booleans live in the cell itself; a text or an
+// object lives in a side slot that the cell names, so that a cell costs no heap
+// allocation of its own and a text no copy beyond its QString. Cells are addressed by
+// their flat position, as the matrix's rows and columns lay them out.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace stravon {
+
+class DBRecordsetCells final {
+public:
+    size_t size() const { return cells_.size(); }
+    bool empty() const { return cells_.empty(); }
+    size_t capacity() const { return cells_.capacity(); }
+    void reserve(size_t n) { cells_.reserve(n); }
+    void clear();
+
+    corvalt::Value operator[](size_t i) const { return get(cells_[i]); }
+    bool isNull(size_t i) const { return cells_[i].type == uint8_t(corvalt::Value::Type::Null); }
+    void set(size_t i, const corvalt::Value& v);
+    void push_back(const corvalt::Value& v);
+    // New cells are Empty; dropped cells give their slots back.
+    void resize(size_t n);
+    // `count` Empty cells before position `at`.
+    void insertEmpty(size_t at, size_t count);
+
+private:
+    struct Cell {
+        union {
+            bool b;
+            int16_t i16;
+            int32_t i32;
+            float f;
+            double d;
+            int64_t raw;
+            uint32_t slot;
+        } u{};
+        uint8_t type = uint8_t(corvalt::Value::Type::Empty);
+    };
+    static_assert(sizeof(Cell) == 16);
+
+    corvalt::Value get(const Cell& c) const;
+    void store(Cell& c, const corvalt::Value& v);
+    void release(Cell& c);
+
+    std::vector<Cell> cells_;
+    std::vector<QString> strings_;
+    std::vector<uint32_t> freeStrings_;
+    std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
+    std::vector<uint32_t> freeObjects_;
+};
+
+}  // namespace stravon
