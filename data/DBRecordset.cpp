@@ -316,8 +316,6 @@ void DBRecordset::FetchMore(bool all) {
         fetchComplete_ = true;
     } else {
         const int n = all ? -1 : (bulkSize_ > 0 ? bulkSize_ : (bulkSize_ < 0 ? -1 : 1));
-        const size_t needed = matrix_.size() + size_t(n > 0 ? n : 0) * stride;
-        if (needed > matrix_.capacity()) matrix_.reserve(std::max(needed, matrix_.capacity() * 2));
         // The rows land in the matrix itself, each after its record state; a failure
         // halfway leaves no partial row.
         struct MatrixSink final : engine::RowSink {

@@ -8,8 +8,8 @@ using Type = corvalt::Value::Type;
 namespace {
 
 // A free slot of `pool`, reused from `freeSlots` when one was given back.
-template <typename T>
-uint32_t takeSlot(std::vector<T>& pool, std::vector<uint32_t>& freeSlots) {
+template <typename Pool>
+uint32_t takeSlot(Pool& pool, std::vector<uint32_t>& freeSlots) {
     if (freeSlots.empty()) {
         pool.emplace_back();
         return uint32_t(pool.size() - 1);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,6 @@ class DBRecordsetCells final {
 public:
     size_t size() const { return cells_.size(); }
     bool empty() const { return cells_.empty(); }
-    size_t capacity() const { return cells_.capacity(); }
-    void reserve(size_t n) { cells_.reserve(n); }
     void clear();
 
     corvalt::Value operator[](size_t i) const { return get(cells_[i]); }
@@ -52,8 +51,10 @@ private:
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
 
-    std::vector<Cell> cells_;
-    std::vector<QString> strings_;
+    // Blocks of cells rather than one array: growing copies nothing and never holds
+    // the old and the new storage at once.
+    std::deque<Cell> cells_;
+    std::deque<QString> strings_;
     std::vector<uint32_t> freeStrings_;
     std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
     std::vector<uint32_t> freeObjects_;
