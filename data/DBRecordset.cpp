@@ -324,6 +324,7 @@ void DBRecordset::FetchMore(bool all) {
             explicit MatrixSink(DBRecordsetCells& c) : cells(c) {}
             void beginRow() override { cells.push_back(state); }
             void add(Value&& v) override { cells.push_back(v); }
+            void addText(QString&& text) override { cells.pushText(std::move(text)); }
         } sink(matrix_);
         const size_t held = matrix_.size();
         int rows = 0;
@@ -372,8 +373,7 @@ void DBRecordset::CloseRecordset() {
 // Cells
 
 int32_t DBRecordset::stateAt(int32_t row) const {
-    const Value v = matrix_[size_t(row) * (size_t(columns_) + 1)];
-    return v.type() == Value::Type::Long ? v.toInt32() : (v.isNumeric() ? v.toInt32() : 0);
+    return matrix_.stateAt(size_t(row) * (size_t(columns_) + 1));
 }
 
 bool DBRecordset::isVisibleAt(int32_t row) const {

@@ -96,8 +96,28 @@ void DBRecordsetCells::set(size_t i, const Value& v) {
 }
 
 void DBRecordsetCells::push_back(const Value& v) {
-    cells_.emplace_back();
-    store(cells_.back(), v);
+    Cell& c = cells_.emplace_back();
+    const Type t = v.type();
+    switch (t) {
+    case Type::Empty:
+    case Type::Null: break;
+    case Type::Long: c.u.i32 = v.toInt32(); break;
+    case Type::Currency: c.u.raw = v.toCurrency().raw(); break;
+    case Type::Date: c.u.d = v.toDate().serial(); break;
+    case Type::String:
+        c.u.slot = takeSlot(strings_, freeStrings_);
+        strings_[c.u.slot] = v.toString();
+        break;
+    default: store(c, v); return;
+    }
+    c.type = uint8_t(t);
+}
+
+void DBRecordsetCells::pushText(QString&& text) {
+    Cell& c = cells_.emplace_back();
+    c.u.slot = takeSlot(strings_, freeStrings_);
+    strings_[c.u.slot] = std::move(text);
+    c.type = uint8_t(Type::String);
 }
 
 void DBRecordsetCells::resize(size_t n) {

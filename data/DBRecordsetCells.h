@@ -25,8 +25,17 @@ public:
 
     corvalt::Value operator[](size_t i) const { return get(cells_[i]); }
     bool isNull(size_t i) const { return cells_[i].type == uint8_t(corvalt::Value::Type::Null); }
+    // A record-state cell as a number: a Long as it stands, another number through the
+    // value, anything else 0.
+    int32_t stateAt(size_t i) const {
+        const Cell& c = cells_[i];
+        if (c.type == uint8_t(corvalt::Value::Type::Long)) return c.u.i32;
+        const corvalt::Value v = get(c);
+        return v.isNumeric() ? v.toInt32() : 0;
+    }
     void set(size_t i, const corvalt::Value& v);
     void push_back(const corvalt::Value& v);
+    void pushText(QString&& text);
     // New cells are Empty; dropped cells give their slots back.
     void resize(size_t n);
     // `count` Empty cells before position `at`.

@@ -79,6 +79,8 @@ public:
     virtual ~RowSink() = default;
     virtual void beginRow() {}
     virtual void add(corvalt::Value&& value) = 0;
+    // A text value, handed over without a Value around it.
+    virtual void addText(QString&& text) { add(corvalt::Value(text)); }
 };
 
 // A sink that appends the values to a flat vector.

@@ -316,8 +316,12 @@ public:
                     sink.add(Value::null());
                     continue;
                 }
-                sink.add(convert(PQgetvalue(result_, row_, c), size_t(PQgetlength(result_, row_, c)),
-                                      kinds_[size_t(c)]));
+                const char* p = PQgetvalue(result_, row_, c);
+                const int length = PQgetlength(result_, row_, c);
+                if (kinds_[size_t(c)] == Kind::Text)
+                    sink.addText(QString::fromUtf8(p, qsizetype(length)));
+                else
+                    sink.add(convert(p, size_t(length), kinds_[size_t(c)]));
             }
         }
         if (row_ >= rows_) close();

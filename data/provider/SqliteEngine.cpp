@@ -637,7 +637,15 @@ SqliteCursor::~SqliteCursor() {
 void SqliteCursor::appendRow(RowSink& sink) {
     const int n = int(kinds_.size());
     sink.beginRow();
-    for (int i = 0; i < n; ++i) sink.add(convert(stmt_, i, kinds_[size_t(i)]));
+    for (int i = 0; i < n; ++i) {
+        const Kind kind = kinds_[size_t(i)];
+        if (kind == Kind::Text && sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+            sink.addText(QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i)));
+        } else {
+            sink.add(convert(stmt_, i, kind));
+        }
+    }
 }
 
 void SqliteCursor::step() {
