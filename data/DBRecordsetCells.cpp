@@ -126,7 +126,40 @@ void DBRecordsetCells::resize(size_t n) {
 }
 
 void DBRecordsetCells::insertEmpty(size_t at, size_t count) {
-    cells_.insert(cells_.begin() + ptrdiff_t(at), count, Cell{});
+    cells_.insertEmpty(at, count);
+}
+
+void DBRecordsetCells::Blocks::grow() {
+    const size_t n = blockSize(blocks_.size());
+    blocks_.emplace_back(new Cell[n]);
+    capacity_ += n;
+}
+
+void DBRecordsetCells::Blocks::resize(size_t n) {
+    while (capacity_ < n) grow();
+    for (size_t i = size_; i < n; ++i) at(i) = Cell{};
+    size_ = n;
+}
+
+void DBRecordsetCells::Blocks::clear() {
+    blocks_.clear();
+    size_ = capacity_ = 0;
+}
+
+void DBRecordsetCells::Blocks::insertEmpty(size_t pos, size_t count) {
+    const size_t old = size_;
+    resize(old + count);
+    for (size_t i = old; i-- > pos;) at(i + count) = at(i);
+    for (size_t i = pos; i < pos + count; ++i) at(i) = Cell{};
+}
+
+DBRecordsetCells::Blocks& DBRecordsetCells::Blocks::operator=(const Blocks& o) {
+    if (this == &o) return *this;
+    clear();
+    while (capacity_ < o.size_) grow();
+    for (size_t i = 0; i < o.size_; ++i) at(i) = o[i];
+    size_ = o.size_;
+    return *this;
 }
 
 }  // namespace stravon

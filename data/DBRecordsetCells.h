@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
     void insertEmpty(size_t at, size_t count);
 
 private:
+    // Value-initialised (Cell{}), a cell is Empty.
     struct Cell {
         union {
             bool b;
@@ -51,8 +53,8 @@ private:
             double d;
             int64_t raw;
             uint32_t slot;
-        } u{};
-        uint8_t type = uint8_t(corvalt::Value::Type::Empty);
+        } u;
+        uint8_t type;
     };
     static_assert(sizeof(Cell) == 16);
 
@@ -60,9 +62,44 @@ private:
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
 
-    // Blocks of cells rather than one array: growing copies nothing and never holds
-    // the old and the new storage at once.
-    std::deque<Cell> cells_;
+    // Cells in blocks that double in size (64, 64, 128, 256 ... cells): growing copies
+    // nothing and never holds the old and the new storage at once, and a small set
+    // costs one small block.
+    class Blocks {
+    public:
+        Blocks() = default;
+        Blocks(const Blocks& o) { *this = o; }
+        Blocks& operator=(const Blocks& o);
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        Cell& operator[](size_t i) { return at(i); }
+        const Cell& operator[](size_t i) const { return const_cast<Blocks*>(this)->at(i); }
+        Cell& emplace_back() {
+            if (size_ == capacity_) grow();
+            Cell& c = at(size_++);
+            c = Cell{};
+            return c;
+        }
+        void resize(size_t n);
+        void clear();
+        void insertEmpty(size_t at, size_t count);
+
+    private:
+        static constexpr unsigned kFirstBits = 6;
+        static size_t blockSize(size_t k) { return k == 0 ? size_t(1) << kFirstBits : size_t(1) << (kFirstBits + k - 1); }
+        Cell& at(size_t i) {
+            if (i < (size_t(1) << kFirstBits)) return blocks_[0][i];
+            const unsigned top = 63u - unsigned(__builtin_clzll(uint64_t(i >> kFirstBits)));
+            return blocks_[top + 1][i - (size_t(1) << (kFirstBits + top))];
+        }
+        void grow();
+
+        std::vector<std::unique_ptr<Cell[]>> blocks_;
+        size_t size_ = 0;
+        size_t capacity_ = 0;
+    };
+
+    Blocks cells_;
     std::deque<QString> strings_;
     std::vector<uint32_t> freeStrings_;
     std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
