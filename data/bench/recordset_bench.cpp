@@ -197,6 +197,19 @@ void BM_OpenAndWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndWalk)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Reading the 8 fields of one record by position, over and over: the cost of a field
+// read alone.
+void BM_FieldReadByPosition(benchmark::State& state) {
+    auto rs = walkConnection()->Execute(kWalkSql);
+    std::vector<std::shared_ptr<DBField>> f;
+    for (int i = 0; i < 8; ++i) f.push_back(rs->Fields()->Item(i));
+    for (auto _ : state) {
+        for (const auto& field : f) benchmark::DoNotOptimize(field->Value());
+    }
+    state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_FieldReadByPosition);
+
 // The same walk reading each field by its name on every row.
 void BM_WalkByName(benchmark::State& state) {
     const auto& conn = walkConnection();
