@@ -392,10 +392,9 @@ Value DBRecordset::CheckedMatrixValue(int32_t row, int32_t col) const {
     return MatrixValue(row, col);
 }
 
-Value DBRecordset::currentCell(int32_t col) const {
+void DBRecordset::raiseCurrentCell() const {
     if (recNo_ < 0 || recNo_ >= heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
-    if (col < 0 || col >= columns_) raiseOutOfRange();
-    return matrix_[size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1)];
+    raiseOutOfRange();
 }
 
 void DBRecordset::SetMatrixValueRaw(int32_t row, int32_t col, const Value& value) {

@@ -270,7 +270,10 @@ public:
     corvalt::Value GetFieldValue(const corvalt::Value& IdxOrName);
     void SetFieldValue(int32_t fieldIndex, const corvalt::Value& value);
     // A cell read without copying: the current record's value of field column `col`.
-    corvalt::Value currentCell(int32_t col) const;
+    corvalt::Value currentCell(int32_t col) const {
+        if (recNo_ < 0 || recNo_ >= heldRecCount_ || col < 0 || col >= columns_) raiseCurrentCell();
+        return matrix_[size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1)];
+    }
     // Stores State and tells the listeners when it changed.
     void SetState(int32_t newState);
     int32_t keyDiscoveryResult() const { return keyDiscovery_; }
@@ -280,6 +283,8 @@ public:
 
 private:
     DBRecordset();
+    // The failure of currentCell: no current record (4004), else a column out of range.
+    [[noreturn]] void raiseCurrentCell() const;
 
     struct ListenerHolder {
         std::weak_ptr<IRecordsetListener> listener;

@@ -29,23 +29,6 @@ void DBRecordsetCells::clear() {
     freeObjects_.clear();
 }
 
-Value DBRecordsetCells::get(const Cell& c) const {
-    switch (Type(c.type)) {
-    case Type::Empty: return Value();
-    case Type::Null: return Value::null();
-    case Type::Integer: return Value(c.u.i16);
-    case Type::Long: return Value(c.u.i32);
-    case Type::Single: return Value(c.u.f);
-    case Type::Double: return Value(c.u.d);
-    case Type::Currency: return Value(corvalt::Currency::fromRaw(c.u.raw));
-    case Type::Date: return Value(corvalt::Date(c.u.d));
-    case Type::String: return Value(strings_[c.u.slot]);
-    case Type::Boolean: return Value(c.u.b);
-    case Type::Object: return Value(objects_[c.u.slot]);
-    }
-    return Value();
-}
-
 void DBRecordsetCells::release(Cell& c) {
     if (c.type == uint8_t(Type::String)) {
         strings_[c.u.slot] = QString();

@@ -58,7 +58,23 @@ private:
     };
     static_assert(sizeof(Cell) == 16);
 
-    corvalt::Value get(const Cell& c) const;
+    corvalt::Value get(const Cell& c) const {
+        using Type = corvalt::Value::Type;
+        switch (Type(c.type)) {
+            case Type::Empty: return corvalt::Value();
+            case Type::Null: return corvalt::Value::null();
+            case Type::Integer: return corvalt::Value(c.u.i16);
+            case Type::Long: return corvalt::Value(c.u.i32);
+            case Type::Single: return corvalt::Value(c.u.f);
+            case Type::Double: return corvalt::Value(c.u.d);
+            case Type::Currency: return corvalt::Value(corvalt::Currency::fromRaw(c.u.raw));
+            case Type::Date: return corvalt::Value(corvalt::Date(c.u.d));
+            case Type::String: return corvalt::Value(strings_[c.u.slot]);
+            case Type::Boolean: return corvalt::Value(c.u.b);
+            case Type::Object: return corvalt::Value(objects_[c.u.slot]);
+        }
+        return corvalt::Value();
+    }
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
 
