@@ -316,18 +316,24 @@ void DBRecordset::FetchMore(bool all) {
         fetchComplete_ = true;
     } else {
         const int n = all ? -1 : (bulkSize_ > 0 ? bulkSize_ : (bulkSize_ < 0 ? -1 : 1));
-        fetchBuffer_.clear();
-        const int rows = cursor_->fetch(n, fetchBuffer_);
-        if (rows > 0) {
-            const size_t needed = matrix_.size() + size_t(rows) * stride;
-            if (needed > matrix_.capacity()) matrix_.reserve(std::max(needed, matrix_.capacity() * 2));
-            auto src = fetchBuffer_.begin();
-            for (int r = 0; r < rows; ++r) {
-                matrix_.emplace_back(int32_t(dbRecordStateUnmodified));
-                for (int32_t c = 0; c < columns_; ++c) matrix_.push_back(std::move(*src++));
-            }
+        // The rows land in the matrix itself, each after its record state; a failure
+        // halfway leaves no partial row.
+        struct MatrixSink final : engine::RowSink {
+            DBRecordsetCells& cells;
+            const Value state{int32_t(dbRecordStateUnmodified)};
+            explicit MatrixSink(DBRecordsetCells& c) : cells(c) {}
+            void beginRow() override { cells.push_back(state); }
+            void add(Value&& v) override { cells.push_back(v); }
+            void addText(QString&& text) override { cells.pushText(std::move(text)); }
+        } sink(matrix_);
+        const size_t held = matrix_.size();
+        int rows = 0;
+        try {
+            rows = cursor_->fetchRows(n, sink);
+        } catch (...) {
+            matrix_.resize(held);
+            throw;
         }
-        fetchBuffer_.clear();
         fetchComplete_ = rows <= 0 || cursor_->atEnd();
     }
     heldRecCount_ = int32_t(matrix_.size() / stride);
@@ -367,8 +373,7 @@ void DBRecordset::CloseRecordset() {
 // Cells
 
 int32_t DBRecordset::stateAt(int32_t row) const {
-    const Value& v = matrix_[size_t(row) * (size_t(columns_) + 1)];
-    return v.type() == Value::Type::Long ? v.toInt32() : (v.isNumeric() ? v.toInt32() : 0);
+    return matrix_.stateAt(size_t(row) * (size_t(columns_) + 1));
 }
 
 bool DBRecordset::isVisibleAt(int32_t row) const {
@@ -387,10 +392,9 @@ Value DBRecordset::CheckedMatrixValue(int32_t row, int32_t col) const {
     return MatrixValue(row, col);
 }
 
-const Value& DBRecordset::currentCell(int32_t col) const {
+void DBRecordset::raiseCurrentCell() const {
     if (recNo_ < 0 || recNo_ >= heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
-    if (col < 0 || col >= columns_) raiseOutOfRange();
-    return matrix_[size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1)];
+    raiseOutOfRange();
 }
 
 void DBRecordset::SetMatrixValueRaw(int32_t row, int32_t col, const Value& value) {
@@ -398,7 +402,7 @@ void DBRecordset::SetMatrixValueRaw(int32_t row, int32_t col, const Value& value
     const size_t i = size_t(row) * (size_t(columns_) + 1) + size_t(col + 1);
     if (row < 0 || col < -1 || col >= columns_ || i >= matrix_.size())
         RaiseDBError(4004, QStringLiteral("Stravon::SetMatrixValue"));
-    matrix_[i] = value;
+    matrix_.set(i, value);
 }
 
 int32_t DBRecordset::fieldColumn(const Value& IdxOrName) const {

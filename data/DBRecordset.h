@@ -27,6 +27,7 @@
 #include "data/DBCommon.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/DBRecordsetCells.h"
 #include "data/IRecordsetListener.h"
 #include "data/IRecordsetSupport.h"
 #include "platform/value/Value.h"
@@ -269,16 +270,21 @@ public:
     corvalt::Value GetFieldValue(const corvalt::Value& IdxOrName);
     void SetFieldValue(int32_t fieldIndex, const corvalt::Value& value);
     // A cell read without copying: the current record's value of field column `col`.
-    const corvalt::Value& currentCell(int32_t col) const;
+    corvalt::Value currentCell(int32_t col) const {
+        if (recNo_ < 0 || recNo_ >= heldRecCount_ || col < 0 || col >= columns_) raiseCurrentCell();
+        return matrix_[size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1)];
+    }
     // Stores State and tells the listeners when it changed.
     void SetState(int32_t newState);
     int32_t keyDiscoveryResult() const { return keyDiscovery_; }
     // The number of row-matrix columns (F).
     int32_t matrixColumns() const { return columns_; }
-    const std::vector<corvalt::Value>& matrix() const { return matrix_; }
+    const DBRecordsetCells& matrix() const { return matrix_; }
 
 private:
     DBRecordset();
+    // The failure of currentCell: no current record (4004), else a column out of range.
+    [[noreturn]] void raiseCurrentCell() const;
 
     struct ListenerHolder {
         std::weak_ptr<IRecordsetListener> listener;
@@ -381,7 +387,7 @@ private:
     std::shared_ptr<DBConnection> postConnection_;
     int32_t heldRecCount_ = -1;
     int32_t recNo_ = 0;
-    std::vector<corvalt::Value> matrix_;
+    DBRecordsetCells matrix_;
     int32_t columns_ = 0;  // F, fixed when the rows are laid out
     // Original-values store: block 0 the edit buffer, then one block per record saved
     // before its first change; each block is F+1 values (record number, then F values).
@@ -414,7 +420,6 @@ private:
     std::shared_ptr<DBConnection> activeConnection_;
     DBRecordsetEvents events_;
     std::unique_ptr<SupportImpl> support_;
-    std::vector<corvalt::Value> fetchBuffer_;  // reused by every batch
 };
 
 template <typename F>

@@ -40,8 +40,8 @@ void DBRecordset::makeUpdatable(const char* source) {
 void DBRecordset::writeNewRecord(size_t at) {
     const size_t stride = size_t(columns_) + 1;
     const size_t base = at * stride;
-    matrix_[base] = Value(int32_t(dbRecordStateNew));
-    for (size_t c = 1; c < stride; ++c) matrix_[base + c] = Value::null();
+    matrix_.set(base, Value(int32_t(dbRecordStateNew)));
+    for (size_t c = 1; c < stride; ++c) matrix_.set(base + c, Value::null());
     for (const auto& f : *fields_) {
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
@@ -50,7 +50,7 @@ void DBRecordset::writeNewRecord(size_t at) {
         const Value& d = f->DefaultValue();
         const bool empty = d.isEmpty() || d.isNull() ||
                            (d.isString() && d.toText().isEmpty() && !IsTextDataType(f->DataType()));
-        matrix_[base + size_t(col) + 1] = empty ? Value::null() : d;
+        matrix_.set(base + size_t(col) + 1, empty ? Value::null() : d);
     }
 }
 
@@ -74,7 +74,7 @@ void DBRecordset::AddNew(int32_t offset) {
     } else {
         while (offset >= heldRecCount_ && cursor_ && !fetchComplete_) FetchMore(false);
         if (offset < 0 || offset >= heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::AddNew"));
-        matrix_.insert(matrix_.begin() + ptrdiff_t(size_t(offset) * stride), stride, Value());
+        matrix_.insertEmpty(size_t(offset) * stride, stride);
         writeNewRecord(size_t(offset));
         ++heldRecCount_;
         recNo_ = offset;
@@ -97,7 +97,7 @@ void DBRecordset::AddNew(int32_t offset) {
             matrix_.resize(matrix_.size() - stride);
             --heldRecCount_;
         } else {
-            matrix_[size_t(offset) * stride] = Value(int32_t(dbRecordStateGarbage));
+            matrix_.set(size_t(offset) * stride, Value(int32_t(dbRecordStateGarbage)));
         }
         recNo_ = offset;
         return;
@@ -187,7 +187,7 @@ void DBRecordset::removeAddedRecord() {
     } else {
         // Written directly: the record stays in place, no longer part of the set.
         if (recNo_ >= 0 && recNo_ < heldRecCount_)
-            matrix_[size_t(recNo_) * stride] = Value(int32_t(dbRecordStateGarbage));
+            matrix_.set(size_t(recNo_) * stride, Value(int32_t(dbRecordStateGarbage)));
         SetState(dbRecStateOnCancel);
         NextVisible();
     }
@@ -245,7 +245,7 @@ void DBRecordset::RestoreEditBuffer() {
     const int32_t r = original_[0].toInt32();
     if (r < 0 || r >= heldRecCount_) return;
     const size_t base = size_t(r) * stride;
-    for (size_t c = 1; c < stride; ++c) matrix_[base + c] = original_[c];
+    for (size_t c = 1; c < stride; ++c) matrix_.set(base + c, original_[c]);
 }
 
 const Value* DBRecordset::findOriginal(int32_t aRecNo, int32_t aIdxField) const {
@@ -443,7 +443,7 @@ void DBRecordset::SetMatrixValue(int32_t row, int32_t col, const Value& value, i
     if (row < 0 || col < 0 || col >= columns_ || i >= matrix_.size()) {
         throw corvalt::Error(9, QStringLiteral("Stravon"), QStringLiteral("Subscript out of range"));
     }
-    matrix_[i] = stored;
+    matrix_.set(i, stored);
 
     if (listeners_.empty() || !EnableListener()) return;
     int32_t cookie = ListenerCookie;
@@ -452,7 +452,7 @@ void DBRecordset::SetMatrixValue(int32_t row, int32_t col, const Value& value, i
 
 void DBRecordset::SetRecordState(int32_t aRecNo, int32_t aRecordState) {
     if (aRecNo < 0 || aRecNo >= heldRecCount_) RaiseDBError(4004, QStringLiteral("Stravon::SetRecordState"));
-    matrix_[size_t(aRecNo) * (size_t(columns_) + 1)] = Value(aRecordState);
+    matrix_.set(size_t(aRecNo) * (size_t(columns_) + 1), Value(aRecordState));
 }
 
 void DBRecordset::AddNew2(const std::vector<Value>& arrValues) {

@@ -158,7 +158,7 @@ DBRecordset::PostStatement DBRecordset::buildUpdate(const QString& table,
         if (!belongsTo(*f, table)) continue;
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
-        const Value& now = matrix_[base + size_t(col) + 1];
+        const Value now = matrix_[base + size_t(col) + 1];
         const Value* saved = findOriginal(recNo_, col);
         const Value& old = saved ? *saved : now;
         // The assignments start with two spaces, as " SET " + ", a=1, b=2" less its first
@@ -192,7 +192,7 @@ DBRecordset::PostStatement DBRecordset::buildInsert(const QString& table, bool w
         if (!withAutoincrement && f->Autoincrement()) continue;
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
-        const Value& v = matrix_[base + size_t(col) + 1];
+        const Value v = matrix_[base + size_t(col) + 1];
         if (v.isEmpty() || (!withNull && v.isNull())) continue;
         // A column that the engine fills with its default expression is left to it.
         if (v.isNull() && std::find(engineDefaultColumns_.begin(), engineDefaultColumns_.end(), col) !=
@@ -556,7 +556,7 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             }
         }
         if (actionType == 0 && recNo_ >= 0 && recNo_ < heldRecCount_) {
-            matrix_[size_t(recNo_) * stride] = Value(int32_t(dbRecordStateUnmodified));
+            matrix_.set(size_t(recNo_) * stride, Value(int32_t(dbRecordStateUnmodified)));
         }
         const auto listeners = liveListeners();
         // Without a listener to decide, a failed statement is raised.

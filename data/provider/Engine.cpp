@@ -24,6 +24,18 @@ SpellingRegistry& spellings() {
 
 }  // namespace
 
+int ResultCursor::fetchRows(int n, RowSink& sink) {
+    std::vector<corvalt::Value> rows;
+    const int count = fetch(n, rows);
+    const size_t width = columns().size();
+    auto src = rows.begin();
+    for (int r = 0; r < count; ++r) {
+        sink.beginRow();
+        for (size_t c = 0; c < width; ++c) sink.add(std::move(*src++));
+    }
+    return count;
+}
+
 void registerSpelling(const QString& name) {
     if (name.isEmpty()) return;
     SpellingRegistry& r = spellings();

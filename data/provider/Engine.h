@@ -72,6 +72,27 @@ private:
     QByteArray bytes_;
 };
 
+// Where a cursor delivers rows one value at a time: beginRow before the values of each
+// row, then add for each value in column order.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    virtual void beginRow() {}
+    virtual void add(corvalt::Value&& value) = 0;
+    // A text value, handed over without a Value around it.
+    virtual void addText(QString&& text) { add(corvalt::Value(text)); }
+};
+
+// A sink that appends the values to a flat vector.
+class VectorSink final : public RowSink {
+public:
+    explicit VectorSink(std::vector<corvalt::Value>& out) : out_(out) {}
+    void add(corvalt::Value&& value) override { out_.push_back(std::move(value)); }
+
+private:
+    std::vector<corvalt::Value>& out_;
+};
+
 // Forward reading of the rows of one statement. Values come converted to the
 // column's type: integers, Currency for NUMERIC/DECIMAL, Double, Date for dates
 // and time stamps, String, Boolean, and Null for SQL NULL.
@@ -99,6 +120,9 @@ public:
     // Appends up to n rows (all remaining when n < 0) to `out`, each as columns().size()
     // values in column order; returns the number of rows appended.
     virtual int fetch(int n, std::vector<corvalt::Value>& out) = 0;
+    // Like fetch, delivering the values to `sink`, so that a row store receives them in
+    // place.
+    virtual int fetchRows(int n, RowSink& sink);
     // Ends the statement; further fetches return nothing. Safe to call twice.
     virtual void close() = 0;
 };

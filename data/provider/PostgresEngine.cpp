@@ -301,18 +301,27 @@ public:
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
     bool atEnd() override { return row_ >= rows_; }
     int fetch(int n, std::vector<Value>& out) override {
+        if (n < 0) out.reserve(out.size() + size_t(rows_ - row_) * kinds_.size());
+        VectorSink sink(out);
+        return fetchRows(n, sink);
+    }
+    int fetchRows(int n, RowSink& sink) override {
         const int last = n < 0 ? rows_ : std::min(rows_, row_ + n);
         const int width = int(kinds_.size());
-        if (n < 0) out.reserve(out.size() + size_t(last - row_) * size_t(width));
         const int first = row_;
         for (; row_ < last; ++row_) {
+            sink.beginRow();
             for (int c = 0; c < width; ++c) {
                 if (PQgetisnull(result_, row_, c)) {
-                    out.push_back(Value::null());
+                    sink.add(Value::null());
                     continue;
                 }
-                out.push_back(convert(PQgetvalue(result_, row_, c), size_t(PQgetlength(result_, row_, c)),
-                                      kinds_[size_t(c)]));
+                const char* p = PQgetvalue(result_, row_, c);
+                const int length = PQgetlength(result_, row_, c);
+                if (kinds_[size_t(c)] == Kind::Text)
+                    sink.addText(QString::fromUtf8(p, qsizetype(length)));
+                else
+                    sink.add(convert(p, size_t(length), kinds_[size_t(c)]));
             }
         }
         if (row_ >= rows_) close();

@@ -425,7 +425,11 @@ public:
 
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
     bool atEnd() override { return !haveRow_ && bufferPos_ >= buffer_.size() && !pendingError_; }
-    int fetch(int n, std::vector<Value>& out) override;
+    int fetch(int n, std::vector<Value>& out) override {
+        VectorSink sink(out);
+        return fetchRows(n, sink);
+    }
+    int fetchRows(int n, RowSink& sink) override;
     void close() override;
 
     // Reads every remaining row into memory and lets go of the statement and the engine.
@@ -433,7 +437,7 @@ public:
     sqlite3_stmt* statement() const { return stmt_; }
 
 private:
-    void appendRow(std::vector<Value>& out);
+    void appendRow(RowSink& sink);
     void step();
     void finalize();
 
@@ -630,9 +634,18 @@ SqliteCursor::~SqliteCursor() {
     close();
 }
 
-void SqliteCursor::appendRow(std::vector<Value>& out) {
+void SqliteCursor::appendRow(RowSink& sink) {
     const int n = int(kinds_.size());
-    for (int i = 0; i < n; ++i) out.push_back(convert(stmt_, i, kinds_[size_t(i)]));
+    sink.beginRow();
+    for (int i = 0; i < n; ++i) {
+        const Kind kind = kinds_[size_t(i)];
+        if (kind == Kind::Text && sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+            sink.addText(QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i)));
+        } else {
+            sink.add(convert(stmt_, i, kind));
+        }
+    }
 }
 
 void SqliteCursor::step() {
@@ -657,11 +670,12 @@ void SqliteCursor::finalize() {
     }
 }
 
-int SqliteCursor::fetch(int n, std::vector<Value>& out) {
+int SqliteCursor::fetchRows(int n, RowSink& sink) {
     const size_t width = columns_.size();
     int count = 0;
     while ((n < 0 || count < n) && bufferPos_ < buffer_.size()) {
-        for (size_t i = 0; i < width; ++i) out.push_back(std::move(buffer_[bufferPos_ + i]));
+        sink.beginRow();
+        for (size_t i = 0; i < width; ++i) sink.add(std::move(buffer_[bufferPos_ + i]));
         bufferPos_ += width;
         ++count;
     }
@@ -673,7 +687,7 @@ int SqliteCursor::fetch(int n, std::vector<Value>& out) {
     if ((n < 0 || count < n) && haveRow_) {
         engine_->armDeadline();
         while (haveRow_ && (n < 0 || count < n)) {
-            appendRow(out);
+            appendRow(sink);
             ++count;
             step();
         }
@@ -697,8 +711,9 @@ void SqliteCursor::close() {
 void SqliteCursor::detach() {
     if (haveRow_) {
         engine_->armDeadline();
+        VectorSink sink(buffer_);
         while (haveRow_) {
-            appendRow(buffer_);
+            appendRow(sink);
             step();
         }
     }

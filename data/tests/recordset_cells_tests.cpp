@@ -1,0 +1,96 @@
+// The row matrix's cell storage: every kind of value comes back as it went in, and
+// inserting, dropping and copying cells across the storage's blocks keeps each cell's
+// value (texts and objects included) at its place.
+#include <gtest/gtest.h>
+
+#include "data/DBRecordsetCells.h"
+#include "data/provider/Engine.h"
+
+using corvalt::Value;
+using stravon::DBRecordsetCells;
+
+namespace {
+
+// The value stored at position i of the fixtures below.
+Value valueFor(size_t i) {
+    switch (i % 5) {
+        case 0: return Value(int32_t(i));
+        case 1: return Value(QStringLiteral("text %1").arg(i));
+        case 2: return Value(corvalt::Currency::fromRaw(int64_t(i) * 12345));
+        case 3: return Value::null();
+        default: return Value(corvalt::Date(45000.0 + double(i)));
+    }
+}
+
+void fill(DBRecordsetCells& cells, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (i % 5 == 1)
+            cells.pushText(QStringLiteral("text %1").arg(i));
+        else
+            cells.push_back(valueFor(i));
+    }
+}
+
+}  // namespace
+
+TEST(RecordsetCells, KeepsEveryKindOfValue) {
+    auto blob = std::make_shared<stravon::engine::Blob>(QByteArray("\x01\x02", 2));
+    const std::vector<Value> values = {
+        Value(),           Value::null(),     Value(true),       Value(int16_t(-7)),
+        Value(int32_t(-70000)), Value(1.5f),  Value(-2.25),      Value(corvalt::Currency::fromRaw(-123456789)),
+        Value(corvalt::Date(45123.5)), Value(QStringLiteral("șir")), Value(QString()), Value(blob)};
+    DBRecordsetCells cells;
+    for (const Value& v : values) cells.push_back(v);
+    ASSERT_EQ(cells.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(cells[i].type(), values[i].type()) << i;
+        if (!values[i].isObject() && !values[i].isEmpty() && !values[i].isNull()) {
+            EXPECT_EQ(cells[i], values[i]) << i;
+        }
+    }
+    EXPECT_EQ(cells[11].toObject(), blob);
+    EXPECT_TRUE(cells.isNull(1));
+    EXPECT_EQ(cells.stateAt(4), -70000);
+    EXPECT_EQ(cells.stateAt(9), 0);  // a text reads as no state
+}
+
+TEST(RecordsetCells, SetReplacesAcrossKinds) {
+    DBRecordsetCells cells;
+    cells.push_back(Value(QStringLiteral("a")));
+    cells.set(0, Value(int32_t(5)));
+    EXPECT_EQ(cells[0], Value(int32_t(5)));
+    cells.set(0, Value(QStringLiteral("b")));
+    cells.push_back(Value(QStringLiteral("c")));
+    EXPECT_EQ(cells[0].toString(), QStringLiteral("b"));
+    EXPECT_EQ(cells[1].toString(), QStringLiteral("c"));
+    cells.set(1, Value(QStringLiteral("d")));
+    EXPECT_EQ(cells[0].toString(), QStringLiteral("b"));
+    EXPECT_EQ(cells[1].toString(), QStringLiteral("d"));
+}
+
+// Positions chosen around the blocks' edges (64, 128, 256 ...) and inside one block.
+TEST(RecordsetCells, InsertResizeAndCopyAcrossBlocks) {
+    struct Case {
+        size_t initial, at, count;
+    };
+    const Case cases[] = {{10, 0, 3}, {70, 63, 9}, {300, 64, 200}, {1000, 999, 1}, {1000, 0, 1000}, {5, 5, 70}};
+    for (const Case& c : cases) {
+        DBRecordsetCells cells;
+        fill(cells, c.initial);
+        cells.insertEmpty(c.at, c.count);
+        ASSERT_EQ(cells.size(), c.initial + c.count);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i >= c.at && i < c.at + c.count)
+                EXPECT_TRUE(cells[i].isEmpty()) << c.initial << "/" << c.at << " at " << i;
+            else
+                EXPECT_EQ(cells[i], valueFor(i < c.at ? i : i - c.count)) << c.initial << "/" << c.at << " at " << i;
+        }
+        DBRecordsetCells copy;
+        copy = cells;
+        cells.resize(c.at);  // the original drops its tail; the copy keeps it
+        for (size_t i = c.at + c.count; i < copy.size(); ++i) EXPECT_EQ(copy[i], valueFor(i - c.count)) << i;
+        cells.resize(c.at + 2);
+        EXPECT_TRUE(cells[c.at].isEmpty());
+        EXPECT_TRUE(cells[c.at + 1].isEmpty());
+    }
+}
