@@ -17,7 +17,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD)
 
-run: build
+# The program and what it loads at run time (the shell's libraries come with it as
+# link dependencies; installed plug-ins are added to RUN_TARGETS); no test suite.
+RUN_TARGETS ?= corvalt
+
+run: configure
+	cmake --build $(BUILD) --target $(RUN_TARGETS)
 	bash tools/run.sh $(BUILD)
 
 test: build

@@ -152,6 +152,7 @@ void CodeTableForm::FormLoad() {
     setWindowTitle(table_.caption + QStringLiteral(" - ") + GCf_DenUnit.toText());
     adjustSize();
     if (table_.centred) CommonObjPropHnd::CenterForm(this);
+    FitToScreen();
     FinishLoad(table_.loadedText);
 }
 

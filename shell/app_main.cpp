@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
 
 #include "platform/host/HostSettings.h"
 #include "platform/host/WorkspaceWindow.h"
@@ -16,10 +19,11 @@
 
 namespace {
 
-QString defaultDatabase() {
+// The embedded database file; empty (with the message) when CORVALT_DB names no file.
+QString defaultDatabase(QString* error) {
     const QByteArray fromEnvironment = qgetenv("CORVALT_DB");
     if (!fromEnvironment.isEmpty())
-        return QFileInfo(QString::fromLocal8Bit(fromEnvironment)).absoluteFilePath();
+        return modApp::EmbeddedDatabasePath(QString::fromLocal8Bit(fromEnvironment), error);
     return QDir::homePath() + QStringLiteral("/.local/share/corvalt/corvalt.db");
 }
 
@@ -37,7 +41,15 @@ int corvaltMain(int argc, char** argv) {
     corvalt::host::ConnectionParams params;
     if (!host.settings().connectionParams(QStringLiteral("CORV"), params) ||
         !qEnvironmentVariableIsEmpty("CORVALT_DB")) {
-        params.database = defaultDatabase();
+        QString error;
+        params.database = defaultDatabase(&error);
+        if (params.database.isEmpty()) {
+            // Nothing is created under a name that was meant as a server's address.
+            fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                QMessageBox::critical(nullptr, QStringLiteral("Corvalt"), error);
+            return 1;
+        }
         params.connectionTemplate = QString::fromLatin1(modApp::kBuiltInTemplate);
         QDir().mkpath(QFileInfo(params.database).absolutePath());
         host.settings().setConnectionParams(QStringLiteral("CORV"), params);

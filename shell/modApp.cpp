@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <condition_variable>
@@ -728,6 +730,29 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
 }
 
 }  // namespace
+
+QString EmbeddedDatabasePath(const QString& value, QString* error) {
+    // A scheme ("postgresql:", "file:") or key=value pairs name no file of ours.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    const QString v = value.trimmed();
+    if (v.isEmpty() || scheme.match(v).hasMatch() || v.contains(QLatin1Char('='))) {
+        if (error)
+            *error = QStringLiteral("CORVALT_DB = \"") + value +
+                     QStringLiteral("\" nu este calea unui fisier de baza de date SQLite.\n"
+                                    "CORVALT_DB numeste doar fisierul bazei incorporate "
+                                    "(de exemplu ~/corvalt/firma.db); un server PostgreSQL se alege "
+                                    "in fisierul de setari (vezi README, \"Server PostgreSQL\").");
+        return QString();
+    }
+    if (error) error->clear();
+    return QFileInfo(v).absoluteFilePath();
+}
+
+QStringList ActionIdentifiers() {
+    QStringList ids;
+    for (const Entry& e : kTable) ids << QString::fromLatin1(e.id);
+    return ids;
+}
 
 int32_t RightMaskOf(const QString& aId) {
     const Entry* e = find(aId);

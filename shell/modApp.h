@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,8 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
 // The right mask the dispatcher tests for an identifier (0 for identifiers it
 // does not test, -1 for identifiers it does not know).
 int32_t RightMaskOf(const QString& aId);
+// Every identifier the dispatcher knows, in its order of comparison.
+QStringList ActionIdentifiers();
 
 // Windows register their class under the window name the dispatcher opens
 // ("frmC_Pontaj"); an identifier whose window has not registered answers in the
@@ -74,6 +77,12 @@ void RegisterInstance(const QString& windowName, wfForm* window);
 // executable's folder).
 void SetProgramFolder(const QString& folder);
 QString ProgramFolder();
+
+// The embedded database file that the CORVALT_DB setting names, made absolute.
+// A value that is not a file path (a URI such as "postgresql://..." or
+// "file:...", a connection string with "key=value" pairs) gives an empty path and
+// the message that explains it in `error`: the server is chosen in the settings file.
+QString EmbeddedDatabasePath(const QString& value, QString* error);
 
 // The built-in connection-string template used when DBconn.str exists.
 extern const char* const kBuiltInTemplate;

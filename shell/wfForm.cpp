@@ -7,6 +7,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/host/Ansi.h"
 #include "platform/host/HostUtilities.h"
@@ -28,6 +34,66 @@ namespace {
 // The messages a window hooks, in this order.
 constexpr int kHooked[] = {WM_WRKSPACE_KEY, WM_WRKSPACE_MSG, WM_CLIENT_MSG, WM_RUN_ACTION,
                            WM_CLOSE,        WM_AFTER_LOAD,   WM_ACTIVATE};
+
+QScreen* screenOf(const QWidget* w) {
+    QScreen* s = w->screen();
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+// Controls that place their own parts (a caption and a box) give the layout no
+// size of their own: they ask at least for the room their parts take.
+void holdOwnParts(QLayout* l) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (QLayout* inner = item->layout()) holdOwnParts(inner);
+        QWidget* c = item->widget();
+        if (!c) continue;
+        if (c->layout()) {
+            holdOwnParts(c->layout());
+            c->layout()->invalidate();
+            continue;
+        }
+        if (c->sizeHint().isValid() || c->minimumSize() != QSize(0, 0)) continue;
+        const QRect parts = c->childrenRect();
+        if (parts.isValid()) c->setMinimumSize(parts.right() + 1, parts.bottom() + 1);
+    }
+}
+
+// The size the window's content asks for: its layout's hint, and the extent of
+// the controls it places itself.
+QSize contentSize(QWidget* w) {
+    QSize size(0, 0);
+    if (QLayout* l = w->layout()) {
+        holdOwnParts(l);
+        l->invalidate();
+        l->activate();
+        size = l->totalSizeHint().expandedTo(l->totalMinimumSize());
+    }
+    QRect placed;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && !c->isHidden() && c->objectName() != QLatin1String("ck_ForFocus"))
+            placed |= c->geometry();
+    if (placed.isValid())
+        size = size.expandedTo(QSize(placed.right() + 1 + std::max(0, placed.left()),
+                                     placed.bottom() + 1 + std::max(0, placed.left())));
+    return size;
+}
+
+// The room a frame takes around the client area (none before the window has one).
+QSize frameExtra(const QWidget* w) {
+    const QRect frame = w->frameGeometry();
+    const QRect client = w->geometry();
+    return QSize(std::max(0, frame.width() - client.width()), std::max(0, frame.height() - client.height()));
+}
+
+// Places a client size on the free area: at `centre`, moved inside the area.
+QPoint placeOn(const QRect& area, const QSize& outer, const QPoint& centre) {
+    int x = centre.x() - outer.width() / 2;
+    int y = centre.y() - outer.height() / 2;
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    return {x, y};
+}
 
 }  // namespace
 
@@ -65,9 +131,83 @@ void wfForm::unhook() {
     hooked_ = false;
 }
 
+void wfForm::FitToScreen() {
+    QScreen* screen = screenOf(this);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize extra = frameExtra(this);
+    const QSize room(std::max(1, area.width() - extra.width()), std::max(1, area.height() - extra.height()));
+    QSize wanted = size();
+    const QSize content = contentSize(this);
+    if (content.isValid()) wanted = wanted.expandedTo(content);
+    wanted = wanted.expandedTo(minimumSize());
+
+    if ((wanted.width() > room.width() || wanted.height() > room.height()) && !scrolls_) {
+        // Too big for the screen: the content moves into a scrolled area, the
+        // controls the window places itself where they were.
+        auto* inner = new QWidget;
+        inner->setObjectName(QStringLiteral("wfFormContent"));
+        const QList<QWidget*> own = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (layout()) inner->setLayout(layout());
+        for (QWidget* c : own) {
+            // The focus holder stays on the window, under the scrolled area.
+            if (c->isWindow() || c->parentWidget() != this || c->objectName() == QLatin1String("ck_ForFocus"))
+                continue;
+            const QRect g = c->geometry();
+            const bool hidden = c->isHidden();
+            c->setParent(inner);
+            c->setGeometry(g);
+            if (!hidden) c->show();
+        }
+        inner->setMinimumSize(content);
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("wfFormScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        // The keys go from field to field as before: the scrolled area takes no focus.
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(inner);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(scroll);
+        scrolls_ = true;
+    }
+    if (scrolls_) {
+        // The scrolled content keeps at least its own size; the window takes what
+        // the screen allows of it.
+        auto* scroll = findChild<QScrollArea*>(QStringLiteral("wfFormScroll"), Qt::FindDirectChildrenOnly);
+        QWidget* inner = scroll ? scroll->widget() : nullptr;
+        if (inner) {
+            if (inner->layout()) {
+                holdOwnParts(inner->layout());
+                inner->layout()->invalidate();
+                inner->layout()->activate();
+            }
+            const QSize need = inner->minimumSize().expandedTo(inner->sizeHint());
+            inner->setMinimumSize(need);
+            const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            wanted = QSize(std::min(need.width() + (need.height() > room.height() ? bar : 0), room.width()),
+                           std::min(need.height() + (need.width() > room.width() ? bar : 0), room.height()));
+        }
+    }
+    // A window that takes more than its room is held to it; its minimum follows.
+    const QSize fitted = wanted.boundedTo(room);
+    if (minimumWidth() > fitted.width() || minimumHeight() > fitted.height())
+        setMinimumSize(minimumSize().boundedTo(fitted));
+    if (maximumWidth() < fitted.width() || maximumHeight() < fitted.height())
+        setMaximumSize(maximumSize().expandedTo(fitted));
+    resize(fitted);
+    const QSize outerSize = fitted + extra;
+    const QPoint centre = testAttribute(Qt::WA_Moved) ? frameGeometry().center() : area.center();
+    move(placeOn(area, outerSize, centre));
+}
+
 void wfForm::ShowModeless(QWidget* owner) {
     if (owner && parentWidget() != owner) setParent(owner, windowFlags() | Qt::Window);
+    FitToScreen();
     show();
+    // The frame is known once shown: the window is fitted again with it.
+    FitToScreen();
     bxActivateWindow(this);
 }
 
@@ -77,7 +217,9 @@ void wfForm::ShowModal(QWidget* owner) {
     QEventLoop loop;
     connect(this, &wfForm::closed, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    FitToScreen();
     show();
+    FitToScreen();
     bxActivateWindow(this);
     if (!closed_) loop.exec();
 }
@@ -228,10 +370,10 @@ void SetBackColor(QWidget* control, bool flag) {
 
 void CenterForm(QWidget* form) {
     if (!form) return;
-    QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(form);
     if (!screen) return;
-    const QRect s = screen->geometry();
-    form->move(s.x() + (s.width() - form->width()) / 2, s.y() + (s.height() - form->height()) / 2);
+    const QRect area = screen->availableGeometry();
+    form->move(placeOn(area, form->size() + frameExtra(form), area.center()));
 }
 
 }  // namespace CommonObjPropHnd

@@ -48,6 +48,10 @@ public:
     void ShowModeless(QWidget* owner);
     // Shown modally, owned by `owner`; returns when the window has closed.
     void ShowModal(QWidget* owner);
+    // Gives the window at least its layout's size hint and at most the screen's
+    // free area (content taller or wider than that scrolls), centred on the screen
+    // unless it was placed, and wholly on the screen. Both showings do it.
+    void FitToScreen();
 
     int32_t MsgResponse() override;
     void setMsgResponse(int32_t value) override { msgResponse_ = value; }
@@ -89,6 +93,7 @@ private:
     int32_t msgResponse_ = 0;
     bool hooked_ = false;
     bool closed_ = false;
+    bool scrolls_ = false;
 };
 
 // Switches a window's style while it is shown.
@@ -109,7 +114,7 @@ void SelectAllText(QWidget* control);
 // (0, 0, 128) when the flag is true, light yellow (255, 255, 192) otherwise.
 QColor BackColorOf(bool flag);
 void SetBackColor(QWidget* control, bool flag);
-// In the middle of the screen.
+// In the middle of the screen's free area, and wholly on it.
 void CenterForm(QWidget* form);
 }  // namespace CommonObjPropHnd
 
