@@ -131,6 +131,38 @@ int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZ
 // quotient beyond the double range gives 0 after its logged error and box.
 double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg);
 
+// ---- Elements paid by the day ----
+// Bases (numbers) and amounts (money, rounded half up to whole units) of the day
+// elements. Each amount calls its base first with its own arguments. With onScreen =
+// -1 the days and typed bases are read from frmC_Pontaj's boxes. An unlisted base
+// mode gives 0 (with its box when showMsg = -1); other failures reach the caller.
+corvalt::Value kBzStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiOblig(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiDeleg(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Capped at round(0.75 x days x GCf_SalMed / GCf_ZiNorm).
+corvalt::Currency kLei75(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLei75Plus(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Technical unemployment: base and amount in one, capped when GCf_SoTehPlafonat = 1.
+corvalt::Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+
+// ---- Daily bases of special days and the guard base ----
+// The daily base of obligation days (typed LZOblig of rec2), of the two kinds of days
+// paid at 75 % (typed LZ75 / LZ75Plus), and of delegation by the day (LZDeleg) or by
+// the hour (LODeleg). onScreen <> 0 reads the typed base from frmC_Pontaj. A failure
+// gives 0 after its log line and box; an unlisted mode 0 (box when showMsg = -1).
+// Mode 5 of kBzOblig reads the employee's increments with one bound statement.
+corvalt::Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBz75(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBz75Plus(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzDeleg(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+
 // ---- Annual leave ----
 
 // Leave days taken in the year up to and including the working month: the days of
