@@ -78,6 +78,7 @@ public:
 
     double number(const QString& box) const;
     void set(const QString& box, double value) const;
+    QString text(const QString& box) const { return controls_.Text(box); }
     void setText(const QString& box, const QString& text) const { controls_.SetText(box, text); }
     bool checked(const QString& box) const;
 

@@ -163,6 +163,37 @@ corvalt::Value kBz75(const PayRecord& rec, const PayRecord& recExt, int16_t onSc
 corvalt::Value kBz75Plus(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
 corvalt::Value kBzDeleg(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
 
+// ---- Elements paid by the hour ----
+// Amounts rounded half up to whole units. Negative night, free-day, by-the-hour and
+// first two guard counts give 0 (with the data-error box when showMsg = -1). The
+// handled step's failure is logged and boxed and gives 0; other failures reach the
+// caller.
+corvalt::Currency kLeiNoapte(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiZlib(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The hourly base of hours paid by the hour, by GCf_BzPlCuOra (mode 0 in window mode:
+// the text of DBtx_LeiOra).
+corvalt::Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Guard duty: the four counts at GCf_PrGarda..4 percent of the hourly rate of
+// aBazaGarda (over the average month when GCf_BzGarda holds "OMed").
+corvalt::Currency kLeiGarda(int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4, int16_t aOreNormat,
+                            const corvalt::Currency& aOreZi, const corvalt::Currency& aBazaGarda, int16_t onScreen,
+                            int16_t showMsg);
+// The hourly base of overtime, by GCf_BzOreSup.
+corvalt::Value kBzSupli(const PayRecord& rcs, int16_t showMsg);
+// Overtime: the increment only (GCf_TipKOreSup = 0) or the hours and their increment.
+corvalt::Currency kLeiSupli(const PayRecord& rcs, float aOreSup0, float aOreSup1, float aOreSup2, int16_t onScreen,
+                            int16_t showMsg);
+corvalt::Value kBzOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Interruptions: hours x base (by GCf_BzIntre) x percent / 100. Mode 4 asks the
+// database function Corvalt_BazaLeiIntreruperi; its failure reaches the caller with
+// the failure record set.
+corvalt::Currency kLeiIntre(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The guard-duty base: the typed BazaGarda, or the parts listed in GCf_BzGarda
+// ("+" before each whole token: Salar, ProcInd<n>, Indemn<n>, Spor<n>).
+corvalt::Currency kBzGarda(const PayRecord& rec, const PayRecord& recExt);
+
 // ---- Annual leave ----
 
 // Leave days taken in the year up to and including the working month: the days of
