@@ -79,6 +79,7 @@ public:
     double number(const QString& box) const;
     void set(const QString& box, double value) const;
     QString text(const QString& box) const { return controls_.Text(box); }
+    void setValue(const QString& box, const corvalt::Value& v) const { controls_.SetValue(box, v); }
     void setText(const QString& box, const QString& text) const { controls_.SetText(box, text); }
     bool checked(const QString& box) const;
 

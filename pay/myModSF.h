@@ -126,6 +126,12 @@ corvalt::Currency kAvaPlan(const PayRecord& rcs, const PayRecord& rcsExt, int16_
 // Failures (daily or norm hours 0, more than 32767 tickets) reach the caller.
 int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZDeleg);
 
+// The meal tickets of the month: writes CuTichMasa, ExcTichMasa, NrTichMasa and, with
+// tickets in use, ValTichMasa (window mode: frmC_Pontaj's ck_CuTichMasa,
+// ck_ExcTichMasa, DBtx_NrTichMasa, DBtx_ValTichMasa). The number is recomputed by
+// kNrTichMasa unless excepted or GCf_RotTicMasa = 4. Failures reach the caller.
+void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+
 // aSalarBaza / aOreCalcul in double. Hours 0 or negative give 0, with the stop box
 // "Numarul de ore de calcul trebuie sa fie pozitiv ..." when showMsg = -1; a
 // quotient beyond the double range gives 0 after its logged error and box.
