@@ -132,6 +132,16 @@ int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZ
 // kNrTichMasa unless excepted or GCf_RotTicMasa = 4. Failures reach the caller.
 void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
 
+// ---- Timesheet hour total and output amount ----
+// Every hour and day of the timesheet as hours: Ore_Zi x days + hours, rounded half
+// to even to a 16-bit integer (window mode: frmC_Pontaj's boxes). Traced as
+// "kOrePont = <n>". Failures (beyond 32767) reach the caller.
+int16_t kOrePont(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, int16_t onScreen,
+                 int16_t showMsg);
+// The output amount LeiReal (with LeiAcord, LeiRegie, RealBN, Realiz) by the
+// production-output edition GCf_ModCReal. Failures reach the caller.
+void kLeiReal(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
+
 // aSalarBaza / aOreCalcul in double. Hours 0 or negative give 0, with the stop box
 // "Numarul de ore de calcul trebuie sa fie pozitiv ..." when showMsg = -1; a
 // quotient beyond the double range gives 0 after its logged error and box.
