@@ -216,5 +216,15 @@ corvalt::Currency kBzGarda(const PayRecord& rec, const PayRecord& recExt);
 // months 1 to month-1 kept two characters each in pConcStat.CoEf, plus the month's
 // pExtensii.zConc. A failure is logged and boxed and gives the days summed until it.
 int16_t kZiConcEf(int32_t aMarca);
+// Leave days due in the year: the stored zCon_NTot when the database has
+// SP_CalculConcediuAnual (asked of the catalogue snapshot) or no seniority rule,
+// else the seniority's band of the leave tranche table (GCf_TranseC; the employee's
+// CoNrTransa with several tables: below 1 boxes and raises 9999). Window mode reads
+// aWindow's DBtx_Vec and DBcb_NrTbCon. Failures reach the caller.
+int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, QWidget* aWindow,
+                  int16_t showMsg);
+// The leave amount: Rot(ZConc x (MedZCo1 + MedZCo2), 0, 1); window mode frmC_Pontaj's
+// DBtx_ZCon (whole days, half to even), DBtx_MedZCo1, DBtx_MedZCo2.
+corvalt::Currency kLeiConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
 
 }  // namespace myModSF

@@ -1,6 +1,6 @@
 // The columns of the leave statistics that the leave bases read (the days of the
 // year, the days, bases and coefficients of the three previous months, the leave
-// coefficient), and the typed output amounts of the extension row that the output
+// coefficient), the employee's leave tranche table, and the typed output amounts of the extension row that the output
 // amount reads. A column another step has already added is left as it is.
 #include <utility>
 #include <vector>
@@ -26,6 +26,7 @@ Added columns() {
         out.emplace_back(concStat, Double(QStringLiteral("CoefLu_%1").arg(m)).byDefault(zero));
     }
     out.emplace_back(concStat, Double(QStringLiteral("Coef_Con")).byDefault(zero));
+    out.emplace_back(extensii, Int(QStringLiteral("CoNrTransa")).byDefault(zero));
     for (const char* name : {"RealAco", "RealReg"})
         out.emplace_back(extensii, Money(QLatin1String(name)).byDefault(zero));
     return out;
