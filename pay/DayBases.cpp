@@ -55,8 +55,6 @@ const FieldName kLZ75("LZ75");
 const FieldName kLZ75Plus("LZ75Plus");
 const FieldName kLZDeleg("LZDeleg");
 const FieldName kLODeleg("LODeleg");
-const FieldName kExcGarda("ExcGarda");
-const FieldName kBazaGarda("BazaGarda");
 
 // The typed base: the row's column, or in window mode its timesheet box.
 Value typed(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
