@@ -53,6 +53,20 @@ double Num0(const corvalt::Value& v);
 // Rot of a double: the value enters the decimal with its 15 significant digits.
 double Rot(double value, int mode, double step);
 
+// Decimals of the salary-derived daily bases: 2 in old lei (GCf_InRon = 0), else 4.
+int16_t DayDecimals();
+// RoundHalfUp of a double to `decimals` places.
+double Rhu(double value, int decimals);
+// a x b on their decimal digits, as a double.
+double Times(double a, double b);
+// A decimal rounded half up to whole units, as money.
+corvalt::Currency RoundedAmount(const Dec& value);
+// The unlisted-mode box "Neimplementat in <function> ..." (with two carriage returns
+// (or `breaks`) and "Eroare" when withHeading), shown when showMsg = -1; records the
+// failure.
+void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const CallScope& scope,
+                  const QString& breaks = kCr2);
+
 // The boxes of a window in window mode: numbers read as the number at the start of
 // their text ("12abc" is 12, "" is 0), written back as text. A box the window lacks
 // raises the accessor's error.
@@ -64,6 +78,8 @@ public:
 
     double number(const QString& box) const;
     void set(const QString& box, double value) const;
+    QString text(const QString& box) const { return controls_.Text(box); }
+    void setValue(const QString& box, const corvalt::Value& v) const { controls_.SetValue(box, v); }
     void setText(const QString& box, const QString& text) const { controls_.SetText(box, text); }
     bool checked(const QString& box) const;
 

@@ -9,7 +9,7 @@ namespace myModSF::fields {
 inline const FieldName kAVec("A_Vec");
 inline const FieldName kAvaPlanField("AvaPlan");
 inline const SlotNames kLeiSp("Lei_Sp");
-inline const FieldName kLeiTM("leitm");
+inline const FieldName kLeiTMField("leitm");
 inline const FieldName kMarca("Marca");
 inline const FieldName kMkSal("MkSal");
 inline const SlotNames kNeacSp("Neac_Sp");
@@ -36,6 +36,7 @@ inline const FieldName kSalNeg("SalNeg");
 inline const SlotNames kSflSp("SFL_Sp");
 inline const SlotNames kSfzSp("SFZ_Sp");
 inline const SlotNames kSumSp("Sum_Sp");
+inline const FieldName kSumSpPerm("SumSpPerm");
 inline const FieldName kTarifOrar("TarifOrar");
 inline const FieldName kTarifOrarRef("TarifOrarRef");
 inline const FieldName kTOLun("TOLun");

@@ -232,7 +232,7 @@ void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
             return R((hours + (tm ? rec.number(kZileTM) * oreZi : 0)) / (GCf_ZiNorm * oreZi) * sum);
         };
         auto byPay = [&] {
-            return R((rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTM) : 0)) / rec.number(kSalBaza) * sum);
+            return R((rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTMField) : 0)) / rec.number(kSalBaza) * sum);
         };
         if (sp(kPeOre, i) == 0) {
             if (rec.number(kSalBaza) <= 0) {
@@ -248,7 +248,7 @@ void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
                         break;
                     case 3:
                         lei = R(rec.number(kPrSp[i]) *
-                                (rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTM) : 0)) / 100);
+                                (rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTMField) : 0)) / 100);
                         break;
                     case 4:
                         if (tran != 2 && GCf_CuL285 != 0)

@@ -1,20 +1,32 @@
 // Annual leave: the leave days taken in the year.
+#include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "platform/value/Value.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/modGenerals.h"
+#include "shell/WindowControls.h"
 
 namespace myModSF {
 
 using namespace detail;
+using corvalt::Currency;
 using corvalt::Value;
 
 namespace {
+
+const FieldName kZConNTot("zCon_NTot");
+const FieldName kCoNrTransa("CoNrTransa");
+const FieldName kNumePren("Nume_Pren");
+const FieldName kZConc("ZConc");
+const FieldName kMedZCo1F("MedZCo1");
+const FieldName kMedZCo2("MedZCo2");
 
 // The days of one month in CoEf: a pair that is not a whole number counts 0.
 int monthDays(const QString& coef, int month) {
@@ -58,6 +70,54 @@ int16_t kZiConcEf(int32_t aMarca) {
         scope.fail(e);
     }
     return days;
+}
+
+int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, QWidget* aWindow, int16_t) {
+    CallScope scope("kZileConc");
+    // The server keeps the leave days itself when it has the procedure.
+    if (stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(QStringLiteral("SP_CalculConcediuAnual")))
+        return rcs.get(kZConNTot).toInt16();
+    if (Num0(GCf_CuVechSpor) <= 0) return rcs.get(kZConNTot).toInt16();
+    const bool window = onScreen == -1 && aWindow;
+    const Value seniority =
+        window ? Value(modGenerals::Val(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs.get(fields::kAVec);
+    const int tables = int(Num0(GCf_NrTConc));
+    int t = 1;
+    if (tables > 1) {
+        t = int(window ? Num0(WindowControls(aWindow).Get(QStringLiteral("DBcb_NrTbCon"), WindowControls::Property::ID))
+                       : Num0(rcsExt.get(kCoNrTransa)));
+        if (t < 1) {
+            Host().messageBox(QStringLiteral("Persoana ") + rcs.get(kNumePren).toText() +
+                                  QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
+                                                 "configurarii generale."),
+                              kTitle, kWarningIcon);
+            const corvalt::Error e(9999, QStringLiteral("kZileConc"),
+                                   QStringLiteral("Lipsa nr. tabela pt. transa de concedii, conform configurarii."));
+            scope.fail(e);
+            throw e;
+        }
+    } else if (tables != 1) {
+        return rcs.get(kZConNTot).toInt16();
+    }
+    if (size_t(t) > GCf_TranseC.size())
+        throw corvalt::Error(9, QStringLiteral("myModSF::kZileConc"), QStringLiteral("Subscript out of range"));
+    return kTransa(GCf_TranseC[size_t(t - 1)], seniority).toInt16();
+}
+
+Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, int16_t onScreen, int16_t) {
+    CallScope scope("kLeiConc");
+    Dec z, m1, m2;
+    if (onScreen == -1) {
+        const Boxes boxes = Boxes::Of("frmC_Pontaj");
+        z = Dec::fromValue(Value(Value(boxes.number(QStringLiteral("DBtx_ZCon"))).toInt16()), "myModSF::kLeiConc");
+        m1 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo1")));
+        m2 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo2")));
+    } else {
+        z = Dec::fromValue(rcsExt.get(kZConc), "myModSF::kLeiConc");
+        m1 = Dec::fromValue(rcsExt.get(kMedZCo1F), "myModSF::kLeiConc");
+        m2 = Dec::fromValue(rcsExt.get(kMedZCo2), "myModSF::kLeiConc");
+    }
+    return Currency::parse(modGenerals::Rot(z * (m1 + m2), 0, Dec::integer(1)).text());
 }
 
 }  // namespace myModSF

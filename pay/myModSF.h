@@ -126,10 +126,89 @@ corvalt::Currency kAvaPlan(const PayRecord& rcs, const PayRecord& rcsExt, int16_
 // Failures (daily or norm hours 0, more than 32767 tickets) reach the caller.
 int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZDeleg);
 
+// The meal tickets of the month: writes CuTichMasa, ExcTichMasa, NrTichMasa and, with
+// tickets in use, ValTichMasa (window mode: frmC_Pontaj's ck_CuTichMasa,
+// ck_ExcTichMasa, DBtx_NrTichMasa, DBtx_ValTichMasa). The number is recomputed by
+// kNrTichMasa unless excepted or GCf_RotTicMasa = 4. Failures reach the caller.
+void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+
+// ---- Timesheet hour total and output amount ----
+// Every hour and day of the timesheet as hours: Ore_Zi x days + hours, rounded half
+// to even to a 16-bit integer (window mode: frmC_Pontaj's boxes). Traced as
+// "kOrePont = <n>". Failures (beyond 32767) reach the caller.
+int16_t kOrePont(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, int16_t onScreen,
+                 int16_t showMsg);
+// The output amount LeiReal (with LeiAcord, LeiRegie, RealBN, Realiz) by the
+// production-output edition GCf_ModCReal. Failures reach the caller.
+void kLeiReal(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
+
 // aSalarBaza / aOreCalcul in double. Hours 0 or negative give 0, with the stop box
 // "Numarul de ore de calcul trebuie sa fie pozitiv ..." when showMsg = -1; a
 // quotient beyond the double range gives 0 after its logged error and box.
 double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg);
+
+// ---- Elements paid by the day ----
+// Bases (numbers) and amounts (money, rounded half up to whole units) of the day
+// elements. Each amount calls its base first with its own arguments. With onScreen =
+// -1 the days and typed bases are read from frmC_Pontaj's boxes. An unlisted base
+// mode gives 0 (with its box when showMsg = -1); other failures reach the caller.
+corvalt::Value kBzStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiOblig(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiDeleg(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Capped at round(0.75 x days x GCf_SalMed / GCf_ZiNorm).
+corvalt::Currency kLei75(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLei75Plus(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Technical unemployment: base and amount in one, capped when GCf_SoTehPlafonat = 1.
+corvalt::Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+
+// ---- Daily bases of special days and the guard base ----
+// The daily base of obligation days (typed LZOblig of rec2), of the two kinds of days
+// paid at 75 % (typed LZ75 / LZ75Plus), and of delegation by the day (LZDeleg) or by
+// the hour (LODeleg). onScreen <> 0 reads the typed base from frmC_Pontaj. A failure
+// gives 0 after its log line and box; an unlisted mode 0 (box when showMsg = -1).
+// Mode 5 of kBzOblig reads the employee's increments with one bound statement.
+corvalt::Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBz75(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBz75Plus(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzDeleg(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+
+// ---- Elements paid by the hour ----
+// Amounts rounded half up to whole units. Negative night, free-day, by-the-hour and
+// first two guard counts give 0 (with the data-error box when showMsg = -1). The
+// handled step's failure is logged and boxed and gives 0; other failures reach the
+// caller.
+corvalt::Currency kLeiNoapte(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiZlib(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The hourly base of hours paid by the hour, by GCf_BzPlCuOra (mode 0 in window mode:
+// the text of DBtx_LeiOra).
+corvalt::Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Guard duty: the four counts at GCf_PrGarda..4 percent of the hourly rate of
+// aBazaGarda (over the average month when GCf_BzGarda holds "OMed").
+corvalt::Currency kLeiGarda(int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4, int16_t aOreNormat,
+                            const corvalt::Currency& aOreZi, const corvalt::Currency& aBazaGarda, int16_t onScreen,
+                            int16_t showMsg);
+// The hourly base of overtime, by GCf_BzOreSup.
+corvalt::Value kBzSupli(const PayRecord& rcs, int16_t showMsg);
+// Overtime: the increment only (GCf_TipKOreSup = 0) or the hours and their increment.
+corvalt::Currency kLeiSupli(const PayRecord& rcs, float aOreSup0, float aOreSup1, float aOreSup2, int16_t onScreen,
+                            int16_t showMsg);
+corvalt::Value kBzOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// Interruptions: hours x base (by GCf_BzIntre) x percent / 100. Mode 4 asks the
+// database function Corvalt_BazaLeiIntreruperi; its failure reaches the caller with
+// the failure record set.
+corvalt::Currency kLeiIntre(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The guard-duty base: the typed BazaGarda, or the parts listed in GCf_BzGarda
+// ("+" before each whole token: Salar, ProcInd<n>, Indemn<n>, Spor<n>).
+corvalt::Currency kBzGarda(const PayRecord& rec, const PayRecord& recExt);
 
 // ---- Annual leave ----
 
@@ -137,5 +216,15 @@ double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg);
 // months 1 to month-1 kept two characters each in pConcStat.CoEf, plus the month's
 // pExtensii.zConc. A failure is logged and boxed and gives the days summed until it.
 int16_t kZiConcEf(int32_t aMarca);
+// Leave days due in the year: the stored zCon_NTot when the database has
+// SP_CalculConcediuAnual (asked of the catalogue snapshot) or no seniority rule,
+// else the seniority's band of the leave tranche table (GCf_TranseC; the employee's
+// CoNrTransa with several tables: below 1 boxes and raises 9999). Window mode reads
+// aWindow's DBtx_Vec and DBcb_NrTbCon. Failures reach the caller.
+int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, QWidget* aWindow,
+                  int16_t showMsg);
+// The leave amount: Rot(ZConc x (MedZCo1 + MedZCo2), 0, 1); window mode frmC_Pontaj's
+// DBtx_ZCon (whole days, half to even), DBtx_MedZCo1, DBtx_MedZCo2.
+corvalt::Currency kLeiConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
 
 }  // namespace myModSF

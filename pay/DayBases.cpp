@@ -1,0 +1,212 @@
+// The daily bases of obligation days, of the days paid at 75 % and of delegation,
+// and the guard-duty base.
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/myModSF.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using namespace fields;
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace detail {
+
+int16_t DayDecimals() {
+    return GCf_InRon == 0 ? 2 : 4;
+}
+
+double Rhu(double value, int decimals) {
+    return modGenerals::RoundHalfUp(Value(value), int16_t(decimals));
+}
+
+double Times(double a, double b) {
+    return (Dec::fromDouble(a) * Dec::fromDouble(b)).toDouble();
+}
+
+Currency RoundedAmount(const Dec& value) {
+    return Currency::parse(modGenerals::RoundHalfUp(value, 0).text());
+}
+
+void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const CallScope& scope,
+                  const QString& breaks) {
+    const QString sentence = QStringLiteral("Neimplementat in ") + QLatin1String(function) + QStringLiteral(" ...");
+    if (showMsg == -1)
+        Host().messageBox(withHeading ? sentence + breaks + QStringLiteral("Eroare") : sentence, kTitle,
+                          kWarningIcon);
+    scope.fail(kDataErrorNumber, sentence);
+}
+
+}  // namespace detail
+
+namespace {
+
+const FieldName kLZOblig("LZOblig");
+const FieldName kLZ75("LZ75");
+const FieldName kLZ75Plus("LZ75Plus");
+const FieldName kLZDeleg("LZDeleg");
+const FieldName kLODeleg("LODeleg");
+
+// The typed base: the row's column, or in window mode its timesheet box.
+Value typed(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
+    if (onScreen != 0)
+        return Value(Boxes::Of("frmC_Pontaj").number(QStringLiteral("DBtx_") + field.name()));
+    return rec.get(field);
+}
+
+// (SalBaza + increments) / GCf_ZiNorm, rounded to the day decimals.
+double perDay(const PayRecord& rec, double increments) {
+    if (GCf_ZiNorm == 0)
+        throw corvalt::Error(11, QStringLiteral("myModSF"), QStringLiteral("Division by zero"));
+    return Rhu((rec.number(kSalBaza) + increments) / double(GCf_ZiNorm), DayDecimals());
+}
+
+double hourly(const PayRecord& rec, int mode) {
+    switch (mode) {
+        case 1:
+            return rec.number(kTarifOrar);
+        case 2:
+            return rec.number(kTOMed);
+        default:
+            return rec.number(kTOLun);
+    }
+}
+
+// P of obligation mode 5: the full-month amounts of the increments that are active,
+// not paid by the hour and not granted in full.
+double obligationIncrements(const PayRecord& rec) {
+    QString sql = QStringLiteral("select");
+    for (int i = 0; i < 30; ++i) {
+        if (i > 0) sql += QLatin1Char('+');
+        sql += QStringLiteral(" case when activ_sp%1=1 and peore_sp%1=0 and acint_sp%1=0 then sum_sp%1 else 0 end ")
+                   .arg(i);
+    }
+    sql += QStringLiteral(" as sp_plus  from ") + DBUtils::MonthTable(QStringLiteral("Extensii")) +
+           QStringLiteral(" pe inner join ") + DBUtils::MonthTable(QStringLiteral("CfgSBzSp")) +
+           QStringLiteral(" cfg  on pe.cod_unit=cfg.Cod_Unit and pe.anul=cfg.anul and pe.luna=cfg.luna") +
+           QStringLiteral(" WHERE pe.Cod_Unit = ? AND pe.Anul = ? AND pe.Luna = ? AND Marca = ?");
+    stravon::DBStatement statement(DBConn, sql);
+    statement.BindAll({Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
+                       Value(rec.get(kMarca).toInt32())});
+    Host().execLog([&] { return statement.Text(); });
+    const auto rs = statement.Query();
+    if (rs->Eof()) return 0;
+    return Num0(rs->Fields()->Item(QStringLiteral("sp_plus"))->Value());
+}
+
+template <class Body>
+Value withHandler(const char* function, const QString& sentence, const QString& heading, Body body) {
+    CallScope scope(function);
+    Value result;
+    try {
+        result = body(scope);
+        return result;
+    } catch (...) {
+        const corvalt::Error e = CurrentError();
+        Host().logError(QStringLiteral("[Eroare - %1]").arg(e.number()) + e.description(),
+                        QStringLiteral(" - ") + QLatin1String(function) + QLatin1Char('=') + result.toText());
+        const QString second = heading.isNull() ? e.numberAndDescription() : heading;
+        Host().messageBox(second.isEmpty() ? sentence : sentence + kLf2 + second, kTitle, kStopIcon);
+        scope.fail(e);
+        return Value(int16_t(0));
+    }
+}
+
+Value base75(const char* function, const PayRecord& rec, const FieldName& typedField, int16_t onScreen,
+             int16_t showMsg) {
+    return withHandler(
+        function, QStringLiteral("Eroare la calculul bazei zilelor conform legea 19/2020 sau eroare netratata ..."),
+        QStringLiteral("Eroare zile platite conform legea 19/2020"), [&](const CallScope& scope) {
+            const int mode = int(Num0(GCf_Bz75));
+            switch (mode) {
+                case 0:
+                case 10:
+                    return typed(rec, typedField, onScreen);
+                case 1:
+                case 2:
+                case 3:
+                case 11:
+                case 12:
+                case 13:
+                    return Value(Rhu(0.75 * Times(rec.number(kOreZi), hourly(rec, mode % 10)), DayDecimals()));
+                case 4:
+                case 14:
+                    return Value(perDay(rec, rec.number(kSumSpPerm)));
+                case 99:
+                    return Value(int16_t(0));
+                default:
+                    UnlistedMode(function, true, showMsg, scope, kLf2);
+                    return Value(int16_t(0));
+            }
+        });
+}
+
+}  // namespace
+
+Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
+    return withHandler(
+        "kBzOblig",
+        QStringLiteral("Eroare la calculul platii zilelor de obligatii/drepturi platite  sau eroare netratata ..."),
+        QString(), [&](const CallScope& scope) {
+            Host().execLog(QStringLiteral("kBzOblig 1"));
+            const int mode = int(Num0(GCf_BzOblig));
+            switch (mode) {
+                case 0:
+                    return typed(recExt, kLZOblig, onScreen);
+                case 1:
+                case 2:
+                case 3:
+                    return Value(Times(rec.number(kOreZi), hourly(rec, mode)));
+                case 4:
+                    return Value(perDay(rec, rec.number(kSumSpPerm)));
+                case 5:
+                    return Value(perDay(rec, obligationIncrements(rec)));
+                default:
+                    UnlistedMode("kBzOblig", false, showMsg, scope);
+                    return Value(int16_t(0));
+            }
+        });
+}
+
+Value kBz75(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return base75("kBz75", rec, kLZ75, onScreen, showMsg);
+}
+
+Value kBz75Plus(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return base75("kBz75Plus", rec, kLZ75Plus, onScreen, showMsg);
+}
+
+Value kBzDeleg(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return withHandler("kBzDeleg", QStringLiteral("Eroare la calculul bazei zilelor de delegatii sau eroare netratata ..."),
+                       QStringLiteral(""), [&](const CallScope& scope) {
+                           const bool hours = Num0(GCf_CuDeleg) >= 2;
+                           const int mode = int(Num0(GCf_BzDeleg));
+                           switch (mode) {
+                               case 0:
+                                   return typed(rec, hours ? kLODeleg : kLZDeleg, onScreen);
+                               case 1:
+                               case 2:
+                               case 3:
+                                   return Value(hours ? hourly(rec, mode) : Times(rec.number(kOreZi), hourly(rec, mode)));
+                               case 4:
+                                   if (!hours) return Value(perDay(rec, rec.number(kSumSpPerm)));
+                                   return Value(Rhu((rec.number(kSalBaza) + rec.number(kSumSpPerm)) /
+                                                        double(GCf_ZiNorm) / rec.number(kOreZi),
+                                                    4));
+                               default:
+                                   UnlistedMode("kBzDeleg", true, showMsg, scope, kLf2);
+                                   return Value(int16_t(0));
+                           }
+                       });
+}
+
+}  // namespace myModSF

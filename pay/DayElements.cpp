@@ -1,0 +1,206 @@
+// The elements paid by the day: study days, family events, obligation days,
+// delegation, the two kinds of days paid at 75 %, telework, IB days and technical
+// unemployment.
+#include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/myModSF.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using namespace fields;
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace {
+
+const FieldName kZStudii("ZStudii");
+const FieldName kLZStudii("LZStudii");
+const FieldName kZEvFam("ZEvFam");
+const FieldName kLZEvFam("LZEvFam");
+const FieldName kZOblig("ZOblig");
+const FieldName kZDeleg("ZDeleg");
+const FieldName kODeleg("ODeleg");
+const FieldName kZile75("Zile75");
+const FieldName kZile75Plus("Zile75Plus");
+const FieldName kLZTM("LZTM");
+const FieldName kZileIB("ZileIB");
+const FieldName kLZIB("LZIB");
+const FieldName kZSoTeh("ZSoTeh");
+
+// A quantity as a money value: the row's column, or in window mode the number at the
+// start of its timesheet box.
+Currency quantity(const PayRecord& rec, const FieldName& field, const char* box, int16_t onScreen) {
+    if (onScreen == -1) return Currency::fromDouble(Boxes::Of("frmC_Pontaj").number(QLatin1String(box)));
+    return rec.money(field);
+}
+
+Value typedBase(const PayRecord& rec, const FieldName& field, const char* box, int16_t onScreen) {
+    if (onScreen == -1) return Value(Boxes::Of("frmC_Pontaj").number(QLatin1String(box)));
+    return rec.get(field);
+}
+
+// The base of the modes shared by the day elements; `rounded` rounds the hourly
+// products to the day decimals (telework, IB days), `quiet99` makes 99 a silent 0.
+Value dayBase(const char* function, const PayRecord& rcs, int mode, const Value& typed, bool rounded,
+              bool quiet99, bool heading, int16_t showMsg) {
+    CallScope scope(function);
+    auto product = [&](const FieldName& rate) {
+        const double v = Times(rcs.number(kOreZi), rcs.number(rate));
+        return Value(rounded ? Rhu(v, DayDecimals()) : v);
+    };
+    switch (mode) {
+        case 0:
+            return typed;
+        case 1:
+            return product(kTarifOrar);
+        case 2:
+            return product(kTOMed);
+        case 3:
+            return product(kTOLun);
+        case 4:
+            if (GCf_ZiNorm == 0)
+                throw corvalt::Error(11, QStringLiteral("myModSF::") + QLatin1String(function),
+                                     QStringLiteral("Division by zero"));
+            return Value(Rhu((rcs.number(kSalBaza) + rcs.number(kSumSpPerm)) / double(GCf_ZiNorm), DayDecimals()));
+        default:
+            if (mode == 99 && quiet99) return Value(int16_t(0));
+            UnlistedMode(function, heading, showMsg, scope);
+            return Value(int16_t(0));
+    }
+}
+
+// round(days times base).
+Currency byDays(const Currency& days, const Value& base) {
+    return RoundedAmount(Dec::fromCurrency(days) * Dec::fromValue(base, "myModSF"));
+}
+
+// round(days times base), capped at round(0.75 times days times GCf_SalMed / GCf_ZiNorm).
+Currency capped75(const Currency& days, const Value& base) {
+    const Currency a = byDays(days, base);
+    if (GCf_ZiNorm == 0)
+        throw corvalt::Error(11, QStringLiteral("myModSF::kLei75"), QStringLiteral("Division by zero"));
+    const Currency cap =
+        Currency::fromDouble(Rhu(0.75 * days.toDouble() * Num0(GCf_SalMed) / double(GCf_ZiNorm), 0));
+    return a > cap ? cap : a;
+}
+
+}  // namespace
+
+Value kBzStudii(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return dayBase("kBzStudii", rcs, int(Num0(GCf_BzStudPl)), typedBase(rcs, kLZStudii, "DBtx_LZStudii", onScreen),
+                   false, false, true, showMsg);
+}
+
+Currency kLeiStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiStudii");
+    const Value base = kBzStudii(rcs, rcsExt, onScreen, showMsg);
+    return byDays(quantity(rcs, kZStudii, "DBtx_ZStud", onScreen), base);
+}
+
+Value kBzEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    return dayBase("kBzEvFam", rcs, int(Num0(GCf_BzEvFam)), typedBase(rcsExt, kLZEvFam, "DBtx_LZEvFam", onScreen),
+                   false, false, false, showMsg);
+}
+
+Currency kLeiEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiEvFam");
+    const Value base = kBzEvFam(rcs, rcsExt, onScreen, showMsg);
+    return byDays(quantity(rcsExt, kZEvFam, "DBtx_ZEvFam", onScreen), base);
+}
+
+Currency kLeiOblig(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiOblig");
+    const Value base = kBzOblig(rcs, rcsExt, onScreen, showMsg);
+    return byDays(quantity(rcsExt, kZOblig, "DBtx_ZOblig", onScreen), base);
+}
+
+Currency kLeiDeleg(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiDeleg");
+    const Value base = kBzDeleg(rcs, rcsExt, onScreen, showMsg);
+    const bool hours = Num0(GCf_CuDeleg) >= 2;
+    return byDays(hours ? quantity(rcs, kODeleg, "DBtx_ODeleg", onScreen)
+                        : quantity(rcs, kZDeleg, "DBtx_ZDeleg", onScreen),
+                  base);
+}
+
+Currency kLei75(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLei75");
+    const Value base = kBz75(rcs, rcsExt, onScreen, showMsg);
+    return capped75(quantity(rcs, kZile75, "DBtx_Zile75", onScreen), base);
+}
+
+Currency kLei75Plus(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLei75Plus");
+    const Value base = kBz75Plus(rcs, rcsExt, onScreen, showMsg);
+    return capped75(quantity(rcs, kZile75Plus, "DBtx_Zile75Plus", onScreen), base);
+}
+
+Value kBzTM(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return dayBase("kBzTM", rcs, int(Num0(GCf_BzTM)), typedBase(rcs, kLZTM, "DBtx_LZTM", onScreen), true, true,
+                   true, showMsg);
+}
+
+Currency kLeiTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiTM");
+    const Value base = kBzTM(rcs, rcsExt, onScreen, showMsg);
+    return byDays(quantity(rcs, kZileTM, "DBtx_ZileTM", onScreen), base);
+}
+
+Value kBzIB(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return dayBase("kBzIB", rcs, int(Num0(GCf_BzIB)), typedBase(rcs, kLZIB, "DBtx_LZIB", onScreen), true, true,
+                   true, showMsg);
+}
+
+Currency kLeiIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiIB");
+    const Value base = kBzIB(rcs, rcsExt, onScreen, showMsg);
+    return byDays(quantity(rcs, kZileIB, "DBtx_ZileIB", onScreen), base);
+}
+
+Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiSoTeh");
+    double h = 0;
+    if (Num0(GCf_ModCReal) == 99) {
+        const double hours = rcs.number(kOreZi) * double(GCf_ZiNorm);
+        if (hours == 0)
+            throw corvalt::Error(11, QStringLiteral("myModSF::kLeiSoTeh"), QStringLiteral("Division by zero"));
+        h = rcs.number(kSalBaza) / hours;
+    } else {
+        switch (int(Num0(GCf_BzSoTeh))) {
+            case 0:
+                h = rcs.number(kTarifOrar);
+                break;
+            case 1:
+                h = rcs.number(kTOMed);
+                break;
+            case 2:
+                h = rcs.number(kTOLun);
+                break;
+            default: {
+                const QString sentence = QStringLiteral("Neimplementat in kLeiSoTeh ...");
+                if (showMsg == -1) Host().messageBox(sentence, QStringLiteral("Eroare"), kWarningIcon);
+                scope.fail(kDataErrorNumber, sentence);
+                h = 0;
+            }
+        }
+    }
+    const Currency z = quantity(rcsExt, kZSoTeh, "DBtx_ZSoTeh", onScreen);
+    const Currency m = Currency::fromDouble((Dec::fromValue(rcs.get(kOreZi), "myModSF") * Dec::fromCurrency(z)).toDouble());
+    Currency a = Currency::fromDouble(Rhu(m.toDouble() * h * Num0(GCf_PrSoTeh) / 100, 0));
+    if (Num0(GCf_SoTehPlafonat) == 1) {
+        if (GCf_ZiNorm == 0)
+            throw corvalt::Error(11, QStringLiteral("myModSF::kLeiSoTeh"), QStringLiteral("Division by zero"));
+        const Currency cap =
+            Currency::fromDouble(Rhu(0.75 * Num0(GCf_SalMed) * z.toDouble() / double(GCf_ZiNorm), 0));
+        if (cap < a) {
+            Host().logDebug(QStringLiteral("kleisoteh 3"), Value(a).toText());
+            a = cap;
+        }
+    }
+    return a;
+}
+
+}  // namespace myModSF

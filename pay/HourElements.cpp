@@ -1,0 +1,340 @@
+// The elements paid by the hour: night work, work on free days, hours paid by the
+// hour, guard duty, overtime, reduced hours and interruptions; and the guard base.
+#include <QStringList>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/myModSF.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using namespace fields;
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace {
+
+const FieldName kOreZLib("OreZLib");
+const FieldName kOreCuOra("OreCuOra");
+const FieldName kLeiOra("LeiOra");
+const FieldName kTOMedRefF("TOMedRef");
+const FieldName kOreReduse("OreReduse");
+const FieldName kBzOreReduseF("BzOreReduse");
+const FieldName kOreIntre("OreIntre");
+const FieldName kPrIntre("PrIntre");
+const FieldName kExcGarda("ExcGarda");
+const FieldName kBazaGarda("BazaGarda");
+
+constexpr int kSlots = 30;
+constexpr int kActivSBz = 0, kPrSBz = 3, kActivSp = 0;
+
+Boxes pontaj() {
+    return Boxes::Of("frmC_Pontaj");
+}
+
+// The data-error box of a negative count, shown when showMsg = -1; records the failure.
+void negative(const QString& sentence, int icon, int16_t showMsg, const CallScope& scope) {
+    if (showMsg == -1) Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare in date"), kTitle, icon);
+    scope.fail(kDataErrorNumber, sentence);
+}
+
+// The handled step of an hourly amount: its failure is logged and boxed, and gives 0.
+template <class Body>
+Currency handled(const CallScope& scope, const QString& logPrefix, const QString& context, const QString& sentence,
+                 Body body) {
+    try {
+        return body();
+    } catch (...) {
+        const corvalt::Error e = CurrentError();
+        Host().logError(logPrefix.arg(e.number()) + e.description(), context);
+        Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare tarif orar"), kTitle, kStopIcon);
+        scope.fail(e);
+        return Currency();
+    }
+}
+
+Currency rounded(double v) {
+    return Currency::fromDouble(Rhu(v, 0));
+}
+
+double divide(double a, double b, const char* function) {
+    if (b == 0)
+        throw corvalt::Error(11, QStringLiteral("myModSF::") + QLatin1String(function),
+                             QStringLiteral("Division by zero"));
+    return a / b;
+}
+
+// The hours of a night or free-day amount: the second argument's column (Null 0) or the box.
+double hours(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
+    if (onScreen == -1) return pontaj().number(QStringLiteral("DBtx_") + field.name());
+    return Num0(rec.get(field));
+}
+
+QString guardList() {
+    return GCf_BzGarda.isNull() || GCf_BzGarda.isEmpty() ? QString() : GCf_BzGarda.toText();
+}
+
+// The tokens of the guard-base list, compared as whole tokens without regard to case.
+QStringList guardTokens() {
+    QStringList tokens;
+    for (const QString& t : guardList().split(QLatin1Char('+')))
+        if (!t.trimmed().isEmpty()) tokens << t.trimmed().toLower();
+    return tokens;
+}
+
+}  // namespace
+
+Currency kLeiNoapte(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiNoapte");
+    const double h = kBzNoapte(rcs, rcsExt, showMsg).toDouble();
+    const double n = hours(rcsExt, kOreNoapte, onScreen);
+    if (n < 0) {
+        negative(QStringLiteral("Numarul orelor de noapte nu poate fi negativ ..."), 64, showMsg, scope);
+        return Currency();
+    }
+    return handled(scope, QStringLiteral("[Eroare - kLeiNoapte %1]"),
+                   QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n),
+                   QStringLiteral("Eroare la calculul sporului de noapte sau eroare netratata ..."),
+                   [&] { return rounded(h * n * double(GCf_PrSpNoapte) / 100); });
+}
+
+Currency kLeiZlib(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiZlib");
+    const double h = kBzZLib(rcs, rcsExt, showMsg).toDouble();
+    const double n = hours(rcsExt, kOreZLib, onScreen);
+    if (n < 0) {
+        negative(QStringLiteral("Numarul orelor lucrate in zile libere nu poate fi negativ ..."), kWarningIcon,
+                 showMsg, scope);
+        return Currency();
+    }
+    return handled(scope, QStringLiteral("[Eroare kLeiZlib - %1]"),
+                   QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n),
+                   QStringLiteral("Eroare la calculul sumei pentru ore lucrate in zile libere sau eroare netratata ..."),
+                   [&] { return rounded(h * n * Num0(GCf_PrSpZLib) / 100); });
+}
+
+Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kBzCuOra");
+    switch (int(Num0(GCf_BzPlCuOra))) {
+        case 0:
+            if (onScreen == -1) return Value(pontaj().text(QStringLiteral("DBtx_LeiOra")));
+            return rcsExt.get(kLeiOra);
+        case 1:
+            return rcs.get(kTarifOrar);
+        case 2:
+            return rcs.get(kTOMed);
+        case 3:
+            return rcs.get(kTOLun);
+        case 4:
+            return rcs.get(kTOMedRefF);
+        case 5:
+            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(GCf_NMZL), "kBzCuOra"));
+        case 6:
+            return Value(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm),
+                                rcs.number(kOreZi) * double(GCf_ZiNorm), "kBzCuOra"));
+        default:
+            UnlistedMode("kBzCuOra", true, showMsg, scope);
+            return Value(int16_t(0));
+    }
+}
+
+Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiCuOra");
+    const Value h = kBzCuOra(rcs, rcsExt, onScreen, showMsg);
+    const Currency n = onScreen == -1 ? Value(pontaj().text(QStringLiteral("DBtx_OreCuOra"))).toCurrency()
+                                      : rcsExt.money(kOreCuOra);
+    if (n < Currency()) {
+        negative(QStringLiteral("Numarul orelor platite cu ora nu poate fi negativ ..."), kWarningIcon, showMsg,
+                 scope);
+        return Currency();
+    }
+    return handled(scope, QStringLiteral("[Eroare - %1]"),
+                   QStringLiteral(" - LeiOra=") + h.toText() + QStringLiteral(" OreCalcul=") + Value(n).toText(),
+                   QStringLiteral("Eroare la calculul platii cu ora sau eroare netratata ..."),
+                   [&] { return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiCuOra")); });
+}
+
+Currency kLeiGarda(int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4, int16_t, const Currency& aOreZi,
+                   const Currency& aBazaGarda, int16_t, int16_t showMsg) {
+    CallScope scope("kLeiGarda");
+    const bool average = guardList().contains(QLatin1String("OMed"), Qt::CaseInsensitive);
+    const double r = average ? divide(aBazaGarda.toDouble(), aOreZi.toDouble() * double(GCf_NMZL), "kLeiGarda")
+                             : divide(aBazaGarda.toDouble(), double(GCf_ZiNorm) * aOreZi.toDouble(), "kLeiGarda");
+    if (aOre1 < 0 || aOre2 < 0) {
+        negative(QStringLiteral("Numarul orelor de garda nu poate fi negativ ..."), kWarningIcon, showMsg, scope);
+        return Currency();
+    }
+    return handled(scope, QStringLiteral("[Eroare kLeiGarda - %1]"),
+                   QStringLiteral(" - TarifOra=") + Num(r) + QStringLiteral(", OreCalcul=") + QString::number(aOre1),
+                   QStringLiteral("Eroare la calculul sumei pentru ore de garda sau eroare netratata ..."), [&] {
+                       const double sum = Num0(GCf_PrGarda) * aOre1 + Num0(GCf_PrGarda2) * aOre2 +
+                                          Num0(GCf_PrGarda3) * aOre3 + Num0(GCf_PrGarda4) * aOre4;
+                       return rounded(sum * r / 100);
+                   });
+}
+
+Value kBzSupli(const PayRecord& rcs, int16_t showMsg) {
+    CallScope scope("kBzSupli");
+    switch (int(Num0(GCf_BzOreSup))) {
+        case 0:
+            return rcs.get(kTarifOrar);
+        case 1:
+            return rcs.get(kTOMed);
+        case 2:
+            return rcs.get(kTOLun);
+        case 3:
+            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(GCf_NMZL), "kBzSupli"));
+        default: {
+            const QString sentence = QStringLiteral("Mod baza calcul ore suplimentare nedefinit ...");
+            if (showMsg == -1)
+                Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare in date"), kTitle, kWarningIcon);
+            scope.fail(kDataErrorNumber, sentence);
+            return Value(int16_t(0));
+        }
+    }
+}
+
+Currency kLeiSupli(const PayRecord& rcs, float aOreSup0, float aOreSup1, float aOreSup2, int16_t, int16_t showMsg) {
+    CallScope scope("kLeiSupli");
+    const Value base = kBzSupli(rcs, showMsg);
+    double h = 0;
+    return handled(scope, QStringLiteral("[Eroare - %1]"),
+                   QStringLiteral(" - t_Tarifar=") + base.toText() + QStringLiteral(" OreSup=") +
+                       Num(aOreSup0) + QStringLiteral(" OreSup=") + Num(aOreSup1) + QStringLiteral(" OreSup=") +
+                       Num(aOreSup2),
+                   QStringLiteral("Eroare la calculul platii orelor suplimentare sau eroare netratata ..."), [&] {
+                       h = base.toDouble();
+                       const double p0 = Num0(GCf_PrOreSup[0]) / 100, p1 = Num0(GCf_PrOreSup[1]) / 100,
+                                    p2 = Num0(GCf_PrOreSup[2]) / 100;
+                       if (Num0(GCf_TipKOreSup) == 0)
+                           return rounded(h * (double(aOreSup0) * p0 + double(aOreSup1) * p1 + double(aOreSup2) * p2));
+                       return rounded(h * (double(aOreSup0) * (1 + p0) + double(aOreSup1) * (1 + p1) +
+                                           double(aOreSup2) * (1 + p2)));
+                   });
+}
+
+Value kBzOreReduse(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kBzOreReduse");
+    switch (int(Num0(GCf_BzOreReduse))) {
+        case 0:
+            if (onScreen == -1) return Value(pontaj().number(QStringLiteral("DBtx_BzOreReduse")));
+            return rcs.get(kBzOreReduseF);
+        case 1:
+            return rcs.get(kTarifOrar);
+        case 2:
+            return rcs.get(kTOMed);
+        case 3:
+            return rcs.get(kTOLun);
+        case 4:
+            return Value(Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(GCf_ZiNorm),
+                                           "kBzOreReduse"),
+                                    rcs.number(kOreZi), "kBzOreReduse"),
+                             4));
+        default:
+            UnlistedMode("kBzOreReduse", true, showMsg, scope);
+            return Value(int16_t(0));
+    }
+}
+
+Currency kLeiOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiOreReduse");
+    const Value h = kBzOreReduse(rcs, rcsExt, onScreen, showMsg);
+    const Currency n = onScreen == -1 ? Currency::fromDouble(pontaj().number(QStringLiteral("DBtx_OreReduse")))
+                                      : rcs.money(kOreReduse);
+    return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiOreReduse"));
+}
+
+Currency kLeiIntre(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    CallScope scope("kLeiIntre");
+    try {
+        double h = 0;
+        switch (int(Num0(GCf_BzIntre))) {
+            case 0:
+                h = rcs.number(kTarifOrar);
+                break;
+            case 1:
+                h = rcs.number(kTOMed);
+                break;
+            case 2:
+                h = rcs.number(kTOLun);
+                break;
+            case 3:
+                h = Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(GCf_ZiNorm), "kLeiIntre"),
+                               rcs.number(kOreZi), "kLeiIntre"),
+                        4);
+                break;
+            case 4: {
+                const QString sql = QStringLiteral("select Corvalt_BazaLeiIntreruperi (?, ?) as baza ");
+                const std::vector<Value> values{Value(int32_t(CCod_Unit)), Value(rcs.get(kMarca).toInt32())};
+                Host().execLog([&] {
+                    return QStringLiteral("select Corvalt_BazaLeiIntreruperi (%1, %2) as baza ")
+                        .arg(stravon::SqlLiteral(values[0]), stravon::SqlLiteral(values[1]));
+                });
+                stravon::DBStatement statement(DBConn, sql);
+                statement.BindAll(values);
+                const auto rs = statement.Query();
+                while (!rs->Eof()) {
+                    h = Num0(rs->Fields()->Item(QStringLiteral("baza"))->Value());
+                    rs->MoveNext();
+                }
+                break;
+            }
+            default:
+                UnlistedMode("kLeiIntre", true, showMsg, scope);
+                break;
+        }
+        const double n = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre")) : rcs.number(kOreIntre);
+        double p = 0;
+        if (Num0(GCf_CuPrGenIntre) > 0)
+            p = Num0(GCf_PrGenIntre);
+        else
+            p = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_PrIntre")) : rcs.number(kPrIntre);
+        return rounded(n * h * p / 100);
+    } catch (...) {
+        scope.fail(CurrentError());
+        throw;
+    }
+}
+
+Currency kBzGarda(const PayRecord& rec, const PayRecord& recExt) {
+    CallScope scope("kBzGarda");
+    if (Num0(GCf_CuExcGarda) > 0 && Num0(recExt.get(kExcGarda)) > 0) return recExt.money(kBazaGarda);
+    const QStringList tokens = guardTokens();
+    auto selected = [&](const char* stem, int slot) {
+        return tokens.contains(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(slot + 1).toLower());
+    };
+    double increments = 0;
+    for (int i = 0; i < kSlots; ++i)
+        if (Cfg(GCf_Sp, kActivSp, i) > 0 && selected("Spor", i)) increments += recExt.number(kSumSp[i]);
+    if (!tokens.contains(QStringLiteral("salar"))) {
+        if (Num0(GCf_CuExcGarda) > 0) return Currency::fromDouble(rec.number(kSalBaza) + increments);
+        return rec.money(kSalBaza);
+    }
+    double w = 0, u = increments;
+    for (int i = 0; i < kSlots; ++i) {
+        if (Cfg(GCf_SBz, kActivSBz, i) <= 0) continue;
+        if (Cfg(GCf_SBz, kPrSBz, i) > 0) {
+            if (selected("ProcInd", i)) w += recExt.number(kPrSalBz[i]);
+        } else if (selected("Indemn", i)) {
+            u += recExt.number(kSalBz[i]);
+        }
+    }
+    double b = Rhu(u + rec.number(kSalar) * (1 + w / 100), 0);
+    if (GCf_CuL285 != 0 && !(GCf_CuL285_OUG19 != 0 && GCf_CuL285_OUG19_74 != 0)) {
+        b = Rot(b * 75 / 100, 3, 1);
+        b = Rot(115 * b / 100, 3, 1);
+        if (GCf_CuL285_OUG19 != 0) b = Rot(108 * b / 100, 3, 1);
+        if (GCf_CuL285_OUG19_74 != 0) b = Rot(b * 107.4 / 100, 3, 1);
+    }
+    return Currency::fromDouble(b);
+}
+
+}  // namespace myModSF

@@ -1,0 +1,94 @@
+// The meal tickets of the month: entitlement, number and value.
+#include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/myModSF.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using namespace fields;
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace {
+
+const FieldName kInAct("InAct");
+const FieldName kTipAnga("TipAnga");
+const FieldName kCuTichMasa("CuTichMasa");
+const FieldName kExcTichMasa("ExcTichMasa");
+const FieldName kNrTichMasaF("NrTichMasa");
+const FieldName kValTichMasa("ValTichMasa");
+const FieldName kZDelegF("ZDeleg");
+
+constexpr int kNeverRecomputed = 4;
+
+}  // namespace
+
+void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t) {
+    CallScope scope("kTichMasa");
+    const bool window = onScreen == -1;
+    const std::optional<Boxes> boxes = window ? std::optional<Boxes>(Boxes::Of("frmC_Pontaj")) : std::nullopt;
+    const bool inUse = GCf_CuTicMasa >= 1;
+    bool entitled = false, exception = false;
+    Currency number;
+    if (inUse) {
+        const bool eligible = Num0(rec.get(kInAct)) == 0 && rec.number(kMarca) <= Num0(GCf_Vacant);
+        switch (GCf_DauTicMasa) {
+            case 0:
+                entitled = eligible;
+                break;
+            case 1:
+                entitled = eligible && Num0(rec.get(kTipAnga)) == 0;
+                break;
+            case 2:
+                entitled = eligible && Num0(rec.get(kTipAnga)) == 0 && rec.number(kNorma) == 1;
+                break;
+            case 255:
+                entitled = eligible && (window ? boxes->checked(QStringLiteral("ck_CuTichMasa"))
+                                               : Num0(rec.get(kCuTichMasa)) > 0);
+                break;
+            default:
+                break;
+        }
+        exception = window ? boxes->checked(QStringLiteral("ck_ExcTichMasa")) : Num0(rec.get(kExcTichMasa)) != 0;
+        const double worked = window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec.number(kOreEfLuc);
+        const double delegation = window ? boxes->number(QStringLiteral("DBtx_ZDeleg"))
+                                         : (Num0(GCf_CuDeleg) > 0 ? Num0(recExt.get(kZDelegF)) : 0);
+        number = window ? Currency::fromDouble(boxes->number(QStringLiteral("DBtx_NrTichMasa")))
+                        : rec.money(kNrTichMasaF);
+        if (!entitled) {
+            exception = false;
+            number = Currency();
+        } else if (!exception && GCf_RotTicMasa != kNeverRecomputed) {
+            Host().execLog(QStringLiteral("11. DBtx_NrTichMasa.text=") + Value(number).toText());
+            number = Currency::fromInt(kNrTichMasa(Value(worked).toInt16(), Value(rec.get(kOreZi)).toInt16(),
+                                                   Value(rec.get(kOreNormat)).toInt16(),
+                                                   Value(delegation).toInt16()));
+            Host().execLog(QStringLiteral("12. DBtx_NrTichMasa.text=") + Value(number).toText());
+        }
+    }
+    const Value flag = Value(int16_t(entitled ? 1 : 0));
+    if (window) {
+        boxes->setValue(QStringLiteral("ck_CuTichMasa"), flag);
+        boxes->setValue(QStringLiteral("ck_ExcTichMasa"), Value(int16_t(exception ? 1 : 0)));
+        boxes->setText(QStringLiteral("DBtx_NrTichMasa"), Value(number).toText());
+        if (inUse)
+            boxes->setText(QStringLiteral("DBtx_ValTichMasa"),
+                           Num(Num0(GCf_PretTichMasa) * number.toDouble()));
+        return;
+    }
+    rec.set(kCuTichMasa, flag);
+    rec.set(kExcTichMasa, Value(int16_t(exception ? 1 : 0)));
+    rec.set(kNrTichMasaF, Value(number));
+    if (inUse) {
+        const Dec step = Dec::integer(1).shifted(GCf_ZecValTichMasa);
+        rec.set(kValTichMasa, Value(modGenerals::Rot(Dec::fromValue(GCf_PretTichMasa, "myModSF::kTichMasa") *
+                                                         Dec::fromCurrency(number),
+                                                     GCf_TipRotTichMasa, step)
+                                        .toDouble()));
+    }
+}
+
+}  // namespace myModSF
