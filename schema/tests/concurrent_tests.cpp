@@ -42,6 +42,9 @@ namespace {
 }  // namespace
 
 TEST(SchemaConcurrency, TwoProgramsPreparingOneNewDatabaseBothFindItReady) {
+    // The race is on the one SQLite file of an installation; on a server the preparation
+    // holds a session lock, and a whole new schema there takes minutes to build.
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "the race is on the embedded database file";
     const QString cs = stravon::testing::testConnectionString();
     int start[2];
     ASSERT_EQ(pipe(start), 0);
