@@ -33,7 +33,9 @@ TEST(Decimal, ParsesDecimalTextsExactly) {
     for (const Case& c : cases) {
         Dec d;
         EXPECT_EQ(Dec::parse(QString::fromLatin1(c.text), d), c.number) << c.text;
-        if (c.number) EXPECT_EQ(d.text(), QString::fromLatin1(c.value)) << c.text;
+        if (c.number) {
+            EXPECT_EQ(d.text(), QString::fromLatin1(c.value)) << c.text;
+        }
     }
 }
 
