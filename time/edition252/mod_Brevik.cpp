@@ -1,5 +1,7 @@
 #include "time/edition252/mod_Brevik.h"
 
+#include "time/daily/mod_PontZiCaLun.h"
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -125,20 +127,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsPontZiOm(int16_t aAnul, int16_t aLun
 }
 
 std::shared_ptr<stravon::DBRecordset> GetRcsCaLun(int16_t aAnul, int16_t aLuna) {
-    try {
-        return DBConn->Execute(QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("CaLun")) +
-                               QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 ORDER BY Ziua")
-                                   .arg(CCod_Unit)
-                                   .arg(aAnul)
-                                   .arg(aLuna));
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare obtinere calendar lunar - modPontZi::GetRcsCaLun()"),
-                        e.numberAndDescription());
-        Host().messageBox(QStringLiteral("Eroare obtinere calendar lunar - modPontZi::GetRcsCaLun()\r\r") +
-                              e.numberAndDescription(),
-                          kTitle, kCritical);
-        return nullptr;
-    }
+    return mod_PontZi::GetRcsCaLun(aAnul, aLuna);
 }
 
 int16_t GetZileEfLucTESA_Brevik(int16_t aAnul, int16_t aLuna, int32_t aMarca, bool aCuMesaj) {
