@@ -388,6 +388,14 @@ bool frmC_InitUnit::ValidUnit() {
         const QString sql = UpdateUnitSql(CCod_Unit, in, oper, when);
         Host().logDebug(sql + QStringLiteral(" [frm_InitUnit::ValidUnit], Mod"));
         if (ModSQLs::ExecuteInTransaction(*DBConn, {sql}, &error)) {
+            // The name as stored reaches the workspace and the captions at once.
+            try {
+                auto rs = DBConn->Execute(QStringLiteral("SELECT DenUnit FROM CfgCorvalt WHERE CodNod=") +
+                                          QString::number(CCod_Unit) + QStringLiteral(" AND Curent>0"));
+                if (rs && !rs->Eof()) modApp::UnitNamed(rs->GetFldAsString(QStringLiteral("DenUnit")));
+            } catch (const corvalt::Error& e) {
+                Host().logError(QStringLiteral("frm_InitUnit::ValidUnit, DenUnit"), e.numberAndDescription());
+            }
             Actions()->DisableEvents = true;
             close();
             return true;

@@ -311,6 +311,13 @@ void EnableMenus(bool enabled) {
     c.SetMenuCaption(ModuleCode, QStringLiteral("idArhLuna"), QStringLiteral("Inchidere perioada"));
 }
 
+void UnitNamed(const QString& name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return;
+    GCf_DenUnit = corvalt::Value(trimmed);
+    if (zi::SetHostUnitName(CCod_Unit, trimmed)) HostUnitName = trimmed;
+}
+
 void EnableWriteMenus(bool enabled) {
     for (const char* id :
          {"idDatorii", "idRealiz", "idStructuri", "idPontEl", "idContrSuspendate", "idRecaSal", "idInitLuna",
@@ -484,6 +491,13 @@ bool OnInitApp() {
             closeProgress();
             w->ShowModal(fMain.data());
             OthersUtils::TraceOut(QStringLiteral("Show frm_InitUnit FORM"));
+            // The new unit's parameters are read as at a later start, its name shown at once.
+            if (UnitLoaded) {
+                auto created = DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=") +
+                                               QString::number(CCod_Unit) + QStringLiteral(" AND Curent>0"));
+                UnitLoaded = created && !created->Eof() && modInit::InitCfgUnit(created);
+                if (UnitLoaded) UnitNamed(GCf_DenUnit.toText());
+            }
         } else if (modInit::InitCfgUnit(rs)) {
             UnitLoaded = true;
             GlobalLogger().logWarn(QStringLiteral("Cod=") + QString::number(CCod_Unit) +

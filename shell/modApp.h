@@ -19,6 +19,10 @@ bool OnInitApp();
 void ReleaseApp();
 void EnableMenus(bool enabled);
 void EnableWriteMenus(bool enabled);
+// The unit's name was created or changed: the globals and the host's unit list
+// take it at once, so the workspace and the captions of the windows opened from now
+// on show it without a restart.
+void UnitNamed(const QString& name);
 bool HasAccessVIP(const QString& id, int32_t rights);
 bool HasAccessLM(const QString& id, int32_t rights);
 // The SQL trace: TraceFile ("Log/exec_corv.log" in the host folder), off while empty.

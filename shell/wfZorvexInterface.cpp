@@ -131,4 +131,10 @@ corvalt::Value GetHostCurrentUnit(int32_t n) {
     return v;
 }
 
+bool SetHostUnitName(int32_t unit, const QString& name) {
+    bool ok = false;
+    Client().SetUnitName(ok, unit, ModuleCode, name);
+    return ok;
+}
+
 }  // namespace wfZorvexInterface

@@ -45,5 +45,7 @@ int GetZorvexLogLevel();
 // The unit's name from the host's unit record.
 QString GetHostUnitRecord(int32_t n);
 corvalt::Value GetHostCurrentUnit(int32_t n);
+// Gives the host the unit's new name; false when the host keeps the old one.
+bool SetHostUnitName(int32_t unit, const QString& name);
 
 }  // namespace wfZorvexInterface

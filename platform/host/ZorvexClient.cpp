@@ -47,6 +47,11 @@ void ZorvexClient::GetCurrentUnit(bool& ok, int32_t, qint64, corvalt::Value& val
     value = ok ? corvalt::Value(unit) : corvalt::Value();
 }
 
+void ZorvexClient::SetUnitName(bool& ok, int32_t unit, qint64, const QString& name) {
+    auto* host = ZorvexHost::instance();
+    ok = host && host->setUnitName(unit, name);
+}
+
 void ZorvexClient::SetMenuCaption(qint64, const QString& menuId, const QString& caption) {
     if (auto* host = ZorvexHost::instance()) host->setMenuCaption(menuId, caption);
 }

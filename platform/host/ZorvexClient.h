@@ -37,6 +37,8 @@ public:
     // The unit name as zero-terminated ANSI text at the start of the record.
     void GetUnitRecord(bool& ok, int32_t which, qint64 code, QByteArray& bytes);
     void GetCurrentUnit(bool& ok, int32_t which, qint64 code, corvalt::Value& value);
+    // The module's unit took a new name: the host's list shows it.
+    void SetUnitName(bool& ok, int32_t unit, qint64 code, const QString& name);
 
     void SetMenuCaption(qint64 code, const QString& menuId, const QString& caption);
     void EnableMenuItem(qint64 code, const QString& menuId, bool enabled);

@@ -466,6 +466,21 @@ void ZorvexHost::setCurrentUnit(int32_t code) {
     refreshUnits();
 }
 
+bool ZorvexHost::setUnitName(int32_t code, const QString& name) {
+    if (!data_ || name.trimmed().isEmpty()) return false;
+    try {
+        if (!data_->Unit(code)) return false;
+        data_->SaveUnit(HostUnit{code, name});
+    } catch (const corvalt::Error& e) {
+        writeEventLog(kSource, 1,
+                      QStringLiteral("Denumirea unitatii %1 nu poate fi salvata: [%2]").arg(code).arg(e.number()) +
+                          e.description());
+        return false;
+    }
+    refreshUnits();
+    return true;
+}
+
 void ZorvexHost::setMenuCaption(const QString& menuId, const QString& caption) {
     window_->setMenuCaption(menuId, caption);
 }

@@ -111,6 +111,9 @@ public:
     // 0 when there is no unit.
     int32_t currentUnit();
     void setCurrentUnit(int32_t code);
+    // Stores the unit's name in the host's list and shows it in the workspace at once;
+    // false when there is no such unit or the list cannot be written.
+    bool setUnitName(int32_t code, const QString& name);
     void setMenuCaption(const QString& menuId, const QString& caption);
     void enableMenuItem(const QString& menuId, bool enabled);
     void setMenuItemHidden(const QString& menuId, bool hidden);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -175,6 +176,12 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
                    .arg(unit))
             .toInt32(),
         1);
+    // The unit's name reaches the workspace's list and the windows in the same session.
+    auto* unitList = host->window()->findChild<QComboBox*>(QStringLiteral("cbUnit"));
+    ASSERT_TRUE(unitList);
+    EXPECT_EQ(unitList->currentText(), unit + QStringLiteral(" - FABRICA NOUA"));
+    EXPECT_EQ(HostUnitName, QStringLiteral("FABRICA NOUA"));
+    EXPECT_EQ(GCf_DenUnit.toText(), QStringLiteral("FABRICA NOUA"));
     host->window()->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-3-workspace-ready")));
 
     // The month's parameters: shown, changed and saved by keys.
@@ -182,6 +189,7 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
     bool cfgShown = false;
     whenShown<setup::frmC_CfgPL>([&](setup::frmC_CfgPL* w) {
         cfgShown = true;
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral(" - FABRICA NOUA"))) << w->windowTitle().toStdString();
         w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-4-cfgpl-view")));
         QTest::keyClick(w, Qt::Key_F6);
         EXPECT_EQ(w->mode(), setup::frmC_CfgPL::Editing);
