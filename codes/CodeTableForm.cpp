@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QShowEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "codes/RezBase.h"
@@ -82,8 +83,11 @@ CodeTableForm::CodeTableForm(const CodeTable& table, QWidget* parent) : wfForm(p
     connect(DBtx_Cod, &fernholt::DBTextBox::Change, this, [this] { codeChanged(); });
     connect(
         DBtx_Cod, &fernholt::DBTextBox::KeyPress, this,
-        [](int16_t& ascii) {
-            if (ascii == '-' || ascii == '.') ascii = 0;
+        [this](int16_t& ascii) {
+            if (ascii == '-' || ascii == '.') {
+                refused(DBtx_Cod, QChar(ascii));
+                ascii = 0;
+            }
         },
         Qt::DirectConnection);
     codeEditor_ = DBtx_Cod->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
@@ -117,10 +121,20 @@ void CodeTableForm::addControl(QWidget* w) {
 void CodeTableForm::refuseQuotes(fernholt::DBTextBox* box) {
     connect(
         box, &fernholt::DBTextBox::KeyPress, this,
-        [](int16_t& ascii) {
-            if (ascii == '\'' || ascii == '"') ascii = 0;
+        [this, box](int16_t& ascii) {
+            if (ascii == '\'' || ascii == '"') {
+                refused(box, QChar(ascii));
+                ascii = 0;
+            }
         },
         Qt::DirectConnection);
+}
+
+void CodeTableForm::refused(QWidget* box, QChar key) {
+    // The key is kept out, and the clerk is told so where he types.
+    QApplication::beep();
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                       QStringLiteral("Caracterul %1 nu este permis in acest camp").arg(key), box);
 }
 
 bool CodeTableForm::canWrite() const {

@@ -122,6 +122,8 @@ private:
     void codeChanged();
     void queueCheck();
     void refuseQuotes(fernholt::DBTextBox* box);
+    // A refused key: a beep and a note under the box naming the character.
+    void refused(QWidget* box, QChar key);
 
     const CodeTable& table_;
     QWidget* codeEditor_ = nullptr;

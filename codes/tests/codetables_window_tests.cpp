@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "codes/CodeTableForm.h"
 #include "codes/frmC_NActi.h"
@@ -20,6 +23,7 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "shell/DBUtils.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 
@@ -118,6 +122,59 @@ TEST_F(CodeTableWindowTest, CodeBoxRefusesSignsAndNameBoxRefusesQuotes) {
     ASSERT_EQ(window->mode(), CodeTableForm::Adding);
     type(window->nameBox(), QStringLiteral("Rob'ot\"x"));
     EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Robotx"));
+}
+
+// Types every character as a key carrying its text, as a keyboard with the Romanian
+// layout sends the letters that have no key of their own in the test library.
+void typeAnyText(QWidget* box, const QString& text) {
+    QLineEdit* e = box->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+    e->setFocus();
+    QApplication::processEvents();
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    QApplication::processEvents();
+}
+
+// What the clerk types in a name is kept as typed, or refused with a note at the box,
+// never changed without a word; an entry stops at the column's length.
+TEST_F(CodeTableWindowTest, TypedNamesAreKeptOrVisiblyRefused) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        const char* note;  // the refusal shown, or null
+    } cases[] = {
+        {"d'Est", "dEst", "Caracterul ' nu este permis in acest camp"},
+        {"Sala \"Mare\"", "Sala Mare", "Caracterul \" nu este permis in acest camp"},
+        {"Întreţinere și Țesătorie", "Întreţinere și Țesătorie", nullptr},
+        {"Ambalare 100% & 50_%", "Ambalare 100% & 50_%", nullptr},
+        // 50 characters fit; the rest of a longer entry is not taken.
+        {"Productie de serie mare, in doua schimburi, cu ambalare", "Productie de serie mare, in doua schimburi, cu amb", nullptr},
+    };
+    open<codes::frmC_NActi>();
+    int code = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QToolTip::hideText();
+        QApplication::processEvents();
+        key(Qt::Key_F8);
+        ASSERT_EQ(window->mode(), CodeTableForm::Adding) << hostBoxes();
+        type(window->codeBox(), QString::number(++code));
+        typeAnyText(window->nameBox(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(window->nameBox()->Text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  c.note ? QString::fromUtf8(c.note) : QString());
+        key(Qt::Key_F9);
+        ASSERT_EQ(window->mode(), CodeTableForm::Shown) << hostBoxes();
+        EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=%1 AND Den_Acti='%2'")
+                                                        .arg(code)
+                                                        .arg(DBUtils::QuoteSql(QString::fromUtf8(c.kept)))),
+                  1);
+        window->codeBox()->setText(QString());
+    }
 }
 
 TEST_F(CodeTableWindowTest, AddingAWorkPlaceProposesTheNextCodeAndSavesIt) {
