@@ -107,6 +107,9 @@ DBTextBox::DBTextBox(QWidget* parent) : BoundControl(parent) {
     setWidgetBackColor(txtValueS_, backColor_);
     setWidgetBackColor(txtValueM_, backColor_);
     setWidgetBackColor(txtValueM_->viewport(), backColor_);
+    // In view mode the boxes are disabled: their values stay as readable as in editing.
+    keepTextColourWhenDisabled(txtValueS_);
+    keepTextColourWhenDisabled(txtValueM_);
     setFocusProxy(txtValueS_);
 
     connect(txtValueS_, &QLineEdit::textChanged, this, [this] { onSingleChanged(); });
@@ -132,6 +135,9 @@ void DBTextBox::setActiveText(const QString& text) {
         if (txtValueM_->toPlainText() != text) txtValueM_->setPlainText(text);
     } else {
         txtValueS_->setText(text);
+        // A value too long for the box shows its beginning until the clerk goes into it.
+        shownFromStart_ = !txtValueS_->hasFocus();
+        if (shownFromStart_) txtValueS_->setCursorPosition(0);
     }
     programSet_ = was;
 }
@@ -353,6 +359,10 @@ bool DBTextBox::multiKeyPress(QKeyEvent* e) {
 
 void DBTextBox::editorFocusIn(QWidget* editor) {
     if (editor == txtValueS_) {
+        // Going into the box puts the caret after the text, as it stood before it was
+        // scrolled to its beginning for showing.
+        if (shownFromStart_) txtValueS_->setCursorPosition(int(txtValueS_->text().size()));
+        shownFromStart_ = false;
         if (selectOnEntry_) {
             txtValueS_->setCursorPosition(0);
             txtValueS_->selectAll();

@@ -201,6 +201,7 @@ private:
     int16_t maxLengthM_ = 0;
     bool upperCase_ = false;
     bool programSet_ = false;
+    bool shownFromStart_ = false;  // a value set while unfocused shows its beginning
     bool saving_ = false;
 };
 

@@ -65,6 +65,13 @@ void setWidgetForeColor(QWidget* w, OleColor fore) {
     w->setPalette(pal);
 }
 
+void keepTextColourWhenDisabled(QWidget* w) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
+    w->setPalette(pal);
+}
+
 OleColor widgetBackColor(const QWidget* w) {
     const QVariant v = w->property("oleBackColor");
     return v.isValid() ? OleColor(v.toUInt()) : fromQColor(w->palette().color(QPalette::Window));

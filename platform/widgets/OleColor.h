@@ -51,6 +51,9 @@ namespace corvalt::widgets {
 void setWidgetBackColor(QWidget* w, OleColor back);
 void setWidgetForeColor(QWidget* w, OleColor fore);
 OleColor widgetBackColor(const QWidget* w);
+// A disabled widget draws its text in its normal colour rather than greyed, for
+// the boxes that show values while they cannot be changed.
+void keepTextColourWhenDisabled(QWidget* w);
 OleColor widgetForeColor(const QWidget* w);
 
 }  // namespace corvalt::widgets

@@ -170,15 +170,23 @@ TEST_F(CurrentUnitWindowTest, EditSavesIdentificationAndKeepsTheMonth) {
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(CurrentUnitWindowTest, EscLeavesWithoutSaving) {
-    open();
+// F10 is "Renunt": the window closes and the typed change is not written, without a
+// question (as Esc, which the keyboard turns into F10).
+TEST_F(CurrentUnitWindowTest, F10AndEscLeaveWithoutSaving) {
     const QString before =
         scalar(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText();
-    type("DBtx_Den", QStringLiteral("ALT NUME"));
-    press(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText(),
-              before);
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_F10 ? "F10" : "Esc");
+        open();
+        BoxAnswerer answers;
+        type("DBtx_Den", QStringLiteral("ALT NUME"));
+        press(key);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText(),
+                  before);
+        delete window;
+    }
 }
 
 TEST_F(CurrentUnitWindowTest, EveryDocumentedBoxIsTheProgramsControlOfItsKind) {

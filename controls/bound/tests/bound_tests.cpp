@@ -314,6 +314,23 @@ TEST_F(TextBoxTest, ValueSetByTheProgramIsShownAsSet) {
     EXPECT_EQ(ui.beeps, 0);
 }
 
+// View mode: a disabled box draws its value in the normal text colour, and a value
+// longer than the box shows its beginning; going into the box puts the caret at the end.
+TEST_F(TextBoxTest, ShownValueIsReadableAndStartsAtItsBeginning) {
+    const QString text = QStringLiteral("Intreprinderea de constructii si montaj nr. 7 Bucuresti");
+    box->setText(text);
+    EXPECT_EQ(editor()->cursorPosition(), 0);
+    box->setEnabled(false);
+    const QPalette pal = editor()->palette();
+    EXPECT_EQ(pal.color(QPalette::Disabled, QPalette::Text), pal.color(QPalette::Active, QPalette::Text));
+    box->setEnabled(true);
+    box->setSelectOnEntry(false);
+    enter();
+    EXPECT_EQ(editor()->cursorPosition(), int(text.size()));
+    type("!");
+    EXPECT_EQ(box->Text(), text + QStringLiteral("!"));
+}
+
 TEST_F(TextBoxTest, PointIsStepedOverByBackspaceAndDelete) {
     box->setNumberOnly(true);
     box->setFormatString("#0.00");
