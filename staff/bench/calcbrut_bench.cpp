@@ -1,13 +1,18 @@
 // The payroll run's storing of results: UpdCalcBrut for 10,000 employees one after
 // the other, each from the current row of the run's recordset (the employee's
-// extension and month rows joined), without a transaction around the run, as the
-// run calls it; on the engine that CORVALT_TEST_ENGINE names (SQLite by default).
+// extension and month rows joined), without a transaction around the run and in
+// the run's batch durability scope, as the run calls it; on the engine that
+// CORVALT_TEST_ENGINE names (SQLite by default). A second figure stores the same
+// employees with every commit waiting for the disk.
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 #ifndef STAFF_BENCH_EMPLOYEES
 #define STAFF_BENCH_EMPLOYEES 10000
 #endif
 
+#include "data/DBBatchDurability.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "schema/testing/Fixture.h"
@@ -47,16 +52,26 @@ std::shared_ptr<stravon::DBRecordset> prepare() {
                        "ORDER BY Ex.Marca"));
 }
 
-void BM_UpdCalcBrut10000Employees(benchmark::State& state) {
+void storeAll(benchmark::State& state, bool batch) {
     auto rs = prepare();
     for (auto _ : state) {
+        std::optional<stravon::DBBatchDurability> scope;
+        if (batch) scope.emplace(*DBConn);
         rs->MoveFirst();
         for (; !rs->Eof(); rs->MoveNext()) ModSQLs::UpdCalcBrut(*rs);
     }
     state.counters["statements"] = 4.0 * kEmployees;
     DBConn.reset();
 }
+
+void BM_UpdCalcBrut10000Employees(benchmark::State& state) {
+    storeAll(state, true);
+}
+void BM_UpdCalcBrut10000EmployeesEachCommitSynced(benchmark::State& state) {
+    storeAll(state, false);
+}
 BENCHMARK(BM_UpdCalcBrut10000Employees)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpdCalcBrut10000EmployeesEachCommitSynced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
