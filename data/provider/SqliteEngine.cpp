@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -1108,8 +1109,22 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
     sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, &upperFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, &lowerFunction, nullptr, nullptr, nullptr);
     RegisterSqlFunctions(db);
-    // The first read of the file: a file that is not a database fails here.
-    engine->runSimple("PRAGMA journal_mode=WAL");
+    // The first read of the file: a file that is not a database fails here. Two programs
+    // opening one new file switch it to WAL together; the engine answers one of them
+    // "busy" at once rather than wait (each holds the lock the other needs), so that one
+    // tries again until the other has switched it or the busy wait is over.
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        std::chrono::seconds(std::max(busyTimeoutSeconds, kMinBusyWaitSeconds));
+    for (;;) {
+        try {
+            engine->runSimple("PRAGMA journal_mode=WAL");
+            break;
+        } catch (const EngineError&) {
+            if ((sqlite3_extended_errcode(db) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > giveUp)
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
     engine->runSimple("PRAGMA foreign_keys=ON");
     return engine;
 }

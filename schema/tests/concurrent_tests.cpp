@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include <QTemporaryDir>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -41,15 +43,56 @@ namespace {
 
 }  // namespace
 
+// Programs opening one new file at the same moment all open it: the first read of the
+// file switches it to WAL, and the engine refuses one of two programs doing that at
+// once without waiting.
+TEST(SchemaConcurrency, ProgramsOpeningOneNewFileTogetherAllOpenIt) {
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "the race is on the embedded database file";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kTrials = 40;
+    constexpr int kPrograms = 3;
+    int failed = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const QString cs = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(dir.filePath(QStringLiteral("n%1.db").arg(trial)));
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        pid_t children[kPrograms];
+        for (pid_t& child : children) {
+            child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(start[1]);
+                char go = 0;
+                if (read(start[0], &go, 1) != 1) _exit(3);
+                try {
+                    auto conn = stravon::DBConnection::create();
+                    conn->OpenConnection(cs);
+                    conn->Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS t (x INTEGER)"));
+                    conn->CloseConnection();
+                    _exit(0);
+                } catch (const corvalt::Error& e) {
+                    std::fprintf(stderr, "trial %d: %d %s\n", trial, e.number(), e.description().toUtf8().constData());
+                }
+                _exit(1);
+            }
+        }
+        close(start[0]);
+        ASSERT_EQ(write(start[1], "ggg", kPrograms), kPrograms);
+        close(start[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+        }
+    }
+    EXPECT_EQ(failed, 0);
+}
+
 TEST(SchemaConcurrency, TwoProgramsPreparingOneNewDatabaseBothFindItReady) {
     // The race is on the one SQLite file of an installation; on a server the preparation
     // holds a session lock, and a whole new schema there takes minutes to build.
     if (stravon::testing::onPostgres()) GTEST_SKIP() << "the race is on the embedded database file";
-    // Under a loaded machine the second program still meets "database is locked" about
-    // once in ten runs, after the first has released the preparation lock: until that is
-    // mended the race runs only when asked for (CORVALT_TEST_RACES=1).
-    if (qEnvironmentVariable("CORVALT_TEST_RACES") != QLatin1String("1"))
-        GTEST_SKIP() << "set CORVALT_TEST_RACES=1 to run the race of two preparations";
     const QString cs = stravon::testing::testConnectionString();
     int start[2];
     ASSERT_EQ(pipe(start), 0);
