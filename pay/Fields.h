@@ -8,10 +8,13 @@ namespace myModSF::fields {
 
 inline const FieldName kAVec("A_Vec");
 inline const FieldName kAvaPlanField("AvaPlan");
+inline const FieldName kBzConc("BzConc");
 inline const SlotNames kLeiSp("Lei_Sp");
 inline const FieldName kLeiTMField("leitm");
 inline const FieldName kMarca("Marca");
+inline const FieldName kMedZCo1Field("MedZCo1");
 inline const FieldName kMkSal("MkSal");
+inline const FieldName kModKConc("ModKConc");
 inline const SlotNames kNeacSp("Neac_Sp");
 inline const FieldName kNorma("Norma");
 inline const FieldName kOreNormat("Ore_Normat");
@@ -37,6 +40,7 @@ inline const SlotNames kSflSp("SFL_Sp");
 inline const SlotNames kSfzSp("SFZ_Sp");
 inline const SlotNames kSumSp("Sum_Sp");
 inline const FieldName kSumSpPerm("SumSpPerm");
+inline const FieldName kSumSpNepe("SumSpNepe");
 inline const FieldName kTarifOrar("TarifOrar");
 inline const FieldName kTarifOrarRef("TarifOrarRef");
 inline const FieldName kTOLun("TOLun");

@@ -25,7 +25,6 @@ const FieldName kZConNTot("zCon_NTot");
 const FieldName kCoNrTransa("CoNrTransa");
 const FieldName kNumePren("Nume_Pren");
 const FieldName kZConc("ZConc");
-const FieldName kMedZCo1F("MedZCo1");
 const FieldName kMedZCo2("MedZCo2");
 
 // The days of one month in CoEf: a pair that is not a whole number counts 0.
@@ -114,7 +113,7 @@ Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, int16_t onScreen, i
         m2 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo2")));
     } else {
         z = Dec::fromValue(rcsExt.get(kZConc), "myModSF::kLeiConc");
-        m1 = Dec::fromValue(rcsExt.get(kMedZCo1F), "myModSF::kLeiConc");
+        m1 = Dec::fromValue(rcsExt.get(fields::kMedZCo1Field), "myModSF::kLeiConc");
         m2 = Dec::fromValue(rcsExt.get(kMedZCo2), "myModSF::kLeiConc");
     }
     return Currency::parse(modGenerals::Rot(z * (m1 + m2), 0, Dec::integer(1)).text());

@@ -227,4 +227,39 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
 // DBtx_ZCon (whole days, half to even), DBtx_MedZCo1, DBtx_MedZCo2.
 corvalt::Currency kLeiConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
 
+// ---- Leave pay bases ----
+// Both by the leave-pay mode: GCf_ParticConc, or with GCf_KConcIndiv set the
+// employee's ModKConc (of recExt) unless it is -1; a mode without a formula gives 0.
+// The monthly leave base BzConc; the fields of the month come from rec. Failures
+// reach the caller.
+corvalt::Currency kBazaConc(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+// The daily leave average MedZCo1 from the stored BzConc (modes 0 and 1: of recExt;
+// the others: of rec), or the typed MedZCo1 in mode 255. Failures reach the caller.
+corvalt::Currency kMedZCo1(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+
+// The leave bases of the three months kept in the employee's p[Arh]ConcStat row of
+// the month. A missing row is inserted (key only) and gives 0; three months without
+// working days give 0. A failure is logged and boxed and gives 0. The two 16-bit
+// values after the employee number are not read.
+// GCf_ZiNorm x (SbSP1 + SbSP2 + SbSP3) / (ZL1 + ZL2 + ZL3).
+corvalt::Currency kBazaConcMed3LSbSP(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+// The base salaries of the three archived months before the month, per working day
+// of the three months, times GCf_ZiNorm; aReduce = -1 takes 3.5 / 4 of it.
+corvalt::Currency kBazaConcMed3LSb(int32_t aMarca, int16_t aUnused1, int16_t aUnused2, int16_t aReduce);
+// The same average over VenBr1..3; the four differ only in their messages.
+corvalt::Currency kBazaConcMed3LVenBr(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenBr71(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenBr72(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenBr73(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+// The same average over VenNt1..3.
+corvalt::Currency kBazaConcMed3LVenNt(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+// The average of CoefLu_1..3 (to 0.001, kept in Coef_Con, written only when it
+// changes) times SalBaza + Sum_Sp0. A failure of the first read reaches the caller.
+corvalt::Currency kBazaConcDravello(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+// GCf_ZiNorm x aOreZi x (BCc1 + BCc2 + BCc3) / (BTc1 + BTc2 + BTc3).
+corvalt::Currency kBazaConcTervald(int32_t aMarca, int16_t aOreZi, int16_t aUnused1, int16_t aUnused2);
+// From the row: SalBaza (plus Sum_Sp0 when increment 0 is a percent one) plus the
+// percents of the other percent increments but 6, at most 10, of SalBaza.
+corvalt::Currency kBazaConcHarnwick(const PayRecord& rcs, int16_t aUnused1, int16_t aUnused2);
+
 }  // namespace myModSF

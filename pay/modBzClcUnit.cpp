@@ -1,0 +1,727 @@
+#include "pay/modBzClcUnit.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "pay/modDeclAsS.h"
+#include "platform/value/Error.h"
+#include "shell/Decimal.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace modBzClcUnit {
+
+using corvalt::Value;
+using modGenerals::Dec;
+
+namespace {
+
+constexpr int ym(int year, int month) {
+    return year * 12 + month;
+}
+
+// Year x 12 + month of the loaded month.
+int loaded() {
+    return ym(GCf_A_s, GCf_L_s);
+}
+
+bool from(int year, int month) {
+    return loaded() >= ym(year, month);
+}
+
+double num(const Value& v) {
+    if (v.isNull()) return 0;
+    if (v.isString() && v.toText().trimmed().isEmpty()) return 0;
+    return v.toDouble();
+}
+
+QString sqlNumber(const Value& v) {
+    return stravon::SqlLiteral(v.isNull() ? Value(int16_t(0)) : v);
+}
+
+// "p" + Prefix + name; Prefix is "Arh" or nothing.
+QString table(const QString& Prefix, const char* name) {
+    if (!Prefix.isEmpty() && Prefix.compare(QLatin1String("Arh"), Qt::CaseInsensitive) != 0)
+        throw corvalt::Error(5, QStringLiteral("modBzClcUnit"),
+                             QStringLiteral("Invalid procedure call or argument"));
+    return QStringLiteral("p") + Prefix + QLatin1String(name);
+}
+
+QString monthOf(const char* alias) {
+    return QStringLiteral(" %1.Cod_unit = %2 AND %1.Anul = %3 AND %1.Luna = %4")
+        .arg(QLatin1String(alias))
+        .arg(CCod_Unit)
+        .arg(GCf_A_s)
+        .arg(GCf_L_s);
+}
+
+QString common() {
+    return QStringLiteral(" AND Ps.Marca <= ") + sqlNumber(GCf_Vacant) + QStringLiteral(" AND Ps.InAct = 0");
+}
+
+Currency money(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return Currency();
+    if (v.type() == Value::Type::Double || v.type() == Value::Type::Single)
+        return Currency::fromDouble(v.toDouble());
+    return v.toCurrency();
+}
+
+Currency money(const Dec& v) {
+    return Currency::parse(v.text());
+}
+
+Currency money(double v) {
+    return Currency::fromDouble(v);
+}
+
+Value first(const QString& sql) {
+    const auto rs = DBConn->Execute(sql);
+    if (!rs || rs->Eof()) return Value::null();
+    return rs->Fields()->Item(0)->Value();
+}
+
+Currency sumOf(const QString& sql) {
+    return money(first(sql));
+}
+
+// The trace records, then the statement's value.
+Currency traced(const QString& sql, const QString& entry = QString()) {
+    if (!entry.isEmpty()) Host().execLog(entry);
+    Host().execLog(sql);
+    return sumOf(sql);
+}
+
+QString sumSql(const QString& expression, const char* alias, const QString& Prefix, const QString& own,
+               const QString& ExtraWhere) {
+    return QStringLiteral("SELECT COALESCE(SUM(") + expression + QStringLiteral("),0) AS ") +
+           QLatin1String(alias) + MonthRows(Prefix, own, ExtraWhere);
+}
+
+// Terms added up, each counting 0 when it is Null: "+a", "-b".
+QString terms(const QStringList& signedTerms) {
+    QString out;
+    for (const QString& t : signedTerms) {
+        const QChar sign = t.at(0);
+        const QString term = QStringLiteral("COALESCE(") + t.mid(1) + QStringLiteral(",0)");
+        if (out.isEmpty())
+            out = sign == QLatin1Char('-') ? QStringLiteral("-") + term : term;
+        else
+            out += QLatin1Char(' ') + sign + QLatin1Char(' ') + term;
+    }
+    return out;
+}
+
+QString groupCondition(int16_t aGroup) {
+    return aGroup >= 1 && aGroup <= 3 ? QStringLiteral(" AND Ps.Grupa = %1").arg(aGroup) : QString();
+}
+
+bool transfers2018() {
+    return from(2018, 1) && GCf_OUG3 == 1;
+}
+
+bool contributions2022() {
+    return from(2022, 8) && GCf_Ord16Din2022 == 1;
+}
+
+bool constructionMonth() {
+    const int benefit = int(num(GCf_BenefConstructii));
+    return loaded() == ym(2019, 1) && GCf_OUG114 == 1 && (benefit == 1 || benefit == 2);
+}
+
+// ---- The minimum base of part-time work, 2017-08 to 2019-12 ----
+
+bool minimumBaseMonth() {
+    return from(2017, 8) && loaded() <= ym(2019, 12) && GCf_Ord42017 == 1;
+}
+
+// Days worked by the row's hours: hours / Ore_Zi rounded, none without daily hours.
+QString hourDays(const QString& hours) {
+    return QStringLiteral("(CASE WHEN Ps.Ore_Zi = 0 THEN 0 ELSE round((") + hours +
+           QStringLiteral(")*1.0/Ps.Ore_Zi, 0) END)");
+}
+
+// The days D a row has worked.
+QString workedDays() {
+    if (num(GCf_CuAcoReg) == 0)
+        return QStringLiteral("(") + hourDays(QStringLiteral("Ps.OreEfLuc+Ps.OreInvo+Ex.ODeleg")) +
+               QStringLiteral("+Ex.ZConc+Ex.ZEvFam+Ps.ZStudii+Ex.ZDeleg)");
+    const QString e = QStringLiteral("(") +
+                      hourDays(QStringLiteral("Ex.OreAcord+Ex.OreRegie+Ex.OreSup0+Ex.OreSup1+Ex.OreSup2")) +
+                      QStringLiteral("+") + hourDays(QStringLiteral("Ps.OreInvo")) +
+                      QStringLiteral("+Ex.ZConc+Ex.ZEvFam)");
+    const QString limit = QString::number(GCf_ZiNorm) + QStringLiteral("-Ps.zSuspTot");
+    return QStringLiteral("(CASE WHEN ") + e + QStringLiteral(" > ") + limit + QStringLiteral(" THEN ") +
+           limit + QStringLiteral(" ELSE ") + e + QStringLiteral(" END)");
+}
+
+// GCf_SalMin x D / GCf_ZiNorm.
+QString minimumOf(const QString& days) {
+    return sqlNumber(GCf_SalMin) + QStringLiteral("*") + days + QStringLiteral("/") +
+           QString::number(GCf_ZiNorm);
+}
+
+QString certificate(const QString& Prefix) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM ") + table(Prefix, "FoiBoala") +
+           QStringLiteral(
+               " pfb WHERE pfb.Cod_Unit=Ps.Cod_Unit AND pfb.Anul=Ps.Anul AND pfb.Luna=Ps.Luna AND "
+               "pfb.Marca=Ps.Marca)");
+}
+
+// " select coalesce((A),0) + coalesce((B),0) as <alias> ": A the member's sum over the
+// rows that keep their own base, B the minimum base of the others.
+QString withMinimumBase(const QString& expression, const char* alias, const QString& Prefix,
+                        const QString& own, const QString& group, const QString& ExtraWhere) {
+    const QString d = workedDays();
+    const QString minimum = minimumOf(d);
+    const QString a =
+        sumSql(expression, alias, Prefix,
+               own + group + QStringLiteral(" AND (Ps.Grupa <> 3 OR Ps.ExceptieOrd42017 = 1 OR Ps.Brut >= ") +
+                   minimum + QStringLiteral(" OR ") + d + QStringLiteral(" = 0 OR ") + certificate(Prefix) +
+                   QStringLiteral(")"),
+               ExtraWhere);
+    const QString b =
+        sumSql(QStringLiteral("round(") + minimum + QStringLiteral(", 0)"), alias, Prefix,
+               QStringLiteral(" AND Ps.ScutCASU = 0 AND Ps.Grupa = 3 AND Ps.ExceptieOrd42017 = 0 AND ") + d +
+                   QStringLiteral(" > 0 AND Ps.Brut < ") + minimum + QStringLiteral(" AND NOT ") +
+                   certificate(Prefix) + group,
+               ExtraWhere);
+    return QStringLiteral(" select coalesce((") + a + QStringLiteral("),0) + coalesce((") + b +
+           QStringLiteral("),0) as ") + QLatin1String(alias) + QLatin1Char(' ');
+}
+
+}  // namespace
+
+QString MonthRows(const QString& Prefix, const QString& own, const QString& ExtraWhere) {
+    return QStringLiteral(" FROM ") + table(Prefix, "Corvalt") + QStringLiteral(" Ps, ") +
+           table(Prefix, "Extensii") + QStringLiteral(" Ex WHERE") + monthOf("Ps") +
+           QStringLiteral(
+               " AND Ps.Cod_Unit = Ex.Cod_Unit AND Ps.Anul = Ex.Anul AND Ps.Luna = Ex.Luna AND Ps.Marca = "
+               "Ex.Marca") +
+           own + common() + ExtraWhere;
+}
+
+// ---- Single sums ----
+
+namespace {
+
+// A sum of one column under a month-and-switch guard, traced (after its entry text, when
+// it has one); exempt: only the rows without the health exemption.
+Currency guardedSum(bool guard, const char* column, const char* alias, bool exempt, const QString& Prefix,
+                    const QString& ExtraWhere, const char* entry = nullptr) {
+    if (!guard) return Currency();
+    const QString own = exempt ? QStringLiteral(" AND Ps.ScutAsSU = 0") : QString();
+    return traced(sumSql(QLatin1String(column), alias, Prefix, own, ExtraWhere),
+                  entry ? QLatin1String(entry) : QString());
+}
+
+}  // namespace
+
+Currency Get_BzCAsSU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(transfers2018(), "Ps.BzCAsS_Oug32018", "baza_cass", true, Prefix, ExtraWhere);
+}
+
+Currency Get_CAsSU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(transfers2018(), "Ps.CAsS_Oug32018", "cass", true, Prefix, ExtraWhere);
+}
+
+Currency Get_BzCASU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(transfers2018(), "Ps.BzCAS_Oug32018", "baza_cas", true, Prefix, ExtraWhere);
+}
+
+Currency Get_CASU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(transfers2018(), "Ps.CAS_Oug32018", "cas", false, Prefix, ExtraWhere,
+                      "Get_CASU_Oug3din2018");
+}
+
+Currency Get_CAsSU_Ord16din2022(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(contributions2022(), "Ps.CAsS_Ord162022", "cass", true, Prefix, ExtraWhere,
+                      "Get_CAsSU_Ord16din2022 intrarre");
+}
+
+Currency Get_CAsSU_Ord16din2022_2023(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(contributions2022(), "Ps.CASSPlUnitate", "cass", true, Prefix, ExtraWhere,
+                      "Get_CAsSU_Ord16din2022_2023 intrarre");
+}
+
+Currency Get_CASU_Ord16din2022(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(contributions2022(), "Ps.CAS_Ord162022", "cas", true, Prefix, ExtraWhere);
+}
+
+Currency Get_CASU_Ord16din2022_2023(const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(contributions2022(), "Ps.CASPlUnitate", "cas", true, Prefix, ExtraWhere);
+}
+
+Currency Get_CASU(const QString& Prefix, const QString& ExtraWhere, int16_t mode) {
+    QString own;
+    switch (mode) {
+        case 0:
+            own = QStringLiteral(" AND Ps.BenefFC NOT IN (1,3)");
+            break;
+        case 1:
+            own = QStringLiteral(" AND Ps.BenefFC IN (1,3)");
+            break;
+        case 2:
+            break;
+        default:
+            return Currency();
+    }
+    return traced(sumSql(QStringLiteral("Ps.CiCAS"), "cas", Prefix, own, ExtraWhere),
+                  QStringLiteral("Get_CASU"));
+}
+
+Currency Get_BC_SomU(const QString& Prefix, int16_t aFlag, const QString& ExtraWhere) {
+    QString own = QStringLiteral(" AND Ps.ScutSomU = 0");
+    if (from(2007, 1))
+        own += aFlag != 0 ? QStringLiteral(" AND Ps.CuFGarS > 0") : QStringLiteral(" AND Ps.CuFGarS = 0");
+    return sumOf(sumSql(from(2008, 1) ? QStringLiteral("Ps.Baza_CiSom") : QStringLiteral("Ps.Brut"),
+                        "BC_SomU", Prefix, own, ExtraWhere));
+}
+
+Currency Get_BC_FGarU(const QString& Prefix, const QString& ExtraWhere) {
+    QString expression;
+    QString own = QStringLiteral(" AND Ps.CuFGarS > 0");
+    if (!from(2009, 5)) {
+        expression = from(2008, 1) ? QStringLiteral("Ps.Baza_CiSom") : QStringLiteral("Ps.Brut");
+        own += QStringLiteral(" AND Ps.ScutSomU = 0");
+    } else {
+        expression = GCf_MkFGar == 1 ? QStringLiteral("Ps.Baza_FdGar") : QStringLiteral("Ps.Baza_CiSom");
+    }
+    return sumOf(sumSql(expression, "BC_FGarU", Prefix, own, ExtraWhere));
+}
+
+Currency Get_BC_CAsMU(const QString& Prefix, const QString& ExtraWhere) {
+    QString own = QStringLiteral(" AND Ps.CuCAsM > 0");
+    if (constructionMonth()) own += QStringLiteral(" AND Ps.BenefFC = 0");
+    Host().execLog(QStringLiteral("GCf_BenefConstructii = ") + GCf_BenefConstructii.toText());
+    Host().execLog(QStringLiteral("OUG114Din2018 = ") + QString::number(GCf_OUG114));
+    return traced(sumSql(QStringLiteral("Ps.Baza_CAsM"), "BC_CAsM", Prefix, own, ExtraWhere));
+}
+
+Currency Get_BC_CAsMConstructii(const QString& Prefix, const QString& ExtraWhere) {
+    if (!constructionMonth()) return Currency();
+    return traced(sumSql(QStringLiteral("Ps.Baza_CAsM"), "BC_CAsM", Prefix,
+                         QStringLiteral(" AND Ps.CuCAsM > 0 AND Ps.BenefFC IN (1,3)"), ExtraWhere));
+}
+
+Currency Get_BC_CAsMDed(const QString& Prefix, const QString& ExtraWhere) {
+    const QString expression =
+        terms({"+Ps.SumaDedCAM", "+Ps.LeiMobilitateDedLC", "+Ps.LeiHranaDedLC", "+Ps.LeiChirieDedLC",
+               "+Ps.LeiTurismDedLC", "+Ps.LeiPensieDedLC", "+Ps.LeiSanatateDedLC", "+Ps.LeiTeleMuncaDedLC",
+               "+Ps.LeiSportDedLC", "+Ps.LeiEDUAngajatDed", "+Ps.DiurnaTotal_ded", "+Ps.LeiEduUnitateDed"});
+    return traced(sumSql(expression, "BC_CAsM", Prefix,
+                         QStringLiteral(" AND Ps.CuCAsM > 0 AND Ps.BenefFC = 0"), ExtraWhere));
+}
+
+Currency Get_FSBrutBaza(const QString& Prefix, const QString& ExtraWhere) {
+    return sumOf(sumSql(QStringLiteral("Ps.Brut"), "FSBrut", Prefix,
+                        QStringLiteral(" AND Ps.TipAnga = 0 AND Ps.TipContr NOT IN (4,5,9)"), ExtraWhere));
+}
+
+Currency Get_ComExamU(const QString& Prefix, const QString& ExtraWhere) {
+    return traced(sumSql(QStringLiteral("Ex.ComExam"), "comexam", Prefix,
+                         QStringLiteral(" AND Ps.ScutCASU = 0"), ExtraWhere));
+}
+
+Currency Get_AjutDeces(const QString& Prefix, const QString& ExtraWhere) {
+    return sumOf(sumSql(QStringLiteral("Ps.AjutDeces"), "AjutDeces", Prefix,
+                        QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7"), ExtraWhere));
+}
+
+Currency Get_SalMin(const QString&, const QString&) {
+    return money(GCf_SalMin);
+}
+
+// ---- Benefit settings ----
+
+namespace {
+
+QString benefitWhere() {
+    return QStringLiteral(" WHERE codnod = %1 AND An = %2 AND Luna = %3")
+        .arg(CCod_Unit)
+        .arg(GCf_A_s)
+        .arg(GCf_L_s);
+}
+
+Value benefitValue(const char* member, const QString& sql) {
+    Host().execLog(QLatin1String(member));
+    Host().execLog(sql);
+    return first(sql);
+}
+
+}  // namespace
+
+int16_t Get_BeneficiuInAvans_1(int16_t n, const QString&) {
+    const Value v = benefitValue(
+        "Get_BeneficiuInAvans_1",
+        QStringLiteral("SELECT inavans%1 AS inavans FROM hr_beneficiicfg ").arg(n) + benefitWhere());
+    return v.isNull() ? int16_t(0) : v.toInt16();
+}
+
+QString Get_BeneficiuInAvans_2(int16_t n, const QString&) {
+    return benefitValue(
+               "Get_BeneficiuInAvans_2",
+               QStringLiteral("SELECT denumire%1 AS denumire FROM hr_beneficiicfg ").arg(n) + benefitWhere())
+        .toText();
+}
+
+Currency Get_BeneficiuInAvans_3(int16_t n, const QString&) {
+    return money(benefitValue(
+        "Get_BeneficiuInAvans_3",
+        QStringLiteral("SELECT sum(beneficiu%1) AS suma FROM hr_beneficii ").arg(n) + benefitWhere()));
+}
+
+// ---- Gross funds and contribution bases ----
+
+namespace {
+
+// The health ceiling: N persons with an employee health contribution (ExtraWhere not
+// applied) x GCf_SalMed x GCf_NrSMedASS, when 0 < GCf_CASSplaf < 3.
+Currency healthCeiling(const QString& Prefix, const Currency& amount) {
+    if (!(GCf_CASSplaf > 0 && GCf_CASSplaf < 3)) return amount;
+    const QString sql = QStringLiteral("SELECT count(*) NrAngajati FROM ") + table(Prefix, "Corvalt") +
+                        QStringLiteral(" Ps WHERE  ciass<>0 and Cod_Unit = %1 AND Anul = %2 AND Luna = %3")
+                            .arg(CCod_Unit)
+                            .arg(GCf_A_s)
+                            .arg(GCf_L_s) +
+                        QStringLiteral(" AND InAct = 0 AND Ps.Marca <= ") + sqlNumber(GCf_Vacant);
+    const Value n = first(sql);
+    const Currency ceiling = money(Dec::integer(n.isNull() ? 0 : n.toInt32()) *
+                                   Dec::fromValue(GCf_SalMed, "modBzClcUnit") * Dec::integer(GCf_NrSMedASS));
+    return std::min(amount, ceiling);
+}
+
+// At most GCf_SalMin x GCf_NrSMin x the insured persons, when GCf_BzPSPlaf is set and
+// the period is after 2006-10.
+Currency insuredCeiling(const QString& Prefix, const QString& ExtraWhere, const Currency& amount) {
+    if (num(GCf_BzPSPlaf) == 0) return amount;
+    const int period = InArh ? loaded() : modGenerals::GetAnXLnCFG(CCod_Unit);
+    if (period <= ym(2006, 10)) return amount;
+    const Currency ceiling =
+        money(Dec::fromValue(GCf_SalMin, "modBzClcUnit") * Dec::fromValue(GCf_NrSMin, "modBzClcUnit") *
+              Dec::integer(modDeclAsS::GetNrAsigAsS(Prefix, ExtraWhere)));
+    return std::min(amount, ceiling);
+}
+
+}  // namespace
+
+Currency Get_FSBrut(const QString& Prefix, const QString& ExtraWhere) {
+    QStringList parts{"+Ps.Brut", "+Ex.DifBCCiAsS", "+Ps.ValBrutDimL118", "-Ps.Diferente"};
+    if (GCf_FUSAltFond > 0) parts << QStringLiteral("+Ex.AlteFond");
+    const Currency sum =
+        sumOf(sumSql(terms(parts), "FSBrut", Prefix,
+                     QStringLiteral(" AND Ps.ScutAsSU = 0 AND Ps.TipContr <> 7"), ExtraWhere));
+    return healthCeiling(Prefix, sum);
+}
+
+Currency Get_FSBrutPlafonat(const QString& Prefix, const QString& ExtraWhere) {
+    return insuredCeiling(Prefix, ExtraWhere, Get_FSBrut(Prefix, ExtraWhere));
+}
+
+Currency Get_FSBrutAsS(const QString& Prefix, const QString& ExtraWhere, int16_t aCeiling,
+                       int16_t aSkipMinimum) {
+    QString expression = terms({"+Ps.Brut", "+Ex.DifBCCiAsS"});
+    if (num(GCf_CuComExam) > 0 && num(GCf_AssComExam) == 0)
+        expression += QStringLiteral(" - COALESCE(Ex.ComExam,0)");
+    if (GCf_FUSAltFond > 0) {
+        if (GCf_DimBrutL118 > 0 && GCf_DimBrutL118FaraStim <= 0)
+            expression += QStringLiteral(" + (0.75 * COALESCE(Ex.Stimulente,0)) + COALESCE(Ex.AlteFond,0)");
+        else
+            expression += QStringLiteral(" + COALESCE(Ex.Stimulente,0) + COALESCE(Ex.AlteFond,0)");
+    }
+    if (num(GCf_SoTehScAtor) > 0) expression += QStringLiteral(" - COALESCE(Ex.LeiSoTeh,0)");
+    expression += QStringLiteral(
+        " - COALESCE(Ex.AjutNastereFP,0) - COALESCE(Ex.AjutDecesFP,0) - COALESCE(Ex.Stimulent,0)");
+    const QString own = QStringLiteral(" AND Ps.ScutAsSU = 0");
+    const QString sql = minimumBaseMonth() && aSkipMinimum == 0
+                            ? withMinimumBase(expression, "FSBrut", Prefix, own, QString(), ExtraWhere)
+                            : sumSql(expression, "FSBrut", Prefix, own, ExtraWhere);
+    const Currency sum = sumOf(sql);
+    return aCeiling == -1 ? healthCeiling(Prefix, sum) : sum;
+}
+
+Currency Get_AjutorFP(const QString& Prefix, const QString& ExtraWhere) {
+    return insuredCeiling(Prefix, ExtraWhere, Get_FSBrutAsS(Prefix, ExtraWhere, 0, -1));
+}
+
+Currency Get_BC_CAS(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+    const QString expression =
+        terms({"+Ps.Brut", "+Ps.ValBrutDimL118", "-Ps.LB_Uni", "-Ex.LDCMFS", "-Ex.ComExam", "+Ex.AlteFond",
+               "+Ex.Stimulente", "+Ex.DifBCCiCAS", "-Ps.Diferente"});
+    // Every month tests the pension exemption as the months from 2011-01 do.
+    return sumOf(sumSql(expression, "BC_CAS", Prefix,
+                        QStringLiteral(" AND Ps.ScutCASU = 0") + groupCondition(aGroup), ExtraWhere));
+}
+
+Currency Get_BC_CASGrupa(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+    const QString own = QStringLiteral(" AND Ps.ScutCASU = 0");
+    const QString sql = minimumBaseMonth() ? withMinimumBase(QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS",
+                                                             Prefix, own, groupCondition(aGroup), ExtraWhere)
+                                           : sumSql(QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS", Prefix,
+                                                    own + groupCondition(aGroup), ExtraWhere);
+    return traced(sql);
+}
+
+Currency Get_BzCiCASU(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+    QString own = QStringLiteral(" AND (Ps.ScutCASU = 0 OR (Ps.ScutCASU = 1 AND Ps.MotivScutCASU = 3))");
+    if (from(2011, 1)) own += QStringLiteral(" AND Ps.TipContr NOT IN (11,12)");
+    return sumOf(
+        sumSql(QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS", Prefix, own + groupCondition(aGroup), ExtraWhere));
+}
+
+namespace {
+
+Currency accidentContribution(const Dec& base) {
+    const Dec rate = Dec::fromValue(GCf_C_CASamBp, "modBzClcUnit");
+    return money(modGenerals::RoundInt((rate * base).shifted(2), GCf_MajContLa1 != 0));
+}
+
+}  // namespace
+
+Currency Get_CAMBP(const QString& Prefix, const QString& ExtraWhere) {
+    const QString w = ExtraWhere + QStringLiteral(" and Ps.TipContr<>7 and Ps.TipContr<>12 ");
+    Currency base = Get_BzCiCASU(Prefix, 0, w);
+    if (from(2011, 1))
+        base += Get_BC_CASFBMin(Prefix, 0, ExtraWhere);
+    else if (from(2008, 1))
+        base += Get_BC_CASFB(Prefix, 0, ExtraWhere);
+    if (num(GCf_CuComExam) > 0 && num(GCf_CASComExam) == 1 && num(GCf_AccComExam) == 0)
+        base -= Get_ComExamU(Prefix, w);
+    return accidentContribution(Dec::fromCurrency(base));
+}
+
+Currency Get_CAMBPRedus(const QString& Prefix, const QString& ExtraWhere) {
+    return accidentContribution(Dec(25, 2) * Dec::fromCurrency(Get_BC_CAS(Prefix, 0, ExtraWhere)));
+}
+
+namespace {
+
+// Each row's earnings rounded to whole units, added up; for the unemployment base only
+// the rows with ScutSomA = 0, each with its DifBCCiSom.
+Currency fromEarnings(const QString& Prefix, const QString& own, const QString& ExtraWhere,
+                      bool unemployment) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT Ps.ScutSomA, Ps.CastigBrut, Ps.ValCastigBrutDimL118, Ps.LB_CAS, Ps.Diferente, "
+            "Ex.LDCMCAS, Ex.LeiDeleg, Ex.DifBCCiSom") +
+        MonthRows(Prefix, own, ExtraWhere);
+    const auto rs = DBConn->Execute(sql);
+    const auto field = [&](const char* name) {
+        return Dec::fromCurrency(money(rs->Fields()->Item(QLatin1String(name))->Value()));
+    };
+    Dec total;
+    while (rs && !rs->Eof()) {
+        if (!unemployment || num(rs->Fields()->Item(QStringLiteral("ScutSomA"))->Value()) == 0) {
+            Dec amount =
+                field("CastigBrut") + field("ValCastigBrutDimL118") - field("LB_CAS") - field("Diferente");
+            if (num(GCf_CuDifCM) > 0) amount = amount - field("LDCMCAS");
+            if (num(GCf_CuDeleg) > 0) amount = amount - field("LeiDeleg");
+            total = total + modGenerals::Rot(amount, 0, Dec::integer(1));
+            if (unemployment) total = total + field("DifBCCiSom");
+        }
+        rs->MoveNext();
+    }
+    return money(total);
+}
+
+}  // namespace
+
+Currency Get_BC_SomUFGarS(const QString& Prefix, int16_t aFlag, QString& ExtraWhere) {
+    ExtraWhere += aFlag != 0 ? QStringLiteral(" AND Ps.CuFGarS>0") : QStringLiteral(" AND Ps.CuFGarS=0");
+    return kBC_SomDinCastig(Prefix, aFlag, ExtraWhere);
+}
+
+Currency kBC_SomDinCastig(const QString& Prefix, int16_t, const QString& ExtraWhere) {
+    return fromEarnings(Prefix, QStringLiteral(" AND Ps.ScutSomU = 0"), ExtraWhere, true);
+}
+
+Currency Get_BC_FGarDinCastig(const QString& Prefix, const QString& ExtraWhere) {
+    return fromEarnings(Prefix, QStringLiteral(" AND Ps.CuFGarS > 0"), ExtraWhere, false);
+}
+
+// ---- Sick-leave sums ----
+
+namespace {
+
+const char* const kFirstTypes = "0,4,9,12,13,14";
+const char* const kSecondTypes = "2,3,5,10,17,18";
+const char* const kFirstTypesBefore2018 = "0,4,9,20,12,13,14";
+const char* const kSecondTypesBefore2018 = "2,19,3,5,10,17,18";
+const char* const kAccidentTypes = "6,7,8,11,15,16";
+
+QString extraAfterBlank(const QString& ExtraWhere) {
+    return ExtraWhere.isEmpty() ? QString() : QLatin1Char(' ') + ExtraWhere;
+}
+
+// The month's employee rows with their certificates of the given types.
+QString withCertificates(const QString& Prefix, const QString& types, const QString& own,
+                         const QString& ExtraWhere) {
+    return QStringLiteral(" FROM ") + table(Prefix, "Corvalt") + QStringLiteral(" Ps,") +
+           table(Prefix, "Extensii") + QStringLiteral(" Ex,") + table(Prefix, "FoiBoala") +
+           QStringLiteral(" FB WHERE") + monthOf("Ps") +
+           QStringLiteral(
+               " AND Ps.Cod_Unit = Ex.Cod_Unit AND Ps.Anul = Ex.Anul AND Ps.Luna = Ex.Luna AND Ps.Marca = "
+               "Ex.Marca AND FB.Cod_Unit = Ps.Cod_Unit AND FB.Anul = Ps.Anul AND FB.Luna = Ps.Luna AND "
+               "FB.Marca = Ps.Marca AND FB.CodBoala IN (") +
+           types + QStringLiteral(")") + own + common() + extraAfterBlank(ExtraWhere);
+}
+
+// The employees' per-employee total of a certificate amount (a derived table X of
+// Marca and <alias>), joined to the month's rows.
+QString perEmployee(const QString& Prefix, const QString& amount, const char* alias, const QString& types,
+                    const QString& certificateOwn, const QString& own, const QString& ExtraWhere) {
+    return QStringLiteral(" FROM ") + table(Prefix, "Corvalt") + QStringLiteral(" Ps,") +
+           table(Prefix, "Extensii") + QStringLiteral(" Ex,(SELECT FB.Marca,SUM(") + amount +
+           QStringLiteral(") AS ") + QLatin1String(alias) + QStringLiteral(" FROM ") +
+           table(Prefix, "FoiBoala") + QStringLiteral(" FB WHERE") + monthOf("FB") +
+           QStringLiteral(" AND FB.CodBoala IN (") + types + QStringLiteral(")") + certificateOwn +
+           QStringLiteral(" GROUP BY FB.Marca) X WHERE") + monthOf("Ps") +
+           QStringLiteral(
+               " AND Ps.Cod_Unit = Ex.Cod_Unit AND Ps.Anul = Ex.Anul AND Ps.Luna = Ex.Luna AND Ps.Marca = "
+               "Ex.Marca AND Ps.Marca = X.Marca") +
+           own + common() + extraAfterBlank(ExtraWhere);
+}
+
+double sickDays(const QString& Prefix, const char* types, const QString& certificateOwn, const QString& own,
+                const QString& ExtraWhere, bool traceIt) {
+    const QString sql = QStringLiteral("SELECT COALESCE(SUM(X.ZBcalcul),0) AS ZB_Clc") +
+                        perEmployee(Prefix, QStringLiteral("FB.ZBU+FB.ZBA"), "ZBcalcul", QLatin1String(types),
+                                    certificateOwn, own, ExtraWhere);
+    if (traceIt) Host().execLog(sql);
+    return num(first(sql));
+}
+
+struct TypeSets {
+    const char* first;
+    const char* second;
+    QString daysOwn;  // the contract filter of the days
+    bool traced = false;
+};
+
+// The group's share of the total by the sick-leave days of the groups.
+Currency groupShare(const Currency& total, int16_t aGroup, const QString& Prefix, const TypeSets& sets,
+                    const QString& ExtraWhere) {
+    if (aGroup == 0) return total;
+    if (aGroup < 0 || aGroup > 3) return Currency();
+    double d[3];
+    for (int g = 0; g < 3; ++g)
+        d[g] =
+            sickDays(Prefix, sets.first, QString(),
+                     sets.daysOwn + QStringLiteral(" AND Ps.Grupa = %1").arg(g + 1), ExtraWhere, sets.traced);
+    d[2] += sickDays(Prefix, sets.second, QStringLiteral(" AND FB.Aviz = 0"), sets.daysOwn, ExtraWhere,
+                     sets.traced);
+    const double n = d[0] + d[1] + d[2];
+    if (n == 0) return Currency();
+    const auto share = [&](double days) {
+        return money(modGenerals::RoundHalfUp(Value(total.toDouble() * days / n), 0));
+    };
+    const Currency s1 = d[0] != 0 ? share(d[0]) : Currency();
+    Currency s2, s3;
+    if (d[1] != 0 && d[2] != 0) {
+        s2 = share(d[1]);
+        s3 = total - s1 - s2;
+    } else if (d[1] != 0) {
+        s2 = total - s1;
+    } else {
+        s3 = total - s1;
+    }
+    return aGroup == 1 ? s1 : aGroup == 2 ? s2 : s3;
+}
+
+QString leaveBaseContracts() {
+    return from(2011, 1) ? QStringLiteral(" AND Ps.TipContr <> 4")
+                         : QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7");
+}
+
+}  // namespace
+
+Currency Get_BcCASFBGrupa(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+    const Currency total =
+        sumOf(sumSql(QStringLiteral("Ps.Bc_CiCASFB"), "BcCASFB", Prefix, leaveBaseContracts(), ExtraWhere));
+    return groupShare(
+        total, aGroup, Prefix,
+        {kFirstTypes, kSecondTypes, QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7")},
+        ExtraWhere);
+}
+
+Currency Get_BC_CASFB(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+    if (!from(2018, 1)) {
+        const QString sql =
+            sumSql(QStringLiteral("Ps.Bc_CiCASFB"), "BcCASFB", Prefix, leaveBaseContracts(), ExtraWhere);
+        const Currency total = traced(sql);
+        return groupShare(
+            total, aGroup, Prefix,
+            {kFirstTypesBefore2018, kSecondTypesBefore2018, QStringLiteral(" AND Ps.TipContr <> 4"), true},
+            ExtraWhere);
+    }
+    if (aGroup == 3) return Currency();
+    return traced(QStringLiteral("SELECT COALESCE(SUM(COALESCE(X.BCalcul,0)),0) AS BCalcul") +
+                  perEmployee(Prefix, QStringLiteral("FB.LBU+FB.LBA"), "BCalcul",
+                              QLatin1String(kFirstTypesBefore2018), QString(),
+                              QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.Grupa = %1").arg(aGroup),
+                              ExtraWhere));
+}
+
+Currency Get_BC_CASFBMin(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+    const QString contracts = QStringLiteral(" AND Ps.TipContr NOT IN (4,7,12)");
+    const QString expression = QStringLiteral("Round( cast(Ps.zBcCASFB as decimal(20, 2)) * 1.0 / ") +
+                               QString::number(GCf_ZiNorm) + QStringLiteral(" * ") + sqlNumber(GCf_SalMin) +
+                               QStringLiteral(", 0)");
+    const Currency total = sumOf(sumSql(expression, "BcCASFB", Prefix, contracts, ExtraWhere));
+    return groupShare(total, aGroup, Prefix, {kFirstTypes, kSecondTypes, contracts}, ExtraWhere);
+}
+
+namespace {
+
+QString accidentContracts() {
+    return QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7");
+}
+
+Dec accidentSum(const QString& Prefix, const QString& amount, const char* alias, const char* types,
+                const QString& own, const QString& ExtraWhere) {
+    return Dec::fromCurrency(sumOf(
+        QStringLiteral("SELECT COALESCE(SUM(") + amount + QStringLiteral("),0) AS ") + QLatin1String(alias) +
+        withCertificates(Prefix, QLatin1String(types), own + accidentContracts(), ExtraWhere)));
+}
+
+Currency percentOf(const Value& rate, const Dec& amount) {
+    return money(modGenerals::RoundHalfUp((Dec::fromValue(rate, "modBzClcUnit") * amount).shifted(2), 0));
+}
+
+}  // namespace
+
+Currency Get_FAAMBP(const QString& Prefix, const QString& ExtraWhere) {
+    if (!from(2006, 1)) return Currency();
+    Dec sum = accidentSum(Prefix, QStringLiteral("FB.LBA"), "FAAMBP", kAccidentTypes, QString(), ExtraWhere);
+    if (GCf_CuDetFB > 0)
+        sum = sum + accidentSum(Prefix, QStringLiteral("FB.LBA"), "FAAMBP", "17,18",
+                                QStringLiteral(" AND FB.Aviz > 0"), ExtraWhere);
+    return money(sum);
+}
+
+Currency Get_BC_CASS145A(const QString& Prefix, const QString& ExtraWhere) {
+    if (!from(2006, 1) || from(2018, 1)) return Currency();
+    const Dec rate = Dec::fromValue(GCf_Ca_AsS, "modBzClcUnit");
+    if (!from(2006, 6)) {
+        const Dec days = accidentSum(Prefix, QStringLiteral("FB.ZBU+FB.ZBA"), "BC_CASS145A", kAccidentTypes,
+                                     QString(), ExtraWhere);
+        const Dec product = rate * days * Dec::integer(2) * Dec::fromValue(GCf_SalMin, "modBzClcUnit");
+        return money(modGenerals::RoundHalfUp(Value(product.shifted(2).toDouble() / GCf_ZiNorm), 0));
+    }
+    const QString amount = from(2008, 8) ? QStringLiteral("FB.LBA") : QStringLiteral("FB.LBU+FB.LBA");
+    return percentOf(GCf_Ca_AsS,
+                     accidentSum(Prefix, amount, "BC_CASS145A", kAccidentTypes, QString(), ExtraWhere));
+}
+
+Currency Get_BC_Contr_CM(const QString& Prefix, const QString& ExtraWhere) {
+    if (!from(2006, 11)) return Currency();
+    return percentOf(GCf_pFUSan, accidentSum(Prefix, QStringLiteral("FB.LBA"), "BC_Contr_CM", kAccidentTypes,
+                                             QString(), ExtraWhere));
+}
+
+}  // namespace modBzClcUnit

@@ -1,0 +1,21 @@
+#include "pay/modDeclAsS.h"
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "pay/modBzClcUnit.h"
+#include "shell/Globals.h"
+
+namespace modDeclAsS {
+
+int32_t GetNrAsigAsS(const QString& Prefix, const QString& ExtraWhere) {
+    const QString sql = QStringLiteral("SELECT COUNT(*) AS NrAsigAsS") +
+                        modBzClcUnit::MonthRows(Prefix, QStringLiteral(" AND ScutAsSA = 0"), ExtraWhere);
+    const auto rs = DBConn->Execute(sql);
+    if (!rs || rs->Eof()) return 0;
+    return rs->Fields()->Item(QStringLiteral("NrAsigAsS"))->Value().toInt32();
+}
+
+}  // namespace modDeclAsS
