@@ -166,7 +166,8 @@ void VerifZilePlatite(FoaieBoala& fb, bool aUnitate, bool aAsigurari,
     const int16_t n = ClcZileLucrFB(fb, rcsCaLun);
     int16_t& u = fb.ZBU;
     int16_t& a = fb.ZBA;
-    if (u + a == n) return;
+    // A count that adds up stands only when each side may pay.
+    if (u + a == n && (aUnitate || u == 0) && (aAsigurari || a == 0)) return;
     const QString peste = QStringLiteral("Atentie ! Zile platite > nr. zile lucratoare...");
     const QString pusePe0 = QStringLiteral("Au fost puse pe 0.");
     const QString faraUnitate = QStringLiteral("Nu pot fi zile platite de unitate !");
