@@ -269,6 +269,19 @@ TEST_F(SickTypesTest, AmountsOfTheCertificateByLevel) {
     EXPECT_EQ(fb.SumaDiferente(), cur("5"));
     EXPECT_EQ(s.LBDifTot, cur("5"));
 
+    // The type index stays the row: no episode rows from August 2025, no emergency row.
+    month(2025, 8);
+    FoaieBoala o;
+    o.CodBoala = 0;
+    o.BazaZil = cur("100");
+    o.ZBU = 1;
+    mod_FB::ClcSumeFB(o);
+    EXPECT_EQ(o.LBU, cur("75"));  // row 0, not row 17
+    fb.Urg_MC = 1;
+    mod_FB::ClcSumeFB(fb);
+    EXPECT_EQ(fb.LBU, cur("160"));  // row 6, not row 11
+    month(2024, 5);
+
     // The detailed level computes the base and the daily amount first.
     GCf_CuDetFB = 1;
     FoaieBoala d;
