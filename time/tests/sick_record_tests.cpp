@@ -288,6 +288,70 @@ TEST_F(SickRecordTest, StoredCertificateReadsBackAndItsCopyRefreshes) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT ZBU FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toInt32(), 3);
 }
 
+TEST_F(SickRecordTest, EditionAndSimpleLevelColumnsReadBackAndRefresh) {
+    // The detailed level of the edition 252: the fund's first day, the second base and
+    // the two codes; the other columns no certificate above set.
+    GCf_CuPontZi = 2;
+    GCf_ModCReal = Value(int32_t(252));
+    store(1, {{QStringLiteral("CodBoala"), QStringLiteral("9")}, {QStringLiteral("Corel"), q(QStringLiteral("OK"))},
+              {QStringLiteral("Cod_Contag"), q(QStringLiteral("C7"))}, {QStringLiteral("CNPCopil"), q(QStringLiteral("5010101123456"))},
+              {QStringLiteral("CC_CFP"), QStringLiteral("1")}, {QStringLiteral("Urg_MC"), QStringLiteral("1")},
+              {QStringLiteral("IntroMan"), QStringLiteral("1")}, {QStringLiteral("ZBLNp_ass"), QStringLiteral("2")},
+              {QStringLiteral("D_PlAsig"), q(QStringLiteral("2024-05-08"))}, {QStringLiteral("EBaza2"), QStringLiteral("1")},
+              {QStringLiteral("CodPonU"), q(QStringLiteral("BU"))}, {QStringLiteral("CodPonA"), q(QStringLiteral("BA"))}});
+    auto rs = mod_FB::GetRcsFB(1);
+    ASSERT_TRUE(rs);
+    FoaieBoala fb = mod_FB::CitesteFB(rs);
+    EXPECT_EQ(fb.Corel, QStringLiteral("OK"));
+    EXPECT_EQ(fb.Cod_Contag, QStringLiteral("C7"));
+    EXPECT_EQ(fb.CNPCopil, QStringLiteral("5010101123456"));
+    EXPECT_EQ(fb.CC_CFP, 1);
+    EXPECT_EQ(fb.Urg_MC, 1);
+    EXPECT_EQ(fb.IntroMan, 1);
+    EXPECT_EQ(fb.ZBLNp_ass, 2);
+    EXPECT_EQ(fb.D_PlAsig, QStringLiteral("2024-05-08"));
+    EXPECT_EQ(fb.EBaza2, 1);
+    EXPECT_EQ(fb.CodPonU, QStringLiteral("BU"));
+    EXPECT_EQ(fb.CodPonA, QStringLiteral("BA"));
+    fb.D_PlAsig = QString();
+    fb.CodPonU = QStringLiteral(" U ");
+    fb.CodPonA = QString();
+    fb.EBaza2 = 0;
+    fb.Cod_Contag = QStringLiteral(" C8 ");
+    mod_FB::RefreshRcsFB(rs, fb, false);
+    EXPECT_TRUE(rs->Fields()->Item(QStringLiteral("D_PlAsig"))->Value().isNull());
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("CodPonU"))->Value().toText(), QStringLiteral(" U "));
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("CodPonA"))->Value().toText(), QStringLiteral(" "));
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Cod_Contag"))->Value().toText(), QStringLiteral("C8"));
+    EXPECT_EQ(mod_FB::CitesteFB(rs).EBaza2, 0);
+
+    // The simple level keeps the half-paid and increased days.
+    exec(QStringLiteral("DELETE FROM pFoiBoala"));
+    GCf_CuDetFB = 0;
+    store(1, {{QStringLiteral("ZBU"), QStringLiteral("4")}, {QStringLiteral("ZBU50"), QStringLiteral("1")},
+              {QStringLiteral("ZBUMaj"), QStringLiteral("2")}, {QStringLiteral("ZBAMaj"), QStringLiteral("3")},
+              {QStringLiteral("ProcMaj"), QStringLiteral("25")}});
+    rs = mod_FB::GetRcsFB(1);
+    ASSERT_TRUE(rs);
+    fb = mod_FB::CitesteFB(rs);
+    EXPECT_EQ(fb.ZBU, 4);
+    EXPECT_EQ(fb.ZBU50, 1);
+    EXPECT_EQ(fb.ZBUMaj, 2);
+    EXPECT_EQ(fb.ZBAMaj, 3);
+    EXPECT_EQ(fb.ProcMaj, 25);
+    fb.ZBU50 = 0;
+    fb.ZBUMaj = 4;
+    fb.ProcMaj = 50;
+    fb.Id_FB = 77;
+    mod_FB::RefreshRcsFB(rs, fb, true);
+    const FoaieBoala back = mod_FB::CitesteFB(rs);
+    EXPECT_EQ(back.Id_FB, 77);
+    EXPECT_EQ(back.ZBU50, 0);
+    EXPECT_EQ(back.ZBUMaj, 4);
+    EXPECT_EQ(back.ZBAMaj, 3);
+    EXPECT_EQ(back.ProcMaj, 50);
+}
+
 TEST_F(SickRecordTest, DeleteStatementRemovesOneCertificate) {
     const int32_t a = store(1, {});
     const int32_t b = store(1, {});
