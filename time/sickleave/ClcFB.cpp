@@ -298,8 +298,8 @@ int16_t ClcZCalTotaleFB(const FoaieBoala& fb) {
                 earlier = (v.isNull() || v.isEmpty()) ? 0 : v.toInt32();
             }
         } catch (const corvalt::Error& e) {
-            Host().logError(QStringLiteral("Eroare la calculul zilelor totale ale episodului - Ofrm_FB::ClcZCalTotaleFB"),
-                            e.numberAndDescription());
+            Host().logError(e.numberAndDescription(),
+                            QStringLiteral("Eroare la calculul zilelor totale ale episodului - Ofrm_FB::ClcZCalTotaleFB"));
             Host().messageBox(QStringLiteral("Eroare la calculul zilelor totale ale episodului de boala ...\r\r") +
                                   QStringLiteral("Se iau in calcul doar zilele certificatului curent.\r\r") +
                                   e.numberAndDescription(),
@@ -351,8 +351,8 @@ bool VerifSuprapunere(const FoaieBoala& fb) {
                             QStringLiteral("\r\r") + QStringLiteral("Continuati salvarea ?");
         return Host().messageBox(msg, kTitle, kDaNuImplicitNu) == kDa;
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la verificarea suprapunerii certificatelor - Ofrm_FB::VerifSuprapunere"),
-                        e.numberAndDescription());
+        Host().logError(e.numberAndDescription(),
+                        QStringLiteral("Eroare la verificarea suprapunerii certificatelor - Ofrm_FB::VerifSuprapunere"));
         Host().messageBox(QStringLiteral("Eroare la verificarea suprapunerii certificatelor medicale ...\r\r") +
                               e.numberAndDescription(),
                           kTitle, kStop);

@@ -158,7 +158,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsFB(int32_t aMarca) {
         }
         return rs;
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la obtinerea RcsFB - Ofrm_FB::GetRcsFB"), e.numberAndDescription());
+        Host().logError(e.numberAndDescription(), QStringLiteral("Eroare la obtinerea RcsFB - Ofrm_FB::GetRcsFB"));
         Host().messageBox(QStringLiteral("Eroare la obtinerea recordset-ului FoiBoala - Marca:") +
                               QString::number(aMarca).trimmed() + QStringLiteral("\r\r") + e.numberAndDescription(),
                           kTitle, kStop);

@@ -149,8 +149,10 @@ TEST_F(SickRecordTest, FailingListIsReportedAndGivesNothing) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Eroare la obtinerea recordset-ului FoiBoala - Marca:12\r\r")));
     EXPECT_EQ(host.boxes[0].flags, 16);
-    EXPECT_TRUE(host.logged(4, QStringLiteral("Eroare la obtinerea RcsFB - Ofrm_FB::GetRcsFB")) ||
-                host.logged(3, QStringLiteral("Eroare la obtinerea RcsFB - Ofrm_FB::GetRcsFB")));
+    ASSERT_EQ(host.logs.size(), 1u);
+    EXPECT_EQ(host.logs[0].level, HostServices::LogError);
+    EXPECT_EQ(host.logs[0].context, QStringLiteral("Eroare la obtinerea RcsFB - Ofrm_FB::GetRcsFB"));
+    EXPECT_TRUE(host.boxes[0].text.endsWith(host.logs[0].message));
 }
 
 // A detailed certificate with every field set, as the database returns it.
@@ -664,7 +666,9 @@ TEST_F(SickEpisodeTest, FailingEpisodeQueryCountsTheOwnDays) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].flags, 16);
     EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Eroare la calculul zilelor totale")));
-    EXPECT_FALSE(host.logs.empty());
+    ASSERT_EQ(host.logs.size(), 1u);
+    EXPECT_EQ(host.logs[0].level, HostServices::LogError);
+    EXPECT_TRUE(host.logs[0].context.endsWith(QStringLiteral("Ofrm_FB::ClcZCalTotaleFB")));
 }
 
 TEST_F(SickEpisodeTest, RecomputeChainFollowsTheEpisode) {
@@ -772,7 +776,8 @@ TEST_F(SickOverlapTest, FailingOverlapQueryStopsTheSave) {
     EXPECT_FALSE(mod_FB::VerifSuprapunere(Certificat(1, 2)));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].flags, 16);
-    EXPECT_FALSE(host.logs.empty());
+    ASSERT_EQ(host.logs.size(), 1u);
+    EXPECT_TRUE(host.logs[0].context.endsWith(QStringLiteral("Ofrm_FB::VerifSuprapunere")));
 }
 
 // ---- the month totals ----
