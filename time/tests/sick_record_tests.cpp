@@ -460,6 +460,18 @@ TEST_F(SickCalendarTest, SplitOfThePaidDays) {
     }
 }
 
+TEST_F(SickCalendarTest, FailingCountOfTheEmployersDaysLeavesTheDays) {
+    FoaieBoala fb = Certificat(6, 12);
+    fb.D_PlAsig = QStringLiteral("2024-05-09");
+    fb.ZBU = 4;
+    fb.ZBA = 1;
+    DBConn->CloseConnection();
+    EXPECT_FALSE(mod_FB::ImparteZilePlatite(fb, cal));
+    EXPECT_EQ(fb.ZBU, 4);
+    EXPECT_EQ(fb.ZBA, 1);
+    EXPECT_EQ(host.boxes.size(), 1u);  // the count's own box
+}
+
 TEST_F(SickCalendarTest, SplitAtTheSimpleLevelFollowsTheTypeIndex) {
     GCf_CuDetFB = 0;
     GCf_A_s = 2025;  // from August 2025 type 0 would take row 17 at the detailed level
