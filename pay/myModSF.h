@@ -262,4 +262,21 @@ corvalt::Currency kBazaConcTervald(int32_t aMarca, int16_t aOreZi, int16_t aUnus
 // percents of the other percent increments but 6, at most 10, of SalBaza.
 corvalt::Currency kBazaConcHarnwick(const PayRecord& rcs, int16_t aUnused1, int16_t aUnused2);
 
+// ---- Sick-leave certificate pay ----
+
+// The amounts of one sick-leave certificate, as the payroll run stores them.
+struct SumeFB {
+    corvalt::Currency LBU, LBUMaj;  // the employer's amount (increment included) and its increment
+    corvalt::Currency LBA, LBAMaj;  // the fund's amount and its increment
+    corvalt::Currency LBTot;        // LBU + LBA
+    corvalt::Currency LBU_diferente, LBA_diferente, LBDifTot;  // the corrections as passed, their sum
+};
+// The daily rate is aPrClcFB % of aBazaZil at the simple level or with aAccBzZClc > 0,
+// else aBzZClc; each part is rounded half up to whole units; GCf_iCop2DTM > 0 makes a
+// type-1 certificate all 0; GCf_RotFB > 0 rounds a positive total up to its step and
+// splits it in proportion. No database access.
+SumeFB kSumeFB(int16_t aCodBoala, int16_t aPrClcFB, int16_t aAccBzZClc, corvalt::Currency aBazaZil,
+               corvalt::Currency aBzZClc, int16_t aZBU, int16_t aZBUMaj, int16_t aZBA, int16_t aZBAMaj,
+               int16_t aProcMaj, corvalt::Currency aLBU_diferente, corvalt::Currency aLBA_diferente);
+
 }  // namespace myModSF
