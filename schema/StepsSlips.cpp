@@ -258,9 +258,12 @@ QString viewSql(const QString& suffix) {
 }
 
 // The temporary table's columns, in the order the layouts read them by position:
-// 0 TipLinie, 2 Marca, 12 to 16 the texts.
+// 0 TipLinie, 2 Marca, 12 to 16 the texts. nrOrdine is the employee number times
+// 10000 plus the line's place: every order ends with it, so that two employees equal
+// in the columns before it (the same name, CNP and function) still keep the lines
+// of each together, in their order.
 const char* const kSlipColumns =
-    "TipLinie INTEGER, Cod_Unit INTEGER, Marca INTEGER, nrOrdine INTEGER, Anul INTEGER, Luna INTEGER, "
+    "TipLinie INTEGER, Cod_Unit INTEGER, Marca INTEGER, nrOrdine BIGINT, Anul INTEGER, Luna INTEGER, "
     "Cod_LocM INTEGER, Cod_Func INTEGER, Nume_Pren VARCHAR(50), CNP VARCHAR(13), IDMaistru VARCHAR(20), "
     "Cod_Acti INTEGER, C1 VARCHAR(200), C2 VARCHAR(200), C3 VARCHAR(200), C4 VARCHAR(200), C5 VARCHAR(200), "
     "CoSF INTEGER, TipAnga INTEGER, TipContr INTEGER, Cod_SSEc INTEGER";
@@ -276,7 +279,7 @@ QString recordColumns(const LineDef& d, bool detailed) {
     QStringList first{QString::number(d.tipLinie),
                       QStringLiteral("P.Cod_Unit"),
                       QStringLiteral("P.Marca"),
-                      QString::number(d.nrOrdine),
+                      QStringLiteral("CAST(P.Marca AS BIGINT) * 10000 + %1").arg(d.nrOrdine),
                       QStringLiteral("P.Anul"),
                       QStringLiteral("P.Luna"),
                       QStringLiteral("COALESCE(P.Cod_LocM, 0)"),

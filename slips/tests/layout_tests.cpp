@@ -65,6 +65,23 @@ TEST(SlipLayout, EachGroupWidensItsColumns) {
     }
 }
 
+class SlipWidths : public slipstest::SlipsTest {};
+
+TEST_F(SlipWidths, TheStandardSlipLogsEachWideningOfTheFiveColumns) {
+    openSlipConnection();
+    slips::Fluturasi f;
+    f.Widen(Rule::Five, {13, 0, 0, 0, 0});
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral(" C1 din 0 devine 14")));
+    f.mPP().setLFont(QFont(slipstest::kFont, 10));
+    f.GetCoordonates(nullptr);
+    EXPECT_TRUE(host.logged(HostServices::LogDebug,
+                            QStringLiteral("********** END Calcul Coordonate Linia 41 **********")));
+    // The widest text of the fixture's month measured: a slip is at least as wide as
+    // "Contributie sanatate (CASS)" (27 characters, 28 cells) and its rate, base and amount.
+    EXPECT_GE(f.c1, 28);
+    EXPECT_GT(f.c5, 0);
+}
+
 TEST(SlipLayout, MeasuringStatementJoinsTheViewsOfAGroup) {
     const FlutLayout::MeasureGroup g{Rule::Four,
                                      {{QStringLiteral("V_Fluturari_L0090"), 41}, {QStringLiteral("V_Fluturari_L0129"), 0}}};

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -209,6 +210,19 @@ TEST_F(SlipWindow, AUserWithoutTheVipRightDoesNotSeeVipSlips) {
     auto w = openPreview();
     ASSERT_TRUE(w);
     EXPECT_EQ(slipEmployees(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(SlipWindow, EmployeesEqualInEveryOrderColumnKeepTheirLinesTogether) {
+    addEmployees(2);
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Acelasi Nume' WHERE Marca >= 100"));
+    for (int order = 0; order <= 6; ++order) {
+        list.choose(QStringLiteral("x_Ord"), order);
+        auto w = openPreview();
+        ASSERT_TRUE(w);
+        std::vector<int> slipsOf = slipEmployees();
+        std::sort(slipsOf.begin(), slipsOf.end());
+        EXPECT_EQ(slipsOf, (std::vector<int>{1, 2, 3, 100, 101})) << "order " << order;
+    }
 }
 
 TEST_F(SlipWindow, AModelWithoutALayoutDoesNotOpen) {
