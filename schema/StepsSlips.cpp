@@ -414,6 +414,9 @@ void spellings() {
 }
 
 void apply(StepContext& step) {
+    // The views call F_FlutSuma: on a server database upgraded without the program's
+    // preparation the function may not be there yet.
+    stravon::CreateSqlFunctions(step.connection());
     step.ensureTable(mailConfiguration());
     for (const auto& [t, c] : readColumns()) step.ensureColumn(t, c);
     for (const QString& v : viewNames()) {
