@@ -1,0 +1,432 @@
+// The pay slip lines as the database prepares them ("slips" steps).
+//
+// Every line a slip can hold is defined once, in kLines below: the line view it
+// belongs to, its place in the slip (nrOrdine), its line type (the tens digit is
+// the number of texts), its five texts as SQL expressions over the month's pay
+// record, and when it appears. From that one table come both the line views
+// V_Fluturari_L<nnnn>, which the layouts measure, and the statements of
+// sp_GetFlutLines, which fill the slip lines of a month: what is measured is
+// what is printed.
+//
+// Step slips.1: the mail configuration CFGHalmereMail (created empty, read only),
+// the pay-record columns the lines read, and the 70 line views.
+//
+// sp_GetFlutLines(unit, year, month, instance, Detaliat[, hideVip]) fills the
+// temporary table TGetFlutLines<instance> of the connection it is called on, from
+// the p tables in the unit's working month and from the pArh tables in any other
+// month. hideVip (0 when left out) leaves the VIP employees out.
+//
+// F_FlutSuma(value): an amount or a quantity as the slips print it, two decimals
+// with "." and no grouping.
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "data/SqlFunctions.h"
+#include "data/provider/Engine.h"
+#include "platform/value/Error.h"
+#include "schema/Schema.h"
+#include "schema/Tables.h"
+
+namespace corvalt::schema {
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+
+// One line of a slip. The texts name the aliases of the statement the line is read
+// by: P the month row (p[Arh]Corvalt), E its extension (p[Arh]Extensii), Pn the
+// personal record, CL the month's parameters, SB the pay components, LM and FN
+// the work place and the function, U the unit's row.
+struct LineDef {
+    QString view;  // "0080" for V_Fluturari_L0080
+    int nrOrdine;
+    int tipLinie;
+    QStringList texts;  // 1 to 5 SQL expressions; the rest are empty texts
+    QString when;       // the condition the month row must meet, empty for every row
+    bool detailedOnly = false;
+    // Texts (by index) left empty in the standard model: the quantities behind an amount.
+    std::vector<int> detailTexts = {};
+};
+
+QString amount(const QString& expr) {
+    return QStringLiteral("F_FlutSuma(CAST(COALESCE(%1, 0) AS NUMERIC))").arg(expr);
+}
+QString rate(const QString& expr) {
+    return QStringLiteral("F_FlutSuma(CAST(COALESCE(%1, 0) AS NUMERIC)) || '%'").arg(expr);
+}
+QString text(const QString& expr) {
+    return QStringLiteral("TRIM(COALESCE(%1, ''))").arg(expr);
+}
+QString literal(const QString& s) {
+    return SqlText(s);
+}
+QString nonZero(const QString& expr) {
+    return QStringLiteral("COALESCE(%1, 0) <> 0").arg(expr);
+}
+
+// The bonus slots: slots 0 to 9 in the views 0090 to 0099, 10 to 18 in 0110 to 0118,
+// the rest in 0120.
+QString bonusView(int slot) {
+    if (slot < 10) return QStringLiteral("%1").arg(90 + slot, 4, 10, QLatin1Char('0'));
+    if (slot < 19) return QStringLiteral("%1").arg(100 + slot, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("0120");
+}
+
+std::vector<LineDef> buildLines() {
+    std::vector<LineDef> l;
+    const QString period =
+        QStringLiteral("'Fluturas de salariu, luna ' || CASE WHEN P.Luna < 10 THEN '0' ELSE '' END || "
+                       "CAST(P.Luna AS VARCHAR(2)) || '.' || CAST(P.Anul AS VARCHAR(4))");
+    // The unit and the period; the employee, his work place and function.
+    l.push_back({QStringLiteral("0010_0020"), 10, 12, {text(QStringLiteral("U.DenUnit"))}, {}});
+    l.push_back({QStringLiteral("0010_0020"), 20, 12, {period}, {}});
+    l.push_back({QStringLiteral("0070"), 30, 11,
+                 {QStringLiteral("'Marca ' || CAST(P.Marca AS VARCHAR(10)) || ' - ' || ") +
+                  text(QStringLiteral("P.Nume_Pren"))},
+                 {}});
+    l.push_back({QStringLiteral("0060"), 35, 21, {literal(QStringLiteral("CNP")), text(QStringLiteral("Pn.CNP"))},
+                 {}, true});
+    l.push_back({QStringLiteral("0040"), 40, 21,
+                 {literal(QStringLiteral("Loc de munca")), text(QStringLiteral("LM.Den_LocM"))}, {}});
+    l.push_back({QStringLiteral("0050"), 50, 21,
+                 {literal(QStringLiteral("Functia")), text(QStringLiteral("FN.Den_Func"))}, {}});
+    // The base salary, the hours worked, each bonus that has an amount.
+    l.push_back({QStringLiteral("0240"), 55, 31,
+                 {literal(QStringLiteral("Ore norma")), amount(QStringLiteral("P.Ore_Normat")), QStringLiteral("''")},
+                 {}, true});
+    l.push_back({QStringLiteral("0250"), 56, 31,
+                 {literal(QStringLiteral("Tarif orar")), amount(QStringLiteral("P.TarifOrar")), QStringLiteral("''")},
+                 {}, true});
+    l.push_back({QStringLiteral("0080"), 60, 31,
+                 {literal(QStringLiteral("Salar de baza")), QStringLiteral("''"), amount(QStringLiteral("P.SalBaza"))},
+                 {}});
+    l.push_back({QStringLiteral("0090"), 70, 31,
+                 {literal(QStringLiteral("Ore lucrate")), amount(QStringLiteral("P.OreEfLuc")),
+                  amount(QStringLiteral("P.SalEfLuc"))},
+                 {}});
+    for (int slot = 0; slot < kPaySlots; ++slot) {
+        const QString n = QString::number(slot);
+        l.push_back({bonusView(slot), 100 + slot, 41,
+                     {text(QStringLiteral("SB.DenScr_Sp") + n), rate(QStringLiteral("E.Pr_Sp") + n),
+                      amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Sum_Sp") + n)},
+                     nonZero(QStringLiteral("E.Sum_Sp") + n), false, {1, 2}});
+    }
+    // Overtime, night work, leave, sick leave and gross pay.
+    l.push_back({QStringLiteral("0110"), 140, 31,
+                 {literal(QStringLiteral("Ore suplimentare")), amount(QStringLiteral("E.OreSup0")),
+                  amount(QStringLiteral("E.LeiSupli"))},
+                 nonZero(QStringLiteral("E.LeiSupli")), false, {1}});
+    l.push_back({QStringLiteral("0120"), 150, 31,
+                 {literal(QStringLiteral("Spor de noapte")), amount(QStringLiteral("E.OreNoapte")),
+                  amount(QStringLiteral("E.LeiNoapte"))},
+                 nonZero(QStringLiteral("E.LeiNoapte")), false, {1}});
+    l.push_back({QStringLiteral("0130"), 160, 31,
+                 {literal(QStringLiteral("Concediu de odihna (zile)")), amount(QStringLiteral("E.ZConc")),
+                  amount(QStringLiteral("E.LeiConc"))},
+                 nonZero(QStringLiteral("E.LeiConc")), false, {1}});
+    l.push_back({QStringLiteral("0140"), 170, 31,
+                 {literal(QStringLiteral("Concediu medical (zile)")), amount(QStringLiteral("P.ZB_Uni")),
+                  amount(QStringLiteral("P.LB_Uni"))},
+                 nonZero(QStringLiteral("P.LB_Uni")), false, {1}});
+    l.push_back({QStringLiteral("0150"), 180, 31,
+                 {literal(QStringLiteral("Castig brut")), QStringLiteral("''"), amount(QStringLiteral("P.Brut"))},
+                 {}});
+    // The employee's contributions with their base and rate.
+    const struct {
+        const char* view;
+        const char* label;
+        const char* rate;
+        const char* base;
+        const char* value;
+        bool always;
+    } contributions[] = {
+        {"0380", "Contributie pensii (CAS)", "CL.C_CASin", "P.Baza_CiCAS", "P.CiCAS", true},
+        {"0400", "Contributie sanatate (CASS)", "CL.Ca_AsS", "P.Baza_CiAsS", "P.CiAsS", true},
+        {"0410", "Contributie somaj", "CL.Ca_Som", "P.Baza_CiSom", "P.CiSom", false},
+    };
+    int nr = 200;
+    for (const auto& c : contributions) {
+        l.push_back({QLatin1String(c.view), nr,
+                     51,
+                     {literal(QLatin1String(c.label)), rate(QLatin1String(c.rate)), amount(QLatin1String(c.base)),
+                      literal(QStringLiteral("=")), amount(QLatin1String(c.value))},
+                     c.always ? QString() : nonZero(QLatin1String(c.value))});
+        nr += 10;
+    }
+    // Deductions, taxable base, tax and net; advances, deductions and the rest to pay.
+    const struct {
+        const char* view;
+        const char* label;
+        const char* value;
+        bool always;
+    } totals[] = {
+        {"0160", "Deducere personala", "P.DedPersBzEf", false},
+        {"0180", "Venit impozabil", "P.VenitBC", true},
+        {"0200", "Impozit", "P.Impozit", true},
+        {"0210", "Venit net", "P.VenitNet", true},
+        {"0220", "Avans", "E.Avans", false},
+        {"0230", "Retineri", "P.Retineri", false},
+        {"0100", "*** REST DE PLATA ***", "P.RestPlata", true},
+    };
+    for (const auto& t : totals) {
+        l.push_back({QLatin1String(t.view), nr,
+                     31,
+                     {literal(QLatin1String(t.label)), QStringLiteral("''"), amount(QLatin1String(t.value))},
+                     t.always ? QString() : nonZero(QLatin1String(t.value))});
+        nr += 10;
+    }
+    for (LineDef& d : l)
+        while (d.texts.size() < 5) d.texts << QStringLiteral("''");
+    return l;
+}
+
+const std::vector<LineDef>& lines() {
+    static const std::vector<LineDef> l = buildLines();
+    return l;
+}
+
+// The names of the 70 line views, without their prefix.
+QStringList viewNames() {
+    QStringList v{QStringLiteral("0010_0020")};
+    for (int n : {40,  50,  60,  70,  80,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 110, 111,
+                  112, 113, 114, 115, 116, 117, 118, 120, 129, 130, 140, 150, 160, 170, 180, 190, 200, 210,
+                  220, 230, 240, 250, 260, 270, 280, 285, 290, 300, 310, 320, 330, 340, 345, 350, 360, 370,
+                  380, 390, 400, 410, 420, 430, 440, 450, 460, 470, 480, 490, 500, 510, 530})
+        v << QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    return v;
+}
+
+QString viewName(const QString& suffix) {
+    return QStringLiteral("V_Fluturari_L") + suffix;
+}
+
+// The month's rows of one unit: the p tables (prefix "p") or the archive twins ("pArh").
+QString fromClause(const QString& p) {
+    const QString key = QStringLiteral(" ON %1.Cod_Unit = P.Cod_Unit AND %1.Anul = P.Anul AND %1.Luna = P.Luna");
+    return QStringLiteral(" FROM ") + p + QStringLiteral("Corvalt P") + QStringLiteral(" LEFT JOIN ") + p +
+           QStringLiteral("Extensii E") + key.arg(QStringLiteral("E")) + QStringLiteral(" AND E.Marca = P.Marca") +
+           QStringLiteral(" LEFT JOIN pPerson Pn ON Pn.Cod_Unit = P.Cod_Unit AND Pn.Marca = P.Marca") +
+           QStringLiteral(" LEFT JOIN ") + p + QStringLiteral("CfgLuna CL") + key.arg(QStringLiteral("CL")) +
+           QStringLiteral(" LEFT JOIN ") + p + QStringLiteral("CfgSBzSp SB") + key.arg(QStringLiteral("SB")) +
+           QStringLiteral(" LEFT JOIN ") + p + QStringLiteral("LocMunca LM") + key.arg(QStringLiteral("LM")) +
+           QStringLiteral(" AND LM.Cod_LocM = P.Cod_LocM") + QStringLiteral(" LEFT JOIN ") + p +
+           QStringLiteral("Functii FN") + key.arg(QStringLiteral("FN")) + QStringLiteral(" AND FN.Cod_Func = P.Cod_Func") +
+           QStringLiteral(" LEFT JOIN CFGCorvalt U ON U.CodNod = P.Cod_Unit AND U.Curent = 1");
+}
+
+// Text i of a line as a column; the standard model leaves the detail texts empty.
+QString textExpr(const LineDef& d, int i, bool detailed) {
+    const bool blank =
+        !detailed && std::find(d.detailTexts.begin(), d.detailTexts.end(), i) != d.detailTexts.end();
+    return QStringLiteral("CAST(%1 AS VARCHAR(200))").arg(blank ? QStringLiteral("''") : d.texts[i]);
+}
+
+QString textColumns(const LineDef& d, bool detailed) {
+    QStringList cs;
+    for (int i = 0; i < 5; ++i) cs << textExpr(d, i, detailed) + QStringLiteral(" AS C%1").arg(i + 1);
+    return cs.join(QStringLiteral(", "));
+}
+
+QString viewSql(const QString& suffix) {
+    QStringList parts;
+    for (const LineDef& d : lines()) {
+        if (d.view != suffix) continue;
+        QString sql = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
+                      textColumns(d, true) + fromClause(QStringLiteral("p")) +
+                      QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
+        if (!d.when.isEmpty()) sql += QStringLiteral(" AND ") + d.when;
+        parts << sql;
+    }
+    if (parts.isEmpty())
+        parts << QStringLiteral(
+            "SELECT 0 AS Cod_Unit, 0 AS TipLinie, CAST('' AS VARCHAR(200)) AS C1, CAST('' AS VARCHAR(200)) AS C2, "
+            "CAST('' AS VARCHAR(200)) AS C3, CAST('' AS VARCHAR(200)) AS C4, CAST('' AS VARCHAR(200)) AS C5 "
+            "FROM CFGCorvalt WHERE 1 = 0");
+    return QStringLiteral("CREATE VIEW ") + viewName(suffix) + QStringLiteral(" AS ") +
+           parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// The temporary table's columns, in the order the layouts read them by position:
+// 0 TipLinie, 2 Marca, 12 to 16 the texts. nrOrdine is the employee number times
+// 10000 plus the line's place: every order ends with it, so that two employees equal
+// in the columns before it (the same name, CNP and function) still keep the lines
+// of each together, in their order.
+const char* const kSlipColumns =
+    "TipLinie INTEGER, Cod_Unit INTEGER, Marca INTEGER, nrOrdine BIGINT, Anul INTEGER, Luna INTEGER, "
+    "Cod_LocM INTEGER, Cod_Func INTEGER, Nume_Pren VARCHAR(50), CNP VARCHAR(13), IDMaistru VARCHAR(20), "
+    "Cod_Acti INTEGER, C1 VARCHAR(200), C2 VARCHAR(200), C3 VARCHAR(200), C4 VARCHAR(200), C5 VARCHAR(200), "
+    "CoSF INTEGER, TipAnga INTEGER, TipContr INTEGER, Cod_SSEc INTEGER";
+
+QString slipColumnNames() {
+    QStringList names;
+    for (const QString& c : QString::fromLatin1(kSlipColumns).split(QStringLiteral(", ")))
+        names << c.section(QLatin1Char(' '), 0, 0);
+    return names.join(QStringLiteral(", "));
+}
+
+QString recordColumns(const LineDef& d, bool detailed) {
+    QStringList first{QString::number(d.tipLinie),
+                      QStringLiteral("P.Cod_Unit"),
+                      QStringLiteral("P.Marca"),
+                      QStringLiteral("CAST(P.Marca AS BIGINT) * 10000 + %1").arg(d.nrOrdine),
+                      QStringLiteral("P.Anul"),
+                      QStringLiteral("P.Luna"),
+                      QStringLiteral("COALESCE(P.Cod_LocM, 0)"),
+                      QStringLiteral("COALESCE(P.Cod_Func, 0)"),
+                      QStringLiteral("COALESCE(P.Nume_Pren, '')"),
+                      QStringLiteral("COALESCE(Pn.CNP, '')"),
+                      QStringLiteral("COALESCE(E.IDMaistru, '')"),
+                      QStringLiteral("COALESCE(E.Cod_Acti, 0)")};
+    QStringList texts;
+    for (int i = 0; i < 5; ++i) texts << textExpr(d, i, detailed);
+    QStringList last{QStringLiteral("COALESCE(E.CoSF, 0)"), QStringLiteral("COALESCE(P.TipAnga, 0)"),
+                     QStringLiteral("COALESCE(P.TipContr, 0)"), QStringLiteral("COALESCE(E.Cod_SSec, 0)")};
+    return (first + texts + last).join(QStringLiteral(", "));
+}
+
+int32_t intArg(const stravon::RoutineArgs& args, size_t i, const QString& source) {
+    if (i >= args.size() || args[i].isNull() || args[i].isEmpty())
+        throw corvalt::Error(5, source, QStringLiteral("Parametrul %1 lipseste").arg(i + 1));
+    return args[i].toInt32();
+}
+
+std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
+    const QString source = QStringLiteral("sp_GetFlutLines");
+    const int32_t unit = intArg(args, 0, source);
+    const int32_t year = intArg(args, 1, source);
+    const int32_t month = intArg(args, 2, source);
+    const int32_t instance = intArg(args, 3, source);
+    const bool detailed = intArg(args, 4, source) == 1;
+    const bool hideVip = args.size() > 5 && !args[5].isNull() && !args[5].isEmpty() && args[5].toInt32() != 0;
+    if (instance <= 0) throw corvalt::Error(5, source, QStringLiteral("Numarul instantei trebuie sa fie pozitiv"));
+
+    auto working = conn.Execute(
+        QStringLiteral("SELECT AnDeLucru, LunaDeLucru FROM CFGCorvalt WHERE CodNod=%1 AND Curent=1").arg(unit));
+    bool current = false;
+    if (working && !working->Eof())
+        current = working->Fields()->Item(0)->Value().toInt32() == year &&
+                  working->Fields()->Item(1)->Value().toInt32() == month;
+    const QString prefix = current ? QStringLiteral("p") : QStringLiteral("pArh");
+
+    const QString table = QStringLiteral("TGetFlutLines") + QString::number(instance);
+    const bool pg = stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL;
+    conn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) +
+                 table);
+    conn.Execute(QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" (") + QLatin1String(kSlipColumns) +
+                 QLatin1Char(')'));
+
+    QString where = QStringLiteral(" WHERE P.Cod_Unit = %1 AND P.Anul = %2 AND P.Luna = %3").arg(unit).arg(year).arg(month);
+    if (hideVip) where += QStringLiteral(" AND COALESCE(P.VIP, 0) = 0");
+    const QString from = fromClause(prefix);
+    const QString into = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + slipColumnNames() +
+                         QStringLiteral(") SELECT ");
+    for (const LineDef& d : lines()) {
+        if (d.detailedOnly && !detailed) continue;
+        QString sql = into + recordColumns(d, detailed) + from + where;
+        if (!d.when.isEmpty()) sql += QStringLiteral(" AND ") + d.when;
+        conn.Execute(sql);
+    }
+    return nullptr;
+}
+
+// Two decimals, halves away from zero, "." and no grouping.
+corvalt::Value flutSuma(const std::vector<corvalt::Value>& args) {
+    const double v = args[0].toDouble();
+    const double r = std::round(v * 100.0 + (v >= 0 ? 1e-9 : -1e-9)) / 100.0;
+    return corvalt::Value(QString::number(r == 0 ? 0.0 : r, 'f', 2));
+}
+
+void registerRoutines() {
+    stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("sp_GetFlutLines"), getFlutLines);
+    stravon::SqlFunction f;
+    f.name = QStringLiteral("F_FlutSuma");
+    f.arity = 1;
+    f.body = &flutSuma;
+    f.postgresArguments = {{QStringLiteral("p_value"), QStringLiteral("NUMERIC")}};
+    f.postgresReturns = QStringLiteral("VARCHAR");
+    f.postgresLanguage = QStringLiteral("sql");
+    f.postgresBody = QStringLiteral("SELECT to_char(round(p_value, 2), 'FM9999999999999990.00')");
+    stravon::RegisterSqlFunction(f);
+}
+
+const bool routinesRegistered = (registerRoutines(), true);
+
+Table named(const char* name, bool archived) {
+    Table t;
+    t.name = QLatin1String(name);
+    if (archived) t.archiveName = ArchiveNameOf(t.name);
+    return t;
+}
+
+Table mailConfiguration() {
+    Table t;
+    t.name = QStringLiteral("CFGHalmereMail");
+    t.add(Int(QStringLiteral("CodNod")).required()).add(Text(QStringLiteral("CaleGenCorvalt"), 255));
+    t.primaryKey = {QStringLiteral("CodNod")};
+    return t;
+}
+
+// The columns the lines and the slip-lines query read, by table.
+std::vector<std::pair<Table, Column>> readColumns() {
+    std::vector<std::pair<Table, Column>> out;
+    const Table corvalt = named("pCorvalt", true);
+    const Table extensii = named("pExtensii", true);
+    out.emplace_back(corvalt, Text(QStringLiteral("Nume_Pren"), 50));
+    for (const char* n : {"Cod_Func", "TipAnga", "TipContr", "VIP"})
+        out.emplace_back(corvalt, Int(QLatin1String(n)).byDefault(kZero));
+    out.emplace_back(corvalt, Double(QStringLiteral("TarifOrar")).byDefault(kZero));
+    for (const char* n : {"Ore_Normat", "SalBaza", "OreEfLuc", "SalEfLuc", "ZB_Uni", "LB_Uni", "Brut", "Baza_CiCAS",
+                          "CiCAS", "Baza_CiAsS", "CiAsS", "Baza_CiSom", "CiSom", "DedPersBzEf", "VenitBC", "Impozit",
+                          "VenitNet", "Retineri", "RestPlata"})
+        out.emplace_back(corvalt, Money(QLatin1String(n)).byDefault(kZero));
+    for (const char* n : {"CoSF", "Cod_Acti", "Cod_SSec"}) out.emplace_back(extensii, Int(QLatin1String(n)).byDefault(kZero));
+    out.emplace_back(extensii, Text(QStringLiteral("IDMaistru"), 20));
+    for (const char* n : {"OreSup0", "LeiSupli", "OreNoapte", "LeiNoapte", "ZConc", "LeiConc", "Avans"})
+        out.emplace_back(extensii, Money(QLatin1String(n)).byDefault(kZero));
+    for (int i = 0; i < kPaySlots; ++i)
+        for (const char* stem : {"Pr_Sp", "Ore_Sp", "Sum_Sp"})
+            out.emplace_back(extensii, Money(QLatin1String(stem) + QString::number(i)).byDefault(kZero));
+    out.emplace_back(named("pPerson", false), Text(QStringLiteral("CNP"), 13));
+    return out;
+}
+
+void spellings() {
+    using stravon::engine::registerSpelling;
+    const Table mail = mailConfiguration();
+    registerSpelling(mail.name);
+    for (const Column& c : mail.columns) registerSpelling(c.name);
+    for (const auto& [t, c] : readColumns())
+        if (stravon::engine::registeredSpelling(c.name).isEmpty()) registerSpelling(c.name);
+    for (const QString& v : viewNames()) registerSpelling(viewName(v));
+    for (const QString& c : slipColumnNames().split(QStringLiteral(", ")))
+        if (stravon::engine::registeredSpelling(c).isEmpty()) registerSpelling(c);
+}
+
+void apply(StepContext& step) {
+    // The views call F_FlutSuma: on a server database upgraded without the program's
+    // preparation the function may not be there yet.
+    stravon::CreateSqlFunctions(step.connection());
+    step.ensureTable(mailConfiguration());
+    for (const auto& [t, c] : readColumns()) step.ensureColumn(t, c);
+    for (const QString& v : viewNames()) {
+        step.setObject(viewName(v));
+        step.execute(viewSql(v));
+    }
+}
+
+const StepRegistration slipLines{"slips", 1, "Liniile fluturasilor si configurarea e-mail", apply, spellings};
+
+}  // namespace
+
+}  // namespace corvalt::schema

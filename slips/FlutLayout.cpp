@@ -1,0 +1,492 @@
+#include "slips/FlutLayout.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <algorithm>
+#include <functional>
+
+#include "codes/EmployeeAccess.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/RoutineRegistry.h"
+#include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+#include "slips/FlutHtml.h"
+#include "slips/SlipGlobals.h"
+
+namespace slips {
+
+namespace {
+
+constexpr int kTipField = 0;
+constexpr int kMarcaField = 2;
+constexpr int kFirstTextField = 12;
+
+int32_t marcaOf(stravon::DBRecordset& rs) {
+    const corvalt::Value v = rs.Fields()->Item(kMarcaField)->Value();
+    return v.isNull() ? 0 : v.toInt32();
+}
+int tipOf(stravon::DBRecordset& rs) {
+    const corvalt::Value v = rs.Fields()->Item(kTipField)->Value();
+    return v.isNull() ? 0 : v.toInt32();
+}
+QString textOf(stravon::DBRecordset& rs, int i) {
+    const corvalt::Value v = rs.Fields()->Item(kFirstTextField + i)->Value();
+    return v.isNull() ? QString() : v.toText();
+}
+
+std::vector<FlutLayout::MeasuredView> views(std::initializer_list<const char*> names, int filter = 0) {
+    std::vector<FlutLayout::MeasuredView> out;
+    for (const char* n : names) out.push_back({QStringLiteral("V_Fluturari_L") + QLatin1String(n), filter});
+    return out;
+}
+void append(std::vector<FlutLayout::MeasuredView>& a, const std::vector<FlutLayout::MeasuredView>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+}
+
+}  // namespace
+
+FlutLayout::FlutLayout() : WhereClause(QStringLiteral(" Cod_Unit = ") + QString::number(CCod_Unit) + QLatin1Char(' ')) {}
+
+FlutLayout::~FlutLayout() = default;
+
+CPrintPreview& FlutLayout::mPP() {
+    if (!pp_) pp_ = std::make_unique<CPrintPreview>();
+    return *pp_;
+}
+
+std::vector<FlutLayout::MeasureGroup> FlutLayout::MeasureGroups() const {
+    std::vector<MeasureGroup> g;
+    g.push_back({Rule::Five, views({"0380", "0400", "0410"})});
+    MeasureGroup four{Rule::Four, {}};
+    append(four.views, views({"0090", "0091", "0092", "0093", "0094", "0095", "0096", "0097", "0098", "0099", "0110",
+                              "0111", "0112", "0113", "0114", "0115", "0116", "0117", "0118", "0120"},
+                             41));
+    append(four.views, views({"0129", "0170", "0190", "0270", "0280"}));
+    g.push_back(four);
+    MeasureGroup three{Rule::Three, views({"0080"})};
+    append(three.views, views({"0090", "0110", "0120"}, 31));
+    append(three.views, views({"0130", "0140", "0150", "0160", "0180", "0200", "0210", "0220", "0230", "0240", "0250",
+                               "0290", "0300", "0310", "0320", "0330", "0340", "0345", "0350", "0360", "0370", "0430",
+                               "0440", "0450", "0460", "0470", "0480", "0490", "0500", "0510", "0285"}));
+    g.push_back(three);
+    g.push_back({Rule::Three, views({"0100", "0390", "0420", "0530"})});
+    g.push_back({Rule::Two, views({"0040", "0050", "0060"})});
+    g.push_back({Rule::One, views({"0070", "0010_0020", "0260"})});
+    return g;
+}
+
+QString FlutLayout::MeasureStatement(const MeasureGroup& group, const QString& whereClause) {
+    QStringList parts;
+    for (const MeasuredView& v : group.views) {
+        QString p = QStringLiteral("SELECT DISTINCT C1, C2, C3, C4, C5 FROM ") + v.view + QStringLiteral(" WHERE ") +
+                    whereClause;
+        if (v.filter) p += QStringLiteral(" AND TipLinie=") + QString::number(v.filter);
+        parts << p;
+    }
+    return parts.join(QStringLiteral(" UNION ALL \r\n")) + QLatin1Char(' ');
+}
+
+void FlutLayout::GetFlutLines() {
+    wfZorvexInterface::SetBusy(true);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati, se genereaza fluturasii ..."));
+    const int32_t instance = GetInstanceNumber();
+    if (instance == 0) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu se poate crea tabela temporara ..."),
+                           QStringLiteral("Va rugam sa mai incercati odata."), 48, QStringLiteral("Corvalt"), 0);
+        return;
+    }
+    DBConnFlut->setCommandTimeout(600);
+    const QString unit = QString::number(CCod_Unit);
+    const QString call = ProcedureName() + QLatin1Char(' ') +
+                         QStringList{unit, QString::number(GCf_A_s), QString::number(GCf_L_s),
+                                     QString::number(instance), QString::number(Detaliat)}
+                             .join(QLatin1Char(','));
+    modApp::WriteExecLog(call);
+    // The sixth argument keeps the VIP employees out for a user who may not see them.
+    stravon::RoutineArgs args{corvalt::Value(CCod_Unit),  corvalt::Value(int32_t(GCf_A_s)),
+                              corvalt::Value(int32_t(GCf_L_s)), corvalt::Value(instance),
+                              corvalt::Value(int32_t(Detaliat)), corvalt::Value(int32_t(EmployeeAccess::HidesVip() ? 1 : 0))};
+    stravon::CallProcedure(DBConnFlut, ProcedureName(), args);
+    modApp::WriteExecLog(QStringLiteral("dupa executarea comenzii ") + ProcedureName());
+
+    QString sql = QStringLiteral("SELECT * FROM ") + LinesTable() + QString::number(instance) +
+                  QStringLiteral(" CORV WHERE Cod_Unit=") + unit + ExtraWhere;
+    if (GCf_AccLimLM > 0 && !AccesLM)
+        sql += QStringLiteral(" and CORV.Cod_LOcM in (SELECT Cod_LocM FROM p") +
+               (InArh ? QStringLiteral("Arh") : QString()) + QStringLiteral("LMAcces") +
+               QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
+               QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) + QStringLiteral(" AND CUser='") +
+               DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account) + QStringLiteral("')");
+    sql += QLatin1Char(' ') + orderBy;
+    modApp::WriteExecLog(sql);
+    RstFlutLines = DBConnFlut->Execute(sql);
+    modApp::WriteExecLog(QStringLiteral("dupa executarea select"));
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Fluturasii au fost generati. Prelucrare afisare ..."));
+}
+
+void FlutLayout::Widen(Rule rule, const std::vector<int16_t>& w) {
+    auto at = [&](size_t i) -> int16_t { return i < w.size() ? w[i] : int16_t(0); };
+    int16_t* c[5] = {&c1, &c2, &c3, &c4, &c5};
+    switch (rule) {
+        case Rule::Five:
+            for (int k = 0; k < 5; ++k)
+                if (*c[k] < at(k)) {
+                    const int16_t grown = int16_t(at(k) + 1);
+                    if (WritesHtml())
+                        Host().logDebug(QStringLiteral(" C%1 din %2 devine %3").arg(k + 1).arg(*c[k]).arg(grown),
+                                        QString());
+                    *c[k] = grown;
+                }
+            break;
+        case Rule::Four:
+            if (c1 == 0) {
+                c1 = int16_t(at(0) + 1);
+                c2 = 0;
+            }
+            if (c1 + c2 < at(0)) c2 = int16_t(at(0) - c1);
+            if (c3 < at(1)) c3 = int16_t(at(1) + 1);
+            if (c4 < at(2)) c4 = int16_t(at(2) + 1);
+            if (c5 < at(3)) c5 = int16_t(at(3) + 1);
+            break;
+        case Rule::Three:
+        case Rule::Two:
+            if (c1 == 0) {
+                c1 = int16_t(at(0) + 1);
+                c2 = 0;
+                c3 = 0;
+            }
+            if (c1 + c2 + c3 < at(0)) c3 = int16_t(at(0) - c2 - c1);
+            if (rule == Rule::Three) {
+                if (c4 < at(1)) c4 = int16_t(at(1) + 1);
+                if (c5 < at(2)) c5 = int16_t(at(2) + 1);
+            } else if (c4 + c5 < at(1)) {
+                c5 = int16_t(at(1) - c4);
+            }
+            break;
+        case Rule::One:
+            if (SlipWidth() < at(0)) c5 = int16_t(c5 + at(0) - SlipWidth());
+            break;
+    }
+}
+
+void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
+    CPrintPreview& pp = mPP();
+    pp.ResizeThePictureBox(pctBox);
+    pp.RecalculateCharacters();
+    if (pctBox) pctBox->Clear();
+    const std::vector<MeasureGroup> groups = MeasureGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const MeasureGroup& group = groups[g];
+        const int texts = group.rule == Rule::Five   ? 5
+                          : group.rule == Rule::Four ? 4
+                          : group.rule == Rule::Three ? 3
+                          : group.rule == Rule::Two  ? 2
+                                                     : 1;
+        lastMeasure_ = MeasureStatement(group, WhereClause);
+        modApp::WriteExecLog(lastMeasure_);
+        auto rs = DBConnFlut->Execute(lastMeasure_);
+        std::vector<int16_t> w(size_t(texts), 0);
+        while (rs && !rs->Eof()) {
+            for (int k = 0; k < texts; ++k) {
+                const corvalt::Value v = rs->Fields()->Item(k)->Value();
+                w[size_t(k)] = pp.GetTextSize(v.isNull() ? QString() : v.toText());
+            }
+            Widen(group.rule, w);
+            rs->MoveNext();
+        }
+        if (g == 1 && WritesHtml())
+            Host().logDebug(QStringLiteral("********** END Calcul Coordonate Linia 41 **********"), QString());
+    }
+}
+
+int16_t FlutLayout::ColumnOffset(int k) const {
+    return int16_t(k * Margine + (k - 1) * SlipWidth());
+}
+
+void FlutLayout::AdaugaFluturas(int32_t marca, int32_t n, int32_t page, int32_t col) {
+    SlipPlacement e;
+    e.Marca = marca;
+    e.NrLinii = n;
+    e.NrPagina = page;
+    e.NrCol = col;
+    placements_.push_back(e);
+}
+
+void FlutLayout::AdaugaFluturasCol(int32_t marca, int32_t n, int32_t page, int32_t col, int32_t row,
+                                   int32_t firstRow) {
+    placements_.push_back({marca, n, page, col, row, firstRow});
+}
+
+void FlutLayout::walkSlips(const std::function<void(int32_t marca, int32_t lines, int32_t firstRow)>& place) {
+    int32_t key = 0, count = 0, first = 0;
+    auto& rs = RstFlutLines;
+    if (rs && !rs->IsEmpty()) {
+        rs->MoveFirst();
+        key = marcaOf(*rs);
+        while (!rs->Eof()) {
+            const int32_t m = marcaOf(*rs);
+            if (m == key) {
+                ++count;
+            } else {
+                place(key, count, first);
+                key = m;
+                count = 1;
+                first = rs->RecNo();
+            }
+            rs->MoveNext();
+        }
+    }
+    // The last slip; an empty set gives one slip of employee 0 without lines.
+    place(key, count, first);
+}
+
+void FlutLayout::DoPagination() {
+    CPrintPreview& pp = mPP();
+    pp.SetY(0);
+    placements_.clear();
+    const int n = std::max<int>(1, NrColPerPage);
+    Margine = int16_t(RoundHalfEven(double(pp.chX - n * SlipWidth()) / double(n + 1)));
+    int32_t col = 1, page = 1, row = 0;
+    auto place = [&](int32_t key, int32_t lines, int32_t first) {
+        if (lines < pp.chY - row) {
+            row += lines + LiniiGoale;
+        } else if (col < n) {
+            ++col;
+            row = lines + LiniiGoale;
+        } else {
+            col = 1;
+            ++page;
+            row = lines + LiniiGoale;
+        }
+        AdaugaFluturas(key, lines, page, col);
+        placements_.back().FirstRow = first;
+    };
+    walkSlips(place);
+    placements_.push_back(SlipPlacement{});
+}
+
+void FlutLayout::DoPaginationCol() {
+    CPrintPreview& pp = mPP();
+    placements_.clear();
+    const int n = std::max<int>(1, NrColPerPage);
+    Margine = int16_t(RoundHalfEven(double(pp.chX - n * SlipWidth()) / double(n + 1)));
+    int32_t col = 1, page = 1, row = 0, band = 0;
+    pp.SetY(0);
+    auto place = [&](int32_t key, int32_t lines, int32_t first) {
+        // A band, or a slip, that already starts a page stays there: moving it would
+        // only leave an empty page before it.
+        if (col > n) {
+            col = 1;
+            row = row + band + LiniiGoale;
+            band = lines;
+            if (lines >= pp.chY - row && row > 0) {
+                ++page;
+                row = 0;
+            }
+        } else {
+            band = std::max(band, lines);
+            if (lines >= pp.chY - row && row > 0) {
+                ++page;
+                row = 0;
+                for (int i = 1; i < col; ++i) {
+                    SlipPlacement& moved = placements_[placements_.size() - size_t(i)];
+                    moved.NrPagina = page;
+                    moved.Rand = 0;
+                }
+            }
+        }
+        pp.SetY(int16_t(row));
+        AdaugaFluturasCol(key, lines, page, col, row, first);
+        ++col;
+    };
+    walkSlips(place);
+    placements_.push_back(SlipPlacement{});
+}
+
+int32_t FlutLayout::GetPageNumbers() const {
+    return placements_.size() >= 2 ? placements_[placements_.size() - 2].NrPagina : 0;
+}
+
+bool FlutLayout::TextPlace(int tipLinie, int i, double& column, int& alignment) const {
+    const double s = SlipWidth();
+    const double c123 = c1 + c2 + c3;
+    const double mid4 = c123 + c4 / 2.0;
+    struct Place {
+        double column;
+        int alignment;
+    };
+    std::vector<Place> places;
+    switch (tipLinie) {
+        case 11: places = {{0, 1}}; break;
+        case 12: places = {{s / 2.0, 3}}; break;
+        case 13: places = {{s, 2}}; break;
+        case 21: places = {{0, 1}, {s, 2}}; break;
+        case 31: places = {{0, 1}, {mid4, 3}, {s, 2}}; break;
+        case 32: places = {{c123 / 2.0, 3}, {mid4, 3}, {s, 2}}; break;
+        case 41: places = {{0, 1}, {c123, 2}, {mid4, 3}, {s, 2}}; break;
+        case 51: places = {{0, 1}, {c1 + c2 / 2.0, 3}, {c123, 2}, {mid4, 3}, {s, 2}}; break;
+        default: return false;
+    }
+    if (i < 0 || size_t(i) >= places.size()) return false;
+    column = places[size_t(i)].column;
+    alignment = places[size_t(i)].alignment;
+    return true;
+}
+
+void FlutLayout::TiparesteLinie(QPainter& painter, bool onPrinter, int16_t x) {
+    CPrintPreview& pp = mPP();
+    stravon::DBRecordset& rs = *RstFlutLines;
+    const double scale = onPrinter ? 1.0 : pp.Ratio();
+    const int tip = tipOf(rs);
+    QStringList texts;
+    for (int i = 0; i < 5; ++i) texts << textOf(rs, i);
+    double column = 0;
+    int alignment = 1;
+    for (int i = 0; TextPlace(tip, i, column, alignment); ++i) {
+        pp.SetX(int16_t(RoundHalfEven(x + column)));
+        pp.PrintText(texts[i], painter, onPrinter, scale, alignment);
+    }
+    if (WritesHtml()) {
+        const QString row = HtmlLineRow(tip, texts);
+        if (!row.isEmpty()) ScrieHtml(row);
+    }
+}
+
+void FlutLayout::ScrieHtml(const QString& text) {
+    if (!htmlFile_) return;
+    if (htmlFile_->write((text + QStringLiteral("\r\n")).toUtf8()) < 0)
+        throw corvalt::Error(75, ClassName() + QStringLiteral("::ScrieHtml"),
+                             QStringLiteral("Eroare la scrierea fisierului ") + htmlFile_->fileName());
+}
+
+void FlutLayout::openHtml(int32_t marca) {
+    Host().logDebug(QStringLiteral("Export email:-> Marca=") + QString::number(marca), QString());
+    auto file = std::make_unique<QFile>(FlutExportPath + QLatin1Char('/') + HtmlFileName(marca));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw corvalt::Error(75, ClassName() + QStringLiteral("::TiparesteOPaginaCol"),
+                             QStringLiteral("Nu se poate crea fisierul ") + file->fileName() + QStringLiteral(": ") +
+                                 file->errorString());
+    htmlFile_ = std::move(file);
+    ScrieHtml(FlutHtmlHead);
+    ScrieHtml(HtmlHeadRow(marca));
+    ScrieHtml(HtmlSeparatorRow());
+}
+
+void FlutLayout::closeHtml() {
+    if (!htmlFile_) return;
+    ScrieHtml(FlutHtmlFoot);
+    htmlFile_->close();
+    htmlFile_.reset();
+}
+
+void FlutLayout::printerFailure() {
+    const QString source = ClassName() + QStringLiteral("::TiparesteOPaginaCol");
+    Host().logError(QStringLiteral("Imprimanta inexistenta, inactiva sau neconectata"), source);
+    wfCommon::MsgBoxEx(QStringLiteral("Imprimanta inexistenta, inactiva sau neconectata ?"),
+                       QStringLiteral("Va rugam sa verificati."), 16, QStringLiteral("Corvalt"), 0);
+    throw corvalt::Error(kPrinterError, source, QStringLiteral("Imprimanta inactiva"));
+}
+
+size_t FlutLayout::startOfPage(int16_t nrPagina) {
+    for (size_t i = 0; i < placements_.size(); ++i)
+        if (placements_[i].NrPagina == nrPagina) {
+            // Nothing to draw without lines; else the lines from the page's first slip on.
+            auto& rs = RstFlutLines;
+            if (!rs || rs->IsEmpty()) return placements_.size();
+            rs->Move(placements_[i].FirstRow);
+            return i;
+        }
+    return placements_.size();
+}
+
+void FlutLayout::beginPage(QPainter& painter, SlipTarget objPrint) {
+    if (objPrint.onPrinter()) {
+        if (!mPP().BeginPrinterPage(painter)) printerFailure();
+    } else {
+        painter.begin(&objPrint.box->Image());
+    }
+    painter.setPen(Qt::black);
+}
+
+void FlutLayout::endPage(QPainter& painter, SlipTarget objPrint) {
+    if (objPrint.onPrinter()) {
+        if (!mPP().EndPrinterPage(painter)) printerFailure();
+    } else {
+        painter.end();
+        objPrint.box->Refresh();
+    }
+}
+
+void FlutLayout::TiparesteOPaginaCol(int16_t nrPagina, SlipTarget objPrint) {
+    CPrintPreview& pp = mPP();
+    const size_t start = startOfPage(nrPagina);
+    if (start == placements_.size()) return;
+    auto& rs = RstFlutLines;
+
+    const bool onPrinter = objPrint.onPrinter();
+    pp.SetY(int16_t(placements_[start].Rand));
+    QPainter painter;
+    beginPage(painter, objPrint);
+    int16_t x = Margine;
+    const bool exporting = WritesHtml() && FlutExportEmail && !FlutExportPath.trimmed().isEmpty();
+    try {
+        for (size_t i = start; i < placements_.size() && placements_[i].NrPagina == nrPagina; ++i) {
+            const SlipPlacement& e = placements_[i];
+            if (exporting) openHtml(e.Marca);
+            while (!rs->Eof() && marcaOf(*rs) == e.Marca) {
+                TiparesteLinie(painter, onPrinter, x);
+                pp.SetY(int16_t(pp.GetY() + 1));
+                rs->MoveNext();
+            }
+            closeHtml();
+            if (i + 1 < placements_.size()) {
+                const SlipPlacement& next = placements_[i + 1];
+                pp.SetY(int16_t(next.Rand));
+                if (next.NrCol != e.NrCol && next.NrCol >= 1 && next.NrCol <= 5) x = ColumnOffset(next.NrCol);
+            }
+        }
+    } catch (...) {
+        htmlFile_.reset();
+        if (painter.isActive()) painter.end();
+        if (objPrint.box) objPrint.box->Refresh();
+        throw;
+    }
+    endPage(painter, objPrint);
+}
+
+void FlutLayout::TiparesteOPagina(int16_t nrPagina, SlipTarget objPrint) {
+    CPrintPreview& pp = mPP();
+    const size_t start = startOfPage(nrPagina);
+    if (start == placements_.size()) return;
+    auto& rs = RstFlutLines;
+    const bool onPrinter = objPrint.onPrinter();
+    pp.SetY(0);
+    QPainter painter;
+    beginPage(painter, objPrint);
+    int16_t x = ColumnOffset(placements_[start].NrCol);
+    for (size_t i = start; i < placements_.size() && placements_[i].NrPagina == nrPagina; ++i) {
+        const SlipPlacement& e = placements_[i];
+        while (!rs->Eof() && marcaOf(*rs) == e.Marca) {
+            TiparesteLinie(painter, onPrinter, x);
+            pp.SetY(int16_t(pp.GetY() + 1));
+            rs->MoveNext();
+        }
+        pp.SetY(int16_t(pp.GetY() + LiniiGoale));
+        if (i + 1 < placements_.size() && placements_[i + 1].NrCol != e.NrCol && placements_[i + 1].NrCol >= 1) {
+            pp.SetY(0);
+            x = ColumnOffset(placements_[i + 1].NrCol);
+        }
+    }
+    endPage(painter, objPrint);
+}
+
+}  // namespace slips

@@ -1,0 +1,34 @@
+// What the pay slip preview and its layouts share for the length of one preview:
+// the slip connection, the slip lines, and the e-mail export's switch, folder and
+// XHTML head and tail. The preview window sets them when it opens; they stay until
+// the next opening replaces them.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace stravon {
+class DBConnection;
+class DBRecordset;
+}  // namespace stravon
+
+namespace slips {
+
+// The slip connection: a second connection to the program's database.
+extern std::shared_ptr<stravon::DBConnection> DBConnFlut;
+// The slip lines of the month, as GetFlutLines left them.
+extern std::shared_ptr<stravon::DBRecordset> RstFlutLines;
+extern bool FlutExportEmail;
+extern QString FlutExportPath;
+extern QString FlutHtmlHead;
+extern QString FlutHtmlFoot;
+
+// The host client's instance number, which names the slip-lines table; 0 when the
+// host gives none. By default the number of the program's process.
+extern std::function<int32_t()> InstanceNumberSource;
+int32_t GetInstanceNumber();
+
+}  // namespace slips

@@ -1,0 +1,4 @@
+// The pay slip windows, registered with the dispatcher under their window names.
+#pragma once
+
+void RegisterSlipsWindows();

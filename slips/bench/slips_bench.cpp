@@ -1,0 +1,162 @@
+// The pay slips of 10,000 employees on the engine that CORVALT_TEST_ENGINE names
+// (SQLite by default; "postgres" with CORVALT_TEST_PG set): the slip procedure, the
+// slip-lines query, the measuring on the line views, the side-by-side pagination,
+// and a page drawn into the preview picture and into a PDF document, the first and
+// the last page beside each other (a page is drawn from its own first slip, so the
+// last costs what the first does), and every page drawn into the preview.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "data/RoutineRegistry.h"
+#include "schema/testing/Fixture.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "slips/FlutLayout.h"
+#include "slips/SlipGlobals.h"
+
+namespace {
+
+constexpr int kEmployees = 10000;
+constexpr int32_t kInstance = 91;
+
+struct Setup {
+    Setup() {
+        DBConn = corvalt::fixture::CreateFixtureDatabase();
+        CCod_Unit = 1;
+        GCf_A_s = 2024;
+        GCf_L_s = 5;
+        InArh = false;
+        GCf_AccLimLM = 0;
+        AccesLM = true;
+        GCf_AccLimVIP = 0;
+        CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
+        slips::InstanceNumberSource = [] { return kInstance; };
+        const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                              .arg(99 + kEmployees);
+        DBConn->Execute(n + QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) SELECT 1, i FROM n"));
+        DBConn->Execute(n + QStringLiteral(
+                                "INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Nume_Pren, SalBaza, "
+                                "SalEfLuc, OreEfLuc, Brut, Baza_CiCAS, CiCAS, Baza_CiAsS, CiAsS, VenitBC, Impozit, "
+                                "VenitNet, RestPlata) SELECT 1, 2024, 5, i, 1 + i % 2, 'Angajat ' || i, 3700 + i % 100, "
+                                "3700, 168, 3900, 3900, 975, 3900, 390, 2535, 254, 2281, 2281 FROM n"));
+        DBConn->Execute(n + QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, Sum_Sp0, Pr_Sp0) "
+                                           "SELECT 1, 2024, 5, i, CASE WHEN i % 3 = 0 THEN 200 ELSE 0 END, 5 FROM n"));
+        slips::DBConnFlut = stravon::DBConnection::create();
+        slips::DBConnFlut->OpenConnection(DBConn->ConnectionString());
+        layout.WhereClause = QStringLiteral(" Cod_Unit = 1 ");
+        layout.orderBy = QStringLiteral(" ORDER BY Cod_LocM, Cod_Func, Nume_Pren, Marca, nrOrdine ");
+        layout.NrColPerPage = 3;
+        layout.LiniiGoale = 4;
+        layout.mPP().setLFont(QFont(QStringLiteral("Liberation Mono"), 6));
+        layout.mPP().setRatio(0.3);
+        layout.GetFlutLines();
+        box.ResizeTo(QSize(10, 10));
+        layout.GetCoordonates(&box);
+        layout.DoPaginationCol();
+        slips::CPrintPreview::SetPdfOutput(pdf.filePath(QStringLiteral("page-%1.pdf")));
+    }
+    slips::Fluturasi layout;
+    slips::PreviewBox box;
+    QTemporaryDir pdf;
+};
+
+// Made on first use; released in main while the application still stands.
+std::unique_ptr<Setup> gSetup;
+
+Setup& setup() {
+    if (!gSetup) gSetup = std::make_unique<Setup>();
+    return *gSetup;
+}
+
+void BM_Procedure(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        stravon::RoutineArgs args{corvalt::Value(int32_t(1)), corvalt::Value(int32_t(2024)),
+                                  corvalt::Value(int32_t(5)), corvalt::Value(kInstance), corvalt::Value(int32_t(0))};
+        stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_GetFlutLines"), args);
+    }
+    (void)s;
+}
+BENCHMARK(BM_Procedure)->Unit(benchmark::kMillisecond);
+
+void BM_SlipLinesQuery(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        auto rs = slips::DBConnFlut->Execute(QStringLiteral("SELECT * FROM TGetFlutLines%1 CORV WHERE Cod_Unit=1 ").arg(kInstance) +
+                                             s.layout.orderBy);
+        rs->MoveLast();
+        benchmark::DoNotOptimize(rs->RecCount());
+    }
+}
+BENCHMARK(BM_SlipLinesQuery)->Unit(benchmark::kMillisecond);
+
+void BM_Measuring(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) s.layout.GetCoordonates(&s.box);
+    state.counters["width"] = s.layout.SlipWidth();
+}
+BENCHMARK(BM_Measuring)->Unit(benchmark::kMillisecond);
+
+void BM_Pagination(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) s.layout.DoPaginationCol();
+    state.counters["pages"] = s.layout.GetPageNumbers();
+}
+BENCHMARK(BM_Pagination)->Unit(benchmark::kMillisecond);
+
+// Argument 0: the first page; 1: the last.
+void BM_PreviewPage(benchmark::State& state) {
+    Setup& s = setup();
+    const int16_t page = state.range(0) == 0 ? 1 : int16_t(s.layout.GetPageNumbers());
+    for (auto _ : state) {
+        s.box.Clear();
+        s.layout.TiparesteOPaginaCol(page, slips::SlipTarget::Box(&s.box));
+    }
+}
+BENCHMARK(BM_PreviewPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PdfPage(benchmark::State& state) {
+    Setup& s = setup();
+    const int16_t page = state.range(0) == 0 ? 1 : int16_t(s.layout.GetPageNumbers());
+    for (auto _ : state) s.layout.TiparesteOPaginaCol(page, slips::SlipTarget::Printer());
+}
+BENCHMARK(BM_PdfPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewAllPages(benchmark::State& state) {
+    Setup& s = setup();
+    const int32_t pages = s.layout.GetPageNumbers();
+    for (auto _ : state)
+        for (int32_t p = 1; p <= pages; ++p) s.layout.TiparesteOPaginaCol(int16_t(p), slips::SlipTarget::Box(&s.box));
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PreviewAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PdfAllPages(benchmark::State& state) {
+    Setup& s = setup();
+    const int32_t pages = s.layout.GetPageNumbers();
+    for (auto _ : state)
+        for (int32_t p = 1; p <= pages; ++p) s.layout.TiparesteOPaginaCol(int16_t(p), slips::SlipTarget::Printer());
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PdfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gSetup.reset();
+    slips::RstFlutLines.reset();
+    slips::DBConnFlut.reset();
+    DBConn.reset();
+    return 0;
+}

@@ -1,0 +1,84 @@
+// The pay slip preview window: the month's slips page by page as they print, the
+// current page or all pages printed, and one XHTML file per employee for e-mail.
+// It reads the payroll list window (frmC_CfgLst1) by control name: the model, the
+// slips per page, the order, the filters and the font; it picks the layout by the
+// model and drives it. The slips run on a connection of their own (DBConnFlut).
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+#include "shell/wfForm.h"
+#include "slips/FlutLayout.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace slips {
+
+class frmPPFlut : public wfForm {
+    Q_OBJECT
+public:
+    explicit frmPPFlut(QWidget* parent = nullptr);
+    ~frmPPFlut() override;
+
+    // Opening: false (after its message) when there is no list window or its model
+    // has no layout, or the slips cannot be prepared.
+    bool Init() override;
+
+    static QString GetHtmlString(int care);
+    // The filters of the list window, each " AND ..."; the work-place restriction and
+    // the vacant-post threshold last.
+    static QString GetExtraWhere(QWidget* list);
+    static QString GetOrderBy(QWidget* list);
+    static void CreateFolderTree(const QString& path);
+    // The model table: the layout of a model text (null when none), its Detaliat and the
+    // type word of its export folder.
+    static std::unique_ptr<FlutLayout> LayoutFor(const QString& model, QString& typeWord);
+
+    void RefreshPreview();
+    void FitFormToBox();
+    void ShowCurrentPage();
+
+    FlutLayout* flut() const { return flut_.get(); }
+    int16_t CurrentPage() const { return currentPage_; }
+    bool Portrait() const { return portrait_; }
+    QFont fFont;
+
+    void PageUp();
+    void PageDown();
+    void ZoomIn();
+    void ZoomOut();
+    void SetOrientation(bool portrait);
+    void PrintCurrentPage();
+    void PrintAll();
+    void ExportEmail();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildControls();
+    void showLabel();
+    void restoreSurface();
+
+    std::unique_ptr<FlutLayout> flut_;
+    bool portrait_ = true;
+    int16_t currentPage_ = 1;
+    bool loaded_ = false;
+
+    QPushButton* cmdExportEmail_ = nullptr;
+    QRadioButton* optPortrait_ = nullptr;
+    QRadioButton* optLandscape_ = nullptr;
+    PreviewBox* pctBox_ = nullptr;
+    QLabel* label1_ = nullptr;
+};
+
+}  // namespace slips
