@@ -228,3 +228,5 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
 corvalt::Currency kLeiConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
 
 }  // namespace myModSF
+
+#include "pay/myModSFTax.h"
