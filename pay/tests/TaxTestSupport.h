@@ -1,7 +1,9 @@
 // What the contribution, tax and gross-up suites share: a month of plain rates (no
 // employee unemployment, health 10 %, pension 25 %, supplementary pension 10 %, one
 // tax bracket of 10 % from 0), set on the configuration values of the month context,
-// and amounts written as whole or decimal lei.
+// and amounts written as whole or decimal lei. The answerer of the program's message
+// boxes and the picture files are the configuration windows' ones, pictures going
+// to the pay suite's artefacts.
 #pragma once
 
 #include <initializer_list>
@@ -9,6 +11,11 @@
 
 #include "pay/myModSF.h"
 #include "shell/tests/ShellTestSupport.h"
+
+#ifndef CORVALT_SETUP_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS CORVALT_PAY_ARTEFACTS
+#endif
+#include "setup/tests/SetupTestSupport.h"
 
 namespace taxtest {
 

@@ -7,11 +7,6 @@
 #include "pay/mod_CalcBNNB.h"
 #include "pay/tests/TaxTestSupport.h"
 
-#ifndef CORVALT_SETUP_ARTEFACTS
-#define CORVALT_SETUP_ARTEFACTS CORVALT_PAY_ARTEFACTS
-#endif
-#include "setup/tests/SetupTestSupport.h"
-
 namespace {
 
 using namespace taxtest;
