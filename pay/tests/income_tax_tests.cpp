@@ -2,7 +2,10 @@
 // deductions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pay/tests/PayTestSupport.h"
+#include "schema/Schema.h"
 #include "pay/tests/TaxTestSupport.h"
 
 namespace {
@@ -299,6 +302,34 @@ TEST_F(DependantsTest, AFailingQueryIsLoggedAndRaisedAgainWithItsSource) {
                   QStringLiteral("Eroare la obtinerea nr. persoane in intretinere - myModSF::GetPersIn(7)..."));
         EXPECT_EQ(host.logs[0].context, QString::number(e.number()));
     }
+}
+
+// The dependants' table of another layout, made before the tax's columns were asked
+// for: the step keeps its rows and columns and adds what the count reads.
+TEST_F(DependantsTest, TheStepAddsTheTaxFlagToATableItFindsWithoutIt) {
+    exec(QStringLiteral("DROP TABLE pPersIn"));
+    exec(QStringLiteral("DROP TABLE pArhPersIn"));
+    for (const char* table : {"pPersIn", "pArhPersIn"})
+        exec(QStringLiteral("CREATE TABLE %1 (PersInId INTEGER PRIMARY KEY, Cod_Unit INTEGER, Anul INTEGER, "
+                            "Luna INTEGER, Marca INTEGER, Nume_PersIn VARCHAR(40))")
+                 .arg(QLatin1String(table)));
+    exec(QStringLiteral("INSERT INTO pPersIn VALUES (1, 1, 2024, 5, 1, 'Popescu Ana')"));
+    const auto& steps = corvalt::schema::Steps();
+    const auto step = std::find_if(steps.begin(), steps.end(),
+                                   [](const auto& s) { return s.name() == QLatin1String("pay-taxes.1"); });
+    ASSERT_NE(step, steps.end());
+    corvalt::schema::StepContext context(*DBConn);
+    step->apply(context);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nume_PersIn FROM pPersIn WHERE Marca=1")).toText(),
+              QStringLiteral("Popescu Ana"));
+    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 0);  // the new flag is 0
+    exec(QStringLiteral("UPDATE pPersIn SET InFisFis=1"));
+    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 1);
+    exec(QStringLiteral("INSERT INTO pArhPersIn (PersInId, Cod_Unit, Anul, Luna, Marca, InFisFis) "
+                        "VALUES (1, 1, 2024, 4, 1, 1)"));
+    enterArchive();
+    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 1);
+    leaveArchive();
 }
 
 }  // namespace
