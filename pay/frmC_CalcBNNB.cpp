@@ -298,23 +298,22 @@ bool frmC_CalcBNNB::eventFilter(QObject* watched, QEvent* event) {
         // Leaving for another window of the program (a question, the host) is no validation.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool leaving = out && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        // A control is validated once when it is left, whatever the notices of its leaving.
+        auto validates = [&] {
+            if (in) entered_ = qobject_cast<QWidget*>(watched);
+            if (!leaving || entered_ != watched || recomputing_) return false;
+            entered_ = nullptr;
+            return true;
+        };
         for (const char* name : kConditions) {
             fernholt::DBCheckBox* c = check(name);
             if (watched != c->innerBox()) continue;
             c->setBackColor(in ? corvalt::widgets::ole::Highlight : corvalt::widgets::ole::ButtonFace);
-            if (leaving && !recomputing_) Recalcul();
+            if (validates()) Recalcul();
         }
         for (const char* name : kValidated) {
             fernholt::DBTextBox* b = box(name);
-            if (watched != b->getTextBox()) continue;
-            if (in) {
-                entered_ = b;
-                continue;
-            }
-            // A second notice of the same leaving is no second validation.
-            if (!leaving || entered_ != b || recomputing_) continue;
-            entered_ = nullptr;
-            validateNumber(b);
+            if (watched == b->getTextBox() && validates()) validateNumber(b);
         }
     }
     return wfForm::eventFilter(watched, event);

@@ -61,8 +61,8 @@ private:
     int tipClc_ = 0;
     bool loaded_ = false;
     bool recomputing_ = false;
-    // The validated box the focus went into last, until it is left.
-    QPointer<fernholt::DBTextBox> entered_;
+    // The control the focus went into last, until it is left.
+    QPointer<QWidget> entered_;
     QLabel* lb_TipClc = nullptr;
     QLabel* lb_LunAn = nullptr;
 };

@@ -260,6 +260,22 @@ TEST_F(CalculatorWindowTest, ExemptionsAndTheMinimumWageHealth) {
                  {"DBtx_SomAtor", "0"}});
 }
 
+// A rate the month lacks: the clerk is told and the window stays open.
+TEST_F(CalculatorWindowTest, AMissingRateIsReportedAndTheWindowStays) {
+    open(0);
+    GCf_C_CASin = Value::null();
+    enter("DBtx_Brut", QStringLiteral("5128"));
+    // Once for leaving the first condition, once for leaving the gross.
+    ASSERT_EQ(host.boxes.size(), 2u);
+    for (const auto& b : host.boxes)
+        EXPECT_TRUE(b.text.startsWith(QStringLiteral("frm_CalcBNNB::Recalcul\r\n\r\n94 - "))) << b.text.toStdString();
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("frm_CalcBNNB::Recalcul")));
+    EXPECT_TRUE(window->isVisible());
+    GCf_C_CASin = num(25);
+    enter("DBtx_Brut", QStringLiteral("5128"));
+    EXPECT_EQ(text("DBtx_Net"), QStringLiteral("3000"));
+}
+
 TEST_F(CalculatorWindowTest, TheOtherUtilitiesOpenTheCalculatorInEachDirection) {
     for (int direction : {0, 1}) {
         SCOPED_TRACE(direction);

@@ -79,6 +79,14 @@ TEST_F(GrossUpTest, TheEstimateSubtractsTheRatesOfTheContract) {
     }
 }
 
+// Rates of 100 % or more leave no share of the gross to divide by: the estimate is the
+// net itself and the search goes on from there.
+TEST_F(GrossUpTest, RatesOfAHundredPercentEstimateTheNetItself) {
+    GCf_Ca_Som = num(65);
+    EXPECT_EQ(kBrutGros(lei(3000), 0, 0, 0, 0), lei(3000));
+    EXPECT_EQ(kBrutGros(lei(3000), 0, 0, 0, 12), lei(3000));  // boards pay none of them
+}
+
 // A tax that falls away above 1000: no gross gives a net between 991 and 1000.
 class UnreachableNetTest : public GrossUpTest {
 protected:
