@@ -280,3 +280,5 @@ SumeFB kSumeFB(int16_t aCodBoala, int16_t aPrClcFB, int16_t aAccBzZClc, corvalt:
                int16_t aProcMaj, corvalt::Currency aLBU_diferente, corvalt::Currency aLBA_diferente);
 
 }  // namespace myModSF
+
+#include "pay/myModSFTax.h"

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "platform/host/HostUtilities.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -61,7 +63,7 @@ void frmC_AlteUtil::FormLoad() {
     Host().logDebug(QStringLiteral("<-- frm_AlteUtil::FormLoad"));
 }
 
-corvalt::Value frmC_AlteUtil::GetValue(const QString& VarName) {
+corvalt::Value MonthRateHostVars::GetValue(const QString& VarName) {
     if (VarName == QLatin1String("GCf_ZiNorm")) return corvalt::Value(GCf_ZiNorm);
     if (VarName == QLatin1String("GCf_CursSch")) return corvalt::Value(GCf_CursSch);
     if (VarName == QLatin1String("GCf_CursRef")) return corvalt::Value(GCf_CursRef);
@@ -77,7 +79,15 @@ void frmC_AlteUtil::RunSelected() {
     QListWidgetItem* entry = lst_AlteUti->currentItem();
     if (!entry || !entry->isSelected()) return;
     const QString text = entry->text();
-    if (text == QLatin1String(kBrutNet) || text == QLatin1String(kNetBrut)) NotAvailable(text);
+    if (text != QLatin1String(kBrutNet) && text != QLatin1String(kNetBrut)) return;
+    // The calculator comes with the payroll; its Init takes the direction.
+    const modApp::WindowFactory factory = modApp::WindowFactoryOf(QStringLiteral("frmC_CalcBNNB"));
+    if (!factory) return NotAvailable(text);
+    std::unique_ptr<wfForm> calculator(factory());
+    bool ok = false;
+    QMetaObject::invokeMethod(calculator.get(), "Init", Qt::DirectConnection, Q_RETURN_ARG(bool, ok),
+                              Q_ARG(int, text == QLatin1String(kBrutNet) ? 0 : 1));
+    if (ok) calculator->ShowModal(this);
 }
 
 void frmC_AlteUtil::RunGenScriptDezArh() {

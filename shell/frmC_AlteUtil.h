@@ -9,7 +9,19 @@
 class QLabel;
 class QListWidget;
 
-class frmC_AlteUtil : public wfForm, public corvalt::host::IHostVars {
+// What the utility windows lend through the host-variables interface: GCf_ZiNorm,
+// GCf_CursSch and GCf_CursRef; nothing else.
+class MonthRateHostVars : public corvalt::host::IHostVars {
+public:
+    void Remove(const QString&) override {}
+    void Reset() override {}
+    corvalt::Value GetValue(const QString& VarName) override;
+    void SetValue(const QString&, const corvalt::Value&) override {}
+    corvalt::Value GetHostVars() override { return corvalt::Value(); }
+    bool ExistHostVar(const QString&) override { return false; }
+};
+
+class frmC_AlteUtil : public wfForm, public MonthRateHostVars {
     Q_OBJECT
 public:
     static constexpr const char* kBrutNet = "Calcul operativ de la Brut la Net";
@@ -22,14 +34,6 @@ public:
 
     QListWidget* lst_AlteUti = nullptr;
     QLabel* lb_LunAn = nullptr;
-
-    // IHostVars: GCf_ZiNorm, GCf_CursSch and GCf_CursRef; nothing else.
-    void Remove(const QString&) override {}
-    void Reset() override {}
-    corvalt::Value GetValue(const QString& VarName) override;
-    void SetValue(const QString&, const corvalt::Value&) override {}
-    corvalt::Value GetHostVars() override { return corvalt::Value(); }
-    bool ExistHostVar(const QString&) override { return false; }
 
 protected:
     void OnAction(wfAction* action) override;

@@ -1,0 +1,260 @@
+// The income tax from the month's brackets, the personal deductions, the dependants
+// count and the private-pension and health-premium deductions.
+#include <cmath>
+
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "pay/Failure.h"
+#include "pay/myModSF.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace {
+
+constexpr int kDecember2017 = 24216, kDecember2022 = 24276;
+constexpr int kLimInf = 0, kLimSup = 1, kParteFixa = 2, kProcent = 3, kPlafon = 4;
+constexpr int kNrPers = 0, kDedMax = 1;
+
+int monthKey() {
+    return GCf_A_s * 12 + GCf_L_s;
+}
+
+bool rulesOf2023() {
+    return monthKey() > kDecember2022 && GCf_2023 != 0;
+}
+
+Currency money(double v) {
+    return Currency::fromDouble(v);
+}
+
+QString num(const Currency& c) {
+    return Num(c.toDouble());
+}
+
+double halfUp(double v, int decimals) {
+    return modGenerals::RoundHalfUp(Value(v), int16_t(decimals));
+}
+
+// Rounded to `decimals` places, halves to the even neighbour, on the value's decimal digits.
+double halfEven(double v, int decimals) {
+    const Dec scale = Dec::fromDouble(std::pow(10.0, decimals));
+    const Dec x = Dec::fromDouble(v) * scale;
+    Dec r = x.floor();
+    const Dec rest = x - r;
+    const Dec half = Dec::fromDouble(0.5);
+    if (rest > half || (rest == half && std::fmod(std::fabs(r.toDouble()), 2.0) == 1.0)) r = r + Dec::integer(1);
+    return r.toDouble() / scale.toDouble();
+}
+
+// The started steps of 50 above the lower limit of the degressive deduction.
+double startedSteps(double t) {
+    return Rot((t - Num0(GCf_LimInfDeg)) / 50, 3, 1);
+}
+
+void traceIncome(const QString& first, const Currency& vbls, const Currency& valTichete, const Currency& dedMax) {
+    modApp::WriteExecLog([&] {
+        return first + num(vbls) + QStringLiteral("aValTichete=") + num(valTichete) +
+               QStringLiteral("GCf_LimInfDeg=") + Num(Num0(GCf_LimInfDeg)) + QStringLiteral("GCf_LimSupDeg=") +
+               Num(Num0(GCf_LimSupDeg)) + QStringLiteral("aDedMax=") + num(dedMax);
+    });
+}
+
+void lowerByTechnicalUnemployment(Currency& vbls, const Currency& valSoTeh) {
+    if (Num0(GCf_SoTehCalcDedPers) == 0) vbls -= valSoTeh;
+}
+
+Currency dedMaxLookup(int16_t n) {
+    try {
+        if (n < 0) return Currency();
+        const ValueMatrix& table = GCf_Deduceri;
+        if (table.cols() == 0)
+            throw corvalt::Error(9, QStringLiteral("myModSF"), QStringLiteral("Subscript out of range"));
+        for (int c = 0; c < table.cols(); ++c)
+            if (Num0(table(kNrPers, c)) == n) return table(kDedMax, c).toCurrency();
+        return table(kDedMax, table.cols() - 1).toCurrency();
+    } catch (...) {
+        const corvalt::Error e = CurrentError();
+        Host().logError(QStringLiteral("Eroare la obtinerea deducerii maxime. Se pune pe 0"),
+                        e.numberAndDescription());
+        Host().messageBox(
+            QStringLiteral("Eroare la calculul deducerii maxime. Se pune pe 0") + kLf2 + e.numberAndDescription(),
+            kTitle, kStopIcon);
+        return Currency();
+    }
+}
+
+}  // namespace
+
+Currency kImpozit(Currency& amount, int16_t tab) {
+    try {
+        if (amount <= Currency()) return Currency();
+        if (Num0(GCf_ImpRot) <= 0) {
+            amount = money(Rot(amount.toDouble(), 0, 1));
+        } else {
+            const double step = Num0(GCf_SumImpRot) > 0 ? Num0(GCf_SumImpRot) : 1000;
+            amount = money(Rot(amount.toDouble(), int(Num0(GCf_ModRotImp)), step));
+        }
+        const ValueMatrix& table = tab == 0 ? GCf_Impo0 : GCf_Impo1;
+        const double v = amount.toDouble();
+        for (int c = 0; c < table.cols(); ++c) {
+            if (Num0(table(kLimInf, c)) <= v && v <= Num0(table(kLimSup, c))) {
+                const double tax = Num0(table(kParteFixa, c)) +
+                                   (v - Num0(table(kPlafon, c))) * Num0(table(kProcent, c)) / 100;
+                return money(modGenerals::RoundInt(Value(tax), Num0(GCf_MajImpoLa1) != 0));
+            }
+        }
+        Host().messageBox(QStringLiteral("Venitul BC :") + num(amount) +
+                              QStringLiteral(" nu s-a putut integra in impozitar !") + kLf2 +
+                              QStringLiteral("Va rugam sa verificati transele de impozitare..."),
+                          kTitle, kWarningIcon);
+        return Currency();
+    } catch (...) {
+        const corvalt::Error e = CurrentError();
+        Host().logError(QStringLiteral("Eroare la calculul impozitului. Se pune pe 0"), e.numberAndDescription());
+        Host().messageBox(
+            QStringLiteral("Eroare la calculul impozitului. Se pune pe 0") + kLf2 + e.numberAndDescription(), kTitle,
+            kStopIcon);
+        return Currency();
+    }
+}
+
+Currency GetDedMax(int16_t n) {
+    if (rulesOf2023()) return GetDedMax_202301(n);
+    return dedMaxLookup(n);
+}
+
+Currency GetDedMax_202301(int16_t n) {
+    return dedMaxLookup(n);
+}
+
+Currency kDedPersBazaCuv(int16_t n, const Currency& dedMax, Currency& vbls, const Currency& valTichete,
+                         const Currency& valSoTeh, int16_t zSoTeh) {
+    if (rulesOf2023()) return kDedPersBazaCuv_202301(n, dedMax, vbls, valTichete, valSoTeh, zSoTeh);
+    lowerByTechnicalUnemployment(vbls, valSoTeh);
+    traceIncome(QStringLiteral("aVBLS="), vbls, valTichete, dedMax);
+    const double t = (vbls + valTichete).toDouble();
+    const double lower = Num0(GCf_LimInfDeg), upper = Num0(GCf_LimSupDeg);
+    if (t <= lower) return dedMax;
+    if (t > upper) return Currency();
+    traceIncome(QStringLiteral("222 aVBLS="), vbls, valTichete, dedMax);
+    const double step = Num0(GCf_RotDed);
+    if (monthKey() > kDecember2017 && GCf_OUG79 != 0) return money(dedMax.toDouble() - step * startedSteps(t));
+    double v = dedMax.toDouble() * (1 - (t - lower) / (upper - lower));
+    modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
+    if (step != 0) modApp::WriteExecLog(QStringLiteral("Int(tDedCuv / GCf_RotDed)=") + Num(std::floor(v / step)));
+    v = halfEven(v, 10);
+    modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
+    if (step <= 0) return money(halfUp(v, 0));
+    const double steps = std::floor(v / step);
+    if (steps * step != v) v = step * (1 + steps);
+    return money(v);
+}
+
+Currency kDedPersBazaCuv_202301(int16_t, const Currency& dedMax, Currency& vbls, const Currency& valTichete,
+                                const Currency& valSoTeh, int16_t) {
+    lowerByTechnicalUnemployment(vbls, valSoTeh);
+    traceIncome(QStringLiteral("kDedPersBazaCuv_202301 1: aVBLS="), vbls, valTichete, dedMax);
+    const double t = (vbls + valTichete).toDouble();
+    const double salMin = GCf_SalMin.toDouble();
+    if (t <= Num0(GCf_LimInfDeg)) return money(halfUp(salMin * dedMax.toDouble() / 100, 0));
+    if (t > Num0(GCf_LimSupDeg)) return Currency();
+    traceIncome(QStringLiteral("kDedCuv_202301 2: aVBLS="), vbls, valTichete, dedMax);
+    const double percent = dedMax.toDouble() - Num0(GCf_RotDed) * startedSteps(t);
+    return money(halfUp(salMin * percent / 100, 0));
+}
+
+Currency kDedSupli_202301(int16_t children, int16_t ageMonths, Currency& vbls, const Currency& valTichete,
+                          const Currency& valSoTeh) {
+    const double salMin = GCf_SalMin.toDouble();
+    const std::pair<const char*, QString> traces[] = {
+        {"GCf_SumaDedSupli = ", num(GCf_SumaDedSupli)},
+        {"GCf_VarstaDedSupli = ", num(GCf_VarstaDedSupli)},
+        {"GCf_PrDedSupli = ", num(GCf_PrDedSupli)},
+        {"GCf_SalMin = ", Num(salMin)},
+        {"iNrCopii = ", QString::number(children)},
+        {"iVarsta = ", QString::number(ageMonths)},
+        {"aVBLS = ", num(vbls)},
+        {"aValTichete = ", num(valTichete)},
+        {"aValSoTeh = ", num(valSoTeh)},
+        {"GCf_LimSupDeg = ", Num(Num0(GCf_LimSupDeg))}};
+    for (const auto& [text, value] : traces) modApp::WriteExecLog(QLatin1String(text) + value);
+    lowerByTechnicalUnemployment(vbls, valSoTeh);
+    double d = 0;
+    if ((vbls + valTichete).toDouble() <= Num0(GCf_LimSupDeg) &&
+        ageMonths <= 12 * GCf_VarstaDedSupli.toDouble()) {
+        modApp::WriteExecLog(QStringLiteral("kDedSupli_202301 dupa varsta"));
+        d = halfUp(salMin * GCf_PrDedSupli.toDouble() / 100, 0);
+        modApp::WriteExecLog(QStringLiteral("tDedSupli = ") + Num(d));
+    }
+    return money(halfEven(d + children * GCf_SumaDedSupli.toDouble(), 0));
+}
+
+int16_t GetPersIn(int32_t marca) {
+    try {
+        QString sql = QStringLiteral("SELECT COUNT(*) AS NrPersIn FROM p") + (InArh ? QStringLiteral("Arh") : QString()) +
+                      QStringLiteral("PersIn WHERE Cod_Unit=? AND Marca=?");
+        std::vector<Value> values{Value(CCod_Unit), Value(marca)};
+        if (InArh) {
+            // The archive holds every month; the working month's table only its own.
+            sql += QStringLiteral(" AND Anul=? AND Luna=?");
+            values.emplace_back(GCf_A_s);
+            values.emplace_back(GCf_L_s);
+        }
+        sql += QStringLiteral(" AND InFisFis > 0");
+        stravon::DBStatement statement(DBConn, sql);
+        auto rs = statement.Query(values);
+        modApp::WriteExecLog(statement.Text());
+        return rs->Fields()->Item(QStringLiteral("NrPersIn"))->Value().toInt16();
+    } catch (...) {
+        const corvalt::Error e = CurrentError();
+        const QString who = QStringLiteral("myModSF::GetPersIn(") + QString::number(marca) + QLatin1Char(')');
+        Host().logError(QStringLiteral("Eroare la obtinerea nr. persoane in intretinere - ") + who +
+                            QStringLiteral("..."),
+                        QString::number(e.number()));
+        throw corvalt::Error(e.number(), who, e.description());
+    }
+}
+
+Currency kAlteDedEf(const Currency& dedPersBz, const Currency& dedSupli, const Currency& pension,
+                    const Currency& venNet, const Currency& pensionCum, const Currency& premium,
+                    const Currency& premiumCum) {
+    const double room = (venNet - dedPersBz - dedSupli).toDouble();
+    const bool inEuro = Num0(GCf_PlafonarePensSanInEuro) != 0;
+    const double rateRef = GCf_CursRef.toDouble();
+    const double limPension = Num0(GCf_LimDedPPriv), limPremium = Num0(GCf_LimDedPS);
+    double v = pension.toDouble();
+    if (GCf_A_s < 2008) {
+        v = room < 0 ? 0 : std::min(v, room);
+    } else if (room < 0 || pensionCum.toDouble() >= limPension) {
+        v = 0;
+    } else {
+        const double left = limPension - pensionCum.toDouble();
+        if (!inEuro) {
+            if (v >= left) v = left;
+        } else if (halfEven(v / rateRef, 2) >= left) {
+            v = halfEven(rateRef * left, 0);
+        }
+        if (room < v) v = room;
+    }
+    double u = premium.toDouble();
+    const double cum = premiumCum.toDouble();
+    if (!inEuro) {
+        if (cum + u >= limPremium) u = std::max(0.0, limPremium - cum);
+    } else if (cum + halfEven(u / rateRef, 2) >= limPremium) {
+        u = std::max(0.0, halfEven(rateRef * (limPremium - cum), 0));
+    }
+    if (u <= 0) return money(v);
+    if (v + u <= room) return money(v + u);
+    return money(room < 0 ? 0 : room);
+}
+
+}  // namespace myModSF
