@@ -1,9 +1,12 @@
 #include "time/TimeWindows.h"
 
 #include "codes/mod_StruCodPon.h"
+#include "shell/DailyTimesheetLink.h"
+#include "time/daily/mod_PontZi.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 
 void RegisterTimeWindows() {
+    corvalt::SetDailyTimesheet(mod_PontZi::MakeLink());
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPonBrevik"),
                                    [] { return new time252::frmC_StruCodPonBrevik(); });
 }
