@@ -28,6 +28,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "time/daily/frmC_CodPont.h"
+#include "time/daily/DayBoxes.h"
 #include "time/daily/mod_PontZi.h"
 
 using corvalt::Value;
@@ -148,30 +149,15 @@ void frmC_PonDet::buildControls() {
 
     fr_zSapt = new QWidget(this);
     fr_zSapt->setObjectName(QStringLiteral("fr_zSapt"));
-    days_ = new QGridLayout(fr_zSapt);
-    for (int i = 0; i < 7; ++i) {
-        lb_Zs[i] = new QLabel(QLatin1String(kWeekdays[i]), fr_zSapt);
-        lb_Zs[i]->setObjectName(WindowControls::ElementName(QStringLiteral("lb_Zs"), i));
-        lb_Zs[i]->setAlignment(Qt::AlignCenter);
-        days_->addWidget(lb_Zs[i], 0, i);
-    }
-    const int n = daysOfMonth();
-    const int w = mod_PontZi::GetZiSapt(corvalt::Date::fromYmd(anul_, luna_, 1));
-    for (int i = 0; i < 31; ++i) {
-        auto* b = new fernholt::DBTextBox(fr_zSapt);
-        b->setObjectName(WindowControls::ElementName(QStringLiteral("DBtx_Zo"), i));
-        b->setMaxLength(2);
+    days_ = BuildDayBoxes(fr_zSapt, QStringLiteral("DBtx_Zo"), DBtx_Zo, kWeekdays, lb_Zs);
+    for (fernholt::DBTextBox* b : DBtx_Zo)
         connect(
             b, &fernholt::DBTextBox::KeyPress, this,
             [](int16_t& ascii) {
                 if (ascii > 0 && kRefused.contains(QChar(ascii))) ascii = 0;
             },
             Qt::DirectConnection);
-        const int slot = w + i - 1;
-        days_->addWidget(b, 1 + slot / 7, slot % 7);
-        b->setVisible(i < n);
-        DBtx_Zo[i] = b;
-    }
+    PlaceDayBoxes(days_, DBtx_Zo, anul_, luna_);
     DBtx_Total = new fernholt::DBTextBox(fr_zSapt);
     DBtx_Total->setObjectName(QStringLiteral("DBtx_Total(0)"));
     DBtx_Total->setCaption(QStringLiteral("Total ore :"));

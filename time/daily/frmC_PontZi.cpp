@@ -32,6 +32,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/daily/DayBoxes.h"
 #include "time/daily/mod_PontZi.h"
 
 using corvalt::Value;
@@ -140,20 +141,8 @@ void frmC_PontZi::buildControls() {
     right->addLayout(top);
 
     daysFrame_ = new QWidget(this);
-    days_ = new QGridLayout(daysFrame_);
-    for (int i = 0; i < 7; ++i) {
-        lb_Zs[i] = new QLabel(QLatin1String(kWeekdays[i]), daysFrame_);
-        lb_Zs[i]->setObjectName(WindowControls::ElementName(QStringLiteral("lb_Zs"), i));
-        lb_Zs[i]->setAlignment(Qt::AlignCenter);
-        days_->addWidget(lb_Zs[i], 0, i);
-    }
-    for (int i = 0; i < 31; ++i) {
-        auto* b = new fernholt::DBTextBox(daysFrame_);
-        b->setObjectName(WindowControls::ElementName(QStringLiteral("DBtx_Z"), i));
-        b->setMaxLength(2);
-        QSizePolicy sp = b->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        b->setSizePolicy(sp);
+    days_ = BuildDayBoxes(daysFrame_, QStringLiteral("DBtx_Z"), DBtx_Z, kWeekdays, lb_Zs);
+    for (fernholt::DBTextBox* b : DBtx_Z) {
         connect(
             b, &fernholt::DBTextBox::KeyPress, this,
             [this](int16_t& ascii) {
@@ -166,7 +155,6 @@ void frmC_PontZi::buildControls() {
                 if (ascii <= 0 || !kDayKeys.contains(QChar(ascii).toUpper())) ascii = 0;
             },
             Qt::DirectConnection);
-        DBtx_Z[i] = b;
     }
     // The floating code list: over the day box being edited, never in the layout.
     DBcb_Pon = new fernholt::DBComboBox(daysFrame_);
@@ -248,16 +236,8 @@ void frmC_PontZi::buildControls() {
 }
 
 void frmC_PontZi::layoutDays() {
-    const int n = daysOfMonth();
-    const int w = mod_PontZi::GetZiSapt(corvalt::Date::fromYmd(GCf_A_s, GCf_L_s, 1));
-    for (int d = 1; d <= 31; ++d) {
-        fernholt::DBTextBox* b = DBtx_Z[d - 1];
-        days_->removeWidget(b);
-        const int slot = w + d - 2;
-        days_->addWidget(b, 1 + slot / 7, slot % 7);
-        if (d > n) b->setText(QString());
-        b->setVisible(d <= n);
-    }
+    PlaceDayBoxes(days_, DBtx_Z, GCf_A_s, GCf_L_s);
+    for (int d = daysOfMonth() + 1; d <= 31; ++d) DBtx_Z[d - 1]->setText(QString());
 }
 
 bool frmC_PontZi::Init() {
