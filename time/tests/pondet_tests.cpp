@@ -211,4 +211,22 @@ TEST_F(PonDetTest, DayBoxesRefuseThePunctuation) {
     EXPECT_EQ(e->text(), QStringLiteral("-C"));
 }
 
+TEST_F(PonDetTest, CodifPonIsOfferedOnlyWhileADayBoxHasTheFocus) {
+    dailyRow(kMarcaPopescu, {});
+    open();
+    window->show();
+    QApplication::processEvents();
+    window->ModPontZi();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->Actions()->Item(QStringLiteral("actShowCodPon"))->Visible());  // day 1 has the focus
+    window->findChild<QWidget*>(QStringLiteral("ck_ForFocus"))->setEnabled(true);
+    window->findChild<QWidget*>(QStringLiteral("ck_ForFocus"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->Actions()->Item(QStringLiteral("actShowCodPon"))->Visible());
+    day(9)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->Actions()->Item(QStringLiteral("actShowCodPon"))->Visible());
+}
+
 }  // namespace
+

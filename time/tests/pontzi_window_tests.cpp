@@ -11,6 +11,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/DBRecordset.h"
+#include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "time/daily/frmC_PontZi.h"
 #include "time/tests/time_support.h"
@@ -242,6 +243,31 @@ TEST_F(PontZiWindowTest, InitialisationsAskTwiceAndANoChangesNothing) {
     window->InitTot();
     EXPECT_EQ(count(QStringLiteral("pPontZi WHERE p1='CO'")), 0);
     EXPECT_EQ(window->ModEdit(), 0);
+}
+
+TEST_F(PontZiWindowTest, TheGridListsOnlyTheEmployeesTheUserMaySee) {
+    rows();
+    open();
+    EXPECT_EQ(window->rcsPontZi()->RecCount(), 3);
+    GCf_AccLimVIP = 1;
+    AccesVIP = false;
+    open();
+    QStringList shown;
+    for (auto rs = window->rcsPontZi(); !rs->Eof(); rs->MoveNext()) shown << rs->GetFldAsString(QStringLiteral("Marca"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    GCf_AccLimVIP = 0;
+}
+
+TEST_F(PontZiWindowTest, WithoutTheRightNothingIsEditedOrInitialised) {
+    rows();
+    auto* plain = new frmC_PontZi();
+    window = plain;
+    ASSERT_TRUE(plain->Init());
+    plain->ModPontZi();
+    EXPECT_EQ(plain->ModEdit(), 0);
+    plain->InitOm();
+    plain->InitTot();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << texts().toStdString();
 }
 
 }  // namespace
