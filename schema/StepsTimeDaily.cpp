@@ -3,8 +3,8 @@
 //
 // Step time-daily.1: the daily timesheet row pPontZi (owned here: a text cell a
 // day, empty by default, the lock Lkd and the author Oper), and, ensured because
-// the marking of a row reads them, the columns of the month calendar pCaLun, the
-// suspended contracts pContracteSuspendate and the month's time codes pCodPontZi.
+// the marking of a row reads them, the columns of the month calendar pCaLun and of
+// the suspended contracts pContracteSuspendate.
 #include "schema/StepsTimeDaily.h"
 
 #include <QDate>

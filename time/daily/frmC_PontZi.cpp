@@ -242,7 +242,6 @@ void frmC_PontZi::layoutDays() {
 
 bool frmC_PontZi::Init() {
     try {
-        Host().statusText(QStringLiteral("Se incarca macheta de pontaj..."));
         wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta de pontaj..."));
         modEdit_ = -1;
         browseSet();

@@ -41,9 +41,10 @@ void prepare() {
     const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) ")
                                 .arg(kFirst)
                                 .arg(kFirst + kEmployees - 1);
-    DBConn->Execute(numbers +
-                    QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, DataUnit) SELECT 1, i, CASE WHEN i % 10 = 0 "
-                                   "THEN '2024-05-10' ELSE '2020-01-15' END FROM n"));
+    DBConn->Execute(numbers + QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) SELECT 1, i FROM n"));
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET DataUnit='2020-01-15' WHERE Marca>=%1").arg(kFirst));
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET DataUnit='2024-05-10' WHERE Marca>=%1 AND Marca % 10 = 0")
+                        .arg(kFirst));
     DBConn->Execute(numbers + QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Nume_Pren, Ore_Zi) SELECT "
                                              "1, 2024, 5, i, 'Angajat ' || CAST(i AS VARCHAR(10)), 8 FROM n"));
     calendar(*DBConn, 5);
