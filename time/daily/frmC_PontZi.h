@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/host/IWrkSpace.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -32,7 +33,7 @@ class DBGrid;
 
 namespace timedaily {
 
-class frmC_PontZi : public wfForm {
+class frmC_PontZi : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
 public:
     explicit frmC_PontZi(QWidget* parent = nullptr);
@@ -56,6 +57,15 @@ public:
     void EnableEdit(bool enabled);
     // The totals of the day boxes.
     void ShowTotals();
+
+    // IHostVars of the pickers and plug-ins: the base-salary components and bonus
+    // tables, the month's working days and the two exchange rates; nothing else.
+    void Remove(const QString&) override {}
+    void Reset() override {}
+    corvalt::Value GetValue(const QString& VarName) override;
+    void SetValue(const QString&, const corvalt::Value&) override {}
+    corvalt::Value GetHostVars() override { return corvalt::Value(); }
+    bool ExistHostVar(const QString&) override { return false; }
 
     int16_t ModEdit() const { return modEdit_; }
     const std::shared_ptr<stravon::DBRecordset>& rcsPontZi() const { return rcsPontZi_; }

@@ -270,4 +270,18 @@ TEST_F(PontZiWindowTest, WithoutTheRightNothingIsEditedOrInitialised) {
     EXPECT_TRUE(boxes.texts.isEmpty()) << texts().toStdString();
 }
 
+TEST_F(PontZiWindowTest, HostValuesForPickersAndPlugIns) {
+    open();
+    GCf_ZiNorm = 21;
+    corvalt::host::IHostVars& vars = *window;
+    EXPECT_EQ(vars.GetValue(QStringLiteral("GCf_ZiNorm")).toInt32(), 21);
+    EXPECT_TRUE(vars.GetValue(QStringLiteral("GCf_CursSch")).isNumeric());
+    EXPECT_TRUE(vars.GetValue(QStringLiteral("GCfgSBzMat")).isObject());
+    EXPECT_TRUE(vars.GetValue(QStringLiteral("GCfgSpMat")).isObject());
+    EXPECT_TRUE(vars.GetValue(QStringLiteral("GCf_Altceva")).isEmpty());
+    for (const char* name : {"GCf_ZiNorm", "GCfgSBzMat", "GCf_Altceva"}) EXPECT_FALSE(vars.ExistHostVar(QLatin1String(name)));
+    EXPECT_TRUE(vars.GetHostVars().isEmpty());
+}
+
 }  // namespace
+
