@@ -1,9 +1,17 @@
 #include "time/TimeWindows.h"
 
 #include "codes/mod_StruCodPon.h"
+#include "shell/modApp.h"
+#include "shell/DailyTimesheetLink.h"
+#include "time/daily/frmC_PontZi.h"
+#include "time/daily/frmC_StruCodPon.h"
+#include "time/daily/mod_PontZi.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 
 void RegisterTimeWindows() {
+    corvalt::SetDailyTimesheet(mod_PontZi::MakeLink());
+    modApp::RegisterWindow(QStringLiteral("frmC_PontZi"), [] { return new timedaily::frmC_PontZi(); });
+    mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPon"), [] { return new timedaily::frmC_StruCodPon(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPonBrevik"),
                                    [] { return new time252::frmC_StruCodPonBrevik(); });
 }
