@@ -17,7 +17,6 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
-#include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -167,7 +166,7 @@ bool run(const Copier& c, const std::function<QString()>& make) {
     try {
         if (!c.probeRaises) sql = make();
         if (sql.isEmpty()) return true;
-        if (c.trace) modApp::WriteExecLog(sql);
+        if (c.trace) Host().execLog(sql);
         if (c.debug) Host().logDebug(sql);
         DBConn->Execute(sql);
         return true;

@@ -16,7 +16,6 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
-#include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -195,7 +194,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
                                 QStringLiteral(" AND ") + YearOf(*DBConn, QStringLiteral("d_sffb")) +
                                 QStringLiteral("*12+") + MonthOf(*DBConn, QStringLiteral("d_sffb")) +
                                 QLatin1Char('<') + before;
-            modApp::WriteExecLog(sql);
+            Host().execLog(sql);
             logRun(QStringLiteral("InitLuna FoiBoala"), sql);
             progress(QStringLiteral("Initializare FoiBoala efectuata"));
         }
