@@ -341,4 +341,38 @@ TEST_F(ArchiveTest, ListOfFieldsLeavesOutTheNamedColumn) {
               QStringLiteral("COD_UNIT,ID,COD,IDX"));
 }
 
+// The host refuses the account: the unit row's copy fails as the copiers do, and the
+// archived row is left in the open transaction for the caller to roll back.
+TEST_F(ArchiveTest, UnitRowFailsWhenTheHostRefusesTheAccount) {
+    CurrentUser = UserRecord{};
+    EXPECT_FALSE(modArhivare::PutInArh_CFGCorvalt());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Eroare la arhivarea CFGCorvalt"));
+    EXPECT_EQ(boxes.boxes[0].detail, QStringLiteral("102 - GetUserName"));
+    ASSERT_GE(host.logs.size(), 2u);
+    EXPECT_EQ(host.logs[host.logs.size() - 2].message, QStringLiteral("CFGCorvalt -> ArhCFGCorvalt - ERROR"));
+    EXPECT_EQ(host.logs.back().message, QStringLiteral("modArhivare::PutInArh(CFGCorvalt)"));
+}
+
+// Closing December: the next month's first day is 1 January of the next year.
+TEST_F(ArchiveTest, DecemberMovementsOfTheFirstOfJanuary) {
+    Ensure(ThisRoundTables());
+    RefreshCatalogue();
+    // Data, Nr (also the time of the movement), Stare.
+    const struct {
+        const char* date;
+        int nr, state;
+    } moves[] = {{"2024-12-31", 1, 0}, {"2025-01-01", 2, 1}, {"2025-01-01", 3, 0}, {"2025-01-02", 4, 1}};
+    for (const auto& m : moves)
+        exec(QStringLiteral("INSERT INTO pPontEl (Cod_Unit, Anul, Luna, Marca, Data, Ora, Nr, Stare) VALUES (1, 2024, 12, "
+                            "1, '%1', %2, %2, %3)")
+                 .arg(QLatin1String(m.date))
+                 .arg(m.nr)
+                 .arg(m.state));
+    GCf_L_s = 12;
+    ASSERT_TRUE(modArhivare::PutInArh_pPontEl());
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhPontEl"), QStringLiteral("Nr"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=12")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
 }  // namespace
