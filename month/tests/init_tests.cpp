@@ -154,7 +154,14 @@ TEST_F(InitTest, BonusHoursByTheUnitsRegistration) {
         EXPECT_EQ(byEmployee("pExtensii", "Ore_Sp12"), QLatin1String(c.sp12)) << c.name;
         EXPECT_EQ(byEmployee("pCorvalt", "OreEfLuc"), QLatin1String(c.oreEfLuc)) << c.name;
         EXPECT_EQ(byEmployee("pExtensii", "OreAcord"), QLatin1String(c.oreAcord)) << c.name;
-        if (c.flag == 71) EXPECT_EQ(byEmployee("pExtensii", "OreRegie"), QStringLiteral("1:0 2:0 3:0"));
+        if (c.flag == 71) {
+            EXPECT_EQ(byEmployee("pExtensii", "OreRegie"), QStringLiteral("1:0 2:0 3:0"));
+            // The two unit-wide statements run once, after the loop over the three employees.
+            int unitWide = 0;
+            for (const auto& l : host.logs)
+                if (l.message == QLatin1String("UPDATE pCorvalt SET OreEfLuc = 0 WHERE Cod_Unit = 1")) ++unitWide;
+            EXPECT_EQ(unitWide, 1);
+        }
         DBConn->RollbackTrans();
     }
 }
