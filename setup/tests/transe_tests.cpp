@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "controls/grid/Column.h"
+#include "data/Dialect.h"
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/widgets/OleColor.h"
@@ -276,7 +277,8 @@ TEST_F(TranseWindowTest, TheModeColoursTheCombosAndTheGridAsWellAsTheWindow) {
 
 TEST_F(TranseWindowTest, AStoredRowCarriesTheClerksAccount) {
     for (const char* table : {"pTranse", "pImpozite", "pDeduceri"})
-        exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN Oper VARCHAR(50)").arg(QLatin1String(table)));
+        if (!stravon::Dialect::ColumnExists(*DBConn, QLatin1String(table), QStringLiteral("Oper")))
+            exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN Oper VARCHAR(50)").arg(QLatin1String(table)));
     CurrentUser.Account = QStringLiteral("o'brien");
     open();
     choose(2, 0);

@@ -1,0 +1,108 @@
+// The two engines of the month closing: the archive copies, which put the working
+// month's rows of every monthly table of the unit into its archive twin, and the
+// month initialisation, which gives a month its starting state (working days, meal
+// tickets, cleared inputs, expected hours). Both run on DBConn inside the caller's
+// transaction: nothing here begins, commits or rolls back.
+//
+// Every copier returns true when the rows were copied, or when there was nothing to
+// copy (no common column, a table whose feature is not built yet: an information
+// entry "Tabela <name> nu exista"); false when it failed, after its two error entries
+// and its message box. A table whose archive twin is missing is a failure whose
+// detail names the twin. The catalogue answers come from the connection's catalogue
+// snapshot, which the caller refreshes (the closing run at its start).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace stravon {
+class DBRecordset;
+}
+
+namespace modArhivare {
+
+// ---- Column lists ----
+
+// The columns of `archive` that `source` has too, in the archive's column order and
+// the schema's spelling; empty when they share none or either is missing.
+QStringList GetSqlCampuriComune(const QString& source, const QString& archive);
+// The field names of a recordset in field order joined by ",", without the fields
+// whose upper-case name equals `excluded` (given in upper case).
+QString GetListaCampuri(const std::shared_ptr<stravon::DBRecordset>& probe, const QString& excluded);
+
+// ---- Copiers ----
+
+// The generic copier: source into "pArh" + source without its first character, the
+// columns they share without ID (pTervaldProductivityGroups keeps its ID).
+bool PutInArh(const QString& source);
+
+bool PutInArh_CFGCorvalt();
+bool PutInArh_pImpozite();
+bool PutInArh_pDeduceri();
+bool PutInArh_pTranse();
+bool PutInArh_pCorvalt();
+bool PutInArh_pExtensii();
+bool PutInArh_pConcStat();
+bool PutInArh_pBazeCAS();
+bool PutInArh_pFoiBoala();
+bool PutInArh_pDatorii();
+bool PutInArh_pPersIn();
+bool PutInArh_pPerson();
+bool PutInArh_pXA12ST();
+bool PutInArh_pXA11ST();
+bool PutInArh_pXA12();
+bool PutInArh_pXA11();
+bool PutInArh_pXA2();
+bool PutInArh_pXA1();
+bool PutInArh_pXAs3c();
+bool PutInArh_pXAs3a();
+bool PutInArh_pXAs3b();
+bool PutInArh_pXAsCMA1();
+bool PutInArh_pXAsCMA2();
+bool PutInArh_pXAsCMStag();
+bool PutInArh_pXITM();
+bool PutInArh_pRealizat();
+bool PutInArh_pPontEl();
+bool PutInArh_pCaLun();
+bool PutInArh_pPontZi();
+bool PutInArh_pDPontZi();
+bool PutInArh_pContracteSuspendate();
+bool PutInArh_pExcPon();
+bool PutInArh_Timbraturi();
+bool PutInArh_pRetea();
+
+// One step of the closing's archive phase: the label shown around it, the source
+// table and the routine.
+struct ArchiveStep {
+    QString label;
+    QString source;
+    std::function<bool()> run;
+};
+// The sixty steps in the order the closing runs them.
+const std::vector<ArchiveStep>& ArchiveSteps();
+// Runs the steps in order inside the caller's transaction, each one's label + " ..."
+// in the progress window before it and label + " - OK" (or " - Error") after it, also
+// logged for all but the steps of CFGCorvalt, pCfgLuna, pContracteSuspendate,
+// pExcPon, p_PontajPerechi and pRetea. Stops at the first step that fails.
+bool RunArchiveSteps();
+
+// ---- Month initialisation ----
+
+// Gives the month An/Ln of the unit its starting state; true when every step ran.
+bool InitializareLuna(int16_t& An, int16_t& Ln);
+// Empty the month calendar and the daily timesheet of the month context.
+bool GolCaLun();
+bool GolPontZi();
+
+// The program's message box as the copiers call it (wfCommon::MsgBoxEx unless a
+// test puts its own; an empty function puts MsgBoxEx back).
+using MessageBox = std::function<int16_t(const QString& msg, const QString& detail, int32_t buttons,
+                                         const QString& title)>;
+void SetMessageBox(MessageBox box);
+
+}  // namespace modArhivare

@@ -1,0 +1,135 @@
+// What the month-closing tests share: the tables of month_tables.h, a closing month
+// that has rows in every table the copiers read, and a recorder of the copiers'
+// message boxes.
+//
+// The closing month is the fixture's working month (unit 1, May 2024) with three
+// employees: 1 and 3 active, 2 marked inactive in pCorvalt (InAct 1). Beyond the
+// fixture's rows it holds, per table, the rows the cases below name; every row the
+// archive must not take is dated so (next month, previous month, processed state).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "month/modArhivare.h"
+#include "month/tests/month_tables.h"
+#include "shell/tests/ShellTestSupport.h"
+
+namespace monthtest {
+
+inline constexpr int kInactive = corvalt::fixture::kMarcaIonescu;
+
+// The copiers' boxes, recorded instead of shown.
+struct BoxRecorder {
+    struct Box {
+        QString text;
+        QString detail;
+    };
+    std::vector<Box> boxes;
+    BoxRecorder() {
+        modArhivare::SetMessageBox([this](const QString& m, const QString& d, int32_t, const QString&) {
+            boxes.push_back({m, d});
+            return int16_t(1);
+        });
+    }
+    ~BoxRecorder() { modArhivare::SetMessageBox({}); }
+};
+
+// The fixture's working month ready to be closed.
+class MonthTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        HostUnitName = QStringLiteral("Unitatea 1");
+        GCf_CuPontZi = 0;
+        RefreshCatalogue();
+    }
+    void TearDown() override {
+        if (DBConn && DBConn->InTransaction()) DBConn->RollbackTrans();
+        FixtureTest::TearDown();
+    }
+
+    // Every table the copiers read, with the closing month's rows.
+    void closingMonth(bool laterRound = true) {
+        Ensure(ThisRoundTables());
+        if (laterRound) Ensure(LaterRoundTables());
+        RefreshCatalogue();
+        populate(laterRound);
+    }
+
+    static QString key(const char* extra = "") {
+        return QStringLiteral("1, 2024, 5") + QLatin1String(extra);
+    }
+    static void insert(const QString& table, const QString& cols, const QString& values) {
+        exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols, values));
+    }
+
+    void populate(bool laterRound) {
+        const QString mk = QStringLiteral("Cod_Unit, Anul, Luna");
+        exec(QStringLiteral("UPDATE pCorvalt SET InAct=1 WHERE Anul=2024 AND Luna=5 AND Marca=%1").arg(kInactive));
+        insert(QStringLiteral("pCodDat"), mk + QStringLiteral(", Cod_Dato"), key(", 1"));
+        insert(QStringLiteral("pBenDat"), mk + QStringLiteral(", Cod_Bene"), key(", 1"));
+        // Certificates: 1 begins and ends in May; 2 runs into June; 3 began in April.
+        insert(QStringLiteral("pFoiBoala"), mk + QStringLiteral(", Marca, CodBoala, d_infb, d_sffb"),
+               key(", 1, 1, '2024-05-06', '2024-05-10'"));
+        insert(QStringLiteral("pFoiBoala"), mk + QStringLiteral(", Marca, CodBoala, d_infb, d_sffb"),
+               key(", 1, 2, '2024-05-27', '2024-06-03'"));
+        insert(QStringLiteral("pFoiBoala"), mk + QStringLiteral(", Marca, CodBoala, d_infb, d_sffb"),
+               key(", 3, 3, '2024-04-20', '2024-05-05'"));
+        insert(QStringLiteral("pDatorii"), mk + QStringLiteral(", IdDato, Marca, Cod_Dato, Rata_Plan, Oper"),
+               key(", 11, 1, 2, 100, 'operator'"));
+        insert(QStringLiteral("pPersIn"), mk + QStringLiteral(", Marca, NrOrd, PERSINID, Nr"), key(", 1, 1, 501, 1"));
+        for (int d = 1; d <= 31; ++d)
+            insert(QStringLiteral("pCaLun"), mk + QStringLiteral(", Ziua, TipZ"),
+                   key(", ") + QString::number(d) + (QDate(2024, 5, d).dayOfWeek() >= 6 ? ", 0" : ", 1"));
+        for (int m : {1, 2, 3}) {
+            insert(QStringLiteral("pPontZi"), mk + QStringLiteral(", Marca, p2"),
+                   key(", ") + QString::number(m) + QStringLiteral(", '8'"));
+            insert(QStringLiteral("pPontElCent"), mk + QStringLiteral(", Marca, ID"),
+                   key(", ") + QString::number(m) + QStringLiteral(", 40") + QString::number(m));
+        }
+        for (const char* t : {"pEProduse", "pProduse", "pTarife"})
+            insert(QLatin1String(t), mk + QStringLiteral(", Cod, ID"), key(", 1, 71"));
+        // Output: 1 dated in May, 2 dated in April under May's key.
+        insert(QStringLiteral("pRealizat"), mk + QStringLiteral(", Marca, Data, REAL_ID, Nr, Cantitate"),
+               key(", 1, '2024-05-10', 901, 1, 12.5"));
+        insert(QStringLiteral("pRealizat"), mk + QStringLiteral(", Marca, Data, REAL_ID, Nr, Cantitate"),
+               key(", 1, '2024-04-30', 902, 2, 3"));
+        // Card movements: 1 and 5 in May (5 in state 254), 2-4 of 1 June in states 0, 1, 254.
+        const char* moves[] = {"'2024-05-15', 1, 1, 1", "'2024-06-01', 1, 2, 0", "'2024-06-01', 2, 3, 1",
+                               "'2024-06-01', 3, 4, 254", "'2024-05-31', 1, 5, 254"};
+        for (const char* m : moves)
+            insert(QStringLiteral("pPontEl"), mk + QStringLiteral(", Marca, Data, Ora, Nr, Stare"),
+                   key(", 1, ") + QLatin1String(m));
+        // Presence details: 1 dated in May, 2 dated 1 June under May's key.
+        insert(QStringLiteral("pDPontZi"), mk + QStringLiteral(", Marca, Data, IDDPZ, Nr"), key(", 1, '2024-05-10', 61, 1"));
+        insert(QStringLiteral("pDPontZi"), mk + QStringLiteral(", Marca, Data, IDDPZ, Nr"), key(", 1, '2024-06-01', 62, 2"));
+        insert(QStringLiteral("pContracteSuspendate"), mk + QStringLiteral(", Marca, DataStart, DataEnd, Nr"),
+               key(", 3, '2024-05-02', '2024-05-20', 1"));
+        insert(QStringLiteral("pExcPon"), mk + QStringLiteral(", Marca, Dt_In, Nr"), key(", 1, '2024-05-03', 1"));
+        insert(QStringLiteral("p_PontajPerechi"), QStringLiteral("CodDiagrama, AnI, LunaI, Marca, ZiuaI, Intrare, Iesire"),
+               QStringLiteral("1, 2024, 5, 1, 2, '8:00', '16:00'"));
+        insert(QStringLiteral("p_PontajPerechi"), QStringLiteral("CodDiagrama, AnI, LunaI, Marca, ZiuaI, Intrare, Iesire"),
+               QStringLiteral("1, 2024, 6, 1, 3, '8:00', '16:00'"));
+        insert(QStringLiteral("pRetea"), mk + QStringLiteral(", CodRetea, Retea"), key(", 1, 'Nord'"));
+        if (!laterRound) return;
+        const char* declarations[][3] = {{"pXA12ST", "AN", "LN"}, {"pXA11ST", "AN", "LN"}, {"pXA12", "AN", "LN"},
+                                         {"pXA11", "AN", "LN"},   {"pXA2", "AD", "LD"},    {"pXA1", "AD", "LD"},
+                                         {"pXAs3c", "An", "Ln"},  {"pXAs3a", "An", "Ln"},  {"pXAs3b", "An", "Ln"},
+                                         {"pXAsCMA1", "An", "Ln"}, {"pXAsCMA2", "An", "Ln"}, {"pXAsCMStag", "Anul", "Luna"}};
+        for (const auto& d : declarations) {
+            const QString cols = QStringLiteral("Cod_Unit, %1, %2, Marca, Nr").arg(QLatin1String(d[1]), QLatin1String(d[2]));
+            insert(QLatin1String(d[0]), cols, key(", 1, 1"));
+            insert(QLatin1String(d[0]), cols, QStringLiteral("1, 2024, 6, 1, 2"));  // another month
+        }
+        insert(QStringLiteral("pXITM"), QStringLiteral("Cod_Unit, An, Ln, Cod, NrAng, FS"), key(", 1, 4, 2"));
+        for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
+            insert(QLatin1String(t), mk + QStringLiteral(", Cod, ID"), key(", 1, 7"));
+        insert(QStringLiteral("pTervaldProductivityGroups"), mk + QStringLiteral(", ID"), key(", 7"));
+        insert(QStringLiteral("pTervaldProductivityGroups"), mk + QStringLiteral(", ID"), key(", 9"));
+    }
+};
+
+}  // namespace monthtest

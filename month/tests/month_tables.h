@@ -1,0 +1,108 @@
+// The tables and twins of the month closing whose owners have not landed yet, as the
+// tests and the benchmark create them with the ensure helpers: their keys and the
+// columns the cases use. A table that exists already is left as its owner made it
+// (only a missing non-key column is added).
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "data/Catalogue.h"
+#include "schema/Schema.h"
+#include "shell/Globals.h"
+
+namespace monthtest {
+
+using namespace corvalt::schema;
+
+// A table keyed by the month key and `extraKey`, with its twin. `generated` names an
+// identifying column that the copies leave out: a plain column, empty in the twin.
+inline Table keyed(const char* name, std::vector<Column> extraKey, const char* generated = "ID",
+                   const char* year = "Anul", const char* month = "Luna") {
+    Table t;
+    t.name = QLatin1String(name);
+    t.archiveName = ArchiveNameOf(t.name);
+    for (const char* k : {"Cod_Unit", year, month}) {
+        t.add(Int(QLatin1String(k)).required());
+        t.primaryKey << QLatin1String(k);
+    }
+    for (Column& c : extraKey) {
+        c.notNull = true;
+        t.add(c);
+        t.primaryKey << c.name;
+    }
+    if (generated && *generated) t.add(Int(QLatin1String(generated)));
+    t.add(Int(QStringLiteral("Nr")).requiredDefault(QStringLiteral("0")));  // the case's tag
+    return t;
+}
+
+inline Column marca() {
+    return Int(QStringLiteral("Marca"));
+}
+
+// The tables of this round whose owners have not landed: employee satellites, the
+// personal data's twin, production output, electronic timekeeping, presence details.
+inline std::vector<Table> ThisRoundTables() {
+    Table person;
+    person.name = QStringLiteral("pPerson");
+    person.archiveName = QStringLiteral("pArhPerson");
+    for (const char* k : {"Cod_Unit", "Anul", "Luna", "Marca"}) {
+        person.add(Int(QLatin1String(k)).required());
+        person.primaryKey << QLatin1String(k);
+    }
+    person.add(DateCol(QStringLiteral("DataUnit"))).add(DateCol(QStringLiteral("DataPlec")));
+
+    std::vector<Table> out{person,
+                           keyed("pPersIn", {marca(), Int(QStringLiteral("NrOrd"))}, "PERSINID"),
+                           keyed("pEProduse", {Int(QStringLiteral("Cod"))}),
+                           keyed("pProduse", {Int(QStringLiteral("Cod"))}),
+                           keyed("pTarife", {Int(QStringLiteral("Cod"))}),
+                           keyed("pRealizat", {marca(), DateCol(QStringLiteral("Data"))}, "REAL_ID"),
+                           keyed("pPontElCent", {marca()}),
+                           keyed("pPontEl", {marca(), DateCol(QStringLiteral("Data")), Int(QStringLiteral("Ora"))},
+                                 "IDACCES"),
+                           keyed("pDPontZi", {marca(), DateCol(QStringLiteral("Data"))}, "IDDPZ"),
+                           keyed("pContracteSuspendate", {marca(), DateCol(QStringLiteral("DataStart"))}),
+                           keyed("pExcPon", {marca(), DateCol(QStringLiteral("Dt_In"))})};
+    out[5].add(Money(QStringLiteral("Cantitate")));
+    out[7].add(Int(QStringLiteral("Stare")).requiredDefault(QStringLiteral("0")));
+    out[9].add(DateCol(QStringLiteral("DataEnd")));
+    return out;
+}
+
+// The tables of the later round: the declarations and the client edition's tables.
+inline std::vector<Table> LaterRoundTables() {
+    std::vector<Table> out;
+    for (const char* t : {"pXA12ST", "pXA11ST", "pXA12", "pXA11"}) out.push_back(keyed(t, {marca()}, "ID", "AN", "LN"));
+    for (const char* t : {"pXA2", "pXA1"}) out.push_back(keyed(t, {marca()}, "ID", "AD", "LD"));
+    out.push_back(keyed("pXAs3c", {marca()}, "ID", "An", "Ln"));
+    out.push_back(keyed("pXAs3a", {marca()}, "ID", "An", "Ln"));
+    out.push_back(keyed("pXAs3b", {marca()}, "IDCOAS", "An", "Ln"));
+    out.push_back(keyed("pXAsCMA1", {marca()}, "ID", "An", "Ln"));
+    out.push_back(keyed("pXAsCMA2", {marca()}, "ID_CM", "An", "Ln"));
+    out.push_back(keyed("pXAsCMStag", {marca()}));
+    Table itm = keyed("pXITM", {Int(QStringLiteral("Cod"))}, "ID", "An", "Ln");
+    for (const char* c : {"NrAng", "FS", "ComDat", "ComAch", "ComDatIni", "ComAchIni"})
+        itm.add(Int(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
+    out.push_back(itm);
+    for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
+        out.push_back(keyed(t, {Int(QStringLiteral("Cod"))}));
+    out.push_back(keyed("pTervaldProductivityGroups", {Int(QStringLiteral("ID"))}, nullptr));
+    return out;
+}
+
+inline void Ensure(const std::vector<Table>& tables) {
+    StepContext step(*DBConn);
+    for (const Table& t : tables) {
+        step.ensureTable(t);
+        for (const Column& c : t.columns)
+            if (!t.primaryKey.contains(c.name)) step.ensureColumn(t, c);
+    }
+}
+
+inline void RefreshCatalogue() {
+    stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
+}
+
+}  // namespace monthtest
