@@ -80,7 +80,7 @@ protected:
                key(", 3, 3, '2024-04-20', '2024-05-05'"));
         insert(QStringLiteral("pDatorii"), mk + QStringLiteral(", IdDato, Marca, Cod_Dato, Rata_Plan, Oper"),
                key(", 11, 1, 2, 100, 'operator'"));
-        insert(QStringLiteral("pPersIn"), mk + QStringLiteral(", Marca, NrOrd, PERSINID, Nr"), key(", 1, 1, 501, 1"));
+        insert(QStringLiteral("pPersIn"), mk + QStringLiteral(", Marca, PERSINID, Nr"), key(", 1, 501, 1"));
         for (int d = 1; d <= 31; ++d)
             insert(QStringLiteral("pCaLun"), mk + QStringLiteral(", Ziua, TipZ"),
                    key(", ") + QString::number(d) + (QDate(2024, 5, d).dayOfWeek() >= 6 ? ", 0" : ", 1"));
@@ -106,8 +106,9 @@ protected:
         // Presence details: 1 dated in May, 2 dated 1 June under May's key.
         insert(QStringLiteral("pDPontZi"), mk + QStringLiteral(", Marca, Data, IDDPZ, Nr"), key(", 1, '2024-05-10', 61, 1"));
         insert(QStringLiteral("pDPontZi"), mk + QStringLiteral(", Marca, Data, IDDPZ, Nr"), key(", 1, '2024-06-01', 62, 2"));
-        insert(QStringLiteral("pContracteSuspendate"), mk + QStringLiteral(", Marca, DataStart, DataEnd, Nr"),
-               key(", 3, '2024-05-02', '2024-05-20', 1"));
+        insert(QStringLiteral("pContracteSuspendate"),
+               mk + QStringLiteral(", Marca, idTipSuspendare, DataStart, DataEnd, Nr"),
+               key(", 3, 1, '2024-05-02', '2024-05-20', 1"));
         insert(QStringLiteral("pExcPon"), mk + QStringLiteral(", Marca, Dt_In, Nr"), key(", 1, '2024-05-03', 1"));
         insert(QStringLiteral("p_PontajPerechi"), QStringLiteral("CodDiagrama, AnI, LunaI, Marca, ZiuaI, Intrare, Iesire"),
                QStringLiteral("1, 2024, 5, 1, 2, '8:00', '16:00'"));

@@ -54,7 +54,7 @@ inline std::vector<Table> ThisRoundTables() {
     person.add(DateCol(QStringLiteral("DataUnit"))).add(DateCol(QStringLiteral("DataPlec")));
 
     std::vector<Table> out{person,
-                           keyed("pPersIn", {marca(), Int(QStringLiteral("NrOrd"))}, "PERSINID"),
+                           keyed("pPersIn", {marca()}, "PERSINID"),
                            keyed("pEProduse", {Int(QStringLiteral("Cod"))}),
                            keyed("pProduse", {Int(QStringLiteral("Cod"))}),
                            keyed("pTarife", {Int(QStringLiteral("Cod"))}),
@@ -63,7 +63,7 @@ inline std::vector<Table> ThisRoundTables() {
                            keyed("pPontEl", {marca(), DateCol(QStringLiteral("Data")), Int(QStringLiteral("Ora"))},
                                  "IDACCES"),
                            keyed("pDPontZi", {marca(), DateCol(QStringLiteral("Data"))}, "IDDPZ"),
-                           keyed("pContracteSuspendate", {marca(), DateCol(QStringLiteral("DataStart"))}),
+                           keyed("pContracteSuspendate", {marca(), Int(QStringLiteral("idTipSuspendare")), DateCol(QStringLiteral("DataStart"))}),
                            keyed("pExcPon", {marca(), DateCol(QStringLiteral("Dt_In"))})};
     out[5].add(Money(QStringLiteral("Cantitate")));
     out[7].add(Int(QStringLiteral("Stare")).requiredDefault(QStringLiteral("0")));
