@@ -119,6 +119,11 @@ void spellings() {
     }
     for (const Column& c : extensiiColumns())
         if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
+    // The names the output lists give their computed columns.
+    for (const char* n : {"cMarca", "de_la", "pana_la", "DecoPeBuc", "TipReal", "Descriere", "Faza", "Cod",
+                          "Denumire"})
+        if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty())
+            stravon::engine::registerSpelling(QLatin1String(n));
 }
 
 const StepRegistration output{"output", 1, "Realizari, produse, faze si tarife orare", apply, spellings};

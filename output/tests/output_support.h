@@ -9,8 +9,15 @@
 
 #include <QString>
 
+#include <ostream>
+
 #include "shell/Globals.h"
 #include "shell/tests/ShellTestSupport.h"
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace outputtest {
 
