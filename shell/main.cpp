@@ -2,6 +2,7 @@
 // The subsystems linked into the program register their windows first.
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
+#include "output/OutputWindows.h"
 #include "setup/SetupWindows.h"
 #include "time/TimeWindows.h"
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     RegisterCodesWindows();
     RegisterPickerWindows();
     RegisterTimeWindows();
+    RegisterOutputWindows();
     return corvaltMain(argc, argv);
 }

@@ -1,0 +1,466 @@
+#include "output/frmC_Real.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "controls/grid/DBGrid.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "output/RealLists.h"
+#include "output/RealRecalc.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/host/Subclasser.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+namespace output {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kNoRights = QStringLiteral("Nu aveti drepturi de acces la acest meniu...");
+const QString kForeman = QStringLiteral("idMaistru");
+
+const char* const kKinds[] = {"Acord la angajati", "Produse", "Regie la angajati", "Tarife",
+                              "Acord/Regie la angajati"};
+
+// The first lists: heading, status before and after, and the visibility flags.
+struct FirstList {
+    const char* heading;
+    const char* before;
+    const char* after;
+    bool change, select;
+};
+const FirstList kFirst[] = {
+    {"Acord la angajati (din faze si bucati)",
+     "Asteptati, se afiseaza angajatii pentru realizari din bucati si faze ...",
+     "Selectati angajatul pentru intretinerea realizarilor din bucati si faze ...", false, true},
+    {"Produse in urmarire", "Asteptati, se afiseaza produsele ...", "Produsele afisate ...", true, true},
+    {"Regie la angajati (din tarife orare)",
+     "Asteptati, se afiseaza angajatii pentru realizari din tarife orare ...",
+     "Angajatii pentru realizari din tarife orare afisati...", false, true},
+    {"Tarife orare de regie ", "Asteptati, se afiseaza tarifele ...", nullptr, true, false},
+    {"Acord la angajati (din faze si bucati) / Regie la angajati (din tarife orare)",
+     "Asteptati, se afiseaza angajatii pentru realizari din tarife orare, bucati si faze",
+     "Angajatii pentru realizari din tarife orare, bucati si faze afisati...", false, true},
+};
+
+struct SecondList {
+    const char* before;
+    const char* after;
+};
+const SecondList kSecond[] = {
+    {"Asteptati, se afiseaza realizarile din bucati si faze ...", "Realizarile din bucati si faze afisate..."},
+    {"Asteptati, se afiseaza fazele ...", "Fazele afisate..."},
+    {"Asteptati, se afiseaza realizarile din tarife orare ...", "Realizari din tarife orare afisate..."},
+    {nullptr, nullptr},
+    {"Asteptati, se afiseaza realizarile din bucati si faze ...", "Realizarile din bucati si faze afisate..."},
+};
+
+QString text(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
+    return rs->Fields()->Item(QLatin1String(name))->Value().toText();
+}
+
+}  // namespace
+
+frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmC_Real"));
+    setWindowTitle(QStringLiteral("Intretinere realizari"));
+    setAutoFillBackground(true);
+    auto* main = new QVBoxLayout(this);
+    lb_LunAn = new QLabel(this);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    ls_SeleReal = new QListWidget(this);
+    ls_SeleReal->setObjectName(QStringLiteral("ls_SeleReal"));
+    for (const char* k : kKinds) ls_SeleReal->addItem(QLatin1String(k));
+    ls_SeleReal->setFixedSize(int(3465 / API::TwipsPerPixelX()), int(1860 / API::TwipsPerPixelY()));
+    ls_SeleReal->installEventFilter(this);
+    for (int i = 0; i < 2; ++i) {
+        lb_Level[i] = new QLabel(this);
+        lb_Level[i]->setObjectName(QStringLiteral("lb_Level(%1)").arg(i));
+        lb_Level[i]->hide();
+    }
+    DBgr_Datas0 = new lattora::DBGrid(this);
+    DBgr_Datas0->setObjectName(QStringLiteral("DBgr_Datas(0)"));
+    DBgr_Datas0->setHighLightCurrentRow(true);
+    DBgr_Datas0->setDirectEdit(false);
+    DBgr_Datas0->setMinimumSize(int(6000 / API::TwipsPerPixelX()), int(4000 / API::TwipsPerPixelY()));
+    DBgr_Datas0->hide();
+    ck_ForFocus = new QCheckBox(QStringLiteral("ForFocus"), this);
+    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
+    main->addWidget(lb_LunAn);
+    main->addWidget(ls_SeleReal);
+    main->addWidget(lb_Level[0]);
+    main->addWidget(lb_Level[1]);
+    main->addWidget(DBgr_Datas0, 1);
+    connect(ls_SeleReal, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { kindsClicked(); });
+    connect(ls_SeleReal, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+        if (visibleIn(actListe_, "actSel")) ExecSel();
+    });
+    connect(DBgr_Datas0, &lattora::DBGrid::DblClick, this, [this] { gridDoubleClicked(); });
+}
+
+frmC_Real::~frmC_Real() {
+    Host().logInfo(QStringLiteral("frm_Real::Terminate"), QString());
+}
+
+bool frmC_Real::Init() {
+    wfZorvexInterface::SetBusy(true);
+    try {
+        const UserRecord user = wfZorvexInterface::GetUserName();
+        foreman_ = user.Role == kForeman;
+        account_ = user.Account;
+    } catch (const corvalt::Error&) {
+        foreman_ = false;
+    }
+    buildActions();
+    modEditare_ = -1;
+    applyColors();
+    // Kept out of sight: it takes the focus for a moment only.
+    ck_ForFocus->move(0, NoHost ? 0 : -ck_ForFocus->sizeHint().height());
+    lb_LunAn->setText(QStringLiteral("Luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral("(A)") : QString()));
+    setWindowTitle(QStringLiteral("Intretinere realizari - ") + GCf_DenUnit.toText());
+    nivelLista_ = 0;
+    wfZorvexInterface::SetBusy(false);
+    FinishLoad();
+    sizeToReference();
+    return true;
+}
+
+void frmC_Real::buildActions() {
+    actListe_ = new wfActions(this);
+    actListe_->DisableEvents = true;
+    actListe_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    actListe_->Append(QStringLiteral("actSel"), 120, QStringLiteral("Selectez"), false, true, false);
+    actListe_->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    actGrila_ = new wfActions(this);
+    actGrila_->DisableEvents = true;
+    actGrila_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    actGrila_->Append(QStringLiteral("actDel"), 116, QStringLiteral("Sterg"), false, true, false);
+    actGrila_->Append(QStringLiteral("actMod"), 117, QStringLiteral("Modific"), false, true, false);
+    actGrila_->Append(QStringLiteral("actAdd"), 119, QStringLiteral("Adaug"), false, true, true);
+    actGrila_->Append(QStringLiteral("actSel"), 120, QStringLiteral("Selectez"), false, true, false);
+    actGrila_->Append(QStringLiteral("actTerm"), 121, QStringLiteral("Termin"), false, true, true);
+    actEditare_ = new wfActions(this);
+    actEditare_->DisableEvents = true;
+    actEditare_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    actEditare_->Append(QStringLiteral("actRezSel"), 118, QStringLiteral("RezSel"), false, true, false);
+    actEditare_->Append(QStringLiteral("actValid"), 120, QStringLiteral("Validez"), false, true, true);
+    actEditare_->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    inForce_ = actListe_;
+    publish();
+}
+
+// The set in force is what the host's toolbar and the keys see.
+void frmC_Real::publish() {
+    wfActions* shown = Actions();
+    shown->DisableEvents = true;
+    shown->Clear();
+    for (const auto& a : inForce_->NewEnum())
+        shown->Append(a->Name(), a->KeyCode(), a->Caption(), a->ctrl(), a->Enabled(), a->Visible());
+    shown->DisableEvents = false;
+    shown->show();
+}
+
+void frmC_Real::setVisible(wfActions* set, const char* name, bool visible) {
+    set->Item(QLatin1String(name))->setVisible(visible);
+}
+
+bool frmC_Real::visibleIn(wfActions* set, const char* name) const {
+    return set->Contains(QLatin1String(name)) && set->Item(QLatin1String(name))->Visible();
+}
+
+void frmC_Real::applyColors() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, modGenerals::RowQColor(modEditare_));
+    setPalette(p);
+}
+
+void frmC_Real::sizeToReference() {
+    if (isMinimized()) return;
+    adjustSize();
+}
+
+int frmC_Real::kind() const {
+    return ls_SeleReal->currentRow();
+}
+
+QString frmC_Real::kindText() const {
+    const QListWidgetItem* item = ls_SeleReal->currentItem();
+    return item ? item->text() : QString();
+}
+
+int32_t frmC_Real::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                              std::intptr_t lParam) {
+    Host().logInfo(QStringLiteral("frmStart::iMsg::") + QString::number(iMsg) + QStringLiteral("wParam:: ") +
+                       QString::number(qlonglong(wParam)) + QStringLiteral("lParam:::") +
+                       QString::number(qlonglong(lParam)),
+                   QString());
+    if (iMsg == corvalt::host::WM_ACTIVATE) Host().logError(QStringLiteral("WM_ACTIVATE"), QString());
+    return wfForm::WindowProc(hWnd, iMsg, wParam, lParam);
+}
+
+void frmC_Real::Actions_OnExecute(wfAction* action) {
+    const QString& name = action->Name();
+    if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+        return;
+    }
+    if (name == QLatin1String("actSel")) {
+        ExecSel();
+    } else if (name == QLatin1String("actTerm")) {
+        ExecTerm();
+    } else if (name == QLatin1String("actValid") && action->Caption() != QLatin1String("Validez")) {
+        ExecSel();
+    }
+    // Adding, modifying, deleting and the entry panel's actions have their routines
+    // with the entry panel.
+    corvalt::host::bxActivateWindow(this);
+}
+
+bool frmC_Real::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ls_SeleReal && event->type() == QEvent::FocusIn) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Selectati tipul dorit ..."));
+        Host().logDebug(QStringLiteral("Ls_SeleReal"), QString());
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+void frmC_Real::kindsClicked() {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Selectati tipul dorit..."));
+    setVisible(actListe_, "actSel", wfZorvexInterface::HasAccess(aId(), 4));
+    if (inForce_ == actListe_) publish();
+}
+
+void frmC_Real::gridDoubleClicked() {
+    if (inForce_ != actGrila_) return;
+    if (nivelLista_ == 1 && visibleIn(actGrila_, "actSel")) ExecSel();
+    // At depth 2 the double-click modifies the row, with the entry panel.
+}
+
+bool frmC_Real::refused(const char* id, int mask, bool notForForeman) {
+    if (wfZorvexInterface::HasAccess(QLatin1String(id), mask) && !(notForForeman && foreman_)) return false;
+    wfZorvexInterface::SetTextLCD(kNoRights);
+    return true;
+}
+
+bool frmC_Real::employeeHasOutput() {
+    if (!rcsAngajati_ || rcsAngajati_->Eof()) return false;
+    const corvalt::Value cuReal = rcsAngajati_->Fields()->Item(QStringLiteral("CuReal"))->Value();
+    if (!cuReal.isNull() && cuReal.toInt32() != 0) return true;
+    Host().messageBox(QStringLiteral("Marca : ") + text(rcsAngajati_, "Marca") + QStringLiteral(" - ") +
+                          text(rcsAngajati_, "Nume_Pren") + QStringLiteral("\r\rnu e cu realizari individuale..."),
+                      kTitle, 64);
+    return false;
+}
+
+void frmC_Real::ExecSel() {
+    const int k = kind();
+    switch (k) {
+        case Acord:
+        case AcordRegie:
+            if (refused("idAcoAng", 6, false)) return;
+            break;
+        case Produse:
+            if (refused("idEProd", 6, true)) return;
+            break;
+        case Regie:
+            if (refused("idRegAng", 6, false)) return;
+            break;
+        case Tarife:
+            if (refused("idTar", 4, true)) return;
+            break;
+        default:
+            return;
+    }
+    if (nivelLista_ == 0 || k == Tarife) {
+        if (nivelLista_ == 0) showFirstList();
+        return;
+    }
+    if (k != Produse && !employeeHasOutput()) return;
+    if (k == Produse && (!rcsProduse_ || rcsProduse_->Eof())) return;
+    showSecondList();
+}
+
+void frmC_Real::bind(const std::shared_ptr<stravon::DBRecordset>& rs) {
+    shown_ = rs;
+    DBgr_Datas0->setDBDataSource(rs);
+}
+
+void frmC_Real::visibilityRule(const std::shared_ptr<stravon::DBRecordset>& rs, bool change, bool select) {
+    const bool empty = !rs || rs->Eof();
+    const int k = kind();
+    const bool closedToForeman = foreman_ && (k == Produse || k == Tarife);
+    setVisible(actGrila_, "actDel", !(empty || InArh || closedToForeman) && change);
+    setVisible(actGrila_, "actMod", !(empty || InArh || closedToForeman) && change);
+    setVisible(actGrila_, "actAdd", !(InArh || closedToForeman) && change);
+    setVisible(actGrila_, "actSel", !(empty || closedToForeman) && select);
+}
+
+void frmC_Real::showFirstList() {
+    const int k = kind();
+    const FirstList& f = kFirst[k];
+    wfZorvexInterface::SetTextLCD(QLatin1String(f.before));
+    std::shared_ptr<stravon::DBRecordset> rs;
+    if (k == Acord) wfZorvexInterface::SetBusy(true);
+    try {
+        switch (k) {
+            case Produse:
+                rs = rcsProduse_ = RealLists::CreateProducts();
+                break;
+            case Tarife:
+                rs = rcsTarife_ = RealLists::CreateRates();
+                break;
+            default:
+                rs = rcsAngajati_ = RealLists::CreateEmployees();
+                break;
+        }
+    } catch (const corvalt::Error& e) {
+        if (k == Acord) wfZorvexInterface::SetBusy(false);
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::ExecSel"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        return;
+    }
+    ls_SeleReal->hide();
+    QString heading = QLatin1String(f.heading);
+    if (k == Tarife) heading += GCf_CuSalVal > 0 ? QStringLiteral("(euro)") : QStringLiteral("(lei)");
+    lb_Level[0]->setText(heading);
+    lb_Level[0]->show();
+    bind(rs);
+    DBgr_Datas0->show();
+    modEditare_ = 0;
+    applyColors();
+    inForce_ = actGrila_;
+    visibilityRule(rs, f.change, f.select);
+    publish();
+    nivelLista_ = 1;
+    sizeToReference();
+    if (k == Acord) wfZorvexInterface::SetBusy(false);
+    if (f.after) wfZorvexInterface::SetTextLCD(QLatin1String(f.after));
+    if (k == AcordRegie) DBgr_Datas0->setFocus();
+}
+
+void frmC_Real::showSecondList() {
+    const int k = kind();
+    wfZorvexInterface::SetTextLCD(QLatin1String(kSecond[k].before));
+    std::shared_ptr<stravon::DBRecordset> rs;
+    QString heading;
+    try {
+        const RealLists::Viewer viewer{foreman_ ? account_ : QString()};
+        if (k == Produse) {
+            rs = rcsFaze_ = RealLists::CreatePhases(text(rcsProduse_, "Model"));
+            heading = QStringLiteral("Produs : ") + text(rcsProduse_, "Model") + QStringLiteral(" - ") +
+                      text(rcsProduse_, "Den_Model");
+        } else {
+            const int32_t marca = rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
+            heading = QStringLiteral("Marca : ") + QString::number(marca) + QStringLiteral(" - ") +
+                      text(rcsAngajati_, "Nume_Pren");
+            const QString salary = text(rcsAngajati_, "SalBaza");
+            if (k == Acord) {
+                rs = RealLists::CreatePieceRecords(marca, viewer);
+            } else if (k == Regie) {
+                rs = RealLists::CreateTimeRecords(marca, viewer);
+                if (rcsAngajati_->Fields()->Item(QStringLiteral("CuReal"))->Value().toInt32() == 1)
+                    heading += QStringLiteral("    ::: Salar:   ") + salary;
+            } else {
+                rs = RealLists::CreateCombinedRecords(marca, viewer);
+                heading += QStringLiteral("    :::    Salar: ") + salary + QStringLiteral("    :::    Proc.Real: ") +
+                           corvalt::Value(RealLists::ReadProcReal(marca)).toText() + QStringLiteral(" %");
+            }
+            rcsRealizari_ = rs;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::ExecSel"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        return;
+    }
+    if (k == Produse) lb_Level[0]->setText(QStringLiteral("Faze de productie"));
+    lb_Level[1]->setText(heading);
+    lb_Level[1]->show();
+    bind(rs);
+    visibilityRule(rs, true, false);
+    publish();
+    nivelLista_ = 2;
+    sizeToReference();
+    wfZorvexInterface::SetTextLCD(QLatin1String(kSecond[k].after));
+    if (k == AcordRegie) DBgr_Datas0->setFocus();
+}
+
+void frmC_Real::backToKinds() {
+    DBgr_Datas0->hide();
+    lb_Level[0]->hide();
+    lb_Level[1]->hide();
+    ls_SeleReal->show();
+    ls_SeleReal->setFocus();
+    modEditare_ = -1;
+    applyColors();
+    inForce_ = actListe_;
+    publish();
+    nivelLista_ = 0;
+    sizeToReference();
+}
+
+void frmC_Real::ExecTerm() {
+    wfZorvexInterface::SetTextLCD(QString());
+    const int k = kind();
+    if (nivelLista_ <= 1 || k == Tarife) {
+        backToKinds();
+        return;
+    }
+    // Back to the first list as it was read, at the same row.
+    if (k == Produse) {
+        lb_Level[0]->setText(QStringLiteral("Produse in urmarire"));
+        lb_Level[1]->hide();
+        const int32_t row = rcsProduse_->RecNo();
+        bind(rcsProduse_);
+        if (row >= 0 && rcsProduse_->RecNo() != row) rcsProduse_->Move(row);
+        visibilityRule(rcsProduse_, true, true);
+    } else {
+        lb_Level[1]->hide();
+        const int32_t row = rcsAngajati_->RecNo();
+        bind(rcsAngajati_);
+        if (row >= 0 && rcsAngajati_->RecNo() != row) rcsAngajati_->Move(row);
+        visibilityRule(rcsAngajati_, false, true);
+    }
+    nivelLista_ = 1;
+    sizeToReference();
+    publish();
+}
+
+bool frmC_Real::QueryUnload() {
+    RecalcLaInchidere();
+    return true;
+}
+
+void frmC_Real::RecalcLaInchidere() {
+    if ((InArh || foreman_) && !NoHost) return;
+    if (Host().messageBox(QStringLiteral("Doriti sa recalculati realizarile ?"), kTitle, 4 + 32 + 256) != 6) return;
+    hide();
+    auto& wrk = wfZorvexInterface::Wrk();
+    wrk.SetProgressValue(0);
+    wrk.ShowProgress(0, 0, 0, 100);
+    wrk.SetProgressText(QStringLiteral("Va rugam sa asteptati. Se recalculeaza realizarile..."));
+    try {
+        RealRecalc::RecalcLuna([&wrk](int percent) { wrk.SetProgressValue(percent); });
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::RecalcLaInchidere"));
+        Host().messageBox(QStringLiteral("Eroare la recalcularea realizarilor\n\n") + e.numberAndDescription(), kTitle,
+                          16);
+    }
+    wrk.HideProgress();
+}
+
+}  // namespace output
