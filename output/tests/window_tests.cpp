@@ -1,0 +1,337 @@
+// The output window driven as a clerk drives it: opened through the dispatcher,
+// items clicked, function keys and Esc pressed, on a host whose rights the tests
+// set. A picture of each face is saved beside the test program (to look at, not
+// checked).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+#include "controls/grid/DBGrid.h"
+#include "data/DBRecordset.h"
+#include "output/OutputWindows.h"
+#include "output/frmC_Real.h"
+#include "output/tests/output_support.h"
+#include "platform/host/HostData.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfActions.h"
+
+using namespace outputtest;
+using output::frmC_Real;
+
+namespace {
+
+class WindowTest : public OutputTest {
+protected:
+    void SetUp() override {
+        OutputTest::SetUp();
+        RegisterOutputWindows();
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        grant("idRealiz", 6);
+        // The dispatcher runs for the module's main form.
+        mainForm = new wfMainForm();
+        mainForm->Tag = QStringLiteral("1");
+        fMain = mainForm;
+    }
+    void TearDown() override {
+        if (window) {
+            host.answer = 7;
+            window->close();
+        }
+        delete window.data();
+        QApplication::processEvents();
+        delete mainForm;
+        fMain = nullptr;
+        session.host.reset();
+        CurrentUser.Role.clear();
+        OutputTest::TearDown();
+    }
+    void grant(const char* id, int mask) {
+        zhost->data()->SetRights(zhost->user().account, QLatin1String(id), mask);
+    }
+    frmC_Real* open() {
+        modApp::RunAction(corvalt::Value(int32_t(7)), QStringLiteral("idRealiz"), QStringLiteral("path"), 6, 0);
+        QApplication::processEvents();
+        window = qobject_cast<frmC_Real*>(modApp::WindowInstance(QStringLiteral("frmC_Real")));
+        if (!window)
+            ADD_FAILURE() << "not opened; status: " << zhost->statusText().toStdString();
+        return window.data();
+    }
+    QListWidget* kinds() const { return window->findChild<QListWidget*>(QStringLiteral("ls_SeleReal")); }
+    QLabel* level(int i) const { return window->findChild<QLabel*>(QStringLiteral("lb_Level(%1)").arg(i)); }
+    void click(int item) {
+        QListWidget* l = kinds();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(item)).center());
+        QApplication::processEvents();
+    }
+    void press(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != window) target = window;
+        QTest::keyClick(target, key);
+        QApplication::processEvents();
+    }
+    // Chooses a kind and takes its first list with F9.
+    void choose(int item) {
+        click(item);
+        press(Qt::Key_F9);
+    }
+    bool offered(const char* action) const {
+        wfActions* a = window->Actions();
+        return a->Contains(QLatin1String(action)) && a->Item(QLatin1String(action))->Visible();
+    }
+    void picture(const QString& name) {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/output_faces");
+        QDir().mkpath(dir);
+        window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
+    QPointer<frmC_Real> window;
+    wfMainForm* mainForm = nullptr;
+};
+
+TEST_F(WindowTest, OpensOnTheKindsListAndOffersSelectezOnlyWithTheRight) {
+    ASSERT_TRUE(open());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Intretinere realizari - SC Exemplu Productie SRL"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral("Luna : 05.2024"));
+    EXPECT_EQ(window->NivelLista(), 0);
+    EXPECT_EQ(window->ModEditare(), -1);
+    EXPECT_TRUE(kinds()->isVisible());
+    EXPECT_FALSE(level(0)->isVisible());
+    EXPECT_FALSE(offered("actSel")) << "before the first click";
+    EXPECT_TRUE(offered("actCancel"));
+    picture(QStringLiteral("kinds"));
+
+    // Without right 4 on the window's identifier a click does not offer F9, and a
+    // double-click does nothing.
+    grant("idRealiz", 2);
+    grant("idAcoAng", 6);
+    click(0);
+    EXPECT_FALSE(offered("actSel"));
+    QListWidget* l = kinds();
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(window->NivelLista(), 0);
+    grant("idRealiz", 4);
+    click(0);
+    EXPECT_TRUE(offered("actSel"));
+    EXPECT_EQ(zhost->statusText(), QStringLiteral("Selectati tipul dorit..."));
+}
+
+TEST_F(WindowTest, EachKindNeedsItsRightAndSomeAreClosedToAForeman) {
+    struct Case {
+        int kind;
+        const char* id;
+        int mask;
+        bool foreman;
+        const char* heading;  // null: refused
+    };
+    const Case cases[] = {
+        {0, "idAcoAng", 6, false, "Acord la angajati (din faze si bucati)"},
+        {0, "idAcoAng", 4, false, nullptr},
+        {0, "idAcoAng", 6, true, "Acord la angajati (din faze si bucati)"},
+        {1, "idEProd", 6, false, "Produse in urmarire"},
+        {1, "idEProd", 2, false, nullptr},
+        {1, "idEProd", 6, true, nullptr},
+        {2, "idRegAng", 6, false, "Regie la angajati (din tarife orare)"},
+        {2, "idRegAng", 4, false, nullptr},
+        {3, "idTar", 4, false, "Tarife orare de regie (lei)"},
+        {3, "idTar", 2, false, nullptr},
+        {3, "idTar", 4, true, nullptr},
+        {4, "idAcoAng", 6, false,
+         "Acord la angajati (din faze si bucati) / Regie la angajati (din tarife orare)"},
+        {4, "idAcoAng", 2, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const char* id : {"idAcoAng", "idEProd", "idRegAng", "idTar"}) grant(id, 0);
+        grant(c.id, c.mask);
+        CurrentUser.Role = c.foreman ? QStringLiteral("idMaistru") : QString();
+        ASSERT_TRUE(open());
+        zhost->setStatusText(QString());
+        choose(c.kind);
+        const std::string what = std::string(c.id) + " " + std::to_string(c.mask) + (c.foreman ? " foreman" : "");
+        if (c.heading) {
+            EXPECT_EQ(window->NivelLista(), 1) << what;
+            EXPECT_EQ(level(0)->text(), QLatin1String(c.heading)) << what;
+            EXPECT_TRUE(level(0)->isVisible()) << what;
+            EXPECT_FALSE(kinds()->isVisible()) << what;
+            EXPECT_EQ(window->ModEditare(), 0) << what;
+        } else {
+            EXPECT_EQ(window->NivelLista(), 0) << what;
+            EXPECT_EQ(zhost->statusText(), QStringLiteral("Nu aveti drepturi de acces la acest meniu...")) << what;
+            EXPECT_TRUE(kinds()->isVisible()) << what;
+        }
+        host.answer = 7;
+        window->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(WindowTest, AnEmployeeWithoutIndividualOutputKeepsTheEmployeesList) {
+    grant("idAcoAng", 6);
+    ASSERT_TRUE(open());
+    choose(0);
+    ASSERT_EQ(window->NivelLista(), 1);
+    window->RcsAngajati()->Move(2);  // employee 3, CuReal 0
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->NivelLista(), 1);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Marca : 3 - Vasile Dan\r\rnu e cu realizari individuale..."));
+    EXPECT_EQ(host.boxes[0].flags, 64);
+    picture(QStringLiteral("employees"));
+
+    // Employee 1's piece-work records, with his heading.
+    window->RcsAngajati()->Move(0);
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->NivelLista(), 2);
+    EXPECT_EQ(level(1)->text(), QStringLiteral("Marca : 1 - Popescu Ion"));
+    EXPECT_EQ(window->Shown()->HeldRecCount(), 3);
+    EXPECT_TRUE(offered("actMod"));
+    EXPECT_TRUE(offered("actDel"));
+    EXPECT_FALSE(offered("actSel"));
+    picture(QStringLiteral("piecework"));
+
+    // Esc goes back one level, then to the kinds list, then closes the window.
+    press(Qt::Key_Escape);
+    EXPECT_EQ(window->NivelLista(), 1);
+    EXPECT_EQ(window->Shown(), window->RcsAngajati());
+    EXPECT_EQ(window->RcsAngajati()->RecNo(), 0);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(window->NivelLista(), 0);
+    EXPECT_TRUE(kinds()->isVisible());
+    host.answer = 7;
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(WindowTest, TerminFromThePhasesShowsTheProductsAgainAtTheSameRow) {
+    grant("idEProd", 6);
+    ASSERT_TRUE(open());
+    choose(1);
+    const auto products = window->RcsProduse();
+    ASSERT_EQ(products->HeldRecCount(), 2);
+    products->Move(1);  // P1
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->NivelLista(), 2);
+    EXPECT_EQ(level(0)->text(), QStringLiteral("Faze de productie"));
+    EXPECT_EQ(level(1)->text(), QStringLiteral("Produs : P1 - Produs unu"));
+    picture(QStringLiteral("phases"));
+    // A product added meanwhile is not read: the list is the one kept.
+    exec(QStringLiteral("INSERT INTO pEProduse (Cod_Unit, Anul, Luna, Model) VALUES (1, 2024, 5, 'A0')"));
+    press(Qt::Key_F10);
+    EXPECT_EQ(window->NivelLista(), 1);
+    EXPECT_EQ(window->Shown(), products);
+    EXPECT_EQ(products->HeldRecCount(), 2);
+    EXPECT_EQ(products->RecNo(), 1);
+    EXPECT_EQ(level(0)->text(), QStringLiteral("Produse in urmarire"));
+    EXPECT_FALSE(level(1)->isVisible());
+    EXPECT_TRUE(offered("actSel"));
+}
+
+TEST_F(WindowTest, TerminFromTheRatesGoesStraightToTheKindsList) {
+    grant("idTar", 4);
+    ASSERT_TRUE(open());
+    choose(3);
+    ASSERT_EQ(window->NivelLista(), 1);
+    EXPECT_FALSE(offered("actSel")) << "the rates have no second list";
+    EXPECT_TRUE(offered("actAdd"));
+    picture(QStringLiteral("rates"));
+    press(Qt::Key_F10);
+    EXPECT_EQ(window->NivelLista(), 0);
+    EXPECT_EQ(window->ModEditare(), -1);
+    EXPECT_TRUE(offered("actCancel"));
+}
+
+TEST_F(WindowTest, AnEmptyListOffersOnlyAdding) {
+    exec(QStringLiteral("DELETE FROM pEProduse WHERE Cod_Unit=1"));
+    grant("idEProd", 6);
+    ASSERT_TRUE(open());
+    choose(1);
+    ASSERT_EQ(window->NivelLista(), 1);
+    EXPECT_TRUE(offered("actAdd"));
+    EXPECT_FALSE(offered("actDel"));
+    EXPECT_FALSE(offered("actMod"));
+    EXPECT_FALSE(offered("actSel"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->NivelLista(), 1) << "F9 is not offered";
+}
+
+TEST_F(WindowTest, AnArchivedMonthIsMarkedAndOffersNoChange) {
+    enterArchive();
+    exec(QStringLiteral("INSERT INTO pArhEProduse (Cod_Unit, Anul, Luna, Model, Den_Model) VALUES (1, 2024, 4, 'P1', "
+                        "'Produs unu')"));
+    exec(QStringLiteral("UPDATE pArhExtensii SET CuReal=1 WHERE Anul=2024 AND Luna=4"));
+    for (const char* id : {"idAcoAng", "idEProd", "idRegAng", "idTar"}) grant(id, 6);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral("Luna : 04.2024(A)"));
+    for (int kind : {0, 1, 2, 3, 4}) {
+        choose(kind);
+        ASSERT_EQ(window->NivelLista(), 1) << kind;
+        EXPECT_FALSE(offered("actAdd")) << kind;
+        EXPECT_FALSE(offered("actMod")) << kind;
+        EXPECT_FALSE(offered("actDel")) << kind;
+        if (kind != 3) {
+            EXPECT_TRUE(offered("actSel")) << kind;
+            press(Qt::Key_F9);
+            EXPECT_EQ(window->NivelLista(), 2) << kind;
+            EXPECT_FALSE(offered("actAdd")) << kind;
+            EXPECT_FALSE(offered("actMod")) << kind;
+            press(Qt::Key_F10);
+        }
+        press(Qt::Key_F10);
+        ASSERT_EQ(window->NivelLista(), 0) << kind;
+    }
+    host.clear();
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(host.boxed(QStringLiteral("Doriti sa recalculati realizarile ?"))) << "nothing asked";
+    leaveArchive();
+}
+
+TEST_F(WindowTest, ClosingOffersTheMonthsRecomputation) {
+    ASSERT_TRUE(open());
+    host.answer = 6;
+    host.clear();
+    press(Qt::Key_F10);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Doriti sa recalculati realizarile ?")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OreAcord FROM pExtensii WHERE Marca=1")).toDouble(), 5.0);
+    EXPECT_EQ(count(QStringLiteral("pRealizat WHERE Marca=4")), 0);
+
+    // A foreman is not asked; answering No recomputes nothing.
+    exec(QStringLiteral("UPDATE pExtensii SET OreAcord=0"));
+    CurrentUser.Role = QStringLiteral("idMaistru");
+    ASSERT_TRUE(open());
+    host.clear();
+    press(Qt::Key_F10);
+    EXPECT_FALSE(host.boxed(QStringLiteral("Doriti sa recalculati realizarile ?")));
+    CurrentUser.Role.clear();
+    ASSERT_TRUE(open());
+    host.answer = 7;
+    press(Qt::Key_F10);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OreAcord FROM pExtensii WHERE Marca=1")).toDouble(), 0.0);
+}
+
+TEST_F(WindowTest, AFailedRecomputationIsShownAndTheWindowStillCloses) {
+    ASSERT_TRUE(open());
+    exec(QStringLiteral("DROP TABLE pTarife"));
+    host.answer = 6;
+    host.clear();
+    press(Qt::Key_F10);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    bool stop = false;
+    for (const auto& b : host.boxes) stop = stop || b.flags == 16;
+    EXPECT_TRUE(stop);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OreAcord FROM pExtensii WHERE Marca=1")).toDouble(), 0.0);
+}
+
+}  // namespace
