@@ -7,9 +7,12 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "controls/grid/DBGrid.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/DBProperties.h"
 #include "data/DBRecordset.h"
 #include "output/RealLists.h"
 #include "output/RealRecalc.h"
@@ -68,6 +71,15 @@ const SecondList kSecond[] = {
 
 QString text(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
     return rs->Fields()->Item(QLatin1String(name))->Value().toText();
+}
+
+QString displayWidth(stravon::DBField& f) {
+    const auto props = f.Properties();
+    for (int i = 0; i < props->Count(); ++i) {
+        const auto p = props->Item(corvalt::Value(int32_t(i)));
+        if (p->Name().compare(QLatin1String("DisplayWidth"), Qt::CaseInsensitive) == 0) return p->Value().toText();
+    }
+    return QString();
 }
 
 }  // namespace
@@ -295,6 +307,14 @@ void frmC_Real::ExecSel() {
 void frmC_Real::bind(const std::shared_ptr<stravon::DBRecordset>& rs) {
     shown_ = rs;
     DBgr_Datas0->setDBDataSource(rs);
+    // Wide enough for the columns the list shows (their widths in twips).
+    int twips = 600;
+    for (const auto& f : *rs->Fields()) {
+        if (!f->Visible()) continue;
+        const QString w = f->hasProperties() && f->Properties()->Count() > 0 ? displayWidth(*f) : QString();
+        twips += w.isEmpty() ? 1200 : w.toInt();
+    }
+    DBgr_Datas0->setMinimumWidth(std::max(int(6000 / API::TwipsPerPixelX()), int(twips / API::TwipsPerPixelX())));
 }
 
 void frmC_Real::visibilityRule(const std::shared_ptr<stravon::DBRecordset>& rs, bool change, bool select) {
