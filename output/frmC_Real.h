@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "output/RealPicker.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -55,6 +56,21 @@ public:
     // The routines of the actions.
     void ExecSel();
     void ExecTerm();
+    // The picker box of product codes, phases and rates (the entry panel's F7, F9
+    // and F10 while it is open); its state is the caption of lb_SelRez: "Modele",
+    // "Faze", "Tarife", empty when closed.
+    void setPickerPanel(PickerPanel* panel) { panel_ = panel; }
+    void ExecRezSel();
+    bool SelFaze();
+    void ExecRenunt();
+    QString PickerState() const;
+    bool PickerOpen() const;
+    lattora::DBGrid* PickerGrid() const { return DBgr_Datas1; }
+    std::shared_ptr<stravon::DBRecordset> RcsSel() const { return rcsSel_; }
+    std::shared_ptr<stravon::DBRecordset> RcsSelFaze() const { return rcsSelFaze_; }
+    // For the entry panel: the face (1 adding, 2 modifying) and the record modified.
+    void setEditing(int16_t modEditare, const std::shared_ptr<stravon::DBRecordset>& records);
+
     // The closing recomputation: asks, unless an archived month is consulted or the
     // user is a foreman (both ask without the host), and recomputes the month.
     void RecalcLaInchidere();
@@ -82,12 +98,25 @@ private:
     void kindsClicked();
     void gridDoubleClicked();
     bool employeeHasOutput();
+    enum class Layout { Models, ModelsBack, RatesRegie, RatesBoth, PhasesPicked, PhasesTyped };
+    void showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state);
+    void hidePicker();
+    void setValidCaption(const QString& caption);
+    std::shared_ptr<stravon::DBRecordset> readPhases(const QString& model);
+    void toPhases(Layout layout);
+    std::shared_ptr<stravon::DBRecordset> editedRecord() const;
 
     QLabel* lb_LunAn = nullptr;
     QListWidget* ls_SeleReal = nullptr;
     QLabel* lb_Level[2] = {nullptr, nullptr};
     lattora::DBGrid* DBgr_Datas0 = nullptr;
     QCheckBox* ck_ForFocus = nullptr;
+    QWidget* Pict_SelRez = nullptr;
+    lattora::DBGrid* DBgr_Datas1 = nullptr;
+    QLabel* lb_SelRez = nullptr;
+    PickerPanel* panel_ = nullptr;
+    std::shared_ptr<stravon::DBRecordset> rcsSel_;
+    std::shared_ptr<stravon::DBRecordset> rcsSelFaze_;
 
     wfActions* actListe_ = nullptr;
     wfActions* actGrila_ = nullptr;

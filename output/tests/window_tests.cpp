@@ -20,6 +20,7 @@
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfMainForm.h"
+#include "shell/wfForm.h"
 #include "shell/wfActions.h"
 
 using namespace outputtest;
@@ -332,6 +333,200 @@ TEST_F(WindowTest, AFailedRecomputationIsShownAndTheWindowStillCloses) {
     for (const auto& b : host.boxes) stop = stop || b.flags == 16;
     EXPECT_TRUE(stop);
     EXPECT_EQ(scalar(QStringLiteral("SELECT OreAcord FROM pExtensii WHERE Marca=1")).toDouble(), 0.0);
+}
+
+// The entry panel as the picker sees it.
+struct FakePanel : output::PickerPanel {
+    QString model, nrFaza, codTar, tipReal, start = QStringLiteral("08:00"), end = QStringLiteral("16:00");
+    QString decoNorm, leiNorm, timpNorm;
+    int refreshed = 0;
+    QString focus;
+    QString Model() const override { return model; }
+    void setModel(const QString& v) override { model = v; }
+    QString NrFaza() const override { return nrFaza; }
+    void setNrFaza(const QString& v) override { nrFaza = v; }
+    QString CodTar() const override { return codTar; }
+    void setCodTar(const QString& v) override { codTar = v; }
+    QString TipReal() const override { return tipReal; }
+    QString Start() const override { return start; }
+    QString End() const override { return end; }
+    QString DecoNorm() const override { return decoNorm; }
+    void setDecoNorm(const QString& v) override { decoNorm = v; }
+    void setLeiNorm(const QString& v) override { leiNorm = v; }
+    void setTimpNorm(const QString& v) override { timpNorm = v; }
+    void focusModel() override { focus = QStringLiteral("DBtx_Model"); }
+    void focusBucReal() override { focus = QStringLiteral("DBtx_BucReal"); }
+    void refreshPhase() override { ++refreshed; }
+};
+
+class PickerTest : public WindowTest {
+protected:
+    // The records of employee 1 at the kind `item`, the entry panel open for adding.
+    void openPanel(int item, int16_t mode = 1) {
+        for (const char* id : {"idAcoAng", "idRegAng"}) grant(id, 6);
+        ASSERT_TRUE(open());
+        choose(item);
+        press(Qt::Key_F9);
+        ASSERT_EQ(window->NivelLista(), 2);
+        window->setPickerPanel(&panel);
+        window->setEditing(mode, window->Shown());
+    }
+    QString validCaption() const { return window->Actions()->Item(QStringLiteral("actValid"))->Caption(); }
+    QStringList listed(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field) const {
+        QStringList out;
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) out << rs->Fields()->Item(field)->Value().toText();
+        rs->MoveFirst();
+        return out;
+    }
+    int gridTwips() const { return int(window->PickerGrid()->width() * API::TwipsPerPixelX() + 0.5); }
+    FakePanel panel;
+};
+
+TEST_F(PickerTest, ProductCodesThenPhasesThenAPick) {
+    openPanel(0);
+    struct Step {
+        const char* typed;
+        const char* message;  // null: the picker opens
+    };
+    for (const Step& s : {Step{"X", "Nu exista produse cu acest prefix ..."}, Step{"", nullptr}}) {
+        panel.model = QLatin1String(s.typed);
+        host.clear();
+        window->ExecRezSel();
+        if (s.message) {
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(host.boxes[0].text, QLatin1String(s.message));
+            EXPECT_EQ(host.boxes[0].flags, 64);
+            EXPECT_FALSE(window->PickerOpen());
+            EXPECT_EQ(validCaption(), QStringLiteral("Validez"));
+        }
+    }
+    ASSERT_EQ(window->PickerState(), QStringLiteral("Modele"));
+    EXPECT_EQ(listed(window->RcsSel(), "Model"), (QStringList{"O'K", "P1"})) << "the unit's products";
+    EXPECT_EQ(validCaption(), QStringLiteral("Selectez"));
+    EXPECT_NEAR(gridTwips(), 3500, 20);
+    picture(QStringLiteral("picker_models"));
+
+    // Another product than the panel's resets the computed values.
+    panel.model = QStringLiteral("O'K");
+    panel.timpNorm = QStringLiteral("01:30");
+    window->RcsSel()->Move(1);
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->PickerState(), QStringLiteral("Faze"));
+    EXPECT_EQ(panel.model, QStringLiteral("P1"));
+    EXPECT_EQ(panel.timpNorm, QStringLiteral(" 0:00"));
+    EXPECT_EQ(panel.decoNorm, QStringLiteral("0.000000"));
+    EXPECT_EQ(panel.leiNorm, QStringLiteral("0.00"));
+    EXPECT_NEAR(gridTwips(), 3100, 20);
+    EXPECT_EQ(validCaption(), QStringLiteral("Selectez"));
+    picture(QStringLiteral("picker_phases"));
+
+    // Stepping back: the phase values put back, the product codes again, still open.
+    press(Qt::Key_F10);
+    EXPECT_EQ(window->PickerState(), QStringLiteral("Modele"));
+    EXPECT_EQ(panel.nrFaza, QStringLiteral("0"));
+    EXPECT_NEAR(gridTwips(), 2500, 20);
+
+    // The product already in the panel keeps the computed values.
+    panel.timpNorm = QStringLiteral("01:30");
+    window->RcsSel()->Move(1);
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->PickerState(), QStringLiteral("Faze"));
+    EXPECT_EQ(panel.timpNorm, QStringLiteral("01:30"));
+
+    // A phase picked goes into the panel and closes the picker.
+    ASSERT_FALSE(window->RcsSelFaze()->Eof());
+    const QString phase = window->RcsSelFaze()->Fields()->Item("Faza")->Value().toText();
+    press(Qt::Key_F9);
+    EXPECT_FALSE(window->PickerOpen());
+    EXPECT_EQ(panel.nrFaza, phase);
+    EXPECT_EQ(panel.refreshed, 1);
+    EXPECT_EQ(panel.focus, QStringLiteral("DBtx_BucReal"));
+    EXPECT_EQ(validCaption(), QStringLiteral("Validez"));
+
+    // From the product codes a step back closes the picker.
+    window->ExecRezSel();
+    press(Qt::Key_F10);
+    EXPECT_FALSE(window->PickerOpen());
+    EXPECT_EQ(panel.focus, QStringLiteral("DBtx_Model"));
+    EXPECT_EQ(validCaption(), QStringLiteral("Validez"));
+}
+
+TEST_F(PickerTest, APrefixIsMatchedWithoutRegardToCase) {
+    openPanel(0);
+    panel.model = QStringLiteral("p");
+    window->ExecRezSel();
+    ASSERT_TRUE(window->PickerOpen());
+    EXPECT_EQ(listed(window->RcsSel(), "Model"), (QStringList{"P1"}));
+}
+
+TEST_F(PickerTest, ATypedProductWithoutPhasesIsRefused) {
+    openPanel(0);
+    panel.model = QStringLiteral(" ZZ ");
+    panel.nrFaza = QStringLiteral("3");
+    EXPECT_FALSE(window->SelFaze());
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("SELECTIE FAZE\n\nNu exista faze asociate la MODEL: ZZ ..."));
+    EXPECT_EQ(panel.nrFaza, QString());
+    EXPECT_EQ(panel.focus, QStringLiteral("DBtx_Model"));
+    EXPECT_FALSE(window->PickerOpen());
+
+    panel.model = QStringLiteral("P1");
+    EXPECT_TRUE(window->SelFaze());
+    EXPECT_EQ(window->PickerState(), QStringLiteral("Faze"));
+    EXPECT_NEAR(gridTwips(), 4000, 20);
+    EXPECT_EQ(validCaption(), QStringLiteral("Selectez"));
+}
+
+TEST_F(PickerTest, ModifyingOpensThePhasesOnTheRecordsPhase) {
+    openPanel(0, 2);
+    window->Shown()->Move(1);  // the record of phase 2
+    panel.model = QStringLiteral("P1");
+    ASSERT_TRUE(window->SelFaze());
+    EXPECT_EQ(window->RcsSelFaze()->Fields()->Item("Faza")->Value().toText(), QStringLiteral("2"));
+    // Stepping back puts the record's own values back.
+    press(Qt::Key_F10);
+    EXPECT_EQ(panel.nrFaza, QStringLiteral("2"));
+}
+
+TEST_F(PickerTest, ARateIsValuedForTheSpanOfThePanel) {
+    struct Case {
+        const char *start, *end;
+        int cuSalVal;
+        const char *decoNorm, *leiNorm;
+    };
+    // T1 is 20 an hour; equal start and end are a whole day; the euro rate is 4.9.
+    const Case cases[] = {
+        {"08:00", "08:00", 0, "", "480.0000"},
+        {"08:00", "09:30", 0, "", "30.0000"},
+        {"08:00", "09:30", 1, "30", "147.0000"},
+    };
+    openPanel(2);
+    for (const Case& c : cases) {
+        GCf_CuSalVal = int16_t(c.cuSalVal);
+        panel = FakePanel();
+        panel.start = QLatin1String(c.start);
+        panel.end = QLatin1String(c.end);
+        window->ExecRezSel();
+        ASSERT_EQ(window->PickerState(), QStringLiteral("Tarife"));
+        EXPECT_NEAR(gridTwips(), 4500, 20);
+        press(Qt::Key_F9);
+        EXPECT_FALSE(window->PickerOpen());
+        EXPECT_EQ(panel.codTar, QStringLiteral("T1"));
+        EXPECT_EQ(panel.decoNorm, QLatin1String(c.decoNorm)) << c.start << "-" << c.end;
+        EXPECT_EQ(panel.leiNorm.replace(QLatin1Char(','), QLatin1Char('.')), QLatin1String(c.leiNorm))
+            << c.start << "-" << c.end;
+        EXPECT_EQ(validCaption(), QStringLiteral("Validez"));
+    }
+    // No rate with the prefix, or none at all.
+    panel.codTar = QStringLiteral("Q");
+    host.clear();
+    window->ExecRezSel();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Nu exista tarife cu acest prefix ...")));
+    exec(QStringLiteral("DELETE FROM pTarife"));
+    panel.codTar.clear();
+    window->ExecRezSel();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Nu exista tarife definite ...")));
+    EXPECT_FALSE(window->PickerOpen());
 }
 
 }  // namespace
