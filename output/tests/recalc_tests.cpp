@@ -295,3 +295,34 @@ TEST(RecalcText, TheSummedNormTimeHasThreePlacesForTheHours) {
 }
 
 }  // namespace
+
+namespace {
+
+// The percentage of one entry: P1/1 has the norm 01:00 for 2 pieces.
+TEST_F(RecalcTest, TheEntrysPercentageComparesItsNormTimeWithItsSpan) {
+    struct Case {
+        int mkTEch;
+        const char *start, *end;
+        int pieces;
+        int day, month;
+        double percent;
+    };
+    const Case cases[] = {
+        {0, "07:05", "09:35", 3, 2, 5, 60},    // 90 of 150 minutes
+        {0, "08:00", "09:00", 2, 2, 5, 100},   // the norm time equals the span
+        {0, "08:00", "09:00", 4, 2, 5, 200},   // twice the pieces
+        {1, "08:00", "09:00", 2, 2, 5, 100},
+        {0, "08:00", "11:00", 1, 2, 5, 16.67}, // 30 of 180, half up
+        {0, "08:00", "09:00", 2, 1, 6, 0},     // dated in another month
+    };
+    for (const Case& c : cases) {
+        GCf_MkTEch = int16_t(c.mkTEch);
+        EXPECT_DOUBLE_EQ(RealRecalc::CalcProcReal(QStringLiteral(" P1 "), QStringLiteral("1"), QLatin1String(c.start),
+                                                  QLatin1String(c.end), int16_t(c.pieces),
+                                                  corvalt::Date::fromYmd(2024, c.month, c.day)),
+                         c.percent)
+            << c.start << "-" << c.end << " x" << c.pieces;
+    }
+}
+
+}  // namespace
