@@ -101,7 +101,6 @@ frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
     ls_SeleReal->setObjectName(QStringLiteral("ls_SeleReal"));
     for (const char* k : kKinds) ls_SeleReal->addItem(QLatin1String(k));
     ls_SeleReal->setFixedSize(int(3465 / API::TwipsPerPixelX()), int(1860 / API::TwipsPerPixelY()));
-    ls_SeleReal->installEventFilter(this);
     for (int i = 0; i < 2; ++i) {
         lb_Level[i] = new QLabel(this);
         lb_Level[i]->setObjectName(QStringLiteral("lb_Level(%1)").arg(i));
@@ -241,11 +240,13 @@ int32_t frmC_Real::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::i
 
 void frmC_Real::Actions_OnExecute(wfAction* action) {
     const QString& name = action->Name();
-    if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
+    if (name == QLatin1String("actCancel")) {
         wfForm::Actions_OnExecute(action);
         return;
     }
-    if (name == QLatin1String("actSel")) {
+    if (name == QLatin1String("actHelp")) {
+        wfForm::Actions_OnExecute(action);
+    } else if (name == QLatin1String("actSel")) {
         ExecSel();
     } else if (name == QLatin1String("actTerm")) {
         ExecTerm();

@@ -166,6 +166,7 @@ TEST_F(WindowTest, EachKindNeedsItsRightAndSomeAreClosedToAForeman) {
             EXPECT_TRUE(level(0)->isVisible()) << what;
             EXPECT_FALSE(kinds()->isVisible()) << what;
             EXPECT_EQ(window->ModEditare(), 0) << what;
+            if (!c.foreman) picture(QStringLiteral("first_list_%1").arg(c.kind));
         } else {
             EXPECT_EQ(window->NivelLista(), 0) << what;
             EXPECT_EQ(zhost->statusText(), QStringLiteral("Nu aveti drepturi de acces la acest meniu...")) << what;
