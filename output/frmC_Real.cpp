@@ -1,0 +1,797 @@
+#include "output/frmC_Real.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "controls/grid/DBGrid.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBProperties.h"
+#include "data/DBRecordset.h"
+#include "data/DBConnection.h"
+#include "data/Dialect.h"
+#include "output/RealLists.h"
+#include "output/mod_TimeClc.h"
+#include "platform/value/Format.h"
+#include "shell/DBUtils.h"
+#include "output/RealRecalc.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/host/Subclasser.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+namespace output {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kNoRights = QStringLiteral("Nu aveti drepturi de acces la acest meniu...");
+const QString kForeman = QStringLiteral("idMaistru");
+
+const char* const kKinds[] = {"Acord la angajati", "Produse", "Regie la angajati", "Tarife",
+                              "Acord/Regie la angajati"};
+
+// The first lists: heading, status before and after, and the visibility flags.
+struct FirstList {
+    const char* heading;
+    const char* before;
+    const char* after;
+    bool change, select;
+};
+const FirstList kFirst[] = {
+    {"Acord la angajati (din faze si bucati)",
+     "Asteptati, se afiseaza angajatii pentru realizari din bucati si faze ...",
+     "Selectati angajatul pentru intretinerea realizarilor din bucati si faze ...", false, true},
+    {"Produse in urmarire", "Asteptati, se afiseaza produsele ...", "Produsele afisate ...", true, true},
+    {"Regie la angajati (din tarife orare)",
+     "Asteptati, se afiseaza angajatii pentru realizari din tarife orare ...",
+     "Angajatii pentru realizari din tarife orare afisati...", false, true},
+    {"Tarife orare de regie ", "Asteptati, se afiseaza tarifele ...", nullptr, true, false},
+    {"Acord la angajati (din faze si bucati) / Regie la angajati (din tarife orare)",
+     "Asteptati, se afiseaza angajatii pentru realizari din tarife orare, bucati si faze",
+     "Angajatii pentru realizari din tarife orare, bucati si faze afisati...", false, true},
+};
+
+struct SecondList {
+    const char* before;
+    const char* after;
+};
+const SecondList kSecond[] = {
+    {"Asteptati, se afiseaza realizarile din bucati si faze ...", "Realizarile din bucati si faze afisate..."},
+    {"Asteptati, se afiseaza fazele ...", "Fazele afisate..."},
+    {"Asteptati, se afiseaza realizarile din tarife orare ...", "Realizari din tarife orare afisate..."},
+    {nullptr, nullptr},
+    {"Asteptati, se afiseaza realizarile din bucati si faze ...", "Realizarile din bucati si faze afisate..."},
+};
+
+QString text(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
+    return rs->Fields()->Item(QLatin1String(name))->Value().toText();
+}
+
+QString displayWidth(stravon::DBField& f) {
+    const auto props = f.Properties();
+    for (int i = 0; i < props->Count(); ++i) {
+        const auto p = props->Item(corvalt::Value(int32_t(i)));
+        if (p->Name().compare(QLatin1String("DisplayWidth"), Qt::CaseInsensitive) == 0) return p->Value().toText();
+    }
+    return QString();
+}
+
+}  // namespace
+
+frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmC_Real"));
+    setWindowTitle(QStringLiteral("Intretinere realizari"));
+    setAutoFillBackground(true);
+    auto* main = new QVBoxLayout(this);
+    lb_LunAn = new QLabel(this);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    ls_SeleReal = new QListWidget(this);
+    ls_SeleReal->setObjectName(QStringLiteral("ls_SeleReal"));
+    for (const char* k : kKinds) ls_SeleReal->addItem(QLatin1String(k));
+    ls_SeleReal->setFixedSize(int(3465 / API::TwipsPerPixelX()), int(1860 / API::TwipsPerPixelY()));
+    for (int i = 0; i < 2; ++i) {
+        lb_Level[i] = new QLabel(this);
+        lb_Level[i]->setObjectName(QStringLiteral("lb_Level(%1)").arg(i));
+        lb_Level[i]->hide();
+    }
+    DBgr_Datas0 = new lattora::DBGrid(this);
+    DBgr_Datas0->setObjectName(QStringLiteral("DBgr_Datas(0)"));
+    DBgr_Datas0->setHighLightCurrentRow(true);
+    DBgr_Datas0->setDirectEdit(false);
+    DBgr_Datas0->setMinimumSize(int(6000 / API::TwipsPerPixelX()), int(4000 / API::TwipsPerPixelY()));
+    DBgr_Datas0->hide();
+    ck_ForFocus = new QCheckBox(QStringLiteral("ForFocus"), this);
+    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
+    main->addWidget(lb_LunAn);
+    main->addWidget(ls_SeleReal);
+    main->addWidget(lb_Level[0]);
+    main->addWidget(lb_Level[1]);
+    main->addWidget(DBgr_Datas0, 1);
+    // The picker box over the window's upper right corner, placed when it opens.
+    auto* box = new QFrame(this);
+    box->setFrameShape(QFrame::Box);
+    Pict_SelRez = box;
+    Pict_SelRez->setObjectName(QStringLiteral("Pict_SelRez"));
+    lb_SelRez = new QLabel(Pict_SelRez);
+    lb_SelRez->setObjectName(QStringLiteral("lb_SelRez"));
+    DBgr_Datas1 = new lattora::DBGrid(Pict_SelRez);
+    DBgr_Datas1->setObjectName(QStringLiteral("DBgr_Datas(1)"));
+    DBgr_Datas1->setDirectEdit(false);
+    Pict_SelRez->hide();
+    connect(ls_SeleReal, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { kindsClicked(); });
+    connect(ls_SeleReal, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+        if (visibleIn(actListe_, "actSel")) ExecSel();
+    });
+    connect(DBgr_Datas0, &lattora::DBGrid::DblClick, this, [this] { gridDoubleClicked(); });
+}
+
+frmC_Real::~frmC_Real() {
+    Host().logInfo(QStringLiteral("frm_Real::Terminate"), QString());
+}
+
+bool frmC_Real::Init() {
+    wfZorvexInterface::SetBusy(true);
+    try {
+        const UserRecord user = wfZorvexInterface::GetUserName();
+        foreman_ = user.Role == kForeman;
+        account_ = user.Account;
+    } catch (const corvalt::Error&) {
+        foreman_ = false;
+    }
+    buildActions();
+    modEditare_ = -1;
+    applyColors();
+    // Kept out of sight: it takes the focus for a moment only.
+    ck_ForFocus->move(0, NoHost ? 0 : -ck_ForFocus->sizeHint().height());
+    lb_LunAn->setText(QStringLiteral("Luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral("(A)") : QString()));
+    setWindowTitle(QStringLiteral("Intretinere realizari - ") + GCf_DenUnit.toText());
+    nivelLista_ = 0;
+    wfZorvexInterface::SetBusy(false);
+    FinishLoad();
+    sizeToReference();
+    return true;
+}
+
+void frmC_Real::buildActions() {
+    actListe_ = new wfActions(this);
+    actListe_->DisableEvents = true;
+    actListe_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    actListe_->Append(QStringLiteral("actSel"), 120, QStringLiteral("Selectez"), false, true, false);
+    actListe_->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    actGrila_ = new wfActions(this);
+    actGrila_->DisableEvents = true;
+    actGrila_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    actGrila_->Append(QStringLiteral("actDel"), 116, QStringLiteral("Sterg"), false, true, false);
+    actGrila_->Append(QStringLiteral("actMod"), 117, QStringLiteral("Modific"), false, true, false);
+    actGrila_->Append(QStringLiteral("actAdd"), 119, QStringLiteral("Adaug"), false, true, true);
+    actGrila_->Append(QStringLiteral("actSel"), 120, QStringLiteral("Selectez"), false, true, false);
+    actGrila_->Append(QStringLiteral("actTerm"), 121, QStringLiteral("Termin"), false, true, true);
+    actEditare_ = new wfActions(this);
+    actEditare_->DisableEvents = true;
+    actEditare_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    actEditare_->Append(QStringLiteral("actRezSel"), 118, QStringLiteral("RezSel"), false, true, false);
+    actEditare_->Append(QStringLiteral("actValid"), 120, QStringLiteral("Validez"), false, true, true);
+    actEditare_->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    inForce_ = actListe_;
+    publish();
+}
+
+// The set in force is what the host's toolbar and the keys see.
+void frmC_Real::publish() {
+    wfActions* shown = Actions();
+    shown->DisableEvents = true;
+    shown->Clear();
+    for (const auto& a : inForce_->NewEnum())
+        shown->Append(a->Name(), a->KeyCode(), a->Caption(), a->ctrl(), a->Enabled(), a->Visible());
+    shown->DisableEvents = false;
+    shown->show();
+}
+
+void frmC_Real::setVisible(wfActions* set, const char* name, bool visible) {
+    set->Item(QLatin1String(name))->setVisible(visible);
+}
+
+bool frmC_Real::visibleIn(wfActions* set, const char* name) const {
+    return set->Contains(QLatin1String(name)) && set->Item(QLatin1String(name))->Visible();
+}
+
+void frmC_Real::applyColors() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, modGenerals::RowQColor(modEditare_));
+    setPalette(p);
+}
+
+void frmC_Real::sizeToReference() {
+    if (isMinimized()) return;
+    adjustSize();
+}
+
+int frmC_Real::kind() const {
+    return ls_SeleReal->currentRow();
+}
+
+QString frmC_Real::kindText() const {
+    const QListWidgetItem* item = ls_SeleReal->currentItem();
+    return item ? item->text() : QString();
+}
+
+int32_t frmC_Real::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                              std::intptr_t lParam) {
+    Host().logInfo(QStringLiteral("frmStart::iMsg::") + QString::number(iMsg) + QStringLiteral("wParam:: ") +
+                       QString::number(qlonglong(wParam)) + QStringLiteral("lParam:::") +
+                       QString::number(qlonglong(lParam)),
+                   QString());
+    if (iMsg == corvalt::host::WM_ACTIVATE) Host().logError(QStringLiteral("WM_ACTIVATE"), QString());
+    return wfForm::WindowProc(hWnd, iMsg, wParam, lParam);
+}
+
+void frmC_Real::Actions_OnExecute(wfAction* action) {
+    const QString& name = action->Name();
+    if (name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+        return;
+    }
+    if (name == QLatin1String("actHelp")) {
+        wfForm::Actions_OnExecute(action);
+    } else if (name == QLatin1String("actSel")) {
+        ExecSel();
+    } else if (name == QLatin1String("actTerm")) {
+        ExecTerm();
+    } else if (name == QLatin1String("actValid") && action->Caption() != QLatin1String("Validez")) {
+        ExecSel();
+    } else if (name == QLatin1String("actRezSel")) {
+        ExecRezSel();
+    } else if (name == QLatin1String("actRenunt")) {
+        ExecRenunt();
+    }
+    // Adding, modifying, deleting and the entry panel's actions have their routines
+    // with the entry panel.
+    corvalt::host::bxActivateWindow(this);
+}
+
+bool frmC_Real::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ls_SeleReal && event->type() == QEvent::FocusIn) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Selectati tipul dorit ..."));
+        Host().logDebug(QStringLiteral("Ls_SeleReal"), QString());
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+void frmC_Real::kindsClicked() {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Selectati tipul dorit..."));
+    setVisible(actListe_, "actSel", wfZorvexInterface::HasAccess(aId(), 4));
+    if (inForce_ == actListe_) publish();
+}
+
+void frmC_Real::gridDoubleClicked() {
+    if (inForce_ != actGrila_) return;
+    if (nivelLista_ == 1 && visibleIn(actGrila_, "actSel")) ExecSel();
+    // At depth 2 the double-click modifies the row, with the entry panel.
+}
+
+bool frmC_Real::refused(const char* id, int mask, bool notForForeman) {
+    if (wfZorvexInterface::HasAccess(QLatin1String(id), mask) && !(notForForeman && foreman_)) return false;
+    wfZorvexInterface::SetTextLCD(kNoRights);
+    return true;
+}
+
+bool frmC_Real::employeeHasOutput() {
+    if (!rcsAngajati_ || rcsAngajati_->Eof()) return false;
+    const corvalt::Value cuReal = rcsAngajati_->Fields()->Item(QStringLiteral("CuReal"))->Value();
+    if (!cuReal.isNull() && cuReal.toInt32() != 0) return true;
+    Host().messageBox(QStringLiteral("Marca : ") + text(rcsAngajati_, "Marca") + QStringLiteral(" - ") +
+                          text(rcsAngajati_, "Nume_Pren") + QStringLiteral("\r\rnu e cu realizari individuale..."),
+                      kTitle, 64);
+    return false;
+}
+
+void frmC_Real::ExecSel() {
+    if (PickerOpen()) {
+        const QString state = PickerState();
+        if (state == QLatin1String("Modele")) {
+            const QString picked = text(rcsSel_, "Model");
+            auto phases = readPhases(picked.trimmed());
+            if (!phases) return;
+            if (phases->Eof()) {
+                Host().messageBox(QStringLiteral("SELECTIE FAZE\n\nNu exista faze asociate la MODEL: ") +
+                                      panel_->Model().trimmed() + QStringLiteral(" ..."),
+                                  kTitle, 64);
+                DBgr_Datas1->setFocus();
+                return;
+            }
+            rcsSelFaze_ = phases;
+            if (picked != panel_->Model()) {
+                panel_->setModel(picked);
+                panel_->setTimpNorm(QStringLiteral(" 0:00"));
+                panel_->setDecoNorm(QStringLiteral("0.000000"));
+                panel_->setLeiNorm(QStringLiteral("0.00"));
+            }
+            toPhases(Layout::PhasesPicked);
+        } else if (state == QLatin1String("Faze")) {
+            panel_->setNrFaza(text(rcsSelFaze_, "Faza"));
+            panel_->refreshPhase();
+            panel_->focusBucReal();
+            setValidCaption(QStringLiteral("Validez"));
+            hidePicker();
+        } else if (state == QLatin1String("Tarife")) {
+            panel_->setCodTar(text(rcsSel_, "Cod"));
+            const auto part = [](const QString& t, bool hour) {
+                return int16_t(modGenerals::Val(hour ? t.left(2) : t.right(2)));
+            };
+            const double hours = mod_TimeClc::OreMinToOre(mod_TimeClc::GetInterval(
+                                                              part(panel_->Start(), true), part(panel_->Start(), false),
+                                                              part(panel_->End(), true), part(panel_->End(), false)))
+                                     .toDouble();
+            const double tarif = rcsSel_->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
+            if (GCf_CuSalVal < 1) {
+                panel_->setLeiNorm(corvalt::Format(corvalt::Value(hours * tarif), QStringLiteral("####0.0000")));
+            } else {
+                panel_->setDecoNorm(corvalt::Value(hours * tarif).toText());
+                panel_->setLeiNorm(corvalt::Format(corvalt::Value(modGenerals::Val(panel_->DecoNorm()) *
+                                                                  GCf_CursSch.toDouble()),
+                                                   QStringLiteral("######0.0000")));
+            }
+            setValidCaption(QStringLiteral("Validez"));
+            hidePicker();
+        }
+        return;
+    }
+    const int k = kind();
+    switch (k) {
+        case Acord:
+        case AcordRegie:
+            if (refused("idAcoAng", 6, false)) return;
+            break;
+        case Produse:
+            if (refused("idEProd", 6, true)) return;
+            break;
+        case Regie:
+            if (refused("idRegAng", 6, false)) return;
+            break;
+        case Tarife:
+            if (refused("idTar", 4, true)) return;
+            break;
+        default:
+            return;
+    }
+    if (nivelLista_ == 0 || k == Tarife) {
+        if (nivelLista_ == 0) showFirstList();
+        return;
+    }
+    if (k != Produse && !employeeHasOutput()) return;
+    if (k == Produse && (!rcsProduse_ || rcsProduse_->Eof())) return;
+    showSecondList();
+}
+
+void frmC_Real::bind(const std::shared_ptr<stravon::DBRecordset>& rs) {
+    shown_ = rs;
+    DBgr_Datas0->setDBDataSource(rs);
+    // Wide enough for the columns the list shows (their widths in twips).
+    int twips = 600;
+    for (const auto& f : *rs->Fields()) {
+        if (!f->Visible()) continue;
+        const QString w = f->hasProperties() && f->Properties()->Count() > 0 ? displayWidth(*f) : QString();
+        twips += w.isEmpty() ? 1200 : w.toInt();
+    }
+    DBgr_Datas0->setMinimumWidth(std::max(int(6000 / API::TwipsPerPixelX()), int(twips / API::TwipsPerPixelX())));
+}
+
+void frmC_Real::visibilityRule(const std::shared_ptr<stravon::DBRecordset>& rs, bool change, bool select) {
+    const bool empty = !rs || rs->Eof();
+    const int k = kind();
+    const bool closedToForeman = foreman_ && (k == Produse || k == Tarife);
+    setVisible(actGrila_, "actDel", !(empty || InArh || closedToForeman) && change);
+    setVisible(actGrila_, "actMod", !(empty || InArh || closedToForeman) && change);
+    setVisible(actGrila_, "actAdd", !(InArh || closedToForeman) && change);
+    setVisible(actGrila_, "actSel", !(empty || closedToForeman) && select);
+}
+
+void frmC_Real::showFirstList() {
+    const int k = kind();
+    const FirstList& f = kFirst[k];
+    wfZorvexInterface::SetTextLCD(QLatin1String(f.before));
+    std::shared_ptr<stravon::DBRecordset> rs;
+    if (k == Acord) wfZorvexInterface::SetBusy(true);
+    try {
+        switch (k) {
+            case Produse:
+                rs = rcsProduse_ = RealLists::CreateProducts();
+                break;
+            case Tarife:
+                rs = rcsTarife_ = RealLists::CreateRates();
+                break;
+            default:
+                rs = rcsAngajati_ = RealLists::CreateEmployees();
+                break;
+        }
+    } catch (const corvalt::Error& e) {
+        if (k == Acord) wfZorvexInterface::SetBusy(false);
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::ExecSel"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        return;
+    }
+    ls_SeleReal->hide();
+    QString heading = QLatin1String(f.heading);
+    if (k == Tarife) heading += GCf_CuSalVal > 0 ? QStringLiteral("(euro)") : QStringLiteral("(lei)");
+    lb_Level[0]->setText(heading);
+    lb_Level[0]->show();
+    bind(rs);
+    DBgr_Datas0->show();
+    modEditare_ = 0;
+    applyColors();
+    inForce_ = actGrila_;
+    visibilityRule(rs, f.change, f.select);
+    publish();
+    nivelLista_ = 1;
+    sizeToReference();
+    if (k == Acord) wfZorvexInterface::SetBusy(false);
+    if (f.after) wfZorvexInterface::SetTextLCD(QLatin1String(f.after));
+    if (k == AcordRegie) DBgr_Datas0->setFocus();
+}
+
+void frmC_Real::showSecondList() {
+    const int k = kind();
+    wfZorvexInterface::SetTextLCD(QLatin1String(kSecond[k].before));
+    std::shared_ptr<stravon::DBRecordset> rs;
+    QString heading;
+    try {
+        const RealLists::Viewer viewer{foreman_ ? account_ : QString()};
+        if (k == Produse) {
+            rs = rcsFaze_ = RealLists::CreatePhases(text(rcsProduse_, "Model"));
+            heading = QStringLiteral("Produs : ") + text(rcsProduse_, "Model") + QStringLiteral(" - ") +
+                      text(rcsProduse_, "Den_Model");
+        } else {
+            const int32_t marca = rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
+            heading = QStringLiteral("Marca : ") + QString::number(marca) + QStringLiteral(" - ") +
+                      text(rcsAngajati_, "Nume_Pren");
+            const QString salary = text(rcsAngajati_, "SalBaza");
+            if (k == Acord) {
+                rs = RealLists::CreatePieceRecords(marca, viewer);
+            } else if (k == Regie) {
+                rs = RealLists::CreateTimeRecords(marca, viewer);
+                if (rcsAngajati_->Fields()->Item(QStringLiteral("CuReal"))->Value().toInt32() == 1)
+                    heading += QStringLiteral("    ::: Salar:   ") + salary;
+            } else {
+                rs = RealLists::CreateCombinedRecords(marca, viewer);
+                heading += QStringLiteral("    :::    Salar: ") + salary + QStringLiteral("    :::    Proc.Real: ") +
+                           corvalt::Value(RealLists::ReadProcReal(marca)).toText() + QStringLiteral(" %");
+            }
+            rcsRealizari_ = rs;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::ExecSel"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        return;
+    }
+    if (k == Produse) lb_Level[0]->setText(QStringLiteral("Faze de productie"));
+    lb_Level[1]->setText(heading);
+    lb_Level[1]->show();
+    bind(rs);
+    visibilityRule(rs, true, false);
+    publish();
+    nivelLista_ = 2;
+    sizeToReference();
+    wfZorvexInterface::SetTextLCD(QLatin1String(kSecond[k].after));
+    if (k == AcordRegie) DBgr_Datas0->setFocus();
+}
+
+void frmC_Real::backToKinds() {
+    DBgr_Datas0->hide();
+    lb_Level[0]->hide();
+    lb_Level[1]->hide();
+    ls_SeleReal->show();
+    ls_SeleReal->setFocus();
+    modEditare_ = -1;
+    applyColors();
+    inForce_ = actListe_;
+    publish();
+    nivelLista_ = 0;
+    sizeToReference();
+}
+
+void frmC_Real::ExecTerm() {
+    wfZorvexInterface::SetTextLCD(QString());
+    const int k = kind();
+    if (nivelLista_ <= 1 || k == Tarife) {
+        backToKinds();
+        return;
+    }
+    // Back to the first list as it was read, at the same row.
+    if (k == Produse) {
+        lb_Level[0]->setText(QStringLiteral("Produse in urmarire"));
+        lb_Level[1]->hide();
+        const int32_t row = rcsProduse_->RecNo();
+        bind(rcsProduse_);
+        if (row >= 0 && rcsProduse_->RecNo() != row) rcsProduse_->Move(row);
+        visibilityRule(rcsProduse_, true, true);
+    } else {
+        lb_Level[1]->hide();
+        const int32_t row = rcsAngajati_->RecNo();
+        bind(rcsAngajati_);
+        if (row >= 0 && rcsAngajati_->RecNo() != row) rcsAngajati_->Move(row);
+        visibilityRule(rcsAngajati_, false, true);
+    }
+    nivelLista_ = 1;
+    sizeToReference();
+    publish();
+}
+
+// ---- the picker box ----
+
+namespace {
+
+struct PickerLayout {
+    int width, height;
+    int r, g, b;
+};
+// By Layout: product codes, product codes after stepping back, rates on "Regie la
+// angajati", rates on "Acord/Regie la angajati", phases after a product was
+// picked, phases of a typed product.
+const PickerLayout kPickerLayouts[] = {
+    {3500, 4000, 192, 255, 255}, {2500, 4000, 192, 255, 255}, {4500, 4000, 255, 224, 192},
+    {4000, 4000, 255, 224, 192}, {3100, 4000, 192, 255, 192}, {4000, 4000, 192, 255, 192},
+};
+
+void column(stravon::DBRecordset& rs, const char* name, int width, int alignment = -1) {
+    const auto& f = rs.Fields()->Item(QLatin1String(name));
+    f->Properties();
+    if (width > 0) f->AddProperty(QStringLiteral("DisplayWidth"), corvalt::Value(int32_t(width)));
+    if (alignment >= 0) f->AddProperty(QStringLiteral("Alignment"), corvalt::Value(int32_t(alignment)));
+}
+
+void hideColumn(stravon::DBRecordset& rs, const char* name) {
+    // The hidden columns stay in sight in a run without the host.
+    rs.Fields()->Item(QLatin1String(name))->setVisible(NoHost);
+}
+
+}  // namespace
+
+QString frmC_Real::PickerState() const {
+    return Pict_SelRez->isVisible() ? lb_SelRez->text() : QString();
+}
+
+bool frmC_Real::PickerOpen() const {
+    return Pict_SelRez->isVisible();
+}
+
+void frmC_Real::setEditing(int16_t modEditare, const std::shared_ptr<stravon::DBRecordset>& records) {
+    modEditare_ = modEditare;
+    if (records) rcsRealizari_ = records;
+    inForce_ = actEditare_;
+    applyColors();
+    publish();
+}
+
+std::shared_ptr<stravon::DBRecordset> frmC_Real::editedRecord() const {
+    return modEditare_ == 2 ? rcsRealizari_ : nullptr;
+}
+
+void frmC_Real::setValidCaption(const QString& caption) {
+    actEditare_->Item(QStringLiteral("actValid"))->setCaption(caption);
+    if (inForce_ == actEditare_) publish();
+}
+
+void frmC_Real::showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state) {
+    const PickerLayout& l = kPickerLayouts[int(layout)];
+    DBgr_Datas1->setHighLightCurrentRow(false);
+    DBgr_Datas1->setBackColor(corvalt::widgets::OleColor(l.r | (l.g << 8) | (l.b << 16)));
+    const int w = int(l.width / API::TwipsPerPixelX()), h = int(l.height / API::TwipsPerPixelY());
+    DBgr_Datas1->setDBDataSource(rs);
+    lb_SelRez->setText(state);
+    lb_SelRez->setGeometry(int(100 / API::TwipsPerPixelX()), 0, w, int(300 / API::TwipsPerPixelY()));
+    DBgr_Datas1->setGeometry(int(100 / API::TwipsPerPixelX()), int(300 / API::TwipsPerPixelY()), w, h);
+    const int boxW = int((l.width + 200) / API::TwipsPerPixelX()), boxH = int((l.height + 350) / API::TwipsPerPixelY());
+    Pict_SelRez->setGeometry(width() - boxW - int(200 / API::TwipsPerPixelX()), int(300 / API::TwipsPerPixelY()),
+                             boxW, boxH);
+    Pict_SelRez->show();
+    Pict_SelRez->raise();
+    DBgr_Datas1->setHighLightCurrentRow(true);
+    DBgr_Datas1->setFocus();
+}
+
+void frmC_Real::hidePicker() {
+    Pict_SelRez->hide();
+}
+
+std::shared_ptr<stravon::DBRecordset> frmC_Real::readPhases(const QString& model) {
+    try {
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT CAST(Nr_Faza AS VARCHAR(4)) Faza, Desc_Faza as Descriere, Deco_Faza, Buc_Norm, "
+                           "Timp_Norm FROM pProduse WHERE Cod_Unit=") +
+            QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
+            QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) + QStringLiteral(" AND Model='") +
+            DBUtils::QuoteSql(model) + QLatin1Char('\''));
+        column(*rs, "Faza", 800, 7);
+        column(*rs, "Descriere", 2000);
+        for (const char* n : {"Deco_Faza", "Buc_Norm", "Timp_Norm"}) hideColumn(*rs, n);
+        return rs;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::SelFaze"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        return nullptr;
+    }
+}
+
+// The phases of the product in the panel, placed on the modified record's phase.
+void frmC_Real::toPhases(Layout layout) {
+    if (auto record = editedRecord(); record && !record->Eof()) {
+        const double phase = modGenerals::Val(text(record, "Nr_Faza"));
+        for (rcsSelFaze_->MoveFirst(); !rcsSelFaze_->Eof(); rcsSelFaze_->MoveNext())
+            if (modGenerals::Val(text(rcsSelFaze_, "Faza")) == phase) break;
+        if (rcsSelFaze_->Eof()) rcsSelFaze_->MoveFirst();
+    }
+    showPicker(rcsSelFaze_, layout, QStringLiteral("Faze"));
+}
+
+bool frmC_Real::SelFaze() {
+    if (!panel_) return false;
+    const QString model = panel_->Model().trimmed();
+    auto phases = readPhases(model);
+    if (!phases) return false;
+    if (phases->Eof()) {
+        Host().messageBox(QStringLiteral("SELECTIE FAZE\n\nNu exista faze asociate la MODEL: ") + model +
+                              QStringLiteral(" ..."),
+                          kTitle, 64);
+        panel_->setNrFaza(QString());
+        panel_->focusModel();
+        return false;
+    }
+    rcsSelFaze_ = phases;
+    setValidCaption(QStringLiteral("Selectez"));
+    panel_->setTimpNorm(QStringLiteral(" 0:00"));
+    panel_->setDecoNorm(QStringLiteral("0.000000"));
+    panel_->setLeiNorm(QStringLiteral("0.00"));
+    toPhases(Layout::PhasesTyped);
+    return true;
+}
+
+void frmC_Real::ExecRezSel() {
+    if (!panel_) return;
+    const int k = kind();
+    bool products;
+    if (k == Acord) {
+        products = true;
+    } else if (k == Regie) {
+        products = false;
+    } else if (k == AcordRegie) {
+        const QString tip = panel_->TipReal();
+        if (tip == QLatin1String("Acord")) {
+            products = true;
+        } else if (tip == QLatin1String("Regie")) {
+            products = false;
+        } else {
+            // What the picker last held.
+            if (!rcsSel_) return;
+            showPicker(rcsSel_, lb_SelRez->text() == QLatin1String("Tarife") ? Layout::RatesBoth : Layout::Models,
+                       lb_SelRez->text());
+            setValidCaption(QStringLiteral("Selectez"));
+            return;
+        }
+    } else {
+        return;
+    }
+    const QString typed = (products ? panel_->Model() : panel_->CodTar()).trimmed();
+    const QString prefix = QLatin1Char('\'') + DBUtils::LikeLiteral(typed) + QStringLiteral("%'");
+    const QString sql =
+        products ? QStringLiteral("SELECT Model from pEProduse WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                       QStringLiteral(" AND ") + stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("Model"), prefix) +
+                       DBUtils::LikeEscape()
+                 : QStringLiteral("SELECT Cod_Tarif AS Cod,Den_Tarif as Denumire, Tarif from pTarife WHERE Cod_Unit=") +
+                       QString::number(CCod_Unit) + QStringLiteral(" AND ") +
+                       stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("Cod_Tarif"), prefix) +
+                       DBUtils::LikeEscape();
+    std::shared_ptr<stravon::DBRecordset> rs;
+    try {
+        rs = DBConn->Execute(sql);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::ExecRezSel"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        return;
+    }
+    if (rs->Eof()) {
+        Host().messageBox(QStringLiteral("Nu exista ") + (products ? QStringLiteral("produse ") : QStringLiteral("tarife ")) +
+                              (typed.isEmpty() ? QStringLiteral("definite") : QStringLiteral("cu acest prefix")) +
+                              QStringLiteral(" ..."),
+                          kTitle, 64);
+        return;
+    }
+    rcsSel_ = rs;
+    if (products) {
+        column(*rs, "Model", 2000);
+        showPicker(rs, Layout::Models, QStringLiteral("Modele"));
+    } else {
+        column(*rs, "Cod", 1500);
+        column(*rs, "Denumire", 2600);
+        hideColumn(*rs, "Tarif");
+        showPicker(rs, k == Regie ? Layout::RatesRegie : Layout::RatesBoth, QStringLiteral("Tarife"));
+    }
+    setValidCaption(QStringLiteral("Selectez"));
+}
+
+void frmC_Real::ExecRenunt() {
+    if (!PickerOpen()) return;  // abandoning the entry comes with the entry panel
+    const QString state = PickerState();
+    const auto record = editedRecord();
+    const bool modifying = record && !record->Eof();
+    if (state == QLatin1String("Modele")) {
+        DBgr_Datas1->setDBDataSource(rcsSel_);
+        if (modifying) panel_->setModel(text(record, "Model").trimmed());
+        hidePicker();
+        setValidCaption(QStringLiteral("Validez"));
+        panel_->focusModel();
+    } else if (state == QLatin1String("Faze")) {
+        if (modifying) {
+            panel_->setNrFaza(text(record, "Nr_Faza"));
+            if (GCf_CuSalVal > 0) panel_->setDecoNorm(text(record, "Real_Faza"));
+            panel_->setLeiNorm(text(record, "LeiRz_Faza"));
+            panel_->setTimpNorm(text(record, "Ore_Ech"));
+        } else {
+            panel_->setNrFaza(QStringLiteral("0"));
+            panel_->setDecoNorm(QStringLiteral("0.000000"));
+            panel_->setLeiNorm(QStringLiteral("0.00"));
+            panel_->setTimpNorm(QStringLiteral(" 0:00"));
+        }
+        if (rcsSel_)
+            showPicker(rcsSel_, Layout::ModelsBack, QStringLiteral("Modele"));
+        else
+            hidePicker();
+    } else if (state == QLatin1String("Tarife")) {
+        if (modifying) {
+            panel_->setCodTar(text(record, "Cod_Tarif"));
+            if (GCf_CuSalVal > 0) panel_->setDecoNorm(text(record, "Real_Faza"));
+            panel_->setLeiNorm(corvalt::Format(record->Fields()->Item(QStringLiteral("LeiRz_Faza"))->Value(),
+                                               GCf_InRon != 0 ? QStringLiteral("####0.0000")
+                                                              : QStringLiteral("######0.00")));
+        } else {
+            panel_->setCodTar(QString());
+            panel_->setDecoNorm(QStringLiteral("0.000000"));
+            panel_->setLeiNorm(QStringLiteral("0.00"));
+        }
+        DBgr_Datas1->setDBDataSource(nullptr);
+        hidePicker();
+        setValidCaption(QStringLiteral("Validez"));
+    }
+}
+
+bool frmC_Real::QueryUnload() {
+    RecalcLaInchidere();
+    return true;
+}
+
+void frmC_Real::RecalcLaInchidere() {
+    if ((InArh || foreman_) && !NoHost) return;
+    if (Host().messageBox(QStringLiteral("Doriti sa recalculati realizarile ?"), kTitle, 4 + 32 + 256) != 6) return;
+    hide();
+    auto& wrk = wfZorvexInterface::Wrk();
+    wrk.SetProgressValue(0);
+    wrk.ShowProgress(0, 0, 0, 100);
+    wrk.SetProgressText(QStringLiteral("Va rugam sa asteptati. Se recalculeaza realizarile..."));
+    try {
+        RealRecalc::RecalcLuna([&wrk](int percent) { wrk.SetProgressValue(percent); });
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frm_Real::RecalcLaInchidere"));
+        Host().messageBox(QStringLiteral("Eroare la recalcularea realizarilor\n\n") + e.numberAndDescription(), kTitle,
+                          16);
+    }
+    wrk.HideProgress();
+}
+
+}  // namespace output

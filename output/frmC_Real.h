@@ -1,0 +1,139 @@
+// "Intretinere realizari": the production output window of the standard edition.
+// One form that changes its face: the kinds of work on a list box, then a first
+// list (employees, products or rates) and a second list (an employee's records,
+// a product's phases) in one grid, with three sets of function-key actions (the
+// kinds list, the grid, the entry panel), the rights per kind, the foreman's
+// limits and the archived month. Closing offers the whole month's recomputation.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "output/RealPicker.h"
+#include "shell/wfForm.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+namespace lattora {
+class DBGrid;
+}
+namespace stravon {
+class DBRecordset;
+}
+
+namespace output {
+
+class frmC_Real : public wfForm {
+    Q_OBJECT
+public:
+    explicit frmC_Real(QWidget* parent = nullptr);
+    ~frmC_Real() override;
+
+    bool Init() override;
+    int32_t WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
+                       std::intptr_t lParam) override;
+
+    // The kinds of work, in the order of the list box.
+    enum Kind { Acord = 0, Produse = 1, Regie = 2, Tarife = 3, AcordRegie = 4 };
+
+    int16_t NivelLista() const { return nivelLista_; }
+    int16_t ModEditare() const { return modEditare_; }
+    // The action set in force and the three sets.
+    wfActions* ActionsInForce() const { return inForce_; }
+    wfActions* ActListe() const { return actListe_; }
+    wfActions* ActGrila() const { return actGrila_; }
+    wfActions* ActEditare() const { return actEditare_; }
+    // The recordset the grid shows, and the lists kept while the window lives.
+    std::shared_ptr<stravon::DBRecordset> Shown() const { return shown_; }
+    std::shared_ptr<stravon::DBRecordset> RcsAngajati() const { return rcsAngajati_; }
+    std::shared_ptr<stravon::DBRecordset> RcsProduse() const { return rcsProduse_; }
+    bool IsForeman() const { return foreman_; }
+
+    // The routines of the actions.
+    void ExecSel();
+    void ExecTerm();
+    // The picker box of product codes, phases and rates (the entry panel's F7, F9
+    // and F10 while it is open); its state is the caption of lb_SelRez: "Modele",
+    // "Faze", "Tarife", empty when closed.
+    void setPickerPanel(PickerPanel* panel) { panel_ = panel; }
+    void ExecRezSel();
+    bool SelFaze();
+    void ExecRenunt();
+    QString PickerState() const;
+    bool PickerOpen() const;
+    lattora::DBGrid* PickerGrid() const { return DBgr_Datas1; }
+    std::shared_ptr<stravon::DBRecordset> RcsSel() const { return rcsSel_; }
+    std::shared_ptr<stravon::DBRecordset> RcsSelFaze() const { return rcsSelFaze_; }
+    // For the entry panel: the face (1 adding, 2 modifying) and the record modified.
+    void setEditing(int16_t modEditare, const std::shared_ptr<stravon::DBRecordset>& records);
+
+    // The closing recomputation: asks, unless an archived month is consulted or the
+    // user is a foreman (both ask without the host), and recomputes the month.
+    void RecalcLaInchidere();
+
+protected:
+    void Actions_OnExecute(wfAction* action) override;
+    bool QueryUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildActions();
+    void publish();
+    void setVisible(wfActions* set, const char* name, bool visible);
+    bool visibleIn(wfActions* set, const char* name) const;
+    void applyColors();
+    void sizeToReference();
+    int kind() const;
+    QString kindText() const;
+    bool refused(const char* id, int mask, bool notForForeman);
+    void visibilityRule(const std::shared_ptr<stravon::DBRecordset>& rs, bool change, bool select);
+    void bind(const std::shared_ptr<stravon::DBRecordset>& rs);
+    void showFirstList();
+    void showSecondList();
+    void backToKinds();
+    void kindsClicked();
+    void gridDoubleClicked();
+    bool employeeHasOutput();
+    enum class Layout { Models, ModelsBack, RatesRegie, RatesBoth, PhasesPicked, PhasesTyped };
+    void showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state);
+    void hidePicker();
+    void setValidCaption(const QString& caption);
+    std::shared_ptr<stravon::DBRecordset> readPhases(const QString& model);
+    void toPhases(Layout layout);
+    std::shared_ptr<stravon::DBRecordset> editedRecord() const;
+
+    QLabel* lb_LunAn = nullptr;
+    QListWidget* ls_SeleReal = nullptr;
+    QLabel* lb_Level[2] = {nullptr, nullptr};
+    lattora::DBGrid* DBgr_Datas0 = nullptr;
+    QCheckBox* ck_ForFocus = nullptr;
+    QWidget* Pict_SelRez = nullptr;
+    lattora::DBGrid* DBgr_Datas1 = nullptr;
+    QLabel* lb_SelRez = nullptr;
+    PickerPanel* panel_ = nullptr;
+    std::shared_ptr<stravon::DBRecordset> rcsSel_;
+    std::shared_ptr<stravon::DBRecordset> rcsSelFaze_;
+
+    wfActions* actListe_ = nullptr;
+    wfActions* actGrila_ = nullptr;
+    wfActions* actEditare_ = nullptr;
+    wfActions* inForce_ = nullptr;
+
+    int16_t nivelLista_ = 0;
+    int16_t modEditare_ = -1;
+    bool foreman_ = false;
+    QString account_;
+
+    std::shared_ptr<stravon::DBRecordset> shown_;
+    std::shared_ptr<stravon::DBRecordset> rcsAngajati_;
+    std::shared_ptr<stravon::DBRecordset> rcsProduse_;
+    std::shared_ptr<stravon::DBRecordset> rcsFaze_;
+    std::shared_ptr<stravon::DBRecordset> rcsTarife_;
+    std::shared_ptr<stravon::DBRecordset> rcsRealizari_;
+};
+
+}  // namespace output
