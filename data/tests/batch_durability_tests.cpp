@@ -1,5 +1,5 @@
-// The batch durability scope: commits stop waiting for the disk inside it and wait
-// again after it, on the engine of the test run; inside a transaction it changes
+// The batch durability scope: commits stop waiting for the disk inside it and the
+// setting in force before comes back after it, on the engine of the test run; inside a transaction it changes
 // nothing; what was committed inside it is there afterwards.
 #include <gtest/gtest.h>
 
@@ -21,12 +21,11 @@ protected:
                                                                            : QStringLiteral("PRAGMA synchronous")));
     }
     QString relaxed() const { return stravon::testing::onPostgres() ? QStringLiteral("off") : QStringLiteral("1"); }
-    QString waiting() const { return stravon::testing::onPostgres() ? QStringLiteral("on") : QStringLiteral("2"); }
 };
 
 TEST_F(BatchDurabilityTest, CommitsWaitAgainWhenTheScopeEnds) {
     exec(QStringLiteral("CREATE TABLE batch_rows (Id INTEGER NOT NULL PRIMARY KEY)"));
-    ASSERT_EQ(setting(), waiting());
+    const QString before = setting();
     {
         DBBatchDurability batch(*conn);
         EXPECT_TRUE(batch.Relaxed());
@@ -37,17 +36,18 @@ TEST_F(BatchDurabilityTest, CommitsWaitAgainWhenTheScopeEnds) {
             unit.Release();
         }
     }
-    EXPECT_EQ(setting(), waiting());
+    EXPECT_EQ(setting(), before);
     EXPECT_FALSE(conn->InTransaction());
     EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM batch_rows")), "3");
 }
 
 TEST_F(BatchDurabilityTest, InsideATransactionNothingChanges) {
+    const QString before = setting();
     conn->BeginTrans();
     {
         DBBatchDurability batch(*conn);
         EXPECT_FALSE(batch.Relaxed());
-        EXPECT_EQ(setting(), waiting());
+        EXPECT_EQ(setting(), before);
     }
     EXPECT_TRUE(conn->InTransaction());
     conn->RollbackTrans();

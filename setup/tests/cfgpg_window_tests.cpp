@@ -23,6 +23,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "data/testing/TestDatabase.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/widgets/OleColor.h"
 #include "setup/CfgControls.h"
@@ -282,7 +283,9 @@ TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
     // A statement failing after the switches' rows were written rolls them back.
     host.boxes.clear();
     type("DBtx_prBoala(3)", QStringLiteral("90"));
-    exec(QStringLiteral("DROP TABLE pExtensii"));
+    // The views of the pay slips read the table: a server drops them with it.
+    exec(stravon::testing::onPostgres() ? QStringLiteral("DROP TABLE pExtensii CASCADE")
+                                        : QStringLiteral("DROP TABLE pExtensii"));
     press(Qt::Key_F9);
     EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeEdit);
     ASSERT_FALSE(host.boxes.empty());
