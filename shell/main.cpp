@@ -3,6 +3,7 @@
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
 #include "setup/SetupWindows.h"
+#include "staff/StaffWindows.h"
 #include "time/TimeWindows.h"
 
 int corvaltMain(int argc, char** argv);
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     RegisterCodesWindows();
     RegisterPickerWindows();
     RegisterTimeWindows();
+    RegisterStaffWindows();
     return corvaltMain(argc, argv);
 }
