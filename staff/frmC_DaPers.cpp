@@ -647,6 +647,7 @@ void frmC_DaPers::AduDate() {
         bool& flag;
         ~Done() { flag = false; }
     } done{busy_};
+    triedMarca_ = text(QStringLiteral("DBtx_Marca"));
     const int32_t marca = typedMarca();
     if (mode_ == Adding) {
         if (vacant(marca) && vacancyThreshold() > 0) fillVacant(marca);
@@ -656,14 +657,20 @@ void frmC_DaPers::AduDate() {
         loading_ = true;
         setText(QStringLiteral("DBtx_Marca"), QString());
         loading_ = false;
+        triedMarca_.clear();
         focus(QStringLiteral("DBtx_Marca"));
         return;
     }
     loading_ = true;
     setText(QStringLiteral("DBtx_Marca"), QString::number(marca));
     loading_ = false;
+    triedMarca_ = text(QStringLiteral("DBtx_Marca"));
     if (!mayShow(marca)) {
         clearWindow();
+        loading_ = true;
+        setText(QStringLiteral("DBtx_Marca"), QString());
+        loading_ = false;
+        triedMarca_.clear();
         return;
     }
     if (!loadRow(marca)) return;
@@ -1096,7 +1103,8 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && !loading_ && !busy_ && reason != Qt::ActiveWindowFocusReason &&
         reason != Qt::PopupFocusReason) {
         if (name == QLatin1String("DBtx_Marca")) {
-            if (text(name) != loadedMarca_ || mode_ == Adding || mode_ == None) AduDate();
+            // Leaving the box loads what was typed since the last loading.
+            if (mode_ == Adding || text(name) != triedMarca_) AduDate();
         } else if (name == QLatin1String("DBtx_CNP")) {
             warnDuplicateCode();
         } else if (name == QLatin1String("DBtx_Nume(0)") || name == QLatin1String("DBtx_Nume(1)")) {

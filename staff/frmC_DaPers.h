@@ -131,6 +131,7 @@ private:
     bool loading_ = false;
     bool busy_ = false;
     QString loadedMarca_;
+    QString triedMarca_;  // the number box's text at the last loading
     QMap<QString, QGroupBox*> frames_;
     QStringList frameOrder_;
     QMap<QString, QStringList> frameControls_;
