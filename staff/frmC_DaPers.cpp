@@ -41,6 +41,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
+#include "staff/frmC_PersIn.h"
 
 namespace staff {
 
@@ -605,7 +606,13 @@ void frmC_DaPers::Actions_OnExecute(wfAction* action) {
             wfZorvexInterface::SetTextLCD(
                 QStringLiteral("Asteptati... Se incarca macheta datelor referitoare la persoanele in intretinere"));
             Host().logDebug(QStringLiteral("Apel PersIn - ShowFormPersIn::FrmC_DaPers"));
-            if (persInOpener()) persInOpener()(this);
+            if (persInOpener()) {
+                persInOpener()(this);
+            } else {
+                auto* w = new frmC_PersIn();
+                if (w->Init(this, typedMarca())) w->ShowModal(this);
+                delete w;
+            }
             focus(QStringLiteral("DBtx_Marca"));
         }
     } else if (name == QLatin1String("actDaSupli")) {
