@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "codes/EmployeeAccess.h"
@@ -1118,6 +1119,9 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
             warnDuplicateName();
         }
     }
+    // Entering a text box selects its whole text.
+    if (event->type() == QEvent::FocusIn && !name.isEmpty())
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (w == dbGrid_) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DBConnection.h"
+#include "shell/WindowControls.h"
 #include "staff/tests/PersonTestSupport.h"
 
 namespace staff_test {
@@ -298,6 +299,38 @@ TEST_F(PersonWindow, MissingDaysByHireAndLeaving) {
                   c.expected < 0 ? 99 : c.expected)
             << c.hire << " " << c.leave;
     }
+}
+
+TEST_F(PersonWindow, TypingAnotherNumberOverAnEmployeeEmptiesTheWindow) {
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456' WHERE Marca=1"));
+    open();
+    load(QStringLiteral("1"));
+    ASSERT_TRUE(visible(QStringLiteral("actPersIn")));
+    type(QStringLiteral("DBtx_Marca"), QStringLiteral("4"));
+    EXPECT_EQ(window->mode(), staff::frmC_DaPers::None);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume(0)")), QString());
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("4"));
+    for (const char* a : {"actDaSupli", "actPersIn", "actDrepturi", "actModDaPer", "actDelDaPer", "actDelDaPerDef"})
+        EXPECT_FALSE(visible(QLatin1String(a))) << a;
+    // "-" and "." are refused in the number box.
+    type(QStringLiteral("DBtx_Marca"), QStringLiteral("-1.2"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("12"));
+}
+
+TEST_F(PersonWindow, TheDependantsOpenForTheShownEmployee) {
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456' WHERE Marca=1"));
+    QString opened;
+    staff::frmC_DaPers::OpenPersIn() = [&opened](staff::frmC_DaPers* w) {
+        opened = WindowControls(w).Text(QStringLiteral("DBtx_Marca"));
+    };
+    open();
+    press(Qt::Key_F4);
+    EXPECT_TRUE(opened.isEmpty()) << "nobody shown";
+    load(QStringLiteral("1"));
+    press(Qt::Key_F4);
+    staff::frmC_DaPers::OpenPersIn() = nullptr;
+    EXPECT_EQ(opened, QStringLiteral("1"));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Apel PersIn - ShowFormPersIn::FrmC_DaPers")));
 }
 
 TEST_F(PersonWindow, CancellingAnAdditionLeavesTheWindowEmpty) {
