@@ -1119,6 +1119,15 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
             warnDuplicateName();
         }
     }
+    // A check box shows that it has the focus.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && name.startsWith(QLatin1String("DBck_")))
+        if (auto* box = qobject_cast<fernholt::DBCheckBox*>(ctl(name))) {
+            QColor c = ModeColor(mode_);
+            if (event->type() == QEvent::FocusIn)
+                c = name == QLatin1String("DBck_AcceptDaNast") ? CommonObjPropHnd::BackColorOf(true)
+                                                              : palette().color(QPalette::Highlight);
+            box->setBackColor(corvalt::widgets::fromQColor(c));
+        }
     // Entering a text box selects its whole text.
     if (event->type() == QEvent::FocusIn && !name.isEmpty())
         if (auto* edit = qobject_cast<QLineEdit*>(w)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });

@@ -242,6 +242,20 @@ void frmC_PersIn::OnAfterLoad() {
     wfForm::OnAfterLoad();
 }
 
+bool frmC_PersIn::eventFilter(QObject* watched, QEvent* event) {
+    // The frame behind the grid shows when the grid has the focus.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == DBgr_PersIn || DBgr_PersIn->isAncestorOf(w))) {
+            QPalette p = pct_grid->palette();
+            p.setColor(QPalette::Window, event->type() == QEvent::FocusIn ? palette().color(QPalette::Highlight)
+                                                                          : frmC_DaPers::ModeColor(mode_));
+            pct_grid->setPalette(p);
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
 void frmC_PersIn::setMode(Mode m) {
     mode_ = m;
     const QColor c = frmC_DaPers::ModeColor(m);  // the rows colours of the modes 0 to 2

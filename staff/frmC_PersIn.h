@@ -49,6 +49,7 @@ public:
 protected:
     void Actions_OnExecute(wfAction* action) override;
     void OnAfterLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
