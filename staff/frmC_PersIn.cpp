@@ -56,6 +56,8 @@ std::optional<QDate> birthDate(const QString& cnp) {
 
 frmC_PersIn::frmC_PersIn(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_PersIn"));
+    // The opener owns the window and drops it after the modal showing.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
 }
 
