@@ -134,12 +134,6 @@ const std::pair<const char*, const char*> kFrames[] = {
 
 // Boxes where "-" and "." are refused.
 const char* const kNoSigns[] = {"DBtx_Marca", "DBtx_CNP", "DBtx_CPA", "DBtx_Ind", "DBtx_LuniIntrer"};
-// The entry and exit dates, shown "yyyy-mm-dd"; the others "yyyy/mm/dd".
-bool dashed(const QString& name) {
-    return name.startsWith(QLatin1String("TxDt_")) || name == QLatin1String("txDt_PrimAnga") ||
-           name == QLatin1String("txDt_DataPlec");
-}
-
 Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
     return rs->Fields()->Item(name)->Value();
 }
@@ -284,9 +278,6 @@ void frmC_DaPers::buildControls() {
         QGridLayout* grid = grids.value(frame);
         int& row = rows[frame];
         int& col = cols[frame];
-        if (frame == QLatin1String("fr_Id") && row == 0 && col == 0) {
-            // The number alone on the first row, the month label at its right.
-        }
         auto* label = new QLabel(QString::fromUtf8(d.caption), parentBox);
         label->setObjectName(QStringLiteral("lb_") + name);
         label->setBuddy(editorOf(name));

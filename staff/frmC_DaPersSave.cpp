@@ -203,7 +203,6 @@ bool frmC_DaPers::CheckPontZiDates() {
     const int32_t marca = typedMarca();
     const QDate first(GCf_A_s, GCf_L_s, 1);
     const QDate next = first.addMonths(1);
-    const QDate afterNext = next.addMonths(1);
     const auto boxDate = [this](const char* name) {
         try {
             auto* b = qobject_cast<zenthor::TextDate*>(ctl(QLatin1String(name)));
@@ -267,7 +266,6 @@ bool frmC_DaPers::CheckPontZiDates() {
         }
         if (inMonth(leave, next) && !daily.ChecPontZi_DataPlec(marca, 1, int16_t(leave.day())))
             return leaveRefused(QStringLiteral("Angajatul are pontaj in zile ulterioare datei plecarii din unitate ..."));
-        (void)afterNext;
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::CheckPontZiDates"));
         return false;

@@ -98,14 +98,13 @@ std::vector<std::pair<QString, QString>> personValues(const Form& f, bool withIn
     return v;
 }
 
-QString failed(const char* builder, const char* logText, const std::optional<Form>& form, const corvalt::Error& e,
+QString failed(const char* logText, const std::optional<Form>& form, const corvalt::Error& e,
                Dump& dump) {
     Host().logError(QLatin1String(logText), e.numberAndDescription());
     dump.close();
     Host().messageBox(employeeLine(form ? &*form : nullptr, QStringLiteral("Marca:"), "DBtx_Nume(0)") + kBoxBreak +
                           e.numberAndDescription(),
                       kTitle, 16);
-    (void)builder;
     return QString();
 }
 
@@ -146,7 +145,7 @@ QString InsDaPer() {
         dump.write(QStringLiteral("InsDaPer="), sql);
         return sql;
     } catch (const corvalt::Error& e) {
-        return failed("InsDaPer", "[EROARE] ModSQL::InsDaPer generarea sirului de insert date personale- ", form, e,
+        return failed("[EROARE] ModSQL::InsDaPer generarea sirului de insert date personale- ", form, e,
                       dump);
     }
 }
@@ -165,7 +164,7 @@ QString UpdDaPer() {
         dump.write(QStringLiteral("UpdDaPer="), sql);
         return sql;
     } catch (const corvalt::Error& e) {
-        return failed("UpdDaPer", "[EROARE] ModSQL::UpdDaPer la generarea sirului de insert date personale", form, e,
+        return failed("[EROARE] ModSQL::UpdDaPer la generarea sirului de insert date personale", form, e,
                       dump);
     }
 }
