@@ -290,6 +290,8 @@ void frmC_DaPers::buildControls() {
         }
         if (d.kind == Kind::Display) w->setEnabled(false);
     }
+    // The arrival date follows the hire date when saved; it is never typed.
+    controls_.value(QStringLiteral("TxDt_DataVen"))->setEnabled(false);
     // The card box shows in the client edition only.
     const bool card = edition() == 252;
     controls_.value(QStringLiteral("DBtx_CardAcc"))->setVisible(card);
