@@ -591,10 +591,10 @@ void CodeTableForm::DelCode() {
     int32_t code = 0;
     if (mode_ != Shown || !rs_ || rs_->IsEmpty() || !codeValue(code) || code <= 0) return;
     const bool logs = table_.logsWrites;
-    // Monthly tables are tested in the month; the personal records over the whole unit.
+    // Monthly tables are tested in the month; the working personal records over the whole unit.
     QString use =
         QStringLiteral("SELECT ") + table_.useColumn + QStringLiteral(" FROM ") + table_.monthUseTable();
-    if (table_.personBased)
+    if (table_.personBased && !InArh)
         use += QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit);
     else
         use += DBUtils::MonthWhere();

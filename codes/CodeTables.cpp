@@ -10,8 +10,8 @@ QString CodeTable::monthTable() const {
 }
 
 QString CodeTable::monthUseTable() const {
-    // The personal records carry no month: the working table whatever the month.
-    return personBased ? QStringLiteral("pPerson") : DBUtils::MonthTable(useTable);
+    // The personal records: the working table, or the archive rows of the month consulted.
+    return DBUtils::MonthTable(useTable);
 }
 
 namespace {

@@ -49,7 +49,7 @@ struct CodeTable {
     BoxStyle deleteBox = BoxStyle::TwoPart;
     BoxStyle saveBox = BoxStyle::TwoPart;
     // The delete's in-use test: the month table (base name) and its column;
-    // personBased: the personal records of the unit (pPerson, no month).
+    // personBased: the personal records of the unit (pPerson; pArhPerson of the month consulted).
     QString useTable;
     QString useColumn;
     bool personBased = false;

@@ -102,7 +102,10 @@ QString frmC_RezPer::QuerySql(const PickerViewState& view, const QString& nameTe
         QStringLiteral(
             " AS Marca_alternativa,Pn.CNP,COALESCE(Ps.Cod_LocM, 0) AS CodLM,"
             "COALESCE(Ps.Den_LocM,'- nedefinit') AS DenLM,COALESCE(Me.Den_Mese, '- nedefinit') AS Meseria,"
-            "COALESCE((Ps.InAct-1), 0) AS InS,Pn.Sters FROM pPerson AS Pn LEFT OUTER JOIN ("
+            "COALESCE((Ps.InAct-1), 0) AS InS,Pn.Sters FROM ") +
+        DBUtils::MonthTable(QStringLiteral("Person")) +
+        QStringLiteral(
+            " AS Pn LEFT OUTER JOIN ("
             "SELECT PS.Cod_Unit, PS.Anul, PS.Luna, PS.Marca, PS.Cod_LocM, LM.Den_LocM, PS.InAct, PS.VIP "
             "FROM V_CorvaltPrinting_AllpCorvalt PS LEFT OUTER JOIN V_CorvaltPrinting_AllpLocMunca LM ON "
             "PS.Cod_Unit = LM.Cod_Unit AND PS.Anul = LM.Anul AND PS.Luna = LM.Luna AND PS.Cod_LocM = "
@@ -117,6 +120,8 @@ QString frmC_RezPer::QuerySql(const PickerViewState& view, const QString& nameTe
             .arg(GCf_A_s)
             .arg(GCf_L_s)
             .arg(CCod_Unit);
+    // An archived month lists the persons as that month kept them.
+    if (InArh) sql += QStringLiteral(" AND Pn.Anul=%1 AND Pn.Luna=%2").arg(GCf_A_s).arg(GCf_L_s);
     EmployeeAccess::Options number;
     number.workPlaces = false;
     number.vip = false;

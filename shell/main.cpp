@@ -5,6 +5,7 @@
 #include "output/OutputWindows.h"
 #include "setup/SetupWindows.h"
 #include "slips/SlipsWindows.h"
+#include "staff/StaffWindows.h"
 #include "time/TimeWindows.h"
 
 int corvaltMain(int argc, char** argv);
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     RegisterCodesWindows();
     RegisterPickerWindows();
     RegisterTimeWindows();
+    RegisterStaffWindows();
     RegisterSlipsWindows();
     RegisterOutputWindows();
     return corvaltMain(argc, argv);

@@ -44,6 +44,14 @@ QString UpdExtensii();
 // a failure reaches the caller.
 QString UpdPersonIndMese();
 
+// ---- Personal data (the open frmC_DaPers) ----
+// The new employee's 58 columns; the shown employee's personal data; the name and
+// the index of his row in the working month's pay table.
+QString InsDaPer();
+QString UpdDaPer();
+QString UpdCorvaltNumePren();
+QString UpdCorvaltInd();
+
 // ---- Timesheet (the window passed in, frmC_Pontaj) ----
 QString UpdPontaj(QWidget* window);
 QString UpdExtPontaj(QWidget* window);

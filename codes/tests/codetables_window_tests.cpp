@@ -299,6 +299,25 @@ TEST_F(CodeTableWindowTest, DeletingACodeInUseIsRefused) {
     EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1")), 1);
 }
 
+// In an archived month the in-use test reads the persons as that month kept them.
+TEST_F(CodeTableWindowTest, ArchivedMonthTestsTheArchivedPersonalRecords) {
+    exec(QStringLiteral("INSERT INTO pArhSpecializari (Cod_Unit, Anul, Luna, Cod_Spec, Den_Spec) VALUES (%1, %2, %3, "
+                        "5, 'Sudor')")
+             .arg(fixture::kUnit)
+             .arg(fixture::kArchivedYear)
+             .arg(fixture::kArchivedMonth));
+    exec(QStringLiteral("UPDATE pArhPerson SET Cod_Spec=5 WHERE Marca=%1").arg(fixture::kMarcaIonescu));
+    enterArchive();
+    codes::testing::ProgramBoxes boxes;
+    open<codes::frmC_NSpec>();
+    lookUp(QStringLiteral("5"));
+    key(Qt::Key_F5);
+    ASSERT_GE(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Specialitatea Cod : 5 nu poate fi stearsa")))
+        << boxes.texts.join(QStringLiteral(" // ")).toStdString();
+    leaveArchive();
+}
+
 TEST_F(CodeTableWindowTest, SpecialityUsedByAnyPersonalRecordOfTheUnitIsRefused) {
     // The departed employee has no row in the month; the personal record still names the speciality.
     exec(QStringLiteral(

@@ -388,6 +388,24 @@ TEST_F(PersonPickerTest, ArchivedMonthTakesTheLatestRowUpToIt) {
     EXPECT_EQ(rs->GetFldAsString(QStringLiteral("DenLM")), QStringLiteral("Birou"));
 }
 
+// The archived month lists the persons of its archive rows, under the names it kept.
+TEST_F(PersonPickerTest, ArchivedMonthReadsTheArchivedPersons) {
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Nou', Prenume='Nume' WHERE Marca=%1").arg(fixture::kMarcaIonescu));
+    exec(QStringLiteral("UPDATE pArhPerson SET Nume='Vechi', Prenume='Nume' WHERE Marca=%1").arg(fixture::kMarcaIonescu));
+    // Hired after the archived month: no archive row.
+    exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume) VALUES (%1, 60, 'Recent', 'X')")
+             .arg(fixture::kUnit));
+    codes::RezBase::PickerChoice(QStringLiteral("frmC_RezPer")).FilterIdx = 2;
+    enterArchive();
+    codes::frmC_RezPer picker;
+    ASSERT_TRUE(picker.RezInit(nullptr, QStringLiteral("Marca"), Value(QString())));
+    auto rs = picker.recordset();
+    EXPECT_EQ(rs->Search(Value(QStringLiteral("Marca")), Value(60), 0), -1);
+    rs->Move(rs->Search(Value(QStringLiteral("Marca")), Value(fixture::kMarcaIonescu), 0));
+    EXPECT_EQ(rs->GetFldAsString(QStringLiteral("Nume_Pren")), QStringLiteral("Vechi Nume"));
+    leaveArchive();
+}
+
 TEST_F(PersonPickerTest, StatusFilterAndChoice) {
     exec(QStringLiteral("UPDATE pPerson SET Sters=1 WHERE Marca=%1").arg(fixture::kMarcaLeft));
     exec(QStringLiteral("UPDATE pCorvalt SET InAct=1 WHERE Marca=%1").arg(fixture::kMarcaVip));

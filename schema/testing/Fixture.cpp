@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DBConnection.h"
+#include "data/Dialect.h"
 #include "data/testing/TestDatabase.h"
 #include "schema/Schema.h"
 
@@ -292,6 +293,13 @@ void employees(stravon::DBConnection& conn) {
                  {"DataUnit", text("2019-06-01")},
                  {"DataPlec", text("2024-03-31")},
                  {"Plecat", num(1)}});
+    // The archived month keeps the same persons, as its closing left them (on a schema
+    // that has their archive).
+    if (stravon::Dialect::ObjectExists(conn, QStringLiteral("pArhPerson")))
+        Exec(conn, QStringLiteral("INSERT INTO pArhPerson (Cod_Unit, Anul, Luna, Marca, DataUnit, DataPlec, Plecat) "
+                                   "SELECT Cod_Unit, %1, %2, Marca, DataUnit, DataPlec, Plecat FROM pPerson")
+                        .arg(kArchivedYear)
+                        .arg(kArchivedMonth));
 }
 
 void employeeMonth(stravon::DBConnection& conn, bool archived, int year, int month) {

@@ -20,6 +20,7 @@
 #include "platform/host/ZorvexHost.h"
 #include "schema/testing/Fixture.h"
 #include "setup/SetupWindows.h"
+#include "staff/StaffWindows.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
@@ -104,6 +105,7 @@ protected:
         RegisterCodesWindows();
         RegisterPickerWindows();
         RegisterTimeWindows();
+        RegisterStaffWindows();
     }
     void TearDown() override { session.end(); }
     void start() {

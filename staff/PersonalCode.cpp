@@ -1,0 +1,103 @@
+#include "staff/PersonalCode.h"
+
+#include "shell/Globals.h"
+
+namespace myModSF {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+constexpr int kExclamation = 48;
+constexpr int kWeights[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};
+
+// The digit at 1-based `position`; any other character, or none, counts 0.
+int digitAt(const QString& code, int position) {
+    if (position < 1 || position > code.size()) return 0;
+    const QChar c = code.at(position - 1);
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
+}
+
+// The number formed by the leading digits, blanks ignored; 0 when the text does
+// not begin with a digit. Saturates far beyond any code's range.
+double leadingValue(const QString& code) {
+    double v = 0;
+    bool any = false;
+    for (const QChar c : code) {
+        if (c == QLatin1Char(' ')) continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        any = true;
+        if (v < 1e18) v = v * 10 + (c.unicode() - '0');
+    }
+    return any ? v : 0;
+}
+
+int controlValue(const QString& code) {
+    int sum = 0;
+    for (int i = 0; i < 12; ++i) sum += digitAt(code, i + 1) * kWeights[i];
+    const int r = sum % 11;
+    return r == 10 ? 1 : r;
+}
+
+void box(const char* first, const char* second) {
+    Host().messageBox(QLatin1String(first) + QStringLiteral("\r\r") + QLatin1String(second), kTitle, kExclamation);
+}
+
+}  // namespace
+
+bool ValidCNP(const QString& code, int16_t showMessages) {
+    if (code.isEmpty()) return false;
+    if (code.at(0) == QLatin1Char('9')) return true;
+    const int control = controlValue(code);
+    const double value = leadingValue(code);
+    const QString trimmed = code.trimmed();
+    const bool controlMatches = digitAt(code, 13) == control;
+    if (value != 0 && trimmed.size() >= 13 && controlMatches) return true;
+
+    const char* const basis = "Este identificatorul de baza pentru declaratii ...";
+    if (trimmed.isEmpty()) {
+        box("Cod personal invalid (gol) !", basis);
+        return false;
+    }
+    if (showMessages == 0) return false;
+    if (trimmed.size() < 13) {
+        box("Cod personal invalid (incomplet) !", basis);
+        return false;
+    }
+    if (value < 1000000000000.0 || value > 6999999999999.0)
+        box("Codul personal nu se incadreaza in limitele admise !", "1000000000000 - 6999999999999 ...");
+    if (!controlMatches)
+        box("Cod personal incorect din punct de vadere matematic !", "Cifra de control este incorecta ...");
+    return false;
+}
+
+std::optional<QDate> GetDNfromCNP(const QString& code, int16_t showMessages) {
+    int century = 19;
+    switch (digitAt(code, 1)) {
+        case 3:
+        case 4:
+            century = 18;
+            break;
+        case 5:
+        case 6:
+            century = 20;
+            break;
+        default:
+            break;
+    }
+    bool digits = code.size() >= 7;
+    for (int p = 2; digits && p <= 7; ++p) digits = code.at(p - 1).isDigit() && code.at(p - 1).unicode() < 128;
+    if (digits) {
+        const QDate d(century * 100 + code.mid(1, 2).toInt(), code.mid(3, 2).toInt(), code.mid(5, 2).toInt());
+        if (d.isValid()) return d;
+    }
+    if (showMessages != 0)
+        box("Data nasterii extrasa din CNP invalida !",
+            "CNP incorect, sirul reprezentand data nasterii este invalid ...");
+    return std::nullopt;
+}
+
+int SexFromCNP(const QString& code) {
+    return 1 - digitAt(code, 1) % 2;
+}
+
+}  // namespace myModSF

@@ -1,0 +1,28 @@
+// The personal numeric code (CNP) of a person: whether a code is acceptable, with
+// the boxes that tell the user why not, and the birth date it carries. Pure
+// routines: no database, no program-wide value; every window and declaration that
+// handles such a code calls these.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace myModSF {
+
+// True when the code is acceptable. A code of blanks always shows its box; the
+// other refusals show theirs only when `showMessages` is not 0. A code beginning
+// with "9" is accepted as it stands.
+bool ValidCNP(const QString& code, int16_t showMessages);
+
+// The birth date of the code's positions 1 to 7 (century from the first digit:
+// 1/2 19, 3/4 18, 5/6 20, anything else 19); no date when they form none, with the
+// box when `showMessages` is not 0.
+std::optional<QDate> GetDNfromCNP(const QString& code, int16_t showMessages);
+
+// The sex the code gives: 0 ("M") for an odd first digit, 1 ("F") for an even one.
+int SexFromCNP(const QString& code);
+
+}  // namespace myModSF

@@ -1,0 +1,1169 @@
+#include "staff/frmC_DaPers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "codes/EmployeeAccess.h"
+#include "codes/frmC_RezPer.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/widgets/OleColor.h"
+#include "shell/DBUtils.h"
+#include "shell/DailyTimesheetLink.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/WindowControls.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/PersonValues.h"
+#include "staff/PersonalCode.h"
+#include "staff/frmC_PersIn.h"
+
+namespace staff {
+
+using corvalt::Value;
+using namespace person;
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmC_DaPers");
+
+enum class Kind { Text, Check, Combo, Date, Display };
+
+// One control of the window: its name, caption, kind, frame and the pPerson column
+// it shows (empty when none).
+struct Def {
+    const char* name;
+    const char* caption;
+    Kind kind;
+    const char* frame;
+    const char* column;
+};
+
+// clang-format off
+const Def kControls[] = {
+    {"DBtx_Marca", "Marca :", Kind::Text, "fr_Id", "Marca"},
+    {"DBtx_Nume(0)", "Nume :", Kind::Text, "fr_Id", "Nume"},
+    {"DBtx_Nume(1)", "Prenume :", Kind::Text, "fr_Id", "Prenume"},
+    {"DBtx_Nume(2)", "Nume anterior :", Kind::Text, "fr_Id", "Anterior"},
+    {"DBtx_Ind", "Indice :", Kind::Text, "fr_Id", "Ind"},
+    {"DBtx_CNP", "Cod numeric personal :", Kind::Text, "fr_Id", "CNP"},
+    {"DBck_AcceptDaNast", "Accept data nasterii din CNP :", Kind::Check, "fr_Id", "DN_Ok"},
+    {"txDt_DaNast", "Data nasterii :", Kind::Date, "fr_Id", "DataNast"},
+    {"DBcb_Sex", "Sex :", Kind::Combo, "fr_Id", "Sex"},
+    {"DBtx_CPA", "Cod personal de asigurari :", Kind::Text, "fr_Id", "CPA"},
+    {"DBtx_Meseria", "Meseria :", Kind::Display, "fr_Id", "Den_Mese"},
+    {"DBtx_LocMunca", "Loc de munca :", Kind::Display, "fr_Id", "Den_LocM"},
+    {"DBck_InSal", "In salarizare :", Kind::Check, "fr_Id", ""},
+    {"DBtx_CardAcc", "Card acces :", Kind::Text, "fr_Id", "CodCardAcces"},
+    {"DBtx_LNTara", "Tara :", Kind::Text, "fr_LN", "LN_Tara"},
+    {"DBtx_LNJud", "Judet :", Kind::Text, "fr_LN", "LN_Judet"},
+    {"DBtx_LNLoc", "Localitate :", Kind::Text, "fr_LN", "LN_Loc"},
+    {"DBck_LNSat", "Sat :", Kind::Check, "fr_LN", "LN_ESat"},
+    {"DBtx_LNSat", "", Kind::Text, "fr_LN", "LN_Sat"},
+    {"DBcb_TipActId", "Tip act :", Kind::Combo, "fr_AI", "AI_Tip"},
+    {"DBtx_AI(0)", "Seria :", Kind::Text, "fr_AI", "AI_Ser"},
+    {"DBtx_AI(1)", "Nr. :", Kind::Text, "fr_AI", "AI_Nr"},
+    {"DBtx_AI(2)", "Elib. de :", Kind::Text, "fr_AI", "AI_Elib"},
+    {"txDt_AiDatElib", "Elib. la :", Kind::Date, "fr_AI", "AI_DatEl"},
+    {"txDt_AIDatExp", "Exp. :", Kind::Date, "fr_AI", "AI_DatEx"},
+    {"DBtx_AdrTara", "Tara :", Kind::Text, "fr_Adr", "Adr_Tara"},
+    {"DBtx_AdrJud", "Judet :", Kind::Text, "fr_Adr", "Adr_Jud"},
+    {"DBtx_AdrLoc", "Localitate :", Kind::Text, "fr_Adr", "Adr_Loc"},
+    {"DBck_AdrSat", "Sat :", Kind::Check, "fr_Adr", "Adr_ESat"},
+    {"DBtx_AdrSat", "", Kind::Text, "fr_Adr", "Adr_Sat"},
+    {"DBtx_AdrSec", "Sector :", Kind::Text, "fr_Adr", "Adr_Sec"},
+    {"DBtx_AdrStr", "Strada :", Kind::Text, "fr_Adr", "Adr_Str"},
+    {"DBtx_Adresa(0)", "Cod postal :", Kind::Text, "fr_Adr", "Adr_CP"},
+    {"DBtx_Adresa(1)", "Nr. :", Kind::Text, "fr_Adr", "Adr_Nr"},
+    {"DBtx_Adresa(2)", "Bloc :", Kind::Text, "fr_Adr", "Adr_Bloc"},
+    {"DBtx_Adresa(3)", "Scara :", Kind::Text, "fr_Adr", "Adr_Sc"},
+    {"DBtx_Adresa(4)", "Etaj :", Kind::Text, "fr_Adr", "Adr_Et"},
+    {"DBtx_Adresa(5)", "Ap. :", Kind::Text, "fr_Adr", "Adr_Ap"},
+    {"DBtx_Adresa(6)", "Telefon :", Kind::Text, "fr_Adr", "Adr_Tel"},
+    {"DBtx_Adresa(7)", "Mobil :", Kind::Text, "fr_Adr", "Adr_Mob"},
+    {"DBtx_eMail", "e-Mail :", Kind::Text, "fr_Adr", "Adr_eMail"},
+    {"DBtx_Siruta", "Cod SIRUTA :", Kind::Text, "fr_Adr", "Siruta"},
+    {"txDt_PrimAnga", "Data primei angajari :", Kind::Date, "fr_InOut", "DataPrAnga"},
+    {"TxDt_DataVen", "Data venirii :", Kind::Date, "fr_InOut", "DataVen"},
+    {"DBtx_CFven", "C.F. venire :", Kind::Text, "fr_InOut", "CFven"},
+    {"TxDt_DataUnit", "In unitate din :", Kind::Date, "fr_InOut", "DataUnit"},
+    {"DBck_CuPrZiLuc", "Cu prima zi lucr. :", Kind::Check, "fr_InOut", "CuPrZiLuc"},
+    {"DBcb_perAnga", "Pe durata :", Kind::Combo, "fr_InOut", "TipPerAnga"},
+    {"TxDt_DataDurDet", "Pana la :", Kind::Date, "fr_InOut", "DataDurDet"},
+    {"DBtx_LuniIntrer", "Luni intrerupere :", Kind::Text, "fr_InOut", "LuniIntrer"},
+    {"TxDt_DataDemisie", "Data demisiei :", Kind::Date, "fr_InOut", "DataDemisie"},
+    {"DBck_Plecat", "Plecat din unitate :", Kind::Check, "fr_InOut", "Plecat"},
+    {"txDt_DataPlec", "Cu data :", Kind::Date, "fr_InOut", "DataPlec"},
+    {"DBtx_Plecat(0)", "Cf. artic. :", Kind::Text, "fr_InOut", "ArtPlec"},
+    {"DBtx_Plecat(1)", "Litera :", Kind::Text, "fr_InOut", "LitPlec"},
+    {"DBtx_Plecat(2)", "Alin. :", Kind::Text, "fr_InOut", "AliPlec"},
+    {"DBtx_CFplec", "C.F. plecare :", Kind::Text, "fr_InOut", "CFplec"},
+    {"DBtx_Plecat(3)", "Observatii :", Kind::Text, "fr_InOut", "ObsPlec"},
+    {"TxDt_DataConfirm", "Data confirmarii :", Kind::Date, "fr_InOut", "DataConfirmare"},
+};
+const std::pair<const char*, const char*> kFrames[] = {
+    {"fr_Id", " &Identificatori "}, {"fr_LN", " Locul &nasterii "}, {"fr_AI", " Act de i&dentitate "},
+    {"fr_Adr", " &Adresa actuala "}, {"fr_InOut", " Intrare - I&esire "}};
+// clang-format on
+
+// Boxes where "-" and "." are refused.
+const char* const kNoSigns[] = {"DBtx_Marca", "DBtx_CNP", "DBtx_CPA", "DBtx_Ind", "DBtx_LuniIntrer"};
+Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
+    return rs->Fields()->Item(name)->Value();
+}
+
+int edition() {
+    return asInt(GCf_ModCReal);
+}
+
+int32_t vacancyThreshold() {
+    return asInt(GCf_Vacant);
+}
+
+std::function<void(frmC_DaPers*)>& persInOpener() {
+    static std::function<void(frmC_DaPers*)> f;
+    return f;
+}
+
+}  // namespace
+
+std::function<void(frmC_DaPers*)>& frmC_DaPers::OpenPersIn() {
+    return persInOpener();
+}
+
+QColor frmC_DaPers::ModeColor(int mode) {
+    switch (mode) {
+        case 0:
+            return QColor(235, 235, 235);
+        case 1:
+            return QColor(252, 252, 245);
+        case 2:
+            return QColor(255, 225, 205);
+        default:
+            return QColor(255, 255, 204);
+    }
+}
+
+QString frmC_DaPers::PhotoFolder() {
+    return QString::fromLocal8Bit(qgetenv("CORVALT_PHOTOS"));
+}
+
+frmC_DaPers::frmC_DaPers(QWidget* parent) : wfForm(parent) {
+    setObjectName(kWindow);
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    setWindowTitle(QStringLiteral("Date personale - ") + trimmedText(GCf_DenUnit));
+    setMode(None);
+    RefreshValues(0);
+    EnableControls(false);
+    FinishLoad();
+}
+
+frmC_DaPers::~frmC_DaPers() {
+    Host().logInfo(QStringLiteral("Ofrm_DaPers::Terminate"));
+}
+
+// ---- building ----
+
+void frmC_DaPers::buildControls() {
+    auto* outer = new QHBoxLayout(this);
+    if (edition() == 252) {
+        try {
+            photo_ = new QLabel(this);
+            photo_->setObjectName(QStringLiteral("xImage1"));
+            photo_->setFrameShape(QFrame::Box);
+            photo_->setFixedSize(121, 121);  // 1815 twips
+            photo_->setAlignment(Qt::AlignCenter);
+            auto* photoColumn = new QVBoxLayout;
+            photoColumn->addSpacing(84);  // 1260 twips from the top
+            photoColumn->addWidget(photo_);
+            photoColumn->addStretch();
+            outer->addLayout(photoColumn);
+        } catch (const std::exception& e) {
+            Host().logError(QStringLiteral("frmC_DaPers::Form_Load[") + QString::fromUtf8(e.what()) +
+                            QLatin1Char(']'));
+            photo_ = nullptr;
+        }
+    }
+    auto* main = new QVBoxLayout;
+    outer->addLayout(main, 1);
+    QMap<QString, QGridLayout*> grids;
+    QHBoxLayout* middle = nullptr;
+    for (const auto& [name, caption] : kFrames) {
+        auto* box = new QGroupBox(QString::fromUtf8(caption), this);
+        box->setObjectName(QLatin1String(name));
+        box->setAutoFillBackground(true);
+        frames_.insert(QLatin1String(name), box);
+        frameOrder_ << QLatin1String(name);
+        auto* grid = new QGridLayout(box);
+        grids.insert(QLatin1String(name), grid);
+        // Birth place and identity document side by side, under the identifiers.
+        if (QLatin1String(name) == QLatin1String("fr_LN")) {
+            middle = new QHBoxLayout;
+            main->addLayout(middle);
+            middle->addWidget(box);
+        } else if (QLatin1String(name) == QLatin1String("fr_AI")) {
+            middle->addWidget(box);
+        } else {
+            main->addWidget(box);
+        }
+    }
+    lb_LunAn_ = new QLabel(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                               QLatin1Char(' '),
+                           frames_.value(QStringLiteral("fr_Id")));
+    lb_LunAn_->setObjectName(QStringLiteral("lb_LunAn"));
+    lb_LunAn_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lb_LunAn_->setAutoFillBackground(true);
+    grids.value(QStringLiteral("fr_Id"))->addWidget(lb_LunAn_, 0, 4, Qt::AlignRight);
+
+    QMap<QString, int> rows, cols;
+    for (const Def& d : kControls) {
+        const QString name = QLatin1String(d.name);
+        const QString frame = QLatin1String(d.frame);
+        QWidget* parentBox = frames_.value(frame);
+        QWidget* w = nullptr;
+        switch (d.kind) {
+            case Kind::Text:
+            case Kind::Display: {
+                auto* t = new fernholt::DBTextBox(parentBox);
+                w = t;
+                break;
+            }
+            case Kind::Check: {
+                auto* c = new fernholt::DBCheckBox(parentBox);
+                w = c;
+                break;
+            }
+            case Kind::Combo: {
+                auto* c = new fernholt::DBComboBox(parentBox);
+                w = c;
+                break;
+            }
+            case Kind::Date: {
+                auto* t = new zenthor::TextDate(parentBox);
+                w = t;
+                break;
+            }
+        }
+        w->setObjectName(name);
+        controls_.insert(name, w);
+        frameControls_[frame] << name;
+        // Two label-control pairs to a row.
+        QGridLayout* grid = grids.value(frame);
+        int& row = rows[frame];
+        int& col = cols[frame];
+        auto* label = new QLabel(QString::fromUtf8(d.caption), parentBox);
+        label->setObjectName(QStringLiteral("lb_") + name);
+        label->setBuddy(editorOf(name));
+        captions_.push_back(label);
+        grid->addWidget(label, row + 1, col * 2);
+        grid->addWidget(w, row + 1, col * 2 + 1);
+        if (++col == 2) {
+            col = 0;
+            ++row;
+        }
+        if (d.kind == Kind::Display) w->setEnabled(false);
+    }
+    // The arrival date follows the hire date when saved; it is never typed.
+    controls_.value(QStringLiteral("TxDt_DataVen"))->setEnabled(false);
+    // The card box shows in the client edition only.
+    const bool card = edition() == 252;
+    controls_.value(QStringLiteral("DBtx_CardAcc"))->setVisible(card);
+    for (QLabel* l : captions_)
+        if (l->objectName() == QLatin1String("lb_DBtx_CardAcc")) l->setVisible(card);
+
+    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_Sex")))->setListItems(QStringLiteral("0-M;1-F"));
+    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_TipActId")))
+        ->setListItems(QStringLiteral("0-Carte de identitate;1-Buletin de identitate;2-Pasaport;3-Foaie de "
+                                      "identitate;4-Alt document"));
+    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_perAnga")))
+        ->setListItems(QStringLiteral("0-nedetermin;1-determinata"));
+    for (const char* n : {"DBcb_Sex", "DBcb_TipActId", "DBcb_perAnga"}) setCode(QLatin1String(n), 0);
+    for (const char* n : kNoSigns) {
+        auto* box = static_cast<fernholt::DBTextBox*>(ctl(QLatin1String(n)));
+        QObject::connect(
+            box, &fernholt::DBTextBox::KeyPress, box,
+            [](int16_t& ascii) {
+                if (ascii == '-' || ascii == '.') ascii = 0;
+            },
+            Qt::DirectConnection);
+    }
+
+    ck_ForFocus_ = new QCheckBox(this);
+    ck_ForFocus_->setObjectName(QStringLiteral("ck_ForFocus"));
+    ck_ForFocus_->setEnabled(false);
+    ck_ForFocus_->setFixedSize(1, 1);
+    outer->addWidget(ck_ForFocus_, 0, Qt::AlignTop);
+
+    // The locality list floats under the address locality box.
+    dbGrid_ = new QListWidget(frames_.value(QStringLiteral("fr_Adr")));
+    dbGrid_->setObjectName(QStringLiteral("dbGrid"));
+    dbGrid_->hide();
+    dbGrid_->installEventFilter(this);
+    connect(dbGrid_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { pickLocality(item->text()); });
+
+    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it)
+        if (QWidget* e = editorOf(it.key())) e->setProperty("corvaltControl", it.key());
+    connect(static_cast<fernholt::DBTextBox*>(ctl(QStringLiteral("DBtx_AdrLoc"))), &fernholt::DBTextBox::Change,
+            this, [this] {
+                if (typingLocality_) refreshLocalities();
+            });
+    connect(static_cast<fernholt::DBTextBox*>(ctl(QStringLiteral("DBtx_Marca"))), &fernholt::DBTextBox::Change,
+            this, [this] {
+                if (loading_ || mode_ == Adding || mode_ == None) return;
+                if (text(QStringLiteral("DBtx_Marca")) == loadedMarca_) return;
+                // Another number typed over the shown employee.
+                const QString typed = text(QStringLiteral("DBtx_Marca"));
+                setMode(None);
+                RefreshValues(0);
+                loading_ = true;
+                setText(QStringLiteral("DBtx_Marca"), typed);
+                loading_ = false;
+                showVisibleActions({QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"),
+                                    QStringLiteral("actDrepturi"), QStringLiteral("actModDaPer"),
+                                    QStringLiteral("actDelDaPer"), QStringLiteral("actDelDaPerDef")},
+                                   false);
+            });
+    const auto clickEnables = [this](const char* check, const char* box, bool whenTicked) {
+        auto* c = static_cast<fernholt::DBCheckBox*>(ctl(QLatin1String(check)));
+        connect(c, &fernholt::DBCheckBox::Click, this, [this, check, box, whenTicked] {
+            if (mode_ != Adding && mode_ != Modifying) return;
+            const bool on = checked(QLatin1String(check));
+            ctl(QLatin1String(box))->setEnabled(whenTicked ? on : !on);
+        });
+    };
+    clickEnables("DBck_AcceptDaNast", "txDt_DaNast", false);
+    clickEnables("DBck_LNSat", "DBtx_LNSat", true);
+    clickEnables("DBck_AdrSat", "DBtx_AdrSat", true);
+}
+
+QStringList frmC_DaPers::Frames() const {
+    return frameOrder_;
+}
+
+QStringList frmC_DaPers::FrameControls(const QString& frame) const {
+    QStringList shown;
+    for (const QString& n : frameControls_.value(frame))
+        if (!ctl(n)->isHidden()) shown << n;
+    return shown;
+}
+
+// ---- controls ----
+
+QWidget* frmC_DaPers::ctl(const QString& name) const {
+    return WindowControls(const_cast<frmC_DaPers*>(this)).Control(name);
+}
+
+QWidget* frmC_DaPers::editorOf(const QString& name) const {
+    QWidget* w = controls_.value(name);
+    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w)) return t->getTextBox();
+    if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w)) return k->innerBox();
+    if (auto* f = qobject_cast<zenthor::TextFrame*>(w)) return f->box(0);
+    return w;
+}
+
+void frmC_DaPers::focus(const QString& name) {
+    if (QWidget* e = editorOf(name)) e->setFocus(Qt::OtherFocusReason);
+}
+
+QString frmC_DaPers::text(const QString& name) const {
+    return WindowControls(const_cast<frmC_DaPers*>(this)).Text(name);
+}
+
+void frmC_DaPers::setText(const QString& name, const QString& value) {
+    if (auto* t = qobject_cast<fernholt::DBTextBox*>(ctl(name))) t->setText(value);
+}
+
+bool frmC_DaPers::checked(const QString& name) const {
+    auto* c = qobject_cast<fernholt::DBCheckBox*>(ctl(name));
+    return c && c->Value() == 1;
+}
+
+void frmC_DaPers::setChecked(const QString& name, bool on) {
+    if (auto* c = qobject_cast<fernholt::DBCheckBox*>(ctl(name))) c->setValue(on ? 1 : 0);
+}
+
+int frmC_DaPers::code(const QString& name) const {
+    auto* c = qobject_cast<fernholt::DBComboBox*>(ctl(name));
+    if (!c) return 0;
+    return asInt(c->ID());
+}
+
+void frmC_DaPers::setCode(const QString& name, int id) {
+    if (auto* c = qobject_cast<fernholt::DBComboBox*>(ctl(name))) c->setID(Value(QString::number(id)));
+}
+
+QString frmC_DaPers::dateYmd(const QString& name) const {
+    auto* d = qobject_cast<zenthor::TextDate*>(ctl(name));
+    return d ? d->CDateYMD() : QString();
+}
+
+void frmC_DaPers::setDate(const QString& name, const QString& iso) {
+    auto* d = qobject_cast<zenthor::TextDate*>(ctl(name));
+    if (!d) return;
+    if (iso.isEmpty()) {
+        // Cleared quietly: the box's own moves between its parts do not take the focus.
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker quiet(d->box(i));
+            d->box(i)->clear();
+        }
+        return;
+    }
+    d->setCDateYMD(iso);
+}
+
+int32_t frmC_DaPers::typedMarca() const {
+    return int32_t(modGenerals::Val(text(QStringLiteral("DBtx_Marca"))));
+}
+
+bool frmC_DaPers::vacant(int32_t marca) const {
+    return marca > vacancyThreshold();
+}
+
+// ---- modes, colours, enabling ----
+
+void frmC_DaPers::setMode(Mode m) {
+    mode_ = m;
+    RefreshColors();
+}
+
+void frmC_DaPers::RefreshColors() {
+    const QColor c = ModeColor(mode_);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c);
+    setPalette(p);
+    setAutoFillBackground(true);
+    for (QGroupBox* f : frames_) {
+        QPalette fp = f->palette();
+        fp.setColor(QPalette::Window, c);
+        f->setPalette(fp);
+    }
+    QPalette lp = lb_LunAn_->palette();
+    lp.setColor(QPalette::Window, c);
+    lb_LunAn_->setPalette(lp);
+    const auto ole = corvalt::widgets::fromQColor(c);
+    for (QWidget* w : controls_) {
+        if (auto* t = qobject_cast<fernholt::DBTextBox*>(w))
+            t->setBackColor(ole);
+        else if (auto* b = qobject_cast<fernholt::DBComboBox*>(w))
+            b->setBackColor(ole);
+        else if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w))
+            k->setBackColor(ole);
+        else if (auto* f = qobject_cast<zenthor::TextFrame*>(w))
+            f->setBackColor(ole);
+    }
+    if (photo_) {
+        try {
+            QPalette pp = photo_->palette();
+            pp.setColor(QPalette::Window, c);
+            photo_->setPalette(pp);
+        } catch (const std::exception& e) {
+            Host().logError(QStringLiteral("frmC_DaPers::RefreshColors[") + QString::fromUtf8(e.what()) +
+                            QLatin1Char(']'));
+        }
+    }
+}
+
+void frmC_DaPers::EnableControls(bool flag) {
+    if (mode_ == Modifying) ctl(QStringLiteral("DBtx_Marca"))->setEnabled(!flag);
+    for (const Def& d : kControls) {
+        const QString name = QLatin1String(d.name);
+        if (name == QLatin1String("DBtx_Marca") || d.kind == Kind::Display || name == QLatin1String("TxDt_DataVen"))
+            continue;
+        bool on = flag;
+        if (name == QLatin1String("txDt_DaNast")) on = flag && !checked(QStringLiteral("DBck_AcceptDaNast"));
+        if (name == QLatin1String("DBtx_LNSat")) on = flag && checked(QStringLiteral("DBck_LNSat"));
+        if (name == QLatin1String("DBtx_AdrSat")) on = flag && checked(QStringLiteral("DBck_AdrSat"));
+        ctl(name)->setEnabled(on);
+    }
+    typingLocality_ = false;
+}
+
+// ---- action sets ----
+
+bool frmC_DaPers::canWrite() const {
+    return !InArh && wfZorvexInterface::HasAccess(aId(), 4);
+}
+
+void frmC_DaPers::browseSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    const bool write = canWrite();
+    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    acts->Append(QStringLiteral("actDetPont"), 113, QStringLiteral("Det. pont."), false, true, false);
+    acts->Append(QStringLiteral("actDaSupli"), 114, QStringLiteral("DateSupl"), false, true, false);
+    acts->Append(QStringLiteral("actPersIn"), 115, QStringLiteral("Coasig"), false, true, false);
+    acts->Append(QStringLiteral("actRezDaPers"), 118, QStringLiteral("Rezumat"), false, true, true);
+    acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    acts->Append(QStringLiteral("actDrepturi"), 125, QStringLiteral("Drepturi Supl"), false, true, false);
+    acts->Append(QStringLiteral("actDelDaPer"), 116, QStringLiteral("Sterg"), false, write, false);
+    acts->Append(QStringLiteral("actDelDaPerDef"), 116, QStringLiteral("Sterg"), true, write, false);
+    acts->Append(QStringLiteral("actModDaPer"), 117, QStringLiteral("Modific"), false, write, false);
+    acts->Append(QStringLiteral("actAddDaPer"), 119, QStringLiteral("Adaug"), false, write, !InArh);
+    // The shown employee keeps his actions when the browse set comes back.
+    if (mode_ == Shown && row_) {
+        const int32_t marca = typedMarca();
+        const bool employee = wfZorvexInterface::HasAccess(aId(), 4) && !vacant(marca);
+        for (const char* n : {"actDaSupli", "actPersIn", "actModDaPer", "actDrepturi"})
+            acts->Item(QLatin1String(n))->setVisible(employee);
+        if (!InArh)
+            for (const char* n : {"actDelDaPer", "actDelDaPerDef", "actModDaPer"})
+                acts->Item(QLatin1String(n))->setVisible(n != std::string("actModDaPer") || employee);
+        if (edition() == 252) acts->Item(QStringLiteral("actDetPont"))->setVisible(employee);
+    }
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+void frmC_DaPers::editSet() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    acts->Append(QStringLiteral("actValid"), 120, QStringLiteral("Validez"), false, true, true);
+    acts->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    if (edition() == 252)
+        acts->Append(QStringLiteral("actDetPontMod"), 113, QStringLiteral("Det.Pontaj"), false, true, true);
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+void frmC_DaPers::setActionVisible(const QString& name, bool visible) {
+    if (Actions()->Contains(name)) Actions()->Item(name)->setVisible(visible);
+}
+
+void frmC_DaPers::showVisibleActions(const QStringList& names, bool visible) {
+    for (const QString& n : names) setActionVisible(n, visible);
+}
+
+void frmC_DaPers::OnAfterLoad() {
+    browseSet();
+    wfForm::OnAfterLoad();
+    focus(QStringLiteral("DBtx_Marca"));
+}
+
+void frmC_DaPers::notAvailable(const QString& what) {
+    wfZorvexInterface::SetTextLCD(what + QStringLiteral(" nu este inca disponibila ..."));
+}
+
+void frmC_DaPers::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+        return;
+    }
+    if (!action->Enabled()) return;
+    if (name == QLatin1String("actModDaPer")) {
+        if (mode_ == Shown && row_ && canWrite()) startModifying();
+        return;
+    }
+    if (name == QLatin1String("actAddDaPer")) {
+        if (canWrite() && (mode_ == None || mode_ == Shown || mode_ == Removing)) startAdding();
+    } else if (name == QLatin1String("actValid")) {
+        if (mode_ == Adding || mode_ == Modifying) ValDaPer(typedMarca());
+    } else if (name == QLatin1String("actRenunt")) {
+        cancelEdit();
+    } else if (name == QLatin1String("actDelDaPer") || name == QLatin1String("actDelDaPerDef")) {
+        if (row_ && canWrite()) removeEmployee(typedMarca(), name == QLatin1String("actDelDaPerDef"));
+    } else if (name == QLatin1String("actRezDaPers")) {
+        runRezPer();
+    } else if (name == QLatin1String("actPersIn")) {
+        if (row_) {
+            wfZorvexInterface::SetTextLCD(
+                QStringLiteral("Asteptati... Se incarca macheta datelor referitoare la persoanele in intretinere"));
+            Host().logDebug(QStringLiteral("Apel PersIn - ShowFormPersIn::FrmC_DaPers"));
+            if (persInOpener()) {
+                persInOpener()(this);
+            } else {
+                auto* w = new frmC_PersIn();
+                if (w->Init(this, typedMarca())) w->ShowModal(this);
+                delete w;
+            }
+            focus(QStringLiteral("DBtx_Marca"));
+        }
+    } else if (name == QLatin1String("actDaSupli")) {
+        notAvailable(QStringLiteral("Macheta datelor suplimentare"));
+    } else if (name == QLatin1String("actDrepturi")) {
+        notAvailable(QStringLiteral("Macheta drepturilor suplimentare"));
+    } else if (name == QLatin1String("actDetPont") || name == QLatin1String("actDetPontMod")) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul detaliat"));
+        notAvailable(QStringLiteral("Pontajul detaliat"));
+    }
+    if (isVisible()) corvalt::host::bxActivateWindow(this);
+    Actions()->show();
+}
+
+// ---- loading ----
+
+bool frmC_DaPers::mayShow(int32_t marca) {
+    const QString m = QString::number(marca);
+    if (EmployeeAccess::HidesVip() && OthersUtils::GetVIP(marca) >= 1) {
+        Host().messageBox(QStringLiteral("Nu aveti acces la marca ") + m + QStringLiteral("...") + kBreak +
+                              QStringLiteral("Marca ") + m + QStringLiteral(" este VIP."),
+                          kTitle, 48);
+        return false;
+    }
+    if (EmployeeAccess::LimitsWorkPlaces() && !OthersUtils::GetAccLMMarca(marca)) {
+        Host().messageBox(QStringLiteral("Nu aveti acces la marca ") + m + QStringLiteral("...") + kBreak +
+                              QStringLiteral("Marca ") + m +
+                              QStringLiteral(" este la un LM la care nu aveti drepturi."),
+                          kTitle, 64);
+        return false;
+    }
+    return true;
+}
+
+void frmC_DaPers::AduDate() {
+    if (busy_) return;
+    busy_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{busy_};
+    triedMarca_ = text(QStringLiteral("DBtx_Marca"));
+    const int32_t marca = typedMarca();
+    if (mode_ == Adding) {
+        if (vacant(marca) && vacancyThreshold() > 0) fillVacant(marca);
+        return;
+    }
+    if (marca <= 0) {
+        loading_ = true;
+        setText(QStringLiteral("DBtx_Marca"), QString());
+        loading_ = false;
+        triedMarca_.clear();
+        focus(QStringLiteral("DBtx_Marca"));
+        return;
+    }
+    loading_ = true;
+    setText(QStringLiteral("DBtx_Marca"), QString::number(marca));
+    loading_ = false;
+    triedMarca_ = text(QStringLiteral("DBtx_Marca"));
+    if (!mayShow(marca)) {
+        clearWindow();
+        loading_ = true;
+        setText(QStringLiteral("DBtx_Marca"), QString());
+        loading_ = false;
+        triedMarca_.clear();
+        return;
+    }
+    if (!loadRow(marca)) return;
+    if (!row_ || row_->Eof()) {
+        row_.reset();
+        Host().messageBox(QStringLiteral("Marca : ") + QString::number(marca) +
+                              QStringLiteral(" nu este in date personale ..."),
+                          kTitle, 64);
+        clearWindow();
+        return;
+    }
+    if (asInt(field(row_, QStringLiteral("Sters"))) > 0) {
+        if (!recover(marca)) {
+            clearWindow();
+            return;
+        }
+        if (!loadRow(marca) || !row_ || row_->Eof()) {
+            clearWindow();
+            return;
+        }
+    }
+    showEmployee(marca);
+}
+
+bool frmC_DaPers::loadRow(int32_t marca) {
+    const QString a = InArh ? QStringLiteral("Arh") : QString();
+    QString sql = QStringLiteral("SELECT pPerson.*, Den_Mese, Den_LocM FROM p") + a +
+                  QStringLiteral("Person pPerson LEFT OUTER JOIN p") + a +
+                  QStringLiteral("Meserii pMeserii ON pMeserii.Cod_Unit = pPerson.Cod_Unit and pMeserii.Cod_mese = "
+                                 "pPerson.Cod_Mese ");
+    if (InArh) sql += QStringLiteral(" and pMeserii.anul=pPerson.anul and pMeserii.luna=pPerson.luna");
+    sql += QStringLiteral(" LEFT OUTER JOIN p") + a +
+           QStringLiteral("Corvalt pCorvalt ON pCorvalt.Cod_Unit = pPerson.Cod_Unit and pCorvalt.Marca = "
+                          "pPerson.Marca ");
+    if (InArh) sql += QStringLiteral(" and pCorvalt.anul=pPerson.anul and pCorvalt.luna=pPerson.luna");
+    sql += QStringLiteral(" LEFT OUTER JOIN p") + a +
+           QStringLiteral("LocMunca plocMunca ON pLocMunca.Cod_Unit = pCorvalt.Cod_Unit and pLocMunca.Anul = "
+                          "pCorvalt.Anul and pLocMunca.Luna = pCorvalt.Luna and pLocMunca.Cod_LocM = "
+                          "pCorvalt.Cod_LocM ") +
+           QStringLiteral(" WHERE pPerson.Cod_Unit=") + QString::number(CCod_Unit) +
+           QStringLiteral(" AND pPerson.Marca = ") + QString::number(marca);
+    if (InArh)
+        sql += QStringLiteral(" and pPerson.anul=") + QString::number(GCf_A_s) + QStringLiteral(" and pPerson.luna=") +
+               QString::number(GCf_L_s);
+    try {
+        modApp::WriteExecLog(sql);
+        row_ = DBConn->Execute(sql);
+        return true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frmC::DaPers.DBtx Marca Validate"));
+        Host().messageBox(QStringLiteral("Eroare la obtinere date personale") + kBreak + e.numberAndDescription(),
+                          kTitle, 16);
+        return false;
+    }
+}
+
+bool frmC_DaPers::recover(int32_t marca) {
+    const QString m = QString::number(marca);
+    if (Host().messageBox(QStringLiteral("Marca ") + m + QStringLiteral(" este stearsa. Doriti sa o recuperati ?"),
+                          kTitle, 292) != corvalt::host::IDYES)
+        return false;
+    try {
+        DBConn->Execute(QStringLiteral("UPDATE pPerson SET Sters=0,Oper='") +
+                        DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account) +
+                        QStringLiteral("' WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                        QStringLiteral(" AND Marca=") + m);
+    } catch (const corvalt::Error& e) {
+        Host().messageBox(QStringLiteral("Marca :") + m + QStringLiteral(" nu a putut fi recuperata ...") + kBreak +
+                              e.numberAndDescription(),
+                          kTitle, 16);
+        return false;
+    }
+    Host().messageBox(QStringLiteral("Marca :") + m + QStringLiteral(" a fost recuperata ..."), kTitle, 64);
+    return true;
+}
+
+void frmC_DaPers::showEmployee(int32_t marca) {
+    setMode(Shown);
+    RefreshValues(1);
+    loadedMarca_ = text(QStringLiteral("DBtx_Marca"));
+    const bool rights = wfZorvexInterface::HasAccess(aId(), 4);
+    const bool employee = rights && !vacant(marca);
+    if (edition() == 252) {
+        setActionVisible(QStringLiteral("actDetPont"), employee);
+        if (!InArh) {
+            auto month = modGenerals::GetRcsMarcaCorvalt(GCf_A_s, GCf_L_s, marca);
+            if (month && !month->Eof()) {
+                corvalt::DailyTimesheet().PutInActLCrt(marca);
+                try {
+                    corvalt::DailyTimesheet().PutPontZiMarca(GCf_A_s, GCf_L_s, marca,
+                                                             field(row_, QStringLiteral("DataUnit")),
+                                                             field(row_, QStringLiteral("DataPlec")));
+                } catch (const corvalt::Error& e) {
+                    Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::AduDate"));
+                }
+            }
+        }
+    }
+    showVisibleActions({QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"), QStringLiteral("actModDaPer"),
+                        QStringLiteral("actDrepturi")},
+                       employee);
+    if (auto* e = qobject_cast<QLineEdit*>(editorOf(QStringLiteral("DBtx_Marca")))) e->selectAll();
+    setActionVisible(QStringLiteral("actAddDaPer"), rights && !InArh);
+    Actions()->show();
+}
+
+void frmC_DaPers::fillVacant(int32_t marca) {
+    EnableControls(false);
+    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(false);
+    setText(QStringLiteral("DBtx_Nume(0)"), QStringLiteral("- POST -"));
+    setText(QStringLiteral("DBtx_Nume(1)"), QStringLiteral("- VACANT -"));
+    setText(QStringLiteral("DBtx_Nume(2)"), QString());
+    setText(QStringLiteral("DBtx_CNP"), QString::number(marca).rightJustified(13, QLatin1Char('0')));
+    setChecked(QStringLiteral("DBck_AcceptDaNast"), false);
+    setDate(QStringLiteral("txDt_DaNast"), QStringLiteral("1900-01-01"));
+}
+
+void frmC_DaPers::clearWindow() {
+    row_.reset();
+    RefreshValues(0);
+    setMode(None);
+    loadedMarca_.clear();
+    showVisibleActions({QStringLiteral("actDetPont"), QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"),
+                        QStringLiteral("actDrepturi"), QStringLiteral("actModDaPer"), QStringLiteral("actDelDaPer"),
+                        QStringLiteral("actDelDaPerDef")},
+                       false);
+    Actions()->show();
+    focus(QStringLiteral("DBtx_Marca"));
+}
+
+void frmC_DaPers::RefreshValues(int how) {
+    loading_ = true;
+    if (how <= 0) {
+        for (const Def& d : kControls) {
+            const QString name = QLatin1String(d.name);
+            if (name == QLatin1String("DBtx_Marca")) continue;
+            switch (d.kind) {
+                case Kind::Text:
+                case Kind::Display:
+                    setText(name, QString());
+                    break;
+                case Kind::Date:
+                    setDate(name, QString());
+                    break;
+                case Kind::Combo:
+                    setCode(name, 0);
+                    break;
+                case Kind::Check:
+                    setChecked(name, false);
+                    break;
+            }
+        }
+        setText(QStringLiteral("DBtx_LuniIntrer"), QStringLiteral("0"));
+        setChecked(QStringLiteral("DBck_AcceptDaNast"), true);
+        if (typedMarca() > 0 && !InArh) setActionVisible(QStringLiteral("actAddDaPer"), true);
+        clearPhoto();
+    } else if (row_ && !row_->Eof()) {
+        for (const Def& d : kControls) {
+            const QString name = QLatin1String(d.name);
+            const QString column = QLatin1String(d.column);
+            if (column.isEmpty() || name == QLatin1String("DBtx_Marca")) continue;
+            const Value v = field(row_, column);
+            switch (d.kind) {
+                case Kind::Text:
+                case Kind::Display:
+                    if (column == QLatin1String("Adr_Sec"))
+                        setText(name, asInt(v) > 0 ? QString::number(asInt(v)) : QString());
+                    else if (column == QLatin1String("Adr_CP") || column == QLatin1String("LuniIntrer"))
+                        setText(name, QString::number(asInt(v)));
+                    else if (column == QLatin1String("CPA") && trimmedText(v).isEmpty())
+                        setText(name, trimmedText(field(row_, QStringLiteral("CNP"))));
+                    else if (column == QLatin1String("Ind") || d.kind == Kind::Display)
+                        setText(name, trimmedText(v));
+                    else
+                        setText(name, v.isNull() || v.isEmpty() ? QString() : v.toText());
+                    break;
+                case Kind::Date: {
+                    QString iso;
+                    if (!v.isNull() && !v.isEmpty()) {
+                        try {
+                            iso = v.toDate().toIso();
+                        } catch (const corvalt::Error&) {
+                        }
+                    }
+                    if (iso.isEmpty() && column == QLatin1String("DataNast")) iso = QStringLiteral("1900-01-01");
+                    setDate(name, iso);
+                    break;
+                }
+                case Kind::Combo:
+                    setCode(name, asInt(v));
+                    break;
+                case Kind::Check:
+                    setChecked(name, asInt(v) != 0);
+                    break;
+            }
+        }
+        if (!InArh)
+            showVisibleActions({QStringLiteral("actDelDaPer"), QStringLiteral("actDelDaPerDef"),
+                                QStringLiteral("actModDaPer")},
+                               true);
+        showPhoto(typedMarca());
+    }
+    typingLocality_ = false;
+    hideLocalities();
+    loading_ = false;
+}
+
+// ---- photo ----
+
+void frmC_DaPers::clearPhoto() {
+    if (photo_) photo_->clear();
+}
+
+void frmC_DaPers::showPhoto(int32_t marca) {
+    if (!photo_) return;
+    photo_->clear();
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT marca_alternativa from pPerson where Cod_Unit=") +
+                                  QString::number(CCod_Unit) + QStringLiteral(" AND marca = ") +
+                                  QString::number(marca));
+        if (!rs || rs->Eof()) return;
+        const QString card = trimmedText(field(rs, QStringLiteral("Marca_alternativa")));
+        static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-]+$"));
+        const QString folder = PhotoFolder();
+        if (card.isEmpty() || !safe.match(card).hasMatch() || folder.isEmpty()) return;
+        for (const char* ext : {".jpg", ".png", ".bmp"}) {
+            const QString path = QDir(folder).filePath(card + QLatin1String(ext));
+            if (!QFileInfo::exists(path)) continue;
+            QPixmap pic(path);
+            if (pic.isNull()) {
+                Host().logError(QStringLiteral("frmC_DaPers::RefreshValues[") + path +
+                                QStringLiteral(" nu este o imagine]"));
+                return;
+            }
+            photo_->setPixmap(pic.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            return;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_DaPers::RefreshValues[") + e.description() + QLatin1Char(']'));
+    }
+}
+
+// ---- adding, modifying, cancelling ----
+
+int32_t frmC_DaPers::NextMarca() {
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT MAX(Marca) AS NextMarca FROM pPerson WHERE Cod_Unit=") +
+                                  QString::number(CCod_Unit) + QStringLiteral(" AND Marca<=") +
+                                  QString::number(vacancyThreshold()));
+        int64_t next = 1;
+        if (rs && !rs->Eof()) {
+            const Value v = field(rs, QStringLiteral("NextMarca"));
+            if (!v.isNull() && !v.isEmpty()) next = int64_t(v.toDouble()) + 1;
+        }
+        return next >= 100000 ? 0 : int32_t(next);
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::NextMarca"));
+        return 0;
+    }
+}
+
+void frmC_DaPers::startAdding() {
+    setMode(Adding);
+    row_.reset();
+    RefreshValues(0);
+    loading_ = true;
+    if (GCf_IncMarcaAut > 0) {
+        const int32_t next = NextMarca();
+        setText(QStringLiteral("DBtx_Marca"), next > 0 ? QString::number(next) : QString());
+    } else {
+        setText(QStringLiteral("DBtx_Marca"), QString());
+    }
+    loading_ = false;
+    RefreshColors();
+    EnableControls(true);
+    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
+    setDate(QStringLiteral("txDt_AiDatElib"), QString());
+    editSet();
+    focus(QStringLiteral("DBtx_Marca"));
+}
+
+void frmC_DaPers::startModifying() {
+    setMode(Modifying);
+    EnableControls(true);
+    editSet();
+    focus(QStringLiteral("DBtx_Nume(0)"));
+}
+
+void frmC_DaPers::cancelEdit() {
+    if (Host().messageBox(QStringLiteral("Doriti sa renuntati la modificari ?"), kTitle, 292) !=
+        corvalt::host::IDYES)
+        return;
+    hideLocalities();
+    const Mode was = mode_;
+    setMode(Shown);
+    EnableControls(false);
+    if (was != Adding) {
+        RefreshValues(1);
+    } else {
+        row_.reset();
+        RefreshValues(0);
+        loading_ = true;
+        setText(QStringLiteral("DBtx_Marca"), QString());
+        loading_ = false;
+        mode_ = None;
+        RefreshColors();
+    }
+    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
+    browseSet();
+    focus(QStringLiteral("DBtx_Marca"));
+}
+
+// ---- duplicate warnings ----
+
+void frmC_DaPers::warnDuplicateCode() {
+    const QString code = text(QStringLiteral("DBtx_CNP"));
+    if (!myModSF::ValidCNP(code, 1) || mode_ != Adding) return;
+    warnDuplicates(QStringLiteral("CNP"), QStringLiteral("Anterior"), QStringLiteral(" AND CNP='") + DBUtils::QuoteSql(code) + QLatin1Char('\''));
+}
+
+void frmC_DaPers::warnDuplicateName() {
+    if (mode_ != Adding) return;
+    const QString nume = text(QStringLiteral("DBtx_Nume(0)")).trimmed();
+    const QString prenume = text(QStringLiteral("DBtx_Nume(1)")).trimmed();
+    if (nume.isEmpty() || prenume.isEmpty()) return;
+    warnDuplicates(QStringLiteral("nume"), QStringLiteral("Ind"),
+                   QStringLiteral(" AND LTRIM(RTRIM(Nume))='") + DBUtils::QuoteSql(nume) +
+                       QStringLiteral("' AND LTRIM(RTRIM(Prenume))='") + DBUtils::QuoteSql(prenume) + QLatin1Char('\''));
+}
+
+// The other employees the condition finds, one line each: number, names and `last`.
+void frmC_DaPers::warnDuplicates(const QString& what, const QString& last, const QString& condition) {
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Marca,Nume,Prenume,") + last +
+                                  QStringLiteral(" FROM pPerson WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                                  condition);
+        QStringList lines;
+        for (; rs && !rs->Eof(); rs->MoveNext())
+            lines << field(rs, QStringLiteral("Marca")).toText() + QStringLiteral(" : ") +
+                         trimmedText(field(rs, QStringLiteral("Nume"))) + QLatin1Char(' ') +
+                         trimmedText(field(rs, QStringLiteral("Prenume"))) + QLatin1Char(' ') +
+                         trimmedText(field(rs, last));
+        if (lines.isEmpty()) return;
+        Host().messageBox(QStringLiteral("ATENTIE !!! Acest ") + what +
+                              (lines.size() == 1 ? QStringLiteral(" mai este la marca :")
+                                                 : QStringLiteral(" mai este la marcile :")) +
+                              kBreak + lines.join(QLatin1Char('\r')),
+                          kTitle, 64);
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::Validate"));
+    }
+}
+
+// ---- localities ----
+
+void frmC_DaPers::refreshLocalities() {
+    const QString typed = text(QStringLiteral("DBtx_AdrLoc")).trimmed();
+    if (typed.isEmpty()) {
+        hideLocalities();
+        return;
+    }
+    dbGrid_->clear();
+    try {
+        const QString sql =
+            QStringLiteral("select LocalitateDenumire from pitmLocalitati where JudetID = (SELECT JudetID FROM "
+                           "pITMJudete WHERE JudetDenumire = '") +
+            DBUtils::QuoteSql(text(QStringLiteral("DBtx_AdrJud"))) + QStringLiteral("')  and ") +
+            stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("LocalitateDenumire"),
+                                         QStringLiteral("'%") + DBUtils::LikeLiteral(typed) + QStringLiteral("%'")) +
+            DBUtils::LikeEscape() + QStringLiteral(" order By LocalitateDenumire");
+        auto rs = DBConn->Execute(sql);
+        for (; rs && !rs->Eof(); rs->MoveNext())
+            dbGrid_->addItem(trimmedText(field(rs, QStringLiteral("LocalitateDenumire"))));
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::DBtx_AdrLoc_Change"));
+    }
+    QWidget* box = ctl(QStringLiteral("DBtx_AdrLoc"));
+    dbGrid_->setGeometry(box->x(), box->y() + box->height() + 1, box->width(), 57);  // 855 twips
+    dbGrid_->show();
+    dbGrid_->raise();
+    if (dbGrid_->count() > 0) dbGrid_->setCurrentRow(0);
+}
+
+void frmC_DaPers::pickLocality(const QString& name) {
+    setText(QStringLiteral("DBtx_AdrLoc"), name);
+    hideLocalities();
+    focus(QStringLiteral("DBtx_AdrLoc"));
+}
+
+void frmC_DaPers::hideLocalities() {
+    typingLocality_ = false;
+    if (dbGrid_) dbGrid_->hide();
+}
+
+void frmC_DaPers::resizeEvent(QResizeEvent* event) {
+    wfForm::resizeEvent(event);
+    if (dbGrid_ && dbGrid_->isVisible()) {
+        QWidget* box = ctl(QStringLiteral("DBtx_AdrLoc"));
+        dbGrid_->setGeometry(box->x(), box->y() + box->height() + 1, box->width(), 57);
+    }
+}
+
+// ---- the person picker ----
+
+void frmC_DaPers::runRezPer() {
+    auto* picker = new codes::frmC_RezPer();
+    if (picker->RezInit(this, QStringLiteral("Marca"), Value(text(QStringLiteral("DBtx_Marca"))))) {
+        WindowControls(picker).SetID(QStringLiteral("DBcb_Filt"), Value(int32_t(0)));
+        picker->ShowModal(this);
+        const Value picked = picker->RetCod;
+        if (!picked.isNull() && !picked.isEmpty()) {
+            setText(QStringLiteral("DBtx_Marca"), picked.toText());
+            AduDate();
+        }
+    }
+    delete picker;
+    corvalt::host::bxActivateWindow(this);
+}
+
+// ---- keys and focus ----
+
+bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return wfForm::eventFilter(watched, event);
+    const QString name = w->property("corvaltControl").toString();
+    const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason()
+                                                          : Qt::OtherFocusReason;
+    // A box or another window taking the focus is not the user leaving the control.
+    if (event->type() == QEvent::FocusOut && !loading_ && !busy_ && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+        if (name == QLatin1String("DBtx_Marca")) {
+            // Leaving the box loads what was typed since the last loading.
+            if (mode_ == Adding || text(name) != triedMarca_) AduDate();
+        } else if (name == QLatin1String("DBtx_CNP")) {
+            warnDuplicateCode();
+        } else if (name == QLatin1String("DBtx_Nume(0)") || name == QLatin1String("DBtx_Nume(1)")) {
+            warnDuplicateName();
+        }
+    }
+    // A check box shows that it has the focus.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && name.startsWith(QLatin1String("DBck_")))
+        if (auto* box = qobject_cast<fernholt::DBCheckBox*>(ctl(name))) {
+            QColor c = ModeColor(mode_);
+            if (event->type() == QEvent::FocusIn)
+                c = name == QLatin1String("DBck_AcceptDaNast") ? CommonObjPropHnd::BackColorOf(true)
+                                                              : palette().color(QPalette::Highlight);
+            box->setBackColor(corvalt::widgets::fromQColor(c));
+        }
+    // Entering a text box selects its whole text.
+    if (event->type() == QEvent::FocusIn && !name.isEmpty())
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (w == dbGrid_) {
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (dbGrid_->currentItem()) pickLocality(dbGrid_->currentItem()->text());
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                hideLocalities();
+                focus(QStringLiteral("DBtx_AdrLoc"));
+                return true;
+            }
+            return false;
+        }
+        if (name == QLatin1String("DBtx_AdrLoc")) {
+            if (key->key() == Qt::Key_Down && dbGrid_->isVisible()) {
+                dbGrid_->setFocus();
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape && dbGrid_->isVisible()) {
+                hideLocalities();
+                return true;
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (dbGrid_->isVisible() && dbGrid_->count() == 1)
+                    setText(QStringLiteral("DBtx_AdrLoc"), dbGrid_->item(0)->text());
+                hideLocalities();
+            } else if (!key->text().isEmpty()) {
+                typingLocality_ = true;
+            }
+        } else if (key->key() == Qt::Key_Escape && dbGrid_->isVisible()) {
+            hideLocalities();
+        }
+        if (name == QLatin1String("DBtx_Marca") && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            AduDate();
+            // The focus stays in the number box while no employee is shown.
+            if (mode_ == None) return true;
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+}  // namespace staff

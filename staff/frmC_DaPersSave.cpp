@@ -1,0 +1,532 @@
+// The personal-data window's saving (checks, statements, the steps after the
+// commit, the missing working days) and its removal of an employee.
+#include <QCheckBox>
+#include <QDate>
+
+#include "controls/text/TextDate.h"
+#include "data/DBConnection.h"
+#include "data/DBError.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "shell/DBUtils.h"
+#include "shell/DailyTimesheetLink.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/ModSQLs.h"
+#include "staff/PersonValues.h"
+#include "staff/PersonalCode.h"
+#include "staff/frmC_DaPers.h"
+
+namespace staff {
+
+using corvalt::Value;
+using namespace person;
+
+namespace {
+
+const QString kFix = QStringLiteral("Va rugam sa corectati.");
+const QString kNone = QStringLiteral("0000/00/00");
+
+// A date box as the checks see it.
+struct DateBox {
+    zenthor::TextDate* box = nullptr;
+    bool empty() const { return box->CDateYMD() == kNone; }
+    // Raises 13 when a part is not a number.
+    bool invalid() const { return box->GetCDateYMD() == QLatin1String("    -  -  "); }
+    QDate date() const {
+        int y = 0, m = 0, d = 0;
+        box->GetDate(false).ymd(y, m, d);
+        return QDate(y, m, d);
+    }
+    bool tooEarly() const { return date() < QDate(1900, 1, 1); }
+    QString ymd() const { return box->CDateYMD(); }
+};
+
+// A reference date "yyyy/mm/dd" as the messages show it.
+QString shown(const QString& ymd) {
+    const QDate d = QDate::fromString(ymd, QStringLiteral("yyyy/MM/dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : ymd;
+}
+
+QString iso(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return QString();
+    try {
+        return v.toDate().toIso();
+    } catch (const corvalt::Error&) {
+        return QString();
+    }
+}
+
+QDate asDate(const Value& v) {
+    const QString s = iso(v);
+    return s.isEmpty() ? QDate() : QDate::fromString(s, Qt::ISODate);
+}
+
+}  // namespace
+
+bool frmC_DaPers::ValidateFields() {
+    const int32_t marca = typedMarca();
+    const QString m = QString::number(marca);
+    const QString code = text(QStringLiteral("DBtx_CNP"));
+    const auto stop = [&](const QString& first) {
+        Host().messageBox(first + kBreak + QStringLiteral(" marca:") + m, kTitle, 16);
+    };
+    if (!vacant(marca)) {
+        if (code.size() < 13 || modGenerals::Val(code) == 0) stop(QStringLiteral("CNP - ul nu are formatul asteptat ..."));
+        const bool accepted = myModSF::ValidCNP(code, 1);
+        if (!accepted) {
+            Host().logWarn(QStringLiteral("CNP incorect - "),
+                           QStringLiteral("ValDaPer::CNPcheck-Marca:") + m + QStringLiteral(" - CNP:") + code);
+            stop(QStringLiteral("CNP incorect ..."));
+            return false;
+        }
+        if (text(QStringLiteral("DBtx_Nume(0)")).trimmed().isEmpty() ||
+            text(QStringLiteral("DBtx_Nume(1)")).trimmed().isEmpty()) {
+            stop(QStringLiteral("Nu se permite introducerea fara nume si prenume ..."));
+            return false;
+        }
+        auto* birth = qobject_cast<zenthor::TextDate*>(ctl(QStringLiteral("txDt_DaNast")));
+        if (checked(QStringLiteral("DBck_AcceptDaNast"))) {
+            const auto d = myModSF::GetDNfromCNP(code, 1);
+            if (!d) {
+                Host().logWarn(QStringLiteral("CNP incorect - data nasterii invalida - "),
+                               QStringLiteral("ValDaPer::GetDNfromCNP-Marca:") + m + QStringLiteral(" - CNP:") + code);
+                stop(QStringLiteral("CNP incorect - data nasterii invalida ..."));
+                birth->setCDateYMD(QStringLiteral("1900/01/01"));
+                return false;
+            }
+            birth->setCDateYMD(d->toString(QStringLiteral("yyyy-MM-dd")));
+            setCode(QStringLiteral("DBcb_Sex"), myModSF::SexFromCNP(code));
+        } else {
+            // A birth date typed by hand must be a date; an empty one is saved as 1900-01-01.
+            const DateBox b{birth};
+            QString why;
+            try {
+                if (!b.empty()) b.date();
+            } catch (const corvalt::Error& e) {
+                why = e.numberAndDescription();
+            }
+            if (!why.isEmpty()) {
+                Host().logWarn(QStringLiteral("CNP incorect - data nasterii invalida - "),
+                               QStringLiteral("ValDaPer::Marca:") + m + QStringLiteral(" - CNP:") + code);
+                Host().messageBox(QStringLiteral("Data nasterii introdusa este invalida la marca:") + m + kBreak + why,
+                                  kTitle, 16);
+                birth->setCDateYMD(QStringLiteral("1900/01/01"));
+                return false;
+            }
+        }
+    }
+
+    try {
+        const auto box = [this](const char* name) {
+            return DateBox{qobject_cast<zenthor::TextDate*>(ctl(QLatin1String(name)))};
+        };
+        const auto warn = [&](const QString& first, const DateBox* focusOn = nullptr) {
+            Host().messageBox(first + kBreak + kFix, kTitle, 48);
+            if (focusOn) focusOn->box->box(0)->setFocus();
+            return false;
+        };
+        QString reference = kNone;
+        const DateBox elib = box("txDt_AiDatElib");
+        const DateBox exp = box("txDt_AIDatExp");
+        if (!elib.empty() && (elib.invalid() || elib.tooEarly()))
+            return warn(QStringLiteral("Data eliberarii actului de identitate invalida ..."),
+                        elib.invalid() ? nullptr : &elib);
+        if (!exp.empty() && (exp.invalid() || exp.tooEarly()))
+            return warn(QStringLiteral("Data expirarii actului de identitate invalida ..."),
+                        exp.invalid() ? nullptr : &exp);
+        if (!elib.empty() && !exp.empty() && elib.ymd() >= exp.ymd())
+            return warn(QStringLiteral("Data eliberarii actului de identitate trebuie sa fie mai mica decat data "
+                                       "expirarii ..."));
+        const DateBox prim = box("txDt_PrimAnga");
+        const DateBox unit = box("TxDt_DataUnit");
+        bool primValid = false;
+        if (!prim.empty()) {
+            if (prim.invalid()) return warn(QStringLiteral("Data primei angajari invalida ..."));
+            primValid = true;
+            reference = prim.ymd();
+        }
+        box("TxDt_DataVen").box->setCDateYMD(unit.ymd());
+        bool unitValid = false;
+        if (!unit.empty()) {
+            if (unit.invalid() || unit.tooEarly())
+                return warn(QStringLiteral("Data angajarii in unitate invalida ..."), unit.invalid() ? nullptr : &unit);
+            unitValid = true;
+        }
+        if (primValid && unitValid) {
+            if (prim.ymd() > unit.ymd())
+                return warn(QStringLiteral("Data primei angajari nu poate fi mai mare ca data angajarii in unitate ..."));
+            reference = unit.ymd();
+        } else if (unitValid) {
+            reference = unit.ymd();
+        }
+        const DateBox det = box("TxDt_DataDurDet");
+        if (!det.empty()) {
+            if (det.invalid() || det.tooEarly())
+                return warn(QStringLiteral("Data pana la care e pe perioada determinata invalida ..."),
+                            det.invalid() ? nullptr : &det);
+            if (reference != kNone && det.ymd() <= reference)
+                return warn(QStringLiteral("Data pana la care e pe perioada determinata trebuie sa fie > ca ") +
+                            shown(reference) + QStringLiteral(" ..."));
+        }
+        const DateBox dem = box("TxDt_DataDemisie");
+        if (!dem.empty()) {
+            if (dem.invalid()) return warn(QStringLiteral("Data demisiei invalida ..."));
+            if (dem.ymd() < reference)
+                return warn(QStringLiteral("Data demisiei trebuie sa fie >= ca ") + shown(reference) +
+                            QStringLiteral(" ..."));
+            reference = dem.ymd();
+        }
+        const DateBox plec = box("txDt_DataPlec");
+        if (!plec.empty()) {
+            if (plec.invalid() || plec.tooEarly())
+                return warn(QStringLiteral("Data plecarii invalida ..."), plec.invalid() ? nullptr : &plec);
+            if (plec.ymd() < reference)
+                return warn(QStringLiteral("Data plecarii nu poate fi < decat ") + shown(reference) +
+                            QStringLiteral(" ..."));
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare Ofrm_DaPers::ValDaPer"), e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare la validarea datelor ...") + kBreak + e.numberAndDescription(),
+                          kTitle, 16);
+        return false;
+    }
+    return true;
+}
+
+bool frmC_DaPers::CheckPontZiDates() {
+    const int32_t marca = typedMarca();
+    const QDate first(GCf_A_s, GCf_L_s, 1);
+    const QDate next = first.addMonths(1);
+    const auto boxDate = [this](const char* name) {
+        try {
+            auto* b = qobject_cast<zenthor::TextDate*>(ctl(QLatin1String(name)));
+            if (b->CDateYMD() == kNone) return QDate();
+            return DateBox{b}.date();
+        } catch (const corvalt::Error&) {
+            return QDate();
+        }
+    };
+    const QDate hire = boxDate("TxDt_DataUnit");
+    const QDate leave = boxDate("txDt_DataPlec");
+    const auto info = [](const QString& a, const QString& b) {
+        Host().messageBox(a + kBreak + b, kTitle, 64);
+        return false;
+    };
+    const auto inMonth = [](const QDate& d, const QDate& from) {
+        return d.isValid() && d >= from && d < from.addMonths(1);
+    };
+    const auto presence = [&](const QString& sign, const QDate& d) {
+        const QString sql = QStringLiteral("SELECT * FROM pDPontZi WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                            QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") +
+                            QString::number(GCf_L_s) + QStringLiteral(" AND Marca=") + QString::number(marca) +
+                            QStringLiteral(" AND Data") + sign + QLatin1Char('\'') + d.toString(Qt::ISODate) +
+                            QLatin1Char('\'');
+        modApp::WriteExecLog(sql);
+        auto rs = DBConn->Execute(sql);
+        return rs && !rs->Eof();
+    };
+    auto& daily = corvalt::DailyTimesheet();
+    try {
+        const QString hireFix = QStringLiteral("Daca doriti sa salvati goliti data angajarii in unitate.");
+        if (inMonth(hire, first) && !daily.ChecPontZi_DataUnit(marca, 0, int16_t(hire.day())))
+            return info(QStringLiteral("Angajatul are pontaj in zile anterioare datei angajarii in unitate ..."),
+                        QStringLiteral("Daca doriti sa salvati astfel, goliti data angajarii in unitate."));
+        if (inMonth(hire, next)) {
+            if (!daily.ChecPontZi_DataUnit(marca, 0, 0))
+                return info(QStringLiteral("Angajatul are pontaj in luna anterioara datei angajarii in unitate ..."),
+                            hireFix);
+            if (!daily.ChecPontZi_DataUnit(marca, 1, int16_t(hire.day())))
+                return info(QStringLiteral("Angajatul are pontaj in zile anterioare datei angajarii in unitate ..."),
+                            hireFix);
+        }
+        if (hire.isValid() && hire >= first && presence(QStringLiteral("<"), hire))
+            return info(QStringLiteral("Angajatul are pontaj zilnic (pDPontZi) anterioara datei angajarii in unitate"),
+                        QStringLiteral("Daca doriti sa salvati, trebuie sa goliti campul: In unitate din."));
+        if (leave.isValid() && leave >= first && presence(QStringLiteral(">="), leave))
+            return info(QStringLiteral("Angajatul are pontaj zilnic (pDPontZi) dupa data plecarii din unitate."),
+                        QStringLiteral("Daca doriti sa salvati, trebuie sa goliti campul: Plecat din unitate cu "
+                                       "data."));
+        const QString leaveFix = QStringLiteral("Daca doriti sa salvati goliti data plecarii din unitate.");
+        const auto leaveRefused = [&](const QString& first) {
+            info(first, leaveFix);
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Pontajul detaliat nu este inca disponibil ..."));
+            return false;
+        };
+        if (inMonth(leave, first)) {
+            if (!daily.ChecPontZi_DataPlec(marca, 1, 0))
+                return leaveRefused(QStringLiteral("Angajatul are pontaj in luna ulterioara datei plecarii din unitate ..."));
+            if (!daily.ChecPontZi_DataPlec(marca, 0, int16_t(leave.day())))
+                return leaveRefused(QStringLiteral("Angajatul are pontaj in zile ulterioare datei plecarii din unitate ..."));
+        }
+        if (inMonth(leave, next) && !daily.ChecPontZi_DataPlec(marca, 1, int16_t(leave.day())))
+            return leaveRefused(QStringLiteral("Angajatul are pontaj in zile ulterioare datei plecarii din unitate ..."));
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::CheckPontZiDates"));
+        return false;
+    }
+    return true;
+}
+
+void frmC_DaPers::ValDaPer(int32_t marca) {
+    const Mode was = mode_;
+    const QString m = QString::number(marca);
+    Host().logDebug(QStringLiteral("ValDaPer - ") +
+                    (was == Adding ? QStringLiteral("Adaugare") : QStringLiteral("Modificare")) +
+                    QStringLiteral(" - marca: ") + m);
+    if (!ValidateFields()) return;
+    if (was == Modifying && GCf_CuPontZi > 0 && !CheckPontZiDates()) return;
+
+    const auto statement = [](const QString& sql) {
+        if (sql.isEmpty())
+            throw corvalt::Error(5, QStringLiteral("ModSQLs"), QStringLiteral("Instructiunea nu a putut fi compusa"));
+        DBConn->Execute(sql);
+    };
+    const QString what = was == Adding ? QStringLiteral("adaugarea") : QStringLiteral("modificarea");
+    bool begun = false;
+    try {
+        DBConn->BeginTrans();
+        begun = true;
+        if (was == Adding) {
+            statement(ModSQLs::InsDaPer());
+        } else {
+            statement(ModSQLs::UpdDaPer());
+            const bool renamed =
+                text(QStringLiteral("DBtx_Nume(0)")).trimmed() !=
+                    rowValue(QStringLiteral("Nume")).toText().trimmed() ||
+                text(QStringLiteral("DBtx_Nume(1)")).trimmed() != rowValue(QStringLiteral("Prenume")).toText().trimmed();
+            if (renamed) statement(ModSQLs::UpdCorvaltNumePren());
+            statement(ModSQLs::UpdCorvaltInd());
+        }
+    } catch (const corvalt::Error& e) {
+        const QString line = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+        if (was == Adding) {
+            Host().logError(line, QStringLiteral("Adaugare - frmC::DaPers.ValDaPer"));
+            if (stravon::DBError::fromError(e)->SQLState() == QLatin1String("23505"))
+                Host().messageBox(QStringLiteral("Marca : ") + m + QStringLiteral(" exista deja in Person !") + kBreak +
+                                      e.numberAndDescription(),
+                                  kTitle, 48);
+            else
+                Host().messageBox(QStringLiteral("Eroare la adaugarea marcii:") + m + QStringLiteral(" in Person !") +
+                                      kBreak + e.numberAndDescription(),
+                                  kTitle, 16);
+        } else {
+            Host().logError(line, QStringLiteral("Modificare - frmC::DaPers.ValDaPer"));
+            Host().messageBox(QStringLiteral("Eroare la modificarea marcii:") + m + QStringLiteral(" !") + kBreak +
+                                  e.numberAndDescription(),
+                              kTitle, 16);
+        }
+        if (begun) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (const corvalt::Error&) {
+            }
+        }
+        Host().logError(line, QStringLiteral("frmC::DaPers.ValDaPer"));
+        Host().messageBox(QStringLiteral("Eroare neasteptata la ") + what + QStringLiteral(" datelor personale - marca:") +
+                              m + kBreak + e.numberAndDescription(),
+                          kTitle, 16);
+        return;
+    }
+    try {
+        DBConn->CommitTrans();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frmC::DaPers.ValDaPer"));
+        Host().messageBox(QStringLiteral("Eroare la ") + what + QStringLiteral(" datelor personale - marca:") + m +
+                              kBreak + e.numberAndDescription(),
+                          kTitle, 16);
+        try {
+            DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+        }
+        return;
+    }
+    afterSave(marca, was);
+}
+
+Value frmC_DaPers::rowValue(const QString& column) const {
+    if (!row_ || row_->Eof()) return Value();
+    return row_->Fields()->Item(column)->Value();
+}
+
+void frmC_DaPers::afterSave(int32_t marca, Mode was) {
+    // The row read at loading now carries what was saved (read back with the names
+    // of the trade and the work place).
+    if (!loadRow(marca)) row_.reset();
+    if (row_ && row_->Eof()) row_.reset();
+    if (row_) {
+        if (was == Adding) RefreshValues(1);
+        const Value unit = rowValue(QStringLiteral("DataUnit"));
+        const Value plec = rowValue(QStringLiteral("DataPlec"));
+        if (modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252) {
+            auto month = modGenerals::GetRcsMarcaCorvalt(GCf_A_s, GCf_L_s, marca);
+            if (month && !month->Eof()) {
+                corvalt::DailyTimesheet().PutInActLCrt(marca);
+                try {
+                    corvalt::DailyTimesheet().PutPontZiMarca(GCf_A_s, GCf_L_s, marca, unit, plec);
+                } catch (const corvalt::Error& e) {
+                    Host().logError(e.numberAndDescription(), QStringLiteral("frmC::DaPers.ValDaPer"));
+                }
+            }
+        } else {
+            UpdZLipsa(marca, unit, plec);
+        }
+    }
+    loadedMarca_ = QString::number(marca);
+    setMode(Shown);
+    ck_ForFocus_->setEnabled(true);
+    ck_ForFocus_->setFocus();
+    EnableControls(false);
+    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
+    focus(QStringLiteral("DBtx_Marca"));
+    ck_ForFocus_->setEnabled(false);
+    browseSet();
+    if (was == Adding && modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252)
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Macheta datelor de salarizare nu este inca disponibila ..."));
+}
+
+void frmC_DaPers::UpdZLipsa(int32_t marca, const Value& dataUnit, const Value& dataPlec) {
+    const QDate f(GCf_A_s, GCf_L_s, 1);
+    const QDate l = f.addMonths(1).addDays(-1);
+    const QDate hire = asDate(dataUnit);
+    const QDate leave = asDate(dataPlec);
+    const auto within = [&](const QDate& d) { return d.isValid() && d >= f && d <= l; };
+    auto& daily = corvalt::DailyTimesheet();
+    const auto weekdays = [&](const QDate& from, const QDate& to) {
+        int n = 0;
+        for (QDate d = from; d <= to; d = d.addDays(1)) {
+            const int16_t w = daily.GetZiSapt(corvalt::Date::fromYmd(d.year(), d.month(), d.day()));
+            if (w >= 1 && w <= 5) ++n;
+        }
+        return n;
+    };
+    int days = -1;
+    if (!hire.isValid() && within(leave))
+        days = weekdays(leave, l);
+    else if (!leave.isValid() && within(hire))
+        days = weekdays(f, hire.addDays(-1));
+    else if (hire.isValid() && hire < f && within(leave))
+        days = weekdays(leave, l);
+    else if (within(hire) && within(leave))
+        days = weekdays(f, hire.addDays(-1)) + weekdays(leave, l);
+    if (days < 0) return;
+    if (days > GCf_ZiNorm) days = GCf_ZiNorm;
+    try {
+        DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET ZLipsa = ") + QString::number(days) +
+                        QStringLiteral(" WHERE Anul = ") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna = ") +
+                        QString::number(GCf_L_s) + QStringLiteral(" AND Marca = ") + QString::number(marca) +
+                        QStringLiteral(" AND Cod_Unit = ") + QString::number(CCod_Unit));
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frmC::DaPers.UpdZLipsa"));
+        Host().messageBox(QStringLiteral("Eroare la actualizarea zilelor lipsa - marca:") + QString::number(marca) +
+                              kBreak + e.numberAndDescription(),
+                          kTitle, 16);
+    }
+}
+
+// ---- removal ----
+
+void frmC_DaPers::DelDaPer(int32_t marca) {
+    removeEmployee(marca, false);
+}
+
+void frmC_DaPers::DelDaPerDef(int32_t marca) {
+    removeEmployee(marca, true);
+}
+
+void frmC_DaPers::removeEmployee(int32_t marca, bool definitive) {
+    const QString m = QString::number(marca);
+    const QString unit = QString::number(CCod_Unit);
+    const QString question = QStringLiteral(" Atentie - STERGERE PERSOANA !");
+    const QString names =
+        text(QStringLiteral("DBtx_Nume(0)")).trimmed() + QLatin1Char(' ') + text(QStringLiteral("DBtx_Nume(1)")).trimmed();
+    const QString code = text(QStringLiteral("DBtx_CNP"));
+    const auto ask = [&](const QString& first, const QString& second) {
+        return Host().messageBox(first + kBreak + second, question, 292) == corvalt::host::IDYES;
+    };
+    setMode(Removing);
+    const QString sure = QStringLiteral("Sigur stergeti marca : ") + m + QStringLiteral("  - CNP : ") + code;
+    if (!ask(QStringLiteral("Confirmati stergerea marcii : ") + m + QStringLiteral("  - CNP : ") + code, names)) return;
+    if (!ask(sure, names)) return;
+    try {
+        auto paid = DBConn->Execute(QStringLiteral("SELECT Marca FROM pCorvalt WHERE Cod_Unit=") + unit +
+                                    QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
+                                    QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
+                                    QStringLiteral(" AND Marca=") + m);
+        if (paid && !paid->Eof()) {
+            Host().messageBox(QStringLiteral(" Stergere nepermisa ...") + kBreak + QStringLiteral("Marca : ") + m +
+                                  QStringLiteral(" este in salarizare..."),
+                              kTitle, 48);
+            return;
+        }
+        auto dependants = DBConn->Execute(QStringLiteral("SELECT Marca from pPersIn WHERE Cod_Unit=") + unit +
+                                          QStringLiteral(" AND Marca=") + m);
+        if (dependants && !dependants->Eof()) {
+            Host().messageBox(QStringLiteral(" Stergere nepermisa ...") + kBreak + QStringLiteral("Marca : ") + m +
+                                  QStringLiteral(" are persoane in intretinere..."),
+                              kTitle, 48);
+            return;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frmC::DaPers.DelDaPer"));
+        Host().messageBox(QStringLiteral("Eroare la stergerea angajatului date personale") + kBreak +
+                              e.numberAndDescription(),
+                          kTitle, 16);
+        return;
+    }
+    const bool post = vacant(marca);
+    const bool yes = post ? ask(QStringLiteral("Marca : ") + m + QStringLiteral(" este vacanta ..."),
+                                QStringLiteral("Se va sterge efectiv, inclusiv din arhiva ..."))
+                          : ask(sure, names);
+    if (!yes) {
+        Host().messageBox(QStringLiteral("Ati renuntat la stergerea marcii : ") + m + QStringLiteral(" ..."), kTitle, 64);
+        return;
+    }
+    const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Marca=") + m;
+    bool begun = false;
+    try {
+        if (post) {
+            DBConn->BeginTrans();
+            begun = true;
+            for (const char* t : {"pArhConcStat", "pArhBazeCAS", "pArhExtensii", "pArhCorvalt", "pArhPerson", "pPerson"})
+                DBConn->Execute(QStringLiteral("DELETE FROM ") + QLatin1String(t) + where);
+            DBConn->CommitTrans();
+            begun = false;
+        } else if (definitive) {
+            DBConn->Execute(QStringLiteral("DELETE FROM pPerson") + where);
+        } else {
+            DBConn->Execute(QStringLiteral("UPDATE pPerson SET Sters=1") + where);
+        }
+    } catch (const corvalt::Error& e) {
+        if (begun) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (const corvalt::Error&) {
+            }
+        }
+        Host().messageBox(QStringLiteral("Eroare la stergerea angajatului date personale") + kBreak +
+                              e.numberAndDescription(),
+                          kTitle, 16);
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("frmC::DaPers.DelDaPer"));
+        return;
+    }
+    row_.reset();
+    loadedMarca_.clear();
+    RefreshValues(0);
+    showVisibleActions({QStringLiteral("actDetPont"), QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"),
+                        QStringLiteral("actDrepturi"), QStringLiteral("actModDaPer"), QStringLiteral("actDelDaPer"),
+                        QStringLiteral("actDelDaPerDef")},
+                       false);
+    if (definitive)
+        Host().messageBox(QStringLiteral("Marca : ") + m + QStringLiteral(" a fost stearsa definitiv."), kTitle, 64);
+}
+
+}  // namespace staff

@@ -1,0 +1,206 @@
+// The dependants window of an employee: adding with the base deduction on, the birth
+// date taken from the personal code, the row checks, the new row's key read back,
+// modifying and deleting it, and the rights and the archived month.
+#include <gtest/gtest.h>
+
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "shell/WindowControls.h"
+#include "staff/frmC_PersIn.h"
+#include "staff/tests/PersonTestSupport.h"
+
+namespace staff_test {
+namespace {
+
+class PersInWindow : public PersonWindowTest {
+protected:
+    void TearDown() override {
+        delete persIn;
+        PersonWindowTest::TearDown();
+    }
+    void openPersIn(int marca) {
+        persIn = new staff::frmC_PersIn();
+        ASSERT_TRUE(persIn->Init(nullptr, marca));
+        persIn->show();
+        persIn->activateWindow();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    void key(Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == persIn
+                              ? QApplication::focusWidget()
+                              : persIn.data();
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    }
+    void setField(const char* name, const corvalt::Value& v) {
+        persIn->persons()->Fields()->Item(QLatin1String(name))->setValue(v);
+    }
+    corvalt::Value field(const char* name) const {
+        return persIn->persons()->Fields()->Item(QLatin1String(name))->Value();
+    }
+    // The personal code as typed into its cell: the grid's after-edit event.
+    bool typeCnp(const QString& cnp) {
+        int16_t column = -1;
+        for (int16_t i = 0; i < persIn->grid()->Columns()->Count(); ++i)
+            if (persIn->grid()->Columns()->Item(i)->DataField() == QLatin1String("CNP_PersIn")) column = i;
+        EXPECT_GE(column, 0);
+        corvalt::Value v(cnp);
+        bool cancel = false;
+        persIn->grid()->RaiseAfterColEdit(column, v, cancel);
+        if (!cancel) setField("CNP_PersIn", v);
+        return !cancel;
+    }
+    QString birth() const {
+        const corvalt::Value v = field("DataNastere_PersIn");
+        return v.isNull() ? QString() : v.toDate().toIso();
+    }
+    bool offered(const char* action) const {
+        return persIn->Actions()->Contains(QLatin1String(action)) &&
+               persIn->Actions()->Item(QLatin1String(action))->Visible() &&
+               persIn->Actions()->Item(QLatin1String(action))->Enabled();
+    }
+    QPointer<staff::frmC_PersIn> persIn;
+};
+
+TEST_F(PersInWindow, AddModifyAndDeleteAPerson) {
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', Ind='A' WHERE Marca=1"));
+    openPersIn(1);
+    EXPECT_EQ(persIn->windowTitle(), QStringLiteral("Coasigurati - SC Test SRL"));
+    EXPECT_EQ(WindowControls(persIn).Text(QStringLiteral("DBtx_Nume(0)")), QStringLiteral("Popescu"));
+    EXPECT_TRUE(offered("actAddPersIn"));
+    EXPECT_FALSE(offered("actModPersIn")) << "no person yet";
+    key(Qt::Key_F8);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::Adding);
+    EXPECT_EQ(field("InFisFis").toInt32(), 1);
+    for (const char* f : {"InDecAsS", "CtgAsig", "PtDedPersSupli"}) EXPECT_EQ(field(f).toInt32(), 0) << f;
+    EXPECT_EQ(birth(), QStringLiteral("1900-01-01"));
+    setField("Nume", corvalt::Value(QStringLiteral("POPESCU")));
+    setField("Prenume", corvalt::Value(QStringLiteral("ANA")));
+    ASSERT_TRUE(typeCnp(QStringLiteral("6100315123459")));
+    EXPECT_EQ(birth(), QStringLiteral("2010-03-15"));
+    host.clear();
+    key(Qt::Key_F9);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::View) << shownBoxes();
+    EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1 AND InFisFis=1 AND Nume='POPESCU' AND Anul=2024 AND Luna=5")),
+              1);
+    const int32_t id = scalar(QStringLiteral("SELECT PersInId FROM pPersIn WHERE Marca=1")).toInt32();
+    EXPECT_EQ(field("PersInId").toInt32(), id);
+    EXPECT_TRUE(offered("actModPersIn"));
+    EXPECT_TRUE(offered("actDelPersIn"));
+
+    // The same row is changed, then deleted.
+    key(Qt::Key_F6);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::Modifying);
+    setField("Prenume", corvalt::Value(QStringLiteral("ANA MARIA")));
+    key(Qt::Key_F9);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Prenume FROM pPersIn WHERE PersInId=%1").arg(id)).toText(),
+              QStringLiteral("ANA MARIA"))
+        << shownBoxes();
+    host.clear();
+    answers = {IDYES};
+    key(Qt::Key_F5);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Stergeti inregistrarea CNP:6100315123459 ?\r\rNume: POPESCU, ANA MARIA"));
+    EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 0);
+    EXPECT_FALSE(offered("actModPersIn"));
+    EXPECT_FALSE(offered("actDelPersIn"));
+}
+
+TEST_F(PersInWindow, BirthDateFromThePersonalCode) {
+    openPersIn(1);
+    key(Qt::Key_F8);
+    struct Case {
+        const char* cnp;
+        const char* before;
+        QString after;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1850101123456", "1900-01-01", QStringLiteral("1985-01-01"), true},
+        {"2991231123456", "1900-01-01", QStringLiteral("1999-12-31"), true},
+        {"5040229123456", "1900-01-01", QStringLiteral("2004-02-29"), true},
+        {"6150601123456", "1900-01-01", QStringLiteral("2015-06-01"), true},
+        {"123456789012", "2001-05-05", QStringLiteral("1900-01-01"), true},
+        {"3850101123456", "2001-05-05", QStringLiteral("2001-05-05"), true},
+        {"7850101123456", "2001-05-05", QStringLiteral("2001-05-05"), true},
+        {"1851341123456", "2001-05-05", QStringLiteral("2001-05-05"), true},
+        {"5010229123456", "2001-05-05", QStringLiteral("2001-05-05"), true},
+        {"", "2001-05-05", QStringLiteral("2001-05-05"), false},
+    };
+    for (const Case& c : cases) {
+        corvalt::Date before;
+        ASSERT_TRUE(corvalt::Date::fromIso(QLatin1String(c.before), before));
+        setField("DataNastere_PersIn", corvalt::Value(before));
+        EXPECT_EQ(typeCnp(QLatin1String(c.cnp)), c.accepted) << c.cnp;
+        EXPECT_EQ(birth(), c.after) << c.cnp;
+    }
+}
+
+TEST_F(PersInWindow, BlankNamesAreRefusedOnTheirColumn) {
+    openPersIn(1);
+    struct Case {
+        const char* nume;
+        const char* prenume;
+        const char* cnp;
+        QString box;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"  ", "ANA", "6100315123459", QStringLiteral("Numele coasiguratului nu poate fi gol ..."), "Nume"},
+        {"POP", " ", "6100315123459", QStringLiteral("Prenumele coasiguratului nu poate fi gol ..."), "Prenume"},
+        {"POP", "ANA", "6100315123450", QStringLiteral("Cod personal incorect din punct de vadere matematic !\r\r"
+                                                       "Cifra de control este incorecta ..."),
+         "CNP_PersIn"},
+    };
+    for (const Case& c : cases) {
+        key(Qt::Key_F8);
+        setField("Nume", corvalt::Value(QLatin1String(c.nume)));
+        setField("Prenume", corvalt::Value(QLatin1String(c.prenume)));
+        setField("CNP_PersIn", corvalt::Value(QLatin1String(c.cnp)));
+        host.clear();
+        key(Qt::Key_F9);
+        ASSERT_FALSE(host.boxes.empty()) << c.column;
+        EXPECT_EQ(host.boxes.back().text, c.box) << c.column;
+        EXPECT_EQ(persIn->mode(), staff::frmC_PersIn::Adding) << c.column;
+        EXPECT_EQ(persIn->grid()->ActiveColumn()->DataField(), QLatin1String(c.column));
+        EXPECT_EQ(count(QStringLiteral("pPersIn")), 0);
+        key(Qt::Key_F10);
+        EXPECT_EQ(persIn->mode(), staff::frmC_PersIn::View);
+    }
+}
+
+TEST_F(PersInWindow, WithoutTheSalaryRightOrInAnArchivedMonthNoRowAction) {
+    exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn) VALUES (1, 2024, 5, "
+                        "1, 'POP', 'ANA', '6100315123459')"));
+    exec(QStringLiteral("INSERT INTO pArhPersIn (PersInId, Cod_Unit, Anul, Luna, Marca, Nume, Prenume) VALUES (90, 1, "
+                        "2024, 4, 1, 'VECHI', 'X')"));
+    grant(QStringLiteral("idDaSal"), 2);
+    openPersIn(1);
+    EXPECT_EQ(persIn->persons()->Fields()->Item(QStringLiteral("Nume"))->Value().toText(), QStringLiteral("POP"));
+    for (const char* a : {"actAddPersIn", "actModPersIn", "actDelPersIn"}) EXPECT_FALSE(offered(a)) << a;
+    key(Qt::Key_F8);
+    EXPECT_EQ(persIn->mode(), staff::frmC_PersIn::View);
+    delete persIn;
+
+    grant(QStringLiteral("idDaSal"), 4);
+    WorkAnul = GCf_A_s;
+    WorkLuna = GCf_L_s;
+    InArh = true;
+    GCf_A_s = 2024;
+    GCf_L_s = 4;
+    openPersIn(1);
+    EXPECT_EQ(persIn->persons()->Fields()->Item(QStringLiteral("Nume"))->Value().toText(), QStringLiteral("VECHI"));
+    for (const char* a : {"actAddPersIn", "actModPersIn", "actDelPersIn"}) EXPECT_FALSE(offered(a)) << a;
+    GCf_A_s = WorkAnul;
+    GCf_L_s = WorkLuna;
+    InArh = false;
+}
+
+}  // namespace
+}  // namespace staff_test

@@ -1,0 +1,152 @@
+// What a save of the personal-data window writes and calls: the insertion's columns
+// in their order and its test-mode dump, the daily timesheet's checks of a
+// modification, the edition 252 steps after a save, and the employee's picture.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "data/DBConnection.h"
+#include "staff/ModSQLs.h"
+#include "staff/tests/PersonTestSupport.h"
+
+namespace staff_test {
+namespace {
+
+class PersonSave : public PersonWindowTest {};
+
+TEST_F(PersonSave, TheInsertionNamesItsColumnsInOrderAndIsDumped) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QueryPath = folder.path() + QLatin1Char('/');
+    TestMode = true;
+    open();
+    press(Qt::Key_F8);
+    fillValid(QStringLiteral("70"));
+    set(QStringLiteral("DBtx_AdrStr"), QStringLiteral("O'Neil"));
+    const QString sql = ModSQLs::InsDaPer();
+    TestMode = false;
+    const QString columns = sql.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0);
+    EXPECT_EQ(columns,
+              QStringLiteral("Cod_Unit,Marca,Nume,Prenume,Anterior,CNP,DN_Ok,DataNast,Sex,CPA,LN_Tara,LN_Judet,LN_Loc,"
+                             "LN_ESat,LN_Sat,AI_Tip,AI_DocStrain,AI_Ser,AI_Nr,AI_Elib,AI_DatEl,AI_DatEx,Adr_Tara,"
+                             "Adr_Jud,Adr_Loc,Adr_ESat,Adr_Sat,Adr_Sec,Adr_Str,Adr_CP,Adr_Nr,Adr_Bloc,Adr_Sc,Adr_Et,"
+                             "Adr_Ap,Adr_Tel,Adr_Mob,Adr_eMail,Siruta,DataPrAnga,DataVen,CFven,DataUnit,CuPrZiLuc,"
+                             "TipPerAnga,DataDurDet,LuniIntrer,DataDemisie,Plecat,DataPlec,ArtPlec,LitPlec,AliPlec,"
+                             "CFplec,ObsPlec,Marca_alternativa,CodCardAcces,DataConfirmare"));
+    EXPECT_EQ(columns.split(QLatin1Char(',')).size(), 58);
+    EXPECT_TRUE(sql.contains(QStringLiteral("'O''Neil'")));
+    // The birth date box as typed, the empty dates as the insertion writes them.
+    EXPECT_TRUE(sql.contains(QStringLiteral(",'1900-01-01',NULL,")));
+    QFile dump(QueryPath + QStringLiteral("InsDaPer.txt"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(dump.readAll()).trimmed(), sql);
+}
+
+TEST_F(PersonSave, DailyTimesheetRefusesAHireAfterDaysAlreadyWorked) {
+    auto daily = std::make_shared<RecordingDaily>();
+    corvalt::SetDailyTimesheet(daily);
+    GCf_CuPontZi = 1;
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456' WHERE Marca=1"));
+    exec(QStringLiteral("INSERT INTO pDPontZi (Cod_Unit, Anul, Luna, Marca, Data) VALUES (1, 2024, 5, 1, '2024-05-02')"));
+    open();
+    load(QStringLiteral("1"));
+    struct Case {
+        const char* hire;
+        const char* leave;
+        bool unitFree, leaveFree;
+        QString refusal;  // first line; empty: saved
+    };
+    const Case cases[] = {
+        {"2024-05-10", "", false, true,
+         QStringLiteral("Angajatul are pontaj in zile anterioare datei angajarii in unitate ...")},
+        {"2024-05-10", "", true, true,
+         QStringLiteral("Angajatul are pontaj zilnic (pDPontZi) anterioara datei angajarii in unitate")},
+        {"2024-06-03", "", false, true,
+         QStringLiteral("Angajatul are pontaj in luna anterioara datei angajarii in unitate ...")},
+        {"2024-05-02", "2024-05-20", true, false,
+         QStringLiteral("Angajatul are pontaj in luna ulterioara datei plecarii din unitate ...")},
+        {"2024-05-01", "2024-05-02", true, true,
+         QStringLiteral("Angajatul are pontaj zilnic (pDPontZi) dupa data plecarii din unitate.")},
+        {"2024-05-02", "", true, true, QString()},
+    };
+    for (const Case& c : cases) {
+        daily->unitFree = c.unitFree;
+        daily->leaveFree = c.leaveFree;
+        press(Qt::Key_F6);
+        set(QStringLiteral("TxDt_DataUnit"), QLatin1String(c.hire));
+        set(QStringLiteral("txDt_DataPlec"), QLatin1String(c.leave));
+        host.clear();
+        press(Qt::Key_F9);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(window->mode(), staff::frmC_DaPers::Shown) << c.hire << shownBoxes();
+            EXPECT_EQ(column(1, QStringLiteral("DataUnit")).toDate().toIso(), QLatin1String(c.hire));
+            continue;
+        }
+        ASSERT_FALSE(host.boxes.empty()) << c.hire;
+        EXPECT_EQ(firstLine(0), c.refusal) << c.hire << " " << c.leave;
+        EXPECT_EQ(host.boxes[0].flags, 64);
+        EXPECT_EQ(window->mode(), staff::frmC_DaPers::Modifying);
+        EXPECT_EQ(column(1, QStringLiteral("DataUnit")).toDate().toIso(), QStringLiteral("2020-03-01")) << c.hire;
+        answers = {IDYES};
+        press(Qt::Key_F10);
+    }
+}
+
+TEST_F(PersonSave, ClientEditionRefreshesTheDailyRowsAfterASave) {
+    auto daily = std::make_shared<RecordingDaily>();
+    corvalt::SetDailyTimesheet(daily);
+    GCf_ModCReal = corvalt::Value(int32_t(252));
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456' WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pCorvalt SET ZLipsa=7 WHERE Marca=1"));
+    open();
+    load(QStringLiteral("1"));
+    EXPECT_EQ(daily->calls, (QStringList{QStringLiteral("PutInActLCrt 1"), QStringLiteral("PutPontZiMarca 2024 5 1")}));
+    EXPECT_TRUE(visible(QStringLiteral("actDetPont")));
+    daily->calls.clear();
+    press(Qt::Key_F6);
+    EXPECT_TRUE(window->Actions()->Contains(QStringLiteral("actDetPontMod")));
+    set(QStringLiteral("TxDt_DataUnit"), QStringLiteral("2024-05-15"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(daily->calls, (QStringList{QStringLiteral("PutInActLCrt 1"), QStringLiteral("PutPontZiMarca 2024 5 1")}))
+        << shownBoxes();
+    // The missing days are the daily timesheet's business in this edition.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ZLipsa FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=1")).toInt32(), 7);
+}
+
+TEST_F(PersonSave, ThePictureComesFromASafeCardCodeOfTheUnit) {
+    QTemporaryDir photos;
+    ASSERT_TRUE(photos.isValid());
+    QImage pic(8, 8, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    ASSERT_TRUE(pic.save(photos.filePath(QStringLiteral("C-1.png"))));
+    ASSERT_TRUE(pic.save(photos.filePath(QStringLiteral("evil.png"))));
+    qputenv("CORVALT_PHOTOS", photos.path().toLocal8Bit());
+    GCf_ModCReal = corvalt::Value(int32_t(252));
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Pop', Prenume='Ion', CNP='1960101123456' WHERE Marca<=3"));
+    exec(QStringLiteral("UPDATE pPerson SET Marca_Alternativa='C-1' WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pPerson SET Marca_Alternativa='../evil' WHERE Marca=2"));
+    // Another unit's employee of the same number has another card.
+    exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Marca_Alternativa) VALUES (2, 3, 'C-1')"));
+    open();
+    ASSERT_NE(window->Photo(), nullptr);
+    struct Case {
+        const char* marca;
+        bool picture;
+    };
+    for (const Case c : {Case{"1", true}, Case{"2", false}, Case{"3", false}}) {
+        load(QLatin1String(c.marca));
+        EXPECT_EQ(!window->Photo()->pixmap().isNull(), c.picture) << c.marca;
+    }
+    // A missing folder shows no picture and fails nothing.
+    qputenv("CORVALT_PHOTOS", QByteArray("/nu/exista"));
+    load(QStringLiteral("1"));
+    EXPECT_TRUE(window->Photo()->pixmap().isNull());
+    EXPECT_EQ(window->mode(), staff::frmC_DaPers::Shown);
+    qunsetenv("CORVALT_PHOTOS");
+}
+
+}  // namespace
+}  // namespace staff_test
