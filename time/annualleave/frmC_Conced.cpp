@@ -28,6 +28,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
+#include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -933,6 +934,21 @@ void frmC_Conced::Actions_OnExecute(wfAction* action) {
         return;
     }
     corvalt::host::bxActivateWindow(this);
+}
+
+void ShowConcediiModal(QWidget* owner) {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca macheta datelor referitoare la concedii"));
+    QPointer<wfForm> w = modApp::WindowInstance(QStringLiteral("frmC_Conced"));
+    if (!w) {
+        auto* created = new frmC_Conced();
+        if (!created->Init()) {
+            created->deleteLater();
+            return;
+        }
+        w = created;
+        modApp::RegisterInstance(QStringLiteral("frmC_Conced"), created);
+    }
+    w->ShowModal(owner);
 }
 
 }  // namespace timeleave

@@ -110,4 +110,8 @@ private:
     QCheckBox* ck_ForFocus = nullptr;
 };
 
+// The monthly timesheet's opening: modal over `owner`, without a menu context (the
+// window then asks the write right on "idConced"); the open instance is reused.
+void ShowConcediiModal(QWidget* owner);
+
 }  // namespace timeleave

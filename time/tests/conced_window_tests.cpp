@@ -10,10 +10,12 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/RoutineRegistry.h"
+#include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
+#include "shell/wfMain.h"
 #include "shell/wfActions.h"
 #include "time/TimeWindows.h"
 #include "time/annualleave/frmC_Conced.h"
@@ -314,6 +316,84 @@ TEST_F(ConcedWindowTest, PanelByModeAndItsSave) {
     EXPECT_FALSE(window->PanelOpen());
     EXPECT_TRUE(box(QStringLiteral("DBtx_Marca"))->isEnabled());
     window->grab().save(QStringLiteral("conced_window.png"));
+}
+
+class ConcedOpenerTest : public ConcedWindowTest {
+protected:
+    void SetUp() override {
+        ConcedWindowTest::SetUp();
+        RegisterTimeWindows();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idConced"), 6);
+        // The module on the fixture's database, as the host starts it.
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        GCf_DenUnit = Value(QStringLiteral("SC Test SRL"));
+        GCf_AccLimLM = 0;
+        GCf_AccLimVIP = 0;
+        GCf_Vacant = Value(int32_t(9000));
+        GCf_KConcIndiv = Value(int32_t(0));
+        GCf_ParticConc = Value(int32_t(5));
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Conced"))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        ConcedWindowTest::TearDown();
+    }
+    static frmC_Conced* run() {
+        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idConced"), QStringLiteral("path"), 6, 0);
+        QApplication::processEvents();
+        return qobject_cast<frmC_Conced*>(modApp::WindowInstance(QStringLiteral("frmC_Conced")));
+    }
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
+};
+
+TEST_F(ConcedOpenerTest, SecondRequestClosesInBrowseModeAndComesForwardWhileEditing) {
+    QPointer<frmC_Conced> w = run();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Concedii - SC Test SRL"));
+    EXPECT_EQ(w->aId(), QStringLiteral("idConced"));
+    // Browse mode: the second request closes it.
+    run();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!w || !w->isVisible());
+    if (w) delete w.data();
+    QApplication::processEvents();
+
+    w = run();
+    ASSERT_TRUE(w);
+    w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+    w->LoadMarca();
+    w->ModConc();  // the host grants bit 4: the days are edited
+    ASSERT_TRUE(w->Editing());
+    EXPECT_EQ(run(), w.data());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->WindowMode(), 2);
+}
+
+TEST_F(ConcedOpenerTest, WithoutMenuContextTheRightIsAskedOnTheWindowsIdentifier) {
+    for (int rights : {2, 6}) {
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idConced"), rights);
+        bool editable = false;
+        QTimer::singleShot(50, [&editable] {
+            auto* w = qobject_cast<frmC_Conced*>(QApplication::activeModalWidget());
+            if (!w) return;
+            w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+            w->LoadMarca();
+            editable = w->Actions()->Item(QStringLiteral("actModConc"))->Visible();
+            w->close();
+        });
+        timeleave::ShowConcediiModal(nullptr);
+        EXPECT_EQ(editable, rights == 6) << rights;
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Conced"))) delete w;
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
