@@ -2,6 +2,8 @@
 // instance, the employee load and its refusals, the day totals, the edit rights of
 // the normal days, the save and cancel, the correction request and the bases panel.
 #include <QApplication>
+#include <QDir>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
@@ -18,6 +20,8 @@
 #include "shell/wfMain.h"
 #include "shell/wfActions.h"
 #include "time/TimeWindows.h"
+#include "shell/frmC_AlteUtil.h"
+#include "time/annualleave/frmC_CalcAvaCon.h"
 #include "time/annualleave/frmC_Conced.h"
 #include "time/tests/time_support.h"
 
@@ -300,7 +304,7 @@ TEST_F(ConcedWindowTest, PanelByModeAndItsSave) {
     EXPECT_EQ(window->Actions()->Item(QStringLiteral("actCancel"))->Caption(), QStringLiteral("Revin"));
     EXPECT_EQ(text("DBtx_BzCo", 0), QStringLiteral("3000"));  // old lei: whole units
     EXPECT_EQ(text("DBtx_Ore", 2), QStringLiteral("22"));
-    window->grab().save(QStringLiteral("conced_panel.png"));
+    window->grab().save(QDir::temp().filePath(QStringLiteral("conced_panel.png")));
     window->ModConc();
     ASSERT_EQ(window->PanelMode(), 2);
     window->CalcBzConc();
@@ -315,7 +319,7 @@ TEST_F(ConcedWindowTest, PanelByModeAndItsSave) {
     QApplication::processEvents();
     EXPECT_FALSE(window->PanelOpen());
     EXPECT_TRUE(box(QStringLiteral("DBtx_Marca"))->isEnabled());
-    window->grab().save(QStringLiteral("conced_window.png"));
+    window->grab().save(QDir::temp().filePath(QStringLiteral("conced_window.png")));
 }
 
 class ConcedOpenerTest : public ConcedWindowTest {
@@ -394,6 +398,82 @@ TEST_F(ConcedOpenerTest, WithoutMenuContextTheRightIsAskedOnTheWindowsIdentifier
         if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Conced"))) delete w;
         QApplication::processEvents();
     }
+}
+
+}  // namespace
+
+namespace {
+
+using timeleave::frmC_CalcAvaCon;
+
+TEST(LeaveAdvance, DailyBaseAndAdvance) {
+    // (3000 + 3000 + 3000) / (21 + 20 + 22) = 142.857142... -> 142.8571; 5 x 142.8571 = 714.2855 -> 714.
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::DailyBase({3000, 3000, 3000}, {21, 20, 22}), 142.8571);
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::Advance(5, 142.8571, 100), 714);
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::DailyBase({3000, 0, 0}, {0, 0, 0}), 0);
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::Advance(3, 100.5, 50), 151);  // 150.75 -> 151
+}
+
+class CalcAvaConTest : public ConcedOpenerTest {};
+
+TEST_F(CalcAvaConTest, OpenedFromOtherUtilitiesWithJanuaryCaptionsAndItsSums) {
+    GCf_L_s = 1;
+    exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,SalBaza,SumSpPerm) VALUES (1,2024,1,1,3500,0)"));
+    exec(QStringLiteral("INSERT INTO pConcStat (Cod_Unit,Anul,Luna,Marca,SbSP1,ZL1,SbSP2,ZL2,SbSP3,ZL3) VALUES "
+                        "(1,2024,1,1,3000,21,3000,20,3000,22)"));
+    frmC_AlteUtil utilities;
+    ASSERT_TRUE(utilities.Init());
+    utilities.show();
+    QApplication::processEvents();
+    QStringList captions, labels;
+    QString base, advance;
+    QTimer::singleShot(50, [&] {
+        auto* calc = qobject_cast<frmC_CalcAvaCon*>(QApplication::activeModalWidget());
+        if (!calc) return;
+        for (int k = 0; k < 5; ++k)
+            captions << calc->findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QStringLiteral("DBtx_BazaConc"), k))
+                            ->Caption()
+                            .trimmed();
+        for (int j = 0; j < 3; ++j)
+            labels << calc->findChild<QLabel*>(WindowControls::ElementName(QStringLiteral("lb_luna"), j))->text();
+        auto b = [calc](const char* a, int i) {
+            return calc->findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QLatin1String(a), i));
+        };
+        calc->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+        calc->LoadMarca();
+        base = b("DBtx_BzZil", 2)->Text();
+        b("DBtx_ZileCO", 2)->setText(QStringLiteral("5"));
+        b("DBtx_prClc", 2)->setText(QStringLiteral("100"));
+        calc->CalcAvCon(2);
+        advance = b("DBtx_AvCon", 2)->Text();
+        calc->close();
+    });
+    utilities.lst_AlteUti->setCurrentRow(2);
+    utilities.lst_AlteUti->setFocus();
+    QTest::keyClick(utilities.lst_AlteUti, Qt::Key_F9);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Februarie"), QStringLiteral("Ianuarie"),
+                                     QStringLiteral("Decembrie"), QStringLiteral("Noiembrie"),
+                                     QStringLiteral("Octombrie")}));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Martie"), QStringLiteral("Februarie"), QStringLiteral("Ianuarie")}));
+    EXPECT_EQ(base, QStringLiteral("142.8571"));
+    EXPECT_EQ(advance, QStringLiteral("714"));
+    utilities.close();
+    GCf_L_s = kMonth;
+}
+
+TEST_F(CalcAvaConTest, RestrictedUserSeesNoVipSalary) {
+    GCf_AccLimVIP = 1;
+    AccesVIP = false;
+    frmC_CalcAvaCon calc;
+    ASSERT_TRUE(calc.Init());
+    calc.show();
+    calc.findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QString::number(kMarcaVip));
+    calc.LoadMarca();
+    EXPECT_EQ(calc.WindowMode(), -1);
+    EXPECT_EQ(calc.findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QStringLiteral("DBtx_BazaConc"), 1))->Text(),
+              QStringLiteral("0"));
+    EXPECT_TRUE(boxed(QStringLiteral("Marca 3 este VIP.")));
+    GCf_AccLimVIP = 0;
 }
 
 }  // namespace
