@@ -22,6 +22,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/annualleave/LeaveControls.h"
 #include "time/annualleave/mod_Conced.h"
 
 using corvalt::Value;
@@ -130,35 +131,11 @@ void frmC_CalcAvaCon::buildControls() {
     body->addLayout(grid);
     body->addStretch(1);
 
-    auto keys = [this](fernholt::DBTextBox* b, bool dot) {
-        connect(
-            b, &fernholt::DBTextBox::KeyPress, this,
-            [this, dot](int16_t& ascii) {
-                if (ascii == 13) {
-                    ascii = 0;
-                    focusNextChild();
-                } else if (ascii == '-' || (ascii == '.' && !dot)) {
-                    ascii = 0;
-                }
-            },
-            Qt::DirectConnection);
-    };
-    for (auto* b : DBtx_BazaConc) keys(b, true);
-    for (auto* b : DBtx_ZileLuc) keys(b, false);
-    for (auto* b : DBtx_ZileCO) keys(b, false);
-    for (auto* b : DBtx_prClc) keys(b, false);
-    connect(
-        DBtx_Marca, &fernholt::DBTextBox::KeyPress, this,
-        [this](int16_t& ascii) {
-            if (ascii == '.' || ascii == '-') {
-                ascii = 0;
-            } else if (ascii == 13) {
-                ascii = 0;
-                LoadMarca();
-                CommonObjPropHnd::SelectAllText(DBtx_Marca);
-            }
-        },
-        Qt::DirectConnection);
+    for (auto* b : DBtx_BazaConc) FieldKeys(this, b, false, [] { return true; });
+    for (auto* b : DBtx_ZileLuc) FieldKeys(this, b, false);
+    for (auto* b : DBtx_ZileCO) FieldKeys(this, b, false);
+    for (auto* b : DBtx_prClc) FieldKeys(this, b, false);
+    EmployeeNumberKeys(this, DBtx_Marca, [this] { LoadMarca(); });
     connect(DBtx_Marca, &fernholt::DBTextBox::Change, this, [this] {
         if (mode_ != 0) return;
         clear();
@@ -249,17 +226,8 @@ void frmC_CalcAvaCon::LoadMarca() {
         return;
     }
     // The leave window's VIP and work-place rules: no other employee's salary is shown.
-    const QString first = QStringLiteral("Nu aveti acces la marca %1...").arg(m);
-    if (GCf_AccLimVIP >= 1 && !AccesVIP && OthersUtils::GetVIP(m) >= 1) {
+    if (!EmployeeAllowed(m)) {
         refuse(QString());
-        wfCommon::MsgBoxEx(first + QStringLiteral("\r\rMarca %1 este VIP.").arg(m), QString(), kExclamation, kTitle);
-        DBtx_Marca->setText(QString());
-        return;
-    }
-    if (GCf_AccLimLM >= 1 && !AccesLM && !OthersUtils::GetAccLMMarca(m)) {
-        refuse(QString());
-        wfCommon::MsgBoxEx(first + QStringLiteral("\r\rMarca %1 este la un LM la care nu aveti drepturi.").arg(m),
-                           QString(), kInformation, kTitle);
         DBtx_Marca->setText(QString());
         return;
     }

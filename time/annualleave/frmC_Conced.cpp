@@ -33,6 +33,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "time/annualleave/LeaveControls.h"
 #include "time/annualleave/mod_Conced.h"
 
 using corvalt::Value;
@@ -221,39 +222,13 @@ void frmC_Conced::buildControls() {
 
     // Keys: "." ignored everywhere but in the panel's amounts in new lei; "-" kept in
     // the day boxes only; Enter moves on.
-    auto keys = [this](fernholt::DBTextBox* b, bool minus, std::function<bool()> dot) {
-        connect(
-            b, &fernholt::DBTextBox::KeyPress, this,
-            [this, minus, dot](int16_t& ascii) {
-                if (ascii == 13) {
-                    ascii = 0;
-                    focusNextChild();
-                } else if (ascii == '.' && !(dot && dot())) {
-                    ascii = 0;
-                } else if (ascii == '-' && !minus) {
-                    ascii = 0;
-                }
-            },
-            Qt::DirectConnection);
-    };
-    for (auto* b : DBtx_Zco) keys(b, true, nullptr);
-    for (auto* b : DBtx_zCompCO) keys(b, false, nullptr);
-    for (auto* b : DBtx_CoPl) keys(b, false, nullptr);
-    for (auto* b : DBtx_CoEf) keys(b, false, nullptr);
-    for (auto* b : DBtx_BzCo) keys(b, false, [] { return GCf_InRon != 0; });
-    for (auto* b : DBtx_Ore) keys(b, false, nullptr);
-    connect(
-        DBtx_Marca, &fernholt::DBTextBox::KeyPress, this,
-        [this](int16_t& ascii) {
-            if (ascii == '.' || ascii == '-') {
-                ascii = 0;
-            } else if (ascii == 13) {
-                ascii = 0;
-                LoadMarca();
-                CommonObjPropHnd::SelectAllText(DBtx_Marca);
-            }
-        },
-        Qt::DirectConnection);
+    for (auto* b : DBtx_Zco) FieldKeys(this, b, true);
+    for (auto* b : DBtx_zCompCO) FieldKeys(this, b, false);
+    for (auto* b : DBtx_CoPl) FieldKeys(this, b, false);
+    for (auto* b : DBtx_CoEf) FieldKeys(this, b, false);
+    for (auto* b : DBtx_BzCo) FieldKeys(this, b, false, [] { return GCf_InRon != 0; });
+    for (auto* b : DBtx_Ore) FieldKeys(this, b, false);
+    EmployeeNumberKeys(this, DBtx_Marca, [this] { LoadMarca(); });
     connect(DBtx_Marca, &fernholt::DBTextBox::Change, this, [this] {
         if (mode_ == -1 || !DBtx_Marca->isEnabled()) return;
         wfZorvexInterface::SetTextLCD(QString());
@@ -421,17 +396,7 @@ void frmC_Conced::LoadMarca() {
         DBtx_Marca->setFocus();
         return;
     }
-    const QString first = QStringLiteral("Nu aveti acces la marca %1...").arg(m);
-    if (GCf_AccLimVIP >= 1 && !AccesVIP && OthersUtils::GetVIP(m) >= 1) {
-        wfCommon::MsgBoxEx(first + QStringLiteral("\r\r") + QStringLiteral("Marca %1 este VIP.").arg(m), QString(),
-                           kExclamation, kTitle);
-        DBtx_Marca->setText(QString());
-        return;
-    }
-    if (GCf_AccLimLM >= 1 && !AccesLM && !OthersUtils::GetAccLMMarca(m)) {
-        wfCommon::MsgBoxEx(first + QStringLiteral("\r\r") +
-                               QStringLiteral("Marca %1 este la un LM la care nu aveti drepturi.").arg(m),
-                           QString(), kInformation, kTitle);
+    if (!EmployeeAllowed(m)) {
         DBtx_Marca->setText(QString());
         return;
     }
