@@ -825,11 +825,13 @@ void frmC_Conced::PrelBzConc() {
         wfCommon::MsgBoxEx(QStringLiteral("Nu exista date in arhiva - Luna : ") + month + QStringLiteral(" - Marca : ") +
                                QString::number(marca()) + QStringLiteral("\r\rSe pastreaza datele curente..."),
                            QString(), kInformation, kTitle);
-    rcsStat_ = DBConn->Execute(QStringLiteral("SELECT * FROM pConcStat WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                                   .arg(CCod_Unit)
-                                   .arg(GCf_A_s)
-                                   .arg(GCf_L_s)
-                                   .arg(marca()));
+    const QString again = QStringLiteral("SELECT * FROM pConcStat WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+                              .arg(CCod_Unit)
+                              .arg(GCf_A_s)
+                              .arg(GCf_L_s)
+                              .arg(marca());
+    Host().logDebug(again);
+    rcsStat_ = DBConn->Execute(again);
     fillPanel();
     CalcBzConc();
 }

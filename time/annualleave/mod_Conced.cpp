@@ -475,7 +475,9 @@ TakeOverResult PrelBzConc(int marca, int mode) {
     const auto failure = inTransaction([&] {
         for (int n = 1; n <= 3; ++n) {
             current = MonthBack(GCf_A_s, GCf_L_s, n);
-            auto rs = DBConn->Execute(archiveQuery(expression, true, mode == 73, marca, current));
+            const QString sql = archiveQuery(expression, true, mode == 73, marca, current);
+            Host().logDebug(sql);
+            auto rs = DBConn->Execute(sql);
             if (!rs || rs->Eof()) {
                 r.missingMonths << monthText(current);
                 continue;
