@@ -18,6 +18,7 @@
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
+#include "shell/cxSelectList.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -305,6 +306,23 @@ void frmC_CalcAvaCon::CalcAvCon(int j) {
         Advance(value(DBtx_ZileCO[size_t(j)]), value(DBtx_BzZil[size_t(j)]), value(DBtx_prClc[size_t(j)])), 'f', 0));
 }
 
+void frmC_CalcAvaCon::RezPontaj() {
+    const QString id = QStringLiteral("Corvalt.Rez.SelPers");
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Selectie rezumat ..."));
+    try {
+        const auto item = SelectList().Item(id);
+        if (item && item->ShowSelect(QString())) {
+            DBtx_Marca->setText(item->ID().toText());
+            LoadMarca();
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la selectia rezumat - frm_CalcAvaCon::RezPontaj"),
+                        e.numberAndDescription());
+    }
+    SelectList().Remove(id);
+    wfZorvexInterface::SetTextLCD(QString());
+}
+
 void frmC_CalcAvaCon::Actions_OnExecute(wfAction* action) {
     const QString n = action->Name();
     if (n == QLatin1String("actCancel")) {
@@ -314,7 +332,9 @@ void frmC_CalcAvaCon::Actions_OnExecute(wfAction* action) {
     }
     if (n == QLatin1String("actHelp")) {
         wfZorvexInterface::ShowHelp(HelpTopic());
-    } else if (n != QLatin1String("actRezPontaj") && n != QLatin1String("actAvans")) {
+    } else if (n == QLatin1String("actRezPontaj")) {
+        RezPontaj();
+    } else if (n != QLatin1String("actAvans")) {
         wfForm::Actions_OnExecute(action);
         return;
     }

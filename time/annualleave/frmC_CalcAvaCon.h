@@ -28,6 +28,8 @@ public:
     // Daily base of advance row j (0 the month after next, 2 the working month).
     void CalcBzZil(int j);
     void CalcAvCon(int j);
+    // F7: the stored employee selection; a chosen row's number is loaded.
+    void RezPontaj();
     int16_t WindowMode() const { return mode_; }
 
     // (a0 + a1 + a2) / (d0 + d1 + d2) rounded half up to 4 decimals; 0 when the days sum to 0.
