@@ -21,6 +21,7 @@
 #include "shell/wfActions.h"
 #include "time/TimeWindows.h"
 #include "shell/frmC_AlteUtil.h"
+#include "shell/fxSelect.h"
 #include "time/annualleave/frmC_CalcAvaCon.h"
 #include "time/annualleave/frmC_Conced.h"
 #include "time/tests/time_support.h"
@@ -474,6 +475,27 @@ TEST_F(CalcAvaConTest, RestrictedUserSeesNoVipSalary) {
               QStringLiteral("0"));
     EXPECT_TRUE(boxed(QStringLiteral("Marca 3 este VIP.")));
     GCf_AccLimVIP = 0;
+}
+
+TEST_F(CalcAvaConTest, SummaryLoadsTheChosenEmployee) {
+    frmC_CalcAvaCon calc;
+    ASSERT_TRUE(calc.Init());
+    calc.show();
+    bool shown = false;
+    QTimer::singleShot(100, [&shown] {
+        auto* select = qobject_cast<fxSelect*>(QApplication::activeModalWidget());
+        if (!select) return;
+        shown = true;
+        select->ChooseRow();
+    });
+    calc.RezPontaj();
+    ASSERT_TRUE(shown);
+    const int marca = calc.findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->Text().toInt();
+    EXPECT_TRUE(marca == kMarcaPopescu || marca == kMarcaIonescu || marca == kMarcaVip) << marca;
+    EXPECT_EQ(calc.WindowMode(), 0);
+    // Filled: the working month's row takes the month's working days.
+    EXPECT_EQ(calc.findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QStringLiteral("DBtx_ZileLuc"), 1))->Text(),
+              QString::number(GCf_ZiNorm));
 }
 
 }  // namespace
