@@ -23,6 +23,7 @@ frmC_AlteUtil::frmC_AlteUtil(QWidget* parent) : wfForm(parent) {
     lst_AlteUti->setObjectName(QStringLiteral("lst_AlteUti"));
     lst_AlteUti->addItem(QString::fromLatin1(kBrutNet));
     lst_AlteUti->addItem(QString::fromLatin1(kNetBrut));
+    lst_AlteUti->addItem(QString::fromLatin1(kAvansConcediu));
     layout->addWidget(lb_LunAn);
     layout->addWidget(lst_AlteUti);
     resize(420, 260);
@@ -79,6 +80,14 @@ void frmC_AlteUtil::RunSelected() {
     QListWidgetItem* entry = lst_AlteUti->currentItem();
     if (!entry || !entry->isSelected()) return;
     const QString text = entry->text();
+    if (text == QLatin1String(kAvansConcediu)) {
+        // The leave advance calculator comes with the timekeeping windows.
+        const modApp::WindowFactory factory = modApp::WindowFactoryOf(QStringLiteral("frmC_CalcAvaCon"));
+        if (!factory) return NotAvailable(text);
+        std::unique_ptr<wfForm> calculator(factory());
+        if (calculator->Init()) calculator->ShowModal(this);
+        return;
+    }
     if (text != QLatin1String(kBrutNet) && text != QLatin1String(kNetBrut)) return;
     // The calculator comes with the payroll; its Init takes the direction.
     const modApp::WindowFactory factory = modApp::WindowFactoryOf(QStringLiteral("frmC_CalcBNNB"));

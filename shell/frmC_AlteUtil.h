@@ -26,6 +26,7 @@ class frmC_AlteUtil : public wfForm, public MonthRateHostVars {
 public:
     static constexpr const char* kBrutNet = "Calcul operativ de la Brut la Net";
     static constexpr const char* kNetBrut = "Calcul operativ de la Net la Brut";
+    static constexpr const char* kAvansConcediu = "Calcul avans concediu";
 
     explicit frmC_AlteUtil(QWidget* parent = nullptr);
     ~frmC_AlteUtil() override;

@@ -714,6 +714,17 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
     if (*e.loading) zi::SetTextLCD(QString::fromLatin1(e.loading));
     if (!trace.isEmpty()) OthersUtils::TraceIn(trace);
     QPointer<wfForm> w = WindowInstance(name);
+    if (w && aId == QLatin1String("idConced")) {
+        // A second request closes the window, unless it is editing: then it comes forward.
+        if (w->property("editing").toBool()) {
+            w->raise();
+            w->activateWindow();
+        } else {
+            w->close();
+        }
+        if (!trace.isEmpty()) OthersUtils::TraceOut(trace, QString(), 0);
+        return;
+    }
     if (!w) {
         const WindowFactory factory = factories().value(name);
         if (!factory) {

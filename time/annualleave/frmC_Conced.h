@@ -1,0 +1,117 @@
+// "Concedii": one employee's annual leave in the month context: the days due by
+// kind, the compensated days, the days planned and taken month by month and the
+// remaining days; the leave-base mode, the leave base and its daily average; and,
+// over the main face, the panel of the bases of the three previous months.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "shell/wfForm.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+
+namespace stravon {
+class DBRecordset;
+}
+namespace fernholt {
+class DBTextBox;
+class DBComboBox;
+}  // namespace fernholt
+
+namespace timeleave {
+
+class frmC_Conced : public wfForm {
+    Q_OBJECT
+    Q_PROPERTY(bool editing READ Editing)
+public:
+    explicit frmC_Conced(QWidget* parent = nullptr);
+    ~frmC_Conced() override;
+
+    bool Init() override;
+
+    // The employee in DBtx_Marca: read, rows created where missing, shown.
+    void LoadMarca();
+    // Fill (1) or clear (0, -1) the window from the recordsets.
+    void AfisConc(int mode);
+    void CalcZileConc();
+    void ModConc();
+    bool ValConc();
+    void RenuntConc();
+    void RecCorConc();
+    void ShowBzConc();
+    void CalcBzConc();
+    void PrelBzConc();
+    void PrelGenBzConc();
+    void CloseBzConc();
+
+    // Window mode: -1 no employee, 0 shown, 2 days edited. Panel mode 0 or 2.
+    int16_t WindowMode() const { return mode_; }
+    int16_t PanelMode() const { return panelMode_; }
+    bool PanelOpen() const;
+    // Days or bases being edited (a second "idConced" brings the window forward).
+    bool Editing() const { return mode_ == 2 || panelMode_ == 2; }
+
+protected:
+    // The write right: on the menu context's identifier, or on "idConced" when the
+    // window was opened without one.
+    virtual bool canWrite() const;
+    void Actions_OnExecute(wfAction* action) override;
+    void OnAfterLoad() override;
+
+private:
+    void buildControls();
+    void browseSet();
+    void enableDays(bool on);
+    void enablePanel(bool on);
+    void setColors();
+    void clearEmployee();
+    int effectiveMode() const;
+    int chosenMode() const;
+    int32_t marca() const;
+    void fillPanel();
+    void takenLeft();
+    void reloadKeepingPanel();
+    void plannedLeft();
+
+    int16_t mode_ = -1;
+    int16_t panelMode_ = 0;
+    std::shared_ptr<stravon::DBRecordset> rcsAng_, rcsExt_, rcsStat_;
+
+    QGroupBox* fr_DaSalAng = nullptr;
+    fernholt::DBTextBox* DBtx_Marca = nullptr;
+    fernholt::DBTextBox* DBtx_Nume = nullptr;
+    fernholt::DBTextBox* DBtx_Ind = nullptr;
+    fernholt::DBTextBox* DBtx_TipAnga = nullptr;
+    fernholt::DBTextBox* DBtx_Retea = nullptr;
+    fernholt::DBTextBox* DBtx_TipCon = nullptr;
+    fernholt::DBTextBox* DBtx_LocM = nullptr;
+    fernholt::DBTextBox* DBtx_Func = nullptr;
+    QLabel* lb_LunAn = nullptr;
+    QLabel* lb_Marker = nullptr;
+    std::array<fernholt::DBTextBox*, 8> DBtx_Zco{};
+    std::array<fernholt::DBTextBox*, 2> DBtx_zCompCO{};
+    std::array<fernholt::DBTextBox*, 13> DBtx_CoPl{};
+    std::array<fernholt::DBTextBox*, 13> DBtx_CoEf{};
+    fernholt::DBComboBox* DBcb_ModKCO = nullptr;
+    fernholt::DBTextBox* DBtx_BzConc = nullptr;
+    fernholt::DBTextBox* DBtx_MedZCo = nullptr;
+    fernholt::DBComboBox* DBcb_NrTbCon = nullptr;
+    QWidget* pict_BzConc = nullptr;
+    QGroupBox* fr_BzConc = nullptr;
+    std::array<QLabel*, 3> lb_BzConc{};
+    std::array<fernholt::DBTextBox*, 3> DBtx_BzCo{};
+    std::array<fernholt::DBTextBox*, 3> DBtx_Ore{};
+    QCheckBox* ck_ForFocus = nullptr;
+};
+
+// The monthly timesheet's opening: modal over `owner`, without a menu context (the
+// window then asks the write right on "idConced"); the open instance is reused.
+void ShowConcediiModal(QWidget* owner);
+
+}  // namespace timeleave

@@ -1,0 +1,501 @@
+// The annual leave window offscreen over the fixture: the dispatcher's one
+// instance, the employee load and its refusals, the day totals, the edit rights of
+// the normal days, the save and cancel, the correction request and the bases panel.
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "codes/tests/codetables_support.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "data/RoutineRegistry.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/Session.h"
+#include "shell/WindowControls.h"
+#include "shell/modApp.h"
+#include "shell/wfMain.h"
+#include "shell/wfActions.h"
+#include "time/TimeWindows.h"
+#include "shell/frmC_AlteUtil.h"
+#include "shell/fxSelect.h"
+#include "time/annualleave/frmC_CalcAvaCon.h"
+#include "time/annualleave/frmC_Conced.h"
+#include "time/tests/time_support.h"
+
+using corvalt::Value;
+using timeleave::frmC_Conced;
+using namespace corvalt::fixture;
+
+namespace {
+
+class Writable : public frmC_Conced {
+protected:
+    bool canWrite() const override { return true; }
+};
+
+class ConcedWindowTest : public timetest::TimeTest {
+protected:
+    void SetUp() override {
+        TimeTest::SetUp();
+        GCf_DenUnit = Value(QStringLiteral("SC Test SRL"));
+        GCf_AccLimLM = 0;
+        GCf_AccLimVIP = 0;
+        GCf_Vacant = Value(int32_t(9000));
+        GCf_KConcIndiv = Value(int32_t(1));
+        GCf_ParticConc = Value(int32_t(5));
+        GCf_CuCompConc = Value(int32_t(1));
+        GCf_NrTConc = Value(int32_t(0));
+        GCf_ModCReal = Value(int32_t(255));
+        GCf_ZiNorm = 21;
+        // The unit's list of leave-base modes, as the unit's configuration loads it.
+        GCf_ListaParticConc = QStringLiteral(
+            "0-SalarBaza/ZileLucr;1-SalarBaza/NrMedZL;2-TarifarOrar*OreZi;3-(SalBz+SporPerm)/ZileLucr;"
+            "4-(SalBz+Sporuri)/ZileLucr;5-Md3L[(SalBz+SporPerm)/ZileLucr];6-Max(Md3L,SalBz+SporPerm)/ZileLucr;"
+            "7-Md3L(Venituri/ZileLucr);71-Md3L((CastigBrut-Premii)/ZileLucr);10-Realizari/TimpLucrat;"
+            "80-Md3L(Venituri nete/ZileLucr);81-Max[MdZil3L(Ven. nete),(SalNeg/ZileLucr)];"
+            "99-CoefCon*(SalBz+SumSp1)/ZileLucr;255-MedZi introdusa manual");
+    }
+    void TearDown() override {
+        delete window.data();
+        QApplication::processEvents();
+        for (auto* v : {&GCf_KConcIndiv, &GCf_ParticConc, &GCf_CuCompConc, &GCf_NrTConc, &GCf_Vacant}) *v = Value();
+        AccesVIP = false;
+        TimeTest::TearDown();
+    }
+    frmC_Conced* open() {
+        delete window.data();
+        window = new Writable();
+        EXPECT_TRUE(window->Init()) << [this] {
+            QStringList l;
+            for (const auto& x : host.logs) l << x.message + QStringLiteral(" / ") + x.context;
+            return l.join(QLatin1Char('\n')).toStdString();
+        }();
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }
+    fernholt::DBTextBox* box(const QString& n) const { return window->findChild<fernholt::DBTextBox*>(n); }
+    fernholt::DBTextBox* box(const char* array, int i) const {
+        return box(WindowControls::ElementName(QLatin1String(array), i));
+    }
+    QString text(const char* array, int i) const { return box(array, i)->Text(); }
+    void load(int marca) {
+        box(QStringLiteral("DBtx_Marca"))->setText(QString::number(marca));
+        window->LoadMarca();
+        QApplication::processEvents();
+    }
+    bool offers(const char* action) const {
+        return window->Actions()->Contains(QLatin1String(action)) &&
+               window->Actions()->Item(QLatin1String(action))->Visible();
+    }
+    bool enabled(const char* action) const {
+        return window->Actions()->Contains(QLatin1String(action)) &&
+               window->Actions()->Item(QLatin1String(action))->Enabled();
+    }
+    static QString where(int marca) {
+        return QStringLiteral(" WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=%3").arg(kYear).arg(kMonth).arg(marca);
+    }
+    static void days(int marca) {
+        exec(QStringLiteral("UPDATE pCorvalt SET zCon_NTot=21,zCon_CTot=0,zCon_STot=3,zCon_RTot=5,zCon_S2Tot=0") +
+             where(marca));
+        exec(QStringLiteral("UPDATE pExtensii SET zCompCoAnt=2,zCompConc=1,zConc=5") + where(marca));
+        // January 2, February 3, March 9 (not shown: the working month shows zConc), April 7.
+        exec(QStringLiteral("UPDATE pConcStat SET CoEf=' 2 3 9 7 0 0 0 0 0 0 0 0',CoPl=' 1 1 1 1 1 1 1 1 1 1 1 1'") +
+             where(marca));
+    }
+    void press(Qt::Key key) {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && window->isAncestorOf(f) ? f : window.data(), key);
+        QApplication::processEvents();
+    }
+    bool boxed(const QString& part) const { return boxes.texts.join(QLatin1Char('\n')).contains(part); }
+    QPointer<frmC_Conced> window;
+    codes::testing::ProgramBoxes boxes;
+};
+
+TEST_F(ConcedWindowTest, CaptionsAtLoad) {
+    GCf_ModCReal = Value(int32_t(99));
+    GCf_L_s = 1;  // January: the three months back wrap over the year
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Concedii - SC Test SRL"));
+    EXPECT_EQ(box("DBtx_Zco", 7)->Caption(), QStringLiteral("Suplimentar 2"));
+    const QString months[3] = {QStringLiteral("Decembrie"), QStringLiteral("Noiembrie"), QStringLiteral("Octombrie")};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(box("DBtx_BzCo", i)->Caption().trimmed(), months[i]);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 01.2024 "));
+    GCf_L_s = kMonth;
+}
+
+TEST_F(ConcedWindowTest, TotalsInMarchWithAndWithoutCurrentCompensation) {
+    GCf_L_s = 3;
+    for (int m : {kMarcaPopescu}) {
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca) VALUES (1,2024,3,%1)").arg(m));
+        exec(QStringLiteral("INSERT INTO pExtensii (Cod_Unit,Anul,Luna,Marca) VALUES (1,2024,3,%1)").arg(m));
+        exec(QStringLiteral("INSERT INTO pConcStat (Cod_Unit,Anul,Luna,Marca) VALUES (1,2024,3,%1)").arg(m));
+        const QString w = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=3 AND Marca=%1").arg(m);
+        exec(QStringLiteral("UPDATE pCorvalt SET zCon_NTot=21,zCon_CTot=0,zCon_STot=3,zCon_RTot=5,zCon_S2Tot=0") + w);
+        exec(QStringLiteral("UPDATE pExtensii SET zCompCoAnt=2,zCompConc=1,zConc=5") + w);
+        exec(QStringLiteral("UPDATE pConcStat SET CoEf=' 2 3 9 7 0 0 0 0 0 0 0 0'") + w);
+    }
+    for (int comp : {1, 0}) {
+        GCf_CuCompConc = Value(int32_t(comp));
+        open();
+        load(kMarcaPopescu);
+        // Taken: January 2 + February 3 + March zConc 5 = 10; April shows 0.
+        EXPECT_EQ(text("DBtx_CoEf", 2), QStringLiteral("5"));
+        EXPECT_EQ(text("DBtx_CoEf", 3), QStringLiteral("0"));
+        EXPECT_EQ(text("DBtx_CoEf", 12), QStringLiteral("10"));
+        EXPECT_EQ(text("DBtx_Zco", 4), QStringLiteral("29"));
+        EXPECT_EQ(text("DBtx_Zco", 5), QStringLiteral("10"));
+        EXPECT_EQ(text("DBtx_Zco", 6), comp ? QStringLiteral("16") : QStringLiteral("17"));
+        EXPECT_EQ(box("DBtx_zCompCO", 1)->isVisible(), comp == 1);
+    }
+    GCf_L_s = kMonth;
+}
+
+TEST_F(ConcedWindowTest, LoadRefusalsAndMissingRows) {
+    GCf_AccLimVIP = 1;
+    AccesVIP = false;
+    GCf_KConcIndiv = Value(int32_t(0));  // the unit's mode 5 for everybody
+    open();
+    load(kMarcaVip);
+    EXPECT_TRUE(boxed(QStringLiteral("Marca 3 este VIP.")));
+    EXPECT_EQ(box(QStringLiteral("DBtx_Marca"))->Text(), QString());
+    EXPECT_EQ(window->WindowMode(), -1);
+    GCf_AccLimVIP = 0;
+
+    exec(QStringLiteral("DELETE FROM pExtensii") + where(kMarcaIonescu));
+    exec(QStringLiteral("DELETE FROM pConcStat") + where(kMarcaIonescu));
+    for (int i = 0; i < 2; ++i) {
+        load(kMarcaIonescu);
+        EXPECT_EQ(window->WindowMode(), 0);
+        EXPECT_EQ(count(QStringLiteral("pExtensii") + where(kMarcaIonescu)), 1);
+        EXPECT_EQ(count(QStringLiteral("pConcStat") + where(kMarcaIonescu)), 1);
+    }
+    EXPECT_TRUE(offers("actModConc"));
+    EXPECT_TRUE(offers("actBzConc"));  // unit mode 5 keeps three months
+
+    GCf_Vacant = Value(int32_t(1));  // employee 2 is a vacant post
+    load(kMarcaIonescu);
+    EXPECT_EQ(window->WindowMode(), 0);
+    EXPECT_FALSE(offers("actModConc"));
+    EXPECT_FALSE(offers("actBzConc"));
+
+    load(999);
+    EXPECT_TRUE(boxed(QStringLiteral("Marca : 999 nu este in salarizare ..."))) << boxes.texts.join('/').toStdString();
+}
+
+TEST_F(ConcedWindowTest, NormalDaysEditableOnlyWithoutTrancheTables) {
+    for (int nrT : {0, 2}) {
+        GCf_NrTConc = Value(int32_t(nrT));
+        open();
+        load(kMarcaPopescu);
+        press(Qt::Key_F6);
+        QApplication::processEvents();
+        ASSERT_EQ(window->WindowMode(), 2) << nrT;
+        EXPECT_EQ(box("DBtx_Zco", 0)->isEnabled(), nrT == 0);
+        EXPECT_TRUE(box("DBtx_Zco", 1)->isEnabled());
+        EXPECT_FALSE(box(QStringLiteral("DBtx_Marca"))->isEnabled());
+        EXPECT_FALSE(box("DBtx_CoEf", kMonth - 1)->isEnabled());  // the working month's cell
+        EXPECT_TRUE(box("DBtx_CoEf", kMonth - 2)->isEnabled());
+    }
+}
+
+TEST_F(ConcedWindowTest, SaveStoresTheDaysAndCancelShowsThemAgain) {
+    days(kMarcaPopescu);
+    open();
+    load(kMarcaPopescu);
+    window->ModConc();
+    box("DBtx_Zco", 2)->setText(QStringLiteral("4"));
+    box("DBtx_CoPl", 0)->setText(QStringLiteral("2"));
+    box("DBtx_CoPl", 1)->setText(QString());
+    box("DBtx_CoPl", 2)->setText(QStringLiteral("10"));
+    for (int i = 3; i < 12; ++i) box("DBtx_CoPl", i)->setText(QStringLiteral("0"));
+    window->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_ModKCO"))->setID(Value(int32_t(80)));
+    press(Qt::Key_F9);
+    QApplication::processEvents();
+    ASSERT_EQ(window->WindowMode(), 0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT zCon_STot FROM pCorvalt") + where(kMarcaPopescu)).toDouble(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ModKConc FROM pExtensii") + where(kMarcaPopescu)).toInt32(), 80);
+    // By hand: " 2", two blanks for the empty box, "10" and nine " 0".
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CoPl FROM pConcStat") + where(kMarcaPopescu)).toText(),
+              QStringLiteral(" 2  10 0 0 0 0 0 0 0 0 0"));
+    // Taken: January 2, February 3, March 9, April 7, May (zConc) 5, later 0.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CoEf FROM pConcStat") + where(kMarcaPopescu)).toText(),
+              QStringLiteral(" 2 3 9 7 5 0 0 0 0 0 0 0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT zCon_ETot FROM pCorvalt") + where(kMarcaPopescu)).toInt32(), 26);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Oper FROM pConcStat") + where(kMarcaPopescu)).toText(), kUser);
+
+    window->ModConc();
+    box("DBtx_Zco", 2)->setText(QStringLiteral("9"));
+    press(Qt::Key_F10);  // Renunt
+    QApplication::processEvents();
+    EXPECT_EQ(window->WindowMode(), 0);
+    EXPECT_EQ(text("DBtx_Zco", 2), QStringLiteral("4"));
+}
+
+TEST_F(ConcedWindowTest, WithoutCurrentCompensationItIsNotSaved) {
+    GCf_CuCompConc = Value(int32_t(0));
+    days(kMarcaPopescu);
+    open();
+    load(kMarcaPopescu);
+    EXPECT_FALSE(box("DBtx_zCompCO", 1)->isVisible());
+    window->ModConc();
+    EXPECT_FALSE(window->Actions()->Contains(QStringLiteral("actRecCor")));
+    box("DBtx_zCompCO", 1)->setText(QStringLiteral("7"));
+    ASSERT_TRUE(window->ValConc());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT zCompConc FROM pExtensii") + where(kMarcaPopescu)).toDouble(), 1);
+}
+
+TEST_F(ConcedWindowTest, CorrectionRequestTracesTheStatementAndKeepsTheValueOnFailure) {
+    days(kMarcaLeft);  // no row in the working month: use employee 1 with employee 4's dates
+    exec(QStringLiteral("UPDATE pPerson SET DataUnit='2019-06-01', DataPlec='2024-03-31' WHERE Marca=1"));
+    days(kMarcaPopescu);
+    open();
+    load(kMarcaPopescu);
+    window->ModConc();
+    ASSERT_TRUE(window->Actions()->Contains(QStringLiteral("actRecCor")));
+    window->RecCorConc();
+    // Days 21 + 3 + 0 = 24; January to March of 12 months: 6 - 24 = -18.
+    EXPECT_EQ(text("DBtx_Zco", 1), QStringLiteral("-18"));
+    EXPECT_TRUE(host.exec.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("select dbo.GetNrZileCorectieConcediu( 1,2024,5,1,24) as zile")));
+
+    stravon::RoutineRegistry::instance().AddFunction(
+        QStringLiteral("GetNrZileCorectieConcediu_personal"),
+        [](stravon::DBConnection&, const stravon::RoutineArgs&) -> Value {
+            throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("refuzat"));
+        });
+    window->RecCorConc();
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("GetNrZileCorectieConcediu_personal"));
+    EXPECT_EQ(text("DBtx_Zco", 1), QStringLiteral("-18"));
+    EXPECT_TRUE(boxed(QStringLiteral("5 - refuzat")));
+    EXPECT_TRUE(host.exec.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("select dbo.GetNrZileCorectieConcediu_personal( 1,2024,5,1,24) as zile")));
+}
+
+TEST_F(ConcedWindowTest, ArchivedMonthOffersNoChanges) {
+    enterArchive();
+    open();
+    load(kMarcaPopescu);
+    EXPECT_EQ(window->WindowMode(), 0);
+    EXPECT_FALSE(enabled("actModConc"));
+    window->ShowBzConc();
+    EXPECT_TRUE(window->PanelOpen());
+    EXPECT_FALSE(enabled("actPrelBzConc"));
+    EXPECT_FALSE(enabled("actPrelGenBzConc"));
+    leaveArchive();
+}
+
+TEST_F(ConcedWindowTest, PanelByModeAndItsSave) {
+    exec(QStringLiteral("UPDATE pConcStat SET SbSP1=3000,SbSP2=3100,SbSP3=3200,ZL1=20,ZL2=21,ZL3=22,VenNt1=777") +
+         where(kMarcaPopescu));
+    exec(QStringLiteral("UPDATE pExtensii SET ModKConc=-1") + where(kMarcaPopescu));
+    open();
+    load(kMarcaPopescu);
+    window->ShowBzConc();
+    ASSERT_TRUE(window->PanelOpen());
+    EXPECT_TRUE(offers("actPrelBzConc"));
+    EXPECT_TRUE(offers("actPrelGenBzConc"));
+    EXPECT_FALSE(offers("actBzConc"));
+    EXPECT_FALSE(offers("actRezConc"));
+    EXPECT_EQ(window->Actions()->Item(QStringLiteral("actCancel"))->Caption(), QStringLiteral("Revin"));
+    EXPECT_EQ(text("DBtx_BzCo", 0), QStringLiteral("3000"));  // old lei: whole units
+    EXPECT_EQ(text("DBtx_Ore", 2), QStringLiteral("22"));
+    window->grab().save(QDir::temp().filePath(QStringLiteral("conced_panel.png")));
+    window->ModConc();
+    ASSERT_EQ(window->PanelMode(), 2);
+    window->CalcBzConc();
+    EXPECT_EQ(box(QStringLiteral("DBtx_BzConc"))->Text(), QStringLiteral("3100"));
+    EXPECT_EQ(box(QStringLiteral("DBtx_MedZCo"))->Text(), QStringLiteral("147.62"));
+    ASSERT_TRUE(window->ValConc());
+    EXPECT_EQ(window->PanelMode(), 0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT BzConc FROM pExtensii") + where(kMarcaPopescu)).toDouble(), 3100);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT MedZCo1 FROM pExtensii") + where(kMarcaPopescu)).toDouble(),
+                     147.62);
+    press(Qt::Key_F10);  // Revin
+    QApplication::processEvents();
+    EXPECT_FALSE(window->PanelOpen());
+    EXPECT_TRUE(box(QStringLiteral("DBtx_Marca"))->isEnabled());
+    window->grab().save(QDir::temp().filePath(QStringLiteral("conced_window.png")));
+}
+
+class ConcedOpenerTest : public ConcedWindowTest {
+protected:
+    void SetUp() override {
+        ConcedWindowTest::SetUp();
+        RegisterTimeWindows();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idConced"), 6);
+        // The module on the fixture's database, as the host starts it.
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        GCf_DenUnit = Value(QStringLiteral("SC Test SRL"));
+        GCf_AccLimLM = 0;
+        GCf_AccLimVIP = 0;
+        GCf_Vacant = Value(int32_t(9000));
+        GCf_KConcIndiv = Value(int32_t(0));
+        GCf_ParticConc = Value(int32_t(5));
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Conced"))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        ConcedWindowTest::TearDown();
+    }
+    static frmC_Conced* run() {
+        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idConced"), QStringLiteral("path"), 6, 0);
+        QApplication::processEvents();
+        return qobject_cast<frmC_Conced*>(modApp::WindowInstance(QStringLiteral("frmC_Conced")));
+    }
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
+};
+
+TEST_F(ConcedOpenerTest, SecondRequestClosesInBrowseModeAndComesForwardWhileEditing) {
+    QPointer<frmC_Conced> w = run();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Concedii - SC Test SRL"));
+    EXPECT_EQ(w->aId(), QStringLiteral("idConced"));
+    // Browse mode: the second request closes it.
+    run();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!w || !w->isVisible());
+    if (w) delete w.data();
+    QApplication::processEvents();
+
+    w = run();
+    ASSERT_TRUE(w);
+    w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+    w->LoadMarca();
+    w->ModConc();  // the host grants bit 4: the days are edited
+    ASSERT_TRUE(w->Editing());
+    EXPECT_EQ(run(), w.data());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->WindowMode(), 2);
+}
+
+TEST_F(ConcedOpenerTest, WithoutMenuContextTheRightIsAskedOnTheWindowsIdentifier) {
+    for (int rights : {2, 6}) {
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idConced"), rights);
+        bool editable = false;
+        QTimer::singleShot(50, [&editable] {
+            auto* w = qobject_cast<frmC_Conced*>(QApplication::activeModalWidget());
+            if (!w) return;
+            w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+            w->LoadMarca();
+            editable = w->Actions()->Item(QStringLiteral("actModConc"))->Visible();
+            w->close();
+        });
+        timeleave::ShowConcediiModal(nullptr);
+        EXPECT_EQ(editable, rights == 6) << rights;
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Conced"))) delete w;
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using timeleave::frmC_CalcAvaCon;
+
+TEST(LeaveAdvance, DailyBaseAndAdvance) {
+    // (3000 + 3000 + 3000) / (21 + 20 + 22) = 142.857142... -> 142.8571; 5 x 142.8571 = 714.2855 -> 714.
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::DailyBase({3000, 3000, 3000}, {21, 20, 22}), 142.8571);
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::Advance(5, 142.8571, 100), 714);
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::DailyBase({3000, 0, 0}, {0, 0, 0}), 0);
+    EXPECT_DOUBLE_EQ(frmC_CalcAvaCon::Advance(3, 100.5, 50), 151);  // 150.75 -> 151
+}
+
+class CalcAvaConTest : public ConcedOpenerTest {};
+
+TEST_F(CalcAvaConTest, OpenedFromOtherUtilitiesWithJanuaryCaptionsAndItsSums) {
+    GCf_L_s = 1;
+    exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,SalBaza,SumSpPerm) VALUES (1,2024,1,1,3500,0)"));
+    exec(QStringLiteral("INSERT INTO pConcStat (Cod_Unit,Anul,Luna,Marca,SbSP1,ZL1,SbSP2,ZL2,SbSP3,ZL3) VALUES "
+                        "(1,2024,1,1,3000,21,3000,20,3000,22)"));
+    frmC_AlteUtil utilities;
+    ASSERT_TRUE(utilities.Init());
+    utilities.show();
+    QApplication::processEvents();
+    QStringList captions, labels;
+    QString base, advance;
+    QTimer::singleShot(50, [&] {
+        auto* calc = qobject_cast<frmC_CalcAvaCon*>(QApplication::activeModalWidget());
+        if (!calc) return;
+        for (int k = 0; k < 5; ++k)
+            captions << calc->findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QStringLiteral("DBtx_BazaConc"), k))
+                            ->Caption()
+                            .trimmed();
+        for (int j = 0; j < 3; ++j)
+            labels << calc->findChild<QLabel*>(WindowControls::ElementName(QStringLiteral("lb_luna"), j))->text();
+        auto b = [calc](const char* a, int i) {
+            return calc->findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QLatin1String(a), i));
+        };
+        calc->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+        calc->LoadMarca();
+        base = b("DBtx_BzZil", 2)->Text();
+        b("DBtx_ZileCO", 2)->setText(QStringLiteral("5"));
+        b("DBtx_prClc", 2)->setText(QStringLiteral("100"));
+        calc->CalcAvCon(2);
+        advance = b("DBtx_AvCon", 2)->Text();
+        calc->close();
+    });
+    utilities.lst_AlteUti->setCurrentRow(2);
+    utilities.lst_AlteUti->setFocus();
+    QTest::keyClick(utilities.lst_AlteUti, Qt::Key_F9);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Februarie"), QStringLiteral("Ianuarie"),
+                                     QStringLiteral("Decembrie"), QStringLiteral("Noiembrie"),
+                                     QStringLiteral("Octombrie")}));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Martie"), QStringLiteral("Februarie"), QStringLiteral("Ianuarie")}));
+    EXPECT_EQ(base, QStringLiteral("142.8571"));
+    EXPECT_EQ(advance, QStringLiteral("714"));
+    utilities.close();
+    GCf_L_s = kMonth;
+}
+
+TEST_F(CalcAvaConTest, RestrictedUserSeesNoVipSalary) {
+    GCf_AccLimVIP = 1;
+    AccesVIP = false;
+    frmC_CalcAvaCon calc;
+    ASSERT_TRUE(calc.Init());
+    calc.show();
+    calc.findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QString::number(kMarcaVip));
+    calc.LoadMarca();
+    EXPECT_EQ(calc.WindowMode(), -1);
+    EXPECT_EQ(calc.findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QStringLiteral("DBtx_BazaConc"), 1))->Text(),
+              QStringLiteral("0"));
+    EXPECT_TRUE(boxed(QStringLiteral("Marca 3 este VIP.")));
+    GCf_AccLimVIP = 0;
+}
+
+TEST_F(CalcAvaConTest, SummaryLoadsTheChosenEmployee) {
+    frmC_CalcAvaCon calc;
+    ASSERT_TRUE(calc.Init());
+    calc.show();
+    bool shown = false;
+    QTimer::singleShot(100, [&shown] {
+        auto* select = qobject_cast<fxSelect*>(QApplication::activeModalWidget());
+        if (!select) return;
+        shown = true;
+        select->ChooseRow();
+    });
+    calc.RezPontaj();
+    ASSERT_TRUE(shown);
+    const int marca = calc.findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->Text().toInt();
+    EXPECT_TRUE(marca == kMarcaPopescu || marca == kMarcaIonescu || marca == kMarcaVip) << marca;
+    EXPECT_EQ(calc.WindowMode(), 0);
+    // Filled: the working month's row takes the month's working days.
+    EXPECT_EQ(calc.findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QStringLiteral("DBtx_ZileLuc"), 1))->Text(),
+              QString::number(GCf_ZiNorm));
+}
+
+}  // namespace
