@@ -2,6 +2,7 @@
 // The subsystems linked into the program register their windows first.
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
+#include "pay/PaySumsWindows.h"
 #include "setup/SetupWindows.h"
 #include "slips/SlipsWindows.h"
 #include "time/TimeWindows.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     RegisterPickerWindows();
     RegisterTimeWindows();
     RegisterSlipsWindows();
+    RegisterPaySumsWindows();
     return corvaltMain(argc, argv);
 }
