@@ -1,5 +1,6 @@
 #include "pay/SumsCommon.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
+#include "codes/frmC_RezAng.h"
 #include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
 
 using corvalt::Value;
 
@@ -152,6 +155,33 @@ bool MayLoad(int32_t marca) {
 
 bool IsRealPerson(double marca) {
     return marca <= (GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? 0.0 : GCf_Vacant.toDouble());
+}
+
+void OfferModify(wfActions* actions, const QString& action, const QString& aId, double marca) {
+    auto a = actions->Contains(action) ? actions->Item(action) : nullptr;
+    if (!a) return;
+    // The menu context arrives after the window is made, so the right is asked here.
+    const bool may = wfZorvexInterface::HasAccess(aId, 4);
+    a->setEnabled(!InArh && may);
+    a->setVisible(IsRealPerson(marca) && may);
+}
+
+bool PickEmployee(QWidget* owner, fernholt::DBTextBox* marca) {
+    codes::frmC_RezAng picker;
+    const Value code = codes::RezBase::Pick(picker, owner, QStringLiteral("Marca"), Value(marca->Text()));
+    if (code.isNull() || code.isEmpty()) return false;
+    marca->setText(code.toText());
+    return true;
+}
+
+bool LeaveTracker::left(QObject* watched, QEvent* event) {
+    const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+    if (in) entered_ = watched;
+    if (!out) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || entered_ != watched) return false;
+    entered_ = nullptr;
+    return true;
 }
 
 void PaintWidgets(QWidget* owner, int mode) {

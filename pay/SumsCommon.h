@@ -10,7 +10,10 @@
 
 #include "platform/value/Value.h"
 
+class QEvent;
 class QGroupBox;
+class QObject;
+class wfActions;
 class QWidget;
 class QLabel;
 
@@ -55,6 +58,25 @@ bool MayLoad(int32_t marca);
 
 // Not a vacant post: the number is at most GCf_Vacant.
 bool IsRealPerson(double marca);
+
+// Shows the modify action for a real person and a user holding right 4 on the
+// window's identifier; enabled only in the working month.
+void OfferModify(wfActions* actions, const QString& action, const QString& aId, double marca);
+
+// The employee picker over the window; true when a number was chosen into `marca`.
+bool PickEmployee(QWidget* owner, fernholt::DBTextBox* marca);
+
+// Tells when the focus really leaves an editor: once per entry, not when another
+// window (a question, the host) takes it.
+class LeaveTracker {
+public:
+    // True when `watched`, one of the window's editors, is being left.
+    bool left(QObject* watched, QEvent* event);
+    void reset() { entered_ = nullptr; }
+
+private:
+    QObject* entered_ = nullptr;
+};
 
 // The background of a window mode (-1 none, 0 browsing, 2 editing).
 void PaintWidgets(QWidget* owner, int mode);

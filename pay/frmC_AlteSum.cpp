@@ -12,7 +12,6 @@
 
 #include <vector>
 
-#include "codes/frmC_RezAng.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
@@ -468,12 +467,8 @@ void frmC_AlteSum::BrowseActions() {
 }
 
 void frmC_AlteSum::OfferModify() {
-    auto a = Actions()->Item(QStringLiteral("actModAlteSum"));
-    if (!a) return;
-    // The menu context arrives after the window is made, so the right is asked here.
-    const bool may = wfZorvexInterface::HasAccess(aId(), 4);
-    a->setEnabled(!InArh && may);
-    a->setVisible(sums::IsRealPerson(sums::number(box(QStringLiteral("DBtx_Marca"))->Text())) && may);
+    sums::OfferModify(Actions(), QStringLiteral("actModAlteSum"), aId(),
+                      sums::number(box(QStringLiteral("DBtx_Marca"))->Text()));
 }
 
 void frmC_AlteSum::EditActions() {
@@ -853,7 +848,7 @@ bool frmC_AlteSum::AlteSumValid() {
         if (QWidget* f = QApplication::focusWidget()) {
             for (const BoxSpec& s : kBoxes)
                 if (box(QLatin1String(s.name))->getTextBox() == f) {
-                    entered_ = nullptr;
+                    leave_.reset();
                     ValidateBox(QLatin1String(s.name));
                 }
         }
@@ -926,12 +921,7 @@ void frmC_AlteSum::RenuntAlteSum() {
 }
 
 void frmC_AlteSum::RezAlteSum() {
-    codes::frmC_RezAng picker;
-    const Value code = codes::RezBase::Pick(picker, this, QStringLiteral("Marca"), Value(box(QStringLiteral("DBtx_Marca"))->Text()));
-    if (!code.isNull() && !code.isEmpty()) {
-        box(QStringLiteral("DBtx_Marca"))->setText(code.toText());
-        DBtx_Marca_Validate();
-    }
+    if (sums::PickEmployee(this, box(QStringLiteral("DBtx_Marca")))) DBtx_Marca_Validate();
 }
 
 bool frmC_AlteSum::InitAlteSume(int aMarca) {
@@ -979,11 +969,7 @@ bool frmC_AlteSum::eventFilter(QObject* watched, QEvent* event) {
                 if (box(QLatin1String(s.name))->getTextBox() == watched) name = QLatin1String(s.name);
         }
         if (name.isEmpty()) return wfForm::eventFilter(watched, event);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool leaving = out && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (in) entered_ = static_cast<QWidget*>(watched);
-        if (leaving && entered_ == watched) {
-            entered_ = nullptr;
+        if (leave_.left(watched, event)) {
             if (watched == marca->getTextBox()) {
                 if (mode_ == -1) DBtx_Marca_Validate();
             } else if (box(name)->isEnabled()) {

@@ -79,7 +79,7 @@ private:
     int mode_ = -1;
     int32_t remembered_ = 0;
     bool loading_ = false;
-    QWidget* entered_ = nullptr;
+    sums::LeaveTracker leave_;
     sums::Held pers_;
     sums::Held ext_;
     bool haveRows_ = false;

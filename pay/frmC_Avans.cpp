@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "codes/frmC_RezAng.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
@@ -369,11 +368,7 @@ void frmC_Avans::LoadEmployee() {
         return;
     }
     ShowValues(1);
-    if (auto a = Actions()->Item(QStringLiteral("actModAvans"))) {
-        const bool may = wfZorvexInterface::HasAccess(aId(), 4);
-        a->setEnabled(!InArh && may);
-        a->setVisible(sums::IsRealPerson(marca) && may);
-    }
+    OfferModify();
     mode_ = 0;
     sums::PaintWidgets(this, mode_);
     Actions()->show();
@@ -414,7 +409,7 @@ bool frmC_Avans::AvansValid() {
         if (QWidget* f = QApplication::focusWidget()) {
             for (const Field& fl : kFields)
                 if (box(QLatin1String(fl.box))->getTextBox() == f && QLatin1String(fl.box) != QLatin1String("DBtx_PremSpecPers")) {
-                    entered_ = nullptr;
+                    leave_.reset();
                     box(QLatin1String(fl.box))->setText(sums::shown(sums::whole(sums::number(box(QLatin1String(fl.box))->Text()))));
                 }
         }
@@ -433,11 +428,7 @@ bool frmC_Avans::AvansValid() {
         level = 6;
         StoreValues();
         BrowseActions();
-        if (auto a = Actions()->Item(QStringLiteral("actModAvans"))) {
-            const bool may = wfZorvexInterface::HasAccess(aId(), 4);
-            a->setEnabled(!InArh && may);
-            a->setVisible(sums::IsRealPerson(sums::number(box(QStringLiteral("DBtx_Marca"))->Text())) && may);
-        }
+        OfferModify();
         Actions()->show();
         level = 7;
         ck_ForFocus->setEnabled(false);
@@ -459,23 +450,19 @@ void frmC_Avans::CancelEdit() {
     sums::PaintWidgets(this, mode_);
     SetEditable(false);
     BrowseActions();
-    if (auto a = Actions()->Item(QStringLiteral("actModAvans"))) {
-        const bool may = wfZorvexInterface::HasAccess(aId(), 4);
-        a->setEnabled(!InArh && may);
-        a->setVisible(sums::IsRealPerson(sums::number(box(QStringLiteral("DBtx_Marca"))->Text())) && may);
-    }
+    OfferModify();
     Actions()->show();
     ck_ForFocus->setEnabled(false);
     box(QStringLiteral("DBtx_Marca"))->setFocus();
 }
 
+void frmC_Avans::OfferModify() {
+    sums::OfferModify(Actions(), QStringLiteral("actModAvans"), aId(),
+                      sums::number(box(QStringLiteral("DBtx_Marca"))->Text()));
+}
+
 void frmC_Avans::PickEmployee() {
-    codes::frmC_RezAng picker;
-    const Value code = codes::RezBase::Pick(picker, this, QStringLiteral("Marca"), Value(box(QStringLiteral("DBtx_Marca"))->Text()));
-    if (!code.isNull() && !code.isEmpty()) {
-        box(QStringLiteral("DBtx_Marca"))->setText(code.toText());
-        LoadEmployee();
-    }
+    if (sums::PickEmployee(this, box(QStringLiteral("DBtx_Marca")))) LoadEmployee();
 }
 
 void frmC_Avans::marcaChanged() {
@@ -527,11 +514,7 @@ bool frmC_Avans::eventFilter(QObject* watched, QEvent* event) {
         for (const Field& f : kFields)
             if (box(QLatin1String(f.box))->getTextBox() == watched) field = &f;
         if (!field && watched != marca->getTextBox()) return wfForm::eventFilter(watched, event);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool leaving = out && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (in) entered_ = static_cast<QWidget*>(watched);
-        if (leaving && entered_ == watched) {
-            entered_ = nullptr;
+        if (leave_.left(watched, event)) {
             if (!field) {
                 if (mode_ == -1) LoadEmployee();
             } else if (QLatin1String(field->box) != QLatin1String("DBtx_PremSpecPers") &&

@@ -43,6 +43,7 @@ private:
     void BrowseActions();
     void StoreValues();
     void PickEmployee();
+    void OfferModify();
     void marcaChanged();
     fernholt::DBTextBox* box(const QString& name) const;
     fernholt::DBCheckBox* check(const QString& name) const;
@@ -50,7 +51,7 @@ private:
 
     int mode_ = -1;
     bool loading_ = false;
-    QWidget* entered_ = nullptr;
+    sums::LeaveTracker leave_;
     sums::Held pers_;
     sums::Held ext_;
     QGroupBox* fr_Ava = nullptr;
