@@ -273,6 +273,18 @@ TEST_F(OtherSumsTest, FromThePaySheetTheFocusIsNotForcedToTheNumber) {
     EXPECT_TRUE(w->InitAlteSume(0));
 }
 
+TEST_F(OtherSumsTest, ChangingTheNumberClearsTheShownEmployee) {
+    setCorvalt(QStringLiteral("AlteDrept=45"));
+    frmC_AlteSum* w = openSums();
+    load(w, kMarcaPopescu);
+    ASSERT_EQ(w->Mode(), 0);
+    EXPECT_EQ(text(w, "DBtx_AlteDrept"), QStringLiteral("45"));
+    type(w, QStringLiteral("DBtx_Marca"), QStringLiteral("2"), false);
+    EXPECT_EQ(w->Mode(), -1);
+    EXPECT_EQ(text(w, "DBtx_AlteDrept"), QStringLiteral("0"));
+    EXPECT_FALSE(offers(w, "actModAlteSum"));
+}
+
 TEST_F(OtherSumsTest, VacantPostsAndArchivedMonthsOfferNoModify) {
     GCf_Vacant = corvalt::Value(int32_t(1));
     frmC_AlteSum* w = openSums();
