@@ -3,6 +3,7 @@
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
 #include "output/OutputWindows.h"
+#include "pay/PaySumsWindows.h"
 #include "setup/SetupWindows.h"
 #include "slips/SlipsWindows.h"
 #include "staff/StaffWindows.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     RegisterStaffWindows();
     RegisterSlipsWindows();
     RegisterOutputWindows();
+    RegisterPaySumsWindows();
     return corvaltMain(argc, argv);
 }
