@@ -90,8 +90,9 @@ protected:
             insert(QStringLiteral("pPontElCent"), mk + QStringLiteral(", Marca, ID"),
                    key(", ") + QString::number(m) + QStringLiteral(", 40") + QString::number(m));
         }
-        for (const char* t : {"pEProduse", "pProduse", "pTarife"})
-            insert(QLatin1String(t), mk + QStringLiteral(", Cod, ID"), key(", 1, 71"));
+        insert(QStringLiteral("pEProduse"), mk + QStringLiteral(", Model, ID"), key(", 'M1', 71"));
+        insert(QStringLiteral("pProduse"), mk + QStringLiteral(", Model, Nr_Faza, ID"), key(", 'M1', 1, 71"));
+        insert(QStringLiteral("pTarife"), mk + QStringLiteral(", Cod_Tarif, ID"), key(", 'T1', 71"));
         // Output: 1 dated in May, 2 dated in April under May's key.
         insert(QStringLiteral("pRealizat"), mk + QStringLiteral(", Marca, Data, REAL_ID, Nr, Cantitate"),
                key(", 1, '2024-05-10', 901, 1, 12.5"));

@@ -55,9 +55,9 @@ inline std::vector<Table> ThisRoundTables() {
 
     std::vector<Table> out{person,
                            keyed("pPersIn", {marca()}, "PERSINID"),
-                           keyed("pEProduse", {Int(QStringLiteral("Cod"))}),
-                           keyed("pProduse", {Int(QStringLiteral("Cod"))}),
-                           keyed("pTarife", {Int(QStringLiteral("Cod"))}),
+                           keyed("pEProduse", {Text(QStringLiteral("Model"), 30)}),
+                           keyed("pProduse", {Text(QStringLiteral("Model"), 30), Int(QStringLiteral("Nr_Faza"))}),
+                           keyed("pTarife", {Text(QStringLiteral("Cod_Tarif"), 10)}),
                            keyed("pRealizat", {marca(), DateCol(QStringLiteral("Data"))}, "REAL_ID"),
                            keyed("pPontElCent", {marca()}),
                            keyed("pPontEl", {marca(), DateCol(QStringLiteral("Data")), Int(QStringLiteral("Ora"))},
