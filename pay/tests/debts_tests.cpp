@@ -217,3 +217,155 @@ TEST(DbfReaderTest, FailuresNameTheFileAndWhatIsWrong) {
     r.Seek(0);
     EXPECT_THROW(r.GetValue(3), corvalt::Error);
 }
+
+// ---------------------------------------------------------------------------
+// Compensation and indexation
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "pay/frmC_CompIndx.h"
+#include "shell/wfActions.h"
+
+TEST(CompIndxTest, TheNewSalaryByKindModeAndStep) {
+    struct Case {
+        double salar;
+        bool percent;
+        double value;
+        int mode;
+        double step;
+        double expected;
+    };
+    const Case cases[] = {
+        {1234, false, 100, 0, 5, 1335},  // 1334 to the nearest 5, halves up
+        {1234, false, 100, 1, 5, 1335},  {1234, false, 100, 2, 5, 1330}, {1234, false, 100, 3, 5, 1335},
+        {1235, true, 10, 0, 1, 1359},    // 1358.5 half up
+        {1235, true, 10, 2, 1, 1358},    {1230, false, 0, 1, 10, 1230},   // exact stays in every mode
+        {1234, false, -34, 0, 100, 1200},  // a negative sum lowers
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frmC_CompIndx::CalcIndx(c.salar, c.percent, c.value, c.mode, c.step), c.expected)
+            << c.salar << " " << c.value << " mode " << c.mode << " step " << c.step;
+}
+
+class CompIndxWindowTest : public PayTest {
+protected:
+    void SetUp() override {
+        PayTest::SetUp();
+        exec(QStringLiteral("UPDATE pCorvalt SET Salar=1234 WHERE Cod_Unit=1"));
+        // A row of the same employee in another month keeps its salary.
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Salar) "
+                            "VALUES (1,2024,6,1,'POPESCU ION',1234)"));
+        host.clear();
+    }
+    void TearDown() override {
+        delete window;
+        PayTest::TearDown();
+    }
+    void open() {
+        window = new frmC_CompIndx();
+        ASSERT_TRUE(window->Init());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void key(Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    }
+    template <typename T>
+    T* child(const char* name) const {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    double salar(int marca, int luna = 5) const {
+        return scalar(QStringLiteral("SELECT Salar FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%1 AND "
+                                     "Marca=%2")
+                          .arg(luna)
+                          .arg(marca))
+            .toDouble();
+    }
+    // Chooses the kind, types the value, chooses step and mode and confirms with F9.
+    void run(int kind, const QString& value, const QString& step, int mode) {
+        child<QListWidget>("ls_CompIndx")->setCurrentRow(kind);
+        key(Qt::Key_F9);
+        QLineEdit* box = child<QLineEdit>("DBtx_Ceva");
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, value);
+        child<QComboBox>("cb_Rot")->setCurrentText(step);
+        child<QComboBox>("cb_ModRot")->setCurrentIndex(mode);
+        key(Qt::Key_F9);
+    }
+    QPointer<frmC_CompIndx> window;
+};
+
+TEST_F(CompIndxWindowTest, AFixedSumRaisesTheMonthsRowsOnlyAfterTwoYes) {
+    open();
+    host.answer = 6;
+    run(0, QStringLiteral("100"), QStringLiteral("5"), 2);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Doriti indexarea salarului in suma fixa : 100\r\rrotunjit la : 5 ?")));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Sigur doriti indexarea salarului in suma fixa : 100")));
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu), 1330);
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaIonescu), 1330);
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu, 6), 1234);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(CompIndxWindowTest, NoToEitherQuestionWritesNothing) {
+    for (int no : {0, 1}) {
+        open();
+        int asked = 0;
+        Host().onMessageBox = [&](const QString& t, const QString&, int) {
+            host.boxes.push_back({t, QString(), 0});
+            return asked++ == no ? 7 : 6;
+        };
+        run(1, QStringLiteral("10"), QStringLiteral("1"), 0);
+        EXPECT_TRUE(host.boxed(QStringLiteral("Ati renuntat ..."))) << no;
+        EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu), 1234) << no;
+        delete window;
+        host.clear();
+    }
+}
+
+TEST_F(CompIndxWindowTest, APercentageOfTenOn1235Gives1359AndBackWithF10ShowsTheFixedSum) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Salar=1235 WHERE Cod_Unit=1 AND Luna=5"));
+    open();
+    child<QListWidget>("ls_CompIndx")->setCurrentRow(1);
+    key(Qt::Key_F9);
+    EXPECT_EQ(child<QLabel>("lb_ceva")->text(), QStringLiteral("Procent :"));
+    key(Qt::Key_F10);
+    EXPECT_TRUE(child<QLineEdit>("DBtx_Ceva")->isHidden());
+    EXPECT_TRUE(window->isVisible());
+    child<QListWidget>("ls_CompIndx")->setCurrentRow(0);
+    key(Qt::Key_F9);
+    EXPECT_EQ(child<QLabel>("lb_ceva")->text(), QStringLiteral("Suma fixa :"));
+    key(Qt::Key_F10);
+    host.answer = 6;
+    run(1, QStringLiteral("10"), QStringLiteral("1"), 0);
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu), 1359);
+}
+
+TEST_F(CompIndxWindowTest, AUnitWithoutRowsOfTheMonthIsToldSo) {
+    exec(QStringLiteral("DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    exec(QStringLiteral("DELETE FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    open();
+    host.answer = 6;
+    run(0, QStringLiteral("100"), QStringLiteral("1"), 0);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Nu sunt persoane in salarizare...")));
+    EXPECT_EQ(salar(corvalt::fixture::kMarcaPopescu, 6), 1234);
+}
+
+TEST_F(CompIndxWindowTest, TheLargeStepsOnlyOutsideNewLei) {
+    for (int inRon : {1, 0}) {
+        GCf_InRon = int16_t(inRon);
+        open();
+        EXPECT_EQ(child<QComboBox>("cb_Rot")->count(), inRon ? 5 : 13);
+        delete window;
+    }
+}
