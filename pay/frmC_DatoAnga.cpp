@@ -786,8 +786,9 @@ bool frmC_DatoAnga::ValidLinDato() {
         box(QStringLiteral("Eroare ...") + kCr + kCr + error, 16);
         return false;
     }
-    const QDate date = QDate::fromString(txdt_DinData->text().trimmed(), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid()) {
+    // An empty date is no date (NULL); anything else must be one.
+    const QString dateText = txdt_DinData->text().trimmed();
+    if (!dateText.isEmpty() && !QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd")).isValid()) {
         box(QStringLiteral("Eroare ...") + kCr + kCr + QStringLiteral("Data documentului \"") +
                 txdt_DinData->text().trimmed() + QStringLiteral("\" nu este o data valida (an-luna-zi)."),
             16);
@@ -846,13 +847,15 @@ bool frmC_DatoAnga::ValDato() {
     } catch (const corvalt::Error&) {
         oper = CurrentUser.Account;
     }
-    const QString date = QDate::fromString(txdt_DinData->text().trimmed(), QStringLiteral("yyyy-MM-dd"))
-                             .toString(QStringLiteral("yyyy-MM-dd"));
+    const QString dateText = txdt_DinData->text().trimmed();
+    const QString date = dateText.isEmpty() ? QStringLiteral("NULL")
+                                            : sqlText(QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"))
+                                                          .toString(QStringLiteral("yyyy-MM-dd")));
     const QString values[] = {QString::number(secv),
                               QString::number(DBtx_CodBene->text().trimmed().toInt()),
                               QString::number(tip),
                               sqlText(DBtx_CfDoc->text()),
-                              sqlText(date),
+                              date,
                               sqlNumber(totDato),
                               sqlNumber(totPlat),
                               QString::number(DBcb_ModCalc->currentIndex()),

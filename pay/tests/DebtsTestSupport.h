@@ -37,6 +37,10 @@ inline void AddDebts(stravon::DBConnection& conn) {
                            .arg(p, month));
         }
     }
+    for (const char* t : {"pCorvalt", "pArhCorvalt"})
+        Exec(conn, QStringLiteral("UPDATE %1 SET Nume_Pren = CASE Marca WHEN 1 THEN 'POPESCU ION' WHEN 2 THEN "
+                                  "'IONESCU ANA' ELSE 'VIPESCU DAN' END, Ind = 'I'")
+                       .arg(QLatin1String(t)));
     Exec(conn, QStringLiteral(
                    "INSERT INTO pDatorii (IdDato,Cod_Unit,Anul,Luna,Marca,Cod_Dato,Cod_Bene,Tip_Dato,Mod_Calc,"
                    "Rata_Plan) VALUES (1,1,2024,5,1,10,1,2,0,100), (2,1,2024,5,2,20,1,0,0,50), "

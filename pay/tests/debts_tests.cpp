@@ -369,3 +369,409 @@ TEST_F(CompIndxWindowTest, TheLargeStepsOnlyOutsideNewLei) {
         delete window;
     }
 }
+
+// ---------------------------------------------------------------------------
+// The debts window
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+#include "pay/frmC_DatoAnga.h"
+#include "pay/frmC_DatoDel.h"
+#include "data/RoutineRegistry.h"
+
+class DebtsWindowTest : public DebtsTest {
+protected:
+    void SetUp() override {
+        DebtsTest::SetUp();
+        GCf_AccLimVIP = 0;
+        GCf_AccLimLM = 0;
+        AccesVIP = AccesLM = false;
+        GCf_Vacant = corvalt::Value(int32_t(900));
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        grant(6);
+        host.clear();
+    }
+    void TearDown() override {
+        delete window;
+        session.host.reset();
+        DebtsTest::TearDown();
+    }
+    void grant(int32_t rights) {
+        session.host->data()->SetRights(session.host->user().account, QStringLiteral("idDatoAnga"), rights);
+    }
+    void open(int code = -1) {
+        window = new frmC_DatoAnga();
+        window->SetIDMeniu(corvalt::Value(int32_t(0)), QStringLiteral("idDatoAnga"), QString(), 6, 6);
+        ASSERT_TRUE(window->Init());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        if (code >= 0) window->ChooseCode(code);
+    }
+    QList<int> ids() const {
+        QList<int> out;
+        for (const auto& r : window->Lines()) out << r.value(QStringLiteral("IdDato")).toInt32();
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    bool offered(const char* action) const {
+        return window->Actions()->Contains(QLatin1String(action)) &&
+               window->Actions()->Item(QLatin1String(action))->Visible();
+    }
+    QLineEdit* edit(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
+    QComboBox* combo(const char* name) const { return window->findChild<QComboBox*>(QLatin1String(name)); }
+    void set(const char* name, const QString& text) { edit(name)->setText(text); }
+    void key(Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    }
+    // A new line of the chosen code for the employee, through F8 and F9.
+    void addLine(int marca, int bene, int tip, int mode, const QString& proc, const QString& plan) {
+        key(Qt::Key_F8);
+        ASSERT_EQ(window->State(), 1);
+        set("DBtx_Marca", QString::number(marca));
+        window->CheckMarca();
+        set("DBtx_CodBene", QString::number(bene));
+        window->GetDenBene();
+        combo("DBcb_TipRet")->setCurrentIndex(tip);
+        combo("DBcb_ModCalc")->setCurrentIndex(mode);
+        set("txFm_ProcDato", proc);
+        set("DBtx_Dato(2)", plan);
+        if (mode > 0) window->CalcLinDato();
+    }
+    double column(int id, const char* name) const {
+        return scalar(QStringLiteral("SELECT %1 FROM pDatorii WHERE IdDato=%2").arg(QLatin1String(name)).arg(id)).toDouble();
+    }
+    int lastId() const { return scalar(QStringLiteral("SELECT MAX(IdDato) FROM pDatorii")).toInt32(); }
+
+    HostSession session;
+    QPointer<frmC_DatoAnga> window;
+};
+
+TEST_F(DebtsWindowTest, TheListOfAllCodesOrOfOneAndWhatIsNeverListed) {
+    // Lines whose beneficiary, code or employee month row is missing.
+    exec(QStringLiteral("INSERT INTO pDatorii (IdDato,Cod_Unit,Anul,Luna,Marca,Cod_Dato,Cod_Bene) VALUES "
+                        "(20,1,2024,5,1,10,99), (21,1,2024,5,1,77,1), (22,1,2024,5,4,10,1), (23,1,2024,5,1,0,1)"));
+    open(0);
+    EXPECT_EQ(ids(), QList<int>({1, 2, 3, 4}));
+    EXPECT_TRUE(window->ColumnShown(QStringLiteral("TipDatorie")));
+    window->ChooseCode(kCodeLoan);
+    EXPECT_EQ(ids(), QList<int>({1, 3}));
+    EXPECT_FALSE(window->ColumnShown(QStringLiteral("TipDatorie")));
+    EXPECT_EQ(window->Lines().front().value(QStringLiteral("cMarca")).toText().size(), 5);
+}
+
+TEST_F(DebtsWindowTest, VipAndWorkPlaceRestrictionsHideLines) {
+    struct Case {
+        int accLimVip;
+        int accLimLm;
+        QList<int> listed;
+    };
+    // kUser may see work place 1: Popescu and the VIP employee, not Ionescu (2).
+    const Case cases[] = {{0, 0, {1, 2, 3, 4}}, {1, 0, {1, 2, 4}}, {0, 1, {1, 3, 4}}, {1, 1, {1, 4}}};
+    for (const Case& c : cases) {
+        GCf_AccLimVIP = int16_t(c.accLimVip);
+        GCf_AccLimLM = int16_t(c.accLimLm);
+        open(0);
+        EXPECT_EQ(ids(), c.listed) << c.accLimVip << c.accLimLm;
+        delete window;
+    }
+}
+
+TEST_F(DebtsWindowTest, WhatTheBrowseSetOffersByListRightsAndMonth) {
+    exec(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Dato=20"));
+    open(kCodeRent);
+    EXPECT_TRUE(window->Lines().empty());
+    EXPECT_FALSE(offered("actDatoDel"));
+    EXPECT_FALSE(offered("actDatoMod"));
+    EXPECT_TRUE(offered("actDatoAdd"));
+    EXPECT_TRUE(offered("actDatoDelGr"));
+    EXPECT_TRUE(offered("actImportCAR"));
+    window->ChooseCode(kCodeLoan);
+    EXPECT_TRUE(offered("actDatoDel"));
+    EXPECT_TRUE(offered("actDatoMod"));
+    delete window;
+
+    grant(2);  // may open, may not write
+    open(kCodeLoan);
+    for (const char* a : {"actDatoDel", "actDatoMod", "actDatoAdd", "actDatoDelGr", "actImportCAR"})
+        EXPECT_FALSE(offered(a)) << a;
+    key(Qt::Key_F8);
+    EXPECT_EQ(window->State(), 0);
+    delete window;
+
+    grant(6);
+    enterArchive();
+    open(0);
+    EXPECT_EQ(ids(), QList<int>({5}));  // the archived month's lines
+    for (const char* a : {"actDatoDel", "actDatoMod", "actDatoAdd", "actDatoDelGr", "actImportCAR"})
+        EXPECT_FALSE(offered(a)) << a;
+    EXPECT_FALSE(window->ImportCAR(QStringLiteral("/nonexistent.dbf")));
+    leaveArchive();
+}
+
+TEST_F(DebtsWindowTest, TheInstalmentOfEveryMode) {
+    update("pCorvalt", QStringLiteral("Salar=2000, SalBaza=1800, Brut=1001, CastigBrut=1500, TarifOrar=10, Ore_Zi=8, "
+                                      "OreEfLuc=100, ZStudii=1, CiSom=10, CiCAS=100, CiAsS=40, ImpozitLC=50, "
+                                      "ValBrutDimL118=99, ValCastigBrutDimL118=100"));
+    update("pExtensii", QStringLiteral("SumeScutImp=300, ZConc=2, ZEvFam=1, ZOblig=1, DifCiSom=0, DifCiCAS=0, "
+                                       "DifCiAsS=0, DifImp=0, ComExam=201, Lei_Sp1=101"));
+    GCf_DimBrutL118 = 0;
+    GCf_CuStudPl = corvalt::Value(int16_t(0));
+    open(kCodeLoan);
+    struct Case {
+        int mode;
+        const char* proc;
+        const char* plan;
+    };
+    const Case cases[] = {
+        {1, "10", "200"},   {2, "10", "180"},   {3, "12.5", "125"},  // 125.125
+        {4, "10", "150"},   {5, "10", "120"},   {6, "10", "132"},    // 10 x (8 x 4 + 100)
+        {7, "10", "130"},   {8, "10", "110"},   {9, "10", "160"},
+        {10, "10", "0"},    {11, "10", "0"},    {12, "10", "80"},   {13, "10", "130"},
+    };
+    for (const Case& c : cases) {
+        addLine(corvalt::fixture::kMarcaPopescu, kBeneBank, 0, c.mode, QLatin1String(c.proc), QStringLiteral("0"));
+        EXPECT_EQ(edit("DBtx_Dato(2)")->text(), QLatin1String(c.plan)) << "mode " << c.mode;
+        key(Qt::Key_F10);
+    }
+    // The pay record is read when the window opens the entry for a new number.
+    delete window;
+    update("pCorvalt", QStringLiteral("Brut=1004"));
+    open(kCodeLoan);
+    addLine(corvalt::fixture::kMarcaPopescu, kBeneBank, 0, 3, QStringLiteral("12.5"), QStringLiteral("0"));
+    EXPECT_EQ(edit("DBtx_Dato(2)")->text(), QStringLiteral("126"));  // 125.5 rounds up
+    key(Qt::Key_F10);
+
+    // With the meal-allowance function the base lacks its column.
+    stravon::RoutineRegistry::instance().AddFunction(
+        QStringLiteral("GetField_IndHrana"),
+        [](stravon::DBConnection&, const stravon::RoutineArgs&) { return corvalt::Value(QStringLiteral("Lei_Sp1")); });
+    for (const Case& c : {Case{10, "10", "90"}, Case{11, "10", "140"}}) {
+        addLine(corvalt::fixture::kMarcaPopescu, kBeneBank, 0, c.mode, QLatin1String(c.proc), QStringLiteral("0"));
+        EXPECT_EQ(edit("DBtx_Dato(2)")->text(), QLatin1String(c.plan)) << "mode " << c.mode;
+        key(Qt::Key_F10);
+    }
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("GetField_IndHrana"));
+}
+
+TEST_F(DebtsWindowTest, WhatASavedLineKeepsByTypeModeAndCode) {
+    open(kCodeLoan);
+    struct Case {
+        int code;
+        int tip;
+        double totDato, totPlat;  // what is saved from 500 and 200 typed
+        int secv;                 // from 7 typed
+    };
+    const Case cases[] = {{kCodeLoan, 0, 0, 0, 7}, {kCodeLoan, 1, 0, 200, 7}, {kCodeLoan, 2, 500, 200, 7},
+                          {kCodeRent, 3, 500, 200, 0}};
+    for (const Case& c : cases) {
+        window->ChooseCode(c.code);
+        addLine(corvalt::fixture::kMarcaPopescu, kBeneBank, c.tip, 0, QStringLiteral("0.00"), QStringLiteral("75"));
+        set("DBtx_Dato(0)", QStringLiteral("500"));
+        set("DBtx_Dato(1)", QStringLiteral("200"));
+        set("DBtx_Secv", QStringLiteral("7"));
+        set("DBtx_CfDoc", QStringLiteral("Contract 12"));
+        key(Qt::Key_F9);
+        ASSERT_EQ(window->State(), 0) << c.tip;
+        const int id = lastId();
+        EXPECT_EQ(column(id, "Tot_Dato"), c.totDato) << c.tip;
+        EXPECT_EQ(column(id, "Tot_Plat"), c.totPlat) << c.tip;
+        EXPECT_EQ(column(id, "Secv"), c.secv) << c.tip;
+        EXPECT_EQ(column(id, "Rata_Plan"), 75) << "a fixed sum keeps the typed instalment";
+        EXPECT_EQ(column(id, "Cod_Dato"), c.code);
+        // The new line is the list's current line, found again by its key.
+        ASSERT_GE(window->CurrentLine(), 0);
+        EXPECT_EQ(window->Lines()[size_t(window->CurrentLine())].value(QStringLiteral("IdDato")).toInt32(), id);
+    }
+    // Modify the last line, then delete it, in the same window.
+    const int id = lastId();
+    key(Qt::Key_F6);
+    ASSERT_EQ(window->State(), 2);
+    set("DBtx_Dato(2)", QStringLiteral("80"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(column(id, "Rata_Plan"), 80);
+    host.answer = 6;
+    key(Qt::Key_F5);
+    EXPECT_EQ(count(QStringLiteral("pDatorii WHERE IdDato=%1").arg(id)), 0);
+}
+
+TEST_F(DebtsWindowTest, TheEntrysRefusalsAndTheDuplicateQuestion) {
+    open(kCodeLoan);
+    const int before = count(QStringLiteral("pDatorii"));
+    // A vacant post is refused before any lookup.
+    key(Qt::Key_F8);
+    set("DBtx_Marca", QStringLiteral("901"));
+    window->CheckMarca();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Pentru posturile vacante nu se fac retineri ...")));
+    EXPECT_TRUE(edit("DBtx_Nume")->text().isEmpty());
+    key(Qt::Key_F10);
+
+    // A document date that is not a date.
+    addLine(corvalt::fixture::kMarcaPopescu, kBeneBank, 0, 0, QStringLiteral("0.00"), QStringLiteral("10"));
+    set("txdt_DinData", QStringLiteral("2024-02-30"));
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("nu este o data valida")));
+    EXPECT_EQ(window->State(), 1);
+    EXPECT_EQ(count(QStringLiteral("pDatorii")), before);
+    // An unknown beneficiary.
+    set("txdt_DinData", QStringLiteral("2024-05-02"));
+    set("DBtx_CodBene", QStringLiteral("98"));
+    window->GetDenBene();
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Beneficiar negasit")));
+    key(Qt::Key_F10);
+
+    // An unchanged line saved again asks; No keeps the entry open.
+    ASSERT_TRUE(window->ShowLine(1));
+    key(Qt::Key_F6);
+    ASSERT_EQ(window->State(), 2);
+    host.answer = 7;
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Mai exista introdusa o retinere cu aceste date pt. ")));
+    EXPECT_EQ(window->State(), 2);
+    host.answer = 6;
+    key(Qt::Key_F9);
+    EXPECT_EQ(window->State(), 0);
+}
+
+TEST_F(DebtsWindowTest, InEdition252ANewLineTakesBeneficiaryOne) {
+    GCf_ModCReal = corvalt::Value(int16_t(252));
+    exec(QStringLiteral("DELETE FROM pBenDat"));
+    open(kCodeLoan);
+    key(Qt::Key_F8);
+    EXPECT_FALSE(edit("DBtx_CodBene")->isVisible());
+    set("DBtx_Marca", QStringLiteral("2"));
+    window->CheckMarca();
+    set("DBtx_Dato(2)", QStringLiteral("40"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(window->State(), 0);
+    EXPECT_EQ(column(lastId(), "Cod_Bene"), 1);
+    GCf_ModCReal = corvalt::Value(int16_t(0));
+}
+
+TEST_F(DebtsWindowTest, TheGroupRemoval) {
+    struct Case {
+        bool all, code, type;
+        int tip;
+        int accLimVip, accLimLm;
+        QList<int> left;
+    };
+    const Case cases[] = {
+        {false, false, false, 0, 0, 0, {1, 2, 3, 4}},  // incomplete choice
+        {true, false, false, 0, 0, 0, {}},
+        {false, true, false, 0, 0, 0, {2, 4}},        // code 10
+        {false, true, true, 0, 0, 0, {1, 2, 3, 4}},   // code 10 of type 0: none
+        {false, true, true, 2, 0, 0, {2, 4}},
+        {true, false, false, 0, 1, 0, {3}},           // the VIP employee's line stays
+        {true, false, false, 0, 0, 1, {2}},           // Ionescu is at another work place
+    };
+    for (const Case& c : cases) {
+        GCf_AccLimVIP = int16_t(c.accLimVip);
+        GCf_AccLimLM = int16_t(c.accLimLm);
+        frmC_DatoDel del;
+        ASSERT_TRUE(del.Init(kCodeLoan, QStringLiteral("Imprumut CAR"), true));
+        del.findChild<QCheckBox*>(QStringLiteral("ck_DelTot"))->setChecked(c.all);
+        del.findChild<QCheckBox*>(QStringLiteral("ck_DelCod"))->setChecked(c.code);
+        del.findChild<QCheckBox*>(QStringLiteral("ck_DelTip"))->setChecked(c.type);
+        del.findChild<QComboBox*>(QStringLiteral("DBcb_TipRet"))->setCurrentIndex(c.tip);
+        host.answer = 6;
+        host.clear();
+        del.DelDatoGr();
+        if (!c.all && !c.code) EXPECT_TRUE(host.boxed(QStringLiteral("Selectie incompleta ...")));
+        QList<int> left;
+        auto rs = DBConn->Execute(QStringLiteral("SELECT IdDato FROM pDatorii WHERE Luna=5 ORDER BY IdDato"));
+        for (; !rs->Eof(); rs->MoveNext()) left << rs->Fields()->Item(0)->Value().toInt32();
+        EXPECT_EQ(left, c.left) << c.all << c.code << c.type << c.accLimVip << c.accLimLm;
+        EXPECT_EQ(count(QStringLiteral("pArhDatorii")), 1);
+        exec(QStringLiteral("DELETE FROM pDatorii"));
+        exec(QStringLiteral("DELETE FROM pArhDatorii"));
+        exec(QStringLiteral("DELETE FROM pCodDat"));
+        exec(QStringLiteral("DELETE FROM pArhCodDat"));
+        exec(QStringLiteral("DELETE FROM pBenDat"));
+        exec(QStringLiteral("DELETE FROM pArhBenDat"));
+        AddDebts(*DBConn);
+    }
+    // No at either question removes nothing.
+    for (int no : {0, 1}) {
+        frmC_DatoDel del;
+        ASSERT_TRUE(del.Init(kCodeLoan, QString(), true));
+        del.findChild<QCheckBox*>(QStringLiteral("ck_DelTot"))->setChecked(true);
+        int asked = 0;
+        Host().onMessageBox = [&](const QString& t, const QString&, int) {
+            host.boxes.push_back({t, QString(), 0});
+            return asked++ == no ? 7 : 6;
+        };
+        EXPECT_FALSE(del.DelDatoGr());
+        EXPECT_TRUE(host.boxed(QStringLiteral("Ati renuntat la stergerea datoriilor selectate ...")));
+        EXPECT_EQ(count(QStringLiteral("pDatorii")), 4);
+        host.install();
+    }
+}
+
+TEST_F(DebtsWindowTest, TheFundFileImport) {
+    QTemporaryDir dir;
+    host.answer = 6;
+    auto lines = [&] {
+        QStringList out;
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Marca, Rata_Plan, Tot_Plat, Rata_Plat, Cod_Bene FROM pDatorii "
+                                                 "WHERE Cod_Dato=35 AND Luna=5 ORDER BY Marca, Rata_Plan"));
+        for (; !rs->Eof(); rs->MoveNext())
+            out << QStringLiteral("%1:%2:%3:%4:%5")
+                       .arg(rs->Fields()->Item(0)->Value().toInt32())
+                       .arg(rs->Fields()->Item(1)->Value().toDouble())
+                       .arg(rs->Fields()->Item(2)->Value().toDouble())
+                       .arg(rs->Fields()->Item(3)->Value().toDouble())
+                       .arg(rs->Fields()->Item(4)->Value().toInt32());
+        return out;
+    };
+    // A record of another month in the archive and one of another month in the working table stay.
+    exec(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Cod_Bene,Rata_Plan) "
+                        "VALUES (1,2024,6,1,35,35,5)"));
+    open(kCodeCar);
+    struct Case {
+        const char* what;
+        QList<QPair<QString, QString>> records;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}},
+        {"two of one employee, one without a month row",
+         {{QStringLiteral("'1'"), QStringLiteral("20")}, {QStringLiteral("' 1'"), QStringLiteral("12.5")},
+          {QStringLiteral("'4'"), QStringLiteral("9")}, {QStringLiteral("'2'"), QStringLiteral("30")}},
+         {QStringLiteral("1:12.5:12.5:12.5:35"), QStringLiteral("1:20:20:20:35"), QStringLiteral("2:30:30:30:35")}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteCarFile(dir.path(), QStringLiteral("car.dbf"), c.records)) << c.what;
+        EXPECT_TRUE(window->ImportCAR(dir.filePath(QStringLiteral("car.dbf")))) << c.what;
+        EXPECT_EQ(lines(), c.expected) << c.what;
+        EXPECT_EQ(count(QStringLiteral("pDatorii WHERE Cod_Dato=35 AND Luna=6")), 1) << c.what;
+        EXPECT_EQ(count(QStringLiteral("pArhDatorii WHERE Cod_Dato=35")), 1) << c.what;
+    }
+    // The list is built again.
+    EXPECT_EQ(window->Lines().size(), 3u);
+
+    // A number that does not convert stops the import and names the record.
+    const QStringList kept = lines();
+    ASSERT_TRUE(WriteCarFile(dir.path(), QStringLiteral("bad.dbf"),
+                             {{QStringLiteral("'3'"), QStringLiteral("1")}, {QStringLiteral("'x7'"), QStringLiteral("2")}}));
+    host.clear();
+    EXPECT_FALSE(window->ImportCAR(dir.filePath(QStringLiteral("bad.dbf"))));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Inregistrarea 2")));
+    EXPECT_TRUE(host.boxed(QStringLiteral("x7")));
+    EXPECT_EQ(lines(), kept);
+    // A file without the fields, and No to the question, change nothing either.
+    ASSERT_TRUE(WriteCarFile(dir.path(), QStringLiteral("other.dbf"), {{QStringLiteral("'3'"), QStringLiteral("1")}},
+                             "nr", "suma"));
+    EXPECT_FALSE(window->ImportCAR(dir.filePath(QStringLiteral("other.dbf"))));
+    host.answer = 7;
+    EXPECT_FALSE(window->ImportCAR(dir.filePath(QStringLiteral("car.dbf"))));
+    EXPECT_EQ(lines(), kept);
+}
