@@ -80,6 +80,22 @@ int scalar(StepContext& step, const QString& sql) {
     return rs->Fields()->Item(0)->Value().toInt32();
 }
 
+// Lines written with a key of their own (carried from another month, restored from
+// the archive) do not move PostgreSQL's sequence, and the next generated key would
+// collide with them; SQLite's AUTOINCREMENT already follows the highest key. After
+// every insert the sequence is moved past the highest key, never back.
+void keepSequencePastTheKeys(StepContext& step) {
+    step.execute(QStringLiteral(
+        "CREATE OR REPLACE FUNCTION corvalt_pdatorii_keys() RETURNS trigger LANGUAGE plpgsql AS $$ "
+        "DECLARE s text := pg_get_serial_sequence('pdatorii', 'iddato'); top bigint; done bigint; "
+        "BEGIN SELECT COALESCE(MAX(IdDato), 0) INTO top FROM pDatorii; "
+        "SELECT COALESCE(last_value, 0) INTO done FROM pg_sequences "
+        "WHERE quote_ident(schemaname) || '.' || quote_ident(sequencename) = s; "
+        "IF top > COALESCE(done, 0) THEN PERFORM setval(s, top); END IF; RETURN NULL; END $$"));
+    step.execute(QStringLiteral("CREATE TRIGGER corvalt_pdatorii_keys AFTER INSERT ON pDatorii FOR EACH STATEMENT "
+                                "EXECUTE FUNCTION corvalt_pdatorii_keys()"));
+}
+
 void apply(StepContext& step) {
     const Table both = twinsAsTheyAre();
     for (const Column& c : addedColumns()) step.ensureColumn(both, c);
@@ -117,6 +133,7 @@ void apply(StepContext& step) {
         step.execute(QStringLiteral("SELECT setval(pg_get_serial_sequence('pdatorii', 'iddato'), "
                                     "COALESCE((SELECT MAX(IdDato) FROM pDatorii), 0) + 1, false)"));
     step.execute(QStringLiteral("CREATE INDEX pDatorii_Luna ON pDatorii (Cod_Unit, Anul, Luna, Marca)"));
+    if (step.kind() == EngineKind::PostgreSQL) keepSequencePastTheKeys(step);
 }
 
 void spellings() {

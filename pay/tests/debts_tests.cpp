@@ -58,6 +58,10 @@ TEST(DebtTableTest, LinesWrittenBeforeTheRebuildKeepTheirKeysAndNewLinesGetTheNe
     Exec(*conn, QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Proc_Dato,Secv) "
                                "VALUES (1,2024,5,2,10,12.5,3)"));
     EXPECT_EQ(ids(QStringLiteral("WHERE Marca=2 AND Cod_Dato=10")), QStringList({QStringLiteral("13:2:0")}));
+    // A line carried with a key of its own is followed by the next generated key.
+    Exec(*conn, QStringLiteral("INSERT INTO pDatorii (IdDato,Cod_Unit,Anul,Luna,Marca,Cod_Dato) VALUES (50,1,2024,6,1,10)"));
+    Exec(*conn, QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato) VALUES (1,2024,6,2,10)"));
+    EXPECT_EQ(ids(QStringLiteral("WHERE Luna=6 AND Marca=2")), QStringList({QStringLiteral("51:2:0")}));
     auto rs = conn->Execute(QStringLiteral("SELECT Tot_Plat, Rata_Max, Sters FROM pDatorii WHERE IdDato=13"));
     EXPECT_EQ(rs->Fields()->Item(0)->Value().toDouble(), 0.0);
     EXPECT_EQ(rs->Fields()->Item(1)->Value().toDouble(), 0.0);
