@@ -97,11 +97,8 @@ void frmC_CompIndx::build() {
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     layout->addWidget(ProgressBar1);
-    for (QWidget* w : {static_cast<QWidget*>(lb_ceva), static_cast<QWidget*>(DBtx_Ceva),
-                       static_cast<QWidget*>(lb_Rot), static_cast<QWidget*>(cb_Rot),
-                       static_cast<QWidget*>(lb_ModRot), static_cast<QWidget*>(cb_ModRot),
-                       static_cast<QWidget*>(ProgressBar1)})
-        w->hide();
+    for (QWidget* w : entry()) w->hide();
+    ProgressBar1->hide();
 }
 
 bool frmC_CompIndx::Init() {
@@ -149,6 +146,10 @@ void frmC_CompIndx::GetRcsSalar() {
     }
 }
 
+std::vector<QWidget*> frmC_CompIndx::entry() const {
+    return {lb_ceva, DBtx_Ceva, lb_Rot, cb_Rot, lb_ModRot, cb_ModRot};
+}
+
 bool frmC_CompIndx::percentChosen() const {
     return ls_CompIndx->currentRow() == 1;
 }
@@ -170,10 +171,7 @@ void frmC_CompIndx::SelIndx() {
         DBtx_Ceva->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), DBtx_Ceva));
         DBtx_Ceva->setText(QStringLiteral("0"));
     }
-    for (QWidget* w : {static_cast<QWidget*>(lb_ceva), static_cast<QWidget*>(DBtx_Ceva),
-                       static_cast<QWidget*>(lb_Rot), static_cast<QWidget*>(cb_Rot),
-                       static_cast<QWidget*>(lb_ModRot), static_cast<QWidget*>(cb_ModRot)})
-        w->show();
+    for (QWidget* w : entry()) w->show();
     DBtx_Ceva->setFocus();
     DBtx_Ceva->selectAll();
     Actions()->show();
@@ -184,10 +182,7 @@ void frmC_CompIndx::RenIndx() {
     Actions()->Item(QStringLiteral("actRenunt"))->setCaption(QStringLiteral("Iesire"));
     ls_CompIndx->setEnabled(true);
     ls_CompIndx->setFocus();
-    for (QWidget* w : {static_cast<QWidget*>(lb_ceva), static_cast<QWidget*>(DBtx_Ceva),
-                       static_cast<QWidget*>(lb_Rot), static_cast<QWidget*>(cb_Rot),
-                       static_cast<QWidget*>(lb_ModRot), static_cast<QWidget*>(cb_ModRot)})
-        w->hide();
+    for (QWidget* w : entry()) w->hide();
     Actions()->show();
 }
 
@@ -218,11 +213,8 @@ void frmC_CompIndx::RunIndx() {
         Host().messageBox(QStringLiteral("Ati renuntat ..."), kTitle, 64);
         return;
     }
-    for (QWidget* w : {static_cast<QWidget*>(lb_ceva), static_cast<QWidget*>(DBtx_Ceva),
-                       static_cast<QWidget*>(lb_Rot), static_cast<QWidget*>(cb_Rot),
-                       static_cast<QWidget*>(lb_ModRot), static_cast<QWidget*>(cb_ModRot),
-                       static_cast<QWidget*>(ls_CompIndx)})
-        w->hide();
+    for (QWidget* w : entry()) w->hide();
+    ls_CompIndx->hide();
     ProgressBar1->show();
     lb_text[0]->setText(ls_CompIndx->currentItem()->text() + QStringLiteral(" : ") + d +
                         QStringLiteral(" - rotunjit la : ") + s + QStringLiteral(" lei"));

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <vector>
+
 #include "shell/wfForm.h"
 
 class QComboBox;
@@ -39,6 +41,8 @@ private:
     void build();
     void GetRcsSalar();
     bool percentChosen() const;
+    // The value, step and mode boxes with their labels.
+    std::vector<QWidget*> entry() const;
 
     QListWidget* ls_CompIndx = nullptr;
     QLabel* lb_ceva = nullptr;

@@ -257,11 +257,9 @@ void frmC_DatoAnga::UpdateGridActions() {
 }
 
 void frmC_DatoAnga::SetColorsDato() {
-    const QColor colour = QColor::fromRgb(QRgb(modGenerals::RowColor(state_)) & 0xffffff);
-    // RowColor gives a Windows colour (blue in the high byte); the palette wants RGB.
+    // RowColor gives a Windows colour (red in the low byte).
     const int32_t c = modGenerals::RowColor(state_);
     const QColor rgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
-    Q_UNUSED(colour);
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(DBcb_CodDato),
                        static_cast<QWidget*>(DBgr_Dato)}) {
         QPalette p = w->palette();
