@@ -179,6 +179,17 @@ void frmC_DatoAnga::build() {
     row("din data :", txdt_DinData);
     layout->addWidget(fr_Dato);
     fr_Dato->hide();
+    fr_Sel = new QGroupBox(this);
+    fr_Sel->setObjectName(QStringLiteral("fr_Sel"));
+    auto* sel = new QVBoxLayout(fr_Sel);
+    DBgr_Rez = new QTableWidget(fr_Sel);
+    DBgr_Rez->setObjectName(QStringLiteral("DBgr_Rez"));
+    DBgr_Rez->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBgr_Rez->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBgr_Rez->setSelectionMode(QAbstractItemView::SingleSelection);
+    sel->addWidget(DBgr_Rez);
+    layout->addWidget(fr_Sel);
+    fr_Sel->hide();
 
     connect(DBcb_CodDato, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (i >= 0 && i < int(codes_.size())) ChooseCode(codes_[size_t(i)].code);
@@ -242,6 +253,7 @@ void frmC_DatoAnga::SetActionsByState() {
 void frmC_DatoAnga::setEntryActions() {
     Actions()->Clear();
     Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Help"), false, true, false);
+    Actions()->Append(QStringLiteral("actDatoRez"), 118, QStringLiteral("Rezumat"), false, true, false);
     Actions()->Append(QStringLiteral("actDatoVal"), 120, QStringLiteral("Validez"), false, true, true);
     Actions()->Append(QStringLiteral("actDatoRen"), 121, QStringLiteral("Renunt"), false, true, true);
     Actions()->show();
@@ -817,6 +829,10 @@ bool frmC_DatoAnga::ValidLinDato() {
 
 bool frmC_DatoAnga::ValDato() {
     if (state_ < 1) return false;
+    if (PickerShown()) {
+        PickSelDato();
+        return false;
+    }
     // The box that holds the focus is validated first, so that what was typed just
     // before F9 counts.
     QWidget* focus = focusWidget();
@@ -959,7 +975,117 @@ void frmC_DatoAnga::closeEntry() {
 }
 
 void frmC_DatoAnga::RenDato() {
+    if (PickerShown()) {
+        closePicker();
+        return;
+    }
     if (state_ >= 1) closeEntry();
+}
+
+// ---------------------------------------------------------------------------
+// The embedded picker
+
+bool frmC_DatoAnga::PickerShown() const {
+    return fr_Sel->isVisible();
+}
+
+void frmC_DatoAnga::setF7(bool shown) {
+    if (!Actions()->Contains(QStringLiteral("actDatoRez"))) return;
+    Actions()->Item(QStringLiteral("actDatoRez"))->setVisible(shown);
+    Actions()->show();
+}
+
+void frmC_DatoAnga::ShowSelDato() {
+    if (state_ < 1 || pickTarget_ == 0) return;
+    const bool employees = pickTarget_ == 1;
+    std::vector<QStringList>& list = employees ? employees_ : beneficiaries_;
+    bool& read = employees ? employeesRead_ : beneficiariesRead_;
+    if (!read) {
+        const QString a = arh();
+        QString sql;
+        if (employees) {
+            // The same VIP and work-place rules as the list: the salaries it carries
+            // reach no user who may not see the employee.
+            EmployeeAccess::Options only;
+            only.vacant = false;
+            sql = QStringLiteral("SELECT Ps.Marca, Ps.Nume_Pren AS Nume, Ps.Ind, Ps.Salar, Ps.SalBaza, Ps.Brut, "
+                                 "Ps.CastigBrut FROM p") + a + QStringLiteral("Corvalt Ps WHERE ") +
+                  month(QStringLiteral("Ps")) + QStringLiteral(" AND Ps.InAct=0");
+            if (!GCf_Vacant.isNull() && !GCf_Vacant.isEmpty() && GCf_Vacant.toInt32() > 0)
+                sql += QStringLiteral(" AND Ps.Marca<=%1").arg(GCf_Vacant.toInt32());
+            sql += EmployeeAccess::Restriction(QStringLiteral("Ps"), only) + QStringLiteral(" ORDER BY Ps.Nume_Pren");
+        } else {
+            sql = QStringLiteral("SELECT Cod_Bene, Den_Bene, Den_DatB FROM p") + a + QStringLiteral("BenDat WHERE ") +
+                  month(QString()) + QStringLiteral(" ORDER BY Den_Bene");
+        }
+        try {
+            auto rs = DBConn->Execute(sql);
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const int code = rs->Fields()->Item(0)->Value().toInt32();
+                if (employees)
+                    list.push_back({QString::number(code), rs->Fields()->Item(1)->Value().toText(),
+                                    rs->Fields()->Item(2)->Value().toText(),
+                                    QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0'))});
+                else
+                    list.push_back({QString::number(code), rs->Fields()->Item(1)->Value().toText(),
+                                    QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0')),
+                                    rs->Fields()->Item(2)->Value().toText()});
+            }
+            read = true;
+        } catch (const corvalt::Error& e) {
+            Host().logError(QStringLiteral("Ofrm_DatoAnga::ShowSelDato"), e.description());
+            box(QStringLiteral("Eroare la citirea listei ...") + kCr + kCr + e.description(), 16);
+            return;
+        }
+    }
+    fr_Sel->setTitle(employees ? QStringLiteral(" Angajati ") : QStringLiteral(" Beneficiari "));
+    DBgr_Rez->clear();
+    DBgr_Rez->setColumnCount(3);
+    DBgr_Rez->setHorizontalHeaderLabels(employees ? QStringList{QStringLiteral("Nume"), QStringLiteral("Ind"),
+                                                                QStringLiteral("Marca")}
+                                                  : QStringList{QStringLiteral("Denumire"), QStringLiteral("Cod"),
+                                                                QStringLiteral("Denumirea datoriei la beneficiar")});
+    DBgr_Rez->setRowCount(int(list.size()));
+    const QString typed = (employees ? DBtx_Marca : DBtx_CodBene)->text().trimmed();
+    int current = list.empty() ? -1 : 0;
+    for (int r = 0; r < int(list.size()); ++r) {
+        for (int c = 0; c < 3; ++c) DBgr_Rez->setItem(r, c, new QTableWidgetItem(list[size_t(r)].value(c + 1)));
+        if (list[size_t(r)].value(0) == typed) current = r;
+    }
+    if (current >= 0) DBgr_Rez->setCurrentCell(current, 0);
+    setF7(false);
+    Actions()->Item(QStringLiteral("actDatoVal"))->setCaption(QStringLiteral("Selectez"));
+    Actions()->show();
+    fr_Sel->show();
+    DBgr_Rez->setFocus();
+}
+
+void frmC_DatoAnga::PickSelDato() {
+    const int r = DBgr_Rez->currentRow();
+    const std::vector<QStringList>& list = pickTarget_ == 1 ? employees_ : beneficiaries_;
+    QLineEdit* target = pickTarget_ == 1 ? DBtx_Marca : DBtx_CodBene;
+    if (r >= 0 && r < int(list.size())) {
+        target->setText(list[size_t(r)].value(0));
+        if (pickTarget_ == 1) {
+            DBtx_Nume->setText(list[size_t(r)].value(2) + QLatin1Char(' ') + list[size_t(r)].value(1));
+            try {
+                readPayRecord(list[size_t(r)].value(0).toInt());
+            } catch (const corvalt::Error& e) {
+                Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsPersDato"), e.description());
+            }
+        } else {
+            DBtx_DenBene->setText(list[size_t(r)].value(1));
+        }
+    }
+    closePicker();
+    target->setFocus();
+}
+
+void frmC_DatoAnga::closePicker() {
+    fr_Sel->hide();
+    if (Actions()->Contains(QStringLiteral("actDatoVal")))
+        Actions()->Item(QStringLiteral("actDatoVal"))->setCaption(QStringLiteral("Validez"));
+    setF7(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -974,7 +1100,11 @@ bool frmC_DatoAnga::eventFilter(QObject* watched, QEvent* event) {
         }
         UpdateGridActions();
         Actions()->show();
+    } else if (event->type() == QEvent::FocusIn && state_ >= 1 && (watched == DBtx_Marca || watched == DBtx_CodBene)) {
+        pickTarget_ = watched == DBtx_Marca ? 1 : 2;
+        setF7(true);
     } else if (event->type() == QEvent::FocusOut && state_ >= 1) {
+        if (watched == DBtx_CodBene && !PickerShown()) setF7(false);
         if (watched == DBtx_Marca) CheckMarca();
         else if (watched == DBtx_CodBene) GetDenBene();
         else if (watched == txFm_ProcDato) CalcLinDato();
@@ -1000,6 +1130,7 @@ void frmC_DatoAnga::Actions_OnExecute(wfAction* action) {
     else if (name == QLatin1String("actRezDato")) RezDato();
     else if (name == QLatin1String("actDatoAdd")) AddDato();
     else if (name == QLatin1String("actDatoVal")) ValDato();
+    else if (name == QLatin1String("actDatoRez")) ShowSelDato();
     else if (name == QLatin1String("actDatoRen")) RenDato();
     else if (name == QLatin1String("actImportCAR")) {
         if (!writable()) return;

@@ -69,6 +69,11 @@ public:
     void CheckMarca();
     void GetDenBene();
 
+    // The embedded picker of employees (target 1) or beneficiaries (2), and its choice.
+    void ShowSelDato();
+    void PickSelDato();
+    bool PickerShown() const;
+
     // What the grid offers now (the F5, F6, F8 rules of its focus).
     void UpdateGridActions();
 
@@ -89,6 +94,8 @@ private:
     bool ValidLinDato();
     void RefreshLinDato(const corvalt::Value& newId);
     void closeEntry();
+    void closePicker();
+    void setF7(bool shown);
     bool readPayRecord(int marca);
     bool writable() const;
     QLineEdit* amount(int i) const { return DBtx_Dato[i]; }
@@ -108,6 +115,14 @@ private:
     QLineEdit* DBtx_Dato[4] = {nullptr, nullptr, nullptr, nullptr};
     QLineEdit* DBtx_CfDoc = nullptr;
     QLineEdit* txdt_DinData = nullptr;
+    QGroupBox* fr_Sel = nullptr;
+    QTableWidget* DBgr_Rez = nullptr;
+    int pickTarget_ = 0;
+    // The picker lists, read on first use: code, name, and the shown columns.
+    std::vector<QStringList> employees_;
+    std::vector<QStringList> beneficiaries_;
+    bool employeesRead_ = false;
+    bool beneficiariesRead_ = false;
 
     struct Code {
         int code = 0;

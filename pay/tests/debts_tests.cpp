@@ -779,3 +779,30 @@ TEST_F(DebtsWindowTest, TheFundFileImport) {
     EXPECT_FALSE(window->ImportCAR(dir.filePath(QStringLiteral("car.dbf"))));
     EXPECT_EQ(lines(), kept);
 }
+
+TEST_F(DebtsWindowTest, TheEmbeddedPickerListsOnlyTheEmployeesTheUserMaySee) {
+    struct Case {
+        int accLimVip;
+        QStringList listed;  // by number, in name order
+    };
+    const Case cases[] = {{0, {"00002", "00001", "00003"}}, {1, {"00002", "00001"}}};
+    for (const Case& c : cases) {
+        GCf_AccLimVIP = int16_t(c.accLimVip);
+        open(kCodeLoan);
+        key(Qt::Key_F8);
+        ASSERT_TRUE(edit("DBtx_Marca")->hasFocus());
+        key(Qt::Key_F7);
+        ASSERT_TRUE(window->PickerShown());
+        auto* grid = window->findChild<QTableWidget*>(QStringLiteral("DBgr_Rez"));
+        QStringList listed;
+        for (int r = 0; r < grid->rowCount(); ++r) listed << grid->item(r, 2)->text();
+        EXPECT_EQ(listed, c.listed) << c.accLimVip;
+        grid->setCurrentCell(1, 0);
+        key(Qt::Key_F9);  // "Selectez"
+        EXPECT_FALSE(window->PickerShown());
+        EXPECT_EQ(edit("DBtx_Marca")->text(), QStringLiteral("1"));
+        EXPECT_EQ(edit("DBtx_Nume")->text(), QStringLiteral("I POPESCU ION"));
+        EXPECT_EQ(window->State(), 1);
+        delete window;
+    }
+}
