@@ -1,0 +1,1154 @@
+#include "pay/frmC_DatoAnga.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "codes/EmployeeAccess.h"
+#include "codes/frmC_RezDato.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "pay/frmC_DatoDel.h"
+#include "platform/dbf/DbfReader.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/Session.h"
+#include "shell/cCommonDialog.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kCr = QStringLiteral("\r");
+constexpr int kYes = 6;
+constexpr int kCarCode = 35;
+const QString kTipuri = QStringLiteral("0-Cotizatie simpla;1-Cotizatie la fond;2-Imprumut;3-Dobanda");
+
+struct ListColumn {
+    const char* field;
+    const char* caption;  // empty: the field's name
+    int kind;             // 0 text, 1 amount, 2 percentage, 3 date, 4 type, 5 mode
+};
+const ListColumn kColumns[] = {
+    {"TipDatorie", "", 0},       {"Nume_Pren", "", 0},           {"Ind", "", 0},
+    {"cMarca", "Marca", 0},      {"Secv", "", 0},                {"Tip_Dato", "Tip", 4},
+    {"Tot_Dato", "Tot. datorat", 1}, {"Tot_Plat", "Tot. platit", 1}, {"Rata_Plan", "Rata plan.", 1},
+    {"Mod_Calc", "MC", 5},       {"Proc_Dato", "%", 2},          {"Doc_Dato", "Conform document", 0},
+    {"Data_Doc", "din data", 3}, {"Den_Bene", "Denumire beneficiar", 0}, {"Rata_Max", "", 1},
+};
+
+QString arh() {
+    return InArh ? QStringLiteral("Arh") : QString();
+}
+
+QString month(const QString& alias) {
+    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral("%1Cod_Unit=%2 AND %1Anul=%3 AND %1Luna=%4").arg(a).arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+}
+
+QString sqlNumber(double v) {
+    QString s = QString::number(v, 'f', 4);
+    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
+    return s;
+}
+
+QString sqlText(const QString& s) {
+    QString out = s;
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+double numberOf(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString amountText(double v) {
+    return GCf_InRon == 0 ? QString::number(v, 'f', 0) : QString::number(v, 'f', 2);
+}
+
+QStringList items(const QString& list) {
+    return list.split(QLatin1Char(';'));
+}
+
+double field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
+    const Value v = rs->Fields()->Item(name)->Value();
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+int box(const QString& text, int flags) {
+    return Host().messageBox(text, kTitle, flags);
+}
+
+}  // namespace
+
+frmC_DatoAnga::frmC_DatoAnga(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmC_DatoAnga"));
+    setWindowTitle(QStringLiteral(" Datorii si retineri la angajati"));
+    build();
+}
+
+frmC_DatoAnga::~frmC_DatoAnga() {
+    Host().logInfo(QStringLiteral("Ofrm_DatoAnga::Terminate"));
+}
+
+void frmC_DatoAnga::build() {
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    DBcb_CodDato = new QComboBox(this);
+    DBcb_CodDato->setObjectName(QStringLiteral("DBcb_CodDato"));
+    lb_LunAn = new QLabel(this);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    top->addWidget(DBcb_CodDato, 1);
+    top->addStretch();
+    top->addWidget(lb_LunAn);
+    layout->addLayout(top);
+    DBgr_Dato = new QTableWidget(this);
+    DBgr_Dato->setObjectName(QStringLiteral("DBgr_Dato"));
+    DBgr_Dato->setColumnCount(int(std::size(kColumns)));
+    QStringList captions;
+    for (const ListColumn& c : kColumns) captions << QLatin1String(*c.caption ? c.caption : c.field);
+    DBgr_Dato->setHorizontalHeaderLabels(captions);
+    DBgr_Dato->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBgr_Dato->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBgr_Dato->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBgr_Dato->installEventFilter(this);
+    layout->addWidget(DBgr_Dato, 1);
+
+    fr_Dato = new QGroupBox(QStringLiteral(" Datorie / retinere la angajat "), this);
+    fr_Dato->setObjectName(QStringLiteral("fr_Dato"));
+    auto* grid = new QGridLayout(fr_Dato);
+    auto edit = [this](const char* name) {
+        auto* e = new QLineEdit(fr_Dato);
+        e->setObjectName(QLatin1String(name));
+        e->installEventFilter(this);
+        return e;
+    };
+    DBtx_Marca = edit("DBtx_Marca");
+    DBtx_Nume = edit("DBtx_Nume");
+    DBtx_Nume->setReadOnly(true);
+    DBtx_CodBene = edit("DBtx_CodBene");
+    DBtx_DenBene = edit("DBtx_DenBene");
+    DBtx_DenBene->setReadOnly(true);
+    DBcb_TipRet = new QComboBox(fr_Dato);
+    DBcb_TipRet->setObjectName(QStringLiteral("DBcb_TipRet"));
+    DBcb_ModCalc = new QComboBox(fr_Dato);
+    DBcb_ModCalc->setObjectName(QStringLiteral("DBcb_ModCalc"));
+    txFm_ProcDato = edit("txFm_ProcDato");
+    DBtx_Secv = edit("DBtx_Secv");
+    for (int i = 0; i < 4; ++i) DBtx_Dato[i] = edit(QStringLiteral("DBtx_Dato(%1)").arg(i).toLatin1().constData());
+    DBtx_CfDoc = edit("DBtx_CfDoc");
+    txdt_DinData = edit("txdt_DinData");
+    int r = 0;
+    auto row = [&](const char* label, QWidget* a, QWidget* b = nullptr) {
+        grid->addWidget(new QLabel(QLatin1String(label), fr_Dato), r, 0);
+        grid->addWidget(a, r, 1);
+        if (b) grid->addWidget(b, r, 2);
+        ++r;
+    };
+    row("Marca :", DBtx_Marca, DBtx_Nume);
+    row("Beneficiar :", DBtx_CodBene, DBtx_DenBene);
+    row("Tip :", DBcb_TipRet);
+    row("Mod calcul :", DBcb_ModCalc);
+    row("Procent (%) :", txFm_ProcDato);
+    row("Secventa :", DBtx_Secv);
+    row("Total datorat :", DBtx_Dato[0]);
+    row("Total platit :", DBtx_Dato[1]);
+    row("Rata planificata :", DBtx_Dato[2]);
+    row("Rata maxima :", DBtx_Dato[3]);
+    row("Conform document :", DBtx_CfDoc);
+    row("din data :", txdt_DinData);
+    layout->addWidget(fr_Dato);
+    fr_Dato->hide();
+    fr_Sel = new QGroupBox(this);
+    fr_Sel->setObjectName(QStringLiteral("fr_Sel"));
+    auto* sel = new QVBoxLayout(fr_Sel);
+    DBgr_Rez = new QTableWidget(fr_Sel);
+    DBgr_Rez->setObjectName(QStringLiteral("DBgr_Rez"));
+    DBgr_Rez->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBgr_Rez->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBgr_Rez->setSelectionMode(QAbstractItemView::SingleSelection);
+    sel->addWidget(DBgr_Rez);
+    layout->addWidget(fr_Sel);
+    fr_Sel->hide();
+
+    connect(DBcb_CodDato, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (i >= 0 && i < int(codes_.size())) ChooseCode(codes_[size_t(i)].code);
+    });
+    connect(DBcb_TipRet, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { typeRule(); });
+    connect(DBcb_ModCalc, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        modeRule();
+        if (state_ >= 1) CalcLinDato();
+    });
+    connect(DBgr_Dato, &QTableWidget::currentCellChanged, this, [this] { UpdateGridActions(); });
+}
+
+bool frmC_DatoAnga::writable() const {
+    return !InArh && wfZorvexInterface::HasAccess(aId(), 4);
+}
+
+bool frmC_DatoAnga::Init() {
+    lb_LunAn->setText(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral(" (A) ") : QString()));
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + GCf_DenUnit.toText());
+    codes_.clear();
+    DBcb_CodDato->clear();
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Cod_Dato,Den_Dato,Den_Scurt,Se_Ded FROM p") + arh() +
+                                  QStringLiteral("CodDat WHERE ") + month(QString()) +
+                                  QStringLiteral(" UNION SELECT 0, '- Toate datoriile - ', '- Toate datoriile - ', 0"
+                                                 " ORDER BY 1"));
+        for (; rs && !rs->Eof(); rs->MoveNext())
+            codes_.push_back({rs->Fields()->Item(0)->Value().toInt32(), rs->Fields()->Item(1)->Value().toText(),
+                              rs->Fields()->Item(3)->Value().isNull() ? 0 : rs->Fields()->Item(3)->Value().toInt32()});
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::InitDatoAnga"), e.description());
+        box(QStringLiteral("Eroare la citirea codurilor de datorii ...") + kCr + kCr + e.description(), 16);
+        return false;
+    }
+    for (const Code& c : codes_) DBcb_CodDato->addItem(c.name);
+    DBcb_ModCalc->addItems(items(QLatin1String(kListaProcBz)));
+    DBcb_TipRet->addItems(items(kTipuri));
+    DBcb_CodDato->setCurrentIndex(0);
+    state_ = -1;
+    SetActionsByState();
+    wfZorvexInterface::SetItemState(aCod(), 1);
+    FinishLoad();
+    return true;
+}
+
+void frmC_DatoAnga::SetActionsByState() {
+    Actions()->Clear();
+    Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Help"), false, true, true);
+    Actions()->Append(QStringLiteral("actDatoDel"), 116, QStringLiteral("Sterg"), false, true, false);
+    Actions()->Append(QStringLiteral("actDatoDelGr"), 116, QStringLiteral("StergGr"), true, true, writable());
+    Actions()->Append(QStringLiteral("actDatoMod"), 117, QStringLiteral("Modific"), false, true, false);
+    Actions()->Append(QStringLiteral("actRezDato"), 118, QStringLiteral("Rezumat"), false, true, true);
+    Actions()->Append(QStringLiteral("actDatoAdd"), 119, QStringLiteral("Adaug"), false, true, false);
+    Actions()->Append(QStringLiteral("actImportCAR"), 119, QStringLiteral("Import CAR"), true, true, writable());
+    Actions()->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    UpdateGridActions();
+    Actions()->show();
+}
+
+void frmC_DatoAnga::setEntryActions() {
+    Actions()->Clear();
+    Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Help"), false, true, false);
+    Actions()->Append(QStringLiteral("actDatoRez"), 118, QStringLiteral("Rezumat"), false, true, false);
+    Actions()->Append(QStringLiteral("actDatoVal"), 120, QStringLiteral("Validez"), false, true, true);
+    Actions()->Append(QStringLiteral("actDatoRen"), 121, QStringLiteral("Renunt"), false, true, true);
+    Actions()->show();
+}
+
+void frmC_DatoAnga::UpdateGridActions() {
+    if (state_ >= 1 || !Actions()->Contains(QStringLiteral("actDatoDel"))) return;
+    const bool rights = writable();
+    const bool current = listBound_ && CurrentLine() >= 0;
+    Actions()->Item(QStringLiteral("actDatoDel"))->setVisible(rights && current);
+    Actions()->Item(QStringLiteral("actDatoMod"))->setVisible(rights && current);
+    Actions()->Item(QStringLiteral("actDatoAdd"))->setVisible(rights && listBound_ && HasChosenCode());
+}
+
+void frmC_DatoAnga::SetColorsDato() {
+    // RowColor gives a Windows colour (red in the low byte).
+    const int32_t c = modGenerals::RowColor(state_);
+    const QColor rgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(DBcb_CodDato),
+                       static_cast<QWidget*>(DBgr_Dato)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, rgb);
+        p.setColor(QPalette::Base, rgb);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    if (state_ >= 1) {
+        QPalette p = fr_Dato->palette();
+        p.setColor(QPalette::Window, rgb);
+        fr_Dato->setPalette(p);
+        fr_Dato->setAutoFillBackground(true);
+    }
+}
+
+void frmC_DatoAnga::FitHeightDato() {
+    adjustSize();
+}
+
+// ---------------------------------------------------------------------------
+// The list
+
+QString frmC_DatoAnga::ListSql(int code) {
+    const QString a = arh();
+    QString sql = QStringLiteral("SELECT cD.Den_Dato AS TipDatorie, Ps.Nume_Pren, Ps.Ind, Da.*, bD.Den_Bene FROM p") + a +
+                  QStringLiteral("Datorii Da JOIN p") + a +
+                  QStringLiteral("CodDat cD ON cD.Cod_Unit=Da.Cod_Unit AND cD.Anul=Da.Anul AND cD.Luna=Da.Luna AND "
+                                 "cD.Cod_Dato=Da.Cod_Dato JOIN p") + a +
+                  QStringLiteral("BenDat bD ON bD.Cod_Unit=Da.Cod_Unit AND bD.Anul=Da.Anul AND bD.Luna=Da.Luna AND "
+                                 "bD.Cod_Bene=Da.Cod_Bene JOIN p") + a +
+                  QStringLiteral("Corvalt Ps ON Ps.Cod_Unit=Da.Cod_Unit AND Ps.Anul=Da.Anul AND Ps.Luna=Da.Luna AND "
+                                 "Ps.Marca=Da.Marca WHERE ") + month(QStringLiteral("Da"));
+    sql += code == 0 ? QStringLiteral(" AND Da.Cod_Dato <> 0") : QStringLiteral(" AND Da.Cod_Dato = %1").arg(code);
+    EmployeeAccess::Options only;
+    only.vacant = false;
+    sql += EmployeeAccess::Restriction(QStringLiteral("Ps"), only);
+    return sql + QStringLiteral(" ORDER BY Ps.Nume_Pren, Da.IdDato");
+}
+
+int frmC_DatoAnga::ChosenCode() const {
+    const int i = DBcb_CodDato->currentIndex();
+    return i >= 0 && i < int(codes_.size()) ? codes_[size_t(i)].code : 0;
+}
+
+QString frmC_DatoAnga::ChosenCodeName() const {
+    const int i = DBcb_CodDato->currentIndex();
+    return i >= 0 && i < int(codes_.size()) ? codes_[size_t(i)].name : QString();
+}
+
+bool frmC_DatoAnga::HasChosenCode() const {
+    return DBcb_CodDato->currentIndex() >= 0 && !codes_.empty();
+}
+
+void frmC_DatoAnga::ChooseCode(int code) {
+    for (size_t i = 0; i < codes_.size(); ++i)
+        if (codes_[i].code == code) DBcb_CodDato->setCurrentIndex(int(i));
+    state_ = 0;
+    rows_.clear();
+    try {
+        auto rs = DBConn->Execute(ListSql(ChosenCode()));
+        const int n = int(rs->Fields()->Count());
+        for (; !rs->Eof(); rs->MoveNext()) {
+            Row row;
+            for (int f = 0; f < n; ++f) {
+                const auto& fld = rs->Fields()->Item(Value(int32_t(f)));
+                if (!row.contains(fld->Name())) row.insert(fld->Name(), fld->Value());
+            }
+            row.insert(QStringLiteral("cMarca"), Value(QStringLiteral("%1").arg(row.value(QStringLiteral("Marca")).toInt32(), 5, 10, QLatin1Char('0'))));
+            rows_.push_back(row);
+        }
+        listBound_ = true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsDatoAnga"), e.description());
+        box(QStringLiteral("Eroare la citirea datoriilor ...") + kCr + kCr + e.description(), 16);
+        listBound_ = false;
+    }
+    fillList();
+    SetColorsDato();
+    UpdateGridActions();
+    Actions()->show();
+}
+
+void frmC_DatoAnga::fillList() {
+    DBgr_Dato->setRowCount(0);
+    DBgr_Dato->setRowCount(int(rows_.size()));
+    const QStringList tip = {QStringLiteral("0-CS"), QStringLiteral("1-CF"), QStringLiteral("2-Im."),
+                             QStringLiteral("3-Db.")};
+    const QStringList modes = items(QLatin1String(kListaProcBz));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        const Row& row = rows_[size_t(r)];
+        for (int c = 0; c < int(std::size(kColumns)); ++c) {
+            const Value v = row.value(QLatin1String(kColumns[c].field));
+            QString text;
+            if (!v.isNull() && !v.isEmpty()) {
+                switch (kColumns[c].kind) {
+                    case 1: text = amountText(v.toDouble()); break;
+                    case 2: text = QString::number(v.toDouble(), 'f', 2); break;
+                    case 3: {
+                        const QDate d = QDate::fromString(v.toText().left(10), QStringLiteral("yyyy-MM-dd"));
+                        text = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toText();
+                        break;
+                    }
+                    case 4: text = tip.value(v.toInt32(), v.toText()); break;
+                    case 5: text = modes.value(v.toInt32(), v.toText()); break;
+                    default: text = v.toText();
+                }
+            }
+            DBgr_Dato->setItem(r, c, new QTableWidgetItem(text));
+        }
+    }
+    DBgr_Dato->setColumnHidden(0, ChosenCode() != 0);
+    if (!rows_.empty()) DBgr_Dato->setCurrentCell(0, 1);
+}
+
+bool frmC_DatoAnga::ColumnShown(const QString& field) const {
+    for (int c = 0; c < int(std::size(kColumns)); ++c)
+        if (field == QLatin1String(kColumns[c].field)) return !DBgr_Dato->isColumnHidden(c);
+    return false;
+}
+
+int frmC_DatoAnga::CurrentLine() const {
+    const int r = DBgr_Dato->currentRow();
+    return r >= 0 && r < int(rows_.size()) ? r : -1;
+}
+
+void frmC_DatoAnga::SetCurrentLine(int index) {
+    DBgr_Dato->setCurrentCell(index, 1);
+    UpdateGridActions();
+}
+
+bool frmC_DatoAnga::ShowLine(int id) {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].value(QStringLiteral("IdDato")).toInt32() == id) {
+            SetCurrentLine(int(i));
+            DBgr_Dato->scrollToItem(DBgr_Dato->item(int(i), 1));
+            return true;
+        }
+    return false;
+}
+
+void frmC_DatoAnga::DelDato() {
+    const int r = CurrentLine();
+    if (r < 0 || !writable()) return;
+    const Row& row = rows_[size_t(r)];
+    if (box(QStringLiteral("Stergeti inregistrarea : Marca=") + row.value(QStringLiteral("Marca")).toText() + kCr + kCr +
+                QStringLiteral("Rata planificata=") + amountText(row.value(QStringLiteral("Rata_Plan")).toDouble()) +
+                QStringLiteral(" ?"),
+            4 + 256 + 32) != kYes)
+        return;
+    try {
+        DBConn->Execute(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Unit = %1 AND Anul=%2 AND Luna = %3 AND "
+                                       "Cod_Dato = %4 AND IdDato = %5")
+                            .arg(CCod_Unit)
+                            .arg(GCf_A_s)
+                            .arg(GCf_L_s)
+                            .arg(row.value(QStringLiteral("Cod_Dato")).toInt32())
+                            .arg(row.value(QStringLiteral("IdDato")).toInt32()));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::DelDato"), e.description());
+        box(QStringLiteral("Eroare la stergerea datoriei ...") + kCr + kCr + e.description() + QStringLiteral(" - ") +
+                QString::number(e.number()),
+            16);
+        return;
+    }
+    rows_.erase(rows_.begin() + r);
+    fillList();
+    if (!rows_.empty()) SetCurrentLine(std::min(r, int(rows_.size()) - 1));
+    UpdateGridActions();
+    Actions()->show();
+}
+
+void frmC_DatoAnga::RezDato() {
+    const int r = CurrentLine();
+    const Value current = r >= 0 ? rows_[size_t(r)].value(QStringLiteral("IdDato")) : Value(int32_t(0));
+    codes::frmC_RezDato picker;
+    const Value chosen = codes::RezBase::Pick(picker, this, QStringLiteral("IdDato"), Value(current.toText()));
+    if (chosen.isNull() || chosen.isEmpty()) return;
+    const int id = chosen.toInt32();
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Cod_Dato FROM p") + arh() +
+                                  QStringLiteral("Datorii WHERE IdDato=%1").arg(id));
+        const int code = (rs && !rs->Eof() && !rs->Fields()->Item(0)->Value().isNull())
+                             ? rs->Fields()->Item(0)->Value().toInt32()
+                             : 0;
+        if (code != ChosenCode() || !listBound_) ChooseCode(code);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::RezDato"), e.description());
+        return;
+    }
+    ShowLine(id);
+    DBgr_Dato->setFocus();
+    bxActivateWindow(this);
+}
+
+void frmC_DatoAnga::ShowDatoDel() {
+    if (!writable()) return;
+    frmC_DatoDel del(this);
+    if (del.Init(ChosenCode(), ChosenCodeName(), HasChosenCode())) del.ShowModal(this);
+    if (HasChosenCode()) ChooseCode(ChosenCode());
+    DBgr_Dato->setFocus();
+    bxActivateWindow(this);
+}
+
+// ---------------------------------------------------------------------------
+// The import of the mutual-aid fund's file
+
+bool frmC_DatoAnga::ImportCAR(const QString& path) {
+    if (!writable()) return false;
+    if (box(QStringLiteral("Sunteti siguri ca doriti suprascrierea datelor pentru CAR pentru luna curenta?"),
+            4 + 256 + 32) != kYes)
+        return false;
+    corvalt::DbfReader reader;
+    QString where;
+    bool began = false;
+    try {
+        reader.Open(path, 1);
+        const int marcaField = reader.GetFieldIndex(QStringLiteral("marca"));
+        const int carField = reader.GetFieldIndex(QStringLiteral("car"));
+        if (marcaField < 0 || carField < 0)
+            throw corvalt::Error(corvalt::DbfReader::kDbfError, QStringLiteral("ImportCAR"),
+                                 QStringLiteral("fisierul nu are campul ") +
+                                     (marcaField < 0 ? QStringLiteral("\"marca\"") : QStringLiteral("\"car\"")));
+        // Every record is converted before anything is written.
+        struct Record {
+            int marca;
+            double car;
+        };
+        std::vector<Record> records;
+        const int n = reader.GetRecordCount();
+        for (int i = 0; i < n; ++i) {
+            reader.Seek(i);
+            if (reader.IsDeleted()) continue;
+            const QString m = reader.GetValue(marcaField).trimmed();
+            const QString c = reader.GetValue(carField).trimmed();
+            bool okM = false;
+            bool okC = true;
+            const int marca = m.toInt(&okM);
+            const double car = c.isEmpty() ? 0.0 : c.toDouble(&okC);
+            if (!okM || !okC) {
+                where = QStringLiteral("Inregistrarea %1 a fisierului are ").arg(i + 1) +
+                        (!okM ? QStringLiteral("marca \"") + m : QStringLiteral("suma CAR \"") + c) +
+                        QStringLiteral("\" care nu este un numar.");
+                throw corvalt::Error(corvalt::DbfReader::kDbfError, QStringLiteral("ImportCAR"), where);
+            }
+            records.push_back({marca, car});
+        }
+        reader.Close();
+        DBConn->BeginTrans();
+        began = true;
+        DBConn->Execute(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Dato=%1 AND ").arg(kCarCode) + month(QString()));
+        for (const Record& r : records) {
+            const QString car = sqlNumber(r.car);
+            DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Cod_Dato,Marca,Tot_Plat,Rata_Plan,"
+                                           "Rata_Plat,Cod_Bene) SELECT Cod_Unit,Anul,Luna,%1,Marca,%2,%2,%2,%1 FROM "
+                                           "pCorvalt WHERE Marca=%3 AND ")
+                                .arg(kCarCode)
+                                .arg(car)
+                                .arg(r.marca) +
+                            month(QString()));
+        }
+        DBConn->CommitTrans();
+    } catch (const corvalt::Error& e) {
+        if (began) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (...) {
+            }
+        }
+        reader.Close();
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::ImportCAR"), e.description());
+        box(QStringLiteral("Importul CAR nu s-a efectuat, datele lunii au ramas neschimbate ...") + kCr + kCr +
+                e.description() + QStringLiteral(" - ") + QString::number(e.number()),
+            16);
+        return false;
+    }
+    if (HasChosenCode()) ChooseCode(ChosenCode());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The entry
+
+bool frmC_DatoAnga::readPayRecord(int marca) {
+    if (pers_ && persMarca_ == marca) return !pers_->Eof();
+    const QString a = arh();
+    pers_ = DBConn->Execute(
+        QStringLiteral("SELECT Ps.Marca,Ps.Nume_Pren,Ps.Ind,Ps.Salar,Ps.SalBaza,Ps.Brut,Ps.CastigBrut,Ex.SumeScutImp,"
+                       "Ps.Ore_Zi,Ps.TarifOrar,Ps.OreEfLuc,Ex.ZConc,Ex.ZEvFam,Ex.ZOblig,Ps.ZStudii, "
+                       "Ps.CastigBrut - Ps.CiSom - Ex.DifCiSom - Ps.CiCAS - Ex.DifCiCAS - Ps.CiAsS - Ex.DifCiAsS - "
+                       "Ps.ImpozitLC - Ex.DifImp AS SalarNet, Ps.ValBrutDimL118, Ps.ValCastigBrutDimL118, Ex.* FROM p") +
+        a + QStringLiteral("Corvalt Ps JOIN p") + a +
+        QStringLiteral("Extensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
+                       "Ex.Marca=Ps.Marca WHERE ") +
+        month(QStringLiteral("Ps")) + QStringLiteral(" AND Ps.Marca=%1").arg(marca));
+    persMarca_ = marca;
+    return pers_ && !pers_->Eof();
+}
+
+void frmC_DatoAnga::AddDato() {
+    if (!writable() || state_ >= 1) return;
+    if (ChosenCode() == 0) {
+        box(QStringLiteral("Selectati tipul datoriei pt. care doriti adaugarea."), 48);
+        DBcb_CodDato->setFocus();
+        return;
+    }
+    fr_Dato->show();
+    LoadLinDato(0);
+    setEntryActions();
+    state_ = 1;
+    FitHeightDato();
+    SetColorsDato();
+    typeRule();
+    modeRule();
+    DBcb_CodDato->setEnabled(false);
+    DBgr_Dato->setEnabled(false);
+    DBtx_Marca->setEnabled(true);
+    DBtx_Marca->setFocus();
+    const bool e252 = GCf_ModCReal.toInt32() == 252;
+    DBtx_CodBene->setEnabled(!e252);
+    DBtx_CodBene->setVisible(!e252);
+    if (e252) DBtx_CodBene->setText(QStringLiteral("1"));
+}
+
+void frmC_DatoAnga::ModDato() {
+    const int r = CurrentLine();
+    if (!writable() || state_ >= 1 || r < 0) return;
+    try {
+        readPayRecord(rows_[size_t(r)].value(QStringLiteral("Marca")).toInt32());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsPersDato"), e.description());
+    }
+    fr_Dato->show();
+    LoadLinDato(1);
+    setEntryActions();
+    state_ = 2;
+    SetColorsDato();
+    typeRule();
+    modeRule();
+    FitHeightDato();
+    DBcb_CodDato->setEnabled(false);
+    DBgr_Dato->setEnabled(false);
+    DBtx_Marca->setEnabled(false);
+    DBtx_CodBene->show();
+    DBtx_CodBene->setEnabled(true);
+    DBtx_CodBene->setFocus();
+}
+
+void frmC_DatoAnga::LoadLinDato(int mode) {
+    const QSignalBlocker b1(DBcb_ModCalc);
+    const QSignalBlocker b2(DBcb_TipRet);
+    if (mode == 0) {
+        DBtx_Marca->setText(QStringLiteral("   "));
+        DBtx_CodBene->setText(QStringLiteral("   "));
+        DBtx_Nume->clear();
+        DBtx_DenBene->clear();
+        DBtx_CfDoc->clear();
+        txFm_ProcDato->setText(QStringLiteral("0.00"));
+        DBcb_ModCalc->setCurrentIndex(0);
+        DBcb_TipRet->setCurrentIndex(0);
+        DBtx_Secv->setText(QStringLiteral("0"));
+        for (QLineEdit* e : DBtx_Dato) e->setText(QStringLiteral("0"));
+        txdt_DinData->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+        return;
+    }
+    const Row& row = rows_[size_t(CurrentLine())];
+    auto text = [&](const char* f) { return row.value(QLatin1String(f)).toText(); };
+    auto num = [&](const char* f) { return row.value(QLatin1String(f)).isNull() ? 0.0 : row.value(QLatin1String(f)).toDouble(); };
+    DBtx_Marca->setText(text("Marca"));
+    DBtx_Nume->setText(text("Ind") + QLatin1Char(' ') + text("Nume_Pren"));
+    DBtx_CodBene->setText(text("Cod_Bene"));
+    DBtx_DenBene->setText(text("Den_Bene"));
+    DBcb_ModCalc->setCurrentIndex(int(num("Mod_Calc")));
+    txFm_ProcDato->setText(QString::number(num("Proc_Dato"), 'f', 2));
+    DBcb_TipRet->setCurrentIndex(int(num("Tip_Dato")));
+    DBtx_Secv->setText(QString::number(num("Secv"), 'f', 0));
+    const char* amounts[] = {"Tot_Dato", "Tot_Plat", "Rata_Plan", "Rata_Max"};
+    for (int i = 0; i < 4; ++i) DBtx_Dato[i]->setText(QString::number(num(amounts[i]), 'f', 0));
+    DBtx_CfDoc->setText(text("Doc_Dato"));
+    txdt_DinData->setText(text("Data_Doc").left(10));
+}
+
+void frmC_DatoAnga::typeRule() {
+    const int t = DBcb_TipRet->currentIndex();
+    DBtx_Dato[0]->setEnabled(t >= 2);
+    DBtx_Dato[1]->setEnabled(t >= 1);
+    DBtx_Dato[3]->setEnabled(true);
+}
+
+void frmC_DatoAnga::modeRule() {
+    const bool fixed = DBcb_ModCalc->currentIndex() == 0;
+    txFm_ProcDato->setEnabled(!fixed);
+    DBtx_Dato[2]->setEnabled(fixed);
+    DBtx_Dato[3]->setEnabled(true);
+}
+
+void frmC_DatoAnga::CheckMarca() {
+    if (state_ != 1) return;
+    const QString typed = DBtx_Marca->text().trimmed();
+    const int marca = typed.toInt();
+    if (marca <= 0) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Marca invalida! Marcile trebuie sa fie pozitive..."));
+        DBtx_Nume->clear();
+        return;
+    }
+    if (!GCf_Vacant.isNull() && !GCf_Vacant.isEmpty() && GCf_Vacant.toInt32() > 0 && marca > GCf_Vacant.toInt32()) {
+        box(QStringLiteral("Pentru posturile vacante nu se fac retineri ...") + kCr + kCr +
+                QStringLiteral("Introduceti o marca valida ..."),
+            48);
+        DBtx_Marca->setText(QStringLiteral(" "));
+        DBtx_Nume->clear();
+        return;
+    }
+    const QString no = QStringLiteral("Nu aveti acces la marca ") + typed + QStringLiteral("...") + kCr + kCr +
+                       QStringLiteral("Marca ") + typed;
+    if (EmployeeAccess::HidesVip() && OthersUtils::GetVIP(marca) >= 1) {
+        box(no + QStringLiteral(" este VIP."), 64);
+        DBtx_Marca->clear();
+        DBtx_Nume->clear();
+        return;
+    }
+    if (EmployeeAccess::LimitsWorkPlaces() && !OthersUtils::GetAccLMMarca(marca)) {
+        box(no + QStringLiteral(" este la un LM la care nu aveti drepturi."), 64);
+        DBtx_Marca->clear();
+        DBtx_Nume->clear();
+        return;
+    }
+    try {
+        if (!readPayRecord(marca)) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Marca negasita..."));
+            DBtx_Nume->clear();
+            return;
+        }
+        DBtx_Nume->setText(pers_->Fields()->Item(QStringLiteral("Ind"))->Value().toText() + QLatin1Char(' ') +
+                           pers_->Fields()->Item(QStringLiteral("Nume_Pren"))->Value().toText());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsPersDato"), e.description());
+        DBtx_Nume->clear();
+    }
+}
+
+void frmC_DatoAnga::GetDenBene() {
+    const int code = DBtx_CodBene->text().trimmed().toInt();
+    DBtx_DenBene->clear();
+    if (code <= 0) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Cod beneficiar de datorii/retineri invalid..."));
+        return;
+    }
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM p") + arh() + QStringLiteral("BenDat WHERE ") +
+                                  month(QString()) + QStringLiteral(" AND Cod_Bene=%1").arg(code));
+        if (!rs || rs->Eof()) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Cod beneficiar de datorii/retineri inexistent..."));
+            return;
+        }
+        DBtx_DenBene->setText(rs->Fields()->Item(QStringLiteral("Den_Bene"))->Value().toText());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::GetDenBene"), e.description());
+    }
+}
+
+void frmC_DatoAnga::CalcLinDato() {
+    QString mealColumn;
+    try {
+        if (stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("GetField_IndHrana")))
+            mealColumn = stravon::CallFunction(DBConn, QStringLiteral("GetField_IndHrana")).toText().trimmed();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::CalcLinDato"), e.description());
+    }
+    modApp::WriteExecLog(QStringLiteral("sIndHrana") + QLatin1Char(' ') + mealColumn);
+    const int mode = DBcb_ModCalc->currentIndex();
+    if (mode == 0) return;
+    if (mode < 1 || mode > 13) {
+        box(QStringLiteral("Mod calcul retineri naimplementat in CalcLinDato"), 16);
+        DBtx_Dato[2]->setText(QStringLiteral("0"));
+        return;
+    }
+    const int marca = DBtx_Marca->text().trimmed().toInt();
+    double base = 0.0;
+    try {
+        if (marca > 0 && readPayRecord(marca)) {
+            auto f = [&](const char* n) { return field(pers_, QLatin1String(n)); };
+            const double brut = f("Brut");
+            const double castig = f("CastigBrut");
+            switch (mode) {
+                case 1: base = GCf_DimBrutL118 >= 1 ? f("Salar") * 0.75 : f("Salar"); break;
+                case 2: base = GCf_DimBrutL118 > 0 ? f("SalBaza") * 0.75 : f("SalBaza"); break;
+                case 3: base = brut; break;
+                case 4: base = castig; break;
+                case 5: base = castig - f("SumeScutImp"); break;
+                case 6: {
+                    double days = f("ZConc") + f("ZEvFam") + f("ZOblig");
+                    if (!GCf_CuStudPl.isNull() && !GCf_CuStudPl.isEmpty() && GCf_CuStudPl.toDouble() > 0) days += f("ZStudii");
+                    base = f("TarifOrar") * (f("Ore_Zi") * days + f("OreEfLuc"));
+                    break;
+                }
+                case 7: base = f("SalarNet"); break;
+                case 8: base = brut + f("ValBrutDimL118"); break;
+                case 9: base = castig + f("ValCastigBrutDimL118"); break;
+                case 10: base = mealColumn.isEmpty() ? 0.0 : brut - field(pers_, mealColumn); break;
+                case 11: base = mealColumn.isEmpty() ? 0.0 : castig - field(pers_, mealColumn); break;
+                case 12: base = brut - f("ComExam"); break;
+                case 13: base = castig - f("ComExam"); break;
+            }
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::CalcLinDato"), e.description());
+        base = 0.0;
+    }
+    const double p = numberOf(txFm_ProcDato->text());
+    const double plan = modGenerals::Rot(Value(base * p / 100.0), 0, Value(1.0));
+    DBtx_Dato[2]->setText(QString::number(plan, 'f', 0));
+}
+
+bool frmC_DatoAnga::ValidLinDato() {
+    QString error;
+    if (DBtx_Nume->text().trimmed().isEmpty())
+        error = QStringLiteral("Marca negasita");
+    else if (GCf_ModCReal.toInt32() != 252 && DBtx_DenBene->text().trimmed().isEmpty())
+        error = QStringLiteral("Beneficiar negasit");
+    if (!error.isEmpty()) {
+        box(QStringLiteral("Eroare ...") + kCr + kCr + error, 16);
+        return false;
+    }
+    // An empty date is no date (NULL); anything else must be one.
+    const QString dateText = txdt_DinData->text().trimmed();
+    if (!dateText.isEmpty() && !QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd")).isValid()) {
+        box(QStringLiteral("Eroare ...") + kCr + kCr + QStringLiteral("Data documentului \"") +
+                txdt_DinData->text().trimmed() + QStringLiteral("\" nu este o data valida (an-luna-zi)."),
+            16);
+        txdt_DinData->setFocus();
+        return false;
+    }
+    const auto dupl = DBConn->Execute(
+        QStringLiteral("SELECT count(*) NrDupl FROM pDatorii WHERE Cod_Unit = %1 and Anul = %2 and Luna = %3 and "
+                       "Marca = %4 and Cod_Bene = %5 and Tip_Dato = %6 and Mod_Calc = %7 and Proc_Dato = %8 and "
+                       "Rata_Plan = %9 and Cod_Dato = %10")
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s)
+            .arg(DBtx_Marca->text().trimmed().toInt())
+            .arg(DBtx_CodBene->text().trimmed().toInt())
+            .arg(DBcb_TipRet->currentIndex())
+            .arg(DBcb_ModCalc->currentIndex())
+            .arg(sqlNumber(numberOf(txFm_ProcDato->text())))
+            .arg(sqlNumber(numberOf(DBtx_Dato[2]->text())))
+            .arg(ChosenCode()));
+    if (dupl && !dupl->Eof() && dupl->Fields()->Item(0)->Value().toInt32() >= 1 &&
+        box(QStringLiteral("Mai exista introdusa o retinere cu aceste date pt. ") + DBtx_Nume->text().trimmed() +
+                QStringLiteral(".") + kCr + QStringLiteral("Continuati salvarea datelor?"),
+            4 + 256 + 32) != kYes)
+        return false;
+    return true;
+}
+
+bool frmC_DatoAnga::ValDato() {
+    if (state_ < 1) return false;
+    if (PickerShown()) {
+        PickSelDato();
+        return false;
+    }
+    // The box that holds the focus is validated first, so that what was typed just
+    // before F9 counts.
+    QWidget* focus = focusWidget();
+    if (focus == txFm_ProcDato) CalcLinDato();
+    else if (focus == DBtx_Marca) CheckMarca();
+    else if (focus == DBtx_CodBene) GetDenBene();
+    if (GCf_ModCReal.toInt32() == 252 && state_ == 1) DBtx_CodBene->setText(QStringLiteral("1"));
+    try {
+        if (!ValidLinDato()) return false;
+    } catch (const corvalt::Error& e) {
+        box(QStringLiteral("Eroare la verificarea datoriei ...") + kCr + kCr + e.description() + QStringLiteral(" - ") +
+                QString::number(e.number()),
+            16);
+        return false;
+    }
+    int seDed = 0;
+    for (const Code& c : codes_)
+        if (c.code == ChosenCode()) seDed = c.seDed;
+    const int tip = DBcb_TipRet->currentIndex();
+    const int secv = seDed > 0 ? 0 : DBtx_Secv->text().trimmed().toInt();
+    const double totDato = tip >= 2 ? numberOf(DBtx_Dato[0]->text()) : 0.0;
+    const double totPlat = tip >= 1 ? numberOf(DBtx_Dato[1]->text()) : 0.0;
+    QString oper;
+    try {
+        oper = wfZorvexInterface::GetUserName().Account;
+    } catch (const corvalt::Error&) {
+        oper = CurrentUser.Account;
+    }
+    const QString dateText = txdt_DinData->text().trimmed();
+    const QString date = dateText.isEmpty() ? QStringLiteral("NULL")
+                                            : sqlText(QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"))
+                                                          .toString(QStringLiteral("yyyy-MM-dd")));
+    const QString values[] = {QString::number(secv),
+                              QString::number(DBtx_CodBene->text().trimmed().toInt()),
+                              QString::number(tip),
+                              sqlText(DBtx_CfDoc->text()),
+                              date,
+                              sqlNumber(totDato),
+                              sqlNumber(totPlat),
+                              QString::number(DBcb_ModCalc->currentIndex()),
+                              sqlNumber(numberOf(txFm_ProcDato->text())),
+                              sqlNumber(numberOf(DBtx_Dato[2]->text())),
+                              sqlNumber(numberOf(DBtx_Dato[3]->text())),
+                              sqlText(oper)};
+    Value newId;
+    try {
+        if (state_ == 1) {
+            DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Cod_Dato,Marca,Secv,Cod_Bene,Tip_Dato,"
+                                           "Doc_Dato,Data_Doc,Tot_Dato,Tot_Plat,Mod_Calc,Proc_Dato,Rata_Plan,Nr_Carnet,"
+                                           "Oper,Rata_Max) VALUES (%1,%2,%3,%4,%5,")
+                                .arg(CCod_Unit)
+                                .arg(GCf_A_s)
+                                .arg(GCf_L_s)
+                                .arg(ChosenCode())
+                                .arg(DBtx_Marca->text().trimmed().toInt()) +
+                            QStringList({values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                                         values[7], values[8], values[9], QStringLiteral("''"), values[11], values[10]})
+                                .join(QLatin1Char(',')) +
+                            QStringLiteral(")"));
+            newId = OthersUtils::GetLastIdent(QStringLiteral("pDatorii"));
+            if (newId.isNull() || newId.isEmpty()) return false;  // GetLastIdent showed its box
+        } else {
+            DBConn->Execute(QStringLiteral("UPDATE pDatorii SET Secv=%1,Cod_Bene=%2,Tip_Dato=%3,Doc_Dato=%4,Data_Doc=%5,"
+                                           "Tot_Dato=%6,Tot_Plat=%7,Mod_Calc=%8,Proc_Dato=%9,Rata_Plan=%10,Rata_Max=%11,"
+                                           "Nr_Carnet='',Oper=%12 WHERE IdDato=%13")
+                                .arg(values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                                     values[7], values[8])
+                                .arg(values[9], values[10], values[11])
+                                .arg(rows_[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32()));
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::ValDato"), e.description());
+        box(QStringLiteral("Eroare la salvarea datoriei ...") + kCr + kCr + e.description() + QStringLiteral(" - ") +
+                QString::number(e.number()),
+            16);
+        return false;
+    }
+    RefreshLinDato(newId);
+    closeEntry();
+    return true;
+}
+
+void frmC_DatoAnga::RefreshLinDato(const Value& newId) {
+    Row* row = nullptr;
+    if (state_ == 1) {
+        Row r;
+        const int marca = DBtx_Marca->text().trimmed().toInt();
+        r.insert(QStringLiteral("Cod_Unit"), Value(CCod_Unit));
+        r.insert(QStringLiteral("Anul"), Value(int32_t(GCf_A_s)));
+        r.insert(QStringLiteral("Luna"), Value(int32_t(GCf_L_s)));
+        r.insert(QStringLiteral("Marca"), Value(int32_t(marca)));
+        const QString name = DBtx_Nume->text().trimmed();
+        const QString ind = pers_ && !pers_->Eof() ? pers_->Fields()->Item(QStringLiteral("Ind"))->Value().toText() : QString();
+        r.insert(QStringLiteral("Nume_Pren"), Value(pers_ && !pers_->Eof()
+                                                         ? pers_->Fields()->Item(QStringLiteral("Nume_Pren"))->Value().toText()
+                                                         : name));
+        r.insert(QStringLiteral("Ind"), Value(ind));
+        r.insert(QStringLiteral("cMarca"), Value(QStringLiteral("%1").arg(marca, 5, 10, QLatin1Char('0'))));
+        r.insert(QStringLiteral("IdDato"), Value(newId.toInt32()));
+        r.insert(QStringLiteral("Cod_Dato"), Value(int32_t(ChosenCode())));
+        for (const Code& c : codes_)
+            if (c.code == ChosenCode()) r.insert(QStringLiteral("TipDatorie"), Value(c.name));
+        rows_.push_back(r);
+        row = &rows_.back();
+    } else {
+        row = &rows_[size_t(CurrentLine())];
+    }
+    int seDed = 0;
+    for (const Code& c : codes_)
+        if (c.code == ChosenCode()) seDed = c.seDed;
+    const int tip = DBcb_TipRet->currentIndex();
+    row->insert(QStringLiteral("Secv"), Value(int32_t(seDed > 0 ? 0 : DBtx_Secv->text().trimmed().toInt())));
+    row->insert(QStringLiteral("Tip_Dato"), Value(int32_t(tip)));
+    row->insert(QStringLiteral("Tot_Dato"), Value(tip >= 2 ? numberOf(DBtx_Dato[0]->text()) : 0.0));
+    row->insert(QStringLiteral("Tot_Plat"), Value(tip >= 1 ? numberOf(DBtx_Dato[1]->text()) : 0.0));
+    row->insert(QStringLiteral("Rata_Plan"), Value(numberOf(DBtx_Dato[2]->text())));
+    row->insert(QStringLiteral("Rata_Max"), Value(numberOf(DBtx_Dato[3]->text())));
+    row->insert(QStringLiteral("Cod_Bene"), Value(int32_t(DBtx_CodBene->text().trimmed().toInt())));
+    row->insert(QStringLiteral("Mod_Calc"), Value(int32_t(DBcb_ModCalc->currentIndex())));
+    row->insert(QStringLiteral("Proc_Dato"), Value(numberOf(txFm_ProcDato->text())));
+    const QString doc = DBtx_CfDoc->text().trimmed();
+    const QString bene = DBtx_DenBene->text().trimmed();
+    row->insert(QStringLiteral("Doc_Dato"), Value(doc.isEmpty() ? QStringLiteral(" ") : doc));
+    row->insert(QStringLiteral("Den_Bene"), Value(bene.isEmpty() ? QStringLiteral(" ") : bene));
+    row->insert(QStringLiteral("Data_Doc"), Value(txdt_DinData->text().trimmed()));
+    const int keep = state_ == 1 ? int(rows_.size()) - 1 : CurrentLine();
+    fillList();
+    SetCurrentLine(keep);
+}
+
+void frmC_DatoAnga::closeEntry() {
+    state_ = 0;
+    fr_Dato->hide();
+    DBcb_CodDato->setEnabled(true);
+    DBgr_Dato->setEnabled(true);
+    SetActionsByState();
+    SetColorsDato();
+    FitHeightDato();
+    DBgr_Dato->setFocus();
+}
+
+void frmC_DatoAnga::RenDato() {
+    if (PickerShown()) {
+        closePicker();
+        return;
+    }
+    if (state_ >= 1) closeEntry();
+}
+
+// ---------------------------------------------------------------------------
+// The embedded picker
+
+bool frmC_DatoAnga::PickerShown() const {
+    return fr_Sel->isVisible();
+}
+
+void frmC_DatoAnga::setF7(bool shown) {
+    if (!Actions()->Contains(QStringLiteral("actDatoRez"))) return;
+    Actions()->Item(QStringLiteral("actDatoRez"))->setVisible(shown);
+    Actions()->show();
+}
+
+void frmC_DatoAnga::ShowSelDato() {
+    if (state_ < 1 || pickTarget_ == 0) return;
+    const bool employees = pickTarget_ == 1;
+    std::vector<QStringList>& list = employees ? employees_ : beneficiaries_;
+    bool& read = employees ? employeesRead_ : beneficiariesRead_;
+    if (!read) {
+        const QString a = arh();
+        QString sql;
+        if (employees) {
+            // The same VIP and work-place rules as the list: the salaries it carries
+            // reach no user who may not see the employee.
+            EmployeeAccess::Options only;
+            only.vacant = false;
+            sql = QStringLiteral("SELECT Ps.Marca, Ps.Nume_Pren AS Nume, Ps.Ind, Ps.Salar, Ps.SalBaza, Ps.Brut, "
+                                 "Ps.CastigBrut FROM p") + a + QStringLiteral("Corvalt Ps WHERE ") +
+                  month(QStringLiteral("Ps")) + QStringLiteral(" AND Ps.InAct=0");
+            if (!GCf_Vacant.isNull() && !GCf_Vacant.isEmpty() && GCf_Vacant.toInt32() > 0)
+                sql += QStringLiteral(" AND Ps.Marca<=%1").arg(GCf_Vacant.toInt32());
+            sql += EmployeeAccess::Restriction(QStringLiteral("Ps"), only) + QStringLiteral(" ORDER BY Ps.Nume_Pren");
+        } else {
+            sql = QStringLiteral("SELECT Cod_Bene, Den_Bene, Den_DatB FROM p") + a + QStringLiteral("BenDat WHERE ") +
+                  month(QString()) + QStringLiteral(" ORDER BY Den_Bene");
+        }
+        try {
+            auto rs = DBConn->Execute(sql);
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const int code = rs->Fields()->Item(0)->Value().toInt32();
+                if (employees)
+                    list.push_back({QString::number(code), rs->Fields()->Item(1)->Value().toText(),
+                                    rs->Fields()->Item(2)->Value().toText(),
+                                    QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0'))});
+                else
+                    list.push_back({QString::number(code), rs->Fields()->Item(1)->Value().toText(),
+                                    QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0')),
+                                    rs->Fields()->Item(2)->Value().toText()});
+            }
+            read = true;
+        } catch (const corvalt::Error& e) {
+            Host().logError(QStringLiteral("Ofrm_DatoAnga::ShowSelDato"), e.description());
+            box(QStringLiteral("Eroare la citirea listei ...") + kCr + kCr + e.description(), 16);
+            return;
+        }
+    }
+    fr_Sel->setTitle(employees ? QStringLiteral(" Angajati ") : QStringLiteral(" Beneficiari "));
+    DBgr_Rez->clear();
+    DBgr_Rez->setColumnCount(3);
+    DBgr_Rez->setHorizontalHeaderLabels(employees ? QStringList{QStringLiteral("Nume"), QStringLiteral("Ind"),
+                                                                QStringLiteral("Marca")}
+                                                  : QStringList{QStringLiteral("Denumire"), QStringLiteral("Cod"),
+                                                                QStringLiteral("Denumirea datoriei la beneficiar")});
+    DBgr_Rez->setRowCount(int(list.size()));
+    const QString typed = (employees ? DBtx_Marca : DBtx_CodBene)->text().trimmed();
+    int current = list.empty() ? -1 : 0;
+    for (int r = 0; r < int(list.size()); ++r) {
+        for (int c = 0; c < 3; ++c) DBgr_Rez->setItem(r, c, new QTableWidgetItem(list[size_t(r)].value(c + 1)));
+        if (list[size_t(r)].value(0) == typed) current = r;
+    }
+    if (current >= 0) DBgr_Rez->setCurrentCell(current, 0);
+    setF7(false);
+    Actions()->Item(QStringLiteral("actDatoVal"))->setCaption(QStringLiteral("Selectez"));
+    Actions()->show();
+    fr_Sel->show();
+    DBgr_Rez->setFocus();
+}
+
+void frmC_DatoAnga::PickSelDato() {
+    const int r = DBgr_Rez->currentRow();
+    const std::vector<QStringList>& list = pickTarget_ == 1 ? employees_ : beneficiaries_;
+    QLineEdit* target = pickTarget_ == 1 ? DBtx_Marca : DBtx_CodBene;
+    if (r >= 0 && r < int(list.size())) {
+        target->setText(list[size_t(r)].value(0));
+        if (pickTarget_ == 1) {
+            DBtx_Nume->setText(list[size_t(r)].value(2) + QLatin1Char(' ') + list[size_t(r)].value(1));
+            try {
+                readPayRecord(list[size_t(r)].value(0).toInt());
+            } catch (const corvalt::Error& e) {
+                Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsPersDato"), e.description());
+            }
+        } else {
+            DBtx_DenBene->setText(list[size_t(r)].value(1));
+        }
+    }
+    closePicker();
+    target->setFocus();
+}
+
+void frmC_DatoAnga::closePicker() {
+    fr_Sel->hide();
+    if (Actions()->Contains(QStringLiteral("actDatoVal")))
+        Actions()->Item(QStringLiteral("actDatoVal"))->setCaption(QStringLiteral("Validez"));
+    setF7(true);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool frmC_DatoAnga::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == DBgr_Dato && state_ < 1) {
+        if (!listBound_) {
+            DBcb_CodDato->setFocus();
+            box(QStringLiteral("Nu ati selectat nici un tip de retinere/datorie ..."), 48);
+            return true;
+        }
+        UpdateGridActions();
+        Actions()->show();
+    } else if (event->type() == QEvent::FocusIn && state_ >= 1 && (watched == DBtx_Marca || watched == DBtx_CodBene)) {
+        pickTarget_ = watched == DBtx_Marca ? 1 : 2;
+        setF7(true);
+    } else if (event->type() == QEvent::FocusOut && state_ >= 1) {
+        if (watched == DBtx_CodBene && !PickerShown()) setF7(false);
+        if (watched == DBtx_Marca) CheckMarca();
+        else if (watched == DBtx_CodBene) GetDenBene();
+        else if (watched == txFm_ProcDato) CalcLinDato();
+        else if (GCf_InRon > 0)
+            for (QLineEdit* e : DBtx_Dato)
+                if (watched == e)
+                    e->setText(QString::number(modGenerals::Rot(Value(numberOf(e->text())), 0, Value(1.0)), 'f', 0));
+    } else if (event->type() == QEvent::KeyPress && state_ >= 1) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool numeric = watched == DBtx_Marca || watched == DBtx_CodBene || watched == DBtx_Secv ||
+                             std::find(std::begin(DBtx_Dato), std::end(DBtx_Dato), watched) != std::end(DBtx_Dato);
+        if (numeric && (key->text() == QLatin1String("-") || key->text() == QLatin1String("."))) return true;
+        if (watched == DBtx_CfDoc && key->text() == QLatin1String("'")) return true;
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+void frmC_DatoAnga::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actDatoDel")) DelDato();
+    else if (name == QLatin1String("actDatoDelGr")) ShowDatoDel();
+    else if (name == QLatin1String("actDatoMod")) ModDato();
+    else if (name == QLatin1String("actRezDato")) RezDato();
+    else if (name == QLatin1String("actDatoAdd")) AddDato();
+    else if (name == QLatin1String("actDatoVal")) ValDato();
+    else if (name == QLatin1String("actDatoRez")) ShowSelDato();
+    else if (name == QLatin1String("actDatoRen")) RenDato();
+    else if (name == QLatin1String("actImportCAR")) {
+        if (!writable()) return;
+        cCommonDialog dialog;
+        QString file, title, filter = QStringLiteral("Fisiere DBF (*.dbf)"), dir, dlgTitle = QStringLiteral("Import CAR"),
+                             ext = QStringLiteral("dbf");
+        bool mustExist = true, multi = false, readOnly = false, hideReadOnly = true;
+        int32_t index = 0, owner = -1, flags = cCommonDialog::OFN_FILEMUSTEXIST | cCommonDialog::OFN_HIDEREADONLY;
+        if (dialog.GetOpenFileName(file, title, mustExist, multi, readOnly, hideReadOnly, filter, index, dir, dlgTitle,
+                                   ext, owner, flags))
+            ImportCAR(file);
+    } else {
+        wfForm::Actions_OnExecute(action);
+    }
+}
+
+namespace {
+const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_DatoAnga"),
+                                                [] { return static_cast<wfForm*>(new frmC_DatoAnga()); }),
+                         true);
+}  // namespace
