@@ -493,7 +493,7 @@ bool PutInArh_pXITM() {
 // Only the output records dated in the month.
 bool PutInArh_pRealizat() {
     Copier c = named("pRealizat", Variant::C, "modArhivare::PutInArh(Realizat)", "Eroare la arhivarea Realizat");
-    c.leftOut = QStringLiteral("REAL_ID");
+    // The archive keeps each record under its own number: Real_Id is the twin's key.
     c.probeRaises = true;
     return run(c, [&c] {
         using namespace stravon::Dialect;
@@ -569,7 +569,13 @@ bool PutInArh_pPerson() {
     c.debug = true;
     bool copied = false;
     const bool ok = run(c, [&] {
-        const QString cols = commonColumnsWithoutId(c.table, c.archive);
+        // The month stamps the copy: a year or month column the table may have is not copied.
+        QStringList kept;
+        for (const QString& col : commonColumnsWithoutId(c.table, c.archive).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (col.trimmed().compare(QLatin1String("Anul"), Qt::CaseInsensitive) != 0 &&
+                col.trimmed().compare(QLatin1String("Luna"), Qt::CaseInsensitive) != 0)
+                kept << col;
+        const QString cols = kept.join(QLatin1Char(','));
         if (cols.isEmpty()) return QString();
         copied = true;
         return QStringLiteral("INSERT INTO pArhPerson (Anul,Luna,") + cols + QStringLiteral(") SELECT ") +

@@ -146,7 +146,7 @@ TEST_F(ArchiveTest, SixtyStepsFillEveryTwinAndRollBackToNothing) {
     ASSERT_EQ(modArhivare::ArchiveSteps().size(), 60u);
 
     DBConn->BeginTrans();
-    ASSERT_TRUE(modArhivare::RunArchiveSteps());
+    ASSERT_TRUE(modArhivare::RunArchiveSteps()) << boxes.texts();
     EXPECT_TRUE(boxes.boxes.empty());
     for (const Expected& e : expectedTwins())
         EXPECT_EQ(rowsOf(QLatin1String(e.twin), QLatin1String(e.expr), e.where ? QLatin1String(e.where) : kMonthKey),
@@ -181,7 +181,7 @@ TEST_F(ArchiveTest, PresenceDetailsAreArchivedInDailyModeTwo) {
 
 TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
     closingMonth(false);
-    ASSERT_TRUE(modArhivare::RunArchiveSteps());
+    ASSERT_TRUE(modArhivare::RunArchiveSteps()) << boxes.texts();
     for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCCost", "pTervaldProductivityGroups"})
         EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela pXITM nu exista")));

@@ -35,6 +35,12 @@ struct BoxRecorder {
         });
     }
     ~BoxRecorder() { modArhivare::SetMessageBox({}); }
+    // Every box shown, for the message of a failed check.
+    std::string texts() const {
+        QStringList t;
+        for (const Box& b : boxes) t << b.text + QStringLiteral(" | ") + b.detail;
+        return t.join(QStringLiteral(" // ")).toStdString();
+    }
 };
 
 // The fixture's working month ready to be closed.
