@@ -21,27 +21,46 @@ namespace {
 
 using Columns = std::initializer_list<const char*>;
 
+// Where a marker's value comes from: the recordset's field of the column's name,
+// the negotiated salary (the salary when it is 0), or the month context's keys.
+enum class Source { Field, SalNeg, Unit, Year, Month, Marca };
+
+struct Marker {
+    Source source;
+    QString field;
+};
+
 // One statement as it is prepared ("<column>=?" and the WHERE clause's keys as
-// markers) with the values of the current employee, in order.
-struct Shape {
+// markers) and, for each marker in order, where its value comes from. A plan
+// depends only on the table names and the groups the configuration switches on,
+// so it is shaped once and serves every employee of a run.
+struct Plan {
     Update u;
-    std::vector<corvalt::Value> values;
-    explicit Shape(const QString& table) : u(table) {}
-    void set(const QString& column, const corvalt::Value& v) {
+    QString sql;
+    std::vector<Marker> markers;
+    explicit Plan(const QString& table) : u(table) {}
+    void set(const QString& column, Source source = Source::Field) {
         u.set(column, QStringLiteral("?"));
-        values.push_back(v);
+        markers.push_back({source, column});
+    }
+    void fields(Columns columns) {
+        for (const char* c : columns) set(QLatin1String(c));
     }
     // " WHERE <a>=? AND <b>=?..." with the keys in the order given.
-    void where(std::initializer_list<std::pair<const char*, corvalt::Value>> keys) {
+    void where(std::initializer_list<std::pair<const char*, Source>> keys) {
         QString w = QStringLiteral(" WHERE ");
         bool first = true;
-        for (const auto& [column, v] : keys) {
+        for (const auto& [column, source] : keys) {
             if (!first) w += QStringLiteral(" AND ");
             first = false;
             w += QLatin1String(column) + QStringLiteral("=?");
-            values.push_back(v);
+            markers.push_back({source, QString()});
         }
-        u.finish(w);
+        sql = u.finish(w);
+    }
+    // Unit, year, month and employee of the month context.
+    void monthWhere() {
+        where({{"Cod_Unit", Source::Unit}, {"Anul", Source::Year}, {"Luna", Source::Month}, {"Marca", Source::Marca}});
     }
 };
 
@@ -55,126 +74,136 @@ corvalt::Value fieldValue(const stravon::DBRecordset& rs, const QString& field) 
     return corvalt::Value(number(v).toDouble());
 }
 
-// "<column>=<field of the same name>" for each column.
-void fields(Shape& u, const stravon::DBRecordset& rs, Columns columns) {
-    for (const char* c : columns) {
-        const QString column = QLatin1String(c);
-        u.set(column, fieldValue(rs, column));
-    }
-}
-
-corvalt::Value marcaOf(const stravon::DBRecordset& rs) {
-    return corvalt::Value(fieldValue(rs, QStringLiteral("Marca")).toInt32());
-}
-
-// Unit, year, month and employee of the month context.
-void monthWhere(Shape& u, const stravon::DBRecordset& rs) {
-    u.where({{"Cod_Unit", corvalt::Value(CCod_Unit)},
-             {"Anul", corvalt::Value(GCf_A_s)},
-             {"Luna", corvalt::Value(GCf_L_s)},
-             {"Marca", marcaOf(rs)}});
-}
-
-Shape corvaltResults(const stravon::DBRecordset& rs) {
-    Shape u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
-    fields(u, rs, {"Norma", "zCon_Ntot", "zCon_Etot", "CfDedC"});
-    if (on(GCf_ModImp)) fields(u, rs, {"DedPersMax"});
-    fields(u, rs,
-           {"CheltProf", "CheltProfEf", "DedPersBz", "DedPersBzEf", "DedPersSupli", "DedPersSupliEf",
-            "DedSupli", "DedSupliEf", "Salar"});
+Plan corvaltResults(const QString& table, bool modImp, bool dimBrut) {
+    Plan u(table);
+    u.fields({"Norma", "zCon_Ntot", "zCon_Etot", "CfDedC"});
+    if (modImp) u.fields({"DedPersMax"});
+    u.fields({"CheltProf", "CheltProfEf", "DedPersBz", "DedPersBzEf", "DedPersSupli", "DedPersSupliEf",
+              "DedSupli", "DedSupliEf", "Salar"});
     // A negotiated salary of 0 takes the salary.
-    const corvalt::Value salNeg = fieldValue(rs, QStringLiteral("SalNeg"));
-    u.set(QStringLiteral("SalNeg"),
-          salNeg.toDouble() == 0 ? fieldValue(rs, QStringLiteral("Salar")) : salNeg);
-    fields(u, rs,
-           {"SalBaza",   "TarifOrar",  "TOMed",       "TOLun",      "SalLuna",     "OreEfLuc",  "ZileEfLuc",
-            "SalEfLuc",  "CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa", "SumSpPerm", "SumSpNepe",
-            "LeiSpPerm", "LeiSpNepe",  "Diferente",   "LZStudii",   "LeiStudii",   "zSuspClc",  "zSuspMan",
-            "zSuspTot",  "ZB_Cal",     "ZB_LNp",      "ZB_Uni",     "LB_Uni",      "ZB_CAS",    "LB_CAS",
-            "ZB_ICop",   "LB_ICop",    "Brut_r",      "Brut",       "CastigBrut"});
-    if (GCf_DimBrutL118 > 0) fields(u, rs, {"ValBrutDimL118", "ValCastigBrutDimL118"});
-    fields(u, rs, {"Baza_CiSom",       "CiSom",
-                   "Baza_CiAsS",       "CiAsS",
-                   "Baza_FdGar",       "Baza_CAsM",
-                   "Baza_CiCAS",       "zBcCASFB",
-                   "Bc_CiCASFB",       "CiCAS",
-                   "VenitNet",         "VenitBC",
-                   "ImpozitLC",        "Impozit",
-                   "ImpozitScutit",    "AltePlati",
-                   "Disponibil",       "DeRetinut",
-                   "Retineri",         "RestPlata",
-                   "BzCAS_Oug32018",   "BzCAsS_Oug32018",
-                   "CAS_Oug32018",     "CAsS_Oug32018",
-                   "CAsSDed_Oug32018", "BzCAS_Oug82018",
-                   "zCAS_Oug82018",    "BenefFC",
-                   "ScutImpA",         "MotivScutImpA",
-                   "BzCASS_CFC",       "CASS_CFC",
-                   "BzCAS_CFC",        "CAS_CFC",
-                   "BzCASS_FFC",       "CASS_FFC",
-                   "BzCAS_FFC",        "CAS_FFC",
-                   "LB_BCCiAsS",       "BzCAS_ORD162022",
-                   "CAS_ORD162022",    "BzCASS_ORD162022",
-                   "CASS_ORD162022"});
-    monthWhere(u, rs);
+    u.set(QStringLiteral("SalNeg"), Source::SalNeg);
+    u.fields({"SalBaza",   "TarifOrar",  "TOMed",       "TOLun",      "SalLuna",     "OreEfLuc",  "ZileEfLuc",
+              "SalEfLuc",  "CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa", "SumSpPerm", "SumSpNepe",
+              "LeiSpPerm", "LeiSpNepe",  "Diferente",   "LZStudii",   "LeiStudii",   "zSuspClc",  "zSuspMan",
+              "zSuspTot",  "ZB_Cal",     "ZB_LNp",      "ZB_Uni",     "LB_Uni",      "ZB_CAS",    "LB_CAS",
+              "ZB_ICop",   "LB_ICop",    "Brut_r",      "Brut",       "CastigBrut"});
+    if (dimBrut) u.fields({"ValBrutDimL118", "ValCastigBrutDimL118"});
+    u.fields({"Baza_CiSom",       "CiSom",
+              "Baza_CiAsS",       "CiAsS",
+              "Baza_FdGar",       "Baza_CAsM",
+              "Baza_CiCAS",       "zBcCASFB",
+              "Bc_CiCASFB",       "CiCAS",
+              "VenitNet",         "VenitBC",
+              "ImpozitLC",        "Impozit",
+              "ImpozitScutit",    "AltePlati",
+              "Disponibil",       "DeRetinut",
+              "Retineri",         "RestPlata",
+              "BzCAS_Oug32018",   "BzCAsS_Oug32018",
+              "CAS_Oug32018",     "CAsS_Oug32018",
+              "CAsSDed_Oug32018", "BzCAS_Oug82018",
+              "zCAS_Oug82018",    "BenefFC",
+              "ScutImpA",         "MotivScutImpA",
+              "BzCASS_CFC",       "CASS_CFC",
+              "BzCAS_CFC",        "CAS_CFC",
+              "BzCASS_FFC",       "CASS_FFC",
+              "BzCAS_FFC",        "CAS_FFC",
+              "LB_BCCiAsS",       "BzCAS_ORD162022",
+              "CAS_ORD162022",    "BzCASS_ORD162022",
+              "CASS_ORD162022"});
+    u.monthWhere();
     return u;
 }
 
-Shape corvaltDeductions(const stravon::DBRecordset& rs) {
-    Shape u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
-    fields(u, rs, {"SumaDedCAS",         "SumaDedCASS",          "SumaDedImp",         "SumaDedCAM",
-                   "LeiMobilitateDedLC", "LeiHranaDedLC",        "LeiChirieDedLC",     "LeiTurismDedLC",
-                   "LeiPensieDedLC",     "LeiSanatateDedLC",     "LeiTeleMuncaDedLC",  "LeiSportDedLC",
-                   "LeiEduUnitateDed",   "LeiSportAngajatDedLC", "LeiEDUAngajatDed",   "CASPlUnitate",
-                   "CASSPlUnitate",      "ImpPLUnitate",         "DiurnaRO_zile",      "DiurnaRO_total",
-                   "DiurnaRO_ded",       "DiurnaStrain_zile",    "DiurnaStrain_total", "DiurnaStrain_ded",
-                   "DiurnaTotal_ded"});
-    monthWhere(u, rs);
+Plan corvaltDeductions(const QString& table) {
+    Plan u(table);
+    u.fields({"SumaDedCAS",         "SumaDedCASS",          "SumaDedImp",         "SumaDedCAM",
+              "LeiMobilitateDedLC", "LeiHranaDedLC",        "LeiChirieDedLC",     "LeiTurismDedLC",
+              "LeiPensieDedLC",     "LeiSanatateDedLC",     "LeiTeleMuncaDedLC",  "LeiSportDedLC",
+              "LeiEduUnitateDed",   "LeiSportAngajatDedLC", "LeiEDUAngajatDed",   "CASPlUnitate",
+              "CASSPlUnitate",      "ImpPLUnitate",         "DiurnaRO_zile",      "DiurnaRO_total",
+              "DiurnaRO_ded",       "DiurnaStrain_zile",    "DiurnaStrain_total", "DiurnaStrain_ded",
+              "DiurnaTotal_ded"});
+    u.monthWhere();
     return u;
 }
 
-Shape extensiiSlots(const stravon::DBRecordset& rs) {
-    Shape u(DBUtils::MonthTable(QStringLiteral("Extensii")));
+Plan extensiiSlots(const QString& table) {
+    Plan u(table);
     for (int n = 0; n < 10; ++n)
-        for (const char* stem : {"Pr_SalBz", "SalBz"}) {
-            const QString column = QLatin1String(stem) + QString::number(n);
-            u.set(column, fieldValue(rs, column));
-        }
+        for (const char* stem : {"Pr_SalBz", "SalBz"}) u.set(QLatin1String(stem) + QString::number(n));
     for (int n = 0; n < 30; ++n)
-        for (const char* stem : {"Ore_Sp", "Pr_Sp", "Sum_Sp", "SFL_Sp", "SFZ_Sp", "Lei_Sp"}) {
-            const QString column = QLatin1String(stem) + QString::number(n);
-            u.set(column, fieldValue(rs, column));
-        }
-    u.where({{"Marca", marcaOf(rs)},
-             {"Cod_Unit", corvalt::Value(CCod_Unit)},
-             {"Anul", corvalt::Value(GCf_A_s)},
-             {"Luna", corvalt::Value(GCf_L_s)}});
+        for (const char* stem : {"Ore_Sp", "Pr_Sp", "Sum_Sp", "SFL_Sp", "SFZ_Sp", "Lei_Sp"})
+            u.set(QLatin1String(stem) + QString::number(n));
+    u.where({{"Marca", Source::Marca}, {"Cod_Unit", Source::Unit}, {"Anul", Source::Year}, {"Luna", Source::Month}});
     return u;
 }
 
-Shape extensiiResults(const stravon::DBRecordset& rs) {
-    Shape u(DBUtils::MonthTable(QStringLiteral("Extensii")));
-    fields(
-        u, rs,
-        {"PrAva",      "AvaPlan",    "OreZLib",    "LeiZLib",    "OreCuOra",    "LeiOra",       "LeiCuOra",
-         "OreNoapte",  "PremAva5",   "LeiNoapte",  "OreGarda",   "OreGarda2",   "OreGarda3",    "OreGarda4",
-         "LeiGarda",   "OreSup0",    "OreSup1",    "OreSup2",    "LeiSupli",    "OreAcord",     "LeiAcord",
-         "OreRegie",   "LeiRegie",   "RealBN",     "Realiz",     "ProcReal",    "LeiReal",      "ZEvFam",
-         "LZEvFam",    "LeiEvFam",   "ZOblig",     "LZOblig",    "LeiOblig",    "OreIntre",     "PrIntre",
-         "LeiIntre",   "ZSoTeh",     "LeiSoTeh",   "Zile75",     "LZ75",        "Lei_75",       "Zile75Plus",
-         "LZ75Plus",   "Lei_75Plus", "ZileTM",     "LZTM",       "LeiTM",       "ZDeleg",       "LZDeleg",
-         "ODeleg",     "LODeleg",    "LeiDeleg",   "OreReduse",  "BzOreReduse", "LeiOreReduse", "OreGreva",
-         "ProcAdaos",  "Adaos",      "ProcDimin",  "Dimin",      "ProcPenal",   "Penal",        "PremBrut1",
-         "PremAva1",   "PremBrut2",  "PremAva2",   "PremNet",    "DifPrem",     "BzConc",       "ZConc",
-         "MedZCo1",    "MedZCo2",    "LeiConc",    "Stimulente", "PremProc",    "PremVac",      "VBCPremVac",
-         "ImpPremVac", "PremCon",    "PremConNet", "PremAn",     "VBCPremAn",   "ImpPremAn",    "Benef",
-         "VBCBenef",   "ImpBenef",   "SumeScutImp"});
-    if (on(GCf_ModImp))
-        fields(u, rs,
-               {"AlteDed", "PrimaSanDedLC", "AlteDedSP", "AlteDedEf", "PrimaSanDedLCEf", "PrimaSanDedLCSP",
-                "CotSind"});
-    fields(u, rs, {"RestPlCard", "SalBaza_L118", "Net_nec"});
-    monthWhere(u, rs);
+Plan extensiiResults(const QString& table, bool modImp) {
+    Plan u(table);
+    u.fields({"PrAva",      "AvaPlan",    "OreZLib",    "LeiZLib",    "OreCuOra",    "LeiOra",       "LeiCuOra",
+              "OreNoapte",  "PremAva5",   "LeiNoapte",  "OreGarda",   "OreGarda2",   "OreGarda3",    "OreGarda4",
+              "LeiGarda",   "OreSup0",    "OreSup1",    "OreSup2",    "LeiSupli",    "OreAcord",     "LeiAcord",
+              "OreRegie",   "LeiRegie",   "RealBN",     "Realiz",     "ProcReal",    "LeiReal",      "ZEvFam",
+              "LZEvFam",    "LeiEvFam",   "ZOblig",     "LZOblig",    "LeiOblig",    "OreIntre",     "PrIntre",
+              "LeiIntre",   "ZSoTeh",     "LeiSoTeh",   "Zile75",     "LZ75",        "Lei_75",       "Zile75Plus",
+              "LZ75Plus",   "Lei_75Plus", "ZileTM",     "LZTM",       "LeiTM",       "ZDeleg",       "LZDeleg",
+              "ODeleg",     "LODeleg",    "LeiDeleg",   "OreReduse",  "BzOreReduse", "LeiOreReduse", "OreGreva",
+              "ProcAdaos",  "Adaos",      "ProcDimin",  "Dimin",      "ProcPenal",   "Penal",        "PremBrut1",
+              "PremAva1",   "PremBrut2",  "PremAva2",   "PremNet",    "DifPrem",     "BzConc",       "ZConc",
+              "MedZCo1",    "MedZCo2",    "LeiConc",    "Stimulente", "PremProc",    "PremVac",      "VBCPremVac",
+              "ImpPremVac", "PremCon",    "PremConNet", "PremAn",     "VBCPremAn",   "ImpPremAn",    "Benef",
+              "VBCBenef",   "ImpBenef",   "SumeScutImp"});
+    if (modImp)
+        u.fields({"AlteDed", "PrimaSanDedLC", "AlteDedSP", "AlteDedEf", "PrimaSanDedLCEf", "PrimaSanDedLCSP",
+                  "CotSind"});
+    u.fields({"RestPlCard", "SalBaza_L118", "Net_nec"});
+    u.monthWhere();
     return u;
+}
+
+// The four plans of the month context and configuration in force, shaped again
+// only when the table names or a switched group change.
+const std::vector<Plan>& plans() {
+    static QString key;
+    static std::vector<Plan> cache;
+    const QString corvalt = DBUtils::MonthTable(QStringLiteral("Corvalt"));
+    const QString extensii = DBUtils::MonthTable(QStringLiteral("Extensii"));
+    const bool modImp = on(GCf_ModImp);
+    const bool dimBrut = GCf_DimBrutL118 > 0;
+    const QString now = corvalt + QLatin1Char('|') + extensii + QLatin1Char('|') + QChar(modImp ? '1' : '0') +
+                        QChar(dimBrut ? '1' : '0');
+    if (cache.empty() || now != key) {
+        std::vector<Plan> fresh;
+        fresh.reserve(4);
+        fresh.push_back(corvaltResults(corvalt, modImp, dimBrut));
+        fresh.push_back(corvaltDeductions(corvalt));
+        fresh.push_back(extensiiSlots(extensii));
+        fresh.push_back(extensiiResults(extensii, modImp));
+        cache = std::move(fresh);
+        key = now;
+    }
+    return cache;
+}
+
+// The values of the current employee for the plan's markers, in order.
+std::vector<corvalt::Value> valuesOf(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca) {
+    std::vector<corvalt::Value> values;
+    values.reserve(plan.markers.size());
+    for (const Marker& m : plan.markers) {
+        switch (m.source) {
+        case Source::Field: values.push_back(fieldValue(rs, m.field)); break;
+        case Source::SalNeg: {
+            const corvalt::Value salNeg = fieldValue(rs, QStringLiteral("SalNeg"));
+            values.push_back(salNeg.toDouble() == 0 ? fieldValue(rs, QStringLiteral("Salar")) : salNeg);
+            break;
+        }
+        case Source::Unit: values.push_back(corvalt::Value(CCod_Unit)); break;
+        case Source::Year: values.push_back(corvalt::Value(GCf_A_s)); break;
+        case Source::Month: values.push_back(corvalt::Value(GCf_L_s)); break;
+        case Source::Marca: values.push_back(marca); break;
+        }
+    }
+    return values;
 }
 
 // The four statements prepared on the connection, kept while their texts stay the
@@ -205,12 +234,15 @@ void UpdCalcBrut(const stravon::DBRecordset& rcs) {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
         marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
-        Shape shapes[4] = {corvaltResults(rcs), corvaltDeductions(rcs), extensiiSlots(rcs),
-                           extensiiResults(rcs)};
+        const std::vector<Plan>& shaped = plans();
+        // Every value is read before anything is run: a Null field stores nothing.
+        const corvalt::Value marcaValue(fieldValue(rcs, QStringLiteral("Marca")).toInt32());
+        std::vector<corvalt::Value> values[4];
+        for (int i = 0; i < 4; ++i) values[i] = valuesOf(shaped[i], rcs, marcaValue);
         stravon::DBStatement* statements[4];
         for (int i = 0; i < 4; ++i) {
-            statements[i] = &prepared(i, shapes[i].u.text());
-            statements[i]->BindAll(shapes[i].values);
+            statements[i] = &prepared(i, shaped[i].sql);
+            statements[i]->BindAll(values[i]);
         }
         // The texts with their values written in, for the dump and the trace only.
         if (TestMode) {
