@@ -263,6 +263,8 @@ int16_t MsgBoxEx(const QString& Msg, const QString& Descriere, int32_t Buttons, 
                  int32_t HelpCtx) {
     QWidget* owner = QApplication::activeWindow();
     auto* box = new wfMsgBox(owner);
+    // A box opened over another gives the first one back when it closes.
+    const QPointer<wfMsgBox> outer = gOpenBox;
     gOpenBox = box;
     box->Init(Msg, Descriere, Buttons, Title, HelpCtx);
     wfFormStyleEx style;
@@ -273,7 +275,7 @@ int16_t MsgBoxEx(const QString& Msg, const QString& Descriere, int32_t Buttons, 
     const int32_t answer = box->result();
     gLastResult = answer;
     delete box;
-    gOpenBox = nullptr;
+    gOpenBox = outer;
     return int16_t(answer);
 }
 

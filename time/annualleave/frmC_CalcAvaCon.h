@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "shell/frmC_AlteUtil.h"
 #include "shell/wfForm.h"
 
 class QLabel;
@@ -17,7 +18,8 @@ class DBTextBox;
 
 namespace timeleave {
 
-class frmC_CalcAvaCon : public wfForm {
+// Lends GCf_ZiNorm, GCf_CursSch and GCf_CursRef to plug-ins and pickers.
+class frmC_CalcAvaCon : public wfForm, public MonthRateHostVars {
     Q_OBJECT
 public:
     explicit frmC_CalcAvaCon(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "time/annualleave/frmC_Conced.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -214,6 +216,12 @@ void frmC_Conced::buildControls() {
         DBtx_Ore[size_t(i)] = box(fr_BzConc, name("DBtx_Ore", i));
         panel->addWidget(DBtx_BzCo[size_t(i)], 1 + i, 0, 1, 2);
         panel->addWidget(DBtx_Ore[size_t(i)], 1 + i, 2);
+        // The day column keeps its place when mode 99 hides it.
+        for (QWidget* w : {static_cast<QWidget*>(DBtx_Ore[size_t(i)]), static_cast<QWidget*>(lb_BzConc[size_t(i)])}) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
     }
     pictLayout->addWidget(fr_BzConc);
     pict_BzConc->hide();
@@ -236,8 +244,10 @@ void frmC_Conced::buildControls() {
     });
 
     // Leaving a box runs its rule.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-        if (!old || !isAncestorOf(old)) return;
+    // A box of the program taking the focus is no leaving: the rule that showed it
+    // would run again behind it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!old || !isAncestorOf(old) || !now || !isAncestorOf(now)) return;
         auto left = [old](QWidget* b) { return b == old || b->isAncestorOf(old); };
         if (mode_ == 2) {
             for (int i : {0, 1, 2, 3, 7})
@@ -317,6 +327,7 @@ bool frmC_Conced::Init() {
             DBtx_BzCo[size_t(n - 1)]->setCaption(
                 modGenerals::GetMonthName(int16_t(mod_Conced::MonthBack(GCf_A_s, GCf_L_s, n).month()), false, 0, 10));
         if (GCf_ModCReal.toInt32() == 99) DBtx_Zco[7]->setCaption(QStringLiteral("Suplimentar 2"));
+        unitHeadings();
         // The marker over the current month's column.
         if (auto* grid = qobject_cast<QGridLayout*>(DBtx_CoPl[0]->parentWidget()->layout()->itemAt(2)->layout())) {
             grid->addWidget(lb_Marker, 0, GCf_L_s, Qt::AlignHCenter | Qt::AlignBottom);
@@ -746,6 +757,32 @@ void frmC_Conced::fillPanel() {
     DBtx_MedZCo->setText(QString::number(num(fieldOf(rcsExt_, "MedZCo1")), 'f', newLei ? 4 : 2));
 }
 
+// Mode 99 keeps coefficients without days: the second heading reads "Coef.", the
+// day column goes, and each amount box moves right to end where its day box ended.
+void frmC_Conced::arrangePanel(int mode) {
+    const bool coefficients = mode == 99;
+    lb_BzConc[1]->setText(coefficients ? QStringLiteral("Coef.") : QStringLiteral("Suma"));
+    lb_BzConc[2]->setVisible(!coefficients);
+    auto* grid = qobject_cast<QGridLayout*>(fr_BzConc->layout());
+    for (int i = 0; i < 3; ++i) {
+        DBtx_Ore[size_t(i)]->setVisible(!coefficients);
+        if (!grid) continue;
+        grid->removeWidget(DBtx_BzCo[size_t(i)]);
+        grid->addWidget(DBtx_BzCo[size_t(i)], 1 + i, coefficients ? 1 : 0, 1, 2);
+    }
+}
+
+// The headings as the unit's mode gives them, when every employee follows it.
+void frmC_Conced::unitHeadings() {
+    if (GCf_KConcIndiv.toInt32() != 0) return;
+    const int mode = GCf_ParticConc.toInt32();
+    static const int dayModes[] = {5, 6, 7, 71, 72, 80};
+    if (std::find(std::begin(dayModes), std::end(dayModes), mode) != std::end(dayModes))
+        lb_BzConc[2]->setText(QStringLiteral("Zile"));
+    if (mode == 10) lb_BzConc[2]->setText(QStringLiteral("Ore"));
+    if (mode == 99) arrangePanel(mode);
+}
+
 void frmC_Conced::ShowBzConc() {
     if (mode_ != 0) return;
     mode_ = -1;
@@ -756,15 +793,7 @@ void frmC_Conced::ShowBzConc() {
     const bool dayBased = !mod_Conced::ColumnsOf(mode, unit).days.isEmpty() && mode != 10;
     if (unit && dayBased) lb_BzConc[2]->setText(QStringLiteral("Zile"));
     if (unit && mode == 10) lb_BzConc[2]->setText(QStringLiteral("Ore"));
-    if (mode == 99) {
-        lb_BzConc[1]->setText(QStringLiteral("Coef."));
-        lb_BzConc[2]->hide();
-        for (auto* b : DBtx_Ore) b->hide();
-    } else {
-        lb_BzConc[1]->setText(QStringLiteral("Suma"));
-        lb_BzConc[2]->show();
-        for (auto* b : DBtx_Ore) b->show();
-    }
+    arrangePanel(mode);
     pict_BzConc->show();
     fillPanel();
     browseSet();

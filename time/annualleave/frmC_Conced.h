@@ -72,6 +72,8 @@ private:
     void setColors();
     void clearEmployee();
     int effectiveMode() const;
+    void arrangePanel(int mode);
+    void unitHeadings();
     int chosenMode() const;
     int32_t marca() const;
     void fillPanel();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
@@ -127,6 +128,43 @@ TEST_F(ConcedWindowTest, CaptionsAtLoad) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(box("DBtx_BzCo", i)->Caption().trimmed(), months[i]);
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 01.2024 "));
     GCf_L_s = kMonth;
+}
+
+// With every employee on the unit's mode, the panel's headings follow that mode from
+// the start; mode 99 keeps coefficients in the amount boxes, moved right over the
+// hidden day column.
+TEST_F(ConcedWindowTest, PanelHeadingsAtLoadFollowTheUnitsMode) {
+    struct Case {
+        int mode;
+        const char* second;
+        const char* third;  // nullptr: hidden
+    };
+    const Case cases[] = {{5, "Suma", "Zile"}, {71, "Suma", "Zile"}, {80, "Suma", "Zile"}, {10, "Suma", "Ore"},
+                          {3, "Suma", "Ore"},  {99, "Coef.", nullptr}};
+    GCf_KConcIndiv = Value(int32_t(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GCf_ParticConc = Value(int32_t(c.mode));
+        open();
+        auto* second = window->findChild<QLabel*>(WindowControls::ElementName(QStringLiteral("lb_BzConc"), 1));
+        auto* third = window->findChild<QLabel*>(WindowControls::ElementName(QStringLiteral("lb_BzConc"), 2));
+        EXPECT_EQ(second->text(), QLatin1String(c.second));
+        EXPECT_EQ(third->isHidden(), c.third == nullptr);
+        if (c.third) EXPECT_EQ(third->text(), QLatin1String(c.third));
+        if (c.mode != 99) continue;
+        load(kMarcaPopescu);
+        window->ShowBzConc();
+        ASSERT_TRUE(window->PanelOpen());
+        QApplication::processEvents();
+        auto* grid = qobject_cast<QGridLayout*>(box("DBtx_BzCo", 0)->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(box("DBtx_Ore", i)->isHidden());
+            const QRect amount = box("DBtx_BzCo", i)->geometry();
+            EXPECT_GT(amount.left(), grid->cellRect(1 + i, 0).right());
+            EXPECT_EQ(amount.right(), grid->cellRect(1 + i, 2).right());
+        }
+    }
 }
 
 TEST_F(ConcedWindowTest, TotalsInMarchWithAndWithoutCurrentCompensation) {
@@ -460,6 +498,23 @@ TEST_F(CalcAvaConTest, OpenedFromOtherUtilitiesWithJanuaryCaptionsAndItsSums) {
     EXPECT_EQ(advance, QStringLiteral("714"));
     utilities.close();
     GCf_L_s = kMonth;
+}
+
+TEST_F(CalcAvaConTest, LendsTheMonthsNormAndRatesToPlugIns) {
+    GCf_ZiNorm = 22;
+    const corvalt::Currency sch = GCf_CursSch, ref = GCf_CursRef;
+    GCf_CursSch = corvalt::Currency::fromRaw(49731);
+    GCf_CursRef = corvalt::Currency::fromRaw(49500);
+    frmC_CalcAvaCon calc;
+    corvalt::host::IHostVars* vars = &calc;
+    EXPECT_EQ(vars->GetValue(QStringLiteral("GCf_ZiNorm")).toInt32(), 22);
+    EXPECT_DOUBLE_EQ(vars->GetValue(QStringLiteral("GCf_CursSch")).toDouble(), 4.9731);
+    EXPECT_DOUBLE_EQ(vars->GetValue(QStringLiteral("GCf_CursRef")).toDouble(), 4.95);
+    EXPECT_TRUE(vars->GetValue(QStringLiteral("GCf_Altceva")).toText().isEmpty());
+    EXPECT_FALSE(vars->ExistHostVar(QStringLiteral("GCf_ZiNorm")));
+    GCf_ZiNorm = 21;
+    GCf_CursSch = sch;
+    GCf_CursRef = ref;
 }
 
 TEST_F(CalcAvaConTest, RestrictedUserSeesNoVipSalary) {
