@@ -19,6 +19,10 @@
 // F_FlutSuma(value): an amount or a quantity as the slips print it, two decimals
 // with "." and no grouping.
 //
+// F_FlutStr(value, decimals): a number as the grid slips print it: rounded half away
+// from zero to `decimals` places, written with exactly that many, "." and no blanks;
+// a zero has no sign; Null stays Null.
+//
 // Step slips.2: the lines of the other slips from the same table, each line marked
 // with the slips it belongs to (LineDef::slips):
 //   - the extended slip: the monthly lines and a second family in the block views
@@ -584,6 +588,18 @@ corvalt::Value flutSuma(const std::vector<corvalt::Value>& args) {
     return corvalt::Value(QString::number(r == 0 ? 0.0 : r, 'f', 2));
 }
 
+// The value rounded half away from zero to `decimals` places (0 to 10).
+corvalt::Value flutStr(const std::vector<corvalt::Value>& args) {
+    const int decimals = std::clamp(args[1].toInt32(), 0, 10);
+    const double scale = std::pow(10.0, decimals);
+    const double v = args[0].toDouble();
+    // The nudge keeps a half that the binary number holds a little below its
+    // decimal text (2.345) a half.
+    double r = std::round(v * scale + (v >= 0 ? 1e-9 : -1e-9)) / scale;
+    if (r == 0) r = 0;  // no "-0"
+    return corvalt::Value(QString::number(r, 'f', decimals));
+}
+
 void registerRoutines() {
     stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("sp_GetFlutLines"), getFlutLines);
     for (const SlipProcedure& p : kOtherProcedures)
@@ -599,6 +615,20 @@ void registerRoutines() {
     f.postgresLanguage = QStringLiteral("sql");
     f.postgresBody = QStringLiteral("SELECT to_char(round(p_value, 2), 'FM9999999999999990.00')");
     stravon::RegisterSqlFunction(f);
+
+    stravon::SqlFunction str;
+    str.name = QStringLiteral("F_FlutStr");
+    str.arity = 2;
+    str.body = &flutStr;
+    str.postgresArguments = {{QStringLiteral("p_value"), QStringLiteral("NUMERIC")},
+                             {QStringLiteral("p_decimals"), QStringLiteral("INTEGER")}};
+    str.postgresReturns = QStringLiteral("VARCHAR");
+    str.postgresLanguage = QStringLiteral("sql");
+    // PostgreSQL rounds a NUMERIC half away from zero and keeps the scale asked for;
+    // adding 0 of that scale drops the sign of a rounded zero.
+    str.postgresBody = QStringLiteral(
+        "SELECT CAST(round(p_value, LEAST(GREATEST(p_decimals, 0), 10)) + 0 AS VARCHAR)");
+    stravon::RegisterSqlFunction(str);
 }
 
 const bool routinesRegistered = (registerRoutines(), true);
