@@ -170,6 +170,18 @@ TEST_F(OtherSlipWindow, EachModelOpensItsLayoutOnItsProcedureAndTable) {
     }
 }
 
+TEST_F(OtherSlipWindow, TheClientsSlipTakesTheForemanTypedInTheListWindow) {
+    exec(QStringLiteral("UPDATE pExtensii SET IDMaistru='O''Brien' WHERE Marca=2"));
+    list.setModel(10);
+    const std::pair<const char*, std::set<int>> cases[] = {{" O'Brien ", {2}}, {"x' OR '1'='1", {}}};
+    for (const auto& [typed, expected] : cases) {
+        list.setText(QStringLiteral("DBtx_Maistru"), QLatin1String(typed));
+        auto w = openPreview();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(employeesOfLines(), expected) << typed;
+    }
+}
+
 TEST_F(OtherSlipWindow, APaymentSlipHoldsOnlyItsOwnLines) {
     list.setModel(3);
     auto w = openPreview();
