@@ -18,6 +18,37 @@
 //
 // F_FlutSuma(value): an amount or a quantity as the slips print it, two decimals
 // with "." and no grouping.
+//
+// F_FlutStr(value, decimals): a number as the grid slips print it: rounded half away
+// from zero to `decimals` places, written with exactly that many, "." and no blanks;
+// a zero has no sign; Null stays Null.
+//
+// Step slips.2: the lines of the other slips from the same table, each line marked
+// with the slips it belongs to (LineDef::slips):
+//   - the extended slip: the monthly lines and a second family in the block views
+//     V_Fluturasi_<block> (the month's other payments with their part paid with the
+//     advance, their total, the signature);
+//   - the client's slip: the extended slip with its own lines where the monthly
+//     slip has four or five texts, a short code before the slip and the label from
+//     its edge: the contributions (V_FlutTervald_L0400, _L0410: code, label, base,
+//     rate, amount), the bonuses and the norm (V_FlutTervald_L0350: code, label,
+//     quantity, amount);
+//   - the payment slips (advance, bonuses 1 and 2, incentives, leave, holiday and
+//     annual bonus): the unit, the payment and its month, the employee, his work
+//     place and function, the payment's gross amount and the part of it paid with
+//     the advance, for the employees the payment has an amount for.
+// Every view is created again with the columns the slips' filter names (Marca,
+// Cod_LocM, Cod_Func, IDMaistru, Cod_Acti, CoSF, TipAnga, TipContr, Cod_SSEc), so
+// that the client's slip measures the filtered employees only.
+//
+// The procedures, each (unit, year, month, instance[, hideVip]) filling its table
+// <name><instance> as sp_GetFlutLines does: sp_GetFlutLinesX (TGetFlutLinesX),
+// sp_GetFlAvLines (TGetFlAvLines), sp_GetFlP1Lines, sp_GetFlP2Lines,
+// sp_GetFlStLines, sp_GetFlPCLines, sp_GetFlPVLines, sp_GetFlPALines; and
+// sp_GetFlutLinesM (TGetFlutLinesM), which takes the filter after the instance as
+// values (slips::SlipFilter::ToArgs) and keeps the lines of the employees it
+// selects. The extended and the client tables hold Marca at field 3 and nrOrdine at
+// 2; the others the other way round.
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -35,14 +66,30 @@
 #include "data/SqlFunctions.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
+#include "data/DBStatement.h"
 #include "schema/Schema.h"
 #include "schema/Tables.h"
+#include "slips/SlipFilter.h"
 
 namespace corvalt::schema {
 
 namespace {
 
 const QString kZero = QStringLiteral("0");
+
+// The slips a line belongs to.
+enum SlipKind : int {
+    kMonthly = 1,
+    kExtended = 2,
+    kClient = 4,
+    kAdvance = 8,
+    kBonus1 = 16,
+    kBonus2 = 32,
+    kIncentives = 64,
+    kLeaveBonus = 128,
+    kHolidayBonus = 256,
+    kAnnualBonus = 512,
+};
 
 // One line of a slip. The texts name the aliases of the statement the line is read
 // by: P the month row (p[Arh]Corvalt), E its extension (p[Arh]Extensii), Pn the
@@ -57,6 +104,7 @@ struct LineDef {
     bool detailedOnly = false;
     // Texts (by index) left empty in the standard model: the quantities behind an amount.
     std::vector<int> detailTexts = {};
+    int slips = kMonthly | kExtended | kClient;
 };
 
 QString amount(const QString& expr) {
@@ -81,6 +129,125 @@ QString bonusView(int slot) {
     if (slot < 10) return QStringLiteral("%1").arg(90 + slot, 4, 10, QLatin1Char('0'));
     if (slot < 19) return QStringLiteral("%1").arg(100 + slot, 4, 10, QLatin1Char('0'));
     return QStringLiteral("0120");
+}
+
+// A contribution line: its view, label, rate, base and amount, and whether it stands
+// on every slip or only where the amount is not 0; the client's slip gives it a
+// short code and its place.
+struct Contribution {
+    const char* view;
+    const char* label;
+    const char* rate;
+    const char* base;
+    const char* value;
+    bool always;
+    const char* code = nullptr;
+    int nr = 0;
+};
+
+// The lines of the extended, the client's and the payment slips.
+void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
+    const int second = kExtended | kClient;
+    // The second family: the month's other payments with the part paid with the
+    // advance, their total, the advance, and the signature.
+    const struct {
+        const char* label;
+        const char* gross;
+        const char* advance;
+    } payments[] = {
+        {"Premiu brut (1)", "E.PremBrut1", "E.PremAva1"}, {"Premiu brut (2)", "E.PremBrut2", "E.PremAva2"},
+        {"Stimulente", "E.Stimulente", "E.StimAva"},       {"Prima de concediu", "E.PremCon", "E.PremConNet"},
+        {"Prima de vacanta", "E.PremVac", "E.PremVacAva"},  {"Premiu anual", "E.PremAn", "E.PremAnAva"},
+    };
+    QStringList grossSum;
+    QStringList any;
+    for (const auto& p : payments) {
+        grossSum << QStringLiteral("COALESCE(%1, 0)").arg(QLatin1String(p.gross));
+        any << nonZero(QLatin1String(p.gross));
+    }
+    const QString anyPayment = QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    l.push_back({QStringLiteral("V_Fluturasi_FF_L1"), 500, 111, {literal(QStringLiteral("Alte drepturi ale lunii"))},
+                 anyPayment, false, {}, second});
+    int nr = 510;
+    for (const auto& p : payments) {
+        l.push_back({QStringLiteral("V_Fluturasi_DR_L2"), nr, 142,
+                     {literal(QLatin1String(p.label)), literal(QStringLiteral("din care in avans")),
+                      amount(QLatin1String(p.advance)), amount(QLatin1String(p.gross))},
+                     nonZero(QLatin1String(p.gross)), false, {}, second});
+        nr += 5;
+    }
+    l.push_back({QStringLiteral("V_Fluturasi_TF_L3"), 550, 122,
+                 {literal(QStringLiteral("Total alte drepturi")), amount(grossSum.join(QStringLiteral(" + ")))},
+                 anyPayment, false, {}, second});
+    l.push_back({QStringLiteral("V_Fluturasi_L0"), 570, 112, {literal(QStringLiteral("Semnatura angajat ............"))},
+                 {}, false, {}, second});
+
+    // The client's own lines in place of the monthly ones of four and five texts: a
+    // short code stands before the slip, the label starts at its edge.
+    for (int slot = 0; slot < kPaySlots; ++slot) {
+        const QString n = QString::number(slot);
+        l.push_back({QStringLiteral("V_FlutTervald_L0350"), 100 + slot, 42,
+                     {literal(QStringLiteral("S%1").arg(slot + 1)), text(QStringLiteral("SB.DenScr_Sp") + n),
+                      amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Sum_Sp") + n)},
+                     nonZero(QStringLiteral("E.Sum_Sp") + n), false, {}, kClient});
+    }
+    l.push_back({QStringLiteral("V_FlutTervald_L0350"), 58, 42,
+                 {literal(QStringLiteral("ON")), literal(QStringLiteral("Norma lunara (ore)")), QStringLiteral("''"),
+                  amount(QStringLiteral("P.Ore_Normat"))},
+                 {}, false, {}, kClient});
+    const Contribution contributions[] = {
+        {"V_FlutTervald_L0400", "Contributie pensii", "CL.C_CASin", "P.Baza_CiCAS", "P.CiCAS", true, "CAS", 200},
+        {"V_FlutTervald_L0400", "Contributie sanatate", "CL.Ca_AsS", "P.Baza_CiAsS", "P.CiAsS", true, "CASS", 210},
+        {"V_FlutTervald_L0410", "Contributie somaj", "CL.Ca_Som", "P.Baza_CiSom", "P.CiSom", false, "SOM", 220},
+    };
+    for (const auto& c : contributions)
+        l.push_back({QLatin1String(c.view), c.nr, 52,
+                     {literal(QLatin1String(c.code)), literal(QLatin1String(c.label)), amount(QLatin1String(c.base)),
+                      rate(QLatin1String(c.rate)), amount(QLatin1String(c.value))},
+                     c.always ? QString() : nonZero(QLatin1String(c.value)), false, {}, kClient});
+
+    // The payment slips.
+    const struct {
+        int slip;
+        const char* title;
+        const char* label;
+        const char* gross;
+        const char* advance;  // null: none
+    } slipsOfPayments[] = {
+        {kAdvance, "Fluturas avans", "Avans", "E.Avans", nullptr},
+        {kBonus1, "Fluturas premiu (1)", "Premiu brut (1)", "E.PremBrut1", "E.PremAva1"},
+        {kBonus2, "Fluturas premiu (2)", "Premiu brut (2)", "E.PremBrut2", "E.PremAva2"},
+        {kIncentives, "Fluturas stimulente", "Stimulente", "E.Stimulente", "E.StimAva"},
+        {kLeaveBonus, "Fluturas prima de concediu", "Prima de concediu", "E.PremCon", "E.PremConNet"},
+        {kHolidayBonus, "Fluturas prima de vacanta", "Prima de vacanta", "E.PremVac", "E.PremVacAva"},
+        {kAnnualBonus, "Fluturas premiu anual", "Premiu anual", "E.PremAn", "E.PremAnAva"},
+    };
+    QString monthly = period;
+    monthly.replace(QStringLiteral("'Fluturas de salariu, luna '"), QStringLiteral("', luna '"));
+    for (const auto& p : slipsOfPayments) {
+        const QString when = nonZero(QLatin1String(p.gross));
+        l.push_back({QStringLiteral("0010_0020"), 10, 12, {text(QStringLiteral("U.DenUnit"))}, when, false, {}, p.slip});
+        l.push_back({QStringLiteral("0010_0020"), 20, 12, {literal(QLatin1String(p.title)) + QStringLiteral(" || ") + monthly},
+                     when, false, {}, p.slip});
+        l.push_back({QStringLiteral("0070"), 30, 11,
+                     {QStringLiteral("'Marca ' || CAST(P.Marca AS VARCHAR(10)) || ' - ' || ") +
+                      text(QStringLiteral("P.Nume_Pren"))},
+                     when, false, {}, p.slip});
+        l.push_back({QStringLiteral("0040"), 40, 21,
+                     {literal(QStringLiteral("Loc de munca")), text(QStringLiteral("LM.Den_LocM"))}, when, false, {},
+                     p.slip});
+        l.push_back({QStringLiteral("0050"), 50, 21,
+                     {literal(QStringLiteral("Functia")), text(QStringLiteral("FN.Den_Func"))}, when, false, {},
+                     p.slip});
+        l.push_back({QStringLiteral("0080"), 60, 31,
+                     {literal(QLatin1String(p.label)), QStringLiteral("''"), amount(QLatin1String(p.gross))}, when,
+                     false, {}, p.slip});
+        if (p.advance)
+            l.push_back({QStringLiteral("0220"), 70, 31,
+                         {literal(QStringLiteral("Din care platit in avans")), QStringLiteral("''"),
+                          amount(QLatin1String(p.advance))},
+                         when + QStringLiteral(" AND ") + nonZero(QLatin1String(p.advance)), false, {}, p.slip});
+    }
 }
 
 std::vector<LineDef> buildLines() {
@@ -143,14 +310,7 @@ std::vector<LineDef> buildLines() {
                  {literal(QStringLiteral("Castig brut")), QStringLiteral("''"), amount(QStringLiteral("P.Brut"))},
                  {}});
     // The employee's contributions with their base and rate.
-    const struct {
-        const char* view;
-        const char* label;
-        const char* rate;
-        const char* base;
-        const char* value;
-        bool always;
-    } contributions[] = {
+    const Contribution contributions[] = {
         {"0380", "Contributie pensii (CAS)", "CL.C_CASin", "P.Baza_CiCAS", "P.CiCAS", true},
         {"0400", "Contributie sanatate (CASS)", "CL.Ca_AsS", "P.Baza_CiAsS", "P.CiAsS", true},
         {"0410", "Contributie somaj", "CL.Ca_Som", "P.Baza_CiSom", "P.CiSom", false},
@@ -186,6 +346,11 @@ std::vector<LineDef> buildLines() {
                      t.always ? QString() : nonZero(QLatin1String(t.value))});
         nr += 10;
     }
+    // The client's slip has lines of its own where the monthly slip has four or five
+    // texts: the bonuses and the contributions.
+    for (LineDef& d : l)
+        if (d.tipLinie == 41 || d.tipLinie == 51) d.slips = kMonthly | kExtended;
+    addOtherSlips(l, period);
     for (LineDef& d : l)
         while (d.texts.size() < 5) d.texts << QStringLiteral("''");
     return l;
@@ -241,7 +406,7 @@ QString textColumns(const LineDef& d, bool detailed) {
 QString viewSql(const QString& suffix) {
     QStringList parts;
     for (const LineDef& d : lines()) {
-        if (d.view != suffix) continue;
+        if (d.view != suffix || !(d.slips & kMonthly)) continue;
         QString sql = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
                       textColumns(d, true) + fromClause(QStringLiteral("p")) +
                       QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
@@ -261,37 +426,62 @@ QString viewSql(const QString& suffix) {
 // 0 TipLinie, 2 Marca, 12 to 16 the texts. nrOrdine is the employee number times
 // 10000 plus the line's place: every order ends with it, so that two employees equal
 // in the columns before it (the same name, CNP and function) still keep the lines
-// of each together, in their order.
+// of each together, in their order. The extended and the client's slips read Marca
+// at 3: their tables hold nrOrdine at 2.
 const char* const kSlipColumns =
     "TipLinie INTEGER, Cod_Unit INTEGER, Marca INTEGER, nrOrdine BIGINT, Anul INTEGER, Luna INTEGER, "
     "Cod_LocM INTEGER, Cod_Func INTEGER, Nume_Pren VARCHAR(50), CNP VARCHAR(13), IDMaistru VARCHAR(20), "
     "Cod_Acti INTEGER, C1 VARCHAR(200), C2 VARCHAR(200), C3 VARCHAR(200), C4 VARCHAR(200), C5 VARCHAR(200), "
     "CoSF INTEGER, TipAnga INTEGER, TipContr INTEGER, Cod_SSEc INTEGER";
 
-QString slipColumnNames() {
+QStringList slipColumnList(bool marcaAt3) {
+    QStringList cs = QString::fromLatin1(kSlipColumns).split(QStringLiteral(", "));
+    if (marcaAt3) cs.swapItemsAt(2, 3);
+    return cs;
+}
+
+QString slipColumnNames(bool marcaAt3 = false) {
     QStringList names;
-    for (const QString& c : QString::fromLatin1(kSlipColumns).split(QStringLiteral(", ")))
-        names << c.section(QLatin1Char(' '), 0, 0);
+    for (const QString& c : slipColumnList(marcaAt3)) names << c.section(QLatin1Char(' '), 0, 0);
     return names.join(QStringLiteral(", "));
 }
 
-QString recordColumns(const LineDef& d, bool detailed) {
+// The columns of the month row the slips' filter and orders name, as the lines
+// carry them.
+const char* const kFilterColumns[][2] = {
+    {"Marca", "P.Marca"},
+    {"Cod_LocM", "COALESCE(P.Cod_LocM, 0)"},
+    {"Cod_Func", "COALESCE(P.Cod_Func, 0)"},
+    {"IDMaistru", "COALESCE(E.IDMaistru, '')"},
+    {"Cod_Acti", "COALESCE(E.Cod_Acti, 0)"},
+    {"CoSF", "COALESCE(E.CoSF, 0)"},
+    {"TipAnga", "COALESCE(P.TipAnga, 0)"},
+    {"TipContr", "COALESCE(P.TipContr, 0)"},
+    {"Cod_SSEc", "COALESCE(E.Cod_SSec, 0)"},
+};
+QString filterColumn(const char* name) {
+    for (const auto& c : kFilterColumns)
+        if (qstrcmp(c[0], name) == 0) return QLatin1String(c[1]);
+    return QString();
+}
+
+QString recordColumns(const LineDef& d, bool detailed, bool marcaAt3 = false) {
     QStringList first{QString::number(d.tipLinie),
                       QStringLiteral("P.Cod_Unit"),
-                      QStringLiteral("P.Marca"),
+                      filterColumn("Marca"),
                       QStringLiteral("CAST(P.Marca AS BIGINT) * 10000 + %1").arg(d.nrOrdine),
                       QStringLiteral("P.Anul"),
                       QStringLiteral("P.Luna"),
-                      QStringLiteral("COALESCE(P.Cod_LocM, 0)"),
-                      QStringLiteral("COALESCE(P.Cod_Func, 0)"),
+                      filterColumn("Cod_LocM"),
+                      filterColumn("Cod_Func"),
                       QStringLiteral("COALESCE(P.Nume_Pren, '')"),
                       QStringLiteral("COALESCE(Pn.CNP, '')"),
-                      QStringLiteral("COALESCE(E.IDMaistru, '')"),
-                      QStringLiteral("COALESCE(E.Cod_Acti, 0)")};
+                      filterColumn("IDMaistru"),
+                      filterColumn("Cod_Acti")};
+    if (marcaAt3) first.swapItemsAt(2, 3);
     QStringList texts;
     for (int i = 0; i < 5; ++i) texts << textExpr(d, i, detailed);
-    QStringList last{QStringLiteral("COALESCE(E.CoSF, 0)"), QStringLiteral("COALESCE(P.TipAnga, 0)"),
-                     QStringLiteral("COALESCE(P.TipContr, 0)"), QStringLiteral("COALESCE(E.Cod_SSec, 0)")};
+    QStringList last{filterColumn("CoSF"), filterColumn("TipAnga"), filterColumn("TipContr"), filterColumn("Cod_SSEc")};
     return (first + texts + last).join(QStringLiteral(", "));
 }
 
@@ -301,14 +491,37 @@ int32_t intArg(const stravon::RoutineArgs& args, size_t i, const QString& source
     return args[i].toInt32();
 }
 
-std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
-    const QString source = QStringLiteral("sp_GetFlutLines");
+// What one slip procedure fills.
+struct SlipProcedure {
+    const char* name;
+    const char* table;
+    int slip;             // the lines of this slip
+    bool marcaAt3 = false;
+    bool detailArg = false;  // the fifth argument is Detaliat
+    bool filterArgs = false;  // the filter follows the instance
+};
+
+// Fills the procedure's table for the unit's month: from the p tables in the unit's
+// working month, from the pArh tables in any other. The VIP rule is the argument
+// after the others; the filter, where the procedure takes one, leaves out the lines
+// of the employees it does not select, its values bound.
+std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, stravon::DBConnection& conn,
+                                                    stravon::RoutineArgs& args) {
+    const QString source = QLatin1String(proc.name);
     const int32_t unit = intArg(args, 0, source);
     const int32_t year = intArg(args, 1, source);
     const int32_t month = intArg(args, 2, source);
     const int32_t instance = intArg(args, 3, source);
-    const bool detailed = intArg(args, 4, source) == 1;
-    const bool hideVip = args.size() > 5 && !args[5].isNull() && !args[5].isEmpty() && args[5].toInt32() != 0;
+    size_t next = 4;
+    bool detailed = false;
+    if (proc.detailArg) detailed = intArg(args, next++, source) == 1;
+    slips::SlipFilter filter;
+    if (proc.filterArgs) {
+        filter = slips::SlipFilter::FromArgs(args, next);
+        next += slips::SlipFilter::kArgCount;
+    }
+    const bool hideVip =
+        args.size() > next && !args[next].isNull() && !args[next].isEmpty() && args[next].toInt32() != 0;
     if (instance <= 0) throw corvalt::Error(5, source, QStringLiteral("Numarul instantei trebuie sa fie pozitiv"));
 
     auto working = conn.Execute(
@@ -319,25 +532,53 @@ std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, 
                   working->Fields()->Item(1)->Value().toInt32() == month;
     const QString prefix = current ? QStringLiteral("p") : QStringLiteral("pArh");
 
-    const QString table = QStringLiteral("TGetFlutLines") + QString::number(instance);
+    const QString table = QLatin1String(proc.table) + QString::number(instance);
     const bool pg = stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL;
     conn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) +
                  table);
-    conn.Execute(QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" (") + QLatin1String(kSlipColumns) +
-                 QLatin1Char(')'));
+    conn.Execute(QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" (") +
+                 slipColumnList(proc.marcaAt3).join(QStringLiteral(", ")) + QLatin1Char(')'));
 
     QString where = QStringLiteral(" WHERE P.Cod_Unit = %1 AND P.Anul = %2 AND P.Luna = %3").arg(unit).arg(year).arg(month);
     if (hideVip) where += QStringLiteral(" AND COALESCE(P.VIP, 0) = 0");
     const QString from = fromClause(prefix);
-    const QString into = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + slipColumnNames() +
-                         QStringLiteral(") SELECT ");
+    const QString into = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                         slipColumnNames(proc.marcaAt3) + QStringLiteral(") SELECT ");
     for (const LineDef& d : lines()) {
-        if (d.detailedOnly && !detailed) continue;
-        QString sql = into + recordColumns(d, detailed) + from + where;
+        if (!(d.slips & proc.slip) || (d.detailedOnly && !detailed)) continue;
+        QString sql = into + recordColumns(d, detailed, proc.marcaAt3) + from + where;
         if (!d.when.isEmpty()) sql += QStringLiteral(" AND ") + d.when;
         conn.Execute(sql);
     }
+    if (proc.filterArgs) {
+        std::vector<corvalt::Value> values;
+        const QString condition = filter.Condition(values);
+        if (!condition.isEmpty()) {
+            // The condition's parts each begin " AND ": "1=1" leads them.
+            stravon::DBStatement keep(conn.shared_from_this(), QStringLiteral("DELETE FROM ") + table +
+                                                                   QStringLiteral(" WHERE NOT (1=1") + condition +
+                                                                   QLatin1Char(')'));
+            keep.Execute(values);
+        }
+    }
     return nullptr;
+}
+
+const SlipProcedure kMonthlyProcedure{"sp_GetFlutLines", "TGetFlutLines", kMonthly, false, true};
+const SlipProcedure kOtherProcedures[] = {
+    {"sp_GetFlutLinesX", "TGetFlutLinesX", kExtended, true},
+    {"sp_GetFlutLinesM", "TGetFlutLinesM", kClient, true, false, true},
+    {"sp_GetFlAvLines", "TGetFlAvLines", kAdvance},
+    {"sp_GetFlP1Lines", "TGetFlP1Lines", kBonus1},
+    {"sp_GetFlP2Lines", "TGetFlP2Lines", kBonus2},
+    {"sp_GetFlStLines", "TGetFlStLines", kIncentives},
+    {"sp_GetFlPCLines", "TGetFlPCLines", kLeaveBonus},
+    {"sp_GetFlPVLines", "TGetFlPVLines", kHolidayBonus},
+    {"sp_GetFlPALines", "TGetFlPALines", kAnnualBonus},
+};
+
+std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
+    return fillSlipLines(kMonthlyProcedure, conn, args);
 }
 
 // Two decimals, halves away from zero, "." and no grouping.
@@ -347,8 +588,24 @@ corvalt::Value flutSuma(const std::vector<corvalt::Value>& args) {
     return corvalt::Value(QString::number(r == 0 ? 0.0 : r, 'f', 2));
 }
 
+// The value rounded half away from zero to `decimals` places (0 to 10).
+corvalt::Value flutStr(const std::vector<corvalt::Value>& args) {
+    const int decimals = std::clamp(args[1].toInt32(), 0, 10);
+    const double scale = std::pow(10.0, decimals);
+    const double v = args[0].toDouble();
+    // The nudge keeps a half that the binary number holds a little below its
+    // decimal text (2.345) a half.
+    double r = std::round(v * scale + (v >= 0 ? 1e-9 : -1e-9)) / scale;
+    if (r == 0) r = 0;  // no "-0"
+    return corvalt::Value(QString::number(r, 'f', decimals));
+}
+
 void registerRoutines() {
     stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("sp_GetFlutLines"), getFlutLines);
+    for (const SlipProcedure& p : kOtherProcedures)
+        stravon::RoutineRegistry::instance().AddProcedure(
+            QLatin1String(p.name),
+            [&p](stravon::DBConnection& conn, stravon::RoutineArgs& args) { return fillSlipLines(p, conn, args); });
     stravon::SqlFunction f;
     f.name = QStringLiteral("F_FlutSuma");
     f.arity = 1;
@@ -358,6 +615,20 @@ void registerRoutines() {
     f.postgresLanguage = QStringLiteral("sql");
     f.postgresBody = QStringLiteral("SELECT to_char(round(p_value, 2), 'FM9999999999999990.00')");
     stravon::RegisterSqlFunction(f);
+
+    stravon::SqlFunction str;
+    str.name = QStringLiteral("F_FlutStr");
+    str.arity = 2;
+    str.body = &flutStr;
+    str.postgresArguments = {{QStringLiteral("p_value"), QStringLiteral("NUMERIC")},
+                             {QStringLiteral("p_decimals"), QStringLiteral("INTEGER")}};
+    str.postgresReturns = QStringLiteral("VARCHAR");
+    str.postgresLanguage = QStringLiteral("sql");
+    // PostgreSQL rounds a NUMERIC half away from zero and keeps the scale asked for;
+    // adding 0 of that scale drops the sign of a rounded zero.
+    str.postgresBody = QStringLiteral(
+        "SELECT CAST(round(p_value, LEAST(GREATEST(p_decimals, 0), 10)) + 0 AS VARCHAR)");
+    stravon::RegisterSqlFunction(str);
 }
 
 const bool routinesRegistered = (registerRoutines(), true);
@@ -425,7 +696,79 @@ void apply(StepContext& step) {
     }
 }
 
+// The views of every slip (step slips.2): the 70 line views, the extended slip's
+// blocks and the client's views.
+const char* const kBlockViews[] = {"DF_L2", "CAPF_L1", "DR_L2", "CAPR_L1", "TF_L3", "TR_L3",
+                                   "FF_L1", "CF_L1",   "FR_L1", "L0",      "CR_L1"};
+const char* const kClientViews[] = {"V_FlutTervald_L0350", "V_FlutTervald_L0400", "V_FlutTervald_L0410"};
+
+QString fullViewName(const QString& view) {
+    return view.startsWith(QLatin1String("V_")) ? view : viewName(view);
+}
+
+QStringList allViewNames() {
+    QStringList v;
+    for (const QString& s : viewNames()) v << viewName(s);
+    for (const char* b : kBlockViews) v << QStringLiteral("V_Fluturasi_") + QLatin1String(b);
+    for (const char* c : kClientViews) v << QLatin1String(c);
+    return v;
+}
+
+QString filterColumns() {
+    QStringList cs;
+    for (const auto& c : kFilterColumns) cs << QLatin1String(c[1]) + QStringLiteral(" AS ") + QLatin1String(c[0]);
+    return cs.join(QStringLiteral(", "));
+}
+
+QString viewSqlWithFilter(const QString& name) {
+    QStringList parts;
+    for (const LineDef& d : lines()) {
+        if (fullViewName(d.view) != name) continue;
+        QString sql = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
+                      textColumns(d, true) + QStringLiteral(", ") + filterColumns() + fromClause(QStringLiteral("p")) +
+                      QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
+        if (!d.when.isEmpty()) sql += QStringLiteral(" AND ") + d.when;
+        parts << sql;
+    }
+    if (parts.isEmpty()) {
+        // A view without lines: its columns, no rows.
+        LineDef none{QString(), 0, 0, {QStringLiteral("''"), QStringLiteral("''"), QStringLiteral("''"),
+                                       QStringLiteral("''"), QStringLiteral("''")}, {}};
+        parts << QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, 0 AS TipLinie, ") + textColumns(none, true) +
+                     QStringLiteral(", ") + filterColumns() + fromClause(QStringLiteral("p")) +
+                     QStringLiteral(" WHERE 1 = 0");
+    }
+    return QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS ") + parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// The amounts of the month's other payments, which the payment slips print.
+const char* const kPaymentColumns[] = {"PremBrut1", "PremAva1",   "PremBrut2", "PremAva2",   "Stimulente", "StimAva",
+                                       "PremCon",   "PremConNet", "PremVac",   "PremVacAva", "PremAn",     "PremAnAva"};
+
+void spellingsOfOtherSlips() {
+    using stravon::engine::registerSpelling;
+    for (const QString& v : allViewNames())
+        if (stravon::engine::registeredSpelling(v).isEmpty()) registerSpelling(v);
+    for (const char* c : kPaymentColumns)
+        if (stravon::engine::registeredSpelling(QLatin1String(c)).isEmpty()) registerSpelling(QLatin1String(c));
+    for (const SlipProcedure& p : kOtherProcedures)
+        if (stravon::engine::registeredSpelling(QLatin1String(p.table)).isEmpty())
+            registerSpelling(QLatin1String(p.table));
+}
+
+void applyOtherSlips(StepContext& step) {
+    const Table extensii = named("pExtensii", true);
+    for (const char* c : kPaymentColumns) step.ensureColumn(extensii, Money(QLatin1String(c)).byDefault(kZero));
+    for (const QString& v : allViewNames()) {
+        step.setObject(v);
+        step.execute(QStringLiteral("DROP VIEW IF EXISTS ") + v);
+        step.execute(viewSqlWithFilter(v));
+    }
+}
+
 const StepRegistration slipLines{"slips", 1, "Liniile fluturasilor si configurarea e-mail", apply, spellings};
+const StepRegistration otherSlipLines{"slips", 2, "Liniile fluturasilor de avans, premii, stimulente, particulari si client",
+                                      applyOtherSlips, spellingsOfOtherSlips};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
@@ -27,13 +28,8 @@ namespace slips {
 namespace {
 
 constexpr int kTipField = 0;
-constexpr int kMarcaField = 2;
 constexpr int kFirstTextField = 12;
 
-int32_t marcaOf(stravon::DBRecordset& rs) {
-    const corvalt::Value v = rs.Fields()->Item(kMarcaField)->Value();
-    return v.isNull() ? 0 : v.toInt32();
-}
 int tipOf(stravon::DBRecordset& rs) {
     const corvalt::Value v = rs.Fields()->Item(kTipField)->Value();
     return v.isNull() ? 0 : v.toInt32();
@@ -64,6 +60,10 @@ CPrintPreview& FlutLayout::mPP() {
 }
 
 std::vector<FlutLayout::MeasureGroup> FlutLayout::MeasureGroups() const {
+    return StandardGroups();
+}
+
+std::vector<FlutLayout::MeasureGroup> FlutLayout::StandardGroups() {
     std::vector<MeasureGroup> g;
     g.push_back({Rule::Five, views({"0380", "0400", "0410"})});
     MeasureGroup four{Rule::Four, {}};
@@ -104,45 +104,96 @@ void FlutLayout::GetFlutLines() {
                            QStringLiteral("Va rugam sa mai incercati odata."), 48, QStringLiteral("Corvalt"), 0);
         return;
     }
-    DBConnFlut->setCommandTimeout(600);
-    const QString unit = QString::number(CCod_Unit);
-    const QString call = ProcedureName() + QLatin1Char(' ') +
-                         QStringList{unit, QString::number(GCf_A_s), QString::number(GCf_L_s),
-                                     QString::number(instance), QString::number(Detaliat)}
-                             .join(QLatin1Char(','));
-    modApp::WriteExecLog(call);
-    // The sixth argument keeps the VIP employees out for a user who may not see them.
-    stravon::RoutineArgs args{corvalt::Value(CCod_Unit),  corvalt::Value(int32_t(GCf_A_s)),
-                              corvalt::Value(int32_t(GCf_L_s)), corvalt::Value(instance),
-                              corvalt::Value(int32_t(Detaliat)), corvalt::Value(int32_t(EmployeeAccess::HidesVip() ? 1 : 0))};
-    stravon::CallProcedure(DBConnFlut, ProcedureName(), args);
-    modApp::WriteExecLog(QStringLiteral("dupa executarea comenzii ") + ProcedureName());
-
-    QString sql = QStringLiteral("SELECT * FROM ") + LinesTable() + QString::number(instance) +
-                  QStringLiteral(" CORV WHERE Cod_Unit=") + unit + ExtraWhere;
-    if (GCf_AccLimLM > 0 && !AccesLM)
-        sql += QStringLiteral(" and CORV.Cod_LOcM in (SELECT Cod_LocM FROM p") +
-               (InArh ? QStringLiteral("Arh") : QString()) + QStringLiteral("LMAcces") +
-               QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
-               QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) + QStringLiteral(" AND CUser='") +
-               DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account) + QStringLiteral("')");
-    sql += QLatin1Char(' ') + orderBy;
-    modApp::WriteExecLog(sql);
-    RstFlutLines = DBConnFlut->Execute(sql);
-    modApp::WriteExecLog(QStringLiteral("dupa executarea select"));
+    FetchLines(instance);
     wfZorvexInterface::SetTextLCD(QStringLiteral("Fluturasii au fost generati. Prelucrare afisare ..."));
 }
 
-void FlutLayout::Widen(Rule rule, const std::vector<int16_t>& w) {
+std::vector<corvalt::Value> FlutLayout::MonthArgs(int32_t instance) const {
+    return {corvalt::Value(CCod_Unit), corvalt::Value(int32_t(GCf_A_s)), corvalt::Value(int32_t(GCf_L_s)),
+            corvalt::Value(instance)};
+}
+
+QString FlutLayout::MonthCall(int32_t instance) const {
+    return ProcedureName() + QLatin1Char(' ') +
+           QStringList{QString::number(CCod_Unit), QString::number(GCf_A_s), QString::number(GCf_L_s),
+                       QString::number(instance)}
+               .join(QLatin1Char(','));
+}
+
+// The VIP rule goes last to every slip procedure: a user who may not see the VIP
+// employees does not get their lines.
+static corvalt::Value vipArg() {
+    return corvalt::Value(int32_t(EmployeeAccess::HidesVip() ? 1 : 0));
+}
+
+QString FlutLayout::WorkPlaceCondition() const {
+    if (!(GCf_AccLimLM > 0 && !AccesLM)) return QString();
+    return QStringLiteral(" and CORV.Cod_LOcM in (SELECT Cod_LocM FROM p") + (InArh ? QStringLiteral("Arh") : QString()) +
+           QStringLiteral("LMAcces") + QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+           QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") +
+           QString::number(GCf_L_s) + QStringLiteral(" AND CUser='") +
+           DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account) + QStringLiteral("')");
+}
+
+void FlutLayout::CallAndQuery(int32_t instance, bool traced) {
+    if (traced) modApp::WriteExecLog(MonthCall(instance));
+    stravon::RoutineArgs args = MonthArgs(instance);
+    args.push_back(vipArg());
+    stravon::CallProcedure(DBConnFlut, ProcedureName(), args);
+    const QString sql = LinesQuery(instance);
+    if (traced) modApp::WriteExecLog(sql);
+    RstFlutLines = DBConnFlut->Execute(sql);
+}
+
+QString FlutLayout::LinesQuery(int32_t instance) const {
+    return QStringLiteral("SELECT * FROM ") + LinesTable() + QString::number(instance) +
+           QStringLiteral(" CORV WHERE Cod_Unit=") + QString::number(CCod_Unit) + ExtraWhere + WorkPlaceCondition() +
+           QLatin1Char(' ') + orderBy;
+}
+
+void FlutLayout::FetchLines(int32_t instance) {
+    DBConnFlut->setCommandTimeout(600);
+    const QString call = MonthCall(instance) + QLatin1Char(',') + QString::number(Detaliat);
+    modApp::WriteExecLog(call);
+    stravon::RoutineArgs args = MonthArgs(instance);
+    args.push_back(corvalt::Value(int32_t(Detaliat)));
+    args.push_back(vipArg());
+    stravon::CallProcedure(DBConnFlut, ProcedureName(), args);
+    modApp::WriteExecLog(QStringLiteral("dupa executarea comenzii ") + ProcedureName());
+    const QString sql = LinesQuery(instance);
+    modApp::WriteExecLog(sql);
+    RstFlutLines = DBConnFlut->Execute(sql);
+    modApp::WriteExecLog(QStringLiteral("dupa executarea select"));
+}
+
+void FlutLayout::Widen(Rule rule, const std::vector<int16_t>& w, Family family) {
     auto at = [&](size_t i) -> int16_t { return i < w.size() ? w[i] : int16_t(0); };
+    const bool second = family == Family::Second;
     int16_t* c[5] = {&c1, &c2, &c3, &c4, &c5};
+    if (second) {
+        c[0] = &cr1;
+        c[1] = &cr2;
+        c[2] = &cr3;
+        c[3] = &cr4;
+        c[4] = &cr5;
+    }
+    int16_t& c1 = *c[0];
+    int16_t& c2 = *c[1];
+    int16_t& c3 = *c[2];
+    int16_t& c4 = *c[3];
+    int16_t& c5 = *c[4];
+    auto width = [&] { return int16_t(c1 + c2 + c3 + c4 + c5); };
     switch (rule) {
         case Rule::Five:
             for (int k = 0; k < 5; ++k)
                 if (*c[k] < at(k)) {
                     const int16_t grown = int16_t(at(k) + 1);
-                    if (WritesHtml())
-                        Host().logDebug(QStringLiteral(" C%1 din %2 devine %3").arg(k + 1).arg(*c[k]).arg(grown),
+                    if (LogsWidening(family))
+                        Host().logDebug(QStringLiteral(" C%1%2 din %3 devine %4")
+                                            .arg(second ? QStringLiteral("r") : QString())
+                                            .arg(k + 1)
+                                            .arg(*c[k])
+                                            .arg(grown),
                                         QString());
                     *c[k] = grown;
                 }
@@ -173,16 +224,25 @@ void FlutLayout::Widen(Rule rule, const std::vector<int16_t>& w) {
             }
             break;
         case Rule::One:
-            if (SlipWidth() < at(0)) c5 = int16_t(c5 + at(0) - SlipWidth());
+            if (width() < at(0)) c5 = int16_t(c5 + at(0) - width());
             break;
     }
 }
 
+std::shared_ptr<stravon::DBRecordset> FlutLayout::RunMeasure(size_t group, const MeasureGroup& g) {
+    lastMeasure_ = MeasureStatement(g, WhereClause);
+    if (TracesMeasure(group)) modApp::WriteExecLog(lastMeasure_);
+    return DBConnFlut->Execute(lastMeasure_);
+}
+
 void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
     CPrintPreview& pp = mPP();
+    BeforeSizing();
     pp.ResizeThePictureBox(pctBox);
     pp.RecalculateCharacters();
     if (pctBox) pctBox->Clear();
+    AfterSizing();
+    if (!Measures()) return;
     const std::vector<MeasureGroup> groups = MeasureGroups();
     for (size_t g = 0; g < groups.size(); ++g) {
         const MeasureGroup& group = groups[g];
@@ -191,16 +251,14 @@ void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
                           : group.rule == Rule::Three ? 3
                           : group.rule == Rule::Two  ? 2
                                                      : 1;
-        lastMeasure_ = MeasureStatement(group, WhereClause);
-        modApp::WriteExecLog(lastMeasure_);
-        auto rs = DBConnFlut->Execute(lastMeasure_);
+        auto rs = RunMeasure(g, group);
         std::vector<int16_t> w(size_t(texts), 0);
         while (rs && !rs->Eof()) {
             for (int k = 0; k < texts; ++k) {
                 const corvalt::Value v = rs->Fields()->Item(k)->Value();
                 w[size_t(k)] = pp.GetTextSize(v.isNull() ? QString() : v.toText());
             }
-            Widen(group.rule, w);
+            Widen(group.rule, w, group.family);
             rs->MoveNext();
         }
         if (g == 1 && WritesHtml())
@@ -212,28 +270,35 @@ int16_t FlutLayout::ColumnOffset(int k) const {
     return int16_t(k * Margine + (k - 1) * SlipWidth());
 }
 
-void FlutLayout::AdaugaFluturas(int32_t marca, int32_t n, int32_t page, int32_t col) {
+QString FlutLayout::keyOf(stravon::DBRecordset& rs) const {
+    const corvalt::Value v = rs.Fields()->Item(MarcaPosition())->Value();
+    return QString::number(v.isNull() || v.isEmpty() ? 0 : v.toInt32());
+}
+
+void FlutLayout::AdaugaFluturas(const QString& key, int32_t n, int32_t page, int32_t col) {
     SlipPlacement e;
-    e.Marca = marca;
+    e.Marca = key.toInt();
+    e.Key = key;
     e.NrLinii = n;
     e.NrPagina = page;
     e.NrCol = col;
     placements_.push_back(e);
 }
 
-void FlutLayout::AdaugaFluturasCol(int32_t marca, int32_t n, int32_t page, int32_t col, int32_t row,
+void FlutLayout::AdaugaFluturasCol(const QString& key, int32_t n, int32_t page, int32_t col, int32_t row,
                                    int32_t firstRow) {
-    placements_.push_back({marca, n, page, col, row, firstRow});
+    placements_.push_back({key.toInt(), key, n, page, col, row, firstRow});
 }
 
-void FlutLayout::walkSlips(const std::function<void(int32_t marca, int32_t lines, int32_t firstRow)>& place) {
-    int32_t key = 0, count = 0, first = 0;
+void FlutLayout::walkSlips(const std::function<void(const QString& key, int32_t lines, int32_t firstRow)>& place) {
+    QString key = QStringLiteral("0");
+    int32_t count = 0, first = 0;
     auto& rs = RstFlutLines;
     if (rs && !rs->IsEmpty()) {
         rs->MoveFirst();
-        key = marcaOf(*rs);
+        key = keyOf(*rs);
         while (!rs->Eof()) {
-            const int32_t m = marcaOf(*rs);
+            const QString m = keyOf(*rs);
             if (m == key) {
                 ++count;
             } else {
@@ -254,9 +319,11 @@ void FlutLayout::DoPagination() {
     pp.SetY(0);
     placements_.clear();
     const int n = std::max<int>(1, NrColPerPage);
-    Margine = int16_t(RoundHalfEven(double(pp.chX - n * SlipWidth()) / double(n + 1)));
+    // The gap leaves room for the wider of the two families; the slips still stand S apart.
+    const int width = std::max(SlipWidth(), SecondWidth());
+    Margine = int16_t(RoundHalfEven(double(pp.chX - n * width) / double(n + 1)));
     int32_t col = 1, page = 1, row = 0;
-    auto place = [&](int32_t key, int32_t lines, int32_t first) {
+    auto place = [&](const QString& key, int32_t lines, int32_t first) {
         if (lines < pp.chY - row) {
             row += lines + LiniiGoale;
         } else if (col < n) {
@@ -281,7 +348,7 @@ void FlutLayout::DoPaginationCol() {
     Margine = int16_t(RoundHalfEven(double(pp.chX - n * SlipWidth()) / double(n + 1)));
     int32_t col = 1, page = 1, row = 0, band = 0;
     pp.SetY(0);
-    auto place = [&](int32_t key, int32_t lines, int32_t first) {
+    auto place = [&](const QString& key, int32_t lines, int32_t first) {
         // A band, or a slip, that already starts a page stays there: moving it would
         // only leave an empty page before it.
         if (col > n) {
@@ -442,7 +509,7 @@ void FlutLayout::TiparesteOPaginaCol(int16_t nrPagina, SlipTarget objPrint) {
         for (size_t i = start; i < placements_.size() && placements_[i].NrPagina == nrPagina; ++i) {
             const SlipPlacement& e = placements_[i];
             if (exporting) openHtml(e.Marca);
-            while (!rs->Eof() && marcaOf(*rs) == e.Marca) {
+            while (!rs->Eof() && keyOf(*rs) == e.Key) {
                 TiparesteLinie(painter, onPrinter, x);
                 pp.SetY(int16_t(pp.GetY() + 1));
                 rs->MoveNext();
@@ -458,6 +525,7 @@ void FlutLayout::TiparesteOPaginaCol(int16_t nrPagina, SlipTarget objPrint) {
         htmlFile_.reset();
         if (painter.isActive()) painter.end();
         if (objPrint.box) objPrint.box->Refresh();
+        if (objPrint.box && GuardsPreviewDrawing()) printerFailure();
         throw;
     }
     endPage(painter, objPrint);
@@ -475,7 +543,7 @@ void FlutLayout::TiparesteOPagina(int16_t nrPagina, SlipTarget objPrint) {
     int16_t x = ColumnOffset(placements_[start].NrCol);
     for (size_t i = start; i < placements_.size() && placements_[i].NrPagina == nrPagina; ++i) {
         const SlipPlacement& e = placements_[i];
-        while (!rs->Eof() && marcaOf(*rs) == e.Marca) {
+        while (!rs->Eof() && keyOf(*rs) == e.Key) {
             TiparesteLinie(painter, onPrinter, x);
             pp.SetY(int16_t(pp.GetY() + 1));
             rs->MoveNext();
@@ -487,6 +555,168 @@ void FlutLayout::TiparesteOPagina(int16_t nrPagina, SlipTarget objPrint) {
         }
     }
     endPage(painter, objPrint);
+}
+
+// The extended slip.
+
+namespace {
+
+FlutLayout::MeasuredView block(const char* name) {
+    return {QStringLiteral("V_Fluturasi_") + QLatin1String(name), 0};
+}
+// Places of a line type: the column from the slip's left edge and the alignment
+// (1 left, 2 right, 3 centred) of each text.
+struct Place {
+    double column;
+    int alignment;
+};
+bool placeOf(const std::vector<Place>& places, int i, double& column, int& alignment) {
+    if (i < 0 || size_t(i) >= places.size()) return false;
+    column = places[size_t(i)].column;
+    alignment = places[size_t(i)].alignment;
+    return true;
+}
+
+}  // namespace
+
+FluturasiX::FluturasiX() {
+    // The extended slips run without a time-out on their connection.
+    if (DBConnFlut) DBConnFlut->setCommandTimeout(0);
+}
+
+std::vector<FlutLayout::MeasureGroup> FluturasiX::TenGroups(bool client) const {
+    std::vector<MeasureGroup> standard = StandardGroups();
+    if (client) {
+        standard[0].views = {{QStringLiteral("V_Fluturari_L0380"), 0},
+                             {QStringLiteral("V_FlutTervald_L0400"), 0},
+                             {QStringLiteral("V_FlutTervald_L0410"), 0}};
+        std::vector<MeasuredView>& four = standard[1].views;
+        four.resize(four.size() - 5);
+        for (const char* v : {"V_Fluturari_L0129", "V_Fluturari_L0170", "V_Fluturari_L0180", "V_FlutTervald_L0350",
+                              "V_Fluturari_L0280"})
+            four.push_back({QLatin1String(v), 0});
+    }
+    const MeasureGroup a{Rule::Five, {block("DF_L2"), block("CAPF_L1")}, Family::Second};
+    const MeasureGroup b{Rule::Four, {block("DR_L2"), block("CAPR_L1")}, Family::Second};
+    const MeasureGroup c{Rule::Two, {block("TF_L3"), block("TR_L3")}, Family::Second};
+    const MeasureGroup d{Rule::One,
+                         {block("FF_L1"), block("CF_L1"), block("FR_L1"), block("L0"), block("CR_L1")},
+                         Family::Second};
+    return {a, standard[0], b, standard[1], standard[2], standard[3], c, standard[4], d, standard[5]};
+}
+
+std::vector<FlutLayout::MeasureGroup> FluturasiX::MeasureGroups() const {
+    return TenGroups(false);
+}
+
+QString FluturasiX::LinesQuery(int32_t instance) const {
+    return QStringLiteral("SELECT * FROM ") + LinesTable() + QString::number(instance) +
+           QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + ExtraWhere + QLatin1Char(' ') + orderBy;
+}
+
+void FluturasiX::FetchLines(int32_t instance) {
+    CallAndQuery(instance, false);
+}
+
+bool FluturasiX::TextPlace(int tipLinie, int i, double& column, int& alignment) const {
+    const double r = SecondWidth();
+    const double r12 = cr1 + cr2;
+    switch (tipLinie) {
+        case 111: return placeOf({{0, 1}}, i, column, alignment);
+        case 112: return placeOf({{r / 2.0, 3}}, i, column, alignment);
+        case 122: return placeOf({{(r12 + cr3) / 2.0, 3}, {r, 2}}, i, column, alignment);
+        case 142: return placeOf({{0, 1}, {r12, 1}, {r12 + cr3 + cr4, 2}, {r, 2}}, i, column, alignment);
+        case 152:
+            return placeOf({{0, 1}, {r12, 2}, {r12, 1}, {r12 + cr3 + cr4, 2}, {r, 2}}, i, column, alignment);
+        default: return FlutLayout::TextPlace(tipLinie, i, column, alignment);
+    }
+}
+
+// The client's slip.
+
+QString FlutTervald::ProcedureCall(int32_t instance) const {
+    QString filter = ExtraWhere;
+    return MonthCall(instance) + QStringLiteral(",'") + filter.replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
+}
+
+QString FlutTervald::LinesQuery(int32_t instance) const {
+    QString filter = ExtraWhere;
+    return QStringLiteral("SELECT * FROM ") + LinesTable() + QString::number(instance) +
+           QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+           filter.replace(QStringLiteral("''"), QStringLiteral("'")) + QLatin1Char(' ') + orderBy;
+}
+
+// The trace shows the call and the query with the filter written in, as the clerk
+// chose it; the statements run carry the filter as bound values, so a typed text
+// never becomes part of them.
+void FlutTervald::FetchLines(int32_t instance) {
+    modApp::WriteExecLog(ProcedureCall(instance));
+    stravon::RoutineArgs args = MonthArgs(instance);
+    for (const corvalt::Value& v : Filter.ToArgs()) args.push_back(v);
+    args.push_back(vipArg());
+    stravon::CallProcedure(DBConnFlut, ProcedureName(), args);
+    modApp::WriteExecLog(LinesQuery(instance));
+    std::vector<corvalt::Value> values{corvalt::Value(CCod_Unit)};
+    const QString sql = QStringLiteral("SELECT * FROM ") + LinesTable() + QString::number(instance) +
+                        QStringLiteral(" WHERE Cod_Unit=?") + Filter.Condition(values) + QLatin1Char(' ') + orderBy;
+    stravon::DBStatement statement(DBConnFlut, sql);
+    RstFlutLines = statement.Query(values);
+}
+
+void FlutTervald::BeforeSizing() {
+    Host().logDebug(QStringLiteral("get coordonates 100"), QString());
+}
+
+bool FlutTervald::Measures() const {
+    return RstFlutLines && !RstFlutLines->Eof();
+}
+
+std::shared_ptr<stravon::DBRecordset> FlutTervald::RunMeasure(size_t, const MeasureGroup& group) {
+    lastMeasure_ = MeasureStatement(group, WhereClause + ExtraWhere);
+    modApp::WriteExecLog(lastMeasure_);
+    std::vector<corvalt::Value> once;
+    const QString condition = Filter.Condition(once);
+    std::vector<corvalt::Value> values;
+    for (size_t i = 0; i < group.views.size(); ++i) values.insert(values.end(), once.begin(), once.end());
+    stravon::DBStatement statement(DBConnFlut, MeasureStatement(group, WhereClause + condition));
+    return statement.Query(values);
+}
+
+bool FlutTervald::TextPlace(int tipLinie, int i, double& column, int& alignment) const {
+    const double s = SlipWidth();
+    const double c123 = c1 + c2 + c3;
+    switch (tipLinie) {
+        case 41: return placeOf({{0, 2}, {(c123 + c4 / 2.0) / 2.0, 3}, {c123, 2}, {s, 2}}, i, column, alignment);
+        case 42: return placeOf({{0, 2}, {0, 1}, {c123, 2}, {s, 2}}, i, column, alignment);
+        case 51:
+        case 52: return placeOf({{0, 2}, {0, 1}, {c123, 2}, {c123 + 3.0 * c4 / 4.0, 2}, {s, 2}}, i, column, alignment);
+        default: return FluturasiX::TextPlace(tipLinie, i, column, alignment);
+    }
+}
+
+// The payment slips.
+
+void PaymentSlip::FetchLines(int32_t instance) {
+    CallAndQuery(instance, false);
+}
+
+void FlutPrem2::BeforeSizing() {
+    Host().logDebug(QStringLiteral("Fluturasi premiu 2: masurarea coloanelor"), QString());
+}
+
+QString FlutStim::LinesQuery(int32_t instance) const {
+    return QStringLiteral("SELECT * FROM ") + LinesTable() + QString::number(instance) +
+           QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + ExtraWhere + QLatin1Char(' ') + orderBy;
+}
+
+void FlutStim::FetchLines(int32_t instance) {
+    CallAndQuery(instance, true);
+}
+
+void FlutStim::AfterSizing() {
+    modApp::WriteExecLog(QStringLiteral("SELECT DISTINCT C1, C2, C3, C4, C5 FROM "));
+    modApp::WriteExecLog(QStringLiteral("GetCoordonates stimulente --- 2"));
 }
 
 }  // namespace slips

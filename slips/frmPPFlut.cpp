@@ -39,12 +39,14 @@ double leadingNumber(const QString& text) {
     const auto m = re.match(text);
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
-QString plain(double v) {
-    return QString::number(v, 'g', 15);
-}
 
 void pump() {
     QApplication::processEvents();
+}
+
+template <class Layout>
+std::unique_ptr<FlutLayout> make() {
+    return std::make_unique<Layout>();
 }
 
 }  // namespace
@@ -96,18 +98,33 @@ void frmPPFlut::buildControls() {
 }
 
 std::unique_ptr<FlutLayout> frmPPFlut::LayoutFor(const QString& model, QString& typeWord) {
+    struct Model {
+        const char* text;
+        const char* typeWord;
+        std::unique_ptr<FlutLayout> (*make)();
+        int16_t detaliat;
+    };
+    static const Model models[] = {
+        {"Lichidare", "Fluturasi", &make<Fluturasi>, 0},
+        {"Lichidare model detaliat", "FluturasiD", &make<Fluturasi>, 1},
+        {"Avans", "FlutAvans", &make<FlutAvans>, 0},
+        {"Particulari", "FluturasiX", &make<FluturasiX>, 0},
+        {"Premiu 1", "FlutPrem1", &make<FlutPrem1>, 0},
+        {"Premiu 2", "FlutPrem2", &make<FlutPrem2>, 0},
+        {"Stimulente", "FlutStim", &make<FlutStim>, 0},
+        {"Pr. vacanta", "FlutPremVac", &make<FlutPremVac>, 0},
+        {"Pr. concediu", "FlutPrCon", &make<FlutPrCon>, 0},
+        {"Pr. anual", "FlutPremAn", &make<FlutPremAn>, 0},
+        {"Tervald", "FlutTervald", &make<FlutTervald>, 0},
+    };
     typeWord = QStringLiteral("Fluturasi");
-    if (model == QLatin1String("Lichidare")) {
-        auto f = std::make_unique<Fluturasi>();
-        f->Detaliat = 0;
-        return f;
-    }
-    if (model == QLatin1String("Lichidare model detaliat")) {
-        auto f = std::make_unique<Fluturasi>();
-        f->Detaliat = 1;
-        typeWord = QStringLiteral("FluturasiD");
-        return f;
-    }
+    for (const Model& m : models)
+        if (model == QLatin1String(m.text)) {
+            typeWord = QLatin1String(m.typeWord);
+            auto f = m.make();
+            f->Detaliat = m.detaliat;
+            return f;
+        }
     return nullptr;
 }
 
@@ -122,55 +139,56 @@ void frmPPFlut::CreateFolderTree(const QString& path) {
                              QStringLiteral("Nu se poate crea folderul ") + path);
 }
 
-QString frmPPFlut::GetExtraWhere(QWidget* list) {
+SlipFilter frmPPFlut::GetFilter(QWidget* list) {
     const WindowControls w(list);
-    QString s;
-    auto number = [&](const char* box, const char* column, const QString& tick) {
+    SlipFilter f;
+    auto number = [&](const char* box, std::optional<double>& into, const QString& tick) {
         const double v = leadingNumber(w.Text(QLatin1String(box)));
-        if (v > 0) s += QStringLiteral(" AND ") + QLatin1String(column) + QLatin1Char('=') + plain(v);
+        if (v > 0) into = v;
         else w.SetValue(tick, corvalt::Value(int32_t(0)));
     };
-    auto code = [&](const char* combo, const char* condition, const QString& tick, bool minusOneIsNone) {
+    auto code = [&](const char* combo, std::optional<double>& into, const QString& tick, bool minusOneIsNone) {
         const corvalt::Value id = w.ID(QLatin1String(combo));
         const bool none = id.isNull() || id.isEmpty() || (minusOneIsNone && id.toDouble() == -1);
-        if (!none) s += QLatin1String(condition) + plain(id.toDouble());
+        if (!none) into = id.toDouble();
         else w.SetValue(tick, corvalt::Value(int32_t(0)));
     };
-    number("DBtx_Acti", "Cod_Acti", QStringLiteral("ck_FiltActi"));
-    number("DBtx_CoSF", "CoSF", WindowControls::ElementName(QStringLiteral("ck_Filt"), 0));
-    number("DBtx_LocM", "Cod_LocM", WindowControls::ElementName(QStringLiteral("ck_Filt"), 1));
-    code("DBcb_TipAnga", " AND TipAnga=", WindowControls::ElementName(QStringLiteral("ck_Filt"), 2), false);
-    code("DBcb_TipContr", " AND TipContr=", WindowControls::ElementName(QStringLiteral("ck_Filt"), 3), false);
+    number("DBtx_Acti", f.acti, QStringLiteral("ck_FiltActi"));
+    number("DBtx_CoSF", f.cosf, WindowControls::ElementName(QStringLiteral("ck_Filt"), 0));
+    number("DBtx_LocM", f.locm, WindowControls::ElementName(QStringLiteral("ck_Filt"), 1));
+    code("DBcb_TipAnga", f.tipAnga, WindowControls::ElementName(QStringLiteral("ck_Filt"), 2), false);
+    code("DBcb_TipContr", f.tipContr, WindowControls::ElementName(QStringLiteral("ck_Filt"), 3), false);
     const QString marca = w.Text(QStringLiteral("DBtx_Marca"));
     if (leadingNumber(marca) > 0) {
-        if (marca.contains(QLatin1Char(','))) {
-            QStringList items;
-            for (const QString& item : marca.split(QLatin1Char(','))) items << plain(leadingNumber(item));
-            s += QStringLiteral(" AND Marca in (") + items.join(QLatin1Char(',')) + QLatin1Char(')');
-        } else {
-            s += QStringLiteral(" AND Marca=") + plain(leadingNumber(marca));
-        }
+        if (marca.contains(QLatin1Char(',')))
+            for (const QString& item : marca.split(QLatin1Char(','))) f.marca.push_back(leadingNumber(item));
+        else
+            f.marca.push_back(leadingNumber(marca));
     } else {
         w.SetValue(QStringLiteral("ck_FiltMarca"), corvalt::Value(int32_t(0)));
     }
     const QString maistru = w.Text(QStringLiteral("DBtx_Maistru"));
     if (!maistru.isEmpty())
-        s += QStringLiteral(" AND IDMaistru = '") + DBUtils::QuoteSql(maistru.trimmed()) + QLatin1Char('\'');
+        f.maistru = maistru.trimmed();
     else
         w.SetValue(QStringLiteral("ck_FiltMaistru"), corvalt::Value(int32_t(0)));
-    code("DBcb_SubSectia", " AND Cod_SSEc = ", QStringLiteral("ck_FiltSubSectia"), true);
-    code("DBcb_Functia", " AND Cod_Func = ", QStringLiteral("ck_FiltFunctia"), true);
-    if (GCf_AccLimLM > 0 && !AccesLM)
-        s += QStringLiteral(" AND Cod_LocM IN") + QStringLiteral(" (SELECT Cod_LocM FROM p") +
-             (InArh ? QStringLiteral("Arh") : QString()) + QStringLiteral("LMAcces") +
-             QStringLiteral("     WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
-             QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
-             QStringLiteral("             AND CUser='") + DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account) +
-             QStringLiteral("')");
+    code("DBcb_SubSectia", f.ssec, QStringLiteral("ck_FiltSubSectia"), true);
+    code("DBcb_Functia", f.func, QStringLiteral("ck_FiltFunctia"), true);
+    if (GCf_AccLimLM > 0 && !AccesLM) {
+        f.workPlaceUser = wfZorvexInterface::GetUserName().Account;
+        f.unit = CCod_Unit;
+        f.year = GCf_A_s;
+        f.month = GCf_L_s;
+        f.archive = InArh;
+    }
     // Numbers above the threshold are vacant posts; a unit without one (0) has none.
     const double vacant = GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? 0.0 : GCf_Vacant.toDouble();
-    if (vacant > 0) s += QStringLiteral(" AND Marca <= ") + plain(vacant);
-    return s;
+    if (vacant > 0) f.vacant = vacant;
+    return f;
+}
+
+QString frmPPFlut::GetExtraWhere(QWidget* list) {
+    return GetFilter(list).Text();
 }
 
 QString frmPPFlut::GetOrderBy(QWidget* list) {
@@ -241,7 +259,8 @@ bool frmPPFlut::Init() {
         for (int i = 0; i <= 3; ++i)
             if (w.Value(WindowControls::ElementName(QStringLiteral("x_Disp"), i)).toBool())
                 flut_->NrColPerPage = int16_t(i + 2);
-        flut_->ExtraWhere = GetExtraWhere(list);
+        flut_->Filter = GetFilter(list);
+        flut_->ExtraWhere = flut_->Filter.Text();
         flut_->orderBy = GetOrderBy(list);
         flut_->LiniiGoale = model == QLatin1String("Tervald") ? 8 : 4;
         flut_->GetFlutLines();

@@ -34,6 +34,8 @@ public:
     // The filters of the list window, each " AND ..."; the work-place restriction and
     // the vacant-post threshold last.
     static QString GetExtraWhere(QWidget* list);
+    // The same filters as values; clears the ticks of the empty ones as GetExtraWhere.
+    static SlipFilter GetFilter(QWidget* list);
     static QString GetOrderBy(QWidget* list);
     static void CreateFolderTree(const QString& path);
     // The model table: the layout of a model text (null when none), its Detaliat and the

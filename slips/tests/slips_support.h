@@ -64,7 +64,9 @@ public:
             l->addWidget(c);
         };
         combo(QStringLiteral("DBcb_TipLista(1)"),
-              QStringLiteral("0-Lichidare;1-Avans;255-Test;999-Lichidare model detaliat"), 0);
+              QStringLiteral("0-Lichidare;1-Avans;2-Particulari;3-Premiu 1;4-Premiu 2;6-Stimulente;7-Pr. concediu;"
+                             "8-Pr. vacanta;9-Pr. anual;10-Tervald;255-Test;999-Lichidare model detaliat"),
+              0);
         combo(QStringLiteral("DBcb_Font"), QStringLiteral("0-") + kFont, 0);
         combo(QStringLiteral("DBcb_DimFont"), QStringLiteral("0-10"), 0);
         combo(QStringLiteral("DBcb_Spat"), QStringLiteral("0-1.0"), 0);
