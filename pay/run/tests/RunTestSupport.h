@@ -62,6 +62,24 @@ protected:
                                                        : QStringLiteral(" AND Anul=2024 AND Luna=4")));
         }
     }
+    // A trigger that refuses every update of the employee's rows of `table` ("refuzat").
+    static void refuseUpdates(const char* table, int marca) {
+        const QString t = QLatin1String(table);
+        if (stravon::testing::onPostgres()) {
+            exec(QStringLiteral("CREATE FUNCTION t_refuz_%1() RETURNS trigger AS $$ BEGIN IF NEW.Marca = %2 THEN "
+                                "RAISE EXCEPTION 'refuzat'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+                     .arg(t)
+                     .arg(marca));
+            exec(QStringLiteral("CREATE TRIGGER t_refuz_%1 BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION "
+                                "t_refuz_%1()")
+                     .arg(t));
+        } else {
+            exec(QStringLiteral("CREATE TRIGGER t_refuz_%1 BEFORE UPDATE ON %1 WHEN NEW.Marca = %2 BEGIN SELECT "
+                                "RAISE(ABORT, 'refuzat'); END")
+                     .arg(t)
+                     .arg(marca));
+        }
+    }
     // A column of the employee's stored month row.
     static corvalt::Value stored(const char* table, const char* column, int marca,
                                  int year = corvalt::fixture::kYear, int month = corvalt::fixture::kMonth) {
