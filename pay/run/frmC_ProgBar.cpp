@@ -126,7 +126,8 @@ bool frmC_ProgBar::FormInit() {
     }
     if (!pluginId_.isEmpty()) {
         try {
-            xParticCalcBrut_ = PluginLoader::program().createParticCalcBrut(pluginId_, this,
+            PluginLoader& loader = Loader() ? *Loader() : PluginLoader::program();
+            xParticCalcBrut_ = loader.createParticCalcBrut(pluginId_, this,
                                                                             QStringLiteral("xParticCalcBrut"));
         } catch (const corvalt::Error& e) {
             Host().logError(QStringLiteral("Eroare la incarcarea ParticCalcBrut.OCX - frm_ProgBar::FormInit"),
@@ -164,6 +165,11 @@ bool frmC_ProgBar::FormInit() {
     } catch (const corvalt::Error&) {
     }
     return true;
+}
+
+PluginLoader*& frmC_ProgBar::Loader() {
+    static PluginLoader* loader = nullptr;
+    return loader;
 }
 
 QString frmC_ProgBar::WarningSql() {
@@ -232,8 +238,8 @@ void frmC_ProgBar::showFailures() {
     failures_ = rs;
     DBGrid1->setDBDataSource(failures_);
     Label1->setText(QStringLiteral("Erori la recalcul ..."));
-    if (auto a = Actions()->Item(QStringLiteral("actConfirm"))) a->setVisible(false);
-    if (auto a = Actions()->Item(QStringLiteral("actTurbo"))) a->setVisible(false);
+    for (const QString& name : {QStringLiteral("actConfirm"), QStringLiteral("actTurbo")})
+        if (Actions()->Contains(name)) Actions()->Item(name)->setVisible(false);
     Actions()->show();
 }
 

@@ -11,6 +11,7 @@
 #include "plugins/sdk/IHostWindows.h"
 #include "shell/wfForm.h"
 
+class PluginLoader;
 class QLabel;
 class QProgressBar;
 
@@ -47,6 +48,8 @@ public:
     static QString WarningSql();
 
     const payrun::PayRun& run() const { return run_; }
+    // The loader the window takes the plug-in from: the program's, unless set (tests).
+    static PluginLoader*& Loader();
     corvalt::plugins::IParticCalcBrut* plugin() const { return xParticCalcBrut_; }
 
 protected:

@@ -1,8 +1,12 @@
-// A deterministic month of many employees in one unit, on the shared test database,
-// for the payroll run's tests and benchmarks: the same arguments give the same rows.
+// A deterministic month of many employees in the fixture's unit and working month,
+// for the payroll run's tests and benchmarks: the same options give the same rows.
+//
+// Every employee has the three base-salary components (one a percentage that joins
+// the base), the five increments (two percentages, one by seniority tranche, one
+// fixed sum, one paid by the hour) and meal tickets; leave days for 15 % of them, a
+// sick-leave certificate for 10 %, two debts (one fixed, one a percentage of the net)
+// for 20 %, one to three dependants for 30 %, and 5 % work part-time.
 #pragma once
-
-#include <memory>
 
 namespace stravon {
 class DBConnection;
@@ -15,9 +19,12 @@ struct BenchMonthOptions {
     int firstMarca = 1000;
 };
 
-// Adds the employees to the fixture's working month of `conn` (its unit, its
-// configuration) in one transaction, and switches the unit's calculation switches of
-// the current year on.
+// Adds the employees with their month rows to the connection's database (which has
+// the fixture), in one transaction.
 void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& options = {});
+
+// The configuration the month is computed with: the fixture's working month, the
+// three components and five increments, meal tickets and the year's legal switches.
+void ApplyBenchConfiguration();
 
 }  // namespace payrun::testing
