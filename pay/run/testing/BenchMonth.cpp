@@ -131,6 +131,13 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
                 debt.add({unit, year, month, marca, Value(int16_t(2)), Value(int16_t(1)), Value(10.0), money(0)});
             }
         }
+        // The fixture's own employees of the month work the same 8-hour norm.
+        conn.Execute(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8 WHERE Cod_Unit=%1 AND Anul=%2 AND "
+                                    "Luna=%3 AND Marca<%4")
+                         .arg(fixture::kUnit)
+                         .arg(fixture::kYear)
+                         .arg(fixture::kMonth)
+                         .arg(o.firstMarca));
         conn.CommitTrans();
     } catch (...) {
         conn.RollbackTrans();

@@ -20,7 +20,8 @@ struct BenchMonthOptions {
 };
 
 // Adds the employees with their month rows to the connection's database (which has
-// the fixture), in one transaction.
+// the fixture), in one transaction; the fixture's own employees of the month get the
+// same 8-hour norm.
 void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& options = {});
 
 // The configuration the month is computed with: the fixture's working month, the
