@@ -92,6 +92,8 @@ void PayRun::LogFailures() const {
 }
 
 void PayRun::PreSteps() {
+    failures_.clear();
+    keepList_ = true;
     if (InArh) return;
     if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252) {
         expl(0, QStringLiteral("Se centralizeaza pontajul..."));
@@ -135,7 +137,9 @@ void PayRun::PreSteps() {
 }
 
 RunEnd PayRun::Run() {
-    failures_.clear();
+    // The list of a run starts with what its pre-steps listed.
+    if (!keepList_) failures_.clear();
+    keepList_ = false;
     timing_ = Timing();
     zi::SetBusy(true);
     zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
@@ -208,15 +212,17 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     // together or not at all.
     stravon::DBSavepoint unit(*DBConn);
     bool complete = true;
-    auto other = [&](const char* step, const std::function<void()>& body) {
+    // A step of the run around CalcBrut; a failing deduction step leaves the month
+    // incomplete, a failing plug-in call is listed and the employee stored.
+    auto other = [&](const char* step, bool needed, const std::function<void()>& body) {
         try {
             body();
         } catch (const corvalt::Error& e) {
-            list(marca, myModSF::StepFailure{0, QLatin1String(step), e.number(), e.description()}, false);
-            complete = false;
+            if (needed) complete = false;
+            list(marca, myModSF::StepFailure{0, QLatin1String(step), e.number(), e.description()}, !needed);
         }
     };
-    if (plugin_) other("xReCalc", [&] { plugin_->xReCalc(); });
+    if (plugin_) other("xReCalc", false, [&] { plugin_->xReCalc(); });
 
     myModSF::CalcBrutOutcome out;
     try {
@@ -235,10 +241,10 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     for (const myModSF::StepFailure& f : out.failures) list(marca, f, out.complete);
     complete = complete && out.complete;
 
-    if (plugin_) other("xReCalc", [&] { plugin_->xReCalc(); });
+    if (plugin_) other("xReCalc", false, [&] { plugin_->xReCalc(); });
     const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
     if (net.CalcDeRetinut)
-        other("CalcDeRetinut", [&] { rec.set(fDeRetinut, Value(net.CalcDeRetinut(marca))); });
+        other("CalcDeRetinut", true, [&] { rec.set(fDeRetinut, Value(net.CalcDeRetinut(marca))); });
     const Value disponibil = rec.get(fDisponibil);
     const Value premspec = rec.get(fPremSpec);
     modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(Disponibil).Value = "));
@@ -246,10 +252,10 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(premspec).Value = "));
     modApp::WriteExecLog(premspec.toInvariantString());
     if (net.CalcRetineri)
-        other("CalcRetineri", [&] {
+        other("CalcRetineri", true, [&] {
             rec.set(fRetineri, Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));
         });
-    if (net.CalcRestPl) other("CalcRestPl", [&] { net.CalcRestPl(rec); });
+    if (net.CalcRestPl) other("CalcRestPl", true, [&] { net.CalcRestPl(rec); });
     timing_.computeMs += elapsedMs(clock);
 
     clock.restart();

@@ -74,7 +74,8 @@ public:
     // months that the archive already holds, in one transaction. Rows without their
     // archive copy are kept and listed.
     void PreSteps();
-    // The run itself; the catalogue snapshot is read again first.
+    // The run itself; the catalogue snapshot is read again first. Its failure list
+    // starts with the one of the pre-steps that ran just before.
     RunEnd Run();
 
     // The run's rows; the plug-in reads and rewrites the current one.
@@ -105,6 +106,7 @@ private:
 
     corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;
     std::vector<RunFailure> failures_;
+    bool keepList_ = false;  // PreSteps ran: Run adds to its list
     Timing timing_;
 };
 

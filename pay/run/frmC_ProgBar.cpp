@@ -265,9 +265,12 @@ void frmC_ProgBar::Actions_OnExecute(wfAction* action) {
 bool frmC_ProgBar::QueryUnload() {
     Host().logInfo(QStringLiteral("1"));
     Host().logInfo(QStringLiteral("2"));
-    connect(this, &wfForm::closed, this, [] {
-        Host().logInfo(QStringLiteral("3"));
-        Host().logInfo(QStringLiteral("4"));
-    });
+    if (!unloadLogged_) {
+        unloadLogged_ = true;
+        connect(this, &wfForm::closed, this, [] {
+            Host().logInfo(QStringLiteral("3"));
+            Host().logInfo(QStringLiteral("4"));
+        });
+    }
     return true;
 }

@@ -74,4 +74,5 @@ private:
     std::shared_ptr<stravon::DBRecordset> warnings_;
     std::shared_ptr<stravon::DBRecordset> failures_;
     payrun::PayRun run_;
+    bool unloadLogged_ = false;
 };

@@ -131,9 +131,13 @@ public:
     QString writeField;
     corvalt::Value writeValue;
 
+    // Raises on its calls for this employee.
+    QString failFor;
+
     void xReCalc() override {
         auto rs = rows();
         const QString marca = rs->Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        if (marca == failFor) throw corvalt::Error(5, QStringLiteral("xReCalc"), QStringLiteral("regula"));
         calls << marca + QLatin1Char(':') + rs->Fields()->Item(QStringLiteral("SalBaza"))->Value().toText();
         if (!writeField.isEmpty() && calls.size() % 2 == 1)
             rs->Fields()->Item(writeField)->setValue(writeValue);

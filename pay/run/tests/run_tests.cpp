@@ -177,6 +177,41 @@ TEST_F(PayRunTest, AnIncompleteEmployeeKeepsHisRowsAndIsListed) {
     EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Recalcul - Marca 2: etapa 2")));
 }
 
+TEST_F(PayRunTest, AFailingDeductionStepLeavesTheEmployeeUnstoredAFailingPlugInDoesNot) {
+    struct Case {
+        const char* name;
+        bool plugin;  // else the deduction step fails
+        double norma;
+        bool stored;
+    };
+    for (const Case& c : {Case{"deductions", false, 0.33, false}, Case{"plug-in", true, 1.0, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (int m : {1, 2, 3}) put(QStringLiteral("Norma=0.33"), m);
+        RecordingPlugin plugin;
+        plugin.rows = [this] { return run.rcsCalcSal; };
+        if (c.plugin) {
+            plugin.failFor = QStringLiteral("2");
+            run.setPlugin(&plugin);
+        } else {
+            myModSF::DeductionSteps().CalcRetineri = [](int32_t marca, Currency amount) {
+                if (marca == 2) throw corvalt::Error(6, QStringLiteral("CalcRetineri"), QStringLiteral("Overflow"));
+                return amount;
+            };
+        }
+        EXPECT_EQ(run.Run(), RunEnd::Finished);
+        run.setPlugin(nullptr);
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 2).toDouble(), c.norma);
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 3).toDouble(), 1.0);
+        ASSERT_FALSE(run.Failures().empty());
+        for (const payrun::RunFailure& f : run.Failures()) {
+            EXPECT_EQ(f.marca, 2);
+            EXPECT_EQ(f.stored, c.stored) << f.step.toStdString() << " " << f.text.toStdString();
+        }
+    }
+}
+
 TEST_F(PayRunTest, AFailedStoreRollsBackAllOfThatEmployeesWrites) {
     refuseUpdates("pExtensii", 2);
     GCf_Vacant = Value(int32_t(1));  // 2 and 3 are vacant posts: their hours are written first
@@ -217,6 +252,10 @@ TEST_F(PayRunTest, ThePreStepRemovesOnlyTheOtherMonthsRowsTheArchiveHolds) {
             ASSERT_EQ(pre.Failures().size(), 1u);
             EXPECT_EQ(pre.Failures()[0].marca, 1);
             EXPECT_TRUE(pre.Failures()[0].text.contains(QStringLiteral("03.2024")));
+            // The run that follows keeps the kept row in its list.
+            EXPECT_EQ(pre.Run(), RunEnd::Finished);
+            ASSERT_EQ(pre.Failures().size(), 1u);
+            EXPECT_EQ(pre.Failures()[0].step, QStringLiteral("DELETE FROM pCorvalt"));
         } else {
             EXPECT_TRUE(pre.Failures().empty());
         }
