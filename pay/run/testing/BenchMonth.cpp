@@ -114,7 +114,7 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
             const int dependants = bucket(m, 2) < 30 ? 1 + m % 3 : 0;
             const double salar = 3700 + (m % 40) * 125;
             const int leaveDays = bucket(m, 3) < 15 ? 1 + m % 10 : 0;
-            person.add({unit, marca, Value(name), Value(QStringLiteral("BANK%1").arg(m % 7))});
+            person.add({unit, marca, Value(name), Value(int16_t(1 + m % 7))});
             corvalt.add({unit, year, month, marca, Value(name), money(salar), Value(int16_t(oreZi)), Value(int16_t(8)),
                          Value(double(oreZi * (21 - leaveDays))), Value(int16_t(21 - leaveDays)),
                          Value(int16_t(seniority)), Value(int16_t(dependants)), Value(int16_t(1))});
