@@ -143,6 +143,9 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
         conn.RollbackTrans();
         throw;
     }
+    // The statistics an office database keeps of its tables, so that the server plans
+    // the run's query over the month as it would there.
+    conn.Execute(QStringLiteral("ANALYZE"));
 }
 
 void ApplyBenchConfiguration() {
