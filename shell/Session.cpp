@@ -15,7 +15,6 @@ bool AccesVIP = false;
 bool AccesLM = false;
 bool RecalculSalariiCerut = false;
 QString LastErrText;
-bool RecalcRequested = false;
 RunActionRequest PendingAction;
 int32_t PendingMessage = 0;
 

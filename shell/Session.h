@@ -52,7 +52,6 @@ extern bool AccesLM;
 // recalculation window has run.
 extern bool RecalculSalariiCerut;
 extern QString LastErrText;
-extern bool RecalcRequested;  // a payroll run is due after the monthly parameters window
 extern RunActionRequest PendingAction;
 extern int32_t PendingMessage;
 

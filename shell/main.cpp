@@ -4,6 +4,7 @@
 #include "codes/PickerWindows.h"
 #include "output/OutputWindows.h"
 #include "pay/PaySumsWindows.h"
+#include "pay/run/PayRunWindows.h"
 #include "setup/SetupWindows.h"
 #include "slips/SlipsWindows.h"
 #include "staff/StaffWindows.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     RegisterSlipsWindows();
     RegisterOutputWindows();
     RegisterPaySumsWindows();
+    RegisterPayRunWindows();
     return corvaltMain(argc, argv);
 }

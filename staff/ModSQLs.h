@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "platform/value/Error.h"
 #include "staff/modUpdCfg.h"
 
 class QWidget;
@@ -67,8 +68,8 @@ QString UpdAvansExtensii();
 // caller's transaction when there is one, else a transaction of their own. A
 // failure is logged and shown naming the employee; the builder then returns
 // normally and the employee's rows stay as they were. The recordset is neither
-// moved nor changed.
-void UpdCalcBrut(const stravon::DBRecordset& rcs);
+// moved nor changed. False after a failure, which `failure` (when given) receives.
+bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr);
 
 // ---- Sick-leave certificates (the open frmC_FB) ----
 QString InsFoiBoala();

@@ -227,7 +227,7 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
 
 }  // namespace
 
-void UpdCalcBrut(const stravon::DBRecordset& rcs) {
+bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
     Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;
     try {
@@ -260,12 +260,15 @@ void UpdCalcBrut(const stravon::DBRecordset& rcs) {
             unit.Release();
         }
         dump.close();
+        return true;
     } catch (const corvalt::Error& e) {
+        if (failure) *failure = e;
         Host().logError(QStringLiteral("[EROARE] ModSQL::UpdCalcBrut="), e.description());
         Host().messageBox(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:") +
                               marca + QStringLiteral(" - eroare") + kBoxBreak + e.numberAndDescription(),
                           kTitle, 16);
     }
+    return false;
 }
 
 }  // namespace ModSQLs

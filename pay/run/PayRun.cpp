@@ -1,0 +1,284 @@
+#include "pay/run/PayRun.h"
+
+#include <QElapsedTimer>
+
+#include "data/Catalogue.h"
+#include "data/DBBatchDurability.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
+#include "platform/value/Error.h"
+#include "plugins/sdk/IRuleControls.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/ModSQLs.h"
+#include "time/daily/mod_PontZi.h"
+
+namespace myModSF {
+
+RunDeductionSteps& DeductionSteps() {
+    static RunDeductionSteps steps;
+    return steps;
+}
+
+}  // namespace myModSF
+
+namespace payrun {
+
+using corvalt::Currency;
+using corvalt::Value;
+namespace zi = wfZorvexInterface;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+constexpr int kStopNumber = 999;
+
+const myModSF::FieldName fMarca("Marca");
+const myModSF::FieldName fDeRetinut("DeRetinut");
+const myModSF::FieldName fDisponibil("Disponibil");
+const myModSF::FieldName fPremSpec("premspec");
+const myModSF::FieldName fRetineri("Retineri");
+
+// "p" or "pArh" before a month table's name.
+QString p() {
+    return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+}
+
+int32_t monthKey() {
+    return int32_t(GCf_A_s) * 12 + GCf_L_s;
+}
+
+double elapsedMs(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+PayRun::PayRun() = default;
+PayRun::~PayRun() = default;
+
+QString PayRun::QueryText() {
+    return QStringLiteral("SELECT Ex.*,Ps.*,Pn.CodBanca, Pc.CoNrTransa FROM ") + p() + QStringLiteral("Extensii Ex, ") +
+           p() + QStringLiteral("Corvalt Ps, pPerson Pn, ") + p() +
+           QStringLiteral("ConcStat Pc WHERE Ps.Cod_Unit=? AND Ps.Anul=? AND Ps.Luna=?"
+                          " AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca"
+                          " AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca"
+                          " AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul and Ex.Luna = Pc.Luna AND Ex.Marca = "
+                          "Pc.Marca ORDER BY Ps.Marca");
+}
+
+void PayRun::expl(int line, const QString& text) const {
+    if (onExpl) onExpl(line, text);
+}
+
+void PayRun::list(int32_t marca, const myModSF::StepFailure& f, bool stored) {
+    failures_.push_back(RunFailure{marca, f.stage, f.step, f.number, f.text, stored});
+}
+
+void PayRun::LogFailures() const {
+    for (const RunFailure& f : failures_)
+        Host().logWarn(QStringLiteral("Recalcul - Marca %1: etapa %2, %3 [%4] %5%6")
+                           .arg(f.marca)
+                           .arg(f.stage)
+                           .arg(f.step)
+                           .arg(f.number)
+                           .arg(f.text, f.stored ? QString() : QStringLiteral(" - nesalvat")),
+                       QStringLiteral("PayRun::Run"));
+}
+
+void PayRun::PreSteps() {
+    failures_.clear();
+    keepList_ = true;
+    if (InArh) return;
+    if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252) {
+        expl(0, QStringLiteral("Se centralizeaza pontajul..."));
+        mod_PontZi::GenPontZiAll();
+    }
+    stravon::DBStatement working(DBConn, QStringLiteral("SELECT (AnDeLucru*12+LunaDeLucru) AS AnXLn FROM "
+                                                        "CFGCorvalt WHERE CodNod=?"));
+    working.Bind(0, Value(CCod_Unit));
+    modApp::WriteExecLog([&working] { return working.Text(); });
+    auto rs = working.Query();
+    if (!rs || rs->Eof()) return;
+    const Value anXLn = rs->Fields()->Item(0)->Value();
+    if (!anXLn.isNumeric() || anXLn.toInt32() != monthKey()) return;
+
+    // A row of another month goes only when the archive holds its copy: the rest
+    // would be lost, so it stays and is listed.
+    const QString others = QStringLiteral(
+        " FROM pCorvalt WHERE Cod_Unit=? AND (Anul*12+Luna)<>? AND %1 EXISTS (SELECT 1 FROM pArhCorvalt A WHERE "
+        "A.Cod_Unit=pCorvalt.Cod_Unit AND A.Anul=pCorvalt.Anul AND A.Luna=pCorvalt.Luna AND A.Marca=pCorvalt.Marca)");
+    const std::vector<Value> keys = {Value(CCod_Unit), Value(monthKey())};
+    stravon::DBSavepoint unit(*DBConn);
+    stravon::DBStatement kept(DBConn, QStringLiteral("SELECT Marca, Anul, Luna") + others.arg(QStringLiteral("NOT")) +
+                                          QStringLiteral(" ORDER BY Marca, Anul, Luna"));
+    for (auto k = kept.Query(keys); k && !k->Eof(); k->MoveNext()) {
+        const int32_t marca = k->Fields()->Item(0)->Value().toInt32();
+        const QString month = QStringLiteral("%1.%2")
+                                  .arg(k->Fields()->Item(2)->Value().toInt32(), 2, 10, QLatin1Char('0'))
+                                  .arg(k->Fields()->Item(1)->Value().toInt32());
+        failures_.push_back(RunFailure{marca, 0, QStringLiteral("DELETE FROM pCorvalt"), 0,
+                                       QStringLiteral("Randul lunii ") + month +
+                                           QStringLiteral(" nu are copie in arhiva si a fost pastrat"),
+                                       true});
+    }
+    stravon::DBStatement removal(DBConn, QStringLiteral("DELETE") + others.arg(QString()));
+    removal.BindAll(keys);
+    modApp::WriteExecLog([&removal] { return removal.Text(); });
+    const int32_t deleted = removal.Execute();
+    unit.Release();
+    Host().logInfo(QStringLiteral("Randuri sterse din pCorvalt din alte luni: %1").arg(deleted),
+                   QStringLiteral("PayRun::PreSteps"));
+}
+
+RunEnd PayRun::Run() {
+    // The list of a run starts with what its pre-steps listed.
+    if (!keepList_) failures_.clear();
+    keepList_ = false;
+    timing_ = Timing();
+    zi::SetBusy(true);
+    zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+    stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
+
+    QElapsedTimer clock;
+    clock.start();
+    stravon::DBStatement query(DBConn, QueryText());
+    query.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
+    modApp::WriteExecLog([&query] { return query.Text(); });
+    rcsCalcSal = query.Query();
+    if (rcsCalcSal && !rcsCalcSal->IsEmpty()) rcsCalcSal->MoveLast();
+    timing_.fetchMs = elapsedMs(clock);
+    zi::SetTextLCD(QStringLiteral("Recalcul in desfasurare"));
+
+    RunEnd end = RunEnd::Finished;
+    if (!rcsCalcSal) {
+        Host().messageBox(QStringLiteral("Nu s-a returnat nici un recordset..."), kTitle, 16);
+        end = RunEnd::NoRecordset;
+    } else if (rcsCalcSal->IsEmpty()) {
+        zi::SetTextLCD(QString());
+        Host().messageBox(QStringLiteral("Nu sunt persoane in salarizare..."), kTitle, 64);
+        end = RunEnd::NoRows;
+    } else {
+        expl(0, QStringLiteral("Se recalculeaza salariile..."));
+        expl(1, QStringLiteral("Va rugam sa asteptati..."));
+        zi::SetBusy(true);
+        const int n = rcsCalcSal->RecCount();
+        rcsCalcSal->MoveFirst();
+        const myModSF::PayRecord rec(rcsCalcSal);
+        bool stopped = false;
+        {
+            // Each employee commits on his own: the commits need not wait for the disk
+            // one by one; the scope makes the whole run durable when it ends.
+            stravon::DBBatchDurability batch(*DBConn);
+            for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
+                const int32_t marca = rec.get(fMarca).toInt32();
+                zi::SetTextLCD(QStringLiteral("Marca - ") + QString::number(marca) + QStringLiteral(" - "));
+                ++timing_.employees;
+                if (!employee(rec, marca)) {
+                    stopped = true;
+                    break;
+                }
+                if (onProgress) onProgress(float(double(pos) / double(n) * 100.0));
+                rcsCalcSal->MoveNext();
+            }
+        }
+        zi::SetBusy(false);
+        LogFailures();
+        if (stopped) {
+            expl(0, QString());
+            expl(1, QStringLiteral("Calcul oprit"));
+            rcsCalcSal->CloseRecordset();
+            if (onProgress) onProgress(0);
+            return RunEnd::Stopped;
+        }
+        expl(1, QStringLiteral("Calcul finalizat"));
+        rcsCalcSal->CloseRecordset();
+        rcsCalcSal.reset();
+    }
+    zi::SetTextLCD(QStringLiteral("Calcul finalizat"));
+    zi::SetBusy(false);
+    return end;
+}
+
+bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
+    QElapsedTimer clock;
+    clock.start();
+    // Every statement of the employee, from the leave state to the store, commits
+    // together or not at all.
+    stravon::DBSavepoint unit(*DBConn);
+    bool complete = true;
+    // A step of the run around CalcBrut; a failing deduction step leaves the month
+    // incomplete, a failing plug-in call is listed and the employee stored.
+    auto other = [&](const char* step, bool needed, const std::function<void()>& body) {
+        try {
+            body();
+        } catch (const corvalt::Error& e) {
+            if (needed) complete = false;
+            list(marca, myModSF::StepFailure{0, QLatin1String(step), e.number(), e.description()}, !needed);
+        }
+    };
+    if (plugin_) other("xReCalc", false, [&] { plugin_->xReCalc(); });
+
+    myModSF::CalcBrutOutcome out;
+    try {
+        myModSF::CalcBrut(rec, rec, rec, &out);
+    } catch (const corvalt::Error& e) {
+        for (const myModSF::StepFailure& f : out.failures) list(marca, f, false);
+        if (e.number() == kStopNumber) {
+            unit.Rollback();
+            timing_.computeMs += elapsedMs(clock);
+            return false;
+        }
+        list(marca, myModSF::StepFailure{0, QStringLiteral("CalcBrut"), e.number(), e.description()}, false);
+        out.complete = false;
+        out.failures.clear();
+    }
+    for (const myModSF::StepFailure& f : out.failures) list(marca, f, out.complete);
+    complete = complete && out.complete;
+
+    if (plugin_) other("xReCalc", false, [&] { plugin_->xReCalc(); });
+    const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
+    if (net.CalcDeRetinut)
+        other("CalcDeRetinut", true, [&] { rec.set(fDeRetinut, Value(net.CalcDeRetinut(marca))); });
+    const Value disponibil = rec.get(fDisponibil);
+    const Value premspec = rec.get(fPremSpec);
+    modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(Disponibil).Value = "));
+    modApp::WriteExecLog(disponibil.toInvariantString());
+    modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(premspec).Value = "));
+    modApp::WriteExecLog(premspec.toInvariantString());
+    if (net.CalcRetineri)
+        other("CalcRetineri", true, [&] {
+            rec.set(fRetineri, Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));
+        });
+    if (net.CalcRestPl) other("CalcRestPl", true, [&] { net.CalcRestPl(rec); });
+    timing_.computeMs += elapsedMs(clock);
+
+    clock.restart();
+    if (!complete) {
+        unit.Rollback();
+        timing_.storeMs += elapsedMs(clock);
+        return true;
+    }
+    corvalt::Error failure(0, QString(), QString());
+    if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure)) {
+        unit.Rollback();
+        list(marca, myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
+             false);
+    } else {
+        try {
+            unit.Release();
+            ++timing_.stored;
+        } catch (const corvalt::Error& e) {
+            list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
+        }
+    }
+    timing_.storeMs += elapsedMs(clock);
+    return true;
+}
+
+}  // namespace payrun

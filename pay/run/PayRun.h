@@ -1,0 +1,113 @@
+// The payroll run: recomputes and stores every employee of the open month (the
+// working month, or an archived one while it is consulted), one after the other in
+// employee-number order, each in a transaction of his own, and keeps the list of what
+// failed on the way. The recalculation window drives it; so do the tests and the
+// benchmark, headless.
+//
+// Per employee: the rule plug-in's xReCalc, CalcBrut, xReCalc again, the planned
+// deductions, the deductions made from Disponibil + premspec, the rest to pay, and
+// the store (UpdCalcBrut). An employee whose month cannot be complete (CalcBrut ended
+// in stages 1 to 9, a store statement failed) is not stored: his rows keep the
+// previous computation's results and the list names him. CalcBrut's stop signal
+// (999) ends the run with the current employee unstored.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "pay/PayRecord.h"
+#include "pay/run/CalcBrut.h"
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBRecordset;
+}
+namespace corvalt::plugins {
+class IParticCalcBrut;
+}
+
+namespace myModSF {
+
+// The deduction routines of the run, filled in by the net pay. A routine left empty
+// is not called and its field keeps its value.
+struct RunDeductionSteps {
+    std::function<corvalt::Currency(int32_t marca)> CalcDeRetinut;
+    std::function<corvalt::Currency(int32_t marca, corvalt::Currency amount)> CalcRetineri;
+    std::function<void(const PayRecord& rcs)> CalcRestPl;
+};
+RunDeductionSteps& DeductionSteps();
+
+}  // namespace myModSF
+
+namespace payrun {
+
+// One entry of the run's failure list.
+struct RunFailure {
+    int32_t marca = 0;
+    int stage = 0;   // the stage of CalcBrut, 0 outside it
+    QString step;    // the step or routine
+    int number = 0;
+    QString text;
+    bool stored = true;  // false: the employee's rows keep their previous results
+};
+
+enum class RunEnd { Finished, Stopped, NoRecordset, NoRows };
+
+class PayRun {
+public:
+    PayRun();
+    ~PayRun();
+
+    // The rule plug-in of the unit, or none.
+    void setPlugin(corvalt::plugins::IParticCalcBrut* plugin) { plugin_ = plugin; }
+
+    // The window's two message lines and progress bar; unset, nothing is shown.
+    std::function<void(int line, const QString& text)> onExpl;
+    std::function<void(float percent)> onProgress;
+
+    // Before the run, in the working month only: the centralisation of the daily
+    // timesheets (edition 252), then the removal of the unit's salary rows of other
+    // months that the archive already holds, in one transaction. Rows without their
+    // archive copy are kept and listed.
+    void PreSteps();
+    // The run itself; the catalogue snapshot is read again first. Its failure list
+    // starts with the one of the pre-steps that ran just before.
+    RunEnd Run();
+
+    // The run's rows; the plug-in reads and rewrites the current one.
+    std::shared_ptr<stravon::DBRecordset> rcsCalcSal;
+
+    const std::vector<RunFailure>& Failures() const { return failures_; }
+    // Writes the list to the log at warning level.
+    void LogFailures() const;
+
+    // The run's own figures.
+    struct Timing {
+        double fetchMs = 0;
+        double computeMs = 0;
+        double storeMs = 0;
+        int employees = 0;
+        int stored = 0;
+    };
+    const Timing& timing() const { return timing_; }
+
+    // The run's query, with "?" for the unit, the year and the month.
+    static QString QueryText();
+
+private:
+    void expl(int line, const QString& text) const;
+    void list(int32_t marca, const myModSF::StepFailure& f, bool stored);
+    // One employee; false when the run must stop.
+    bool employee(const myModSF::PayRecord& rec, int32_t marca);
+
+    corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;
+    std::vector<RunFailure> failures_;
+    bool keepList_ = false;  // PreSteps ran: Run adds to its list
+    Timing timing_;
+};
+
+}  // namespace payrun

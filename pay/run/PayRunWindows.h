@@ -1,0 +1,4 @@
+// Registers the recalculation window.
+#pragma once
+
+void RegisterPayRunWindows();

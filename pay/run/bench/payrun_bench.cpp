@@ -1,0 +1,98 @@
+// The payroll run over the benchmark month of 10,000 employees, headless, on the
+// engine CORVALT_TEST_ENGINE names (SQLite by default; "postgres" over loopback with
+// CORVALT_TEST_PG): the total time and its parts (the fetch, the computation, the
+// store), the statements per employee (read from the trace of the traced run) and the
+// peak memory of the process, with the trace off and on.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "data/DBConnection.h"
+#include "pay/run/PayRun.h"
+#include "pay/run/testing/BenchMonth.h"
+#include "schema/testing/Fixture.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+
+#ifndef PAYRUN_BENCH_EMPLOYEES
+#define PAYRUN_BENCH_EMPLOYEES 10000
+#endif
+
+namespace {
+
+constexpr int kEmployees = PAYRUN_BENCH_EMPLOYEES;
+
+void prepare() {
+    DBConn = corvalt::fixture::CreateFixtureDatabase();
+    payrun::testing::FillBenchMonth(*DBConn, {kEmployees, 1000});
+    payrun::testing::ApplyBenchConfiguration();
+    TestMode = false;
+}
+
+// The statements among the trace's records.
+int statementsIn(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    int n = 0;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray& l : lines) {
+        const QByteArray t = l.trimmed().toUpper();
+        if (t.startsWith("SELECT") || t.startsWith("UPDATE") || t.startsWith("INSERT") || t.startsWith("DELETE"))
+            ++n;
+    }
+    return n;
+}
+
+void runMonth(benchmark::State& state, bool traced) {
+    prepare();
+    QTemporaryDir dir;
+    TraceFile = traced ? dir.filePath(QStringLiteral("trace.sql")) : QString();
+    payrun::PayRun::Timing timing;
+    for (auto _ : state) {
+        payrun::PayRun run;
+        const payrun::RunEnd end = run.Run();
+        modApp::FlushExecLog();
+        timing = run.timing();
+        if (end != payrun::RunEnd::Finished || !run.Failures().empty()) {
+            for (size_t i = 0; i < run.Failures().size() && i < 3; ++i) {
+                const payrun::RunFailure& f = run.Failures()[i];
+                fprintf(stderr, "Marca %d, etapa %d, %s: [%d] %s\n", f.marca, f.stage, qPrintable(f.step), f.number,
+                        qPrintable(f.text));
+            }
+            state.SkipWithError("the month did not run cleanly");
+        }
+    }
+    const double employees = double(timing.employees);
+    state.counters["employees"] = employees;
+    state.counters["stored"] = double(timing.stored);
+    state.counters["fetch_ms"] = timing.fetchMs;
+    state.counters["compute_ms"] = timing.computeMs;
+    state.counters["store_ms"] = timing.storeMs;
+    if (traced && employees > 0)
+        state.counters["statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    TraceFile.clear();
+    DBConn.reset();
+}
+
+void BM_PayRunMonth(benchmark::State& state) {
+    runMonth(state, false);
+}
+void BM_PayRunMonthTraced(benchmark::State& state) {
+    runMonth(state, true);
+}
+BENCHMARK(BM_PayRunMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PayRunMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
