@@ -294,7 +294,7 @@ TEST_F(ArchiveTest, TwinLackingAColumnGetsTheCommonOnes) {
 TEST_F(ArchiveTest, CardMovementsFillATwinOfAnotherColumnOrder) {
     closingMonth();
     exec(QStringLiteral("DROP TABLE pArhPontEl"));
-    exec(QStringLiteral("CREATE TABLE pArhPontEl (Nr INTEGER, Stare INTEGER, Ora INTEGER, Data DATE, Marca INTEGER, "
+    exec(QStringLiteral("CREATE TABLE pArhPontEl (Nr INTEGER, Stare INTEGER, Ora VARCHAR(8), Data DATE, Marca INTEGER, "
                         "Luna INTEGER, Anul INTEGER, Cod_Unit INTEGER, IDACCES INTEGER, Miscare INTEGER, "
                         "CardActual VARCHAR(14), CardAcces VARCHAR(14), Poarta VARCHAR(3))"));
     RefreshCatalogue();

@@ -107,7 +107,10 @@ ExtTimesheet::ExtTimesheet(QWidget* parent) : wfForm(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-ExtTimesheet::~ExtTimesheet() = default;
+ExtTimesheet::~ExtTimesheet() {
+    // No focus change reaches the window while it is taken apart.
+    disconnect(focusWatch_);
+}
 
 int16_t ExtTimesheet::ShownYear() const {
     return next_ && luna_ == 12 ? int16_t(anul_ + 1) : anul_;
@@ -221,7 +224,7 @@ void ExtTimesheet::buildCommon(QVBoxLayout* body, const QString& permitFrame) {
     frame->addWidget(DBgr_Except);
     body->addWidget(pct_Except, 1);
 
-    connect(qApp, &QApplication::focusChanged, this, &ExtTimesheet::dayFocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &ExtTimesheet::dayFocusChanged);
 }
 
 void ExtTimesheet::PlaceDays(int16_t year, int16_t month) {

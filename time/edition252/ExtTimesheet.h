@@ -172,6 +172,7 @@ protected:
     lattora::DBGrid* DBgr_Except = nullptr;
 
 private:
+    QMetaObject::Connection focusWatch_;
     void dayFocusChanged(QWidget* old, QWidget* now);
     int dayOf(QWidget* w, bool& hours) const;
     void showOutcome(const cells::Outcome& out, int day);

@@ -28,6 +28,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/edition252/Edition252.h"
 #include "time/edition252/ExtCells.h"
 #include "time/edition252/mod_Brevik.h"
 
@@ -118,20 +119,8 @@ void frmC_Excep::FormInit() {
     Actions()->DisableEvents = false;
 
     auto* body = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    DBtx_Marca = new fernholt::DBTextBox(this);
-    DBtx_Marca->setObjectName(QStringLiteral("DBtx_Marca"));
-    DBtx_Marca->setCaption(QStringLiteral("Marca :"));
-    DBtx_Marca->setEnabled(false);
-    lb_info = new QLabel(this);
-    lb_info->setObjectName(QStringLiteral("lb_info"));
-    lb_LunAn = new QLabel(this);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(DBtx_Marca);
-    top->addWidget(lb_info, 1);
-    top->addWidget(lb_LunAn);
-    body->addLayout(top);
+    const HeadRow head = BuildHeadRow(this, body);
+    DBtx_Marca = head.marca;
 
     auto* form = new QFormLayout();
     for (int i = 0; i < 2; ++i) {
@@ -167,11 +156,7 @@ void frmC_Excep::FormInit() {
     p.setColor(QPalette::Window, tip_ == 1 ? QColor(252, 252, 245) : QColor(255, 225, 205));
     setPalette(p);
     setAutoFillBackground(true);
-    lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(luna_, anul_, QStringLiteral(".")) + QLatin1Char(' ') +
-                      (InArh ? QStringLiteral("(A) ") : QString()));
-    const WindowControls opener(owner_);
-    DBtx_Marca->setText(opener.Text(QStringLiteral("DBtx_Marca")));
-    if (opener.Has(QStringLiteral("lb_info"))) lb_info->setText(opener.Text(QStringLiteral("lb_info")));
+    FillHeadRow(head, owner_, luna_, anul_);
     setWindowTitle(QStringLiteral(" Permise - ") + GCf_DenUnit.toText());
 
     struct Col {

@@ -79,8 +79,6 @@ private:
     std::shared_ptr<stravon::DBRecordset> rcsCauze_;
 
     fernholt::DBTextBox* DBtx_Marca = nullptr;
-    QLabel* lb_info = nullptr;
-    QLabel* lb_LunAn = nullptr;
     zenthor::TextDate* TxDt_Exc[2] = {};
     zenthor::TextTime* TxTm_Exc[2] = {};
     fernholt::DBComboBox* DBcb_Cauza = nullptr;

@@ -1,5 +1,7 @@
 #include "time/edition252/frmC_InOut.h"
 
+#include "time/edition252/Edition252.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -78,20 +80,8 @@ void frmC_InOut::FormInit() {
     Actions()->DisableEvents = false;
 
     auto* body = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    DBtx_Marca = new fernholt::DBTextBox(this);
-    DBtx_Marca->setObjectName(QStringLiteral("DBtx_Marca"));
-    DBtx_Marca->setCaption(QStringLiteral("Marca :"));
-    DBtx_Marca->setEnabled(false);
-    lb_info = new QLabel(this);
-    lb_info->setObjectName(QStringLiteral("lb_info"));
-    lb_LunAn = new QLabel(this);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(DBtx_Marca);
-    top->addWidget(lb_info, 1);
-    top->addWidget(lb_LunAn);
-    body->addLayout(top);
+    const HeadRow head = BuildHeadRow(this, body);
+    DBtx_Marca = head.marca;
     DBgr_InOut = new lattora::DBGrid(this);
     DBgr_InOut->setObjectName(QStringLiteral("DBgr_InOut"));
     DBgr_InOut->setDirectEdit(false);
@@ -101,13 +91,7 @@ void frmC_InOut::FormInit() {
     p.setColor(QPalette::Window, modGenerals::RowQColor(0));
     setPalette(p);
     setAutoFillBackground(true);
-    lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(luna_, anul_, QStringLiteral(".")) + QLatin1Char(' ') +
-                      (InArh ? QStringLiteral("(A) ") : QString()));
-    if (owner_) {
-        const WindowControls opener(owner_);
-        DBtx_Marca->setText(opener.Text(QStringLiteral("DBtx_Marca")));
-        if (opener.Has(QStringLiteral("lb_info"))) lb_info->setText(opener.Text(QStringLiteral("lb_info")));
-    }
+    FillHeadRow(head, owner_, luna_, anul_);
     setWindowTitle(QStringLiteral(" Intrari - Iesiri - ") + GCf_DenUnit.toText());
 
     const auto& fields = rs_->Fields();

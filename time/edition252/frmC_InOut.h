@@ -51,8 +51,6 @@ private:
     std::shared_ptr<stravon::DBRecordset> rs_;
     lattora::DBGrid* DBgr_InOut = nullptr;
     fernholt::DBTextBox* DBtx_Marca = nullptr;
-    QLabel* lb_info = nullptr;
-    QLabel* lb_LunAn = nullptr;
 };
 
 }  // namespace time252

@@ -426,13 +426,48 @@ QString frmC_PonDetXR::ErrorListSql() {
            QStringLiteral(" ORDER BY CentruCost, Nume, coalesce(Intrare, Iesire)");
 }
 
+QString frmC_PonDetXR::PontajLipsaSql() {
+    // The day as 'yyyy-mm-dd', and its key yyyymmdd against the two dates.
+    const QString two = QStringLiteral("CASE WHEN C.%1<10 THEN '0' ELSE '' END||CAST(C.%1 AS VARCHAR(2))");
+    const QString day = QStringLiteral("CAST(C.Anul AS VARCHAR(4))||'-'||") + two.arg(QStringLiteral("Luna")) +
+                        QStringLiteral("||'-'||") + two.arg(QStringLiteral("Ziua"));
+    QString cell = QStringLiteral("CASE C.Ziua");
+    for (int d = 1; d <= 31; ++d) cell += QStringLiteral(" WHEN %1 THEN Z.p%1").arg(d);
+    cell += QStringLiteral(" END");
+    return QStringLiteral("SELECT Ps.Marca AS Marca,TRIM(Pn.Nume)||' '||TRIM(Pn.Prenume) AS Nume,LM.CentruCost1 AS CentruCost1,") +
+           day + QStringLiteral(" AS Ziua,Ps.Cod_LocM AS Cod_LocM FROM pCorvalt Ps INNER JOIN pPerson Pn ON "
+                                "Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca INNER JOIN pCaLun C ON C.Cod_Unit=Ps.Cod_Unit AND "
+                                "C.Anul=Ps.Anul AND C.Luna=Ps.Luna LEFT JOIN pLocMunca LM ON LM.Cod_Unit=Ps.Cod_Unit AND "
+                                "LM.Anul=Ps.Anul AND LM.Luna=Ps.Luna AND LM.Cod_LocM=COALESCE(Ps.Cod_LocM,0) LEFT JOIN pPontZi Z "
+                                "ON Z.Cod_Unit=Ps.Cod_Unit AND Z.Anul=Ps.Anul AND Z.Luna=Ps.Luna AND Z.Marca=Ps.Marca "
+                                "WHERE Ps.Cod_Unit=@CodNod AND Ps.InAct=0 AND C.TipZ>0 AND "
+                                "C.Anul*10000+C.Luna*100+C.Ziua BETWEEN CAST(REPLACE(@DataStart,'-','') AS INTEGER) AND "
+                                "CAST(REPLACE(@DataEnd,'-','') AS INTEGER) AND COALESCE(") +
+           cell + QStringLiteral(",'')=''");
+}
+
+QString frmC_PonDetXR::PontajLunarSql() {
+    QString days;
+    for (int d = 1; d <= 31; ++d) days += QStringLiteral("Z.p%1 AS Zi%1,").arg(d);
+    return QStringLiteral("SELECT Z.Marca AS Marca,TRIM(Pn.Nume)||' '||TRIM(Pn.Prenume) AS Nume,LM.CentruCost1 AS CentruCost,") +
+           days +
+           QStringLiteral("ROW_NUMBER() OVER (ORDER BY Pn.Nume,Pn.Prenume,Z.Marca) AS Ord,Ps.Cod_LocM AS Cod_LocM FROM "
+                          "pPontZi Z INNER JOIN pPerson Pn ON Pn.Cod_Unit=Z.Cod_Unit AND Pn.Marca=Z.Marca LEFT JOIN pCorvalt Ps "
+                          "ON Ps.Cod_Unit=Z.Cod_Unit AND Ps.Anul=Z.Anul AND Ps.Luna=Z.Luna AND Ps.Marca=Z.Marca LEFT JOIN "
+                          "pLocMunca LM ON LM.Cod_Unit=Z.Cod_Unit AND LM.Anul=Z.Anul AND LM.Luna=Z.Luna AND "
+                          "LM.Cod_LocM=COALESCE(Ps.Cod_LocM,0) WHERE Z.Cod_Unit=@CodNod AND "
+                          "Z.Anul=CAST(SUBSTR(@DataStart,1,4) AS INTEGER) AND Z.Luna=CAST(SUBSTR(@DataStart,6,2) AS INTEGER)");
+}
+
+// The two table functions of the lists are queries of the program, put where the
+// lists name them.
 QString frmC_PonDetXR::MissingListSql() {
-    return QStringLiteral("SELECT * FROM FNT_PontajLipsa(@CodNod, @DataStart, @DataEnd) PS") +
+    return QStringLiteral("SELECT * FROM (") + PontajLipsaSql() + QStringLiteral(") PS") +
            workPlaceFilter(QStringLiteral("PS.Cod_LocM"));
 }
 
 QString frmC_PonDetXR::MonthlyListSql() {
-    return QStringLiteral("SELECT * FROM FNI_CorvaltPrinting_PontajLunarXLS(@CodNod, @DataStart) t ") +
+    return QStringLiteral("SELECT * FROM (") + PontajLunarSql() + QStringLiteral(") t ") +
            workPlaceFilter(QStringLiteral("t.Cod_LocM"));
 }
 

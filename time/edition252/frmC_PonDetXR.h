@@ -38,6 +38,10 @@ public:
     static QString ErrorListSql();
     static QString MissingListSql();
     static QString MonthlyListSql();
+    // The persons without a timesheet between @DataStart and @DataEnd, and the monthly
+    // timesheet of the month of @DataStart, each with Cod_LocM.
+    static QString PontajLipsaSql();
+    static QString PontajLunarSql();
 
     const std::shared_ptr<stravon::DBRecordset>& rcsAngajati() const { return rcsAngajati_; }
     int16_t CurrentDay() const { return ziCrt_; }

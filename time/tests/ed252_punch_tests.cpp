@@ -130,4 +130,25 @@ TEST_F(PunchTest, ErrorListShowsPunchesOnAFreeDayMarkedFree) {
     EXPECT_EQ(rows(sql, {"Marca", "Intrare", "Iesire", "Obs"}), QStringList{QStringLiteral("1|09:00|11:00|Zi libera")});
 }
 
+TEST_F(PunchTest, MissingAndMonthlyListsOfTheUsersWorkPlaces) {
+    exec(QStringLiteral("DELETE FROM pPontZi WHERE Marca=%1").arg(kMarcaVip));
+    QString sql = time252::frmC_PonDetXR::MissingListSql();
+    sql.replace(QStringLiteral("@CodNod"), QStringLiteral("1"));
+    sql.replace(QStringLiteral("@DataStart"), QStringLiteral("'2024-05-10'"));
+    sql.replace(QStringLiteral("@DataEnd"), QStringLiteral("'2024-05-13'"));
+    // Friday the 10th and Monday the 13th are the working days of the period; Popescu's
+    // cells are empty on both, Albu has no row at all; Ionescu is of work place 2.
+    QStringList got = rows(sql + QStringLiteral(" ORDER BY Marca, Ziua"), {"Marca", "Nume", "CentruCost1", "Ziua"});
+    EXPECT_EQ(got, (QStringList{QStringLiteral("1|Popescu Ion|CC1|2024-05-10"), QStringLiteral("1|Popescu Ion|CC1|2024-05-13"),
+                                QStringLiteral("3|Albu Ana|CC1|2024-05-10"), QStringLiteral("3|Albu Ana|CC1|2024-05-13")}));
+
+    sql = time252::frmC_PonDetXR::MonthlyListSql();
+    sql.replace(QStringLiteral("@CodNod"), QStringLiteral("1"));
+    sql.replace(QStringLiteral("@DataStart"), QStringLiteral("'2024-05-10'"));
+    // One row per employee with a row in May, of the user's work places: Popescu, whose
+    // order in the unit's list (Ionescu, Popescu) is 2.
+    EXPECT_EQ(rows(sql, {"Marca", "Nume", "CentruCost", "Zi10", "Zi11", "Ord"}),
+              QStringList{QStringLiteral("1|Popescu Ion|CC1||--|2")});
+}
+
 }  // namespace

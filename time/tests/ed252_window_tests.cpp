@@ -5,11 +5,20 @@
 // browser's employee list and access rules, the follow-up user's dates, the save
 // on closing and the follow-up queue.
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include "controls/bound/DBComboBox.h"
+#include "controls/grid/DBGrid.h"
+#include "controls/grid/GridSort.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/modApp.h"
+#include "shell/wfMain.h"
+#include "time/TimeWindows.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
 #include "controls/text/TextTime.h"
@@ -588,6 +597,119 @@ TEST_F(ExtWindowTest, BrowsersMinutesBoxTakesAnyKeyBesideACode) {
     EXPECT_EQ(b->FilterMinutesKey(3, int16_t('5')), int16_t('5'));
     EXPECT_EQ(b->FilterHoursKey(3, int16_t(':')), 0);
     EXPECT_EQ(b->FilterHoursKey(3, int16_t('-')), int16_t('-'));
+}
+
+TEST_F(ExtWindowTest, HeaderDoubleClickSortsUpThenDown) {
+    Browser* b = openBrowser();
+    auto* grid = b->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_Ang"));
+    int16_t column = -1;
+    for (int16_t i = 0; i < grid->Columns()->Count(); ++i)
+        if (grid->Columns()->Item(i)->DataField() == QLatin1String("CMarca")) column = i;
+    ASSERT_GE(column, 0);
+    auto numbers = [grid] {
+        QStringList out;
+        const auto rs = grid->DBDataSource();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) out << rs->Fields()->Item(QStringLiteral("CMarca"))->Value().toText();
+        return out;
+    };
+    lattora::SortGridByColumn(grid, column);
+    const QStringList up = numbers();
+    ASSERT_GE(up.size(), 2);
+    EXPECT_EQ(up.front(), QStringLiteral("00001"));
+    lattora::SortGridByColumn(grid, column);
+    QStringList down = up;
+    std::reverse(down.begin(), down.end());
+    EXPECT_EQ(numbers(), down);
+    lattora::SortGridByColumn(grid, column);
+    EXPECT_EQ(numbers(), up);
+    // The captions and widths stay with the sorted list.
+    EXPECT_EQ(grid->DBDataSource()->Fields()->Item(QStringLiteral("Nume_Pren"))->Caption(), QStringLiteral("Nume si prenume"));
+}
+
+class ExtOpenerTest : public ExtWindowTest {
+protected:
+    void SetUp() override {
+        ExtWindowTest::SetUp();
+        RegisterTimeWindows();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idPontZil"), 6);
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        GCf_ModCReal = Value(int32_t(252));
+        GCf_CuPontZi = 2;
+        GCf_DenUnit = Value(QStringLiteral("SC Test SRL"));
+        GCf_AccLimLM = 0;
+        GCf_AccLimVIP = 0;
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_PonDetXR"))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        ExtWindowTest::TearDown();
+    }
+    static wfForm* run() {
+        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idPontZil"), QStringLiteral("path"), 6, 0);
+        QApplication::processEvents();
+        return modApp::WindowInstance(QStringLiteral("frmC_PonDetXR"));
+    }
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
+};
+
+TEST_F(ExtOpenerTest, IdPontZilOpensTheBrowserInEdition252DailyMode2) {
+    QPointer<wfForm> w = run();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->aId(), QStringLiteral("idPontZil"));
+    EXPECT_EQ(run(), w.data());  // the open browser is initialised again and shown
+    delete w.data();
+    QApplication::processEvents();
+    // A false Init shows nothing.
+    exec(QStringLiteral("DELETE FROM pCorvalt WHERE Anul=2024 AND Luna=5"));
+    EXPECT_EQ(run(), nullptr);
+}
+
+TEST_F(ExtWindowTest, ArchivedMonthWritesItsOwnTableAndTakesNoPermits) {
+    enterArchive();
+    calendar(kArchivedYear, kArchivedMonth, QStringLiteral("pArhCaLun"));
+    exec(QStringLiteral("UPDATE pArhCorvalt SET Ore_Zi=8"));
+    dailyRow(kMarcaPopescu, {{2, "8:00"}}, QStringLiteral("pArhPontZi"), kArchivedYear, kArchivedMonth);
+    dailyRow(kMarcaPopescu, {{2, "5:00"}}, QStringLiteral("pPontZi"), kArchivedYear, kArchivedMonth);
+    Single* w = open();
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().startsWith(QStringLiteral("(A) ")));
+    EXPECT_EQ(boxes(w, 2), QStringLiteral("8|00"));
+    w->ModPontZi();
+    set(w, 2, "6", "15");
+    ASSERT_TRUE(w->ValPontZi()) << dump();
+    auto cellOf = [](const char* table) {
+        return scalar(QStringLiteral("SELECT p2 FROM %1 WHERE Anul=2024 AND Luna=4 AND Marca=1").arg(QLatin1String(table))).toText();
+    };
+    EXPECT_EQ(cellOf("pArhPontZi"), QStringLiteral("6:15"));
+    EXPECT_EQ(cellOf("pPontZi"), QStringLiteral("5:00"));
+    w->ShowExcep();
+    EXPECT_FALSE(enabled(w, "actAddExc"));
+    EXPECT_FALSE(enabled(w, "actDelExc"));
+    leaveArchive();
+}
+
+TEST_F(ExtWindowTest, BrowserRowSurvivesAMoveToAnotherEmployeeAndBack) {
+    Browser* b = openBrowser();
+    const int32_t first = b->Marca();
+    b->ModPontZi();
+    set(b, 2, "7", "30");
+    b->findChild<QCheckBox*>(QStringLiteral("ck_Lkd"))->setChecked(true);
+    ASSERT_TRUE(b->ValPontZi()) << dump();
+    const QString shown = boxes(b, 2) + total(b);
+    b->rcsAngajati()->MoveNext();
+    ASSERT_NE(b->Marca(), first);
+    b->rcsAngajati()->MovePrevious();
+    ASSERT_EQ(b->Marca(), first);
+    EXPECT_EQ(boxes(b, 2) + total(b), shown);
+    EXPECT_EQ(shown, QStringLiteral("7|307:30"));
+    EXPECT_TRUE(b->findChild<QCheckBox*>(QStringLiteral("ck_Lkd"))->isChecked());
 }
 
 }  // namespace
