@@ -151,6 +151,8 @@ bool frmC_PonDetXR::Init() {
 }
 
 bool frmC_PonDetXR::Init(QWidget*, int16_t aAnul, int16_t aLuna) {
+    // An open browser that is editing keeps what the clerk typed: it only comes forward.
+    if (built_ && modEdit_ == 2) return true;
     try {
         anul_ = aAnul;
         luna_ = aLuna;
@@ -172,7 +174,6 @@ bool frmC_PonDetXR::Init(QWidget*, int16_t aAnul, int16_t aLuna) {
             buildWindow();
         } else {
             next_ = false;
-            if (modEdit_ == 2) RenPontZi();
             mainSet();
             DBgr_Ang->setDBDataSource(rcsAngajati_);
             rcsAngajati_Move();
