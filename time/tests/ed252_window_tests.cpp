@@ -712,4 +712,11 @@ TEST_F(ExtWindowTest, BrowserRowSurvivesAMoveToAnotherEmployeeAndBack) {
     EXPECT_TRUE(b->findChild<QCheckBox*>(QStringLiteral("ck_Lkd"))->isChecked());
 }
 
+TEST_F(ExtWindowTest, EmployeeOutsideThePayrollIsNotOpened) {
+    opener = std::make_unique<Opener>(kMarcaLeft);
+    time252::frmC_PonDetX w;
+    EXPECT_FALSE(w.Init(opener.get(), GCf_A_s, GCf_L_s));
+    EXPECT_TRUE(boxed(QStringLiteral("Marca 4 - Popescu Ion I nu este in salarizare ...")));
+}
+
 }  // namespace
