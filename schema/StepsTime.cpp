@@ -5,6 +5,19 @@
 // same rows in every month), and, ensured because this edition reads and writes
 // them, the daily timesheet row pPontZi, the month calendar pCaLun, the month
 // columns that the centralisation writes and the work places' timesheet restriction.
+//
+// Step time-ext252.2: the permits pExcPon (exits during working hours, owned here,
+// with the twin the month closing fills), keyed by the Id_Perm the database gives;
+// the card movements' columns that the punch views read (pPontEl, created with them
+// where it is missing); and the two punch views:
+//   pV_DetaliuPontajIO: a row per counted pair (an entry in state 255 and the next
+//     exit in state 255 of the same card, by Data and Ora), Ast empty, and a row per
+//     movement left alone (state 0 or 2) with the other end Null and Ast "*"; AnI and
+//     LunaI are those of the entry's date, or of the lone movement's.
+//   pV_PontatiAbsent: for each employee and day of the working month, the day's
+//     counted pairs (Intrare and Iesire as hh:mm texts) and, for a working day without
+//     any pair, one row "0:0" - "0:0"; RoSemnificatie is the meaning of the day cell's
+//     external code, empty when the cell holds none.
 #include "schema/StepsTime.h"
 
 #include <array>
@@ -14,6 +27,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
@@ -152,6 +166,129 @@ void apply(StepContext& step) {
 
 const StepRegistration ext252{"time-ext252", 1, "Registrul bolnavilor, pontajul zilnic si calendarul lunii", apply,
                               spellings};
+
+// One permit: the working month it was entered in, the exit and the return, the
+// reason (external code and its alternative), the two flags and the author.
+Table permits() {
+    Table t;
+    t.name = QStringLiteral("pExcPon");
+    t.archiveName = ArchiveNameOf(t.name);
+    t.add(Identity(QStringLiteral("Id_Perm")));
+    for (const char* k : {"Cod_Unit", "Anul", "Luna", "Marca"}) t.add(Int(QLatin1String(k)).required());
+    t.add(TimestampCol(QStringLiteral("DT_In")))
+        .add(TimestampCol(QStringLiteral("DT_Sf")))
+        .add(Text(QStringLiteral("CodPon"), 10))
+        .add(Int(QStringLiteral("TipOp")).requiredDefault(kZero))
+        .add(Text(QStringLiteral("CodAlt"), 10))
+        .add(Int(QStringLiteral("Ver")).requiredDefault(QStringLiteral("1")))
+        .add(Text(QStringLiteral("Expl"), 255))
+        .add(Text(QStringLiteral("Oper"), 50));
+    return t;
+}
+
+// The card movements as the punch views read them.
+Table movements() {
+    Table t;
+    t.name = QStringLiteral("pPontEl");
+    t.archiveName = ArchiveNameOf(t.name);
+    t.add(Identity(QStringLiteral("IdAcces")));
+    for (const char* k : {"Cod_Unit", "Anul", "Luna"}) t.add(Int(QLatin1String(k)).required());
+    t.add(Int(QStringLiteral("Marca")).requiredDefault(kZero))
+        .add(Text(QStringLiteral("Poarta"), 3))
+        .add(Text(QStringLiteral("CardAcces"), 14))
+        .add(Text(QStringLiteral("CardActual"), 14))
+        .add(Int(QStringLiteral("Miscare")).requiredDefault(kZero))
+        .add(DateCol(QStringLiteral("Data")))
+        .add(Text(QStringLiteral("Ora"), 8))
+        .add(Int(QStringLiteral("Stare")).requiredDefault(kZero));
+    return t;
+}
+
+// The movements with their moment as a "yyyy-mm-dd hh:mm:ss" text, on both engines.
+QString momentsSql() {
+    return QStringLiteral("(SELECT Cod_Unit,Marca,CardActual,Miscare,Stare,Data,Ora,"
+                          "CAST(Data AS VARCHAR(10))||' '||Ora AS M FROM pPontEl)");
+}
+
+QString pairsViewSql(StepContext& step) {
+    auto& c = step.connection();
+    const bool pg = step.kind() == EngineKind::PostgreSQL;
+    auto moment = [pg](const QString& text) {
+        return pg ? QStringLiteral("CAST(%1 AS TIMESTAMP)").arg(text) : text;
+    };
+    const QString exitOf = QStringLiteral("(SELECT MIN(X.M) FROM %1 X WHERE X.Cod_Unit=E.Cod_Unit AND "
+                                          "X.CardActual=E.CardActual AND X.Stare=255 AND X.Miscare=0 AND X.M>E.M)")
+                               .arg(momentsSql());
+    return QStringLiteral("CREATE VIEW pV_DetaliuPontajIO AS SELECT E.Marca AS Marca,'' AS Ast,%1 AS Intrare,%2 AS Iesire,"
+                          "E.Cod_Unit AS CodDiagrama,%3 AS AnI,%4 AS LunaI FROM %5 E WHERE E.Stare=255 AND E.Miscare=1 "
+                          "UNION ALL SELECT S.Marca,'*',CASE WHEN S.Miscare=1 THEN %6 END,CASE WHEN S.Miscare=0 THEN %6 END,"
+                          "S.Cod_Unit,%7,%8 FROM %5 S WHERE S.Stare IN (0,2)")
+        .arg(moment(QStringLiteral("E.M")), moment(exitOf), stravon::Dialect::YearOf(c, QStringLiteral("E.Data")),
+             stravon::Dialect::MonthOf(c, QStringLiteral("E.Data")), momentsSql(), moment(QStringLiteral("S.M")),
+             stravon::Dialect::YearOf(c, QStringLiteral("S.Data")), stravon::Dialect::MonthOf(c, QStringLiteral("S.Data")));
+}
+
+QString absentViewSql(StepContext& step) {
+    auto& c = step.connection();
+    QString cell = QStringLiteral("CASE C.Ziua");
+    for (int d = 1; d <= 31; ++d) cell += QStringLiteral(" WHEN %1 THEN Z.p%1").arg(d);
+    cell += QStringLiteral(" END");
+    // The counted pairs by the entry's day: card, date, entry and exit as hh:mm.
+    const QString pairs =
+        QStringLiteral("(SELECT E.Cod_Unit,E.Marca,E.CardActual,%1 AS Y,%2 AS Mo,%3 AS D,SUBSTR(E.Ora,1,5) AS TIn,"
+                       "(SELECT SUBSTR(MIN(X.M),12,5) FROM %4 X WHERE X.Cod_Unit=E.Cod_Unit AND X.CardActual=E.CardActual "
+                       "AND X.Stare=255 AND X.Miscare=0 AND X.M>E.M) AS TOut FROM %4 E WHERE E.Stare=255 AND E.Miscare=1)")
+            .arg(stravon::Dialect::YearOf(c, QStringLiteral("E.Data")), stravon::Dialect::MonthOf(c, QStringLiteral("E.Data")),
+                 stravon::Dialect::DayOf(c, QStringLiteral("E.Data")), momentsSql());
+    const QString days =
+        QStringLiteral(" FROM pCorvalt Ps INNER JOIN CFGCorvalt W ON W.CodNod=Ps.Cod_Unit AND W.Curent=1 AND "
+                       "W.AnDeLucru=Ps.Anul AND W.LunaDeLucru=Ps.Luna INNER JOIN pPerson Pn ON Pn.Cod_Unit=Ps.Cod_Unit AND "
+                       "Pn.Marca=Ps.Marca INNER JOIN pCaLun C ON C.Cod_Unit=Ps.Cod_Unit AND C.Anul=Ps.Anul AND "
+                       "C.Luna=Ps.Luna LEFT JOIN pLocMunca LM ON LM.Cod_Unit=Ps.Cod_Unit AND LM.Anul=Ps.Anul AND "
+                       "LM.Luna=Ps.Luna AND LM.Cod_LocM=COALESCE(Ps.Cod_LocM,0) LEFT JOIN pPontZi Z ON "
+                       "Z.Cod_Unit=Ps.Cod_Unit AND Z.Anul=Ps.Anul AND Z.Luna=Ps.Luna AND Z.Marca=Ps.Marca LEFT JOIN "
+                       "p_ExportAS400CoduriPrezAbs K ON K.CodDiagrama=Ps.Cod_Unit AND RTRIM(K.CodCorvalt)=RTRIM(%1)")
+            .arg(cell);
+    const QString columns = QStringLiteral("Ps.Cod_Unit AS CodDiagrama,C.Anul AS AnI,C.Luna AS LunaI,C.Ziua AS ZiuaI,"
+                                           "Ps.Marca AS Marca,LM.CentruCost1 AS CentruCost1,%1 AS CodCartela,Pn.Nume AS Nume,"
+                                           "Pn.Prenume AS Prenume,COALESCE(K.RoSemnificatie,'') AS RoSemnificatie,");
+    const QString pairOn = QStringLiteral("P.Cod_Unit=Ps.Cod_Unit AND P.Marca=Ps.Marca AND P.Y=C.Anul AND P.Mo=C.Luna AND "
+                                          "P.D=C.Ziua");
+    const QString anyCard = QStringLiteral("(SELECT MAX(V.CardActual) FROM pPontEl V WHERE V.Cod_Unit=Ps.Cod_Unit AND "
+                                           "V.Marca=Ps.Marca)");
+    return QStringLiteral("CREATE VIEW pV_PontatiAbsent AS SELECT ") + columns.arg(QStringLiteral("P.CardActual")) +
+           QStringLiteral("P.TIn AS Intrare,P.TOut AS Iesire,Ps.Cod_LocM AS Cod_LocM") + days +
+           QStringLiteral(" INNER JOIN ") + pairs + QStringLiteral(" P ON ") + pairOn +
+           QStringLiteral(" UNION ALL SELECT ") + columns.arg(anyCard) +
+           QStringLiteral("'0:0','0:0',Ps.Cod_LocM") + days + QStringLiteral(" WHERE C.TipZ>0 AND NOT EXISTS (SELECT * FROM ") +
+           pairs + QStringLiteral(" P WHERE ") + pairOn + QLatin1Char(')');
+}
+
+void permitSpellings() {
+    for (const Table& t : {permits(), movements()}) {
+        stravon::engine::registerSpelling(t.name);
+        stravon::engine::registerSpelling(t.archiveName);
+        for (const Column& c : t.columns) stravon::engine::registerSpelling(c.name);
+    }
+    for (const char* n : {"pV_DetaliuPontajIO", "pV_PontatiAbsent", "Ast", "Intrare", "Iesire", "AnI", "LunaI", "ZiuaI",
+                          "CodCartela", "RoSemnificatie"})
+        stravon::engine::registerSpelling(QLatin1String(n));
+}
+
+void applyPermits(StepContext& step) {
+    step.ensureTable(permits());
+    const Table cards = movements();
+    step.ensureTable(cards);
+    for (const Column& c : cards.columns)
+        if (c.type != ColumnType::Identity) step.ensureColumn(cards, c);
+    for (const char* view : {"pV_DetaliuPontajIO", "pV_PontatiAbsent"})
+        step.execute(QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(view));
+    step.execute(pairsViewSql(step));
+    step.execute(absentViewSql(step));
+}
+
+const StepRegistration ext252Permits{"time-ext252", 2, "Permisele pontajului zilnic extern", applyPermits,
+                                     permitSpellings};
 
 Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
     return rs->Fields()->Item(name)->Value();

@@ -754,6 +754,33 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
     if (!trace.isEmpty()) OthersUtils::TraceOut(trace, QString(), 0);
 }
 
+// The external daily timesheet browser of edition 252: no loading text or trace; a
+// new window and an open one are initialised again before they are shown.
+void openExternalTimesheet(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                           int32_t aDefaAccess) {
+    const QString name = QStringLiteral("frmC_PonDetXR");
+    QPointer<wfForm> w = WindowInstance(name);
+    if (w) {
+        if (!w->Init()) return;
+    } else {
+        const WindowFactory factory = factories().value(name);
+        if (!factory) {
+            notAvailable(aId);
+            return;
+        }
+        w = factory();
+        if (!w || !w->Init()) {
+            if (w) w->deleteLater();
+            return;
+        }
+        instances().insert(name, w);
+        w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+        zi::SetItemState(aCod, 1);
+        GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());
+    }
+    w->ShowModeless(fMain.data());
+}
+
 }  // namespace
 
 QString EmbeddedDatabasePath(const QString& value, QString* error) {
@@ -825,6 +852,8 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             if (!granted(*e, aId)) return;
             if (GCf_CuPontZi == 0) {
                 Host().messageBox(QStringLiteral("Nu aveti pontaj zilnic prin configurare ..."), kTitle, 64);
+            } else if (GCf_CuPontZi == 2 && modCReal() == 252) {
+                openExternalTimesheet(aCod, aId, aPath, aTipAccess, aDefaAccess);
             } else if (GCf_CuPontZi == 1 || GCf_CuPontZi == 2) {
                 openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
             }

@@ -8,6 +8,7 @@
 #include "time/daily/mod_PontZi.h"
 #include "time/annualleave/frmC_CalcAvaCon.h"
 #include "time/annualleave/frmC_Conced.h"
+#include "time/edition252/frmC_PonDetXR.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 
 void RegisterTimeWindows() {
@@ -15,6 +16,7 @@ void RegisterTimeWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_PontZi"), [] { return new timedaily::frmC_PontZi(); });
     modApp::RegisterWindow(QStringLiteral("frmC_Conced"), [] { return new timeleave::frmC_Conced(); });
     modApp::RegisterWindow(QStringLiteral("frmC_CalcAvaCon"), [] { return new timeleave::frmC_CalcAvaCon(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_PonDetXR"), [] { return new time252::frmC_PonDetXR(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPon"), [] { return new timedaily::frmC_StruCodPon(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPonBrevik"),
                                    [] { return new time252::frmC_StruCodPonBrevik(); });

@@ -193,6 +193,11 @@ TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
 TEST_F(ArchiveTest, MissingTableIsSkippedInEveryVariant) {
     exec(QStringLiteral("DROP TABLE pArhRetea"));
     exec(QStringLiteral("DROP TABLE pRetea"));
+    // The permits and the card movements exist with the external timesheet: dropped
+    // here (with the punch views over the movements) to stand for a unit without them.
+    for (const char* t : {"VIEW pV_DetaliuPontajIO", "VIEW pV_PontatiAbsent", "TABLE pArhExcPon", "TABLE pExcPon",
+                          "TABLE pArhPontEl", "TABLE pPontEl"})
+        exec(QStringLiteral("DROP ") + QLatin1String(t));
     RefreshCatalogue();
     const struct {
         const char* table;
@@ -289,8 +294,9 @@ TEST_F(ArchiveTest, TwinLackingAColumnGetsTheCommonOnes) {
 TEST_F(ArchiveTest, CardMovementsFillATwinOfAnotherColumnOrder) {
     closingMonth();
     exec(QStringLiteral("DROP TABLE pArhPontEl"));
-    exec(QStringLiteral("CREATE TABLE pArhPontEl (Nr INTEGER, Stare INTEGER, Ora INTEGER, Data DATE, Marca INTEGER, "
-                        "Luna INTEGER, Anul INTEGER, Cod_Unit INTEGER, IDACCES INTEGER)"));
+    exec(QStringLiteral("CREATE TABLE pArhPontEl (Nr INTEGER, Stare INTEGER, Ora VARCHAR(8), Data DATE, Marca INTEGER, "
+                        "Luna INTEGER, Anul INTEGER, Cod_Unit INTEGER, IDACCES INTEGER, Miscare INTEGER, "
+                        "CardActual VARCHAR(14), CardAcces VARCHAR(14), Poarta VARCHAR(3))"));
     RefreshCatalogue();
     ASSERT_TRUE(modArhivare::PutInArh_pPontEl());
     EXPECT_EQ(rowsOf(QStringLiteral("pArhPontEl"), QStringLiteral("Nr*1000+Stare"), kMonthKey),

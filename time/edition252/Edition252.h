@@ -8,7 +8,27 @@
 #include <cstdint>
 #include <vector>
 
+class QBoxLayout;
+class QLabel;
+class QWidget;
+
+namespace fernholt {
+class DBTextBox;
+}
+
 namespace time252 {
+
+// The head row of the edition's small windows over an employee of their opener: the
+// number box "Marca :", the opener's employee line and the month on the right.
+struct HeadRow {
+    fernholt::DBTextBox* marca = nullptr;
+    QLabel* info = nullptr;
+    QLabel* lunAn = nullptr;
+};
+HeadRow BuildHeadRow(QWidget* window, QBoxLayout* body);
+// The opener's DBtx_Marca and lb_info, and " MM.YYYY " with "(A) " while a month of
+// the archive is consulted.
+void FillHeadRow(const HeadRow& row, QWidget* opener, int16_t month, int16_t year);
 
 // "001" for a user limited to work places that carry the timesheet restriction
 // "001" (a sick follow-up user), else empty; set by the external browser.

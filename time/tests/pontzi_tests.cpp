@@ -252,6 +252,7 @@ TEST_F(PontZiTest, HireAndLeavingChecks) {
 }
 
 TEST_F(PontZiTest, ACheckThatCannotReadTheRowFails) {
+    exec(QStringLiteral("DROP VIEW pV_PontatiAbsent"));  // it reads the table
     exec(QStringLiteral("DROP TABLE pPontZi"));
     EXPECT_FALSE(mod_PontZi::ChecPontZi_DataUnit(kMarcaPopescu, 0, 0));
     EXPECT_TRUE(host.logged(HostServices::LogError,
