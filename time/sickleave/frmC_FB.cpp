@@ -21,6 +21,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
@@ -926,11 +927,14 @@ void frmC_FB::numeChanged() {
     const QString corvalt = DBUtils::MonthTable(QStringLiteral("Corvalt"));
     QString sql = QStringLiteral("SELECT * FROM (SELECT TRIM(Nume_Pren) || ' ' || COALESCE(Ind,'') AS Nume, Marca, "
                                  "Cod_LocM FROM ") +
-                  corvalt + QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3) N WHERE Nume LIKE '%")
+                  corvalt + QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3) N WHERE ")
                       .arg(CCod_Unit)
                       .arg(GCf_A_s)
                       .arg(GCf_L_s) +
-                  DBUtils::LikeLiteral(t, QStringLiteral("Nume")) + QStringLiteral("%'") + DBUtils::LikeEscape();
+                  stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("Nume"),
+                                               QStringLiteral("'%") + DBUtils::LikeLiteral(t, QStringLiteral("Nume")) +
+                                                   QStringLiteral("%'")) +
+                  DBUtils::LikeEscape();
     if (!modApp::HasAccessLM(QStringLiteral("idAccesLM"), 14))
         sql += QStringLiteral(" AND Cod_LocM IN (SELECT Cod_LocM FROM ") +
                DBUtils::MonthTable(QStringLiteral("LMAcces")) +

@@ -725,6 +725,44 @@ TEST_F(SickWindowTest, FailingTotalsKeepTheCertificate) {
     EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("10"));
 }
 
+TEST_F(SickWindowTest, FailingBuilderRunsNothing) {
+    certificates();
+    open();
+    load(QStringLiteral("1"));
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    // The totals statement reads the open window by name: without it the builder fails.
+    modApp::RegisterInstance(QStringLiteral("frmC_FB"), nullptr);
+    boxes.yes = {true, true};
+    press(Qt::Key_F5);
+    EXPECT_TRUE(host.boxed(QStringLiteral("UpdCorvaltFB")) || boxed(QStringLiteral("UpdCorvaltFB")));
+    EXPECT_FALSE(boxed(QStringLiteral("Eroare la stergerea foii de boala")));
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala") + where(kMarcaPopescu)), 2);
+}
+
+TEST_F(SickWindowTest, DailyModeOneCreatesTheTimesheetRowOnce) {
+    GCf_CuPontZi = 1;
+    exec(QStringLiteral("DELETE FROM pPontZi") + where(kMarcaPopescu));
+    open();
+    for (int i = 0; i < 2; ++i) {
+        box(QStringLiteral("DBtx_Marca"))->setText(QString());
+        load(QStringLiteral("1"));
+        ASSERT_EQ(window->MyActions(), 0);
+        EXPECT_EQ(count(QStringLiteral("pPontZi") + where(kMarcaPopescu)), 1);
+    }
+    GCf_CuPontZi = 0;
+}
+
+TEST_F(SickWindowTest, PaySheetOpensWithItsEmployee) {
+    open();
+    EXPECT_TRUE(window->InitFrmFM(0));
+    EXPECT_EQ(window->MyActions(), -1);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
+    EXPECT_TRUE(window->InitFrmFM(kMarcaIonescu));
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("IONESCU MARIA"));
+}
+
 TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
     certificates();
     open();
