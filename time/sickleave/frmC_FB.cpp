@@ -1012,7 +1012,7 @@ void frmC_FB::gridFocusIn() {
     const bool row = !rcsFB_->IsEmpty() && !rcsFB_->Eof() && !rcsFB_->Bof();
     if (row) {
         setVisibleAction("actDelFB", canWrite());
-        setVisibleAction("actModFB", canWrite() || InArh);
+        setVisibleAction("actModFB", canWrite());
     }
     setVisibleAction("actAddFB", addAllowed());
     if (mod_FB::Editie252()) setVisibleAction("actPonDet", false);
