@@ -1,6 +1,8 @@
 #include "time/sickleave/frmC_FB.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
@@ -42,6 +45,7 @@
 #include "time/edition252/mod_Brevik.h"
 #include "time/sickleave/ClcFB.h"
 #include "time/sickleave/GridFB.h"
+#include "time/sickleave/ZileFBPlatite.h"
 #include "time/sickleave/mod_FB.h"
 
 using corvalt::Currency;
@@ -704,7 +708,9 @@ void frmC_FB::Actions_OnExecute(wfAction* action) {
         DelFB();
     } else if (n == QLatin1String("actRenunt")) {
         RenuntFB();
-    } else if (n == QLatin1String("actZile") || n == QLatin1String("actConfirm") ||
+    } else if (n == QLatin1String("actZile")) {
+        CalcZilePlatite();
+    } else if (n == QLatin1String("actConfirm") ||
                n == QLatin1String("actBazeCAS") || n == QLatin1String("actFBant") ||
                n == QLatin1String("actRezBoli") || n == QLatin1String("actPonDet")) {
         notAvailable(action->Caption());
@@ -1524,6 +1530,153 @@ void frmC_FB::resizeEvent(QResizeEvent* event) {
     if (dbGrid_->isVisible()) {
         const QPoint at = DBtx_Nume->mapTo(this, QPoint(0, DBtx_Nume->height() + 2));
         dbGrid_->setGeometry(at.x(), at.y(), std::max(200, width() - at.x() - 10), dbGrid_->height());
+    }
+}
+
+// ---- paid days ----
+
+namespace {
+
+// A date box's day, month and year as a date; none when they form no date.
+QDate dateBox(const QString& ymd) {
+    QStringList parts = ymd.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+    if (parts.size() != 3) return QDate();
+    return QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+}
+
+int32_t luna(const QDate& d) {
+    return d.year() * 12 + d.month();
+}
+
+QString lit(const QString& s) {
+    return QLatin1Char('\'') + DBUtils::QuoteSql(s) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+void frmC_FB::CalcZilePlatite() {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Calcule zile platite"));
+    const QDate acord = dateBox(text(QStringLiteral("TxDt_Acordarii")));
+    const QDate inc = dateBox(text(QStringLiteral("TxDt_FB(0)")));
+    const QDate sf = dateBox(text(QStringLiteral("TxDt_FB(1)")));
+    const bool contin = ck(QStringLiteral("DBck_InContin"))->Value() == 1;
+    const QDate acordI = dateBox(text(QStringLiteral("TxDt_CMI(1)")));
+    const int32_t lucru = lunaLucru();
+    const QString nu = QStringLiteral("\rNu se poate plati CM!");
+    QString refuz;
+    if (!acord.isValid()) refuz = QStringLiteral("Atentie: Completati data acordarii!");
+    else if (contin && !acordI.isValid()) refuz = QStringLiteral("Atentie: Completati data acordarii CM initial!");
+    else if (!inc.isValid()) refuz = QStringLiteral("Atentie: Completati data de inceput!");
+    else if (luna(inc) < lucru) refuz = QStringLiteral("Atentie: Data de inceput in trecut.") + nu;
+    else if (luna(inc) > lucru) refuz = QStringLiteral("Atentie: Data de inceput in viitor.") + nu;
+    else if (!sf.isValid()) refuz = QStringLiteral("Atentie: Completati data de sfarsit");
+    else if (luna(sf) < lucru) refuz = QStringLiteral("Atentie: Data de sfarsit in trecut.") + nu;
+    else if (luna(sf) > lucru) refuz = QStringLiteral("Atentie: Data de sfarsit in viitor!") + nu;
+    else if (inc.year() * 366 + inc.month() * 31 + inc.day() > sf.year() * 366 + sf.month() * 31 + sf.day())
+        refuz = QStringLiteral("Atentie: Data de inceput mai mare decat data de sfarsit!") + nu;
+    if (!refuz.isEmpty()) {
+        Host().messageBox(refuz, kTitle, kStop);
+        return;
+    }
+    try {
+        mod_FB::RegisterZileFB();
+        const int16_t tip = tipBoala();
+        const int16_t aviz = ck(QStringLiteral("DBck_Aviz"))->Value();
+        const int16_t rand = mod_FB::RandFB(tip, aviz, ck(QStringLiteral("DBck_Urg_mc"))->Value(),
+                                            int32_t(modGenerals::Val(text(QStringLiteral("DBtx_zBCalTotale")))));
+        const int e = GCf_PrFB[1][size_t(rand)], f = GCf_PrFB[2][size_t(rand)];
+        const QString cod = text(QStringLiteral("DBtx_CodIAS")).trimmed();
+        int32_t x = 0;
+        if (acord >= QDate(2026, 6, 1)) {
+            const Value loc = DBcb_LocPrescriere->ID();
+            const int16_t pn = ck(QStringLiteral("DBck_ProgramNational"))->Value();
+            Host().execLog(QStringLiteral(" select dbo.ExceptieOUG91Din2025('") + DBUtils::QuoteSql(cod) +
+                                 QStringLiteral("', ") + (loc.isNull() || loc.isEmpty() ? QString() : loc.toText()) +
+                                 QStringLiteral(", %1) as exceptie ").arg(pn));
+            x = stravon::CallFunction(DBConn, QLatin1String(mod_FB::kFnExceptie),
+                                      {Value(cod), loc.isNull() || loc.isEmpty() ? Value(QString()) : loc,
+                                       Value(int32_t(pn))})
+                    .toInt32();
+        }
+        const bool cod234 = cod == QLatin1String("02") || cod == QLatin1String("03") || cod == QLatin1String("04");
+        const bool nou = cod != QLatin1String("51") && acord >= QDate(2026, 2, 1) && acord <= QDate(2027, 12, 31) &&
+                         !(cod234 && aviz == 1) && x == 0 && GCf_Oug91din2025 == 1;
+        const QString fn = QLatin1String(nou ? mod_FB::kFnZilePlatite202602 : mod_FB::kFnZilePlatite);
+        const QString seI = text(QStringLiteral("DBtx_CMser(1)")), nrI = text(QStringLiteral("DBtx_CMnr(1)"));
+        const QString se = text(QStringLiteral("DBtx_CMser(0)")), nr = text(QStringLiteral("DBtx_CMnr(0)"));
+        const int toate = int(modGenerals::Val(GCf_TaiePrimaZiToateCM.toText()));
+        const int lucratoare = int(modGenerals::Val(GCf_TaiePrimaZiLucratoare.toText()));
+        auto zile = [&](int mode) {
+            QString t = QStringLiteral("select dbo.") + fn + QStringLiteral("( %1,%2,%3,%4,'%5','%6',%7,")
+                                                            .arg(mode)
+                                                            .arg(CCod_Unit)
+                                                            .arg(GCf_A_s)
+                                                            .arg(GCf_L_s)
+                                                            .arg(inc.toString(QStringLiteral("yyyy-MM-dd")),
+                                                                 sf.toString(QStringLiteral("yyyy-MM-dd")))
+                                                            .arg(contin ? 1 : 0) +
+                        lit(seI) + QLatin1Char(',') + lit(nrI) + QLatin1Char(',') + lit(se) + QLatin1Char(',') +
+                        lit(nr) + QLatin1Char(',') + QString::number(e > 0 ? 1 : 0) + QLatin1Char(' ') + lit(cod);
+            stravon::RoutineArgs a = {Value(int32_t(mode)),    Value(int32_t(CCod_Unit)),
+                                      Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
+                                      Value(inc.toString(QStringLiteral("yyyy-MM-dd"))),
+                                      Value(sf.toString(QStringLiteral("yyyy-MM-dd"))),
+                                      Value(int32_t(contin ? 1 : 0)), Value(seI), Value(nrI), Value(se), Value(nr),
+                                      Value(int32_t(e > 0 ? 1 : 0)), Value(cod)};
+            if (nou) {
+                t += QStringLiteral(", %1, %2").arg(toate).arg(lucratoare);
+                a.push_back(Value(int32_t(toate)));
+                a.push_back(Value(int32_t(lucratoare)));
+            }
+            Host().execLog(t + QStringLiteral(") as Zile "));
+            return int16_t(stravon::CallFunction(DBConn, fn, a).toInt32());
+        };
+        const int16_t p = zile(0);
+        int16_t u = 0;
+        if (e >= 1 && f == 0) u = p;
+        else if (e >= 1 && f >= 1) u = zile(1);
+        setText(QStringLiteral("DBtx_zBU"), QString::number(u));
+        setText(QStringLiteral("DBtx_zBA"), QString::number(p - u));
+        // The unpaid first day.
+        int16_t neplatita = 0, unit = 0, asig = 0;
+        QString sql2;
+        if (nou && (!contin || (acord <= QDate(2026, 5, 18) && toate == 1))) {
+            const QString where = QStringLiteral(" from pcalun where cod_unit=%1 and anul=%2 and luna=%3")
+                                      .arg(CCod_Unit)
+                                      .arg(GCf_A_s)
+                                      .arg(GCf_L_s);
+            sql2 = QStringLiteral("select count(*) as iZile") + where +
+                   QStringLiteral(" and tipz=1 and ziua between %1 and %2").arg(inc.day()).arg(sf.day());
+            Host().execLog(QStringLiteral("sqlStmt2 = ") + sql2);
+            auto rw = DBConn->Execute(sql2);
+            const int w = int(num(rw->Fields()->Item(0)->Value()));
+            const QString sqlT = QStringLiteral("select tipz") + where + QStringLiteral(" and ziua = %1").arg(inc.day());
+            Host().execLog(sqlT);
+            auto rt = DBConn->Execute(sqlT);
+            if (rt->IsEmpty())
+                throw corvalt::Error(3021, QStringLiteral("CalcZilePlatite"),
+                                     QStringLiteral("Ziua %1 lipseste din calendarul lunii").arg(inc.day()));
+            const int t = int(num(rt->Fields()->Item(0)->Value()));
+            if (lucratoare == 1 || t == 1) {
+                neplatita = 1;
+                const bool angajator = w <= 5 && !(e == 0 && f >= 1);
+                unit = angajator ? 1 : 0;
+                asig = angajator ? 0 : 1;
+            }
+        } else {
+            Host().execLog(QStringLiteral("sqlStmt2 = "));
+        }
+        setText(QStringLiteral("DBtx_zB(1)"), QString::number(neplatita));
+        setText(QStringLiteral("DBtx_zB(9)"), QString::number(unit));
+        setText(QStringLiteral("DBtx_zB(10)"), QString::number(asig));
+        setText(QStringLiteral("DBtx_zB(7)"), QString::number(p));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()),
+                        QStringLiteral("frm_FB::CalcZilePlatite"));
+        Host().messageBox(QStringLiteral("Eroare la calcularea zilelor platite ...\r\r%1 - %2")
+                              .arg(e.number())
+                              .arg(e.description()),
+                          kTitle, kStop);
     }
 }
 

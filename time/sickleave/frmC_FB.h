@@ -59,6 +59,9 @@ public:
     void RenuntFB();
     void DelFB();
     void CautaNumeFB();
+    // F6 of the panel: the dates checked, then the employer's, the fund's and the
+    // unpaid days from the database's day functions.
+    void CalcZilePlatite();
     // The totals frame from the certificates of the record set.
     void ClcTotaluriFB();
     // 0 clears the employee and the totals; 1 shows the employee of RcsAng.

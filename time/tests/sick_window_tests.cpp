@@ -158,6 +158,11 @@ protected:
     QString caption(const char* action) const {
         return window->Actions()->Item(QLatin1String(action))->Caption();
     }
+    std::string hostBoxesText() const {
+        QStringList t;
+        for (const auto& b : host.boxes) t << b.text;
+        return t.join(QStringLiteral(" // ")).toStdString();
+    }
     static QString lastStatus() { return wfZorvexInterface::GetTextLCD(); }
     bool boxed(const QString& part) const { return boxes.texts.join(QLatin1Char('\n')).contains(part); }
     static QString where(int marca) {
@@ -763,6 +768,171 @@ TEST_F(SickWindowTest, PaySheetOpensWithItsEmployee) {
     EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("IONESCU MARIA"));
 }
 
+// A new certificate of employee 1, Monday 6 to Friday 10 May 2024, ready for F6.
+class SickPaidDaysTest : public SickWindowTest {
+protected:
+    void SetUp() override {
+        SickWindowTest::SetUp();
+        workingCalendar();
+        GCf_Oug91din2025 = 1;
+        GCf_TaiePrimaZiToateCM = Value(int32_t(0));
+        GCf_TaiePrimaZiLucratoare = Value(int32_t(0));
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F8);
+        date("TxDt_FB(0)", "2024-05-06");
+        date("TxDt_FB(1)", "2024-05-10");
+        date("TxDt_Acordarii", "2024-05-06");
+        box(QStringLiteral("DBtx_CMser(0)"))->setText(QStringLiteral("CCMAM"));
+        box(QStringLiteral("DBtx_CMnr(0)"))->setText(QStringLiteral("1"));
+    }
+    void TearDown() override {
+        GCf_Oug91din2025 = 0;
+        SickWindowTest::TearDown();
+    }
+    void date(const char* n, const char* ymd) {
+        ctl<zenthor::TextDate>(QLatin1String(n))->setCDateYMD(QLatin1String(ymd));
+    }
+    void f6() {
+        host.exec.clear();
+        host.boxes.clear();
+        window->CalcZilePlatite();
+        QApplication::processEvents();
+    }
+    QString trace() const { return host.exec.join(QLatin1Char('\n')); }
+};
+
+TEST_F(SickPaidDaysTest, DateChecksStopBeforeAnyDay) {
+    struct Case {
+        const char* grant;
+        const char* from;
+        const char* to;
+        int contin;
+        const char* initialGrant;
+        const char* box;
+    } cases[] = {
+        {"", "2024-05-06", "2024-05-10", 0, "", "Atentie: Completati data acordarii!"},
+        {"2024-05-06", "2024-05-06", "2024-05-10", 1, "", "Atentie: Completati data acordarii CM initial!"},
+        {"2024-05-06", "", "2024-05-10", 0, "", "Atentie: Completati data de inceput!"},
+        {"2024-05-06", "2024-04-30", "2024-05-10", 0, "", "Atentie: Data de inceput in trecut.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-06-03", "2024-06-04", 0, "", "Atentie: Data de inceput in viitor.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-06", "", 0, "", "Atentie: Completati data de sfarsit"},
+        {"2024-05-06", "2024-05-06", "2024-04-30", 0, "", "Atentie: Data de sfarsit in trecut.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-06", "2024-06-03", 0, "", "Atentie: Data de sfarsit in viitor!\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-10", "2024-05-06", 0, "",
+         "Atentie: Data de inceput mai mare decat data de sfarsit!\rNu se poate plati CM!"},
+    };
+    for (const Case& c : cases) {
+        box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("7"));
+        date("TxDt_Acordarii", c.grant);
+        date("TxDt_FB(0)", c.from);
+        date("TxDt_FB(1)", c.to);
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(int16_t(c.contin));
+        date("TxDt_CMI(1)", c.initialGrant);
+        f6();
+        ASSERT_EQ(host.boxes.size(), 1u) << c.box;
+        EXPECT_EQ(host.boxes[0].text, QLatin1String(c.box));
+        EXPECT_EQ(host.boxes[0].flags, 16);
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("7")) << c.box;
+    }
+}
+
+TEST_F(SickPaidDaysTest, FunctionByGrantDateCodeAndException) {
+    const QString dated = QStringLiteral(
+        "select dbo.GetNrZileFBPlatite_202602( 0,1,2024,5,'2024-05-06','2024-05-10',0,'','','CCMAM','1',1 '01', 0, 0) as Zile ");
+    const QString old = QStringLiteral(
+        "select dbo.GetNrZileFBPlatite( 0,1,2024,5,'2024-05-06','2024-05-10',0,'','','CCMAM','1',1 '01') as Zile ");
+    struct Case {
+        const char* grant;
+        int type, aviz, programme, oug;
+        bool datedFn, exceptionCalled;
+        const char* zBU;
+        const char* zBA;
+        const char* unpaid;
+    } cases[] = {
+        {"2026-01-31", 0, 0, 0, 1, false, false, "5", "0", "0"},
+        {"2026-02-01", 0, 0, 0, 1, true, false, "4", "0", "1"},
+        {"2027-12-31", 0, 0, 0, 1, true, true, "4", "0", "1"},
+        {"2028-01-01", 0, 0, 0, 1, false, true, "5", "0", "0"},
+        {"2026-05-31", 0, 0, 0, 1, true, false, "4", "0", "1"},
+        {"2026-06-01", 0, 0, 0, 1, true, true, "4", "0", "1"},
+        {"2026-06-01", 0, 0, 1, 1, false, true, "5", "0", "0"},  // a national programme is exempt
+        {"2026-03-02", 0, 0, 0, 0, false, false, "5", "0", "0"},  // the rule's object is missing
+        {"2026-03-02", 20, 0, 0, 1, false, false, "5", "0", "0"}, // code 51
+        {"2026-03-02", 6, 1, 0, 1, false, false, "5", "0", "0"},  // code 03 with the notice
+        {"2026-03-02", 6, 0, 0, 1, true, false, "4", "0", "1"},   // code 03 without it
+    };
+    for (const Case& c : cases) {
+        tip()->setID(Value(int32_t(c.type)));
+        QApplication::processEvents();
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Aviz"))->setValue(int16_t(c.aviz));
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_ProgramNational"))->setValue(int16_t(c.programme));
+        GCf_Oug91din2025 = int16_t(c.oug);
+        date("TxDt_Acordarii", c.grant);
+        f6();
+        EXPECT_TRUE(host.boxes.empty()) << c.grant << " " << hostBoxesText();
+        const QString code = text(QStringLiteral("DBtx_CodIAS"));
+        QString expected = c.datedFn ? dated : old;
+        expected.replace(QStringLiteral("'01'"), QLatin1Char('\'') + code + QLatin1Char('\''));
+        EXPECT_TRUE(trace().contains(expected)) << c.grant << " type " << c.type << "\n" << trace().toStdString();
+        EXPECT_EQ(trace().contains(QStringLiteral("select dbo.ExceptieOUG91Din2025(")), c.exceptionCalled) << c.grant;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QLatin1String(c.zBU)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QLatin1String(c.zBA)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QLatin1String(c.unpaid)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QLatin1String(c.unpaid)) << c.grant;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(10)")), QStringLiteral("0")) << c.grant;
+    }
+}
+
+TEST_F(SickPaidDaysTest, UnpaidFirstDayByCalendarAndContinuation) {
+    date("TxDt_Acordarii", "2026-03-02");
+    struct Case {
+        const char* from;
+        const char* to;
+        int lucratoare, contin, toate;
+        const char* initialGrant;
+        const char* zBU;
+        const char* zBA;
+        const char* unpaid;
+        const char* unit;
+        const char* asig;
+    } cases[] = {
+        {"2024-05-06", "2024-05-10", 0, 0, 0, "", "4", "0", "1", "1", "0"},  // W = 5, Monday
+        {"2024-05-06", "2024-05-13", 0, 0, 0, "", "5", "0", "1", "0", "1"},  // W = 6: the fund's part
+        {"2024-05-04", "2024-05-10", 0, 0, 0, "", "5", "0", "0", "0", "0"},  // a Saturday is no working day
+        {"2024-05-04", "2024-05-10", 1, 0, 0, "", "4", "0", "1", "1", "0"},  // unless every first day is cut
+        // Continuations in May 2026 (18 May a Monday), granted when they start.
+        {"2026-05-18", "2026-05-22", 0, 1, 1, "2026-05-18", "4", "0", "1", "1", "0"},
+        {"2026-05-19", "2026-05-22", 0, 1, 1, "2026-05-19", "4", "0", "0", "0", "0"},  // W = 4, all paid
+        {"2026-05-18", "2026-05-22", 0, 1, 0, "2026-05-18", "5", "0", "0", "0", "0"},
+    };
+    calendar(2026, 5);
+    for (const Case& c : cases) {
+        GCf_A_s = int16_t(QString::fromLatin1(c.from).left(4).toInt());
+        date("TxDt_FB(0)", c.from);
+        date("TxDt_FB(1)", c.to);
+        GCf_TaiePrimaZiLucratoare = Value(int32_t(c.lucratoare));
+        GCf_TaiePrimaZiToateCM = Value(int32_t(c.toate));
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(int16_t(c.contin));
+        if (c.contin) {
+            box(QStringLiteral("DBtx_CMser(1)"))->setText(QStringLiteral("CCMAM"));
+            box(QStringLiteral("DBtx_CMnr(1)"))->setText(QStringLiteral("0"));
+        }
+        date("TxDt_CMI(1)", c.initialGrant);
+        // The continuation's own grant date stands in for the dated function's start date.
+        date("TxDt_Acordarii", c.contin ? c.initialGrant : "2026-03-02");
+        f6();
+        const std::string what = std::string(c.from) + " " + c.to + " contin " + std::to_string(c.contin);
+        EXPECT_TRUE(host.boxes.empty()) << what << " " << hostBoxesText();
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QLatin1String(c.zBU)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QLatin1String(c.zBA)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QLatin1String(c.unpaid)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QLatin1String(c.unit)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(10)")), QLatin1String(c.asig)) << what;
+    }
+    GCf_A_s = kYear;
+}
+
 TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
     certificates();
     open();
@@ -773,7 +943,7 @@ TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
     EXPECT_EQ(lastStatus(), QStringLiteral("FoiB ant - functie nedisponibila inca"));
     press(Qt::Key_F8);
     ASSERT_EQ(window->MyActions(), 1);
-    for (auto [key, cap] : {std::pair{Qt::Key_F6, "CalcZile"}, std::pair{Qt::Key_F9, "Salvez"},
+    for (auto [key, cap] : {std::pair{Qt::Key_F9, "Salvez"},
                             std::pair{Qt::Key_F4, "BazeCAS"}, std::pair{Qt::Key_F3, "FoiB ant"}}) {
         press(key);
         EXPECT_EQ(lastStatus(), QLatin1String(cap) + QStringLiteral(" - functie nedisponibila inca")) << cap;
