@@ -344,7 +344,7 @@ void frmC_FB::buildControls() {
     ck_Focus->setObjectName(QStringLiteral("ck_Focus"));
     ck_Focus->setEnabled(false);
     ck_Focus->setFixedSize(1, 1);
-    ck_Focus->move(0, -1);
+    ck_Focus->move(0, 0);  // a focus holder, out of the way under the employee frame
 
     // The certificates.
     pct_grid = new QWidget(this);
