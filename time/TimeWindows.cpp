@@ -10,6 +10,7 @@
 #include "time/annualleave/frmC_Conced.h"
 #include "time/edition252/frmC_PonDetXR.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
+#include "time/sickleave/frmC_FB.h"
 
 void RegisterTimeWindows() {
     corvalt::SetDailyTimesheet(mod_PontZi::MakeLink());
@@ -17,6 +18,7 @@ void RegisterTimeWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_Conced"), [] { return new timeleave::frmC_Conced(); });
     modApp::RegisterWindow(QStringLiteral("frmC_CalcAvaCon"), [] { return new timeleave::frmC_CalcAvaCon(); });
     modApp::RegisterWindow(QStringLiteral("frmC_PonDetXR"), [] { return new time252::frmC_PonDetXR(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_FB"), [] { return new timesick::frmC_FB(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPon"), [] { return new timedaily::frmC_StruCodPon(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPonBrevik"),
                                    [] { return new time252::frmC_StruCodPonBrevik(); });

@@ -11,7 +11,7 @@ namespace mod_FB {
 using corvalt::Currency;
 
 TotaluriFB ClcTotaluriFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const PerecheICop& aMemorat,
-                         const std::optional<FoaieBoala>& aSters) {
+                         const std::optional<FoaieBoala>& aSters, int32_t aFaraId_FB) {
     TotaluriFB t;
     int32_t zBA = 0, zICop = 0;
     Currency lICop;
@@ -19,6 +19,7 @@ TotaluriFB ClcTotaluriFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const
         const int32_t pos = (rcs->Eof() || rcs->Bof()) ? -1 : rcs->RecNo();
         for (rcs->MoveFirst(); !rcs->Eof(); rcs->MoveNext()) {
             const FoaieBoala fb = CitesteFB(rcs);
+            if (aFaraId_FB > 0 && fb.Id_FB == aFaraId_FB) continue;
             t.zBT[0] += fb.ZBCal;
             t.zBT[1] += fb.ZBLNp;
             t.zBT[2] += fb.ZBU;

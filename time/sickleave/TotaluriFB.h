@@ -47,8 +47,10 @@ struct TotaluriFB {
 
 // The totals of every row of `rcs` (its current row kept). Without type-1 days the
 // type-1 pair is the stored one, reduced (not below 0) by the days and amounts of
-// `aSters` when the certificate just deleted was of type 1.
+// `aSters` when the certificate just deleted was of type 1. With `aFaraId_FB` above
+// 0 the row of that certificate is left out (the totals a delete is about to store,
+// while the row is still in the record set).
 TotaluriFB ClcTotaluriFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const PerecheICop& aMemorat,
-                         const std::optional<FoaieBoala>& aSters = std::nullopt);
+                         const std::optional<FoaieBoala>& aSters = std::nullopt, int32_t aFaraId_FB = 0);
 
 }  // namespace mod_FB

@@ -96,4 +96,51 @@ QString ListaTipuriDetaliata() {
     return out;
 }
 
+bool AvizPermis(int16_t aCodBoala) {
+    switch (aCodBoala) {
+    case 6: case 7: case 8: case 11: case 15: case 16: case 17: case 18:
+        return true;
+    default:
+        return false;
+    }
+}
+
+StareUrg UrgPermisa(int16_t aCodBoala) {
+    switch (aCodBoala) {
+    case 6: case 7: case 8:
+        return {true, 0};
+    case 11: case 15: case 16:
+        return {true, 1};
+    default:
+        return {false, 0};
+    }
+}
+
+bool CFPPermis(int16_t aCodBoala) {
+    return aCodBoala == kTipICop;
+}
+
+namespace {
+bool coduriUrgenta() {
+    return int32_t(GCf_A_s) * 12 + GCf_L_s > kIulie2007 && GCf_CuDetFB > 0;
+}
+}  // namespace
+
+bool AfisCodUrg(int16_t aCodBoala) {
+    return coduriUrgenta() && aCodBoala == 4;
+}
+
+bool AfisCodContag(int16_t aCodBoala) {
+    return coduriUrgenta() && (aCodBoala == 5 || aCodBoala == 9 || aCodBoala == 12 || aCodBoala == 20);
+}
+
+int16_t TipDupaUrg(int16_t aCodBoala, bool aBifat) {
+    static const int16_t simple[3] = {6, 7, 8}, urgent[3] = {11, 15, 16};
+    for (int i = 0; i < 3; ++i) {
+        if (aBifat && aCodBoala == simple[i]) return urgent[i];
+        if (!aBifat && aCodBoala == urgent[i]) return simple[i];
+    }
+    return aCodBoala;
+}
+
 }  // namespace mod_FB

@@ -43,4 +43,23 @@ QString CodIASEfectiv(const QString& aCodIAS, int16_t aCodBoala);
 QString ListaTipuriSimpla();
 QString ListaTipuriDetaliata();
 
+// What the type allows on the certificate's boxes. The opinion box: types 6, 7, 8,
+// 11, 15, 16, 17, 18 (else it is cleared). The emergency box: open and clear for 6,
+// 7, 8, open and ticked for 11, 15, 16, closed and clear for the others. The
+// no-indemnity box: type 1 only (else cleared).
+bool AvizPermis(int16_t aCodBoala);
+struct StareUrg {
+    bool permisa = false;
+    int16_t valoare = 0;
+};
+StareUrg UrgPermisa(int16_t aCodBoala);
+bool CFPPermis(int16_t aCodBoala);
+// The emergency code field (type 4) and the contagion code field (types 5, 9, 12,
+// 20): shown from August 2007 at the detailed level.
+bool AfisCodUrg(int16_t aCodBoala);
+bool AfisCodContag(int16_t aCodBoala);
+// The type the emergency box turns a type into: ticked 6, 7, 8 give 11, 15, 16;
+// cleared 11, 15, 16 give 6, 7, 8; any other type stays.
+int16_t TipDupaUrg(int16_t aCodBoala, bool aBifat);
+
 }  // namespace mod_FB

@@ -1,0 +1,53 @@
+// The checks of one certificate's fields and day counts, and the split of its
+// working days between the employer and the fund for the payroll run. The checks
+// take the window's values, return a result and show their message only when
+// asked (show = -1).
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBRecordset;
+}
+
+namespace mod_FB {
+
+// The values VerifCampuriFB judges (the opinion and emergency flags, the daily base
+// and the accept flag are passed by the callers and not used).
+struct CampuriFB {
+    QString codIAS, serie, numar;
+    QString dataInc, dataSf;  // "yyyy-mm-dd"
+    int16_t aviz = 0, urg = 0;
+    double sumaLuni = 0;
+    int32_t zileCalcul = 0;
+    int16_t introMan = 0;
+    double bazaZil = 0;
+    int16_t accept = 0;
+    double sumaZil = 0;
+    int16_t inContin = 0;
+    QString serieI, numarI, codUrg, codContag;
+};
+
+// 0 when every check passes, else the number (1 to 12) of the first that fails.
+int16_t VerifCampuriFB(const CampuriFB& c, int16_t aShow);
+
+// 0, or the first inequality (1 to 6) the day counts break.
+int16_t VerifInegalitatiFB(int32_t aZBCal, int32_t aZBLNp, int32_t aZBU, double aZBU50, int32_t aZBUMaj,
+                           int32_t aZBA, int32_t aZBAMaj, int16_t aShow);
+
+// True when the certificate can be paid by its type's payers from the fund's start
+// date (empty: "" or the zero date 1899-12-30).
+bool VerifPlataFB(const QString& aDataInc, const QString& aDataSf, const QString& aDataPlAsig, int16_t aCodBoala,
+                  int16_t aAviz, int16_t aUrgMC, int32_t aZileTotale);
+
+// The certificate of the record set's current row: fund days x 65536 + employer
+// days; none when a count of the month calendar failed (the count has reported it).
+std::optional<int32_t> GetZileLucFB(const std::shared_ptr<stravon::DBRecordset>& rcs);
+
+}  // namespace mod_FB

@@ -1,0 +1,970 @@
+// The sick-leave certificate window offscreen over the fixture: the opening, the
+// employee chosen by number, by name and from the lookup, the access refusals, the
+// layout of the panel by detail level, a new certificate and the type rules, the
+// opening of a stored certificate, the cancel, the delete with the totals it
+// stores, and the actions that are not there yet.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "codes/tests/codetables_support.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/grid/DBGrid.h"
+#include "controls/text/TextDate.h"
+#include "controls/text/TextNrFormat.h"
+#include "data/DBRecordset.h"
+#include "data/DBFields.h"
+#include "data/DBField.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/WindowControls.h"
+#include "shell/frmLookUp.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfMain.h"
+#include "shell/wfZorvexInterface.h"
+#include "time/TimeWindows.h"
+#include "time/sickleave/TotaluriFB.h"
+#include "time/sickleave/frmC_FB.h"
+#include "time/tests/sick_support.h"
+
+// Failures name the texts.
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using corvalt::Value;
+using timesick::frmC_FB;
+using namespace corvalt::fixture;
+
+namespace {
+
+class Writable : public frmC_FB {
+public:
+    bool write = true;
+
+protected:
+    bool canWrite() const override { return write; }
+};
+
+// The fixture's employees get names; a few more join them on work place 1.
+void employees(const std::function<void(const QString&)>& exec) {
+    const std::pair<int, const char*> names[] = {
+        {kMarcaPopescu, "POPESCU ION"}, {kMarcaIonescu, "IONESCU MARIA"}, {kMarcaVip, "VIPESCU DAN"}};
+    for (const auto& [m, n] : names)
+        exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='%1', Ind='A' WHERE Marca=%2")
+                              .arg(QLatin1String(n))
+                              .arg(m));
+    const std::pair<int, const char*> more[] = {
+        {12, "D''ARCY ANA"}, {15, "PROC 100% RADU"}, {16, "SUB_LINIE GELU"}, {9001, "POST VACANT"}};
+    for (const auto& [m, n] : more)
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Ind,Cod_LocM,VIP) "
+                                         "VALUES (1,%1,%2,%3,'%4','B',1,0)")
+                              .arg(kYear)
+                              .arg(kMonth)
+                              .arg(m)
+                              .arg(QLatin1String(n)));
+}
+
+class SickWindowTest : public sicktest::SickTest {
+protected:
+    void SetUp() override {
+        SickTest::SetUp();
+        // The host, for the status line and the rights (none on every work place).
+        RegisterTimeWindows();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idFoiBoala"), 6);
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idAccesLM"), 0);
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        sicktest::SetupSickLeave();
+        GCf_DenUnit = Value(QStringLiteral("SC Test SRL"));
+        GCf_AccLimLM = 0;
+        GCf_AccLimVIP = 0;
+        AccesVIP = false;
+        AccesLM = false;
+        GCf_Vacant = Value(int32_t(9000));
+        GCf_InRon = 1;
+        employees([](const QString& sql) { exec(sql); });
+    }
+    void TearDown() override {
+        delete window.data();
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_FB"))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        GCf_Vacant = Value();
+        AccesVIP = false;
+        SickTest::TearDown();
+    }
+    Writable* open(bool write = true) {
+        delete window.data();
+        window = new Writable();
+        window->write = write;
+        EXPECT_TRUE(window->Init());
+        // The statement builders read the open window by name.
+        modApp::RegisterInstance(QStringLiteral("frmC_FB"), window);
+        window->show();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        return window;
+    }
+    template <class T = QWidget>
+    T* ctl(const QString& n) const {
+        return window->findChild<T*>(n);
+    }
+    fernholt::DBTextBox* box(const QString& n) const { return ctl<fernholt::DBTextBox>(n); }
+    QString text(const QString& n) const { return WindowControls(window.data()).Text(n); }
+    int16_t checked(const QString& n) const { return ctl<fernholt::DBCheckBox>(n)->Value(); }
+    fernholt::DBComboBox* tip() const { return ctl<fernholt::DBComboBox>(QStringLiteral("DBcb_TipBoala")); }
+    void load(const QString& typed) {
+        auto* m = box(QStringLiteral("DBtx_Marca"));
+        QApplication::setActiveWindow(window);
+        m->setFocus();
+        QApplication::processEvents();
+        m->setText(QString());
+        auto* edit = m->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // Enter in the number box as it stands.
+    void validate() {
+        auto* edit = box(QStringLiteral("DBtx_Marca"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void press(Qt::Key key) {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && window->isAncestorOf(f) ? f : window.data(), key);
+        QApplication::processEvents();
+    }
+    void focusGrid() {
+        ctl<lattora::DBGrid>(QStringLiteral("DBgr_FB"))->setFocus();
+        QApplication::processEvents();
+    }
+    bool offers(const char* action) const {
+        return window->Actions()->Contains(QLatin1String(action)) &&
+               window->Actions()->Item(QLatin1String(action))->Visible();
+    }
+    QString caption(const char* action) const {
+        return window->Actions()->Item(QLatin1String(action))->Caption();
+    }
+    std::string hostBoxesText() const {
+        QStringList t;
+        for (const auto& b : host.boxes) t << b.text;
+        return t.join(QStringLiteral(" // ")).toStdString();
+    }
+    static QString lastStatus() { return wfZorvexInterface::GetTextLCD(); }
+    bool boxed(const QString& part) const { return boxes.texts.join(QLatin1Char('\n')).contains(part); }
+    static QString where(int marca) {
+        return QStringLiteral(" WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=%3").arg(kYear).arg(kMonth).arg(marca);
+    }
+    // Two certificates of employee 1: an ordinary one and a child-care one.
+    void certificates() {
+        store(kMarcaPopescu, {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", "'2024-05-06'"},
+                              {"D_SfFB", "'2024-05-10'"}, {"zBCal", "5"}, {"zBu", "3"}, {"zBa", "2"},
+                              {"LBu", "300.45"}, {"LBa", "200"}, {"LBu_diferente", "10"}, {"BazaZil", "133.3333"},
+                              {"PrClcFB", "75"}, {"BzZClc", "100"}, {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"},
+                              {"RecalculProcFB", "1"}, {"LocPrescriere", "3"}});
+        store(kMarcaPopescu, {{"CodBoala", "1"}, {"CodIAS", "' '"}, {"D_InFB", "'2024-05-13'"},
+                              {"D_SfFB", "'2024-05-17'"}, {"zBCal", "5"}, {"zBa", "5"}, {"LBa", "400"},
+                              {"zBLNp", "1"}});
+    }
+    QPointer<Writable> window;
+    codes::testing::ProgramBoxes boxes;
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
+};
+
+TEST_F(SickWindowTest, NumberLoadsTheEmployeeAndItsTotals) {
+    certificates();
+    exec(QStringLiteral("DELETE FROM pBazeCAS") + where(kMarcaPopescu));
+    open();
+    EXPECT_EQ(window->MyActions(), -1);
+    EXPECT_EQ(ctl<QLabel>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 05.2024  "));
+    load(QStringLiteral("0001"));
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("POPESCU ION"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LocM")), QStringLiteral("Atelier"));
+    EXPECT_EQ(window->RcsFB()->RecCount(), 2);
+    // The missing bases row is created empty and read.
+    EXPECT_EQ(count(QStringLiteral("pBazeCAS") + where(kMarcaPopescu)), 1);
+    ASSERT_TRUE(window->RcsBazeCAS() && !window->RcsBazeCAS()->IsEmpty());
+    // Calendar 10, unpaid 1, employer 3, fund 7 less the child care's 5 = 2, child care 5.
+    const std::pair<int, const char*> days[] = {{0, "10"}, {1, "1"}, {2, "3"}, {4, "2"}, {6, "10"}, {8, "5"}};
+    for (const auto& [i, v] : days) EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_zBT"), i)), QLatin1String(v)) << i;
+    // New lei: the amounts keep their cents.
+    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(0)")), QStringLiteral("300.45"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(3)")), QStringLiteral("400.00"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(4)")), QStringLiteral("10.00"));
+    EXPECT_TRUE(offers("actAddFB"));
+    EXPECT_TRUE(offers("actFBant"));
+    // The same number again only moves to the grid.
+    const int before = int(host.exec.size());
+    validate();
+    EXPECT_EQ(int(host.exec.size()), before);
+
+    // A changed number empties the employee and the grid.
+    box(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    EXPECT_EQ(window->MyActions(), -1);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QString());
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("0"));
+    EXPECT_FALSE(offers("actFBant"));
+
+    // Above the vacancy threshold the employee is shown, without adding.
+    load(QStringLiteral("9001"));
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_FALSE(offers("actAddFB"));
+
+    load(QStringLiteral("777"));
+    EXPECT_TRUE(boxed(QStringLiteral("Marca : 777 nu este in date personale ...")));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
+}
+
+TEST_F(SickWindowTest, AccessRulesRefuseTheEmployee) {
+    struct Case {
+        int limVip, accesVip, limLm, accesLm, marca;
+        const char* box;  // null: loaded
+    } cases[] = {
+        {1, 0, 0, 0, kMarcaVip, "Marca 3 este VIP."},
+        {1, 1, 0, 0, kMarcaVip, nullptr},            // the user's VIP right
+        {0, 0, 0, 0, kMarcaVip, nullptr},            // the unit does not hide them
+        {0, 0, 1, 0, kMarcaIonescu, "Marca 2 este la un LM la care nu aveti drepturi."},
+        {0, 0, 1, 1, kMarcaIonescu, nullptr},        // the user's work-place right
+        {0, 0, 1, 0, kMarcaPopescu, nullptr},        // a work place granted to the user
+        {1, 0, 1, 0, kMarcaVip, "Marca 3 este VIP."},  // the VIP rule comes first
+    };
+    open();
+    for (const Case& c : cases) {
+        GCf_AccLimVIP = c.limVip;
+        AccesVIP = c.accesVip != 0;
+        GCf_AccLimLM = c.limLm;
+        AccesLM = c.accesLm != 0;
+        boxes.texts.clear();
+        box(QStringLiteral("DBtx_Marca"))->setText(QString());
+        load(QString::number(c.marca));
+        if (c.box) {
+            EXPECT_TRUE(boxed(QLatin1String(c.box))) << c.marca << boxes.texts.join('/').toStdString();
+            EXPECT_TRUE(boxed(QStringLiteral("Nu aveti acces la marca %1...").arg(c.marca)));
+            EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
+            EXPECT_EQ(window->MyActions(), -1);
+        } else {
+            EXPECT_TRUE(boxes.texts.isEmpty()) << c.marca << boxes.texts.join('/').toStdString();
+            EXPECT_EQ(window->MyActions(), 0) << c.marca;
+        }
+    }
+}
+
+TEST_F(SickWindowTest, NameSearchListsTheTypedTextLiterally) {
+    open();
+    struct Case {
+        const char* typed;
+        std::vector<int> listed;
+    } cases[] = {
+        {"ESC", {kMarcaPopescu, kMarcaVip}},  // IONESCU is on a work place the user may not see
+        {"ION", {kMarcaPopescu}},
+        {"'AR", {12}},
+        {"0%", {15}},
+        {"N_A", {}},  // "_" is no wildcard ("ION A" would match it)
+        {"C%R", {}},  // nor is "%" ("PROC 100% RADU")
+        {"B_L", {16}},
+    };
+    auto* nume = box(QStringLiteral("DBtx_Nume"));
+    auto* edit = nume->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+    for (const Case& c : cases) {
+        edit->setFocus();
+        edit->clear();
+        QApplication::processEvents();
+        QTest::keyClicks(edit, QLatin1String(c.typed));
+        QApplication::processEvents();
+        ASSERT_TRUE(window->NameList()->isVisible()) << c.typed;
+        auto rs = window->NameList()->DBDataSource();
+        std::vector<int> got;
+        if (rs && !rs->IsEmpty())
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+                got.push_back(rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32());
+        EXPECT_EQ(got, c.listed) << c.typed;
+    }
+    // Emptying the box hides the list; choosing a row loads its employee.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->NameList()->isVisible());
+    QTest::keyClicks(edit, QStringLiteral("D'A"));
+    QApplication::processEvents();
+    ASSERT_TRUE(window->NameList()->isVisible());
+    window->NameList()->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("12"));
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_FALSE(window->NameList()->isVisible());
+}
+
+// The lookup dialog, answered from a timer while it is modal.
+void driveLookUp(const std::function<void(frmLookUp*)>& drive) {
+    auto tries = std::make_shared<int>(0);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [drive, tries, step] {
+        auto* l = qobject_cast<frmLookUp*>(QApplication::activeModalWidget());
+        if (!l) {
+            if (++*tries < 400) QTimer::singleShot(5, *step);
+            return;
+        }
+        drive(l);
+        *step = nullptr;
+    };
+    QTimer::singleShot(0, *step);
+}
+
+TEST_F(SickWindowTest, EnterInTheEmptyNameBoxOpensTheLookupOfTheMonth) {
+    // Employee 1 also has a row of the next month: the lookup lists the working month.
+    exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Cod_LocM) VALUES (1,2024,6,1,'POPESCU ION',1)"));
+    open();
+    QList<int> listed;
+    driveLookUp([&listed](frmLookUp* l) {
+        auto rs = l->dGrid->DBDataSource();
+        ASSERT_TRUE(rs);
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) listed << rs->Fields()->Item(0)->Value().toInt32();
+        // The second row by name: "POPESCU ION A", after "D'ARCY ANA B".
+        rs->Move(1);
+        l->ChooseRow();
+    });
+    auto* edit = box(QStringLiteral("DBtx_Nume"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+    edit->setFocus();
+    QApplication::processEvents();
+    press(Qt::Key_Return);
+    // Work place 1 only: D'ARCY, POPESCU, POST VACANT, PROC 100%, SUB_LINIE, VIPESCU; each once.
+    EXPECT_EQ(listed, (QList<int>{12, kMarcaPopescu, 9001, 15, 16, kMarcaVip}));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("POPESCU ION A"));
+}
+
+// The panel's shown controls, row by row, and its tab order, at each level.
+TEST_F(SickWindowTest, PanelLayoutByDetailLevel) {
+    struct Case {
+        int level;
+        QStringList order;  // the panel's focusable controls in tab order
+        QStringList hidden;
+    } cases[] = {
+        {1,
+         {"DBcb_TipBoala", "DBtx_CodIAS", "DBtx_CMser(0)", "DBtx_CMnr(0)", "DBtx_CodDiag", "TxDt_FB(0)", "TxDt_FB(1)",
+          "DBtx_zBCal", "TxDt_Acordarii", "DBtx_zBCalTotale", "DBck_InContin", "DBtx_CMser(1)", "DBtx_CMnr(1)",
+          "TxDt_CMI(1)", "TxDt_CMI(0)", "txtCNPCopil", "DBck_ProgramNational", "TxDt_AvizDSP", "DBck_Aviz",
+          "DBck_Urg_mc", "txFm_SLuniFB", "DBtx_zClcFB", "DBck_IntroMan", "DBck_Neplatita", "txFm_SumaZilClc",
+          "txFm_BazaZil", "DBck_CC_CFP", "DBck_AcceptSZil", "txFm_SumaZil", "DBcb_LocPrescriere", "txFm_NrAvizMedic",
+          "DBtx_zB(9)", "DBtx_zB(10)", "DBtx_zB(1)", "DBtx_zBU", "DBtx_zBA"},
+         {"DBtx_zB(3)", "DBtx_zB(4)", "DBtx_zB(6)", "DBtx_PrMaj", "TxDt_PlAsig", "DBck_Baza2", "DBtx_CodPonU",
+          "DBtx_Cod_Urg", "DBtx_Cod_Contag", "DBtx_zBT(3)", "DBtx_zBT(5)", "DBtx_zBT(7)"}},
+        {0,
+         {"DBcb_TipBoala", "txFm_BazaZil", "DBtx_zBCal", "DBtx_zBCalTotale", "DBtx_zB(9)", "DBtx_zB(10)", "DBtx_zB(1)",
+          "DBtx_zBU", "DBtx_zB(3)", "DBtx_zB(4)", "DBtx_LB(0)", "DBtx_LB(3)", "DBtx_PrMaj", "DBtx_zBA", "DBtx_zB(6)",
+          "DBtx_LB(1)", "DBtx_LB(4)", "DBtx_zB(7)", "DBtx_zB(8)", "DBtx_LB(2)", "DBtx_LB(5)"},
+         {"DBtx_CodIAS", "TxDt_FB(0)", "DBck_Aviz", "txtCNPCopil", "DBcb_LocPrescriere", "DBck_ProgramNational"}},
+    };
+    certificates();
+    for (const Case& c : cases) {
+        GCf_CuDetFB = int16_t(c.level);
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F8);
+        ASSERT_EQ(window->MyActions(), 1) << c.level;
+        auto* panel = ctl<QWidget>(QStringLiteral("fr_Boli"));
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_FALSE(ctl<QWidget>(QStringLiteral("fr_BoliT"))->isVisible());
+        // The chain of the focus, each widget named by the panel's control that holds it.
+        QStringList seen;
+        QWidget* first = ctl<QWidget>(c.order.front());
+        int steps = 0;
+        for (QWidget* w = first; w && steps < 2000; w = w->nextInFocusChain(), ++steps) {
+            QString owner;
+            for (QWidget* p = w; p && p != panel; p = p->parentWidget())
+                if (c.order.contains(p->objectName())) owner = p->objectName();
+            if (owner.isEmpty() || (!seen.isEmpty() && seen.last() == owner)) continue;
+            if (seen.contains(owner)) break;
+            seen << owner;
+        }
+        EXPECT_EQ(seen.join(QLatin1Char(',')).toStdString(), c.order.join(QLatin1Char(',')).toStdString()) << c.level;
+        for (const QString& n : c.order) EXPECT_TRUE(ctl<QWidget>(n)->isVisible()) << c.level << n.toStdString();
+        for (const QString& n : c.hidden) EXPECT_FALSE(ctl<QWidget>(n)->isVisible()) << c.level << n.toStdString();
+        window->grab().save(QDir::temp().filePath(QStringLiteral("sick_window_level%1.png").arg(c.level)));
+    }
+}
+
+TEST_F(SickWindowTest, OtherDetailLevelIsNotImplemented) {
+    GCf_CuDetFB = 2;
+    open();
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare configurare foi de boala.")));
+    EXPECT_TRUE(tip()->ListItems().startsWith(QStringLiteral("0-01.Obisnuita;")));
+}
+
+TEST_F(SickWindowTest, NewCertificateStartsByLevel) {
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    EXPECT_TRUE(tip()->hasFocus() || tip()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(tip()->ID().toInt32(), 0);
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+    EXPECT_EQ(ctl<fernholt::DBComboBox>(QStringLiteral("DBcb_LocPrescriere"))->ID().toInt32(), 1);
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("75"));
+    EXPECT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), 1);
+    EXPECT_EQ(checked(QStringLiteral("DBck_AcceptSZil")), 1);
+    for (const char* n : {"DBtx_zB(9)", "DBtx_zB(10)", "DBtx_zB(1)"}) EXPECT_EQ(text(QLatin1String(n)), QStringLiteral("0"));
+    EXPECT_FALSE(box(QStringLiteral("DBtx_zB(1)"))->isEnabled());
+    EXPECT_FALSE(ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Aviz"))->Enabled());
+    EXPECT_FALSE(ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Urg_mc"))->Enabled());
+    EXPECT_FALSE(ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->isEnabled());
+    EXPECT_FALSE(box(QStringLiteral("DBtx_Marca"))->isEnabled());
+    EXPECT_FALSE(ctl<lattora::DBGrid>(QStringLiteral("DBgr_FB"))->isEnabled());
+    EXPECT_EQ(caption("actConfirm"), QStringLiteral("Salvez"));
+
+    // F10 asks; No keeps the panel, Yes closes it.
+    boxes.yes = {false};
+    press(Qt::Key_F10);
+    EXPECT_TRUE(boxed(QStringLiteral("Doriti sa renuntati la modificari ?")));
+    EXPECT_EQ(window->MyActions(), 1);
+    boxes.yes = {true};
+    press(Qt::Key_F10);
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_FALSE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+    EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_BoliT"))->isVisible());
+    EXPECT_TRUE(box(QStringLiteral("DBtx_Marca"))->isEnabled());
+
+    GCf_CuDetFB = 0;
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    EXPECT_EQ(tip()->ID().toInt32(), 0);
+    EXPECT_TRUE(box(QStringLiteral("DBtx_zB(3)"))->isVisible());
+}
+
+TEST_F(SickWindowTest, TypeChangesAtTheDetailedLevel) {
+    GCf_Ordin1166Din2022 = 1;
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    auto set = [this](int t) {
+        tip()->setID(Value(int32_t(t)));
+        QApplication::processEvents();
+    };
+    struct Case {
+        int type;
+        const char* codIAS;
+        const char* serie;
+        const char* numar;
+        const char* cnpLabel;
+        bool cnp, cfp, aviz, urg;
+        int16_t urgValue;
+        const char* zBA;  // after the type: "0" when the fund does not pay
+    } cases[] = {
+        {1, "00", "- F -", "- FARA -", "CNP pacient", false, true, false, false, 0, nullptr},  // row 1: the fund
+        {0, "01", "", "", "CNP pacient", false, false, false, false, 0, nullptr},
+        {1, "00", "- F -", "- FARA -", "CNP pacient", false, true, false, false, 0, nullptr},
+        {2, "09", "", "", "CNP copil", true, false, false, false, 0, nullptr},
+        {23, "17", "", "", "CNP pacient", true, false, false, false, 0, nullptr},
+        {11, "03", "", "", "CNP pacient", false, false, true, true, 1, nullptr},
+        {6, "03", "", "", "CNP pacient", false, false, true, true, 0, "0"},  // row 6: the employer alone
+    };
+    for (const Case& c : cases) {
+        box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("4"));
+        set(c.type);
+        EXPECT_EQ(text(QStringLiteral("DBtx_CodIAS")), QLatin1String(c.codIAS)) << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_CMser(0)")), QLatin1String(c.serie)) << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_CMnr(0)")), QLatin1String(c.numar)) << c.type;
+        EXPECT_EQ(ctl<QLabel>(QStringLiteral("lblCNPCopil"))->text(), QLatin1String(c.cnpLabel)) << c.type;
+        EXPECT_EQ(box(QStringLiteral("txtCNPCopil"))->isEnabled(), c.cnp) << c.type;
+        EXPECT_EQ(ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_CC_CFP"))->Enabled(), c.cfp) << c.type;
+        EXPECT_EQ(ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Aviz"))->Enabled(), c.aviz) << c.type;
+        EXPECT_EQ(ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Urg_mc"))->Enabled(), c.urg) << c.type;
+        EXPECT_EQ(checked(QStringLiteral("DBck_Urg_mc")), c.urgValue) << c.type;
+        if (c.zBA) {
+            EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QLatin1String(c.zBA)) << c.type;
+            EXPECT_FALSE(box(QStringLiteral("DBtx_zBA"))->isEnabled()) << c.type;
+        } else {
+            EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("4")) << c.type;
+        }
+    }
+    // Type 11: clearing the emergency box gives 6, ticking it again 11.
+    set(11);
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Urg_mc"))->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(tip()->ID().toInt32(), 6);
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Urg_mc"))->setValue(1);
+    QApplication::processEvents();
+    EXPECT_EQ(tip()->ID().toInt32(), 11);
+    // The emergency code for type 4, the contagion code for 12, from August 2007.
+    set(4);
+    EXPECT_TRUE(box(QStringLiteral("DBtx_Cod_Urg"))->isVisible());
+    EXPECT_FALSE(box(QStringLiteral("DBtx_Cod_Contag"))->isVisible());
+    set(12);
+    EXPECT_FALSE(box(QStringLiteral("DBtx_Cod_Urg"))->isVisible());
+    EXPECT_TRUE(box(QStringLiteral("DBtx_Cod_Contag"))->isVisible());
+    // Clearing the opinion of a type 16 certificate warns; of type 17 not.
+    for (int t : {16, 17}) {
+        set(t);
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Aviz"))->setValue(1);
+        boxes.texts.clear();
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Aviz"))->setValue(0);
+        QApplication::processEvents();
+        EXPECT_EQ(boxed(QStringLiteral("Pentru codurile 02, 03, 04 fara aviz ITM/DSP devin boala obisnuita ...")),
+                  t == 16);
+    }
+    GCf_Ordin1166Din2022 = 0;
+}
+
+TEST_F(SickWindowTest, TypeChangesAtTheSimpleLevel) {
+    GCf_CuDetFB = 0;
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("3"));
+    tip()->setID(Value(int32_t(6)));  // row 6: the employer alone
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
+    EXPECT_FALSE(box(QStringLiteral("DBtx_zBA"))->isEnabled());
+    EXPECT_FALSE(box(QStringLiteral("DBtx_zB(3)"))->isVisible());
+    tip()->setID(Value(int32_t(0)));
+    QApplication::processEvents();
+    EXPECT_TRUE(box(QStringLiteral("DBtx_zBA"))->isEnabled());
+    EXPECT_TRUE(box(QStringLiteral("DBtx_zB(3)"))->isVisible());
+}
+
+TEST_F(SickWindowTest, OpeningAStoredCertificate) {
+    certificates();
+    store(kMarcaPopescu, {{"CodBoala", "12"}, {"CodIAS", "'12'"}, {"D_InFB", "'2024-05-20'"}, {"D_SfFB", "'2024-05-21'"},
+                          {"zBCal", "2"}, {"Cod_Contag", "'A15'"}, {"Cod_Urg", "'U9'"}});
+    open();
+    load(QStringLiteral("1"));
+    focusGrid();
+    EXPECT_TRUE(offers("actModFB"));
+    EXPECT_TRUE(offers("actDelFB"));
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    EXPECT_EQ(tip()->ID().toInt32(), 0);
+    EXPECT_EQ(text(QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAM"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), QStringLiteral("500.45"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(5)")), QStringLiteral("10.00"));
+    // New lei after January 2011: two decimals; 75 % of 133.3333 is 99.9999750 -> 100.00.
+    EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("133.33"));
+    EXPECT_EQ(text(QStringLiteral("txFm_SumaZilClc")), QStringLiteral("100.00"));
+    EXPECT_FALSE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());  // follows the type
+    EXPECT_TRUE(ctl<zenthor::TextDate>(QStringLiteral("TxDt_FB(0)"))->isEnabled());
+    EXPECT_EQ(ctl<fernholt::DBComboBox>(QStringLiteral("DBcb_LocPrescriere"))->ID().toInt32(), 3);
+    EXPECT_EQ(caption("actZile"), QStringLiteral("CalcZile"));
+    boxes.yes = {true};
+    press(Qt::Key_F10);
+    ASSERT_EQ(window->MyActions(), 0);
+
+    // Without a stored code the type's own; a code "12" certificate keeps its contagion code.
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    window->RcsFB()->MoveNext();
+    press(Qt::Key_F6);
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodIAS")), QStringLiteral("00"));
+    boxes.yes = {true};
+    press(Qt::Key_F10);
+    focusGrid();
+    window->RcsFB()->MoveLast();
+    press(Qt::Key_F6);
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodIAS")), QStringLiteral("12"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Cod_Contag")), QStringLiteral("A15"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Cod_Urg")), QString());
+    EXPECT_TRUE(box(QStringLiteral("DBtx_Cod_Contag"))->isVisible());
+}
+
+TEST_F(SickWindowTest, DailyBaseDecimalsInNewLeiByMonth) {
+    for (int month : {1, 2}) {
+        GCf_A_s = 2011;
+        GCf_L_s = int16_t(month);
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Cod_LocM) VALUES (1,2011,%1,1,'X',1)").arg(month));
+        for (const char* t : {"pLocMunca", "pFunctii"}) {
+            const QString c = QLatin1String(t) == QLatin1String("pLocMunca") ? QStringLiteral("LocM") : QStringLiteral("Func");
+            exec(QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Cod_%2,Den_%2) VALUES (1,2011,%3,%4,'x')")
+                     .arg(QLatin1String(t), c)
+                     .arg(month)
+                     .arg(c == QLatin1String("LocM") ? 1 : 0));
+        }
+        store(1, {{"CodBoala", "0"}, {"BazaZil", "12.3456"}, {"D_InFB", "'2011-01-03'"}, {"D_SfFB", "'2011-01-04'"}},
+              QStringLiteral("pFoiBoala"), 2011, month);
+        open();
+        load(QStringLiteral("1"));
+        focusGrid();
+        window->RcsFB()->MoveFirst();
+        press(Qt::Key_F6);
+        EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), month == 1 ? QStringLiteral("12.3456") : QStringLiteral("12.35"));
+        boxes.yes = {true};
+        press(Qt::Key_F10);
+    }
+    GCf_A_s = kYear;
+    GCf_L_s = kMonth;
+}
+
+TEST_F(SickWindowTest, ArchivedMonthOpensReadOnly) {
+    store(kMarcaPopescu, {{"CodBoala", "0"}, {"D_InFB", "'2024-04-08'"}, {"D_SfFB", "'2024-04-09'"}, {"zBCal", "2"}},
+          QStringLiteral("pArhFoiBoala"), kArchivedYear, kArchivedMonth, 900);
+    exec(QStringLiteral("UPDATE pArhCorvalt SET Nume_Pren='POPESCU ION' WHERE Marca=1"));
+    enterArchive();
+    open();
+    EXPECT_EQ(ctl<QLabel>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 04.2024 (A) "));
+    load(QStringLiteral("1"));
+    ASSERT_EQ(window->MyActions(), 0);
+    EXPECT_FALSE(window->Actions()->Item(QStringLiteral("actAddFB"))->Enabled());
+    EXPECT_FALSE(window->Actions()->Item(QStringLiteral("actDelFB"))->Enabled());
+    EXPECT_FALSE(window->Actions()->Item(QStringLiteral("actFBant"))->Enabled());
+    EXPECT_EQ(caption("actModFB"), QStringLiteral("Vizualizare"));
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+    EXPECT_EQ(lastStatus(), QStringLiteral("Vizualizare"));
+    EXPECT_FALSE(window->Actions()->Item(QStringLiteral("actConfirm"))->Enabled());
+    for (const char* n : {"DBcb_TipBoala", "DBtx_CodIAS", "TxDt_FB(0)", "DBck_Aviz", "txFm_BazaZil", "DBtx_zBU",
+                          "DBtx_LB(3)", "txtCNPCopil", "DBcb_LocPrescriere"})
+        EXPECT_FALSE(WindowControls(window.data()).Enabled(QLatin1String(n))) << n;
+    leaveArchive();
+}
+
+TEST_F(SickWindowTest, WithoutTheWriteRightNothingChanges) {
+    certificates();
+    open(false);
+    load(QStringLiteral("1"));
+    EXPECT_FALSE(offers("actAddFB"));
+    focusGrid();
+    EXPECT_FALSE(offers("actAddFB"));
+    EXPECT_FALSE(offers("actDelFB"));
+    EXPECT_EQ(caption("actModFB"), QStringLiteral("Vizualizare"));
+}
+
+TEST_F(SickWindowTest, DeleteAsksTwiceAndStoresTheTotalsOfTheRest) {
+    certificates();
+    exec(QStringLiteral("UPDATE pCorvalt SET ZB_iCop=9, LB_iCop=900") + where(kMarcaPopescu));
+    open();
+    load(QStringLiteral("1"));
+    focusGrid();
+    window->RcsFB()->MoveLast();  // the child-care certificate
+    boxes.yes = {false};
+    press(Qt::Key_F5);
+    EXPECT_EQ(lastStatus(), QStringLiteral("Stergere"));
+    EXPECT_TRUE(boxed(QStringLiteral("Stergeti foaia de boala selectata ?")));
+    EXPECT_TRUE(boxed(QStringLiteral(", cod indemnizatie  zile: calendaristice=5 / lucratoare neplatite=1")))
+        << boxes.texts.join('/').toStdString();
+    boxes.yes = {true, false};
+    press(Qt::Key_F5);
+    EXPECT_EQ(lastStatus(), QStringLiteral("Vizualizare"));
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala") + where(kMarcaPopescu)), 2);
+
+    boxes.yes = {true, true};
+    press(Qt::Key_F5);
+    EXPECT_EQ(lastStatus(), QStringLiteral("Foaia de boala a fost stearsa..."));
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala") + where(kMarcaPopescu)), 1);
+    // The rest: the ordinary certificate; the stored child-care pair (9 days, 900) less
+    // the deleted certificate's 5 days and 400.
+    auto rest = mod_FB::GetRcsFB(kMarcaPopescu);
+    mod_FB::PerecheICop before{9, corvalt::Currency::fromDouble(900)};
+    mod_FB::FoaieBoala gone;
+    gone.CodBoala = 1;
+    gone.ZBA = 5;
+    gone.LBA = corvalt::Currency::fromDouble(400);
+    const mod_FB::TotaluriFB t = mod_FB::ClcTotaluriFB(rest, before, gone);
+    auto stored = DBConn->Execute(QStringLiteral("SELECT zB_Cal,zB_LNp,zB_Uni,LB_Uni,zB_CAS,LB_CAS,zB_ICop,LB_ICop FROM pCorvalt") +
+                                  where(kMarcaPopescu));
+    auto v = [&](const char* c) { return stored->Fields()->Item(QLatin1String(c))->Value().toDouble(); };
+    EXPECT_EQ(v("zB_Cal"), t.zB_Cal());
+    EXPECT_EQ(v("zB_LNp"), t.zB_LNp());
+    EXPECT_EQ(v("zB_Uni"), t.zB_Uni());
+    EXPECT_DOUBLE_EQ(v("LB_Uni"), t.LB_Uni().toDouble());  // 300.45 + 10 differences
+    EXPECT_EQ(v("zB_CAS"), t.zB_CAS());
+    EXPECT_DOUBLE_EQ(v("LB_CAS"), t.LB_CAS().toDouble());
+    EXPECT_EQ(v("zB_ICop"), t.zB_ICop());
+    EXPECT_DOUBLE_EQ(v("LB_ICop"), t.LB_ICop().toDouble());
+    EXPECT_EQ(v("zB_ICop"), 4);
+    EXPECT_DOUBLE_EQ(v("LB_ICop"), 500);
+    EXPECT_DOUBLE_EQ(v("LB_Uni"), 310.45);
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("5"));
+
+    // The last one: F5 and F6 go.
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    boxes.yes = {true, true};
+    press(Qt::Key_F5);
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala") + where(kMarcaPopescu)), 0);
+    EXPECT_FALSE(offers("actDelFB"));
+    EXPECT_FALSE(offers("actModFB"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT zB_Cal FROM pCorvalt") + where(kMarcaPopescu)).toInt32(), 0);
+}
+
+TEST_F(SickWindowTest, FailingTotalsKeepTheCertificate) {
+    certificates();
+    if (stravon::testing::onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION tfail_f() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refuzat'; END $$ "
+                            "LANGUAGE plpgsql"));
+        exec(QStringLiteral("CREATE TRIGGER tfail_t BEFORE UPDATE ON pCorvalt FOR EACH ROW EXECUTE FUNCTION tfail_f()"));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER tfail_t BEFORE UPDATE ON pCorvalt BEGIN SELECT RAISE(ABORT, 'refuzat'); END"));
+    }
+    open();
+    load(QStringLiteral("1"));
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    boxes.yes = {true, true};
+    press(Qt::Key_F5);
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la stergerea foii de boala ...")));
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala") + where(kMarcaPopescu)), 2);
+    int rows = 0;
+    for (window->RcsFB()->MoveFirst(); !window->RcsFB()->Eof(); window->RcsFB()->MoveNext()) ++rows;
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("10"));
+}
+
+TEST_F(SickWindowTest, FailingBuilderRunsNothing) {
+    certificates();
+    open();
+    load(QStringLiteral("1"));
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    // The totals statement reads the open window by name: without it the builder fails.
+    modApp::RegisterInstance(QStringLiteral("frmC_FB"), nullptr);
+    boxes.yes = {true, true};
+    press(Qt::Key_F5);
+    EXPECT_TRUE(host.boxed(QStringLiteral("UpdCorvaltFB")) || boxed(QStringLiteral("UpdCorvaltFB")));
+    EXPECT_FALSE(boxed(QStringLiteral("Eroare la stergerea foii de boala")));
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala") + where(kMarcaPopescu)), 2);
+}
+
+TEST_F(SickWindowTest, DailyModeOneCreatesTheTimesheetRowOnce) {
+    GCf_CuPontZi = 1;
+    exec(QStringLiteral("DELETE FROM pPontZi") + where(kMarcaPopescu));
+    open();
+    for (int i = 0; i < 2; ++i) {
+        box(QStringLiteral("DBtx_Marca"))->setText(QString());
+        load(QStringLiteral("1"));
+        ASSERT_EQ(window->MyActions(), 0);
+        EXPECT_EQ(count(QStringLiteral("pPontZi") + where(kMarcaPopescu)), 1);
+    }
+    GCf_CuPontZi = 0;
+}
+
+TEST_F(SickWindowTest, PaySheetOpensWithItsEmployee) {
+    open();
+    EXPECT_TRUE(window->InitFrmFM(0));
+    EXPECT_EQ(window->MyActions(), -1);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
+    EXPECT_TRUE(window->InitFrmFM(kMarcaIonescu));
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("IONESCU MARIA"));
+}
+
+// A new certificate of employee 1, Monday 6 to Friday 10 May 2024, ready for F6.
+class SickPaidDaysTest : public SickWindowTest {
+protected:
+    void SetUp() override {
+        SickWindowTest::SetUp();
+        workingCalendar();
+        GCf_Oug91din2025 = 1;
+        GCf_TaiePrimaZiToateCM = Value(int32_t(0));
+        GCf_TaiePrimaZiLucratoare = Value(int32_t(0));
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F8);
+        date("TxDt_FB(0)", "2024-05-06");
+        date("TxDt_FB(1)", "2024-05-10");
+        date("TxDt_Acordarii", "2024-05-06");
+        box(QStringLiteral("DBtx_CMser(0)"))->setText(QStringLiteral("CCMAM"));
+        box(QStringLiteral("DBtx_CMnr(0)"))->setText(QStringLiteral("1"));
+    }
+    void TearDown() override {
+        GCf_Oug91din2025 = 0;
+        SickWindowTest::TearDown();
+    }
+    void date(const char* n, const char* ymd) {
+        ctl<zenthor::TextDate>(QLatin1String(n))->setCDateYMD(QLatin1String(ymd));
+    }
+    void f6() {
+        host.exec.clear();
+        host.boxes.clear();
+        window->CalcZilePlatite();
+        QApplication::processEvents();
+    }
+    QString trace() const { return host.exec.join(QLatin1Char('\n')); }
+};
+
+TEST_F(SickPaidDaysTest, DateChecksStopBeforeAnyDay) {
+    struct Case {
+        const char* grant;
+        const char* from;
+        const char* to;
+        int contin;
+        const char* initialGrant;
+        const char* box;
+    } cases[] = {
+        {"", "2024-05-06", "2024-05-10", 0, "", "Atentie: Completati data acordarii!"},
+        {"2024-05-06", "2024-05-06", "2024-05-10", 1, "", "Atentie: Completati data acordarii CM initial!"},
+        {"2024-05-06", "", "2024-05-10", 0, "", "Atentie: Completati data de inceput!"},
+        {"2024-05-06", "2024-04-30", "2024-05-10", 0, "", "Atentie: Data de inceput in trecut.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-06-03", "2024-06-04", 0, "", "Atentie: Data de inceput in viitor.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-06", "", 0, "", "Atentie: Completati data de sfarsit"},
+        {"2024-05-06", "2024-05-06", "2024-04-30", 0, "", "Atentie: Data de sfarsit in trecut.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-06", "2024-06-03", 0, "", "Atentie: Data de sfarsit in viitor!\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-10", "2024-05-06", 0, "",
+         "Atentie: Data de inceput mai mare decat data de sfarsit!\rNu se poate plati CM!"},
+    };
+    for (const Case& c : cases) {
+        box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("7"));
+        date("TxDt_Acordarii", c.grant);
+        date("TxDt_FB(0)", c.from);
+        date("TxDt_FB(1)", c.to);
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(int16_t(c.contin));
+        date("TxDt_CMI(1)", c.initialGrant);
+        f6();
+        ASSERT_EQ(host.boxes.size(), 1u) << c.box;
+        EXPECT_EQ(host.boxes[0].text, QLatin1String(c.box));
+        EXPECT_EQ(host.boxes[0].flags, 16);
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("7")) << c.box;
+    }
+}
+
+TEST_F(SickPaidDaysTest, FunctionByGrantDateCodeAndException) {
+    const QString dated = QStringLiteral(
+        "select dbo.GetNrZileFBPlatite_202602( 0,1,2024,5,'2024-05-06','2024-05-10',0,'','','CCMAM','1',1 '01', 0, 0) as Zile ");
+    const QString old = QStringLiteral(
+        "select dbo.GetNrZileFBPlatite( 0,1,2024,5,'2024-05-06','2024-05-10',0,'','','CCMAM','1',1 '01') as Zile ");
+    struct Case {
+        const char* grant;
+        int type, aviz, programme, oug;
+        bool datedFn, exceptionCalled;
+        const char* zBU;
+        const char* zBA;
+        const char* unpaid;
+    } cases[] = {
+        {"2026-01-31", 0, 0, 0, 1, false, false, "5", "0", "0"},
+        {"2026-02-01", 0, 0, 0, 1, true, false, "4", "0", "1"},
+        {"2027-12-31", 0, 0, 0, 1, true, true, "4", "0", "1"},
+        {"2028-01-01", 0, 0, 0, 1, false, true, "5", "0", "0"},
+        {"2026-05-31", 0, 0, 0, 1, true, false, "4", "0", "1"},
+        {"2026-06-01", 0, 0, 0, 1, true, true, "4", "0", "1"},
+        {"2026-06-01", 0, 0, 1, 1, false, true, "5", "0", "0"},  // a national programme is exempt
+        {"2026-03-02", 0, 0, 0, 0, false, false, "5", "0", "0"},  // the rule's object is missing
+        {"2026-03-02", 20, 0, 0, 1, false, false, "5", "0", "0"}, // code 51
+        {"2026-03-02", 6, 1, 0, 1, false, false, "5", "0", "0"},  // code 03 with the notice
+        {"2026-03-02", 6, 0, 0, 1, true, false, "4", "0", "1"},   // code 03 without it
+    };
+    for (const Case& c : cases) {
+        tip()->setID(Value(int32_t(c.type)));
+        QApplication::processEvents();
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Aviz"))->setValue(int16_t(c.aviz));
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_ProgramNational"))->setValue(int16_t(c.programme));
+        GCf_Oug91din2025 = int16_t(c.oug);
+        date("TxDt_Acordarii", c.grant);
+        f6();
+        EXPECT_TRUE(host.boxes.empty()) << c.grant << " " << hostBoxesText();
+        const QString code = text(QStringLiteral("DBtx_CodIAS"));
+        QString expected = c.datedFn ? dated : old;
+        expected.replace(QStringLiteral("'01'"), QLatin1Char('\'') + code + QLatin1Char('\''));
+        EXPECT_TRUE(trace().contains(expected)) << c.grant << " type " << c.type << "\n" << trace().toStdString();
+        EXPECT_EQ(trace().contains(QStringLiteral("select dbo.ExceptieOUG91Din2025(")), c.exceptionCalled) << c.grant;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QLatin1String(c.zBU)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QLatin1String(c.zBA)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QLatin1String(c.unpaid)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QLatin1String(c.unpaid)) << c.grant;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(10)")), QStringLiteral("0")) << c.grant;
+    }
+}
+
+TEST_F(SickPaidDaysTest, UnpaidFirstDayByCalendarAndContinuation) {
+    date("TxDt_Acordarii", "2026-03-02");
+    struct Case {
+        const char* from;
+        const char* to;
+        int lucratoare, contin, toate;
+        const char* initialGrant;
+        const char* zBU;
+        const char* zBA;
+        const char* unpaid;
+        const char* unit;
+        const char* asig;
+    } cases[] = {
+        {"2024-05-06", "2024-05-10", 0, 0, 0, "", "4", "0", "1", "1", "0"},  // W = 5, Monday
+        {"2024-05-06", "2024-05-13", 0, 0, 0, "", "5", "0", "1", "0", "1"},  // W = 6: the fund's part
+        {"2024-05-04", "2024-05-10", 0, 0, 0, "", "5", "0", "0", "0", "0"},  // a Saturday is no working day
+        {"2024-05-04", "2024-05-10", 1, 0, 0, "", "4", "0", "1", "1", "0"},  // unless every first day is cut
+        // Continuations in May 2026 (18 May a Monday), granted when they start.
+        {"2026-05-18", "2026-05-22", 0, 1, 1, "2026-05-18", "4", "0", "1", "1", "0"},
+        {"2026-05-19", "2026-05-22", 0, 1, 1, "2026-05-19", "4", "0", "0", "0", "0"},  // W = 4, all paid
+        {"2026-05-18", "2026-05-22", 0, 1, 0, "2026-05-18", "5", "0", "0", "0", "0"},
+    };
+    calendar(2026, 5);
+    for (const Case& c : cases) {
+        GCf_A_s = int16_t(QString::fromLatin1(c.from).left(4).toInt());
+        date("TxDt_FB(0)", c.from);
+        date("TxDt_FB(1)", c.to);
+        GCf_TaiePrimaZiLucratoare = Value(int32_t(c.lucratoare));
+        GCf_TaiePrimaZiToateCM = Value(int32_t(c.toate));
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(int16_t(c.contin));
+        if (c.contin) {
+            box(QStringLiteral("DBtx_CMser(1)"))->setText(QStringLiteral("CCMAM"));
+            box(QStringLiteral("DBtx_CMnr(1)"))->setText(QStringLiteral("0"));
+        }
+        date("TxDt_CMI(1)", c.initialGrant);
+        // The continuation's own grant date stands in for the dated function's start date.
+        date("TxDt_Acordarii", c.contin ? c.initialGrant : "2026-03-02");
+        f6();
+        const std::string what = std::string(c.from) + " " + c.to + " contin " + std::to_string(c.contin);
+        EXPECT_TRUE(host.boxes.empty()) << what << " " << hostBoxesText();
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QLatin1String(c.zBU)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QLatin1String(c.zBA)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QLatin1String(c.unpaid)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QLatin1String(c.unit)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(10)")), QLatin1String(c.asig)) << what;
+    }
+    GCf_A_s = kYear;
+}
+
+TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
+    certificates();
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F7);
+    EXPECT_EQ(lastStatus(), QStringLiteral("Rezumat - functie nedisponibila inca"));
+    press(Qt::Key_F3);
+    EXPECT_EQ(lastStatus(), QStringLiteral("FoiB ant - functie nedisponibila inca"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    for (auto [key, cap] : {std::pair{Qt::Key_F9, "Salvez"},
+                            std::pair{Qt::Key_F4, "BazeCAS"}, std::pair{Qt::Key_F3, "FoiB ant"}}) {
+        press(key);
+        EXPECT_EQ(lastStatus(), QLatin1String(cap) + QStringLiteral(" - functie nedisponibila inca")) << cap;
+        EXPECT_EQ(window->MyActions(), 1);
+    }
+}
+
+using SickOpenerTest = SickWindowTest;
+
+TEST_F(SickOpenerTest, DispatcherOpensTheWindowWithTheFocusOnTheNumber) {
+    modApp::RunAction(Value(int32_t(7)), QStringLiteral("idFoiBoala"), QStringLiteral("path"), 6, 0);
+    QApplication::processEvents();
+    QPointer<frmC_FB> w = qobject_cast<frmC_FB*>(modApp::WindowInstance(QStringLiteral("frmC_FB")));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Foi de boala - SC Test SRL"));
+    for (int i = 0; i < 20 && !QApplication::focusWidget(); ++i) QTest::qWait(5);
+    auto* marca = w->findChild<QWidget*>(QStringLiteral("DBtx_Marca"));
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f && (f == marca || marca->isAncestorOf(f)));
+    EXPECT_EQ(w->aId(), QStringLiteral("idFoiBoala"));
+}
+
+}  // namespace
