@@ -2,7 +2,9 @@
 
 #include "shell/modApp.h"
 #include "staff/frmC_DaPers.h"
+#include "staff/frmRuteTransport.h"
 
 void RegisterStaffWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_DaPers"), [] { return new staff::frmC_DaPers(); });
+    modApp::RegisterOpener(QStringLiteral("idRute"), staff::frmRuteTransport::Open);
 }
