@@ -42,6 +42,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
+#include "staff/frmC_DaSupli.h"
 #include "staff/frmC_PersIn.h"
 #include "staff/frmDrepturiSupl.h"
 
@@ -611,7 +612,12 @@ void frmC_DaPers::Actions_OnExecute(wfAction* action) {
             focus(QStringLiteral("DBtx_Marca"));
         }
     } else if (name == QLatin1String("actDaSupli")) {
-        notAvailable(QStringLiteral("Macheta datelor suplimentare"));
+        if (row_) {
+            auto* w = new frmC_DaSupli();
+            if (w->Init(typedMarca())) w->ShowModal(this);
+            delete w;
+            focus(QStringLiteral("DBtx_Marca"));
+        }
     } else if (name == QLatin1String("actDrepturi")) {
         if (row_) {
             auto* w = new frmDrepturiSupl();

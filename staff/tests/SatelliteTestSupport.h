@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/host/tests/Printing.h"
 #include "platform/print/GridView.h"
 #include "platform/print/TabulorGrid.h"
 #include "staff/tests/PersonTestSupport.h"
@@ -28,8 +29,12 @@ inline bool typeCell(TabulorGrid* grid, int row, const QString& field, const QSt
     const int col = grid->GetColIndex(field);
     if (col < 1) return false;
     auto* view = grid->view();
+    // The cell is brought into sight first, then clicked.
+    grid->SetCurrentCell(row, col);
+    QApplication::processEvents();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(row, col).center());
     QApplication::processEvents();
+    if (grid->GetCurrentRow() != row || grid->currentCol() != col) return false;
     if (text.isEmpty()) {
         view->beginEdit();
         if (!view->editing()) return false;
@@ -54,10 +59,18 @@ inline bool pickCell(TabulorGrid* grid, int row, const QString& field, const QSt
     const int col = grid->GetColIndex(field);
     if (col < 1) return false;
     auto* view = grid->view();
+    grid->SetCurrentCell(row, col);
+    QApplication::processEvents();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(row, col).center());
+    if (grid->GetCurrentRow() != row || grid->currentCol() != col) return false;
     view->beginEdit();
     auto* box = qobject_cast<QComboBox*>(view->editor());
-    if (!box) return false;
+    if (!box) {
+        ADD_FAILURE() << "no list in " << field.toStdString() << " kind " << grid->sheet().style(row, col).kind
+                      << " locked " << grid->sheet().style(row, col).locked << " editor "
+                      << (view->editor() ? view->editor()->metaObject()->className() : "none");
+        return false;
+    }
     const int at = box->findData(code);
     if (at < 0) return false;
     box->setCurrentIndex(at);
