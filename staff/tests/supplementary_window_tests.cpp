@@ -254,6 +254,26 @@ TEST_F(SupplementaryWindow, EachSwitchHidesItsBoxes) {
     }
 }
 
+TEST_F(SupplementaryWindow, AnotherNumberTypedShowsThatEmployee) {
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Ionescu', Natio='romana' WHERE Cod_Unit=1 AND Marca=2"));
+    openSupli(1);
+    struct Case {
+        const char* typed;
+        const char* name;
+        const char* natio;
+        bool modify;  // offered
+    };
+    const Case cases[] = {{"2", "Ionescu", "romana", true}, {"77", "", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        put(QStringLiteral("DBtx_Marca"), QLatin1String(c.typed));
+        key(Qt::Key_Return);
+        EXPECT_EQ(shown(QStringLiteral("DBtx_Nume(0)")).trimmed(), QLatin1String(c.name));
+        EXPECT_EQ(shown(QStringLiteral("DBtx_Natio")), QLatin1String(c.natio));
+        EXPECT_EQ(offered("actModDaSupli"), c.modify);
+    }
+}
+
 TEST_F(SupplementaryWindow, OpenedFromThePersonalData) {
     open();
     load(QStringLiteral("1"));
