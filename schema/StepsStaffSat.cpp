@@ -138,6 +138,69 @@ void apply(StepContext& step) {
     for (const Column& c : switches()) step.ensureColumn(cfg, c);
 }
 
+// The register of suspended contracts: unit-wide (pCSTot, with the secondment
+// details) and by month (pContracteSuspendate and its twin), and the states a
+// secondment names.
+std::vector<Column> suspensionColumns() {
+    return {Int(QStringLiteral("Marca")).required(),
+            Int(QStringLiteral("idTipSuspendare")).required(),
+            DateCol(QStringLiteral("DataStart")).required(),
+            DateCol(QStringLiteral("DataEnd")).required(),
+            DateCol(QStringLiteral("DataRevenire")),
+            Text(QStringLiteral("NrCerere"), 20),
+            DateCol(QStringLiteral("DataCerere")),
+            DateCol(QStringLiteral("DataNastereCopil")),
+            Text(QStringLiteral("Obs"), 255)};
+}
+
+Table unitSuspensions() {
+    Table t;
+    t.name = QStringLiteral("pCSTot");
+    t.add(Int(QStringLiteral("Cod_Unit")).required()).add(suspensionColumns());
+    t.add(Int(QStringLiteral("detasat")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("cif_detasat")).byDefault(kZero))
+        .add(Text(QStringLiteral("stat_detasat"), 3));
+    for (const char* n : {"bifa_stat", "acord_stat", "plata_cas", "plata_cass", "plata_cam"})
+        t.add(Int(QLatin1String(n)).byDefault(kZero));
+    t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("Marca"), QStringLiteral("idTipSuspendare"),
+                    QStringLiteral("DataStart"), QStringLiteral("DataEnd")};
+    return t;
+}
+
+Table monthSuspensions() {
+    Table t = MonthlyTable(QStringLiteral("pContracteSuspendate"),
+                           {Int(QStringLiteral("Marca")).required(), Int(QStringLiteral("idTipSuspendare")).required(),
+                            DateCol(QStringLiteral("DataStart")).required(),
+                            DateCol(QStringLiteral("DataEnd")).required()});
+    for (const Column& c : suspensionColumns())
+        if (!t.find(c.name)) t.add(c);
+    return t;
+}
+
+Table states() {
+    Table t;
+    t.name = QStringLiteral("pXD2011_NomState");
+    t.add(Text(QStringLiteral("cod"), 3).required()).add(Text(QStringLiteral("denumire"), 100));
+    t.primaryKey = {QStringLiteral("cod")};
+    return t;
+}
+
+void suspensionSpellings() {
+    for (const auto& group : {unitSuspensions().columns, monthSuspensions().columns, states().columns})
+        for (const Column& c : group)
+            if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
+    for (const char* n : {"pCSTot", "pContracteSuspendate", "pArhContracteSuspendate", "pXD2011_NomState"})
+        if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty())
+            stravon::engine::registerSpelling(QLatin1String(n));
+}
+
+void applySuspensions(StepContext& step) {
+    for (const Table& t : {unitSuspensions(), monthSuspensions(), states()}) step.ensureTable(t);
+}
+
+const StepRegistration staffSatSuspensions{"staff-sat", 2, "Contracte suspendate, state de detasare",
+                                           applySuspensions, suspensionSpellings};
+
 const StepRegistration staffSat{"staff-sat", 1, "Date suplimentare, studii, drepturi suplimentare, rute de transport",
                                 apply, spellings};
 

@@ -17,7 +17,11 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
 #include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexInterface.h"
 
 namespace staff::satellite {
 
@@ -59,6 +63,40 @@ inline std::optional<bool> GridEnter(QWidget* window, wfActions* actions, QObjec
         return std::nullopt;
     int32_t code = 13;
     return wfCommon::On_KeyDown(actions, code, wfCommon::ShiftOf(key));
+}
+
+// The dispatcher's opening of a window kept as one instance: created, reported
+// open to the host and tried by its Init on the first request, shown again on
+// the next ones.
+template <class Window>
+void OpenOnce(const QString& name, const corvalt::Value& aCod, const QString& aId, const QString& aPath,
+              int32_t aTipAccess, int32_t aDefaAccess, bool modal) {
+    QPointer<wfForm> w = modApp::WindowInstance(name);
+    if (!w) {
+        auto* f = new Window();
+        f->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+        wfZorvexInterface::SetItemState(aCod, 1);
+        if (!f->Init(false)) {
+            delete f;
+            return;
+        }
+        modApp::RegisterInstance(name, f);
+        w = f;
+    }
+    if (modal)
+        w->ShowModal(fMain.data());
+    else
+        w->ShowModeless(fMain.data());
+}
+
+// The actions while a row is added or modified: cancel on F10, save on F9.
+inline void PublishEditActions(wfActions* acts) {
+    acts->DisableEvents = true;
+    acts->Clear();
+    acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Renunt"), false, true, true);
+    acts->Append(QStringLiteral("actSave"), 120, QStringLiteral("Salvare"), false, true, true);
+    acts->DisableEvents = false;
+    acts->show();
 }
 
 }  // namespace staff::satellite

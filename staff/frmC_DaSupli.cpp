@@ -183,6 +183,11 @@ frmC_DaSupli::frmC_DaSupli(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DaSupli::~frmC_DaSupli() {
+    // The number box loses the focus while the controls go: nothing is read any more.
+    loading_ = true;
+    for (QWidget* w : controls_) w->disconnect(this);
+    if (auto* marca = qobject_cast<fernholt::DBTextBox*>(controls_.value(QStringLiteral("DBtx_Marca"))))
+        if (QWidget* line = marca->getTextBox()) line->disconnect(this);
     if (conn_) {
         try {
             conn_->CloseConnection();

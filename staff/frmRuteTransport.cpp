@@ -66,19 +66,7 @@ frmRuteTransport::~frmRuteTransport() {
 
 void frmRuteTransport::Open(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                             int32_t aDefaAccess) {
-    QPointer<wfForm> w = modApp::WindowInstance(kWindow);
-    if (!w) {
-        auto* f = new frmRuteTransport();
-        f->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
-        wfZorvexInterface::SetItemState(aCod, 1);
-        if (!f->Init(false)) {
-            delete f;
-            return;
-        }
-        modApp::RegisterInstance(kWindow, f);
-        w = f;
-    }
-    w->ShowModal(fMain.data());
+    satellite::OpenOnce<frmRuteTransport>(kWindow, aCod, aId, aPath, aTipAccess, aDefaAccess, true);
 }
 
 bool frmRuteTransport::Init(bool jobList) {
@@ -119,13 +107,7 @@ void frmRuteTransport::mainActions() {
 }
 
 void frmRuteTransport::editActions() {
-    wfActions* acts = Actions();
-    acts->DisableEvents = true;
-    acts->Clear();
-    acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Renunt"), false, true, true);
-    acts->Append(QStringLiteral("actSave"), 120, QStringLiteral("Salvare"), false, true, true);
-    acts->DisableEvents = false;
-    acts->show();
+    satellite::PublishEditActions(Actions());
 }
 
 void frmRuteTransport::Actions_OnExecute(wfAction* action) {

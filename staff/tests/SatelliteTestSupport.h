@@ -16,6 +16,8 @@
 #include "platform/host/tests/Printing.h"
 #include "platform/print/GridView.h"
 #include "platform/print/TabulorGrid.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
 #include "staff/tests/PersonTestSupport.h"
 
 namespace staff_test {
@@ -50,6 +52,7 @@ inline bool typeCell(TabulorGrid* grid, int row, const QString& field, const QSt
         QTest::keyClicks(line, text.mid(1));
     }
     QTest::keyClick(view->editor(), Qt::Key_Return);
+    QApplication::processEvents();
     QApplication::processEvents();
     return grid->xbGetCellValue(row, field) == text;
 }
@@ -107,6 +110,13 @@ inline void driveModal(const std::function<void()>& open, const std::function<vo
     QTimer::singleShot(0, [step] { if (*step) (*step)(); });
     open();
     *step = nullptr;
+}
+
+// After a test on the program's session: its trace records written and the trace
+// switched off, so that no later test writes into this test's trace file.
+inline void leaveNoTrace() {
+    modApp::FlushExecLog();
+    TraceFile.clear();
 }
 
 // Saves a picture of the window for people to look at.

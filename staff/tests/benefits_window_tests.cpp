@@ -15,6 +15,7 @@ protected:
     void TearDown() override {
         delete benefits.data();
         PersonWindowTest::TearDown();
+        leaveNoTrace();
     }
     void openBenefits(int marca) {
         delete benefits.data();

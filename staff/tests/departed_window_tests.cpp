@@ -29,6 +29,7 @@ protected:
     void TearDown() override {
         stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_StergeSiPersIn"));
         PersonWindowTest::TearDown();
+        leaveNoTrace();
     }
     static void leaves(int marca, const char* date) {
         exec(QStringLiteral("UPDATE pPerson SET DataPlec=%1 WHERE Cod_Unit=1 AND Marca=%2")

@@ -16,6 +16,7 @@ protected:
         if (routes) routes->close();
         delete routes.data();
         PersonWindowTest::TearDown();
+        leaveNoTrace();
     }
     void openRoutes() {
         routes = new staff::frmRuteTransport();

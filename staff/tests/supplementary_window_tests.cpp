@@ -27,6 +27,7 @@ protected:
         GCf_A_s = 2024;
         GCf_L_s = 5;
         PersonWindowTest::TearDown();
+        leaveNoTrace();
     }
     void openSupli(int marca) {
         delete supli.data();
