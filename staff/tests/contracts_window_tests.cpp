@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 
+#include "platform/host/ZorvexWorkSpace.h"
+#include "shell/wfZorvexInterface.h"
 #include "staff/frmContracteSusp.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
@@ -321,6 +323,21 @@ TEST_F(ContractsWindow, ACellThatIsNoDateRefusesTheSave) {
     for (const auto& l : host.logs) EXPECT_FALSE(l.message.startsWith(QStringLiteral("sqlCmd::"))) << "no SQL ran";
 }
 
+TEST_F(ContractsWindow, TheTimesheetNeedsARowAndIsNotAvailableYet) {
+    stored(1, 2, "2024-05-10", "2024-05-20");
+    openRegister(true);
+    host.clear();
+    key(Qt::Key_F3);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Trebuie selectata o persoana pt. a accesa pontajul.")})
+        << shownBoxes();
+    select(1);
+    host.clear();
+    key(Qt::Key_F3);
+    EXPECT_TRUE(host.boxes.empty()) << shownBoxes();
+    QString lcd;
+    wfZorvexInterface::Wrk().GetTextLCD(ModuleCode, lcd);
+    EXPECT_EQ(lcd, QStringLiteral("Pontajul nu este disponibil in aceasta versiune."));
+}
+
 }  // namespace
 }  // namespace staff_test
-
