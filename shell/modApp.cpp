@@ -865,7 +865,10 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             }
             if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
         } else if (aId == QLatin1String("idContrSuspendate") || aId == QLatin1String("idRute")) {
-            if (granted(*e, aId))
+            if (!granted(*e, aId)) return;
+            if (const ActionOpener opener = openers().value(aId))
+                opener(aCod, aId, aPath, aTipAccess, aDefaAccess);
+            else
                 openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, aId == QLatin1String("idRute"));
         } else if (aId == QLatin1String("idCfgPL")) {
             if (!granted(*e, aId)) return;

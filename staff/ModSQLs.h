@@ -53,6 +53,11 @@ QString UpdDaPer();
 QString UpdCorvaltNumePren();
 QString UpdCorvaltInd();
 
+// ---- Supplementary data (the open frmC_DaSupli) ----
+// The employee's row without the number, which the caller appends; the UPDATE.
+QString SelDaSupli();
+QString UpdDaSupli();
+
 // ---- Timesheet (the window passed in, frmC_Pontaj) ----
 QString UpdPontaj(QWidget* window);
 QString UpdExtPontaj(QWidget* window);

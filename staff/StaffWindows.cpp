@@ -2,7 +2,11 @@
 
 #include "shell/modApp.h"
 #include "staff/frmC_DaPers.h"
+#include "staff/frmContracteSusp.h"
+#include "staff/frmRuteTransport.h"
 
 void RegisterStaffWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_DaPers"), [] { return new staff::frmC_DaPers(); });
+    modApp::RegisterOpener(QStringLiteral("idRute"), staff::frmRuteTransport::Open);
+    modApp::RegisterOpener(QStringLiteral("idContrSuspendate"), staff::frmContracteSusp::Open);
 }

@@ -42,7 +42,9 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
+#include "staff/frmC_DaSupli.h"
 #include "staff/frmC_PersIn.h"
+#include "staff/frmDrepturiSupl.h"
 
 namespace staff {
 
@@ -610,9 +612,19 @@ void frmC_DaPers::Actions_OnExecute(wfAction* action) {
             focus(QStringLiteral("DBtx_Marca"));
         }
     } else if (name == QLatin1String("actDaSupli")) {
-        notAvailable(QStringLiteral("Macheta datelor suplimentare"));
+        if (row_) {
+            auto* w = new frmC_DaSupli();
+            if (w->Init(typedMarca())) w->ShowModal(this);
+            delete w;
+            focus(QStringLiteral("DBtx_Marca"));
+        }
     } else if (name == QLatin1String("actDrepturi")) {
-        notAvailable(QStringLiteral("Macheta drepturilor suplimentare"));
+        if (row_) {
+            auto* w = new frmDrepturiSupl();
+            if (w->Init(typedMarca())) w->ShowModal(this);
+            delete w;
+            focus(QStringLiteral("DBtx_Marca"));
+        }
     } else if (name == QLatin1String("actDetPont") || name == QLatin1String("actDetPontMod")) {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul detaliat"));
         notAvailable(QStringLiteral("Pontajul detaliat"));

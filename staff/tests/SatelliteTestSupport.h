@@ -1,0 +1,129 @@
+// What the tests of the windows around the personal data share: the personal-data
+// fixture, typing into a cell of an editing grid as a clerk does, function keys,
+// a modal window driven while it is shown, and the picture of a window.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "platform/host/tests/Printing.h"
+#include "platform/print/GridView.h"
+#include "platform/print/TabulorGrid.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "staff/tests/PersonTestSupport.h"
+
+namespace staff_test {
+
+using corvalt::print::TabulorGrid;
+
+// Types `text` into the cell of `row` and the named column and ends with Enter:
+// the cell is clicked, the first character opens its editor, the rest follow.
+// An empty text clears the cell. False when the cell would not edit.
+inline bool typeCell(TabulorGrid* grid, int row, const QString& field, const QString& text) {
+    const int col = grid->GetColIndex(field);
+    if (col < 1) return false;
+    auto* view = grid->view();
+    // The cell is brought into sight first, then clicked.
+    grid->SetCurrentCell(row, col);
+    QApplication::processEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(row, col).center());
+    QApplication::processEvents();
+    if (grid->GetCurrentRow() != row || grid->currentCol() != col) return false;
+    if (text.isEmpty()) {
+        view->beginEdit();
+        if (!view->editing()) return false;
+        auto* line = qobject_cast<QLineEdit*>(view->editor());
+        if (!line) return false;
+        line->clear();
+    } else {
+        QTest::keyClick(view->viewport(), text.at(0).toLatin1());
+        if (!view->editing()) return false;
+        auto* line = qobject_cast<QLineEdit*>(view->editor());
+        if (!line) return false;
+        line->setText(text.left(1));
+        QTest::keyClicks(line, text.mid(1));
+    }
+    QTest::keyClick(view->editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return grid->xbGetCellValue(row, field) == text;
+}
+
+// Picks the entry of a drop-down cell by its code.
+inline bool pickCell(TabulorGrid* grid, int row, const QString& field, const QString& code) {
+    const int col = grid->GetColIndex(field);
+    if (col < 1) return false;
+    auto* view = grid->view();
+    grid->SetCurrentCell(row, col);
+    QApplication::processEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(row, col).center());
+    if (grid->GetCurrentRow() != row || grid->currentCol() != col) return false;
+    view->beginEdit();
+    auto* box = qobject_cast<QComboBox*>(view->editor());
+    if (!box) {
+        ADD_FAILURE() << "no list in " << field.toStdString() << " kind " << grid->sheet().style(row, col).kind
+                      << " locked " << grid->sheet().style(row, col).locked << " editor "
+                      << (view->editor() ? view->editor()->metaObject()->className() : "none");
+        return false;
+    }
+    const int at = box->findData(code);
+    if (at < 0) return false;
+    box->setCurrentIndex(at);
+    emit box->activated(at);
+    QApplication::processEvents();
+    return grid->xbGetCellValue(row, field) == code;
+}
+
+// A function key as the clerk presses it, on the widget that has the focus in `window`.
+inline void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == window ? f : window, key, mods);
+    QApplication::processEvents();
+}
+
+// Runs `open` (which shows a window modally and returns when it closes) and, once
+// the modal window is on screen, `drive` with it; the window is then closed.
+inline void driveModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+    auto tries = std::make_shared<int>(0);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [drive, tries, step] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            if (++*tries < 400) QTimer::singleShot(5, [step] { if (*step) (*step)(); });
+            return;
+        }
+        QApplication::setActiveWindow(w);
+        drive(w);
+        QTimer::singleShot(0, [w = QPointer<QWidget>(w)] {
+            if (w && w->isVisible()) w->close();
+        });
+        *step = nullptr;
+    };
+    QTimer::singleShot(0, [step] { if (*step) (*step)(); });
+    open();
+    *step = nullptr;
+}
+
+// After a test on the program's session: its trace records written and the trace
+// switched off, so that no later test writes into this test's trace file.
+inline void leaveNoTrace() {
+    modApp::FlushExecLog();
+    TraceFile.clear();
+}
+
+// Saves a picture of the window for people to look at.
+inline void savePicture(QWidget* window, const QString& name) {
+    QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
+    QApplication::processEvents();
+    window->grab().save(QStringLiteral(CORVALT_STAFF_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace staff_test
