@@ -9,10 +9,12 @@
 #include "time/annualleave/frmC_CalcAvaCon.h"
 #include "time/annualleave/frmC_Conced.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
+#include "time/monthly/frmC_Pontaj.h"
 
 void RegisterTimeWindows() {
     corvalt::SetDailyTimesheet(mod_PontZi::MakeLink());
     modApp::RegisterWindow(QStringLiteral("frmC_PontZi"), [] { return new timedaily::frmC_PontZi(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_Pontaj"), [] { return new timemonthly::frmC_Pontaj(); });
     modApp::RegisterWindow(QStringLiteral("frmC_Conced"), [] { return new timeleave::frmC_Conced(); });
     modApp::RegisterWindow(QStringLiteral("frmC_CalcAvaCon"), [] { return new timeleave::frmC_CalcAvaCon(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPon"), [] { return new timedaily::frmC_StruCodPon(); });
