@@ -246,6 +246,9 @@ frmC_Pontaj::frmC_Pontaj(QWidget* parent) : wfForm(parent) {
     buildControls();
     frm_Pontaj = this;
     modApp::RegisterInstance(QStringLiteral("frmC_Pontaj"), this);
+    connect(this, &wfForm::closed, this, [this] {
+        if (frm_Pontaj == this) frm_Pontaj = nullptr;
+    });
 }
 
 frmC_Pontaj::~frmC_Pontaj() {
@@ -457,6 +460,7 @@ void frmC_Pontaj::buildControls() {
     // The employee number: "." and "-" dropped, Enter loads; leaving the box loads.
     auto* marca = tx(QStringLiteral("DBtx_Marca"));
     marca->setEnabled(true);
+    marca->setSelectOnEntry(true);
     connect(
         marca, &fernholt::DBTextBox::KeyPress, this,
         [this, marca](int16_t& ascii) {

@@ -225,6 +225,37 @@ TEST_F(MonthlyWindowTest, HourReductionOfferedOnlyWhenTheProcedureExists) {
     EXPECT_TRUE(programBox(QStringLiteral("Atentie: Procedura de reducere ore lucrate s-a terminat cu succes!")));
 }
 
+TEST_F(MonthlyWindowTest, OnlyTheNumberOfTheTextReachesTheStatements) {
+    const int before = count(QStringLiteral("pCorvalt"));
+    open();
+    load(QStringLiteral("1;DELETE FROM pCorvalt"));
+    EXPECT_EQ(window->Mode(), 0) << logs().toStdString();
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("pCorvalt")), before);
+    EXPECT_FALSE(logs().contains(QStringLiteral("DELETE")));
+}
+
+TEST_F(MonthlyWindowTest, Edition252ExternalDailyModeKeepsActivityAndDailyRows) {
+    keep(GCf_ModCReal, Value(int32_t(252)));
+    keep(GCf_CuPontZi, int16_t(2));
+    workingCalendar();
+    exec(QStringLiteral("DELETE FROM pPontZi"));
+    setCorvalt(kMarcaPopescu, QStringLiteral("Retea=0, InAct=9"));
+    setCorvalt(kMarcaIonescu, QStringLiteral("Retea=1"));
+    open();
+    EXPECT_TRUE(window->Actions()->Contains(QStringLiteral("actPonDet")));
+    load(kMarcaPopescu);
+    ASSERT_EQ(window->Mode(), 0) << logs().toStdString();
+    EXPECT_EQ(count(QStringLiteral("pPontZi") + where(kMarcaPopescu)), 1) << "the month's daily row";
+    EXPECT_NE(scalar(QStringLiteral("SELECT InAct FROM pCorvalt") + where(kMarcaPopescu)).toInt32(), 9)
+        << "the activity flag is brought up to date";
+    EXPECT_TRUE(visible(QStringLiteral("DBtx_ZileEfLuc"))) << "network 0 shows the worked days";
+    EXPECT_TRUE(offers("actPonDet"));
+    load(kMarcaIonescu);
+    EXPECT_FALSE(visible(QStringLiteral("DBtx_ZileEfLuc")));
+    EXPECT_EQ(text(QStringLiteral("DBtx_ZileEfLuc")), QStringLiteral("0"));
+}
+
 TEST_F(MonthlyWindowTest, ChangingTheNumberClearsTheWindow) {
     setCorvalt(kMarcaPopescu, QStringLiteral("Nume_Pren='POPESCU ION'"));
     open();
