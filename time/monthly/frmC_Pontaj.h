@@ -68,6 +68,14 @@ public:
     void RevinTotPontZi();
     void ReduOreLucrate();
 
+    // F9 "Validez": the derived values, the absence check, the plug-in's recompute
+    // and the save; back to view mode only after a commit.
+    void PontValid();
+    bool ValidZileLipsa();
+    // The month's rows, the plug-in's own columns and the leave-days string in one
+    // transaction; false after a rollback (its message shown).
+    bool PutValuesInDB();
+
     // The recounts.
     void CalcOrePont();
     void CalcZConTot();

@@ -20,7 +20,12 @@
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
 #include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/wfMain.h"
+#include "time/TimeWindows.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/wfActions.h"
@@ -50,6 +55,23 @@ class MonthlyTest : public timetest::TimeTest {
 protected:
     void SetUp() override {
         TimeTest::SetUp();
+        zeroSwitches();
+        TestPontaj::modify = true;
+        exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8"));
+        exec(QStringLiteral("UPDATE pArhCorvalt SET Ore_Zi=8, Ore_Normat=8"));
+        monthRow(kMarcaVacant, true);
+        monthRow(kMarcaBare, false);
+    }
+    void TearDown() override {
+        delete window.data();
+        QApplication::processEvents();
+        for (auto it = restore_.rbegin(); it != restore_.rend(); ++it) (*it)();
+        restore_.clear();
+        TimeTest::TearDown();
+    }
+
+    // The unit of the tests: every calculation switch at 0, an empty increment table.
+    void zeroSwitches() {
         keep(GCf_DenUnit, Value(QStringLiteral("SC Test SRL")));
         keep(GCf_Vacant, Value(int32_t(9000)));
         for (Value* v : {&GCf_CuAcoReg, &GCf_CuRealiz, &GCf_CuPrReal, &GCf_ModCReal, &GCf_CuOreZLib, &GCf_CuPlCuOra,
@@ -77,18 +99,6 @@ protected:
         keep(GCf_PrOreSup, GCf_PrOreSup);
         keep(AccesVIP, false);
         keep(AccesLM, false);
-        TestPontaj::modify = true;
-        exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8"));
-        exec(QStringLiteral("UPDATE pArhCorvalt SET Ore_Zi=8, Ore_Normat=8"));
-        monthRow(kMarcaVacant, true);
-        monthRow(kMarcaBare, false);
-    }
-    void TearDown() override {
-        delete window.data();
-        QApplication::processEvents();
-        for (auto it = restore_.rbegin(); it != restore_.rend(); ++it) (*it)();
-        restore_.clear();
-        TimeTest::TearDown();
     }
 
     // Sets a program-wide value for the test and puts the old one back afterwards.
@@ -211,6 +221,31 @@ protected:
 
 private:
     std::vector<std::function<void()>> restore_;
+};
+
+// The module started by a host session on the fixture, as the host starts it.
+class MonthlySessionTest : public MonthlyTest {
+protected:
+    void SetUp() override {
+        MonthlyTest::SetUp();
+        RegisterTimeWindows();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idPontaj"), 6);
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        zeroSwitches();
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Pontaj"))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        MonthlyTest::TearDown();
+    }
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
 }  // namespace monthlytest

@@ -269,33 +269,7 @@ TEST_F(MonthlyWindowTest, ChangingTheNumberClearsTheWindow) {
 
 // ---- through the dispatcher, with the host's rights ----
 
-class MonthlyOpenerTest : public MonthlyTest {
-protected:
-    void SetUp() override {
-        MonthlyTest::SetUp();
-        RegisterTimeWindows();
-        ASSERT_TRUE(session.dir.isValid());
-        session.writeSettings(DBConn->ConnectionString());
-        session.startHost();
-        zhost = session.host.get();
-        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idPontaj"), 6);
-        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
-        GCf_DenUnit = Value(QStringLiteral("SC Test SRL"));
-        GCf_AccLimLM = 0;
-        GCf_AccLimVIP = 0;
-        GCf_Vacant = Value(int32_t(9000));
-        GCf_Sp = ValueMatrix(22, 30);
-    }
-    void TearDown() override {
-        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Pontaj"))) delete w;
-        QApplication::processEvents();
-        session.end();
-        host.install();
-        MonthlyTest::TearDown();
-    }
-    HostSession session;
-    corvalt::host::ZorvexHost* zhost = nullptr;
-};
+using MonthlyOpenerTest = MonthlySessionTest;
 
 TEST_F(MonthlyOpenerTest, IdPontajOpensTheOneInstanceWithTheUnitsCaption) {
     modApp::RunAction(Value(int32_t(7)), QStringLiteral("idPontaj"), QStringLiteral("path"), 6, 0);
