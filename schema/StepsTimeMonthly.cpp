@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/Catalogue.h"
 #include "data/provider/Engine.h"
 #include "schema/Schema.h"
 
@@ -59,7 +60,14 @@ Added columns() {
 void apply(StepContext& step) {
     // The daily row's key (unit, year, month, employee), whichever area lands first.
     step.ensureTable(MonthlyTable(QStringLiteral("pPontZi"), {Int(QStringLiteral("Marca"))}));
-    for (const auto& [table, column] : columns()) step.ensureColumn(table, column);
+    // The two month tables are wide: their columns are read once, and only a column
+    // missing from a table or its twin is ensured (with its own probe).
+    stravon::CatalogueSnapshot catalogue(step.connection());
+    auto has = [&catalogue](const QString& table, const QString& column) {
+        return table.isEmpty() || catalogue.ColumnExists(table, column);
+    };
+    for (const auto& [table, column] : columns())
+        if (!has(table.name, column.name) || !has(table.archiveName, column.name)) step.ensureColumn(table, column);
 }
 
 void spellings() {

@@ -1290,7 +1290,9 @@ void frmC_Pontaj::LoadMarca() {
     const QString ext = QStringLiteral("SELECT Marca") + GetCmpExtPontaj() + QStringLiteral(" FROM p") + x +
                         QStringLiteral("Extensii") + monthWhere(n);
     bool extCreated = false;
+    Tariffs tariffs;
     try {
+        tariffs = CalcTarifeOrare(n);
         rcsPontaj_ = DBConn->Execute(joined);
         rcsExtPontaj_ = DBConn->Execute(ext);
         // A month row without its extension row would not join: the extension row
@@ -1351,14 +1353,18 @@ void frmC_Pontaj::LoadMarca() {
             }
             mode_ = 0;
             CulDPontaj();
-            // The stored amounts are shown as stored; their recomputation comes with
-            // the live amounts.
-            auto* zile = controls_.at(QStringLiteral("DBtx_ZileEfLuc"));
-            if (modCReal() == 252 && GCf_CuPontZi == 2 && Num(J(QStringLiteral("Retea"))) == 0) {
-                zile->show();
-            } else {
-                zile->hide();
-                setText(QStringLiteral("DBtx_ZileEfLuc"), QStringLiteral("0"));
+            // The recomputed tariffs reach the records before the items that use them.
+            for (const auto& [field, value] : tariffs.values) setJ(field, value);
+            try {
+                StoreLoad(n, tariffs);
+            } catch (const corvalt::Error& e) {
+                // Nothing of the load was stored: the window shows nothing of it either.
+                mode_ = -1;
+                CulDPontaj();
+                RefreshValues(-1);
+                Host().logDebug(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()), kLoadContext);
+                marca->setFocus();
+                return;
             }
             RefreshValues(1);
             if (PluginLoaded()) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -75,6 +76,34 @@ public:
     // The month's rows, the plug-in's own columns and the leave-days string in one
     // transaction; false after a rollback (its message shown).
     bool PutValuesInDB();
+
+    // The stores of a load: the hourly tariffs (recomputed before the records open,
+    // stored with the items) and the item procedures, in one transaction outside an
+    // archived month. A failing statement rolls them all back and is raised.
+    struct Tariffs {
+        bool found = false;
+        std::vector<std::pair<QString, corvalt::Value>> values;
+    };
+    Tariffs CalcTarifeOrare(int32_t marca);
+    void StoreLoad(int32_t marca, const Tariffs& tariffs);
+    void CalcUpd_zCon_Etot();
+    void CalcUpd_zEfLuc(int16_t zile);
+    void CalcUpd_SalEfLuc();
+    void CalcUpd_TichMasa();
+    void CalcUpd_LeiZLib();
+    void CalcUpd_LeiOra();
+    void CalcUpd_LeiGarda();
+    void CalcUpd_LeiNoapte();
+    void CalcUpd_LeiSupli();
+    void CalcUpd_LZStudii();
+    void CalcUpd_LZEvFam();
+    void CalcUpd_LZ75();
+    void CalcUpd_LZ75Plus();
+    void CalcUpd_ZileTM();
+    void CalcUpd_ZileIB();
+    void CalcUpd_LZOblig();
+    void CalcUpd_LeiIntre();
+    void CalcUpd_LeiSoTeh();
 
     // The recounts.
     void CalcOrePont();
@@ -175,6 +204,12 @@ private:
     double val(const QString& box) const;
     void enable(const QString& box, bool on);
     bool shown(const QString& box) const;
+
+    // One UPDATE of the employee's month row, numbers only; none in an archived month.
+    void storeRow(const QString& table, const std::vector<std::pair<QString, corvalt::Value>>& columns);
+    double base(const corvalt::Value& v) const;
+    void dayItem(const char* days, const char* bz, const char* lei, const std::function<corvalt::Value()>& baseFn,
+                 const std::function<corvalt::Value()>& leiFn, const char* trace = nullptr);
 
     int16_t mode_ = -1;
     bool loading_ = false;

@@ -22,13 +22,19 @@ QString shown(const char* text) {
 class MonthlyStateTest : public MonthlyTest {
 protected:
     QString label(const QString& n) const { return window->findChild<QLabel*>(n)->text(); }
+    // The loaded records changed in memory, as the load's recomputation leaves them.
+    void record(const char* field, const Value& v) const {
+        window->rcsPontaj()->Fields()->Item(QLatin1String(field))->setValue(v);
+    }
+    void extension(const char* field, const Value& v) const {
+        window->rcsExtPontaj()->Fields()->Item(QLatin1String(field))->setValue(v);
+    }
+    QCheckBox* check(const char* n) const { return window->findChild<QCheckBox*>(QLatin1String(n)); }
 };
 
 TEST_F(MonthlyStateTest, DayBasesFollowTheirSwitch) {
     keep(GCf_CuEvFam, Value(int32_t(1)));
     keep(GCf_CuZile75, int16_t(1));
-    setCorvalt(kMarcaPopescu, QStringLiteral("TarifOrar=12.5, TOMed=10, LZ75=33, LZ75Plus=44"));
-    setExtensii(kMarcaPopescu, QStringLiteral("LZEvFam=55"));
     struct Case {
         int16_t inRon;
         int evFam, bz75;
@@ -43,6 +49,12 @@ TEST_F(MonthlyStateTest, DayBasesFollowTheirSwitch) {
         keep(GCf_Bz75, Value(int32_t(c.bz75)));
         open();
         load(kMarcaPopescu);
+        record("TarifOrar", Value(12.5));
+        record("TOMed", Value(10.0));
+        record("LZ75", Value(33.0));
+        record("LZ75Plus", Value(44.0));
+        extension("LZEvFam", Value(55.0));
+        window->RefreshValues(1);
         EXPECT_EQ(text(QStringLiteral("DBtx_LZEvFam")), shown(c.lzEvFam)) << c.evFam << " " << c.inRon;
         EXPECT_EQ(text(QStringLiteral("DBtx_LZ75")), shown(c.lz75)) << c.bz75;
         EXPECT_EQ(text(QStringLiteral("DBtx_LZ75Plus")), shown(c.lz75Plus)) << c.bz75;
@@ -94,6 +106,7 @@ TEST_F(MonthlyStateTest, LeaveBalance) {
         keep(GCf_CuCompConc, Value(int32_t(c.comp)));
         open();
         load(kMarcaPopescu);
+        record("zCon_ETot", Value(10.0));  // as stored before this month's days were recounted
         EXPECT_EQ(text(QStringLiteral("DBtx_Zco(0)")), QStringLiteral("21"));
         type(QStringLiteral("DBtx_ZCon"), QStringLiteral("5"));
         window->CalcZConTot();
@@ -127,17 +140,20 @@ TEST_F(MonthlyStateTest, SuspensionDays) {
 TEST_F(MonthlyStateTest, MealTickets) {
     keep(GCf_CuTicMasa, int16_t(1));
     keep(GCf_LimTicMasa, int16_t(0));
-    setCorvalt(kMarcaPopescu, QStringLiteral("CuTichMasa=1, ExcTichMasa=0, NrTichMasa=0"));
     struct Case {
         const char* hours;
         int16_t rot;
         const char *count, *value;
     };
+    // With rounding 4 the count is not computed: the box keeps what it shows.
     for (const Case c : {Case{"168", 0, "20", "200"}, Case{"156", 2, "19", "190"}, Case{"156", 0, "20", "200"},
-                         Case{"156", 4, "0", "0"}}) {
+                         Case{"156", 4, "7", "70"}}) {
         keep(GCf_RotTicMasa, c.rot);
         open();
         load(kMarcaPopescu);
+        record("CuTichMasa", Value(int32_t(1)));
+        check("ck_ExcTichMasa")->setChecked(false);
+        type(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("7"));
         type(QStringLiteral("DBtx_OreEfLuc"), QLatin1String(c.hours));
         window->CalcTichMasa();
         EXPECT_EQ(text(QStringLiteral("DBtx_NrTichMasa")), QLatin1String(c.count)) << c.hours << " " << c.rot;
@@ -145,18 +161,19 @@ TEST_F(MonthlyStateTest, MealTickets) {
     }
     // Under the exception a typed count stays; only the value follows.
     keep(GCf_RotTicMasa, int16_t(0));
-    setCorvalt(kMarcaPopescu, QStringLiteral("ExcTichMasa=1"));
     open();
     load(kMarcaPopescu);
+    record("CuTichMasa", Value(int32_t(1)));
+    check("ck_ExcTichMasa")->setChecked(true);
     type(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("25"));
     window->CalcTichMasa();
     EXPECT_EQ(text(QStringLiteral("DBtx_NrTichMasa")), QStringLiteral("25"));
     EXPECT_EQ(text(QStringLiteral("DBtx_ValTichMasa")), QStringLiteral("250"));
     // The record decides, not the box: no tickets in the record gives 0.
-    setCorvalt(kMarcaPopescu, QStringLiteral("CuTichMasa=0, ExcTichMasa=0"));
     open();
     load(kMarcaPopescu);
-    window->findChild<QCheckBox*>(QStringLiteral("ck_CuTichMasa"))->setChecked(true);
+    record("CuTichMasa", Value(int32_t(0)));
+    check("ck_CuTichMasa")->setChecked(true);
     window->CalcTichMasa();
     EXPECT_EQ(text(QStringLiteral("DBtx_NrTichMasa")), QStringLiteral("0"));
 }
@@ -331,6 +348,9 @@ TEST_F(MonthlyStateTest, MealTicketBoxesInEditMode) {
         keep(GCf_RotTicMasa, c.rot);
         open();
         load(c.marca);
+        record("CuTichMasa", Value(int32_t(1)));
+        record("ExcTichMasa", Value(int32_t(0)));
+        window->RefreshValues(1);
         window->ModPontaj();
         EXPECT_EQ(cu()->isEnabled(), c.cuOpen) << c.dau << " " << c.rot << " " << c.marca;
         EXPECT_EQ(exc()->isEnabled(), c.excOpen) << c.dau << " " << c.rot;
@@ -340,9 +360,11 @@ TEST_F(MonthlyStateTest, MealTicketBoxesInEditMode) {
     // Unchecking the tickets unchecks and closes the exception and closes the count.
     keep(GCf_DauTicMasa, int16_t(255));
     keep(GCf_RotTicMasa, int16_t(0));
-    setCorvalt(kMarcaPopescu, QStringLiteral("ExcTichMasa=1"));
     open();
     load(kMarcaPopescu);
+    record("CuTichMasa", Value(int32_t(1)));
+    record("ExcTichMasa", Value(int32_t(1)));
+    window->RefreshValues(1);
     window->ModPontaj();
     ASSERT_TRUE(exc()->isChecked());
     EXPECT_TRUE(enabled(QStringLiteral("DBtx_NrTichMasa")));
