@@ -208,21 +208,13 @@ void frmC_Pontaj::CalcUpd_TichMasa() {
 
 void frmC_Pontaj::CalcUpd_LeiZLib() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto v = element([&] { return myModSF::kLeiZlib(rec, recExt, 0, 0); });
-    if (!v) return;
-    setX(QStringLiteral("LeiZLib"), *v);
-    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LeiZLib"), *v}});
+    amountItem("LeiZLib", [&] { return Value(myModSF::kLeiZlib(rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiOra() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto b = element([&] { return myModSF::kBzCuOra(rec, recExt, 0, 0); });
-    if (!b) return;
-    setX(QStringLiteral("LeiOra"), Value(base(*b)));
-    const auto v = element([&] { return myModSF::kLeiCuOra(rec, recExt, 0, 0); });
-    if (!v) return;
-    setX(QStringLiteral("LeiCuOra"), *v);
-    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LeiOra"), Value(base(*b))}, {QStringLiteral("LeiCuOra"), *v}});
+    baseItem(false, nullptr, "LeiOra", "LeiCuOra", [&] { return myModSF::kBzCuOra(rec, recExt, 0, 0); },
+             [&] { return Value(myModSF::kLeiCuOra(rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiGarda() {
@@ -246,10 +238,7 @@ void frmC_Pontaj::CalcUpd_LeiGarda() {
 
 void frmC_Pontaj::CalcUpd_LeiNoapte() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto v = element([&] { return myModSF::kLeiNoapte(rec, recExt, 0, 0); });
-    if (!v) return;
-    setX(QStringLiteral("LeiNoapte"), *v);
-    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LeiNoapte"), *v}});
+    amountItem("LeiNoapte", [&] { return Value(myModSF::kLeiNoapte(rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiSupli() {
@@ -270,76 +259,76 @@ void frmC_Pontaj::CalcUpd_LeiSupli() {
 
 void frmC_Pontaj::CalcUpd_LZStudii() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto b = element([&] { return myModSF::kBzStudii(rec, recExt, 0, 0); });
-    if (!b) return;
-    setJ(QStringLiteral("LZStudii"), Value(base(*b)));
-    const auto v = element([&] { return myModSF::kLeiStudii(rec, recExt, 0, 0); });
-    if (!v) return;
-    setJ(QStringLiteral("LeiStudii"), *v);
-    storeRow(QStringLiteral("Corvalt"), {{QStringLiteral("LZStudii"), Value(base(*b))}, {QStringLiteral("LeiStudii"), *v}});
+    baseItem(true, nullptr, "LZStudii", "LeiStudii", [&] { return myModSF::kBzStudii(rec, recExt, 0, 0); },
+             [&] { return Value(myModSF::kLeiStudii(rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LZEvFam() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto b = element([&] { return myModSF::kBzEvFam(rec, recExt, 0, 0); });
-    if (!b) return;
-    setX(QStringLiteral("LZEvFam"), Value(base(*b)));
-    const auto v = element([&] { return myModSF::kLeiEvFam(rec, recExt, 0, 0); });
-    if (!v) return;
-    setX(QStringLiteral("LeiEvFam"), *v);
-    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LZEvFam"), Value(base(*b))}, {QStringLiteral("LeiEvFam"), *v}});
+    baseItem(false, nullptr, "LZEvFam", "LeiEvFam", [&] { return myModSF::kBzEvFam(rec, recExt, 0, 0); },
+             [&] { return Value(myModSF::kLeiEvFam(rec, recExt, 0, 0)); });
 }
 
-// The day items kept in the joined record: quantity, base and amount stored together.
-void frmC_Pontaj::dayItem(const char* days, const char* bz, const char* lei, const std::function<Value()>& baseFn,
-                          const std::function<Value()>& leiFn, const char* trace) {
+// An item of one amount kept in the extension row.
+void frmC_Pontaj::amountItem(const char* lei, const std::function<Value()>& leiFn) {
+    const auto v = element(leiFn);
+    if (!v) return;
+    setX(QLatin1String(lei), *v);
+    storeRow(QStringLiteral("Extensii"), {{QLatin1String(lei), *v}});
+}
+
+// An item of a base and an amount, in the joined record or the extension record;
+// `days` (a day item of the joined record) stores its quantity with them. The pay
+// row keeps the training days' base and amount, the extension row every other.
+void frmC_Pontaj::baseItem(bool joined, const char* days, const char* bz, const char* lei,
+                           const std::function<Value()>& baseFn, const std::function<Value()>& leiFn, const char* trace) {
+    auto set = [&](const char* f, const Value& v) { joined ? setJ(QLatin1String(f), v) : setX(QLatin1String(f), v); };
     const auto b = element(baseFn);
     if (!b) return;
     const Value rounded(base(*b));
-    setJ(QLatin1String(bz), rounded);
+    set(bz, rounded);
     const auto v = element(leiFn);
     if (!v) return;
-    setJ(QLatin1String(lei), *v);
+    set(lei, *v);
     if (trace) {
         const QString t = QLatin1String(trace);
         Host().logDebug(QStringLiteral("calcupd_zile") + t + QLatin1Char(' '), J(QLatin1String(days)).toText());
         Host().logDebug(QStringLiteral("calcupd_lz") + t, rounded.toText());
         Host().logDebug(QStringLiteral("calcupd_lei") + t, v->toText());
     }
-    storeRow(QStringLiteral("Extensii"),
-             {{QLatin1String(days), J(QLatin1String(days))}, {QLatin1String(bz), rounded}, {QLatin1String(lei), *v}});
+    Columns c;
+    if (days) c.emplace_back(QLatin1String(days), J(QLatin1String(days)));
+    c.emplace_back(QLatin1String(bz), rounded);
+    c.emplace_back(QLatin1String(lei), *v);
+    const bool payRow = joined && !days;
+    storeRow(payRow ? QStringLiteral("Corvalt") : QStringLiteral("Extensii"), c);
 }
 
 void frmC_Pontaj::CalcUpd_LZ75() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    dayItem("Zile75", "LZ75", "Lei_75", [&] { return myModSF::kBz75(rec, recExt, 0, 0); },
+    baseItem(true, "Zile75", "LZ75", "Lei_75", [&] { return myModSF::kBz75(rec, recExt, 0, 0); },
             [&] { return Value(myModSF::kLei75(rec, recExt, 0, 0)); });
 }
 void frmC_Pontaj::CalcUpd_LZ75Plus() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    dayItem("Zile75Plus", "LZ75Plus", "Lei_75Plus", [&] { return myModSF::kBz75Plus(rec, recExt, 0, 0); },
+    baseItem(true, "Zile75Plus", "LZ75Plus", "Lei_75Plus", [&] { return myModSF::kBz75Plus(rec, recExt, 0, 0); },
             [&] { return Value(myModSF::kLei75Plus(rec, recExt, 0, 0)); });
 }
 void frmC_Pontaj::CalcUpd_ZileTM() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    dayItem("ZileTM", "LZTM", "LeiTM", [&] { return myModSF::kBzTM(rec, recExt, 0, 0); },
+    baseItem(true, "ZileTM", "LZTM", "LeiTM", [&] { return myModSF::kBzTM(rec, recExt, 0, 0); },
             [&] { return Value(myModSF::kLeiTM(rec, recExt, 0, 0)); }, "tm");
 }
 void frmC_Pontaj::CalcUpd_ZileIB() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    dayItem("ZileIB", "LZIB", "LeiIB", [&] { return myModSF::kBzIB(rec, recExt, 0, 0); },
+    baseItem(true, "ZileIB", "LZIB", "LeiIB", [&] { return myModSF::kBzIB(rec, recExt, 0, 0); },
             [&] { return Value(myModSF::kLeiIB(rec, recExt, 0, 0)); }, "ib");
 }
 
 void frmC_Pontaj::CalcUpd_LZOblig() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto b = element([&] { return myModSF::kBzOblig(rec, recExt, 0, 0); });
-    if (!b) return;
-    setX(QStringLiteral("LZOblig"), Value(base(*b)));
-    const auto v = element([&] { return myModSF::kLeiOblig(rec, recExt, 0, 0); });
-    if (!v) return;
-    setX(QStringLiteral("LeiOblig"), *v);
-    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LZOblig"), Value(base(*b))}, {QStringLiteral("LeiOblig"), *v}});
+    baseItem(false, nullptr, "LZOblig", "LeiOblig", [&] { return myModSF::kBzOblig(rec, recExt, 0, 0); },
+             [&] { return Value(myModSF::kLeiOblig(rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiIntre() {
@@ -353,10 +342,7 @@ void frmC_Pontaj::CalcUpd_LeiIntre() {
 
 void frmC_Pontaj::CalcUpd_LeiSoTeh() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto v = element([&] { return myModSF::kLeiSoTeh(rec, recExt, 0, 0); });
-    if (!v) return;
-    setX(QStringLiteral("LeiSoTeh"), *v);
-    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LeiSoTeh"), *v}});
+    amountItem("LeiSoTeh", [&] { return Value(myModSF::kLeiSoTeh(rec, recExt, 0, 0)); });
 }
 
 }  // namespace timemonthly

@@ -208,8 +208,10 @@ private:
     // One UPDATE of the employee's month row, numbers only; none in an archived month.
     void storeRow(const QString& table, const std::vector<std::pair<QString, corvalt::Value>>& columns);
     double base(const corvalt::Value& v) const;
-    void dayItem(const char* days, const char* bz, const char* lei, const std::function<corvalt::Value()>& baseFn,
-                 const std::function<corvalt::Value()>& leiFn, const char* trace = nullptr);
+    void amountItem(const char* lei, const std::function<corvalt::Value()>& leiFn);
+    void baseItem(bool joined, const char* days, const char* bz, const char* lei,
+                  const std::function<corvalt::Value()>& baseFn, const std::function<corvalt::Value()>& leiFn,
+                  const char* trace = nullptr);
 
     int16_t mode_ = -1;
     bool loading_ = false;
