@@ -345,4 +345,100 @@ void frmC_Pontaj::CalcUpd_LeiSoTeh() {
     amountItem("LeiSoTeh", [&] { return Value(myModSF::kLeiSoTeh(rec, recExt, 0, 0)); });
 }
 
+// ---- the amounts shown while typing ----
+
+double frmC_Pontaj::CleanBox(const QString& box) {
+    // The point is the only decimal separator read; reading stops at any other character.
+    const QString t = text(box).trimmed();
+    int i = 0;
+    while (i < t.size() && t[i].isDigit()) ++i;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t[i].isDigit()) ++i;
+    }
+    const double v = i == 0 ? 0 : t.left(i).toDouble();
+    QString out = QString::number(v, 'f', 6);
+    while (out.contains(QLatin1Char('.')) && (out.endsWith(QLatin1Char('0')) || out.endsWith(QLatin1Char('.')))) out.chop(1);
+    setText(box, out);
+    return v;
+}
+
+void frmC_Pontaj::CalcOreNoapte() {
+    CleanBox(QStringLiteral("DBtx_OreNoapte"));
+    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    const double v = myModSF::kLeiNoapte(rec, recExt, -1, -1).toDouble();
+    setText(QStringLiteral("DBtx_LeiNoapte"), literal(Value(modGenerals::Rot(Value(v), 0, Value(1.0)))));
+}
+
+void frmC_Pontaj::CalcSalEfLuc() {
+    const bool days = int(Num(GCf_ModCReal)) == 99 && Num(J(QStringLiteral("Retea"))) == 0;
+    const double h = days ? Num(J(QStringLiteral("Ore_Zi"))) * val(QStringLiteral("DBtx_ZileEfLuc")) : val(QStringLiteral("DBtx_OreEfLuc"));
+    setText(QStringLiteral("DBtx_SalEfLuc"),
+            literal(Value(myModSF::kProdus0(wholeEven(h), Num(J(QStringLiteral("TarifOrar")))).toDouble())));
+}
+
+void frmC_Pontaj::CalcLeiReal() {
+    const double r = Num(J(QStringLiteral("TarifOrar")));
+    auto product = [](double a, double b) { return myModSF::kProdus(Value(a), Value(b), Value(int32_t(0))).toDouble(); };
+    const int edition = int(Num(GCf_ModCReal));
+    if (on(GCf_CuAcoReg)) {
+        if (edition != 200) setText(QStringLiteral("DBtx_LeiAcord"), literal(Value(product(val(QStringLiteral("DBtx_OreAcord")), r))));
+        setText(QStringLiteral("DBtx_LeiRegie"), literal(Value(product(val(QStringLiteral("DBtx_OreRegie")), r))));
+        if (Num(X(QStringLiteral("CuReal"))) <= 0) setText(QStringLiteral("DBtx_RealBN"), text(QStringLiteral("DBtx_LeiAcord")));
+    } else {
+        setText(QStringLiteral("DBtx_RealBN"), text(QStringLiteral("DBtx_SalEfLuc")));
+    }
+    setText(QStringLiteral("DBtx_Realiz"), text(QStringLiteral("DBtx_RealBN")));
+    CleanBox(QStringLiteral("DBtx_Realiz"));
+    if (PluginLoaded()) xParticPont_->xReCalc();
+    const double p = val(QStringLiteral("TxFm_ProcReal"));
+    switch (edition) {
+        case 0:
+        case 21:
+        case 200:
+        case 252:
+            setText(QStringLiteral("DBtx_LeiReal"),
+                    literal(Value(val(QStringLiteral("DBtx_LeiRegie")) + product(val(QStringLiteral("DBtx_Realiz")), p / 100))));
+            break;
+        case 1:
+            if (shown(QStringLiteral("DBtx_Realiz")))
+                setText(QStringLiteral("DBtx_LeiReal"),
+                        literal(Value(product(val(QStringLiteral("DBtx_Realiz")) + val(QStringLiteral("DBtx_LeiRegie")), p / 100))));
+            break;
+        case 99:
+            setText(QStringLiteral("DBtx_LeiReal"), text(QStringLiteral("DBtx_RealBN")));
+            break;
+        case 255:
+            break;
+        default:
+            // The edition in the message is GCf_ModCReal's value.
+            Host().messageBox(QStringLiteral("Situatie neimplementata\r\nTip calcul realizari = ") + QString::number(edition) +
+                                  QStringLiteral("\r\n Eroare calcul realizat efectiv"),
+                              QStringLiteral("Corvalt"), 48);
+    }
+}
+
+void frmC_Pontaj::CalcLeiCon() {
+    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    setText(QStringLiteral("DBtx_LeiCon"),
+            literal(Value(modGenerals::Rot(Value(myModSF::kLeiConc(rec, recExt, -1, -1)), 0, Value(1.0)))));
+}
+void frmC_Pontaj::CalcLeiEvFam() {
+    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    setText(QStringLiteral("DBtx_LeiEvFam"), literal(Value(myModSF::kLeiEvFam(rec, recExt, -1, -1))));
+}
+void frmC_Pontaj::CalcLeiOblig() {
+    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    setText(QStringLiteral("DBtx_LeiOblig"), literal(Value(myModSF::kLeiOblig(rec, recExt, -1, -1))));
+}
+void frmC_Pontaj::CalcLeiIntre() {
+    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    setText(QStringLiteral("DBtx_LeiIntre"),
+            literal(Value(modGenerals::Rot(Value(myModSF::kLeiIntre(rec, recExt, -1, -1)), 0, Value(1.0)))));
+}
+void frmC_Pontaj::CalcLeiStudii() {
+    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    setText(QStringLiteral("DBtx_LeiStudii"), literal(Value(myModSF::kLeiStudii(rec, recExt, -1, -1))));
+}
+
 }  // namespace timemonthly

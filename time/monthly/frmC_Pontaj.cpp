@@ -189,6 +189,18 @@ int modCReal() {
 }
 
 // A number as the boxes show it: no trailing zeros, "." as the decimal separator.
+// The typed characters a box cancels.
+void cancelKeys(QObject* window, fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels) {
+    QObject::connect(
+        b, &fernholt::DBTextBox::KeyPress, window, [cancels](int16_t& ascii) {
+            if (cancels(ascii)) ascii = 0;
+        },
+        Qt::DirectConnection);
+}
+bool wholeKey(int16_t a) {
+    return a == '-' || a == '.';
+}
+
 QString numText(double v) {
     if (std::fabs(v - std::round(v)) < 1e-9) return QString::number(qint64(std::llround(v)));
     QString t = QString::number(v, 'f', 6);
@@ -457,6 +469,8 @@ void frmC_Pontaj::buildControls() {
     body->addWidget(bottomJuly_);
     body->addStretch(1);
 
+    keyFilters();
+
     // The employee number: "." and "-" dropped, Enter loads; leaving the box loads.
     auto* marca = tx(QStringLiteral("DBtx_Marca"));
     marca->setEnabled(true);
@@ -481,6 +495,28 @@ void frmC_Pontaj::buildControls() {
             if (mode_ == -1 && marca->isEnabled() && !marca->Text().trimmed().isEmpty() && !loading_) LoadMarca();
         }
     });
+}
+
+void frmC_Pontaj::keyFilters() {
+    // The characters each class of box cancels (Enter moves on in every box).
+    const char* const whole[] = {"DBtx_OreEfLuc", "DBtx_OreAcord", "DBtx_OreRegie", "DBtx_RealBN", "DBtx_OreZLib",
+                                 "DBtx_OreCuOra", "DBtx_OreNoapte", "DBtx_OreSup(0)", "DBtx_OreSup(1)", "DBtx_OreSup(2)",
+                                 "DBtx_ZCon", "DBtx_ZStud", "DBtx_ZEvFam", "DBtx_ZOblig", "DBtx_OreIntre", "DBtx_PrIntre",
+                                 "DBtx_ZDeleg", "DBtx_ODeleg", "DBtx_OreReduse", "DBtx_OreGreva", "DBtx_ZSoTeh",
+                                 "DBtx_OreInvo", "DBtx_ZCFS_CV", "DBtx_ZBICop", "DBtx_ZStudii", "DBtx_Zile75",
+                                 "DBtx_Zile75Plus", "DBtx_ZileTM", "DBtx_OreNemot", "DBtx_ZCFS_FV", "DBtx_ZLipsa",
+                                 "DBtx_ZSuspTot", "DBtx_ZL1_072019", "DBtx_ZL2_072019", "DBtx_ZSuspMan",
+                                 "DBtx_OreSp(0)", "DBtx_PrSp(0)"};
+    const char* const decimal[] = {"DBtx_LeiOra", "DBtx_MedZCo1", "DBtx_MedZCo2", "DBtx_LZStudii", "DBtx_LZEvFam",
+                                   "DBtx_LZOblig", "DBtx_LZDeleg", "DBtx_LZ75"};
+    const char* const signedWhole[] = {"DBtx_NrTichMasa", "DBtx_ZCompConc", "DBtx_LeiCompConc"};
+    auto filter = [this](fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels) { cancelKeys(this, b, cancels); };
+    for (const char* n : whole) filter(tx(QLatin1String(n)), wholeKey);
+    for (const char* n : decimal) filter(tx(QLatin1String(n)), [](int16_t a) { return a == '-'; });
+    for (const char* n : signedWhole) filter(tx(QLatin1String(n)), [](int16_t a) { return a == '.'; });
+    for (int k = 0; k < 4; ++k)
+        filter(tx(WindowControls::ElementName(QStringLiteral("DBtx_OreGarda"), k)),
+               [k](int16_t a) { return a == '-' || (a == '.' && GCf_FmtOreGarda[1][size_t(k)] == 0); });
 }
 
 fernholt::DBTextBox* frmC_Pontaj::tx(const QString& name) const {
@@ -743,6 +779,7 @@ void frmC_Pontaj::FormInit() {
             l->setText(GCf_Sp(5, i).toText());
             auto* b = makeBox(cell, el("DBtx_OreSp", k), QString());
             b->setMaxLength(3);
+            if (k > 0) cancelKeys(this, b, wholeKey);
             auto* a = makeBox(cell, el("DBtx_LeiSp", k), QStringLiteral("="));
             a->setFormatString(amount);
             h->addWidget(l), h->addWidget(b), h->addWidget(a);
@@ -752,6 +789,7 @@ void frmC_Pontaj::FormInit() {
             l->setText(den);
             auto* b = makeBox(cell, el("DBtx_PrSp", k), QString());
             b->setMaxLength(3);
+            if (k > 0) cancelKeys(this, b, wholeKey);
             auto* a = makeBox(cell, el("DBtx_LeiSpPr", k), QStringLiteral("% ="));
             a->setFormatString(amount);
             h->addWidget(l), h->addWidget(b), h->addWidget(a);

@@ -105,6 +105,18 @@ public:
     void CalcUpd_LeiIntre();
     void CalcUpd_LeiSoTeh();
 
+    // The amounts shown while typing: worked-time pay, output amounts, and the
+    // amounts of leave, family events, obligations, interruptions and training.
+    void CalcSalEfLuc();
+    void CalcLeiReal();
+    void CalcLeiCon();
+    void CalcLeiEvFam();
+    void CalcLeiOblig();
+    void CalcLeiIntre();
+    void CalcLeiStudii();
+    // The box's text replaced by the number it starts with ("7,5" gives 7, "" 0).
+    double CleanBox(const QString& box);
+
     // The recounts.
     void CalcOrePont();
     void CalcZConTot();
@@ -164,8 +176,8 @@ public:
     corvalt::plugins::IHostBox& DBtx_OreSp(int index) override;
     corvalt::plugins::IHostBox& DBtx_OreGarda(int index) override;
     corvalt::plugins::IHostBox& DBtx_OreSup(int index) override;
-    // The night-work amount comes with the live amounts; until then nothing changes.
-    void CalcOreNoapte() override {}
+    // Cleans DBtx_OreNoapte and shows its amount (also called by the plug-in).
+    void CalcOreNoapte() override;
 
 protected:
     void Actions_OnExecute(wfAction* action) override;
@@ -178,6 +190,7 @@ protected:
 
 private:
     void buildControls();
+    void keyFilters();
     void viewSet();
     void loadPlugin(bool& failed);
     bool probeReduOreLucrate();

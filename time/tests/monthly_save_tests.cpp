@@ -159,7 +159,7 @@ TEST_F(MonthlySavePluginTest, APluginSaveThatRaisesRollsBackTheMonthRow) {
         host.clear();
         window->PontValid();
         EXPECT_TRUE(logged(QStringLiteral("xParticPont.object.xReCalc"), QStringLiteral("ValidPont")));
-        EXPECT_TRUE(logged(QStringLiteral("xParticPont.object.ValPontaj"), QStringLiteral("PutValuesInDB")));
+        EXPECT_TRUE(logged(QStringLiteral("xParticPont.object.ValPontaj"), QStringLiteral("PutValuesInDB"))) << logs().toStdString();
         EXPECT_DOUBLE_EQ(stored("pCorvalt", "OreEfLuc").toDouble(), fail ? 168 : 150) << fail;
         EXPECT_EQ(count(QStringLiteral("tPlugProbe")), fail ? 0 : 1) << "the plug-in's own row goes with the save";
         EXPECT_EQ(host.boxed(QStringLiteral("Eroare actualizare date.")), fail);

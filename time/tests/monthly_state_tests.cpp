@@ -3,6 +3,9 @@
 // place), what clearing shows, the recounts of the leave balance, the suspension
 // days and the meal tickets, and which boxes each mode opens, with the colours.
 #include <QLabel>
+#include <QLineEdit>
+
+#include "controls/text/TextNrFormat.h"
 
 #include "platform/value/Regional.h"
 #include "shell/modGenerals.h"
@@ -391,6 +394,113 @@ TEST_F(MonthlyStateTest, ColoursTellTheMode) {
     check(QColor(235, 235, 235), "browsing");
     window->ModPontaj();
     check(QColor(255, 225, 205), "editing");
+}
+
+}  // namespace
+
+namespace {
+
+class MonthlyTypingTest : public MonthlyStateTest {};
+
+TEST_F(MonthlyTypingTest, KeyFiltersByClassOfBox) {
+    keep(GCf_CuOreGarda, Value(int32_t(2)));
+    keep(GCf_CuPlCuOra, Value(int32_t(1)));
+    keep(GCf_CuCompConc, Value(int32_t(1)));
+    keep(GCf_CuTicMasa, int16_t(1));
+    keep(GCf_DauTicMasa, int16_t(255));
+    keep(GCf_RotTicMasa, int16_t(4));
+    GCf_FmtOreGarda[0][0] = 6, GCf_FmtOreGarda[1][0] = 2;  // numeric(5,2)
+    GCf_FmtOreGarda[0][1] = 4, GCf_FmtOreGarda[1][1] = 0;  // numeric(4,0)
+    slot(0, 1, 0, 0);
+    slot(1, 1, 0, 0);
+    open();
+    load(kMarcaPopescu);
+    record("CuTichMasa", Value(int32_t(1)));
+    window->RefreshValues(1);
+    window->ModPontaj();
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case c : {Case{"DBtx_OreEfLuc", "1-2.5", "125"}, Case{"DBtx_OreSp(1)", "4.5", "45"},
+                         Case{"DBtx_LeiOra", "-12.5", "12.5"}, Case{"DBtx_LeiCompConc", "-2.5", "-25"},
+                         Case{"DBtx_OreGarda(0)", "-7.5", "7.5"}, Case{"DBtx_OreGarda(1)", "-7.5", "75"}}) {
+        ASSERT_TRUE(enabled(QLatin1String(c.box))) << c.box;
+        box(QLatin1String(c.box))->setText(QString());
+        auto* editor = box(QLatin1String(c.box))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        QApplication::setActiveWindow(window);
+        editor->setFocus();
+        QTest::keyClicks(editor, QLatin1String(c.typed));
+        EXPECT_EQ(editor->text(), QLatin1String(c.kept)) << c.box;
+    }
+}
+
+TEST_F(MonthlyTypingTest, CleaningReadsTheNumberAtTheStart) {
+    open();
+    load(kMarcaPopescu);
+    struct Case {
+        const char* typed;
+        const char* cleaned;
+        double value;
+    };
+    for (const Case c : {Case{"7,5", "7", 7}, Case{"abc", "0", 0}, Case{"", "0", 0}, Case{"12.5x", "12.5", 12.5},
+                         Case{" 8 ", "8", 8}}) {
+        type(QStringLiteral("DBtx_OreNoapte"), QLatin1String(c.typed));
+        EXPECT_DOUBLE_EQ(window->CleanBox(QStringLiteral("DBtx_OreNoapte")), c.value) << c.typed;
+        EXPECT_EQ(text(QStringLiteral("DBtx_OreNoapte")), QLatin1String(c.cleaned)) << c.typed;
+    }
+}
+
+TEST_F(MonthlyTypingTest, OutputAmountsByEdition) {
+    keep(GCf_CuAcoReg, Value(int32_t(1)));
+    keep(GCf_CuPrReal, Value(int32_t(1)));
+    struct Case {
+        int edition;
+        const char *leiAcord, *leiReal;
+        bool message;
+    };
+    // 10 h of piece work and 5 h of day work at 20 lei an hour; 100 % achieved.
+    for (const Case c : {Case{0, "200", "300", false}, Case{99, "200", "200", false}, Case{255, "200", "keep", false},
+                         Case{200, "keep", "300", false}, Case{7, "200", "keep", true}}) {
+        keep(GCf_ModCReal, Value(int32_t(c.edition)));
+        open();
+        load(kMarcaPopescu);
+        record("TarifOrar", Value(20.0));
+        type(QStringLiteral("DBtx_OreAcord"), QStringLiteral("10"));
+        type(QStringLiteral("DBtx_OreRegie"), QStringLiteral("5"));
+        type(QStringLiteral("DBtx_LeiAcord"), QStringLiteral("200"));
+        type(QStringLiteral("DBtx_LeiReal"), QStringLiteral("1"));
+        window->findChild<zenthor::TextNrFormat*>(QStringLiteral("TxFm_ProcReal"))->setText(QStringLiteral("100"));
+        host.clear();
+        window->CalcLeiReal();
+        EXPECT_EQ(text(QStringLiteral("DBtx_LeiRegie")), QStringLiteral("100")) << c.edition;
+        if (qstrcmp(c.leiAcord, "keep") != 0) EXPECT_EQ(text(QStringLiteral("DBtx_LeiAcord")), QLatin1String(c.leiAcord));
+        EXPECT_EQ(text(QStringLiteral("DBtx_LeiReal")), qstrcmp(c.leiReal, "keep") == 0 ? QStringLiteral("1") : QLatin1String(c.leiReal))
+            << c.edition;
+        EXPECT_EQ(host.boxed(QStringLiteral("Situatie neimplementata\r\nTip calcul realizari = 7\r\n Eroare calcul realizat efectiv")),
+                  c.message)
+            << c.edition;
+    }
+}
+
+TEST_F(MonthlyTypingTest, WorkedTimePayOnTheScreen) {
+    struct Case {
+        int edition, retea;
+        const char *hours, *days, *pay;
+    };
+    // Edition 99 pays network 0 for its days (8 h each), every other case for its hours.
+    for (const Case c : {Case{0, 0, "100", "15", "2000"}, Case{99, 0, "100", "15", "2400"}, Case{99, 1, "100", "15", "2000"}}) {
+        keep(GCf_ModCReal, Value(int32_t(c.edition)));
+        open();
+        load(kMarcaPopescu);
+        record("TarifOrar", Value(20.0));
+        record("Retea", Value(int32_t(c.retea)));
+        type(QStringLiteral("DBtx_OreEfLuc"), QLatin1String(c.hours));
+        type(QStringLiteral("DBtx_ZileEfLuc"), QLatin1String(c.days));
+        window->CalcSalEfLuc();
+        EXPECT_EQ(text(QStringLiteral("DBtx_SalEfLuc")), QLatin1String(c.pay)) << c.edition << " " << c.retea;
+    }
 }
 
 }  // namespace
