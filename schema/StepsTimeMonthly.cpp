@@ -34,11 +34,13 @@ Added columns() {
     flags(corvalt, {"TipAnga", "TipContr", "Retea", "CuTichMasa", "ExcTichMasa", "InAct", "VIP"});
     money(corvalt, {"Ore_Zi", "Ore_Normat", "SalBaza", "TarifOrar", "SalLuna", "SalNeg", "NrTichMasa", "ValTichMasa",
                     "OreEfLuc", "SalEfLuc", "ZileEfLuc", "zB_LNp", "zB_Uni", "zB_CAS", "LB_Uni", "LB_CAS", "ZStudii",
-                    "LZStudii", "LeiStudii", "ZileTM", "LZTM", "LeiTM", "Zile75", "LZ75", "Lei_75", "Zile75Plus",
-                    "LZ75Plus", "Lei_75Plus", "ZileIB", "LZIB", "LeiIB", "OreInvo", "ZCFS_CV", "ZB_ICop",
+                    "LZStudii", "LeiStudii", "OreInvo", "ZCFS_CV", "ZB_ICop",
                     "OreNemot", "ZCFS_FV", "ZLipsa", "ZSuspTot", "ZSuspClc", "ZSuspMan", "ZL1_072019",
                     "ZL2_072019", "TOMed", "TOLun", "TOMedRef", "Salar"});
     out.emplace_back(corvalt, Text(QStringLiteral("ImportFROMSAP"), 50));
+    // The day items of telework, parents' days and care days live in the extension row.
+    money(extensii, {"ZileTM", "LZTM", "LeiTM", "Zile75", "LZ75", "Lei_75", "Zile75Plus", "LZ75Plus", "Lei_75Plus",
+                     "ZileIB", "LZIB", "LeiIB"});
     money(extensii, {"OreRegieAcordate", "OreRealizari", "OreAcord", "LeiAcord", "OreRegie", "LeiRegie", "RealBN",
                      "Realiz", "ProcReal", "LeiReal", "Penal", "OreZLib", "LeiZLib", "OreCuOra", "LeiOra",
                      "LeiCuOra", "BazaGarda", "LeiGarda", "OreNoapte", "LeiNoapte", "OreSup0", "OreSup1", "OreSup2",

@@ -645,7 +645,6 @@ bool frmC_Pontaj::probeReduOreLucrate() {
 }
 
 void frmC_Pontaj::viewSet() {
-    static bool reduPresent = false;
     wfActions* a = Actions();
     a->DisableEvents = true;
     a->Clear();
@@ -662,13 +661,12 @@ void frmC_Pontaj::viewSet() {
     a->Append(QStringLiteral("actRezPontaj"), 118, QStringLiteral("Rezumat"), false, true, true);
     a->Append(QStringLiteral("actAvans"), 119, QStringLiteral("Avansuri"), false, true, false);
     a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    if (Actions()->Count() && !property("reduProbed").toBool()) {
-        reduPresent = probeReduOreLucrate();
-        setProperty("reduProbed", true);
-        setProperty("reduPresent", reduPresent);
+    // The procedure is probed once, when the window opens.
+    if (!reduProbed_) {
+        reduPresent_ = probeReduOreLucrate();
+        reduProbed_ = true;
     }
-    a->Append(QStringLiteral("actReduOreLucrate"), 124, QStringLiteral("Redu ore lucrate"), false, right4,
-              property("reduPresent").toBool());
+    a->Append(QStringLiteral("actReduOreLucrate"), 124, QStringLiteral("Redu ore lucrate"), false, right4, reduPresent_);
     a->DisableEvents = false;
 }
 

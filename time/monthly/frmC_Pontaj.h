@@ -229,6 +229,8 @@ private:
     int16_t mode_ = -1;
     bool loading_ = false;
     bool closing_ = false;
+    bool reduProbed_ = false;
+    bool reduPresent_ = false;
     std::shared_ptr<stravon::DBRecordset> rcsPontaj_, rcsExtPontaj_;
     QString particId_;
     corvalt::plugins::IParticPont* xParticPont_ = nullptr;

@@ -127,15 +127,15 @@ TEST_F(MonthlyStoreTest, OvertimeOfNetworkZeroInEdition252IsZero) {
 }
 
 TEST_F(MonthlyStoreTest, BasesAreStoredWithTwoOrFourDecimals) {
-    keep(GCf_CuEvFam, Value(int32_t(1)));
-    keep(GCf_BzEvFam, Value(int32_t(0)));
-    setExtensii(kMarcaPopescu, QStringLiteral("LZEvFam=12.34567"));
+    // The rate of hours paid by the hour, typed (base switch 0): stored rounded half up.
+    keep(GCf_CuPlCuOra, Value(int32_t(1)));
+    keep(GCf_BzPlCuOra, Value(int32_t(0)));
     for (int16_t inRon : {0, 1}) {
         keep(GCf_InRon, inRon);
-        setExtensii(kMarcaPopescu, QStringLiteral("LZEvFam=12.34567"));
+        setExtensii(kMarcaPopescu, QStringLiteral("LeiOra=12.34567"));
         open();
         load(kMarcaPopescu);
-        EXPECT_DOUBLE_EQ(stored("pExtensii", "LZEvFam").toDouble(), inRon ? 12.3457 : 12.35) << inRon;
+        EXPECT_DOUBLE_EQ(stored("pExtensii", "LeiOra").toDouble(), inRon ? 12.3457 : 12.35) << inRon;
     }
 }
 
