@@ -139,6 +139,20 @@ TEST_F(MonthlyStoreTest, BasesAreStoredWithTwoOrFourDecimals) {
     }
 }
 
+TEST_F(MonthlyStoreTest, AFailingElementFunctionKeepsTheStoredItem) {
+    // A base switch without a rule: the element function fails (its own handling) and
+    // gives 0, which must not replace the stored amount.
+    keep(GCf_CuEvFam, Value(int32_t(1)));
+    keep(GCf_BzEvFam, Value(int32_t(7)));
+    setExtensii(kMarcaPopescu, QStringLiteral("LZEvFam=55, LeiEvFam=99, ZEvFam=2"));
+    open();
+    load(kMarcaPopescu);
+    ASSERT_EQ(window->Mode(), 0) << logs().toStdString();
+    EXPECT_DOUBLE_EQ(stored("pExtensii", "LeiEvFam").toDouble(), 99);
+    for (const QString& u : updates()) EXPECT_FALSE(u.contains(QStringLiteral("LeiEvFam"))) << u.toStdString();
+    EXPECT_EQ(text(QStringLiteral("DBtx_LeiEvFam")), QStringLiteral("99"));
+}
+
 TEST_F(MonthlyStoreTest, AFailingStatementRollsBackEveryStoreOfTheLoad) {
     keep(GCf_CuOreNoapte, Value(int32_t(1)));
     setCorvalt(kMarcaPopescu, QStringLiteral("SalEfLuc=777"));
