@@ -23,7 +23,7 @@ inline const FieldName kOreZi("Ore_Zi");
 inline const FieldName kOreEfLuc("OreEfLuc");
 inline const FieldName kOreInvo("OreInvo");
 inline const FieldName kOreNemot("OreNemot");
-inline const FieldName kOreNoapte("orenoapte");
+inline const FieldName kOreNoapte("OreNoapte");
 inline const FieldName kPenal("Penal");
 inline const SlotNames kPrSalBz("Pr_SalBz");
 inline const SlotNames kPrSp("Pr_Sp");
