@@ -226,6 +226,80 @@ TEST_F(ConcedWindowTest, LoadRefusalsAndMissingRows) {
     EXPECT_TRUE(boxed(QStringLiteral("Marca : 999 nu este in salarizare ..."))) << boxes.texts.join('/').toStdString();
 }
 
+TEST_F(ConcedWindowTest, AnEmployeeOfAWorkPlaceTheUserDoesNotSeeIsRefused) {
+    GCf_AccLimLM = 1;
+    AccesLM = false;
+    open();
+    load(kMarcaIonescu);  // works at a place the operator has no right to
+    EXPECT_TRUE(boxed(QStringLiteral("Marca 2 este la un LM la care nu aveti drepturi."))) << boxes.texts.join('/').toStdString();
+    EXPECT_EQ(box(QStringLiteral("DBtx_Marca"))->Text(), QString());
+    EXPECT_EQ(window->WindowMode(), -1);
+    AccesLM = true;  // the right to every work place
+    load(kMarcaIonescu);
+    EXPECT_EQ(window->WindowMode(), 0);
+    AccesLM = false;
+    GCf_AccLimLM = 0;
+}
+
+// The panel by the employee's own mode: which stored columns fill the amount and day
+// boxes, and how they are written.
+TEST_F(ConcedWindowTest, PanelRowsByTheEmployeesMode) {
+    exec(QStringLiteral("UPDATE pConcStat SET SbSP1=1001,SbSP2=1002,SbSP3=1003,ZL1=11,ZL2=12,ZL3=13,"
+                        "VenBr1=2001,VenBr2=2002,VenBr3=2003,VenNt1=3001,VenNt2=3002,VenNt3=3003,"
+                        "BCc1=4001,BCc2=4002,BCc3=4003,BTc1=41,BTc2=42,BTc3=43,"
+                        "CoefLu_1=1.25,CoefLu_2=1.5,CoefLu_3=1.75") +
+         where(kMarcaPopescu));
+    struct Case {
+        int mode;
+        const char* amounts[3];
+        const char* days[3];  // nullptr: the day boxes are hidden
+    };
+    const Case cases[] = {
+        {5, {"1001", "1002", "1003"}, {"11", "12", "13"}},
+        {6, {"1001", "1002", "1003"}, {"11", "12", "13"}},
+        {7, {"2001", "2002", "2003"}, {"11", "12", "13"}},
+        {72, {"2001", "2002", "2003"}, {"11", "12", "13"}},
+        {81, {"3001", "3002", "3003"}, {"11", "12", "13"}},
+        {10, {"4001", "4002", "4003"}, {"41", "42", "43"}},
+        {99, {"1.250", "1.500", "1.750"}, {nullptr, nullptr, nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        exec(QStringLiteral("UPDATE pExtensii SET ModKConc=%1").arg(c.mode) + where(kMarcaPopescu));
+        open();
+        load(kMarcaPopescu);
+        window->ShowBzConc();
+        ASSERT_TRUE(window->PanelOpen());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(text("DBtx_BzCo", i), QLatin1String(c.amounts[i]));
+            EXPECT_EQ(box("DBtx_Ore", i)->isHidden(), c.days[i] == nullptr);
+            if (c.days[i]) EXPECT_EQ(text("DBtx_Ore", i), QLatin1String(c.days[i]));
+        }
+    }
+}
+
+// The general take-over asks twice; a No to either question writes nothing.
+TEST_F(ConcedWindowTest, GeneralTakeOverAsksTwice) {
+    exec(QStringLiteral("UPDATE pConcStat SET SbSP1=777") + where(kMarcaPopescu));
+    open();
+    load(kMarcaPopescu);
+    window->ShowBzConc();
+    ASSERT_TRUE(window->PanelOpen());
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        boxes.texts.clear();
+        boxes.yes = {true, second};
+        window->PrelGenBzConc();
+        QApplication::processEvents();
+        ASSERT_GE(boxes.texts.size(), 2);
+        EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Doriti preluarea  generala")));
+        EXPECT_TRUE(boxes.texts[1].startsWith(QStringLiteral("Sigur doriti preluarea  generala")));
+        EXPECT_EQ(boxed(QStringLiteral("Ati renuntat la preluarea bazelor de concediu din arhive...")), !second);
+        if (!second)
+            EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SbSP1 FROM pConcStat") + where(kMarcaPopescu)).toDouble(), 777);
+    }
+}
+
 TEST_F(ConcedWindowTest, NormalDaysEditableOnlyWithoutTrancheTables) {
     for (int nrT : {0, 2}) {
         GCf_NrTConc = Value(int32_t(nrT));
