@@ -2,7 +2,6 @@
 // by one month: the contribution bases, the debts, the annual-leave state, the
 // seniority and leave balance, the compensated days and the deduction totals. Every
 // row gets one UPDATE keyed by unit, year, month and employee, carrying constants.
-#include <QLocale>
 #include <QStringList>
 
 #include <exception>
@@ -13,6 +12,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
@@ -38,23 +38,12 @@ constexpr int kDivisionByZero = 11;
 
 // A number as its shortest plain decimal text with a point.
 QString decimal(double d) {
-    if (d == 0) return QStringLiteral("0");
-    return QString::number(d, 'f', QLocale::FloatingPointShortest);
+    return WorkPlaceScript::NumberText(Value(d));
 }
 
 // A value read from a row, written back as a constant; Null stays Null.
 QString lit(const Value& v) {
-    switch (v.type()) {
-    case Value::Type::Empty:
-    case Value::Type::Null: return QStringLiteral("NULL");
-    case Value::Type::Integer:
-    case Value::Type::Long: return QString::number(v.toInt32());
-    case Value::Type::Single:
-    case Value::Type::Double: return decimal(v.toDouble());
-    case Value::Type::Currency: return v.toCurrency().toString();
-    case Value::Type::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default: return v.toInvariantString();
-    }
+    return WorkPlaceScript::NumberText(v);
 }
 
 // A number of the row for the program's arithmetic; Null counts as 0.
