@@ -104,6 +104,14 @@ QString quotedText(const QString& text) {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// A text as the file carries it: on one line, and in the installation's code page.
+QString carried(const QString& text) {
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        throw corvalt::Error(5, QStringLiteral("WorkPlaceScript"), QStringLiteral("Textul contine un sfarsit de rand"));
+    corvalt::CodePage::encode(text);
+    return quotedText(text);
+}
+
 bool absent(const Value& v) {
     return v.isNull() || v.isEmpty();
 }
@@ -122,11 +130,6 @@ QString keyClause(const QString& table, const RowValue& value) {
     return out + QStringLiteral(" AND Marca=") + NumberText(value(QStringLiteral("Marca")));
 }
 
-QString values(const std::vector<ScriptColumn>& columns, const RowValue& value) {
-    QStringList out;
-    for (const ScriptColumn& c : columns) out << Encode(value(c.name), c.mark);
-    return out.join(QLatin1Char(','));
-}
 
 }  // namespace
 
@@ -250,22 +253,35 @@ QString Encode(const Value& v, Mark mark) {
     case Mark::Number:
     case Mark::Nullable: return NumberText(v);
     case Mark::Text: {
-        const QString text = absent(v) ? QString() : v.toText();
-        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-            throw corvalt::Error(5, QStringLiteral("WorkPlaceScript"), QStringLiteral("Textul contine un sfarsit de rand"));
-        return quotedText(text);
+        return carried(absent(v) ? QString() : v.toText());
     }
     case Mark::Quoted:
         if (absent(v)) return QStringLiteral("''");
-        return v.type() == Value::Type::String ? quotedText(v.toText()) : QLatin1Char('\'') + NumberText(v) + QLatin1Char('\'');
+        return v.type() == Value::Type::String ? carried(v.toText()) : QLatin1Char('\'') + NumberText(v) + QLatin1Char('\'');
     case Mark::Date: return absent(v) ? QStringLiteral("''") : dateText(v);
     case Mark::DateOrNull: return absent(v) ? QStringLiteral("NULL") : dateText(v);
     }
     return QString();
 }
 
-QStringList RowLines(const ScriptSection& section, const RowValue& value, int32_t unit) {
+QStringList RowLines(const ScriptSection& section, const RowValue& row, int32_t unit) {
     using K = ScriptStatement::Kind;
+    // A value the file cannot carry names the employee and the column.
+    const RowValue value = [&row](const QString& column) { return row(column); };
+    auto encode = [&row](const ScriptColumn& c) {
+        try {
+            return Encode(row(c.name), c.mark);
+        } catch (const corvalt::Error& e) {
+            throw corvalt::Error(e.number(), QStringLiteral("WorkPlaceScript"),
+                                 QStringLiteral("Marca ") + NumberText(row(QStringLiteral("Marca"))) +
+                                     QStringLiteral(", coloana ") + c.name + QStringLiteral(": ") + e.description());
+        }
+    };
+    auto joined = [&encode](const std::vector<ScriptColumn>& columns) {
+        QStringList out;
+        for (const ScriptColumn& c : columns) out << encode(c);
+        return out.join(QLatin1Char(','));
+    };
     const QString& t = section.table;
     QStringList out;
     for (const ScriptStatement& s : section.statements) {
@@ -276,7 +292,7 @@ QStringList RowLines(const ScriptSection& section, const RowValue& value, int32_
                   QStringLiteral(" AND Marca=") + NumberText(value(QStringLiteral("Marca"))) +
                   QStringLiteral(") INSERT INTO pPerson (Cod_Unit,Marca,Nume,Prenume,Anterior,CNP) VALUES (") +
                   NumberText(value(QStringLiteral("Cod_Unit"))) + QLatin1Char(',') +
-                  NumberText(value(QStringLiteral("Marca"))) + QLatin1Char(',') + values(s.columns, value) +
+                  NumberText(value(QStringLiteral("Marca"))) + QLatin1Char(',') + joined(s.columns) +
                   QStringLiteral(") --ENDIF");
             break;
         case K::PayInsert:
@@ -289,11 +305,11 @@ QStringList RowLines(const ScriptSection& section, const RowValue& value, int32_
             break;
         case K::Update: {
             QStringList sets;
-            for (const ScriptColumn& c : s.columns) sets << c.name + QLatin1Char('=') + Encode(value(c.name), c.mark);
+            for (const ScriptColumn& c : s.columns) sets << c.name + QLatin1Char('=') + encode(c);
             sql = QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) + keyClause(t, value);
             break;
         }
-        case K::Insert: sql = s.head + values(s.columns, value) + QLatin1Char(')'); break;
+        case K::Insert: sql = s.head + joined(s.columns) + QLatin1Char(')'); break;
         }
         out << sql << QStringLiteral("GO");
     }

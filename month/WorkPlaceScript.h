@@ -76,14 +76,16 @@ int64_t SpelledNumber(const QString& text);
 
 // A value as the statements carry it. A Null number (no form for it) is written
 // NULL, for the receiving database to refuse. A text holding a line break cannot
-// stay on one line: error 5.
+// stay on one line (error 5), nor one with a character the code page lacks
+// (corvalt::CodePageError).
 QString Encode(const corvalt::Value& value, Mark mark);
 // A number of the database as plain decimal text with a point, its shortest form;
 // NULL for Null.
 QString NumberText(const corvalt::Value& value);
 
 // The statements of one row of a section, each followed by its "GO" line. `value`
-// gives the row's value of a column; `unit` is the exporting unit.
+// gives the row's value of a column; `unit` is the exporting unit. A value the file
+// cannot carry raises its error with the employee's number and the column named.
 using RowValue = std::function<corvalt::Value(const QString& column)>;
 QStringList RowLines(const ScriptSection& section, const RowValue& value, int32_t unit);
 // The empty line and the section line that open a section.

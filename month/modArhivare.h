@@ -140,5 +140,7 @@ bool InitializareAlteDeduceri(const LunaInchisa& l);
 using MessageBox = std::function<int16_t(const QString& msg, const QString& detail, int32_t buttons,
                                          const QString& title)>;
 void SetMessageBox(MessageBox box);
+// The box as the month's routines show it: the test's, or wfCommon::MsgBoxEx.
+int16_t MsgBox(const QString& msg, const QString& detail, int32_t buttons, const QString& title);
 
 }  // namespace modArhivare

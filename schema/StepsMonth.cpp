@@ -13,6 +13,12 @@
 // day windows and three-month history of the leave state, and the pay-row and
 // extension columns of the bases, the seniority, the leave balance and the deduction
 // totals.
+//
+// Step month.3: the columns of the work place's month script (month/WorkPlaceScript)
+// that no other step gives the personal data, pay, extension tables: the work
+// clothes, the medical card, the studies and the insurance category of a person, the
+// pay row's operator and deletion flag, the extension row's schedule, training and
+// operator columns. The month tests check that every column the script names exists.
 #include "data/provider/Engine.h"
 #include "schema/Schema.h"
 #include "schema/Tables.h"
@@ -211,17 +217,54 @@ std::vector<std::pair<Table, Column>> rollColumns() {
     return out;
 }
 
-void rollSpellings() {
-    for (const auto& [t, c] : rollColumns())
+// A step that only ensures columns on tables other areas own.
+void ensureAll(StepContext& step, const std::vector<std::pair<Table, Column>>& columns) {
+    for (const auto& [t, c] : columns) step.ensureColumn(t, c);
+}
+void spellAll(const std::vector<std::pair<Table, Column>>& columns) {
+    for (const auto& [t, c] : columns)
         if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
 }
 
-void applyRoll(StepContext& step) {
-    for (const auto& [t, c] : rollColumns()) step.ensureColumn(t, c);
+const StepRegistration month2{"month", 2, "Bazele, concediile, datoriile si totalurile purtate in luna urmatoare",
+                              [](StepContext& step) { ensureAll(step, rollColumns()); },
+                              [] { spellAll(rollColumns()); }};
+
+// ---- month.3: the columns of the work place's month script ----
+
+std::vector<std::pair<Table, Column>> scriptColumns() {
+    std::vector<std::pair<Table, Column>> out;
+    const Table person = [] {
+        Table t;
+        t.name = QStringLiteral("pPerson");
+        t.archiveName = QStringLiteral("pArhPerson");
+        return t;
+    }();
+    for (const char* c : {"EPTalie", "EPPantof", "GrSang", "Rh", "CodStudii", "CatAsig"})
+        out.emplace_back(person, Int(QLatin1String(c)).requiredDefault(kZero));
+    out.emplace_back(person, Int(QStringLiteral("Handic")));
+    out.emplace_back(person, Text(QStringLiteral("CMSer"), 10));
+    out.emplace_back(person, Text(QStringLiteral("CMNr"), 20));
+    out.emplace_back(person, Text(QStringLiteral("UltStudii"), 100));
+    out.emplace_back(person, Text(QStringLiteral("ContPers"), 50));
+    out.emplace_back(person, Text(QStringLiteral("CtgAsig"), 10));
+    const Table pay = existing("pCorvalt");
+    out.emplace_back(pay, Int(QStringLiteral("Ind_CS")).requiredDefault(kZero));
+    out.emplace_back(pay, Int(QStringLiteral("Sters")).requiredDefault(kZero));
+    out.emplace_back(pay, operatorColumn());
+    const Table ext = existing("pExtensii");
+    for (const char* c : {"Sch", "Ech", "Deleg", "AsocCont"})
+        out.emplace_back(ext, Int(QLatin1String(c)).requiredDefault(kZero));
+    for (const char* c : {"TrProf", "Grad", "CentCost", "OpPont", "OpAltSum", "OpAvaPr", "OpConc"})
+        out.emplace_back(ext, Text(QLatin1String(c), 50));
+    out.emplace_back(ext, DateCol(QStringLiteral("TrProfDin")));
+    out.emplace_back(ext, DateCol(QStringLiteral("GradDin")));
+    return out;
 }
 
-const StepRegistration month2{"month", 2, "Bazele, concediile, datoriile si totalurile purtate in luna urmatoare",
-                              applyRoll, rollSpellings};
+const StepRegistration month3{"month", 3, "Coloanele scriptului de export al locului de munca",
+                              [](StepContext& step) { ensureAll(step, scriptColumns()); },
+                              [] { spellAll(scriptColumns()); }};
 
 const StepRegistration month1{"month", 1, "Calendarul lunii, reteaua, perechile de pontaj si coloanele inchiderii",
                               apply, spellings};

@@ -95,6 +95,16 @@ inline std::vector<Table> LaterRoundTables() {
     return out;
 }
 
+// The certificate columns the work place's month script carries that its owner has
+// not added yet.
+inline std::vector<Table> ScriptTables() {
+    Table certificates;
+    certificates.name = QStringLiteral("pFoiBoala");
+    certificates.archiveName = QStringLiteral("pArhFoiBoala");
+    for (const char* c : {"LuniCalcul", "Sters"}) certificates.add(Int(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
+    return {certificates};
+}
+
 inline void Ensure(const std::vector<Table>& tables) {
     StepContext step(*DBConn);
     for (const Table& t : tables) {

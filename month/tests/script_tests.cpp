@@ -33,7 +33,9 @@ TEST(WorkPlaceScript, FileNameAndHeader) {
         EXPECT_EQ(FileName(c.year, c.month, c.place), QLatin1String(c.file)) << c.place;
         const QString header = Header(c.year, c.month, c.place);
         EXPECT_EQ(header, QLatin1String(c.header)) << c.place;
-        if (!header.isEmpty()) EXPECT_EQ(header.size(), 52) << c.place;
+        if (!header.isEmpty()) {
+            EXPECT_EQ(header.size(), 52) << c.place;
+        }
     }
 }
 
