@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QSaveFile>
 
 #include <exception>
@@ -238,18 +239,36 @@ QStringList keyColumns(const ScriptSection& s) {
     return {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"), QStringLiteral("Marca")};
 }
 
+// A section's columns by their upper-case name: the section's own spelling and
+// whether the file writes the column as a date. Built once.
+struct SectionColumnInfo {
+    QString name;
+    bool date = false;
+};
+const QHash<QString, SectionColumnInfo>& columnsOf(const ScriptSection& s) {
+    static QHash<const ScriptSection*, QHash<QString, SectionColumnInfo>> cache;
+    auto it = cache.find(&s);
+    if (it == cache.end()) {
+        QHash<QString, SectionColumnInfo> columns;
+        for (const QString& c : SectionColumns(s)) columns.insert(c.toUpper(), {c, false});
+        for (const ScriptStatement& st : s.statements)
+            for (const ScriptColumn& c : st.columns)
+                if (c.mark == Mark::Date || c.mark == Mark::DateOrNull) columns[c.name.toUpper()].date = true;
+        it = cache.insert(&s, columns);
+    }
+    return *it;
+}
+
 // The section's own spelling of a column the file names; anything else is refused.
 QString columnOf(const ScriptSection& s, const QString& name) {
-    for (const QString& c : SectionColumns(s))
-        if (c.compare(name, Qt::CaseInsensitive) == 0) return c;
-    refuse();
+    const auto& columns = columnsOf(s);
+    const auto it = columns.find(name.toUpper());
+    if (it == columns.end()) refuse();
+    return it->name;
 }
 
 bool dateColumn(const ScriptSection& s, const QString& column) {
-    for (const ScriptStatement& st : s.statements)
-        for (const ScriptColumn& c : st.columns)
-            if (c.name == column) return c.mark == Mark::Date || c.mark == Mark::DateOrNull;
-    return false;
+    return columnsOf(s).value(column.toUpper()).date;
 }
 
 // The key must be the receiving unit's, and the working month's.

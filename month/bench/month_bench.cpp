@@ -1,7 +1,8 @@
 // The month closing's engines on a generated month of 10,000 employees: the sixty
 // archive copies, the month initialisation, and the histories the next-month
 // preparation moves on (contribution bases; annual-leave state; debts, seniority and
-// totals), each run inside a transaction that is rolled back afterwards; on the engine that CORVALT_TEST_ENGINE names (SQLite by
+// totals), each run inside a transaction that is rolled back afterwards; and the
+// export and the import of a work place of 1,000 of them; on the engine that CORVALT_TEST_ENGINE names (SQLite by
 // default). The month has a pay row, an extension row, leave and sick-leave bases
 // and a daily timesheet row per employee, plus the fixture's configuration rows.
 #include <benchmark/benchmark.h>
@@ -10,8 +11,13 @@
 #define MONTH_BENCH_EMPLOYEES 10000
 #endif
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "data/DBConnection.h"
+#include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
+#include "month/modImpEx.h"
 #include "month/tests/month_tables.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -137,6 +143,49 @@ void BM_DebtsSeniorityAndTotals10000Employees(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_DebtsSeniorityAndTotals10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- One work place's month as a script file ----
+
+constexpr int kPlace = 5;
+constexpr int kPlaceEmployees = 1000;
+
+// The first 1,000 generated employees work at the work place; the boxes answer Yes
+// and show nothing.
+void preparePlace(QTemporaryDir& dir) {
+    prepare();
+    monthtest::Ensure(monthtest::ScriptTables());
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=%1 WHERE Marca>=%2 AND Marca<%3")
+                        .arg(kPlace)
+                        .arg(kFirst)
+                        .arg(kFirst + kPlaceEmployees));
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET Nume='Nume', Prenume='Prenume', CNP='1900101000000'"));
+    modArhivare::SetMessageBox([](const QString&, const QString&, int32_t, const QString&) { return int16_t(6); });
+    modImpEx::SetWorkingFolder(dir.path());
+}
+
+void BM_ExportWorkPlace1000Employees(benchmark::State& state) {
+    QTemporaryDir dir;
+    preparePlace(dir);
+    for (auto _ : state)
+        if (modImpEx::WriteScript(dir.path(), kPlace) != modImpEx::kExportWritten) state.SkipWithError("export failed");
+    state.counters["employees"] = kPlaceEmployees;
+    modArhivare::SetMessageBox({});
+    DBConn.reset();
+}
+BENCHMARK(BM_ExportWorkPlace1000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportWorkPlace1000Employees(benchmark::State& state) {
+    QTemporaryDir dir;
+    preparePlace(dir);
+    if (modImpEx::WriteScript(dir.path(), kPlace) != modImpEx::kExportWritten) state.SkipWithError("export failed");
+    const QString file = QDir(dir.path()).filePath(WorkPlaceScript::FileName(2024, 5, kPlace));
+    for (auto _ : state)
+        if (!modImpEx::ReadScript(file, kPlace)) state.SkipWithError("import failed");
+    state.counters["employees"] = kPlaceEmployees;
+    modArhivare::SetMessageBox({});
+    DBConn.reset();
+}
+BENCHMARK(BM_ImportWorkPlace1000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,15 +1,28 @@
 // The export and the import of one work place's month, on the fixture's working month
-// (unit 1, May 2024): work place 1 holds employees 1 and 3, work place 2 employee 2.
+// (unit 1, May 2024): work place 1 holds employees 1 and 3, work place 2 employee 2;
+// the export and import window and the choice of a closed month, driven by their keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
-#include "month/WorkPlaceScript.h"
 #include "data/Dialect.h"
+#include "month/WorkPlaceScript.h"
+#include "month/frmC_ImpEx.h"
+#include "month/frmC_SelLuna.h"
 #include "month/modImpEx.h"
 #include "month/tests/month_support.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfMain.h"
 
 using namespace monthtest;
 
@@ -268,6 +281,160 @@ TEST_F(ImpExTest, TheSchemaHasEveryColumnTheScriptNames) {
     for (const WorkPlaceScript::ScriptSection& s : WorkPlaceScript::Sections())
         for (const QString& c : WorkPlaceScript::SectionColumns(s))
             EXPECT_TRUE(stravon::Dialect::ColumnExists(*DBConn, s.table, c)) << s.table.toStdString() << "." << c.toStdString();
+}
+
+}  // namespace
+
+// ---- The export and import window, opened by the dispatcher and driven by its keys ----
+
+namespace {
+
+class ImpExWindowTest : public ImpExTest {
+protected:
+    void SetUp() override {
+        ImpExTest::SetUp();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        auto* zhost = session.host.get();
+        for (const char* id : {"idExporturi", "idImport"})
+            zhost->data()->SetRights(zhost->user().account, QLatin1String(id), 6);
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        GCf_DenUnit = corvalt::Value(QStringLiteral("SC Test SRL"));
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_ImpEx"))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        ImpExTest::TearDown();
+    }
+    static frmC_ImpEx* open(const char* id) {
+        modApp::RunAction(corvalt::Value(int32_t(7)), QLatin1String(id), QStringLiteral("path"), 6, 0);
+        QApplication::processEvents();
+        return qobject_cast<frmC_ImpEx*>(modApp::WindowInstance(QStringLiteral("frmC_ImpEx")));
+    }
+    // The key as the clerk presses it: to the window's focused control.
+    static void press(QWidget* w, Qt::Key k) {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && w->isAncestorOf(f) ? f : w, k);
+        QApplication::processEvents();
+    }
+    HostSession session;
+};
+
+// The fixture's month has the work places 0, 1 and 2.
+TEST_F(ImpExWindowTest, ExportOfTheChosenWorkPlace) {
+    QPointer<frmC_ImpEx> w = open("idExporturi");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Export - SC Test SRL"));
+    EXPECT_EQ(w->ChosenLocM(), 0);  // starts on the work place of code 0
+    auto* combo = w->findChild<QComboBox*>(QStringLiteral("DBcb_LocM"));
+    combo->setCurrentIndex(combo->findData(2));
+    chosen = dir.filePath(QStringLiteral("x.SQL"));
+    press(w, Qt::Key_F9);
+    EXPECT_TRUE(boxed(QStringLiteral("Doriti exportul datelor pentru Loc Munca : 2 ?")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("CORV202405LM00002.SQL"))));
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+TEST_F(ImpExWindowTest, ImportWindowAndAMonthWithoutWorkPlaces) {
+    QPointer<frmC_ImpEx> w = open("idImport");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Import - SC Test SRL"));
+    EXPECT_TRUE(w->Actions()->Item(QStringLiteral("actConfirm"))->Visible());
+    answer = 7;  // the first question declined
+    press(w, Qt::Key_F9);
+    EXPECT_TRUE(boxed(QStringLiteral("Doriti importul datelor pentru Loc Munca : 0 ?")));
+    EXPECT_TRUE(boxed(QStringLiteral("Ati renuntat la importul datelor pentru Loc Munca : 0 ...")));
+    if (w) delete w.data();
+    QApplication::processEvents();
+
+    exec(QStringLiteral("DELETE FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    boxes.clear();
+    w = open("idExporturi");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->Actions()->Item(QStringLiteral("actConfirm"))->Visible());
+    press(w, Qt::Key_F9);
+    EXPECT_TRUE(boxes.empty());
+    press(w, Qt::Key_F10);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+}  // namespace
+
+// ---- Consulting a closed month ----
+
+namespace {
+
+class SelLunaTest : public ImpExWindowTest {
+protected:
+    void SetUp() override {
+        ImpExWindowTest::SetUp();
+        session.host->data()->SetRights(session.host->user().account, QStringLiteral("idConsArh"), 10);
+        host.install();  // the boxes and the log of the host's message routine, recorded
+        host.clear();
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_SelLuna"))) delete w;
+        InArh = false;
+        ImpExWindowTest::TearDown();
+    }
+    static frmC_SelLuna* consult() {
+        modApp::RunAction(corvalt::Value(int32_t(7)), QStringLiteral("idConsArh"), QStringLiteral("path"), 10, 0);
+        QApplication::processEvents();
+        return qobject_cast<frmC_SelLuna*>(modApp::WindowInstance(QStringLiteral("frmC_SelLuna")));
+    }
+    static void choose(frmC_SelLuna* w, const QString& year, int monthItem) {
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("DBtx_Anul"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, year);
+        w->findChild<QComboBox*>(QStringLiteral("DBcb_Luna"))->setCurrentIndex(monthItem);
+        press(w, Qt::Key_F9);
+    }
+};
+
+TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
+    QPointer<frmC_SelLuna> w = consult();
+    ASSERT_TRUE(w);
+    auto* months = w->findChild<QComboBox*>(QStringLiteral("DBcb_Luna"));
+    ASSERT_EQ(months->count(), 12);
+    EXPECT_EQ(months->itemText(0), QStringLiteral("0-Ianuarie"));
+    EXPECT_EQ(months->itemText(11), QStringLiteral("11-Decembrie"));
+    EXPECT_EQ(months->currentIndex(), -1);
+
+    choose(w, QStringLiteral("1989"), 3);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Perioada invalida ...")));
+    // March 2024 was never closed: refused, and another choice can follow.
+    choose(w, QStringLiteral("2024"), 2);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Nu exista date pentru luna 03.2024")));
+    EXPECT_FALSE(InArh);
+    EXPECT_EQ(GCf_L_s, 5);
+    ASSERT_TRUE(w && w->isVisible());
+    // The fixture's archived April.
+    choose(w, QStringLiteral("2024"), 3);
+    EXPECT_TRUE(InArh);
+    EXPECT_EQ(GCf_A_s, 2024);
+    EXPECT_EQ(GCf_L_s, 4);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    // A window opened now shows the archived month.
+    QPointer<frmC_ImpEx> ex = open("idExporturi");
+    ASSERT_TRUE(ex);
+    EXPECT_TRUE(ex->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral("(A) ")));
+    delete ex.data();
+
+    // The same action asks to return: No keeps the archived month, Yes restores the working one.
+    host.answer = 7;
+    consult();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Doriti revenirea in perioada curenta ?")));
+    EXPECT_TRUE(InArh);
+    EXPECT_EQ(GCf_L_s, 4);
+    host.answer = 6;
+    consult();
+    EXPECT_FALSE(InArh);
+    EXPECT_EQ(GCf_L_s, 5);
 }
 
 }  // namespace
