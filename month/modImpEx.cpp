@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "data/DBConnection.h"
@@ -371,8 +372,21 @@ Statement recognise(const QString& line) {
     return st;
 }
 
+// The statements of one import, each prepared once.
+class Prepared {
+public:
+    stravon::DBStatement& operator()(const QString& sql) {
+        auto& slot = statements_[sql];
+        if (!slot) slot = std::make_unique<stravon::DBStatement>(DBConn, sql);
+        return *slot;
+    }
+
+private:
+    std::map<QString, std::unique_ptr<stravon::DBStatement>> statements_;
+};
+
 // Runs a recognised statement with its values bound.
-void run(const Statement& st) {
+void run(const Statement& st, Prepared& prepared) {
     const QString& table = st.section->table;
     const QStringList keys = keyColumns(*st.section);
     std::vector<Value> keyValues;
@@ -386,23 +400,21 @@ void run(const Statement& st) {
         for (const QString& c : st.columns) sets << c + QStringLiteral("=?");
         std::vector<Value> values = st.values;
         values.insert(values.end(), keyValues.begin(), keyValues.end());
-        stravon::DBStatement(DBConn, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                                         sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
-                                         where.join(QStringLiteral(" AND ")))
+        prepared(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
+                 QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")))
             .Execute(values);
         return;
     }
     if (st.onlyWhenMissing) {
-        auto rs = stravon::DBStatement(DBConn, QStringLiteral("SELECT COUNT(*) AS Numar FROM ") + table +
-                                                   QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")))
+        auto rs = prepared(QStringLiteral("SELECT COUNT(*) AS Numar FROM ") + table + QStringLiteral(" WHERE ") +
+                           where.join(QStringLiteral(" AND ")))
                       .Query(keyValues);
         if (rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0) return;
     }
     QStringList marks;
     for (qsizetype i = 0; i < st.columns.size(); ++i) marks << QStringLiteral("?");
-    stravon::DBStatement(DBConn, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                                     st.columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                                     marks.join(QLatin1Char(',')) + QLatin1Char(')'))
+    prepared(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + st.columns.join(QLatin1Char(',')) +
+             QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'))
         .Execute(st.values);
 }
 
@@ -522,10 +534,11 @@ bool ReadScript(const QString& path, int32_t code) {
                         QStringLiteral(" AND Luna=") + m + QStringLiteral(" AND Cod_LocM=") + c);
         wrk.SetProgressText(QStringLiteral("Import date  An : ") + y + QStringLiteral(", Luna : ") + m +
                             QStringLiteral(", Loc Munca : ") + c + QStringLiteral(" ..."));
+        Prepared prepared;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             line = int32_t(i + 1);
             if (Skipped(lines[i]) || isSectionLine(lines[i])) continue;
-            run(recognise(lines[i]));
+            run(recognise(lines[i]), prepared);
         }
         DBConn->CommitTrans();
         inTransaction = false;
