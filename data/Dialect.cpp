@@ -164,6 +164,12 @@ QString DayOf(const DBConnection& conn, const QString& dateExpr) {
     return QStringLiteral("CAST(strftime('%d', %1) AS INTEGER)").arg(dateExpr);
 }
 
+QString TruncateToZero(const DBConnection& conn, const QString& expr) {
+    // A PostgreSQL cast to an integer rounds; TRUNC cuts. SQLite's cast cuts.
+    if (isPostgres(conn)) return QStringLiteral("TRUNC(%1)").arg(expr);
+    return QStringLiteral("CAST(%1 AS INTEGER)").arg(expr);
+}
+
 QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString& pattern) {
     if (isPostgres(conn))
         return QStringLiteral("(%1) COLLATE \"default\" ILIKE (%2) COLLATE \"default\"").arg(expr, pattern);

@@ -54,6 +54,8 @@ QString DaysBetween(const DBConnection& conn, const QString& fromExpr, const QSt
 QString YearOf(const DBConnection& conn, const QString& dateExpr);
 QString MonthOf(const DBConnection& conn, const QString& dateExpr);
 QString DayOf(const DBConnection& conn, const QString& dateExpr);
+// A number's whole part, truncated toward zero (-2.7 gives -2); Null stays Null.
+QString TruncateToZero(const DBConnection& conn, const QString& expr);
 
 // `expr LIKE pattern` without regard to case. On PostgreSQL the case-insensitive
 // columns cannot take LIKE directly, so the comparison is made under the

@@ -235,6 +235,10 @@ void SetMessageBox(MessageBox box) {
     messageBox() = std::move(box);
 }
 
+int16_t MsgBox(const QString& msg, const QString& detail, int32_t buttons, const QString& title) {
+    return msgBoxEx(msg, detail, buttons, title);
+}
+
 QStringList GetSqlCampuriComune(const QString& source, const QString& archive) {
     return catalogue()->CommonColumns(archive, source);
 }

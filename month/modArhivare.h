@@ -99,10 +99,48 @@ bool InitializareLuna(int16_t& An, int16_t& Ln);
 bool GolCaLun();
 bool GolPontZi();
 
+// ---- Next-month preparation: the histories that move on by one month ----
+
+// The month being closed: the unit, the year and the month. Every statement of the
+// sections below is keyed by it.
+struct LunaInchisa {
+    int32_t unit = 0;
+    int16_t an = 0;
+    int16_t luna = 0;
+};
+
+// The sick-leave fund bases and days that older data left empty take the pension
+// ones (from January 2006, respectively August 2007), when the whole unit's sum is 0.
+// Its errors reach the caller.
+void PreluareBazeFNUASS(const LunaInchisa& l);
+
+// The sections below neither begin nor end a transaction. Each returns false after
+// its error entry "Eroare modArhivare::AfterArhLuna - " (the error's number and text
+// as the context) and the hiding of the progress window; the rows it already updated
+// stay for the caller's rollback.
+
+// The twelve-month roll of the contribution bases, the newest slot from the closed
+// month (Zc its working days) and the optional summing procedure SP_AdunaBazeCAS.
+bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc);
+// Debts: instalments into the paid totals, paid-off debts deleted.
+bool PreluareDatorii(const LunaInchisa& l);
+// The annual-leave state: the year strings and twelve-month windows, the three-month
+// roll and its newest slot.
+bool IncrementareConcStat(const LunaInchisa& l);
+// Seniority, the December leave balance, the deduction totals and the month's
+// amounts of the active employees' pay rows (Za the closed month's working days).
+bool InitializareVechimi(const LunaInchisa& l, int16_t Za);
+// The compensated leave days carried into the earlier months' count.
+bool InitializareZileCompensate(const LunaInchisa& l);
+// The other deductions and the health-insurance premium totals.
+bool InitializareAlteDeduceri(const LunaInchisa& l);
+
 // The program's message box as the copiers call it (wfCommon::MsgBoxEx unless a
 // test puts its own; an empty function puts MsgBoxEx back).
 using MessageBox = std::function<int16_t(const QString& msg, const QString& detail, int32_t buttons,
                                          const QString& title)>;
 void SetMessageBox(MessageBox box);
+// The box as the month's routines show it: the test's, or wfCommon::MsgBoxEx.
+int16_t MsgBox(const QString& msg, const QString& detail, int32_t buttons, const QString& title);
 
 }  // namespace modArhivare

@@ -7,6 +7,18 @@
 // the operator and deletion flags of the deductions, tranches and debts, the working
 // days and meal tickets of the month's parameters, and the month inputs of the pay
 // rows that the initialisation clears or sets.
+//
+// Step month.2: the columns the closing's next-month preparation reads or writes on
+// tables other areas own: the sixty slots of the contribution bases, the sick-leave
+// day windows and three-month history of the leave state, and the pay-row and
+// extension columns of the bases, the seniority, the leave balance and the deduction
+// totals.
+//
+// Step month.3: the columns of the work place's month script (month/WorkPlaceScript)
+// that no other step gives the personal data, pay, extension tables: the work
+// clothes, the medical card, the studies and the insurance category of a person, the
+// pay row's operator and deletion flag, the extension row's schedule, training and
+// operator columns. The month tests check that every column the script names exists.
 #include "data/provider/Engine.h"
 #include "schema/Schema.h"
 #include "schema/Tables.h"
@@ -153,6 +165,106 @@ void apply(StepContext& step) {
                      true);
     for (const auto& [t, c] : ensuredColumns()) step.ensureColumn(t, c);
 }
+
+// ---- month.2: the histories the closing moves on by one month ----
+
+// The pay-row, extension and debt columns that the roll of the bases, the leave state,
+// the debts, the seniority and the deduction totals read or write.
+constexpr const char* kRollCorvalt[] = {
+    "Brut", "LB_UNI", "LB_CAS", "OreNemot", "ZLipsa", "ZCFS_FV", "zB_Uni", "zB_CAS", "zB_Cal", "SalBaza",
+    "SumSpPerm", "CastigBrut", "CiSom", "CiAsS", "CiCAS", "Impozit", "LeiSpNepe", "SalEfLuc", "LeiSpPerm",
+    "ZSuspMan", "Ore_Normat", "A_Vec", "L_Vec", "ZCon_Ntot", "ZCon_Stot", "ZCon_S2tot", "ZCon_Rtot", "ZCon_Ctot",
+    "ZCon_Etot", "LeiPensieDedTOT", "LeiSanatateDedTOT", "LeiSportDedTOT", "LeiSportAngajatDedTOT",
+    "LeiPensieDedLC", "LeiSanatateDedLC", "LeiSportDedLC", "LeiSportAngajatDedLC", "LeiEDUAngajatLC",
+    "LeiEDUAngajatDED", "LeiPensieLC", "LeiSanatateLC", "LeiSportLC", "LeiSportAngajatLC", "LeiMobilitate",
+    "LeiHrana", "LeiChirie", "LeiTurism", "LeiTeleMunca", "LeiMobilitateDedLC", "LeiHranaDedLC",
+    "LeiChirieDedLC", "LeiTurismDedLC", "LeiTeleMuncaDedLC", "diurnaro_zile", "diurnaro_total", "diurnaro_ded",
+    "diurnastrain_zile", "diurnastrain_total", "diurnastrain_ded", "diurnatotal_ded",
+};
+constexpr const char* kRollExtensii[] = {
+    "Stimulente", "AlteFond", "LeiSoTeh", "DifBCCiCAS", "zConc", "LeiReal", "LeiZLib", "OreAcord", "OreRegie",
+    "PremBrut1", "PremBrut2", "PremCon", "PremAn", "DifCiSom", "DifCiAsS", "DifCiCAS", "OreRegieAcordate",
+    "LeiNoapte", "LeiCompConc", "PremAva1", "PremAva5", "LeiConc", "ZCompCoAnt", "AlteDed", "AlteDedSP",
+    "AlteDedEf", "AlteDedEfCum", "PrimaSanDedLC", "PrimaSanDedLCEf", "PrimaSanDedLCSP", "PrimaSanDedTOT",
+};
+constexpr const char* kBaseSlots[] = {"Z_CAS", "Z_Con", "Bz_CAS", "Z_PSan", "Bz_PSan"};
+// Twelve empty months in the two-character cells of the leave day strings.
+const QString kEmptyYear = QStringLiteral("' 0 0 0 0 0 0 0 0 0 0 0 0'");
+
+std::vector<std::pair<Table, Column>> rollColumns() {
+    std::vector<std::pair<Table, Column>> out;
+    const Table bases = existing("pBazeCAS");
+    for (const char* stem : kBaseSlots)
+        for (int i = 1; i <= 12; ++i)
+            out.emplace_back(bases, Money(QLatin1String(stem) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')))
+                                        .requiredDefault(kZero));
+    const Table leave = existing("pConcStat");
+    for (const char* c : {"zB_LucLun", "zB_CalLun"})
+        out.emplace_back(leave, Text(QLatin1String(c), 24).requiredDefault(kEmptyYear));
+    for (const char* c : {"CoPl", "CoEf"}) out.emplace_back(leave, Text(QLatin1String(c), 24));
+    for (int m = 1; m <= 3; ++m) {
+        for (const char* stem : {"BCc", "BTc", "SbSP", "ZL", "VenBr", "VenNt"})
+            out.emplace_back(leave, Money(QLatin1String(stem) + QString::number(m)).byDefault(kZero));
+        out.emplace_back(leave, Double(QStringLiteral("CoefLu_%1").arg(m)).byDefault(kZero));
+    }
+    const Table pay = existing("pCorvalt");
+    for (const char* c : kRollCorvalt) out.emplace_back(pay, Money(QLatin1String(c)).requiredDefault(kZero));
+    out.emplace_back(pay, Double(QStringLiteral("TarifOrar")).byDefault(kZero));
+    const Table ext = existing("pExtensii");
+    for (const char* c : kRollExtensii) out.emplace_back(ext, Money(QLatin1String(c)).requiredDefault(kZero));
+    out.emplace_back(ext, Int(QStringLiteral("ZSoTeh")).requiredDefault(kZero));
+    out.emplace_back(ext, Int(QStringLiteral("ZCompConc")).requiredDefault(kZero));
+    return out;
+}
+
+// A step that only ensures columns on tables other areas own.
+void ensureAll(StepContext& step, const std::vector<std::pair<Table, Column>>& columns) {
+    for (const auto& [t, c] : columns) step.ensureColumn(t, c);
+}
+void spellAll(const std::vector<std::pair<Table, Column>>& columns) {
+    for (const auto& [t, c] : columns)
+        if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
+}
+
+const StepRegistration month2{"month", 2, "Bazele, concediile, datoriile si totalurile purtate in luna urmatoare",
+                              [](StepContext& step) { ensureAll(step, rollColumns()); },
+                              [] { spellAll(rollColumns()); }};
+
+// ---- month.3: the columns of the work place's month script ----
+
+std::vector<std::pair<Table, Column>> scriptColumns() {
+    std::vector<std::pair<Table, Column>> out;
+    const Table person = [] {
+        Table t;
+        t.name = QStringLiteral("pPerson");
+        t.archiveName = QStringLiteral("pArhPerson");
+        return t;
+    }();
+    for (const char* c : {"EPTalie", "EPPantof", "GrSang", "Rh", "CodStudii", "CatAsig"})
+        out.emplace_back(person, Int(QLatin1String(c)).requiredDefault(kZero));
+    out.emplace_back(person, Int(QStringLiteral("Handic")));
+    out.emplace_back(person, Text(QStringLiteral("CMSer"), 10));
+    out.emplace_back(person, Text(QStringLiteral("CMNr"), 20));
+    out.emplace_back(person, Text(QStringLiteral("UltStudii"), 100));
+    out.emplace_back(person, Text(QStringLiteral("ContPers"), 50));
+    out.emplace_back(person, Text(QStringLiteral("CtgAsig"), 10));
+    const Table pay = existing("pCorvalt");
+    out.emplace_back(pay, Int(QStringLiteral("Ind_CS")).requiredDefault(kZero));
+    out.emplace_back(pay, Int(QStringLiteral("Sters")).requiredDefault(kZero));
+    out.emplace_back(pay, operatorColumn());
+    const Table ext = existing("pExtensii");
+    for (const char* c : {"Sch", "Ech", "Deleg", "AsocCont"})
+        out.emplace_back(ext, Int(QLatin1String(c)).requiredDefault(kZero));
+    for (const char* c : {"TrProf", "Grad", "CentCost", "OpPont", "OpAltSum", "OpAvaPr", "OpConc"})
+        out.emplace_back(ext, Text(QLatin1String(c), 50));
+    out.emplace_back(ext, DateCol(QStringLiteral("TrProfDin")));
+    out.emplace_back(ext, DateCol(QStringLiteral("GradDin")));
+    return out;
+}
+
+const StepRegistration month3{"month", 3, "Coloanele scriptului de export al locului de munca",
+                              [](StepContext& step) { ensureAll(step, scriptColumns()); },
+                              [] { spellAll(scriptColumns()); }};
 
 const StepRegistration month1{"month", 1, "Calendarul lunii, reteaua, perechile de pontaj si coloanele inchiderii",
                               apply, spellings};

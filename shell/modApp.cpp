@@ -120,6 +120,15 @@ void RegisterInstance(const QString& windowName, wfForm* window) {
     instances().insert(windowName, window);
 }
 
+QString& openingAction() {
+    static QString id;
+    return id;
+}
+
+QString OpeningAction() {
+    return openingAction();
+}
+
 WindowFactory WindowFactoryOf(const QString& windowName) {
     return factories().value(windowName);
 }
@@ -732,6 +741,7 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
             notAvailable(aId);
             return;
         }
+        openingAction() = aId;
         w = factory();
         if (!w || !w->Init()) {
             if (w) w->deleteLater();

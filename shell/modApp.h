@@ -52,6 +52,8 @@ void OnZorvexMessage(int source, int32_t message, std::intptr_t wParam, std::int
 
 void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                int32_t aDefaAccess);
+// The action whose window the dispatcher is creating, for a window that serves several.
+QString OpeningAction();
 
 // The right mask the dispatcher tests for an identifier (0 for identifiers it
 // does not test, -1 for identifiers it does not know).

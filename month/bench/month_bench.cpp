@@ -1,6 +1,8 @@
-// The month closing's two engines on a generated month of 10,000 employees: the sixty
-// archive copies, and the month initialisation, each run inside a transaction that is
-// rolled back afterwards; on the engine that CORVALT_TEST_ENGINE names (SQLite by
+// The month closing's engines on a generated month of 10,000 employees: the sixty
+// archive copies, the month initialisation, and the histories the next-month
+// preparation moves on (contribution bases; annual-leave state; debts, seniority and
+// totals), each run inside a transaction that is rolled back afterwards; and the
+// export and the import of a work place of 1,000 of them; on the engine that CORVALT_TEST_ENGINE names (SQLite by
 // default). The month has a pay row, an extension row, leave and sick-leave bases
 // and a daily timesheet row per employee, plus the fixture's configuration rows.
 #include <benchmark/benchmark.h>
@@ -9,8 +11,13 @@
 #define MONTH_BENCH_EMPLOYEES 10000
 #endif
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "data/DBConnection.h"
+#include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
+#include "month/modImpEx.h"
 #include "month/tests/month_tables.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -20,6 +27,10 @@ namespace {
 
 constexpr int kEmployees = MONTH_BENCH_EMPLOYEES;
 constexpr int kFirst = 1000;
+
+int32_t fixtureUnit() {
+    return corvalt::fixture::kUnit;
+}
 
 void prepare() {
     namespace fixture = corvalt::fixture;
@@ -73,6 +84,108 @@ void BM_InitializareLuna10000Employees(benchmark::State& state) {
     DBConn.reset();
 }
 BENCHMARK(BM_InitializareLuna10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The month as the preparation's sections find it: the sick-leave fund on with the
+// premiums switch and both caps, one debt of kind 2 per employee.
+modArhivare::LunaInchisa prepareHistories() {
+    prepare();
+    // Every active employee needs his normal daily hours, the fixture's too.
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8"));
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Brut=4000, LB_CAS=100, OreNemot=4 WHERE Marca>=%1").arg(kFirst));
+    DBConn->Execute(QStringLiteral("UPDATE pExtensii SET zConc=2 WHERE Marca>=%1").arg(kFirst));
+    DBConn->Execute(QStringLiteral("WITH RECURSIVE n(m) AS (SELECT %1 UNION ALL SELECT m+1 FROM n WHERE m<%2) "
+                                   "INSERT INTO pDatorii (IdDato,Cod_Unit,Anul,Luna,Marca,Cod_Dato,Tip_Dato,Tot_Dato,"
+                                   "Tot_Plat,Rata_Plan,Rata_Plat) SELECT m,1,2024,5,m,1,2,1000,100,100,100 FROM n")
+                        .arg(kFirst)
+                        .arg(kFirst + kEmployees - 1));
+    GCf_FBdAsS = 1;
+    GCf_BzFBPrest = corvalt::Value(int16_t(1));
+    GCf_BzFBPlaf = corvalt::Value(int16_t(1));
+    GCf_CASplaf = corvalt::Value(int16_t(1));
+    GCf_BzPSPlaf = corvalt::Value(int16_t(1));
+    GCf_SalMed = corvalt::Value(corvalt::Currency::fromInt(5000));
+    GCf_NrSMed = corvalt::Value(int16_t(5));
+    GCf_SalMin = corvalt::Value(corvalt::Currency::fromInt(3700));
+    GCf_NrSMin = corvalt::Value(int16_t(12));
+    GCf_Vacant = corvalt::Value(int32_t(999999));
+    return {fixtureUnit(), int16_t(2024), int16_t(5)};
+}
+
+template <class Run>
+void runHistories(benchmark::State& state, Run run) {
+    const modArhivare::LunaInchisa month = prepareHistories();
+    for (auto _ : state) {
+        DBConn->BeginTrans();
+        if (!run(month)) state.SkipWithError("a section failed");
+        DBConn->RollbackTrans();
+    }
+    state.counters["employees"] = kEmployees;
+    DBConn.reset();
+}
+
+void BM_ContributionBasesRoll10000Employees(benchmark::State& state) {
+    runHistories(state, [](const modArhivare::LunaInchisa& l) {
+        modArhivare::PreluareBazeFNUASS(l);
+        return modArhivare::IncrementareBazeCAS(l, 21);
+    });
+}
+BENCHMARK(BM_ContributionBasesRoll10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AnnualLeaveStateRoll10000Employees(benchmark::State& state) {
+    runHistories(state, [](const modArhivare::LunaInchisa& l) { return modArhivare::IncrementareConcStat(l); });
+}
+BENCHMARK(BM_AnnualLeaveStateRoll10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DebtsSeniorityAndTotals10000Employees(benchmark::State& state) {
+    runHistories(state, [](const modArhivare::LunaInchisa& l) {
+        return modArhivare::PreluareDatorii(l) && modArhivare::InitializareVechimi(l, 21) &&
+               modArhivare::InitializareZileCompensate(l) && modArhivare::InitializareAlteDeduceri(l);
+    });
+}
+BENCHMARK(BM_DebtsSeniorityAndTotals10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- One work place's month as a script file ----
+
+constexpr int kPlace = 5;
+constexpr int kPlaceEmployees = 1000;
+
+// The first 1,000 generated employees work at the work place; the boxes answer Yes
+// and show nothing.
+void preparePlace(QTemporaryDir& dir) {
+    prepare();
+    monthtest::Ensure(monthtest::ScriptTables());
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=%1 WHERE Marca>=%2 AND Marca<%3")
+                        .arg(kPlace)
+                        .arg(kFirst)
+                        .arg(kFirst + kPlaceEmployees));
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET Nume='Nume', Prenume='Prenume', CNP='1900101000000'"));
+    modArhivare::SetMessageBox([](const QString&, const QString&, int32_t, const QString&) { return int16_t(6); });
+    modImpEx::SetWorkingFolder(dir.path());
+}
+
+void BM_ExportWorkPlace1000Employees(benchmark::State& state) {
+    QTemporaryDir dir;
+    preparePlace(dir);
+    for (auto _ : state)
+        if (modImpEx::WriteScript(dir.path(), kPlace) != modImpEx::kExportWritten) state.SkipWithError("export failed");
+    state.counters["employees"] = kPlaceEmployees;
+    modArhivare::SetMessageBox({});
+    DBConn.reset();
+}
+BENCHMARK(BM_ExportWorkPlace1000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportWorkPlace1000Employees(benchmark::State& state) {
+    QTemporaryDir dir;
+    preparePlace(dir);
+    if (modImpEx::WriteScript(dir.path(), kPlace) != modImpEx::kExportWritten) state.SkipWithError("export failed");
+    const QString file = QDir(dir.path()).filePath(WorkPlaceScript::FileName(2024, 5, kPlace));
+    for (auto _ : state)
+        if (!modImpEx::ReadScript(file, kPlace)) state.SkipWithError("import failed");
+    state.counters["employees"] = kPlaceEmployees;
+    modArhivare::SetMessageBox({});
+    DBConn.reset();
+}
+BENCHMARK(BM_ImportWorkPlace1000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

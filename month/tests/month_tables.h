@@ -75,6 +75,9 @@ inline std::vector<Table> ThisRoundTables() {
 inline std::vector<Table> LaterRoundTables() {
     std::vector<Table> out;
     for (const char* t : {"pXA12ST", "pXA11ST", "pXA12", "pXA11"}) out.push_back(keyed(t, {marca()}, "ID", "AN", "LN"));
+    // The insured days and bases of the pension declaration, which the closing reads.
+    for (const char* c : {"TT", "PP", "PPD", "PPS"}) out[3].add(Int(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
+    for (const char* c : {"TV", "CASTOT"}) out[3].add(Money(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
     for (const char* t : {"pXA2", "pXA1"}) out.push_back(keyed(t, {marca()}, "ID", "AD", "LD"));
     out.push_back(keyed("pXAs3c", {marca()}, "ID", "An", "Ln"));
     out.push_back(keyed("pXAs3a", {marca()}, "ID", "An", "Ln"));
@@ -90,6 +93,16 @@ inline std::vector<Table> LaterRoundTables() {
         out.push_back(keyed(t, {Int(QStringLiteral("Cod"))}));
     out.push_back(keyed("pTervaldProductivityGroups", {Int(QStringLiteral("ID"))}, nullptr));
     return out;
+}
+
+// The certificate columns the work place's month script carries that its owner has
+// not added yet.
+inline std::vector<Table> ScriptTables() {
+    Table certificates;
+    certificates.name = QStringLiteral("pFoiBoala");
+    certificates.archiveName = QStringLiteral("pArhFoiBoala");
+    for (const char* c : {"LuniCalcul", "Sters"}) certificates.add(Int(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
+    return {certificates};
 }
 
 inline void Ensure(const std::vector<Table>& tables) {

@@ -1,0 +1,651 @@
+// The sections of the next-month preparation that move each employee's histories on
+// by one month: the contribution bases, the debts, the annual-leave state, the
+// seniority and leave balance, the compensated days and the deduction totals. Every
+// row gets one UPDATE keyed by unit, year, month and employee, carrying constants.
+#include <QStringList>
+
+#include <exception>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "month/WorkPlaceScript.h"
+#include "month/modArhivare.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modGenerals.h"
+#include "shell/wfZorvexInterface.h"
+
+namespace modArhivare {
+
+namespace {
+
+using corvalt::Currency;
+using corvalt::Value;
+using Rs = std::shared_ptr<stravon::DBRecordset>;
+
+constexpr int kOverflow = 6;
+constexpr int kDivisionByZero = 11;
+
+[[noreturn]] void divisionByZero() {
+    throw corvalt::Error(kDivisionByZero, QStringLiteral("AfterArhLuna"), QStringLiteral("Division by zero"));
+}
+
+// A number as its shortest plain decimal text with a point.
+QString decimal(double d) {
+    return WorkPlaceScript::NumberText(Value(d));
+}
+
+// A value read from a row, written back as a constant; Null stays Null.
+QString lit(const Value& v) {
+    return WorkPlaceScript::NumberText(v);
+}
+
+// A number of the row for the program's arithmetic; Null counts as 0.
+double num(const Value& v) {
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+}
+Currency money(const Value& v) {
+    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+}
+
+Value field(const Rs& rs, const QString& name) {
+    return rs->Fields()->Item(name)->Value();
+}
+
+QString where(const LunaInchisa& l) {
+    return QStringLiteral(" WHERE Cod_Unit=") + QString::number(l.unit) + QStringLiteral(" AND Anul=") +
+           QString::number(l.an) + QStringLiteral(" AND Luna=") + QString::number(l.luna);
+}
+
+QString whereMarca(const LunaInchisa& l, const Rs& rs) {
+    return where(l) + QStringLiteral(" AND Marca=") + lit(field(rs, QStringLiteral("Marca")));
+}
+
+int32_t period(const LunaInchisa& l) {
+    return int32_t(l.an) * 12 + l.luna;
+}
+
+bool isPostgres() {
+    return stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+}
+
+// `numerator / denominator` in decimal arithmetic; a zero denominator fails the
+// statement on both engines, as the server the statements were written for does.
+// SQLite would divide whole numbers as integers and give Null for a zero divisor:
+// the numerator is taken as a real and the divisor goes through F_Rot with a zero
+// step, which fails as a division by zero.
+QString quotient(const QString& numerator, const QString& denominator) {
+    if (isPostgres()) return QStringLiteral("(%1)/(%2)").arg(numerator, denominator);
+    return QStringLiteral("CAST(%1 AS REAL)/(CASE WHEN (%2)<>0 THEN (%2) ELSE F_Rot(1,0,0) END)")
+        .arg(numerator, denominator);
+}
+
+QString truncated(const QString& expr) {
+    return stravon::Dialect::TruncateToZero(*DBConn, expr);
+}
+
+// CAST(expr AS DECIMAL(p,0)): the value rounded to a whole number, kept decimal so
+// that a division by it is not an integer one on SQLite.
+QString wholeDecimal(const QString& expr, int digits) {
+    if (isPostgres()) return QStringLiteral("CAST(%1 AS DECIMAL(%2,0))").arg(expr).arg(digits);
+    return QStringLiteral("CAST(ROUND(%1,0) AS REAL)").arg(expr);
+}
+
+Rs debugQuery(const QString& sql) {
+    Host().logDebug(sql);
+    return DBConn->Execute(sql);
+}
+
+void done(const QString& text) {
+    Host().logInfo(text);
+    wfZorvexInterface::Wrk().SetProgressText(text);
+}
+
+// Failure branch of the preparation: one error entry, the progress window hidden.
+bool failed(const std::exception& e) {
+    const auto* err = dynamic_cast<const corvalt::Error*>(&e);
+    Host().logError(QStringLiteral("Eroare modArhivare::AfterArhLuna - "),
+                    err ? err->numberAndDescription() : QStringLiteral("0 - ") + QString::fromUtf8(e.what()));
+    wfZorvexInterface::Wrk().HideProgress();
+    return false;
+}
+
+QString two(int i) {
+    return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// ---- Contribution bases ----
+
+constexpr const char* kBaseStems[] = {"Z_CAS", "Z_Con", "Bz_CAS", "Z_PSan", "Bz_PSan"};
+
+// Fills `target` slots from `source` slots for the whole month when the sum of the
+// target slots is 0 over the unit.
+void fillWhenEmpty(const LunaInchisa& l, const char* target, const char* source, const QString& entry) {
+    const QString W = where(l);
+    auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS Numar FROM pBazeCAS") + W);
+    if (!rs || rs->Eof() || num(field(rs, QStringLiteral("Numar"))) <= 0) return;
+    const QString t = QLatin1String(target);
+    QString sum = QStringLiteral("SELECT SUM(") + wholeDecimal(t + QStringLiteral("01"), 18);
+    for (int i = 2; i <= 12; ++i) sum += QLatin1Char('+') + t + two(i);
+    rs = DBConn->Execute(sum + QStringLiteral(") AS Suma FROM pBazeCAS") + W);
+    if (!rs || rs->Eof() || num(field(rs, QStringLiteral("Suma"))) != 0) return;
+    Host().logInfo(entry);
+    QStringList sets;
+    for (int i = 1; i <= 12; ++i) sets << t + two(i) + QLatin1Char('=') + QLatin1String(source) + two(i);
+    DBConn->Execute(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) + W);
+}
+
+// The insured days of the sick-leave fund base: the working days less the whole days
+// of unpaid hours, the missing days and the unpaid leave, never below 0.
+QString insuredDays(const QString& p, int16_t Zc) {
+    const QString days = QString::number(Zc) + QLatin1Char('-') +
+                         truncated(quotient(p + QStringLiteral(".OreNemot"), p + QStringLiteral(".Ore_Zi"))) +
+                         QLatin1Char('-') + p + QStringLiteral(".ZLipsa-") + p + QStringLiteral(".ZCFS_FV");
+    return QStringLiteral("COALESCE(CASE WHEN %1<0 THEN 0 ELSE %1 END,0)").arg(days);
+}
+
+// pXA11 as the queries read it: the table, or an empty row set of its columns on a
+// database that does not have it.
+QString declarationTable(bool exists) {
+    if (exists) return QStringLiteral("pXA11");
+    return QStringLiteral("(SELECT 0 AS Cod_Unit,0 AS AN,0 AS LN,0 AS Marca,0 AS TT,0 AS PP,0 AS PPD,0 AS PPS,"
+                          "0 AS TV,0 AS CASTOT WHERE 1=0) pXA11");
+}
+
+QString technicalUnemployment(int16_t Zc) {
+    return QStringLiteral("-t.LeiSoTeh + ROUND(") + quotient(wholeDecimal(QStringLiteral("t.ZSoTeh"), 13), QString::number(Zc)) +
+           QLatin1Char('*') + lit(GCf_SalMin) + QStringLiteral(",0) ");
+}
+
+QString pensionSource(const LunaInchisa& l) {
+    return QStringLiteral(" FROM pXA11 WHERE pXA11.Cod_Unit=") + QString::number(l.unit) +
+           QStringLiteral(" AND pXA11.An=") + QString::number(l.an) + QStringLiteral(" AND pXA11.Ln=") +
+           QString::number(l.luna);
+}
+
+// The extension columns the joined queries carry with each pay row.
+QString payWithExtensions() {
+    return QStringLiteral(" (SELECT pCorvalt.*,pExtensii.Stimulente,pExtensii.AlteFond,pExtensii.ZSoTeh,pExtensii.LeiSoTeh"
+                          ",pExtensii.DifBCCiCAS"
+                          " FROM pCorvalt LEFT JOIN pExtensii"
+                          " ON (pCorvalt.Cod_Unit=pExtensii.Cod_Unit AND pCorvalt.Anul=pExtensii.Anul"
+                          " AND pCorvalt.Luna=pExtensii.Luna AND pCorvalt.Marca=pExtensii.Marca)"
+                          " ) t");
+}
+
+QString declarationJoin(const QString& p, bool hasXA11) {
+    return QStringLiteral(" LEFT JOIN ") + declarationTable(hasXA11) + QStringLiteral(" ON (") + p +
+           QStringLiteral(".Cod_Unit=pXA11.Cod_Unit AND ") + p + QStringLiteral(".Anul=pXA11.AN AND ") + p +
+           QStringLiteral(".Luna=pXA11.LN AND ") + p + QStringLiteral(".Marca=pXA11.Marca)");
+}
+
+// The source query of the newest slot; empty when it would read a missing pXA11 alone.
+QString baseSource(const LunaInchisa& l, int16_t Zc, bool hasXA11) {
+    const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
+    const bool prest = num(GCf_BzFBPrest) > 0;
+    if (GCf_FBdAsS < 1) {
+        if (!hasXA11) return QString();
+        return (prest ? QStringLiteral("SELECT Marca, (pXA11.TT) AS xZCAS,(pXA11.TV+pXA11.CASTOT) AS xBCCAS")
+                      : QStringLiteral("SELECT Marca, (pXA11.TT-pXA11.PP-pXA11.PPD-pXA11.PPS) AS xZCAS,(pXA11.TV) AS xBCCAS")) +
+               pensionSource(l);
+    }
+    if (prest) {
+        QString sql = QStringLiteral("SELECT t.Marca AS Marca,t.InAct,COALESCE(") + QString::number(Zc) +
+                      QLatin1Char('-') + truncated(quotient(QStringLiteral("t.OreNemot"), QStringLiteral("t.Ore_Zi"))) +
+                      QStringLiteral("-t.ZLipsa-t.ZCFS_FV,0) AS xZCAS");
+        sql += QStringLiteral(",(t.Brut+t.LB_CAS");
+        if (GCf_CASAltFond > 0) sql += QStringLiteral("+t.Stimulente+t.AlteFond");
+        if (num(GCf_CuDifBCCiCAS) > 0) sql += QStringLiteral("+t.DifBCCiCAS");
+        if (num(GCf_SoTehCaStagiu) != 0) sql += technicalUnemployment(Zc);
+        sql += QStringLiteral(") AS xBCCAS");
+        sql += QLatin1Char(',') + insuredDays(QStringLiteral("t"), Zc) + QStringLiteral(" AS xZBCPSan");
+        sql += QStringLiteral(",(t.Brut+t.LB_CAS");
+        if (GCf_FUSAltFond > 0) sql += QStringLiteral("+t.Stimulente+t.AlteFond");
+        if (num(GCf_SoTehCaStagiu) != 0) sql += technicalUnemployment(Zc);
+        sql += QStringLiteral(") AS xBCFUS");
+        return sql + QStringLiteral(" FROM") + payWithExtensions() + declarationJoin(QStringLiteral("t"), hasXA11) +
+               QStringLiteral(" WHERE t.Cod_Unit=") + u + QStringLiteral(" AND t.Anul=") + y +
+               QStringLiteral(" AND t.Luna=") + m;
+    }
+    // The pay row's gross less the employer-borne sick pay; the sick-leave fund slot
+    // needs its own base and days, which this query gives the same way as the long one.
+    const bool joined = GCf_FUSAltFond > 0;
+    const QString p = joined ? QStringLiteral("t") : QStringLiteral("pCorvalt");
+    QString sql = QStringLiteral("SELECT ") + p + QStringLiteral(".Marca AS Marca,") + p + QStringLiteral(".InAct") +
+                  QStringLiteral(",COALESCE(pXA11.TT-pXA11.PP-pXA11.PPD-pXA11.PPS,0) AS xZCAS") +
+                  QStringLiteral(",(") + p + QStringLiteral(".Brut-") + p + QStringLiteral(".LB_UNI) AS xBCCAS") +
+                  QLatin1Char(',') + insuredDays(p, Zc) + QStringLiteral(" AS xZBCPSan") + QStringLiteral(",(") + p +
+                  QStringLiteral(".Brut-") + p + QStringLiteral(".LB_UNI") +
+                  (joined ? QStringLiteral("+t.Stimulente+t.AlteFond") : QString()) + QStringLiteral(") AS xBCFUS");
+    sql += QStringLiteral(" FROM") + (joined ? payWithExtensions() : QStringLiteral(" pCorvalt"));
+    return sql + declarationJoin(p, hasXA11) + QStringLiteral(" WHERE ") + p + QStringLiteral(".Cod_Unit=") + u +
+           QStringLiteral(" AND ") + p + QStringLiteral(".Anul=") + y + QStringLiteral(" AND ") + p +
+           QStringLiteral(".Luna=") + m;
+}
+
+// The smaller of a value and a ceiling, as the constant to write.
+QString capped(const Value& value, double ceiling) {
+    return num(value) > ceiling ? decimal(ceiling) : lit(value);
+}
+
+// ---- Annual-leave state ----
+
+const QString kEmptyYear = QStringLiteral(" 0 0 0 0 0 0 0 0 0 0 0 0");
+
+// A count of days in the two characters of its month; more does not fit the layout.
+QString cell(const Value& v) {
+    const QString text = lit(v.isNull() || v.isEmpty() ? Value(int32_t(0)) : v);
+    if (text.size() > 2)
+        throw corvalt::Error(kOverflow, QStringLiteral("AfterArhLuna"),
+                             QStringLiteral("Valoarea ") + text + QStringLiteral(" nu incape in doua caractere"));
+    return text.rightJustified(2, QLatin1Char(' '));
+}
+
+// A 24-character day string as stored; a Null or short one (rows older than the
+// layout) is completed with empty months, at the end of a year string and at the
+// oldest end of a twelve-month window.
+QString yearString(const Value& v) {
+    QString s = v.isNull() || v.isEmpty() ? QString() : v.toText();
+    if (s.size() % 2) s.prepend(QLatin1Char(' '));
+    while (s.size() < 24) s += QStringLiteral(" 0");
+    return s.left(24);
+}
+QString windowString(const Value& v) {
+    QString s = v.isNull() || v.isEmpty() ? QString() : v.toText();
+    if (s.size() % 2) s.prepend(QLatin1Char(' '));
+    while (s.size() < 24) s.prepend(QStringLiteral(" 0"));
+    return s.right(24);
+}
+
+QString leaveFrom(const LunaInchisa& l) {
+    const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
+    return QStringLiteral(" FROM pExtensii Ex, pCorvalt CORV, pCfgLuna CfL") + QStringLiteral(" WHERE Ex.Cod_Unit=") + u +
+           QStringLiteral(" AND Ex.Anul=") + y + QStringLiteral(" AND Ex.Luna=") + m +
+           QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND Ex.Luna=CORV.Luna"
+                          " AND Ex.Cod_Unit=CfL.Cod_Unit AND Ex.Anul=CfL.Anul AND Ex.Luna=CfL.Luna"
+                          " AND Ex.Marca=CORV.Marca");
+}
+
+const QString kNet = QStringLiteral(
+    "(CORV.CastigBrut-CORV.CiSom-Ex.DifCiSom-CORV.CiAsS-Ex.DifCiAsS-CORV.CiCAS-Ex.DifCiCAS-CORV.Impozit");
+
+QString leaveSource(const LunaInchisa& l) {
+    const int variant = int(num(GCf_ParticConc));
+    const QString head = QStringLiteral("SELECT Ex.Marca,CORV.InAct,(Ex.LeiReal+Ex.LeiZLib) AS BCc ");
+    const QString hours = QStringLiteral(",(Ex.OreAcord+Ex.OreRegie) AS BTc ");
+    const QString base = QStringLiteral(",(CORV.SalBaza+CORV.SumSpPerm) AS SbSP");
+    QString sql;
+    if (variant == 71 || variant == 72) {
+        sql = head + hours + base + QStringLiteral(",(CfL.ZiNorm) AS ZL");
+        sql += variant == 71
+                   ? QStringLiteral(",(CORV.CastigBrut - (Ex.PremBrut1 + Ex.PremBrut2 + Ex.PremCon + Ex.PremAn)) AS VenBr ")
+                   : QStringLiteral(",(CORV.CastigBrut - CORV.LeiSpNepe - ROUND(CAST(Ex.OreRegieAcordate*CORV.TarifOrar AS NUMERIC),0)"
+                                    "- Ex.LeiNoapte-Ex.LeiCompConc) AS VenBr ");
+        sql += QLatin1Char(',') + kNet + QStringLiteral(") AS VenNt");
+    } else if (variant == 73) {
+        sql = head + hours + base + QStringLiteral(",(ROUND(") +
+              quotient(QStringLiteral("(Ex.OreAcord+Ex.OreRegie-Ex.OreRegieAcordate)+CORV.Ore_Zi*(Ex.ZConc+CORV.ZB_Uni+CORV.ZB_CAS)"),
+                       QStringLiteral("CORV.Ore_Zi")) +
+              QStringLiteral(" , 0)) AS ZL") +
+              QStringLiteral(",(CORV.CastigBrut-Ex.PremBrut1-Ex.PremBrut2-CORV.LeiSpNepe-Ex.LeiNoapte-Ex.LeiCompConc) AS VenBr ") +
+              QStringLiteral(",(CORV.CastigBrut - CORV.CiSom - Ex.DifCiSom - CORV.CiAsS - Ex.DifCiAsS - CORV.CiCAS - "
+                             "Ex.DifCiCAS - CORV.Impozit) AS VenNt");
+    } else {
+        sql = QStringLiteral("SELECT Ex.Marca,CORV.InAct,(Ex.LeiReal+Ex.LeiZLib) AS BCc,(Ex.OreAcord+Ex.OreRegie) AS BTc") +
+              base + QStringLiteral(",(CORV.CastigBrut) AS VenBr ");
+        if (num(GCf_ModCReal) != 99) {
+            sql += QLatin1Char(',') + kNet + QStringLiteral(") AS VenNt") + QStringLiteral(",(CfL.ZiNorm) AS ZL");
+        } else {
+            sql += QLatin1Char(',') + kNet + QStringLiteral("-CORV.LeiSpNepe-Ex.PremAva1-Ex.PremAva5) AS VenNt") +
+                   QStringLiteral(",(CfL.ZiNorm-") + truncated(quotient(QStringLiteral("CORV.OreNemot"), QStringLiteral("CORV.Ore_Zi"))) +
+                   QStringLiteral("-CORV.ZLipsa-CORV.ZCFS_FV-CORV.ZSuspMan) AS ZL");
+        }
+    }
+    return sql + leaveFrom(l);
+}
+
+// ---- Totals ----
+
+// a / b rounded to two decimals, a half to the even neighbour, counted exactly.
+Currency dividedHalfEven(Currency a, Currency b) {
+    if (b.raw() == 0) divisionByZero();
+    int64_t n = 0;
+    if (__builtin_mul_overflow(a.raw(), int64_t(100), &n))
+        throw corvalt::Error(kOverflow, QStringLiteral("AfterArhLuna"), QStringLiteral("Overflow"));
+    int64_t d = b.raw();
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    int64_t q = n / d, r = n % d;
+    if (r < 0) {
+        q -= 1;
+        r += d;
+    }
+    if (2 * r > d || (2 * r == d && (q % 2 != 0))) q += 1;
+    return Currency::fromRaw(int64_t(q * 100));
+}
+
+}  // namespace
+
+void PreluareBazeFNUASS(const LunaInchisa& l) {
+    if (period(l) > 24072) fillWhenEmpty(l, "Bz_PSan", "Bz_CAS", QStringLiteral("Preluare BC FNUASS"));
+    if (period(l) > 24091) fillWhenEmpty(l, "Z_PSan", "Z_CAS", QStringLiteral("Preluare Zile FNUASS"));
+}
+
+bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
+    try {
+        const QString W = where(l);
+        const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
+        // The twelve-month roll: slot 1 is emptied, slot 12's old value is gone.
+        auto rs = debugQuery(QStringLiteral("SELECT BC.*,CORV.InAct FROM pBazeCAS BC, pCorvalt CORV WHERE BC.Cod_Unit=") + u +
+                             QStringLiteral(" AND BC.Anul=") + y + QStringLiteral(" AND BC.Luna=") + m +
+                             QStringLiteral(" AND CORV.Cod_Unit=BC.Cod_Unit AND CORV.Anul=BC.Anul AND "
+                                            "CORV.Luna=BC.Luna AND CORV.Marca=BC.Marca"));
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            QStringList sets;
+            for (int i = 1; i <= 11; ++i)
+                for (const char* stem : kBaseStems)
+                    sets << QLatin1String(stem) + two(i + 1) + QLatin1Char('=') +
+                                lit(field(rs, QLatin1String(stem) + two(i)));
+            const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
+            DBConn->Execute(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
+                            QStringLiteral(",Z_CAS01=0,Z_Con01=") + (active ? QString::number(Zc) : QStringLiteral("0")) +
+                            QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarca(l, rs));
+        }
+        Host().logInfo(QStringLiteral("Incrementare Baze CAS si FNUASS incheiata"));
+        wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare Baze CAS incheiata"));
+
+        // The newest slot from the closed month.
+        const bool hasXA11 = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pXA11"));
+        if (!hasXA11) Host().logInfo(QStringLiteral("Tabela pXA11 nu exista"));
+        const QString source = baseSource(l, Zc, hasXA11);
+        if (!source.isEmpty()) {
+            Host().logDebug(source);
+            Host().execLog(source);
+            rs = DBConn->Execute(source);
+            const double pensionCap = num(GCf_SalMed) * num(GCf_NrSMed);
+            const double sickCap = num(GCf_SalMin) * num(GCf_NrSMin);
+            const bool capPension = num(GCf_BzFBPlaf) > 0 && num(GCf_CASplaf) == 1;
+            const bool withDays = period(l) > 24091;
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const Value pension = field(rs, QStringLiteral("xBCCAS"));
+                QString sql = QStringLiteral("UPDATE pBazeCAS SET Z_CAS01=") + lit(field(rs, QStringLiteral("xZCAS"))) +
+                              QStringLiteral(",Bz_CAS01=") + (capPension ? capped(pension, pensionCap) : lit(pension));
+                if (GCf_FBdAsS > 0) {
+                    const Value days = field(rs, QStringLiteral("xZBCPSan"));
+                    const Value sick = field(rs, QStringLiteral("xBCFUS"));
+                    if (withDays) sql += QStringLiteral(",Z_PSan01=") + lit(days);
+                    QString p = lit(sick);
+                    if (num(GCf_BzPSPlaf) > 0) {
+                        if (!withDays) {
+                            p = capped(sick, sickCap);
+                        } else {
+                            if (Zc == 0) divisionByZero();
+                            p = capped(sick, num(days) * sickCap / Zc);
+                        }
+                    }
+                    sql += QStringLiteral(",Bz_PSan01=") + p;
+                }
+                DBConn->Execute(sql + whereMarca(l, rs));
+            }
+        }
+        done(QStringLiteral("Preluare Baze CAS incheiata"));
+
+        // The database's own summing, where it has one.
+        const QString procedure = QStringLiteral("SP_AdunaBazeCAS");
+        if (stravon::Dialect::ObjectExists(*DBConn, procedure)) {
+            auto& wrk = wfZorvexInterface::Wrk();
+            wrk.ShowProgress(0, 0, 0, 0);
+            Host().logDebug(QStringLiteral("EXEC  SP_AdunaBazeCAS ") + u);
+            stravon::RoutineArgs args{Value(int32_t(l.unit))};
+            stravon::CallProcedure(DBConn, procedure, args);
+            Host().logInfo(QStringLiteral("Executie procedura SP_AdunaBazeCAS incheiata"));
+            wrk.HideProgress();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+}
+
+bool PreluareDatorii(const LunaInchisa& l) {
+    try {
+        auto rs = debugQuery(QStringLiteral("SELECT * FROM pDatorii") + where(l));
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            const double kind = num(field(rs, QStringLiteral("Tip_Dato")));
+            const Currency paid = money(field(rs, QStringLiteral("Tot_Plat"))) + money(field(rs, QStringLiteral("Rata_Plat")));
+            QString sql = QStringLiteral("UPDATE pDatorii SET Rata_Plat=0");
+            if (kind > 0) sql += QStringLiteral(",Tot_Plat=") + paid.toString();
+            if (kind > 1) {
+                const Currency total = money(field(rs, QStringLiteral("Tot_Dato")));
+                if (total <= paid) {
+                    sql = QStringLiteral("DELETE FROM pDatorii");
+                } else {
+                    const Currency rest = total - paid;
+                    const Currency plan = money(field(rs, QStringLiteral("Rata_Plan")));
+                    sql += QStringLiteral(",Rata_plan=") + (rest < plan ? rest : plan).toString();
+                }
+            }
+            DBConn->Execute(sql + QStringLiteral(" WHERE IdDato=") + lit(field(rs, QStringLiteral("IdDato"))));
+        }
+        Host().logInfo(QStringLiteral("Initializare Datorii incheiata"));
+        wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Preluare Datorii incheiata"));
+        return true;
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+}
+
+bool IncrementareConcStat(const LunaInchisa& l) {
+    try {
+        const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
+        // The year strings and the twelve-month windows.
+        auto rs = debugQuery(QStringLiteral("SELECT CS.*,CORV.zB_Uni,CORV.zB_CAS,CORV.zB_Cal,Ex.zConc"
+                                            " FROM pConcStat CS, pExtensii Ex, pCorvalt CORV WHERE CS.Cod_Unit=") +
+                             u + QStringLiteral(" AND CS.Anul=") + y + QStringLiteral(" AND CS.Luna=") + m +
+                             QStringLiteral(" AND CS.Cod_Unit=CORV.Cod_Unit AND CS.Anul=CORV.Anul AND CS.Luna=CORV.Luna"
+                                            " AND CS.Marca=CORV.Marca AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul"
+                                            " AND CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca"));
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            QString sql = QStringLiteral("UPDATE pConcStat SET ");
+            if (l.luna == 12) {
+                sql += QStringLiteral("CoPl='") + kEmptyYear + QStringLiteral("',CoEf='") + kEmptyYear + QLatin1Char('\'');
+            } else {
+                sql += QStringLiteral("CoEf='") + yearString(field(rs, QStringLiteral("CoEf"))).left(2 * (l.luna - 1)) +
+                       cell(field(rs, QStringLiteral("zConc"))) + QStringLiteral(" 0").repeated(12 - l.luna) +
+                       QLatin1Char('\'');
+            }
+            const Value sickDays(num(field(rs, QStringLiteral("zB_CAS"))) + num(field(rs, QStringLiteral("zB_Uni"))));
+            sql += QStringLiteral(",zB_LucLun='") + windowString(field(rs, QStringLiteral("zB_LucLun"))).right(22) +
+                   cell(sickDays) + QStringLiteral("',zB_CalLun='") +
+                   windowString(field(rs, QStringLiteral("zB_CalLun"))).right(22) +
+                   cell(field(rs, QStringLiteral("zB_Cal"))) + QLatin1Char('\'');
+            DBConn->Execute(sql + whereMarca(l, rs));
+        }
+        done(QStringLiteral("Initializare ConcStat(CoPl,CoEf) incheiata"));
+
+        // The three-month roll.
+        rs = debugQuery(QStringLiteral("SELECT CS.* FROM pConcStat CS WHERE CS.Cod_Unit=") + u +
+                        QStringLiteral(" AND CS.Anul=") + y + QStringLiteral(" AND CS.Luna=") + m);
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            auto copy = [&rs](const char* to, const char* from) {
+                return QLatin1Char(',') + QLatin1String(to) + QLatin1Char('=') + lit(field(rs, QLatin1String(from)));
+            };
+            const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0") + copy("BCc2", "BCc1") +
+                                copy("BTc2", "BTc1") + copy("BCc3", "BCc2") + copy("BTc3", "BTc2") +
+                                QStringLiteral(",SbSP1=0,ZL1=0") + copy("SbSP2", "SbSP1") + copy("ZL2", "ZL1") +
+                                copy("SbSP3", "SbSP2") + copy("ZL3", "ZL2") + QStringLiteral(",CoefLu_1=0") +
+                                copy("CoefLu_2", "CoefLu_1") + copy("CoefLu_3", "CoefLu_2") +
+                                QStringLiteral(",VenBr1=0,VenNt1=0") + copy("VenBr2", "VenBr1") +
+                                copy("VenNt2", "VenNt1") + copy("VenBr3", "VenBr2") + copy("VenNt3", "VenNt2");
+            DBConn->Execute(sql + whereMarca(l, rs));
+        }
+        Host().logInfo(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,VenBr,VenNt) incheiata"));
+        wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,CoefLu) incheiata"));
+
+        // The newest slot.
+        const QString source = leaveSource(l);
+        Host().execLog(source);
+        rs = DBConn->Execute(source);
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
+            DBConn->Execute(QStringLiteral("UPDATE pConcStat SET BCc1=") + lit(field(rs, QStringLiteral("BCc"))) +
+                            QStringLiteral(",BTc1=") + lit(field(rs, QStringLiteral("BTc"))) + QStringLiteral(",SbSP1=") +
+                            lit(field(rs, QStringLiteral("SbSP"))) + QStringLiteral(",ZL1=") +
+                            (active ? lit(field(rs, QStringLiteral("ZL"))) : QStringLiteral("0")) +
+                            QStringLiteral(",VenBr1=") + lit(field(rs, QStringLiteral("VenBr"))) +
+                            QStringLiteral(",VenNt1=") + lit(field(rs, QStringLiteral("VenNt"))) + whereMarca(l, rs));
+        }
+        if (int(num(GCf_ParticConc)) == 99) {
+            rs = debugQuery(QStringLiteral("SELECT CORV.Marca,(CORV.SalBaza+CORV.SumSpPerm) AS Baza,(CfL.ZiNorm) AS ZL"
+                                           ",(CORV.SalEfLuc+CORV.LeiSpPerm+CORV.LeiSpNepe+CORV.LB_Uni+CORV.LB_CAS+Ex.LeiConc) AS Suma") +
+                            leaveFrom(l));
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const double baza = num(field(rs, QStringLiteral("Baza")));
+                const double c = baza == 0 ? 0.0
+                                           : modGenerals::Rot(Value(num(field(rs, QStringLiteral("Suma"))) / baza), 0,
+                                                              Value(0.001));
+                DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoefLu_1=") + decimal(c) + whereMarca(l, rs));
+            }
+        }
+        done(QStringLiteral("Preluare ConcStat(BCc1,BTc1,SbSP,ZL) incheiata"));
+        return true;
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+}
+
+bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
+    try {
+        const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
+        const bool december = l.luna == 12;
+        auto rs = debugQuery(QStringLiteral("SELECT CORV.*,Ex.ZCompCoAnt,Ex.ZCompConc FROM pCorvalt CORV,pExtensii Ex"
+                                            " WHERE CORV.Cod_Unit=") +
+                             u + QStringLiteral(" AND CORV.Anul=") + y + QStringLiteral(" AND CORV.Luna=") + m +
+                             QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND Ex.Luna=CORV.Luna"
+                                            " AND Ex.Marca=CORV.Marca"));
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            if (num(field(rs, QStringLiteral("InAct"))) != 0) continue;
+            // Seniority: the month's share of a full day, less the unpaid leave's share.
+            const double normal = num(field(rs, QStringLiteral("Ore_Normat")));
+            if (normal == 0 || Za == 0) divisionByZero();
+            const double q = num(field(rs, QStringLiteral("Ore_Zi"))) / normal;
+            const double f = modGenerals::Rot(Value(q), 0, Value(0.001));
+            const double unpaid = modGenerals::Rot(Value(q * num(field(rs, QStringLiteral("ZCFS_FV"))) / Za), 0, Value(0.001));
+            const Currency n = money(field(rs, QStringLiteral("L_Vec"))) + Currency::fromDouble(f) - Currency::fromDouble(unpaid);
+            QString sql = QStringLiteral("UPDATE pCorvalt SET ");
+            if (n >= Currency::fromInt(12))
+                sql += QStringLiteral("A_Vec=") + (money(field(rs, QStringLiteral("A_Vec"))) + Currency::fromInt(1)).toString() +
+                       QStringLiteral(",L_Vec=") + (n - Currency::fromInt(12)).toString();
+            else
+                sql += QStringLiteral("L_Vec=") + n.toString();
+            if (december) {
+                if (num(field(rs, QStringLiteral("Marca"))) <= num(GCf_Vacant)) {
+                    Currency rest;
+                    for (const char* c : {"ZCon_Ntot", "ZCon_Stot", "ZCon_S2tot", "ZCon_Rtot", "ZCon_Ctot"})
+                        rest += money(field(rs, QLatin1String(c)));
+                    for (const char* c : {"ZCon_Etot", "ZCompCoAnt", "ZCompConc"}) rest -= money(field(rs, QLatin1String(c)));
+                    sql += QStringLiteral(",ZCon_Rtot=") + rest.toString();
+                } else {
+                    sql += QStringLiteral(",ZCon_Rtot=0");
+                }
+                sql += QStringLiteral(",ZCon_Etot=0, ZCon_Ctot=0");
+                sql += QStringLiteral(", LeiPensieDedTOT=0, LeiSanatateDedTOT=0, LeiSportDedTOT=0, LeiSportAngajatDedTOT=0 ");
+                sql += QStringLiteral(
+                    ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEDUAngajatLC=0, "
+                    "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0  "
+                    ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEduUnitateLC=0, "
+                    "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
+                    ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 "
+                    ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 ");
+            } else {
+                sql += QStringLiteral(", LeiPensieDedTOT=LeiPensieDedTOT+LeiPensieDedLC "
+                                      ", LeiSanatateDedTOT=LeiSanatateDedTOT+LeiSanatateDedLC "
+                                      ", LeiSportDedTOT=LeiSportDedTOT+LeiSportDedLC "
+                                      ", LeiSportAngajatDedTOT=LeiSportAngajatDedTOT+LeiSportAngajatDedLC ");
+                sql += QStringLiteral(
+                    ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEduUnitateLC=0, "
+                    "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
+                    ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEDUAngajatLC=0, "
+                    "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0 "
+                    ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 "
+                    ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 ");
+            }
+            sql += QStringLiteral(", diurnaro_zile=0, diurnaro_total=0, diurnaro_ded=0 "
+                                  ", diurnastrain_zile=0, diurnastrain_total=0, diurnastrain_ded=0, diurnatotal_ded=0 ");
+            sql += whereMarca(l, rs);
+            Host().execLog(sql);
+            DBConn->Execute(sql);
+        }
+        done(QStringLiteral("Initializare Vechimi/concedii incheiata"));
+        return true;
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+}
+
+bool InitializareZileCompensate(const LunaInchisa& l) {
+    try {
+        auto rs = debugQuery(QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,ZCompCoAnt,ZCompConc FROM pExtensii") + where(l));
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            const QString set =
+                l.luna == 12 ? QStringLiteral("ZCompCoAnt=0,ZCompConc=0")
+                             : QStringLiteral("ZCompCoAnt=") +
+                                   (money(field(rs, QStringLiteral("ZCompConc"))) + money(field(rs, QStringLiteral("ZCompCoAnt")))).toString() +
+                                   QStringLiteral(",ZCompConc=0");
+            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
+        }
+        Host().logInfo(QStringLiteral("Initializare ZCompCoAnt/ZCompConc"));
+        wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Initializare Z. compensare CO anterior/Z. compensare CO"));
+        return true;
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+}
+
+bool InitializareAlteDeduceri(const LunaInchisa& l) {
+    try {
+        if (period(l) < 24097) {
+            if (l.luna == 12) DBConn->Execute(QStringLiteral("UPDATE pExtensii SET AlteDedEfCum=0,PrimaSanDedTOT=0") + where(l));
+            done(QStringLiteral("Initializare AlteDedEfCumulate"));
+            return true;
+        }
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,AlteDed,AlteDedEf,AlteDedEfCum, PrimaSanDedLCEf FROM pExtensii") +
+            where(l));
+        const bool reference = num(GCf_PlafonarePensSanInEuro) != 0;
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            QString set;
+            const Currency cum = money(field(rs, QStringLiteral("AlteDedEfCum")));
+            const Currency other = money(field(rs, QStringLiteral("AlteDedEf")));
+            if (l.luna == 12) {
+                set = QStringLiteral("AlteDedEfCum=0,AlteDed=0,AlteDedSP=0,AlteDedEf=0, PrimaSanDedTOT=0, PrimaSanDedLC=0, "
+                                     "PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
+            } else if (!reference) {
+                set = QStringLiteral("AlteDedEfCum=") + (cum + other).toString() +
+                      QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=PrimaSanDedTOT+PrimaSanDedLCEf "
+                                     ",PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
+            } else {
+                const Currency premium = money(field(rs, QStringLiteral("PrimaSanDedLCEf")));
+                set = QStringLiteral("AlteDedEfCum=") + (cum + dividedHalfEven(other, GCf_CursRef)).toString() +
+                      QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=(PrimaSanDedTOT+") +
+                      dividedHalfEven(premium, GCf_CursRef).toString() +
+                      QStringLiteral(" ), PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0");
+            }
+            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
+        }
+        done(QStringLiteral("Initializare Alte Deduceri/AlteDedEfCumulate"));
+        return true;
+    } catch (const std::exception& e) {
+        return failed(e);
+    }
+}
+
+}  // namespace modArhivare

@@ -1,0 +1,440 @@
+// The export and the import of one work place's month, on the fixture's working month
+// (unit 1, May 2024): work place 1 holds employees 1 and 3, work place 2 employee 2;
+// the export and import window and the choice of a closed month, driven by their keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "data/Dialect.h"
+#include "month/WorkPlaceScript.h"
+#include "month/frmC_ImpEx.h"
+#include "month/frmC_SelLuna.h"
+#include "month/modImpEx.h"
+#include "month/tests/month_support.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfMain.h"
+
+using namespace monthtest;
+
+namespace {
+
+class ImpExTest : public MonthTest {
+protected:
+    QTemporaryDir dir;
+    std::vector<std::pair<QString, QString>> boxes;  // text, detail
+    int answer = 6;
+    QString chosen;  // what the file dialog gives
+
+    void SetUp() override {
+        MonthTest::SetUp();
+        closingMonth();
+        Ensure(ScriptTables());
+        RefreshCatalogue();
+        exec(QStringLiteral("UPDATE pPerson SET Nume='D''Amico', Prenume='Ana' WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='D''Amico Ana', Brut=1234.5, Cod_Func=NULL WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pExtensii SET TrProfDin='2020-02-03', LeiNoapte=-0.25 WHERE Marca=3"));
+        exec(QStringLiteral("UPDATE pDatorii SET Tip_Dato=2, Tot_Dato=500, Doc_Dato='d1' WHERE IdDato=11"));
+        modArhivare::SetMessageBox([this](const QString& m, const QString& d, int32_t, const QString&) {
+            boxes.emplace_back(m, d);
+            return int16_t(answer);
+        });
+        modImpEx::SetFileChooser([this](bool, const QString&, const QString&, const QString&) { return chosen; });
+        host.clear();
+    }
+    void TearDown() override {
+        modArhivare::SetMessageBox({});
+        modImpEx::SetFileChooser({});
+        MonthTest::TearDown();
+    }
+
+    QString file() const { return dir.filePath(QStringLiteral("CORV202405LM00001.SQL")); }
+    QStringList lines() const {
+        QFile f(file());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return WorkPlaceScript::FileLines(f.readAll());
+    }
+    void rewrite(const QStringList& l) const {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(WorkPlaceScript::FileBytes(l));
+    }
+    bool boxed(const QString& text) const {
+        for (const auto& b : boxes)
+            if (b.first.contains(text)) return true;
+        return false;
+    }
+
+    // Every value of the work place's rows in the seven tables, in key order.
+    static QString state() {
+        QStringList out;
+        for (const WorkPlaceScript::ScriptSection& s : WorkPlaceScript::Sections()) {
+            const QStringList cols = WorkPlaceScript::SectionColumns(s);
+            const QString where = s.table == QLatin1String("pPerson")
+                                      ? QStringLiteral(" WHERE Cod_Unit=1")
+                                      : QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+            auto rs = DBConn->Execute(QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                                      s.table + where + QStringLiteral(" ORDER BY ") + cols.join(QLatin1Char(',')));
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                QStringList row{s.table};
+                for (const QString& c : cols) {
+                    const corvalt::Value v = rs->Fields()->Item(c)->Value();
+                    row << (v.isNull() ? QString() : v.toInvariantString());
+                }
+                out << row.join(QLatin1Char('|'));
+            }
+        }
+        return out.join(QLatin1Char('\n'));
+    }
+    static int payRows(int marca) {
+        return count(QStringLiteral("pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=%1").arg(marca));
+    }
+};
+
+TEST_F(ImpExTest, ExportWritesTheWorkPlacesRows) {
+    ASSERT_EQ(modImpEx::WriteScript(dir.path(), 1), modImpEx::kExportWritten) << boxes.size();
+    const QStringList l = lines();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0], QStringLiteral("--EXPORT Corvalt, Anul=2024, Luna=05, Cod_LocM=    1"));
+    // Employees 1 and 3 in every section; employee 2 of work place 2 nowhere.
+    const QString all = l.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Norma,Ore_Normat,Ore_Zi) "
+                                            "VALUES (1,2024,5,1,1,8,8)")));
+    EXPECT_TRUE(all.contains(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Norma,Ore_Normat,Ore_Zi) "
+                                            "VALUES (1,2024,5,3,1,8,8)")));
+    EXPECT_FALSE(all.contains(QStringLiteral("VALUES (1,2024,5,2,")));
+    EXPECT_TRUE(all.contains(QStringLiteral(",'D''Amico','Ana',")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Nume_Pren='D''Amico Ana',")));
+    EXPECT_TRUE(all.contains(QStringLiteral(",Cod_Func=NULL,")));
+    EXPECT_TRUE(all.contains(QStringLiteral(",TrProfDin='2020-02-03',")));
+    EXPECT_TRUE(all.contains(QStringLiteral(",LeiNoapte=-0.25,")));
+    EXPECT_TRUE(all.contains(QStringLiteral(",Brut=1234.5,")));
+    // Two employees: 2 + 3 + 7 + 2 + 2 statements each, the debt of 1, the certificates
+    // of the closing month (two of 1, one of 3).
+    EXPECT_EQ(l.count(QStringLiteral("GO")), 2 * (2 + 3 + 7 + 2 + 2) + 1 + 3);
+    for (const char* t : {"pPerson", "pCorvalt", "pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "pFoiBoala"})
+        EXPECT_TRUE(l.contains(QStringLiteral("-- EXPORT %1 --").arg(QLatin1String(t)))) << t;
+}
+
+// Importing its own export again leaves every row as it was; a second import too.
+TEST_F(ImpExTest, ImportOfItsOwnExportKeepsTheRows) {
+    ASSERT_EQ(modImpEx::WriteScript(dir.path(), 1), modImpEx::kExportWritten);
+    // Null texts travel as two apostrophes: the comparison starts from the file's form.
+    ASSERT_TRUE(modImpEx::ReadScript(file(), 1)) << (boxes.empty() ? "" : boxes.back().second.toStdString());
+    const QString once = state();
+    ASSERT_TRUE(modImpEx::ReadScript(file(), 1));
+    EXPECT_EQ(state(), once);
+    EXPECT_TRUE(boxed(QStringLiteral("Import finalizat ...")));
+    EXPECT_EQ(payRows(2), 1);  // another work place is untouched
+}
+
+TEST_F(ImpExTest, AnEmployeeMissingFromTheFileLosesHisMonth) {
+    ASSERT_EQ(modImpEx::WriteScript(dir.path(), 1), modImpEx::kExportWritten);
+    exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Cod_LocM) VALUES (1, 2024, 5, 7, 1)"));
+    exec(QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, 7)"));
+    ASSERT_TRUE(modImpEx::ReadScript(file(), 1));
+    EXPECT_EQ(payRows(7), 0);
+    EXPECT_EQ(count(QStringLiteral("pExtensii WHERE Anul=2024 AND Luna=5 AND Marca=7")), 0);
+    EXPECT_EQ(payRows(1), 1);
+}
+
+// Employee 3 moved to work place 2 here: his record is not deleted and the file's
+// INSERT of it is refused; everything is rolled back.
+TEST_F(ImpExTest, AnEmployeeOfAnotherWorkPlaceRollsTheImportBack) {
+    ASSERT_EQ(modImpEx::WriteScript(dir.path(), 1), modImpEx::kExportWritten);
+    const QStringList l = lines();
+    const qsizetype insert = l.indexOf(QStringLiteral(
+        "INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Norma,Ore_Normat,Ore_Zi) VALUES (1,2024,5,3,1,8,8)"));
+    ASSERT_GT(insert, 0);
+    exec(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=2 WHERE Anul=2024 AND Luna=5 AND Marca=3"));
+    const QString before = state();
+    EXPECT_FALSE(modImpEx::ReadScript(file(), 1));
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la importul datelor Loc Munca : 1 linia %1 ...").arg(insert + 1)));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("Eroare la importul datelor - modImpEx::ImpLocM linia %1").arg(insert + 1)));
+}
+
+// Lines added to a file: only the script's own forms, on the receiving unit's month,
+// run; anything else is refused with its line number and nothing changes.
+TEST_F(ImpExTest, OnlyTheScriptsFormsRun) {
+    ASSERT_EQ(modImpEx::WriteScript(dir.path(), 1), modImpEx::kExportWritten);
+    const QStringList original = lines();
+    const struct {
+        const char* name;
+        const char* line;
+        bool accepted;
+    } cases[] = {
+        {"blank", "   ", true},
+        {"go in lower case", " go ", true},
+        {"an update of the month", "UPDATE pCorvalt SET Brut=10 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1",
+         true},
+        {"another statement", "DELETE FROM pCorvalt", false},
+        {"GO with a semicolon", "GO;", false},
+        {"another unit", "UPDATE pCorvalt SET Brut=10 WHERE Cod_Unit=2 AND Anul=2024 AND Luna=5 AND Marca=1", false},
+        {"another month", "UPDATE pCorvalt SET Brut=10 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4 AND Marca=1", false},
+        {"another column", "UPDATE pCorvalt SET Parola=1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1", false},
+        {"a key in the assignments", "UPDATE pCorvalt SET Marca=9 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1",
+         false},
+        {"another table", "INSERT INTO CFGCorvalt (Cod_Unit,Anul,Luna,Marca) VALUES (1,2024,5,1)", false},
+        {"a second statement", "UPDATE pCorvalt SET Brut=10 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1; "
+                               "DROP TABLE pCorvalt",
+         false},
+        {"an expression", "UPDATE pCorvalt SET Brut=Brut+1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1", false},
+        {"a personal row of another unit",
+         "IF NOT EXISTS ( SELECT Marca FROM pPerson WHERE Cod_Unit=2 AND Marca=9) INSERT INTO pPerson "
+         "(Cod_Unit,Marca,Nume,Prenume,Anterior,CNP) VALUES (2,9,'X','Y','','') --ENDIF",
+         false},
+    };
+    for (const auto& c : cases) {
+        QStringList l = original;
+        l.insert(2, QLatin1String(c.line));  // after the header and the first empty line
+        rewrite(l);
+        boxes.clear();
+        host.clear();
+        const QString before = state();
+        EXPECT_EQ(modImpEx::ReadScript(file(), 1), c.accepted) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(state(), before) << c.name;
+            EXPECT_TRUE(boxed(QStringLiteral("Eroare la importul datelor Loc Munca : 1 linia 3 ..."))) << c.name;
+        }
+    }
+}
+
+TEST_F(ImpExTest, HeaderRefusals) {
+    ASSERT_EQ(modImpEx::WriteScript(dir.path(), 1), modImpEx::kExportWritten);
+    const QString before = state();
+    // The file of work place 1 offered for work place 2.
+    EXPECT_FALSE(modImpEx::ReadScript(file(), 2));
+    EXPECT_TRUE(boxed(QStringLiteral("Fisierul nu are forma, perioada sau loc munca asteptate !")));
+    // Lone LF line ends.
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    bytes.replace("\r\n", "\n");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    EXPECT_FALSE(modImpEx::ReadScript(file(), 1));
+    EXPECT_TRUE(boxed(QStringLiteral("Fisierul nu are structura wrap asteptata !")));
+    EXPECT_EQ(state(), before);
+    // A file that is not there: the failure path with line 0.
+    EXPECT_FALSE(modImpEx::ReadScript(dir.filePath(QStringLiteral("lipsa.SQL")), 1));
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la importul datelor Loc Munca : 1 linia 0 ...")));
+}
+
+// A name with a line break cannot be carried: the export stops, naming the employee and
+// the column, and leaves no file of the fixed name.
+TEST_F(ImpExTest, AValueTheFileCannotCarryStopsTheExport) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Ana' || char(10) || 'Pop' WHERE Anul=2024 AND Luna=5 AND Marca=3")
+             .replace(QStringLiteral("char(10)"), stravon::testing::onPostgres() ? QStringLiteral("chr(10)")
+                                                                                   : QStringLiteral("char(10)")));
+    EXPECT_EQ(modImpEx::WriteScript(dir.path(), 1), modImpEx::kExportFailed);
+    EXPECT_FALSE(QFile::exists(file()));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().first, QStringLiteral("Eroare la exportul datelor ..."));
+    EXPECT_TRUE(boxes.back().second.contains(QStringLiteral("Marca 3, coloana Nume_Pren"))) << boxes.back().second.toStdString();
+}
+
+TEST_F(ImpExTest, QuestionsAndDialogs) {
+    // Declining writes and changes nothing.
+    answer = 7;
+    chosen = dir.filePath(QStringLiteral("alt.txt"));
+    EXPECT_EQ(modImpEx::ExpLocM(1), modImpEx::kExportFailed);
+    EXPECT_TRUE(boxed(QStringLiteral("Ati renuntat la exportul datelor pentru Loc Munca : 1 ?")));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_FALSE(modImpEx::ImpLocM(1));
+    EXPECT_TRUE(boxed(QStringLiteral("Ati renuntat la importul datelor pentru Loc Munca : 1 ...")));
+    EXPECT_EQ(payRows(1), 1);
+    // A cancelled dialog.
+    answer = 6;
+    chosen.clear();
+    EXPECT_EQ(modImpEx::ExpLocM(1), modImpEx::kExportCancelled);
+    EXPECT_TRUE(boxed(QStringLiteral("Ati renuntat la exportul datelor pentru Loc Munca 1 ...")));
+    // Another name typed: the file keeps its fixed name, in the folder typed.
+    chosen = dir.filePath(QStringLiteral("alt.txt"));
+    EXPECT_EQ(modImpEx::ExpLocM(1), modImpEx::kExportWritten);
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_FALSE(QFile::exists(chosen));
+    // The import reads the path chosen, whatever its name.
+    ASSERT_TRUE(QFile::copy(file(), chosen));
+    EXPECT_TRUE(modImpEx::ImpLocM(1));
+}
+
+}  // namespace
+
+namespace {
+
+// Every column the script names is in the schema (pFoiBoala's last two come from its
+// owner, here from the test support).
+TEST_F(ImpExTest, TheSchemaHasEveryColumnTheScriptNames) {
+    for (const WorkPlaceScript::ScriptSection& s : WorkPlaceScript::Sections())
+        for (const QString& c : WorkPlaceScript::SectionColumns(s))
+            EXPECT_TRUE(stravon::Dialect::ColumnExists(*DBConn, s.table, c)) << s.table.toStdString() << "." << c.toStdString();
+}
+
+}  // namespace
+
+// ---- The export and import window, opened by the dispatcher and driven by its keys ----
+
+namespace {
+
+class ImpExWindowTest : public ImpExTest {
+protected:
+    void SetUp() override {
+        ImpExTest::SetUp();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        auto* zhost = session.host.get();
+        for (const char* id : {"idExporturi", "idImport"})
+            zhost->data()->SetRights(zhost->user().account, QLatin1String(id), 6);
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        GCf_DenUnit = corvalt::Value(QStringLiteral("SC Test SRL"));
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_ImpEx"))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        ImpExTest::TearDown();
+    }
+    static frmC_ImpEx* open(const char* id) {
+        modApp::RunAction(corvalt::Value(int32_t(7)), QLatin1String(id), QStringLiteral("path"), 6, 0);
+        QApplication::processEvents();
+        return qobject_cast<frmC_ImpEx*>(modApp::WindowInstance(QStringLiteral("frmC_ImpEx")));
+    }
+    // The key as the clerk presses it: to the window's focused control.
+    static void press(QWidget* w, Qt::Key k) {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && w->isAncestorOf(f) ? f : w, k);
+        QApplication::processEvents();
+    }
+    HostSession session;
+};
+
+// The fixture's month has the work places 0, 1 and 2.
+TEST_F(ImpExWindowTest, ExportOfTheChosenWorkPlace) {
+    QPointer<frmC_ImpEx> w = open("idExporturi");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Export - SC Test SRL"));
+    EXPECT_EQ(w->ChosenLocM(), 0);  // starts on the work place of code 0
+    auto* combo = w->findChild<QComboBox*>(QStringLiteral("DBcb_LocM"));
+    combo->setCurrentIndex(combo->findData(2));
+    chosen = dir.filePath(QStringLiteral("x.SQL"));
+    press(w, Qt::Key_F9);
+    EXPECT_TRUE(boxed(QStringLiteral("Doriti exportul datelor pentru Loc Munca : 2 ?")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("CORV202405LM00002.SQL"))));
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+TEST_F(ImpExWindowTest, ImportWindowAndAMonthWithoutWorkPlaces) {
+    QPointer<frmC_ImpEx> w = open("idImport");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Import - SC Test SRL"));
+    EXPECT_TRUE(w->Actions()->Item(QStringLiteral("actConfirm"))->Visible());
+    answer = 7;  // the first question declined
+    press(w, Qt::Key_F9);
+    EXPECT_TRUE(boxed(QStringLiteral("Doriti importul datelor pentru Loc Munca : 0 ?")));
+    EXPECT_TRUE(boxed(QStringLiteral("Ati renuntat la importul datelor pentru Loc Munca : 0 ...")));
+    if (w) delete w.data();
+    QApplication::processEvents();
+
+    exec(QStringLiteral("DELETE FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    boxes.clear();
+    w = open("idExporturi");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->Actions()->Item(QStringLiteral("actConfirm"))->Visible());
+    press(w, Qt::Key_F9);
+    EXPECT_TRUE(boxes.empty());
+    press(w, Qt::Key_F10);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+}  // namespace
+
+// ---- Consulting a closed month ----
+
+namespace {
+
+class SelLunaTest : public ImpExWindowTest {
+protected:
+    void SetUp() override {
+        ImpExWindowTest::SetUp();
+        session.host->data()->SetRights(session.host->user().account, QStringLiteral("idConsArh"), 10);
+        host.install();  // the boxes and the log of the host's message routine, recorded
+        host.clear();
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_SelLuna"))) delete w;
+        InArh = false;
+        ImpExWindowTest::TearDown();
+    }
+    static frmC_SelLuna* consult() {
+        modApp::RunAction(corvalt::Value(int32_t(7)), QStringLiteral("idConsArh"), QStringLiteral("path"), 10, 0);
+        QApplication::processEvents();
+        return qobject_cast<frmC_SelLuna*>(modApp::WindowInstance(QStringLiteral("frmC_SelLuna")));
+    }
+    static void choose(frmC_SelLuna* w, const QString& year, int monthItem) {
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("DBtx_Anul"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, year);
+        w->findChild<QComboBox*>(QStringLiteral("DBcb_Luna"))->setCurrentIndex(monthItem);
+        press(w, Qt::Key_F9);
+    }
+};
+
+TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
+    QPointer<frmC_SelLuna> w = consult();
+    ASSERT_TRUE(w);
+    auto* months = w->findChild<QComboBox*>(QStringLiteral("DBcb_Luna"));
+    ASSERT_EQ(months->count(), 12);
+    EXPECT_EQ(months->itemText(0), QStringLiteral("0-Ianuarie"));
+    EXPECT_EQ(months->itemText(11), QStringLiteral("11-Decembrie"));
+    EXPECT_EQ(months->currentIndex(), -1);
+
+    choose(w, QStringLiteral("1989"), 3);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Perioada invalida ...")));
+    // March 2024 was never closed: refused, and another choice can follow.
+    choose(w, QStringLiteral("2024"), 2);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Nu exista date pentru luna 03.2024")));
+    EXPECT_FALSE(InArh);
+    EXPECT_EQ(GCf_L_s, 5);
+    ASSERT_TRUE(w && w->isVisible());
+    // The fixture's archived April.
+    choose(w, QStringLiteral("2024"), 3);
+    EXPECT_TRUE(InArh);
+    EXPECT_EQ(GCf_A_s, 2024);
+    EXPECT_EQ(GCf_L_s, 4);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    // A window opened now shows the archived month.
+    QPointer<frmC_ImpEx> ex = open("idExporturi");
+    ASSERT_TRUE(ex);
+    EXPECT_TRUE(ex->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral("(A) ")));
+    delete ex.data();
+
+    // The same action asks to return: No keeps the archived month, Yes restores the working one.
+    host.answer = 7;
+    consult();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Doriti revenirea in perioada curenta ?")));
+    EXPECT_TRUE(InArh);
+    EXPECT_EQ(GCf_L_s, 4);
+    host.answer = 6;
+    consult();
+    EXPECT_FALSE(InArh);
+    EXPECT_EQ(GCf_L_s, 5);
+}
+
+}  // namespace
