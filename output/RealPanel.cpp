@@ -12,6 +12,8 @@
 #include "controls/text/TextDate.h"
 #include "controls/text/TextTime.h"
 #include "platform/host/HostUtilities.h"
+#include "platform/value/Format.h"
+#include "platform/value/Regional.h"
 #include "shell/wfForm.h"
 
 namespace output {
@@ -26,6 +28,11 @@ int twipsY(int t) {
 }
 
 }  // namespace
+
+QString numberText(const corvalt::Value& v, const QString& pattern) {
+    static const corvalt::Regional point = corvalt::Regional::english();
+    return corvalt::Format(v, pattern, point);
+}
 
 RealPanel::RealPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel"));

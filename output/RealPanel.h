@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "output/RealPicker.h"
+#include "platform/value/Value.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +29,13 @@ class TextTime;
 }  // namespace zenthor
 
 namespace output {
+
+// A number as the panel's boxes hold it, whatever the regional setting: a point
+// before the decimals, as the boxes are read back.
+QString numberText(const corvalt::Value& v, const QString& pattern);
+inline QString numberText(double v, const char* pattern) {
+    return numberText(corvalt::Value(v), QLatin1String(pattern));
+}
 
 class RealPanel : public QWidget, public PickerPanel {
     Q_OBJECT

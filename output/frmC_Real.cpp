@@ -364,10 +364,10 @@ void frmC_Real::ExecSel() {
                                      .toDouble();
             const double tarif = rcsSel_->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
             if (GCf_CuSalVal < 1) {
-                panel_->setLeiNorm(corvalt::Format(corvalt::Value(hours * tarif), QStringLiteral("####0.0000")));
+                panel_->setLeiNorm(numberText(corvalt::Value(hours * tarif), QStringLiteral("####0.0000")));
             } else {
                 panel_->setDecoNorm(corvalt::Value(hours * tarif).toText());
-                panel_->setLeiNorm(corvalt::Format(corvalt::Value(modGenerals::Val(panel_->DecoNorm()) *
+                panel_->setLeiNorm(numberText(corvalt::Value(modGenerals::Val(panel_->DecoNorm()) *
                                                                   GCf_CursSch.toDouble()),
                                                    QStringLiteral("######0.0000")));
             }
@@ -495,7 +495,7 @@ void frmC_Real::showSecondList() {
             } else {
                 rs = RealLists::CreateCombinedRecords(marca, viewer);
                 heading += QStringLiteral("    :::    Salar: ") + salary + QStringLiteral("    :::    Proc.Real: ") +
-                           corvalt::Value(RealLists::ReadProcReal(marca)).toText() + QStringLiteral(" %");
+                           corvalt::Value(RealLists::ReadProcReal(marca)).toInvariantString() + QStringLiteral(" %");
             }
             rcsRealizari_ = rs;
         }
@@ -791,7 +791,7 @@ void frmC_Real::ExecRenunt() {
         if (modifying) {
             panel_->setCodTar(text(record, "Cod_Tarif"));
             if (GCf_CuSalVal > 0) panel_->setDecoNorm(text(record, "Real_Faza"));
-            panel_->setLeiNorm(corvalt::Format(record->Fields()->Item(QStringLiteral("LeiRz_Faza"))->Value(),
+            panel_->setLeiNorm(numberText(record->Fields()->Item(QStringLiteral("LeiRz_Faza"))->Value(),
                                                GCf_InRon != 0 ? QStringLiteral("####0.0000")
                                                               : QStringLiteral("######0.00")));
         } else {

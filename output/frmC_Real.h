@@ -94,6 +94,12 @@ public:
     bool ValRealiz(int code);
     bool ValDataReal();
     bool TermenMaistru();
+    // A record dated in the working month stays open to a foreman up to and
+    // including the 3rd of the next month (the year of the record is not compared).
+    static bool ForemanMayChange(const corvalt::Date& recordDate, int year, int month, const corvalt::Date& today);
+    // After a save that recomputed: a percentage above 105 of the employee is shown
+    // in the host's status display.
+    void CheckProcReal(int32_t marca);
     bool DataAltaLuna();
     void DFtx_Data_Validate();
     void RefreshRcs(int16_t kind);
@@ -152,7 +158,6 @@ private:
     bool saveCatalogue(bool recalcUnused);
     void saveFailed(const corvalt::Error& e);
     void recompute(int32_t marca);
-    void checkPercent(int32_t marca);
     corvalt::Date serverToday();
     void writeRow(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name, const corvalt::Value& v);
     std::shared_ptr<stravon::DBRecordset> readPhases(const QString& model);
@@ -192,6 +197,7 @@ private:
     QString modelVechi_;
     int32_t idRealNou_ = 0;
     bool saving_ = false;
+    bool opening_ = false;  // the panel is being filled: no box events
     QString leiFormat_;
 };
 

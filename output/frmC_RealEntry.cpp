@@ -39,13 +39,13 @@ const QString kInvalid = QStringLiteral("Date invalide. Va rugam sa corectati...
 using R = RealPanel::Row;
 
 QString field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
-    return rs->Fields()->Item(QLatin1String(name))->Value().toText();
+    return rs->Fields()->Item(QLatin1String(name))->Value().toInvariantString();
 }
 corvalt::Value fieldValue(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
     return rs->Fields()->Item(QLatin1String(name))->Value();
 }
 QString fmt(double v, const char* pattern) {
-    return corvalt::Format(corvalt::Value(v), QLatin1String(pattern));
+    return numberText(corvalt::Value(v), QLatin1String(pattern));
 }
 double rot(double v, double step) {
     return modGenerals::Rot(corvalt::Value(v), 0, corvalt::Value(step));
@@ -183,6 +183,11 @@ void clearBoxes(RealPanel& p) {
 void frmC_Real::ExecAdd() {
     RealPanel& p = *pnl_;
     const int k = kind();
+    opening_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{opening_};
     modEditare_ = 1;
     applyColors();
     clearBoxes(p);
@@ -259,6 +264,11 @@ void frmC_Real::ExecMod() {
         return;
     }
     RealPanel& p = *pnl_;
+    opening_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{opening_};
     modEditare_ = 2;
     applyColors();
     clearBoxes(p);
@@ -276,9 +286,9 @@ void frmC_Real::ExecMod() {
         if (!euro)
             p.txFm_DecoNorm->setText(QStringLiteral("0"));
         else
-            p.txFm_DecoNorm->setText(corvalt::Format(fieldValue(rcsRealizari_, "Real_Faza"), QStringLiteral("##0.000000")));
+            p.txFm_DecoNorm->setText(numberText(fieldValue(rcsRealizari_, "Real_Faza"), QStringLiteral("##0.000000")));
         p.txFm_DecoNorm->setEnabled(false);
-        p.DBtx_LeiNorm->setText(corvalt::Format(fieldValue(rcsRealizari_, "LeiRz_Faza"),
+        p.DBtx_LeiNorm->setText(numberText(fieldValue(rcsRealizari_, "LeiRz_Faza"),
                                                 GCf_InRon == 0 ? QStringLiteral("########0.00")
                                                                : QStringLiteral("####0.0000")));
     };
@@ -293,7 +303,7 @@ void frmC_Real::ExecMod() {
         p.txTm_TimpNorm->setEnabled(false);
         p.DBtx_BucReal->setText(field(rcsRealizari_, "Buc_Faza"));
         if (k == AcordRegie)
-            p.DBtx_ProcReal->setText(corvalt::Format(fieldValue(rcsRealizari_, "ProcReal_Faza"), QStringLiteral("##0.#0")));
+            p.DBtx_ProcReal->setText(numberText(fieldValue(rcsRealizari_, "ProcReal_Faza"), QStringLiteral("##0.#0")));
         pieceAmounts();
     } else if (k == Regie || k == AcordRegie) {
         if (k == AcordRegie) p.cb_TipReal->setCurrentIndex(1);
@@ -310,7 +320,7 @@ void frmC_Real::ExecMod() {
             if (!foreman_) {
                 if (euro)
                     p.txFm_DecoNorm->setText(
-                        corvalt::Format(fieldValue(rcsRealizari_, "Real_Faza"), QStringLiteral("##0.000000")));
+                        numberText(fieldValue(rcsRealizari_, "Real_Faza"), QStringLiteral("##0.000000")));
                 p.txFm_DecoNorm->setEnabled(false);
                 p.DBtx_LeiNorm->setText(field(rcsRealizari_, "LeiRz_Faza"));
             }
@@ -328,16 +338,15 @@ void frmC_Real::ExecMod() {
         p.DBtx_NrFaza->setText(field(rcsFaze_, "Nr_Faza"));
         p.DBtx_NrFaza->setEnabled(false);
         p.DBtx_DescFaza->setText(field(rcsFaze_, "Desc_Faza").trimmed());
-        p.txFm_BucNorm->setText(corvalt::Format(fieldValue(rcsFaze_, "Buc_Norm"), QStringLiteral("###0.00")));
+        p.txFm_BucNorm->setText(numberText(fieldValue(rcsFaze_, "Buc_Norm"), QStringLiteral("###0.00")));
         p.txTm_TimpNorm->setText(field(rcsFaze_, "Timp_Norm").trimmed().left(5));
         const corvalt::Value deco = fieldValue(rcsFaze_, "Deco_Faza");
-        p.txFm_DecoNorm->setText(corvalt::Format(deco, QStringLiteral("###0.000000")));
+        p.txFm_DecoNorm->setText(numberText(deco, QStringLiteral("###0.000000")));
         if (!euro)
             p.DBtx_LeiNorm->setText(QStringLiteral("0"));
         else
             p.DBtx_LeiNorm->setText(corvalt::Value(rot(deco.toDouble() * GCf_CursSch.toDouble(),
-                                                       GCf_InRon != 0 ? 0.0001 : 1))
-                                        .toText());
+                                                       GCf_InRon != 0 ? 0.0001 : 1)).toInvariantString());
         p.DBtx_CCost->setText(field(rcsFaze_, "CentCost").trimmed());
         focus = p.DBtx_DescFaza;
     } else if (k == Tarife) {
@@ -347,12 +356,12 @@ void frmC_Real::ExecMod() {
         p.DBtx_CodTar->setEnabled(false);
         p.DBtx_DenTar->setText(field(rcsTarife_, "Den_Tarif").trimmed());
         const double tarif = fieldValue(rcsTarife_, "Tarif").toDouble();
-        p.txFm_DecoTar->setText(corvalt::Format(corvalt::Value(tarif), QStringLiteral("##0.000000")));
+        p.txFm_DecoTar->setText(numberText(corvalt::Value(tarif), QStringLiteral("##0.000000")));
         if (!euro)
             p.DBtx_LeiNorm->setText(QStringLiteral("0"));
         else if (GCf_InRon != 0)
             p.DBtx_LeiNorm->setText(
-                corvalt::Value(modGenerals::RoundHalfUp(corvalt::Value(GCf_CursSch.toDouble() * tarif), 4)).toText());
+                corvalt::Value(modGenerals::RoundHalfUp(corvalt::Value(GCf_CursSch.toDouble() * tarif), 4)).toInvariantString());
         else
             p.DBtx_LeiNorm->setText(fmt(GCf_CursSch.toDouble() * tarif, "######0.00"));
         p.DBtx_CCost->setText(field(rcsTarife_, "CentCost").trimmed());
@@ -382,9 +391,9 @@ void frmC_Real::CalcEchivalente(int mode) {
             if (GCf_CuSalVal < 1)
                 p.DBtx_LeiNorm->setText(QStringLiteral("0"));
             else if (ron)
-                p.DBtx_LeiNorm->setText(corvalt::Value(rot(e * curs, 0.0001)).toText());
+                p.DBtx_LeiNorm->setText(corvalt::Value(rot(e * curs, 0.0001)).toInvariantString());
             else
-                p.DBtx_LeiNorm->setText(corvalt::Value(std::nearbyint(e * curs * 100) / 100).toText());
+                p.DBtx_LeiNorm->setText(corvalt::Value(std::nearbyint(e * curs * 100) / 100).toInvariantString());
             break;
         }
         case 1: {
@@ -455,7 +464,7 @@ void frmC_Real::CalcEchivalente(int mode) {
         case 3: {
             const double rate = modGenerals::Val(p.txFm_DecoTar->text());
             if (GCf_CuSalVal > 0 && rate * curs < 9999999.99)
-                p.DBtx_LeiNorm->setText(ron ? corvalt::Value(modGenerals::RoundHalfUp(corvalt::Value(rate * curs), 4)).toText()
+                p.DBtx_LeiNorm->setText(ron ? corvalt::Value(modGenerals::RoundHalfUp(corvalt::Value(rate * curs), 4)).toInvariantString()
                                             : fmt(rate * curs, "######0.00"));
             else
                 p.DBtx_LeiNorm->setText(QStringLiteral("0.00"));
@@ -469,7 +478,7 @@ void frmC_Real::CalcEchivalente(int mode) {
 // ---- events ----
 
 void frmC_Real::boxLeft(QWidget* box) {
-    if (modEditare_ != 1 && modEditare_ != 2) return;
+    if (opening_ || (modEditare_ != 1 && modEditare_ != 2)) return;
     RealPanel& p = *pnl_;
     const int k = kind();
     if (box == p.DBtx_Model || box == p.DBtx_CodTar) {
@@ -488,7 +497,7 @@ void frmC_Real::boxLeft(QWidget* box) {
                 const double proc = RealRecalc::CalcProcReal(p.DBtx_Model->text().trimmed(),
                                                              p.DBtx_NrFaza->text().trimmed(), p.Start(), p.End(),
                                                              int16_t(modGenerals::Val(p.DBtx_BucReal->text())), d);
-                p.DBtx_ProcReal->setText(corvalt::Format(corvalt::Value(proc), QStringLiteral("##0.#0")));
+                p.DBtx_ProcReal->setText(numberText(corvalt::Value(proc), QStringLiteral("##0.#0")));
             }
         }
     } else if (box == p.DBtx_Model) {
@@ -568,7 +577,7 @@ bool frmC_Real::panelKey(QObject* watched, QEvent* event) {
         return true;
     if (box == p.DBtx_CCost) {
         const int code = c.unicode();
-        return !(code == 8 || code == 9 || (code >= 48 && code <= 122));
+        if (!(code == 8 || code == 9 || (code >= 48 && code <= 122))) return true;
     }
     if ((box == p.DBtx_NrFaza || box == p.DBtx_BucReal) && (c == QLatin1Char('-') || c == QLatin1Char('.')))
         return true;
@@ -652,10 +661,15 @@ bool frmC_Real::ValDataReal() {
 bool frmC_Real::TermenMaistru() {
     if (!rcsRealizari_ || rcsRealizari_->Eof()) return true;
     const corvalt::Value stored = fieldValue(rcsRealizari_, "Data");
-    if (stored.isNull() || stored.toDate().month() != GCf_L_s) return true;
-    const int y = GCf_L_s == 12 ? GCf_A_s + 1 : GCf_A_s;
-    const int m = GCf_L_s == 12 ? 1 : GCf_L_s + 1;
-    return !(serverToday() > corvalt::Date::fromYmd(y, m, 3));
+    if (stored.isNull()) return true;
+    return ForemanMayChange(stored.toDate(), GCf_A_s, GCf_L_s, serverToday());
+}
+
+bool frmC_Real::ForemanMayChange(const corvalt::Date& recordDate, int year, int month, const corvalt::Date& today) {
+    if (recordDate.month() != month) return true;
+    const corvalt::Date deadline = month == 12 ? corvalt::Date::fromYmd(year + 1, 1, 3)
+                                               : corvalt::Date::fromYmd(year, month + 1, 3);
+    return !(today.datePart() > deadline);
 }
 
 bool frmC_Real::DataAltaLuna() {

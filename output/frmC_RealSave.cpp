@@ -62,7 +62,7 @@ QString rightAligned(const QString& value, int n) {
     return QString(n - t.size(), QLatin1Char(' ')) + t;
 }
 QString fieldText(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
-    return rs->Fields()->Item(QLatin1String(name))->Value().toText();
+    return rs->Fields()->Item(QLatin1String(name))->Value().toInvariantString();
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void frmC_Real::recompute(int32_t marca) {
     RealRecalc::RecalcRegie(marca);
 }
 
-void frmC_Real::checkPercent(int32_t marca) {
+void frmC_Real::CheckProcReal(int32_t marca) {
     const QString sql = QStringLiteral("SELECT ProcReal FROM pExtensii WHERE Cod_Unit=") + QString::number(CCod_Unit) +
                         unitMonth() + QStringLiteral(" AND Marca=") + QString::number(marca);
     try {
@@ -106,7 +106,7 @@ void frmC_Real::checkPercent(int32_t marca) {
         const corvalt::Value proc = rs->Fields()->Item(QStringLiteral("ProcReal"))->Value();
         if (!proc.isNull() && proc.toDouble() > 105)
             wfZorvexInterface::Wrk().SetTextLCD(ModuleCode, 1,
-                                                QStringLiteral("Procent realizare:") + proc.toText() +
+                                                QStringLiteral("Procent realizare:") + proc.toInvariantString() +
                                                     QStringLiteral(" depaseste 105 pentru marca: ") +
                                                     QString::number(marca));
     } catch (const corvalt::Error& e) {
@@ -292,7 +292,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
         return false;
     }
     if (adding) idRealNou_ = id;
-    if (recalc) checkPercent(marca);
+    if (recalc) CheckProcReal(marca);
     RefreshRcs(piece ? 0 : (combined ? 5 : 3));
     return true;
 }
@@ -595,7 +595,7 @@ void frmC_Real::ExecDel() {
     else if (k == Tarife)
         details = QStringLiteral("Cod : ") + txt("Cod_Tarif").trimmed() + QStringLiteral(" - ") +
                   txt("Den_Tarif").trimmed() + QStringLiteral(" - Tarif : ") +
-                  corvalt::Format(shown_->Fields()->Item(QStringLiteral("Tarif"))->Value(), QStringLiteral("##0.000000")) +
+                  numberText(shown_->Fields()->Item(QStringLiteral("Tarif"))->Value(), QStringLiteral("##0.000000")) +
                   (GCf_CuSalVal > 0 ? QStringLiteral(" euro") : QStringLiteral(" lei"));
     else
         return;
