@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QFrame>
 #include <QFocusEvent>
 #include <QLabel>
@@ -152,6 +153,7 @@ frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
     setPickerPanel(pnl_);
     pnl_->onLeave = [this](QWidget* box) { boxLeft(box); };
     pnl_->onRefreshPhase = [this] { CalcEchivalente(1); };
+    connect(pnl_->btn_AlteMarci2, &QPushButton::clicked, this, [this] { AlteMarciLeft(); });
     for (QLineEdit* e : pnl_->findChildren<QLineEdit*>()) e->installEventFilter(this);
     pnl_->ck_LockLC->installEventFilter(this);
     pnl_->cb_TipReal->installEventFilter(this);

@@ -199,6 +199,7 @@ private:
     bool saving_ = false;
     bool opening_ = false;  // the panel is being filled: no box events
     QString leiFormat_;
+    QString savedAlteMarci_;  // the co-worker list the last record save wrote
 };
 
 }  // namespace output

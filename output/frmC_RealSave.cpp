@@ -292,6 +292,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
         return false;
     }
     if (adding) idRealNou_ = id;
+    savedAlteMarci_ = alte;
     if (recalc) CheckProcReal(marca);
     RefreshRcs(piece ? 0 : (combined ? 5 : 3));
     return true;
@@ -472,7 +473,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                     writeRow(rs, "TipReal", corvalt::Value(int32_t(p.cb_TipReal->currentIndex())));
                     writeRow(rs, "ProcReal_Faza", d(modGenerals::Val(p.DBtx_ProcReal->text())));
                 }
-                writeRow(rs, "AlteMarci", t(p.DBtx_AlteMarci->text()));
+                writeRow(rs, "AlteMarci", t(savedAlteMarci_));
                 break;
             }
             case 3:
@@ -503,7 +504,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                     writeRow(rs, "LeiRz_Faza", d(value));
                 }
                 writeRow(rs, "Oper", t(user));
-                writeRow(rs, "AlteMarci", t(p.DBtx_AlteMarci->text()));
+                writeRow(rs, "AlteMarci", t(savedAlteMarci_));
                 if (kindCode == 5) {
                     writeRow(rs, "TipReal", corvalt::Value(int32_t(1)));
                     writeRow(rs, "Model", t(code));

@@ -100,6 +100,7 @@ protected:
     }
     // Types into a box as the clerk does and leaves it with Tab.
     void type(QWidget* box, const QString& text) {
+        QApplication::processEvents();
         box->setFocus();
         QApplication::processEvents();
         if (auto* e = qobject_cast<QLineEdit*>(box)) e->clear();
