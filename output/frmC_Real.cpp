@@ -160,6 +160,11 @@ frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_Real::~frmC_Real() {
+    // No box events while the children go.
+    if (pnl_) {
+        pnl_->onLeave = nullptr;
+        pnl_->onRefreshPhase = nullptr;
+    }
     Host().logInfo(QStringLiteral("frm_Real::Terminate"), QString());
 }
 

@@ -204,7 +204,6 @@ void frmC_Real::ExecAdd() {
         case Acord:
             record(0);
             p.DBtx_NrFaza->setText(QStringLiteral("0"));
-            p.DBtx_NrFaza->setEnabled(false);
             p.DBtx_BucReal->setText(QStringLiteral("0"));
             p.txFm_DecoNorm->setText(QStringLiteral("0.000000"));
             p.txFm_DecoNorm->setEnabled(false);

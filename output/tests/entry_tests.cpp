@@ -396,3 +396,66 @@ TEST_F(EntryTest, TheForemansDeadlineIsTheThirdOfTheNextMonth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryTest, ANewCombinedRecordStartsWhereTheDaysLastEnded) {
+    record(kPiece, "2024-05-14", 8, 0, 12, 30, "P1", 1, nullptr, 1);
+    record(kPiece, "2024-05-14", 13, 0, 15, 0, "P1", 1, nullptr, 1, "maistru");
+    struct Case {
+        bool foreman;
+        const char* date;
+        const char* start;
+    };
+    for (const Case& c : {Case{false, "2024-05-14", "15:00"}, Case{true, "2024-05-14", "12:30"},
+                          Case{false, "2024-05-15", "00:00"}}) {
+        SCOPED_TRACE(c.date + std::string(c.foreman ? " foreman" : ""));
+        CurrentUser.Role = c.foreman ? QStringLiteral("idMaistru") : QString();
+        list(4);
+        press(Qt::Key_F8);
+        RealPanel& p = panel();
+        RealPanel::setTimeText(p.DFtx_Interval[0], QStringLiteral("07:00"));
+        p.DFtx_Data->setFocus();
+        QApplication::processEvents();
+        p.setDateText(QLatin1String(c.date));
+        p.DFtx_Interval[1]->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(p.Start(), QLatin1String(c.start));
+        EXPECT_EQ(focused(), QStringLiteral("cb_TipReal"));
+        host.answer = 7;
+        window->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(EntryTest, ModifyingACombinedTimeWorkRowShowsItsRate) {
+    list(4);
+    rowOf("Data", QStringLiteral("2024-05-06"));
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->ModEditare(), 2);
+    RealPanel& p = panel();
+    EXPECT_EQ(p.ShownRows(), withCoworkers({kLock, "Tip Realizare", "In data :", "Intre orele :", "Cod tarif :",
+                                            "Echivalent in lei :"}));
+    EXPECT_EQ(p.cb_TipReal->currentText(), QStringLiteral("Regie"));
+    EXPECT_FALSE(p.cb_TipReal->isEnabled());
+    EXPECT_EQ(p.DBtx_CodTar->text(), QStringLiteral("T1"));
+    EXPECT_EQ(p.Start(), QStringLiteral("08:00"));
+    EXPECT_EQ(p.End(), QStringLiteral("16:30"));
+    picture(QStringLiteral("panel_combined_time_modify"));
+}
+
+TEST_F(EntryTest, ModifyingAPieceWorkRecordFillsItsCoworkers) {
+    list(0);
+    rowOf("Real_Id", QString::number(sharedId));
+    press(Qt::Key_F6);
+    RealPanel& p = panel();
+    EXPECT_EQ(p.DBtx_AlteMarci2->text(), QStringLiteral("6"));
+    EXPECT_EQ(p.DBtx_Marca[0]->text(), QStringLiteral("6"));
+    EXPECT_EQ(p.DBtx_Pers[0]->text(), QStringLiteral("Marin Elena"));
+    EXPECT_EQ(p.DBtx_Model->text(), QStringLiteral("P1"));
+    EXPECT_FALSE(p.DBtx_NrFaza->isEnabled());
+    EXPECT_EQ(focused(), QStringLiteral("ck_LockLC"));
+    picture(QStringLiteral("panel_piece_modify"));
+}
+
+}  // namespace
