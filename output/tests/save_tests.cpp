@@ -233,18 +233,18 @@ TEST_F(SaveTest, CatalogueEntries) {
     // A rate: the account right-aligned in capitals; the name in capitals only when added.
     list(3);
     press(Qt::Key_F8);
-    p.DBtx_CodTar->setText(QStringLiteral("T7"));
-    p.DBtx_DenTar->setText(QStringLiteral("montaj nou"));
-    p.txFm_DecoTar->setText(QStringLiteral("12"));
-    p.DBtx_CCost->setText(QStringLiteral("C1"));
-    p.DBtx_Cont->setText(QStringLiteral("abcd"));
+    panel().DBtx_CodTar->setText(QStringLiteral("T7"));
+    panel().DBtx_DenTar->setText(QStringLiteral("montaj nou"));
+    panel().txFm_DecoTar->setText(QStringLiteral("12"));
+    panel().DBtx_CCost->setText(QStringLiteral("C1"));
+    panel().DBtx_Cont->setText(QStringLiteral("abcd"));
     press(Qt::Key_F9);
     ASSERT_EQ(window->ModEditare(), 0) << lastBox().toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT Den_Tarif, Cont FROM pTarife WHERE Cod_Unit=1 AND Cod_Tarif='T7'")),
               (QStringList{"MONTAJ NOU|      ABCD"}));
     rowOf("Cod_Tarif", QStringLiteral("T7"));
     press(Qt::Key_F6);
-    p.DBtx_DenTar->setText(QStringLiteral("montaj fin"));
+    panel().DBtx_DenTar->setText(QStringLiteral("montaj fin"));
     press(Qt::Key_F9);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Den_Tarif FROM pTarife WHERE Cod_Tarif='T7'")).toText(),
               QStringLiteral("montaj fin"));
@@ -258,12 +258,12 @@ TEST_F(SaveTest, CatalogueEntries) {
     rowOf("Model", QStringLiteral("P1"));
     press(Qt::Key_F6);
     EXPECT_EQ(window->ModelVechi(), QStringLiteral("P1"));
-    p.DBtx_Model->setText(QStringLiteral("O'K"));
+    panel().DBtx_Model->setText(QStringLiteral("O'K"));
     press(Qt::Key_F9);
     EXPECT_TRUE(lastBox().startsWith(failure(""))) << lastBox().toStdString();
     EXPECT_EQ(window->ModEditare(), 2);
     EXPECT_EQ(count(QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Model='P1'")), 9);
-    p.DBtx_Model->setText(QStringLiteral("P9"));
+    panel().DBtx_Model->setText(QStringLiteral("P9"));
     press(Qt::Key_F9);
     ASSERT_EQ(window->ModEditare(), 0) << lastBox().toStdString();
     EXPECT_EQ(window->ModelVechi(), QStringLiteral("P9"));
