@@ -154,6 +154,8 @@ frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
     pnl_->onLeave = [this](QWidget* box) { boxLeft(box); };
     pnl_->onRefreshPhase = [this] { CalcEchivalente(1); };
     connect(pnl_->btn_AlteMarci2, &QPushButton::clicked, this, [this] { AlteMarciLeft(); });
+    // Choosing a type moves on to the next box.
+    connect(pnl_->cb_TipReal, &QComboBox::activated, this, [this](int) { focusNextPrevChild(true); });
     for (QLineEdit* e : pnl_->findChildren<QLineEdit*>()) e->installEventFilter(this);
     pnl_->ck_LockLC->installEventFilter(this);
     pnl_->cb_TipReal->installEventFilter(this);

@@ -293,8 +293,12 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     }
     if (adding) idRealNou_ = id;
     savedAlteMarci_ = alte;
+    // The combined level's piece-work path keeps the host's wait window over the check.
+    const bool wait = piece && combined;
+    if (wait) wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
     if (recalc) CheckProcReal(marca);
     RefreshRcs(piece ? 0 : (combined ? 5 : 3));
+    if (wait) wfZorvexInterface::Wrk().HideProgress();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/value/Error.h"
+#include "shell/modGenerals.h"
 
 using namespace outputtest;
 
@@ -192,6 +193,43 @@ TEST_F(SaveTest, AForemanKeepsARecordInItsMonth) {
     press(Qt::Key_F9);
     EXPECT_EQ(window->ModEditare(), 0) << lastBox().toStdString();
     EXPECT_EQ(count(QStringLiteral("Marca=1 AND Data='2024-05-03' AND Ora_Start=7")), 1);
+}
+
+TEST_F(SaveTest, ACombinedPieceWorkRecordNeedsItsTypeAndKeepsItsPercentage) {
+    list(4);
+    auto records = window->Shown();
+    press(Qt::Key_F8);
+    press(Qt::Key_F9);
+    EXPECT_EQ(lastBox(), QStringLiteral("Tipul realizarii este obligatoriu..."));
+    EXPECT_EQ(focused(), QStringLiteral("cb_TipReal"));
+    RealPanel& p = panel();
+    // As the clerk goes: the date (leaving it proposes the start and gives the type
+    // the focus), the type (leaving it lays the type's rows out), then the rest.
+    p.setDateText(QStringLiteral("2024-05-11"));
+    p.cb_TipReal->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(p.Start(), QStringLiteral("00:00"));
+    p.cb_TipReal->setCurrentIndex(0);
+    p.DBtx_LeiNorm->setFocus();
+    QApplication::processEvents();
+    RealPanel::setTimeText(p.DFtx_Interval[0], QStringLiteral("08:00"));
+    RealPanel::setTimeText(p.DFtx_Interval[1], QStringLiteral("09:00"));
+    p.DBtx_Model->setText(QStringLiteral("P1"));
+    p.DBtx_NrFaza->setText(QStringLiteral("1"));
+    p.DBtx_BucReal->setText(QStringLiteral("4"));
+    p.DBtx_ProcReal->setText(QStringLiteral("150.5"));
+    const double proc = 150.5;
+    p.DBtx_LeiNorm->setFocus();
+    QApplication::processEvents();
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->ModEditare(), 0) << lastBox().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ProcReal_Faza FROM pRealizat WHERE Marca=1 AND Data='2024-05-11' AND "
+                                    "Ora_Start=8"))
+                  .toDouble(),
+              proc);
+    records->MoveLast();
+    EXPECT_EQ(records->Fields()->Item("TipReal")->Value().toInt32(), 0);
+    EXPECT_EQ(records->Fields()->Item("Buc_Faza")->Value().toDouble(), 4.0);
 }
 
 TEST_F(SaveTest, APercentageAbove105IsSignalled) {
