@@ -90,6 +90,8 @@ public:
     // 2 time-work, 3 rate, 4 combined record of a known type, 5 combined record
     // before its type); any other code changes nothing.
     void LayoutPanel(int code, int depth = 1);
+    // The display format of the lei amount that the last layout chose.
+    QString LeiFormat() const { return leiFormat_; }
     void CalcEchivalente(int mode);
     bool ValRealiz(int code);
     bool ValDataReal();

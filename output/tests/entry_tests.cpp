@@ -126,6 +126,18 @@ TEST_F(EntryTest, AnUnknownLayoutCodeChangesNothing) {
     list(3);
     press(Qt::Key_F8);
     const QStringList before = panel().ShownRows();
+    EXPECT_EQ(window->LeiFormat(), QStringLiteral("###0.0000"));
+    window->LayoutPanel(2);
+    EXPECT_EQ(window->LeiFormat(), QStringLiteral("####0.0000"));
+    GCf_InRon = 0;
+    window->LayoutPanel(3);
+    EXPECT_EQ(window->LeiFormat(), QStringLiteral("######0.00"));
+    const QStringList rate = panel().ShownRows();
+    window->LayoutPanel(6);
+    window->LayoutPanel(-1);
+    EXPECT_EQ(panel().ShownRows(), rate);
+    EXPECT_EQ(window->LeiFormat(), QStringLiteral("######0.00"));
+    window->LayoutPanel(3);
     window->LayoutPanel(6);
     window->LayoutPanel(-1);
     EXPECT_EQ(panel().ShownRows(), before);
