@@ -232,6 +232,36 @@ TEST_F(SaveTest, ACombinedPieceWorkRecordNeedsItsTypeAndKeepsItsPercentage) {
     EXPECT_EQ(records->Fields()->Item("Buc_Faza")->Value().toDouble(), 4.0);
 }
 
+TEST_F(SaveTest, ACombinedTimeWorkRecordShowsItsRateInTheProductColumns) {
+    list(4);
+    auto records = window->Shown();
+    press(Qt::Key_F8);
+    RealPanel& p = panel();
+    p.setDateText(QStringLiteral("2024-05-11"));
+    p.cb_TipReal->setFocus();
+    QApplication::processEvents();
+    p.cb_TipReal->setCurrentIndex(1);
+    p.DBtx_LeiNorm->setFocus();
+    QApplication::processEvents();
+    RealPanel::setTimeText(p.DFtx_Interval[0], QStringLiteral("08:00"));
+    RealPanel::setTimeText(p.DFtx_Interval[1], QStringLiteral("10:00"));
+    p.DBtx_CodTar->setText(QStringLiteral("T1"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(lastBox(), QStringLiteral("Date invalide. Va rugam sa corectati ... \r\rDepasire la DECONTAREA IN LEI "
+                                        "(0.0001-9999.9999) ?"));
+    EXPECT_EQ(focused(), QStringLiteral("DBtx_CodTar"));
+    p.DBtx_LeiNorm->setText(QStringLiteral("40"));
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->ModEditare(), 0) << lastBox().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Cod_Tarif, Model, Nr_Faza, LeiRz_Faza FROM pRealizat WHERE Marca=1 AND "
+                                  "Data='2024-05-11'")),
+              (QStringList{"T1|||40"}));
+    records->MoveLast();
+    EXPECT_EQ(records->Fields()->Item("TipReal")->Value().toInt32(), 1);
+    EXPECT_EQ(records->Fields()->Item("Model")->Value().toText(), QStringLiteral("T1"));
+    EXPECT_EQ(records->Fields()->Item("Nr_Faza")->Value().toText(), QStringLiteral("Montaj"));
+}
+
 TEST_F(SaveTest, APercentageAbove105IsSignalled) {
     ASSERT_TRUE(open());
     for (const char* proc : {"105", "105.01"}) {
