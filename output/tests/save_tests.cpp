@@ -33,6 +33,17 @@ protected:
             if (sql.contains(part)) throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("injected"));
         };
     }
+    // A new combined record as the clerk goes: the date (leaving it proposes the start
+    // and gives the type the focus), then the type (leaving it lays the type's rows out).
+    void chooseType(int index) {
+        RealPanel& p = panel();
+        p.setDateText(QStringLiteral("2024-05-11"));
+        p.cb_TipReal->setFocus();
+        QApplication::processEvents();
+        p.cb_TipReal->setCurrentIndex(index);
+        p.DBtx_LeiNorm->setFocus();
+        QApplication::processEvents();
+    }
     static QString failure(const char* tail) {
         return QStringLiteral("Eroare la actualizare... RealValid\r\r") + QLatin1String(tail);
     }
@@ -203,15 +214,8 @@ TEST_F(SaveTest, ACombinedPieceWorkRecordNeedsItsTypeAndKeepsItsPercentage) {
     EXPECT_EQ(lastBox(), QStringLiteral("Tipul realizarii este obligatoriu..."));
     EXPECT_EQ(focused(), QStringLiteral("cb_TipReal"));
     RealPanel& p = panel();
-    // As the clerk goes: the date (leaving it proposes the start and gives the type
-    // the focus), the type (leaving it lays the type's rows out), then the rest.
-    p.setDateText(QStringLiteral("2024-05-11"));
-    p.cb_TipReal->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(p.Start(), QStringLiteral("00:00"));
-    p.cb_TipReal->setCurrentIndex(0);
-    p.DBtx_LeiNorm->setFocus();
-    QApplication::processEvents();
+    chooseType(0);
+    EXPECT_EQ(p.Start(), QStringLiteral("00:00")) << "no record that day";
     RealPanel::setTimeText(p.DFtx_Interval[0], QStringLiteral("08:00"));
     RealPanel::setTimeText(p.DFtx_Interval[1], QStringLiteral("09:00"));
     p.DBtx_Model->setText(QStringLiteral("P1"));
@@ -237,12 +241,7 @@ TEST_F(SaveTest, ACombinedTimeWorkRecordShowsItsRateInTheProductColumns) {
     auto records = window->Shown();
     press(Qt::Key_F8);
     RealPanel& p = panel();
-    p.setDateText(QStringLiteral("2024-05-11"));
-    p.cb_TipReal->setFocus();
-    QApplication::processEvents();
-    p.cb_TipReal->setCurrentIndex(1);
-    p.DBtx_LeiNorm->setFocus();
-    QApplication::processEvents();
+    chooseType(1);
     RealPanel::setTimeText(p.DFtx_Interval[0], QStringLiteral("08:00"));
     RealPanel::setTimeText(p.DFtx_Interval[1], QStringLiteral("10:00"));
     p.DBtx_CodTar->setText(QStringLiteral("T1"));
