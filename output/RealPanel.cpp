@@ -102,6 +102,7 @@ RealPanel::RealPanel(QWidget* parent) : QWidget(parent) {
     lb_Data = label("lb_Data", "In data :");
     DFtx_Data = new zenthor::TextDate(this);
     DFtx_Data->setObjectName(QStringLiteral("DFtx_Data"));
+    DFtx_Data->setFixedSize(twipsX(1400), twipsY(315));
     boxes_.push_back(DFtx_Data);
     row(RData, {lb_Data}, {DFtx_Data});
 
@@ -110,6 +111,7 @@ RealPanel::RealPanel(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 2; ++i) {
         DFtx_Interval[i] = new zenthor::TextTime(this);
         DFtx_Interval[i]->setObjectName(QStringLiteral("DFtx_Interval(%1)").arg(i));
+        DFtx_Interval[i]->setFixedSize(twipsX(750), twipsY(315));
         boxes_.push_back(DFtx_Interval[i]);
     }
     row(RInterval, {lb_Interval[0]}, {DFtx_Interval[0], lb_Interval[1], DFtx_Interval[1]});
