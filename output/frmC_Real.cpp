@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFrame>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +22,7 @@
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
 #include "output/RealLists.h"
+#include "output/RealPanel.h"
 #include "output/mod_TimeClc.h"
 #include "platform/value/Format.h"
 #include "shell/DBUtils.h"
@@ -114,11 +119,21 @@ frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
     DBgr_Datas0->hide();
     ck_ForFocus = new QCheckBox(QStringLiteral("ForFocus"), this);
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
-    main->addWidget(lb_LunAn);
+    // The entry panel to the right of the grid, its lock row on the month caption's line.
+    pnl_ = new RealPanel(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(lb_LunAn);
+    top->addStretch(1);
+    top->addWidget(pnl_->lockRow());
+    main->addLayout(top);
     main->addWidget(ls_SeleReal);
     main->addWidget(lb_Level[0]);
     main->addWidget(lb_Level[1]);
-    main->addWidget(DBgr_Datas0, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(DBgr_Datas0, 1);
+    body->addSpacing(int(100 / API::TwipsPerPixelX()));
+    body->addWidget(pnl_, 0, Qt::AlignTop);
+    main->addLayout(body, 1);
     // The picker box over the window's upper right corner, placed when it opens.
     auto* box = new QFrame(this);
     box->setFrameShape(QFrame::Box);
@@ -135,9 +150,23 @@ frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
         if (visibleIn(actListe_, "actSel")) ExecSel();
     });
     connect(DBgr_Datas0, &lattora::DBGrid::DblClick, this, [this] { gridDoubleClicked(); });
+    setPickerPanel(pnl_);
+    pnl_->onLeave = [this](QWidget* box) { boxLeft(box); };
+    pnl_->onRefreshPhase = [this] { CalcEchivalente(1); };
+    connect(pnl_->btn_AlteMarci2, &QPushButton::clicked, this, [this] { AlteMarciLeft(); });
+    // Choosing a type moves on to the next box.
+    connect(pnl_->cb_TipReal, &QComboBox::activated, this, [this](int) { focusNextPrevChild(true); });
+    for (QLineEdit* e : pnl_->findChildren<QLineEdit*>()) e->installEventFilter(this);
+    pnl_->ck_LockLC->installEventFilter(this);
+    pnl_->cb_TipReal->installEventFilter(this);
 }
 
 frmC_Real::~frmC_Real() {
+    // No box events while the children go.
+    if (pnl_) {
+        pnl_->onLeave = nullptr;
+        pnl_->onRefreshPhase = nullptr;
+    }
     Host().logInfo(QStringLiteral("frm_Real::Terminate"), QString());
 }
 
@@ -254,11 +283,17 @@ void frmC_Real::Actions_OnExecute(wfAction* action) {
         ExecSel();
     } else if (name == QLatin1String("actRezSel")) {
         ExecRezSel();
+    } else if (name == QLatin1String("actValid")) {
+        RealValid();
     } else if (name == QLatin1String("actRenunt")) {
         ExecRenunt();
+    } else if (name == QLatin1String("actAdd")) {
+        ExecAdd();
+    } else if (name == QLatin1String("actMod")) {
+        ExecMod();
+    } else if (name == QLatin1String("actDel")) {
+        ExecDel();
     }
-    // Adding, modifying, deleting and the entry panel's actions have their routines
-    // with the entry panel.
     corvalt::host::bxActivateWindow(this);
 }
 
@@ -267,6 +302,7 @@ bool frmC_Real::eventFilter(QObject* watched, QEvent* event) {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Selectati tipul dorit ..."));
         Host().logDebug(QStringLiteral("Ls_SeleReal"), QString());
     }
+    if (panelKey(watched, event)) return true;
     return wfForm::eventFilter(watched, event);
 }
 
@@ -279,7 +315,7 @@ void frmC_Real::kindsClicked() {
 void frmC_Real::gridDoubleClicked() {
     if (inForce_ != actGrila_) return;
     if (nivelLista_ == 1 && visibleIn(actGrila_, "actSel")) ExecSel();
-    // At depth 2 the double-click modifies the row, with the entry panel.
+    else if (nivelLista_ == 2 && visibleIn(actGrila_, "actMod")) ExecMod();
 }
 
 bool frmC_Real::refused(const char* id, int mask, bool notForForeman) {
@@ -337,10 +373,10 @@ void frmC_Real::ExecSel() {
                                      .toDouble();
             const double tarif = rcsSel_->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
             if (GCf_CuSalVal < 1) {
-                panel_->setLeiNorm(corvalt::Format(corvalt::Value(hours * tarif), QStringLiteral("####0.0000")));
+                panel_->setLeiNorm(numberText(corvalt::Value(hours * tarif), QStringLiteral("####0.0000")));
             } else {
                 panel_->setDecoNorm(corvalt::Value(hours * tarif).toText());
-                panel_->setLeiNorm(corvalt::Format(corvalt::Value(modGenerals::Val(panel_->DecoNorm()) *
+                panel_->setLeiNorm(numberText(corvalt::Value(modGenerals::Val(panel_->DecoNorm()) *
                                                                   GCf_CursSch.toDouble()),
                                                    QStringLiteral("######0.0000")));
             }
@@ -468,7 +504,7 @@ void frmC_Real::showSecondList() {
             } else {
                 rs = RealLists::CreateCombinedRecords(marca, viewer);
                 heading += QStringLiteral("    :::    Salar: ") + salary + QStringLiteral("    :::    Proc.Real: ") +
-                           corvalt::Value(RealLists::ReadProcReal(marca)).toText() + QStringLiteral(" %");
+                           corvalt::Value(RealLists::ReadProcReal(marca)).toInvariantString() + QStringLiteral(" %");
             }
             rcsRealizari_ = rs;
         }
@@ -726,7 +762,15 @@ void frmC_Real::ExecRezSel() {
 }
 
 void frmC_Real::ExecRenunt() {
-    if (!PickerOpen()) return;  // abandoning the entry comes with the entry panel
+    if (!PickerOpen()) {
+        if (modEditare_ != 1 && modEditare_ != 2) return;
+        modEditare_ = 0;
+        applyColors();
+        ck_ForFocus->setEnabled(true);
+        ck_ForFocus->setFocus();
+        backToBrowse();
+        return;
+    }
     const QString state = PickerState();
     const auto record = editedRecord();
     const bool modifying = record && !record->Eof();
@@ -756,7 +800,7 @@ void frmC_Real::ExecRenunt() {
         if (modifying) {
             panel_->setCodTar(text(record, "Cod_Tarif"));
             if (GCf_CuSalVal > 0) panel_->setDecoNorm(text(record, "Real_Faza"));
-            panel_->setLeiNorm(corvalt::Format(record->Fields()->Item(QStringLiteral("LeiRz_Faza"))->Value(),
+            panel_->setLeiNorm(numberText(record->Fields()->Item(QStringLiteral("LeiRz_Faza"))->Value(),
                                                GCf_InRon != 0 ? QStringLiteral("####0.0000")
                                                               : QStringLiteral("######0.00")));
         } else {

@@ -8,7 +8,12 @@
 
 #include <QString>
 
+#include "platform/value/Error.h"
+#include "platform/value/Value.h"
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "output/RealPicker.h"
 #include "shell/wfForm.h"
@@ -17,6 +22,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QLineEdit;
 
 namespace lattora {
 class DBGrid;
@@ -26,6 +32,8 @@ class DBRecordset;
 }
 
 namespace output {
+
+class RealPanel;
 
 class frmC_Real : public wfForm {
     Q_OBJECT
@@ -71,6 +79,44 @@ public:
     // For the entry panel: the face (1 adding, 2 modifying) and the record modified.
     void setEditing(int16_t modEditare, const std::shared_ptr<stravon::DBRecordset>& records);
 
+    // The entry panel: adding (F8), modifying (F6), deleting (F5), saving (F9 "Validez")
+    // and abandoning (F10, Esc).
+    RealPanel* Panel() const { return pnl_; }
+    void ExecAdd();
+    void ExecMod();
+    void ExecDel();
+    void RealValid();
+    // Lays the panel out for a code (0 piece-work, 1 product or phase by depth,
+    // 2 time-work, 3 rate, 4 combined record of a known type, 5 combined record
+    // before its type); any other code changes nothing.
+    void LayoutPanel(int code, int depth = 1);
+    // The display format of the lei amount that the last layout chose.
+    QString LeiFormat() const { return leiFormat_; }
+    void CalcEchivalente(int mode);
+    bool ValRealiz(int code);
+    bool ValDataReal();
+    bool TermenMaistru();
+    // A record dated in the working month stays open to a foreman up to and
+    // including the 3rd of the next month (the year of the record is not compared).
+    static bool ForemanMayChange(const corvalt::Date& recordDate, int year, int month, const corvalt::Date& today);
+    // After a save that recomputed: a percentage above 105 of the employee is shown
+    // in the host's status display.
+    void CheckProcReal(int32_t marca);
+    bool DataAltaLuna();
+    void DFtx_Data_Validate();
+    void RefreshRcs(int16_t kind);
+    // The co-worker boxes: leaving number box k (1 to 5), leaving the list box.
+    void MarcaLeft(int k);
+    void AlteMarciLeft();
+    // The name of an employee with individual output in the unit's working month;
+    // empty when there is none or the text is not a whole number.
+    static QString CoworkerName(const QString& number);
+    // The list split over the five boxes (the fifth keeps the further commas).
+    static std::vector<QString> SplitAlteMarci(const QString& list);
+    QString ModelVechi() const { return modelVechi_; }
+    // Runs before every statement of a save or a delete (a test seam).
+    static inline std::function<void(const QString& sql)> BeforeStatement;
+
     // The closing recomputation: asks, unless an archived month is consulted or the
     // user is a foreman (both ask without the host), and recomputes the month.
     void RecalcLaInchidere();
@@ -102,6 +148,20 @@ private:
     void showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state);
     void hidePicker();
     void setValidCaption(const QString& caption);
+    void boxLeft(QWidget* box);
+    bool panelKey(QObject* watched, QEvent* event);
+    bool refuse(const QString& text, QWidget* focus);
+    void typeLayout();
+    void fillCoworkers(const QString& list);
+    void clearCoworkers();
+    void backToBrowse();
+    int32_t exec(const QString& sql, bool mustMatch = false);
+    bool saveRecord(bool piece, bool combined, bool recalc);
+    bool saveCatalogue(bool recalcUnused);
+    void saveFailed(const corvalt::Error& e);
+    void recompute(int32_t marca);
+    corvalt::Date serverToday();
+    void writeRow(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name, const corvalt::Value& v);
     std::shared_ptr<stravon::DBRecordset> readPhases(const QString& model);
     void toPhases(Layout layout);
     std::shared_ptr<stravon::DBRecordset> editedRecord() const;
@@ -134,6 +194,14 @@ private:
     std::shared_ptr<stravon::DBRecordset> rcsFaze_;
     std::shared_ptr<stravon::DBRecordset> rcsTarife_;
     std::shared_ptr<stravon::DBRecordset> rcsRealizari_;
+
+    RealPanel* pnl_ = nullptr;
+    QString modelVechi_;
+    int32_t idRealNou_ = 0;
+    bool saving_ = false;
+    bool opening_ = false;  // the panel is being filled: no box events
+    QString leiFormat_;
+    QString savedAlteMarci_;  // the co-worker list the last record save wrote
 };
 
 }  // namespace output

@@ -1,0 +1,669 @@
+// The output window's save (records with their co-workers' copies, products,
+// phases, rates), the copy of the saved entry into the list, the return to
+// browsing and the delete. A save or a delete is one unit of work: any failure
+// undoes all of it and leaves the panel and the list as they were.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "controls/grid/DBGrid.h"
+#include "controls/text/TextDate.h"
+#include "controls/text/TextTime.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "output/RealPanel.h"
+#include "output/RealRecalc.h"
+#include "output/frmC_Real.h"
+#include "output/mod_TimeClc.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Format.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+namespace output {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kSwitch = QStringLiteral("CorvaltCalculProcReal");
+constexpr int kNoRow = 3021;  // the row to change is no longer there
+
+QString num(double v) {
+    return corvalt::Value(v).toInvariantString();
+}
+QString q(const QString& s) {
+    return QLatin1Char('\'') + DBUtils::QuoteSql(s) + QLatin1Char('\'');
+}
+QString unitMonth() {
+    return QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") +
+           QString::number(GCf_L_s);
+}
+// The value trimmed and preceded by blanks up to n characters; a longer one cannot be stored.
+QString rightAligned(const QString& value, int n) {
+    const QString t = value.trimmed();
+    if (t.size() > n)
+        throw corvalt::Error(13, QStringLiteral("RealValid"),
+                             QStringLiteral("Valoarea '%1' depaseste %2 caractere").arg(t).arg(n));
+    return QString(n - t.size(), QLatin1Char(' ')) + t;
+}
+QString fieldText(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
+    return rs->Fields()->Item(QLatin1String(name))->Value().toInvariantString();
+}
+
+}  // namespace
+
+// The recalculation switch of the database: non-zero recomputes each employee's pay
+// inputs as soon as his output is saved. Recomputing one employee is cheap, so it is on.
+void RegisterOutputFunctions() {
+    stravon::RoutineRegistry::instance().AddFunction(
+        kSwitch, [](stravon::DBConnection&, const stravon::RoutineArgs&) { return corvalt::Value(int32_t(1)); });
+}
+
+int32_t frmC_Real::exec(const QString& sql, bool mustMatch) {
+    if (BeforeStatement) BeforeStatement(sql);
+    int32_t affected = 0;
+    DBConn->Execute(sql, affected, 1);
+    if (mustMatch && affected == 0)
+        throw corvalt::Error(kNoRow, QStringLiteral("RealValid"),
+                             QStringLiteral("Inregistrarea nu mai exista (a fost stearsa intre timp)"));
+    return affected;
+}
+
+void frmC_Real::saveFailed(const corvalt::Error& e) {
+    Host().messageBox(QStringLiteral("Eroare la actualizare... RealValid\r\r") + QString::number(e.number()) +
+                          QStringLiteral(" - ") + e.description(),
+                      kTitle, 16);
+}
+
+void frmC_Real::recompute(int32_t marca) {
+    if (BeforeStatement) BeforeStatement(QStringLiteral("RecalcAcord ") + QString::number(marca));
+    RealRecalc::RecalcAcord(marca);
+    RealRecalc::RecalcRegie(marca);
+}
+
+void frmC_Real::CheckProcReal(int32_t marca) {
+    const QString sql = QStringLiteral("SELECT ProcReal FROM pExtensii WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                        unitMonth() + QStringLiteral(" AND Marca=") + QString::number(marca);
+    try {
+        modApp::WriteExecLog(sql);
+        auto rs = DBConn->Execute(sql);
+        if (!rs || rs->Eof()) return;
+        const corvalt::Value proc = rs->Fields()->Item(QStringLiteral("ProcReal"))->Value();
+        if (!proc.isNull() && proc.toDouble() > 105)
+            wfZorvexInterface::Wrk().SetTextLCD(ModuleCode, 1,
+                                                QStringLiteral("Procent realizare:") + proc.toInvariantString() +
+                                                    QStringLiteral(" depaseste 105 pentru marca: ") +
+                                                    QString::number(marca));
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::RealValid"));
+    }
+}
+
+void frmC_Real::RealValid() {
+    bool recalc = false;
+    try {
+        modApp::WriteExecLog(QStringLiteral("select dbo.CorvaltCalculProcReal() as xxx "));
+        const corvalt::Value v = stravon::CallFunction(DBConn, kSwitch);
+        recalc = !v.isNull() && v.toDouble() != 0;
+    } catch (const corvalt::Error& e) {
+        saveFailed(e);
+        return;
+    }
+    saving_ = true;
+    ck_ForFocus->setEnabled(true);
+    ck_ForFocus->setFocus();
+    const int k = kind();
+    bool done = false;
+    switch (k) {
+        case Acord:
+            done = saveRecord(true, false, recalc);
+            break;
+        case Regie:
+            done = saveRecord(false, false, recalc);
+            break;
+        case AcordRegie:
+            if (ValRealiz(5))
+                done = saveRecord(pnl_->cb_TipReal->currentText() == QLatin1String("Acord"), true, recalc);
+            break;
+        case Produse:
+        case Tarife:
+            done = saveCatalogue(recalc);
+            break;
+        default:
+            break;
+    }
+    saving_ = false;
+    ck_ForFocus->setEnabled(false);
+    if (done) backToBrowse();
+}
+
+bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
+    RealPanel& p = *pnl_;
+    if (piece) {
+        if (!combined) {
+            if (!ValRealiz(0)) return false;
+            CalcEchivalente(1);
+        } else {
+            CalcEchivalente(1);
+            if (!ValRealiz(0)) return false;
+        }
+    } else if (!ValRealiz(3)) {
+        return false;
+    }
+    const bool adding = modEditare_ == 1;
+    if (!adding && foreman_ && DataAltaLuna()) {
+        Host().messageBox((piece && combined ? QStringLiteral("Nu puteti schimba luna/anul de realizare ... ")
+                                             : QStringLiteral("Nu puteti schimba luna/anul de realizare...")) +
+                              QStringLiteral("\r\rApelati la SERVICIUL SALARIZARE"),
+                          kTitle, 64);
+        return false;
+    }
+    const int32_t marca = rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
+    const QString date = p.dateText();
+    const QString a = p.Start(), b = p.End();
+    const auto hh = [](const QString& t) { return QString::number(int(modGenerals::Val(t.left(2)))); };
+    const auto mm = [](const QString& t) { return QString::number(int(modGenerals::Val(t.right(2)))); };
+    const QString pieces = num(modGenerals::Val(p.DBtx_BucReal->text()));
+    const QString euro = num(GCf_CuSalVal > 0 ? modGenerals::Val(p.txFm_DecoNorm->text()) : 0);
+    const QString lei = num(modGenerals::Val(p.DBtx_LeiNorm->text()));
+    const QString echiv = p.txTm_TimpNorm->text();
+    const QString proc = num(modGenerals::Val(p.DBtx_ProcReal->text()));
+    const QString model = adding ? p.DBtx_Model->text().trimmed() : p.DBtx_Model->text();
+    const QString faza = num(modGenerals::Val(p.DBtx_NrFaza->text()));
+    const QString tarif = adding ? p.DBtx_CodTar->text().trimmed() : p.DBtx_CodTar->text();
+    QStringList list;
+    std::vector<int32_t> coworkers;
+    for (QLineEdit* m : p.DBtx_Marca)
+        if (!m->text().isEmpty()) {
+            list << m->text();
+            coworkers.push_back(int32_t(modGenerals::Val(m->text())));
+        }
+    const QString alte = list.join(QLatin1Char(','));
+    QString user = account_;
+    try {
+        user = wfZorvexInterface::GetUserName().Account;
+    } catch (const corvalt::Error&) {
+    }
+    const bool euroColumn = GCf_CuSalVal > 0;
+    // The columns and values shared by the main row and its copies.
+    QString cols, vals;
+    if (piece) {
+        cols = QStringLiteral("Model, Nr_Faza, Data, Ora_Start, Min_Start, Ora_Stop, Min_Stop, Buc_Faza, Real_Faza, "
+                              "LeiRz_Faza, Ore_Ech, Oper");
+        vals = q(model) + QStringLiteral(", ") + faza + QStringLiteral(", ") + q(date) + QStringLiteral(", ") + hh(a) +
+               QStringLiteral(", ") + mm(a) + QStringLiteral(", ") + hh(b) + QStringLiteral(", ") + mm(b) +
+               QStringLiteral(", ") + pieces + QStringLiteral(", ") + euro + QStringLiteral(", ") + lei +
+               QStringLiteral(", ") + q(echiv) + QStringLiteral(", ") + q(user);
+        if (combined) {
+            cols += QStringLiteral(", ProcReal_Faza");
+            vals += QStringLiteral(", ") + proc;
+        }
+    } else {
+        cols = QStringLiteral("Cod_Tarif, Data, Ora_Start, Min_Start, Ora_Stop, Min_Stop") +
+               (euroColumn ? QStringLiteral(", Real_Faza") : QString()) + QStringLiteral(", LeiRz_Faza, Oper");
+        vals = q(tarif) + QStringLiteral(", ") + q(date) + QStringLiteral(", ") + hh(a) + QStringLiteral(", ") + mm(a) +
+               QStringLiteral(", ") + hh(b) + QStringLiteral(", ") + mm(b) +
+               (euroColumn ? QStringLiteral(", ") + euro : QString()) + QStringLiteral(", ") + lei +
+               QStringLiteral(", ") + q(user);
+    }
+    const QString head = QStringLiteral("INSERT INTO pRealizat (Cod_Unit, Anul, Luna, Marca, ") + cols;
+    const auto keyValues = [](int32_t m) {
+        return QString::number(CCod_Unit) + QStringLiteral(", ") + QString::number(GCf_A_s) + QStringLiteral(", ") +
+               QString::number(GCf_L_s) + QStringLiteral(", ") + QString::number(m) + QStringLiteral(", ");
+    };
+    const bool traceCopies = piece || !combined;
+    int32_t id = 0;
+    try {
+        stravon::DBSavepoint unit(*DBConn);
+        const auto copies = [&](int32_t source) {
+            for (int32_t c : coworkers) {
+                const QString sql = head + QStringLiteral(", Real_IdSursa) VALUES (") + keyValues(c) + vals +
+                                    QStringLiteral(", ") + QString::number(source) + QStringLiteral(")");
+                if (traceCopies) modApp::WriteExecLog(sql);
+                exec(sql);
+                if (recalc) recompute(c);
+            }
+        };
+        if (adding) {
+            exec(head + QStringLiteral(", AlteMarci) VALUES (") + keyValues(marca) + vals + QStringLiteral(", ") +
+                 q(alte) + QStringLiteral(")"));
+            if (BeforeStatement) BeforeStatement(QStringLiteral("identity"));
+            auto rs = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
+            id = rs->Fields()->Item(QStringLiteral("identity"))->Value().toInt32();
+            if (recalc) recompute(marca);
+            copies(id);
+        } else {
+            id = rcsRealizari_->Fields()->Item(QStringLiteral("Real_Id"))->Value().toInt32();
+            const QStringList c = cols.split(QStringLiteral(", "));
+            QStringList sets;
+            {
+                QStringList values;
+                if (piece) {
+                    values = {q(model), faza, q(date), hh(a), mm(a), hh(b), mm(b), pieces, euro, lei, q(echiv), q(user)};
+                    if (combined) values << proc;
+                } else {
+                    values = {q(tarif), q(date), hh(a), mm(a), hh(b), mm(b)};
+                    if (euroColumn) values << euro;
+                    values << lei << q(user);
+                }
+                for (int i = 0; i < c.size(); ++i) sets << c[i] + QLatin1Char('=') + values[i];
+            }
+            sets << QStringLiteral("AlteMarci=") + q(alte);
+            exec(QStringLiteral("UPDATE pRealizat SET ") + sets.join(QStringLiteral(", ")) +
+                     QStringLiteral(" WHERE Real_Id=") + QString::number(id) + QStringLiteral(" AND Cod_Unit=") +
+                     QString::number(CCod_Unit),
+                 true);
+            if (recalc) recompute(marca);
+            // The former co-workers lose their copies; those no longer listed are
+            // recomputed once their copies are gone.
+            std::vector<int32_t> former;
+            {
+                auto rs = DBConn->Execute(QStringLiteral("SELECT Marca FROM pRealizat WHERE Cod_Unit=") +
+                                          QString::number(CCod_Unit) + QStringLiteral(" AND Real_IdSursa=") +
+                                          QString::number(id));
+                for (; rs && !rs->Eof(); rs->MoveNext())
+                    former.push_back(rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32());
+            }
+            exec(QStringLiteral("DELETE FROM pRealizat WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                 QStringLiteral(" AND Real_IdSursa=") + QString::number(id));
+            if (recalc)
+                for (int32_t f : former)
+                    if (std::find(coworkers.begin(), coworkers.end(), f) == coworkers.end() && f != marca) recompute(f);
+            copies(id);
+        }
+        unit.Release();
+    } catch (const corvalt::Error& e) {
+        saveFailed(e);
+        return false;
+    }
+    if (adding) idRealNou_ = id;
+    savedAlteMarci_ = alte;
+    // The combined level's piece-work path keeps the host's wait window over the check.
+    const bool wait = piece && combined;
+    if (wait) wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
+    if (recalc) CheckProcReal(marca);
+    RefreshRcs(piece ? 0 : (combined ? 5 : 3));
+    if (wait) wfZorvexInterface::Wrk().HideProgress();
+    return true;
+}
+
+bool frmC_Real::saveCatalogue(bool) {
+    RealPanel& p = *pnl_;
+    const int k = kind();
+    const bool adding = modEditare_ == 1;
+    const QString unit = QString::number(CCod_Unit);
+    QString user = account_;
+    try {
+        user = wfZorvexInterface::GetUserName().Account;
+    } catch (const corvalt::Error&) {
+    }
+    int16_t refresh = 0;
+    try {
+        if (k == Produse && nivelLista_ == 1) {
+            if (!ValRealiz(1)) return false;
+            refresh = 1;
+            const QString code = p.DBtx_Model->text().trimmed();
+            stravon::DBSavepoint work(*DBConn);
+            if (adding) {
+                exec(QStringLiteral("INSERT INTO pEProduse (Cod_Unit, Anul, Luna, Model, Den_Model) VALUES (") + unit +
+                     QStringLiteral(", ") + QString::number(GCf_A_s) + QStringLiteral(", ") +
+                     QString::number(GCf_L_s) + QStringLiteral(", ") + q(code) + QStringLiteral(", ") +
+                     q(p.DBtx_DenMod->text().trimmed()) + QStringLiteral(")"));
+            } else {
+                const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth();
+                exec(QStringLiteral("UPDATE pEProduse SET Model=") + q(code) + where + QStringLiteral(" AND Model=") +
+                         q(modelVechi_),
+                     true);
+                exec(QStringLiteral("UPDATE pEProduse SET Den_Model=") + q(p.DBtx_DenMod->text()) + where +
+                         QStringLiteral(" AND Model=") + q(code),
+                     true);
+                if (code != modelVechi_) {
+                    exec(QStringLiteral("UPDATE pProduse SET Model=") + q(code) + where + QStringLiteral(" AND Model=") +
+                         q(modelVechi_));
+                    exec(QStringLiteral("UPDATE pRealizat SET Model=") + q(code) + where +
+                         QStringLiteral(" AND Model=") + q(modelVechi_) + QStringLiteral(" AND Cod_Tarif IS NULL"));
+                }
+            }
+            work.Release();
+            if (!adding) modelVechi_ = code;
+        } else if (k == Produse) {
+            if (!ValRealiz(2)) return false;
+            refresh = 2;
+            const QString model = fieldText(rcsProduse_, "Model");
+            const QString timp = rightAligned(p.txTm_TimpNorm->text(), 5);
+            const QString cc = rightAligned(p.DBtx_CCost->text().toUpper(), 4);
+            const QString deco = num(modGenerals::Val(p.txFm_DecoNorm->text()));
+            const QString buc = num(modGenerals::Val(p.txFm_BucNorm->text()));
+            const QString faza = num(modGenerals::Val(p.DBtx_NrFaza->text()));
+            if (adding)
+                exec(QStringLiteral("INSERT INTO pProduse (Cod_Unit, Anul, Luna, Model, Nr_Faza, Oper, Desc_Faza, "
+                                    "Deco_Faza, Buc_Norm, Timp_Norm, CentCost) VALUES (") +
+                     unit + QStringLiteral(", ") + QString::number(GCf_A_s) + QStringLiteral(", ") +
+                     QString::number(GCf_L_s) + QStringLiteral(", ") + q(model) + QStringLiteral(", ") + faza +
+                     QStringLiteral(", ") + q(user) + QStringLiteral(", ") + q(p.DBtx_DescFaza->text()) +
+                     QStringLiteral(", ") + deco + QStringLiteral(", ") + buc + QStringLiteral(", ") + q(timp) +
+                     QStringLiteral(", ") + q(cc) + QStringLiteral(")"));
+            else
+                exec(QStringLiteral("UPDATE pProduse SET Desc_Faza=") + q(p.DBtx_DescFaza->text().trimmed()) +
+                         QStringLiteral(", Oper=") + q(user) + QStringLiteral(", Deco_Faza=") + deco +
+                         QStringLiteral(", Buc_Norm=") + buc + QStringLiteral(", Timp_Norm=") + q(timp) +
+                         QStringLiteral(", CentCost=") + q(cc) + QStringLiteral(" WHERE Cod_Unit=") + unit +
+                         unitMonth() + QStringLiteral(" AND Model=") + q(model) + QStringLiteral(" AND Nr_Faza=") +
+                         faza,
+                     true);
+        } else {
+            if (!ValRealiz(4)) return false;
+            refresh = 4;
+            const QString tarif = num(modGenerals::Val(p.txFm_DecoTar->text()));
+            const QString cont = rightAligned(p.DBtx_Cont->text().toUpper(), 10);
+            if (adding)
+                exec(QStringLiteral("INSERT INTO pTarife (Cod_Unit, Anul, Luna, Cod_Tarif, Den_Tarif, Tarif, CentCost, "
+                                    "Cont, Oper) VALUES (") +
+                     unit + QStringLiteral(", ") + QString::number(GCf_A_s) + QStringLiteral(", ") +
+                     QString::number(GCf_L_s) + QStringLiteral(", ") + q(p.DBtx_CodTar->text().trimmed()) +
+                     QStringLiteral(", ") + q(p.DBtx_DenTar->text().trimmed().toUpper()) + QStringLiteral(", ") +
+                     tarif + QStringLiteral(", ") + q(rightAligned(p.DBtx_CCost->text(), 4)) + QStringLiteral(", ") +
+                     q(cont) + QStringLiteral(", ") + q(user) + QStringLiteral(")"));
+            else
+                exec(QStringLiteral("UPDATE pTarife SET Den_Tarif=") + q(p.DBtx_DenTar->text().trimmed()) +
+                         QStringLiteral(", Tarif=") + tarif + QStringLiteral(", CentCost=") +
+                         q(rightAligned(p.DBtx_CCost->text().toUpper(), 4)) + QStringLiteral(", Cont=") + q(cont) +
+                         QStringLiteral(", Oper=") + q(user) + QStringLiteral(" WHERE Cod_Unit=") + unit +
+                         unitMonth() + QStringLiteral(" AND Cod_Tarif=") + q(fieldText(rcsTarife_, "Cod_Tarif")),
+                     true);
+        }
+    } catch (const corvalt::Error& e) {
+        saveFailed(e);
+        return false;
+    }
+    RefreshRcs(refresh);
+    return true;
+}
+
+void frmC_Real::writeRow(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name, const corvalt::Value& v) {
+    for (const auto& f : *rs->Fields())
+        if (f->Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            f->setValue(v);
+            return;
+        }
+}
+
+void frmC_Real::RefreshRcs(int16_t kindCode) {
+    RealPanel& p = *pnl_;
+    const bool adding = modEditare_ == 1;
+    std::shared_ptr<stravon::DBRecordset> rs;
+    switch (kindCode) {
+        case 0:
+        case 3:
+        case 5:
+            rs = rcsRealizari_;
+            break;
+        case 1:
+            rs = rcsProduse_;
+            break;
+        case 2:
+            rs = rcsFaze_;
+            break;
+        case 4:
+            rs = rcsTarife_;
+            break;
+        default:
+            Host().messageBox(QStringLiteral("RefreshRcs - caz netratat !!!"), kTitle, 48);
+            return;
+    }
+    if (!rs) return;
+    const auto t = [](const QString& s) { return corvalt::Value(s); };
+    const auto d = [](double v) { return corvalt::Value(v); };
+    try {
+        if (adding) {
+            rs->AddNew();
+            if (kindCode == 0 || kindCode == 3 || kindCode == 5) {
+                writeRow(rs, "Real_Id", corvalt::Value(idRealNou_));
+                idRealNou_ = 0;
+            } else {
+                writeRow(rs, "Cod_Unit", corvalt::Value(int32_t(CCod_Unit)));
+                writeRow(rs, "Anul", corvalt::Value(int32_t(GCf_A_s)));
+                writeRow(rs, "Luna", corvalt::Value(int32_t(GCf_L_s)));
+            }
+        } else {
+            rs->Edit();
+        }
+        QString user = account_;
+        const QString a = p.Start(), b = p.End();
+        const auto clock = [&] {
+            corvalt::Date date;
+            corvalt::Date::fromIso(p.dateText(), date);
+            writeRow(rs, "Data", corvalt::Value(date));
+            writeRow(rs, "Ora_Start", d(modGenerals::Val(a.left(2))));
+            writeRow(rs, "Min_Start", d(modGenerals::Val(a.right(2))));
+            writeRow(rs, "Ora_Stop", d(modGenerals::Val(b.left(2))));
+            writeRow(rs, "Min_Stop", d(modGenerals::Val(b.right(2))));
+            writeRow(rs, "de_la", t(a));
+            writeRow(rs, "pana_la", t(b));
+        };
+        switch (kindCode) {
+            case 0: {
+                writeRow(rs, "Model", t(p.DBtx_Model->text()));
+                writeRow(rs, "Nr_Faza", t(p.DBtx_NrFaza->text()));
+                clock();
+                writeRow(rs, "Buc_Faza", d(modGenerals::Val(p.DBtx_BucReal->text())));
+                double perPiece = 0;
+                if (auto ph = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text());
+                    ph && !ph->Eof()) {
+                    const corvalt::Value v = ph->Fields()->Item(QStringLiteral("Deco_Faza"))->Value();
+                    perPiece = v.isNull() ? 0 : v.toDouble();
+                }
+                writeRow(rs, "DecoPeBuc", d(perPiece));
+                if (GCf_CuSalVal > 0) writeRow(rs, "Real_Faza", d(modGenerals::Val(p.txFm_DecoNorm->text())));
+                writeRow(rs, "LeiRz_Faza", d(modGenerals::Val(p.DBtx_LeiNorm->text())));
+                writeRow(rs, "Ore_Ech", t(p.txTm_TimpNorm->text()));
+                writeRow(rs, "Oper", t(user));
+                if (kind() == AcordRegie) {
+                    writeRow(rs, "TipReal", corvalt::Value(int32_t(p.cb_TipReal->currentIndex())));
+                    writeRow(rs, "ProcReal_Faza", d(modGenerals::Val(p.DBtx_ProcReal->text())));
+                }
+                writeRow(rs, "AlteMarci", t(savedAlteMarci_));
+                break;
+            }
+            case 3:
+            case 5: {
+                const QString code = p.DBtx_CodTar->text().trimmed();
+                writeRow(rs, "Cod_tarif", t(code));
+                double tarif = 0;
+                QString name;
+                if (auto r = RealRecalc::GetRcsTarife(code); r && !r->Eof()) {
+                    tarif = r->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
+                    name = fieldText(r, "Den_Tarif");
+                }
+                writeRow(rs, "Den_Tarif", t(name));
+                writeRow(rs, "Tarif", d(tarif));
+                clock();
+                const corvalt::Currency span =
+                    mod_TimeClc::GetInterval(int16_t(modGenerals::Val(a.left(2))), int16_t(modGenerals::Val(a.right(2))),
+                                             int16_t(modGenerals::Val(b.left(2))), int16_t(modGenerals::Val(b.right(2))));
+                writeRow(rs, "Ore", corvalt::Value(span));
+                const double value = mod_TimeClc::OreMinToOre(span).toDouble() * tarif;
+                const double curs = GCf_CursSch.toDouble();
+                if (GCf_CuSalVal > 0) {
+                    const double e = GCf_InRon != 0 ? modGenerals::RoundHalfUp(corvalt::Value(value), 6) : value;
+                    writeRow(rs, "Real_Faza", d(e));
+                    writeRow(rs, "LeiRz_Faza",
+                             d(GCf_InRon != 0 ? modGenerals::RoundHalfUp(corvalt::Value(curs * e), 4) : curs * e));
+                } else {
+                    writeRow(rs, "LeiRz_Faza", d(value));
+                }
+                writeRow(rs, "Oper", t(user));
+                writeRow(rs, "AlteMarci", t(savedAlteMarci_));
+                if (kindCode == 5) {
+                    writeRow(rs, "TipReal", corvalt::Value(int32_t(1)));
+                    writeRow(rs, "Model", t(code));
+                    writeRow(rs, "Nr_Faza", t(name));
+                }
+                break;
+            }
+            case 1:
+                writeRow(rs, "Model", t(p.DBtx_Model->text().trimmed()));
+                writeRow(rs, "Den_Model", t(p.DBtx_DenMod->text().trimmed()));
+                break;
+            case 2: {
+                if (adding) {
+                    writeRow(rs, "Model", t(fieldText(rcsProduse_, "Model")));
+                    writeRow(rs, "Nr_Faza", d(modGenerals::Val(p.DBtx_NrFaza->text())));
+                }
+                writeRow(rs, "Oper", t(user));
+                writeRow(rs, "Desc_Faza", t(p.DBtx_DescFaza->text()));
+                writeRow(rs, "Deco_Faza", d(modGenerals::Val(p.txFm_DecoNorm->text())));
+                writeRow(rs, "Buc_Norm", d(modGenerals::Val(p.txFm_BucNorm->text())));
+                writeRow(rs, "Timp_Norm", t(p.txTm_TimpNorm->text()));
+                writeRow(rs, "CentCost", t(rightAligned(p.DBtx_CCost->text().toUpper(), 4)));
+                break;
+            }
+            case 4:
+                if (adding) writeRow(rs, "Cod_Tarif", t(p.DBtx_CodTar->text().trimmed()));
+                writeRow(rs, "Den_tarif", t(p.DBtx_DenTar->text().trimmed()));
+                writeRow(rs, "Tarif", d(modGenerals::Val(p.txFm_DecoTar->text())));
+                writeRow(rs, "CentCost", t(rightAligned(p.DBtx_CCost->text().toUpper(), 4)));
+                writeRow(rs, "Cont", t(rightAligned(p.DBtx_Cont->text().toUpper(), 10)));
+                break;
+        }
+        rs->Update();
+    } catch (const corvalt::Error& e) {
+        // The rows are saved; only the list's copy of them failed.
+        if (rs->UpdatePending()) rs->Cancel();
+        Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::RefreshRcs"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+    }
+}
+
+void frmC_Real::backToBrowse() {
+    RealPanel& p = *pnl_;
+    modEditare_ = 0;
+    applyColors();
+    hidePicker();
+    clearCoworkers();
+    p.DBtx_ProcReal->setText(QStringLiteral("0"));
+    p.clear();
+    p.hide();
+    DBgr_Datas0->setEnabled(true);
+    DBgr_Datas0->setFocus();
+    ck_ForFocus->setEnabled(false);
+    const int k = kind();
+    const bool first = nivelLista_ == 1;
+    if (k == Produse)
+        visibilityRule(shown_, true, first);
+    else if (k == Tarife)
+        visibilityRule(shown_, true, false);
+    else
+        visibilityRule(shown_, true, false);
+    setValidCaption(QStringLiteral("Validez"));
+    inForce_ = actGrila_;
+    publish();
+    sizeToReference();
+}
+
+// ---- deleting ----
+
+void frmC_Real::ExecDel() {
+    if (!shown_ || shown_->Eof()) return;
+    const int k = kind();
+    const bool record = k == Acord || k == Regie || k == AcordRegie;
+    if (record && foreman_ && !TermenMaistru()) return;
+    const auto txt = [this](const char* n) { return fieldText(shown_, n); };
+    QString details;
+    if (k == Acord || k == AcordRegie)
+        details = QStringLiteral("Produs : ") + txt("Model").trimmed() + QStringLiteral(" - Faza : ") + txt("Nr_Faza") +
+                  QStringLiteral(" - Buc : ") + txt("Buc_Faza") + QStringLiteral("\n") + QStringLiteral("Data : ") +
+                  txt("Data") + QStringLiteral(" - Interval : ") + txt("de_la") + QStringLiteral(" - ") + txt("pana_la");
+    else if (k == Regie)
+        details = QStringLiteral("Tarif : ") + txt("Cod_Tarif").trimmed() + QStringLiteral(" Data : ") + txt("Data") +
+                  QStringLiteral(" - Interval : ") + txt("de_la") + QStringLiteral(" - ") + txt("pana_la");
+    else if (k == Produse && nivelLista_ == 1)
+        details = QStringLiteral("Produs :") + txt("Model").trimmed() + QStringLiteral(" - ") + txt("Den_Model").trimmed();
+    else if (k == Produse)
+        details = QStringLiteral("Model : ") + txt("Model").trimmed() + QStringLiteral(" - Faza : ") +
+                  QLatin1Char(' ') + txt("Nr_Faza") + QStringLiteral(" - ") + txt("Desc_Faza").trimmed();
+    else if (k == Tarife)
+        details = QStringLiteral("Cod : ") + txt("Cod_Tarif").trimmed() + QStringLiteral(" - ") +
+                  txt("Den_Tarif").trimmed() + QStringLiteral(" - Tarif : ") +
+                  numberText(shown_->Fields()->Item(QStringLiteral("Tarif"))->Value(), QStringLiteral("##0.000000")) +
+                  (GCf_CuSalVal > 0 ? QStringLiteral(" euro") : QStringLiteral(" lei"));
+    else
+        return;
+    const QString question = QStringLiteral("Stergeti inregistrarea ?");
+    if (Host().messageBox(question + QStringLiteral("\n\n") + details, QStringLiteral("Atentie"), 4 + 32 + 256) != 6)
+        return;
+    if (Host().messageBox(QStringLiteral("SIGUR ") + question.toLower() + QStringLiteral("\n\n") + details,
+                          QStringLiteral("Atentie"), 4 + 32 + 256) != 6)
+        return;
+    const QString unit = QString::number(CCod_Unit);
+    try {
+        if (record) {
+            const QString id = txt("Real_Id");
+            const QString one = QStringLiteral("DELETE FROM pRealizat WHERE Cod_Unit=") + unit +
+                                QStringLiteral(" AND Real_Id=") + id;
+            const QString copies = QStringLiteral("DELETE FROM pRealizat WHERE Cod_Unit=") + unit +
+                                   QStringLiteral(" AND Real_IdSursa=") + id;
+            if (k == Acord) modApp::WriteExecLog(one);
+            modApp::WriteExecLog(copies);
+            stravon::DBSavepoint work(*DBConn);
+            exec(one);
+            exec(copies);
+            work.Release();
+        } else {
+            const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth();
+            QString used, del, refusal;
+            int icon = 64;
+            if (k == Produse && nivelLista_ == 1) {
+                used = QStringLiteral("SELECT Model FROM pProduse") + where + QStringLiteral(" AND Model=") +
+                       q(txt("Model"));
+                del = QStringLiteral("DELETE FROM pEProduse") + where + QStringLiteral(" AND Model=") + q(txt("Model"));
+                refusal = QStringLiteral("Produsul nu poate fi sters, deoarece are faze asociate");
+            } else if (k == Produse) {
+                const QString cond = QStringLiteral(" AND Model=") + q(txt("Model")) + QStringLiteral(" AND Nr_Faza=") +
+                                     num(modGenerals::Val(txt("Nr_Faza")));
+                used = QStringLiteral("SELECT Model,Nr_Faza FROM pRealizat") + where + cond;
+                del = QStringLiteral("DELETE FROM pProduse") + where + cond;
+                refusal = QStringLiteral("Faza nu poate fi stearsa, deoarece are realizari acord asociate");
+            } else {
+                const QString cond = QStringLiteral(" AND Cod_Tarif=") + q(txt("Cod_Tarif"));
+                used = QStringLiteral("SELECT Cod_Tarif FROM pRealizat") + where + cond + QStringLiteral(" LIMIT 1");
+                del = QStringLiteral("DELETE FROM pTarife") + where + cond;
+                refusal = QStringLiteral("Tariful nu poate fi sters, deoarece are realizari regie asociate");
+                icon = 48;
+            }
+            if (BeforeStatement) BeforeStatement(used);
+            auto rs = DBConn->Execute(used);
+            if (rs && !rs->Eof()) {
+                Host().messageBox(refusal, kTitle, icon);
+                visibilityRule(shown_, true, k == Produse && nivelLista_ == 1);
+                publish();
+                return;
+            }
+            exec(del);
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::ExecDel"));
+        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        return;
+    }
+    shown_->Delete();
+    visibilityRule(shown_, true, k == Produse && nivelLista_ == 1);
+    publish();
+}
+
+}  // namespace output
