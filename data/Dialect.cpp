@@ -164,6 +164,11 @@ QString DayOf(const DBConnection& conn, const QString& dateExpr) {
     return QStringLiteral("CAST(strftime('%d', %1) AS INTEGER)").arg(dateExpr);
 }
 
+QString MonthsBetween(const DBConnection& conn, const QString& fromExpr, const QString& toExpr) {
+    return QStringLiteral("((%1 - %2) * 12 + %3 - %4)")
+        .arg(YearOf(conn, toExpr), YearOf(conn, fromExpr), MonthOf(conn, toExpr), MonthOf(conn, fromExpr));
+}
+
 QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString& pattern) {
     if (isPostgres(conn))
         return QStringLiteral("(%1) COLLATE \"default\" ILIKE (%2) COLLATE \"default\"").arg(expr, pattern);

@@ -54,6 +54,9 @@ QString DaysBetween(const DBConnection& conn, const QString& fromExpr, const QSt
 QString YearOf(const DBConnection& conn, const QString& dateExpr);
 QString MonthOf(const DBConnection& conn, const QString& dateExpr);
 QString DayOf(const DBConnection& conn, const QString& dateExpr);
+// Month boundaries from `fromExpr` to `toExpr`, days ignored:
+// (year(to) - year(from)) * 12 + month(to) - month(from).
+QString MonthsBetween(const DBConnection& conn, const QString& fromExpr, const QString& toExpr);
 
 // `expr LIKE pattern` without regard to case. On PostgreSQL the case-insensitive
 // columns cannot take LIKE directly, so the comparison is made under the
