@@ -2,12 +2,16 @@
 // slips of models 11, 252 and 253 in the sheet, and their PDF through the engine.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/print/PreviewDialog.h"
+#include "platform/print/Sheet.h"
 #include "platform/print/TabulorGrid.h"
 #include "slips/frmC_Flut.h"
 #include "slips/tests/slips_support.h"
@@ -52,9 +56,60 @@ protected:
         return w->GetRcsFlut(0, 0);
     }
 
+    // Employee 1's figures of the model 11 golden slip (see its file).
+    static void model11Figures() {
+        exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, TarifOrar=29.76195, ZB_CAL=5, ZB_LNp=0, ZB_Uni=3, ZB_CAS=2, "
+                            "LB_Uni=300.5, LB_CAS=200, CastigBrut=5250, CISom=0, CICAS=1312.5, CIASS=525, DifRestPl=15 "
+                            "WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pExtensii SET Lei_Sp5=120, Lei_Sp0=250, Lei_Sp3=100, Lei_Sp6=0, Lei_Sp8=50, "
+                            "Lei_Sp29=10, OreRegie=168, OreSup0=8, RealReg=5000, LeiSupli=300, MedZCo1=250.125, "
+                            "ZConc=2, LeiConc=500.25, cheltuieliprof=0 WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pCfgExt SET PrSpNoapte=25, PrOreSup0=100"));
+    }
+    // The slips of the model, built by Init; false when Init refused.
+    std::unique_ptr<frmC_Flut> build(int tip) {
+        auto w = window();
+        if (!w->Init(&list, int16_t(tip), 0, 0, 0)) return nullptr;
+        return w;
+    }
+    static const corvalt::print::Sheet& sheet(frmC_Flut& w) { return w.Tabulor1()->sheet(); }
+    static QString cell(frmC_Flut& w, int r, int c) { return sheet(w).cell(r, c).text; }
+    // The columns a merge over row r starting at column c covers, "c1-c2"; "" when none.
+    static QString mergeAt(frmC_Flut& w, int r, int c) {
+        const auto* sp = sheet(w).spanAt(r, c);
+        if (!sp || sp->c1 != c || sp->r1 != r) return QString();
+        return QStringLiteral("%1-%2").arg(sp->c1).arg(sp->c2);
+    }
+
     slipstest::StandInList list;
     int previews = 0;
 };
+
+// The rows of a golden slip file: row -> (height, column -> text); merges row -> ranges.
+struct GoldenSlip {
+    std::map<int, std::pair<int, std::map<int, QString>>> rows;
+    std::map<QString, QStringList> merges;
+};
+GoldenSlip readGolden(const QString& name) {
+    GoldenSlip g;
+    QFile f(QStringLiteral(CORVALT_SLIPS_GOLDEN "/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts[0] == QLatin1String("merge")) {
+            g.merges[parts[1]] = parts.mid(2);
+            continue;
+        }
+        auto& row = g.rows[parts[0].toInt()];
+        row.first = parts[1].toInt();
+        for (const QString& c : parts.mid(2)) {
+            const int eq = c.indexOf(QLatin1Char('='));
+            row.second[c.left(eq).toInt()] = c.mid(eq + 1);
+        }
+    }
+    return g;
+}
 
 
 
@@ -236,6 +291,156 @@ TEST_F(GridSlips, AStatementErrorIsLoggedAndShownAndNothingOpens) {
     EXPECT_TRUE(boxes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Eroare la initializarea Ofrm_Flut")))
         << boxes.texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(previews, 0);
+}
+
+TEST_F(GridSlips, Model11SlipMatchesItsGoldenTable) {
+    model11Figures();
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    auto w = build(11);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(previews, 1);
+    const auto& sh = sheet(*w);
+    ASSERT_EQ(sh.rowCount(), 50);
+    ASSERT_EQ(sh.colCount(), 9);
+    const int widths[] = {20, 30, 200, 180, 80, 50, 20, 90, 20};
+    for (int c = 1; c <= 9; ++c) EXPECT_EQ(sh.colWidth(c), widths[c - 1]) << c;
+    const GoldenSlip g = readGolden(QStringLiteral("grid-11-employee1.txt"));
+    ASSERT_EQ(g.rows.size(), 50u);
+    for (const auto& [r, row] : g.rows) {
+        EXPECT_EQ(sh.rowHeight(r), row.first) << "row " << r;
+        for (int c = 1; c <= 9; ++c) {
+            const auto it = row.second.find(c);
+            EXPECT_EQ(cell(*w, r, c), it == row.second.end() ? QString() : it->second) << "row " << r << " col " << c;
+        }
+    }
+    // Merges: each listed range, and the numbered lines' label over 3-5 (totals 3-6).
+    for (const auto& [where, ranges] : g.merges) {
+        if (where == QLatin1String("lines")) continue;
+        for (const QString& range : ranges)
+            EXPECT_EQ(mergeAt(*w, where.toInt(), range.section(QLatin1Char('-'), 0, 0).toInt()), range) << where.toStdString();
+    }
+    for (int k = 1; k <= 43; ++k) {
+        const int r = 4 + k;
+        const bool total = k == 26 || k == 30 || k == 36 || k == 43;
+        EXPECT_EQ(mergeAt(*w, r, 3), total ? QStringLiteral("3-6") : QStringLiteral("3-5")) << k;
+    }
+    EXPECT_EQ(sh.spans().size(), 10u + 43u);
+    // Alignments: whole columns 2 and 6 right, 7 centred, 8 right; the named cells.
+    using corvalt::print::HAlign;
+    using corvalt::print::VAlign;
+    EXPECT_EQ(sh.style(20, 2).h, HAlign::Right);
+    EXPECT_EQ(sh.style(11, 6).h, HAlign::Right);
+    EXPECT_EQ(sh.style(20, 7).h, HAlign::Centre);
+    EXPECT_EQ(sh.style(20, 8).h, HAlign::Right);
+    EXPECT_EQ(sh.style(2, 2).h, HAlign::Left);
+    EXPECT_EQ(sh.style(2, 4).h, HAlign::Left);
+    EXPECT_EQ(sh.style(3, 2).h, HAlign::Left);
+    EXPECT_EQ(sh.style(4, 5).h, HAlign::Centre);
+    EXPECT_EQ(sh.style(30, 3).h, HAlign::Centre);
+    EXPECT_EQ(sh.style(48, 4).h, HAlign::Right);
+    EXPECT_EQ(sh.style(48, 4).v, VAlign::Bottom);
+    EXPECT_EQ(sh.style(49, 4).v, VAlign::Centre);
+    // Colour styles: grey markers; captions and totals black and bold.
+    const QRgb grey = qRgb(205, 205, 205);
+    for (int r : {1, 50}) {
+        EXPECT_EQ(sh.style(r, 2).fore, grey) << r;
+        EXPECT_FALSE(sh.style(r, 2).bold) << r;
+    }
+    for (const auto& [r, c] : {std::pair{2, 2}, {3, 2}, {2, 4}, {3, 4}, {2, 5}, {2, 6}, {30, 3}, {34, 3}, {40, 3}, {47, 3}})
+        EXPECT_TRUE(sh.style(r, c).bold) << r << "," << c;
+    EXPECT_FALSE(sh.style(5, 3).bold);
+    EXPECT_FALSE(sh.row(1).pageBreak);
+}
+
+TEST_F(GridSlips, Model11SecondEmployeeStartsAtRow51AfterAPageBreak) {
+    list.choose(QStringLiteral("x_Ord"), 2);
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1,2"));
+    auto w = build(11);
+    ASSERT_TRUE(w);
+    const auto& sh = sheet(*w);
+    ASSERT_EQ(sh.rowCount(), 100);
+    EXPECT_EQ(cell(*w, 51, 2), QStringLiteral("@STX_MARCA=2@"));
+    EXPECT_EQ(cell(*w, 100, 2), QStringLiteral("@ETX_MARCA=2@"));
+    EXPECT_EQ(cell(*w, 53, 2), QStringLiteral("Angajat:2 - Ionescu Maria"));
+    EXPECT_TRUE(sh.row(51).pageBreak);
+    EXPECT_FALSE(sh.row(1).pageBreak);
+    EXPECT_FALSE(sh.row(50).pageBreak);
+    for (const char* debug : {"ff 0", "ff 1", "ff 2", "ff 3", "ff 4"}) EXPECT_TRUE(host.logged(0, QLatin1String(debug)));
+}
+
+// Lines 27, 28, 29 and 37 (rows 31, 32, 33, 41) by the working month.
+TEST_F(GridSlips, Model11PeriodTextsFollowTheMonth) {
+    struct Case {
+        int year, month;
+        const char *l27, *l28, *l29, *l37;
+    };
+    const char* somaj0 = "Contributie fond somaj (0.00%*CB)";
+    const char* pensii = "Contributie pensii (25.00%*(CB+Avantaje neded))";
+    const char* san10 = "Contributie asigurari de sanatate (10.00%*CB)";
+    const char* sanTichete = "Contributie sanatate (10.00%*(CB+Avantaje neded+Tichete Masa))";
+    const char* imp10 = "Impozit luna curenta (10%*Venit BC)";
+    const Case cases[] = {
+        {2017, 12, "Contributie fond somaj (0.50%*CB)", "Contributie individuala C.A.S. (10.50%*CB)",
+         "Contributie asigurari de sanatate (5.50%*CB)", "Impozit luna curenta (16%*Venit BC)"},
+        {2018, 1, somaj0, pensii, san10, imp10},
+        {2023, 12, somaj0, pensii, san10, imp10},
+        {2024, 1, somaj0, pensii, sanTichete, imp10},
+        {2024, 4, somaj0, pensii, sanTichete, imp10},
+        {2024, 5, "Avantaje (Asig. san.,7Card...)TOTAL / DEDUCTIBIL / NEDEDUCTIBIL", pensii, sanTichete, imp10},
+    };
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    for (const Case& c : cases) {
+        // The employee's month rows moved into the month of the case.
+        for (const char* t : {"pCorvalt", "pExtensii"})
+            exec(QStringLiteral("UPDATE %1 SET Anul=%2, Luna=%3 WHERE Marca=1").arg(QLatin1String(t)).arg(c.year).arg(c.month));
+        GCf_A_s = int16_t(c.year);
+        GCf_L_s = int16_t(c.month);
+        auto w = build(11);
+        ASSERT_TRUE(w) << c.year << "-" << c.month;
+        EXPECT_EQ(cell(*w, 31, 3), QLatin1String(c.l27)) << c.year << "-" << c.month;
+        EXPECT_EQ(cell(*w, 32, 3), QLatin1String(c.l28)) << c.year << "-" << c.month;
+        EXPECT_EQ(cell(*w, 33, 3), QLatin1String(c.l29)) << c.year << "-" << c.month;
+        EXPECT_EQ(cell(*w, 41, 3), QLatin1String(c.l37)) << c.year << "-" << c.month;
+    }
+}
+
+TEST_F(GridSlips, Model11Line42ByExpensesAndDifference) {
+    struct Case {
+        int expenses, difference;
+        const char *label, *amount;
+    };
+    const Case cases[] = {
+        {0, 15, "Diferenta la rest plata", "15"},
+        {120, 0, "CheltProf", "120"},
+        {120, 15, "CheltProf/Dif rest plata", "120/15"},
+    };
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE pExtensii SET cheltuieliprof=%1 WHERE Marca=1").arg(c.expenses));
+        exec(QStringLiteral("UPDATE pCorvalt SET DifRestPl=%1 WHERE Marca=1").arg(c.difference));
+        auto w = build(11);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(cell(*w, 46, 3), QLatin1String(c.label)) << c.expenses << "/" << c.difference;
+        EXPECT_EQ(cell(*w, 46, 8), QLatin1String(c.amount)) << c.expenses << "/" << c.difference;
+    }
+}
+
+// Row 4 names the trade unless its code is "0" or empty, then the function; 80 characters.
+TEST_F(GridSlips, Model11JobNameIsTheTradeOrTheFunctionCutTo80) {
+    const QString longName = QString(79, QLatin1Char('M')) + QStringLiteral("XYZ");
+    exec(QStringLiteral("DELETE FROM pMeserii"));
+    exec(QStringLiteral("INSERT INTO pMeserii (Cod_Unit, Anul, Luna, Cod_Mese, Den_Mese) VALUES (1, 2024, 5, 0, 'Zero')"));
+    exec(QStringLiteral("INSERT INTO pMeserii (Cod_Unit, Anul, Luna, Cod_Mese, Den_Mese) VALUES (1, 2024, 5, 7, 'Strungar')"));
+    exec(QStringLiteral("UPDATE pFunctii SET Den_Func='%1' WHERE Cod_Func=10").arg(longName));
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    const std::pair<const char*, QString> cases[] = {
+        {"NULL", longName.left(80)}, {"0", longName.left(80)}, {"7", QStringLiteral("Strungar")}};
+    for (const auto& [code, expected] : cases) {
+        exec(QStringLiteral("UPDATE pPerson SET Cod_Mese=%1 WHERE Marca=1").arg(QLatin1String(code)));
+        auto w = build(11);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(cell(*w, 4, 2), expected) << code;
+    }
 }
 
 }  // namespace
