@@ -228,8 +228,11 @@ void frmC_Flut::InitActions() {
     a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
     a->Append(QStringLiteral("actTipar"), 124, QStringLiteral("&Tipareste"), false, true, true);
     a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Renunt"), false, true, true);
-    raise();
-    activateWindow();
+    // The build runs before the window is shown: it comes to the front when shown.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
     TellHostActive();
 }
 
@@ -261,6 +264,12 @@ void frmC_Flut::resizeEvent(QResizeEvent* event) {
     if (!loaded_) return;
     QVariantList on{true};
     grid_->invoke(82, on);
+}
+
+void frmC_Flut::OnAfterLoad() {
+    // The load runs inside Init, before the window is shown, and a refused build
+    // never shows it: the window is brought forward only once it is on screen.
+    if (isVisible()) wfForm::OnAfterLoad();
 }
 
 void frmC_Flut::OnAction(wfAction* action) {

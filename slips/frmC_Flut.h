@@ -67,6 +67,7 @@ public:
 
 protected:
     void OnAction(wfAction* action) override;
+    void OnAfterLoad() override;
     bool QueryUnload() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -81,6 +82,12 @@ private:
     void FlutLichidare();
     void FlutBonusFidelitate();
     void startGridBuild();
+    void pageSettings();
+    void buildClientSlips(bool bonus);
+    // The picture, the markers' first row and the identification rows of a slip of
+    // models 252 and 253; its first row.
+    int32_t startClientSlip(const QString& periodText);
+    bool bonus_ = false;
 
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QLabel* label_ = nullptr;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QImage>
 #include <QTimer>
 
 #include "data/DBField.h"
@@ -81,6 +83,48 @@ protected:
         return QStringLiteral("%1-%2").arg(sp->c1).arg(sp->c2);
     }
 
+    // The header picture under the folder the slips read it from (the host's
+    // folder; without a host the working folder), and the unit's bonus slots.
+    void clientSlipSetup() {
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(pictureDir.path());
+        QDir().mkpath(QStringLiteral("Antet"));
+        QImage img(8, 4, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        ASSERT_TRUE(img.save(QStringLiteral("Antet/Antet_fluturas.bmp"), "BMP"));
+        for (int slot = 0; slot < 30; ++slot) {
+            GCf_Sp(0, slot) = corvalt::Value(int32_t(0));
+            GCf_Sp(2, slot) = corvalt::Value(QString());
+            GCf_Sp(19, slot) = corvalt::Value(QStringLiteral("0"));
+        }
+        GCf_C_CASin = corvalt::Value(25.0);
+        GCf_Ca_AsS = corvalt::Value(10.0);
+        GCf_Ca_Som = corvalt::Value(0.0);
+    }
+    void TearDown() override {
+        if (!previousFolder.isEmpty()) QDir::setCurrent(previousFolder);
+        SlipsTest::TearDown();
+    }
+    static void slot(int i, const char* name, bool active, bool keep) {
+        GCf_Sp(0, i) = corvalt::Value(int32_t(active ? 1 : 0));
+        GCf_Sp(2, i) = corvalt::Value(QLatin1String(name));
+        GCf_Sp(19, i) = corvalt::Value(keep ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    // The texts of a sheet's rows from `first`, one line per row: "row: col=text ...".
+    static QStringList rowsText(frmC_Flut& w, int first, int last) {
+        QStringList out;
+        const auto& sh = sheet(w);
+        for (int r = first; r <= last && r <= sh.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c <= sh.colCount(); ++c)
+                if (!sh.cell(r, c).text.isEmpty()) cells << QStringLiteral("%1=%2").arg(c).arg(sh.cell(r, c).text);
+            out << QStringLiteral("%1: ").arg(r) + cells.join(QStringLiteral(" | "));
+        }
+        return out;
+    }
+
+    QTemporaryDir pictureDir;
+    QString previousFolder;
     slipstest::StandInList list;
     int previews = 0;
 };
@@ -441,6 +485,213 @@ TEST_F(GridSlips, Model11JobNameIsTheTradeOrTheFunctionCutTo80) {
         ASSERT_TRUE(w);
         EXPECT_EQ(cell(*w, 4, 2), expected) << code;
     }
+}
+
+// Employee 1's figures of the model 252 golden slip (see its file).
+void model252Figures() {
+    DBConn->Execute(QStringLiteral(
+        "UPDATE pCorvalt SET Salar=5200, SalNeg=3100, mksal=1, oreefluc=160, zileefluc=20, SalEfLuc=5000, "
+        "Brut_r=5250, CastigBrut=5250, CiCAS=1312.5, CiAsS=525, CiSom=0, NrPrsIntr=1, DedPersBzEf=300, "
+        "ZCon_Ntot=21, ZCon_Etot=10 WHERE Marca=1"));
+    DBConn->Execute(QStringLiteral("UPDATE pExtensii SET OreSup0=8, LeiSupli=300, zconc=2, leiconc=500.25, "
+                                              "Net_nec=3071.5, lei_Sp0=250, lei_sp7=1500 WHERE Marca=1"));
+    DBConn->Execute(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, "
+                                              "DataNastere_PersIn) VALUES (1, 2024, 5, 1, 'Copil', '2010-01-15')"));
+}
+
+// Compares the sheet's rows from `first` with a golden slip.
+void expectGolden(GridSlips& t, frmC_Flut& w, const QString& file, int first = 1) {
+    const GoldenSlip g = readGolden(file);
+    const auto& sh = w.Tabulor1()->sheet();
+    for (const auto& [r, row] : g.rows) {
+        const int at = first - 1 + r;
+        if (row.first > 0) EXPECT_EQ(sh.rowHeight(at), row.first) << file.toStdString() << " row " << r;
+        for (int c = 1; c <= sh.colCount(); ++c) {
+            const auto it = row.second.find(c);
+            EXPECT_EQ(sh.cell(at, c).text, it == row.second.end() ? QString() : it->second)
+                << file.toStdString() << " row " << r << " col " << c;
+        }
+    }
+}
+
+TEST_F(GridSlips, Model252And253SlipsMatchTheirGoldenTables) {
+    clientSlipSetup();
+    slot(0, "Spor vechime  ", true, false);
+    model252Figures();
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    const std::tuple<int, const char*, int> cases[] = {{252, "grid-252-employee1.txt", 33},
+                                                       {253, "grid-253-employee1.txt", 30}};
+    for (const auto& [tip, file, rows] : cases) {
+        auto w = build(tip);
+        ASSERT_TRUE(w) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        const auto& sh = sheet(*w);
+        EXPECT_EQ(sh.rowCount(), rows) << tip;
+        EXPECT_EQ(sh.colCount(), 13) << tip;
+        expectGolden(*this, *w, QLatin1String(file));
+        // The column in front: 40 wide and empty; the picture block over 2..7 of rows 2-6.
+        EXPECT_EQ(sh.colWidth(1), 40);
+        EXPECT_EQ(sh.colWidth(7), 70);
+        EXPECT_EQ(sh.colWidth(8), 10);
+        EXPECT_EQ(sh.colWidth(2), sh.colWidth(13));
+        for (int r = 1; r <= rows; ++r) EXPECT_TRUE(sh.cell(r, 1).text.isEmpty()) << r;
+        const auto* picture = sh.spanAt(2, 2);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ((std::array{picture->r1, picture->c1, picture->r2, picture->c2}), (std::array{2, 2, 6, 7}));
+        EXPECT_EQ(sh.style(1, 2).fore, qRgb(205, 205, 205));
+        EXPECT_EQ(sh.style(rows, 2).fore, qRgb(205, 205, 205));
+        EXPECT_EQ(sh.style(10, 6).h, corvalt::print::HAlign::Right);
+        EXPECT_EQ(sh.style(10, 13).h, corvalt::print::HAlign::Right);
+        EXPECT_TRUE(sh.style(10, 6).bold);
+        EXPECT_EQ(sh.style(10, 6).family, QStringLiteral("Arial"));
+        EXPECT_EQ(previews, tip == 252 ? 1 : 2);
+    }
+}
+
+TEST_F(GridSlips, Model252OptionalRowsAppearOnlyWithTheirAmounts) {
+    clientSlipSetup();
+    model252Figures();
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* text;  // a cell text that shows only with the amount
+    };
+    const Case cases[] = {
+        {"pExtensii", "leicompconc", "Compensare concediu 0 zile, Suma "},
+        {"pCorvalt", "altedrept", "Alte drepturi (masa tesa) "},
+        {"pCorvalt", "leiturism", "Voucher/Asig.med./Diurna totale "},
+        {"pCorvalt", "diurnaro_total", "Voucher/Asig.med./Diurna neded. "},
+        {"pCorvalt", "sumadedcas", "Suma ded. din contributii (OUG 168) "},
+        {"pExtensii", "PremAva1", "Masa tesa"},
+        {"pExtensii", "PremAva5", "Avantaje acordate in avans"},
+        {"pExtensii", "premspec", "Premiu neimpozabil "},
+    };
+    auto texts = [&](frmC_Flut& w) { return rowsText(w, 1, sheet(w).rowCount()).join(QLatin1Char('\n')); };
+    for (const Case& c : cases) {
+        for (double amount : {0.0, 40.0}) {
+            exec(QStringLiteral("UPDATE %1 SET %2=%3 WHERE Marca=1")
+                     .arg(QLatin1String(c.table), QLatin1String(c.column))
+                     .arg(amount));
+            auto w = build(252);
+            ASSERT_TRUE(w);
+            EXPECT_EQ(texts(*w).contains(QLatin1String(c.text)), amount > 0) << c.column << " " << amount;
+        }
+        exec(QStringLiteral("UPDATE %1 SET %2=0 WHERE Marca=1").arg(QLatin1String(c.table), QLatin1String(c.column)));
+    }
+    // The paid-out leave's row comes right after the leave, 20 high, and moves the rest down.
+    exec(QStringLiteral("UPDATE pExtensii SET leicompconc=120, zcompconc=3 WHERE Marca=1"));
+    auto w = build(252);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(cell(*w, 18, 2), QStringLiteral("Compensare concediu 3 zile, Suma "));
+    EXPECT_EQ(cell(*w, 18, 6), QStringLiteral("120"));
+    EXPECT_EQ(sheet(*w).rowHeight(18), 20);
+    EXPECT_EQ(sheet(*w).rowCount(), 33);  // 32 without a bonus row, and this one
+}
+
+TEST_F(GridSlips, Model252BonusSlotsByActivityKeepFlagAndName) {
+    clientSlipSetup();
+    model252Figures();
+    exec(QStringLiteral("UPDATE pExtensii SET lei_Sp0=0, lei_Sp1=0, lei_Sp2=75, lei_Sp3=0, lei_Sp4=90, premspec=60 "
+                        "WHERE Marca=1"));
+    slot(0, "Spor vechime", true, true);   // active and kept: shows 0
+    slot(1, "Spor noapte", true, false);   // active, not kept, 0: not shown
+    slot(2, "Spor toxic", false, true);    // inactive: never shown
+    slot(3, "Spor pastrat", false, false);
+    slot(4, "B Fidelitate   ", true, false);
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    auto w = build(252);
+    ASSERT_TRUE(w);
+    // After the empty row S+17 (row 18): the kept slot, then the loyalty bonus and its part.
+    EXPECT_EQ(rowsText(*w, 19, 22),
+              (QStringList{QStringLiteral("19: 2=Spor vechime | 6=0 | 9=Alte sume impozitate | 13=0"),
+                           QStringLiteral("20: 2=B Fidelitate / beneficii  | 6=150 | 9=Impozit | 13=341"),
+                           QStringLiteral("21: 2=din care neimpozabile  | 6=60"),
+                           QStringLiteral("22: 2=Realizat NET  | 6=3072 | 9=TOTAL REALIZAT NET | 13=3072")}));
+    const QString all = rowsText(*w, 1, sheet(*w).rowCount()).join(QLatin1Char('\n'));
+    for (const char* never : {"Spor noapte", "Spor toxic", "Spor pastrat"}) EXPECT_FALSE(all.contains(QLatin1String(never)));
+    // "B Sfarsit an" reads the same way.
+    slot(4, "B Sfarsit an", true, false);
+    w = build(252);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(cell(*w, 20, 2), QStringLiteral("B Sfarsit an / beneficii "));
+    EXPECT_EQ(cell(*w, 21, 2), QStringLiteral("din care neimpozabile "));
+}
+
+// The sentence names the month's last day (the real one) and the days left, or the
+// days paid out when there are some.
+TEST_F(GridSlips, Model252LeaveSentenceByMonthAndPaidOutLeave) {
+    clientSlipSetup();
+    model252Figures();
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    struct Case {
+        int year, month, paidOut;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {2024, 2, 0, "Pana la data de 29.02.2024 mai aveti 11 zile de concediu ramase."},
+        {2023, 2, 0, "Pana la data de 28.02.2023 mai aveti 11 zile de concediu ramase."},
+        {2024, 11, 0, "Pana la data de 30.11.2024 mai aveti 11 zile de concediu ramase."},
+        {2024, 7, 0, "Pana la data de 31.07.2024 mai aveti 11 zile de concediu ramase."},
+        {2024, 7, 4, "Pana la data de 31.07.2024 mai aveti 4 zile de concediu ramase."},
+    };
+    for (const Case& c : cases) {
+        for (const char* t : {"pCorvalt", "pExtensii", "pPersIn"})
+            exec(QStringLiteral("UPDATE %1 SET Anul=%2, Luna=%3 WHERE Marca=1").arg(QLatin1String(t)).arg(c.year).arg(c.month));
+        exec(QStringLiteral("UPDATE pExtensii SET zcompconc=%1 WHERE Marca=1").arg(c.paidOut));
+        GCf_A_s = int16_t(c.year);
+        GCf_L_s = int16_t(c.month);
+        auto w = build(252);
+        ASSERT_TRUE(w) << c.year << "-" << c.month;
+        // Paid-out days take the leave's place less those paid: 21 - 10 - paid.
+        QString expected = QLatin1String(c.sentence);
+        EXPECT_EQ(cell(*w, sheet(*w).rowCount() - 1, 2), expected) << c.year << "-" << c.month;
+    }
+}
+
+TEST_F(GridSlips, Model253PrintsAprilInAnyMonth) {
+    clientSlipSetup();
+    model252Figures();
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    for (const auto& [year, month] : {std::pair{2024, 11}, {2023, 1}}) {
+        for (const char* t : {"pCorvalt", "pExtensii"})
+            exec(QStringLiteral("UPDATE %1 SET Anul=%2, Luna=%3 WHERE Marca=1").arg(QLatin1String(t)).arg(year).arg(month));
+        GCf_A_s = int16_t(year);
+        GCf_L_s = int16_t(month);
+        auto w = build(253);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(cell(*w, 5, 8), QStringLiteral("Aprilie %1").arg(year));
+    }
+}
+
+TEST_F(GridSlips, ClientSlipsOfLaterEmployeesStartOnANewPageBelowThePrevious) {
+    clientSlipSetup();
+    list.choose(QStringLiteral("x_Ord"), 2);
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1,2"));
+    for (const auto& [tip, rows] : {std::pair{252, 32}, {253, 30}}) {
+        auto w = build(tip);
+        ASSERT_TRUE(w);
+        const auto& sh = sheet(*w);
+        ASSERT_EQ(sh.rowCount(), 2 * rows) << tip;
+        EXPECT_FALSE(sh.row(1).pageBreak);
+        EXPECT_TRUE(sh.row(rows + 1).pageBreak) << tip;
+        EXPECT_EQ(cell(*w, rows, 2), QStringLiteral("@ETX_MARCA=1@"));
+        EXPECT_EQ(cell(*w, rows + 1, 2), QStringLiteral("@STX_MARCA=2@"));
+        EXPECT_EQ(cell(*w, 2 * rows, 2), QStringLiteral("@ETX_MARCA=2@"));
+        EXPECT_EQ(w->iLastRow, 2 * rows);
+    }
+}
+
+TEST_F(GridSlips, AMissingHeaderPictureStopsTheBuild) {
+    clientSlipSetup();
+    QFile::remove(QStringLiteral("Antet/Antet_fluturas.bmp"));
+    for (int tip : {252, 253}) {
+        auto w = window();
+        EXPECT_FALSE(w->Init(&list, int16_t(tip), 0, 0, 0));
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(boxes.texts.filter(QStringLiteral("Eroare la initializarea Ofrm_Flut")).size(), 2);
+    EXPECT_TRUE(host.logged(3, QStringLiteral("Eroare la initializarea Ofrm_Flut::Init")));
+    EXPECT_EQ(previews, 0);
 }
 
 }  // namespace
