@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "shell/wfActions.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/Sheet.h"
 #include "platform/print/TabulorGrid.h"
@@ -30,6 +32,7 @@ protected:
         QObject::connect(w->Tabulor1(), &corvalt::print::TabulorGrid::previewOpened, w.get(),
                          [this](corvalt::print::PreviewDialog* p) {
                              ++previews;
+                             if (onPreview) onPreview(*p);
                              QTimer::singleShot(0, p, [p] { p->reject(); });
                          });
         return w;
@@ -123,6 +126,8 @@ protected:
         return out;
     }
 
+    // Runs on the preview as it opens, before it is closed.
+    std::function<void(corvalt::print::PreviewDialog&)> onPreview;
     QTemporaryDir pictureDir;
     QString previousFolder;
     slipstest::StandInList list;
@@ -692,6 +697,78 @@ TEST_F(GridSlips, AMissingHeaderPictureStopsTheBuild) {
     EXPECT_EQ(boxes.texts.filter(QStringLiteral("Eroare la initializarea Ofrm_Flut")).size(), 2);
     EXPECT_TRUE(host.logged(3, QStringLiteral("Eroare la initializarea Ofrm_Flut::Init")));
     EXPECT_EQ(previews, 0);
+}
+
+// Each model through the preview's PDF export: the markers and the slip's texts,
+// read back with pdftotext; a picture of the first page is kept to look at.
+TEST_F(GridSlips, EachModelsPdfShowsTheMarkersAndTheSlipTexts) {
+    clientSlipSetup();
+    model252Figures();
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    QTemporaryDir out;
+    QDir().mkpath(QStringLiteral(CORVALT_SLIPS_ARTEFACTS));
+    const std::pair<int, const char*> cases[] = {
+        {11, "* SALAR DE BAZA *"}, {252, "Salar brut de incadrare"}, {253, "VA MULTUMIM PENTRU LOIALITATE"}};
+    for (const auto& [tip, text] : cases) {
+        const QString pdf = out.filePath(QStringLiteral("model%1.pdf").arg(tip));
+        bool exported = false;
+        onPreview = [&, tip = tip](corvalt::print::PreviewDialog& p) {
+            exported = p.exportPdf(pdf);
+            p.renderPage(0, 1.0).save(QStringLiteral(CORVALT_SLIPS_ARTEFACTS "/grid-slip-%1.png").arg(tip));
+        };
+        auto w = build(tip);
+        ASSERT_TRUE(w) << tip;
+        ASSERT_TRUE(exported) << tip;
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString content = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(content.contains(QStringLiteral("@STX_MARCA=1@"))) << tip << content.toStdString();
+        EXPECT_TRUE(content.contains(QStringLiteral("@ETX_MARCA=1@"))) << tip;
+        EXPECT_TRUE(content.contains(QLatin1String(text))) << tip;
+    }
+}
+
+// The window: its actions, caption, period label, minimum size and the grid filling it.
+TEST_F(GridSlips, TheWindowsActionsCaptionAndArrangement) {
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    auto w = build(11);
+    ASSERT_TRUE(w);
+    std::vector<std::tuple<QString, int, QString>> actions;
+    for (const auto& a : w->Actions()->NewEnum()) actions.emplace_back(a->Name(), a->KeyCode(), a->Caption());
+    EXPECT_EQ(actions, (std::vector<std::tuple<QString, int, QString>>{
+                           {QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                           {QStringLiteral("actTipar"), 124, QStringLiteral("&Tipareste")},
+                           {QStringLiteral("actCancel"), 121, QStringLiteral("Renunt")}}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Fluturasi - ") + GCf_DenUnit.toText());
+    EXPECT_EQ(w->lb_LunAn()->text(), QStringLiteral(" 05.2024 "));
+    w->show();
+    w->resize(200, 200);
+    QApplication::processEvents();
+    EXPECT_GE(w->width(), int(6000 / API::TwipsPerPixelX()));
+    EXPECT_GE(w->minimumWidth(), int(6000 / API::TwipsPerPixelX()));
+    EXPECT_GE(w->minimumHeight(), int(6000 / API::TwipsPerPixelY()));
+    w->resize(900, 700);
+    QApplication::processEvents();
+    // The grid fills the width under the label, whose right edge is the grid's.
+    EXPECT_GT(w->Tabulor1()->width(), 800);
+    EXPECT_GT(w->Tabulor1()->geometry().top(), w->lb_LunAn()->geometry().top());
+    EXPECT_NEAR(w->lb_LunAn()->geometry().right(), w->Tabulor1()->geometry().right(), 20);
+    // Tipareste opens the preview again; Renunt closes the window.
+    w->Actions()->Item(QStringLiteral("actTipar"))->Execute();
+    EXPECT_EQ(previews, 2);
+    const QPointer<frmC_Flut> guard(w.get());
+    w->Actions()->Item(QStringLiteral("actCancel"))->Execute();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!guard) (void)w.release();  // the window deletes itself when it closes
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    // In an archived month the label says so.
+    enterArchive();
+    auto a = build(11);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->lb_LunAn()->text(), QStringLiteral(" 04.2024 (A) "));
+    leaveArchive();
 }
 
 }  // namespace
