@@ -40,11 +40,11 @@ QString num(int64_t v) {
 
 // A number rendered as the slips print it: rounded to `decimals`, trimmed.
 QString txt(const QString& expr, int decimals = 0) {
-    return QStringLiteral("F_FlutStr(%1, %2)").arg(expr).arg(decimals);
+    return QStringLiteral("F_FlutStr(CAST(%1 AS NUMERIC), %2)").arg(expr).arg(decimals);
 }
 // A number as its shortest plain decimal text ("8", "8.5").
 QString plain(const QString& expr) {
-    return QStringLiteral("RTRIM(RTRIM(F_FlutStr(%1, 4), '0'), '.')").arg(expr);
+    return QStringLiteral("RTRIM(RTRIM(%1, '0'), '.')").arg(txt(expr, 4));
 }
 
 const char* const kRestPl = "CASE WHEN RestPlCard = 0 then RestPlata ELSE RestPlCard end";
