@@ -170,6 +170,11 @@ QString TruncateToZero(const DBConnection& conn, const QString& expr) {
     return QStringLiteral("CAST(%1 AS INTEGER)").arg(expr);
 }
 
+QString MonthsBetween(const DBConnection& conn, const QString& fromExpr, const QString& toExpr) {
+    return QStringLiteral("((%1 - %2) * 12 + %3 - %4)")
+        .arg(YearOf(conn, toExpr), YearOf(conn, fromExpr), MonthOf(conn, toExpr), MonthOf(conn, fromExpr));
+}
+
 QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString& pattern) {
     if (isPostgres(conn))
         return QStringLiteral("(%1) COLLATE \"default\" ILIKE (%2) COLLATE \"default\"").arg(expr, pattern);

@@ -56,6 +56,9 @@ QString MonthOf(const DBConnection& conn, const QString& dateExpr);
 QString DayOf(const DBConnection& conn, const QString& dateExpr);
 // A number's whole part, truncated toward zero (-2.7 gives -2); Null stays Null.
 QString TruncateToZero(const DBConnection& conn, const QString& expr);
+// Month boundaries from `fromExpr` to `toExpr`, days ignored:
+// (year(to) - year(from)) * 12 + month(to) - month(from).
+QString MonthsBetween(const DBConnection& conn, const QString& fromExpr, const QString& toExpr);
 
 // `expr LIKE pattern` without regard to case. On PostgreSQL the case-insensitive
 // columns cannot take LIKE directly, so the comparison is made under the
