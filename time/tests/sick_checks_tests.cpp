@@ -185,6 +185,7 @@ TEST_F(SickChecksTest, SplitOfTheWorkingDaysForThePayroll) {
         EXPECT_EQ(mod_FB::GetZileLucFB(rs), c.packed) << c.type << " " << c.from;
     }
     // Without a month calendar the count fails: no split at all.
+    exec(QStringLiteral("DROP VIEW pV_PontatiAbsent"));  // it reads the calendar
     exec(QStringLiteral("DROP TABLE pCaLun"));
     const int id = store(1, {{"CodBoala", "13"}, {"D_InFB", "'2024-05-06'"}, {"D_SfFB", "'2024-05-10'"}});
     auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM pFoiBoala WHERE Id_FB=%1").arg(id));
