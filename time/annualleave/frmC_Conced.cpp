@@ -87,6 +87,8 @@ frmC_Conced::frmC_Conced(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_Conced::~frmC_Conced() {
+    // The focus watcher must not run on a window half taken apart.
+    disconnect(qApp, nullptr, this, nullptr);
     Host().logWarn(QStringLiteral("Ofrm_Conced::Terminate"));
 }
 

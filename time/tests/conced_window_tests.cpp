@@ -300,6 +300,40 @@ TEST_F(ConcedWindowTest, GeneralTakeOverAsksTwice) {
     }
 }
 
+// The employee's take-over asks once; No writes nothing, and a month the archive
+// does not hold keeps the current values with one box for each such month (the
+// fixture's archive holds April alone).
+TEST_F(ConcedWindowTest, EmployeesTakeOverAsksAndNamesTheMissingMonths) {
+    exec(QStringLiteral("UPDATE pConcStat SET SbSP1=777,SbSP2=778,SbSP3=779") + where(kMarcaPopescu));
+    exec(QStringLiteral("UPDATE pExtensii SET ModKConc=5") + where(kMarcaPopescu));
+    open();
+    load(kMarcaPopescu);
+    window->ShowBzConc();
+    ASSERT_TRUE(window->PanelOpen());
+    boxes.texts.clear();
+    boxes.yes = {false};
+    window->PrelBzConc();
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.texts.size(), 2) << boxes.texts.join('/').toStdString();
+    EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Doriti sa preluati bazele de calcul pentru concediu")));
+    EXPECT_TRUE(boxed(QStringLiteral("Ati renuntat la preluarea bazelor de concediu din arhive...")));
+
+    boxes.texts.clear();
+    boxes.yes = {true};
+    window->PrelBzConc();
+    QApplication::processEvents();
+    QStringList missing;
+    for (const QString& t : boxes.texts)
+        if (t.startsWith(QStringLiteral("Nu exista date in arhiva - Luna : "))) missing << t.mid(34, 7);
+    EXPECT_EQ(missing, (QStringList{QStringLiteral("03.2024"), QStringLiteral("02.2024")}))
+        << boxes.texts.join('/').toStdString();
+    for (const QString& t : boxes.texts)
+        if (t.startsWith(QStringLiteral("Nu exista date in arhiva")))
+            EXPECT_TRUE(t.contains(QStringLiteral(" - Marca : 1")) && t.contains(QStringLiteral("Se pastreaza datele curente...")));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SbSP2 FROM pConcStat") + where(kMarcaPopescu)).toDouble(), 778);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SbSP3 FROM pConcStat") + where(kMarcaPopescu)).toDouble(), 779);
+}
+
 TEST_F(ConcedWindowTest, NormalDaysEditableOnlyWithoutTrancheTables) {
     for (int nrT : {0, 2}) {
         GCf_NrTConc = Value(int32_t(nrT));
