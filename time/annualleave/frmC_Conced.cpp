@@ -283,7 +283,7 @@ void frmC_Conced::browseSet() {
     acts->Append(QStringLiteral("actPrelBzConc"), 115, QStringLiteral("PrelBzCo"), false, working,
                  panel && !mod_Conced::ColumnsOf(effectiveMode(), GCf_KConcIndiv.toInt32() == 0).amount.isEmpty());
     acts->Append(QStringLiteral("actModConc"), 117, QStringLiteral("Modific"), false, working,
-                 mode_ >= 0 && canWrite() && marca() <= GCf_Vacant.toInt32() || (panel && canWrite()));
+                 (mode_ >= 0 && canWrite() && marca() <= GCf_Vacant.toInt32()) || (panel && canWrite()));
     acts->Append(QStringLiteral("actRezConc"), 118, QStringLiteral("Rezumat"), false, true, !panel);
     acts->Append(QStringLiteral("actCancel"), 121, panel ? QStringLiteral("Revin") : QStringLiteral("Iesire"), false,
                  true, true);
