@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <deque>
@@ -36,30 +35,19 @@ public:
 private:
     void tick() {
         auto* box = qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox());
-        if (!box || !box->isVisible()) return;
-        if (box == answered_) {
-            // A key that reached the box before its own loop ran is pressed again.
-            if (sinceAnswer_.elapsed() > 250) press(box);
-            return;
-        }
+        if (!box || !box->isVisible() || box == answered_) return;
         answered_ = box;
         QStringList parts;
         for (QLabel* l : box->findChildren<QLabel*>())
             if (!l->text().isEmpty()) parts << l->text();
         texts << parts.join(QLatin1Char('|'));
-        lastYes_ = !yes.empty() && yes.front();
+        const bool y = !yes.empty() && yes.front();
         if (!yes.empty()) yes.pop_front();
-        press(box);
-    }
-    void press(wfMsgBox* box) {
-        sinceAnswer_.start();
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == box ? focus : box, lastYes_ ? Qt::Key_F9 : Qt::Key_F10);
+        QTest::keyClick(focus && focus->window() == box ? focus : box, y ? Qt::Key_F9 : Qt::Key_F10);
     }
     QTimer timer_;
     QPointer<wfMsgBox> answered_;
-    QElapsedTimer sinceAnswer_;
-    bool lastYes_ = false;
 };
 
 class CodesTest : public FixtureTest {
