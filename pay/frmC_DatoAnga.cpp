@@ -12,6 +12,10 @@
 #include <QVBoxLayout>
 
 #include "codes/EmployeeAccess.h"
+#include "codes/frmC_RezAng.h"
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
+#include "controls/grid/GridSort.h"
 #include "codes/frmC_RezDato.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -42,18 +46,27 @@ constexpr int kYes = 6;
 constexpr int kCarCode = 35;
 const QString kTipuri = QStringLiteral("0-Cotizatie simpla;1-Cotizatie la fond;2-Imprumut;3-Dobanda");
 
+// The list's columns in their order, with the caption where it is not the field's name.
 struct ListColumn {
     const char* field;
-    const char* caption;  // empty: the field's name
-    int kind;             // 0 text, 1 amount, 2 percentage, 3 date, 4 type, 5 mode
+    const char* caption;
 };
 const ListColumn kColumns[] = {
-    {"TipDatorie", "", 0},       {"Nume_Pren", "", 0},           {"Ind", "", 0},
-    {"cMarca", "Marca", 0},      {"Secv", "", 0},                {"Tip_Dato", "Tip", 4},
-    {"Tot_Dato", "Tot. datorat", 1}, {"Tot_Plat", "Tot. platit", 1}, {"Rata_Plan", "Rata plan.", 1},
-    {"Mod_Calc", "MC", 5},       {"Proc_Dato", "%", 2},          {"Doc_Dato", "Conform document", 0},
-    {"Data_Doc", "din data", 3}, {"Den_Bene", "Denumire beneficiar", 0}, {"Rata_Max", "", 1},
+    {"TipDatorie", ""},      {"Nume_Pren", ""},       {"Ind", ""},           {"cMarca", "Marca"},
+    {"Secv", ""},            {"Tip_Dato", "Tip"},     {"Tot_Dato", "Tot. datorat"},
+    {"Tot_Plat", "Tot. platit"}, {"Rata_Plan", "Rata plan."}, {"Mod_Calc", "MC"}, {"Proc_Dato", "%"},
+    {"Doc_Dato", "Conform document"}, {"Data_Doc", "din data"}, {"Den_Bene", "Denumire beneficiar"},
+    {"Rata_Max", ""},
 };
+const char* const kAmounts[] = {"Tot_Dato", "Tot_Plat", "Rata_Plan", "Rata_Max"};
+
+// A code column shown with its whole "code-name" item, as the entry's combo shows it.
+QString choiceOfItems(const QString& list) {
+    QStringList out;
+    const QStringList all = list.split(QLatin1Char(';'));
+    for (int i = 0; i < all.size(); ++i) out << QString::number(i) + QLatin1Char('-') + all[i];
+    return out.join(QLatin1Char(';'));
+}
 
 QString arh() {
     return InArh ? QStringLiteral("Arh") : QString();
@@ -122,16 +135,12 @@ void frmC_DatoAnga::build() {
     top->addStretch();
     top->addWidget(lb_LunAn);
     layout->addLayout(top);
-    DBgr_Dato = new QTableWidget(this);
+    DBgr_Dato = new lattora::DBGrid(this);
     DBgr_Dato->setObjectName(QStringLiteral("DBgr_Dato"));
-    DBgr_Dato->setColumnCount(int(std::size(kColumns)));
-    QStringList captions;
-    for (const ListColumn& c : kColumns) captions << QLatin1String(*c.caption ? c.caption : c.field);
-    DBgr_Dato->setHorizontalHeaderLabels(captions);
-    DBgr_Dato->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBgr_Dato->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBgr_Dato->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBgr_Dato->setDirectEdit(false);
     DBgr_Dato->installEventFilter(this);
+    DBgr_Dato->hFlex()->installEventFilter(this);
+    connect(DBgr_Dato, &lattora::DBGrid::HeaderDBLClick, this, [this](int16_t idx, int16_t) { SortByColumn(idx); });
     layout->addWidget(DBgr_Dato, 1);
 
     fr_Dato = new QGroupBox(QStringLiteral(" Datorie / retinere la angajat "), this);
@@ -199,7 +208,6 @@ void frmC_DatoAnga::build() {
         modeRule();
         if (state_ >= 1) CalcLinDato();
     });
-    connect(DBgr_Dato, &QTableWidget::currentCellChanged, this, [this] { UpdateGridActions(); });
 }
 
 bool frmC_DatoAnga::writable() const {
@@ -272,8 +280,8 @@ void frmC_DatoAnga::SetColorsDato() {
     // RowColor gives a Windows colour (red in the low byte).
     const int32_t c = modGenerals::RowColor(state_);
     const QColor rgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(DBcb_CodDato),
-                       static_cast<QWidget*>(DBgr_Dato)}) {
+    DBgr_Dato->setBackColor(lattora::OleColor(uint32_t(c)));
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(DBcb_CodDato)}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, rgb);
         p.setColor(QPalette::Base, rgb);
@@ -297,7 +305,9 @@ void frmC_DatoAnga::FitHeightDato() {
 
 QString frmC_DatoAnga::ListSql(int code) {
     const QString a = arh();
-    QString sql = QStringLiteral("SELECT cD.Den_Dato AS TipDatorie, Ps.Nume_Pren, Ps.Ind, Da.*, bD.Den_Bene FROM p") + a +
+    QString sql = QStringLiteral("SELECT cD.Den_Dato AS TipDatorie, Ps.Nume_Pren, Ps.Ind, ") +
+                  codes::PickerColumns::PaddedMarca(QStringLiteral("Da.Marca")) +
+                  QStringLiteral(" AS cMarca, Da.*, bD.Den_Bene FROM p") + a +
                   QStringLiteral("Datorii Da JOIN p") + a +
                   QStringLiteral("CodDat cD ON cD.Cod_Unit=Da.Cod_Unit AND cD.Anul=Da.Anul AND cD.Luna=Da.Luna AND "
                                  "cD.Cod_Dato=Da.Cod_Dato JOIN p") + a +
@@ -330,76 +340,99 @@ void frmC_DatoAnga::ChooseCode(int code) {
     for (size_t i = 0; i < codes_.size(); ++i)
         if (codes_[i].code == code) DBcb_CodDato->setCurrentIndex(int(i));
     state_ = 0;
-    rows_.clear();
-    try {
-        auto rs = DBConn->Execute(ListSql(ChosenCode()));
-        const int n = int(rs->Fields()->Count());
-        for (; !rs->Eof(); rs->MoveNext()) {
-            Row row;
-            for (int f = 0; f < n; ++f) {
-                const auto& fld = rs->Fields()->Item(Value(int32_t(f)));
-                if (!row.contains(fld->Name())) row.insert(fld->Name(), fld->Value());
-            }
-            row.insert(QStringLiteral("cMarca"), Value(QStringLiteral("%1").arg(row.value(QStringLiteral("Marca")).toInt32(), 5, 10, QLatin1Char('0'))));
-            rows_.push_back(row);
-        }
-        listBound_ = true;
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsDatoAnga"), e.description());
-        box(QStringLiteral("Eroare la citirea datoriilor ...") + kCr + kCr + e.description(), 16);
-        listBound_ = false;
-    }
-    fillList();
+    bindList(ListSql(ChosenCode()));
     SetColorsDato();
     UpdateGridActions();
     Actions()->show();
 }
 
-void frmC_DatoAnga::fillList() {
-    DBgr_Dato->setRowCount(0);
-    DBgr_Dato->setRowCount(int(rows_.size()));
-    const QStringList tip = {QStringLiteral("0-CS"), QStringLiteral("1-CF"), QStringLiteral("2-Im."),
-                             QStringLiteral("3-Db.")};
-    const QStringList modes = items(QLatin1String(kListaProcBz));
-    for (int r = 0; r < int(rows_.size()); ++r) {
-        const Row& row = rows_[size_t(r)];
-        for (int c = 0; c < int(std::size(kColumns)); ++c) {
-            const Value v = row.value(QLatin1String(kColumns[c].field));
-            QString text;
-            if (!v.isNull() && !v.isEmpty()) {
-                switch (kColumns[c].kind) {
-                    case 1: text = amountText(v.toDouble()); break;
-                    case 2: text = QString::number(v.toDouble(), 'f', 2); break;
-                    case 3: {
-                        const QDate d = QDate::fromString(v.toText().left(10), QStringLiteral("yyyy-MM-dd"));
-                        text = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toText();
-                        break;
-                    }
-                    case 4: text = tip.value(v.toInt32(), v.toText()); break;
-                    case 5: text = modes.value(v.toInt32(), v.toText()); break;
-                    default: text = v.toText();
-                }
-            }
-            DBgr_Dato->setItem(r, c, new QTableWidgetItem(text));
-        }
+bool frmC_DatoAnga::bindList(const QString& sql, int keepId, int keepIndex) {
+    std::shared_ptr<stravon::DBRecordset> rs;
+    try {
+        rs = DBConn->Execute(sql);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsDatoAnga"), e.description());
+        box(QStringLiteral("Eroare la citirea datoriilor ...") + kCr + kCr + e.description(), 16);
+        list_.reset();
+        rows_.clear();
+        listBound_ = false;
+        DBgr_Dato->setDBDataSource(nullptr);
+        return false;
     }
-    DBgr_Dato->setColumnHidden(0, ChosenCode() != 0);
-    if (!rows_.empty()) DBgr_Dato->setCurrentCell(0, 1);
+    FormatGridDato(*rs);
+    rs->setCacheUpdate(true);
+    list_ = rs;
+    mirrorList();
+    listBound_ = true;
+    DBgr_Dato->setDBDataSource(list_);
+    if (rows_.empty()) return true;
+    if (keepId < 0 || !ShowLine(keepId)) SetCurrentLine(std::clamp(keepIndex, 0, int(rows_.size()) - 1));
+    return true;
+}
+
+void frmC_DatoAnga::mirrorList() {
+    rows_.clear();
+    if (!list_) return;
+    const int n = int(list_->Fields()->Count());
+    for (list_->MoveFirst(); !list_->Eof(); list_->MoveNext()) {
+        Row row;
+        for (int f = 0; f < n; ++f) {
+            const auto& fld = list_->Fields()->Item(Value(int32_t(f)));
+            if (!row.contains(fld->Name())) row.insert(fld->Name(), fld->Value());
+        }
+        rows_.push_back(row);
+    }
+    if (!rows_.empty()) list_->MoveFirst();
+}
+
+void frmC_DatoAnga::FormatGridDato(stravon::DBRecordset& rs) const {
+    using namespace codes::PickerColumns;
+    // Every field of the statement that is not a list column stays out of sight.
+    for (int32_t f = 0; f < rs.Fields()->Count(); ++f) {
+        const auto& fld = rs.Fields()->Item(Value(f));
+        bool listed = false;
+        for (const ListColumn& c : kColumns) listed = listed || fld->Name() == QLatin1String(c.field);
+        if (!listed) fld->setVisible(false);
+    }
+    for (const ListColumn& c : kColumns)
+        if (*c.caption) Set(rs, c.field, QLatin1String(c.caption), 0);
+    if (ChosenCode() != 0) Hide(rs, {"TipDatorie"});
+    for (const char* a : kAmounts) Money(rs, a, QString());
+    if (Has(rs, "Proc_Dato")) rs.Fields()->Item("Proc_Dato")->setFormatString(QStringLiteral("##0.00"));
+    Choice(rs, "Tip_Dato",
+           QStringLiteral("0-0-CS;1-1-CF;2-2-Im.;3-3-Db."));
+    Choice(rs, "Mod_Calc", choiceOfItems(QLatin1String(kListaProcBz)));
+    Set(rs, "TipDatorie", QString(), 2500);
+    Set(rs, "Nume_Pren", QString(), 2800);
+    Set(rs, "Ind", QString(), 350);
+    Set(rs, "cMarca", QString(), 700);
+    Set(rs, "Data_Doc", QString(), 1000);
+    Set(rs, "Den_Bene", QString(), 2500);
+}
+
+void frmC_DatoAnga::SortByColumn(int16_t idxColumn) {
+    if (state_ >= 1 || !list_) return;
+    const int keep = CurrentLine() >= 0 ? rows_[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32() : -1;
+    lattora::SortGridByColumn(DBgr_Dato, idxColumn);
+    if (DBgr_Dato->DBDataSource() == list_) return;  // refused: the list stays as it was
+    list_ = DBgr_Dato->DBDataSource();
+    mirrorList();
+    if (keep >= 0) ShowLine(keep);
 }
 
 bool frmC_DatoAnga::ColumnShown(const QString& field) const {
-    for (int c = 0; c < int(std::size(kColumns)); ++c)
-        if (field == QLatin1String(kColumns[c].field)) return !DBgr_Dato->isColumnHidden(c);
-    return false;
+    if (!list_ || !codes::PickerColumns::Has(*list_, field.toLatin1().constData())) return false;
+    return list_->Fields()->Item(field)->Visible();
 }
 
 int frmC_DatoAnga::CurrentLine() const {
-    const int r = DBgr_Dato->currentRow();
+    if (!list_ || list_->Bof() || list_->Eof()) return -1;
+    const int r = list_->RecNo();
     return r >= 0 && r < int(rows_.size()) ? r : -1;
 }
 
 void frmC_DatoAnga::SetCurrentLine(int index) {
-    DBgr_Dato->setCurrentCell(index, 1);
+    if (list_ && index >= 0 && index < int(rows_.size())) list_->Move(index);
     UpdateGridActions();
 }
 
@@ -407,10 +440,13 @@ bool frmC_DatoAnga::ShowLine(int id) {
     for (size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].value(QStringLiteral("IdDato")).toInt32() == id) {
             SetCurrentLine(int(i));
-            DBgr_Dato->scrollToItem(DBgr_Dato->item(int(i), 1));
             return true;
         }
     return false;
+}
+
+void frmC_DatoAnga::reloadList(int keepId, int keepIndex) {
+    bindList(list_ ? list_->SQLStatement() : ListSql(ChosenCode()), keepId, keepIndex);
 }
 
 void frmC_DatoAnga::DelDato() {
@@ -437,9 +473,7 @@ void frmC_DatoAnga::DelDato() {
             16);
         return;
     }
-    rows_.erase(rows_.begin() + r);
-    fillList();
-    if (!rows_.empty()) SetCurrentLine(std::min(r, int(rows_.size()) - 1));
+    reloadList(-1, r);
     UpdateGridActions();
     Actions()->show();
 }
@@ -651,7 +685,8 @@ void frmC_DatoAnga::LoadLinDato(int mode) {
     const char* amounts[] = {"Tot_Dato", "Tot_Plat", "Rata_Plan", "Rata_Max"};
     for (int i = 0; i < 4; ++i) DBtx_Dato[i]->setText(QString::number(num(amounts[i]), 'f', 0));
     DBtx_CfDoc->setText(text("Doc_Dato"));
-    txdt_DinData->setText(text("Data_Doc").left(10));
+    // A date read back from the database, in the entry's year-month-day form.
+    txdt_DinData->setText(row.value(QStringLiteral("Data_Doc")).toInvariantString().left(10));
 }
 
 void frmC_DatoAnga::typeRule() {
@@ -916,51 +951,10 @@ bool frmC_DatoAnga::ValDato() {
 }
 
 void frmC_DatoAnga::RefreshLinDato(const Value& newId) {
-    Row* row = nullptr;
-    if (state_ == 1) {
-        Row r;
-        const int marca = DBtx_Marca->text().trimmed().toInt();
-        r.insert(QStringLiteral("Cod_Unit"), Value(CCod_Unit));
-        r.insert(QStringLiteral("Anul"), Value(int32_t(GCf_A_s)));
-        r.insert(QStringLiteral("Luna"), Value(int32_t(GCf_L_s)));
-        r.insert(QStringLiteral("Marca"), Value(int32_t(marca)));
-        const QString name = DBtx_Nume->text().trimmed();
-        const QString ind = pers_ && !pers_->Eof() ? pers_->Fields()->Item(QStringLiteral("Ind"))->Value().toText() : QString();
-        r.insert(QStringLiteral("Nume_Pren"), Value(pers_ && !pers_->Eof()
-                                                         ? pers_->Fields()->Item(QStringLiteral("Nume_Pren"))->Value().toText()
-                                                         : name));
-        r.insert(QStringLiteral("Ind"), Value(ind));
-        r.insert(QStringLiteral("cMarca"), Value(QStringLiteral("%1").arg(marca, 5, 10, QLatin1Char('0'))));
-        r.insert(QStringLiteral("IdDato"), Value(newId.toInt32()));
-        r.insert(QStringLiteral("Cod_Dato"), Value(int32_t(ChosenCode())));
-        for (const Code& c : codes_)
-            if (c.code == ChosenCode()) r.insert(QStringLiteral("TipDatorie"), Value(c.name));
-        rows_.push_back(r);
-        row = &rows_.back();
-    } else {
-        row = &rows_[size_t(CurrentLine())];
-    }
-    int seDed = 0;
-    for (const Code& c : codes_)
-        if (c.code == ChosenCode()) seDed = c.seDed;
-    const int tip = DBcb_TipRet->currentIndex();
-    row->insert(QStringLiteral("Secv"), Value(int32_t(seDed > 0 ? 0 : DBtx_Secv->text().trimmed().toInt())));
-    row->insert(QStringLiteral("Tip_Dato"), Value(int32_t(tip)));
-    row->insert(QStringLiteral("Tot_Dato"), Value(tip >= 2 ? numberOf(DBtx_Dato[0]->text()) : 0.0));
-    row->insert(QStringLiteral("Tot_Plat"), Value(tip >= 1 ? numberOf(DBtx_Dato[1]->text()) : 0.0));
-    row->insert(QStringLiteral("Rata_Plan"), Value(numberOf(DBtx_Dato[2]->text())));
-    row->insert(QStringLiteral("Rata_Max"), Value(numberOf(DBtx_Dato[3]->text())));
-    row->insert(QStringLiteral("Cod_Bene"), Value(int32_t(DBtx_CodBene->text().trimmed().toInt())));
-    row->insert(QStringLiteral("Mod_Calc"), Value(int32_t(DBcb_ModCalc->currentIndex())));
-    row->insert(QStringLiteral("Proc_Dato"), Value(numberOf(txFm_ProcDato->text())));
-    const QString doc = DBtx_CfDoc->text().trimmed();
-    const QString bene = DBtx_DenBene->text().trimmed();
-    row->insert(QStringLiteral("Doc_Dato"), Value(doc.isEmpty() ? QStringLiteral(" ") : doc));
-    row->insert(QStringLiteral("Den_Bene"), Value(bene.isEmpty() ? QStringLiteral(" ") : bene));
-    row->insert(QStringLiteral("Data_Doc"), Value(txdt_DinData->text().trimmed()));
-    const int keep = state_ == 1 ? int(rows_.size()) - 1 : CurrentLine();
-    fillList();
-    SetCurrentLine(keep);
+    // The saved line as the database holds it, in the list's order; a new line that
+    // the list does not show keeps the line that was current.
+    const int id = state_ == 1 ? newId.toInt32() : rows_[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32();
+    reloadList(id, CurrentLine());
 }
 
 void frmC_DatoAnga::closeEntry() {
@@ -1092,7 +1086,7 @@ void frmC_DatoAnga::closePicker() {
 // Events
 
 bool frmC_DatoAnga::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && watched == DBgr_Dato && state_ < 1) {
+    if (event->type() == QEvent::FocusIn && (watched == DBgr_Dato || watched == DBgr_Dato->hFlex()) && state_ < 1) {
         if (!listBound_) {
             DBcb_CodDato->setFocus();
             box(QStringLiteral("Nu ati selectat nici un tip de retinere/datorie ..."), 48);

@@ -21,6 +21,10 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 
+namespace lattora {
+class DBGrid;
+}
+
 namespace stravon {
 class DBRecordset;
 }
@@ -52,6 +56,9 @@ public:
     bool ShowLine(int id);
     // Whether the column is shown in the list.
     bool ColumnShown(const QString& field) const;
+    // The double click on the list's column header: the list again by that column.
+    void SortByColumn(int16_t idxColumn);
+    lattora::DBGrid* Grid() const { return DBgr_Dato; }
 
     void DelDato();
     void RezDato();
@@ -87,7 +94,12 @@ private:
     void setEntryActions();
     void SetColorsDato();
     void FitHeightDato();
-    void fillList();
+    // Reads the list with `sql`, shows it and mirrors it in rows_; the line `keepId`
+    // (or the line at `keepIndex`) is made current.
+    bool bindList(const QString& sql, int keepId = -1, int keepIndex = 0);
+    void FormatGridDato(stravon::DBRecordset& rs) const;
+    void mirrorList();
+    void reloadList(int keepId, int keepIndex);
     void LoadLinDato(int mode);
     void typeRule();
     void modeRule();
@@ -101,7 +113,8 @@ private:
     QLineEdit* amount(int i) const { return DBtx_Dato[i]; }
 
     QComboBox* DBcb_CodDato = nullptr;
-    QTableWidget* DBgr_Dato = nullptr;
+    lattora::DBGrid* DBgr_Dato = nullptr;
+    std::shared_ptr<stravon::DBRecordset> list_;
     QLabel* lb_LunAn = nullptr;
     QGroupBox* fr_Dato = nullptr;
     QLineEdit* DBtx_Marca = nullptr;

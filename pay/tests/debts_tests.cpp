@@ -806,3 +806,118 @@ TEST_F(DebtsWindowTest, TheEmbeddedPickerListsOnlyTheEmployeesTheUserMaySee) {
         delete window;
     }
 }
+
+// ---------------------------------------------------------------------------
+// The list's grid: its formats, the header sort and the summary picker
+
+#include <QTimer>
+
+#include "codes/frmC_RezDato.h"
+#include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
+
+namespace {
+
+int gridColumn(lattora::DBGrid* grid, const char* field) {
+    for (int16_t c = 0; c < grid->Columns()->Count(); ++c)
+        if (grid->Columns()->Item(c)->DataField() == QLatin1String(field)) return c;
+    return -1;
+}
+
+QString cellText(lattora::DBGrid* grid, int row, const char* field) {
+    auto* fx = grid->hFlex();
+    return fx->TextMatrix(fx->FixedRows() + row, grid->firstDataCol() + gridColumn(grid, field)).trimmed();
+}
+
+}  // namespace
+
+TEST_F(DebtsWindowTest, TheListShowsAmountsByTheCurrencyAndCodesAsTheEntrysItems) {
+    struct Case {
+        int16_t inRon;
+        const char* plan;  // line 1's planned instalment of 100 (point for the regional comma)
+    };
+    for (const Case& c : {Case{1, "100.00"}, Case{0, "100"}}) {
+        GCf_InRon = c.inRon;
+        open(kCodeLoan);
+        lattora::DBGrid* grid = window->Grid();
+        ASSERT_TRUE(window->ShowLine(1));
+        const int row = window->CurrentLine();
+        EXPECT_EQ(cellText(grid, row, "Rata_Plan").replace(QLatin1Char(','), QLatin1Char('.')), QLatin1String(c.plan))
+            << c.inRon;
+        EXPECT_EQ(cellText(grid, row, "Tip_Dato"), QStringLiteral("2-Im."));
+        EXPECT_EQ(cellText(grid, row, "Mod_Calc"), QString::fromLatin1(kListaProcBz).section(QLatin1Char(';'), 0, 0));
+        EXPECT_EQ(cellText(grid, row, "cMarca"), QStringLiteral("00001"));
+        EXPECT_EQ(gridColumn(grid, "IdDato"), -1) << "the key is not shown";
+        delete window;
+    }
+}
+
+TEST_F(DebtsWindowTest, AHeaderDoubleClickSortsTheListAndKeepsTheCurrentLine) {
+    open(0);
+    window->resize(2400, 700);  // every header in view
+    QApplication::processEvents();
+    lattora::DBGrid* grid = window->Grid();
+    auto order = [&] {
+        QList<int> out;
+        for (const auto& r : window->Lines()) out << r.value(QStringLiteral("IdDato")).toInt32();
+        return out;
+    };
+    EXPECT_EQ(order(), QList<int>({2, 1, 4, 3}));  // by name, then key
+    ASSERT_TRUE(window->ShowLine(3));
+    const int column = gridColumn(grid, "Rata_Plan");
+    ASSERT_GE(column, 0);
+    auto doubleClickHeader = [&] {
+        const QRect r = grid->hFlex()->cellRect(0, grid->firstDataCol() + column);
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseClick(grid->hFlex()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mouseDClick(grid->hFlex()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QApplication::processEvents();
+    };
+    // Plans 30, 50, 70, 100; the second double click on the same header sorts the other way.
+    const QList<int> ascending = {4, 2, 3, 1};
+    for (const QList<int>& expected : {ascending, QList<int>({1, 3, 2, 4})}) {
+        doubleClickHeader();
+        EXPECT_EQ(order(), expected);
+        ASSERT_GE(window->CurrentLine(), 0);
+        EXPECT_EQ(window->Lines()[size_t(window->CurrentLine())].value(QStringLiteral("IdDato")).toInt32(), 3);
+        EXPECT_EQ(cellText(grid, window->CurrentLine(), "Rata_Plan").replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                  70.0);
+    }
+    // A deleted line leaves the rest in the order the clerk chose.
+    host.answer = 6;
+    key(Qt::Key_F5);
+    EXPECT_EQ(order(), QList<int>({1, 2, 4}));
+
+    // While a line of a code is being entered the header does not sort.
+    window->ChooseCode(kCodeLoan);
+    doubleClickHeader();
+    EXPECT_EQ(order(), QList<int>({1}));
+    key(Qt::Key_F8);
+    ASSERT_EQ(window->State(), 1);
+    window->SortByColumn(int16_t(column));
+    EXPECT_EQ(order(), QList<int>({1}));
+}
+
+TEST_F(DebtsWindowTest, ADebtChosenInTheSummaryShowsItsCodeAndLine) {
+    open(kCodeRent);
+    ASSERT_EQ(window->ChosenCode(), kCodeRent);
+    bool picked = false;
+    QTimer::singleShot(0, window, [&] {
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* picker = qobject_cast<codes::frmC_RezDato*>(w);
+            if (!picker || !picker->isVisible()) continue;
+            const int32_t at = picker->recordset()->Search(corvalt::Value(QStringLiteral("IdDato")),
+                                                           corvalt::Value(int32_t(3)), 0);
+            ASSERT_GE(at, 0);
+            picker->recordset()->Move(at);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_F9);
+            picked = true;
+        }
+    });
+    key(Qt::Key_F7);  // "Rezumat"
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(window->ChosenCode(), kCodeLoan);
+    ASSERT_GE(window->CurrentLine(), 0);
+    EXPECT_EQ(window->Lines()[size_t(window->CurrentLine())].value(QStringLiteral("IdDato")).toInt32(), 3);
+}
