@@ -122,6 +122,10 @@ void frmC_RealSF::build() {
     DBgr_Datas[0]->setMinimumSize(corvalt::widgets::pixels(5800), corvalt::widgets::pixels(4125));
     DBgr_Datas[1]->setMinimumSize(corvalt::widgets::pixels(5500), corvalt::widgets::pixels(3775));
     layout->addLayout(lists, 1);
+    // The detail frames, built at load from the unit's switches.
+    auto* details = new QVBoxLayout();
+    details->setObjectName(QStringLiteral("detailArea"));
+    layout->addLayout(details);
 
     // The group and daily hours of the current employee, edited in the salary view.
     DBtx_Grupa = new QLineEdit(this);
@@ -156,6 +160,7 @@ bool frmC_RealSF::Init() {
     lb_LunAn->setText(QStringLiteral("Luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       (InArh ? QStringLiteral("(A)") : QString()));
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + GCf_DenUnit.toText());
+    buildFrames();
     rcsActi_ = GetRcsActi();
     if (rcsActi_) DBgr_Acti->setDBDataSource(rcsActi_);
     view_.clear();
@@ -323,7 +328,23 @@ void frmC_RealSF::Actions_OnExecute(wfAction* action) {
         }
         RevinActi();
     } else if (name == QLatin1String("actViz")) {
-        Host().statusText(QStringLiteral("Detaliile pe activitate nu sunt disponibile in aceasta versiune."));
+        ModPers();
+    } else if (name == QLatin1String("actPont")) {
+        ShowView(QStringLiteral("Pont"));
+    } else if (name == QLatin1String("actDive")) {
+        ShowView(QStringLiteral("Dive"));
+    } else if (name == QLatin1String("actAvans")) {
+        ShowView(QStringLiteral("Avans"));
+    } else if (name == QLatin1String("actDaSal")) {
+        ShowView(QStringLiteral("DaSal"));
+    } else if (name == QLatin1String("actModD")) {
+        ModDetalii();
+    } else if (name == QLatin1String("actRevin")) {
+        Revin();
+    } else if (name == QLatin1String("actValid")) {
+        ValidDetalii();
+    } else if (name == QLatin1String("actRenunt")) {
+        Renunt();
     } else {
         wfForm::Actions_OnExecute(action);
     }

@@ -12,7 +12,11 @@
 
 #include "shell/wfForm.h"
 
+#include <QHash>
+
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -64,6 +68,20 @@ public:
     // Whether the month may be written: not an archived month, and the right to.
     bool Writable() const;
 
+    // The details of the current employee for the chosen activity, in one of the
+    // views "Pont", "Dive", "Avans", "DaSal" (the one shown last, "Pont" at first).
+    void ModPers();
+    void ShowView(const QString& view);
+    const QString& View() const { return view_; }
+    bool DetailsShown() const;
+    void ModDetalii();
+    // Saves the view shown; true when it was stored.
+    bool ValidDetalii();
+    void Renunt();
+    void Revin();
+    // The box, check box or combo of a view by its name ("DBtx_Adaos(1)").
+    QWidget* Box(const QString& name) const { return boxes_.value(name); }
+
 protected:
     void Actions_OnExecute(wfAction* action) override;
     bool QueryUnload() override;
@@ -77,6 +95,13 @@ private:
     void FitForm(bool toPersons);
     void updatePersonActions();
     void bindPersons(const std::shared_ptr<stravon::DBRecordset>& rs);
+    void SetDetailActions();
+    void SetEditActions();
+    void buildFrames();
+    QGroupBox* frameOf(const QString& view) const;
+    void fillView(const QString& view, const std::shared_ptr<stravon::DBRecordset>& rs);
+    void AccDDetaliu(bool enable);
+    int currentMarca() const;
 
     QWidget* Pict_SelRez = nullptr;
     QLabel* lb_SelRez = nullptr;
@@ -87,6 +112,20 @@ private:
     QLineEdit* DBtx_Grupa = nullptr;
     QLineEdit* DBtx_OreZi = nullptr;
     QCheckBox* ck_ForFocus = nullptr;
+    QGroupBox* fr_DaSalAng = nullptr;
+    QGroupBox* fr_Pontaj = nullptr;
+    QGroupBox* fr_FoiB = nullptr;
+    QGroupBox* fr_Diverse = nullptr;
+    QGroupBox* fr_AvaPrem = nullptr;
+    QGroupBox* fr_Alte = nullptr;
+    QGroupBox* fr_Scut = nullptr;
+    QGroupBox* fr_SalBaza = nullptr;
+    QGroupBox* fr_Spor = nullptr;
+    QComboBox* DBcb_TipAnga = nullptr;
+    QComboBox* DBcb_TipContr = nullptr;
+    QComboBox* DBcb_Retea = nullptr;
+    QHash<QString, QWidget*> boxes_;
+    QHash<QString, bool> editable_;
 
     std::shared_ptr<stravon::DBRecordset> rcsActi_;
     std::shared_ptr<stravon::DBRecordset> rcsPersActi_;

@@ -37,7 +37,7 @@ std::vector<Column> corvaltColumns() {
     ints(cs, "TipAnga TipContr Retea Grupa ScutSomA ScutSomU ScutAsSA ScutAsSU ScutImpA CuDeduceri");
     amounts(cs,
             "Ore_Zi Ore_Normat Norma A_Vec L_Vec A_VecB L_VecB ZCon_NTot ZCon_STot ZCon_S2Tot ZCon_RTot "
-            "ZCon_ETot CfDedC NrPrsIntr DedPersBz DedSupli Salar SalBaza OreEfLuc SalEfLuc OreInvo ZStudii "
+            "ZCon_ETot CfDedC NrPrsIntr CheltProf DedPersBz DedSupli Salar SalBaza OreEfLuc SalEfLuc OreInvo ZStudii "
             "ZCFS_CV OreNemot ZCFS_FV ZLipsa ZSuspClc ZSuspTot AlteDrept AjutDeces RegulImpo Diferente "
             "DifRestPl");
     return cs;
