@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -615,7 +616,31 @@ void frmC_RealSF::CalcDetaAll() {
 }
 
 bool frmC_RealSF::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
+    auto* box = qobject_cast<QWidget*>(watched);
+    const bool isBox = box && boxes_.value(box->objectName()) == box;
+    if (isBox && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        // No negative or decimal text in the numeric boxes; the leave days refuse the point only.
+        static const QStringList filtered = {
+            "DBtx_OreZi", "DBtx_Grupa", "DBtx_Vec", "DBtx_VecB", "DBtx_AvaPlan(", "DBtx_NrPrsIntr", "DBtx_DedPersBz",
+            "DBtx_Salar", "DBtx_PrSbz(", "DBtx_SBz(", "DBtx_PrSp(", "DBtx_SumSp(", "DBtx_SfSp(", "DBtx_OreEfLuc",
+            "DBtx_OreNormZi", "DBtx_Avans", "DBtx_AvaCon", "DBtx_AlteAva", "DBtx_PremBr(", "DBtx_PremAv(",
+            "DBtx_PrimVaca", "DBtx_PremAn", "DBtx_Benef", "DBtx_PremSpec", "DBtx_PremSpecPers"};
+        const QString name = box->objectName();
+        const bool leave = name.startsWith(QLatin1String("DBtx_ZConc("));
+        bool numeric = false;
+        for (const QString& f : filtered)
+            numeric = numeric || (f.endsWith(QLatin1Char('(')) ? name.startsWith(f) : name == f);
+        if ((numeric || leave) &&
+            (key->text() == QLatin1String(".") || (!leave && key->text() == QLatin1String("-"))))
+            return true;
+    } else if (isBox && event->type() == QEvent::FocusOut) {
+        BoxLeft(box->objectName());
+    } else if (event->type() == QEvent::FocusIn) {
         if (watched == DBgr_Acti->hFlex()) {
             Host().statusText(QStringLiteral("Selectati tipul dorit ..."));
             Host().logDebug(QStringLiteral("DBGr_Acti::GotFocus"));

@@ -79,6 +79,15 @@ public:
     bool ValidDetalii();
     void Renunt();
     void Revin();
+    // The rules of the salary conditions while they are edited: the components and
+    // the base salary from the salary, the increments from the base salary, the
+    // personal deductions from their switch and coefficient.
+    void CalcSalBz();
+    void CalcSpor();
+    void CalcDeduceri();
+    // The rule of a box the focus leaves.
+    void BoxLeft(const QString& box);
+
     // The box, check box or combo of a view by its name ("DBtx_Adaos(1)").
     QWidget* Box(const QString& name) const { return boxes_.value(name); }
 

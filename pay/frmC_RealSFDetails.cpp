@@ -167,6 +167,7 @@ void frmC_RealSF::buildFrames() {
             g->addWidget(e, row, col + 1);
         }
         w->setObjectName(it.box);
+        w->installEventFilter(this);
         boxes_.insert(it.box, w);
         editable_.insert(it.box, !it.readOnly);
         if (it.check) w->setEnabled(false);
@@ -178,6 +179,14 @@ void frmC_RealSF::buildFrames() {
     for (const ViewItem& it : realsf::AvansItems()) place(fr_AvaPrem, it);
     for (const ViewItem& it : realsf::DaSalItems()) place(findChild<QGroupBox*>(daSalFrame(it.column)), it);
     place(fr_Alte, ViewItem{QString(), QString(), QStringLiteral("DBtx_ZConc(3)"), QString(), false, true});
+    place(fr_Scut, ViewItem{QString(), QString(), QStringLiteral("DBtx_DedTot"), QStringLiteral("Total deducere :"),
+                            false, true});
+    if (auto* ck = qobject_cast<QCheckBox*>(Box(QStringLiteral("DBck_CuDeduceri"))))
+        connect(ck, &QCheckBox::clicked, this, [this](bool ticked) {
+            if (mode_ != 2) return;
+            if (auto* c = qobject_cast<QLineEdit*>(Box(QStringLiteral("TxFm_CfDedC")))) c->setReadOnly(!ticked);
+            CalcDeduceri();
+        });
 }
 
 void frmC_RealSF::SetDetailActions() {

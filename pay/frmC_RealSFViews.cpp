@@ -27,11 +27,11 @@ bool sp(int column, int slot) {
 constexpr int kActiv = 0, kPerm = 1, kPeOre = 4, kPrSp = 6, kSflSp = 8, kSfzSp = 9;  // bonus columns
 constexpr int kPrSbz = 3;                                                            // component column
 
-// The row a slot takes on screen: slot 0 row 0, then one row per later slot in use.
+// The row a slot takes on screen: its position among the slots in use (k = 0 for the
+// first slot in use), which is how the increment rules of the window name the boxes.
 int rowOf(const ValueMatrix& table, int slot) {
-    if (slot == 0) return 0;
     int row = 0;
-    for (int j = 1; j <= slot; ++j)
+    for (int j = 0; j < slot; ++j)
         if (on(table(0, j))) ++row;
     return row;
 }

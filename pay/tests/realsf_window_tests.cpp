@@ -515,3 +515,168 @@ TEST_F(RealSFTest, AFailedSaveChangesNeitherTableAndKeepsTheTypedValues) {
     key(Qt::Key_F5);
     EXPECT_EQ(static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_AlteDrept")))->text().toDouble(), 0.0);
 }
+
+// ---------------------------------------------------------------------------
+// The rules of the salary conditions while they are edited
+
+class RealSFRulesTest : public RealSFTest {
+protected:
+    void SetUp() override {
+        RealSFTest::SetUp();
+        allSwitchesOff();
+        // Components: slot 0 10 % joining the base, slot 1 a percentage, slot 2 a sum.
+        for (int slot : {0, 1, 2}) cfg(GCf_SBz, 0, slot, 1);
+        cfg(GCf_SBz, 3, 0, 1);
+        cfg(GCf_SBz, 4, 0, 1);
+        cfg(GCf_SBz, 3, 1, 1);
+        // Increments: slot 0 a percentage of a fixed sum, slot 1 of the base salary.
+        for (int slot : {0, 1}) {
+            cfg(GCf_Sp, 0, slot, 1);
+            cfg(GCf_Sp, 6, slot, 1);
+        }
+        cfg(GCf_Sp, 8, 0, 1);
+        GCf_DedPersBz = Value(300.0);
+        GCf_PlfCDC = Value(2.0);
+        open();
+        choose(kPacking);
+        key(Qt::Key_F6);
+        key(Qt::Key_F9);  // "DateSal"
+        key(Qt::Key_F6);  // "Modific"
+        ASSERT_EQ(window->Mode(), 2);
+    }
+    QString get(const QString& box) const { return static_cast<QLineEdit*>(window->Box(box))->text(); }
+    void set(const QString& box, const QString& text) {
+        auto* e = qobject_cast<QLineEdit*>(window->Box(box));
+        ASSERT_TRUE(e) << box.toStdString();
+        e->setText(text);
+    }
+};
+
+TEST_F(RealSFRulesTest, TheComponentsAndTheBaseSalaryFollowTheSalary) {
+    struct Case {
+        const char* salary;
+        const char* pr0;
+        const char* pr1;
+        const char* sum2;
+        const char* sbz0;
+        const char* sbz1;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"3000", "10", "5", "0", "300", "165", "3465"},  // 5 % of 3300: the first joins the base
+        {"3000", "10", "", "0", "300", "0", "3300"},     // an empty percentage adds nothing
+        {"3020", "0", "2.5", "0", "0", "76", "3096"},    // 75.5 half up
+        {"3010", "0", "2.5", "0", "0", "75", "3085"},    // 75.25
+        {"1000", "0", "0", "49.5", "0", "0", "1050"},    // a sum is rounded whole
+    };
+    for (const Case& c : cases) {
+        set(QStringLiteral("DBtx_PrSbz(0)"), QLatin1String(c.pr0));
+        set(QStringLiteral("DBtx_PrSbz(1)"), QLatin1String(c.pr1));
+        set(QStringLiteral("DBtx_SBz(2)"), QLatin1String(c.sum2));
+        set(QStringLiteral("DBtx_Salar"), QLatin1String(c.salary));
+        window->BoxLeft(QStringLiteral("DBtx_Salar"));
+        EXPECT_EQ(get(QStringLiteral("DBtx_SBz(0)")), QLatin1String(c.sbz0)) << c.salary << c.pr1;
+        EXPECT_EQ(get(QStringLiteral("DBtx_SBz(1)")), QLatin1String(c.sbz1)) << c.salary << c.pr1;
+        EXPECT_EQ(get(QStringLiteral("DBtx_SalBaza")), QLatin1String(c.base)) << c.salary << c.pr1;
+        if (!*c.pr1) EXPECT_EQ(get(QStringLiteral("DBtx_PrSbz(1)")), QStringLiteral("0"));
+    }
+}
+
+TEST_F(RealSFRulesTest, TheIncrementsFollowTheBaseSalaryExceptAFixedSumOne) {
+    set(QStringLiteral("DBtx_SumSp(0)"), QStringLiteral("120"));
+    set(QStringLiteral("DBtx_SfSp(0)"), QStringLiteral("1000.4"));
+    set(QStringLiteral("DBtx_PrSp(1)"), QStringLiteral("10"));
+    set(QStringLiteral("DBtx_PrSbz(0)"), QStringLiteral("0"));
+    set(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("0"));
+    set(QStringLiteral("DBtx_SBz(2)"), QStringLiteral("0"));
+    set(QStringLiteral("DBtx_Salar"), QStringLiteral("2000"));
+    window->BoxLeft(QStringLiteral("DBtx_Salar"));
+    EXPECT_EQ(get(QStringLiteral("DBtx_SumSp(1)")), QStringLiteral("200"));
+    EXPECT_EQ(get(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("120")) << "the fixed-sum increment keeps its amount";
+    EXPECT_EQ(get(QStringLiteral("DBtx_SfSp(0)")), QStringLiteral("1000"));
+}
+
+TEST_F(RealSFRulesTest, WorkingTimeAndGroup) {
+    struct Case {
+        const char* box;
+        const char* norm;
+        const char* hours;
+        const char* group;
+        const char* wantNorm;
+        const char* wantHours;
+        const char* wantNorma;
+        const char* wantGroup;
+    };
+    const Case cases[] = {
+        {"DBtx_OreZi", "8", "6", "2", "8", "6", "0.75", "2"},
+        {"DBtx_OreZi", "8", "1", "2", "8", "8", "1.00", "2"},     // fewer than 2 hours: the norm
+        {"DBtx_OreZi", "8", "10", "2", "8", "8", "1.00", "2"},    // more than the norm
+        {"DBtx_OreZi", "7.5", "6", "2", "7.5", "6", "0.80", "2"}, // 7.5 stays while only hours are edited
+        {"DBtx_OreNormZi", "7.5", "6", "2", "8", "6", "0.75", "2"},
+        {"DBtx_Grupa", "8", "8", "0", "8", "8", "", "3"},
+        {"DBtx_Grupa", "8", "8", "4", "8", "8", "", "3"},
+    };
+    for (const Case& c : cases) {
+        set(QStringLiteral("DBtx_OreNormZi"), QLatin1String(c.norm));
+        set(QStringLiteral("DBtx_OreZi"), QLatin1String(c.hours));
+        set(QStringLiteral("DBtx_Grupa"), QLatin1String(c.group));
+        set(QStringLiteral("DBtx_Norma"), QString());
+        window->BoxLeft(QLatin1String(c.box));
+        EXPECT_EQ(get(QStringLiteral("DBtx_OreNormZi")), QLatin1String(c.wantNorm)) << c.box << c.norm << c.hours;
+        EXPECT_EQ(get(QStringLiteral("DBtx_OreZi")), QLatin1String(c.wantHours)) << c.box << c.norm << c.hours;
+        EXPECT_EQ(get(QStringLiteral("DBtx_Norma")), QLatin1String(c.wantNorma)) << c.box << c.norm << c.hours;
+        EXPECT_EQ(get(QStringLiteral("DBtx_Grupa")), QLatin1String(c.wantGroup)) << c.box << c.group;
+    }
+}
+
+TEST_F(RealSFRulesTest, ThePersonalDeductions) {
+    auto* ck = static_cast<QCheckBox*>(window->Box(QStringLiteral("DBck_CuDeduceri")));
+    struct Case {
+        bool ticked;
+        int modImp;
+        const char* coef;
+        const char* wantCoef;
+        const char* bz;
+        const char* supli;
+        const char* tot;
+    };
+    const Case cases[] = {
+        {true, 0, "0.5", "1.00", "300", "0", "300"},   // below 1 becomes 1
+        {true, 0, "1.5", "1.50", "300", "150", "450"},
+        {true, 0, "3", "3.00", "300", "300", "600"},   // the ceiling of 2
+        {false, 0, "1.5", "1.50", "0", "0", "0"},
+        {true, 1, "1.5", "1.50", "7", "7", "7"},       // another tax mode leaves them
+    };
+    for (const Case& c : cases) {
+        GCf_ModImp = Value(int16_t(c.modImp));
+        ck->setChecked(c.ticked);
+        for (const char* b : {"DBtx_DedPersBz", "DBtx_DedSupli", "DBtx_DedTot"}) set(QLatin1String(b), QStringLiteral("7"));
+        set(QStringLiteral("TxFm_CfDedC"), QLatin1String(c.coef));
+        window->BoxLeft(QStringLiteral("TxFm_CfDedC"));
+        EXPECT_EQ(get(QStringLiteral("TxFm_CfDedC")), QLatin1String(c.wantCoef)) << c.coef;
+        EXPECT_EQ(get(QStringLiteral("DBtx_DedPersBz")), QLatin1String(c.bz)) << c.coef << c.ticked;
+        EXPECT_EQ(get(QStringLiteral("DBtx_DedSupli")), QLatin1String(c.supli)) << c.coef << c.ticked;
+        EXPECT_EQ(get(QStringLiteral("DBtx_DedTot")), QLatin1String(c.tot)) << c.coef << c.ticked;
+    }
+}
+
+TEST_F(RealSFRulesTest, TheKeysOfTheBoxes) {
+    // Typed with real keys: no sign, no point; Enter moves on and the box's rule runs.
+    auto* salar = static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_Salar")));
+    set(QStringLiteral("DBtx_PrSbz(0)"), QStringLiteral("10"));
+    set(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("0"));
+    set(QStringLiteral("DBtx_SBz(2)"), QStringLiteral("0"));
+    salar->setFocus();
+    salar->clear();
+    QTest::keyClicks(salar, QStringLiteral("-1.500"));
+    EXPECT_EQ(salar->text(), QStringLiteral("1500"));
+    QTest::keyClick(salar, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(salar->hasFocus());
+    EXPECT_EQ(get(QStringLiteral("DBtx_SalBaza")), QStringLiteral("1650"));
+    auto* zc = static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_ZConc(0)")));
+    zc->setFocus();
+    zc->clear();
+    QTest::keyClicks(zc, QStringLiteral("2.1"));
+    EXPECT_EQ(zc->text(), QStringLiteral("21"));
+}
