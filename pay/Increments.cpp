@@ -332,9 +332,8 @@ void kSumSporAct(const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16
                     Num0(kTransa(GCf_TranseS[size_t(i)], Value(boxes.number(QStringLiteral("DBtx_Vec")))));
                 boxes.set(prBox, p);
                 boxes.set(sumBox, Rot(p * b / 100, 0, 1));
-            } else if (sp(kSFL, i) > 0) {
-                boxes.set(sumBox, Rot(boxes.number(prBox) * b / 100, 0, 1));
             }
+            // A percentage of a fixed monthly sum keeps its amount on the window.
         });
         return;
     }

@@ -595,6 +595,8 @@ const Entry kTable[] = {
      "Show frm_Conced FORM", false},
     {"idRealiz", Kind::Special, "frmC_Real", 6,
      "Se incarca macheta pentru intretinerea realizarilor la angajati ...", "Show frm_Real FORM", false},
+    {"idRealSF", Kind::Special, "frmC_RealSF", 6, "Se incarca macheta de intretinere pe activitati ...",
+     "Show frm_RealSF FORM", false},
     {"idDatoAnga", Kind::Standard, "frmC_DatoAnga", 6,
      "Se incarca macheta datoriilor si retinerilor la angajati ...", "Show frm_DatoAnga FORM", false},
     {"idCodDat", Kind::Delegated, "frmC_NCodD", 0, "", "", false},
@@ -858,6 +860,9 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 return;
             }
             if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+        } else if (aId == QLatin1String("idRealSF")) {
+            // The per-activity window is shown modally; it reports itself closed.
+            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, true);
         } else if (aId == QLatin1String("idPontZil")) {
             if (!granted(*e, aId)) return;
             if (GCf_CuPontZi == 0) {

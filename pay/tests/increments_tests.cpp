@@ -266,7 +266,7 @@ TEST_F(IncrementsTest, PerActivityVariant) {
     myModSF::kSumSporAct(rec, -1, w.widget(), 0);
     EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSp(0)")), QStringLiteral("10"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("300"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(1)")), QStringLiteral("600"));
+    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(1)")), QString()) << "a fixed-sum percentage keeps its amount";
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(2)")), QStringLiteral("99"));
 }
 

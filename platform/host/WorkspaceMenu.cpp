@@ -32,6 +32,7 @@ const Row kRows[] = {
     {"idCodDat", "Coduri de datorii", "idDatorii", kWindow},
     {"idBenDat", "Beneficiari de datorii", "idDatorii", kWindow},
     {"idRealiz", "Realizari", "idOperatii", kWindow},
+    {"idRealSF", "Intretinere pe activitati", "idOperatii", kWindow},
     {"idImpSAP", "Import realizari SAP", "idOperatii", kWindow},
     {"idFisaSal", "Fisa de salarizare", "idOperatii", kWindow},
     {"idRecaSal", "Recalcul salarii", "idOperatii", kWindow},

@@ -1,0 +1,383 @@
+#include "pay/frmC_RealSFViews.h"
+
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+using corvalt::Value;
+
+namespace realsf {
+
+namespace {
+
+bool on(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return false;
+    bool ok = false;
+    const double d = v.toText().trimmed().toDouble(&ok);
+    return ok ? d > 0 : false;
+}
+
+bool sbz(int column, int slot) {
+    return on(GCf_SBz(column, slot));
+}
+
+bool sp(int column, int slot) {
+    return on(GCf_Sp(column, slot));
+}
+
+constexpr int kActiv = 0, kPerm = 1, kPeOre = 4, kPrSp = 6, kSflSp = 8, kSfzSp = 9;  // bonus columns
+constexpr int kPrSbz = 3;                                                            // component column
+
+// The row a slot takes on screen: its position among the slots in use (k = 0 for the
+// first slot in use), which is how the increment rules of the window name the boxes.
+int rowOf(const ValueMatrix& table, int slot) {
+    int row = 0;
+    for (int j = 0; j < slot; ++j)
+        if (on(table(0, j))) ++row;
+    return row;
+}
+
+QString el(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+ViewItem item(const QString& alias, const QString& column, const QString& box = QString(),
+              const QString& caption = QString()) {
+    ViewItem it;
+    it.alias = alias;
+    it.column = column;
+    it.box = box.isEmpty() ? QStringLiteral("DBtx_") + column : box;
+    it.caption = caption;
+    return it;
+}
+ViewItem ps(const char* column, const char* box = "", const char* caption = "") {
+    return item(QStringLiteral("DPs"), QLatin1String(column), QLatin1String(box), QString::fromUtf8(caption));
+}
+ViewItem ex(const char* column, const char* box = "", const char* caption = "") {
+    return item(QStringLiteral("DEx"), QLatin1String(column), QLatin1String(box), QString::fromUtf8(caption));
+}
+
+QString tail(int marca, int activity) {
+    const QString a = InArh ? QStringLiteral("Arh") : QString();
+    return QStringLiteral(" FROM p") + a + QStringLiteral("DCorvalt DPs, p") + a +
+           QStringLiteral("DExtensii DEx WHERE DPs.Cod_Unit=%1 AND DPs.Marca=%2 AND DPs.Anul=%3 AND DPs.Luna=%4"
+                          " AND DPs.Cod_Unit=DEx.Cod_Unit AND DPs.Marca=DEx.Marca"
+                          " AND DPs.Anul=DEx.Anul AND DPs.Luna=DEx.Luna"
+                          " AND DPs.Cod_Deta=%5 AND DPs.Cod_Deta=DEx.Cod_Deta")
+               .arg(CCod_Unit)
+               .arg(marca)
+               .arg(GCf_A_s)
+               .arg(GCf_L_s)
+               .arg(activity);
+}
+
+QString key(int marca, int activity) {
+    return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4 AND Cod_Deta=%5")
+        .arg(CCod_Unit)
+        .arg(GCf_A_s)
+        .arg(GCf_L_s)
+        .arg(marca)
+        .arg(activity);
+}
+
+}  // namespace
+
+QString SqlNumber(double v) {
+    QString s = QString::number(v, 'f', 6);
+    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+std::vector<ViewItem> PontItems() {
+    std::vector<ViewItem> v = {ps("OreEfLuc"), ps("SalEfLuc")};
+    if (on(GCf_CuAcoReg)) v.insert(v.end(), {ex("OreAcord"), ex("LeiAcord"), ex("OreRegie"), ex("LeiRegie")});
+    v.insert(v.end(), {ex("REalBN"), ex("Realiz"), ex("ProcReal", "TxFm_ProcReal"), ex("LeiReal")});
+    int k = 0;
+    for (int i = 0; i < 30; ++i)
+        if (sp(kActiv, i) && !sp(kPerm, i) && sp(kPeOre, i)) {
+            v.push_back(item(QStringLiteral("DEx"), QStringLiteral("Ore_Sp%1").arg(i), el("DBtx_OreSp", k)));
+            v.push_back(item(QStringLiteral("DEx"), QStringLiteral("Lei_Sp%1").arg(i), el("DBtx_LeiSp", k)));
+            ++k;
+        }
+    if (on(GCf_CuOreZLib)) v.insert(v.end(), {ex("OreZLib"), ex("LeiZLib")});
+    if (on(GCf_CuPlCuOra)) v.insert(v.end(), {ex("OreCuOra"), ex("LeiOra"), ex("LeiCuOra")});
+    if (on(GCf_CuOreGarda)) v.insert(v.end(), {ex("OreGarda"), ex("LeiGarda")});
+    if (on(GCf_CuOreNoapte)) v.insert(v.end(), {ex("OreNoapte"), ex("LeiNoapte")});
+    if (on(GCf_CuOreSupli))
+        v.insert(v.end(), {ex("OreSup0", "DBtx_OreSup(0)"), ex("OreSup1", "DBtx_OreSup(1)"),
+                           ex("OreSup2", "DBtx_OreSup(2)"), ex("LeiSupli")});
+    v.insert(v.end(), {ex("ZConc", "DBtx_ZCon"), ex("MedZCo1")});
+    if (on(GCf_CuMedZCo2)) v.push_back(ex("MedZCo2"));
+    ViewItem sTot = ps("ZCon_STot");
+    sTot.expression = QStringLiteral("DPs.ZCon_STot+DPs.ZCon_S2Tot as ZCon_STot");
+    v.insert(v.end(), {ex("LeiConc", "DBtx_LeiCon"), ps("ZCon_NTot"), sTot, ps("ZCon_RTot"), ps("ZCon_ETot")});
+    if (on(GCf_CuEvFam)) v.insert(v.end(), {ex("ZEvFam"), ex("LZEvFam"), ex("LeiEvFam")});
+    if (on(GCf_CuOblig)) v.insert(v.end(), {ex("ZOblig"), ex("LZOblig"), ex("LeiOblig")});
+    if (on(GCf_CuIntre)) v.insert(v.end(), {ex("OreIntre"), ex("PrIntre"), ex("LeiIntre")});
+    if (on(GCf_CuDeleg)) v.insert(v.end(), {ex("ZDeleg"), ex("LZDeleg"), ex("LeiDeleg"), ex("ODeleg"), ex("LODeleg")});
+    v.insert(v.end(), {ps("OreInvo"), ps("ZStudii"), ps("ZCFS_CV"), ps("OreNemot"), ps("ZCFS_FV"), ps("ZLipsa"),
+                       ps("ZSuspClc"), ps("ZSuspTot")});
+    for (ViewItem& it : v) {
+        it.stored = false;  // the timesheet is shown for reading
+        it.readOnly = true;
+    }
+    return v;
+}
+
+std::vector<ViewItem> DiveItems() {
+    std::vector<ViewItem> v;
+    const std::tuple<const Value*, const Value*, const char*, const char*, const char*> pairs[] = {
+        {&GCf_CuAdaos, &GCf_CuPrAdaos, "ProcAdaos", "Adaos", "Adaosuri :"},
+        {&GCf_CuDimin, &GCf_CuPrDimin, "ProcDimin", "Dimin", "Diminuari : "},
+        {&GCf_CuPenal, &GCf_CuPrPenal, "ProcPenal", "Penal", "Penalizari :"},
+    };
+    for (const auto& [sw, prSw, proc, amount, caption] : pairs) {
+        if (!on(*sw)) continue;
+        const QString box = QStringLiteral("DBtx_") + QLatin1String(amount);
+        if (on(*prSw)) v.push_back(item(QStringLiteral("DEx"), QLatin1String(proc), box + QStringLiteral("(0)"),
+                                        QLatin1String(caption)));
+        v.push_back(item(QStringLiteral("DEx"), QLatin1String(amount), box + QStringLiteral("(1)"),
+                         on(*prSw) ? QStringLiteral("%=") : QLatin1String(caption)));
+    }
+    v.push_back(ps("AlteDrept", "", "Alte drepturi : "));
+    if (on(GCf_CuStimul)) v.push_back(ex("Stimulente", "DBtx_Stimul", "Stimulente :"));
+    if (on(GCf_CuAlteFond)) v.push_back(ex("AlteFond", "", "Alte fonduri :"));
+    if (on(GCf_CuAlteImpo)) v.push_back(ex("AlteImpo", "", "Alte sume impozabile :"));
+    if (on(GCf_CuAlteDed)) v.push_back(ex("AlteDed", "", "Alte deduceri :"));
+    if (on(GCf_CuNeimpo)) v.push_back(ex("Neimpo", "", "Sume neimpozabile :"));
+    v.push_back(ps("AjutDeces", "", "Ajutor de deces :"));
+    if (on(GCf_CuRegImpo)) v.push_back(ps("RegulImpo", "", "Regularizare impozit :"));
+    v.push_back(ps("Diferente", "", "La brut :"));
+    if (on(GCf_CuDifConImp)) {
+        const int bits = GCf_CuDifConImp.toInt32();
+        if (bits & 1) v.push_back(ex("DifCiSom", "DBtx_DifSom", "Somaj :"));
+        if (bits & 4) v.push_back(ex("DifCiAsS", "DBtx_DifAsS", "Asigurari sanatate :"));
+        if (bits & 2) v.push_back(ex("DifCiCAS", "DBtx_DifCAS", "Contr. individuala CAS :"));
+        if (bits & 8) v.push_back(ex("DifImp", "DBtx_DifImp", "Impozit :"));
+    }
+    if (on(GCf_CuDifRestPl)) v.push_back(ps("DifRestPl", "DBtx_DifRestP", "La rest de plata :"));
+    if (on(GCf_CuDifCM))
+        v.insert(v.end(), {ex("LDCMFS", "", "Unitate :"), ex("ZDCMFS", "", "zile"), ex("LDCMCAS", "", "Asigurari :"),
+                           ex("ZDCMCAS", "", "zile")});
+    return v;
+}
+
+std::vector<ViewItem> AvansItems() {
+    std::vector<ViewItem> v;
+    if (on(GCf_CuAvans)) {
+        if (on(GCf_CuAvansPlan)) {
+            ViewItem plan = ex("AvaPlan", "DBtx_AvaPlanif", "Avans planificat :");
+            plan.stored = false;  // kept in the salary conditions
+            plan.readOnly = true;
+            v.push_back(plan);
+        }
+        v.push_back(ex("Avans", "", "Avans ridicat :"));
+    }
+    if (on(GCf_CuAvaCon)) v.push_back(ex("AvaCon", "", "Avans concediu :"));
+    v.insert(v.end(), {ex("AlteAvans", "DBtx_AlteAva", "Alte sume in avans :"),
+                       ex("PremBrut1", "DBtx_PremBr(0)", "Premiu brut (1) :"),
+                       ex("PremAva1", "DBtx_PremAv(0)", "Din care in avans (1) :"),
+                       ex("PremBrut2", "DBtx_PremBr(1)", "Premiu brut (2) :"),
+                       ex("PremAva2", "DBtx_PremAv(1)", "Din care in avans (2) :")});
+    if (on(GCf_CuPremCon))
+        v.insert(v.end(), {ex("PremCon", "DBtx_PrCoBr", "Prima de concediu :"),
+                           ex("PremConNet", "DBtx_PrCoNet", "Din care in avans :")});
+    if (on(GCf_CuPremVac)) v.push_back(ex("PremVac", "DBtx_PrimVaca", "Prima de vacanta :"));
+    if (on(GCf_CuPremAn)) v.push_back(ex("PremAn", "", "Premiu anual :"));
+    if (on(GCf_CuBenef)) v.push_back(ex("Benef", "", "Beneficii :"));
+    if (on(GCf_CuPremSpec))
+        v.insert(v.end(), {ex("PremSpec", "", "Premii speciale :"),
+                           ex("PremSpecNI", "DBtx_PremSpecPers", "Pentru persoane :")});
+    return v;
+}
+
+std::vector<ViewItem> DaSalItems() {
+    std::vector<ViewItem> v = {ps("Ore_Zi", "DBtx_OreZi", "Ore/zi :"), ps("Ore_Normat", "DBtx_OreNormZi", "Ore norma/zi :"),
+                               ps("Norma", "DBtx_Norma", "Norma :"), ps("Grupa", "DBtx_Grupa", "Grupa :")};
+    if (on(GCf_CuVechSpor)) v.insert(v.end(), {ps("A_vec", "DBtx_Vec", "Vechime spor :"), ps("L_Vec", "TxFm_vec", "ani,")});
+    if (on(GCf_CuVechBoal))
+        v.insert(v.end(), {ps("A_vecB", "DBtx_VecB", "Vechime boala :"), ps("L_VecB", "TxFm_vecB", "ani,")});
+    v.insert(v.end(), {ps("ZCon_NTot", "DBtx_ZConc(0)", "Concediu:"), ps("ZCon_STot", "DBtx_ZConc(1)"),
+                       ps("ZCon_RTot", "DBtx_ZConc(2)")});
+    if (on(GCf_CuAvans) && on(GCf_CuAvansPlan)) {
+        if (on(GCf_CuPrAvans)) v.push_back(ex("PrAva", "DBtx_AvaPlan(0)", "Avans planificat :"));
+        v.push_back(ex("AvaPlan", "DBtx_AvaPlan(1)", on(GCf_CuPrAvans) ? "" : "Avans planificat :"));
+    }
+    for (const char* s : {"ScutSomA", "ScutSomU", "ScutAsSA", "ScutAsSU", "ScutImpA", "CuDeduceri"}) {
+        ViewItem c = ps(s, "", s);
+        c.box = QStringLiteral("DBck_") + QLatin1String(s);
+        c.check = true;
+        v.push_back(c);
+    }
+    if (GCf_ModImp.toInt32() == 0) v.push_back(ps("CfDedC", "TxFm_CfDedC", "Coeficient de deducere calculat :"));
+    else v.push_back(ps("NrPrsIntr", "", "Persoane in intretinere :"));
+    // The personal deductions as stored, so that a save keeps them.
+    v.insert(v.end(), {ps("DedPersBz", "", "Deducere personala :"), ps("DedSupli", "", "Deducere suplimentara :"),
+                       ps("Salar", "", "Salar :")});
+    for (int i = 0; i < 30; ++i) {
+        if (!sbz(0, i)) continue;
+        const int row = rowOf(GCf_SBz, i);
+        if (sbz(kPrSbz, i))
+            v.push_back(item(QStringLiteral("DEx"), QStringLiteral("Pr_SalBz%1").arg(i), el("DBtx_PrSbz", row)));
+        v.push_back(item(QStringLiteral("DEx"), QStringLiteral("SalBz%1").arg(i), el("DBtx_SBz", row),
+                         GCf_SBz(1, i).toText()));
+    }
+    v.push_back(ps("SalBaza", "", "Salar de baza :"));
+    for (int i = 0; i < 30; ++i) {
+        if (!sp(kActiv, i)) continue;
+        const int row = rowOf(GCf_Sp, i);
+        const QString caption = GCf_Sp(2, i).toText();
+        if (sp(kPrSp, i)) {
+            v.push_back(item(QStringLiteral("DEx"), QStringLiteral("Pr_Sp%1").arg(i), el("DBtx_PrSp", row), caption));
+            if (sp(kSflSp, i))
+                v.push_back(item(QStringLiteral("DEx"), QStringLiteral("SFL_Sp%1").arg(i), el("DBtx_SfSp", row)));
+        } else if (sp(kSfzSp, i)) {
+            // A sum per day, in the fixed-sum box of its row.
+            v.push_back(item(QStringLiteral("DEx"), QStringLiteral("SFZ_Sp%1").arg(i), el("DBtx_SfSp", row), caption));
+        }
+        v.push_back(item(QStringLiteral("DEx"), QStringLiteral("Sum_Sp%1").arg(i), el("DBtx_SumSp", row),
+                         sp(kPrSp, i) || sp(kSfzSp, i) ? QString() : caption));
+    }
+    return v;
+}
+
+std::vector<ViewItem> ItemsOf(const QString& view) {
+    if (view == QLatin1String("Dive")) return DiveItems();
+    if (view == QLatin1String("Avans")) return AvansItems();
+    if (view == QLatin1String("DaSal")) return DaSalItems();
+    return PontItems();
+}
+
+QString ViewSql(const QString& view, int marca, int activity) {
+    QStringList list;
+    for (const ViewItem& it : ItemsOf(view)) {
+        // The stored personal deductions and the per-day sums are read beyond the list
+        // the window began with; they sit where the save needs them.
+        list << (it.expression.isEmpty() ? it.alias + QLatin1Char('.') + it.column : it.expression);
+    }
+    return QStringLiteral("SELECT ") + list.join(QLatin1Char(',')) + tail(marca, activity);
+}
+
+QString PersonSql(int marca, int activity) {
+    const QString a = InArh ? QStringLiteral("Arh") : QString();
+    return QStringLiteral("SELECT Ps.Marca,Ps.Nume_Pren,DPs.TipAnga,DPs.TipContr,DPs.Retea,DPs.SalBaza FROM p") + a +
+           QStringLiteral("Corvalt Ps, p") + a +
+           QStringLiteral("DCorvalt DPs WHERE Ps.Cod_Unit=%1 AND Ps.Marca=%2 AND Ps.Anul=%3 AND Ps.Luna=%4"
+                          " AND Ps.Cod_Unit=DPs.Cod_Unit AND Ps.Marca=DPs.Marca"
+                          " AND Ps.Anul=DPs.Anul AND Ps.Luna=DPs.Luna AND DPs.Cod_Deta=%5")
+               .arg(CCod_Unit)
+               .arg(marca)
+               .arg(GCf_A_s)
+               .arg(GCf_L_s)
+               .arg(activity);
+}
+
+namespace {
+
+QString assign(const QString& column, double v) {
+    return column + QLatin1Char('=') + SqlNumber(v);
+}
+
+QStringList statements(const QStringList& corvalt, const QStringList& extensii, int marca, int activity) {
+    QStringList out;
+    if (!corvalt.isEmpty())
+        out << QStringLiteral("UPDATE pDCorvalt SET ") + corvalt.join(QLatin1Char(',')) + key(marca, activity);
+    if (!extensii.isEmpty())
+        out << QStringLiteral("UPDATE pDExtensii SET ") + extensii.join(QLatin1Char(',')) + key(marca, activity);
+    return out;
+}
+
+}  // namespace
+
+QStringList SaveDaSalSql(const BoxReader& read, int marca, int activity) {
+    QStringList c;
+    c << assign(QStringLiteral("TipAnga"), read.code(QStringLiteral("DBcb_TipAnga")))
+      << assign(QStringLiteral("TipContr"), read.code(QStringLiteral("DBcb_TipContr")))
+      << assign(QStringLiteral("Retea"), read.code(QStringLiteral("DBcb_Retea")));
+    const std::pair<const char*, const char*> fixed[] = {
+        {"Ore_Zi", "DBtx_OreZi"}, {"Ore_Normat", "DBtx_OreNormZi"}, {"Norma", "DBtx_Norma"}, {"Grupa", "DBtx_Grupa"}};
+    for (const auto& [col, box] : fixed) c << assign(QLatin1String(col), read.number(QLatin1String(box)));
+    if (on(GCf_CuVechSpor))
+        c << assign(QStringLiteral("A_Vec"), read.number(QStringLiteral("DBtx_Vec")))
+          << assign(QStringLiteral("L_Vec"), read.number(QStringLiteral("TxFm_vec")));
+    if (on(GCf_CuVechBoal))
+        c << assign(QStringLiteral("A_VecB"), read.number(QStringLiteral("DBtx_VecB")))
+          << assign(QStringLiteral("L_VecB"), read.number(QStringLiteral("TxFm_vecB")));
+    c << assign(QStringLiteral("zCon_NTot"), read.number(QStringLiteral("DBtx_ZConc(0)")))
+      << assign(QStringLiteral("zCon_STot"), read.number(QStringLiteral("DBtx_ZConc(1)")))
+      << assign(QStringLiteral("zCon_RTot"), read.number(QStringLiteral("DBtx_ZConc(2)")));
+    for (const char* s : {"ScutSomA", "ScutSomU", "ScutAsSA", "ScutAsSU", "ScutImpA", "CuDeduceri"})
+        c << assign(QLatin1String(s), read.checked(QStringLiteral("DBck_") + QLatin1String(s)));
+    if (GCf_ModImp.toInt32() == 0) {
+        c << assign(QStringLiteral("CfDedC"), read.number(QStringLiteral("TxFm_CfDedC")))
+          << QStringLiteral("NrPrsIntr=0");
+        if (read.checked(QStringLiteral("DBck_CuDeduceri")) == 0) {
+            c << QStringLiteral("CheltProf=0,DedPersBz=0,DedSupli=0");
+        } else {
+            const double bz = read.number(QStringLiteral("DBtx_DedPersBz"));
+            const double pr = GCf_Pr_ChProf.isNull() || GCf_Pr_ChProf.isEmpty() ? 0.0 : GCf_Pr_ChProf.toDouble();
+            c << assign(QStringLiteral("CheltProf"), modGenerals::RoundHalfUp(Value(pr * bz / 100.0), 0))
+              << assign(QStringLiteral("DedPersBz"), bz)
+              << assign(QStringLiteral("DedSupli"), read.number(QStringLiteral("DBtx_DedSupli")));
+        }
+    } else {
+        c << assign(QStringLiteral("NrPrsIntr"), read.number(QStringLiteral("DBtx_NrPrsIntr")));
+    }
+    c << assign(QStringLiteral("Salar"), read.number(QStringLiteral("DBtx_Salar")))
+      << assign(QStringLiteral("SalBaza"), read.number(QStringLiteral("DBtx_SalBaza")));
+
+    QStringList e;
+    if (on(GCf_CuAvansPlan)) {
+        if (on(GCf_CuPrAvans)) e << assign(QStringLiteral("PrAva"), read.number(QStringLiteral("DBtx_AvaPlan(0)")));
+        e << assign(QStringLiteral("AvaPlan"), read.number(QStringLiteral("DBtx_AvaPlan(1)")));
+    }
+    for (int i = 0; i < 30; ++i) {
+        if (!sbz(0, i)) continue;
+        const int row = rowOf(GCf_SBz, i);
+        if (sbz(kPrSbz, i)) e << assign(QStringLiteral("Pr_SalBz%1").arg(i), read.number(el("DBtx_PrSbz", row)));
+        e << assign(QStringLiteral("SalBz%1").arg(i), read.number(el("DBtx_SBz", row)));
+    }
+    for (int i = 0; i < 30; ++i) {
+        if (!sp(kActiv, i)) continue;
+        const int row = rowOf(GCf_Sp, i);
+        if (sp(kPrSp, i)) {
+            e << assign(QStringLiteral("Pr_Sp%1").arg(i), read.number(el("DBtx_PrSp", row)));
+            if (sp(kSflSp, i)) e << assign(QStringLiteral("SFL_Sp%1").arg(i), read.number(el("DBtx_SfSp", row)));
+        } else if (sp(kSfzSp, i)) {
+            e << assign(QStringLiteral("SFZ_Sp%1").arg(i), read.number(el("DBtx_SfSp", row)));
+        }
+        e << assign(QStringLiteral("Sum_Sp%1").arg(i), read.number(el("DBtx_SumSp", row)));
+    }
+    return statements(c, e, marca, activity);
+}
+
+QStringList SaveAvansSql(const BoxReader& read, int marca, int activity) {
+    QStringList e;
+    for (const ViewItem& it : AvansItems())
+        if (it.stored) e << assign(it.column, read.number(it.box));
+    return statements({}, e, marca, activity);
+}
+
+QStringList SaveDiverSql(const BoxReader& read, int marca, int activity) {
+    QStringList c, e;
+    const std::vector<ViewItem> items = DiveItems();
+    auto stored = [&](const char* column) {
+        for (const ViewItem& it : items)
+            if (it.column == QLatin1String(column)) return true;
+        return false;
+    };
+    auto box = [&](const char* column) {
+        for (const ViewItem& it : items)
+            if (it.column == QLatin1String(column)) return read.number(it.box);
+        return 0.0;
+    };
+    for (const char* col : {"AlteDrept", "AjutDeces", "Diferente", "RegulImpo", "DifRestPl"})
+        if (stored(col)) c << assign(QLatin1String(col), box(col));
+    // The differences are stored where they are read from, each under its switch.
+    for (const char* col : {"ProcAdaos", "Adaos", "ProcDimin", "Dimin", "ProcPenal", "Penal", "Stimulente", "AlteFond",
+                            "AlteImpo", "AlteDed", "Neimpo", "DifCiSom", "DifCiCAS", "DifCiAsS", "DifImp", "LDCMFS",
+                            "ZDCMFS", "LDCMCAS", "ZDCMCAS"})
+        if (stored(col)) e << assign(QLatin1String(col), box(col));
+    return statements(c, e, marca, activity);
+}
+
+}  // namespace realsf

@@ -1,0 +1,56 @@
+// The detail views of the per-activity window: which columns each view reads under
+// the unit's switches, the box each column is shown in, and the statements.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <vector>
+
+namespace realsf {
+
+// One column of a view: its table alias (DPs for pDCorvalt, DEx for pDExtensii), the
+// box it is shown in, its caption, and whether the view's save writes it.
+struct ViewItem {
+    QString column;
+    QString alias;
+    QString box;
+    QString caption;
+    bool stored = true;
+    bool readOnly = false;
+    bool check = false;  // a check box, not a text box
+    QString expression;  // the select expression when not alias.column
+};
+
+// The views: "Pont" the timesheet, "Dive" the other sums, "Avans" the advances and
+// bonuses, "DaSal" the salary conditions.
+std::vector<ViewItem> PontItems();
+std::vector<ViewItem> DiveItems();
+std::vector<ViewItem> AvansItems();
+std::vector<ViewItem> DaSalItems();
+std::vector<ViewItem> ItemsOf(const QString& view);
+
+// The statement of a view's record set for one employee and activity; the detail
+// tables take the archive infix `infix` ("" or "Arh").
+QString ViewSql(const QString& view, int marca, int activity);
+// The employee header of every view.
+QString PersonSql(int marca, int activity);
+
+// The saves: the UPDATE statements of the view from the boxes' values (`value`
+// gives the number of a box, `checked` a check box), keyed by the open month's
+// employee and activity. The pDExtensii statement is left out when it sets nothing.
+struct BoxReader {
+    std::function<double(const QString& box)> number;
+    std::function<int(const QString& box)> checked;
+    std::function<int(const QString& combo)> code;
+};
+QStringList SaveDaSalSql(const BoxReader& read, int marca, int activity);
+QStringList SaveAvansSql(const BoxReader& read, int marca, int activity);
+QStringList SaveDiverSql(const BoxReader& read, int marca, int activity);
+
+// A number as the statements write it: a point, no grouping, no trailing zeros.
+QString SqlNumber(double v);
+
+}  // namespace realsf
