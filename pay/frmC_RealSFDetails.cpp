@@ -172,12 +172,13 @@ void frmC_RealSF::buildFrames() {
         editable_.insert(it.box, !it.readOnly);
         if (it.check) w->setEnabled(false);
     };
-    for (const ViewItem& it : realsf::PontItems()) place(fr_Pontaj, it);
+    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Pont"))) place(fr_Pontaj, it);
     for (int i = 0; i < 3; ++i) place(fr_Pontaj, ViewItem{QString(), QString(), QStringLiteral("DBtx_Zco(%1)").arg(i),
                                                           i == 0 ? QStringLiteral("Concediu :") : QString(), false, true});
-    for (const ViewItem& it : realsf::DiveItems()) place(fr_Diverse, it);
-    for (const ViewItem& it : realsf::AvansItems()) place(fr_AvaPrem, it);
-    for (const ViewItem& it : realsf::DaSalItems()) place(findChild<QGroupBox*>(daSalFrame(it.column)), it);
+    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Dive"))) place(fr_Diverse, it);
+    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Avans"))) place(fr_AvaPrem, it);
+    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("DaSal")))
+        place(findChild<QGroupBox*>(daSalFrame(it.column)), it);
     place(fr_Alte, ViewItem{QString(), QString(), QStringLiteral("DBtx_ZConc(3)"), QString(), false, true});
     place(fr_Scut, ViewItem{QString(), QString(), QStringLiteral("DBtx_DedTot"), QStringLiteral("Total deducere :"),
                             false, true});
@@ -304,14 +305,21 @@ void frmC_RealSF::fillView(const QString& view, const std::shared_ptr<stravon::D
 }
 
 void frmC_RealSF::AccDDetaliu(bool enable) {
+    const QString what = QStringLiteral(" [Acces") + (enable ? QStringLiteral("Enable") : QStringLiteral("Disable")) +
+                         QStringLiteral("]");
+    Host().logDebug(QStringLiteral("0--> AccDDetaliu") + what, QStringLiteral("Cum=0"));
+    ck_ForFocus->setEnabled(!enable);
+    const bool salaryShown = fr_Alte->isVisible();
     for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
         if (!editable_.value(it.key())) continue;
         QWidget* w = it.value();
-        if (!w->isVisibleTo(this) || !w->parentWidget()->isVisible()) continue;
+        // Only the boxes of the panels shown; the header's combos with the salary panels.
+        if (!w->parentWidget()->isVisible()) continue;
+        if (w->parentWidget() == fr_DaSalAng && !salaryShown) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(!enable);
         else w->setEnabled(enable);
     }
-    ck_ForFocus->setEnabled(!enable);
+    Host().logDebug(QStringLiteral("<--0 AccDDetaliu") + what, QStringLiteral("Cum=0"));
 }
 
 void frmC_RealSF::ModDetalii() {

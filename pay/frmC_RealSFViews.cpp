@@ -116,10 +116,7 @@ std::vector<ViewItem> PontItems() {
     if (on(GCf_CuDeleg)) v.insert(v.end(), {ex("ZDeleg"), ex("LZDeleg"), ex("LeiDeleg"), ex("ODeleg"), ex("LODeleg")});
     v.insert(v.end(), {ps("OreInvo"), ps("ZStudii"), ps("ZCFS_CV"), ps("OreNemot"), ps("ZCFS_FV"), ps("ZLipsa"),
                        ps("ZSuspClc"), ps("ZSuspTot")});
-    for (ViewItem& it : v) {
-        it.stored = false;  // the timesheet is shown for reading
-        it.readOnly = true;
-    }
+    for (ViewItem& it : v) it.stored = false;  // the timesheet is not saved
     return v;
 }
 
@@ -240,11 +237,56 @@ std::vector<ViewItem> DaSalItems() {
     return v;
 }
 
+bool Editable(const QString& view, const QString& column) {
+    auto slotOf = [&](const char* stem) {
+        return column.startsWith(QLatin1String(stem)) ? column.mid(int(qstrlen(stem))).toInt() : -1;
+    };
+    if (view == QLatin1String("DaSal")) {
+        static const QStringList fixed = {"Ore_Zi",    "Ore_Normat", "Grupa",    "A_vec",    "L_Vec",    "A_vecB",
+                                          "L_VecB",    "ZCon_NTot",  "ZCon_STot", "ZCon_RTot", "PrAva",   "AvaPlan",
+                                          "ScutSomA",  "ScutSomU",   "ScutAsSA", "ScutAsSU", "ScutImpA", "CuDeduceri",
+                                          "NrPrsIntr", "CfDedC",     "DedPersBz", "DedSupli", "Salar"};
+        if (fixed.contains(column)) return true;
+        if (column.startsWith(QLatin1String("Pr_SalBz"))) return true;
+        if (column.startsWith(QLatin1String("SalBz"))) return !sbz(kPrSbz, slotOf("SalBz"));
+        int i = slotOf("Pr_Sp");
+        if (i >= 0) return GCf_Sp(7, i).isNull() || !on(GCf_Sp(7, i));
+        if ((i = slotOf("Sum_Sp")) >= 0) return !sp(kPrSp, i) && sp(kSflSp, i);
+        if ((i = slotOf("SFZ_Sp")) >= 0) return !sp(kPrSp, i) && !sp(kSflSp, i);
+        return false;  // SalBaza and the fixed sums of percentage increments follow the rules
+    }
+    if (view == QLatin1String("Pont")) {
+        static const QStringList open = {"OreEfLuc", "OreAcord", "OreRegie", "REalBN",   "OreZLib", "OreCuOra", "LeiOra",
+                                         "OreGarda", "OreNoapte", "OreSup0", "OreSup1",  "OreSup2", "ZConc",    "MedZCo2",
+                                         "ZEvFam",   "LZEvFam",  "ZOblig",   "LZOblig",  "OreIntre", "PrIntre", "ZDeleg",
+                                         "LZDeleg",  "ODeleg",   "LODeleg",  "OreInvo",  "ZCFS_CV", "ZStudii",  "OreNemot",
+                                         "ZCFS_FV",  "ZLipsa",   "ZSuspTot"};
+        return open.contains(column) || column.startsWith(QLatin1String("Ore_Sp"));
+    }
+    if (view == QLatin1String("Dive")) {
+        const std::tuple<const Value*, const char*, const char*> pairs[] = {
+            {&GCf_CuPrAdaos, "ProcAdaos", "Adaos"}, {&GCf_CuPrDimin, "ProcDimin", "Dimin"},
+            {&GCf_CuPrPenal, "ProcPenal", "Penal"}};
+        for (const auto& [prSw, proc, amount] : pairs) {
+            if (column == QLatin1String(proc)) return on(*prSw);
+            if (column == QLatin1String(amount)) return !on(*prSw);
+        }
+        return true;  // every other box of the view is one its switch shows
+    }
+    if (view == QLatin1String("Avans")) return column != QLatin1String("AvaPlan");
+    return false;
+}
+
 std::vector<ViewItem> ItemsOf(const QString& view) {
-    if (view == QLatin1String("Dive")) return DiveItems();
-    if (view == QLatin1String("Avans")) return AvansItems();
-    if (view == QLatin1String("DaSal")) return DaSalItems();
-    return PontItems();
+    std::vector<ViewItem> items = view == QLatin1String("Dive")    ? DiveItems()
+                                  : view == QLatin1String("Avans") ? AvansItems()
+                                  : view == QLatin1String("DaSal") ? DaSalItems()
+                                                                   : PontItems();
+    const QString v = view == QLatin1String("Dive") || view == QLatin1String("Avans") || view == QLatin1String("DaSal")
+                          ? view
+                          : QStringLiteral("Pont");
+    for (ViewItem& it : items) it.readOnly = !Editable(v, it.column);
+    return items;
 }
 
 QString ViewSql(const QString& view, int marca, int activity) {

@@ -32,6 +32,10 @@ std::vector<ViewItem> AvansItems();
 std::vector<ViewItem> DaSalItems();
 std::vector<ViewItem> ItemsOf(const QString& view);
 
+// Whether the clerk may change the column's box while the view is modified (the
+// computed boxes, the totals and the planned advance of the advances view never).
+bool Editable(const QString& view, const QString& column);
+
 // The statement of a view's record set for one employee and activity; the detail
 // tables take the archive infix `infix` ("" or "Arh").
 QString ViewSql(const QString& view, int marca, int activity);

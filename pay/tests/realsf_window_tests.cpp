@@ -2,6 +2,8 @@
 // the candidates that may join it, adding one (his main activity's pair first) and
 // removing one, and what an archived month allows.
 #include <QApplication>
+
+#include <functional>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -679,4 +681,62 @@ TEST_F(RealSFRulesTest, TheKeysOfTheBoxes) {
     zc->clear();
     QTest::keyClicks(zc, QStringLiteral("2.1"));
     EXPECT_EQ(zc->text(), QStringLiteral("21"));
+}
+
+TEST_F(RealSFTest, WhichBoxesModifyOpens) {
+    allSwitchesOff();
+    struct Case {
+        const char* view;
+        const char* column;
+        std::function<void()> configure;
+        bool editable;
+    };
+    const Case cases[] = {
+        {"Dive", "Adaos", [] { GCf_CuPrAdaos = Value(int16_t(0)); }, true},
+        {"Dive", "ProcAdaos", [] { GCf_CuPrAdaos = Value(int16_t(0)); }, false},
+        {"Dive", "Adaos", [] { GCf_CuPrAdaos = Value(int16_t(1)); }, false},
+        {"Dive", "ProcAdaos", [] { GCf_CuPrAdaos = Value(int16_t(1)); }, true},
+        {"Avans", "AvaPlan", [] {}, false},
+        {"Avans", "PremBrut1", [] {}, true},
+        {"DaSal", "SalBaza", [] {}, false},
+        {"DaSal", "Pr_Sp0", [] { cfg(GCf_Sp, 7, 0, 1); }, false},  // from a tranche table
+        {"DaSal", "Pr_Sp0", [] { cfg(GCf_Sp, 7, 0, 0); }, true},
+        {"DaSal", "Sum_Sp0", [] { cfg(GCf_Sp, 6, 0, 1); }, false},  // a percentage's amount
+        {"DaSal", "Sum_Sp0", [] { cfg(GCf_Sp, 6, 0, 0); cfg(GCf_Sp, 8, 0, 0); }, false},  // a plain sum
+        {"DaSal", "SFZ_Sp0", [] { cfg(GCf_Sp, 6, 0, 0); cfg(GCf_Sp, 8, 0, 0); }, true},
+        {"DaSal", "SalBz0", [] { cfg(GCf_SBz, 3, 0, 1); }, false},
+        {"DaSal", "SalBz0", [] { cfg(GCf_SBz, 3, 0, 0); }, true},
+        {"Pont", "OreEfLuc", [] {}, true},
+        {"Pont", "SalEfLuc", [] {}, false},
+        {"Pont", "ZSuspClc", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        c.configure();
+        EXPECT_EQ(realsf::Editable(QLatin1String(c.view), QLatin1String(c.column)), c.editable)
+            << c.view << " " << c.column;
+    }
+}
+
+TEST_F(RealSFTest, ModifyOpensOnlyTheShownPanelAndTheHeaderWithTheSalaryData) {
+    open();
+    choose(kPacking);
+    key(Qt::Key_F6);
+    key(Qt::Key_F8);  // "Avans"
+    host.logs.clear();
+    key(Qt::Key_F6);  // "Modific"
+    auto* tipAnga = window->Box(QStringLiteral("DBcb_TipAnga"));
+    EXPECT_FALSE(tipAnga->isEnabled()) << "the header stays read-only with the advances";
+    EXPECT_FALSE(static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_AlteAva")))->isReadOnly());
+    EXPECT_TRUE(static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_OreEfLuc")))->isReadOnly())
+        << "the hidden timesheet stays as it was";
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus"))->isEnabled());
+    int entries = 0;
+    for (const auto& l : host.logs) entries += l.message.contains(QLatin1String("AccDDetaliu")) ? 1 : 0;
+    EXPECT_EQ(entries, 2) << "one entry on the way in, one on the way out";
+    key(Qt::Key_F10);  // "Renunt"
+    key(Qt::Key_F9);   // "DateSal"
+    key(Qt::Key_F6);
+    EXPECT_TRUE(tipAnga->isEnabled());
+    key(Qt::Key_F10);
+    EXPECT_FALSE(tipAnga->isEnabled());
 }
