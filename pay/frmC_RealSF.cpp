@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -363,6 +364,15 @@ void frmC_RealSF::PaintMode(int mode) {
     p.setColor(QPalette::Window, rgb);
     setPalette(p);
     setAutoFillBackground(true);
+    // The frames of the panels shown and their boxes take the state's colour too.
+    for (QGroupBox* f : {fr_DaSalAng, fr_Pontaj, fr_Diverse, fr_AvaPrem, fr_Alte, fr_Scut, fr_SalBaza, fr_Spor}) {
+        if (!f || !f->isVisible()) continue;
+        QPalette fp = f->palette();
+        fp.setColor(QPalette::Window, rgb);
+        fp.setColor(QPalette::Base, rgb);
+        f->setPalette(fp);
+        f->setAutoFillBackground(true);
+    }
 }
 
 void frmC_RealSF::FitForm(bool toPersons) {

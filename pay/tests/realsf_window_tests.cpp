@@ -2,6 +2,7 @@
 // the candidates that may join it, adding one (his main activity's pair first) and
 // removing one, and what an archived month allows.
 #include <QApplication>
+#include <QGroupBox>
 
 #include <functional>
 #include <QPointer>
@@ -737,6 +738,10 @@ TEST_F(RealSFTest, ModifyOpensOnlyTheShownPanelAndTheHeaderWithTheSalaryData) {
     key(Qt::Key_F9);   // "DateSal"
     key(Qt::Key_F6);
     EXPECT_TRUE(tipAnga->isEnabled());
+    // The colours of the states: modifying, then viewing again.
+    auto colour = [&] { return window->findChild<QGroupBox*>(QStringLiteral("fr_Alte"))->palette().color(QPalette::Window); };
+    EXPECT_EQ(colour(), QColor(255, 225, 205));
     key(Qt::Key_F10);
     EXPECT_FALSE(tipAnga->isEnabled());
+    EXPECT_EQ(colour(), QColor(235, 235, 235));
 }
