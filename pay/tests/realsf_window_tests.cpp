@@ -3,6 +3,7 @@
 // removing one, and what an archived month allows.
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 
 #include <functional>
 #include <QPointer>
@@ -744,4 +745,57 @@ TEST_F(RealSFTest, ModifyOpensOnlyTheShownPanelAndTheHeaderWithTheSalaryData) {
     key(Qt::Key_F10);
     EXPECT_FALSE(tipAnga->isEnabled());
     EXPECT_EQ(colour(), QColor(235, 235, 235));
+}
+
+// The three saves for one configuration, written from the saves' rules by hand:
+// unit 1, May 2024, employee 2 in activity 3; tax mode 0 with deductions and a 15 %
+// professional-expenses rate; component slot 0 a 10 % percentage; increment slot 1
+// (slot 0 unused, so its boxes are row 0) a 5 % percentage of a fixed 1000; no
+// planned advance; additions with their percentage; every other switch off.
+TEST_F(RealSFTest, TheSavesStatementsForOneConfiguration) {
+    allSwitchesOff();
+    GCf_Pr_ChProf = Value(15.0);
+    cfg(GCf_SBz, 0, 0, 1);
+    cfg(GCf_SBz, 3, 0, 1);
+    cfg(GCf_Sp, 0, 1, 1);
+    cfg(GCf_Sp, 6, 1, 1);
+    cfg(GCf_Sp, 8, 1, 1);
+    GCf_CuAdaos = GCf_CuPrAdaos = Value(int16_t(1));
+    const QHash<QString, double> numbers = {
+        {"DBtx_OreZi", 8},        {"DBtx_OreNormZi", 8},    {"DBtx_Norma", 1},       {"DBtx_Grupa", 3},
+        {"DBtx_ZConc(0)", 21},    {"DBtx_ZConc(1)", 2},     {"DBtx_ZConc(2)", 0},    {"TxFm_CfDedC", 1.5},
+        {"DBtx_DedPersBz", 250},  {"DBtx_DedSupli", 125},   {"DBtx_Salar", 3000},    {"DBtx_SalBaza", 3300},
+        {"DBtx_PrSbz(0)", 10},    {"DBtx_SBz(0)", 300},     {"DBtx_PrSp(0)", 5},     {"DBtx_SfSp(0)", 1000},
+        {"DBtx_SumSp(0)", 50},    {"DBtx_AlteAva", 12.5},   {"DBtx_PremBr(0)", 300}, {"DBtx_PremAv(0)", 100},
+        {"DBtx_PremBr(1)", 0},    {"DBtx_PremAv(1)", 0},    {"DBtx_Adaos(0)", 7.5},  {"DBtx_Adaos(1)", 225},
+        {"DBtx_AlteDrept", 40},   {"DBtx_AjutDeces", 0},    {"DBtx_Diferente", -10},
+    };
+    realsf::BoxReader read;
+    read.number = [&](const QString& b) { return numbers.value(b); };
+    read.checked = [](const QString& b) {
+        return b == QLatin1String("DBck_ScutAsSA") || b == QLatin1String("DBck_CuDeduceri") ? 1 : 0;
+    };
+    read.code = [](const QString& c) { return c == QLatin1String("DBcb_TipContr") ? 1 : c == QLatin1String("DBcb_Retea") ? 2 : 0; };
+    const QString key = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=2 AND Cod_Deta=3");
+    // Salary data: the header's three codes, the conditions, the leave days, the five
+    // exemptions and the deductions box; tax mode 0: the coefficient, no dependants, and
+    // with deductions CheltProf = 15 x 250 / 100 = 37.5, half up 38; salary and base
+    // last. Then the component (percentage, amount) and the increment (percentage,
+    // fixed sum, amount) of the extension row.
+    EXPECT_EQ(realsf::SaveDaSalSql(read, 2, 3),
+              QStringList({QStringLiteral("UPDATE pDCorvalt SET TipAnga=0,TipContr=1,Retea=2,Ore_Zi=8,Ore_Normat=8,"
+                                          "Norma=1,Grupa=3,zCon_NTot=21,zCon_STot=2,zCon_RTot=0,ScutSomA=0,ScutSomU=0,"
+                                          "ScutAsSA=1,ScutAsSU=0,ScutImpA=0,CuDeduceri=1,CfDedC=1.5,NrPrsIntr=0,"
+                                          "CheltProf=38,DedPersBz=250,DedSupli=125,Salar=3000,SalBaza=3300") + key,
+                           QStringLiteral("UPDATE pDExtensii SET Pr_SalBz0=10,SalBz0=300,Pr_Sp1=5,SFL_Sp1=1000,"
+                                          "Sum_Sp1=50") + key}));
+    // Advances with every switch off: the other sums in advance and the two bonuses.
+    EXPECT_EQ(realsf::SaveAvansSql(read, 2, 3),
+              QStringList({QStringLiteral("UPDATE pDExtensii SET AlteAvans=12.5,PremBrut1=300,PremAva1=100,"
+                                          "PremBrut2=0,PremAva2=0") + key}));
+    // Other sums: other rights, death aid and the difference to gross in the month row;
+    // the additions' percentage and amount in the extension row.
+    EXPECT_EQ(realsf::SaveDiverSql(read, 2, 3),
+              QStringList({QStringLiteral("UPDATE pDCorvalt SET AlteDrept=40,AjutDeces=0,Diferente=-10") + key,
+                           QStringLiteral("UPDATE pDExtensii SET ProcAdaos=7.5,Adaos=225") + key}));
 }
