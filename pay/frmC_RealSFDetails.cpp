@@ -182,6 +182,25 @@ void frmC_RealSF::buildFrames() {
     place(fr_Alte, ViewItem{QString(), QString(), QStringLiteral("DBtx_ZConc(3)"), QString(), false, true});
     place(fr_Scut, ViewItem{QString(), QString(), QStringLiteral("DBtx_DedTot"), QStringLiteral("Total deducere :"),
                             false, true});
+    // The tab order of each view follows the header's work-place combo, in the order
+    // of its items; the leave-days total and the deductions total after their boxes.
+    auto chain = [&](const QStringList& names) {
+        QWidget* prev = Box(QStringLiteral("DBcb_LocM"));
+        for (const QString& n : names)
+            if (QWidget* w = Box(n)) {
+                setTabOrder(prev, w);
+                prev = w;
+            }
+    };
+    for (const char* view : {"Pont", "Dive", "Avans", "DaSal"}) {
+        QStringList names;
+        for (const ViewItem& it : realsf::ItemsOf(QLatin1String(view))) {
+            names << it.box;
+            if (it.box == QLatin1String("DBtx_ZConc(2)")) names << QStringLiteral("DBtx_ZConc(3)");
+            if (it.box == QLatin1String("DBtx_DedSupli")) names << QStringLiteral("DBtx_DedTot");
+        }
+        chain(names);
+    }
     if (auto* ck = qobject_cast<QCheckBox*>(Box(QStringLiteral("DBck_CuDeduceri"))))
         connect(ck, &QCheckBox::clicked, this, [this](bool ticked) {
             if (mode_ != 2) return;

@@ -799,3 +799,20 @@ TEST_F(RealSFTest, TheSavesStatementsForOneConfiguration) {
               QStringList({QStringLiteral("UPDATE pDCorvalt SET AlteDrept=40,AjutDeces=0,Diferente=-10") + key,
                            QStringLiteral("UPDATE pDExtensii SET ProcAdaos=7.5,Adaos=225") + key}));
 }
+
+TEST_F(RealSFTest, TabFollowsTheItemsOfTheView) {
+    allSwitchesOff();
+    GCf_CuPremVac = Value(int16_t(1));
+    open();
+    choose(kPacking);
+    key(Qt::Key_F6);
+    key(Qt::Key_F8);  // "Avans"
+    key(Qt::Key_F6);
+    window->Box(QStringLiteral("DBtx_PremAv(1)"))->setFocus();
+    QApplication::processEvents();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->Box(QStringLiteral("DBtx_PrimVaca")));
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), window->Box(QStringLiteral("DBtx_PremBr(1)")));
+}
