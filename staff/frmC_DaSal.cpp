@@ -481,10 +481,15 @@ bool frmC_DaSal::codeChosen(const QString& name) const {
 void frmC_DaSal::setCode(const QString& name, const Value& id) {
     auto* c = qobject_cast<fernholt::DBComboBox*>(controls_.value(name));
     if (!c) return;
-    if (id.isNull() || id.isEmpty())
+    try {
+        if (id.isNull() || id.isEmpty())
+            c->setListIndex(-1);
+        else
+            c->setID(Value(plain(leadingNumber(id.toText()))));
+    } catch (const corvalt::Error&) {
+        // A code the list lacks chooses nothing.
         c->setListIndex(-1);
-    else
-        c->setID(Value(plain(leadingNumber(id.toText()))));
+    }
 }
 
 bool frmC_DaSal::ticked(const QString& name) const {
@@ -517,8 +522,13 @@ bool frmC_DaSal::isShown(const QString& name) const {
 
 Value frmC_DaSal::field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& column) const {
     if (!rs || rs->Eof()) return Value();
-    auto f = rs->Fields()->Item(column);
-    return f ? f->Value() : Value();
+    // A column the record set was not opened with reads as empty.
+    try {
+        auto f = rs->Fields()->Item(column);
+        return f ? f->Value() : Value();
+    } catch (const corvalt::Error&) {
+        return Value();
+    }
 }
 
 void frmC_DaSal::focusTo(const QString& name) {

@@ -279,9 +279,9 @@ void frmC_DaSal::UpdTichMasa() {
     if (!rcsCorvalt_ || rcsCorvalt_->Eof()) return;
     const int flag = ticked(QStringLiteral("DBck_CuTichMasa")) ? 1 : 0;
     const bool differs = num0(field(rcsCorvalt_, QStringLiteral("CuTichMasa"))) != flag;
+    rcsCorvalt_->Fields()->Item(QStringLiteral("CuTichMasa"))->setValue(Value(int32_t(flag)));
     if (!differs || InArh || !wfZorvexInterface::HasAccess(QStringLiteral("idDaSal"), 4)) return;
     DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=%1").arg(flag) + monthWhere(marcaNumber()));
-    rcsCorvalt_->Fields()->Item(QStringLiteral("CuTichMasa"))->setValue(Value(int32_t(flag)));
 }
 
 // ---- deductions ----
