@@ -227,6 +227,7 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
         }
         case Kind::Number: {
             auto* n = new zenthor::TextNrFormat(parent);
+            n->setDecimalPlaces(name == QLatin1String("TxFm_CfDedC") ? 2 : 3);
             editor = n->box(0);
             w = n;
             break;

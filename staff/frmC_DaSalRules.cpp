@@ -72,8 +72,6 @@ void frmC_DaSal::validate(const QString& name) {
         } else if (name.startsWith(QLatin1String("DBtx_PrSp"))) {
             setNum(name, num(name));
             CalcSpor();
-        } else if (name == QLatin1String("DBtx_SBz_S")) {
-            CalcSalBaza_L118();
         } else if (name == QLatin1String("DBtx_SBz_118")) {
             setNum(QStringLiteral("DBtx_SBz_S2"), rot(num(name) * 115 / 100, 3, 1));
         } else if (name == QLatin1String("DBtx_OreZi")) {
