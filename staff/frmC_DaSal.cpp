@@ -483,10 +483,17 @@ void frmC_DaSal::setCode(const QString& name, const Value& id) {
     auto* c = qobject_cast<fernholt::DBComboBox*>(controls_.value(name));
     if (!c) return;
     try {
-        if (id.isNull() || id.isEmpty())
+        if (id.isNull() || id.isEmpty()) {
             c->setListIndex(-1);
-        else
-            c->setID(Value(plain(leadingNumber(id.toText()))));
+            return;
+        }
+        const Value wanted(plain(leadingNumber(id.toText())));
+        c->setID(wanted);
+        // A stored code the list lacks is kept as it is, so that a save writes it back.
+        if (c->ID().isNull()) {
+            c->AddItem(wanted, wanted.toText());
+            c->setID(wanted);
+        }
     } catch (const corvalt::Error&) {
         // A code the list lacks chooses nothing.
         c->setListIndex(-1);
