@@ -27,6 +27,7 @@
 #include "shell/DailyTimesheetLink.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/WindowControls.h"
 #include "shell/modApp.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
