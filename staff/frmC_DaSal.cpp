@@ -223,6 +223,7 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
             editor = t->getTextBox();
             w = t;
             if (name != QLatin1String("DBtx_NuPre")) t->setAlignment(1);
+            t->setMaximumWidth(name == QLatin1String("DBtx_NuPre") ? 220 : name.startsWith(QLatin1String("DBtx_ZConc")) ? 50 : 90);
             break;
         }
         case Kind::Number: {
@@ -234,6 +235,7 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
         }
         case Kind::Combo: {
             auto* c = new fernholt::DBComboBox(parent);
+            c->setMaximumWidth(200);
             w = c;
             editor = c;
             connect(c, &fernholt::DBComboBox::Change, this, [this, name] {
@@ -243,6 +245,7 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
         }
         case Kind::Check: {
             auto* k = new fernholt::DBCheckBox(parent);
+            k->setFixedSize(22, 20);
             editor = k->innerBox();
             w = k;
             connect(k, &fernholt::DBCheckBox::Click, this, [this, name] {

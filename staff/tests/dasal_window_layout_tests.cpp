@@ -68,6 +68,8 @@ TEST_F(DaSalLayout, RowsFollowTheActiveSlotsInSlotOrderWithTheirKinds) {
 
     QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
     load(QStringLiteral("1"));
+    window->resize(window->sizeHint().expandedTo(QSize(1400, 760)));
+    QApplication::processEvents();
     window->grab().save(QStringLiteral(CORVALT_STAFF_ARTEFACTS) + QStringLiteral("/dasal_window.png"));
 }
 
