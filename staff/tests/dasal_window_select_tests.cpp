@@ -210,3 +210,22 @@ TEST_F(DaSalSelect, TheMealTicketFlagIsStoredOnlyInTheWorkingMonthForAUserWithTh
 
 }  // namespace
 }  // namespace staff_test
+
+namespace staff_test {
+namespace {
+
+// The client edition with the daily timesheet prepares the employee's daily rows
+// when he is opened; a refusal of the daily timesheet shows nobody.
+TEST_F(DaSalSelect, TheDailyTimesheetOfTheClientEditionIsPreparedOnOpening) {
+    GCf_CuPontZi = 2;
+    GCf_ModCReal = corvalt::Value(int32_t(252));
+    auto daily = std::make_shared<RecordingDaily>();
+    corvalt::SetDailyTimesheet(daily);
+    open();
+    load(QStringLiteral("1"));
+    EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+    EXPECT_EQ(daily->calls, (QStringList{QStringLiteral("PutInActLCrt 1"), QStringLiteral("PutPontZiMarca 2024 5 1")}));
+}
+
+}  // namespace
+}  // namespace staff_test
