@@ -748,6 +748,20 @@ void frmC_DaSal::FormInit() {
         ++j;
     }
     frames_.value(QStringLiteral("fr_Spor"))->setHidden(increments_ == 0);
+    // The boxes the window works out are never typed in.
+    for (const char* n : {"DBtx_Norma", "DBtx_SalBaza", "DBtx_DedSupli", "DBtx_DedTot", "DBtx_VecB", "TxFm_vecB",
+                          "DBtx_ZConc(4)", "DBtx_SBz_118", "DBtx_SBz_S2"})
+        enable(QLatin1String(n), false);
+    for (int i = 0, j = 0; i < kSlots; ++i) {
+        if (sbz(kActivSBz, i) <= 0) continue;
+        if (sbz(kPrSBz, i) > 0) enable(el("DBtx_SBz", j), false);
+        ++j;
+    }
+    for (int i = 0, j = 0; i < kSlots; ++i) {
+        if (sp(kActivSp, i) <= 0) continue;
+        if (sp(kPrSp, i) > 0) enable(el("DBtx_SumSp", j), false);
+        ++j;
+    }
     closeUpRows();
 }
 
