@@ -28,6 +28,13 @@ TEST_F(DaSalSave, ASaveStoresTheBoxesAndLeavesEditing) {
     components({{0, 10, 0, 0, "Conducere"}});
     open();
     edit(1);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 225, 205));
+    EXPECT_TRUE(visible(QStringLiteral("actValid")));
+    // Editing switches the boxes on and the number off; worked-out boxes stay off.
+    for (const auto& [box, on] : {std::pair{"DBtx_Marca", false}, {"DBtx_NuPre", true}, {"DBtx_Salar", true},
+                                  {"DBtx_PrSbz(0)", true}, {"DBtx_SBz(0)", false}, {"DBtx_SalBaza", false},
+                                  {"DBtx_ZConc(4)", false}, {"DBtx_Norma", false}})
+        EXPECT_EQ(control(QLatin1String(box))->isEnabled(), on) << box;
     enter(QStringLiteral("DBtx_NuPre"), QStringLiteral("Popescu Ion"));
     enter(QStringLiteral("DBtx_Ind"), QStringLiteral("B7"));
     enter(QStringLiteral("DBtx_PrSbz(0)"), QStringLiteral("10"));
@@ -37,6 +44,8 @@ TEST_F(DaSalSave, ASaveStoresTheBoxesAndLeavesEditing) {
     press(Qt::Key_F9);
     EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
     EXPECT_TRUE(visible(QStringLiteral("actModDaSal")));
+    EXPECT_FALSE(control(QStringLiteral("DBtx_Salar"))->isEnabled());
+    EXPECT_TRUE(control(QStringLiteral("DBtx_Marca"))->isEnabled());
     EXPECT_EQ(stored(1, QStringLiteral("Nume_Pren")).toText().trimmed(), QStringLiteral("Popescu Ion"));
     EXPECT_EQ(stored(1, QStringLiteral("Salar")).toDouble(), 3000);
     EXPECT_EQ(stored(1, QStringLiteral("SalBaza")).toDouble(), 3300);
