@@ -1,0 +1,143 @@
+// The salary data window as host of the unit's client rule plug-in: found by the
+// identifier of resParam 'Corvalt.ParticDaSal', added above the salary frame,
+// initialised with the window as its host variables, and the members of the
+// window it may reach by name.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "plugins/sdk/IRuleControls.h"
+#include "shell/Globals.h"
+#include "shell/PluginLoader.h"
+#include "shell/Session.h"
+#include "shell/wfForm.h"
+#include "shell/wfMainForm.h"
+#include "staff/frmC_DaSal.h"
+#include "staff/frmC_DaSalCommon.h"
+
+namespace staff {
+
+using corvalt::Value;
+using namespace dasal;
+
+// One box of the window as the plug-in sees it: text, enabled state, visibility,
+// caption (a combo's shown text), left and width in twips.
+class DaSalHostBox : public corvalt::plugins::IHostBox {
+public:
+    explicit DaSalHostBox(QWidget* w) : w_(w) {}
+    QString Text() const override {
+        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) return b->Text();
+        if (auto* c = qobject_cast<fernholt::DBComboBox*>(w_)) return c->Value();
+        return QString();
+    }
+    void setText(const QString& v) override {
+        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) b->setText(v);
+    }
+    bool Enabled() const override { return w_->isEnabled(); }
+    void setEnabled(bool v) override {
+        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_))
+            b->setEnabled(v);
+        else if (auto* c = qobject_cast<fernholt::DBComboBox*>(w_))
+            c->setEnabled(v);
+    }
+    bool Visible() const override { return !w_->isHidden(); }
+    void setVisible(bool v) override { w_->setHidden(!v); }
+    QString Caption() const override { return Text(); }
+    void setCaption(const QString&) override {}
+    int Left() const override { return int(std::lround(w_->x() * API::TwipsPerPixelX())); }
+    void setLeft(int) override {}
+    int Width() const override { return int(std::lround(w_->width() * API::TwipsPerPixelX())); }
+    void setWidth(int) override {}
+
+private:
+    QWidget* w_;
+};
+
+DaSalHostBox& frmC_DaSal::hostBox(const QString& name) {
+    auto& slot = hostBoxes_[name];
+    if (!slot) slot = std::make_shared<DaSalHostBox>(ctl(name));
+    return *slot;
+}
+
+corvalt::plugins::IHostBox& frmC_DaSal::DBtx_Marca() {
+    return hostBox(QStringLiteral("DBtx_Marca"));
+}
+corvalt::plugins::IHostBox& frmC_DaSal::DBtx_Salar() {
+    return hostBox(QStringLiteral("DBtx_Salar"));
+}
+corvalt::plugins::IHostBox& frmC_DaSal::DBcb_LocM() {
+    return hostBox(QStringLiteral("DBcb_LocM"));
+}
+
+// The two rates of the configuration; every other name is empty.
+Value frmC_DaSal::GetValue(const QString& VarName) {
+    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
+    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
+    return Value();
+}
+
+// False when the identifier names a plug-in that cannot be added: the clerk is told,
+// the program is asked to end and the window goes.
+bool frmC_DaSal::loadPlugin() {
+    particProgID_.clear();
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT PValue FROM resParam WHERE ResID='Corvalt.ParticDaSal'"));
+        if (rs && !rs->Eof()) particProgID_ = trimmedValue(rs->Fields()->Item(0)->Value());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la citirea resParam - frm_DaSal::FormInit"), e.numberAndDescription());
+        particProgID_.clear();
+    }
+    if (particProgID_.isEmpty()) return true;
+    try {
+        PluginLoader& loader = pluginLoader() ? *pluginLoader() : PluginLoader::program();
+        xParticDaSal_ = loader.createParticDaSal(particProgID_, this, QStringLiteral("xParticDaSal"));
+    } catch (const corvalt::Error& e) {
+        const QString text = QStringLiteral("Eroare la incarcarea ParticDasSal.OCX - frm_DaSal::FormInit");
+        Host().logError(text, e.numberAndDescription());
+        Host().messageBox(text + kBreak + e.numberAndDescription(), kTitle, kStopIcon);
+        xParticDaSal_ = nullptr;
+        particProgID_.clear();
+        if (fMain) QTimer::singleShot(0, fMain.data(), [] {
+            if (fMain) fMain->close();
+        });
+        return false;
+    }
+    corvalt::host::IWrkSpace* ws = fMain ? static_cast<corvalt::host::IWrkSpace*>(fMain.data()) : nullptr;
+    Value unit(CCod_Unit);
+    bool inArh = InArh;
+    int16_t year = GCf_A_s, month = GCf_L_s;
+    corvalt::host::IHostVars* vars = this;
+    try {
+        if (xParticDaSal_->Init(ws, unit, inArh, year, month, vars)) xParticDaSal_->PrepareControls();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frm_DaSal::FormInit - xParticDaSal.Init"), e.numberAndDescription());
+    }
+    // At the top of the right-hand column, the salary frame below it; in the tab
+    // order after the total deduction.
+    if (QWidget* w = xParticDaSal_->widget()) {
+        right_->insertWidget(0, w);
+        setTabOrder(controls_.value(QStringLiteral("DBtx_DedTot")), w);
+        w->show();
+    }
+    return true;
+}
+
+void frmC_DaSal::pluginRefresh(int16_t aHow) {
+    if (!xParticDaSal_) return;
+    try {
+        xParticDaSal_->RefreshValues(aHow);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frm_DaSal::RefreshValues - xParticDaSal"), e.numberAndDescription());
+    }
+}
+
+}  // namespace staff

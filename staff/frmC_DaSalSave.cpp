@@ -1,0 +1,328 @@
+// The salary data window: the save of the edited employee in one transaction (with
+// the plug-in's own columns), the copy of the saved values into the window's
+// record sets, and the removal of the employee from the month.
+#include <QApplication>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "pay/PayRecord.h"
+#include "pay/myModSF.h"
+#include "plugins/sdk/IRuleControls.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "shell/Globals.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/ModSQLs.h"
+#include "staff/PersonValues.h"
+#include "staff/frmC_DaSal.h"
+#include "staff/frmC_DaSalCommon.h"
+
+namespace staff {
+
+using corvalt::Value;
+using namespace dasal;
+
+namespace {
+
+QString monthWhere(int32_t marca) {
+    return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
+           QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
+           QStringLiteral(" AND Marca=") + QString::number(marca);
+}
+
+// A builder that has failed has already told the clerk and given no text.
+struct Reported {};
+
+void rollback() {
+    try {
+        DBConn->RollbackTrans();
+    } catch (const corvalt::Error&) {
+    }
+}
+
+// The save ends without storing anything: the transaction is undone and the clerk
+// told, the window stays editing.
+bool failed(const corvalt::Error& e, int icon) {
+    rollback();
+    Host().messageBox(QStringLiteral("Eroare de actualizare ...") + kBreak + e.numberAndDescription(), kTitle, icon);
+    return false;
+}
+
+void run(const QString& sql) {
+    if (sql.isEmpty()) throw Reported{};
+    DBConn->Execute(sql);
+}
+
+}  // namespace
+
+bool frmC_DaSal::ValDaSal() {
+    // A value still being typed is validated and taken first.
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == this) {
+        const QString name = f->property("corvaltControl").toString();
+        if (!name.isEmpty()) validate(name);
+    }
+    if (xParticDaSal_) {
+        try {
+            xParticDaSal_->xReCalc();
+        } catch (const corvalt::Error& e) {
+            // Nothing is stored from a recomputation that failed.
+            Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - xReCalc"), e.numberAndDescription());
+            Host().messageBox(QStringLiteral("Eroare de actualizare ...") + kBreak + e.numberAndDescription(), kTitle,
+                              kInfoIcon);
+            return false;
+        }
+    }
+    busy_ = true;
+    // The hourly rates of the record set.
+    const bool negotiated = code(QStringLiteral("DBcb_MkSal")) > 0 && person::asInt(GCf_ModCReal) == 99;
+    const double base = num(negotiated ? QStringLiteral("DBtx_SalNeg") : QStringLiteral("DBtx_SalBaza"));
+    const double oreZi = num(QStringLiteral("DBtx_OreZi"));
+    const double toLun = myModSF::kTarifPeOra(base, float(GCf_ZiNorm * oreZi), -1);
+    const double toMed = myModSF::kTarifPeOra(base, float(double(GCf_NMZL) * oreZi), -1);
+    const int32_t r = code(QStringLiteral("DBcb_Retea"));
+    double tarif = (r == 1 || (r > 2 && r % 2 != 0)) ? toMed : toLun;
+    if (negotiated && r == 0) {
+        const int32_t mk = code(QStringLiteral("DBcb_MkSal"));
+        if (mk == 1) tarif = toMed;
+        if (mk == 2) tarif = toLun;
+    }
+    try {
+        if (rcsCorvalt_ && !rcsCorvalt_->Eof()) {
+            rcsCorvalt_->Fields()->Item(QStringLiteral("TOLun"))->setValue(Value(toLun));
+            rcsCorvalt_->Fields()->Item(QStringLiteral("TOMed"))->setValue(Value(toMed));
+            rcsCorvalt_->Fields()->Item(QStringLiteral("TarifOrar"))->setValue(Value(tarif));
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - TarifOrar"), e.numberAndDescription());
+    }
+    if (GCf_CuL285 != 0) CalcSalBaza_L118();
+    CalcSalBz();
+    try {
+        setText(QStringLiteral("DBtx_SalBaza"), myModSF::kSalarBaza(myModSF::PayRecord(rcsCorvalt_), -1).text());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSalarBaza"), e.numberAndDescription());
+    }
+    CalcTichMasa(true);
+    try {
+        myModSF::kSumSpor(myModSF::PayRecord(rcsExtensii_), -1, -1);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSumSpor"), e.numberAndDescription());
+    }
+    if (ticked(el("DBck_ScutCas", 0))) tick(el("DBck_ScutCas", 1), true);
+    if (ticked(el("DBck_ScutSom", 2))) tick(el("DBck_ScutSom", 1), true);
+    busy_ = false;
+
+    const int32_t m = marcaNumber();
+    DBConn->BeginTrans();
+    try {
+        run(ModSQLs::UpdCorvalt());
+        run(ModSQLs::UpdPersonIndMese());
+    } catch (const Reported&) {
+        rollback();
+        return false;
+    } catch (const corvalt::Error& e) {
+        return failed(e, kInfoIcon);
+    }
+    if (num0(GCf_NrTConc) >= 2) {
+        if (code(QStringLiteral("DBcb_NrTbCon")) <= 0) {
+            rollback();
+            Host().messageBox(QStringLiteral("Trebuie sa selectati din care tabela se aplica transa de concediu pt. "
+                                             "angajatul ") +
+                                  text(QStringLiteral("DBtx_NuPre")).trimmed() + QLatin1Char(' ') +
+                                  text(QStringLiteral("DBtx_Ind")) + QStringLiteral(" conform configurarii generale."),
+                              kTitle, kWarnIcon);
+            focusTo(QStringLiteral("DBcb_NrTbCon"));
+            return false;
+        }
+        try {
+            DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoNrTransa = %1").arg(code(QStringLiteral("DBcb_NrTbCon"))) +
+                            monthWhere(m));
+        } catch (const corvalt::Error& e) {
+            rollback();
+            Host().logError(QStringLiteral("frmC_DaSal :: ValDaSal()"));
+            Host().logError(QStringLiteral("[%1] ").arg(e.number()) + e.description());
+            Host().messageBox(QStringLiteral("Eroare la actualizarea nr. de tabele de transe de concedii."), kTitle,
+                              kStopIcon);
+            return false;
+        }
+    }
+    try {
+        if (xParticDaSal_) xParticDaSal_->ValDaSal();
+    } catch (const corvalt::Error& e) {
+        return failed(e, kInfoIcon);
+    }
+    // A failure of the extension row undoes the whole save and leaves the window
+    // editing, like every other failure of the save.
+    try {
+        run(ModSQLs::UpdExtensii());
+    } catch (const Reported&) {
+        rollback();
+        return false;
+    } catch (const corvalt::Error& e) {
+        return failed(e, kStopIcon);
+    }
+    try {
+        DBConn->CommitTrans();
+    } catch (const corvalt::Error& e) {
+        return failed(e, kStopIcon);
+    }
+    mode_ = Shown;
+    PaintDaSal();
+    EnableDaSal(false);
+    UpdRcsDaSal();
+    focusTo(QStringLiteral("DBtx_Marca"));
+    browseSet();
+    return true;
+}
+
+void frmC_DaSal::UpdRcsDaSal() {
+    try {
+        if (!rcsCorvalt_ || rcsCorvalt_->Eof()) return;
+        const auto C = [&](const char* column, const Value& v) { rcsCorvalt_->Fields()->Item(QLatin1String(column))->setValue(v); };
+        const auto X = [&](const QString& column, const Value& v) {
+            if (rcsExtensii_ && !rcsExtensii_->Eof()) rcsExtensii_->Fields()->Item(column)->setValue(v);
+        };
+        const auto N = [&](const QString& box) { return Value(num(box)); };
+        const auto F = [&](const QString& box) { return Value(int32_t(ticked(box) ? 1 : 0)); };
+        const auto I = [&](const QString& combo) { return Value(int32_t(code(combo))); };
+        C("Nume_Pren", Value(text(QStringLiteral("DBtx_NuPre"))));
+        const QString ind = text(QStringLiteral("DBtx_Ind")).trimmed();
+        C("Ind", Value(ind.isEmpty() ? QStringLiteral(" ") : ind));
+        const std::pair<const char*, const char*> combos[] = {
+            {"TipAnga", "DBcb_TipAng"},           {"TipContr", "DBcb_TipContr"},
+            {"TipAsigD112", "DBcb_TipAsigD112"},  {"ImpozitMod", "cb_ImpozitMod"},
+            {"ImpozitTab", "cb_ImpozitT"},        {"MotivScutCASU", "cb_MotivScutCASU"},
+            {"MotivScutImpA", "cb_MotivScutImpA"}, {"MotivScutOrd16", "cb_MotivScutOrd16"},
+            {"Retea", "DBcb_Retea"},              {"Cod_LocM", "DBcb_LocM"},
+            {"Cod_Func", "DBcb_Func"}};
+        for (const auto& [c, b] : combos) C(c, I(QLatin1String(b)));
+        C("VIP", F(QStringLiteral("DBck_VIP")));
+        for (const auto& [c, b] : {std::pair{"Ore_Normat", "DBtx_OreNormZi"}, {"Ore_Zi", "DBtx_OreZi"},
+                                   {"Norma", "DBtx_Norma"}, {"Grupa", "DBtx_Grupa"}})
+            C(c, N(QLatin1String(b)));
+        if (num0(GCf_CuVechSpor) > 0) {
+            C("A_vec", N(QStringLiteral("DBtx_Vec")));
+            C("L_vec", N(QStringLiteral("TxFm_vec")));
+            if (num0(GCf_CuVechZile) > 0) C("Z_vec", N(QStringLiteral("DBtx_VecZile")));
+        }
+        const std::pair<const char*, int> leave[] = {
+            {"ZCon_NTot", 0}, {"ZCon_CTot", 1}, {"ZCon_STot", 2}, {"ZCon_RTot", 3}, {"ZCon_S2Tot", 5}};
+        for (const auto& [c, k] : leave) C(c, N(el("DBtx_ZConc", k)));
+        const std::pair<const char*, QString> flags[] = {
+            {"CuTichMasa", QStringLiteral("DBck_CuTichMasa")}, {"ScutSomA", el("DBck_ScutSom", 0)},
+            {"ScutSomU", el("DBck_ScutSom", 1)},            {"ScutSomU_OUG13", el("DBck_ScutSom", 2)},
+            {"ScutcaSA", el("DBck_ScutCas", 0)},            {"ScutcaSU", el("DBck_ScutCas", 1)},
+            {"bifapilon2", el("DBck_Pilon2", 0)},           {"MC_CiAsS", QStringLiteral("DBck_MC_CiAsS")},
+            {"ScutAsSA", el("DBck_ScutAsS", 0)},            {"ScutAsSU", el("DBck_ScutAsS", 1)},
+            {"ScutImpA", el("DBck_ScutImp", 0)},            {"CuFGarS", QStringLiteral("DBck_CuFGarS")},
+            {"CuCAsM", QStringLiteral("DBck_CuCAsM")},      {"ExceptieOrd42017", QStringLiteral("DBck_ExceptieOrd42017")},
+            {"ExceptieOrd162022", QStringLiteral("DBck_ExceptieOrd162022")},
+            {"CuDeduceri", QStringLiteral("DBck_CuDeduceri")}};
+        for (const auto& [c, b] : flags) C(c, F(b));
+        C("CfDedC", N(QStringLiteral("TxFm_CfDedC")));
+        C("NrPrsIntr", N(QStringLiteral("DBtx_NrPrsIntr")));
+        C("DedPersBz", N(QStringLiteral("DBtx_DedPersBz")));
+        if (person::asInt(GCf_ModCReal) == 99) {
+            C("SalNeg", N(QStringLiteral("DBtx_SalNeg")));
+            C("MkSal", I(QStringLiteral("DBcb_MkSal")));
+        }
+        if (rcsConcStat_ && !rcsConcStat_->Eof())
+            rcsConcStat_->Fields()->Item(QStringLiteral("CoNrTransa"))
+                ->setValue(Value(int32_t(num0(GCf_NrTConc) >= 2 ? code(QStringLiteral("DBcb_NrTbCon")) : 0)));
+        if (rcsPerson_ && !rcsPerson_->Eof())
+            rcsPerson_->Fields()->Item(QStringLiteral("Cod_Mese"))->setValue(I(QStringLiteral("DBcb_Mese")));
+        if (num0(GCf_CuRealiz) > 0)
+            X(QStringLiteral("CuReal"), isShown(QStringLiteral("DBcb_CuRealiz")) ? I(QStringLiteral("DBcb_CuRealiz"))
+                                                                                 : F(QStringLiteral("DBck_CuRealiz")));
+        if (num0(GCf_KConcIndiv) == 0)
+            X(QStringLiteral("ModKConc"), Value(int32_t(-1)));
+        else
+            X(QStringLiteral("ModKConc"),
+              Value(int32_t(code(QStringLiteral("DBcb_ModKCO")) == int32_t(num0(GCf_ParticConc))
+                                ? -1
+                                : code(QStringLiteral("DBcb_ModKCO")))));
+        if (num0(GCf_CuAvans) > 0 && num0(GCf_CuAvansPlan) > 0) {
+            if (num0(GCf_CuPrAvans) > 0) X(QStringLiteral("PrAva"), N(el("DBtx_AvaPlan", 0)));
+            X(QStringLiteral("AvaPlan"), N(el("DBtx_AvaPlan", 1)));
+        }
+        if (xParticDaSal_) xParticDaSal_->RefreshRcs();
+        for (int i = 0, j = 0; i < kSlots; ++i) {
+            if (sbz(kActivSBz, i) <= 0) continue;
+            if (sbz(kPrSBz, i) > 0) X(QStringLiteral("Pr_SalBz%1").arg(i), N(el("DBtx_PrSbz", j)));
+            X(QStringLiteral("SalBz%1").arg(i), N(el("DBtx_SBz", j)));
+            ++j;
+        }
+        C("SalBaza", N(QStringLiteral("DBtx_SalBaza")));
+        if (GCf_CuL285 != 0) X(QStringLiteral("SalBaza_L118"), N(QStringLiteral("DBtx_SBz_118")));
+        if (num0(GCf_CuOreGarda) > 0 && num0(GCf_CuExcGarda) > 0) {
+            X(QStringLiteral("ExcGarda"), F(QStringLiteral("ck_ExcGarda")));
+            X(QStringLiteral("BazaGarda"), N(QStringLiteral("DBtx_BzGarda")));
+        }
+        for (int i = 0, k = 0; i < kSlots; ++i) {
+            if (sp(kActivSp, i) <= 0) continue;
+            if (sp(kPrSp, i) > 0 && sp(kSFLSp, i) == 0) X(QStringLiteral("Pr_Sp%1").arg(i), N(el("DBtx_PrSp", k)));
+            X(QStringLiteral("Sum_Sp%1").arg(i), N(el("DBtx_SumSp", k)));
+            ++k;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la actualizarea recordsetului"), e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare la actualizarea recordsetului ...") + kBreak + e.numberAndDescription(),
+                          kTitle, kStopIcon);
+    }
+}
+
+// The employee leaves the month: his pay row and, by choice or by the server's
+// rule, his dependants, in one transaction. His extension, bases and leave rows
+// stay.
+void frmC_DaSal::DelDaSal() {
+    const int32_t m = marcaNumber();
+    const QString name = text(QStringLiteral("DBtx_NuPre"));
+    const QString title = QStringLiteral(" Atentie - STERGERE");
+    const QString question = QStringLiteral("Sigur stergeti din salarizare marca : %1 ?").arg(m);
+    if (Host().messageBox(question + kBreak + QStringLiteral("Nume : ") + name, title, kYesNoDefaultNo) !=
+        corvalt::host::IDYES)
+        return;
+    if (Host().messageBox(question + kBreak + QStringLiteral("Datele nu mai pot fi recuperate ..."), title,
+                          kYesNoDefaultNo) != corvalt::host::IDYES)
+        return;
+    bool transaction = false;
+    try {
+        bool withDependants = false;
+        int32_t rule = 0;
+        if (stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_StergeSiPersIn")))
+            rule = int32_t(num0(stravon::CallFunction(DBConn, QStringLiteral("Corvalt_StergeSiPersIn"))));
+        if (rule != 0)
+            withDependants = true;
+        else
+            withDependants =
+                Host().messageBox(QStringLiteral("Doriti stergerea persoanelor aflate in intretinere pentru marca : %1 ?")
+                                          .arg(m) +
+                                      kBreak + QStringLiteral("Nume : ") + name,
+                                  QStringLiteral(" Atentie - STERGERE PERS AFLATE IN INTRETINERE"),
+                                  kYesNoDefaultNo) == corvalt::host::IDYES;
+        DBConn->BeginTrans();
+        transaction = true;
+        DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + monthWhere(m));
+        if (withDependants) DBConn->Execute(QStringLiteral("DELETE FROM pPersIn") + monthWhere(m));
+        DBConn->CommitTrans();
+        transaction = false;
+    } catch (const corvalt::Error& e) {
+        if (transaction) rollback();
+        Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(), QStringLiteral("frmC::DaSal-DelDaSal"));
+        Host().messageBox(QStringLiteral("Eroare la stergerea din salarizare !") + kBreak + e.numberAndDescription(), kTitle,
+                          kStopIcon);
+        return;
+    }
+    Host().messageBox(QStringLiteral("Marca : %1 a fost stearsa din salarizare ...").arg(m) + kBreak +
+                          QStringLiteral("Nume : ") + name,
+                      kTitle, kInfoIcon);
+    setText(QStringLiteral("DBtx_Marca"), QString());
+    marcaChanged();
+    rcsCorvalt_.reset();
+    browseSet();
+}
+
+}  // namespace staff

@@ -1,0 +1,189 @@
+// The salary data window's save and removal driven by keys: what a save stores,
+// the exemptions it ticks, the hourly rate of the record set, the leave-table
+// check, a failing extension statement; the removal with and without the server's
+// dependants rule, the rows it keeps, and a failing removal.
+#include <gtest/gtest.h>
+
+#include "data/RoutineRegistry.h"
+#include "shell/WindowControls.h"
+#include "staff/tests/DaSalTestSupport.h"
+
+namespace staff_test {
+namespace {
+
+class DaSalSave : public DaSalWindowTest {
+protected:
+    // Makes every write of `table` fail: the table is replaced by a view that no
+    // engine can update.
+    static void unwritable(const QString& table) {
+        exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1X").arg(table));
+        exec(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %1X UNION ALL SELECT * FROM %1X WHERE 1=0").arg(table));
+    }
+    corvalt::Value rcs(const char* column) const {
+        return window->rcsCorvalt()->Fields()->Item(QLatin1String(column))->Value();
+    }
+};
+
+TEST_F(DaSalSave, ASaveStoresTheBoxesAndLeavesEditing) {
+    components({{0, 10, 0, 0, "Conducere"}});
+    open();
+    edit(1);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 225, 205));
+    EXPECT_TRUE(visible(QStringLiteral("actValid")));
+    // Editing switches the boxes on and the number off; worked-out boxes stay off.
+    for (const auto& [box, on] : {std::pair{"DBtx_Marca", false}, {"DBtx_NuPre", true}, {"DBtx_Salar", true},
+                                  {"DBtx_PrSbz(0)", true}, {"DBtx_SBz(0)", false}, {"DBtx_SalBaza", false},
+                                  {"DBtx_ZConc(4)", false}, {"DBtx_Norma", false}})
+        EXPECT_EQ(control(QLatin1String(box))->isEnabled(), on) << box;
+    enter(QStringLiteral("DBtx_NuPre"), QStringLiteral("Popescu Ion"));
+    enter(QStringLiteral("DBtx_Ind"), QStringLiteral("B7"));
+    enter(QStringLiteral("DBtx_PrSbz(0)"), QStringLiteral("10"));
+    enter(QStringLiteral("DBtx_Salar"), QStringLiteral("3000"));
+    tick(QStringLiteral("DBck_ScutCas(0)"), true);
+    tick(QStringLiteral("DBck_ScutSom(2)"), true);
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+    EXPECT_TRUE(visible(QStringLiteral("actModDaSal")));
+    EXPECT_FALSE(control(QStringLiteral("DBtx_Salar"))->isEnabled());
+    EXPECT_TRUE(control(QStringLiteral("DBtx_Marca"))->isEnabled());
+    EXPECT_EQ(stored(1, QStringLiteral("Nume_Pren")).toText().trimmed(), QStringLiteral("Popescu Ion"));
+    EXPECT_EQ(stored(1, QStringLiteral("Salar")).toDouble(), 3000);
+    EXPECT_EQ(stored(1, QStringLiteral("SalBaza")).toDouble(), 3300);
+    EXPECT_EQ(stored(1, QStringLiteral("SalBz0"), QStringLiteral("pExtensii")).toDouble(), 300);
+    EXPECT_EQ(stored(1, QStringLiteral("Pr_SalBz0"), QStringLiteral("pExtensii")).toDouble(), 10);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Ind FROM pPerson WHERE Cod_Unit=1 AND Marca=1")).toText().trimmed(),
+              QStringLiteral("B7"));
+    // The employee's CAS exemption ticks the employer's; the OUG 13/2010 exemption
+    // ticks the employer's unemployment exemption.
+    for (const char* c : {"ScutCASA", "ScutCASU", "ScutSomU_OUG13", "ScutSomU"})
+        EXPECT_EQ(stored(1, QLatin1String(c)).toInt32(), 1) << c;
+    EXPECT_EQ(stored(1, QStringLiteral("ScutSomA")).toInt32(), 0);
+    EXPECT_EQ(rcs("SalBaza").toDouble(), 3300) << "the record set follows the save";
+}
+
+TEST_F(DaSalSave, TheHourlyRateOfTheRecordSetFollowsTheNetwork) {
+    GCf_ZiNorm = 20;
+    GCf_NMZL = 21;
+    struct Case {
+        int network;
+        bool mean;  // TOMed, else TOLun
+    };
+    const Case cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {4, false}};
+    GCf_Retea = QStringLiteral("0-TESA;1-Muncitori;2-Maistri;3-Sezonieri;4-Altii");
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.network);
+        edit(1);
+        set(QStringLiteral("DBtx_OreZi"), QStringLiteral("8"));
+        // The rates are worked out on the base salary as it stands before the save.
+        set(QStringLiteral("DBtx_Salar"), QStringLiteral("4200"));
+        set(QStringLiteral("DBtx_SalBaza"), QStringLiteral("4200"));
+        choose(QStringLiteral("DBcb_Retea"), c.network);
+        ASSERT_EQ(id(QStringLiteral("DBcb_Retea")).toText().toInt(), c.network);
+        press(Qt::Key_F9);
+        ASSERT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+        EXPECT_DOUBLE_EQ(rcs("TOMed").toDouble(), 25);
+        EXPECT_DOUBLE_EQ(rcs("TOLun").toDouble(), 4200.0 / 160);
+        EXPECT_DOUBLE_EQ(rcs("TarifOrar").toDouble(), c.mean ? 25 : 4200.0 / 160);
+    }
+}
+
+TEST_F(DaSalSave, WithSeveralLeaveTablesAndNoneChosenNothingIsStored) {
+    GCf_NrTConc = corvalt::Value(int32_t(2));
+    open();
+    edit(1);
+    enter(QStringLiteral("DBtx_Salar"), QStringLiteral("5000"));
+    choose(QStringLiteral("DBcb_NrTbCon"), 0);
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), staff::frmC_DaSal::Editing);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_TRUE(host.boxes.back().text.startsWith(
+        QStringLiteral("Trebuie sa selectati din care tabela se aplica transa de concediu pt. angajatul")));
+    EXPECT_NE(stored(1, QStringLiteral("Salar")).toDouble(), 5000);
+    EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("DBcb_NrTbCon")));
+    // The table chosen, the save goes through and stores it.
+    choose(QStringLiteral("DBcb_NrTbCon"), 2);
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+    EXPECT_EQ(stored(1, QStringLiteral("Salar")).toDouble(), 5000);
+    EXPECT_EQ(stored(1, QStringLiteral("CoNrTransa"), QStringLiteral("pConcStat")).toInt32(), 2);
+}
+
+TEST_F(DaSalSave, AFailingExtensionStatementStoresNothingAndKeepsEditing) {
+    open();
+    edit(1);
+    enter(QStringLiteral("DBtx_Salar"), QStringLiteral("6000"));
+    unwritable(QStringLiteral("pExtensii"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), staff::frmC_DaSal::Editing);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_TRUE(host.boxes.back().text.startsWith(QStringLiteral("Eroare de actualizare ...\r\r"))) << shownBoxes();
+    EXPECT_NE(stored(1, QStringLiteral("Salar")).toDouble(), 6000) << "the month row was rolled back";
+    EXPECT_TRUE(visible(QStringLiteral("actValid")));
+}
+
+TEST_F(DaSalSave, RemovalAsksForTheDependantsUnlessTheServerRuleDecides) {
+    struct Case {
+        int rule;  // -1: no server function
+        std::deque<int> answers;
+        int questions;
+        bool dependantsGo;
+    };
+    const Case cases[] = {{-1, {IDYES, IDYES, IDNO}, 3, false},
+                          {0, {IDYES, IDYES, IDYES}, 3, true},
+                          {1, {IDYES, IDYES}, 2, true}};
+    auto& registry = stravon::RoutineRegistry::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        exec(QStringLiteral("DELETE FROM pPersIn"));
+        exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume) VALUES (1, 2024, 5, 1, 'Fiu')"));
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca) SELECT 1, 2024, 5, 1 WHERE NOT EXISTS "
+                            "(SELECT 1 FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1)"));
+        if (c.rule >= 0)
+            registry.AddFunction(QStringLiteral("Corvalt_StergeSiPersIn"),
+                                 [r = c.rule](stravon::DBConnection&, const stravon::RoutineArgs&) {
+                                     return corvalt::Value(int32_t(r));
+                                 });
+        open();
+        load(QStringLiteral("1"));
+        host.boxes.clear();
+        answers = c.answers;
+        press(Qt::Key_F5);
+        registry.Remove(QStringLiteral("Corvalt_StergeSiPersIn"));
+        ASSERT_EQ(host.boxes.size(), size_t(c.questions) + 1) << shownBoxes();
+        EXPECT_EQ(host.boxes.back().text.section(QStringLiteral("\r\r"), 0, 0),
+                  QStringLiteral("Marca : 1 a fost stearsa din salarizare ..."));
+        EXPECT_EQ(monthRows(1, QStringLiteral("pCorvalt")), 0);
+        EXPECT_EQ(monthRows(1, QStringLiteral("pPersIn")), c.dependantsGo ? 0 : 1);
+        for (const char* t : {"pExtensii", "pBazeCAS", "pConcStat"}) EXPECT_EQ(monthRows(1, QLatin1String(t)), 1) << t;
+        EXPECT_EQ(window->mode(), staff::frmC_DaSal::None);
+        EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
+        window->close();
+        delete window.data();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(DaSalSave, ANoToEitherQuestionOrAFailingRemovalLeavesEveryRow) {
+    exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume) VALUES (1, 2024, 5, 1, 'Fiu')"));
+    open();
+    for (const std::deque<int>& no : {std::deque<int>{IDNO}, std::deque<int>{IDYES, IDNO}}) {
+        load(QStringLiteral("1"));
+        answers = no;
+        press(Qt::Key_F5);
+        EXPECT_EQ(monthRows(1, QStringLiteral("pCorvalt")), 1);
+        EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown);
+    }
+    unwritable(QStringLiteral("pPersIn"));
+    host.boxes.clear();
+    answers = {IDYES, IDYES, IDYES};
+    press(Qt::Key_F5);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_EQ(host.boxes.back().text.section(QStringLiteral("\r\r"), 0, 0),
+              QStringLiteral("Eroare la stergerea din salarizare !"));
+    EXPECT_EQ(monthRows(1, QStringLiteral("pCorvalt")), 1) << "the deletion of the pay row was undone";
+    EXPECT_EQ(monthRows(1, QStringLiteral("pPersInX")), 1);
+}
+
+}  // namespace
+}  // namespace staff_test
