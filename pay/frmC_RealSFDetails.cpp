@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,9 +173,45 @@ void frmC_RealSF::buildFrames() {
         editable_.insert(it.box, !it.readOnly);
         if (it.check) w->setEnabled(false);
     };
-    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Pont"))) place(fr_Pontaj, it);
-    for (int i = 0; i < 3; ++i) place(fr_Pontaj, ViewItem{QString(), QString(), QStringLiteral("DBtx_Zco(%1)").arg(i),
-                                                          i == 0 ? QStringLiteral("Concediu :") : QString(), false, true});
+    // The timesheet panel by its flow: the boxes of its items, each item one line of a
+    // row or one column of it (the right column right-aligned).
+    {
+        auto* g = static_cast<QGridLayout*>(fr_Pontaj->layout());
+        QHash<QString, ViewItem> items;
+        for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Pont"))) items.insert(it.box, it);
+        for (const realsf::PanelItem& pi : realsf::PontLayout()) {
+            auto* line = new QHBoxLayout();
+            if (!pi.caption.isEmpty()) line->addWidget(new QLabel(pi.caption, fr_Pontaj));
+            for (const QString& c : pi.controls) {
+                if (c.startsWith(QLatin1String("lb:"))) {
+                    line->addWidget(new QLabel(c.mid(3), fr_Pontaj));
+                    continue;
+                }
+                auto* e = new QLineEdit(fr_Pontaj);
+                e->setObjectName(c);
+                e->setReadOnly(true);
+                e->installEventFilter(this);
+                boxes_.insert(c, e);
+                // A box the record does not read (a permanent increment's hours) stays closed.
+                editable_.insert(c, items.contains(c) && !items.value(c).readOnly);
+                line->addWidget(e);
+            }
+            if (pi.column == 1) line->insertStretch(0);
+            else line->addStretch();
+            if (pi.column == -1) g->addLayout(line, pi.row, 0, 1, 2);
+            else g->addLayout(line, pi.row, pi.column);
+        }
+        // The record's columns the layout does not show keep a hidden box, so the view
+        // still fills them.
+        for (const ViewItem& it : items)
+            if (!boxes_.contains(it.box)) {
+                auto* e = new QLineEdit(fr_Pontaj);
+                e->setObjectName(it.box);
+                e->hide();
+                boxes_.insert(it.box, e);
+                editable_.insert(it.box, false);
+            }
+    }
     for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Dive"))) place(fr_Diverse, it);
     for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Avans"))) place(fr_AvaPrem, it);
     for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("DaSal")))

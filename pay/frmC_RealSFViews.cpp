@@ -1,5 +1,7 @@
 #include "pay/frmC_RealSFViews.h"
 
+#include <algorithm>
+
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
@@ -235,6 +237,95 @@ std::vector<ViewItem> DaSalItems() {
                          sp(kPrSp, i) || sp(kSfzSp, i) ? QString() : caption));
     }
     return v;
+}
+
+std::vector<PanelItem> PontLayout() {
+    std::vector<PanelItem> out;
+    int row = 0;
+    int column = 0;  // where the next flow item goes
+    auto own = [&](const QString& caption, const QStringList& controls) {
+        if (column == 1) {  // a row of its own starts after a left item
+            ++row;
+            column = 0;
+        }
+        out.push_back({row++, -1, caption, controls});
+    };
+    auto flow = [&](const QString& caption, const QStringList& controls) {
+        out.push_back({row, column, caption, controls});
+        if (column == 0) {
+            column = 1;
+        } else {
+            column = 0;
+            ++row;
+        }
+    };
+    own(QString(), {QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("DBtx_SalEfLuc")});
+    if (on(GCf_CuAcoReg))
+        own(QString(), {QStringLiteral("DBtx_OreAcord"), QStringLiteral("DBtx_LeiAcord"), QStringLiteral("DBtx_OreRegie"),
+                        QStringLiteral("DBtx_LeiRegie"), QStringLiteral("lb:BRUT"), QStringLiteral("DBtx_REalBN"),
+                        QStringLiteral("DBtx_Realiz")});
+    QStringList row3 = {QStringLiteral("DBtx_LeiReal")};
+    if (on(GCf_CuPrReal)) row3 << QStringLiteral("lb:Procente de realizare :") << QStringLiteral("TxFm_ProcReal");
+    own(QString(), row3);
+    int k = 0;
+    for (int i = 0; i < 30; ++i)
+        if (sp(kActiv, i) && sp(kPeOre, i)) {
+            flow(GCf_Sp(5, i).toText().trimmed(), {el("DBtx_OreSp", k), el("DBtx_LeiSp", k)});
+            ++k;
+        }
+    if (on(GCf_CuOreZLib)) flow(QString(), {QStringLiteral("DBtx_OreZLib"), QStringLiteral("DBtx_LeiZLib")});
+    if (on(GCf_CuPlCuOra))
+        flow(QString(), {QStringLiteral("DBtx_OreCuOra"), QStringLiteral("lb:x"), QStringLiteral("DBtx_LeiOra"),
+                         QStringLiteral("lb:lei/h"), QStringLiteral("DBtx_LeiCuOra")});
+    if (on(GCf_CuOreGarda)) flow(QString(), {QStringLiteral("DBtx_OreGarda"), QStringLiteral("DBtx_LeiGarda")});
+    if (on(GCf_CuOreNoapte)) flow(QString(), {QStringLiteral("DBtx_OreNoapte"), QStringLiteral("DBtx_LeiNoapte")});
+    if (on(GCf_CuOreSupli)) {
+        const int tranches = std::clamp(GCf_NrOreSup.isNull() ? 0 : GCf_NrOreSup.toInt32(), 0, 2);
+        QStringList controls;
+        for (int i = 0; i <= tranches; ++i)
+            controls << QStringLiteral("lb:(") + GCf_PrOreSup[size_t(i)].toText().trimmed() + QStringLiteral("%)")
+                     << el("DBtx_OreSup", i);
+        controls << QStringLiteral("DBtx_LeiSupli");
+        flow(tranches == 2 ? QStringLiteral("Ore suplim. :") : QStringLiteral("Ore suplimentare :"), controls);
+    }
+    QStringList leave = {QStringLiteral("DBtx_ZCon")};
+    if (on(GCf_CuMedZCo2))
+        leave << QStringLiteral("lb:x(") << QStringLiteral("DBtx_MedZCo1") << QStringLiteral("DBtx_MedZCo2")
+              << QStringLiteral("lb:)=");
+    else
+        leave << QStringLiteral("lb:x") << QStringLiteral("DBtx_MedZCo1") << QStringLiteral("lb:=");
+    leave << QStringLiteral("DBtx_LeiCon") << QStringLiteral("DBtx_Zco(0)") << QStringLiteral("DBtx_Zco(1)")
+          << QStringLiteral("DBtx_Zco(2)");
+    own(QString(), leave);
+    if (on(GCf_CuEvFam))
+        flow(QString(), {QStringLiteral("DBtx_ZEvFam"), QStringLiteral("DBtx_LZEvFam"), QStringLiteral("DBtx_LeiEvFam")});
+    if (on(GCf_CuOblig))
+        flow(QString(), {QStringLiteral("DBtx_ZOblig"), QStringLiteral("DBtx_LZOblig"), QStringLiteral("DBtx_LeiOblig")});
+    if (on(GCf_CuIntre))
+        flow(QString(), {QStringLiteral("DBtx_OreIntre"), QStringLiteral("DBtx_PrIntre"), QStringLiteral("DBtx_LeiIntre")});
+    if (on(GCf_CuDeleg)) {
+        if (GCf_CuDeleg.toInt32() < 2)
+            flow(QString(), {QStringLiteral("DBtx_ZDeleg"), QStringLiteral("DBtx_LZDeleg"), QStringLiteral("DBtx_LeiDeleg")});
+        else
+            flow(QString(), {QStringLiteral("DBtx_ODeleg"), QStringLiteral("DBtx_LODeleg"), QStringLiteral("DBtx_LeiDeleg")});
+    }
+    own(QStringLiteral("Cu vechime :"),
+        {QStringLiteral("DBtx_OreInvo"), QStringLiteral("DBtx_ZCFS_CV"), QStringLiteral("DBtx_ZStudii")});
+    own(QStringLiteral("Fara vechime :"),
+        {QStringLiteral("DBtx_OreNemot"), QStringLiteral("DBtx_ZCFS_FV"), QStringLiteral("DBtx_ZLipsa")});
+    own(QString(), {QStringLiteral("DBtx_ZSuspTot"), QStringLiteral("DBtx_ZSuspClc")});
+    return out;
+}
+
+QString Describe(const std::vector<PanelItem>& items) {
+    QString out;
+    for (const PanelItem& it : items)
+        out += QStringLiteral("%1 %2 %3: %4\n")
+                   .arg(it.row)
+                   .arg(it.column == -1 ? QStringLiteral("row") : it.column == 0 ? QStringLiteral("left")
+                                                                                  : QStringLiteral("right"))
+                   .arg(it.caption, it.controls.join(QLatin1Char(' ')));
+    return out;
 }
 
 bool Editable(const QString& view, const QString& column) {

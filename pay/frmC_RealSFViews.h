@@ -32,6 +32,22 @@ std::vector<ViewItem> AvansItems();
 std::vector<ViewItem> DaSalItems();
 std::vector<ViewItem> ItemsOf(const QString& view);
 
+// One placed item of a panel: its row, its column (0 left, 1 right, -1 a row of its
+// own), its caption, and its boxes and inner captions in order (a caption in the
+// list starts with "lb:").
+struct PanelItem {
+    int row = 0;
+    int column = -1;
+    QString caption;
+    QStringList controls;
+};
+// The timesheet panel as the unit's switches lay it out: the fixed rows, the flow of
+// the optional items two to a row (the first placed item on the left), the leave row
+// and the absence blocks.
+std::vector<PanelItem> PontLayout();
+// The arrangement as text, one item a line: "row column caption: controls".
+QString Describe(const std::vector<PanelItem>& items);
+
 // Whether the clerk may change the column's box while the view is modified (the
 // computed boxes, the totals and the planned advance of the advances view never).
 bool Editable(const QString& view, const QString& column);

@@ -2,6 +2,7 @@
 // the candidates that may join it, adding one (his main activity's pair first) and
 // removing one, and what an archived month allows.
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QHash>
 
@@ -815,4 +816,78 @@ TEST_F(RealSFTest, TabFollowsTheItemsOfTheView) {
     key(Qt::Key_Backtab);
     key(Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), window->Box(QStringLiteral("DBtx_PremBr(1)")));
+}
+
+// The timesheet panel's arrangement for three configurations, written from the
+// panel's rules by hand: the fixed rows 1 and 3 (row 2 with piece-work), the flow
+// items two to a row (the first on the left), the leave row on a row of its own
+// (a new row first when the flow stands in the right column), then the absences.
+TEST_F(RealSFTest, TheTimesheetPanelsArrangement) {
+    allSwitchesOff();
+    const QString fixedTail = QStringLiteral(
+        "row Cu vechime :: DBtx_OreInvo DBtx_ZCFS_CV DBtx_ZStudii\n"
+        "%2 row Fara vechime :: DBtx_OreNemot DBtx_ZCFS_FV DBtx_ZLipsa\n"
+        "%3 row : DBtx_ZSuspTot DBtx_ZSuspClc\n");
+    auto tail = [&](int from) { return QString::number(from) + QLatin1Char(' ') + fixedTail.arg(from + 1).arg(from + 2); };
+    const QString leaveOne = QStringLiteral("row : DBtx_ZCon lb:x DBtx_MedZCo1 lb:= DBtx_LeiCon DBtx_Zco(0) DBtx_Zco(1) "
+                                            "DBtx_Zco(2)\n");
+    // Every switch off: rows 1 and 3, the leave row and the absences, packed.
+    EXPECT_EQ(realsf::Describe(realsf::PontLayout()),
+              QStringLiteral("0 row : DBtx_OreEfLuc DBtx_SalEfLuc\n1 row : DBtx_LeiReal\n2 ") + leaveOne + tail(3));
+
+    // One flow item, night hours: the left column; the leave row then starts a new row.
+    GCf_CuOreNoapte = Value(int16_t(1));
+    EXPECT_EQ(realsf::Describe(realsf::PontLayout()),
+              QStringLiteral("0 row : DBtx_OreEfLuc DBtx_SalEfLuc\n1 row : DBtx_LeiReal\n"
+                             "2 left : DBtx_OreNoapte DBtx_LeiNoapte\n3 ") + leaveOne + tail(4));
+
+    // A full unit: piece-work and the output percentage, one increment paid by the hour
+    // (slot 3 "Ore tura"), days off, hours by the hour, on-call, night, three overtime
+    // tranches (75, 100, 150 %: the short caption), two leave averages, family events,
+    // obligations, interruptions and delegation by hours.
+    for (corvalt::Value* v : {&GCf_CuAcoReg, &GCf_CuPrReal, &GCf_CuOreZLib, &GCf_CuPlCuOra, &GCf_CuOreGarda,
+                              &GCf_CuOreSupli, &GCf_CuMedZCo2, &GCf_CuEvFam, &GCf_CuOblig, &GCf_CuIntre})
+        *v = Value(int16_t(1));
+    GCf_CuDeleg = Value(int16_t(2));
+    GCf_NrOreSup = Value(int16_t(2));
+    GCf_PrOreSup = {Value(int16_t(75)), Value(int16_t(100)), Value(int16_t(150))};
+    cfg(GCf_Sp, 0, 3, 1);
+    cfg(GCf_Sp, 4, 3, 1);
+    GCf_Sp(5, 3) = Value(QStringLiteral("Ore tura"));
+    EXPECT_EQ(realsf::Describe(realsf::PontLayout()),
+              QStringLiteral("0 row : DBtx_OreEfLuc DBtx_SalEfLuc\n"
+                             "1 row : DBtx_OreAcord DBtx_LeiAcord DBtx_OreRegie DBtx_LeiRegie lb:BRUT DBtx_REalBN "
+                             "DBtx_Realiz\n"
+                             "2 row : DBtx_LeiReal lb:Procente de realizare : TxFm_ProcReal\n"
+                             "3 left Ore tura: DBtx_OreSp(0) DBtx_LeiSp(0)\n"
+                             "3 right : DBtx_OreZLib DBtx_LeiZLib\n"
+                             "4 left : DBtx_OreCuOra lb:x DBtx_LeiOra lb:lei/h DBtx_LeiCuOra\n"
+                             "4 right : DBtx_OreGarda DBtx_LeiGarda\n"
+                             "5 left : DBtx_OreNoapte DBtx_LeiNoapte\n"
+                             "5 right Ore suplim. :: lb:(75%) DBtx_OreSup(0) lb:(100%) DBtx_OreSup(1) lb:(150%) "
+                             "DBtx_OreSup(2) DBtx_LeiSupli\n"
+                             "6 row : DBtx_ZCon lb:x( DBtx_MedZCo1 DBtx_MedZCo2 lb:)= DBtx_LeiCon DBtx_Zco(0) "
+                             "DBtx_Zco(1) DBtx_Zco(2)\n"
+                             "7 left : DBtx_ZEvFam DBtx_LZEvFam DBtx_LeiEvFam\n"
+                             "7 right : DBtx_ZOblig DBtx_LZOblig DBtx_LeiOblig\n"
+                             "8 left : DBtx_OreIntre DBtx_PrIntre DBtx_LeiIntre\n"
+                             "8 right : DBtx_ODeleg DBtx_LODeleg DBtx_LeiDeleg\n") +
+                  tail(9));
+    // One tranche with the long caption; delegation by days.
+    GCf_NrOreSup = Value(int16_t(0));
+    GCf_CuDeleg = Value(int16_t(1));
+    const QString layout = realsf::Describe(realsf::PontLayout());
+    EXPECT_TRUE(layout.contains(QStringLiteral("Ore suplimentare :: lb:(75%) DBtx_OreSup(0) DBtx_LeiSupli\n")));
+    EXPECT_TRUE(layout.contains(QStringLiteral(": DBtx_ZDeleg DBtx_LZDeleg DBtx_LeiDeleg\n")));
+
+    // The window places the panel so: the hours of the increment are on screen.
+    open();
+    choose(kPacking);
+    key(Qt::Key_F6);
+    ASSERT_TRUE(window->Box(QStringLiteral("DBtx_OreSp(0)")));
+    EXPECT_TRUE(window->Box(QStringLiteral("DBtx_OreSp(0)"))->isVisible());
+    EXPECT_FALSE(window->Box(QStringLiteral("DBtx_ZCon_NTot"))->isVisible());
+    // A picture of the panel for people to look at.
+    QDir().mkpath(QStringLiteral(CORVALT_PAY_ARTEFACTS));
+    window->grab().save(QStringLiteral(CORVALT_PAY_ARTEFACTS "/realsf_timesheet.png"));
 }
