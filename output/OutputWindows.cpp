@@ -1,5 +1,6 @@
 #include "output/OutputWindows.h"
 
+#include "output/frmC_ImpSAPTervald.h"
 #include "output/frmC_Real.h"
 #include "shell/modApp.h"
 
@@ -9,5 +10,6 @@ void RegisterOutputFunctions();
 
 void RegisterOutputWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_Real"), [] { return new output::frmC_Real(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_ImpSAPTervald"), [] { return new output::frmC_ImpSAPTervald(); });
     output::RegisterOutputFunctions();
 }

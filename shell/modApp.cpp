@@ -722,7 +722,8 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
     const QString trace = QString::fromLatin1(e.trace);
     if (*e.loading) zi::SetTextLCD(QString::fromLatin1(e.loading));
     if (!trace.isEmpty()) OthersUtils::TraceIn(trace);
-    QPointer<wfForm> w = WindowInstance(name);
+    // The import of the ERP files opens a new window at every request.
+    QPointer<wfForm> w = aId == QLatin1String("idImpSAP") ? nullptr : WindowInstance(name);
     if (w && aId == QLatin1String("idConced")) {
         // A second request closes the window, unless it is editing: then it comes forward.
         if (w->property("editing").toBool()) {
@@ -857,7 +858,17 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                                   64);
                 return;
             }
-            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+            if (!granted(*e, aId)) return;
+            // One window for the three editions: an open one is shown again.
+            Entry edition = *e;
+            if (m == 254) edition.window = "frmC_RealQuervana";
+            if (m == 253) {
+                edition.window = "frmC_RealDelmiro";
+                edition.loading = "Se incarca macheta pentru intretinerea deconturilor la angajati ...";
+            }
+            for (const char* name : {"frmC_Real", "frmC_RealQuervana", "frmC_RealDelmiro"})
+                if (WindowInstance(QLatin1String(name))) edition.window = name;
+            openWindow(edition, aCod, aId, aPath, aTipAccess, aDefaAccess);
         } else if (aId == QLatin1String("idPontZil")) {
             if (!granted(*e, aId)) return;
             if (GCf_CuPontZi == 0) {
