@@ -317,6 +317,8 @@ void frmC_ImpSAPTervald::prepareErrorList() {
     grid(int(Member::SetBatchDraw), {-1});
     grid(int(Member::HideCols), {0, 0, -1});
     grid(int(Member::HideRows), {0, 0, -1});
+    // The engine starts the body at the top margin: room for the seven header lines.
+    grid(int(Member::SetMargins), {38, 200, 38, 38});
     grid(int(Member::SetHeaderText), {6, 2, QStringLiteral("Lista de erori la importul fisierelor de realizari"), 10, -1});
     grid(int(Member::SetHeaderText), {7, 2, QStringLiteral("pentru data : ") + dateText(), 10, -1});
     int rows = grid(int(Member::GetRowCount), {}).toInt();
