@@ -15,6 +15,7 @@
 #include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "output/OutputBoxes.h"
 #include "output/SapOutputFiles.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
@@ -132,8 +133,7 @@ void frmC_ImpSAPTervald::OnAction(wfAction* action) {
 }
 
 int16_t frmC_ImpSAPTervald::box(const QString& msg, const QString& descr, int32_t buttons, const QString& title) {
-    if (MessageBox) return MessageBox(msg, descr, buttons, title);
-    return wfCommon::MsgBoxEx(msg, descr, buttons, title);
+    return MsgBox(msg, descr, buttons, title);
 }
 
 QVariant frmC_ImpSAPTervald::grid(int member, QVariantList args) {

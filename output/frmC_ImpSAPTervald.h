@@ -57,9 +57,7 @@ public:
     // The import date in its "yyyy-mm-dd" form ("    -  -  " when empty).
     QString ImportDate() const;
 
-    // Test seams: the program's message box (message, description, buttons, title;
-    // returns the button), the file the dialog chose (false: cancelled), and today.
-    static inline std::function<int16_t(const QString&, const QString&, int32_t, const QString&)> MessageBox;
+    // Test seams: the file the dialog chose (false: cancelled), and today.
     static inline std::function<bool(QString& path)> ChooseFile;
     static inline std::function<QString()> Today;
 

@@ -12,6 +12,7 @@
 
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
+#include "output/OutputBoxes.h"
 #include "output/frmC_ImpSAPTervald.h"
 #include "output/tests/window_support.h"
 #include "platform/print/PreviewDialog.h"
@@ -34,7 +35,7 @@ protected:
         WindowTest::SetUp();
         grant("idImpSAP", 6);
         frmC_ImpSAPTervald::Today = [] { return QStringLiteral("2024-06-15"); };
-        frmC_ImpSAPTervald::MessageBox = [this](const QString& m, const QString& d, int32_t buttons,
+        output::MsgBoxHook = [this](const QString& m, const QString& d, int32_t buttons,
                                                 const QString&) -> int16_t {
             boxes << (d.isEmpty() ? m : m + QLatin1Char('|') + d);
             if (buttons != 292) return 1;
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override {
         frmC_ImpSAPTervald::Today = nullptr;
-        frmC_ImpSAPTervald::MessageBox = nullptr;
+        output::MsgBoxHook = nullptr;
         frmC_ImpSAPTervald::ChooseFile = nullptr;
         if (imp) imp->close();
         delete imp.data();
