@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 
 #include "controls/bound/DBTextBox.h"
@@ -325,6 +326,74 @@ TEST_F(SapImportTest, TheImportOpensOnlyInTheStandardEditionAndNewEachTime) {
     GCf_ModCReal = corvalt::Value(int32_t(254));
     EXPECT_EQ(openImport(), nullptr);
     EXPECT_EQ(zhost->statusText(), QStringLiteral("Nu aveti acces la acest meniu..."));
+}
+
+}  // namespace
+}  // namespace outputtest
+
+namespace outputtest {
+namespace {
+
+class SapImportFailureTest : public SapImportTest {
+protected:
+    // Makes every DELETE or INSERT on pRealizat fail with the engine's error.
+    static void block(const char* operation) {
+        const QString op = QLatin1String(operation);
+        if (stravon::testing::onPostgres()) {
+            exec(QStringLiteral("CREATE FUNCTION blocat() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'blocat'; END "
+                                "$$ LANGUAGE plpgsql"));
+            exec(QStringLiteral("CREATE TRIGGER blocat BEFORE %1 ON pRealizat FOR EACH ROW EXECUTE FUNCTION blocat()")
+                     .arg(op));
+        } else {
+            exec(QStringLiteral("CREATE TRIGGER blocat BEFORE %1 ON pRealizat BEGIN SELECT RAISE(ABORT, 'blocat'); END")
+                     .arg(op));
+        }
+    }
+    static void unblock() {
+        if (stravon::testing::onPostgres()) {
+            exec(QStringLiteral("DROP TRIGGER blocat ON pRealizat"));
+            exec(QStringLiteral("DROP FUNCTION blocat()"));
+        } else {
+            exec(QStringLiteral("DROP TRIGGER blocat"));
+        }
+    }
+};
+
+// A deletion or an insertion that the database refuses stops the run in a box with
+// the error, and the transaction leaves every record as it was.
+TEST_F(SapImportFailureTest, ADatabaseFailureIsShownAndChangesNothing) {
+    earlier();
+    const QStringList before = imported();
+    file(QStringLiteral("FM_20240510.txt"), {QLatin1String(kFm1)});
+    file(QStringLiteral("TM_20240510.txt"), {QLatin1String(kTm1)});
+    ASSERT_TRUE(openImport());
+    fill();
+    block("DELETE");
+    answers = {6, 6};
+    run();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Eroare la stergerea realizarilor importate anterior pt. "
+                                                       "10/05/2024|")))
+        << boxes.last().toStdString();
+    EXPECT_TRUE(host.logged(3, QStringLiteral("Eroare la importul fisierelor de realizari")));
+    EXPECT_EQ(imported(), before);
+    unblock();
+    exec(QStringLiteral("DELETE FROM pRealizat WHERE Imp=1"));
+    block("INSERT");
+    run();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const QString& b) {
+        return b.startsWith(QStringLiteral("Eroare la importul fisierului : FM_20240510.txt|"));
+    })) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(imported(), QStringList{QStringLiteral("1|P1|manual|0")});
+}
+
+// A file that cannot be opened is said so, with its path.
+TEST_F(SapImportFailureTest, AFileThatCannotBeOpenedIsReported) {
+    ASSERT_TRUE(openImport());
+    EXPECT_TRUE(imp->IsFileEmpty(dir.filePath(QStringLiteral("lipsa.txt"))));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("Eroare la deschiderea fisierului : \n") +
+                                         dir.filePath(QStringLiteral("lipsa.txt")) + QStringLiteral("|53 - ")));
 }
 
 }  // namespace
