@@ -89,7 +89,7 @@ frmC_ImpSAPTervald::frmC_ImpSAPTervald(QWidget* parent) : wfForm(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old && TxDt_DataImp->isAncestorOf(old) && !(now && TxDt_DataImp->isAncestorOf(now))) dateLeft();
     });
-    connect(ck_ForFocus, &QCheckBox::toggled, this, [] {});
+    ck_ForFocus->installEventFilter(this);
 }
 
 frmC_ImpSAPTervald::~frmC_ImpSAPTervald() {
@@ -126,6 +126,16 @@ bool frmC_ImpSAPTervald::Init() {
     modLsUtils::EnableGridCommands(xSgr_Err, false);
     FinishLoad();
     return true;
+}
+
+// The hidden box takes the focus only to bring the window forward.
+bool frmC_ImpSAPTervald::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ck_ForFocus && event->type() == QEvent::FocusIn) {
+        activateWindow();
+        TellHostActive();
+        ck_ForFocus->setEnabled(false);
+    }
+    return wfForm::eventFilter(watched, event);
 }
 
 void frmC_ImpSAPTervald::OnAction(wfAction* action) {

@@ -63,6 +63,7 @@ public:
 
 protected:
     void OnAction(wfAction* action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int16_t box(const QString& msg, const QString& descr, int32_t buttons, const QString& title = QStringLiteral("Corvalt"));

@@ -933,7 +933,10 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 zi::SetTextLCD(kNoAccess);
                 return;
             }
-            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+            if (!granted(*e, aId)) return;
+            if (aId == QLatin1String("idImpSAP"))
+                GlobalLogger().logInfo(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
+            openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
         }
     } catch (const corvalt::Error& err) {
         TraceDepth = int16_t(TraceDepth - 1);
