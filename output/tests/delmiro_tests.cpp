@@ -154,6 +154,20 @@ TEST_F(DelmiroTest, TheEmployeesOfAWorkPlaceAndTheWayBack) {
     EXPECT_TRUE(del->findChild<QListWidget*>(QStringLiteral("ls_SeleReal"))->isVisible());
 }
 
+// A month without work places: an empty grid offers neither Modific nor Selectez.
+TEST_F(DelmiroTest, AMonthWithoutWorkPlacesOffersNothingToChooseOrChange) {
+    grant("idAcoAng", 6);
+    grant("idEProd", 6);
+    exec(QStringLiteral("DELETE FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    ASSERT_TRUE(openDelmiro());
+    for (int level : {1, 0}) {
+        chooseLevel(level);
+        ASSERT_EQ(del->NivelLista(), 1) << level;
+        EXPECT_EQ(offered(), (QStringList{QStringLiteral("Ajutor"), QStringLiteral("Termin")})) << level;
+        key(Qt::Key_F10);
+    }
+}
+
 // A foreman never edits a work place's amount; on the employees Modific answers
 // with the message of the service.
 TEST_F(DelmiroTest, AForemanSeesBothLevelsButEditsNothing) {

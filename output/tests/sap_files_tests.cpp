@@ -240,6 +240,33 @@ TEST_F(SapFilesTest, CurrencyAndOldLeiSettleByTheirSteps) {
     EXPECT_EQ(fm(worthless), QStringLiteral("Valoarea decontata in lei < 0.01"));
 }
 
+// Phase 4 is worth 50 a piece (norm: 1 minute per 10 pieces). 9999 pieces:
+// 499950 lei, beyond 99999.9999 in new lei but within 9999999.99 in old lei; in
+// currency, 50 x 9999 = 499950 units x 4.9 lei, beyond 9999.9999 in new lei and
+// within 9999999.99 (2449755) in old lei. 20 pieces in currency: 1000 x 4.9 = 4900.
+TEST_F(SapFilesTest, TheSettledValueStaysWithinTheLimitOfItsCurrencyMode) {
+    exec(QStringLiteral("INSERT INTO pProduse (Cod_Unit, Anul, Luna, Model, Nr_Faza, Desc_Faza, Deco_Faza, Buc_Norm, "
+                        "Timp_Norm, CentCost) VALUES (%1, 'P1', 4, 'Scumpa', 50, 10, '00:01', 'C4')")
+             .arg(month()));
+    struct Case {
+        int16_t inRon, cuSalVal;
+        const char* pieces;
+        const char* message;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, "9999", "Valoarea decontata in lei > 99999.9999"},
+                                           {0, 0, "9999", ""},
+                                           {1, 1, "9999", "Valoarea decontata in lei > 9999.9999"},
+                                           {0, 1, "9999", ""},
+                                           {1, 1, "  20", ""}}) {
+        GCf_InRon = c.inRon;
+        GCf_CuSalVal = c.cuSalVal;
+        Fm f;
+        f.faza = QStringLiteral("   4");
+        f.buc = QLatin1String(c.pieces);
+        EXPECT_EQ(fm(f), QLatin1String(c.message)) << c.inRon << c.cuSalVal << c.pieces;
+    }
+}
+
 // Rate T1 is 20 an hour: 08:00 to 16:30 is 8.30, 8.5 hours, 170 lei; in currency
 // 170 units at 4.9 give 833 lei. The rate's cost centre and account are padded.
 TEST_F(SapFilesTest, APassingTimeWorkLineCarriesItsSettledValues) {
