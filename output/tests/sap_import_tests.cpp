@@ -68,6 +68,7 @@ protected:
                                      for (int c = 1; c <= 3; ++c) cells << g->GetCellValue(r, c);
                                      listed << cells.join(QLatin1Char('|'));
                                  }
+                                 listedCols = g->GetColCount();
                                  if (!pdf.isEmpty()) g->WritePdf(pdf);
                                  QTimer::singleShot(0, p, [p] { p->reject(); });
                              });
@@ -111,6 +112,7 @@ protected:
     QStringList boxes;
     std::deque<int16_t> answers;
     QStringList listed;
+    int listedCols = 0;
     QString pdf;
 };
 
@@ -170,6 +172,14 @@ TEST_F(SapImportTest, ABadLineLeavesTheEarlierImportAndListsTheErrorsOfBothFiles
                                    QStringLiteral("1|2|Tariful ZZ     negasit in tarife")}));
     ASSERT_TRUE(imp) << "the window stays open after a failed import";
     EXPECT_EQ(imp->ErrorList()->GetRowCount(), 0) << "the list is cleared after its preview";
+    // A second run in the same window lists the same rows in the same three columns.
+    const QStringList first = listed;
+    answers = {6, 6};
+    pdf.clear();
+    run();
+    EXPECT_EQ(listed, first);
+    EXPECT_EQ(listedCols, 3);
+    if (pdfTools) pdf = dir.filePath(QStringLiteral("erori.pdf"));
     if (!pdfTools) GTEST_SKIP() << "pdftotext not installed";
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
