@@ -193,17 +193,44 @@ QString SapOutputFiles::lookupFailed(const corvalt::Error& e, const char* messag
     return QLatin1String(message);
 }
 
+// The rows a lookup found, kept for the rest of the run: the month's catalogues do
+// not change while a file is imported. A failed lookup keeps nothing.
+const SapOutputFiles::Row& SapOutputFiles::lookup(std::unique_ptr<stravon::DBStatement>& slot, const QString& sql,
+                                                  const std::vector<Value>& values) {
+    QString key;
+    for (const Value& v : values) key += v.toInvariantString() + QChar(0x1F);
+    auto& cache = caches_[&slot];
+    const auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::vector<Value> all = this->key();
+    all.insert(all.end(), values.begin(), values.end());
+    auto rs = statement(slot, sql).Query(all);
+    Row row;
+    row.found = !rs->Eof();
+    if (row.found)
+        for (int i = 0; i < rs->Fields()->Count(); ++i) row.values.push_back(rs->Fields()->Item(Value(int32_t(i)))->Value());
+    return cache.emplace(key, std::move(row)).first->second;
+}
+
+namespace {
+const QString kMarcaSql =
+    QStringLiteral("SELECT CuReal FROM pExtensii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?");
+const QString kModelSql =
+    QStringLiteral("SELECT Model FROM pEProduse WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Model=?");
+const QString kPhaseSql = QStringLiteral(
+    "SELECT Deco_Faza, Buc_Norm, Timp_Norm, CentCost FROM pProduse WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
+    "Model=? AND Nr_Faza=?");
+const QString kRateSql = QStringLiteral(
+    "SELECT Tarif, CentCost, Cont FROM pTarife WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Cod_Tarif=?");
+}  // namespace
+
 QString SapOutputFiles::CheckMarca(int32_t marca) {
     Value cuReal;
     bool found = false;
     try {
-        auto& st = statement(marca_, QStringLiteral("SELECT CuReal FROM pExtensii WHERE Cod_Unit=? AND Anul=? AND "
-                                                    "Luna=? AND Marca=?"));
-        std::vector<Value> v = key();
-        v.emplace_back(marca);
-        auto rs = st.Query(v);
-        found = !rs->Eof();
-        if (found) cuReal = rs->Fields()->Item(0)->Value();
+        const Row& row = lookup(marca_, kMarcaSql, {Value(marca)});
+        found = row.found;
+        if (found) cuReal = row.values.at(0);
     } catch (const corvalt::Error& e) {
         return lookupFailed(e, "Eroare la obtinerea recordsetului de validare a marcii",
                             QStringLiteral("Eroare la verificarea marcii Ofrm_ImpSAPTervald::CheckMarca"));
@@ -220,11 +247,7 @@ QString SapOutputFiles::CheckMarca(int32_t marca) {
 
 QString SapOutputFiles::CheckModel(const QString& model) {
     try {
-        auto& st = statement(model_, QStringLiteral("SELECT Model FROM pEProduse WHERE Cod_Unit=? AND Anul=? AND "
-                                                    "Luna=? AND Model=?"));
-        std::vector<Value> v = key();
-        v.emplace_back(model.trimmed());
-        if (!st.Query(v)->Eof()) return QString();
+        if (lookup(model_, kModelSql, {Value(model.trimmed())}).found) return QString();
     } catch (const corvalt::Error& e) {
         return lookupFailed(e, "Eroare la obtinerea recordsetului de modele",
                             QStringLiteral("Eroare la verificarea modelului Ofrm_ImpSAPTervald::CheckModel"));
@@ -232,20 +255,9 @@ QString SapOutputFiles::CheckModel(const QString& model) {
     return QStringLiteral("Modelul ") + model + QStringLiteral(" negasit in produse");
 }
 
-namespace {
-const QString kPhaseSql = QStringLiteral(
-    "SELECT Deco_Faza, Buc_Norm, Timp_Norm, CentCost FROM pProduse WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-    "Model=? AND Nr_Faza=?");
-const QString kRateSql = QStringLiteral(
-    "SELECT Tarif, CentCost, Cont FROM pTarife WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Cod_Tarif=?");
-}  // namespace
-
 QString SapOutputFiles::CheckFaza(const QString& model, int16_t faza) {
     try {
-        std::vector<Value> v = key();
-        v.emplace_back(model.trimmed());
-        v.emplace_back(faza);
-        if (!statement(faza_, kPhaseSql).Query(v)->Eof()) return QString();
+        if (lookup(faza_, kPhaseSql, {Value(model.trimmed()), Value(faza)}).found) return QString();
     } catch (const corvalt::Error& e) {
         return lookupFailed(e, "Eroare la obtinerea recordsetului de faze",
                             QStringLiteral("Eroare la verificarea fazei Ofrm_ImpSAPTervald::CheckFaza"));
@@ -255,9 +267,7 @@ QString SapOutputFiles::CheckFaza(const QString& model, int16_t faza) {
 
 QString SapOutputFiles::CheckTarif(const QString& code) {
     try {
-        std::vector<Value> v = key();
-        v.emplace_back(code.trimmed());
-        if (!statement(tarif_, kRateSql).Query(v)->Eof()) return QString();
+        if (lookup(tarif_, kRateSql, {Value(code.trimmed())}).found) return QString();
     } catch (const corvalt::Error& e) {
         return lookupFailed(e, "Eroare la obtinerea recordsetului de tarife",
                             QStringLiteral("Eroare la verificarea tarifului Ofrm_ImpSAPTervald::CheckTarif"));
@@ -280,16 +290,13 @@ QString SapOutputFiles::CheckDecoFaza(SapFmRecord& r) {
     Value deco, bucNorm, timpNorm, centCost;
     const QString failed = QStringLiteral("Eroare la verificarea decontului Ofrm_ImpSAPTervald::CheckDecoFaza");
     try {
-        std::vector<Value> v = key();
-        v.emplace_back(r.Model.trimmed());
-        v.emplace_back(r.Nr_Faza);
-        auto rs = statement(faza_, kPhaseSql).Query(v);
-        if (rs->Eof())
+        const Row& row = lookup(faza_, kPhaseSql, {Value(r.Model.trimmed()), Value(r.Nr_Faza)});
+        if (!row.found)
             return QStringLiteral("Faza ") + num(r.Nr_Faza) + QStringLiteral(" negasita la modelul ") + r.Model;
-        deco = rs->Fields()->Item(0)->Value();
-        bucNorm = rs->Fields()->Item(1)->Value();
-        timpNorm = rs->Fields()->Item(2)->Value();
-        centCost = rs->Fields()->Item(3)->Value();
+        deco = row.values.at(0);
+        bucNorm = row.values.at(1);
+        timpNorm = row.values.at(2);
+        centCost = row.values.at(3);
     } catch (const corvalt::Error& e) {
         return lookupFailed(e, "Eroare la obtinerea recordsetului de faze", failed);
     }
@@ -339,13 +346,11 @@ QString SapOutputFiles::CheckDecoTarif(SapTmRecord& r) {
     r.LeiRz_Faza = 0;
     Value tarif, centCost, cont;
     try {
-        std::vector<Value> v = key();
-        v.emplace_back(r.Cod_Tarif.trimmed());
-        auto rs = statement(tarif_, kRateSql).Query(v);
-        if (rs->Eof()) return QStringLiteral("Tariful ") + r.Cod_Tarif + QStringLiteral(" negasit in tarife");
-        tarif = rs->Fields()->Item(0)->Value();
-        centCost = rs->Fields()->Item(1)->Value();
-        cont = rs->Fields()->Item(2)->Value();
+        const Row& row = lookup(tarif_, kRateSql, {Value(r.Cod_Tarif.trimmed())});
+        if (!row.found) return QStringLiteral("Tariful ") + r.Cod_Tarif + QStringLiteral(" negasit in tarife");
+        tarif = row.values.at(0);
+        centCost = row.values.at(1);
+        cont = row.values.at(2);
     } catch (const corvalt::Error& e) {
         return lookupFailed(e, "Eroare la obtinerea recordsetului de tarife",
                             QStringLiteral("Eroare la verificarea decontului Ofrm_ImpSAPTervald::CheckDecoTarif"));

@@ -12,7 +12,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/value/Value.h"
 
@@ -121,6 +123,12 @@ public:
     static QStringList ReadLines(const QString& path);
 
 private:
+    struct Row {
+        bool found = false;
+        std::vector<corvalt::Value> values;
+    };
+    const Row& lookup(std::unique_ptr<stravon::DBStatement>& slot, const QString& sql,
+                      const std::vector<corvalt::Value>& values);
     QString lookupFailed(const corvalt::Error& e, const char* message, const QString& logText);
     stravon::DBStatement& statement(std::unique_ptr<stravon::DBStatement>& slot, const QString& sql);
     std::vector<corvalt::Value> key() const;
@@ -129,6 +137,7 @@ private:
     SapContext ctx_;
     QString nextMonthStart_;
     std::unique_ptr<stravon::DBStatement> marca_, model_, faza_, tarif_, insFm_, insTm_;
+    std::map<const void*, std::map<QString, Row>> caches_;
 };
 
 }  // namespace output
