@@ -1,5 +1,6 @@
 #include "data/Dialect.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <mutex>
@@ -242,6 +243,55 @@ corvalt::Date ServerNow(DBConnection& conn) {
     if (!corvalt::Date::fromIso(text, now))
         RaiseDBError(4002, source, QStringLiteral("The server gave no date: \"%1\"").arg(text));
     return now;
+}
+
+namespace {
+
+// A name between double quotes, each double quote doubled.
+QString quotedName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// The first column of the first row, or an empty text.
+QString firstText(engine::Engine& eng, const QString& sql) {
+    std::vector<corvalt::Value> row;
+    auto cursor = eng.execute(sql);
+    const QString text = cursor->fetch(1, row) == 1 && !row.empty() ? row[0].toText() : QString();
+    cursor->close();
+    return text;
+}
+
+}  // namespace
+
+QString OutsideErpTable(DBConnection& conn, const QString& location, const QString& table) {
+    engine::Engine& eng = openEngine(conn, "Dialect::OutsideErpTable");
+    const QString where = location.trimmed();
+    if (where.isEmpty() || table.trimmed().isEmpty()) return QString();
+    try {
+        if (isPostgres(conn)) {
+            std::vector<corvalt::Value> row;
+            auto cursor = eng.execute(QStringLiteral("SELECT table_schema, table_name FROM information_schema.tables"
+                                                     " WHERE lower(table_schema) = lower(%1) AND lower(table_name) ="
+                                                     " lower(%2) ORDER BY table_schema = %1 DESC, table_name = %2 DESC")
+                                          .arg(quoted(where), quoted(table)));
+            const bool found = cursor->fetch(1, row) == 1;
+            cursor->close();
+            if (!found) return QString();
+            return quotedName(row[0].toText()) + QLatin1Char('.') + quotedName(row[1].toText());
+        }
+        // SQLite: a file of its own, attached once; ATTACH would create a missing file.
+        if (firstText(eng, QStringLiteral("SELECT name FROM pragma_database_list WHERE name = 'ERP' COLLATE NOCASE"))
+                .isEmpty()) {
+            if (!QFileInfo(where).isFile()) return QString();
+            eng.execute(QStringLiteral("ATTACH DATABASE %1 AS ERP").arg(quoted(where)))->close();
+        }
+        const QString name = firstText(eng, QStringLiteral("SELECT name FROM ERP.sqlite_master WHERE type IN ('table', "
+                                                           "'view') AND name = %1 COLLATE NOCASE")
+                                                 .arg(quoted(table)));
+        return name.isEmpty() ? QString() : QStringLiteral("ERP.") + quotedName(name);
+    } catch (const engine::EngineError&) {
+        return QString();
+    }
 }
 
 }  // namespace stravon::Dialect

@@ -71,5 +71,14 @@ QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString&
 // a closed connection. Tests set the answer through the test support.
 corvalt::Date ServerNow(DBConnection& conn);
 
+// The table `table` of the outside ERP database (a database of the same server for
+// the original, "ERP..UM"), as a name the statements of `conn` can read, from the
+// installation's setting `location`: on SQLite the path of the ERP's database file,
+// attached to the connection as "ERP" when it is not yet; on PostgreSQL the schema
+// that holds the ERP's tables. Empty when the setting is empty, the file does not
+// exist or cannot be attached (inside a transaction, for one), or the table is not
+// there. Raises 4002 on a closed connection.
+QString OutsideErpTable(DBConnection& conn, const QString& location, const QString& table);
+
 }  // namespace Dialect
 }  // namespace stravon

@@ -1,6 +1,8 @@
 #include "output/OutputWindows.h"
 
+#include "output/frmC_ImpSAPTervald.h"
 #include "output/frmC_Real.h"
+#include "output/frmC_RealDelmiro.h"
 #include "shell/modApp.h"
 
 namespace output {
@@ -9,5 +11,7 @@ void RegisterOutputFunctions();
 
 void RegisterOutputWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_Real"), [] { return new output::frmC_Real(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_RealDelmiro"), [] { return new output::frmC_RealDelmiro(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_ImpSAPTervald"), [] { return new output::frmC_ImpSAPTervald(); });
     output::RegisterOutputFunctions();
 }

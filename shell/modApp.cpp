@@ -724,7 +724,8 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
     const QString trace = QString::fromLatin1(e.trace);
     if (*e.loading) zi::SetTextLCD(QString::fromLatin1(e.loading));
     if (!trace.isEmpty()) OthersUtils::TraceIn(trace);
-    QPointer<wfForm> w = WindowInstance(name);
+    // The import of the ERP files opens a new window at every request.
+    QPointer<wfForm> w = aId == QLatin1String("idImpSAP") ? nullptr : WindowInstance(name);
     if (w && aId == QLatin1String("idConced")) {
         // A second request closes the window, unless it is editing: then it comes forward.
         if (w->property("editing").toBool()) {
@@ -859,7 +860,17 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                                   64);
                 return;
             }
-            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+            if (!granted(*e, aId)) return;
+            // One window for the three editions: an open one is shown again.
+            Entry edition = *e;
+            if (m == 254) edition.window = "frmC_RealQuervana";
+            if (m == 253) {
+                edition.window = "frmC_RealDelmiro";
+                edition.loading = "Se incarca macheta pentru intretinerea deconturilor la angajati ...";
+            }
+            for (const char* name : {"frmC_Real", "frmC_RealQuervana", "frmC_RealDelmiro"})
+                if (WindowInstance(QLatin1String(name))) edition.window = name;
+            openWindow(edition, aCod, aId, aPath, aTipAccess, aDefaAccess);
         } else if (aId == QLatin1String("idRealSF")) {
             // The per-activity window is shown modally; it reports itself closed.
             if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess, true);
@@ -927,7 +938,10 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 zi::SetTextLCD(kNoAccess);
                 return;
             }
-            if (granted(*e, aId)) openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+            if (!granted(*e, aId)) return;
+            if (aId == QLatin1String("idImpSAP"))
+                GlobalLogger().logInfo(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
+            openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
         }
     } catch (const corvalt::Error& err) {
         TraceDepth = int16_t(TraceDepth - 1);
