@@ -364,6 +364,80 @@ TEST_F(CardsWindowTest, TheTransformationPanel) {
     window->Liste();
 }
 
+// From now on an update of the summary that writes a non-empty `column` fails.
+void failUpdatesOf(const QString& column) {
+    if (stravon::testing::onPostgres()) {
+        DBConn->Execute(QStringLiteral("CREATE OR REPLACE FUNCTION tfail_f() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                            "END $$ LANGUAGE plpgsql"));
+        DBConn->Execute(QStringLiteral("CREATE TRIGGER tfail_%1 BEFORE UPDATE OF %1 ON pPontElCent FOR EACH ROW WHEN (NEW.%1<>'') "
+                            "EXECUTE FUNCTION tfail_f()")
+                 .arg(column));
+    } else {
+        DBConn->Execute(QStringLiteral("CREATE TRIGGER tfail_%1 BEFORE UPDATE OF %1 ON pPontElCent WHEN NEW.%1<>'' BEGIN SELECT "
+                            "RAISE(ABORT, 'refused'); END")
+                 .arg(column));
+    }
+}
+
+TEST_F(CardsWindowTest, AFailedRunRollsItsTransactionBackAndStops) {
+    summaryRow(1, kA);
+    summaryRow(2, kB);
+    for (const QString& c : {kA, kB}) {
+        movement(c, 1, QStringLiteral("2024-05-02"), QStringLiteral("08:00:00"));
+        movement(c, 0, QStringLiteral("2024-05-02"), QStringLiteral("12:00:00"));
+        movement(c, 1, QStringLiteral("2024-05-03"), QStringLiteral("08:00:00"));
+        movement(c, 0, QStringLiteral("2024-05-03"), QStringLiteral("12:00:00"));
+    }
+    failUpdatesOf(QStringLiteral("o3"));
+    open();
+    window->ProcesPontEl();
+    EXPECT_FALSE(DBConn->InTransaction());
+    EXPECT_TRUE(window->shown(QStringLiteral("Eroare la procesarea pontajului electronic")));
+    // The first pair is counted; the second is rolled back with its day cell; the run
+    // stops before the second employee.
+    EXPECT_EQ(states(kA), (QStringList{QStringLiteral("255/1"), QStringLiteral("255/1"), QStringLiteral("0/0"),
+                                       QStringLiteral("0/0")}));
+    EXPECT_EQ(summaryText(1, QStringLiteral("o2")), QStringLiteral(" 4:00"));
+    EXPECT_EQ(states(kB), QStringList(4, QStringLiteral("0/0")));
+
+
+    // A card change that fails leaves the movements as they were and the panel open.
+    failUpdatesOf(QStringLiteral("CardAcces"));
+    window->boxes.clear();
+    giveCard(1, QStringLiteral("333"));
+    EXPECT_FALSE(DBConn->InTransaction());
+    EXPECT_TRUE(window->shown(QStringLiteral("Eroare la asocierea cardului de acces >00000000000333")));
+    EXPECT_TRUE(window->ModCardActiv());
+    EXPECT_EQ(summaryCard(1), kA);
+    EXPECT_EQ(states(kA).size(), 4);
+    EXPECT_EQ(count(QStringLiteral("pPontEl WHERE CardActual='00000000000333'")), 0);
+}
+
+TEST_F(CardsWindowTest, WithoutTheRightOrWithAHiddenEmployee) {
+    GCf_AccLimVIP = 1;
+    AccesVIP = false;
+    open();
+    window->ShowNoiAng();
+    QStringList listed;
+    for (auto rs = window->second(); !rs->Eof(); rs->MoveNext()) listed << rs->Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));  // 3 is a VIP
+    window->RevinPontEl();
+    GCf_AccLimVIP = 0;
+    summaryRow(1, kA);
+    window->write = false;
+    window->ShowPontEl();
+    window->RevinPontEl();
+    for (const char* a : {"actModPontEl", "actProcesez", "actTransfoPont", "actDelDupli", "actDetachCard", "actModCard",
+                          "actPrelNoiAng", "actPrelFisPontEl"})
+        EXPECT_FALSE(offered(a)) << a;
+    EXPECT_TRUE(offered("actShowOmPontEl"));
+    row(1);
+    window->ModCard();
+    EXPECT_FALSE(window->ModCardActiv());
+    window->DetachCard();
+    EXPECT_EQ(summaryCard(1), kA);
+}
+
 class CardsOpenerTest : public CardsTest {
 protected:
     void SetUp() override {
