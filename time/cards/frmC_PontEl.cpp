@@ -28,6 +28,7 @@
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/cCommonDialog.h"
+#include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -88,7 +89,7 @@ bool frmC_PontEl::chooseFile(QString& path, QString& title) {
     bool mustExist = true, multi = false, readOnly = true, hideReadOnly = false;
     QString filter = cCommonDialog::WindowsFilter(QStringLiteral("pontaj AAAALLZZ|20??????.txt"));
     int32_t index = 1;
-    QString dir = QCoreApplication::applicationDirPath();
+    QString dir = modApp::ProgramFolder();
     QString dlgTitle = QStringLiteral("Import fisiere de pontaj");
     QString ext = QStringLiteral("txt");
     int32_t owner = -1;
