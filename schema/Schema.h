@@ -65,7 +65,7 @@ namespace corvalt::schema {
 
 // The areas, in the order their steps run.
 inline constexpr const char* kAreaOrder[] = {"core",  "shell",        "setup",  "codes", "staff",
-                                             "pay",   "time",         "output", "month", "slips",
+                                             "pay",   "time",         "cards",  "output", "month", "slips",
                                              "lists", "declarations", "plugins"};
 
 // What a step can do on the connection it upgrades.

@@ -7,6 +7,7 @@
 #include "time/daily/frmC_StruCodPon.h"
 #include "time/daily/mod_PontZi.h"
 #include "time/annualleave/frmC_CalcAvaCon.h"
+#include "time/cards/frmC_PontEl.h"
 #include "time/annualleave/frmC_Conced.h"
 #include "time/edition252/frmC_PonDetXR.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
@@ -21,6 +22,7 @@ void RegisterTimeWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_CalcAvaCon"), [] { return new timeleave::frmC_CalcAvaCon(); });
     modApp::RegisterWindow(QStringLiteral("frmC_PonDetXR"), [] { return new time252::frmC_PonDetXR(); });
     modApp::RegisterWindow(QStringLiteral("frmC_FB"), [] { return new timesick::frmC_FB(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_PontEl"), [] { return new timecards::frmC_PontEl(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPon"), [] { return new timedaily::frmC_StruCodPon(); });
     mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPonBrevik"),
                                    [] { return new time252::frmC_StruCodPonBrevik(); });
