@@ -2,7 +2,10 @@
 // limits of each benefit, and edition 99's benefit in kind.
 #include <functional>
 
+#include <algorithm>
+
 #include "pay/run/tests/gross_TestSupport.h"
+#include "schema/Schema.h"
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -176,3 +179,25 @@ TEST_F(BenefitsTest, BenefitInKindEntersTheGross) {
 }
 
 }  // namespace
+
+// A month table made before the yearly totals were asked for: the step adds them,
+// empty, beside the rows it finds.
+TEST_F(GrossTest, TheStepAddsTheYearlyTotalsOfTheBenefits) {
+    const auto& steps = corvalt::schema::Steps();
+    const auto step = std::find_if(steps.begin(), steps.end(),
+                                   [](const auto& s) { return s.name() == QLatin1String("pay-gross.1"); });
+    ASSERT_NE(step, steps.end());
+    for (const char* table : {"pCorvalt", "pArhCorvalt"})
+        exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN LeiSportDedTOT").arg(QLatin1String(table)));
+    stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
+    corvalt::schema::StepContext context(*DBConn);
+    step->apply(context);
+    stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
+    auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
+    for (const char* table : {"pCorvalt", "pArhCorvalt"})
+        EXPECT_TRUE(cat->ColumnExists(QLatin1String(table), QStringLiteral("LeiSportDedTOT"))) << table;
+    // Nothing of the extension row lands in the month row.
+    EXPECT_FALSE(cat->ColumnExists(QStringLiteral("pCorvalt"), QStringLiteral("Net_nec")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pCorvalt WHERE LeiSportDedTOT=0")).toInt32(),
+              count(QStringLiteral("pCorvalt")));
+}

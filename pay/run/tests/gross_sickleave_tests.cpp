@@ -2,6 +2,8 @@
 // recomputation and totals in the run, child care, the exempt sums, the pension days
 // and base of sick days in each period, the health base before and after the rule of
 // 2024, and a failure that keeps the employee's previous rows.
+#include <QDate>
+
 #include "pay/run/tests/gross_TestSupport.h"
 
 using corvalt::Currency;
@@ -95,6 +97,36 @@ TEST_F(SickLeaveTest, DetailedModeStoresEachCertificateAndTotalsThem) {
     const std::pair<const char*, double> expected[] = {{"ZB_Cal", 9}, {"ZB_LNp", 1}, {"ZB_Uni", 4},
                                                        {"LB_Uni", 279}, {"ZB_CAS", 2}, {"LB_CAS", 150}};
     for (const auto& [name, v] : expected) EXPECT_DOUBLE_EQ(field(rec, name), v) << name;
+}
+
+// The external edition with daily timekeeping: the day split comes from the month's
+// calendar and the payers of the type, the codes from the edition's table.
+TEST_F(SickLeaveTest, ExternalEditionTakesTheDaysFromTheCalendar) {
+    GCf_CuDetFB = GCf_CuPontZi = 1;
+    GCf_ModCReal = Value(int16_t(252));
+    const auto payers = GCf_PrFB;
+    for (int r = 0; r < 18; ++r) {
+        GCf_PrFB[0][size_t(r)] = 100;
+        GCf_PrFB[1][size_t(r)] = GCf_PrFB[2][size_t(r)] = 1;  // both pay
+    }
+    const QDate first(2024, 5, 1);
+    for (int d = 1; d <= first.daysInMonth(); ++d)
+        exec(QStringLiteral("INSERT INTO pCaLun (Cod_Unit, Anul, Luna, Ziua, TipZ) VALUES (1, 2024, 5, %1, %2)")
+                 .arg(d)
+                 .arg(first.addDays(d - 1).dayOfWeek() >= 6 ? 0 : 1));
+    // Monday 6 to Friday 10 May, the fund from Wednesday 8: 2 days and 3 days.
+    certificate(QStringLiteral("CodBoala=13, CodIAS='13', EBaza2=0, PrClcFB=100, AccBzZClc=1, BazaZil=100, zBu=9, "
+                               "zBa=9, D_InFB='2024-05-06', D_SfFB='2024-05-10', D_PlAsig='2024-05-08'"));
+    auto rec = calc();
+    EXPECT_DOUBLE_EQ(cert("zBu").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(cert("zBa").toDouble(), 3);
+    EXPECT_EQ(cert("CodPonU").toText(), QStringLiteral("BC"));
+    EXPECT_EQ(cert("CodPonA").toText(), QStringLiteral("BA"));
+    EXPECT_DOUBLE_EQ(cert("LBu").toDouble(), 200);
+    EXPECT_DOUBLE_EQ(cert("LBa").toDouble(), 300);
+    EXPECT_DOUBLE_EQ(field(rec, "LB_Uni"), 200);
+    EXPECT_DOUBLE_EQ(field(rec, "ZB_CAS"), 3);
+    GCf_PrFB = payers;
 }
 
 // A typed indemnity code is the certificate's own and stays.
