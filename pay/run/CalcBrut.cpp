@@ -500,6 +500,8 @@ void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recE
         try {
             if (s.number == 1) w.marca = rec.get(fMarca).toInt32();
             s.run(w);
+            // A later stage found that the month cannot be right: the rest is not computed.
+            if (!out.complete) return;
         } catch (const StageEnded&) {
             out.complete = false;
             if (s.number < 10) return;

@@ -30,8 +30,9 @@ struct StepFailure {
 };
 
 struct CalcBrutOutcome {
-    // False when a stage from 1 to 9 failed or the stop signal came: the record holds a
-    // half-computed month.
+    // False when a stage from 1 to 9 failed, the stop signal came, or a later stage
+    // marked the month as not to be stored (the call then ends after that stage): the
+    // record holds a half-computed month.
     bool complete = true;
     bool stop = false;
     std::vector<StepFailure> failures;
