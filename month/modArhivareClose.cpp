@@ -302,7 +302,7 @@ void runProcedure(const QString& name, const QString& statement, stravon::Routin
 // The optional server procedures, after the commit; false after a failure, logged.
 bool optionalProcedures(int16_t NY, int16_t NM) {
     auto& wrk = wfZorvexInterface::Wrk();
-    const Value unit(int32_t(CCod_Unit));
+    const Value unit{int32_t(CCod_Unit)};
     QString current;
     try {
         current = QStringLiteral("SP_PontajPtOreLunaAnterioara");

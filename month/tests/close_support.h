@@ -21,8 +21,8 @@
 
 namespace monthtest {
 
-// Every row of every base table, as text, table by table, rows sorted.
-inline QStringList DumpDatabase() {
+// The names of the database's base tables.
+inline QStringList DumpTables() {
     const bool pg = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
     const QString list = pg ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
                                              "current_schema() AND table_type = 'BASE TABLE' ORDER BY 1")
@@ -31,8 +31,13 @@ inline QStringList DumpDatabase() {
     QStringList tables;
     for (auto rs = DBConn->Execute(list); rs && !rs->Eof(); rs->MoveNext())
         tables << rs->Fields()->Item(0)->Value().toText();
+    return tables;
+}
+
+// Every row of every base table, as text, table by table, rows sorted.
+inline QStringList DumpDatabase() {
     QStringList out;
-    for (const QString& t : tables) {
+    for (const QString& t : DumpTables()) {
         QStringList rows;
         for (auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM ") + t); rs && !rs->Eof(); rs->MoveNext()) {
             QStringList cells;

@@ -127,6 +127,89 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("===== Arhivarea lunii 05.2024 - Unitate : Unitatea 1 incheiata =====")));
 }
 
+// ---- Closings across the year ----
+
+// The fixture's closing month moved, row for row, to another month.
+void moveClosingMonth(int year, int month) {
+    const auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
+    cat->Refresh();
+    const std::pair<const char*, const char*> keys[] = {
+        {"Anul", "Luna"}, {"An", "Ln"}, {"AD", "LD"}, {"AnI", "LunaI"}, {"AnDeLucru", "LunaDeLucru"}};
+    for (const QString& line : DumpTables()) {
+        if (line.startsWith(QLatin1String("pArh"), Qt::CaseInsensitive) ||
+            line.startsWith(QLatin1String("Arh"), Qt::CaseInsensitive) ||
+            line.startsWith(QLatin1String("p_Arh"), Qt::CaseInsensitive))
+            continue;
+        for (const auto& [y, m] : keys) {
+            if (!cat->ColumnExists(line, QLatin1String(y)) || !cat->ColumnExists(line, QLatin1String(m))) continue;
+            DBConn->Execute(QStringLiteral("UPDATE %1 SET %2=%4, %3=%5 WHERE %2=2024 AND %3=5")
+                                .arg(line, QLatin1String(y), QLatin1String(m))
+                                .arg(year)
+                                .arg(month));
+        }
+    }
+    GCf_A_s = int16_t(year);
+    GCf_L_s = int16_t(month);
+}
+
+TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeaveProcedureInDecemberOnly) {
+    struct Case {
+        int year, month;
+        int nextYear, nextMonth;
+        const char* closedText;
+    } cases[] = {{2024, 3, 2024, 4, "03.2024"}, {2024, 12, 2025, 1, "12.2024"}, {2025, 1, 2025, 2, "01.2025"}};
+    auto& registry = stravon::RoutineRegistry::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closedText);
+        TearDown();
+        SetUp();
+        closing();
+        moveClosingMonth(c.year, c.month);
+        QStringList calls;
+        for (const char* name : {"SP_AducereDateNou", "SP_CalculConcediuAnual"})
+            registry.AddProcedure(QLatin1String(name), [&calls, name](stravon::DBConnection&, stravon::RoutineArgs& args) {
+                QStringList a;
+                for (const auto& v : args) a << v.toInvariantString();
+                calls << QLatin1String(name) + QLatin1Char('(') + a.join(QLatin1Char(',')) + QLatin1Char(')');
+                return std::shared_ptr<stravon::DBRecordset>();
+            });
+        ModalDriver driver;
+        const bool closed = modArhivare::ArhivareLuna();
+        for (const char* name : {"SP_AducereDateNou", "SP_CalculConcediuAnual"}) registry.Remove(QLatin1String(name));
+        ASSERT_TRUE(closed) << texts();
+        EXPECT_EQ(GCf_A_s, c.nextYear);
+        EXPECT_EQ(GCf_L_s, c.nextMonth);
+        EXPECT_EQ(rowsOf(QStringLiteral("CFGCorvalt"), QStringLiteral("CodNod=1 AND AnDeLucru=%1 AND LunaDeLucru=%2 AND Curent>0")
+                                                           .arg(c.nextYear)
+                                                           .arg(c.nextMonth)),
+                  1);
+        EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(c.nextYear).arg(c.nextMonth)), 3);
+        EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("===== Arhivarea lunii ") + QLatin1String(c.closedText) +
+                                                             QStringLiteral(" - Unitate : Unitatea 1 incheiata =====")));
+        QStringList expected{QStringLiteral("SP_AducereDateNou(1,%1,%2)").arg(c.nextYear).arg(c.nextMonth)};
+        if (c.nextMonth == 1) expected << QStringLiteral("SP_CalculConcediuAnual(1,%1)").arg(c.nextYear);
+        EXPECT_EQ(calls.join(' ').toStdString(), expected.join(' ').toStdString());
+    }
+}
+
+// Once committed the month stays closed: a failing procedure is the procedure's error.
+TEST_F(ClosingRunTest, AProcedureFailingAfterTheCommitLeavesTheMonthClosed) {
+    closing();
+    auto& registry = stravon::RoutineRegistry::instance();
+    registry.AddProcedure(QStringLiteral("SP_AducereDateNou"), [](stravon::DBConnection&, stravon::RoutineArgs&) -> std::shared_ptr<stravon::DBRecordset> {
+        throw corvalt::Error(5, QStringLiteral("SP_AducereDateNou"), QStringLiteral("refused"));
+    });
+    ModalDriver driver;
+    const bool closed = modArhivare::ArhivareLuna();
+    registry.Remove(QStringLiteral("SP_AducereDateNou"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(GCf_L_s, 6);
+    EXPECT_EQ(rowsOf(QStringLiteral("CFGCorvalt"), QStringLiteral("CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6")), 1);
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("SP_AducereDateNou")));
+    EXPECT_FALSE(host.logged(HostServices::LogError, QStringLiteral("Eroare la arhivarea lunii")));
+    EXPECT_EQ(boxesWith(QStringLiteral("Eroare")), 0);
+}
+
 // ---- Failures at each phase ----
 
 struct Phase {
