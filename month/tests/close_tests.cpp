@@ -127,6 +127,21 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("===== Arhivarea lunii 05.2024 - Unitate : Unitatea 1 incheiata =====")));
 }
 
+TEST_F(ClosingRunTest, AnEmployeeRemovedAsDepartedTakesHisMonthRowsWithHim) {
+    closing();
+    // Employee 3 left on 15 May: the departed-employees window lists him, ticked.
+    exec(QStringLiteral("UPDATE pPerson SET DataPlec='2024-05-15' WHERE Cod_Unit=1 AND Marca=3"));
+    ModalDriver driver;
+    driver.handlers[QStringLiteral("frmDelPersPlecate")] = [](QWidget* w) { Press(w, Qt::Key_F9); };
+    workCalendar(driver);
+    ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    EXPECT_EQ(driver.shown.value(0), QStringLiteral("frmDelPersPlecate"));
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("Anul=2024 AND Luna=5 AND Marca=3")), 1);
+    for (const char* t : {"pCorvalt", "pExtensii", "pConcStat", "pBazeCAS", "pFoiBoala"})
+        EXPECT_EQ(rowsOf(QLatin1String(t), QStringLiteral("Cod_Unit=1 AND Marca=3")), 0) << t;
+    EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6")), 2);
+}
+
 // ---- Closings across the year ----
 
 // The fixture's closing month moved, row for row, to another month.
