@@ -70,8 +70,8 @@ void nextMonth(int16_t& y, int16_t& m) {
 
 // The tail of a new calendar row by the weekday (1 Monday .. 7 Sunday).
 QString dayTail(int16_t weekday) {
-    static const char* const tails[] = {", 1, 0, 'Luni'",     ", 1, 0, 'Marti'",   ", 1, 0, 'Miercuri'",
-                                        ", 1, 0, 'Joi'",      ", 1, 0, 'Vineri'",  ", 0, 0, 'Sambata'",
+    static const char* const tails[] = {", 1, 0, 'Luni'",    ", 1, 0, 'Marti'",  ", 1, 0, 'Miercuri'",
+                                        ", 1, 0, 'Joi'",     ", 1, 0, 'Vineri'", ", 0, 0, 'Sambata'",
                                         ", 0, 1, 'Duminica'"};
     return QLatin1String(tails[(weekday >= 1 && weekday <= 7 ? weekday : 1) - 1]);
 }
@@ -236,8 +236,8 @@ bool frmC_InitLuna::InitCaLun(int16_t An, int16_t Ln, bool InArhivare) {
         Host().logError(QStringLiteral("Eroare la initializarea calendarului lunii ") + QString::number(An) +
                             QLatin1Char('.') + QString::number(Ln),
                         detailOf(e));
-        Host().messageBox(QStringLiteral("Eroare la initializarea calendarului lunii ") + lunAn(Ln, An) + kCrCr +
-                              detailOf(e),
+        Host().messageBox(QStringLiteral("Eroare la initializarea calendarului lunii ") + lunAn(Ln, An) +
+                              kCrCr + detailOf(e),
                           kTitle, 16);
         return false;
     }
@@ -281,10 +281,12 @@ void frmC_InitLuna::mainActions() {
     acts->DisableEvents = true;
     acts->Clear();
     const bool writes = !InArh;
-    const bool nextMonthShown = writes && GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252 && GCf_CuPontZi > 0;
+    const bool nextMonthShown =
+        writes && GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252 && GCf_CuPontZi > 0;
     acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
     acts->Append(QStringLiteral("actLunaUrm"), 113,
-                 ptLunaUrm_ ? QStringLiteral("Luna crt.") : QStringLiteral("Luna urm."), false, true, nextMonthShown);
+                 ptLunaUrm_ ? QStringLiteral("Luna crt.") : QStringLiteral("Luna urm."), false, true,
+                 nextMonthShown);
     acts->Append(QStringLiteral("actMod"), 117, QStringLiteral("Modific"), false, true, writes);
     acts->Append(QStringLiteral("actConfirm"), 120, QStringLiteral("Confirm"), false, true, writes);
     acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
@@ -364,8 +366,9 @@ bool frmC_InitLuna::ValCalLun() {
     Host().logDebug(QStringLiteral("Validare zile lucratoare -") + account());
     const QString year = QString::number(shownYear());
     const QString month = QString::number(shownMonth());
-    const QString key = QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
-                        year + QStringLiteral(" AND Luna=") + month + QStringLiteral(" AND Ziua=");
+    const QString key = QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                        QStringLiteral(" AND Anul=") + year + QStringLiteral(" AND Luna=") + month +
+                        QStringLiteral(" AND Ziua=");
     std::unique_ptr<stravon::DBSavepoint> own;
     try {
         if (!inArhivare_) own = std::make_unique<stravon::DBSavepoint>(*DBConn);
@@ -375,7 +378,8 @@ bool frmC_InitLuna::ValCalLun() {
         const QString who = DBUtils::QuoteSql(account());
         const int32_t rows = rcsCaLun_->RecCount();
         for (int32_t r = 0; r < rows; ++r) {
-            const QString day = QString::number(rcsCaLun_->GetFldAsLong(r, corvalt::Value(QStringLiteral("Ziua"))));
+            const QString day =
+                QString::number(rcsCaLun_->GetFldAsLong(r, corvalt::Value(QStringLiteral("Ziua"))));
             const int32_t t = flagAt(rcsCaLun_, r, "TipZ");
             const int32_t s = flagAt(rcsCaLun_, r, "ZiSrb");
             const int32_t p = flagAt(rcsCaLun_, r, "ZiLbP");
@@ -389,10 +393,11 @@ bool frmC_InitLuna::ValCalLun() {
                           flag(stored->FieldValue(QStringLiteral("ZiLbP"))) != p ||
                           stored->GetFldAsString(QStringLiteral("Obs")) != obs;
             if (!differs) continue;
-            DBConn->Execute(QStringLiteral("UPDATE p") + arh() + QStringLiteral("CaLun SET TipZ=") + QString::number(t) +
-                            QStringLiteral(",ZiSrb=") + QString::number(s) + QStringLiteral(",ZiLbP=") +
-                            QString::number(p) + QStringLiteral(",Obs='") + DBUtils::QuoteSql(obs) +
-                            QStringLiteral("',Oper='") + who + QLatin1Char('\'') + key + day);
+            DBConn->Execute(QStringLiteral("UPDATE p") + arh() + QStringLiteral("CaLun SET TipZ=") +
+                            QString::number(t) + QStringLiteral(",ZiSrb=") + QString::number(s) +
+                            QStringLiteral(",ZiLbP=") + QString::number(p) + QStringLiteral(",Obs='") +
+                            DBUtils::QuoteSql(obs) + QStringLiteral("',Oper='") + who + QLatin1Char('\'') +
+                            key + day);
         }
         if (own) own->Release();
         own.reset();
@@ -404,7 +409,8 @@ bool frmC_InitLuna::ValCalLun() {
             }
             own.reset();
         }
-        const QString message = QStringLiteral("Eroare la validarea calendarului lunar - Ofrm_InitLuna::ValCalLun");
+        const QString message =
+            QStringLiteral("Eroare la validarea calendarului lunar - Ofrm_InitLuna::ValCalLun");
         Host().logError(message, detailOf(e));
         modArhivare::MsgBox(message, detailOf(e), 16, kTitle);
         return false;
@@ -420,16 +426,17 @@ void frmC_InitLuna::ShowLunaUrm(int16_t An, int16_t Ln) {
     const QString mt = lunAn(Ln, An);
     bool created = false;
     if (mod_PontZi::GetCountCaLun(An, Ln) == 0) {
-        QString question = QStringLiteral("Luna ") + mt + QStringLiteral(" nu a fost initializata ...") + kCrCr +
-                           QStringLiteral("Doriti sa o initializati acum ?");
+        QString question = QStringLiteral("Luna ") + mt + QStringLiteral(" nu a fost initializata ...") +
+                           kCrCr + QStringLiteral("Doriti sa o initializati acum ?");
         bool yes = Host().messageBox(question, kTitle, 292) == kYes;
         if (yes) {
             question.replace(QStringLiteral("Doriti"), QStringLiteral("Sigur doriti"), Qt::CaseInsensitive);
             yes = Host().messageBox(question, kTitle, 292) == kYes;
         }
         if (!yes) {
-            Host().messageBox(QStringLiteral("Ati renuntat la initializarea lunii ") + mt + QStringLiteral(" ..."),
-                              kTitle, 64);
+            Host().messageBox(
+                QStringLiteral("Ati renuntat la initializarea lunii ") + mt + QStringLiteral(" ..."), kTitle,
+                64);
             return;
         }
         created = true;
@@ -454,7 +461,8 @@ void frmC_InitLuna::ShowLunaCrt() {
         bind(anInit_, lunaInit_);
         DBtx_ZiNorm->setText(QString::number(mod_PontZi::GetNrZLucLunaFrCaLun(anInit_, lunaInit_)));
     } else {
-        modArhivare::MsgBox(QStringLiteral("Nu pot obtine luna curenta ..."), lunAn(lunaInit_, anInit_), 16, kTitle);
+        modArhivare::MsgBox(QStringLiteral("Nu pot obtine luna curenta ..."), lunAn(lunaInit_, anInit_), 16,
+                            kTitle);
     }
     mainActions();
 }
@@ -472,7 +480,8 @@ void frmC_InitLuna::ConfirmInitLuna() {
             if (n < 10 || n > modGenerals::GetZileLuna(y, m)) {
                 modArhivare::MsgBox(QStringLiteral("Numar de zile lucratoare incorect"),
                                     QStringLiteral("Luna ") + lunAn(GCf_L_s, GCf_A_s) +
-                                        QStringLiteral(" se initializeaza cu") + QStringLiteral("20 de zile lucratoare"),
+                                        QStringLiteral(" se initializeaza cu") +
+                                        QStringLiteral("20 de zile lucratoare"),
                                     0, QString());
                 GCf_ZiNorm = 20;
             } else {
@@ -480,13 +489,15 @@ void frmC_InitLuna::ConfirmInitLuna() {
             }
         } else if (!ptLunaUrm_) {
             DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=") + nText + key);
-            if (stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(QStringLiteral("Corvalt_SuntBrenlow"))) {
+            if (stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(
+                    QStringLiteral("Corvalt_SuntBrenlow"))) {
                 DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET nmzl=") + nText + key);
                 GCf_NMZL = float(n);
             }
             GCf_ZiNorm = int16_t(std::nearbyint(n));
             if (modApp::WindowInstance(QStringLiteral("frmC_CfgPL")))
-                WindowControls::Of(QStringLiteral("frmC_CfgPL")).SetText(QStringLiteral("DBtx_ZiNorm"), nText);
+                WindowControls::Of(QStringLiteral("frmC_CfgPL"))
+                    .SetText(QStringLiteral("DBtx_ZiNorm"), nText);
         }
         if (!inArhivare_) {
             DBConn->BeginTrans();
@@ -503,7 +514,8 @@ void frmC_InitLuna::ConfirmInitLuna() {
             } catch (const std::exception&) {
             }
         }
-        const QString message = QStringLiteral("Eroare la confirmarea calendarului lunar - Ofrm_InitLuna::ConfirmInitLuna");
+        const QString message =
+            QStringLiteral("Eroare la confirmarea calendarului lunar - Ofrm_InitLuna::ConfirmInitLuna");
         Host().logError(message, detailOf(e));
         modArhivare::MsgBox(message, detailOf(e), 16, kTitle);
     }
@@ -520,7 +532,8 @@ bool frmC_InitLuna::QueryUnload() {
         return false;
     }
     if (!confirmat_ && GCf_CuPontZi == 0) {
-        if (Host().messageBox(QStringLiteral("Renuntati la initializarea pontajelor?"), kTitle, 292) != kYes) {
+        if (Host().messageBox(QStringLiteral("Renuntati la initializarea pontajelor?"), kTitle, 292) !=
+            kYes) {
             closing_ = true;
             ConfirmInitLuna();
             closing_ = false;
@@ -544,14 +557,17 @@ namespace modResetLuna {
 
 void ResetareLuna(int16_t& An, int16_t& Ln) {
     const QString M = modGenerals::LunAn(Ln, An, QStringLiteral("."));
-    const QString rest = QStringLiteral("?") + kCrLf +
-                         QStringLiteral("Atentie - aceasta operatie este ireversibila, toate datele se vor initializa!") +
-                         kCrCr +
-                         QStringLiteral("Aceasta inseamna ca se sterg concedii, foi boala, sume, premii si se pun la "
-                                        "toti angajatii OreEfLucrate = NrZileLucratoareLuna * OreProgramZilnic") +
-                         kCrCr + QStringLiteral("INITIALIZATI LUNA?");
+    const QString rest =
+        QStringLiteral("?") + kCrLf +
+        QStringLiteral("Atentie - aceasta operatie este ireversibila, toate datele se vor initializa!") +
+        kCrCr +
+        QStringLiteral(
+            "Aceasta inseamna ca se sterg concedii, foi boala, sume, premii si se pun la "
+            "toti angajatii OreEfLucrate = NrZileLucratoareLuna * OreProgramZilnic") +
+        kCrCr + QStringLiteral("INITIALIZATI LUNA?");
     if (Host().messageBox(QStringLiteral("Initializati luna : ") + M + rest, kTitle, 292) != kYes) return;
-    if (Host().messageBox(QStringLiteral("Sigur initializati luna : ") + M + rest, kTitle, 292) != kYes) return;
+    if (Host().messageBox(QStringLiteral("Sigur initializati luna : ") + M + rest, kTitle, 292) != kYes)
+        return;
     auto* w = new frmC_InitLuna();
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (w->Init(An, Ln, false, true)) {
@@ -568,7 +584,8 @@ void ResetareLuna(int16_t& An, int16_t& Ln) {
 }  // namespace modResetLuna
 
 namespace {
-const bool hooked = (setup::frmC_CfgPL::MonthCalendar() =
-                         [](setup::frmC_CfgPL* w) { frmC_InitLuna::OpenFromMonthParameters(w); },
-                     true);
+const bool hooked = (
+    setup::frmC_CfgPL::MonthCalendar() =
+        [](setup::frmC_CfgPL* w) { frmC_InitLuna::OpenFromMonthParameters(w); },
+    true);
 }  // namespace

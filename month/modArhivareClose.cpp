@@ -128,18 +128,19 @@ void presenceDetails(const QDate& D1) {
     done(QStringLiteral("Stergere detalii pontaje zilnice efectuata"));
     if (GCf_CuPontZi != 2) return;
     using namespace stravon::Dialect;
-    DBConn->Execute(QStringLiteral("UPDATE pDPontZi SET Anul = ") + num(D1.year()) + QStringLiteral(", Luna = ") +
-                    num(D1.month()) + QStringLiteral(" WHERE Cod_Unit = ") + unitText() + QStringLiteral(" AND ") +
-                    MonthOf(*DBConn, QStringLiteral("Data")) + QLatin1Char('=') + num(D1.month()) +
-                    QStringLiteral(" AND ") + YearOf(*DBConn, QStringLiteral("Data")) + QLatin1Char('=') +
-                    num(D1.year()));
+    DBConn->Execute(QStringLiteral("UPDATE pDPontZi SET Anul = ") + num(D1.year()) +
+                    QStringLiteral(", Luna = ") + num(D1.month()) + QStringLiteral(" WHERE Cod_Unit = ") +
+                    unitText() + QStringLiteral(" AND ") + MonthOf(*DBConn, QStringLiteral("Data")) +
+                    QLatin1Char('=') + num(D1.month()) + QStringLiteral(" AND ") +
+                    YearOf(*DBConn, QStringLiteral("Data")) + QLatin1Char('=') + num(D1.year()));
     done(QStringLiteral("Actualizare pontaje zilnice efectuata"));
 }
 
 void workingMonth(int16_t NY, int16_t NM) {
-    debugRun(QStringLiteral("UPDATE CFGCorvalt SET LunaDeLucru=") + num(NM) + QStringLiteral(",AnDeLucru=") + num(NY) +
-             QStringLiteral(" WHERE CodNod=") + unitText() + QStringLiteral(" AND AnDeLucru=") + num(GCf_A_s) +
-             QStringLiteral(" AND LunaDeLucru=") + num(GCf_L_s) + QStringLiteral(" AND Curent>0"));
+    debugRun(QStringLiteral("UPDATE CFGCorvalt SET LunaDeLucru=") + num(NM) + QStringLiteral(",AnDeLucru=") +
+             num(NY) + QStringLiteral(" WHERE CodNod=") + unitText() + QStringLiteral(" AND AnDeLucru=") +
+             num(GCf_A_s) + QStringLiteral(" AND LunaDeLucru=") + num(GCf_L_s) +
+             QStringLiteral(" AND Curent>0"));
     done(QStringLiteral("Initializare CFGCorvalt incheiata"));
 }
 
@@ -164,11 +165,12 @@ constexpr const char* kProductionTables[] = {"pTervaldCCost",
 void productionOutput(int16_t NY, int16_t NM) {
     using namespace stravon::Dialect;
     if (present(QStringLiteral("pRealizat"))) {
-        DBConn->Execute(QStringLiteral("DELETE FROM pRealizat") + QStringLiteral(" WHERE Cod_Unit=") + unitText() +
-                        QStringLiteral(" AND ") + YearOf(*DBConn, QStringLiteral("Data")) + QLatin1Char('=') +
-                        num(GCf_A_s) + QStringLiteral(" AND ") + MonthOf(*DBConn, QStringLiteral("Data")) +
-                        QLatin1Char('=') + num(GCf_L_s));
-        done(QStringLiteral("Stergere realizari din:") + lunAn(GCf_L_s, GCf_A_s) + QStringLiteral(" efectuata"));
+        DBConn->Execute(QStringLiteral("DELETE FROM pRealizat") + QStringLiteral(" WHERE Cod_Unit=") +
+                        unitText() + QStringLiteral(" AND ") + YearOf(*DBConn, QStringLiteral("Data")) +
+                        QLatin1Char('=') + num(GCf_A_s) + QStringLiteral(" AND ") +
+                        MonthOf(*DBConn, QStringLiteral("Data")) + QLatin1Char('=') + num(GCf_L_s));
+        done(QStringLiteral("Stergere realizari din:") + lunAn(GCf_L_s, GCf_A_s) +
+             QStringLiteral(" efectuata"));
     }
     for (const char* t : kProductionTables)
         if (moveMonth(QLatin1String(t), NY, NM))
@@ -180,21 +182,22 @@ void electronicTimesheet(int16_t NY, int16_t NM, const QDate& D1) {
         QString cells;
         for (int d = 1; d <= 31; ++d) cells += QStringLiteral(",z%1='',o%1=''").arg(d);
         DBConn->Execute(QStringLiteral("UPDATE pPontElCent SET") + QStringLiteral(" Anul=") + num(NY) +
-                        QStringLiteral(",Luna=") + num(NM) + cells + QStringLiteral(",Total=0,TotOrig='  0:00',Oper=''") +
-                        W(GCf_A_s, GCf_L_s));
+                        QStringLiteral(",Luna=") + num(NM) + cells +
+                        QStringLiteral(",Total=0,TotOrig='  0:00',Oper=''") + W(GCf_A_s, GCf_L_s));
         done(QStringLiteral("Incrementare luna si initializare pPontElCent efectuata"));
     }
     if (!present(QStringLiteral("pPontEl"))) return;
     const QDate DL = D1.addDays(-1);
     DBConn->Execute(QStringLiteral("DELETE FROM pPontEl") + W(GCf_A_s, GCf_L_s) + QStringLiteral(" AND") +
-                    QStringLiteral(" (Data<='") + iso(DL) + QLatin1Char('\'') + QStringLiteral("   OR (Data='") +
-                    iso(D1) + QLatin1Char('\'') + QStringLiteral("     AND Stare>0))"));
+                    QStringLiteral(" (Data<='") + iso(DL) + QLatin1Char('\'') +
+                    QStringLiteral("   OR (Data='") + iso(D1) + QLatin1Char('\'') +
+                    QStringLiteral("     AND Stare>0))"));
     done(QStringLiteral("Stergere pontaje electronice procesate efectuata"));
     moveMonth(QStringLiteral("pPontEl"), NY, NM);
     done(QStringLiteral("Incrementare luna in pontaje electronice efectuata"));
 }
 
-constexpr const char* kCodeTables[] = {"pFuncCon", "pLocFunc",    "pMeserii", "pSpecializari", "pSSectii",
+constexpr const char* kCodeTables[] = {"pFuncCon",    "pLocFunc", "pMeserii", "pSpecializari", "pSSectii",
                                        "pActivitati", "pCaseAsS", "pCoPlata", "pPersIn",       "pLMAcces"};
 
 void codeTables(int16_t NY, int16_t NM) {
@@ -207,8 +210,8 @@ void suspendedContracts(int16_t NY, int16_t NM, const QDate& D1) {
     if (!present(QStringLiteral("pContracteSuspendate"))) return;
     const QString key = QStringLiteral(" WHERE Cod_Unit=") + unitText() + QStringLiteral(" and Anul = ") +
                         num(GCf_A_s) + QStringLiteral(" and Luna = ") + num(GCf_L_s);
-    const QString sql = QStringLiteral("SELECT * FROM pContracteSuspendate") + key + QStringLiteral(" and DataEnd < '") +
-                        iso(D1) + QLatin1Char('\'');
+    const QString sql = QStringLiteral("SELECT * FROM pContracteSuspendate") + key +
+                        QStringLiteral(" and DataEnd < '") + iso(D1) + QLatin1Char('\'');
     Host().logDebug(sql);
     auto rs = DBConn->Execute(sql);
     for (; rs && !rs->Eof(); rs->MoveNext()) {
@@ -217,8 +220,8 @@ void suspendedContracts(int16_t NY, int16_t NM, const QDate& D1) {
                  rs->GetFldAsString(QStringLiteral("Marca")) + QStringLiteral(" and DataStart = '") +
                  iso(QDate(start.year(), start.month(), start.day())) + QLatin1Char('\''));
     }
-    debugRun(QStringLiteral("UPDATE pContracteSuspendate SET Anul = ") + num(NY) + QStringLiteral(",Luna=") + num(NM) +
-             W(GCf_A_s, GCf_L_s));
+    debugRun(QStringLiteral("UPDATE pContracteSuspendate SET Anul = ") + num(NY) + QStringLiteral(",Luna=") +
+             num(NM) + W(GCf_A_s, GCf_L_s));
     Host().logInfo(QStringLiteral("Initializare pContracteSuspendate incheiata"));
     wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Initializare ContracteSuspendate incheiata"));
 }
@@ -229,8 +232,9 @@ void exceptionsAndPairs(int16_t NY, int16_t NM, const QDate& D1) {
         debugRun(QStringLiteral("DELETE FROM pExcPon") + QStringLiteral(" WHERE Cod_Unit=") + unitText() +
                  QStringLiteral(" and Dt_In < '") + iso(D1) + QLatin1Char('\''));
     if (present(QStringLiteral("p_PontajPerechi")))
-        debugRun(QStringLiteral("DELETE FROM p_PontajPerechi") + QStringLiteral(" WHERE CodDiagrama=") + unitText() +
-                 QStringLiteral(" and AnI = ") + num(GCf_A_s) + QStringLiteral(" and LunaI = ") + num(GCf_L_s));
+        debugRun(QStringLiteral("DELETE FROM p_PontajPerechi") + QStringLiteral(" WHERE CodDiagrama=") +
+                 unitText() + QStringLiteral(" and AnI = ") + num(GCf_A_s) + QStringLiteral(" and LunaI = ") +
+                 num(GCf_L_s));
     if (!exceptions) return;
     debugRun(QStringLiteral("UPDATE pExcPon SET Anul = ") + num(NY) + QStringLiteral(", Luna=") + num(NM) +
              W(GCf_A_s, GCf_L_s));
@@ -246,20 +250,20 @@ void declarations(int16_t NY, int16_t NM) {
     };
     all("pXA11");
     if (present(QStringLiteral("pXA12"))) {
-        debugRun(QStringLiteral("DELETE FROM pXA12") + u + QStringLiteral(" AND (An<>") + ny + QStringLiteral(" and Ln<>") +
-                 nm + QLatin1Char(')'));
-        debugRun(QStringLiteral("UPDATE pXA12 SET An=") + ny + QStringLiteral(",Ln=") + nm + u + QStringLiteral(" AND An=") +
-                 y + QStringLiteral(" AND Ln=") + m);
+        debugRun(QStringLiteral("DELETE FROM pXA12") + u + QStringLiteral(" AND (An<>") + ny +
+                 QStringLiteral(" and Ln<>") + nm + QLatin1Char(')'));
+        debugRun(QStringLiteral("UPDATE pXA12 SET An=") + ny + QStringLiteral(",Ln=") + nm + u +
+                 QStringLiteral(" AND An=") + y + QStringLiteral(" AND Ln=") + m);
     }
     all("pXA11ST");
     if (present(QStringLiteral("pXA12ST")))
-        debugRun(QStringLiteral("DELETE FROM pXA12ST") + u + QStringLiteral(" AND (An<>") + ny + QStringLiteral(" OR Ln<>") +
-                 nm + QLatin1Char(')'));
+        debugRun(QStringLiteral("DELETE FROM pXA12ST") + u + QStringLiteral(" AND (An<>") + ny +
+                 QStringLiteral(" OR Ln<>") + nm + QLatin1Char(')'));
     if (present(QStringLiteral("pXA2"))) {
-        debugRun(QStringLiteral("DELETE FROM pXA2") + u + QStringLiteral(" AND (AD<>") + ny + QStringLiteral(" AND LD<>") +
-                 nm + QLatin1Char(')'));
-        debugRun(QStringLiteral("UPDATE pXA2 SET AD=") + ny + QStringLiteral(",LD=") + nm + u + QStringLiteral(" AND AD=") +
-                 y + QStringLiteral(" AND LD=") + m);
+        debugRun(QStringLiteral("DELETE FROM pXA2") + u + QStringLiteral(" AND (AD<>") + ny +
+                 QStringLiteral(" AND LD<>") + nm + QLatin1Char(')'));
+        debugRun(QStringLiteral("UPDATE pXA2 SET AD=") + ny + QStringLiteral(",LD=") + nm + u +
+                 QStringLiteral(" AND AD=") + y + QStringLiteral(" AND LD=") + m);
     }
     // The insured persons of the unemployment declaration: already in the twin.
     all("pXA1");
@@ -279,12 +283,33 @@ void inspectorateRegister(int16_t NY, int16_t NM) {
 
 constexpr const char* kPaySatellites[] = {"pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "pFoiBoala"};
 
-constexpr const char* kCarried[] = {
-    "pCfgLuna",      "pCfgSBzSp",     "pCfgExt",   "pCfgFB",    "pImpozite", "pDeduceri",
-    "pTranse",       "pLocMunca",     "pFunctii",  "pCodDat",   "pBenDat",   "pRetea",
-    "pCorvalt",      "pExtensii",     "pConcStat", "pBazeCAS",  "pDatorii",  "pFoiBoala",
-    "pProduse",      "pRealizat",     "pTervaldCCost", "pTervaldCont", "pEProduse", "pTarife",
-    "pTervaldProductivityGroups", "pTervaldProductivityLines", "pTervaldProductivityMarci"};
+constexpr const char* kCarried[] = {"pCfgLuna",
+                                    "pCfgSBzSp",
+                                    "pCfgExt",
+                                    "pCfgFB",
+                                    "pImpozite",
+                                    "pDeduceri",
+                                    "pTranse",
+                                    "pLocMunca",
+                                    "pFunctii",
+                                    "pCodDat",
+                                    "pBenDat",
+                                    "pRetea",
+                                    "pCorvalt",
+                                    "pExtensii",
+                                    "pConcStat",
+                                    "pBazeCAS",
+                                    "pDatorii",
+                                    "pFoiBoala",
+                                    "pProduse",
+                                    "pRealizat",
+                                    "pTervaldCCost",
+                                    "pTervaldCont",
+                                    "pEProduse",
+                                    "pTarife",
+                                    "pTervaldProductivityGroups",
+                                    "pTervaldProductivityLines",
+                                    "pTervaldProductivityMarci"};
 
 void lockUnit() {
     // A no-op write: PostgreSQL locks the unit's row, SQLite takes the database's
@@ -314,16 +339,18 @@ bool optionalProcedures(int16_t NY, int16_t NM) {
         current = QStringLiteral("SP_AducereDateNou");
         if (stravon::Dialect::ObjectExists(*DBConn, current)) {
             runProcedure(current,
-                         QStringLiteral("EXEC  SP_AducereDateNou ") + unitText() + QStringLiteral(", ") + num(NY) +
-                             QStringLiteral(", ") + num(NM),
+                         QStringLiteral("EXEC  SP_AducereDateNou ") + unitText() + QStringLiteral(", ") +
+                             num(NY) + QStringLiteral(", ") + num(NM),
                          {unit, Value(int32_t(NY)), Value(int32_t(NM))});
             Host().logInfo(QStringLiteral("Executie procedura SP_ADucereDateNou incheiata"));
             wrk.HideProgress();
         }
         current = QStringLiteral("SP_CalculConcediuAnual");
         if (NM == 1 && stravon::Dialect::ObjectExists(*DBConn, current)) {
-            runProcedure(current, QStringLiteral("EXEC  SP_CalculConcediuAnual ") + unitText() + QStringLiteral(", ") + num(NY),
-                         {unit, Value(int32_t(NY))});
+            runProcedure(
+                current,
+                QStringLiteral("EXEC  SP_CalculConcediuAnual ") + unitText() + QStringLiteral(", ") + num(NY),
+                {unit, Value(int32_t(NY))});
             Host().logInfo(QStringLiteral("Executie procedura SP_CalculConcediuAnual incheiata"));
             wrk.HideProgress();
         }
@@ -331,8 +358,8 @@ bool optionalProcedures(int16_t NY, int16_t NM) {
     } catch (const std::exception& e) {
         // The month is closed: the failure is the procedure's, not the closing's.
         wrk.HideProgress();
-        Host().logError(QStringLiteral("Eroare la executia procedurii ") + current + QStringLiteral(" dupa arhivarea lunii ") +
-                            lunAn(GCf_L_s, GCf_A_s),
+        Host().logError(QStringLiteral("Eroare la executia procedurii ") + current +
+                            QStringLiteral(" dupa arhivarea lunii ") + lunAn(GCf_L_s, GCf_A_s),
                         detailOf(e));
         Host().logError(QStringLiteral("Err.Description[") + descriptionOf(e) + QLatin1Char(']'));
         return false;
@@ -359,14 +386,14 @@ void CarryMonthRows(const LunaInchisa& l, int16_t NY, int16_t NM) {
             if (!present(table)) continue;
             debugRun(QStringLiteral("DELETE FROM ") + table + where +
                      QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM pCorvalt c WHERE c.Cod_Unit=") + table +
-                     QStringLiteral(".Cod_Unit AND c.Anul=") + table + QStringLiteral(".Anul AND c.Luna=") + table +
-                     QStringLiteral(".Luna AND c.Marca=") + table + QStringLiteral(".Marca)"));
+                     QStringLiteral(".Cod_Unit AND c.Anul=") + table + QStringLiteral(".Anul AND c.Luna=") +
+                     table + QStringLiteral(".Luna AND c.Marca=") + table + QStringLiteral(".Marca)"));
         }
     for (const char* t : kCarried) {
         const QString table = QLatin1String(t);
         if (!present(table)) continue;
-        debugRun(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Anul=") + num(NY) + QStringLiteral(",Luna=") +
-                 num(NM) + where);
+        debugRun(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Anul=") + num(NY) +
+                 QStringLiteral(",Luna=") + num(NM) + where);
         done(QStringLiteral("Initializare ") + table + QStringLiteral(" incheiata"));
     }
 }
@@ -401,7 +428,8 @@ bool AfterArhLuna(int16_t& Za) {
         delete calendar.data();
         Host().logError(QStringLiteral("Eroare modArhivare::AfterArhLuna - Ofrm_InitLuna::Init(") + num(NM) +
                         QLatin1Char(',') + num(NY) + QLatin1Char(')'));
-        Host().logError(QStringLiteral("Err.Description[") + QStringLiteral("frmC_InitLuna::Init") + QLatin1Char(']'));
+        Host().logError(QStringLiteral("Err.Description[") + QStringLiteral("frmC_InitLuna::Init") +
+                        QLatin1Char(']'));
         Host().messageBox(QStringLiteral("Eroare la arhivarea lunii ") + lunAn(l.luna, l.an), kTitle, 16);
         toldByCalendar() = true;
         return false;
@@ -411,8 +439,8 @@ bool AfterArhLuna(int16_t& Za) {
     wrk.ShowProgress(1, 0, 0, 0);
     wrk.SetProgressText(QStringLiteral("Pregatire luna : ") + lunAn(NM, NY));
     if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 255)
-        DBConn->Execute(QStringLiteral("UPDATE pExtensii SET") + QStringLiteral(" CuReal=1") + W(l.an, l.luna) +
-                        QStringLiteral(" AND CuReal=2"));
+        DBConn->Execute(QStringLiteral("UPDATE pExtensii SET") + QStringLiteral(" CuReal=1") +
+                        W(l.an, l.luna) + QStringLiteral(" AND CuReal=2"));
 
     // From here on a failure takes branch B.
     struct Section {
@@ -469,18 +497,22 @@ bool ArhivareLuna() {
     auto& wrk = wfZorvexInterface::Wrk();
     const int16_t Y = GCf_A_s, M = GCf_L_s;
     const QString M0 = lunAn(M, Y);
-    if (Host().messageBox(QStringLiteral("Arhivati luna : ") + M0 + QStringLiteral(" ?") + kCrLf + kIreversibil, kTitle,
-                          292) != kYes) {
-        Host().messageBox(QStringLiteral("Ati renuntat la arhivarea lunii : ") + M0 + QStringLiteral("..."), kTitle, 64);
+    if (Host().messageBox(
+            QStringLiteral("Arhivati luna : ") + M0 + QStringLiteral(" ?") + kCrLf + kIreversibil, kTitle,
+            292) != kYes) {
+        Host().messageBox(QStringLiteral("Ati renuntat la arhivarea lunii : ") + M0 + QStringLiteral("..."),
+                          kTitle, 64);
         return false;
     }
-    if (Host().messageBox(QStringLiteral("Sigur arhivati luna: ") + M0 + QStringLiteral(" ?") + kCrLf + kIreversibil,
-                          kTitle, 308) != kYes) {
-        Host().messageBox(QStringLiteral("Ati renuntat la inchiderea lunii : ") + M0 + QStringLiteral("..."), kTitle, 64);
+    if (Host().messageBox(
+            QStringLiteral("Sigur arhivati luna: ") + M0 + QStringLiteral(" ?") + kCrLf + kIreversibil,
+            kTitle, 308) != kYes) {
+        Host().messageBox(QStringLiteral("Ati renuntat la inchiderea lunii : ") + M0 + QStringLiteral("..."),
+                          kTitle, 64);
         return false;
     }
-    Host().logWarn(QStringLiteral("===== Incepe arhivarea lunii ") + M0 + QStringLiteral(" - Unitate : ") + HostUnitName +
-                   QStringLiteral(" ====="));
+    Host().logWarn(QStringLiteral("===== Incepe arhivarea lunii ") + M0 + QStringLiteral(" - Unitate : ") +
+                   HostUnitName + QStringLiteral(" ====="));
     const int16_t savedZiNorm = GCf_ZiNorm;
     int16_t Z = GCf_ZiNorm;
     toldByCalendar() = false;
@@ -502,8 +534,8 @@ bool ArhivareLuna() {
         }
         modApp::FlushExecLog();
     };
-    const QString failedEntry = QStringLiteral("===== Eroare la arhivarea lunii ") + M0 + QStringLiteral(" - Unitate : ") +
-                                HostUnitName + QStringLiteral(" =====");
+    const QString failedEntry = QStringLiteral("===== Eroare la arhivarea lunii ") + M0 +
+                                QStringLiteral(" - Unitate : ") + HostUnitName + QStringLiteral(" =====");
     try {
         wrk.ShowProgress(1, 0, 0, 0);
         wrk.SetProgressText(QStringLiteral("Arhivare luna ") + M0);
@@ -527,8 +559,8 @@ bool ArhivareLuna() {
         int16_t NY = GCf_A_s, NM = GCf_L_s;
         if (!InitializareLuna(NY, NM)) {
             restore();
-            Host().logError(QStringLiteral("===== Eroare la initializarea lunii ") + M0 + QStringLiteral(" - Unitate : ") +
-                            HostUnitName + QStringLiteral(" ====="));
+            Host().logError(QStringLiteral("===== Eroare la initializarea lunii ") + M0 +
+                            QStringLiteral(" - Unitate : ") + HostUnitName + QStringLiteral(" ====="));
             Host().messageBox(kRunFailed, kTitle, 16);
             return false;
         }
@@ -544,8 +576,8 @@ bool ArhivareLuna() {
     }
     int16_t cy = GCf_A_s, cm = GCf_L_s;
     monthBefore(cy, cm);
-    Host().logWarn(QStringLiteral("===== Arhivarea lunii ") + lunAn(cm, cy) + QStringLiteral(" - Unitate : ") +
-                   HostUnitName + QStringLiteral(" incheiata ====="));
+    Host().logWarn(QStringLiteral("===== Arhivarea lunii ") + lunAn(cm, cy) +
+                   QStringLiteral(" - Unitate : ") + HostUnitName + QStringLiteral(" incheiata ====="));
     GCf_NrZileLuna = modGenerals::GetZileLuna(GCf_A_s, GCf_L_s);
     GCf_ZiNormAnt = Value(int32_t(Z));
     optionalProcedures(GCf_A_s, GCf_L_s);
@@ -554,8 +586,8 @@ bool ArhivareLuna() {
 
 namespace {
 const bool registered =
-    (modApp::RegisterOpener(QStringLiteral("idArhLuna"),
-                            [](const Value&, const QString&, const QString&, int32_t, int32_t) { ArhivareLuna(); }),
+    (modApp::RegisterOpener(QStringLiteral("idArhLuna"), [](const Value&, const QString&, const QString&,
+                                                            int32_t, int32_t) { ArhivareLuna(); }),
      modApp::RegisterOpener(QStringLiteral("idInitLuna"),
                             [](const Value&, const QString&, const QString&, int32_t, int32_t) {
                                 int16_t an = GCf_A_s, ln = GCf_L_s;

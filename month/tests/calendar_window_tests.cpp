@@ -52,8 +52,9 @@ protected:
         return QStringLiteral("pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5") + QLatin1String(extra);
     }
     static int zinorm(int luna) {
-        return FixtureTest::scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%1")
-                                       .arg(luna))
+        return FixtureTest::scalar(
+                   QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%1")
+                       .arg(luna))
             .toInt32();
     }
     QPointer<frmC_InitLuna> window;
@@ -67,12 +68,12 @@ TEST_F(CalendarWindowTest, AMonthWithoutCalendarGetsOneOnOpeningThatStaysWithout
         int ziua;
         int tipZ, ziSrb;
         const char* obs;
-    } days[] = {{1, 1, 0, "Luni"}, {2, 1, 0, "Marti"},   {3, 1, 0, "Miercuri"}, {4, 1, 0, "Joi"},
+    } days[] = {{1, 1, 0, "Luni"},   {2, 1, 0, "Marti"},   {3, 1, 0, "Miercuri"}, {4, 1, 0, "Joi"},
                 {5, 1, 0, "Vineri"}, {6, 0, 0, "Sambata"}, {7, 0, 1, "Duminica"}, {31, 1, 0, "Miercuri"}};
     for (const Day& d : days) {
-        auto rs = DBConn->Execute(
-            QStringLiteral("SELECT TipZ, ZiSrb, Obs, Oper FROM pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=7 AND Ziua=%1")
-                .arg(d.ziua));
+        auto rs = DBConn->Execute(QStringLiteral("SELECT TipZ, ZiSrb, Obs, Oper FROM pCaLun WHERE Cod_Unit=1 "
+                                                 "AND Anul=2024 AND Luna=7 AND Ziua=%1")
+                                      .arg(d.ziua));
         ASSERT_TRUE(rs && !rs->Eof()) << d.ziua;
         EXPECT_EQ(rs->GetFldAsLong(QStringLiteral("TipZ")), d.tipZ) << d.ziua;
         EXPECT_EQ(rs->GetFldAsLong(QStringLiteral("ZiSrb")), d.ziSrb) << d.ziua;
@@ -92,7 +93,8 @@ TEST_F(CalendarWindowTest, AFailedCalendarLeavesNoRowsAndTheWindowIsNotShown) {
     // One Monday a month at most: the calendar of July fails on the 8th.
     exec(QStringLiteral("CREATE UNIQUE INDEX ix_test_calendar_obs ON pCaLun (Cod_Unit, Anul, Luna, Obs)"));
     EXPECT_FALSE(frmC_InitLuna::InitCaLun(2024, 7));
-    EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=7")), 0) << "no partial calendar";
+    EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=7")), 0)
+        << "no partial calendar";
     EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la initializarea calendarului lunii 07.2024")));
     exec(QStringLiteral("DROP INDEX ix_test_calendar_obs"));
 }
@@ -118,7 +120,8 @@ TEST_F(CalendarWindowTest, ValidationWritesOnlyTheChangedRowsWithZeroOrOneAndThe
     EXPECT_EQ(count(), 24);
     EXPECT_EQ(FixtureTest::count(may(" AND Oper<>'old'")), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TipZ FROM ") + may(" AND Ziua=4")).toInt32(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Oper FROM ") + may(" AND Ziua=4")).toText(), corvalt::fixture::kUser);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Oper FROM ") + may(" AND Ziua=4")).toText(),
+              corvalt::fixture::kUser);
     EXPECT_EQ(FixtureTest::count(may(" AND TipZ NOT IN (0, 1)")), 0);
     EXPECT_FALSE(DBConn->InTransaction());
 }
@@ -128,7 +131,8 @@ TEST_F(CalendarWindowTest, ClosingWhileEditingIsRefused) {
     Press(window, Qt::Key_F6);
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(host.boxed(QStringLiteral("Nu puteti parasi macheta in modificare ...\r\rValidati sau renuntati.")));
+    EXPECT_TRUE(
+        host.boxed(QStringLiteral("Nu puteti parasi macheta in modificare ...\r\rValidati sau renuntati.")));
     Press(window, Qt::Key_F10);
 }
 
@@ -142,7 +146,8 @@ TEST_F(CalendarWindowTest, ConfirmingInInitialisationModeChecksTheCountAndInitia
         SCOPED_TRACE(c.working);
         BoxRecorder recorder;
         exec(QStringLiteral("UPDATE pCaLun SET TipZ=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
-        exec(QStringLiteral("UPDATE pCaLun SET TipZ=1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Ziua<=%1").arg(c.working));
+        exec(QStringLiteral("UPDATE pCaLun SET TipZ=1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Ziua<=%1")
+                 .arg(c.working));
         ASSERT_TRUE(open(2024, 5, false, true));
         Press(window, Qt::Key_F9);
         EXPECT_FALSE(window->isVisible());
@@ -150,10 +155,12 @@ TEST_F(CalendarWindowTest, ConfirmingInInitialisationModeChecksTheCountAndInitia
         EXPECT_EQ(GCf_ZiNorm, c.expected);
         EXPECT_EQ(zinorm(5), c.expected) << "initialised, and committed";
         EXPECT_FALSE(DBConn->InTransaction());
-        const bool told = !recorder.boxes.empty() && recorder.boxes.front().text == QLatin1String("Numar de zile lucratoare incorect");
+        const bool told = !recorder.boxes.empty() &&
+                          recorder.boxes.front().text == QLatin1String("Numar de zile lucratoare incorect");
         EXPECT_EQ(told, c.refused) << recorder.texts();
         if (c.refused)
-            EXPECT_EQ(recorder.boxes.front().detail, QStringLiteral("Luna 05.2024 se initializeaza cu20 de zile lucratoare"));
+            EXPECT_EQ(recorder.boxes.front().detail,
+                      QStringLiteral("Luna 05.2024 se initializeaza cu20 de zile lucratoare"));
         delete window.data();
     }
 }
@@ -187,9 +194,11 @@ TEST_F(CalendarWindowTest, TheNextMonthInEdition252WithDailyTimesheetIsCreatedAf
     answers = {6, 6};
     Press(window, Qt::Key_F2);
     ASSERT_GE(host.boxes.size(), 2u);
-    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Luna 06.2024 nu a fost initializata ...\r\rDoriti sa o initializati acum ?"));
-    EXPECT_EQ(host.boxes[1].text,
-              QStringLiteral("Luna 06.2024 nu a fost initializata ...\r\rSigur doriti sa o initializati acum ?"));
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Luna 06.2024 nu a fost initializata ...\r\rDoriti sa o initializati acum ?"));
+    EXPECT_EQ(
+        host.boxes[1].text,
+        QStringLiteral("Luna 06.2024 nu a fost initializata ...\r\rSigur doriti sa o initializati acum ?"));
     EXPECT_TRUE(window->PtLunaUrm());
     EXPECT_EQ(window->Actions()->Item(QStringLiteral("actLunaUrm"))->Caption(), QStringLiteral("Luna crt."));
     EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=6")), 30);

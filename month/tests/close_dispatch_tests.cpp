@@ -54,9 +54,14 @@ protected:
     }
     // Two certificates of one episode: the initial one and its continuation, at 75% and 80%.
     static void episodeWithTwoPercentages() {
-        const QString cols = QStringLiteral("Cod_Unit, Anul, Luna, Marca, CodIAS, Se_CCM, Nr_CCM, Se_CCMi, Nr_CCMi, PrClcFB");
-        exec(QStringLiteral("INSERT INTO pFoiBoala (%1) VALUES (1, 2024, 5, 1, '01', 'AB', '100', NULL, NULL, 75)").arg(cols));
-        exec(QStringLiteral("INSERT INTO pFoiBoala (%1) VALUES (1, 2024, 5, 1, '01', 'AB', '101', 'AB', '100', 80)").arg(cols));
+        const QString cols =
+            QStringLiteral("Cod_Unit, Anul, Luna, Marca, CodIAS, Se_CCM, Nr_CCM, Se_CCMi, Nr_CCMi, PrClcFB");
+        exec(QStringLiteral(
+                 "INSERT INTO pFoiBoala (%1) VALUES (1, 2024, 5, 1, '01', 'AB', '100', NULL, NULL, 75)")
+                 .arg(cols));
+        exec(QStringLiteral(
+                 "INSERT INTO pFoiBoala (%1) VALUES (1, 2024, 5, 1, '01', 'AB', '101', 'AB', '100', 80)")
+                 .arg(cols));
     }
     bool traced(const QString& text) const {
         for (const auto& l : host.logs)
@@ -82,9 +87,10 @@ TEST_F(CloseDispatchTest, TwoPercentagesInOneEpisodeAskBeforeTheClosing) {
     answers = {kNo};
     run("idArhLuna");
     ASSERT_EQ(host.boxes.size(), 2u) << texts();
-    EXPECT_EQ(host.boxes[0].text,
-              QStringLiteral("Exista CM de tip 01 din acelasi episod de boala, pentru care difera procentul!\r\n"
-                             "Continuati arhivarea?"));
+    EXPECT_EQ(
+        host.boxes[0].text,
+        QStringLiteral("Exista CM de tip 01 din acelasi episod de boala, pentru care difera procentul!\r\n"
+                       "Continuati arhivarea?"));
     EXPECT_EQ(host.boxes[0].flags, 292);
     EXPECT_EQ(host.boxes[1].text, QStringLiteral("Ati renuntat la arhivarea lunii : 05.2024..."));
     const QStringList after = DumpDatabase();

@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QThread>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 #include "month/tests/close_support.h"
 #include "schema/Schema.h"
@@ -87,12 +87,16 @@ TEST_F(ClosingKillTest, AClosingKilledAtAnyPointLeavesTheOldMonthAndCanBeRunAgai
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);
         // A new start reads the working month from the unit's row: still May.
-        EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5 AND Curent>0")), 1);
+        EXPECT_EQ(count(QStringLiteral(
+                      "CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5 AND Curent>0")),
+                  1);
     }
     ModalDriver driver;
     ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
     EXPECT_EQ(GCf_L_s, 6);
-    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")),
+        1);
 }
 
 TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
@@ -111,7 +115,9 @@ TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
     // The month closed once: one archived unit row, May's pay rows archived once.
     EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 1);
     EXPECT_EQ(count(QStringLiteral("pArhCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), 2);
-    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")),
+        1);
 }
 
 }  // namespace

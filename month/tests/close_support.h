@@ -24,10 +24,12 @@ namespace monthtest {
 // The names of the database's base tables.
 inline QStringList DumpTables() {
     const bool pg = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
-    const QString list = pg ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
-                                             "current_schema() AND table_type = 'BASE TABLE' ORDER BY 1")
-                            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                             "'sqlite_%' ORDER BY 1");
+    const QString list = pg ? QStringLiteral(
+                                  "SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                                  "current_schema() AND table_type = 'BASE TABLE' ORDER BY 1")
+                            : QStringLiteral(
+                                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                  "'sqlite_%' ORDER BY 1");
     QStringList tables;
     for (auto rs = DBConn->Execute(list); rs && !rs->Eof(); rs->MoveNext())
         tables << rs->Fields()->Item(0)->Value().toText();
@@ -39,7 +41,8 @@ inline QStringList DumpDatabase() {
     QStringList out;
     for (const QString& t : DumpTables()) {
         QStringList rows;
-        for (auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM ") + t); rs && !rs->Eof(); rs->MoveNext()) {
+        for (auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM ") + t); rs && !rs->Eof();
+             rs->MoveNext()) {
             QStringList cells;
             for (int i = 0; i < rs->Fields()->Count(); ++i) {
                 const corvalt::Value v = rs->Fields()->Item(i)->Value();
@@ -151,7 +154,8 @@ protected:
     // The closing month with the pay parameters the preparation divides by.
     void closing(bool laterRound = true) {
         closingMonth(laterRound);
-        exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+        exec(QStringLiteral(
+            "UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
         // The employer rows that move into June are not there yet before May closes.
         if (laterRound) {
             exec(QStringLiteral("DELETE FROM pXA12 WHERE AN=2024 AND LN=6"));
@@ -165,7 +169,8 @@ protected:
         QStringList t;
         for (const auto& b : host.boxes) t << QStringLiteral("box: ") + b.text;
         for (const auto& l : host.logs)
-            if (l.level == HostServices::LogError) t << QStringLiteral("error: ") + l.message + QStringLiteral(" ") + l.context;
+            if (l.level == HostServices::LogError)
+                t << QStringLiteral("error: ") + l.message + QStringLiteral(" ") + l.context;
         return t.join(QStringLiteral(" // ")).toStdString();
     }
     std::deque<int> answers;

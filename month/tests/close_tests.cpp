@@ -18,7 +18,9 @@ protected:
     int16_t untickedCount = -1;
     // The calendar of the next month: its 3rd day (a Monday in June 2024) unticked.
     void workCalendar(ModalDriver& d) {
-        d.handlers[QStringLiteral("frmC_InitLuna")] = [this](QWidget* w) { UntickAndConfirm(w, 2, &untickedCount); };
+        d.handlers[QStringLiteral("frmC_InitLuna")] = [this](QWidget* w) {
+            UntickAndConfirm(w, 2, &untickedCount);
+        };
     }
     int rowsOf(const QString& table, const QString& where) {
         return count(table + QStringLiteral(" WHERE ") + where);
@@ -61,7 +63,8 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     workCalendar(driver);
     ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
 
-    EXPECT_TRUE(driver.shown.contains(QStringLiteral("frmC_InitLuna"))) << driver.shown.join(',').toStdString();
+    EXPECT_TRUE(driver.shown.contains(QStringLiteral("frmC_InitLuna")))
+        << driver.shown.join(',').toStdString();
     EXPECT_EQ(untickedCount, 19) << "June 2024 has 20 working days; one unticked";
     EXPECT_EQ(boxesWith(QStringLiteral("S-a incheiat initializarea lunii.")), 1);
     EXPECT_EQ(boxesWith(QStringLiteral("Eroare")), 0) << texts();
@@ -74,14 +77,18 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_EQ(GCf_ZiNormAnt.toInt32(), 23);
 
     // The unit's working month, and the closed one archived.
-    EXPECT_EQ(rowsOf(QStringLiteral("CFGCorvalt"), QStringLiteral("CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("CFGCorvalt"),
+                     QStringLiteral("CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")),
+              1);
     EXPECT_EQ(rowsOf(QStringLiteral("ArhCFGCorvalt"),
-                     QStringLiteral("CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5 AND Curent=0 AND Oper IS NOT NULL")),
+                     QStringLiteral(
+                         "CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5 AND Curent=0 AND Oper IS NOT NULL")),
               1);
 
     // The twins hold May (the pay rows of the active employees 1 and 3), every pay row
     // of May now under June.
-    EXPECT_EQ(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=5")), 2);
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=5")),
+              2);
     EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6")), 3);
     EXPECT_EQ(rowsOf(QStringLiteral("pArhCaLun"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=5")), 31);
 
@@ -91,19 +98,24 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
         const QString t = step.source;
         if (t == QLatin1String("CFGCorvalt") || t == QLatin1String("pPerson")) continue;
         QString where = QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=5");
-        if (t == QLatin1String("p_PontajPerechi")) where = QStringLiteral("CodDiagrama=1 AND AnI=2024 AND LunaI=5");
-        else if (t == QLatin1String("pXA2") || t == QLatin1String("pXA1")) where = QStringLiteral("Cod_Unit=1 AND AD=2024 AND LD=5");
-        else if (t.startsWith(QLatin1String("pXA")) && t != QLatin1String("pXAsCMStag") || t == QLatin1String("pXITM"))
+        if (t == QLatin1String("p_PontajPerechi"))
+            where = QStringLiteral("CodDiagrama=1 AND AnI=2024 AND LunaI=5");
+        else if (t == QLatin1String("pXA2") || t == QLatin1String("pXA1"))
+            where = QStringLiteral("Cod_Unit=1 AND AD=2024 AND LD=5");
+        else if (t.startsWith(QLatin1String("pXA")) && t != QLatin1String("pXAsCMStag") ||
+                 t == QLatin1String("pXITM"))
             where = QStringLiteral("Cod_Unit=1 AND An=2024 AND Ln=5");
         if (rowsOf(t, where) > 0) kept << t;
     }
     EXPECT_EQ(kept, QStringList{QStringLiteral("pDPontZi")});
-    EXPECT_EQ(rowsOf(QStringLiteral("pDPontZi"), QStringLiteral("Anul=2024 AND Luna=5 AND Data='2024-06-01'")), 1);
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("pDPontZi"), QStringLiteral("Anul=2024 AND Luna=5 AND Data='2024-06-01'")), 1);
 
     // The carried tables under June; the removed employee's satellite is gone.
-    for (const char* t : {"pCfgLuna", "pCfgExt", "pImpozite", "pCorvalt", "pExtensii", "pConcStat", "pBazeCAS",
-                          "pDatorii", "pFoiBoala", "pCodDat", "pBenDat", "pRetea", "pFuncCon", "pLMAcces",
-                          "pPersIn", "pPontElCent", "pProduse", "pRealizat", "pEProduse", "pTarife"})
+    for (const char* t :
+         {"pCfgLuna", "pCfgExt",     "pImpozite", "pCorvalt",  "pExtensii", "pConcStat", "pBazeCAS",
+          "pDatorii", "pFoiBoala",   "pCodDat",   "pBenDat",   "pRetea",    "pFuncCon",  "pLMAcces",
+          "pPersIn",  "pPontElCent", "pProduse",  "pRealizat", "pEProduse", "pTarife"})
         EXPECT_GT(rowsOf(QLatin1String(t), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6")), 0) << t;
     EXPECT_EQ(rowsOf(QStringLiteral("pExtensii"), QStringLiteral("Marca=77")), 0);
     EXPECT_EQ(rowsOf(QStringLiteral("pArhExtensii"), QStringLiteral("Marca=77 AND Anul=2024 AND Luna=5")), 1);
@@ -114,17 +126,30 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_EQ(rowsOf(QStringLiteral("pPontEl"), QStringLiteral("Anul=2024 AND Luna=6 AND Nr=2")), 1);
     // Suspended contract ended 20 May: deleted; the punch pairs of May deleted.
     EXPECT_EQ(rowsOf(QStringLiteral("pContracteSuspendate"), QStringLiteral("Cod_Unit=1")), 0);
-    EXPECT_EQ(rowsOf(QStringLiteral("p_PontajPerechi"), QStringLiteral("CodDiagrama=1 AND AnI=2024 AND LunaI=6")), 1);
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("p_PontajPerechi"), QStringLiteral("CodDiagrama=1 AND AnI=2024 AND LunaI=6")),
+        1);
 
     // June initialised with its calendar: 30 days, the 3rd unticked by the clerk.
     EXPECT_EQ(rowsOf(QStringLiteral("pCaLun"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6")), 30);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(TipZ) FROM pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6")).toInt32(), 19);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT TipZ FROM pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6 AND Ziua=3")).toInt32(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6")).toInt32(), 19);
-    EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6 AND OreEfLuc=Ore_Zi*19")),
-              rowsOf(QStringLiteral("pCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6 AND COALESCE(TipContr,0)<>13")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(TipZ) FROM pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6"))
+                  .toInt32(),
+              19);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT TipZ FROM pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6 AND Ziua=3"))
+            .toInt32(),
+        0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6"))
+                  .toInt32(),
+              19);
+    EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"),
+                     QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6 AND OreEfLuc=Ore_Zi*19")),
+              rowsOf(QStringLiteral("pCorvalt"),
+                     QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6 AND COALESCE(TipContr,0)<>13")));
 
-    EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("===== Arhivarea lunii 05.2024 - Unitate : Unitatea 1 incheiata =====")));
+    EXPECT_TRUE(
+        host.logged(HostServices::LogWarn,
+                    QStringLiteral("===== Arhivarea lunii 05.2024 - Unitate : Unitatea 1 incheiata =====")));
 }
 
 TEST_F(ClosingRunTest, AnEmployeeRemovedAsDepartedTakesHisMonthRowsWithHim) {
@@ -156,7 +181,8 @@ void moveClosingMonth(int year, int month) {
             line.startsWith(QLatin1String("p_Arh"), Qt::CaseInsensitive))
             continue;
         for (const auto& [y, m] : keys) {
-            if (!cat->ColumnExists(line, QLatin1String(y)) || !cat->ColumnExists(line, QLatin1String(m))) continue;
+            if (!cat->ColumnExists(line, QLatin1String(y)) || !cat->ColumnExists(line, QLatin1String(m)))
+                continue;
             DBConn->Execute(QStringLiteral("UPDATE %1 SET %2=%4, %3=%5 WHERE %2=2024 AND %3=5")
                                 .arg(line, QLatin1String(y), QLatin1String(m))
                                 .arg(year)
@@ -172,7 +198,8 @@ TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeavePr
         int year, month;
         int nextYear, nextMonth;
         const char* closedText;
-    } cases[] = {{2024, 3, 2024, 4, "03.2024"}, {2024, 12, 2025, 1, "12.2024"}, {2025, 1, 2025, 2, "01.2025"}};
+    } cases[] = {
+        {2024, 3, 2024, 4, "03.2024"}, {2024, 12, 2025, 1, "12.2024"}, {2025, 1, 2025, 2, "01.2025"}};
     auto& registry = stravon::RoutineRegistry::instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.closedText);
@@ -182,7 +209,8 @@ TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeavePr
         moveClosingMonth(c.year, c.month);
         QStringList calls;
         for (const char* name : {"SP_AducereDateNou", "SP_CalculConcediuAnual"})
-            registry.AddProcedure(QLatin1String(name), [&calls, name](stravon::DBConnection&, stravon::RoutineArgs& args) {
+            registry.AddProcedure(QLatin1String(name), [&calls, name](stravon::DBConnection&,
+                                                                      stravon::RoutineArgs& args) {
                 QStringList a;
                 for (const auto& v : args) a << v.toInvariantString();
                 calls << QLatin1String(name) + QLatin1Char('(') + a.join(QLatin1Char(',')) + QLatin1Char(')');
@@ -190,17 +218,23 @@ TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeavePr
             });
         ModalDriver driver;
         const bool closed = modArhivare::ArhivareLuna();
-        for (const char* name : {"SP_AducereDateNou", "SP_CalculConcediuAnual"}) registry.Remove(QLatin1String(name));
+        for (const char* name : {"SP_AducereDateNou", "SP_CalculConcediuAnual"})
+            registry.Remove(QLatin1String(name));
         ASSERT_TRUE(closed) << texts();
         EXPECT_EQ(GCf_A_s, c.nextYear);
         EXPECT_EQ(GCf_L_s, c.nextMonth);
-        EXPECT_EQ(rowsOf(QStringLiteral("CFGCorvalt"), QStringLiteral("CodNod=1 AND AnDeLucru=%1 AND LunaDeLucru=%2 AND Curent>0")
-                                                           .arg(c.nextYear)
-                                                           .arg(c.nextMonth)),
+        EXPECT_EQ(rowsOf(QStringLiteral("CFGCorvalt"),
+                         QStringLiteral("CodNod=1 AND AnDeLucru=%1 AND LunaDeLucru=%2 AND Curent>0")
+                             .arg(c.nextYear)
+                             .arg(c.nextMonth)),
                   1);
-        EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"), QStringLiteral("Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(c.nextYear).arg(c.nextMonth)), 3);
-        EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("===== Arhivarea lunii ") + QLatin1String(c.closedText) +
-                                                             QStringLiteral(" - Unitate : Unitatea 1 incheiata =====")));
+        EXPECT_EQ(
+            rowsOf(QStringLiteral("pCorvalt"),
+                   QStringLiteral("Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(c.nextYear).arg(c.nextMonth)),
+            3);
+        EXPECT_TRUE(host.logged(HostServices::LogWarn,
+                                QStringLiteral("===== Arhivarea lunii ") + QLatin1String(c.closedText) +
+                                    QStringLiteral(" - Unitate : Unitatea 1 incheiata =====")));
         QStringList expected{QStringLiteral("SP_AducereDateNou(1,%1,%2)").arg(c.nextYear).arg(c.nextMonth)};
         if (c.nextMonth == 1) expected << QStringLiteral("SP_CalculConcediuAnual(1,%1)").arg(c.nextYear);
         EXPECT_EQ(calls.join(' ').toStdString(), expected.join(' ').toStdString());
@@ -211,15 +245,19 @@ TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeavePr
 TEST_F(ClosingRunTest, AProcedureFailingAfterTheCommitLeavesTheMonthClosed) {
     closing();
     auto& registry = stravon::RoutineRegistry::instance();
-    registry.AddProcedure(QStringLiteral("SP_AducereDateNou"), [](stravon::DBConnection&, stravon::RoutineArgs&) -> std::shared_ptr<stravon::DBRecordset> {
-        throw corvalt::Error(5, QStringLiteral("SP_AducereDateNou"), QStringLiteral("refused"));
-    });
+    registry.AddProcedure(
+        QStringLiteral("SP_AducereDateNou"),
+        [](stravon::DBConnection&, stravon::RoutineArgs&) -> std::shared_ptr<stravon::DBRecordset> {
+            throw corvalt::Error(5, QStringLiteral("SP_AducereDateNou"), QStringLiteral("refused"));
+        });
     ModalDriver driver;
     const bool closed = modArhivare::ArhivareLuna();
     registry.Remove(QStringLiteral("SP_AducereDateNou"));
     EXPECT_TRUE(closed);
     EXPECT_EQ(GCf_L_s, 6);
-    EXPECT_EQ(rowsOf(QStringLiteral("CFGCorvalt"), QStringLiteral("CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6")), 1);
+    EXPECT_EQ(
+        rowsOf(QStringLiteral("CFGCorvalt"), QStringLiteral("CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6")),
+        1);
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("SP_AducereDateNou")));
     EXPECT_FALSE(host.logged(HostServices::LogError, QStringLiteral("Eroare la arhivarea lunii")));
     EXPECT_EQ(boxesWith(QStringLiteral("Eroare")), 0);
@@ -256,13 +294,15 @@ TEST_F(ClosingRunTest, AFailureAtAnyPhaseLeavesTheDatabaseAsItWas) {
     for (const Phase& p : phases) {
         const QString point = QLatin1String(p.point);
         // On the server the sections of the preparation are one case: each run costs.
-        if (pg && point.startsWith(QLatin1String("section:")) && point != QLatin1String("section:12")) continue;
+        if (pg && point.startsWith(QLatin1String("section:")) && point != QLatin1String("section:12"))
+            continue;
         SCOPED_TRACE(p.point);
         host.clear();
         BoxRecorder recorder;
         GCf_ZiNorm = 23;
         modArhivare::SetCheckpoint([point](const QString& at) {
-            if (at == point) throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("injected at ") + at);
+            if (at == point)
+                throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("injected at ") + at);
         });
         ModalDriver driver;
         workCalendar(driver);
@@ -308,8 +348,11 @@ TEST_F(ClosingRunTest, TablesOfLaterRoundsAbsentAreSkippedAndATableWithoutItsTwi
     host.clear();
     ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
     EXPECT_EQ(GCf_L_s, 6);
-    for (const char* t : {"pXA11", "pXA12", "pXA1", "pXAs3a", "pXAsCMA1", "pTervaldCCost", "pTervaldProductivityMarci"})
-        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela ") + QLatin1String(t) + QStringLiteral(" nu exista"))) << t;
+    for (const char* t :
+         {"pXA11", "pXA12", "pXA1", "pXAs3a", "pXAsCMA1", "pTervaldCCost", "pTervaldProductivityMarci"})
+        EXPECT_TRUE(host.logged(HostServices::LogInfo,
+                                QStringLiteral("Tabela ") + QLatin1String(t) + QStringLiteral(" nu exista")))
+            << t;
 }
 
 }  // namespace
