@@ -58,7 +58,7 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
     };
     const bool closed = modArhivare::ArhivareLuna();
     printf("RESULT %s\n", closed ? "closed" : "refused");
-    for (const auto& b : boxes.boxes) printf("BOX %s\n", qPrintable(b.text));
+    for (const auto& b : boxes.boxes) printf("BOX %s | %s\n", qPrintable(b.text), qPrintable(b.detail));
     if (!point.isEmpty()) ADD_FAILURE() << "the closing ran past " << point.toStdString();
 }
 
@@ -111,7 +111,7 @@ TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
     const QString a = QString::fromUtf8(first.readAll()), b = QString::fromUtf8(second.readAll());
     EXPECT_TRUE(a.contains(QStringLiteral("RESULT closed"))) << a.toStdString();
     EXPECT_TRUE(b.contains(QStringLiteral("RESULT refused"))) << b.toStdString();
-    EXPECT_TRUE(b.contains(QStringLiteral("BOX Nu exista date pentru aceasta perioada"))) << b.toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("| Nu exista date pentru aceasta perioada"))) << b.toStdString();
     // The month closed once: one archived unit row, May's pay rows archived once.
     EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 1);
     EXPECT_EQ(count(QStringLiteral("pArhCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), 2);
