@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -134,6 +135,34 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za);
 bool InitializareZileCompensate(const LunaInchisa& l);
 // The other deductions and the health-insurance premium totals.
 bool InitializareAlteDeduceri(const LunaInchisa& l);
+
+// Branch B of the preparation: the error entry "Eroare modArhivare::AfterArhLuna - "
+// with the error's number and text, the progress window hidden; false.
+bool PreparationFailed(const std::exception& e);
+
+// ---- The closing run ----
+
+// The month closing of the working month: two confirmations, then in one transaction
+// on DBConn the archive copies, the next-month preparation and the initialisation of
+// the next month; committed whole or rolled back whole. True when the month was
+// closed (the month context then names the next month).
+bool ArhivareLuna();
+// The next-month preparation (Za the closing month's working days); on success the
+// month context names the next month. Neither begins nor ends a transaction.
+bool AfterArhLuna(int16_t& Za);
+// The departed-employees window over the closing month, when someone left.
+void DelPersPlecate();
+// The rows that neither moved nor went carried from the closing month (Y/M) into the
+// next (NY/NM), after the pay satellites of removed employees are deleted.
+void CarryMonthRows(const LunaInchisa& l, int16_t NY, int16_t NM);
+
+// Named points of the closing where a test fails the run or ends the process:
+// "copied:<table>" after each archive copy, "calendar" as the calendar window loads,
+// "init" inside the month initialisation, "section:<n>" before step n of the
+// preparation, "commit" just before the commit. Unset, nothing happens.
+using Checkpoint = std::function<void(const QString& point)>;
+void SetCheckpoint(Checkpoint hook);
+void Reached(const QString& point);
 
 // The program's message box as the copiers call it (wfCommon::MsgBoxEx unless a
 // test puts its own; an empty function puts MsgBoxEx back).

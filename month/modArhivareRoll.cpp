@@ -107,13 +107,8 @@ void done(const QString& text) {
     wfZorvexInterface::Wrk().SetProgressText(text);
 }
 
-// Failure branch of the preparation: one error entry, the progress window hidden.
 bool failed(const std::exception& e) {
-    const auto* err = dynamic_cast<const corvalt::Error*>(&e);
-    Host().logError(QStringLiteral("Eroare modArhivare::AfterArhLuna - "),
-                    err ? err->numberAndDescription() : QStringLiteral("0 - ") + QString::fromUtf8(e.what()));
-    wfZorvexInterface::Wrk().HideProgress();
-    return false;
+    return PreparationFailed(e);
 }
 
 QString two(int i) {
@@ -333,6 +328,14 @@ Currency dividedHalfEven(Currency a, Currency b) {
 }
 
 }  // namespace
+
+bool PreparationFailed(const std::exception& e) {
+    const auto* err = dynamic_cast<const corvalt::Error*>(&e);
+    Host().logError(QStringLiteral("Eroare modArhivare::AfterArhLuna - "),
+                    err ? err->numberAndDescription() : QStringLiteral("0 - ") + QString::fromUtf8(e.what()));
+    wfZorvexInterface::Wrk().HideProgress();
+    return false;
+}
 
 void PreluareBazeFNUASS(const LunaInchisa& l) {
     if (period(l) > 24072) fillWhenEmpty(l, "Bz_PSan", "Bz_CAS", QStringLiteral("Preluare BC FNUASS"));

@@ -108,6 +108,7 @@ bool RunArchiveSteps() {
         wrk.SetProgressText(result);
         if (!progressOnly(step.source)) Host().logInfo(result);
         if (!ok) return false;
+        Reached(QStringLiteral("copied:") + step.source);
     }
     return true;
 }

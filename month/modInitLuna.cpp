@@ -199,6 +199,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
             progress(QStringLiteral("Initializare FoiBoala efectuata"));
         }
 
+        Reached(QStringLiteral("init"));
         // Bonus hours.
         const QString countSql = QStringLiteral("SELECT COUNT(*) AS RetVal FROM resParam") + particWhere(unit);
         Host().logDebug(countSql);

@@ -105,6 +105,7 @@ int16_t GCf_InRon{};
 QString FmtSuma;
 int16_t GCf_ZileLuna{};
 int16_t GCf_ZiNorm{};
+int32_t GCf_NrZileLuna{};
 float GCf_NMZL{};
 float GCf_NMOL{};
 corvalt::Value GCf_C_CAS1;

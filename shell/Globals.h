@@ -141,6 +141,7 @@ extern int16_t GCf_InRon;
 extern QString FmtSuma;
 extern int16_t GCf_ZileLuna;
 extern int16_t GCf_ZiNorm;
+extern int32_t GCf_NrZileLuna;  // calendar days of the working month, set by the month closing
 extern float GCf_NMZL;
 extern float GCf_NMOL;
 extern corvalt::Value GCf_C_CAS1;

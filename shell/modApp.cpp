@@ -707,6 +707,45 @@ void runRequestedRecalculation() {
 }
 
 // The right of the identifier's kind; the command's own claim does not narrow it.
+// Before a month closing: two certificates of one sick-leave episode (an initial one
+// and its continuation) with different percentages make the clerk confirm; false
+// when the clerk declines.
+bool sickLeaveEpisodesAgree() {
+    const QString unit = QString::number(CCod_Unit);
+    const QString y = QString::number(GCf_A_s), m = QString::number(GCf_L_s);
+    const QString inMonth = QStringLiteral(".Anul=") + y + QStringLiteral(" AND %1.Luna=") + m;
+    auto part = [&](bool initial, bool bothInMonth) {
+        const QString tip = initial ? QStringLiteral("'CM initial '") : QStringLiteral("'CM continuare '");
+        const QString link = initial ? QStringLiteral("fb2.Se_CCMi = fb1.Se_CCM AND fb2.Nr_CCMi = fb1.Nr_CCM")
+                                     : QStringLiteral("fb2.Se_CCM = fb1.Se_CCMi AND fb2.Nr_CCM = fb1.Nr_CCMi");
+        const QString fb1Month = bothInMonth ? QStringLiteral(" AND fb1") + inMonth.arg(QStringLiteral("fb1"))
+                                             : QStringLiteral(" AND NOT (fb1") + inMonth.arg(QStringLiteral("fb1")) +
+                                                   QLatin1Char(')');
+        return QStringLiteral("SELECT ") + tip +
+               QStringLiteral(" || CAST(fb1.Luna AS VARCHAR(2)) || '.' || CAST(fb1.Anul AS VARCHAR(4)) AS TipCM, "
+                              "fb1.Marca, fb1.Se_CCM, fb1.Nr_CCM, fb1.Se_CCMi, fb1.Nr_CCMi, fb1.prclcfb AS Procent, "
+                              "fb1.ZBCalTotale FROM V_CorvaltPrinting_AllpFoiBoala fb1 WHERE fb1.Cod_Unit = ") +
+               unit + QStringLiteral(" AND fb1.CodIAS = '01'") + fb1Month +
+               QStringLiteral(" AND exists (SELECT 1 FROM V_CorvaltPrinting_AllpFoiBoala fb2 WHERE fb2.Cod_Unit = ") +
+               unit + QStringLiteral(" AND fb2.CodIAS = '01' AND fb2") + inMonth.arg(QStringLiteral("fb2")) +
+               QStringLiteral(" AND fb2.Marca = fb1.Marca AND fb2.id_fb <> fb1.id_fb AND fb2.prclcfb <> fb1.prclcfb AND ") +
+               link + QLatin1Char(')');
+    };
+    const QString sql = part(true, true) + QStringLiteral(" union all ") + part(false, true) +
+                        QStringLiteral(" union all ") + part(true, false) + QStringLiteral(" union all ") +
+                        part(false, false);
+    WriteExecLog(sql);
+    auto rs = DBConn->Execute(sql);
+    if (!rs || rs->Eof()) return true;
+    if (Host().messageBox(QStringLiteral("Exista CM de tip 01 din acelasi episod de boala, pentru care difera "
+                                         "procentul!\r\nContinuati arhivarea?"),
+                          kTitle, 292) == 6)
+        return true;
+    Host().messageBox(QStringLiteral("Ati renuntat la arhivarea lunii : ") + monthText() + QStringLiteral("..."), kTitle,
+                      64);
+    return false;
+}
+
 bool granted(const Entry& e, const QString& aId) {
     if (e.mask == 0 || zi::HasAccess(aId, e.mask)) return true;
     zi::SetTextLCD(kNoAccess);
@@ -931,8 +970,24 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             }
             OthersUtils::TraceOut(trace);
         } else if (aId == QLatin1String("idInitLuna") || aId == QLatin1String("idArhLuna")) {
-            // The month operations come with the month-closing subsystem.
-            if (granted(*e, aId)) notAvailable(aId);
+            // The month reset and the month closing; the closing is kept behind the
+            // right of mask 10 as well.
+            if (!granted(*e, aId)) return;
+            const ActionOpener opener = openers().value(aId);
+            if (!opener) return notAvailable(aId);
+            const bool closing = aId == QLatin1String("idArhLuna");
+            if (closing && !sickLeaveEpisodesAgree()) return;
+            const QString what = closing ? QStringLiteral("Arhivare luna ") : QStringLiteral("Resetare luna ");
+            const int16_t year = GCf_A_s, month = GCf_L_s;
+            OthersUtils::TraceIn(what + monthText());
+            zi::SetItemState(aCod, 1);
+            opener(aCod, aId, aPath, aTipAccess, aDefaAccess);
+            zi::SetItemState(aCod, 2);
+            // A closed month: the context has moved on, the trace names the month closed.
+            const bool moved = closing && (GCf_A_s != year || GCf_L_s != month);
+            OthersUtils::TraceOut(what + (moved ? modGenerals::LunAn(GCf_L_s == 1 ? 12 : int16_t(GCf_L_s - 1),
+                                                                     GCf_L_s == 1 ? int16_t(GCf_A_s - 1) : GCf_A_s)
+                                                : monthText()));
         } else if (aId == QLatin1String("idAdev") || aId == QLatin1String("idImpSAP")) {
             if (aId == QLatin1String("idImpSAP") && modCReal() != 255) {
                 zi::SetTextLCD(kNoAccess);

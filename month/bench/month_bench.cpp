@@ -2,8 +2,9 @@
 // archive copies, the month initialisation, and the histories the next-month
 // preparation moves on (contribution bases; annual-leave state; debts, seniority and
 // totals), each run inside a transaction that is rolled back afterwards; and the
-// export and the import of a work place of 1,000 of them; on the engine that CORVALT_TEST_ENGINE names (SQLite by
-// default). The month has a pay row, an extension row, leave and sick-leave bases
+// export and the import of a work place of 1,000 of them; and the whole closing run,
+// committed, with its windows answered at once; on the engine that CORVALT_TEST_ENGINE
+// names (SQLite by default). The month has a pay row, an extension row, leave and sick-leave bases
 // and a daily timesheet row per employee, plus the fixture's configuration rows.
 #include <benchmark/benchmark.h>
 
@@ -11,8 +12,12 @@
 #define MONTH_BENCH_EMPLOYEES 10000
 #endif
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include "data/DBConnection.h"
 #include "month/WorkPlaceScript.h"
@@ -187,6 +192,54 @@ void BM_ImportWorkPlace1000Employees(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportWorkPlace1000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// ---- The whole closing ----
+
+// Every modal window that comes up gets F9 at once (the calendar: "Confirm").
+void answerWindows(QTimer& timer) {
+    QObject::connect(&timer, &QTimer::timeout, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F9, Qt::NoModifier);
+        QWidget* target = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget())
+                              ? QApplication::focusWidget()
+                              : w;
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    });
+    timer.start(5);
+}
+
+void BM_WholeClosing10000Employees(benchmark::State& state) {
+    Host().onMessageBox = [](const QString&, const QString&, int) { return 6; };
+    QTimer timer;
+    answerWindows(timer);
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepareHistories();
+        HostUnitName = QStringLiteral("Unitatea 1");
+        GCf_CuPontZi = 0;
+        GCf_ZiNorm = 21;
+        state.ResumeTiming();
+        if (!modArhivare::ArhivareLuna()) state.SkipWithError("the closing failed");
+        state.PauseTiming();
+        DBConn.reset();
+        state.ResumeTiming();
+    }
+    state.counters["employees"] = kEmployees;
+    Host() = HostServices();
+}
+BENCHMARK(BM_WholeClosing10000Employees)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// The closing shows windows: the benchmarks run under an offscreen application.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -43,6 +43,31 @@ struct BoxRecorder {
     }
 };
 
+// The pay parameters the next-month preparation reads: no caps but the pension and
+// sick-leave ones (25000 and 12000), no other funds, no edition.
+inline void SetClosingParameters() {
+    using corvalt::Currency;
+    using corvalt::Value;
+    GCf_FBdAsS = 0;
+    GCf_BzFBPrest = Value(int16_t(0));
+    GCf_BzFBPlaf = Value(int16_t(0));
+    GCf_BzPSPlaf = Value(int16_t(0));
+    GCf_CASplaf = Value(int16_t(0));
+    GCf_SalMed = Value(Currency::fromInt(5000));
+    GCf_NrSMed = Value(int16_t(5));  // the pension cap: 25000
+    GCf_SalMin = Value(Currency::fromInt(1000));
+    GCf_NrSMin = Value(int16_t(12));  // the sick-leave cap: 12000 for a full month
+    GCf_CASAltFond = 0;
+    GCf_FUSAltFond = 0;
+    GCf_CuDifBCCiCAS = Value(int16_t(0));
+    GCf_SoTehCaStagiu = Value(int16_t(0));
+    GCf_ParticConc = Value(int16_t(0));
+    GCf_ModCReal = Value(int16_t(0));
+    GCf_Vacant = Value(int32_t(2));
+    GCf_PlafonarePensSanInEuro = Value(int16_t(0));
+    GCf_CursRef = Currency::fromInt(5);
+}
+
 // The fixture's working month ready to be closed.
 class MonthTest : public FixtureTest {
 protected:

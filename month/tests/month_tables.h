@@ -68,6 +68,10 @@ inline std::vector<Table> ThisRoundTables() {
     out[5].add(Money(QStringLiteral("Cantitate")));
     out[7].add(Int(QStringLiteral("Stare")).requiredDefault(QStringLiteral("0")));
     out[9].add(DateCol(QStringLiteral("DataEnd")));
+    // The electronic timesheet's summary: the day cells the closing empties.
+    for (int d = 1; d <= 31; ++d)
+        for (const char* c : {"z", "o"}) out[6].add(Text(QLatin1String(c) + QString::number(d), 10));
+    out[6].add(Money(QStringLiteral("Total"))).add(Text(QStringLiteral("TotOrig"), 10)).add(Text(QStringLiteral("Oper"), 50));
     return out;
 }
 

@@ -24,24 +24,7 @@ protected:
         exec(QStringLiteral("DELETE FROM pDatorii"));
         exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8") + where());
         exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=21") + where());
-        GCf_FBdAsS = 0;
-        GCf_BzFBPrest = Value(int16_t(0));
-        GCf_BzFBPlaf = Value(int16_t(0));
-        GCf_BzPSPlaf = Value(int16_t(0));
-        GCf_CASplaf = Value(int16_t(0));
-        GCf_SalMed = Value(Currency::fromInt(5000));
-        GCf_NrSMed = Value(int16_t(5));  // the pension cap: 25000
-        GCf_SalMin = Value(Currency::fromInt(1000));
-        GCf_NrSMin = Value(int16_t(12));  // the sick-leave cap: 12000 for a full month
-        GCf_CASAltFond = 0;
-        GCf_FUSAltFond = 0;
-        GCf_CuDifBCCiCAS = Value(int16_t(0));
-        GCf_SoTehCaStagiu = Value(int16_t(0));
-        GCf_ParticConc = Value(int16_t(0));
-        GCf_ModCReal = Value(int16_t(0));
-        GCf_Vacant = Value(int32_t(2));
-        GCf_PlafonarePensSanInEuro = Value(int16_t(0));
-        GCf_CursRef = Currency::fromInt(5);
+        SetClosingParameters();
         host.clear();
     }
 
