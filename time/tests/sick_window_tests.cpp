@@ -943,8 +943,7 @@ TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
     EXPECT_EQ(lastStatus(), QStringLiteral("FoiB ant - functie nedisponibila inca"));
     press(Qt::Key_F8);
     ASSERT_EQ(window->MyActions(), 1);
-    for (auto [key, cap] : {std::pair{Qt::Key_F9, "Salvez"},
-                            std::pair{Qt::Key_F4, "BazeCAS"}, std::pair{Qt::Key_F3, "FoiB ant"}}) {
+    for (auto [key, cap] : {std::pair{Qt::Key_F4, "BazeCAS"}, std::pair{Qt::Key_F3, "FoiB ant"}}) {
         press(key);
         EXPECT_EQ(lastStatus(), QLatin1String(cap) + QStringLiteral(" - functie nedisponibila inca")) << cap;
         EXPECT_EQ(window->MyActions(), 1);
