@@ -1979,14 +1979,14 @@ void frmC_FB::editProcMaj() {
 }
 
 void frmC_FB::introManClick() {
-    if (!editing()) return;
+    if (!editing() || inHandler_) return;
     const bool on = ck(QStringLiteral("DBck_IntroMan"))->Value() != 0;
     enable(QStringLiteral("txFm_BazaZil"), on);
     if (!on) clcSume();
 }
 
 void frmC_FB::acceptClick() {
-    if (!editing()) return;
+    if (!editing() || inHandler_) return;
     const bool on = ck(QStringLiteral("DBck_AcceptSZil"))->Value() != 0;
     enable(QStringLiteral("txFm_SumaZil"), !on);
     if (on) {
@@ -1996,7 +1996,7 @@ void frmC_FB::acceptClick() {
 }
 
 void frmC_FB::neplatitaClick() {
-    if (!editing() || ck(QStringLiteral("DBck_Neplatita"))->Value() == 0) return;
+    if (!editing() || inHandler_ || ck(QStringLiteral("DBck_Neplatita"))->Value() == 0) return;
     setText(QStringLiteral("DBtx_zBU"), QStringLiteral("0"));
     setText(QStringLiteral("DBtx_zBA"), QStringLiteral("0"));
     clcSume();
@@ -2089,7 +2089,7 @@ void frmC_FB::leavePlAsig() {
 }
 
 void frmC_FB::continClick() {
-    if (!editing()) return;
+    if (!editing() || inHandler_) return;
     const bool on = ck(QStringLiteral("DBck_InContin"))->Value() != 0;
     const char* const initial[] = {"DBtx_CMser(1)", "DBtx_CMnr(1)", "TxDt_CMI(0)", "TxDt_CMI(1)"};
     for (const char* n : initial) enable(QLatin1String(n), on);

@@ -967,3 +967,254 @@ TEST_F(SickOpenerTest, DispatcherOpensTheWindowWithTheFocusOnTheNumber) {
 }
 
 }  // namespace
+
+// ---- editing and saving a certificate ----
+
+// A new certificate of employee 1 in the panel, Monday 6 to Friday 10 May 2024.
+class SickEditTest : public SickWindowTest {
+protected:
+    void SetUp() override {
+        SickWindowTest::SetUp();
+        workingCalendar();
+        GCf_ZiNorm = 23;
+        GCf_ZileLuna = 31;
+    }
+    void TearDown() override {
+        GCf_CuPontZi = 0;
+        SickWindowTest::TearDown();
+    }
+    void start() {
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F8);
+        ASSERT_EQ(window->MyActions(), 1);
+        date("TxDt_FB(0)", "2024-05-06");
+        date("TxDt_FB(1)", "2024-05-10");
+        date("TxDt_Acordarii", "2024-05-06");
+        const std::pair<const char*, const char*> texts[] = {{"DBtx_CMser(0)", "CCMAM"}, {"DBtx_CMnr(0)", "12'34"},
+                                                             {"DBtx_CodDiag", "J06"},    {"DBtx_zBCal", "5"},
+                                                             {"DBtx_zBCalTotale", "5"},  {"DBtx_zBU", "3"},
+                                                             {"DBtx_zBA", "2"}};
+        for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+        host.clear();
+    }
+    void date(const char* n, const char* ymd) {
+        ctl<zenthor::TextDate>(QLatin1String(n))->setCDateYMD(QLatin1String(ymd));
+    }
+    // Types into a box as the clerk does and leaves it with Enter.
+    void type(const char* n, const QString& t) {
+        auto* edit = box(QLatin1String(n))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        ASSERT_TRUE(edit) << n;
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClicks(edit, t);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // Enters a date box and leaves it with Enter.
+    void leaveDate(const char* n) {
+        auto* d = ctl<zenthor::TextDate>(QLatin1String(n));
+        QWidget* first = d->findChildren<QLineEdit*>().value(0);
+        ASSERT_TRUE(first) << n;
+        first->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < 3 && d->isAncestorOf(QApplication::focusWidget()); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+    }
+    std::vector<std::pair<QString, int>> shown() const {
+        std::vector<std::pair<QString, int>> out;
+        for (const auto& b : host.boxes) out.emplace_back(b.text, b.flags);
+        return out;
+    }
+    static QString stored(const QString& column, int marca = kMarcaPopescu) {
+        return scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM pCorvalt") + where(marca)).toText();
+    }
+};
+
+TEST_F(SickEditTest, PaidDaysFollowTheWorkingDaysInDailyModeTwo) {
+    GCf_CuPontZi = 2;
+    start();
+    // W = 5, both pay.
+    type("DBtx_zBA", QStringLiteral("0"));
+    host.clear();
+    type("DBtx_zBU", QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("3"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
+    type("DBtx_zBU", QStringLiteral("7"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral("de asigurari = 0."))) << hostBoxesText();
+    host.clear();
+    type("DBtx_zBU", QStringLiteral("2"));
+    host.clear();
+    type("DBtx_zBA", QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("1"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral("Zile platite de unitate au fost diminuate.")));
+    EXPECT_EQ(host.boxes[0].flags, 64);
+    EXPECT_EQ(lastStatus(), QStringLiteral("inegalitati respectate..."));
+}
+
+TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
+    start();
+    // Nothing is reduced; only the status line tells.
+    type("DBtx_zBCal", QStringLiteral("8"));
+    type("DBtx_zBU", QStringLiteral("10"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("10"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(lastStatus(), QStringLiteral("ATENTIE - incorectitudine in date, inegalitati nerespectate..."));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("12"));
+    // A leading zero goes; "." and "-" cannot be typed.
+    type("DBtx_zBCal", QStringLiteral("007"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("7"));
+    type("DBtx_zB(9)", QStringLiteral("-1.5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QStringLiteral("15"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QStringLiteral("15"));
+    type("DBtx_zB(9)", QStringLiteral("0"));
+
+    // Not paid: the paid days and the amounts go, their shown sum stays until the next day edit.
+    type("DBtx_zBU", QStringLiteral("3"));
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Neplatita"))->setValue(1);
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), QStringLiteral("0.00"));
+
+    // A certificate of the previous month: a paid count left other than 0 clears the days and amounts.
+    date("TxDt_FB(0)", "2024-04-10");
+    date("TxDt_FB(1)", "2024-04-12");
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("2"));
+    box(QStringLiteral("DBtx_LB(1)"))->setText(QStringLiteral("50.00"));
+    type("DBtx_zBU", QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("2"));
+    type("DBtx_zBU", QStringLiteral("3"));
+    for (const char* n : {"DBtx_zBU", "DBtx_zBA", "DBtx_zB(7)"}) EXPECT_EQ(text(QLatin1String(n)), QStringLiteral("0")) << n;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), QStringLiteral("0.00")) << i;
+}
+
+TEST_F(SickEditTest, LeavingTheDates) {
+    start();
+    // A blank grant date takes the first day; a typed one stays.
+    date("TxDt_Acordarii", "0000-00-00");
+    date("TxDt_FB(0)", "2024-05-07");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("4"));
+    date("TxDt_FB(0)", "2024-05-06");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+
+    // An ordinary-illness continuation may start in the previous month, without a box.
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(1);
+    date("TxDt_FB(0)", "2024-04-29");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("0"));  // two months
+    // Any other type gets the box.
+    tip()->setID(Value(int32_t(5)));
+    QApplication::processEvents();
+    leaveDate("TxDt_FB(0)");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ...\r\rZile calendaristice se pun pe 0 ..."));
+
+    // Clearing the continuation box empties the initial certificate's fields.
+    box(QStringLiteral("DBtx_CMser(1)"))->setText(QStringLiteral("X"));
+    date("TxDt_CMI(0)", "2024-04-01");
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_CMser(1)")), QString());
+    EXPECT_FALSE(box(QStringLiteral("DBtx_CMser(1)"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("TxDt_CMI(0)")), QStringLiteral("0000/00/00"));
+}
+
+TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
+    start();
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    EXPECT_FALSE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+    const int32_t id = scalar(QStringLiteral("SELECT MAX(Id_FB) FROM pFoiBoala WHERE Marca=1")).toInt32();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(window->RcsFB()->RecCount(), 1);
+    window->RcsFB()->MoveFirst();
+    EXPECT_EQ(window->RcsFB()->Fields()->Item(QStringLiteral("Id_FB"))->Value().toInt32(), id);
+    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 5);
+    EXPECT_EQ(stored(QStringLiteral("zB_Uni")).toInt(), 3);
+    EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("5"));
+
+    // Opened again, it shows what was typed; saved again, it stays one certificate.
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("12'34"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodDiag")), QStringLiteral("J06"));
+    EXPECT_EQ(text(QStringLiteral("TxDt_FB(1)")), QStringLiteral("2024/05/10"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("3"));
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("1"));
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT zBa FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toInt32(), 1);
+    EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 1);
+}
+
+TEST_F(SickEditTest, RefusalsAndNoKeepThePanel) {
+    struct Case {
+        const char* field;
+        const char* value;
+        int answer;
+        const char* box;
+    } cases[] = {
+        {"DBtx_CMser(0)", "", 1, "Seria certificatului medical e obligatorie ..."},
+        {"DBtx_zBU", "9", 1, "Zile platite > zile disponibile"},
+        {"DBtx_zBU", "0", 7, "Atentie, zile boala platite 0 ..."},           // with zBA 0 below
+        {"DBtx_CodDiag", "", 7, "Atentie, cod diagnostic neintrodus ..."},
+    };
+    for (const Case& c : cases) {
+        start();
+        box(QLatin1String(c.field))->setText(QLatin1String(c.value));
+        if (QLatin1String(c.value) == QLatin1String("0")) box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("0"));
+        boxes.texts.clear();
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        EXPECT_TRUE(host.boxed(QLatin1String(c.box)) || boxed(QLatin1String(c.box)))
+            << c.box << " got " << hostBoxesText() << " / " << boxes.texts.join('/').toStdString();
+        EXPECT_EQ(window->MyActions(), 1) << c.box;
+        EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible()) << c.box;
+        EXPECT_EQ(text(QLatin1String(c.field)), QLatin1String(c.value)) << c.box;
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0) << c.box;
+        host.answer = 1;
+    }
+}
+
+TEST_F(SickEditTest, FailingTotalsSaveNothing) {
+    start();
+    if (stravon::testing::onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION corvalt_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                            "END $$ LANGUAGE plpgsql"));
+        exec(QStringLiteral("CREATE TRIGGER corvalt_refuse_t BEFORE UPDATE ON pCorvalt FOR EACH ROW EXECUTE FUNCTION "
+                            "corvalt_refuse()"));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER corvalt_refuse_t BEFORE UPDATE ON pCorvalt BEGIN SELECT RAISE(ABORT, "
+                            "'refused'); END"));
+    }
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Eroare Ofrm_FB::ValidFB"))) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0);
+    EXPECT_EQ(window->MyActions(), 1);
+    EXPECT_TRUE(window->RcsFB()->IsEmpty());
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("0"));
+}
