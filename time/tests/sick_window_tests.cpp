@@ -1218,3 +1218,112 @@ TEST_F(SickEditTest, FailingTotalsSaveNothing) {
     EXPECT_TRUE(window->RcsFB()->IsEmpty());
     EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("0"));
 }
+
+TEST_F(SickEditTest, SaveRulesByCodePlaceAndNumber) {
+    constexpr int kIdYes = 6;
+    struct Case {
+        const char* what;
+        int type;
+        const char* cnp;
+        int place;
+        const char* grant;
+        int answer;
+        const char* box;  // the box shown (null: none)
+        bool saved;
+    } cases[] = {
+        {"code 09 with a 12-digit child number", 2, "123456789012", 1, "2024-05-06", kIdYes,
+         "Certificatul medical cu codul de indemnizatie 09/91/92 nu se poate salva fara CNP Copil.", false},
+        {"code 09 with 13 digits", 2, "1234567890123", 1, "2024-05-06", kIdYes, nullptr, true},
+        {"code 01 drops the child number", 0, "1234567890123", 1, "2024-05-06", kIdYes, nullptr, true},
+        {"hospital, 22 days after the grant, No", 0, "", 2, "2024-04-18", 7,
+         "Nr. de zile CM acordat la externarea din spital: 22 depaseste 21 zile. \r\nContinuati salvarea datelor?",
+         false},
+        {"hospital, 22 days, Yes", 0, "", 2, "2024-04-18", kIdYes, "depaseste 21 zile", true},
+        {"hospital, 21 days", 0, "", 2, "2024-04-19", kIdYes, nullptr, true},
+        {"code 03 without the notice, Yes", 6, "", 1, "2024-05-06", kIdYes,
+         "Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli obisnuite ...\r\rContinuati "
+         "salvarea ?",
+         true},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        start();
+        tip()->setID(Value(int32_t(c.type)));
+        QApplication::processEvents();
+        if (*c.cnp) box(QStringLiteral("txtCNPCopil"))->setText(QLatin1String(c.cnp));
+        ctl<fernholt::DBComboBox>(QStringLiteral("DBcb_LocPrescriere"))->setID(Value(int32_t(c.place)));
+        date("TxDt_Acordarii", c.grant);
+        if (box(QStringLiteral("DBtx_zBA"))->Text() == QLatin1String("0")) box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("5"));
+        host.clear();
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        host.answer = 1;
+        if (c.box) {
+            EXPECT_TRUE(host.boxed(QLatin1String(c.box))) << c.what << ": " << hostBoxesText();
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << c.what << ": " << hostBoxesText();
+        }
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), c.saved ? 1 : 0) << c.what;
+        EXPECT_EQ(window->MyActions(), c.saved ? 0 : 1) << c.what;
+        if (c.saved) {
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(CNPCopil,'') FROM pFoiBoala WHERE Marca=1")).toText(),
+                      c.type == 2 ? QLatin1String(c.cnp) : QString())
+                << c.what;
+        }
+        if (!c.saved && c.place == 2) {
+            auto* place = ctl<QWidget>(QStringLiteral("DBcb_LocPrescriere"));
+            EXPECT_TRUE(place->isAncestorOf(QApplication::focusWidget()) || place->hasFocus()) << c.what;
+        }
+    }
+}
+
+TEST_F(SickEditTest, DifferencesAndUnpaidDaysFromJuly2026) {
+    for (int month : {6, 7}) {
+        GCf_A_s = 2026;
+        GCf_L_s = int16_t(month);
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Cod_LocM) VALUES (1,2026,%1,1,'X',1)").arg(month));
+        exec(QStringLiteral("INSERT INTO pLocMunca (Cod_Unit,Anul,Luna,Cod_LocM,Den_LocM) VALUES (1,2026,%1,1,'x')").arg(month));
+        exec(QStringLiteral("INSERT INTO pFunctii (Cod_Unit,Anul,Luna,Cod_Func,Den_Func) VALUES (1,2026,%1,0,'x')").arg(month));
+        const QString from = QStringLiteral("2026-%1-08").arg(month, 2, 10, QLatin1Char('0'));
+        const QString to = QStringLiteral("2026-%1-12").arg(month, 2, 10, QLatin1Char('0'));
+        struct Case {
+            int type;
+            const char* field;
+            const char* refusal;
+            const char* focus;
+        } cases[] = {
+            {0, "DBtx_LB(4)", "Atentie: Doar pe CM de tip 01, in continuare pot exista diferente platite!", "DBtx_LB(4)"},
+            {3, "DBtx_zB(10)",
+             "Atentie: Doar pe CM initiale, exceptand tip (51, 08, 15, 17, 03, 04) sau neeliberat de spital poate "
+             "exista zi neplatita!",
+             "DBtx_zB(10)"},
+        };
+        for (const Case& c : cases) {
+            exec(QStringLiteral("DELETE FROM pFoiBoala"));
+            start();
+            date("TxDt_FB(0)", from.toLatin1().constData());
+            date("TxDt_FB(1)", to.toLatin1().constData());
+            date("TxDt_Acordarii", from.toLatin1().constData());
+            tip()->setID(Value(int32_t(c.type)));
+            QApplication::processEvents();
+            box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("2"));
+            box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("2"));
+            box(QLatin1String(c.field))->setText(QStringLiteral("1"));
+            host.clear();
+            press(Qt::Key_F9);
+            const std::string what = std::to_string(month) + " " + c.field;
+            if (month == 7) {
+                EXPECT_TRUE(host.boxed(QLatin1String(c.refusal))) << what << ": " << hostBoxesText();
+                EXPECT_EQ(window->MyActions(), 1) << what;
+                auto* f = ctl<QWidget>(QLatin1String(c.focus));
+                EXPECT_TRUE(f->hasFocus() || f->isAncestorOf(QApplication::focusWidget())) << what;
+                EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 0) << what;
+            } else {
+                EXPECT_FALSE(host.boxed(QStringLiteral("Atentie: Doar pe CM"))) << what << ": " << hostBoxesText();
+                EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 1) << what << ": " << hostBoxesText();
+            }
+        }
+    }
+    GCf_A_s = kYear;
+    GCf_L_s = kMonth;
+}
