@@ -1327,3 +1327,27 @@ TEST_F(SickEditTest, DifferencesAndUnpaidDaysFromJuly2026) {
     GCf_A_s = kYear;
     GCf_L_s = kMonth;
 }
+
+TEST_F(SickEditTest, Edition252WritesTheTimesheetCodes) {
+    GCf_ModCReal = Value(int32_t(252));
+    GCf_CuPontZi = 2;
+    dailyRow(kMarcaPopescu, {{6, "8"}, {7, "8"}});
+    start();
+    date("TxDt_PlAsig", "2024-05-08");
+    box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("2"));
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("3"));
+    box(QStringLiteral("DBtx_CodPonU"))->setText(QString());
+    box(QStringLiteral("DBtx_CodPonA"))->setText(QString());
+    host.answer = 6;
+    press(Qt::Key_F9);
+    host.answer = 1;
+    // The two worked days disagree with the certificate's codes: asked, Yes.
+    EXPECT_TRUE(host.boxed(QStringLiteral("Atentie ! Exista 2 necorelati intre codurile exitente in pontajul zilnic")))
+        << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodPonU")), QStringLiteral("BC"));
+    const std::pair<int, const char*> cells[] = {{6, "BC"}, {7, "BC"}, {8, "BA"}, {10, "BA"}};
+    for (const auto& [d, code] : cells) EXPECT_EQ(cell(kMarcaPopescu, d).trimmed(), QLatin1String(code)) << d;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CodPonA FROM pFoiBoala WHERE Marca=1")).toText().trimmed(), QStringLiteral("BA"));
+    GCf_ModCReal = Value(int32_t(255));
+}
