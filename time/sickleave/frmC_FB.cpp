@@ -2385,6 +2385,13 @@ bool frmC_FB::salveazaFB() {
     const QString sql = nou ? ModSQLs::InsFoiBoala() : ModSQLs::UpdFoiBoala();
     if (sql.isEmpty()) return false;  // the builder has shown its box
     const mod_FB::PerecheICop memorat = storedICop();
+    // A child-care certificate changed into another type leaves the stored pair as a
+    // delete of it would.
+    std::optional<mod_FB::FoaieBoala> inainte;
+    if (!nou) {
+        const mod_FB::FoaieBoala vechi = mod_FB::CitesteFB(rcsFB_);
+        if (vechi.CodBoala == mod_FB::kTipICop) inainte = vechi;
+    }
     try {
         stravon::DBSavepoint unit(*DBConn);
         modApp::WriteExecLog(sql);
@@ -2399,7 +2406,7 @@ bool frmC_FB::salveazaFB() {
         auto saved = mod_FB::GetRcsFB(fb.Marca);
         if (!saved)
             throw corvalt::Error(3021, QStringLiteral("ValidFB"), QStringLiteral("Certificatele nu pot fi citite"));
-        writeTotals(mod_FB::ClcTotaluriFB(saved, memorat));
+        writeTotals(mod_FB::ClcTotaluriFB(saved, memorat, inainte));
         const QString totals = ModSQLs::UpdCorvaltFB();
         if (totals.isEmpty())
             throw corvalt::Error(5, QStringLiteral("ValidFB"), QStringLiteral("UpdCorvaltFB"));
