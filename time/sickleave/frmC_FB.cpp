@@ -50,6 +50,7 @@
 #include "time/sickleave/VerifFB.h"
 #include "time/sickleave/ZileEditFB.h"
 #include "time/sickleave/ZileFBAnterioare.h"
+#include "time/sickleave/frmC_RezFB.h"
 #include "time/sickleave/GridFB.h"
 #include "time/sickleave/ZileFBPlatite.h"
 #include "time/sickleave/mod_FB.h"
@@ -723,7 +724,13 @@ void frmC_FB::Actions_OnExecute(wfAction* action) {
         CalcZilePlatite();
     } else if (n == QLatin1String("actConfirm")) {
         ValidFB();
-    } else if (n == QLatin1String("actBazeCAS") || n == QLatin1String("actFBant") ||
+    } else if (n == QLatin1String("actFBant")) {
+        if (!InArh) {
+            frmC_RezFB list;
+            if (list.Init(this, GCf_A_s, GCf_L_s, int16_t(myActions_ == 1 || myActions_ == 2 ? 1 : 0)))
+                list.ShowModal(this);
+        }
+    } else if (n == QLatin1String("actBazeCAS") ||
                n == QLatin1String("actRezBoli") || n == QLatin1String("actPonDet")) {
         notAvailable(action->Caption());
     } else if (n == QLatin1String("actCancel")) {
