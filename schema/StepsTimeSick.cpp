@@ -105,6 +105,15 @@ void basesSpellings() {
         if (stravon::engine::registeredSpelling(c.name).isEmpty()) registerSpelling(c.name);
 }
 
+// Step time-sick.3: the personal number the sick-leave employee lookup lists.
+void applyLookup(StepContext& step) {
+    Table person;
+    person.name = QStringLiteral("pPerson");  // no month, no archive twin
+    step.ensureColumn(person, Text(QStringLiteral("CNP"), 13));
+}
+
+const StepRegistration timeSickLookup{"time-sick", 3, "CNP-ul listat la alegerea angajatului pentru FB", applyLookup};
+
 const StepRegistration timeSickBases{"time-sick", 2, "Bazele de calcul ale certificatelor medicale pe 12 luni",
                                      applyBases, basesSpellings};
 

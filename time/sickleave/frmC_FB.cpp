@@ -50,6 +50,7 @@
 #include "time/sickleave/VerifFB.h"
 #include "time/sickleave/ZileEditFB.h"
 #include "time/sickleave/ZileFBAnterioare.h"
+#include "time/sickleave/frmC_RezAngFB.h"
 #include "time/sickleave/frmC_RezFB.h"
 #include "time/sickleave/GridFB.h"
 #include "time/sickleave/ZileFBPlatite.h"
@@ -730,8 +731,15 @@ void frmC_FB::Actions_OnExecute(wfAction* action) {
             if (list.Init(this, GCf_A_s, GCf_L_s, int16_t(myActions_ == 1 || myActions_ == 2 ? 1 : 0)))
                 list.ShowModal(this);
         }
+    } else if (n == QLatin1String("actRezBoli")) {
+        frmC_RezAngFB picker;
+        const Value chosen = codes::RezBase::Pick(picker, this, QStringLiteral("Marca"), Value(DBtx_Marca->Text()));
+        if (!chosen.isNull() && !chosen.isEmpty() && DBtx_Marca->isEnabled()) {
+            DBtx_Marca->setText(chosen.toText().trimmed());
+            ValidMarca();
+        }
     } else if (n == QLatin1String("actBazeCAS") ||
-               n == QLatin1String("actRezBoli") || n == QLatin1String("actPonDet")) {
+               n == QLatin1String("actPonDet")) {
         notAvailable(action->Caption());
     } else if (n == QLatin1String("actCancel")) {
         dbGrid_->hide();

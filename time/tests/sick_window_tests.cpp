@@ -31,6 +31,8 @@
 #include "time/TimeWindows.h"
 #include "time/sickleave/TotaluriFB.h"
 #include "time/sickleave/frmC_FB.h"
+#include "time/sickleave/frmC_RezAngFB.h"
+#include "codes/RezBase.h"
 #include "time/sickleave/frmC_RezFB.h"
 #include "time/tests/sick_support.h"
 
@@ -938,8 +940,6 @@ TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
     certificates();
     open();
     load(QStringLiteral("1"));
-    press(Qt::Key_F7);
-    EXPECT_EQ(lastStatus(), QStringLiteral("Rezumat - functie nedisponibila inca"));
     press(Qt::Key_F8);
     ASSERT_EQ(window->MyActions(), 1);
     for (auto [key, cap] : {std::pair{Qt::Key_F4, "BazeCAS"}}) {
@@ -1476,4 +1476,75 @@ TEST_F(SickPreviousTest, TakeOverCopiesTheTickedGroups) {
     QTest::qWait(50);
     EXPECT_TRUE(boxed(QStringLiteral("Nu ati bifat nimic de preluat ...|Va rugam selectati ceva sau renuntati.")))
         << boxes.texts.join('/').toStdString();
+}
+
+// ---- the employee lookup ----
+
+// Drives the modal lookup opened by F7 from a timer.
+void driveRezAngFB(const std::function<void(timesick::frmC_RezAngFB*)>& drive) {
+    auto tries = std::make_shared<int>(0);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [drive, tries, step] {
+        auto* l = qobject_cast<timesick::frmC_RezAngFB*>(QApplication::activeModalWidget());
+        if (!l || !l->Loaded()) {
+            if (++*tries < 400) QTimer::singleShot(5, *step);
+            return;
+        }
+        drive(l);
+        *step = nullptr;
+    };
+    QTimer::singleShot(0, *step);
+}
+
+TEST_F(SickWindowTest, EmployeeLookupMarksCertificatesAndHidesSalaries) {
+    certificates();  // employee 1 has two
+    exec(QStringLiteral("UPDATE pCorvalt SET SalBaza=4000, SalNeg=2500") + where(kMarcaPopescu));
+    for (int m : {12, 15, 16})
+        exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit,Marca,CNP) VALUES (1,%1,'19001011234%2')").arg(m).arg(m));
+    codes::RezBase::PickerChoice(QStringLiteral("frmC_RezAng")).OrderIdx = 0;
+    open();
+    load(QStringLiteral("15"));
+    struct Seen {
+        int rows = 0, listedOnce = 0;
+        QString current, areFB, salBaza, afterOrder;
+    } seen;
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDaSal"), 0);
+    driveRezAngFB([&seen](timesick::frmC_RezAngFB* l) {
+        auto rs = l->recordset();
+        seen.current = rs->Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+            ++seen.rows;
+            if (rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() == kMarcaPopescu) {
+                ++seen.listedOnce;
+                seen.areFB = rs->Fields()->Item(QStringLiteral("AreFB"))->Value().toText();
+                seen.salBaza = rs->Fields()->Item(QStringLiteral("SalBaza"))->Value().toText();
+            }
+        }
+        // Ordered by work place and name, the same employee current; then employee 1 is chosen.
+        l->GoToCod(Value(int32_t(15)));
+        l->orderCombo()->setID(Value(int32_t(2)));
+        QApplication::processEvents();
+        rs = l->recordset();
+        seen.afterOrder = rs->Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            if (rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() == kMarcaPopescu) break;
+        l->SelCod();
+    });
+    press(Qt::Key_F7);
+    EXPECT_EQ(seen.current, QStringLiteral("15"));  // opened on the typed number
+    EXPECT_GT(seen.rows, 3);
+    EXPECT_EQ(seen.listedOnce, 1);
+    EXPECT_EQ(seen.afterOrder, QStringLiteral("15"));
+    EXPECT_EQ(seen.areFB, QStringLiteral("DA"));
+    EXPECT_EQ(seen.salBaza.toDouble(), 0.0);  // no right to the salary data
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("1"));
+    EXPECT_EQ(window->RcsFB()->RecCount(), 2);
+    // The general picker's order follows the choice.
+    EXPECT_EQ(codes::RezBase::PickerChoice(QStringLiteral("frmC_RezAng")).OrderIdx, 2);
+    EXPECT_TRUE(timesick::frmC_RezAngFB::QuerySql(2).contains(QStringLiteral("ORDER BY LM.Den_LocM,Ps.Nume_Pren")));
+
+    // With the right, the salaries show.
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDaSal"), 6);
+    EXPECT_EQ(timesick::frmC_RezAngFB::VedeSalarFB(), 1);
+    codes::RezBase::PickerChoice(QStringLiteral("frmC_RezAng")).OrderIdx = 0;
 }
