@@ -50,6 +50,7 @@
 #include "time/sickleave/VerifFB.h"
 #include "time/sickleave/ZileEditFB.h"
 #include "time/sickleave/ZileFBAnterioare.h"
+#include "time/sickleave/frmC_BzCAS.h"
 #include "time/sickleave/frmC_RezAngFB.h"
 #include "time/sickleave/frmC_RezFB.h"
 #include "time/sickleave/GridFB.h"
@@ -738,8 +739,9 @@ void frmC_FB::Actions_OnExecute(wfAction* action) {
             DBtx_Marca->setText(chosen.toText().trimmed());
             ValidMarca();
         }
-    } else if (n == QLatin1String("actBazeCAS") ||
-               n == QLatin1String("actPonDet")) {
+    } else if (n == QLatin1String("actBazeCAS")) {
+        ShowFormBazaCAS();
+    } else if (n == QLatin1String("actPonDet")) {
         notAvailable(action->Caption());
     } else if (n == QLatin1String("actCancel")) {
         dbGrid_->hide();
@@ -2132,6 +2134,31 @@ void frmC_FB::continClick() {
     recalcEpisod();
 }
 
+
+// ---- the bases ----
+
+void frmC_FB::ShowFormBazaCAS() {
+    if (myActions_ < 0) return;
+    const QString proc = QStringLiteral("Corvalt_RecalculBazeCAS");
+    try {
+        if (stravon::Dialect::ObjectExists(*DBConn, proc)) {
+            stravon::RoutineArgs a = {Value(int32_t(CCod_Unit)), Value(marca())};
+            stravon::CallProcedure(DBConn, proc, a);
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frm_FB::ShowFormBazaCAS"));
+    }
+    int16_t tip = 0, aviz = 0;
+    if (editing()) {
+        tip = tipBoala();
+        aviz = ck(QStringLiteral("DBck_Aviz"))->Value();
+    } else if (rcsFB_ && !rcsFB_->IsEmpty() && !rcsFB_->Eof() && !rcsFB_->Bof()) {
+        tip = int16_t(num(fieldOf(rcsFB_, "CodBoala")));
+        aviz = int16_t(num(fieldOf(rcsFB_, "Aviz")));
+    }
+    frmC_BzCAS w;
+    if (w.FormInit(this, editing() ? tip : int16_t(-1), tip, aviz)) w.ShowModal(this);
+}
 
 // ---- the save ----
 

@@ -66,6 +66,8 @@ public:
     // F9 of the panel: every check and question, then the certificate, the
     // employee's month totals and, in edition 252, the timesheet codes saved together.
     void ValidFB();
+    // F4: the employee's bases, recomputed first by the database when it can.
+    void ShowFormBazaCAS();
     // The totals frame from the certificates of the record set.
     void ClcTotaluriFB();
     // 0 clears the employee and the totals; 1 shows the employee of RcsAng.

@@ -24,3 +24,55 @@ TEST_F(SickBasesSchemaTest, TwelveMonthsOfEveryKindInBothTables) {
 }
 
 }  // namespace
+
+#include "time/sickleave/frmC_BzCAS.h"
+
+namespace {
+
+TEST(SickBasesColumns, ByPeriodTypeAndOpinion) {
+    struct Case {
+        int year, month, type, aviz;
+        const char* zile;
+        const char* sume;
+        bool saved;
+    } cases[] = {
+        {2006, 11, 0, 0, "Z_CAS", "Bz_CAS", false}, {2006, 11, 6, 0, "Z_CAS", "Bz_CAS", false},
+        {2006, 12, 0, 0, "Z_CAS", "Bz_PSan", true}, {2006, 12, 6, 0, "Z_CAS", "Bz_CAS", true},
+        {2007, 8, 0, 0, "Z_CAS", "Bz_PSan", true},  {2007, 8, 16, 0, "Z_CAS", "Bz_CAS", true},
+        {2007, 9, 0, 0, "Z_PSan", "Bz_PSan", true}, {2007, 9, 11, 0, "Z_CAS", "Bz_CAS", true},
+        {2024, 5, 17, 0, "Z_PSan", "Bz_PSan", true}, {2024, 5, 17, 1, "Z_CAS", "Bz_CAS", true},
+        {2024, 5, 18, 0, "Z_PSan", "Bz_PSan", true}, {2024, 5, 18, 1, "Z_CAS", "Bz_CAS", true},
+        {2024, 5, 1, 1, "Z_PSan", "Bz_PSan", true},  // the opinion counts for 17 and 18 only
+    };
+    for (const Case& c : cases) {
+        const auto r = timesick::ColoaneBazeFB(c.year * 12 + c.month, int16_t(c.type), int16_t(c.aviz));
+        const std::string what = std::to_string(c.year) + "-" + std::to_string(c.month) + " type " +
+                                 std::to_string(c.type) + " aviz " + std::to_string(c.aviz);
+        EXPECT_EQ(r.zile, QLatin1String(c.zile)) << what;
+        EXPECT_EQ(r.sume, QLatin1String(c.sume)) << what;
+        EXPECT_EQ(r.zileSalvate, c.saved) << what;
+    }
+}
+
+TEST(SickBasesColumns, MonthsByTypeAndLevel) {
+    GCf_NrLuniBoOb = corvalt::Value();  // 6
+    GCf_NrLuniBoSp = corvalt::Value(int32_t(5));
+    GCf_NrLuniBoIc = corvalt::Value();  // 10
+    GCf_NrLuniBoRm = corvalt::Value(int32_t(9));
+    const std::tuple<int, int, int> cases[] = {// type, level 1, level 0
+                                               {0, 6, 6},  {1, 10, 10}, {4, 5, 5},  {7, 5, 6},  {10, 9, 9},
+                                               {12, 5, 0}, {13, 6, 0},  {23, 6, 0}, {24, 0, 0}, {-1, 0, 0}};
+    for (const auto& [type, one, zero] : cases) {
+        GCf_CuDetFB = 1;
+        EXPECT_EQ(timesick::NrLuniFB(int16_t(type)), one) << type;
+        GCf_CuDetFB = 0;
+        EXPECT_EQ(timesick::NrLuniFB(int16_t(type)), zero) << type;
+    }
+    GCf_CuDetFB = 2;
+    EXPECT_EQ(timesick::NrLuniFB(0), 0);
+    GCf_CuDetFB = 1;
+    GCf_NrLuniBoSp = corvalt::Value();
+    GCf_NrLuniBoRm = corvalt::Value();
+}
+
+}  // namespace

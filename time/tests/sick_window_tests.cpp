@@ -942,11 +942,7 @@ TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
     load(QStringLiteral("1"));
     press(Qt::Key_F8);
     ASSERT_EQ(window->MyActions(), 1);
-    for (auto [key, cap] : {std::pair{Qt::Key_F4, "BazeCAS"}}) {
-        press(key);
-        EXPECT_EQ(lastStatus(), QLatin1String(cap) + QStringLiteral(" - functie nedisponibila inca")) << cap;
-        EXPECT_EQ(window->MyActions(), 1);
-    }
+    EXPECT_EQ(window->MyActions(), 1);
 }
 
 using SickOpenerTest = SickWindowTest;
