@@ -435,6 +435,8 @@ void frmC_BzCAS::PreiaBzCAS() {
     int16_t y = GCf_A_s, m = GCf_L_s;
     QString failing;
     try {
+        // The pension declaration's days, when the database keeps the declaration.
+        const bool xa11 = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pArhXA11"));
         // Every month written, or none.
         stravon::DBSavepoint unit(*DBConn);
         for (int k = 1; k <= 12; ++k) {
@@ -447,18 +449,23 @@ void frmC_BzCAS::PreiaBzCAS() {
                                     QString::number(marca_);
             double tt = 0, ziNorm = 0, suma = 0;
             if (int32_t(y) * 12 + m > kDecembrie2005) {
+                const QString decl = xa11 ? QStringLiteral("COALESCE(AXA11.TT,0) AS TT,"
+                                                           "COALESCE(AXA11.PP+AXA11.PPD+AXA11.PPS,0) AS PPT,")
+                                          : QStringLiteral("0 AS TT,0 AS PPT,");
+                const QString join = xa11 ? QStringLiteral(" LEFT JOIN pArhXA11 AS AXA11 ON AXA11.Cod_Unit=APs.Cod_Unit "
+                                                           "AND AXA11.An=APs.Anul AND AXA11.Ln=APs.Luna AND "
+                                                           "AXA11.Marca=APs.Marca")
+                                          : QString();
                 auto rs = DBConn->Execute(
-                    QStringLiteral("SELECT APs.Marca,APs.Anul,APs.Luna,APs.CastigBrut,COALESCE(AXA11.TT,0) AS TT,"
-                                   "COALESCE(AXA11.PP+AXA11.PPD+AXA11.PPS,0) AS PPT,ACfgL.ZiNorm FROM pArhCorvalt AS "
-                                   "APs INNER JOIN pArhCfgLuna AS ACfgL ON (ACfgL.Cod_Unit=APs.Cod_Unit AND "
-                                   "ACfgL.Anul=APs.Anul AND ACfgL.Luna=APs.Luna AND APs.Cod_Unit=%1 AND APs.Marca=%2 "
-                                   "AND APs.Anul=%3 AND APs.Luna=%4) LEFT JOIN pArhXA11 AS AXA11 ON "
-                                   "AXA11.Cod_Unit=APs.Cod_Unit AND AXA11.An=APs.Anul AND AXA11.Ln=APs.Luna AND "
-                                   "AXA11.Marca=APs.Marca")
+                    QStringLiteral("SELECT APs.Marca,APs.Anul,APs.Luna,APs.CastigBrut,") + decl +
+                    QStringLiteral("ACfgL.ZiNorm FROM pArhCorvalt AS APs INNER JOIN pArhCfgLuna AS ACfgL ON "
+                                   "(ACfgL.Cod_Unit=APs.Cod_Unit AND ACfgL.Anul=APs.Anul AND ACfgL.Luna=APs.Luna AND "
+                                   "APs.Cod_Unit=%1 AND APs.Marca=%2 AND APs.Anul=%3 AND APs.Luna=%4)")
                         .arg(CCod_Unit)
                         .arg(marca_)
                         .arg(y)
-                        .arg(m));
+                        .arg(m) +
+                    join);
                 if (!rs || rs->IsEmpty()) {
                     Host().messageBox(QStringLiteral("Nu exista date in arhiva pentru ") + missing, kTitle, kInformation);
                     continue;
@@ -467,7 +474,7 @@ void frmC_BzCAS::PreiaBzCAS() {
                 ziNorm = num(rs->Fields()->Item(QStringLiteral("ZiNorm"))->Value());
                 suma = num(rs->Fields()->Item(QStringLiteral("CastigBrut"))->Value());
             } else {
-                if (!stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pArhXA11"))) {
+                if (!xa11) {
                     Host().messageBox(QStringLiteral("Nu exista date in declaratia CAS pentru ") + missing, kTitle,
                                       kInformation);
                     continue;

@@ -1692,3 +1692,41 @@ TEST_F(SickBasesWindowTest, HandOverToTheCertificate) {
     EXPECT_TRUE(host.boxed(QStringLiteral("Baza zilnica de calcul nu se incadreaza in limite 0 - 99999.9999")));
     EXPECT_EQ(text(QStringLiteral("DBtx_zClcFB")), QStringLiteral("3"));
 }
+
+TEST_F(SickBasesWindowTest, TakeOverFromTheArchivedPay) {
+    bases();
+    // April is archived with 20 working days; March is added here; the other ten
+    // months are missing.
+    exec(QStringLiteral("UPDATE pArhCorvalt SET CastigBrut=3210.5 WHERE Marca=1 AND Anul=2024 AND Luna=4"));
+    exec(QStringLiteral("INSERT INTO pArhCfgLuna (Cod_Unit,Anul,Luna,InRON,ZiNorm) VALUES (1,2024,3,1,21)"));
+    exec(QStringLiteral("INSERT INTO pArhCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,CastigBrut) VALUES "
+                        "(1,2024,3,1,'X',2900)"));
+    start();
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 6, 6, 0));  // an accident: the columns the take-over writes
+    // No: nothing changes.
+    host.answer = 7;
+    b.PreiaBzCAS();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Ati renuntat la reluarea bazelor FB din arhive...")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Bz_CAS01 FROM pBazeCAS WHERE Marca=1")).toDouble(), 1.0);
+    host.clear();
+    host.answer = 6;
+    b.PreiaBzCAS();
+    host.answer = 1;
+    int missing = 0;
+    for (const auto& x : host.boxes)
+        if (x.text.startsWith(QStringLiteral("Nu exista date in arhiva pentru \r\rLuna : "))) ++missing;
+    EXPECT_EQ(missing, 10) << hostBoxesText();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Luna : 02.2024 - Marca : 1")));
+    const auto col = [](const char* c) {
+        return scalar(QStringLiteral("SELECT %1 FROM pBazeCAS WHERE Marca=1").arg(QLatin1String(c))).toDouble();
+    };
+    EXPECT_EQ(col("Bz_CAS01"), 3210.5);
+    EXPECT_EQ(col("Z_Con01"), 20.0);
+    EXPECT_EQ(col("Z_CAS01"), 0.0);  // no pension declaration kept: no insured days
+    EXPECT_EQ(col("Bz_CAS02"), 2900.0);
+    EXPECT_EQ(col("Z_Con02"), 21.0);
+    EXPECT_EQ(col("Bz_CAS03"), 1.0);  // a missing month keeps its values
+    EXPECT_EQ(col("Bz_PSan01"), 1100.0);  // the health columns never change
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzCASi(0)")), QStringLiteral("3210.5000"));
+}
