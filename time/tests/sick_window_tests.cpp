@@ -18,6 +18,7 @@
 #include "controls/text/TextDate.h"
 #include "controls/text/TextNrFormat.h"
 #include "data/DBRecordset.h"
+#include "data/RoutineRegistry.h"
 #include "data/DBFields.h"
 #include "data/DBField.h"
 #include "platform/host/HostData.h"
@@ -1729,4 +1730,39 @@ TEST_F(SickBasesWindowTest, TakeOverFromTheArchivedPay) {
     EXPECT_EQ(col("Bz_CAS03"), 1.0);  // a missing month keeps its values
     EXPECT_EQ(col("Bz_PSan01"), 1100.0);  // the health columns never change
     EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzCASi(0)")), QStringLiteral("3210.5000"));
+}
+
+TEST_F(SickBasesWindowTest, F4RunsTheDatabasesRecalculationWhenThereIsOne) {
+    bases();
+    start();
+    const auto f4 = [this] {
+        bool opened = false;
+        auto tries = std::make_shared<int>(0);
+        auto step = std::make_shared<std::function<void()>>();
+        *step = [&opened, tries, step] {
+            auto* w = qobject_cast<timesick::frmC_BzCAS*>(QApplication::activeModalWidget());
+            if (!w) {
+                if (++*tries < 400) QTimer::singleShot(5, *step);
+                return;
+            }
+            opened = true;
+            w->close();
+            *step = nullptr;
+        };
+        QTimer::singleShot(0, *step);
+        press(Qt::Key_F4);
+        return opened;
+    };
+    // Absent: the window opens all the same.
+    EXPECT_TRUE(f4());
+    std::vector<int> calls;
+    stravon::RoutineRegistry::instance().AddProcedure(
+        QStringLiteral("Corvalt_RecalculBazeCAS"), [&calls](stravon::DBConnection&, stravon::RoutineArgs& a) {
+            calls.push_back(a.at(1).toInt32());
+            return std::shared_ptr<stravon::DBRecordset>();
+        });
+    EXPECT_TRUE(f4());
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_RecalculBazeCAS"));
+    EXPECT_EQ(calls, std::vector<int>{kMarcaPopescu});
+    EXPECT_EQ(window->MyActions(), 1);
 }
