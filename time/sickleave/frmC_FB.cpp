@@ -1932,6 +1932,15 @@ void frmC_FB::onFocusLeave(QWidget* old, QWidget* now) {
                 putSume(fb);
             }
         }
+        // The check box with the focus takes the highlight colour.
+        for (auto* b : fr_Boli->findChildren<fernholt::DBCheckBox*>()) {
+            const bool in = inside(now, b), out = inside(old, b);
+            if (in == out) continue;
+            QPalette p = b->palette();
+            p.setColor(QPalette::Window, in ? palette().color(QPalette::Highlight) : palette().color(QPalette::Window));
+            b->setPalette(p);
+            b->setAutoFillBackground(true);
+        }
         if (entered("DBtx_PrMaj"))
             if (auto* e = tx(QStringLiteral("DBtx_PrMaj"))->findChild<QLineEdit*>()) e->selectAll();
         if (entered("DBtx_zClcFB") || entered("txFm_SLuniFB")) {

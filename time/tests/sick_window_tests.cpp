@@ -1075,6 +1075,15 @@ TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QStringLiteral("15"));
     type("DBtx_zB(9)", QStringLiteral("0"));
 
+    // A check box with the focus takes the highlight colour, and loses it with the focus.
+    auto* neplatita = ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Neplatita"));
+    neplatita->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(neplatita->palette().color(QPalette::Window), window->palette().color(QPalette::Highlight));
+    box(QStringLiteral("DBtx_zBU"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(neplatita->palette().color(QPalette::Window), window->palette().color(QPalette::Window));
+
     // Not paid: the paid days and the amounts go, their shown sum stays until the next day edit.
     type("DBtx_zBU", QStringLiteral("3"));
     ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Neplatita"))->setValue(1);
