@@ -1775,3 +1775,26 @@ TEST_F(SickBasesWindowTest, F4RunsTheDatabasesRecalculationWhenThereIsOne) {
     EXPECT_EQ(calls, std::vector<int>{kMarcaPopescu});
     EXPECT_EQ(window->MyActions(), 1);
 }
+
+TEST_F(SickEditTest, SimpleLevelSavesAndOpensAgain) {
+    GCf_CuDetFB = 0;
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    const std::pair<const char*, const char*> texts[] = {{"DBtx_zBCal", "6"}, {"DBtx_zBU", "3"}, {"DBtx_zBA", "2"},
+                                                         {"DBtx_zB(3)", "1"}};
+    for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+    ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
+    host.clear();
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
+    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 6);
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
+    EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
+}
