@@ -1798,3 +1798,21 @@ TEST_F(SickEditTest, SimpleLevelSavesAndOpensAgain) {
     for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
     EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
 }
+
+TEST_F(SickBasesWindowTest, ArchivedMonthReadsTheArchiveAndChangesNothing) {
+    exec(QStringLiteral("DELETE FROM pArhBazeCAS WHERE Marca=1"));
+    exec(QStringLiteral("INSERT INTO pArhBazeCAS (Cod_Unit,Anul,Luna,Marca,Z_PSan01,Bz_PSan01) VALUES (1,%1,%2,1,33,999)")
+             .arg(kArchivedYear)
+             .arg(kArchivedMonth));
+    open();
+    load(QStringLiteral("1"));
+    enterArchive();
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_zcCAS(0)")), QStringLiteral("33"));
+    for (const char* a : {"actModBzCAS", "actPreiaBzCAS", "actDepunBzCAS"})
+        EXPECT_FALSE(b.Actions()->Item(QLatin1String(a))->Enabled()) << a;
+    b.ModBzCAS();
+    EXPECT_EQ(b.Mode(), 0);
+    leaveArchive();
+}
