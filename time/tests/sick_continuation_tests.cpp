@@ -3,6 +3,7 @@
 // number, and the questions each finding asks, in their order.
 #include <gtest/gtest.h>
 
+#include "time/sickleave/ClcFB.h"
 #include "time/sickleave/ContinuareFB.h"
 #include "time/tests/sick_support.h"
 
@@ -164,6 +165,29 @@ TEST_F(SickContinuationTest, InitialDatesAreRequired) {
     host.clear();
     EXPECT_TRUE(mod_FB::CheckContinuareFB(c));
     EXPECT_TRUE(host.boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A date box that holds no real date (a day 00, or nothing) overlaps nothing, and
+// the engine is never asked to compare it.
+TEST_F(SickContinuationTest, OverlapNeedsTwoRealDates) {
+    store(kMarcaPopescu, {{"D_InFB", "'2024-05-01'"}, {"D_SfFB", "'2024-05-31'"}});
+    const std::pair<const char*, const char*> cases[] = {{"2024-05-00", "2024-05-10"}, {"", ""}, {"2024-05-06", "2024-05-00"}};
+    for (const auto& [from, to] : cases) {
+        mod_FB::FoaieBoala fb = sicktest::Certificat(6, 10);
+        fb.D_InFB = QLatin1String(from);
+        fb.D_SfFB = QLatin1String(to);
+        host.clear();
+        EXPECT_TRUE(mod_FB::VerifSuprapunere(fb)) << from << " " << to;
+        EXPECT_TRUE(host.boxes.empty()) << from;
+    }
+    // Two real dates still find the certificate they overlap.
+    host.answer = kNo;
+    EXPECT_FALSE(mod_FB::VerifSuprapunere(sicktest::Certificat(6, 10)));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Acest certificat se suprapune cu certificatul")));
 }
 
 }  // namespace
