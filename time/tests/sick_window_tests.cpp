@@ -939,13 +939,17 @@ TEST_F(SickPaidDaysTest, UnpaidFirstDayByCalendarAndContinuation) {
     GCf_A_s = kYear;
 }
 
-TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
-    certificates();
+TEST_F(SickWindowTest, PreviousCertificatesOfAnEmployeeWithoutAny) {
+    certificates();  // employee 1's; employee 2 has none
     open();
-    load(QStringLiteral("1"));
+    load(QStringLiteral("2"));
+    press(Qt::Key_F3);
+    QTest::qWait(30);
+    EXPECT_TRUE(boxed(QStringLiteral("Nu exista inregistrari in luna anterioara pt. marca : 2 ...")))
+        << boxes.texts.join('/').toStdString();
+    EXPECT_EQ(window->MyActions(), 0);
     press(Qt::Key_F8);
     ASSERT_EQ(window->MyActions(), 1);
-    EXPECT_EQ(window->MyActions(), 1);
 }
 
 using SickOpenerTest = SickWindowTest;
