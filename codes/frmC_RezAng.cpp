@@ -117,21 +117,21 @@ frmC_RezAng::frmC_RezAng(QWidget* parent)
             [this](int16_t idx, int16_t) { SortByColumn(idx); });
 }
 
-QString frmC_RezAng::QuerySql(int16_t orderIdx, const QString& sortClause) {
-    QString order;
+QString frmC_RezAng::OrderBy(int16_t orderIdx) {
     switch (orderIdx) {
         case 1:
-            order = QStringLiteral("Ps.Marca");
-            break;
+            return QStringLiteral("Ps.Marca");
         case 2:
-            order = QStringLiteral("LM.Den_LocM,Ps.Nume_Pren");
-            break;
+            return QStringLiteral("LM.Den_LocM,Ps.Nume_Pren");
         case 3:
-            order = QStringLiteral("LM.Den_LocM,Ps.Marca");
-            break;
+            return QStringLiteral("LM.Den_LocM,Ps.Marca");
         default:
-            order = QStringLiteral("Ps.Nume_Pren");
+            return QStringLiteral("Ps.Nume_Pren");
     }
+}
+
+QString frmC_RezAng::QuerySql(int16_t orderIdx, const QString& sortClause) {
+    const QString order = OrderBy(orderIdx);
     return QStringLiteral("SELECT Ps.Cod_Unit,Ps.Anul,Ps.Luna,Ps.Nume_Pren,Ps.Ind,Ps.Marca,") +
            PickerColumns::PaddedMarca(QStringLiteral("Ps.Marca")) +
            QStringLiteral(

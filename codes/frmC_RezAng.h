@@ -56,6 +56,8 @@ public:
     // 3 work place and number).
     // `sortClause`, when given, is the order of a header sort instead.
     static QString QuerySql(int16_t orderIdx, const QString& sortClause = QString());
+    // The ORDER BY list of an order index (any other orders by name).
+    static QString OrderBy(int16_t orderIdx);
     // The double click on a grid column header: the list again by that column.
     void SortByColumn(int16_t idxColumn);
 

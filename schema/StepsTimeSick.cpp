@@ -80,6 +80,43 @@ void apply(StepContext& step) {
 const StepRegistration timeSick{"time-sick", 1, "Certificatele medicale si vederea lor pe toate lunile", apply,
                                 spellings};
 
+// Step time-sick.2: the twelve months of sick-leave bases of p[Arh]BazeCAS (the table
+// exists with its key) and the account of the last save in the bases window.
+Table bases() {
+    Table t;
+    t.name = QStringLiteral("pBazeCAS");
+    t.archiveName = ArchiveNameOf(t.name);
+    for (const char* stem : {"Z_Con", "Z_CAS", "Bz_CAS", "Z_PSan", "Bz_PSan"})
+        for (int i = 1; i <= 12; ++i)
+            t.add(Money(QLatin1String(stem) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')))
+                      .requiredDefault(kZero));
+    t.add(Text(QStringLiteral("Oper"), 50));
+    return t;
+}
+
+void applyBases(StepContext& step) {
+    const Table t = bases();
+    for (const Column& c : t.columns) step.ensureColumn(t, c);
+}
+
+void basesSpellings() {
+    using stravon::engine::registerSpelling;
+    for (const Column& c : bases().columns)
+        if (stravon::engine::registeredSpelling(c.name).isEmpty()) registerSpelling(c.name);
+}
+
+// Step time-sick.3: the personal number the sick-leave employee lookup lists.
+void applyLookup(StepContext& step) {
+    Table person;
+    person.name = QStringLiteral("pPerson");  // no month, no archive twin
+    step.ensureColumn(person, Text(QStringLiteral("CNP"), 13));
+}
+
+const StepRegistration timeSickLookup{"time-sick", 3, "CNP-ul listat la alegerea angajatului pentru FB", applyLookup};
+
+const StepRegistration timeSickBases{"time-sick", 2, "Bazele de calcul ale certificatelor medicale pe 12 luni",
+                                     applyBases, basesSpellings};
+
 }  // namespace
 
 }  // namespace corvalt::schema

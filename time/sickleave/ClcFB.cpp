@@ -322,6 +322,9 @@ void RecalculeazaFB(FoaieBoala& fb, bool aProcentOricum) {
 }
 
 bool VerifSuprapunere(const FoaieBoala& fb) {
+    // Only two real dates can overlap another certificate; a date box that holds no
+    // date (or a day 00) would make the engine refuse the comparison.
+    if (!parse(fb.D_InFB).isValid() || !parse(fb.D_SfFB).isValid()) return true;
     try {
         const QString start = quoted(fb.D_InFB.trimmed(), QStringLiteral("Data de inceput"));
         const QString end = quoted(fb.D_SfFB.trimmed(), QStringLiteral("Data de sfarsit"));

@@ -66,7 +66,8 @@ int16_t ClcZCalTotaleFB(const FoaieBoala& fb);
 void RecalculeazaFB(FoaieBoala& fb, bool aProcentOricum = false);
 // True to go on with the save: no other certificate of the employee in the working
 // month shares a day with this one, or the clerk answers Yes to the question naming
-// the first that does. A failing query is logged and shown and stops the save.
+// the first that does; a certificate without two valid dates overlaps nothing. A
+// failing query is logged and shown and stops the save.
 bool VerifSuprapunere(const FoaieBoala& fb);
 
 }  // namespace mod_FB

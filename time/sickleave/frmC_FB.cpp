@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,7 +44,15 @@
 #include "time/annualleave/LeaveControls.h"
 #include "time/daily/mod_PontZiCaLun.h"
 #include "time/edition252/mod_Brevik.h"
+#include "data/DBSavepoint.h"
 #include "time/sickleave/ClcFB.h"
+#include "time/sickleave/ContinuareFB.h"
+#include "time/sickleave/VerifFB.h"
+#include "time/sickleave/ZileEditFB.h"
+#include "time/sickleave/ZileFBAnterioare.h"
+#include "time/sickleave/frmC_BzCAS.h"
+#include "time/sickleave/frmC_RezAngFB.h"
+#include "time/sickleave/frmC_RezFB.h"
 #include "time/sickleave/GridFB.h"
 #include "time/sickleave/ZileFBPlatite.h"
 #include "time/sickleave/mod_FB.h"
@@ -429,12 +438,17 @@ void frmC_FB::buildControls() {
     });
     connect(ck(QStringLiteral("DBck_Aviz")), &fernholt::DBCheckBox::Click, this, [this] { AvizClick(); });
     connect(ck(QStringLiteral("DBck_Urg_mc")), &fernholt::DBCheckBox::Click, this, [this] { UrgClick(); });
+    connect(ck(QStringLiteral("DBck_IntroMan")), &fernholt::DBCheckBox::Click, this, [this] { introManClick(); });
+    connect(ck(QStringLiteral("DBck_AcceptSZil")), &fernholt::DBCheckBox::Click, this, [this] { acceptClick(); });
+    connect(ck(QStringLiteral("DBck_Neplatita")), &fernholt::DBCheckBox::Click, this, [this] { neplatitaClick(); });
+    connect(ck(QStringLiteral("DBck_InContin")), &fernholt::DBCheckBox::Click, this, [this] { continClick(); });
     connect(ck(QStringLiteral("DBck_Baza2")), &fernholt::DBCheckBox::Click, this, [this] {
         if (myActions_ == 1 || myActions_ == 2) TipBoalaChange();
     });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         auto inside = [](QWidget* w, QWidget* of) { return w && of && (w == of || of->isAncestorOf(w)); };
         if (inside(old, DBcb_TipBoala) && !inside(now, DBcb_TipBoala)) TipBoalaValidate();
+        onFocusLeave(old, now);
         if (inside(now, DBgr_FB) && !inside(old, DBgr_FB)) gridFocusIn();
         if (inside(old, DBgr_FB) && !inside(now, DBgr_FB)) gridFocusOut();
         if (inside(now, DBtx_Marca) && !inside(old, DBtx_Marca)) {
@@ -710,9 +724,24 @@ void frmC_FB::Actions_OnExecute(wfAction* action) {
         RenuntFB();
     } else if (n == QLatin1String("actZile")) {
         CalcZilePlatite();
-    } else if (n == QLatin1String("actConfirm") ||
-               n == QLatin1String("actBazeCAS") || n == QLatin1String("actFBant") ||
-               n == QLatin1String("actRezBoli") || n == QLatin1String("actPonDet")) {
+    } else if (n == QLatin1String("actConfirm")) {
+        ValidFB();
+    } else if (n == QLatin1String("actFBant")) {
+        if (!InArh) {
+            frmC_RezFB list;
+            if (list.Init(this, GCf_A_s, GCf_L_s, int16_t(myActions_ == 1 || myActions_ == 2 ? 1 : 0)))
+                list.ShowModal(this);
+        }
+    } else if (n == QLatin1String("actRezBoli")) {
+        frmC_RezAngFB picker;
+        const Value chosen = codes::RezBase::Pick(picker, this, QStringLiteral("Marca"), Value(DBtx_Marca->Text()));
+        if (!chosen.isNull() && !chosen.isEmpty() && DBtx_Marca->isEnabled()) {
+            DBtx_Marca->setText(chosen.toText().trimmed());
+            ValidMarca();
+        }
+    } else if (n == QLatin1String("actBazeCAS")) {
+        ShowFormBazaCAS();
+    } else if (n == QLatin1String("actPonDet")) {
         notAvailable(action->Caption());
     } else if (n == QLatin1String("actCancel")) {
         dbGrid_->hide();
@@ -1074,6 +1103,7 @@ void frmC_FB::FitFormHeight() {
 }
 
 void frmC_FB::AddFB() {
+    const QScopedValueRollback<bool> quiet(inHandler_, true);  // the panel is being filled, not edited
     try {
         myActions_ = 1;
         SetModeColors();
@@ -1109,6 +1139,15 @@ void frmC_FB::AddFB() {
 }
 
 // The panel from a certificate value (a new one, or the grid's row).
+void frmC_FB::putLB(const mod_FB::FoaieBoala& fb) {
+    setText(QStringLiteral("DBtx_LB(0)"), money(fb.LBU));
+    setText(QStringLiteral("DBtx_LB(1)"), money(fb.LBA));
+    setText(QStringLiteral("DBtx_LB(2)"), money(fb.SumaPlatita()));
+    setText(QStringLiteral("DBtx_LB(3)"), money(fb.LBU_diferente));
+    setText(QStringLiteral("DBtx_LB(4)"), money(fb.LBA_diferente));
+    setText(QStringLiteral("DBtx_LB(5)"), money(fb.SumaDiferente()));
+}
+
 void frmC_FB::showPanel(const mod_FB::FoaieBoala& fb) {
     inTypeChange_ = true;
     DBcb_TipBoala->setID(Value(int32_t(fb.CodBoala)));
@@ -1128,12 +1167,7 @@ void frmC_FB::showPanel(const mod_FB::FoaieBoala& fb) {
     setText(QStringLiteral("DBtx_zBU"), QString::number(fb.ZBU));
     setText(QStringLiteral("DBtx_zBA"), QString::number(fb.ZBA));
     setText(QStringLiteral("DBtx_zB(7)"), QString::number(fb.ZilePlatite()));
-    setText(QStringLiteral("DBtx_LB(0)"), money(fb.LBU));
-    setText(QStringLiteral("DBtx_LB(1)"), money(fb.LBA));
-    setText(QStringLiteral("DBtx_LB(2)"), money(fb.SumaPlatita()));
-    setText(QStringLiteral("DBtx_LB(3)"), money(fb.LBU_diferente));
-    setText(QStringLiteral("DBtx_LB(4)"), money(fb.LBA_diferente));
-    setText(QStringLiteral("DBtx_LB(5)"), money(fb.SumaDiferente()));
+    putLB(fb);
     ck(QStringLiteral("DBck_ProgramNational"))->setValue(fb.ProgramNational);
     const auto date = [](const QString& d) { return mod_FB::DataGoala(d) ? QStringLiteral("0000/00/00") : d; };
     if (GCf_CuDetFB == 1) {
@@ -1234,6 +1268,7 @@ void frmC_FB::ShowFBInPanel() {
 
 void frmC_FB::ModFB() {
     if (!rcsFB_ || rcsFB_->IsEmpty() || rcsFB_->Eof() || rcsFB_->Bof()) return;
+    const QScopedValueRollback<bool> quiet(inHandler_, true);
     try {
         const bool write = canWrite() && !InArh;
         myActions_ = write ? 2 : 0;
@@ -1269,6 +1304,7 @@ void frmC_FB::RenuntFB() {
     if (wfCommon::MsgBoxEx(QStringLiteral("Doriti sa renuntati la modificari ?"), QString(), kQuestionNoDefault,
                            kTitle) != kIdYes)
         return;
+    const QScopedValueRollback<bool> quiet(inHandler_, true);
     DBgr_FB->setRedraw(false);
     ClcTotaluriFB();
     DBgr_FB->setRedraw(true);
@@ -1516,6 +1552,20 @@ bool frmC_FB::eventFilter(QObject* watched, QEvent* event) {
             CautaNumeFB();
             return true;
         }
+        if (w && fr_Boli->isAncestorOf(w)) {
+            auto within = [&](const char* n) {
+                QWidget* c = ctl(QLatin1String(n));
+                return c && (c == w || c->isAncestorOf(w));
+            };
+            const bool dayField =
+                within("DBtx_zBCal") || within("DBtx_zBCalTotale") || within("DBtx_zBU") || within("DBtx_zBA") ||
+                within("DBtx_zClcFB") || within("DBtx_PrMaj") || within("DBtx_zB(1)") || within("DBtx_zB(3)") ||
+                within("DBtx_zB(4)") || within("DBtx_zB(6)") || within("DBtx_zB(9)") || within("DBtx_zB(10)");
+            if (dayField && (k->text() == QLatin1String(".") || k->text() == QLatin1String("-"))) return true;
+            const bool seriesField =
+                within("DBtx_CMser(0)") || within("DBtx_CMnr(0)") || within("DBtx_CMser(1)") || within("DBtx_CMnr(1)");
+            if (seriesField && k->key() == Qt::Key_Space) return true;
+        }
         if (enter && w && fr_Boli->isAncestorOf(w) && !(k->modifiers() & ~Qt::ShiftModifier)) {
             if (w == DBcb_TipBoala || DBcb_TipBoala->isAncestorOf(w)) TipBoalaValidate();
             focusNextChild();
@@ -1670,6 +1720,8 @@ void frmC_FB::CalcZilePlatite() {
         setText(QStringLiteral("DBtx_zB(9)"), QString::number(unit));
         setText(QStringLiteral("DBtx_zB(10)"), QString::number(asig));
         setText(QStringLiteral("DBtx_zB(7)"), QString::number(p));
+        // The amounts follow the new days.
+        clcSume();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()),
                         QStringLiteral("frm_FB::CalcZilePlatite"));
@@ -1678,6 +1730,778 @@ void frmC_FB::CalcZilePlatite() {
                               .arg(e.description()),
                           kTitle, kStop);
     }
+}
+
+
+// ---- the panel's certificate ----
+
+namespace {
+
+// A date box's "yyyy-mm-dd", or "" when it holds no valid date.
+QString ymdOf(QWidget* w) {
+    auto* d = qobject_cast<zenthor::TextDate*>(w);
+    if (!d) return QString();
+    const QDate q = dateBox(d->CDateYMD());
+    return q.isValid() ? q.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+bool emptyDateText(const QString& t) {
+    QString digits = t;
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    return digits.isEmpty() || digits.count(QLatin1Char('0')) == digits.size();
+}
+
+bool otherMonth(const QDate& d) {
+    return d.isValid() && (d.year() != GCf_A_s || d.month() != GCf_L_s);
+}
+
+bool inMonth(const QDate& d) {
+    return d.isValid() && d.year() == GCf_A_s && d.month() == GCf_L_s;
+}
+
+void box2(const QString& first, const QString& second, int flags = kExclamation) {
+    Host().messageBox(first + QStringLiteral("\r\r") + second, kTitle, flags);
+}
+
+}  // namespace
+
+mod_FB::FoaieBoala frmC_FB::panelFB() const {
+    mod_FB::FoaieBoala fb;
+    const auto z = [this](const char* n) { return int16_t(mod_FB::NumarZile(text(QLatin1String(n)))); };
+    const auto m = [this](const char* n) { return Currency::fromDouble(modGenerals::Val(text(QLatin1String(n)))); };
+    const auto c = [this](const char* n) {
+        auto* b = ck(QLatin1String(n));
+        return b ? b->Value() : int16_t(0);
+    };
+    const auto t = [this](const char* n) { return text(QLatin1String(n)); };
+    const auto d = [this](const char* n) { return ymdOf(ctl(QLatin1String(n))); };
+    fb.Marca = marca();
+    if (myActions_ == 2 && rcsFB_ && !rcsFB_->IsEmpty() && !rcsFB_->Eof() && !rcsFB_->Bof())
+        fb.Id_FB = int32_t(num(fieldOf(rcsFB_, "Id_FB")));
+    fb.CodBoala = tipBoala();
+    fb.CodIAS = t("DBtx_CodIAS").trimmed();
+    if (GCf_CuDetFB < 1 || fb.CodIAS.isEmpty()) fb.CodIAS = mod_FB::GetCodIAS(fb.CodBoala);
+    fb.Cod_Diag = t("DBtx_CodDiag");
+    fb.Se_CCM = t("DBtx_CMser(0)");
+    fb.Nr_CCM = t("DBtx_CMnr(0)");
+    fb.D_InFB = d("TxDt_FB(0)");
+    fb.D_SfFB = d("TxDt_FB(1)");
+    fb.ZBCal = z("DBtx_zBCal");
+    fb.ZBCalTotale = z("DBtx_zBCalTotale");
+    fb.ZBU = z("DBtx_zBU");
+    fb.ZBA = z("DBtx_zBA");
+    fb.ZBU50 = z("DBtx_zB(3)");
+    fb.ZBUMaj = z("DBtx_zB(4)");
+    fb.ZBAMaj = z("DBtx_zB(6)");
+    fb.ProcMaj = z("DBtx_PrMaj");
+    fb.ZBLNp_unit = z("DBtx_zB(9)");
+    fb.ZBLNp_ass = z("DBtx_zB(10)");
+    fb.ZBLNp = z("DBtx_zB(1)");
+    fb.LBU = m("DBtx_LB(0)");
+    fb.LBA = m("DBtx_LB(1)");
+    fb.LBU_diferente = m("DBtx_LB(3)");
+    fb.LBA_diferente = m("DBtx_LB(4)");
+    fb.BazaZil = m("txFm_BazaZil");
+    fb.SLuniFB = m("txFm_SLuniFB");
+    fb.zClcFB = z("DBtx_zClcFB");
+    fb.PrClcFB = z("DBtx_PrClcFB");
+    fb.RecalculProcFB = c("DBck_RecalcProcFB");
+    fb.BzZClc = m("txFm_SumaZil");
+    fb.SumaZilClc = m("txFm_SumaZilClc");
+    fb.AccBzZClc = c("DBck_AcceptSZil");
+    fb.IntroMan = c("DBck_IntroMan");
+    fb.Aviz = c("DBck_Aviz");
+    fb.Urg_MC = c("DBck_Urg_mc");
+    fb.CC_CFP = c("DBck_CC_CFP");
+    fb.InContin = c("DBck_InContin");
+    fb.Se_CCMi = t("DBtx_CMser(1)");
+    fb.Nr_CCMi = t("DBtx_CMnr(1)");
+    fb.Data_CCMi = d("TxDt_CMI(0)");
+    fb.Data_CCMi_acordare = d("TxDt_CMI(1)");
+    fb.Cod_Urg = t("DBtx_Cod_Urg");
+    fb.Cod_Contag = t("DBtx_Cod_Contag");
+    fb.LocPrescriere = int16_t(std::max(0, codeOf(DBcb_LocPrescriere->ID())));
+    fb.NrAvizMedicExp = t("txFm_NrAvizMedic");
+    fb.CNPCopil = t("txtCNPCopil").trimmed();
+    fb.DataAcordCM = d("TxDt_Acordarii");
+    fb.DataAvizDSP = d("TxDt_AvizDSP");
+    fb.ProgramNational = c("DBck_ProgramNational");
+    fb.D_PlAsig = d("TxDt_PlAsig");
+    fb.EBaza2 = c("DBck_Baza2");
+    fb.CodPonU = t("DBtx_CodPonU");
+    fb.CodPonA = t("DBtx_CodPonA");
+    fb.Neplatita = c("DBck_Neplatita");
+    return fb;
+}
+
+void frmC_FB::putSume(const mod_FB::FoaieBoala& fb) {
+    putLB(fb);
+    if (GCf_CuDetFB < 1) return;
+    const auto decimals = [this](const char* n) {
+        auto* b = qobject_cast<zenthor::TextNrFormat*>(ctl(QLatin1String(n)));
+        return b ? int(b->DecimalPlaces()) : 2;
+    };
+    if (fb.IntroMan == 0)
+        setText(QStringLiteral("txFm_BazaZil"), QString::number(fb.BazaZil.toDouble(), 'f', decimals("txFm_BazaZil")));
+    setText(QStringLiteral("txFm_SLuniFB"), QString::number(fb.SLuniFB.toDouble(), 'f', decimals("txFm_SLuniFB")));
+    setText(QStringLiteral("txFm_SumaZilClc"), QString::number(fb.SumaZilClc.toDouble(), 'f', 2));
+    if (fb.AccBzZClc != 0) setText(QStringLiteral("txFm_SumaZil"), QString::number(fb.BzZClc.toDouble(), 'f', 2));
+    setText(QStringLiteral("DBtx_PrClcFB"), QString::number(fb.PrClcFB));
+}
+
+void frmC_FB::putZile(const mod_FB::FoaieBoala& fb) {
+    setText(QStringLiteral("DBtx_zBU"), QString::number(fb.ZBU));
+    setText(QStringLiteral("DBtx_zBA"), QString::number(fb.ZBA));
+    setText(QStringLiteral("DBtx_zB(7)"), QString::number(fb.ZilePlatite()));
+    setText(QStringLiteral("DBtx_zB(8)"), QString::number(fb.ZileMajorate()));
+    putSume(fb);
+}
+
+// The episode's days, the percentage and the amounts after a change of its dates.
+void frmC_FB::recalcEpisod() {
+    mod_FB::FoaieBoala fb = panelFB();
+    fb.ZBCalTotale = mod_FB::ClcZCalTotaleFB(fb);
+    setProcent(fb);
+    mod_FB::ClcSumeFB(fb);
+    setText(QStringLiteral("DBtx_zBCalTotale"), QString::number(fb.ZBCalTotale));
+    putSume(fb);
+}
+
+// A date box set again from its own date (emptied when it holds none); its date.
+QDate frmC_FB::renormalize(const QString& name) {
+    auto* d = qobject_cast<zenthor::TextDate*>(ctl(name));
+    if (!d) return QDate();
+    const QDate own = dateBox(d->CDateYMD());
+    d->setCDateYMD(own.isValid() ? own.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
+    return own;
+}
+
+void frmC_FB::clcSume() {
+    mod_FB::FoaieBoala fb = panelFB();
+    mod_FB::ClcSumeFB(fb);
+    putSume(fb);
+}
+
+void frmC_FB::setProcent(mod_FB::FoaieBoala& fb) const {
+    if (ck(QStringLiteral("DBck_RecalcProcFB"))->Value() == 1 && !InArh)
+        fb.PrClcFB = GCf_PrFB[0][size_t(mod_FB::RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale))];
+}
+
+// ---- leaving the panel's fields ----
+
+void frmC_FB::onFocusLeave(QWidget* old, QWidget* now) {
+    if (!editing() || inHandler_ || loading_ || !fr_Boli->isVisible()) return;
+    const auto inside = [](QWidget* w, QWidget* of) { return w && of && (w == of || of->isAncestorOf(w)); };
+    const auto left = [&](const char* n) {
+        QWidget* c = ctl(QLatin1String(n));
+        return inside(old, c) && !inside(now, c);
+    };
+    const auto entered = [&](const char* n) {
+        QWidget* c = ctl(QLatin1String(n));
+        return inside(now, c) && !inside(old, c);
+    };
+    inHandler_ = true;
+    try {
+        for (const char* n : {"DBtx_zBCal", "DBtx_zB(1)", "DBtx_zB(3)", "DBtx_zB(4)", "DBtx_zB(6)", "DBtx_zB(9)",
+                              "DBtx_zB(10)"})
+            if (left(n)) editZile(QLatin1String(n));
+        if (left("DBtx_zBU")) editZilePlatite(true);
+        if (left("DBtx_zBA")) editZilePlatite(false);
+        if (left("DBtx_PrMaj")) editProcMaj();
+        if (left("txFm_BazaZil")) {
+            if (GCf_CuDetFB > 0) {
+                mod_FB::FoaieBoala fb = panelFB();
+                mod_FB::ClcSumaZil(fb);
+                putSume(fb);
+            }
+            editZile(QString());
+        }
+        if (left("DBtx_zClcFB") || left("txFm_SLuniFB") || left("txFm_SumaZil")) clcSume();
+        if (left("TxDt_FB(0)")) leaveDataFB(0);
+        if (left("TxDt_FB(1)")) leaveDataFB(1);
+        for (const char* n : {"TxDt_Acordarii", "TxDt_CMI(0)", "TxDt_CMI(1)"})
+            if (left(n)) leaveDataAcord(QLatin1String(n));
+        if (left("TxDt_PlAsig")) leavePlAsig();
+        for (const char* n : {"DBtx_CMser(0)", "DBtx_CMnr(0)", "DBtx_CMser(1)", "DBtx_CMnr(1)"}) {
+            if (entered(n)) setText(QLatin1String(n), text(QLatin1String(n)).trimmed());
+            if (left(n)) {
+                // The episode follows the series and number.
+                mod_FB::FoaieBoala fb = panelFB();
+                mod_FB::RecalculeazaFB(fb);
+                setText(QStringLiteral("DBtx_zBCalTotale"), QString::number(fb.ZBCalTotale));
+                putSume(fb);
+            }
+        }
+        // The check box with the focus takes the highlight colour.
+        for (auto* b : fr_Boli->findChildren<fernholt::DBCheckBox*>()) {
+            const bool in = inside(now, b), out = inside(old, b);
+            if (in == out) continue;
+            QPalette p = b->palette();
+            p.setColor(QPalette::Window, in ? palette().color(QPalette::Highlight) : palette().color(QPalette::Window));
+            b->setPalette(p);
+            b->setAutoFillBackground(true);
+        }
+        if (entered("DBtx_PrMaj"))
+            if (auto* e = tx(QStringLiteral("DBtx_PrMaj"))->findChild<QLineEdit*>()) e->selectAll();
+        if (entered("DBtx_zClcFB") || entered("txFm_SLuniFB")) {
+            setVisibleAction("actFBant", true);
+            setVisibleAction("actBazeCAS", true);
+        }
+        if (entered("txFm_BazaZil")) {
+            setVisibleAction("actBazeCAS", true);
+            setVisibleAction("actFBant", GCf_CuDetFB > 0);
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frm_FB::Validate"));
+    }
+    inHandler_ = false;
+}
+
+void frmC_FB::statusInegalitati() {
+    const auto z = [this](const char* n) { return mod_FB::NumarZile(text(QLatin1String(n))); };
+    const int16_t r = mod_FB::VerifInegalitatiFB(z("DBtx_zBCal"), z("DBtx_zB(9)") + z("DBtx_zB(10)"), z("DBtx_zBU"),
+                                                 z("DBtx_zB(3)"), z("DBtx_zB(4)"), z("DBtx_zBA"), z("DBtx_zB(6)"), 0);
+    setText(QStringLiteral("DBtx_zB(7)"), QString::number(z("DBtx_zBU") + z("DBtx_zBA")));
+    setText(QStringLiteral("DBtx_zB(8)"), QString::number(z("DBtx_zB(4)") + z("DBtx_zB(6)")));
+    setText(QStringLiteral("DBtx_zB(1)"), QString::number(z("DBtx_zB(9)") + z("DBtx_zB(10)")));
+    wfZorvexInterface::SetTextLCD(r > 0 ? QStringLiteral("ATENTIE - incorectitudine in date, inegalitati nerespectate...")
+                                        : QStringLiteral("inegalitati respectate..."));
+}
+
+void frmC_FB::editZile(const QString& name) {
+    if (!name.isEmpty()) setText(name, QString::number(mod_FB::NumarZile(text(name))));
+    statusInegalitati();
+    clcSume();
+}
+
+void frmC_FB::editZilePlatite(bool unitate) {
+    const QString left = unitate ? QStringLiteral("DBtx_zBU") : QStringLiteral("DBtx_zBA");
+    const QDate inc = dateBox(text(QStringLiteral("TxDt_FB(0)")));
+    const QDate sf = dateBox(text(QStringLiteral("TxDt_FB(1)")));
+    if ((otherMonth(inc) || otherMonth(sf)) && mod_FB::NumarZile(text(left)) != 0) {
+        for (const char* n : {"DBtx_zBA", "DBtx_zBU", "DBtx_zB(7)"}) setText(QLatin1String(n), QStringLiteral("0"));
+        for (int i = 0; i < 6; ++i) setText(el("DBtx_LB", i), money(Currency()));
+        return;
+    }
+    setText(QStringLiteral("DBtx_zBCal"), QString::number(mod_FB::NumarZile(text(QStringLiteral("DBtx_zBCal")))));
+    setText(left, QString::number(mod_FB::NumarZile(text(left))));
+    if (GCf_CuPontZi == 2) {
+        const mod_FB::FoaieBoala fb = panelFB();
+        const int16_t w = mod_FB::ClcZileLucrFB(fb, rcsCaLun_);
+        const mod_FB::ZilePotrivite r =
+            mod_FB::PotrivesteZilePlatite(fb.ZBU, fb.ZBA, w, tx(QStringLiteral("DBtx_zBU"))->isEnabled(),
+                                          tx(QStringLiteral("DBtx_zBA"))->isEnabled(), unitate);
+        setText(QStringLiteral("DBtx_zBU"), QString::number(r.zbu));
+        setText(QStringLiteral("DBtx_zBA"), QString::number(r.zba));
+        for (const mod_FB::CasetaFB& b : r.casete) Host().messageBox(b.text, kTitle, b.flags);
+    }
+    statusInegalitati();
+    clcSume();
+}
+
+void frmC_FB::editProcMaj() {
+    setText(QStringLiteral("DBtx_PrMaj"), QString::number(mod_FB::NumarZile(text(QStringLiteral("DBtx_PrMaj")))));
+    clcSume();
+}
+
+void frmC_FB::introManClick() {
+    if (!editing() || inHandler_) return;
+    const bool on = ck(QStringLiteral("DBck_IntroMan"))->Value() != 0;
+    enable(QStringLiteral("txFm_BazaZil"), on);
+    if (!on) clcSume();
+}
+
+void frmC_FB::acceptClick() {
+    if (!editing() || inHandler_) return;
+    const bool on = ck(QStringLiteral("DBck_AcceptSZil"))->Value() != 0;
+    enable(QStringLiteral("txFm_SumaZil"), !on);
+    if (on) {
+        setText(QStringLiteral("txFm_SumaZil"), text(QStringLiteral("txFm_SumaZilClc")));
+        clcSume();
+    }
+}
+
+void frmC_FB::neplatitaClick() {
+    if (!editing() || inHandler_ || ck(QStringLiteral("DBck_Neplatita"))->Value() == 0) return;
+    setText(QStringLiteral("DBtx_zBU"), QStringLiteral("0"));
+    setText(QStringLiteral("DBtx_zBA"), QStringLiteral("0"));
+    clcSume();
+}
+
+// The paid days after a change of the dates, in daily timekeeping mode 2.
+void frmC_FB::zilePlatiteDupaDate(mod_FB::FoaieBoala& fb) {
+    if (GCf_CuPontZi != 2 || fb.ZBCal <= 0) return;
+    if (mod_FB::Editie252()) {
+        mod_FB::ImparteZilePlatite(fb, rcsCaLun_);
+    } else if (mod_FB::ClcZileLucrFB(fb, rcsCaLun_) != fb.ZBU + fb.ZBA) {
+        mod_FB::VerifZilePlatite(fb, tx(QStringLiteral("DBtx_zBU"))->isEnabled(),
+                                 tx(QStringLiteral("DBtx_zBA"))->isEnabled(), rcsCaLun_);
+    }
+}
+
+void frmC_FB::leaveDataFB(int i) {
+    const QDate own = renormalize(el("TxDt_FB", i));
+    mod_FB::FoaieBoala fb = panelFB();
+    if (otherMonth(own) && (fb.CodBoala != 0 || fb.InContin == 0)) {
+        box2(QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ..."),
+             QStringLiteral("Zile calendaristice se pun pe 0 ..."));
+        fb.ZBCal = 0;
+        fb.ZBCalTotale = 0;
+    }
+    fb.ZBCal = mod_FB::ClcZCalFB(fb.D_InFB, fb.D_SfFB);
+    fb.ZBCalTotale = mod_FB::ClcZCalTotaleFB(fb);
+    setProcent(fb);
+    mod_FB::ClcSumeFB(fb);
+    zilePlatiteDupaDate(fb);
+    mod_FB::ClcSumeFB(fb);
+    setText(QStringLiteral("DBtx_zBCal"), QString::number(fb.ZBCal));
+    setText(QStringLiteral("DBtx_zBCalTotale"), QString::number(fb.ZBCalTotale));
+    putZile(fb);
+    if (fb.DataAcordCM.isEmpty() && emptyDateText(text(QStringLiteral("TxDt_Acordarii"))))
+        setText(QStringLiteral("TxDt_Acordarii"), fb.D_InFB.isEmpty() ? QStringLiteral("0000-00-00") : fb.D_InFB);
+}
+
+void frmC_FB::leaveDataAcord(const QString& name) {
+    if (name != QLatin1String("TxDt_Acordarii")) {
+        renormalize(name);
+    }
+    recalcEpisod();
+}
+
+void frmC_FB::leavePlAsig() {
+    auto* d = qobject_cast<zenthor::TextDate*>(ctl(QStringLiteral("TxDt_PlAsig")));
+    if (!d || !d->isEnabled()) return;
+    mod_FB::FoaieBoala fb = panelFB();
+    const size_t rand = size_t(mod_FB::RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale));
+    const bool e = GCf_PrFB[1][rand] > 0, a = GCf_PrFB[2][rand] > 0;
+    const QString typed = d->CDateYMD();
+    const QDate plAsig = dateBox(typed);
+    const bool empty = emptyDateText(typed);
+    d->setCDateYMD(plAsig.isValid() ? plAsig.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
+    const QDate inc = dateBox(text(QStringLiteral("TxDt_FB(0)")));
+    const QDate sf = dateBox(text(QStringLiteral("TxDt_FB(1)")));
+    const QString anulez = QStringLiteral("Se anuleaza data de inceput a platii de catre asigurari.");
+    if (!(!e && a)) {
+        QString first, second = anulez;
+        if (!plAsig.isValid() && !empty) {
+            first = QStringLiteral("Data de inceput a platii de catre asigurari invalida ...");
+        } else if (otherMonth(plAsig)) {
+            first = QStringLiteral("Atentie, data de inceput a platii de catre asigurari nu e in luna de lucru ...");
+        } else if (inc.isValid() && sf.isValid() && plAsig.isValid() && (plAsig < inc || plAsig > sf)) {
+            first = QStringLiteral(
+                "Atentie, data de inceput a platii de catre asigurari nu e in intervalul foii de boala ...");
+        } else if (e && !a && inMonth(plAsig)) {
+            first = QStringLiteral("Aceasta foaie de boala nu poate fi platita de asigurari ...");
+            second = QStringLiteral("Se anuleaza data de inceput a platii de asigurari.");
+        }
+        if (!first.isEmpty()) {
+            box2(first, second);
+            d->setCDateYMD(QStringLiteral("0000-00-00"));
+        }
+    } else {
+        const QString autocompl = QStringLiteral("Daca e completata data de inceput, se autocompleteaza.");
+        const bool same = typed == text(QStringLiteral("TxDt_FB(0)")) && plAsig.isValid();
+        if (!same) {
+            box2(empty ? QStringLiteral("Aceasta foaie de boala poate fi platita numai de asigurari ...")
+                       : QStringLiteral("Data platii de asigurari difera de cea de inceput ..."),
+                 autocompl);
+            d->setCDateYMD(inc.isValid() ? inc.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
+        }
+    }
+    fb = panelFB();
+    zilePlatiteDupaDate(fb);
+    mod_FB::ClcSumeFB(fb);
+    putZile(fb);
+}
+
+void frmC_FB::continClick() {
+    if (!editing() || inHandler_) return;
+    const bool on = ck(QStringLiteral("DBck_InContin"))->Value() != 0;
+    const char* const initial[] = {"DBtx_CMser(1)", "DBtx_CMnr(1)", "TxDt_CMI(0)", "TxDt_CMI(1)"};
+    for (const char* n : initial) enable(QLatin1String(n), on);
+    if (on) {
+        if (myActions_ == 2 && rcsFB_ && !rcsFB_->IsEmpty() && !rcsFB_->Eof() && !rcsFB_->Bof()) {
+            const auto t = [this](const char* c) {
+                const Value v = fieldOf(rcsFB_, c);
+                return v.isNull() ? QString() : v.toText().trimmed();
+            };
+            const auto dt = [this](const char* c) {
+                const QString v = mod_FB::TextData(fieldOf(rcsFB_, c));
+                return v.isEmpty() ? QStringLiteral("0000/00/00") : v;
+            };
+            setText(QStringLiteral("DBtx_CMser(1)"), t("Se_CCMi"));
+            setText(QStringLiteral("DBtx_CMnr(1)"), t("Nr_CCMi"));
+            setText(QStringLiteral("TxDt_CMI(0)"), dt("Data_CCMi"));
+            setText(QStringLiteral("TxDt_CMI(1)"), dt("Data_CCMi_acordare"));
+        }
+        return;
+    }
+    setText(QStringLiteral("DBtx_CMser(1)"), QString());
+    setText(QStringLiteral("DBtx_CMnr(1)"), QString());
+    setText(QStringLiteral("TxDt_CMI(0)"), QStringLiteral("0000-00-00"));
+    setText(QStringLiteral("TxDt_CMI(1)"), QStringLiteral("0000-00-00"));
+    recalcEpisod();
+}
+
+
+// ---- the bases ----
+
+void frmC_FB::ShowFormBazaCAS() {
+    if (myActions_ < 0) return;
+    const QString proc = QStringLiteral("Corvalt_RecalculBazeCAS");
+    try {
+        if (stravon::Dialect::ObjectExists(*DBConn, proc)) {
+            stravon::RoutineArgs a = {Value(int32_t(CCod_Unit)), Value(marca())};
+            stravon::CallProcedure(DBConn, proc, a);
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(e.numberAndDescription(), QStringLiteral("frm_FB::ShowFormBazaCAS"));
+    }
+    int16_t tip = 0, aviz = 0;
+    if (editing()) {
+        tip = tipBoala();
+        aviz = ck(QStringLiteral("DBck_Aviz"))->Value();
+    } else if (rcsFB_ && !rcsFB_->IsEmpty() && !rcsFB_->Eof() && !rcsFB_->Bof()) {
+        tip = int16_t(num(fieldOf(rcsFB_, "CodBoala")));
+        aviz = int16_t(num(fieldOf(rcsFB_, "Aviz")));
+    }
+    frmC_BzCAS w;
+    if (w.FormInit(this, editing() ? tip : int16_t(-1), tip, aviz)) w.ShowModal(this);
+}
+
+// ---- the save ----
+
+void frmC_FB::ValidFB() {
+    if (!editing() || InArh) return;
+    QString focus;
+    bool ok = false;
+    try {
+        ok = validFB(focus);
+    } catch (const corvalt::Error& e) {
+        DBgr_FB->setRedraw(true);
+        Host().logError(QStringLiteral("Eroare frm_FB::ValidFB - "),
+                        QStringLiteral("[%1] - %2").arg(e.number()).arg(e.description()));
+        Host().messageBox(QStringLiteral("Eroare Ofrm_FB::ValidFB\r\r%1 - %2").arg(e.number()).arg(e.description()),
+                          kTitle, kStop);
+    }
+    if (!ok && !focus.isEmpty())
+        if (QWidget* w = ctl(focus)) w->setFocus();
+}
+
+bool frmC_FB::validFB(QString& focus) {
+    // 1. The field that has the focus finishes its own validation.
+    if (QWidget* f = QApplication::focusWidget(); f && fr_Boli->isAncestorOf(f)) onFocusLeave(f, ck_Focus);
+    // 2.
+    for (const char* n : {"DBtx_zBU", "DBtx_zBA"})
+        if (text(QLatin1String(n)).trimmed().isEmpty()) setText(QLatin1String(n), QStringLiteral("0"));
+    clcSume();
+    mod_FB::FoaieBoala fb = panelFB();
+    const QString cod = fb.CodIAS.trimmed();
+    const auto isCode = [&cod](std::initializer_list<const char*> codes) {
+        for (const char* c : codes)
+            if (cod == QLatin1String(c)) return true;
+        return false;
+    };
+    const auto ask = [&focus](const QString& t, int flags, const char* to = nullptr) {
+        if (Host().messageBox(t, kTitle, flags) == kIdYes) return true;
+        if (to) focus = QLatin1String(to);
+        return false;
+    };
+    constexpr int kQuestion = 292, kPlain = 260;  // yes/no, "no" preselected; with and without the icon
+    const QString cont = QStringLiteral("\r\rContinuati salvarea ?");
+    // 3.
+    if (GCf_CuDetFB > 0) {
+        mod_FB::CampuriFB c;
+        c.codIAS = cod;
+        c.serie = fb.Se_CCM;
+        c.numar = fb.Nr_CCM;
+        c.dataInc = fb.D_InFB;
+        c.dataSf = fb.D_SfFB;
+        c.aviz = fb.Aviz;
+        c.urg = fb.Urg_MC;
+        c.sumaLuni = fb.SLuniFB.toDouble();
+        c.zileCalcul = fb.zClcFB;
+        c.introMan = fb.IntroMan;
+        c.bazaZil = fb.BazaZil.toDouble();
+        c.accept = fb.AccBzZClc;
+        c.sumaZil = fb.BzZClc.toDouble();
+        c.inContin = fb.InContin;
+        c.serieI = fb.Se_CCMi;
+        c.numarI = fb.Nr_CCMi;
+        c.codUrg = fb.Cod_Urg;
+        c.codContag = fb.Cod_Contag;
+        if (mod_FB::VerifCampuriFB(c, -1) > 0) return false;
+        if (isCode({"02", "03", "04"}) && fb.Aviz == 0 &&
+            !ask(QStringLiteral("Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli "
+                                "obisnuite ...") + cont,
+                 kQuestion))
+            return false;
+    }
+    // 4.
+    if (mod_FB::VerifInegalitatiFB(fb.ZBCal, fb.ZBLNp_unit + fb.ZBLNp_ass, fb.ZBU, fb.ZBU50, fb.ZBUMaj, fb.ZBA,
+                                   fb.ZBAMaj, -1) > 0)
+        return false;
+    const QDate inc = dateBox(fb.D_InFB), sf = dateBox(fb.D_SfFB);
+    const bool inLuna = inMonth(inc) && inMonth(sf);
+    // 5.
+    if (fb.ZBU + fb.ZBA == 0 && inLuna &&
+        !ask(QStringLiteral("Atentie, zile boala platite 0 ...\rDaca nu e in zile nelucratoare, e incorect.") + cont,
+             kQuestion))
+        return false;
+    // 6.
+    if (GCf_CuDetFB > 0 && fb.CodBoala != mod_FB::kTipICop) {
+        if (!mod_FB::VerifSuprapunere(fb)) return false;
+        mod_FB::ContinuareFB c;
+        c.marca = fb.Marca;
+        c.idFb = fb.Id_FB;
+        c.codBoala = fb.CodBoala;
+        c.inContin = fb.InContin;
+        c.serie = fb.Se_CCM;
+        c.numar = fb.Nr_CCM;
+        c.serieI = fb.Se_CCMi;
+        c.numarI = fb.Nr_CCMi;
+        c.dataInc = fb.D_InFB;
+        c.dataIncI = text(QStringLiteral("TxDt_CMI(0)"));
+        c.dataAcordI = text(QStringLiteral("TxDt_CMI(1)"));
+        c.codDiag = fb.Cod_Diag;
+        if (!mod_FB::CheckContinuareFB(c, &focus)) return false;
+    }
+    // 7. The external daily timesheet.
+    if (mod_FB::Editie252()) {
+        if (!mod_FB::VerifPlataFB(fb.D_InFB, fb.D_SfFB, fb.D_PlAsig, fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale))
+            return false;
+        if (fb.CodPonU.trimmed().isEmpty() && fb.CodPonA.trimmed().isEmpty()) {
+            const auto codes = mod_Brevik::GetCodPonFB(fb.CodBoala, fb.Aviz, fb.EBaza2);
+            setText(QStringLiteral("DBtx_CodPonU"), codes.first);
+            setText(QStringLiteral("DBtx_CodPonA"), codes.second);
+            fb.CodPonU = codes.first;
+            fb.CodPonA = codes.second;
+        }
+        const int16_t ziAsig = int16_t(fb.D_PlAsig.isEmpty() ? 0 : fb.D_PlAsig.right(2).toInt());
+        const int16_t n = mod_Brevik::CheckCodPonInterv(int16_t(inc.day()), int16_t(sf.day()), ziAsig, fb.Marca,
+                                                        fb.CodPonU, fb.CodPonA, rcsCaLun_);
+        if (n > 0 && !ask(QStringLiteral("Atentie ! Exista %1 necorelat%2 intre codurile exitente in pontajul zilnic si "
+                                         "codurile necesare pentru foaia de boala...\r\rContinuati ?")
+                              .arg(n)
+                              .arg(n == 1 ? QStringLiteral("e") : QStringLiteral("i")),
+                          kQuestion))
+            return false;
+    }
+    // 8. The child's or patient's personal number.
+    if (!isCode({"09", "91", "92", "17"})) {
+        setText(QStringLiteral("txtCNPCopil"), QString());
+        fb.CNPCopil.clear();
+    } else if (fb.CNPCopil.size() != 13) {
+        Host().messageBox(cod == QLatin1String("17")
+                              ? QStringLiteral("Certificatul medical cu codul de indemnizatie 17 nu se poate salva fara "
+                                               "CNP pacient.")
+                              : QStringLiteral("Certificatul medical cu codul de indemnizatie 09/91/92 nu se poate "
+                                               "salva fara CNP Copil."),
+                          kTitle, kExclamation);
+        return false;
+    }
+    // 9. A certificate given on leaving hospital.
+    if (fb.LocPrescriere == 2) {
+        const QDate acord = dateBox(fb.DataAcordCM);
+        if (acord.isValid() && sf.isValid()) {
+            const qint64 d = acord.daysTo(sf);
+            if (d > 21 && !ask(QStringLiteral("Nr. de zile CM acordat la externarea din spital: %1 depaseste 21 zile. "
+                                              "\r\nContinuati salvarea datelor?")
+                                   .arg(d),
+                               kPlain, "DBcb_LocPrescriere"))
+                return false;
+        }
+    }
+    // 10. The month's sums the next checks judge: the other certificates lying in the
+    // month, and the panel when it does.
+    int32_t zCal = 0, zU = 0, zA = 0, zNp = 0;
+    DBgr_FB->setRedraw(false);
+    if (rcsFB_ && !rcsFB_->IsEmpty()) {
+        const int32_t pos = (rcsFB_->Eof() || rcsFB_->Bof()) ? -1 : rcsFB_->RecNo();
+        for (rcsFB_->MoveFirst(); !rcsFB_->Eof(); rcsFB_->MoveNext()) {
+            if (myActions_ == 2 && rcsFB_->RecNo() == pos) continue;
+            const mod_FB::FoaieBoala r = mod_FB::CitesteFB(rcsFB_);
+            if (!inMonth(dateBox(r.D_InFB)) || !inMonth(dateBox(r.D_SfFB))) continue;
+            zCal += r.ZBCal;
+            zU += r.ZBU;
+            zA += r.ZBA;
+            zNp += r.ZBLNp;
+        }
+        if (pos >= 0) rcsFB_->Move(pos);
+    }
+    if (inLuna) {
+        zCal += fb.ZBCal;
+        zNp += fb.ZBLNp;
+        zU += fb.ZBU;
+        zA += fb.ZBA;
+    }
+    const auto redraw = [this] { DBgr_FB->setRedraw(true); };
+    // 11.
+    QString blocking;
+    if (zCal > GCf_ZileLuna) {
+        if (!ask(QStringLiteral("Numarul de zile calendaristice de foaie de boala:  %1\r> numarul de zile din luna:  %2"
+                                "\r\nContinuati salvarea datelor?")
+                     .arg(zCal)
+                     .arg(GCf_ZileLuna),
+                 kPlain, "TxDt_FB(1)")) {
+            redraw();
+            return false;
+        }
+    } else if (GCf_ZiNorm < zU + zA + zNp) {
+        blocking = QStringLiteral("Numarul de zile de boala platite si neplatite\r> numarul de zile lucratoare din "
+                                  "luna...");
+    } else if (zCal - zNp < zU + zA) {
+        blocking = QStringLiteral("Numarul de zile platite de foaie de boala \r> numarul de zile disponibile...");
+    }
+    // 12. The days of the last year by group.
+    mod_FB::CertificatZile cz;
+    cz.marca = fb.Marca;
+    cz.serie = fb.Se_CCM;
+    cz.numar = fb.Nr_CCM;
+    cz.zbCal = fb.ZBCal;
+    cz.codIAS = cod;
+    cz.cnp = fb.CNPCopil;
+    cz.nrAvizMedic = fb.NrAvizMedicExp;
+    for (const QString& t : mod_FB::AvertizariZileFB(cz))
+        if (!ask(t + QStringLiteral("\r\nContinuati salvarea datelor?"), kPlain, "txFm_NrAvizMedic")) {
+            redraw();
+            return false;
+        }
+    // 13. Code "01" certificates of the same episode at another percentage.
+    if (cod == QLatin1String("01")) {
+        const auto same = [](const QString& se, const QString& nr) {
+            return QStringLiteral("((LTRIM(RTRIM(Se_CCM))=%1 AND LTRIM(RTRIM(Nr_CCM))=%2) OR "
+                                  "(LTRIM(RTRIM(Se_CCMi))=%1 AND LTRIM(RTRIM(Nr_CCMi))=%2))")
+                .arg(lit(se.trimmed()), lit(nr.trimmed()));
+        };
+        const QString base = QStringLiteral(" FROM V_CorvaltPrinting_AllpFoiBoala WHERE Cod_Unit=%1 AND Marca=%2 AND "
+                                            "CodIAS='01' AND PrClcFB<>%3 AND ")
+                                 .arg(CCod_Unit)
+                                 .arg(fb.Marca)
+                                 .arg(fb.PrClcFB);
+        QString sql;
+        if (fb.InContin > 0 && !fb.Se_CCMi.trimmed().isEmpty() && !fb.Nr_CCMi.trimmed().isEmpty())
+            sql = QStringLiteral("SELECT COUNT(*) AS zile") + base + same(fb.Se_CCMi, fb.Nr_CCMi);
+        else if (fb.InContin == 0 && !fb.Se_CCM.trimmed().isEmpty() && !fb.Nr_CCM.trimmed().isEmpty())
+            sql = QStringLiteral("SELECT COALESCE(SUM(zbcal),0) AS zile") + base + same(fb.Se_CCM, fb.Nr_CCM);
+        if (!sql.isEmpty()) {
+            if (fb.Id_FB > 0)
+                sql += QStringLiteral(" AND NOT (Anul=%1 AND Luna=%2 AND Id_FB=%3)").arg(GCf_A_s).arg(GCf_L_s).arg(fb.Id_FB);
+            Host().execLog(sql);
+            auto rs = DBConn->Execute(sql);
+            if (rs && !rs->Eof() && num(rs->Fields()->Item(0)->Value()) > 0)
+                Host().messageBox(QStringLiteral("Exista CM de tip 01 din acelasi episod de boala, pentru care difera "
+                                                 "procentul!"),
+                                  kTitle, kStop);
+        }
+    }
+    // 14. From July 2026.
+    if (lunaLucru() > 24318) {
+        const double difU = fb.LBU_diferente.toDouble(), difA = fb.LBA_diferente.toDouble();
+        if ((difU != 0 || difA != 0) && (cod != QLatin1String("01") || fb.InContin == 0)) {
+            redraw();
+            Host().messageBox(QStringLiteral("Atentie: Doar pe CM de tip 01, in continuare pot exista diferente platite!"),
+                              kTitle, kExclamation);
+            focus = difU > 0 ? QStringLiteral("DBtx_LB(3)") : QStringLiteral("DBtx_LB(4)");
+            return false;
+        }
+        if ((fb.ZBLNp_unit != 0 || fb.ZBLNp_ass != 0) &&
+            (fb.InContin != 0 || isCode({"51", "08", "15", "17", "03", "04"}) || fb.LocPrescriere == 2)) {
+            redraw();
+            Host().messageBox(QStringLiteral("Atentie: Doar pe CM initiale, exceptand tip (51, 08, 15, 17, 03, 04) sau "
+                                             "neeliberat de spital poate exista zi neplatita!"),
+                              kTitle, kExclamation);
+            focus = fb.ZBLNp_unit > 0 ? QStringLiteral("DBtx_zB(9)") : QStringLiteral("DBtx_zB(10)");
+            return false;
+        }
+    }
+    // 15.
+    if (!blocking.isEmpty()) {
+        redraw();
+        Host().messageBox(QStringLiteral("Eroare foi de boala...\r\r") + blocking, kTitle, kStop);
+        return false;
+    }
+    // 16.
+    const bool saved = salveazaFB();
+    redraw();
+    return saved;
+}
+
+// The certificate, its key, the employee's totals over the certificates as saved and,
+// in edition 252, the timesheet codes: one unit of work; the grid follows only after
+// the commit.
+bool frmC_FB::salveazaFB() {
+    const bool nou = myActions_ == 1;
+    mod_FB::FoaieBoala fb = panelFB();
+    const QString sql = nou ? ModSQLs::InsFoiBoala() : ModSQLs::UpdFoiBoala();
+    if (sql.isEmpty()) return false;  // the builder has shown its box
+    const mod_FB::PerecheICop memorat = storedICop();
+    // A child-care certificate changed into another type leaves the stored pair as a
+    // delete of it would.
+    std::optional<mod_FB::FoaieBoala> inainte;
+    if (!nou) {
+        const mod_FB::FoaieBoala vechi = mod_FB::CitesteFB(rcsFB_);
+        if (vechi.CodBoala == mod_FB::kTipICop) inainte = vechi;
+    }
+    try {
+        stravon::DBSavepoint unit(*DBConn);
+        modApp::WriteExecLog(sql);
+        DBConn->Execute(sql);
+        if (nou) {
+            auto rs = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
+            if (!rs || rs->Eof())
+                throw corvalt::Error(3021, QStringLiteral("ValidFB"), QStringLiteral("Cheia certificatului lipseste"));
+            fb.Id_FB = int32_t(num(rs->Fields()->Item(QStringLiteral("identity"))->Value()));
+        }
+        // The totals of the rows as they are now stored.
+        auto saved = mod_FB::GetRcsFB(fb.Marca);
+        if (!saved)
+            throw corvalt::Error(3021, QStringLiteral("ValidFB"), QStringLiteral("Certificatele nu pot fi citite"));
+        writeTotals(mod_FB::ClcTotaluriFB(saved, memorat, inainte));
+        const QString totals = ModSQLs::UpdCorvaltFB();
+        if (totals.isEmpty())
+            throw corvalt::Error(5, QStringLiteral("ValidFB"), QStringLiteral("UpdCorvaltFB"));
+        DBConn->Execute(totals);
+        if (mod_FB::Editie252()) {
+            const Value asig = fb.D_PlAsig.isEmpty() ? Value() : Value(fb.D_PlAsig);
+            if (!mod_Brevik::UpdPontZiFromFB_Brevik(Value(fb.D_InFB).toDate(), Value(fb.D_SfFB).toDate(), asig,
+                                                    fb.CodPonU, fb.CodPonA, fb.Marca, rcsCaLun_))
+                throw corvalt::Error(5, QStringLiteral("ValidFB"), QStringLiteral("UpdPontZiFromFB_Brevik"));
+        }
+        unit.Release();
+    } catch (const corvalt::Error& e) {
+        // Nothing of the save stays; the frame shows the totals of the grid again.
+        writeTotals(mod_FB::ClcTotaluriFB(rcsFB_, memorat));
+        Host().logError(QStringLiteral("Eroare frm_FB::ValidFB - "),
+                        QStringLiteral("[%1] - %2").arg(e.number()).arg(e.description()));
+        Host().messageBox(QStringLiteral("Eroare Ofrm_FB::ValidFB\r\r%1 - %2").arg(e.number()).arg(e.description()),
+                          kTitle, kStop);
+        return false;
+    }
+    // Committed: the grid and the window follow.
+    mod_FB::RefreshRcsFB(rcsFB_, fb, nou);
+    if (rcsAng_ && !rcsAng_->IsEmpty()) {
+        rcsAng_->Fields()->Item(QStringLiteral("ZB_iCop"))->setValue(Value(int32_t(num(Value(text(el("DBtx_zBT", 8)))))));
+        rcsAng_->Fields()->Item(QStringLiteral("LB_iCop"))->setValue(Value(num(Value(text(el("DBtx_LBT", 3))))));
+    }
+    ck(QStringLiteral("DBck_Neplatita"))->setValue(0);
+    ck(QStringLiteral("DBck_ProgramNational"))->setValue(0);
+    ck_Focus->setEnabled(true);
+    ck_Focus->setFocus();
+    myActions_ = 0;
+    SetModeColors();
+    for (const char* n : {"TxDt_FB(0)", "TxDt_FB(1)", "TxDt_PlAsig"}) enable(QLatin1String(n), false);
+    FormBars(0);
+    DBgr_FB->setEnabled(true);
+    DBtx_Marca->setEnabled(true);
+    DBtx_Nume->setEnabled(true);
+    fr_Boli->hide();
+    FitFormHeight();
+    DBgr_FB->setRedraw(true);
+    DBgr_FB->Refresh();
+    DBgr_FB->setFocus();
+    ck_Focus->setEnabled(false);
+    return true;
 }
 
 }  // namespace timesick

@@ -5,6 +5,7 @@
 // frame of the employee's month totals.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -62,6 +63,11 @@ public:
     // F6 of the panel: the dates checked, then the employer's, the fund's and the
     // unpaid days from the database's day functions.
     void CalcZilePlatite();
+    // F9 of the panel: every check and question, then the certificate, the
+    // employee's month totals and, in edition 252, the timesheet codes saved together.
+    void ValidFB();
+    // F4: the employee's bases, recomputed first by the database when it can.
+    void ShowFormBazaCAS();
     // The totals frame from the certificates of the record set.
     void ClcTotaluriFB();
     // 0 clears the employee and the totals; 1 shows the employee of RcsAng.
@@ -122,6 +128,32 @@ private:
     void showCtl(const QString& name, bool on) const;
     int16_t tipBoala() const;
 
+    // The certificate as the panel shows it, and its days and amounts written back.
+    mod_FB::FoaieBoala panelFB() const;
+    void putSume(const mod_FB::FoaieBoala& fb);
+    void putLB(const mod_FB::FoaieBoala& fb);
+    void putZile(const mod_FB::FoaieBoala& fb);
+    void recalcEpisod();
+    QDate renormalize(const QString& name);
+    void clcSume();
+    void setProcent(mod_FB::FoaieBoala& fb) const;
+    void onFocusLeave(QWidget* old, QWidget* now);
+    void editZile(const QString& name);
+    void statusInegalitati();
+    void editZilePlatite(bool unitate);
+    void editProcMaj();
+    void introManClick();
+    void acceptClick();
+    void neplatitaClick();
+    void leaveDataFB(int i);
+    void leaveDataAcord(const QString& name);
+    void leavePlAsig();
+    void continClick();
+    void zilePlatiteDupaDate(mod_FB::FoaieBoala& fb);
+    bool validFB(QString& focus);
+    bool salveazaFB();
+    bool editing() const { return myActions_ == 1 || myActions_ == 2; }
+
     QMetaObject::Connection focusWatch_;
     int16_t myActions_ = -1;
     bool viewPublished_ = true;
@@ -129,6 +161,7 @@ private:
     bool typedName_ = false;
     bool validating_ = false;
     bool inTypeChange_ = false;
+    bool inHandler_ = false;
     std::shared_ptr<stravon::DBRecordset> rcsAng_, rcsFB_, rcsBazeCAS_, rcsCaLun_, rcsNume_;
     std::vector<std::pair<corvalt::Value, QString>> tipuriFB_;  // TipuriFB
     std::map<QString, QWidget*> controls_;

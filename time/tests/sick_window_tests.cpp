@@ -18,6 +18,7 @@
 #include "controls/text/TextDate.h"
 #include "controls/text/TextNrFormat.h"
 #include "data/DBRecordset.h"
+#include "data/RoutineRegistry.h"
 #include "data/DBFields.h"
 #include "data/DBField.h"
 #include "platform/host/HostData.h"
@@ -30,7 +31,12 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/TimeWindows.h"
 #include "time/sickleave/TotaluriFB.h"
+#include "time/sickleave/frmC_BzCAS.h"
 #include "time/sickleave/frmC_FB.h"
+#include "shell/modGenerals.h"
+#include "time/sickleave/frmC_RezAngFB.h"
+#include "codes/RezBase.h"
+#include "time/sickleave/frmC_RezFB.h"
 #include "time/tests/sick_support.h"
 
 // Failures name the texts.
@@ -933,22 +939,17 @@ TEST_F(SickPaidDaysTest, UnpaidFirstDayByCalendarAndContinuation) {
     GCf_A_s = kYear;
 }
 
-TEST_F(SickWindowTest, ActionsOfLaterWorkSayTheyAreNotAvailable) {
-    certificates();
+TEST_F(SickWindowTest, PreviousCertificatesOfAnEmployeeWithoutAny) {
+    certificates();  // employee 1's; employee 2 has none
     open();
-    load(QStringLiteral("1"));
-    press(Qt::Key_F7);
-    EXPECT_EQ(lastStatus(), QStringLiteral("Rezumat - functie nedisponibila inca"));
+    load(QStringLiteral("2"));
     press(Qt::Key_F3);
-    EXPECT_EQ(lastStatus(), QStringLiteral("FoiB ant - functie nedisponibila inca"));
+    QTest::qWait(30);
+    EXPECT_TRUE(boxed(QStringLiteral("Nu exista inregistrari in luna anterioara pt. marca : 2 ...")))
+        << boxes.texts.join('/').toStdString();
+    EXPECT_EQ(window->MyActions(), 0);
     press(Qt::Key_F8);
     ASSERT_EQ(window->MyActions(), 1);
-    for (auto [key, cap] : {std::pair{Qt::Key_F9, "Salvez"},
-                            std::pair{Qt::Key_F4, "BazeCAS"}, std::pair{Qt::Key_F3, "FoiB ant"}}) {
-        press(key);
-        EXPECT_EQ(lastStatus(), QLatin1String(cap) + QStringLiteral(" - functie nedisponibila inca")) << cap;
-        EXPECT_EQ(window->MyActions(), 1);
-    }
 }
 
 using SickOpenerTest = SickWindowTest;
@@ -968,3 +969,854 @@ TEST_F(SickOpenerTest, DispatcherOpensTheWindowWithTheFocusOnTheNumber) {
 }
 
 }  // namespace
+
+// ---- editing and saving a certificate ----
+
+// A new certificate of employee 1 in the panel, Monday 6 to Friday 10 May 2024.
+class SickEditTest : public SickWindowTest {
+protected:
+    void SetUp() override {
+        SickWindowTest::SetUp();
+        workingCalendar();
+        GCf_ZiNorm = 23;
+        GCf_ZileLuna = 31;
+    }
+    void TearDown() override {
+        GCf_CuPontZi = 0;
+        SickWindowTest::TearDown();
+    }
+    void start() {
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F8);
+        ASSERT_EQ(window->MyActions(), 1);
+        date("TxDt_FB(0)", "2024-05-06");
+        date("TxDt_FB(1)", "2024-05-10");
+        date("TxDt_Acordarii", "2024-05-06");
+        const std::pair<const char*, const char*> texts[] = {{"DBtx_CMser(0)", "CCMAM"}, {"DBtx_CMnr(0)", "12'34"},
+                                                             {"DBtx_CodDiag", "J06"},    {"DBtx_zBCal", "5"},
+                                                             {"DBtx_zBCalTotale", "5"},  {"DBtx_zBU", "3"},
+                                                             {"DBtx_zBA", "2"}};
+        for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+        host.clear();
+    }
+    void date(const char* n, const char* ymd) {
+        ctl<zenthor::TextDate>(QLatin1String(n))->setCDateYMD(QLatin1String(ymd));
+    }
+    // Types into a box as the clerk does and leaves it with Enter.
+    void type(const char* n, const QString& t) {
+        auto* edit = box(QLatin1String(n))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        ASSERT_TRUE(edit) << n;
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClicks(edit, t);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // Enters a date box and leaves it with Enter.
+    void leaveDate(const char* n) {
+        auto* d = ctl<zenthor::TextDate>(QLatin1String(n));
+        QWidget* first = d->findChildren<QLineEdit*>().value(0);
+        ASSERT_TRUE(first) << n;
+        first->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < 3 && d->isAncestorOf(QApplication::focusWidget()); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+    }
+    std::vector<std::pair<QString, int>> shown() const {
+        std::vector<std::pair<QString, int>> out;
+        for (const auto& b : host.boxes) out.emplace_back(b.text, b.flags);
+        return out;
+    }
+    static QString stored(const QString& column, int marca = kMarcaPopescu) {
+        return scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM pCorvalt") + where(marca)).toText();
+    }
+};
+
+TEST_F(SickEditTest, PaidDaysFollowTheWorkingDaysInDailyModeTwo) {
+    GCf_CuPontZi = 2;
+    start();
+    // W = 5, both pay.
+    type("DBtx_zBA", QStringLiteral("0"));
+    host.clear();
+    type("DBtx_zBU", QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("3"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
+    type("DBtx_zBU", QStringLiteral("7"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral("de asigurari = 0."))) << hostBoxesText();
+    host.clear();
+    type("DBtx_zBU", QStringLiteral("2"));
+    host.clear();
+    type("DBtx_zBA", QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("1"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral("Zile platite de unitate au fost diminuate.")));
+    EXPECT_EQ(host.boxes[0].flags, 64);
+    EXPECT_EQ(lastStatus(), QStringLiteral("inegalitati respectate..."));
+}
+
+TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
+    start();
+    // Nothing is reduced; only the status line tells.
+    type("DBtx_zBCal", QStringLiteral("8"));
+    type("DBtx_zBU", QStringLiteral("10"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("10"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(lastStatus(), QStringLiteral("ATENTIE - incorectitudine in date, inegalitati nerespectate..."));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("12"));
+    // A leading zero goes; "." and "-" cannot be typed.
+    type("DBtx_zBCal", QStringLiteral("007"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("7"));
+    type("DBtx_zB(9)", QStringLiteral("-1.5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QStringLiteral("15"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QStringLiteral("15"));
+    type("DBtx_zB(9)", QStringLiteral("0"));
+
+    // A check box with the focus takes the highlight colour, and loses it with the focus.
+    auto* neplatita = ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Neplatita"));
+    neplatita->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(neplatita->palette().color(QPalette::Window), window->palette().color(QPalette::Highlight));
+    box(QStringLiteral("DBtx_zBU"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(neplatita->palette().color(QPalette::Window), window->palette().color(QPalette::Window));
+
+    // Not paid: the paid days and the amounts go, their shown sum stays until the next day edit.
+    type("DBtx_zBU", QStringLiteral("3"));
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Neplatita"))->setValue(1);
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), QStringLiteral("0.00"));
+
+    // A certificate of the previous month: a paid count left other than 0 clears the days and amounts.
+    date("TxDt_FB(0)", "2024-04-10");
+    date("TxDt_FB(1)", "2024-04-12");
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("2"));
+    box(QStringLiteral("DBtx_LB(1)"))->setText(QStringLiteral("50.00"));
+    type("DBtx_zBU", QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("2"));
+    type("DBtx_zBU", QStringLiteral("3"));
+    for (const char* n : {"DBtx_zBU", "DBtx_zBA", "DBtx_zB(7)"}) EXPECT_EQ(text(QLatin1String(n)), QStringLiteral("0")) << n;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), QStringLiteral("0.00")) << i;
+}
+
+TEST_F(SickEditTest, LeavingTheDates) {
+    start();
+    // A blank grant date takes the first day; a typed one stays.
+    date("TxDt_Acordarii", "0000-00-00");
+    date("TxDt_FB(0)", "2024-05-07");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("4"));
+    date("TxDt_FB(0)", "2024-05-06");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+
+    // An ordinary-illness continuation may start in the previous month, without a box.
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(1);
+    date("TxDt_FB(0)", "2024-04-29");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("0"));  // two months
+    // Any other type gets the box.
+    tip()->setID(Value(int32_t(5)));
+    QApplication::processEvents();
+    leaveDate("TxDt_FB(0)");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ...\r\rZile calendaristice se pun pe 0 ..."));
+
+    // Clearing the continuation box empties the initial certificate's fields.
+    box(QStringLiteral("DBtx_CMser(1)"))->setText(QStringLiteral("X"));
+    date("TxDt_CMI(0)", "2024-04-01");
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_CMser(1)")), QString());
+    EXPECT_FALSE(box(QStringLiteral("DBtx_CMser(1)"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("TxDt_CMI(0)")), QStringLiteral("0000/00/00"));
+}
+
+TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
+    start();
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    EXPECT_FALSE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+    const int32_t id = scalar(QStringLiteral("SELECT MAX(Id_FB) FROM pFoiBoala WHERE Marca=1")).toInt32();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(window->RcsFB()->RecCount(), 1);
+    window->RcsFB()->MoveFirst();
+    EXPECT_EQ(window->RcsFB()->Fields()->Item(QStringLiteral("Id_FB"))->Value().toInt32(), id);
+    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 5);
+    EXPECT_EQ(stored(QStringLiteral("zB_Uni")).toInt(), 3);
+    EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("5"));
+
+    // Opened again, it shows what was typed; saved again, it stays one certificate.
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("12'34"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodDiag")), QStringLiteral("J06"));
+    EXPECT_EQ(text(QStringLiteral("TxDt_FB(1)")), QStringLiteral("2024/05/10"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("3"));
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("1"));
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT zBa FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toInt32(), 1);
+    EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 1);
+}
+
+TEST_F(SickEditTest, RefusalsAndNoKeepThePanel) {
+    struct Case {
+        const char* field;
+        const char* value;
+        int answer;
+        const char* box;
+    } cases[] = {
+        {"DBtx_CMser(0)", "", 1, "Seria certificatului medical e obligatorie ..."},
+        {"DBtx_zBU", "9", 1, "Zile platite > zile disponibile"},
+        {"DBtx_zBU", "0", 7, "Atentie, zile boala platite 0 ..."},           // with zBA 0 below
+        {"DBtx_CodDiag", "", 7, "Atentie, cod diagnostic neintrodus ..."},
+    };
+    for (const Case& c : cases) {
+        start();
+        box(QLatin1String(c.field))->setText(QLatin1String(c.value));
+        if (QLatin1String(c.value) == QLatin1String("0")) box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("0"));
+        boxes.texts.clear();
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        EXPECT_TRUE(host.boxed(QLatin1String(c.box)) || boxed(QLatin1String(c.box)))
+            << c.box << " got " << hostBoxesText() << " / " << boxes.texts.join('/').toStdString();
+        EXPECT_EQ(window->MyActions(), 1) << c.box;
+        EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible()) << c.box;
+        EXPECT_EQ(text(QLatin1String(c.field)), QLatin1String(c.value)) << c.box;
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0) << c.box;
+        host.answer = 1;
+    }
+}
+
+TEST_F(SickEditTest, FailingTotalsSaveNothing) {
+    start();
+    if (stravon::testing::onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION corvalt_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                            "END $$ LANGUAGE plpgsql"));
+        exec(QStringLiteral("CREATE TRIGGER corvalt_refuse_t BEFORE UPDATE ON pCorvalt FOR EACH ROW EXECUTE FUNCTION "
+                            "corvalt_refuse()"));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER corvalt_refuse_t BEFORE UPDATE ON pCorvalt BEGIN SELECT RAISE(ABORT, "
+                            "'refused'); END"));
+    }
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Eroare Ofrm_FB::ValidFB"))) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0);
+    EXPECT_EQ(window->MyActions(), 1);
+    EXPECT_TRUE(window->RcsFB()->IsEmpty());
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("0"));
+}
+
+TEST_F(SickEditTest, SaveRulesByCodePlaceAndNumber) {
+    constexpr int kIdYes = 6;
+    struct Case {
+        const char* what;
+        int type;
+        const char* cnp;
+        int place;
+        const char* grant;
+        int answer;
+        const char* box;  // the box shown (null: none)
+        bool saved;
+    } cases[] = {
+        {"code 09 with a 12-digit child number", 2, "123456789012", 1, "2024-05-06", kIdYes,
+         "Certificatul medical cu codul de indemnizatie 09/91/92 nu se poate salva fara CNP Copil.", false},
+        {"code 09 with 13 digits", 2, "1234567890123", 1, "2024-05-06", kIdYes, nullptr, true},
+        {"code 01 drops the child number", 0, "1234567890123", 1, "2024-05-06", kIdYes, nullptr, true},
+        {"hospital, 22 days after the grant, No", 0, "", 2, "2024-04-18", 7,
+         "Nr. de zile CM acordat la externarea din spital: 22 depaseste 21 zile. \r\nContinuati salvarea datelor?",
+         false},
+        {"hospital, 22 days, Yes", 0, "", 2, "2024-04-18", kIdYes, "depaseste 21 zile", true},
+        {"hospital, 21 days", 0, "", 2, "2024-04-19", kIdYes, nullptr, true},
+        {"code 03 without the notice, Yes", 6, "", 1, "2024-05-06", kIdYes,
+         "Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli obisnuite ...\r\rContinuati "
+         "salvarea ?",
+         true},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        start();
+        tip()->setID(Value(int32_t(c.type)));
+        QApplication::processEvents();
+        if (*c.cnp) box(QStringLiteral("txtCNPCopil"))->setText(QLatin1String(c.cnp));
+        ctl<fernholt::DBComboBox>(QStringLiteral("DBcb_LocPrescriere"))->setID(Value(int32_t(c.place)));
+        date("TxDt_Acordarii", c.grant);
+        if (box(QStringLiteral("DBtx_zBA"))->Text() == QLatin1String("0")) box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("5"));
+        host.clear();
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        host.answer = 1;
+        if (c.box) {
+            EXPECT_TRUE(host.boxed(QLatin1String(c.box))) << c.what << ": " << hostBoxesText();
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << c.what << ": " << hostBoxesText();
+        }
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), c.saved ? 1 : 0) << c.what;
+        EXPECT_EQ(window->MyActions(), c.saved ? 0 : 1) << c.what;
+        if (c.saved) {
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(CNPCopil,'') FROM pFoiBoala WHERE Marca=1")).toText(),
+                      c.type == 2 ? QLatin1String(c.cnp) : QString())
+                << c.what;
+        }
+        if (!c.saved && c.place == 2) {
+            auto* place = ctl<QWidget>(QStringLiteral("DBcb_LocPrescriere"));
+            EXPECT_TRUE(place->isAncestorOf(QApplication::focusWidget()) || place->hasFocus()) << c.what;
+        }
+    }
+}
+
+TEST_F(SickEditTest, DifferencesAndUnpaidDaysFromJuly2026) {
+    for (int month : {6, 7}) {
+        GCf_A_s = 2026;
+        GCf_L_s = int16_t(month);
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Cod_LocM) VALUES (1,2026,%1,1,'X',1)").arg(month));
+        exec(QStringLiteral("INSERT INTO pLocMunca (Cod_Unit,Anul,Luna,Cod_LocM,Den_LocM) VALUES (1,2026,%1,1,'x')").arg(month));
+        exec(QStringLiteral("INSERT INTO pFunctii (Cod_Unit,Anul,Luna,Cod_Func,Den_Func) VALUES (1,2026,%1,0,'x')").arg(month));
+        const QString from = QStringLiteral("2026-%1-08").arg(month, 2, 10, QLatin1Char('0'));
+        const QString to = QStringLiteral("2026-%1-12").arg(month, 2, 10, QLatin1Char('0'));
+        struct Case {
+            int type;
+            const char* field;
+            const char* refusal;
+            const char* focus;
+        } cases[] = {
+            {0, "DBtx_LB(4)", "Atentie: Doar pe CM de tip 01, in continuare pot exista diferente platite!", "DBtx_LB(4)"},
+            {3, "DBtx_zB(10)",
+             "Atentie: Doar pe CM initiale, exceptand tip (51, 08, 15, 17, 03, 04) sau neeliberat de spital poate "
+             "exista zi neplatita!",
+             "DBtx_zB(10)"},
+        };
+        for (const Case& c : cases) {
+            exec(QStringLiteral("DELETE FROM pFoiBoala"));
+            start();
+            date("TxDt_FB(0)", from.toLatin1().constData());
+            date("TxDt_FB(1)", to.toLatin1().constData());
+            date("TxDt_Acordarii", from.toLatin1().constData());
+            tip()->setID(Value(int32_t(c.type)));
+            QApplication::processEvents();
+            box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("2"));
+            box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("2"));
+            box(QLatin1String(c.field))->setText(QStringLiteral("1"));
+            host.clear();
+            press(Qt::Key_F9);
+            const std::string what = std::to_string(month) + " " + c.field;
+            if (month == 7) {
+                EXPECT_TRUE(host.boxed(QLatin1String(c.refusal))) << what << ": " << hostBoxesText();
+                EXPECT_EQ(window->MyActions(), 1) << what;
+                auto* f = ctl<QWidget>(QLatin1String(c.focus));
+                EXPECT_TRUE(f->hasFocus() || f->isAncestorOf(QApplication::focusWidget())) << what;
+                EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 0) << what;
+            } else {
+                EXPECT_FALSE(host.boxed(QStringLiteral("Atentie: Doar pe CM"))) << what << ": " << hostBoxesText();
+                EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 1) << what << ": " << hostBoxesText();
+            }
+        }
+    }
+    GCf_A_s = kYear;
+    GCf_L_s = kMonth;
+}
+
+TEST_F(SickEditTest, Edition252WritesTheTimesheetCodes) {
+    GCf_ModCReal = Value(int32_t(252));
+    GCf_CuPontZi = 2;
+    dailyRow(kMarcaPopescu, {{6, "8"}, {7, "8"}});
+    start();
+    date("TxDt_PlAsig", "2024-05-08");
+    box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("2"));
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("3"));
+    box(QStringLiteral("DBtx_CodPonU"))->setText(QString());
+    box(QStringLiteral("DBtx_CodPonA"))->setText(QString());
+    host.answer = 6;
+    press(Qt::Key_F9);
+    host.answer = 1;
+    // The two worked days disagree with the certificate's codes: asked, Yes.
+    EXPECT_TRUE(host.boxed(QStringLiteral("Atentie ! Exista 2 necorelati intre codurile exitente in pontajul zilnic")))
+        << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodPonU")), QStringLiteral("BC"));
+    const std::pair<int, const char*> cells[] = {{6, "BC"}, {7, "BC"}, {8, "BA"}, {10, "BA"}};
+    for (const auto& [d, code] : cells) EXPECT_EQ(cell(kMarcaPopescu, d).trimmed(), QLatin1String(code)) << d;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CodPonA FROM pFoiBoala WHERE Marca=1")).toText().trimmed(), QStringLiteral("BA"));
+    GCf_ModCReal = Value(int32_t(255));
+}
+
+// ---- previous certificates ----
+
+class SickPreviousTest : public SickEditTest {
+protected:
+    // Employee 1: one certificate 25 months back (left out), one 24 months back, one
+    // archived in April and one of the working month.
+    void previous() {
+        store(kMarcaPopescu, {{"Se_CCM", "'OLD'"}, {"Nr_CCM", "'1'"}, {"D_InFB", "'2022-04-04'"}},
+              QStringLiteral("pArhFoiBoala"), 2022, 4, 801);
+        store(kMarcaPopescu, {{"Se_CCM", "'MAI'"}, {"Nr_CCM", "'2'"}, {"D_InFB", "'2022-05-09'"}},
+              QStringLiteral("pArhFoiBoala"), 2022, 5, 802);
+        store(kMarcaPopescu,
+              {{"Se_CCM", "'APR'"}, {"Nr_CCM", "'3'"}, {"D_InFB", "'2024-04-15'"}, {"D_SfFB", "'2024-04-19'"},
+               {"Cod_Diag", "'K29'"}, {"SLuniFB", "3600"}, {"zClcFB", "90"}, {"IntroMan", "1"}, {"BazaZil", "41.5"},
+               {"AccBzZClc", "0"}, {"BzZClc", "30.25"}},
+              QStringLiteral("pArhFoiBoala"), kArchivedYear, kArchivedMonth, 803);
+        store(kMarcaPopescu, {{"Se_CCM", "'CUR'"}, {"Nr_CCM", "'4'"}, {"D_InFB", "'2024-05-02'"},
+                              {"D_SfFB", "'2024-05-03'"}, {"DataAcordCM", "'2024-05-02'"}});
+        store(kMarcaIonescu, {{"Se_CCM", "'OLD'"}, {"Nr_CCM", "'9'"}, {"D_InFB", "'2022-04-04'"}},
+              QStringLiteral("pArhFoiBoala"), 2022, 4, 805);
+    }
+    static QString col(const std::shared_ptr<stravon::DBRecordset>& rs, const char* n) {
+        return rs->Fields()->Item(QLatin1String(n))->Value().toText().trimmed();
+    }
+};
+
+TEST_F(SickPreviousTest, ListOfTheTwentyFiveMonths) {
+    previous();
+    start();
+    timesick::frmC_RezFB list;
+    ASSERT_TRUE(list.Init(window, kYear, kMonth, 1));
+    auto rs = list.rcsFBant();
+    ASSERT_EQ(rs->RecCount(), 3);
+    // Opened on the latest first day: the working month's certificate.
+    EXPECT_EQ(col(rs, "Se_CCM"), QStringLiteral("CUR"));
+    QStringList order;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) order << col(rs, "Se_CCM");
+    EXPECT_EQ(order, (QStringList{QStringLiteral("MAI"), QStringLiteral("APR"), QStringLiteral("CUR")}));
+    EXPECT_EQ(rs->Fields()->Count(), 34);
+    EXPECT_EQ(list.findChild<QLabel*>(QStringLiteral("lb_info"))->text(), QStringLiteral("1 - POPESCU ION"));
+    EXPECT_TRUE(list.Actions()->Item(QStringLiteral("actSelCePrelFB"))->Visible());
+
+    // Only certificates 25 months back: the information, no list.
+    boxes.yes = {true};
+    window->RenuntFB();
+    timesick::frmC_RezFB none;
+    load(QStringLiteral("2"));
+    EXPECT_FALSE(none.Init(window, kYear, kMonth, 0));
+    EXPECT_TRUE(boxed(QStringLiteral("Nu exista inregistrari in luna anterioara pt. marca : 2 ..."))) << boxes.texts.join('/').toStdString();
+}
+
+TEST_F(SickPreviousTest, ViewModeOffersNoTakeOver) {
+    previous();
+    open();
+    load(QStringLiteral("1"));
+    bool seen = false, offered = true;
+    auto tries = std::make_shared<int>(0);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [&, tries, step] {
+        auto* l = qobject_cast<timesick::frmC_RezFB*>(QApplication::activeModalWidget());
+        if (!l) {
+            if (++*tries < 400) QTimer::singleShot(5, *step);
+            return;
+        }
+        seen = true;
+        offered = l->Actions()->Item(QStringLiteral("actSelCePrelFB"))->Visible();
+        QTest::keyClick(l->Grid(), Qt::Key_Escape);
+        *step = nullptr;
+    };
+    QTimer::singleShot(0, *step);
+    press(Qt::Key_F3);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(window->MyActions(), 0);
+}
+
+TEST_F(SickPreviousTest, TakeOverCopiesTheTickedGroups) {
+    previous();
+    struct Case {
+        std::vector<const char*> ticked;
+        std::map<QString, QString> changed;  // control -> text after
+    } cases[] = {
+        {{"ck_CodDiagn"}, {{"DBtx_CodDiag", "K29"}}},
+        {{"ck_SumSiZilClc"}, {{"txFm_SLuniFB", "3600"}, {"DBtx_zClcFB", "90"}}},
+        {{"ck_IntroMan"}, {{"txFm_BazaZil", "41.50"}}},
+        {{"ck_AccSumaZClc"}, {{"txFm_SumaZil", "30.25"}}},
+        // No grant date on the chosen certificate: the initial grant date stays empty.
+        {{"ck_SeNrCaIni"},
+         {{"DBtx_CMser(1)", "APR"}, {"DBtx_CMnr(1)", "3"}, {"TxDt_CMI(0)", "2024/04/15"}, {"TxDt_CMI(1)", "0000/00/00"}}},
+    };
+    const char* const watched[] = {"DBtx_CodDiag", "txFm_SLuniFB", "DBtx_zClcFB", "txFm_BazaZil", "txFm_SumaZil",
+                                   "DBtx_CMser(1)", "DBtx_CMnr(1)", "TxDt_CMI(0)", "TxDt_CMI(1)"};
+    for (const Case& c : cases) {
+        start();
+        std::map<QString, QString> before;
+        for (const char* n : watched) before[QLatin1String(n)] = text(QLatin1String(n));
+        timesick::frmC_RezFB list;
+        ASSERT_TRUE(list.Init(window, kYear, kMonth, 1));
+        list.rcsFBant()->MoveFirst();
+        list.rcsFBant()->MoveNext();  // the April certificate
+        timesick::frmC_SelCePrelFB choice;
+        ASSERT_TRUE(choice.Init(&list));
+        for (const char* t : c.ticked) choice.findChild<fernholt::DBCheckBox*>(QLatin1String(t))->setValue(1);
+        ASSERT_TRUE(choice.PrelValFB()) << c.ticked[0];
+        for (const char* n : watched) {
+            const QString name = QLatin1String(n);
+            const auto it = c.changed.find(name);
+            EXPECT_EQ(text(name), it == c.changed.end() ? before[name] : it->second) << c.ticked[0] << " " << n;
+        }
+        if (QLatin1String(c.ticked[0]) == QLatin1String("ck_IntroMan"))
+            EXPECT_EQ(checked(QStringLiteral("DBck_IntroMan")), 1);
+        if (QLatin1String(c.ticked[0]) == QLatin1String("ck_SeNrCaIni"))
+            EXPECT_EQ(checked(QStringLiteral("DBck_InContin")), 1);
+    }
+    // Nothing ticked: the box, nothing copied.
+    start();
+    timesick::frmC_RezFB list;
+    ASSERT_TRUE(list.Init(window, kYear, kMonth, 1));
+    timesick::frmC_SelCePrelFB choice;
+    ASSERT_TRUE(choice.Init(&list));
+    boxes.texts.clear();
+    EXPECT_FALSE(choice.PrelValFB());
+    QTest::qWait(50);
+    EXPECT_TRUE(boxed(QStringLiteral("Nu ati bifat nimic de preluat ...|Va rugam selectati ceva sau renuntati.")))
+        << boxes.texts.join('/').toStdString();
+}
+
+// ---- the employee lookup ----
+
+// Drives the modal lookup opened by F7 from a timer.
+void driveRezAngFB(const std::function<void(timesick::frmC_RezAngFB*)>& drive) {
+    auto tries = std::make_shared<int>(0);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [drive, tries, step] {
+        auto* l = qobject_cast<timesick::frmC_RezAngFB*>(QApplication::activeModalWidget());
+        if (!l || !l->Loaded()) {
+            if (++*tries < 400) QTimer::singleShot(5, *step);
+            return;
+        }
+        drive(l);
+        *step = nullptr;
+    };
+    QTimer::singleShot(0, *step);
+}
+
+TEST_F(SickWindowTest, EmployeeLookupMarksCertificatesAndHidesSalaries) {
+    certificates();  // employee 1 has two
+    exec(QStringLiteral("UPDATE pCorvalt SET SalBaza=4000, SalNeg=2500") + where(kMarcaPopescu));
+    for (int m : {12, 15, 16})
+        exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit,Marca,CNP) VALUES (1,%1,'19001011234%2')").arg(m).arg(m));
+    codes::RezBase::PickerChoice(QStringLiteral("frmC_RezAng")).OrderIdx = 0;
+    open();
+    load(QStringLiteral("15"));
+    struct Seen {
+        int rows = 0, listedOnce = 0;
+        QString current, areFB, salBaza, afterOrder;
+    } seen;
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDaSal"), 0);
+    driveRezAngFB([&seen](timesick::frmC_RezAngFB* l) {
+        auto rs = l->recordset();
+        seen.current = rs->Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+            ++seen.rows;
+            if (rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() == kMarcaPopescu) {
+                ++seen.listedOnce;
+                seen.areFB = rs->Fields()->Item(QStringLiteral("AreFB"))->Value().toText();
+                seen.salBaza = rs->Fields()->Item(QStringLiteral("SalBaza"))->Value().toText();
+            }
+        }
+        // Ordered by work place and name, the same employee current; then employee 1 is chosen.
+        l->GoToCod(Value(int32_t(15)));
+        l->orderCombo()->setID(Value(int32_t(2)));
+        QApplication::processEvents();
+        rs = l->recordset();
+        seen.afterOrder = rs->Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            if (rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() == kMarcaPopescu) break;
+        l->SelCod();
+    });
+    press(Qt::Key_F7);
+    EXPECT_EQ(seen.current, QStringLiteral("15"));  // opened on the typed number
+    EXPECT_GT(seen.rows, 3);
+    EXPECT_EQ(seen.listedOnce, 1);
+    EXPECT_EQ(seen.afterOrder, QStringLiteral("15"));
+    EXPECT_EQ(seen.areFB, QStringLiteral("DA"));
+    EXPECT_EQ(seen.salBaza.toDouble(), 0.0);  // no right to the salary data
+    EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("1"));
+    EXPECT_EQ(window->RcsFB()->RecCount(), 2);
+    // The general picker's order follows the choice.
+    EXPECT_EQ(codes::RezBase::PickerChoice(QStringLiteral("frmC_RezAng")).OrderIdx, 2);
+    EXPECT_TRUE(timesick::frmC_RezAngFB::QuerySql(2).contains(QStringLiteral("ORDER BY LM.Den_LocM,Ps.Nume_Pren")));
+
+    // With the right, the salaries show.
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDaSal"), 6);
+    EXPECT_EQ(timesick::frmC_RezAngFB::VedeSalarFB(), 1);
+    codes::RezBase::PickerChoice(QStringLiteral("frmC_RezAng")).OrderIdx = 0;
+}
+
+// ---- the bases ----
+
+class SickBasesWindowTest : public SickEditTest {
+protected:
+    // Employee 1's bases: 20 insured days (health), 21 working days and 1000 + 100 k lei
+    // in month k; the accident columns hold 1 day and 1 leu.
+    void bases() {
+        exec(QStringLiteral("DELETE FROM pBazeCAS WHERE Marca=1"));
+        QStringList cols{QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"), QStringLiteral("Marca")};
+        QStringList vals{QStringLiteral("1"), QString::number(kYear), QString::number(kMonth), QStringLiteral("1")};
+        for (int k = 1; k <= 12; ++k) {
+            const QString i = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+            cols << QStringLiteral("Z_PSan") + i << QStringLiteral("Bz_PSan") + i << QStringLiteral("Z_Con") + i
+                 << QStringLiteral("Z_CAS") + i << QStringLiteral("Bz_CAS") + i;
+            vals << QStringLiteral("20") << QString::number(1000 + 100 * k) << QStringLiteral("21") << QStringLiteral("1")
+                 << QStringLiteral("1");
+        }
+        exec(QStringLiteral("INSERT INTO pBazeCAS (%1) VALUES (%2)").arg(cols.join(','), vals.join(',')));
+    }
+    static QString bt(timesick::frmC_BzCAS& b, const QString& n) {
+        return b.findChild<fernholt::DBTextBox*>(n)->Text();
+    }
+    static void put(timesick::frmC_BzCAS& b, const QString& n, const QString& t) {
+        b.findChild<fernholt::DBTextBox*>(n)->setText(t);
+    }
+    static int marked(timesick::frmC_BzCAS& b, int i) {
+        return b.findChild<fernholt::DBCheckBox*>(WindowControls::ElementName(QStringLiteral("ck_Lu"), i))->Value();
+    }
+};
+
+TEST_F(SickBasesWindowTest, MonthsUsedTotalsAndDailyBase) {
+    bases();
+    start();
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+    // Row 0 is April, row 11 May of the year before.
+    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(0)"))->text().trimmed(),
+              modGenerals::GetMonthName(4, false, 0, 0).trimmed());
+    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(11)"))->text().trimmed(),
+              modGenerals::GetMonthName(5, false, 0, 0).trimmed());
+    // An ordinary illness uses 6 months: 120 days, 1100 + ... + 1600 = 8100 lei.
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_LuCalc")), QStringLiteral("6"));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_TzC(0)")), QStringLiteral("240"));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_TZCon")), QStringLiteral("120"));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_TzC(1)")), QStringLiteral("126"));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_TLCon")), QStringLiteral("8100.0000"));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzZi")), QStringLiteral("67.50"));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzLun")), QStringLiteral("1553"));  // 67.50 x 23 = 1552.5, half up
+    EXPECT_EQ(marked(b, 5), 1);
+    EXPECT_EQ(marked(b, 6), 0);
+    // 10 months, then 6 again: rows 6 to 9 unmarked and out of the totals.
+    put(b, QStringLiteral("DBtx_LuCalc"), QStringLiteral("10"));
+    b.CalcBzCAS();
+    EXPECT_EQ(marked(b, 9), 1);
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_TZCon")), QStringLiteral("200"));
+    put(b, QStringLiteral("DBtx_LuCalc"), QStringLiteral("6"));
+    b.CalcBzCAS();
+    for (int i = 6; i < 10; ++i) EXPECT_EQ(marked(b, i), 0) << i;
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_TZCon")), QStringLiteral("120"));
+    // No insured days but earnings: a zero base, no division error; no months: no base.
+    for (int i = 0; i < 12; ++i) put(b, WindowControls::ElementName(QStringLiteral("DBtx_zcCAS"), i), QStringLiteral("0"));
+    b.CalcBzCAS();
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzZi")), QStringLiteral("0.00"));
+    put(b, QStringLiteral("DBtx_LuCalc"), QStringLiteral("0"));
+    b.CalcBzCAS();
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzLun")), QStringLiteral("0"));
+    EXPECT_EQ(marked(b, 0), 0);
+
+    // An accident type reads the accident columns.
+    timesick::frmC_BzCAS accident;
+    ASSERT_TRUE(accident.FormInit(window, 6, 6, 0));
+    EXPECT_EQ(bt(accident, QStringLiteral("DBtx_zcCAS(0)")), QStringLiteral("1"));
+    // Opened from the view mode: no calculation, no hand-over.
+    timesick::frmC_BzCAS view;
+    ASSERT_TRUE(view.FormInit(window, -1, 0, 0));
+    EXPECT_TRUE(view.findChild<QWidget*>(QStringLiteral("calcul"))->isHidden());
+    EXPECT_FALSE(view.Actions()->Item(QStringLiteral("actDepunBzCAS"))->Visible());
+    EXPECT_EQ(bt(view, QStringLiteral("DBtx_TZCon")), QStringLiteral("0"));
+}
+
+TEST_F(SickBasesWindowTest, SaveWritesTheColumnsOfThePeriodAndTheAccount) {
+    bases();
+    start();
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+    b.ModBzCAS();
+    ASSERT_EQ(b.Mode(), 2);
+    put(b, QStringLiteral("DBtx_zcCAS(0)"), QStringLiteral("22"));
+    put(b, QStringLiteral("DBtx_BzCASi(0)"), QStringLiteral("2500.5"));
+    put(b, QStringLiteral("DBtx_zLu(11)"), QStringLiteral("19"));
+    b.ValidBzCAS();
+    EXPECT_EQ(b.Mode(), 0);
+    const auto col = [](const char* c) {
+        return scalar(QStringLiteral("SELECT %1 FROM pBazeCAS WHERE Marca=1").arg(QLatin1String(c)));
+    };
+    EXPECT_EQ(col("Z_PSan01").toDouble(), 22.0);
+    EXPECT_EQ(col("Bz_PSan01").toDouble(), 2500.5);
+    EXPECT_EQ(col("Z_Con12").toDouble(), 19.0);
+    EXPECT_EQ(col("Z_CAS01").toDouble(), 1.0);  // the accident columns stay
+    EXPECT_EQ(col("Oper").toText(), wfZorvexInterface::GetUserName().Account);
+    // A failed save keeps the typed values and the edit mode.
+    if (stravon::testing::onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION bz_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                            "LANGUAGE plpgsql"));
+        exec(QStringLiteral("CREATE TRIGGER bz_refuse_t BEFORE UPDATE ON pBazeCAS FOR EACH ROW EXECUTE FUNCTION bz_refuse()"));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER bz_refuse_t BEFORE UPDATE ON pBazeCAS BEGIN SELECT RAISE(ABORT,'refused'); END"));
+    }
+    b.ModBzCAS();
+    put(b, QStringLiteral("DBtx_zcCAS(1)"), QStringLiteral("7"));
+    host.clear();
+    b.ValidBzCAS();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la modificarea bazelor de calcul pentru foi de boala !")));
+    EXPECT_EQ(b.Mode(), 2);
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_zcCAS(1)")), QStringLiteral("7"));
+    EXPECT_EQ(col("Z_PSan02").toDouble(), 20.0);
+    // Cancel shows the saved values again.
+    b.RenuntBzCAS();
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_zcCAS(1)")), QStringLiteral("20"));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_zcCAS(0)")), QStringLiteral("22"));
+}
+
+TEST_F(SickBasesWindowTest, HandOverToTheCertificate) {
+    bases();
+    start();
+    for (int manual : {0, 1}) {
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_IntroMan"))->setValue(int16_t(manual));
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("1.00"));
+        timesick::frmC_BzCAS b;
+        ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+        b.DepunBzCAS();
+        EXPECT_EQ(text(QStringLiteral("txFm_SLuniFB")).remove(QLatin1Char(',')).toDouble(), 8100.0) << manual;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zClcFB")), QStringLiteral("120")) << manual;
+        EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), manual ? QStringLiteral("1.00") : QStringLiteral("67.50")) << manual;
+    }
+    // A base past the range: the warning, nothing handed over.
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+    put(b, QStringLiteral("DBtx_BzZi"), QStringLiteral("100000"));
+    box(QStringLiteral("DBtx_zClcFB"))->setText(QStringLiteral("3"));
+    host.clear();
+    b.DepunBzCAS();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Baza zilnica de calcul nu se incadreaza in limite 0 - 99999.9999")));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zClcFB")), QStringLiteral("3"));
+}
+
+TEST_F(SickBasesWindowTest, TakeOverFromTheArchivedPay) {
+    bases();
+    // April is archived with 20 working days; March is added here; the other ten
+    // months are missing.
+    exec(QStringLiteral("UPDATE pArhCorvalt SET CastigBrut=3210.5 WHERE Marca=1 AND Anul=2024 AND Luna=4"));
+    exec(QStringLiteral("INSERT INTO pArhCfgLuna (Cod_Unit,Anul,Luna,InRON,ZiNorm) VALUES (1,2024,3,1,21)"));
+    exec(QStringLiteral("INSERT INTO pArhCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,CastigBrut) VALUES "
+                        "(1,2024,3,1,'X',2900)"));
+    start();
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 6, 6, 0));  // an accident: the columns the take-over writes
+    // No: nothing changes.
+    host.answer = 7;
+    b.PreiaBzCAS();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Ati renuntat la reluarea bazelor FB din arhive...")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Bz_CAS01 FROM pBazeCAS WHERE Marca=1")).toDouble(), 1.0);
+    host.clear();
+    host.answer = 6;
+    b.PreiaBzCAS();
+    host.answer = 1;
+    int missing = 0;
+    for (const auto& x : host.boxes)
+        if (x.text.startsWith(QStringLiteral("Nu exista date in arhiva pentru \r\rLuna : "))) ++missing;
+    EXPECT_EQ(missing, 10) << hostBoxesText();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Luna : 02.2024 - Marca : 1")));
+    const auto col = [](const char* c) {
+        return scalar(QStringLiteral("SELECT %1 FROM pBazeCAS WHERE Marca=1").arg(QLatin1String(c))).toDouble();
+    };
+    EXPECT_EQ(col("Bz_CAS01"), 3210.5);
+    EXPECT_EQ(col("Z_Con01"), 20.0);
+    EXPECT_EQ(col("Z_CAS01"), 0.0);  // no pension declaration kept: no insured days
+    EXPECT_EQ(col("Bz_CAS02"), 2900.0);
+    EXPECT_EQ(col("Z_Con02"), 21.0);
+    EXPECT_EQ(col("Bz_CAS03"), 1.0);  // a missing month keeps its values
+    EXPECT_EQ(col("Bz_PSan01"), 1100.0);  // the health columns never change
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzCASi(0)")), QStringLiteral("3210.5000"));
+}
+
+TEST_F(SickBasesWindowTest, F4RunsTheDatabasesRecalculationWhenThereIsOne) {
+    bases();
+    start();
+    const auto f4 = [this] {
+        bool opened = false;
+        auto tries = std::make_shared<int>(0);
+        auto step = std::make_shared<std::function<void()>>();
+        *step = [&opened, tries, step] {
+            auto* w = qobject_cast<timesick::frmC_BzCAS*>(QApplication::activeModalWidget());
+            if (!w) {
+                if (++*tries < 400) QTimer::singleShot(5, *step);
+                return;
+            }
+            opened = true;
+            w->close();
+            *step = nullptr;
+        };
+        QTimer::singleShot(0, *step);
+        press(Qt::Key_F4);
+        return opened;
+    };
+    // Absent: the window opens all the same.
+    EXPECT_TRUE(f4());
+    std::vector<int> calls;
+    stravon::RoutineRegistry::instance().AddProcedure(
+        QStringLiteral("Corvalt_RecalculBazeCAS"), [&calls](stravon::DBConnection&, stravon::RoutineArgs& a) {
+            calls.push_back(a.at(1).toInt32());
+            return std::shared_ptr<stravon::DBRecordset>();
+        });
+    EXPECT_TRUE(f4());
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_RecalculBazeCAS"));
+    EXPECT_EQ(calls, std::vector<int>{kMarcaPopescu});
+    EXPECT_EQ(window->MyActions(), 1);
+}
+
+TEST_F(SickEditTest, SimpleLevelSavesAndOpensAgain) {
+    GCf_CuDetFB = 0;
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    const std::pair<const char*, const char*> texts[] = {{"DBtx_zBCal", "6"}, {"DBtx_zBU", "3"}, {"DBtx_zBA", "2"},
+                                                         {"DBtx_zB(3)", "1"}};
+    for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+    ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
+    host.clear();
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
+    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 6);
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
+    EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
+}
+
+TEST_F(SickBasesWindowTest, ArchivedMonthReadsTheArchiveAndChangesNothing) {
+    exec(QStringLiteral("DELETE FROM pArhBazeCAS WHERE Marca=1"));
+    exec(QStringLiteral("INSERT INTO pArhBazeCAS (Cod_Unit,Anul,Luna,Marca,Z_PSan01,Bz_PSan01) VALUES (1,%1,%2,1,33,999)")
+             .arg(kArchivedYear)
+             .arg(kArchivedMonth));
+    open();
+    load(QStringLiteral("1"));
+    enterArchive();
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+    EXPECT_EQ(bt(b, QStringLiteral("DBtx_zcCAS(0)")), QStringLiteral("33"));
+    for (const char* a : {"actModBzCAS", "actPreiaBzCAS", "actDepunBzCAS"})
+        EXPECT_FALSE(b.Actions()->Item(QLatin1String(a))->Enabled()) << a;
+    b.ModBzCAS();
+    EXPECT_EQ(b.Mode(), 0);
+    leaveArchive();
+}
