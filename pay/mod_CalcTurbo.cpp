@@ -1,6 +1,8 @@
 #include "pay/mod_CalcTurbo.h"
 
 #include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QString>
 
 #include <limits>
@@ -79,8 +81,28 @@ Bound bind(const QString& text, const QMap<QString, Value>& extra = {}) {
     return b;
 }
 
+// An update leaves alone the rows whose columns already hold what it would write, so
+// that it rewrites only the rows it changes (a wide month row costs its rewrite): the
+// condition "AND (<column> differs OR ...)" is added to a statement whose assignments
+// are plain values or columns of its derived table.
+QString onlyChanges(const QString& text) {
+    static const QRegularExpression head(QStringLiteral("^UPDATE (\\w+) SET (.*?)(?= FROM| WHERE)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = head.match(text);
+    if (!m.hasMatch() || m.captured(2).contains(QLatin1Char('('))) return text;
+    QStringList differs;
+    for (const QString& a : m.captured(2).split(QLatin1Char(','))) {
+        const QString column = m.captured(1) + QLatin1Char('.') + a.section(QLatin1Char('='), 0, 0);
+        const QString value = a.section(QLatin1Char('='), 1);
+        QString test = QStringLiteral("%1<>%2 OR %1 IS NULL").arg(column, value);
+        if (value.contains(QLatin1Char('.'))) test += QStringLiteral(" OR %1 IS NULL").arg(value);
+        differs << test;
+    }
+    return text + QStringLiteral(" AND (") + differs.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 void run(const QString& text, const QMap<QString, Value>& extra = {}) {
-    const Bound b = bind(text, extra);
+    const Bound b = bind(onlyChanges(text), extra);
     stravon::DBStatement statement(DBConn, b.sql);
     statement.BindAll(b.values);
     Host().execLog([&statement] { return statement.Text(); });
