@@ -2,8 +2,8 @@
 
 #include <QMap>
 #include <QRegularExpression>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 #include <vector>
@@ -132,13 +132,13 @@ bool failed(const QString& logText, const QString& boxText, bool slotStep = fals
 }
 
 const QString kW = QStringLiteral(" WHERE Cod_Unit={U} AND Anul={Y} AND Luna={M}");
-const QString kJoin =
-    QStringLiteral(" AND Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca");
+const QString kJoin = QStringLiteral(
+    " AND Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca");
 const QString kKeyMatch = QStringLiteral(" WHERE Cod_Unit=t.CU AND Anul=t.An AND Luna=t.Lu AND Marca=t.Mr");
 const QString kKeyColumns = QStringLiteral("Ex.Cod_Unit AS CU,Ex.Anul AS An,Ex.Luna AS Lu,Ex.Marca AS Mr");
-const QString kBothRows =
-    QStringLiteral(" FROM pCorvalt Ps,pExtensii Ex WHERE Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND "
-                   "Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca AND Ex.Cod_Unit={U} AND Ex.Anul={Y} AND Ex.Luna={M}");
+const QString kBothRows = QStringLiteral(
+    " FROM pCorvalt Ps,pExtensii Ex WHERE Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND "
+    "Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca AND Ex.Cod_Unit={U} AND Ex.Anul={Y} AND Ex.Luna={M}");
 
 // The statement of the rate steps: `fields` stands for every {@tFlds} of `columns`.
 QString rateStatement(const QString& assignments, const QString& fields, const QString& columns = QString(),
@@ -186,12 +186,13 @@ void kT_CalcTurbo() {
 
 bool kT_Norma() {
     try {
-        run(QStringLiteral("UPDATE pCorvalt SET Norma=ROUND((CAST(Ore_Zi AS DECIMAL(4,2))+0.00)/Ore_normat,2)") + kW +
-            QStringLiteral(" AND Ore_normat<>0"));
+        run(QStringLiteral(
+                "UPDATE pCorvalt SET Norma=ROUND((CAST(Ore_Zi AS DECIMAL(4,2))+0.00)/Ore_normat,2)") +
+            kW + QStringLiteral(" AND Ore_normat<>0"));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la actualizarea normei mod_CT::kT_Norma"),
-                          QStringLiteral("Eroare la actualizarea normei ..."));
+                      QStringLiteral("Eroare la actualizarea normei ..."));
     }
 }
 
@@ -206,21 +207,22 @@ bool kT_IndemnSBz(int16_t j) {
                 if (componentInUse(k) && Cfg(GCf_SBz, kRapAntSBz, k) > 0)
                     base += QStringLiteral("+Ex.SalBz%1").arg(k);
             base += QLatin1Char(')');
-            run(QStringLiteral("UPDATE pExtensii SET SalBz%1=t.SBi FROM ").arg(n) + kCr + QStringLiteral("(SELECT ") +
-                kKeyColumns + QStringLiteral(",ROUND(CAST(%1*Ex.Pr_SalBz%2/100.00 AS NUMERIC), 0) AS SBi").arg(base, n) +
+            run(QStringLiteral("UPDATE pExtensii SET SalBz%1=t.SBi FROM ").arg(n) + kCr +
+                QStringLiteral("(SELECT ") + kKeyColumns +
+                QStringLiteral(",ROUND(CAST(%1*Ex.Pr_SalBz%2/100.00 AS NUMERIC), 0) AS SBi").arg(base, n) +
                 kBothRows + QStringLiteral(") AS t") + kCr + kKeyMatch);
         } else {
             run(QStringLiteral("UPDATE pExtensii SET Pr_SalBz%1=t.Pr,SalBz%1=t.SBi FROM ").arg(n) + kCr +
                 QStringLiteral("(SELECT ") + kKeyColumns +
                 QStringLiteral(",0 AS Pr,ROUND(CAST(Ex.SalBz%1 AS NUMERIC),0) AS SBi FROM pExtensii Ex WHERE "
                                "Ex.Cod_Unit={U} AND Ex.Anul={Y} AND Ex.Luna={M}) AS t")
-                        .arg(n) +
+                    .arg(n) +
                 kCr + kKeyMatch);
         }
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la actualizarea indemnizatiei %1 mod_CT::kT_IndemnSBz").arg(j),
-                          QStringLiteral("Eroare la actualizarea indemnizatiei %1 ...").arg(componentName(j)));
+                      QStringLiteral("Eroare la actualizarea indemnizatiei %1 ...").arg(componentName(j)));
     }
 }
 
@@ -244,8 +246,8 @@ bool kT_SalBaza() {
         return true;
     } catch (...) {
         return failed(rounding ? QStringLiteral("Eroare la calcul SalarBaza rotunjit - mod_CT::kT_SalBaza")
-                                   : QStringLiteral("Eroare la calcul SalarBaza - mod_CT::kT_SalBaza"),
-                          QStringLiteral("Eroare la calculul salarului de baza..."));
+                               : QStringLiteral("Eroare la calcul SalarBaza - mod_CT::kT_SalBaza"),
+                      QStringLiteral("Eroare la calculul salarului de baza..."));
     }
 }
 
@@ -255,8 +257,10 @@ namespace {
 // less, as the per-employee rate gives.
 QString ratesOf(const QString& salary) {
     return QStringLiteral(
-               "Ps.TOMed,CASE WHEN {H}*Ps.Ore_Zi>0 THEN CAST(Ps.%1 AS FLOAT)/({H}*Ps.Ore_Zi) ELSE 0 END AS xTOMed,"
-               "Ps.TOLun,CASE WHEN {D}*Ps.Ore_Zi>0 THEN CAST(Ps.%1 AS FLOAT)/({D}*Ps.Ore_Zi) ELSE 0 END AS xTOLun")
+               "Ps.TOMed,CASE WHEN {H}*Ps.Ore_Zi>0 THEN CAST(Ps.%1 AS FLOAT)/({H}*Ps.Ore_Zi) ELSE 0 END AS "
+               "xTOMed,"
+               "Ps.TOLun,CASE WHEN {D}*Ps.Ore_Zi>0 THEN CAST(Ps.%1 AS FLOAT)/({D}*Ps.Ore_Zi) ELSE 0 END AS "
+               "xTOLun")
         .arg(salary);
 }
 
@@ -276,7 +280,7 @@ bool kT_Tar_OLunOMed() {
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul TOLun, TOMed - mod_CT::kT_Tar_OLunOMed"),
-                          QStringLiteral("Eroare la calculul TOLun, TOMed ..."));
+                      QStringLiteral("Eroare la calculul TOLun, TOMed ..."));
     }
 }
 
@@ -284,14 +288,14 @@ bool kT_TarifOrar() {
     const QString columns = QStringLiteral(",Ps.Retea,{@tFlds}");
     const QString assignment = QStringLiteral("TarifOrar=t.xTarifOrar");
     try {
-        run(rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOLun AS xTarifOrar"), columns, QString(),
-                          QStringLiteral(" AND (t.Retea%2)=0")));
-        run(rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOMed AS xTarifOrar"), columns, QString(),
-                          QStringLiteral(" AND (t.Retea%2)<>0")));
+        run(rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOLun AS xTarifOrar"), columns,
+                          QString(), QStringLiteral(" AND (t.Retea%2)=0")));
+        run(rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOMed AS xTarifOrar"), columns,
+                          QString(), QStringLiteral(" AND (t.Retea%2)<>0")));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul TarifOrar - mod_CT::kT_TarifOrar"),
-                          QStringLiteral("Eroare la calculul TarifOrar ..."));
+                      QStringLiteral("Eroare la calculul TarifOrar ..."));
     }
 }
 
@@ -303,29 +307,31 @@ bool kT_SalLuna() {
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul Salar luna - mod_CT::kT_SalLuna"),
-                          QStringLiteral("Eroare la calculul Salar luna ..."));
+                      QStringLiteral("Eroare la calculul Salar luna ..."));
     }
 }
 
 bool kT_OreEfLucVacant() {
     try {
-        run(rateStatement(QStringLiteral("OreEfLuc=t.xOreEfLuc"), QStringLiteral("Ps.OreEfLuc,(Ps.Ore_Zi*{D}) AS xOreEfLuc"),
-                          QString(), QStringLiteral(" AND Ps.Marca>{V}")));
+        run(rateStatement(QStringLiteral("OreEfLuc=t.xOreEfLuc"),
+                          QStringLiteral("Ps.OreEfLuc,(Ps.Ore_Zi*{D}) AS xOreEfLuc"), QString(),
+                          QStringLiteral(" AND Ps.Marca>{V}")));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul OreEfLucVacant - mod_CT::kT_OreEfLucVacant"),
-                          QStringLiteral("Eroare la calculul OreEfLuc Vacant ..."));
+                      QStringLiteral("Eroare la calculul OreEfLuc Vacant ..."));
     }
 }
 
 bool kT_SalEfLuc() {
     try {
-        run(rateStatement(QStringLiteral("SalEfLuc=t.xSalEfLuc"),
-                          QStringLiteral("Ps.SalEfLuc,ROUND(CAST(Ps.OreEfLuc*Ps.TarifOrar AS NUMERIC),0) AS xSalEfLuc")));
+        run(rateStatement(
+            QStringLiteral("SalEfLuc=t.xSalEfLuc"),
+            QStringLiteral("Ps.SalEfLuc,ROUND(CAST(Ps.OreEfLuc*Ps.TarifOrar AS NUMERIC),0) AS xSalEfLuc")));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul SalEfLuc - mod_CT::kT_SalEfLuc"),
-                          QStringLiteral("Eroare la calculul SalEfLuc ..."));
+                      QStringLiteral("Eroare la calculul SalEfLuc ..."));
     }
 }
 
@@ -385,7 +391,8 @@ bool kT_TichMasa() {
         }
         const QString filter = ticketFilter();
         if (!filter.isNull()) {
-            run(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=1") + kW + QStringLiteral(" AND Marca<={V}") + filter);
+            run(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=1") + kW + QStringLiteral(" AND Marca<={V}") +
+                filter);
             run(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=0") + kW +
                 QStringLiteral(" AND Marca NOT IN (SELECT Marca FROM pCorvalt") + kW +
                 QStringLiteral(" AND Marca<={V}") + filter + QLatin1Char(')'));
@@ -393,21 +400,27 @@ bool kT_TichMasa() {
         const QString number = ticketCount();
         if (!number.isEmpty() && GCf_RotTicMasa != kTypedTickets) {
             run(QStringLiteral("UPDATE pCorvalt SET NrTichMasa=x.xNrTich FROM ") + kCr +
-                QStringLiteral("(SELECT t.CU,t.An,t.Lu,t.Mr,F_Rot(t.NrTich,{rounding},1) AS xNrTich FROM ") + kCr +
-                QStringLiteral("(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS Mr,") + number +
-                QStringLiteral(" FROM pCorvalt Ps,pExtensii Ex WHERE Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND "
-                               "Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca AND Ex.Cod_Unit={U} AND Ex.Anul={Y} AND "
-                               "Ex.Luna={M} AND Ps.CuTichMasa>0 AND Ps.ExcTichMasa=0 AND Ps.Ore_Zi<>0 AND "
-                               "Ps.Ore_normat<>0) AS t") +
-                kCr + QStringLiteral(") AS x") + kCr +
-                QStringLiteral(" WHERE Cod_Unit=x.CU AND Anul=x.An AND Luna=x.Lu AND Marca=x.Mr"),
+                    QStringLiteral(
+                        "(SELECT t.CU,t.An,t.Lu,t.Mr,F_Rot(t.NrTich,{rounding},1) AS xNrTich FROM ") +
+                    kCr +
+                    QStringLiteral("(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS Mr,") +
+                    number +
+                    QStringLiteral(
+                        " FROM pCorvalt Ps,pExtensii Ex WHERE Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul "
+                        "AND "
+                        "Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca AND Ex.Cod_Unit={U} AND Ex.Anul={Y} AND "
+                        "Ex.Luna={M} AND Ps.CuTichMasa>0 AND Ps.ExcTichMasa=0 AND Ps.Ore_Zi<>0 AND "
+                        "Ps.Ore_normat<>0) AS t") +
+                    kCr + QStringLiteral(") AS x") + kCr +
+                    QStringLiteral(" WHERE Cod_Unit=x.CU AND Anul=x.An AND Luna=x.Lu AND Marca=x.Mr"),
                 {{QStringLiteral("rounding"), Value(int32_t(GCf_RotTicMasa))}});
         }
-        run(QStringLiteral("UPDATE pCorvalt SET ExcTichMasa=0,NrTichMasa=0") + kW + QStringLiteral(" AND CuTichMasa=0"));
+        run(QStringLiteral("UPDATE pCorvalt SET ExcTichMasa=0,NrTichMasa=0") + kW +
+            QStringLiteral(" AND CuTichMasa=0"));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul Tichete masa - mod_CT::kT_TichMasa"),
-                          QStringLiteral("Eroare la calculul Tichetelor de masa ..."), true);
+                      QStringLiteral("Eroare la calculul Tichetelor de masa ..."), true);
     }
 }
 
@@ -423,19 +436,22 @@ QString bracketQuery(int i, int mode) {
         const stravon::DBConnection& conn = *DBConn;
         const QString hired = QStringLiteral("Pn.DataUnit");
         const QString years =
-            QStringLiteral("FLOOR((({Y}-%1)*12+{M}-%2-Pn.LuniIntrer-(CASE WHEN Pn.CuPrZiLuc=0 THEN 1.00 ELSE 0.00 "
-                           "END))/12)")
+            QStringLiteral(
+                "FLOOR((({Y}-%1)*12+{M}-%2-Pn.LuniIntrer-(CASE WHEN Pn.CuPrZiLuc=0 THEN 1.00 ELSE 0.00 "
+                "END))/12)")
                 .arg(stravon::Dialect::YearOf(conn, hired), stravon::Dialect::MonthOf(conn, hired));
         return QStringLiteral(
                    "(SELECT s.CU,s.An,s.Lu,s.Mr,s.AniStab,s.Pr_Sp%1,MIN(Tr.Valoare) AS xVl FROM "
-                   "(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS Mr,%2 AS AniStab,Ex.Pr_Sp%1 "
+                   "(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS Mr,%2 AS "
+                   "AniStab,Ex.Pr_Sp%1 "
                    "FROM pCorvalt Ps, pExtensii Ex, pPerson Pn WHERE Ps.Cod_Unit={U} AND Ps.Anul={Y} AND "
                    "Ps.Luna={M}")
                    .arg(n, years) +
                kJoin + person +
-               QStringLiteral(" AND Pn.DataUnit IS NOT NULL) AS s, pTranse Tr WHERE s.CU=Tr.Cod_Unit AND "
-                              "s.An=Tr.Anul AND s.Lu=Tr.Luna AND Tr.Tip='S' AND Tr.Cod=%1 AND s.AniStab>=Tr.LimInf "
-                              "AND s.AniStab<=Tr.LimSup GROUP BY s.CU,s.An,s.Lu,s.Mr,s.AniStab,s.Pr_Sp%1) AS t")
+               QStringLiteral(
+                   " AND Pn.DataUnit IS NOT NULL) AS s, pTranse Tr WHERE s.CU=Tr.Cod_Unit AND "
+                   "s.An=Tr.Anul AND s.Lu=Tr.Luna AND Tr.Tip='S' AND Tr.Cod=%1 AND s.AniStab>=Tr.LimInf "
+                   "AND s.AniStab<=Tr.LimSup GROUP BY s.CU,s.An,s.Lu,s.Mr,s.AniStab,s.Pr_Sp%1) AS t")
                    .arg(n);
     }
     QString key;
@@ -444,14 +460,17 @@ QString bracketQuery(int i, int mode) {
     else
         key = mode == 1 ? QStringLiteral("Ps.A_vec") : QStringLiteral("Ps.OreEfLuc");
     return QStringLiteral(
-               "(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS Mr,%1,Ex.Pr_Sp%2,MIN(Tr.Valoare) AS "
-               "xVl FROM pCorvalt Ps, pExtensii Ex, pPerson Pn, pTranse Tr WHERE Ps.Cod_Unit={U} AND Ps.Anul={Y} AND "
+               "(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS "
+               "Mr,%1,Ex.Pr_Sp%2,MIN(Tr.Valoare) AS "
+               "xVl FROM pCorvalt Ps, pExtensii Ex, pPerson Pn, pTranse Tr WHERE Ps.Cod_Unit={U} AND "
+               "Ps.Anul={Y} AND "
                "Ps.Luna={M}")
                .arg(key, n) +
-           kJoin +
-           QStringLiteral(" AND Ps.Cod_Unit=Tr.Cod_Unit AND Ps.Anul=Tr.Anul AND Ps.Luna=Tr.Luna") + person +
-           QStringLiteral(" AND Tr.Tip='S' AND Tr.Cod=%1 AND %2>=Tr.LimInf AND %2<=Tr.LimSup GROUP BY "
-                          "Ps.Cod_Unit,Ps.Anul,Ps.Luna,Ps.Marca,%2,Ex.Pr_Sp%1) AS t")
+           kJoin + QStringLiteral(" AND Ps.Cod_Unit=Tr.Cod_Unit AND Ps.Anul=Tr.Anul AND Ps.Luna=Tr.Luna") +
+           person +
+           QStringLiteral(
+               " AND Tr.Tip='S' AND Tr.Cod=%1 AND %2>=Tr.LimInf AND %2<=Tr.LimSup GROUP BY "
+               "Ps.Cod_Unit,Ps.Anul,Ps.Luna,Ps.Marca,%2,Ex.Pr_Sp%1) AS t")
                .arg(n, key);
 }
 
@@ -463,7 +482,8 @@ bool kT_PrSpor(int16_t i) {
     const QString n = QString::number(i);
     try {
         if (sp(kActivSp, i) <= 0) {
-            run(QStringLiteral("UPDATE pExtensii SET Ore_Sp%1=0,Pr_Sp%1=0,Sum_Sp%1=0,SFL_Sp%1=0,SFZ_Sp%1=0,Lei_Sp%1=0")
+            run(QStringLiteral(
+                    "UPDATE pExtensii SET Ore_Sp%1=0,Pr_Sp%1=0,Sum_Sp%1=0,SFL_Sp%1=0,SFZ_Sp%1=0,Lei_Sp%1=0")
                     .arg(n) +
                 kW);
             return true;
@@ -471,7 +491,8 @@ bool kT_PrSpor(int16_t i) {
         const int mode = int(sp(kTranSp, i));
         if (!(sp(kPrSp, i) > 0 && mode > 0 && sp(kSflSp, i) == 0)) return true;
         if (mode > 4) {
-            Host().logError(QStringLiteral("Neimplementat in kT_PrSpor"), QStringLiteral("mod calcul permis 0, 1, 4"));
+            Host().logError(QStringLiteral("Neimplementat in kT_PrSpor"),
+                            QStringLiteral("mod calcul permis 0, 1, 4"));
             Host().messageBox(QStringLiteral("Neimplementat in kT Calcul % sporuri !"), kTitle, kWarningIcon);
             return true;
         }
@@ -479,19 +500,22 @@ bool kT_PrSpor(int16_t i) {
         run(QStringLiteral("UPDATE pExtensii SET Pr_Sp%1=t.xVl FROM").arg(n) + t + kKeyMatch);
         // Those for whom the slot is inactive are cleared below, not counted here.
         const int32_t outside =
-            count(QStringLiteral("SELECT COUNT(*) AS NrRec FROM pCorvalt Ps, pExtensii Ex") + kMonthOfPs + kJoin +
-                  QStringLiteral(" AND Ex.NeAc_Sp%1=0 AND Ps.Marca NOT IN (SELECT t.Mr FROM").arg(n) + t +
-                  QLatin1Char(')'));
+            count(QStringLiteral("SELECT COUNT(*) AS NrRec FROM pCorvalt Ps, pExtensii Ex") + kMonthOfPs +
+                  kJoin + QStringLiteral(" AND Ex.NeAc_Sp%1=0 AND Ps.Marca NOT IN (SELECT t.Mr FROM").arg(n) +
+                  t + QLatin1Char(')'));
         if (outside > 0) {
-            const QString who = mode == 2 ? QStringLiteral("angajati cu data angajarii in unitate nula sau care nu se "
-                                                           "incadreaza in nicio transa ...")
-                                          : QStringLiteral("angajati care nu se incadreaza in nicio transa ...");
+            const QString who = mode == 2
+                                    ? QStringLiteral(
+                                          "angajati cu data angajarii in unitate nula sau care nu se "
+                                          "incadreaza in nicio transa ...")
+                                    : QStringLiteral("angajati care nu se incadreaza in nicio transa ...");
             Host().messageBox(QStringLiteral("Sunt %1 ").arg(outside) + who + myModSF::detail::kLf2 +
                                   QStringLiteral("Pocent ") + slotName(i) +
                                   QStringLiteral(" se pune pe 0 pentru acestia."),
                               kTitle, kWarningIcon);
-            run(QStringLiteral("UPDATE pExtensii SET Pr_Sp%1=x.xVl FROM (SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,"
-                               "Ps.Luna AS Lu,Ps.Marca AS Mr,Ps.A_vec,0 AS xVl FROM pCorvalt Ps")
+            run(QStringLiteral(
+                    "UPDATE pExtensii SET Pr_Sp%1=x.xVl FROM (SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,"
+                    "Ps.Luna AS Lu,Ps.Marca AS Mr,Ps.A_vec,0 AS xVl FROM pCorvalt Ps")
                     .arg(n) +
                 kMonthOfPs + QStringLiteral(" AND Ps.Marca NOT IN (SELECT t.Mr FROM") + t +
                 QStringLiteral(")) AS x WHERE Cod_Unit=x.CU AND Anul=x.An AND Luna=x.Lu AND Marca=x.Mr"));
@@ -500,8 +524,9 @@ bool kT_PrSpor(int16_t i) {
             QStringLiteral(" AND NeAc_Sp%1>0").arg(n));
         return true;
     } catch (...) {
-        return failed(QStringLiteral("Eroare la calcul PrSpor - mod_CT::kT_PrSpor(%1)").arg(i),
-                          QStringLiteral("Eroare la calculul procent spor ") + slotName(i) + QStringLiteral(" ..."), true);
+        return failed(
+            QStringLiteral("Eroare la calcul PrSpor - mod_CT::kT_PrSpor(%1)").arg(i),
+            QStringLiteral("Eroare la calculul procent spor ") + slotName(i) + QStringLiteral(" ..."), true);
     }
 }
 
@@ -522,7 +547,8 @@ void clearInactive(int i, const QString& columns) {
     for (const QString& c : columns.split(QLatin1Char(',')))
         assignments += (assignments.isEmpty() ? QString() : QStringLiteral(",")) + c + QString::number(i) +
                        QStringLiteral("=0");
-    run(QStringLiteral("UPDATE pExtensii SET ") + assignments + kW + QStringLiteral(" AND NeAc_Sp%1>0").arg(i));
+    run(QStringLiteral("UPDATE pExtensii SET ") + assignments + kW +
+        QStringLiteral(" AND NeAc_Sp%1>0").arg(i));
 }
 
 }  // namespace
@@ -533,33 +559,39 @@ bool kT_SumSpor(int16_t i) {
         if (sp(kActivSp, i) <= 0) return true;
         if (sp(kPrSp, i) > 0) {
             if (sp(kSflSp, i) == 0) {
-                updateSlot(i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
-                           QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.Pr_Sp%1*Ps.SalBaza/100.00 AS NUMERIC),0) AS "
-                                          "xSum_Sp")
-                               .arg(n));
+                updateSlot(
+                    i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
+                    QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.Pr_Sp%1*Ps.SalBaza/100.00 AS NUMERIC),0) AS "
+                                   "xSum_Sp")
+                        .arg(n));
                 clearInactive(i, QStringLiteral("Pr_Sp,Sum_Sp"));
             } else if (sp(kTranSp, i) == 0) {
                 if (sp(kSflSp, i) == 2)
                     updateSlot(i, QStringLiteral("SFL_Sp"), QStringLiteral("xSFL_Sp"),
-                               QStringLiteral("Ex.SFL_Sp%1,ROUND(CAST((Ps.Ore_Zi+0.00)/Ps.Ore_normat*{R} AS NUMERIC),0) "
-                                              "AS xSFL_Sp")
+                               QStringLiteral(
+                                   "Ex.SFL_Sp%1,ROUND(CAST((Ps.Ore_Zi+0.00)/Ps.Ore_normat*{R} AS NUMERIC),0) "
+                                   "AS xSFL_Sp")
                                    .arg(n),
                                QStringLiteral(" AND Ps.Ore_normat<>0"));
-                updateSlot(i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
-                           QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.Pr_Sp%1*Ex.SFL_Sp%1/100.00 AS NUMERIC),0) AS "
-                                          "xSum_Sp")
-                               .arg(n));
+                updateSlot(
+                    i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
+                    QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.Pr_Sp%1*Ex.SFL_Sp%1/100.00 AS NUMERIC),0) AS "
+                                   "xSum_Sp")
+                        .arg(n));
                 clearInactive(i, QStringLiteral("Pr_Sp,SFL_Sp,Sum_Sp"));
             }
         } else if (sp(kSfzSp, i) > 0) {
-            updateSlot(i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
-                       QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.SFZ_Sp%1*{D} AS NUMERIC),0) AS xSum_Sp").arg(n));
+            updateSlot(
+                i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
+                QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.SFZ_Sp%1*{D} AS NUMERIC),0) AS xSum_Sp").arg(n));
             clearInactive(i, QStringLiteral("Pr_Sp,SFZ_Sp,Sum_Sp"));
         }
         return true;
     } catch (...) {
-        return failed(QStringLiteral("Eroare la calcul SumSpor - mod_CT::kT_SumSpor(%1)").arg(i),
-                          QStringLiteral("Eroare la calculul sporului lunar ") + slotName(i) + QStringLiteral(" ..."), true);
+        return failed(
+            QStringLiteral("Eroare la calcul SumSpor - mod_CT::kT_SumSpor(%1)").arg(i),
+            QStringLiteral("Eroare la calculul sporului lunar ") + slotName(i) + QStringLiteral(" ..."),
+            true);
     }
 }
 

@@ -97,8 +97,9 @@ protected:
         GCf_TranseS[size_t(i)] = tranches(bands);
         int ord = 0;
         for (const auto& b : bands)
-            run(QStringLiteral("INSERT INTO pTranse (Cod_Unit,Anul,Luna,Tip,Cod,Ord,LimInf,LimSup,Valoare) VALUES "
-                               "(1,2024,5,'S',?,?,?,?,?)"),
+            run(QStringLiteral(
+                    "INSERT INTO pTranse (Cod_Unit,Anul,Luna,Tip,Cod,Ord,LimInf,LimSup,Valoare) VALUES "
+                    "(1,2024,5,'S',?,?,?,?,?)"),
                 {corvalt::Value(int32_t(i)), corvalt::Value(int32_t(++ord)), corvalt::Value(b[0]),
                  corvalt::Value(b[1]), corvalt::Value(b[2])});
     }
@@ -107,7 +108,8 @@ protected:
     // above kVacant; the fixture's own employees leave the month.
     static void generateMonth(int employees, int vacant, uint32_t seed) {
         for (const char* t : {"pCorvalt", "pExtensii", "pConcStat"})
-            exec(QStringLiteral("DELETE FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5").arg(QLatin1String(t)));
+            exec(QStringLiteral("DELETE FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")
+                     .arg(QLatin1String(t)));
         exec(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca>=%1").arg(kFirst));
         uint32_t state = seed;
         auto draw = [&state](int n) {
@@ -127,17 +129,20 @@ protected:
                                                     .arg(1 + draw(12), 2, 10, QLatin1Char('0'))
                                                     .arg(1 + draw(28), 2, 10, QLatin1Char('0'))),
                  corvalt::Value(int32_t(draw(2))), corvalt::Value(int32_t(draw(4) == 0 ? draw(7) : 0))});
-            run(QStringLiteral(
-                    "INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Salar,SalNeg,MkSal,Ore_Zi,Ore_Normat,OreEfLuc,"
-                    "ZileEfLuc,Retea,A_Vec,InAct,TipAnga,CuTichMasa,ExcTichMasa,NrTichMasa,Norma,SalBaza) VALUES "
-                    "(1,2024,5,?,?,?,?,?,8,?,20,?,?,?,?,?,?,?,?,?)"),
+            run(QStringLiteral("INSERT INTO pCorvalt "
+                               "(Cod_Unit,Anul,Luna,Marca,Salar,SalNeg,MkSal,Ore_Zi,Ore_Normat,OreEfLuc,"
+                               "ZileEfLuc,Retea,A_Vec,InAct,TipAnga,CuTichMasa,ExcTichMasa,NrTichMasa,Norma,"
+                               "SalBaza) VALUES "
+                               "(1,2024,5,?,?,?,?,?,8,?,20,?,?,?,?,?,?,?,?,?)"),
                 {corvalt::Value(int32_t(marca)), corvalt::Value(double(2000 + draw(7000))),
                  corvalt::Value(double(2500 + draw(5000))), corvalt::Value(int32_t(draw(3))),
-                 corvalt::Value(double(oreZi)), corvalt::Value(double(draw(8) == 0 ? 180 + draw(40) : draw(200))),
+                 corvalt::Value(double(oreZi)),
+                 corvalt::Value(double(draw(8) == 0 ? 180 + draw(40) : draw(200))),
                  corvalt::Value(int32_t(draw(6))), corvalt::Value(int32_t(draw(40))),
-                 corvalt::Value(int32_t(draw(10) == 0 ? 1 : 0)), corvalt::Value(int32_t(draw(4) == 0 ? 1 : 0)),
-                 corvalt::Value(int32_t(draw(2))), corvalt::Value(int32_t(draw(10) == 0 ? 1 : 0)),
-                 corvalt::Value(double(draw(25))), corvalt::Value(0.5), corvalt::Value(1.0)});
+                 corvalt::Value(int32_t(draw(10) == 0 ? 1 : 0)),
+                 corvalt::Value(int32_t(draw(4) == 0 ? 1 : 0)), corvalt::Value(int32_t(draw(2))),
+                 corvalt::Value(int32_t(draw(10) == 0 ? 1 : 0)), corvalt::Value(double(draw(25))),
+                 corvalt::Value(0.5), corvalt::Value(1.0)});
             QStringList columns{QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
                                 QStringLiteral("Marca")};
             std::vector<corvalt::Value> values{corvalt::Value(int32_t(1)), corvalt::Value(int32_t(2024)),
@@ -187,10 +192,11 @@ protected:
 
     // The columns the pass writes, per employee.
     static QStringList passColumns() {
-        QStringList c{QStringLiteral("Norma"),      QStringLiteral("SalBaza"),   QStringLiteral("TOMed"),
-                      QStringLiteral("TOLun"),      QStringLiteral("TarifOrar"), QStringLiteral("SalLuna"),
-                      QStringLiteral("OreEfLuc"),   QStringLiteral("SalEfLuc"),  QStringLiteral("CuTichMasa"),
-                      QStringLiteral("NrTichMasa"), QStringLiteral("ExcTichMasa")};
+        QStringList c{
+            QStringLiteral("Norma"),      QStringLiteral("SalBaza"),    QStringLiteral("TOMed"),
+            QStringLiteral("TOLun"),      QStringLiteral("TarifOrar"),  QStringLiteral("SalLuna"),
+            QStringLiteral("OreEfLuc"),   QStringLiteral("SalEfLuc"),   QStringLiteral("CuTichMasa"),
+            QStringLiteral("NrTichMasa"), QStringLiteral("ExcTichMasa")};
         for (int j : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12})
             c << QStringLiteral("SalBz%1").arg(j) << QStringLiteral("Pr_SalBz%1").arg(j);
         for (int i = 0; i < 30; ++i)
@@ -200,18 +206,20 @@ protected:
     }
     static std::shared_ptr<stravon::DBRecordset> joinedMonth(const QString& where = QString()) {
         return DBConn->Execute(
-            QStringLiteral("SELECT Ps.*, Ex.* FROM pCorvalt Ps JOIN pExtensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND "
-                           "Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca WHERE Ps.Cod_Unit=1 AND "
-                           "Ps.Anul=2024 AND Ps.Luna=5") +
+            QStringLiteral(
+                "SELECT Ps.*, Ex.* FROM pCorvalt Ps JOIN pExtensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND "
+                "Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca WHERE Ps.Cod_Unit=1 AND "
+                "Ps.Anul=2024 AND Ps.Luna=5") +
             where + QStringLiteral(" ORDER BY Ps.Marca"));
     }
     // What the pass stored (the components of the extension row).
     static std::map<int, Row> storedMonth(const QString& where = QString()) {
         std::map<int, Row> out;
         auto rs = DBConn->Execute(
-            QStringLiteral("SELECT Ex.*, Ps.* FROM pCorvalt Ps JOIN pExtensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND "
-                           "Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca WHERE Ps.Cod_Unit=1 AND "
-                           "Ps.Anul=2024 AND Ps.Luna=5") +
+            QStringLiteral(
+                "SELECT Ex.*, Ps.* FROM pCorvalt Ps JOIN pExtensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND "
+                "Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca WHERE Ps.Cod_Unit=1 AND "
+                "Ps.Anul=2024 AND Ps.Luna=5") +
             where + QStringLiteral(" ORDER BY Ps.Marca"));
         for (; !rs->Eof(); rs->MoveNext()) {
             Row r;
@@ -246,12 +254,14 @@ protected:
             if (marca > kVacant) {
                 hoursBefore[marca] = rec.get(kOreEfLuc);
                 const double norm = double(GCf_ZiNorm) * rec.number(kOreZi);
-                run(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
-                                   "Marca=?"),
+                run(QStringLiteral(
+                        "UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+                        "Marca=?"),
                     {corvalt::Value(norm), corvalt::Value(int32_t(marca))});
                 rec.set(kOreEfLuc, corvalt::Value(norm));
             }
-            const Dec pay = Dec::fromValue(rec.get(kTarifOrar), "test") * Dec::fromValue(rec.get(kOreEfLuc), "test");
+            const Dec pay =
+                Dec::fromValue(rec.get(kTarifOrar), "test") * Dec::fromValue(rec.get(kOreEfLuc), "test");
             rec.set(kSalEfLuc, corvalt::Value(modGenerals::Rot(pay, 0, Dec::integer(1)).toDouble()));
             try {
                 kTichMasa(rec, rec, 0, 0);
@@ -267,7 +277,8 @@ protected:
         }
         rs.reset();
         for (const auto& [marca, hours] : hoursBefore)
-            run(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=?"),
+            run(QStringLiteral(
+                    "UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=?"),
                 {hours, corvalt::Value(int32_t(marca))});
         return out;
     }

@@ -40,7 +40,8 @@ TEST_F(TurboTest, TheStatementsOfOneConfigurationAreTheGoldenOnes) {
     host.clear();
     mod_CalcTurbo::kT_CalcTurbo();
     QStringList statements;
-    for (const QString& s : host.exec) statements << QString(s).replace(QLatin1Char('\r'), QStringLiteral("<CR>"));
+    for (const QString& s : host.exec)
+        statements << QString(s).replace(QLatin1Char('\r'), QStringLiteral("<CR>"));
     const QByteArray got = (statements.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     QFile golden(QStringLiteral(PAYRUN_GOLDEN_DIR "/turbo_statements.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
@@ -49,7 +50,8 @@ TEST_F(TurboTest, TheStatementsOfOneConfigurationAreTheGoldenOnes) {
         const QList<QByteArray> g = got.split('\n'), w = want.split('\n');
         for (qsizetype k = 0; k < std::max(g.size(), w.size()); ++k)
             if (k >= g.size() || k >= w.size() || g[k] != w[k]) {
-                ADD_FAILURE() << "statement " << k + 1 << "\n got: " << (k < g.size() ? g[k].toStdString() : "")
+                ADD_FAILURE() << "statement " << k + 1
+                              << "\n got: " << (k < g.size() ? g[k].toStdString() : "")
                               << "\nwant: " << (k < w.size() ? w[k].toStdString() : "");
                 break;
             }

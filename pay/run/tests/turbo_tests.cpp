@@ -26,20 +26,39 @@ TEST_F(TurboTest, FRotGivesWhatRotGives) {
         double expected;
     };
     const Case cases[] = {
-        {2.5, 0, 1, 3},          {-2.5, 0, 1, -2},          {2.4999, 0, 1, 2},       {-2.6, 0, 1, -3},
-        {2.1, 1, 1, 3},          {-2.1, 1, 1, -2},          {3, 1, 1, 3},            {2.9, 2, 1, 2},
-        {-2.1, 2, 1, -3},        {2.0001, 3, 1, 3},         {1235, 0, 10, 1240},     {1234.9, 0, 10, 1230},
-        {-1235, 0, 10, -1230},   {1231, 1, 10, 1240},       {1239, 2, 10, 1230},     {1230, 3, 10, 1230},
-        {2.00005, 0, 0.0001, 2.0001}, {2.00004, 0, 0.0001, 2}, {1.00011, 1, 0.0001, 1.0002},
-        {1.00019, 2, 0.0001, 1.0001}, {2.5, 5, 1, -1},        {2.5, -1, 10, -1},
+        {2.5, 0, 1, 3},
+        {-2.5, 0, 1, -2},
+        {2.4999, 0, 1, 2},
+        {-2.6, 0, 1, -3},
+        {2.1, 1, 1, 3},
+        {-2.1, 1, 1, -2},
+        {3, 1, 1, 3},
+        {2.9, 2, 1, 2},
+        {-2.1, 2, 1, -3},
+        {2.0001, 3, 1, 3},
+        {1235, 0, 10, 1240},
+        {1234.9, 0, 10, 1230},
+        {-1235, 0, 10, -1230},
+        {1231, 1, 10, 1240},
+        {1239, 2, 10, 1230},
+        {1230, 3, 10, 1230},
+        {2.00005, 0, 0.0001, 2.0001},
+        {2.00004, 0, 0.0001, 2},
+        {1.00011, 1, 0.0001, 1.0002},
+        {1.00019, 2, 0.0001, 1.0001},
+        {2.5, 5, 1, -1},
+        {2.5, -1, 10, -1},
     };
     stravon::DBStatement st(DBConn, QStringLiteral("SELECT F_Rot(?,?,?) AS r"));
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("F_Rot(%1,%2,%3)").arg(c.value).arg(c.mode).arg(c.step).toStdString());
         const double rot = modGenerals::Rot(Value(c.value), int16_t(c.mode), Value(c.step));
         EXPECT_DOUBLE_EQ(rot, c.expected);
-        const double server =
-            st.Query({Value(c.value), Value(int32_t(c.mode)), Value(c.step)})->Fields()->Item(0)->Value().toDouble();
+        const double server = st.Query({Value(c.value), Value(int32_t(c.mode)), Value(c.step)})
+                                  ->Fields()
+                                  ->Item(0)
+                                  ->Value()
+                                  .toDouble();
         EXPECT_DOUBLE_EQ(server, rot);
     }
     EXPECT_THROW(DBConn->Execute(QStringLiteral("SELECT F_Rot(2.5,0,0) AS r")), corvalt::Error);
@@ -51,7 +70,8 @@ TEST_F(TurboTest, FRotGivesWhatRotGives) {
 // generated month; every other column of every employee must be equal.
 struct Allowed {
     const char* why;
-    std::function<bool(const QString& column, const TurboTest::Row& before, double pass, double single)> applies;
+    std::function<bool(const QString& column, const TurboTest::Row& before, double pass, double single)>
+        applies;
 };
 
 bool nearHalf(double x) {
@@ -154,15 +174,14 @@ TEST_P(TurboEqualityTest, ThePassComputesWhatTheElementFunctionsCompute) {
                   Num0(inputs.at(m).value(QStringLiteral("Ore_Zi"))) * GCf_ZiNorm);
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, TurboEqualityTest,
-                         ::testing::Values(TurboConfig{"all, days, half up", 0, 0, 0, 1, 0},
-                                           TurboConfig{"main jobs, norm days, up", 1, 1, 1, 0, 0, 21.5f},
-                                           TurboConfig{"full-time main jobs, fixed x norm, down", 2, 3, 2, 1, 2},
-                                           TurboConfig{"marked by hand, days, up", 255, 0, 3, 1, 1},
-                                           TurboConfig{"negotiated salaries", 0, 1, 0, 0, 0, 21.0f, true}),
-                         [](const ::testing::TestParamInfo<TurboConfig>& info) {
-                             return "c" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, TurboEqualityTest,
+    ::testing::Values(TurboConfig{"all, days, half up", 0, 0, 0, 1, 0},
+                      TurboConfig{"main jobs, norm days, up", 1, 1, 1, 0, 0, 21.5f},
+                      TurboConfig{"full-time main jobs, fixed x norm, down", 2, 3, 2, 1, 2},
+                      TurboConfig{"marked by hand, days, up", 255, 0, 3, 1, 1},
+                      TurboConfig{"negotiated salaries", 0, 1, 0, 0, 0, 21.0f, true}),
+    [](const ::testing::TestParamInfo<TurboConfig>& info) { return "c" + std::to_string(info.index); });
 
 // The cases where the two computations follow different rules, each on one employee.
 TEST_F(TurboTest, WhereThePassFollowsItsOwnRule) {
@@ -236,17 +255,18 @@ TEST_F(TurboTest, WhereThePassFollowsItsOwnRule) {
         GCf_RotTicMasa = 0;
         GCf_ZiNorm = 21;
         generateMonth(1, 0, 3);
-        put(QStringLiteral("Salar=3000,Ore_Zi=8,OreEfLuc=168,Retea=0,InAct=0,TipAnga=0,NeAc_Sp1=0,ExcTichMasa=0"),
+        put(QStringLiteral(
+                "Salar=3000,Ore_Zi=8,OreEfLuc=168,Retea=0,InAct=0,TipAnga=0,NeAc_Sp1=0,ExcTichMasa=0"),
             1000);
         components(QStringLiteral("Pr_SalBz12=0,SalBz12=300"), 1000);
         exec(QStringLiteral("DELETE FROM pTranse"));
         c.setup();
         const double single = Num0(perEmployee().at(1000).value(QLatin1String(c.column)));
         kT_CalcTurbo();
-        const char* table = std::string_view(c.column).starts_with("SalBz") ||
-                                     std::string_view(c.column).starts_with("Pr_Sp")
-                                 ? "pExtensii"
-                                 : "pCorvalt";
+        const char* table =
+            std::string_view(c.column).starts_with("SalBz") || std::string_view(c.column).starts_with("Pr_Sp")
+                ? "pExtensii"
+                : "pCorvalt";
         EXPECT_DOUBLE_EQ(Num0(stored(table, c.column, 1000)), c.pass);
         EXPECT_DOUBLE_EQ(single, c.single);
     }
@@ -258,7 +278,8 @@ TEST_F(TurboTest, ExactHalvesRoundAwayFromZeroOnBothEngines) {
     // SalBaza 430.5 over 2 hours x 21 days: the rate 10.25, an exact binary fraction.
     generateMonth(2, 0, 5);
     for (int m : {1000, 1001})
-        put(QStringLiteral("Salar=430.5,Ore_Zi=2,Ore_Normat=8,Retea=0,OreEfLuc=%1").arg(m == 1000 ? 2 : 6), m);
+        put(QStringLiteral("Salar=430.5,Ore_Zi=2,Ore_Normat=8,Retea=0,OreEfLuc=%1").arg(m == 1000 ? 2 : 6),
+            m);
     kT_SalBaza();
     kT_Tar_OLunOMed();
     kT_TarifOrar();
@@ -321,8 +342,9 @@ TEST_F(TurboTest, HoursOfZeroLeaveTheirRowAndFailNothing) {
     GCf_DauTicMasa = 0;
     GCf_LimTicMasa = 1;
     GCf_RotTicMasa = 0;
-    put(QStringLiteral("Ore_Zi=0,Ore_Normat=8,Norma=0.5,NrTichMasa=9,ExcTichMasa=0,InAct=0,TarifOrar=5,TOMed=5,"
-                       "TOLun=5"),
+    put(QStringLiteral(
+            "Ore_Zi=0,Ore_Normat=8,Norma=0.5,NrTichMasa=9,ExcTichMasa=0,InAct=0,TarifOrar=5,TOMed=5,"
+            "TOLun=5"),
         1000);
     put(QStringLiteral("Ore_Zi=8,Ore_Normat=0,Norma=0.5,NrTichMasa=9,ExcTichMasa=0,InAct=0"), 1001);
     put(QStringLiteral("Ore_Zi=8,Ore_Normat=8,Norma=0.5,OreEfLuc=80,ExcTichMasa=0,InAct=0,NeAc_Sp2=0"), 1002);
@@ -369,11 +391,20 @@ TEST_F(TurboTest, MealTickets) {
     const Case cases[] = {
         {"switched off", 0, 0, 0, 0, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}},
         {"everybody, days capped at the norm, half up",
-         1, 0, 0, 0, {{{1, 21, 0}, {1, 11, 0}, {0, 0, 0}, {1, 7, 1}, {0, 0, 0}}}},
+         1,
+         0,
+         0,
+         0,
+         {{{1, 21, 0}, {1, 11, 0}, {0, 0, 0}, {1, 7, 1}, {0, 0, 0}}}},
         {"main jobs, down", 1, 1, 0, 2, {{{1, 21, 0}, {0, 0, 0}, {0, 0, 0}, {1, 7, 1}, {0, 0, 0}}}},
         {"marked by hand only", 1, 255, 0, 1, {{{0, 0, 0}, {1, 11, 0}, {0, 0, 0}, {1, 7, 1}, {0, 0, 0}}}},
         {"a fixed number capped", 1, 0, 2, 3, {{{1, 20, 0}, {1, 10, 0}, {0, 0, 0}, {1, 7, 1}, {0, 0, 0}}}},
-        {"typed by hand: the number stays", 1, 0, 0, 4, {{{1, 3, 0}, {1, 3, 0}, {0, 0, 0}, {1, 7, 1}, {0, 0, 0}}}},
+        {"typed by hand: the number stays",
+         1,
+         0,
+         0,
+         4,
+         {{{1, 3, 0}, {1, 3, 0}, {0, 0, 0}, {1, 7, 1}, {0, 0, 0}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -387,9 +418,12 @@ TEST_F(TurboTest, MealTickets) {
         EXPECT_TRUE(kT_TichMasa());
         for (size_t k = 0; k < 5; ++k) {
             SCOPED_TRACE(employees[k].marca);
-            EXPECT_DOUBLE_EQ(stored("pCorvalt", "CuTichMasa", employees[k].marca).toDouble(), c.expected[k][0]);
-            EXPECT_DOUBLE_EQ(stored("pCorvalt", "NrTichMasa", employees[k].marca).toDouble(), c.expected[k][1]);
-            EXPECT_DOUBLE_EQ(stored("pCorvalt", "ExcTichMasa", employees[k].marca).toDouble(), c.expected[k][2]);
+            EXPECT_DOUBLE_EQ(stored("pCorvalt", "CuTichMasa", employees[k].marca).toDouble(),
+                             c.expected[k][0]);
+            EXPECT_DOUBLE_EQ(stored("pCorvalt", "NrTichMasa", employees[k].marca).toDouble(),
+                             c.expected[k][1]);
+            EXPECT_DOUBLE_EQ(stored("pCorvalt", "ExcTichMasa", employees[k].marca).toDouble(),
+                             c.expected[k][2]);
         }
     }
 }
@@ -406,31 +440,36 @@ TEST_F(TurboTest, BracketSlotsWarnOnceAndZeroTheUnmatched) {
     brackets(4, {{0, 9, 5}, {10, 19, 10}});
     put(QStringLiteral("A_Vec=3,Pr_Sp4=99,NeAc_Sp4=0"), 1000);
     put(QStringLiteral("A_Vec=15,Pr_Sp4=99,NeAc_Sp4=0"), 1001);
-    put(QStringLiteral("A_Vec=30,Pr_Sp4=99,NeAc_Sp4=0"), 1002);  // no bracket
-    put(QStringLiteral("A_Vec=40,Pr_Sp4=99,NeAc_Sp4=0"), 1003);  // no bracket
+    put(QStringLiteral("A_Vec=30,Pr_Sp4=99,NeAc_Sp4=0"), 1002);            // no bracket
+    put(QStringLiteral("A_Vec=40,Pr_Sp4=99,NeAc_Sp4=0"), 1003);            // no bracket
     put(QStringLiteral("A_Vec=3,Pr_Sp4=99,Sum_Sp4=50,NeAc_Sp4=1"), 1004);  // inactive: cleared, not counted
     EXPECT_TRUE(kT_PrSpor(4));
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Sunt 2 angajati care nu se incadreaza in nicio transa ...\r\n\r\n"
-                                                 "Pocent Vechime se pune pe 0 pentru acestia."));
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Sunt 2 angajati care nu se incadreaza in nicio transa ...\r\n\r\n"
+                             "Pocent Vechime se pune pe 0 pentru acestia."));
     EXPECT_EQ(host.boxes[0].flags, 48);
     const double expected[] = {5, 10, 0, 0, 0};
-    for (int k = 0; k < 5; ++k) EXPECT_DOUBLE_EQ(stored("pExtensii", "Pr_Sp4", 1000 + k).toDouble(), expected[k]);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_DOUBLE_EQ(stored("pExtensii", "Pr_Sp4", 1000 + k).toDouble(), expected[k]);
     EXPECT_DOUBLE_EQ(stored("pExtensii", "Sum_Sp4", 1004).toDouble(), 0);
 
     // Years of stability: an employee without a hire date is counted and zeroed.
     host.clear();
     cfg(GCf_Sp, 7, 4, 2);
-    exec(QStringLiteral("UPDATE pPerson SET DataUnit='2014-01-10',CuPrZiLuc=1,LuniIntrer=0 WHERE Cod_Unit=1"));
+    exec(
+        QStringLiteral("UPDATE pPerson SET DataUnit='2014-01-10',CuPrZiLuc=1,LuniIntrer=0 WHERE Cod_Unit=1"));
     exec(QStringLiteral("UPDATE pPerson SET DataUnit=NULL WHERE Cod_Unit=1 AND Marca=1001"));
-    exec(QStringLiteral("UPDATE pPerson SET DataUnit='2020-06-01',CuPrZiLuc=0,LuniIntrer=2 WHERE Cod_Unit=1 AND "
-                        "Marca=1002"));  // 47 - 2 - 1 months: 3 years
+    exec(QStringLiteral(
+        "UPDATE pPerson SET DataUnit='2020-06-01',CuPrZiLuc=0,LuniIntrer=2 WHERE Cod_Unit=1 AND "
+        "Marca=1002"));  // 47 - 2 - 1 months: 3 years
     EXPECT_TRUE(kT_PrSpor(4));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral(
         "Sunt 1 angajati cu data angajarii in unitate nula sau care nu se incadreaza in nicio transa ...")));
     const double stability[] = {10, 0, 5, 10};  // 10 years, none, 3 years, 10 years
-    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(stored("pExtensii", "Pr_Sp4", 1000 + k).toDouble(), stability[k]);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(stored("pExtensii", "Pr_Sp4", 1000 + k).toDouble(), stability[k]);
 
     // An unknown bracket mode: logged and shown, nothing changed, the loop goes on.
     host.clear();
@@ -458,9 +497,10 @@ TEST_F(TurboTest, SlotsOffAreClearedAndSumsFollowTheirKind) {
     cfg(GCf_Sp, 9, 4, 1);
     cfg(GCf_Sp, 0, 5, 1);
     put(QStringLiteral("SalBaza=3001,Ore_Zi=6,Ore_Normat=8"), 1000);
-    put(QStringLiteral("Ore_Sp0=5,Pr_Sp0=5,Sum_Sp0=5,SFL_Sp0=5,SFZ_Sp0=5,Lei_Sp0=5,Pr_Sp1=12.5,Pr_Sp2=10,"
-                       "SFL_Sp2=1234,Pr_Sp3=10,SFZ_Sp4=10.5,Sum_Sp5=77,NeAc_Sp1=0,NeAc_Sp2=0,NeAc_Sp3=0,NeAc_Sp4=0,"
-                       "NeAc_Sp5=0"),
+    put(QStringLiteral(
+            "Ore_Sp0=5,Pr_Sp0=5,Sum_Sp0=5,SFL_Sp0=5,SFZ_Sp0=5,Lei_Sp0=5,Pr_Sp1=12.5,Pr_Sp2=10,"
+            "SFL_Sp2=1234,Pr_Sp3=10,SFZ_Sp4=10.5,Sum_Sp5=77,NeAc_Sp1=0,NeAc_Sp2=0,NeAc_Sp3=0,NeAc_Sp4=0,"
+            "NeAc_Sp5=0"),
         1000);
     put(QStringLiteral("Pr_Sp1=12.5,Sum_Sp1=9,NeAc_Sp1=1,Pr_Sp4=3,SFZ_Sp4=10,Sum_Sp4=9,NeAc_Sp4=1"), 1001);
     for (int16_t i = 0; i < 30; ++i) ASSERT_TRUE(kT_PrSpor(i));
@@ -473,14 +513,13 @@ TEST_F(TurboTest, SlotsOffAreClearedAndSumsFollowTheirKind) {
         int marca;
         double value;
     };
-    for (const Expect& e : {Expect{"Sum_Sp1", 1000, 375},   // 12.5 % of 3001 = 375.125
-                            Expect{"Sum_Sp2", 1000, 123},   // 10 % of 1234 = 123.4
-                            Expect{"SFL_Sp3", 1000, 1500},  // 6 / 8 x 2000.5 = 1500.375
-                            Expect{"Sum_Sp3", 1000, 150},
-                            Expect{"Sum_Sp4", 1000, 221},  // 10.5 x 21 = 220.5
-                            Expect{"Sum_Sp5", 1000, 77},
-                            Expect{"Pr_Sp1", 1001, 0}, Expect{"Sum_Sp1", 1001, 0},
-                            Expect{"Pr_Sp4", 1001, 0}, Expect{"SFZ_Sp4", 1001, 0}, Expect{"Sum_Sp4", 1001, 0}}) {
+    for (const Expect& e :
+         {Expect{"Sum_Sp1", 1000, 375},                                // 12.5 % of 3001 = 375.125
+          Expect{"Sum_Sp2", 1000, 123},                                // 10 % of 1234 = 123.4
+          Expect{"SFL_Sp3", 1000, 1500},                               // 6 / 8 x 2000.5 = 1500.375
+          Expect{"Sum_Sp3", 1000, 150}, Expect{"Sum_Sp4", 1000, 221},  // 10.5 x 21 = 220.5
+          Expect{"Sum_Sp5", 1000, 77}, Expect{"Pr_Sp1", 1001, 0}, Expect{"Sum_Sp1", 1001, 0},
+          Expect{"Pr_Sp4", 1001, 0}, Expect{"SFZ_Sp4", 1001, 0}, Expect{"Sum_Sp4", 1001, 0}}) {
         SCOPED_TRACE(e.column);
         EXPECT_DOUBLE_EQ(stored("pExtensii", e.column, e.marca).toDouble(), e.value);
     }
@@ -508,7 +547,8 @@ TEST_F(TurboTest, AFailingStepReportsItselfAndThePassGoesOn) {
     for (const auto& b : host.boxes) EXPECT_EQ(b.flags, 16);
     EXPECT_TRUE(host.logged(HostServices::LogError,
                             QStringLiteral("Eroare la actualizarea indemnizatiei 0 mod_CT::kT_IndemnSBz")));
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare la calcul PrSpor - mod_CT::kT_PrSpor(1)")));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("Eroare la calcul PrSpor - mod_CT::kT_PrSpor(1)")));
     // The later steps ran for everybody.
     EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1001).toDouble(), 0.75);
     EXPECT_GT(stored("pCorvalt", "SalBaza", 1001).toDouble(), 1);

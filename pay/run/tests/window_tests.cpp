@@ -157,8 +157,9 @@ TEST_F(ProgBarTest, TurboIsOfferedOnlyWithoutTheHost) {
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(offered("actTurbo"));
     press(Qt::Key_F8);
-    EXPECT_FALSE(window.isNull());  // the window stays after the pre-pass
-    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 1.0);  // 8 / 8 hours
+    // The window stays after the pre-pass, which computed the norm: 8 / 8 hours.
+    EXPECT_FALSE(window.isNull());
+    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 1.0);
 }
 
 TEST_F(ProgBarTest, KeysCloseOrRun) {
