@@ -25,9 +25,11 @@ using myModSF::detail::Num0;
 
 namespace {
 
+using myModSF::detail::kStopIcon;
+using myModSF::detail::kTitle;
+using myModSF::detail::kWarningIcon;
+
 const QString kCr = QStringLiteral("\r");
-const QString kTitle = QStringLiteral("Corvalt");
-constexpr int kStopIcon = 16, kWarningIcon = 48;
 constexpr int kComputedComponents = 10, kSlots = 30;
 // Columns of GCf_SBz.
 constexpr int kActivSBz = 0, kDenRepSBz = 2, kPrSBz = 3, kRapAntSBz = 4;
