@@ -10,6 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "pay/mod_CalcTurbo.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
@@ -255,7 +256,7 @@ void frmC_ProgBar::Actions_OnExecute(wfAction* action) {
         return;
     }
     if (name == QLatin1String("actTurbo")) {
-        // The set-based pre-pass is not connected yet.
+        mod_CalcTurbo::kT_CalcTurbo();
         corvalt::host::bxActivateWindow(this);
         return;
     }

@@ -146,12 +146,20 @@ TEST_F(ProgBarTest, AnArchivedMonthIsMarked) {
 }
 
 TEST_F(ProgBarTest, TurboIsOfferedOnlyWithoutTheHost) {
+    // Under the host F8 does nothing.
+    ASSERT_NE(open(), nullptr);
+    press(Qt::Key_F8);
+    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 0.33);
+    window->close();
+    delete window.data();
+    QApplication::processEvents();
     NoHost = true;
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(offered("actTurbo"));
     press(Qt::Key_F8);
-    EXPECT_FALSE(window.isNull());  // the pre-pass is not connected: the window stays
-    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 0.33);
+    // The window stays after the pre-pass, which computed the norm: 8 / 8 hours.
+    EXPECT_FALSE(window.isNull());
+    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 1.0);
 }
 
 TEST_F(ProgBarTest, KeysCloseOrRun) {
