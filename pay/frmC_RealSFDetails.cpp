@@ -216,9 +216,17 @@ void frmC_RealSF::buildFrames() {
     for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Avans"))) place(fr_AvaPrem, it);
     for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("DaSal")))
         place(findChild<QGroupBox*>(daSalFrame(it.column)), it);
-    place(fr_Alte, ViewItem{QString(), QString(), QStringLiteral("DBtx_ZConc(3)"), QString(), false, true});
-    place(fr_Scut, ViewItem{QString(), QString(), QStringLiteral("DBtx_DedTot"), QStringLiteral("Total deducere :"),
-                            false, true});
+    // The two totals the rules work out: shown, never typed in.
+    auto total = [](const char* box, const char* caption) {
+        ViewItem it;
+        it.box = QLatin1String(box);
+        it.caption = QLatin1String(caption);
+        it.stored = false;
+        it.readOnly = true;
+        return it;
+    };
+    place(fr_Alte, total("DBtx_ZConc(3)", ""));
+    place(fr_Scut, total("DBtx_DedTot", "Total deducere :"));
     // The tab order of each view follows the header's work-place combo, in the order
     // of its items; the leave-days total and the deductions total after their boxes.
     auto chain = [&](const QStringList& names) {

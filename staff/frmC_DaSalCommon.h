@@ -16,6 +16,7 @@
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "staff/ModSQLsCommon.h"
+#include "staff/PersonValues.h"
 
 class PluginLoader;
 class QWidget;
@@ -24,8 +25,9 @@ namespace staff::dasal {
 
 enum class Kind { Text, Number, Combo, Check, Plain, Label };
 
-inline const QString kTitle = QStringLiteral("Corvalt");
-inline const QString kBreak = QStringLiteral("\r\r");
+// The boxes' title and paragraph break, as the personal-data windows have them.
+using person::kBreak;
+using person::kTitle;
 inline constexpr int kStopIcon = 16;
 inline constexpr int kInfoIcon = 64;
 inline constexpr int kWarnIcon = 48;
