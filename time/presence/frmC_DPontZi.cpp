@@ -229,6 +229,7 @@ void frmC_DPontZi::buildControls() {
     DBgr_DPont = new lattora::DBGrid(this);
     DBgr_DPont->setObjectName(QStringLiteral("DBgr_DPont"));
     DBgr_DPont->setDirectEdit(false);
+    DBgr_DPont->setHandleEvents(true);
     DBgr_DPont->setRecordSelector(true);
     DBgr_DPont->setConfirmDeleteMsg(QString());
     lbRows->setBuddy(DBgr_DPont);
@@ -456,14 +457,17 @@ void frmC_DPontZi::prepare() {
         }
     }
     // The lists and the default dates of the panels.
-    for (fernholt::DBComboBox* c : {DBcb_LockLocM, DBcb_FiltLocM}) {
-        c->setListItems(locMList_);
-        c->setID(Value(int32_t(0)));
-    }
-    for (fernholt::DBComboBox* c : {DBcb_LockSch, DBcb_FiltSch}) {
-        c->setListItems(schList_);
-        c->setID(Value(int32_t(0)));
-    }
+    const auto list = [](fernholt::DBComboBox* c, const QString& items) {
+        try {
+            c->setListItems(items);
+            c->setID(Value(int32_t(0)));
+        } catch (const corvalt::Error&) {
+            // A month without work places, or without work place 0: nothing is chosen,
+            // which reads as code 0.
+        }
+    };
+    for (fernholt::DBComboBox* c : {DBcb_LockLocM, DBcb_FiltLocM}) list(c, locMList_);
+    for (fernholt::DBComboBox* c : {DBcb_LockSch, DBcb_FiltSch}) list(c, schList_);
     const QDate first(GCf_A_s, GCf_L_s, 1);
     if (!dateOf(TxDt_LockData).isValid()) TxDt_LockData->setCDateYMD(iso(first));
     if (!dateOf(TxDt_FiltData[0]).isValid()) TxDt_FiltData[0]->setCDateYMD(iso(first));
