@@ -11,6 +11,8 @@
 
 using namespace corvalt::fixture;
 using corvalt::Value;
+using presencetest::row;
+using presencetest::rows;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "shell/WindowControls.h"
 #include "time/presence/frmC_DPontZi.h"
 #include "time/presence/mod_DPontZi.h"
+#include "shell/Session.h"
 #include "time/tests/time_support.h"
 
 namespace presencetest {
@@ -26,6 +27,26 @@ public:
     }
     QString text(const QString& name) const { return WindowControls(const_cast<TotalsBoxes*>(this)).Text(name); }
 };
+// A presence row of the working month (or of `year`/`month` as stored).
+inline void row(int marca, const QString& date, const QString& pontat, const QString& regie = QStringLiteral("0"),
+                int locM = 1, int sch = 0, int ech = 0, const QString& table = QStringLiteral("pDPontZi"),
+                int year = corvalt::fixture::kYear, int month = corvalt::fixture::kMonth) {
+    DBConn->Execute(QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Sch, Ech, Data, Pontat, "
+                                   "Regie, Oper) VALUES (1, %2, %3, %4, %5, %6, %7, '%8', '%9', %10, 'x')")
+                        .arg(table)
+                        .arg(year)
+                        .arg(month)
+                        .arg(marca)
+                        .arg(locM)
+                        .arg(sch)
+                        .arg(ech)
+                        .arg(date, pontat, regie));
+}
+// `n` rows of the same code on consecutive days from `firstDay` of May 2024.
+inline void rows(int marca, int firstDay, int n, const QString& pontat, const QString& regie = QStringLiteral("0")) {
+    for (int d = firstDay; d < firstDay + n; ++d)
+        row(marca, QStringLiteral("2024-05-%1").arg(d, 2, 10, QLatin1Char('0')), pontat, regie);
+}
 
 class PresenceTest : public timetest::TimeTest {
 protected:
@@ -36,27 +57,6 @@ protected:
     void TearDown() override {
         timepresence::frmC_DPontZi::Clock = nullptr;
         TimeTest::TearDown();
-    }
-
-    // A presence row of the working month (or of `year`/`month` as stored).
-    static void row(int marca, const QString& date, const QString& pontat, const QString& regie = QStringLiteral("0"),
-                    int locM = 1, int sch = 0, int ech = 0, const QString& table = QStringLiteral("pDPontZi"),
-                    int year = corvalt::fixture::kYear, int month = corvalt::fixture::kMonth) {
-        exec(QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Sch, Ech, Data, Pontat, Regie, Oper) "
-                            "VALUES (1, %2, %3, %4, %5, %6, %7, '%8', '%9', %10, 'x')")
-                 .arg(table)
-                 .arg(year)
-                 .arg(month)
-                 .arg(marca)
-                 .arg(locM)
-                 .arg(sch)
-                 .arg(ech)
-                 .arg(date, pontat, regie));
-    }
-    // `n` rows of the same code on consecutive days from `firstDay` of May 2024.
-    static void rows(int marca, int firstDay, int n, const QString& pontat, const QString& regie = QStringLiteral("0")) {
-        for (int d = firstDay; d < firstDay + n; ++d)
-            row(marca, QStringLiteral("2024-05-%1").arg(d, 2, 10, QLatin1Char('0')), pontat, regie);
     }
     static int presenceRows(int marca, const QString& table = QStringLiteral("pDPontZi")) {
         return count(table + QStringLiteral(" WHERE Marca=%1").arg(marca));

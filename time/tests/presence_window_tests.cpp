@@ -27,6 +27,8 @@
 
 using namespace corvalt::fixture;
 using corvalt::Value;
+using presencetest::row;
+using presencetest::rows;
 using timepresence::frmC_DPontZi;
 
 namespace {
