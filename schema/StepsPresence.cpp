@@ -1,14 +1,17 @@
 // The detailed daily presence register of daily mode 2 ("time-presence" steps) and
 // its server re-initialisation.
 //
-// Step time-presence.1: the presence rows pDPontZi and their twin pArhDPontZi (owned
-// here), keyed by the generated IdDPZ and indexed by unit, month, employee and date;
+// Step time-presence.1: the presence rows pDPontZi (keyed by the generated IdDPZ)
+// and their archive pArhDPontZi (owned here), both indexed by unit, month, employee
+// and date;
 // and, ensured because the re-initialisation reads them, the day and day type of the
 // month calendar pCaLun. A table made earlier without the generated key (the personal
 // data's first step made a stub of it) is rebuilt with its rows.
 #include "schema/StepsPresence.h"
 
 #include <QDate>
+
+#include <functional>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -41,11 +44,21 @@ std::vector<Column> rowColumns() {
             Int(QStringLiteral("Sters")).requiredDefault(kZero)};
 }
 
+// The register's rows, keyed by the generated IdDPZ.
 Table presenceRows(const QString& name = QLatin1String(kTable)) {
     Table t;
     t.name = name;
-    if (name == QLatin1String(kTable)) t.archiveName = ArchiveNameOf(name);
     t.add(Identity(QStringLiteral("IdDPZ")));
+    t.add(rowColumns());
+    return t;
+}
+
+// The archive's copies: the same columns, IdDPZ a plain number the month closing
+// leaves empty (the copies are only read).
+Table archivedRows(const QString& name = ArchiveNameOf(QLatin1String(kTable))) {
+    Table t;
+    t.name = name;
+    t.add(Int(QStringLiteral("IdDPZ")));
     t.add(rowColumns());
     return t;
 }
@@ -58,20 +71,19 @@ void spellings() {
     using stravon::engine::registerSpelling;
     const Table t = presenceRows();
     registerSpelling(t.name);
-    registerSpelling(t.archiveName);
+    registerSpelling(archivedRows().name);
     for (const Column& c : t.columns) registerSpelling(c.name);
 }
 
-// A table of that name without IdDPZ gets the register's shape; its rows keep the
-// columns the two shapes share and take new keys.
-void rebuildWithoutKey(StepContext& step, const QString& name) {
+// A table of that name without IdDPZ gets the shape `shape` makes; its rows keep
+// the columns the two shapes share (and new keys where the shape generates them).
+void rebuildWithoutKey(StepContext& step, const QString& name, const std::function<Table(const QString&)>& shape) {
     stravon::DBConnection& conn = step.connection();
     if (!stravon::Dialect::ObjectExists(conn, name) || stravon::Dialect::ColumnExists(conn, name, QStringLiteral("IdDPZ")))
         return;
     step.setObject(name);
     const QString rebuilt = name + QStringLiteral("_new");
-    Table shape = presenceRows(rebuilt);
-    step.execute(CreateTableSql(step.kind(), shape, rebuilt));
+    step.execute(CreateTableSql(step.kind(), shape(rebuilt), rebuilt));
     QStringList shared;
     for (const Column& c : rowColumns())
         if (stravon::Dialect::ColumnExists(conn, name, c.name)) shared << c.name;
@@ -84,14 +96,16 @@ void rebuildWithoutKey(StepContext& step, const QString& name) {
 }
 
 void apply(StepContext& step) {
-    const Table rows = presenceRows();
-    rebuildWithoutKey(step, rows.name);
-    rebuildWithoutKey(step, rows.archiveName);
-    step.ensureTable(rows);
-    for (const Column& c : rowColumns()) step.ensureColumn(rows, c);
-    step.ensureIndex(rows, QStringLiteral("pDPontZi_Marca"),
-                     {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
-                      QStringLiteral("Marca"), QStringLiteral("Data")});
+    const QStringList indexed{QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
+                              QStringLiteral("Marca"), QStringLiteral("Data")};
+    const Table tables[] = {presenceRows(), archivedRows()};
+    rebuildWithoutKey(step, tables[0].name, [](const QString& n) { return presenceRows(n); });
+    rebuildWithoutKey(step, tables[1].name, [](const QString& n) { return archivedRows(n); });
+    for (const Table& t : tables) {
+        step.ensureTable(t);
+        for (const Column& c : rowColumns()) step.ensureColumn(t, c);
+        step.ensureIndex(t, t.name + QStringLiteral("_Marca"), indexed);
+    }
     Table calendar = MonthlyTable(QStringLiteral("pCaLun"), {Int(QStringLiteral("Ziua"))});
     calendar.add(calendarColumns());
     step.ensureTable(calendar);

@@ -496,31 +496,35 @@ void frmC_DPontZi::OnAfterLoad() {
 }
 
 QString frmC_DPontZi::PersSql(const QString& aWhere, const QString& aOrderBy) const {
+    // The persons of the unit, each with his month row and its extension when he has
+    // both: two joins on their keys (a derived table of the month rows would be
+    // scanned once a person by SQLite).
     const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
     const QDate first(GCf_A_s, GCf_L_s, 1);
-    const QString archived = InArh ? QStringLiteral(" and pn.anul=t.anul and pn.luna=t.luna ") : QString();
+    const QString archived = InArh ? QStringLiteral(" and pn.anul=Ps.anul and pn.luna=Ps.luna ") : QString();
     EmployeeAccess::Options access;
     access.vacant = false;
     access.monthRowOptional = true;
     QString sql =
-        QStringLiteral("SELECT Pn.Cod_Unit,t.Anul,t.Luna,Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || "
+        QStringLiteral("SELECT Pn.Cod_Unit,Ps.Anul,Ps.Luna,Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || "
                        "LTRIM(RTRIM(Pn.Prenume)) AS Nume_Pren") +
         QStringLiteral(", Pn.Plecat,Pn.DataUnit,Pn.DataPlec") +
-        QStringLiteral(", t.Marca AS PsMarca, COALESCE(t.Cod_LocM, 0) AS Cod_LocM, COALESCE(t.Ore_Zi, 0) AS Ore_Zi") +
-        QStringLiteral(", COALESCE(t.Sch, 0) AS Sch, COALESCE(t.Ech, 0) AS Ech") + QStringLiteral(" FROM ") + p +
-        QStringLiteral("Person AS Pn LEFT JOIN ") +
-        QStringLiteral("(SELECT Ps.Cod_Unit,Ps.Anul, Ps.Luna,Ps.Marca, Ps.Cod_LocM, Ps.Ore_Zi, Ps.VIP, Ex.Sch,Ex.Ech") +
-        QStringLiteral(" FROM ") + p + QStringLiteral("Corvalt AS Ps LEFT JOIN ") + p +
+        QStringLiteral(", Ps.Marca AS PsMarca, COALESCE(Ps.Cod_LocM, 0) AS Cod_LocM, COALESCE(Ps.Ore_Zi, 0) AS Ore_Zi") +
+        QStringLiteral(", COALESCE(Ex.Sch, 0) AS Sch, COALESCE(Ex.Ech, 0) AS Ech") + QStringLiteral(" FROM ") + p +
+        QStringLiteral("Person AS Pn LEFT JOIN ") + p +
+        QStringLiteral("Corvalt AS Ps ON (Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca AND Ps.Anul=%1 AND Ps.Luna=%2")
+            .arg(GCf_A_s)
+            .arg(GCf_L_s) +
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + p +
+        QStringLiteral("Extensii AS Xe WHERE Xe.Cod_Unit=Ps.Cod_Unit AND Xe.Anul=Ps.Anul AND Xe.Luna=Ps.Luna AND "
+                       "Xe.Marca=Ps.Marca)) ") +
+        archived + QStringLiteral(" LEFT JOIN ") + p +
         QStringLiteral("Extensii AS Ex ON (Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND "
-                       "Ps.Marca=Ex.Marca)") +
-        QStringLiteral(" WHERE Ps.Cod_Unit=%1 AND Ps.Anul=%2 AND Ps.Luna=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
-        QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca) "
-                       "AS t") +
-        QStringLiteral(" ON (Pn.Cod_Unit=t.Cod_Unit AND Pn.Marca=t.Marca) ") + archived +
-        QStringLiteral(" WHERE Pn.Sters=0 ") + archived + QStringLiteral(" AND ((Pn.DataUnit IS NULL) OR (Pn.DataUnit<='") +
-        iso(FilterLimit()) + QStringLiteral("'))") +
+                       "Ps.Marca=Ex.Marca) ") +
+        archived + QStringLiteral(" WHERE Pn.Sters=0 ") + archived +
+        QStringLiteral(" AND ((Pn.DataUnit IS NULL) OR (Pn.DataUnit<='") + iso(FilterLimit()) + QStringLiteral("'))") +
         QStringLiteral(" AND (Pn.Plecat=0 OR (Pn.Plecat=1 AND ((Pn.DataPlec IS NULL) OR (Pn.DataPlec>='") + iso(first) +
-        QStringLiteral("'))))") + EmployeeAccess::Restriction(QStringLiteral("t"), access) + aWhere;
+        QStringLiteral("'))))") + EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + aWhere;
     if (!aOrderBy.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + aOrderBy;
     return sql;
 }

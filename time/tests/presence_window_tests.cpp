@@ -146,15 +146,24 @@ TEST_F(PresenceWindowTest, AUnitWithoutEmployeesOffersNothingToAdd) {
 }
 
 TEST_F(PresenceWindowTest, WhoIsListed) {
-    // Hired in the month after the working one, after it, and without a month row.
+    // Hired in the month after the working one, after it, and (6) with a month row
+    // but no extension of it.
     exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, DataUnit) VALUES (1, 7, '2024-06-10'), (1, 8, "
-                        "'2024-07-01')"));
+                        "'2024-07-01'), (1, 6, '2024-05-02')"));
+    exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Ore_Zi) VALUES (1, 2024, 5, 6, 2, 8)"));
+    exec(QStringLiteral("UPDATE pExtensii SET Sch=2, Ech=5 WHERE Marca=2"));
     open();
-    EXPECT_EQ(listed(), (QList<int>{kMarcaPopescu, kMarcaIonescu, kMarcaVip, 7}));
-    select(7);
-    EXPECT_TRUE(window->rcsPers()->Fields()->Item(QStringLiteral("PsMarca"))->Value().isNull());
-    for (const char* f : {"Cod_LocM", "Sch", "Ech", "Ore_Zi"})
-        EXPECT_EQ(window->rcsPers()->Fields()->Item(QLatin1String(f))->Value().toDouble(), 0.0) << f;
+    EXPECT_EQ(listed(), (QList<int>{kMarcaPopescu, kMarcaIonescu, kMarcaVip, 6, 7}));
+    for (int marca : {6, 7}) {
+        select(marca);
+        EXPECT_TRUE(window->rcsPers()->Fields()->Item(QStringLiteral("PsMarca"))->Value().isNull()) << marca;
+        for (const char* f : {"Cod_LocM", "Sch", "Ech", "Ore_Zi"})
+            EXPECT_EQ(window->rcsPers()->Fields()->Item(QLatin1String(f))->Value().toDouble(), 0.0) << f << marca;
+    }
+    select(kMarcaIonescu);
+    EXPECT_EQ(window->rcsPers()->Fields()->Item(QStringLiteral("PsMarca"))->Value().toInt32(), kMarcaIonescu);
+    for (const auto& [f, v] : {std::pair{"Cod_LocM", 2}, {"Sch", 2}, {"Ech", 5}, {"Ore_Zi", 8}})
+        EXPECT_EQ(window->rcsPers()->Fields()->Item(QLatin1String(f))->Value().toDouble(), v) << f;
     EXPECT_EQ(window->Mode(), 0);
     EXPECT_EQ(window->palette().color(QPalette::Window), modGenerals::RowQColor(0));
 }
