@@ -1204,7 +1204,7 @@ void frmC_Pontaj::PrelPontZi() {
             const auto text = [this](const char* n) { return tx(QLatin1String(n))->Text(); };
             const auto copy = [&](const char* from, const char* to) { tx(QLatin1String(to))->setText(text(from)); };
             const auto number = [&](const char* n) { return Num(Value(text(n))); };
-            const auto plain = [](double v) { return QString::number(v, 'g', 15); };
+            const auto plain = mod_DPontZi::PlainNumber;
             copy("DBtx_DpOreEfLuc", "DBtx_OreEfLuc");
             CalcSalEfLuc();
             copy("DBtx_DpZConc", "DBtx_ZCon");

@@ -87,15 +87,16 @@ int leadingDigits(const QString& text) {
     return n;
 }
 
-// A text as a number; one that is not a number counts 0.
-double numeric(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+using mod_DPontZi::BoxNumber;
+using mod_DPontZi::PlainNumber;
 
-QString plain(double v) {
-    return QString::number(v, 'g', 15);
+// Undoes the open transaction; a failure of the rollback itself leaves the first error to report.
+void rollback(bool open) {
+    if (!open) return;
+    try {
+        DBConn->RollbackTrans();
+    } catch (const corvalt::Error&) {
+    }
 }
 
 // A value of the row as a date: a date value, or a text in ISO or dd/mm/yyyy form.
@@ -116,7 +117,7 @@ QDate asDate(const Value& v) {
 
 int32_t comboCode(fernholt::DBComboBox* c) {
     const Value id = c->ID();
-    return blank(id) ? 0 : int32_t(std::lround(numeric(id.toText())));
+    return blank(id) ? 0 : int32_t(std::lround(BoxNumber(id.toText())));
 }
 
 void paint(QWidget* w, const QColor& c) {
@@ -784,7 +785,7 @@ void frmC_DPontZi::AddDPontZi() {
         f("Sch")->setReadOnly(ck_LockSch->isChecked());
         f("Ech")->setReadOnly(ck_LockEch->isChecked());
         const Value ore = persField("Ore_Zi");
-        f("Pontat")->setValue(Value(blank(ore) ? QStringLiteral("0") : plain(ore.toDouble()).trimmed()));
+        f("Pontat")->setValue(Value(blank(ore) ? QStringLiteral("0") : PlainNumber(ore.toDouble()).trimmed()));
         f("Oper")->setValue(Value(CurrentUser.Account));
         f("Regie")->setValue(Value(int32_t(0)));
         DBgr_DPont->Refresh();
@@ -833,7 +834,7 @@ bool frmC_DPontZi::ValDPontZi() {
         const Value data = f("Data")->Value();
         const Value ech = f("Ech")->Value();
         const bool passes =
-            CheckDataPontZi(data, LockLimit(), true) && (blank(ech) || numeric(ech.toText()) >= 0);
+            CheckDataPontZi(data, LockLimit(), true) && (blank(ech) || BoxNumber(ech.toText()) >= 0);
         if (passes) {
             const int32_t marca = blank(f("Marca")->Value()) ? currentMarca() : f("Marca")->Value().toInt32();
             const QDate day = asDate(data);
@@ -947,12 +948,7 @@ void frmC_DPontZi::ReinitPontZi() {
         DBConn->CommitTrans();
         open = false;
     } catch (const corvalt::Error& e) {
-        if (open) {
-            try {
-                DBConn->RollbackTrans();
-            } catch (const corvalt::Error&) {
-            }
-        }
+        rollback(open);
         Host().logError(QStringLiteral("Eroare la reinitializarea pontajului zilnic - Ofrm_DPontZi::ReinitPontZi"),
                         e.description() + QStringLiteral(" - ") + QString::number(e.number()));
         Host().messageBox(QStringLiteral("Eroare la reinitializarea pontajului zilnic") + kBreak + e.description(),
@@ -965,7 +961,7 @@ void frmC_DPontZi::ReinitPontZi() {
 
 bool frmC_DPontZi::UpdPontajCumulat(int32_t aMarca) {
     const WindowControls c(this);
-    const auto n = [&](const char* box) { return plain(numeric(c.Text(QLatin1String(box)))); };
+    const auto n = [&](const char* box) { return PlainNumber(BoxNumber(c.Text(QLatin1String(box)))); };
     const double oreZi = double(currentOreZi());
     const QString where = QStringLiteral(" WHERE Cod_Unit = %1 AND Marca = %2 AND Anul = %3 AND Luna = %4")
                               .arg(CCod_Unit)
@@ -974,8 +970,8 @@ bool frmC_DPontZi::UpdPontajCumulat(int32_t aMarca) {
                               .arg(GCf_L_s);
     const QString first = QStringLiteral("UPDATE pCorvalt set OreEfLuc = ") + n("DBtx_DpOreEfLuc") +
                           QStringLiteral(", ZStudii = ") + n("DBtx_DpZStud") + QStringLiteral(", OreInvo = ") +
-                          plain(oreZi * numeric(c.Text(QStringLiteral("DBtx_DpZInvo")))) +
-                          QStringLiteral(", OreNemot = ") + plain(oreZi * numeric(c.Text(QStringLiteral("DBtx_DpZNemot")))) +
+                          PlainNumber(oreZi * BoxNumber(c.Text(QStringLiteral("DBtx_DpZInvo")))) +
+                          QStringLiteral(", OreNemot = ") + PlainNumber(oreZi * BoxNumber(c.Text(QStringLiteral("DBtx_DpZNemot")))) +
                           QStringLiteral(", ZCFS_FV = ") + n("DBtx_DpZCFS") + QStringLiteral(", ZLipsa = ") +
                           n("DBtx_DpZNeang") + QStringLiteral(", ZB_ICop = ") + n("DBtx_DpZCrestCop") + where;
     const QString second = QStringLiteral("UPDATE pExtensii set ZConc = ") + n("DBtx_DpZConc") +
@@ -995,12 +991,7 @@ bool frmC_DPontZi::UpdPontajCumulat(int32_t aMarca) {
         DBConn->CommitTrans();
         return true;
     } catch (const corvalt::Error& e) {
-        if (open) {
-            try {
-                DBConn->RollbackTrans();
-            } catch (const corvalt::Error&) {
-            }
-        }
+        rollback(open);
         Host().logError(QStringLiteral("frmC_DPontZi::Err.Description[") + e.description() + QLatin1Char(']'), QString());
         Host().logError(QStringLiteral("frmC_DPontZi::sqlStmt[") + running + QLatin1Char(']'), QString());
         Host().messageBox(QStringLiteral("Eroare la actualizarea pontajului cumulat."), kTitle, kStop);
@@ -1084,7 +1075,7 @@ void frmC_DPontZi::afterColEdit(int16_t column, Value& value, bool& cancel) {
         }
         if (!CheckDataPontZi(value, LockLimit(), true)) cancel = true;
     } else if (field.compare(QLatin1String("Ech"), Qt::CaseInsensitive) == 0) {
-        const double v = blank(value) ? 0.0 : numeric(value.toText());
+        const double v = blank(value) ? 0.0 : BoxNumber(value.toText());
         value = Value(int32_t(std::lround(v)));
         if (v < 0) {
             Host().messageBox(QStringLiteral("Echipa nu poate fi negativa"), kTitle, kExclamation);

@@ -48,17 +48,6 @@ const char* const kCountedDays[] = {"DBtx_DpZCrestCop", "DBtx_DpZFB",    "DBtx_D
                                     "DBtx_DpZGreva",    "DBtx_DpZInvo",  "DBtx_DpZOblig", "DBtx_DpZNemot",
                                     "DBtx_DpZStud"};
 
-// A box's text as a number; a text that is not one counts 0.
-double numeric(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-QString plain(double v) {
-    return QString::number(v, 'g', 15);
-}
-
 // A calculation switch that is set (a number other than 0).
 bool switched(const Value& v) {
     return v.isNumeric() && v.toDouble() != 0;
@@ -69,6 +58,16 @@ QString isoDate(const QDate& d) {
 }
 
 }  // namespace
+
+double BoxNumber(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString PlainNumber(double v) {
+    return QString::number(v, 'g', 15);
+}
 
 QString GetLstCodDP(int16_t form) {
     if (form == 0)
@@ -155,12 +154,12 @@ void PutSumDPontZi(QWidget* form, int32_t marca, int16_t oreZi) {
             }
     }
     double days = 0;
-    for (const char* b : kCountedDays) days += numeric(c.Text(QLatin1String(b)));
-    const double hours = numeric(c.Text(QStringLiteral("DBtx_DpOreEfLuc"))) + double(oreZi) * days;
-    c.SetText(QStringLiteral("DBtx_DpTotOPon"), plain(hours));
-    const double total = numeric(c.Text(QStringLiteral("DBtx_DpTotOPon")));
+    for (const char* b : kCountedDays) days += BoxNumber(c.Text(QLatin1String(b)));
+    const double hours = BoxNumber(c.Text(QStringLiteral("DBtx_DpOreEfLuc"))) + double(oreZi) * days;
+    c.SetText(QStringLiteral("DBtx_DpTotOPon"), PlainNumber(hours));
+    const double total = BoxNumber(c.Text(QStringLiteral("DBtx_DpTotOPon")));
     const double per = oreZi != 0 ? double(oreZi) : 8.0;
-    c.SetText(QStringLiteral("DBtx_DpTotZPon"), plain(modGenerals::Rot(Value(total / per), 0, Value(0.01))));
+    c.SetText(QStringLiteral("DBtx_DpTotZPon"), PlainNumber(modGenerals::Rot(Value(total / per), 0, Value(0.01))));
 }
 
 }  // namespace mod_DPontZi

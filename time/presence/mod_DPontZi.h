@@ -35,6 +35,11 @@ inline constexpr std::pair<const char*, const char*> kBoxCaptions[] = {
     {"DBtx_DpTotOPon", "Total ore pontat : "}, {"DBtx_DpTotZPon", "Total zile pontat : "},
 };
 
+// A box's text as a number (a text that is not one counts 0), and a number as the
+// boxes and the statements write it: plain, without a fixed number of decimals.
+double BoxNumber(const QString& text);
+QString PlainNumber(double v);
+
 // The presence codes as "code-text" items joined by ";": with 0 the short form
 // (codes only), otherwise the long form with captions, where "EF", "OC" and "St"
 // appear only when GCf_CuEvFam, GCf_CuOblig and GCf_CuStudPl are not 0.
