@@ -919,8 +919,13 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 Host().messageBox(QStringLiteral("Nu aveti pontaj zilnic prin configurare ..."), kTitle, 64);
             } else if (GCf_CuPontZi == 2 && modCReal() == 252) {
                 openExternalTimesheet(aCod, aId, aPath, aTipAccess, aDefaAccess);
-            } else if (GCf_CuPontZi == 1 || GCf_CuPontZi == 2) {
+            } else if (GCf_CuPontZi == 1) {
                 openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+            } else if (GCf_CuPontZi == 2) {
+                Entry detailed = *e;
+                detailed.window = "frmC_DPontZi";
+                detailed.trace = "Show frm_DPontZi FORM";
+                openWindow(detailed, aCod, aId, aPath, aTipAccess, aDefaAccess);
             }
         } else if (aId == QLatin1String("idPontEl")) {
             if (modCReal() != 255) {

@@ -12,11 +12,13 @@
 #include "time/edition252/frmC_PonDetXR.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/monthly/frmC_Pontaj.h"
+#include "time/presence/frmC_DPontZi.h"
 #include "time/sickleave/frmC_FB.h"
 
 void RegisterTimeWindows() {
     corvalt::SetDailyTimesheet(mod_PontZi::MakeLink());
     modApp::RegisterWindow(QStringLiteral("frmC_PontZi"), [] { return new timedaily::frmC_PontZi(); });
+    modApp::RegisterWindow(QStringLiteral("frmC_DPontZi"), [] { return new timepresence::frmC_DPontZi(); });
     modApp::RegisterWindow(QStringLiteral("frmC_Pontaj"), [] { return new timemonthly::frmC_Pontaj(); });
     modApp::RegisterWindow(QStringLiteral("frmC_Conced"), [] { return new timeleave::frmC_Conced(); });
     modApp::RegisterWindow(QStringLiteral("frmC_CalcAvaCon"), [] { return new timeleave::frmC_CalcAvaCon(); });

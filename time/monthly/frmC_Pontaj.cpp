@@ -45,6 +45,7 @@
 #include "time/daily/mod_PontZi.h"
 #include "time/edition252/mod_Brevik.h"
 #include "time/monthly/PontajRules.h"
+#include "time/presence/mod_DPontZi.h"
 
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
@@ -124,20 +125,6 @@ const std::pair<const char*, const char*> kLabels[] = {
     {"lb_conc(0)", "x("},  {"lb_conc(1)", ")="},     {"lb_zCo", ")"},
     {"lb_BN", "BRUT"},     {"lb_ProcReal", "Procente de realizare :"},
     {"lb_CvFv(0)", "Cu vechime :"}, {"lb_CvFv(1)", "Fara vechime :"},
-};
-
-// The daily presence totals of Spacer_TotPon.
-const std::pair<const char*, const char*> kDpBoxes[] = {
-    {"DBtx_DpOreEfLuc", "Ore ef. lucrat : "}, {"DBtx_DpZCrestCop", "Zile crest. cop. : "},
-    {"DBtx_DpZConc", "Zile conc. od. : "},     {"DBtx_DpZFB", "Zile con. med. : "},
-    {"DBtx_DpZEvFam", "Zile ev. fam. : "},     {"DBtx_DpZCFS", "Zile con. f. sal. : "},
-    {"DBtx_DpZGreva", "Zile greva : "},        {"DBtx_DpZInvo", "Zile invoit : "},
-    {"DBtx_DpZOblig", "Zile oblig. cet. : "},  {"DBtx_DpZNeang", "Zile neangajat : "},
-    {"DBtx_DpZNemot", "Zile nemotiv. : "},     {"DBtx_DpZStud", "Zile c. stud. : "},
-    {"DBtx_DpOAcord", "Ore acord: "},          {"DBtx_DpORegie", "Ore regie : "},
-    {"DBtx_DpZileIB", "Zile IB : "},           {"DBtx_DpZile75", "Zile 75% : "},
-    {"DBtx_DpZileTM", "Zile TM : "},           {"DBtx_DpZileST", "Somaj teh : "},
-    {"DBtx_DpTotOPon", "Total ore pontat : "}, {"DBtx_DpTotZPon", "Total zile pontat : "},
 };
 
 // The groups of the two-column flow after the increment rows, in their order.
@@ -414,7 +401,7 @@ void frmC_Pontaj::buildControls() {
     {
         auto* g = new QGridLayout(Spacer_TotPon);
         int i = 0;
-        for (const auto& [n, c] : kDpBoxes) {
+        for (const auto& [n, c] : mod_DPontZi::kBoxCaptions) {
             auto* b = box(Spacer_TotPon, QLatin1String(n), QString::fromUtf8(c), 0);
             g->addWidget(b, i / 4, i % 4);
             ++i;
@@ -1088,8 +1075,10 @@ void frmC_Pontaj::Actions_OnExecute(wfAction* action) {
     if (n == QLatin1String("actHelp")) {
         zi::ShowHelp(HelpTopic());
     } else if (n == QLatin1String("actVizPontZi")) {
-        if (action->Caption() == QLatin1String("VizPontZi")) VizTotPontZi();
-        // The take-over ("Preia") comes with the detailed daily presence register.
+        if (action->Caption() == QLatin1String("VizPontZi"))
+            VizTotPontZi();
+        else if (canModify())
+            PrelPontZi();  // "Preia": only with the modify right
     } else if (n == QLatin1String("actPonDet")) {
         ShowFormPonDet();
     } else if (n == QLatin1String("actModPontaj")) {
@@ -1173,8 +1162,15 @@ void frmC_Pontaj::ShowFormPonDet() {
     zi::SetTextLCD(QString());
 }
 
+int16_t frmC_Pontaj::oreZi() const {
+    if (!rcsPontaj_ || rcsPontaj_->Eof() || rcsPontaj_->Bof()) return 0;
+    const Value v = rcsPontaj_->Fields()->Item(QStringLiteral("Ore_Zi"))->Value();
+    return int16_t(std::lround(Num(v)));
+}
+
 void frmC_Pontaj::VizTotPontZi() {
-    // The filling of the totals comes with the detailed daily presence register.
+    mod_DPontZi::ResetsPontZi(this);
+    mod_DPontZi::PutSumDPontZi(this, marcaNumber(), oreZi());
     Host().logDebug(QStringLiteral("Spacer_TotPon 5"));
     Spacer_TotPon->setProperty("DropDown", true);
     Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("Preia"));
@@ -1195,6 +1191,74 @@ void frmC_Pontaj::RevinTotPontZi() {
     Actions()->Item(QStringLiteral("actRezPontaj"))->setEnabled(true);
     Actions()->Item(QStringLiteral("actReduOreLucrate"))->setEnabled(right4);
     Actions()->Item(QStringLiteral("actCancel"))->setCaption(QStringLiteral("Iesire"));
+    Actions()->show();
+}
+
+void frmC_Pontaj::PrelPontZi() {
+    if (Host().messageBox(QStringLiteral("Doriti preluarea datelor rezultate din pontajul detaliat ?") +
+                              QStringLiteral("\r\n") + QStringLiteral("ATENTIE - datele existente vor fi suprascrise!!!"),
+                          kTitle, kQuestionNoDefault) != kIdYes) {
+        Host().messageBox(QStringLiteral("Ati renuntat la preluarea datelor rezultate din pontajul detaliat"), kTitle, 48);
+    } else {
+        try {
+            const auto text = [this](const char* n) { return tx(QLatin1String(n))->Text(); };
+            const auto copy = [&](const char* from, const char* to) { tx(QLatin1String(to))->setText(text(from)); };
+            const auto number = [&](const char* n) { return Num(Value(text(n))); };
+            const auto plain = mod_DPontZi::PlainNumber;
+            copy("DBtx_DpOreEfLuc", "DBtx_OreEfLuc");
+            CalcSalEfLuc();
+            copy("DBtx_DpZConc", "DBtx_ZCon");
+            CalcLeiCon();
+            CalcZConTot();
+            copy("DBtx_DpZile75", "DBtx_Zile75");
+            copy("DBtx_DpZileTM", "DBtx_ZileTM");
+            copy("DBtx_DpZileST", "DBtx_ZSoTeh");
+            copy("DBtx_DpZileIB", "DBtx_ZileIB");
+            copy("DBtx_DpZStud", "DBtx_ZStudii");
+            if (Num(GCf_CuStudPl) > 0) {
+                copy("DBtx_DpZStud", "DBtx_ZStud");
+                CalcLeiStudii();
+            }
+            if (Num(GCf_CuEvFam) > 0) {
+                copy("DBtx_DpZEvFam", "DBtx_ZEvFam");
+                CalcLeiEvFam();
+            }
+            if (Num(GCf_CuOblig) > 0) {
+                copy("DBtx_DpZOblig", "DBtx_ZOblig");
+                CalcLeiOblig();
+            }
+            if (Num(GCf_CuIntre) > 0) CalcLeiIntre();
+            if (Num(GCf_CuAcoReg) > 0) {
+                copy("DBtx_DpOAcord", "DBtx_OreAcord");
+                tx(QStringLiteral("DBtx_OreRegie"))->setText(plain(number("DBtx_OreRegieAc") + number("DBtx_DpORegie")));
+            }
+            const double ore = oreZi();
+            tx(QStringLiteral("DBtx_OreInvo"))->setText(plain(ore * number("DBtx_DpZInvo")));
+            tx(QStringLiteral("DBtx_OreNemot"))->setText(plain(ore * number("DBtx_DpZNemot")));
+            copy("DBtx_DpZCFS", "DBtx_ZCFS_FV");
+            copy("DBtx_DpZNeang", "DBtx_ZLipsa");
+            copy("DBtx_DpZCrestCop", "DBtx_ZBICop");
+            CalcZSuspClc();
+            ValidZileLipsa();  // its warning may show; the take-over goes on
+            CalcOrePont();
+            CalcLeiReal();
+            PutValuesInDB();
+            RefreshRcs();
+        } catch (const corvalt::Error& e) {
+            Host().logError(QStringLiteral("Eroare la preluarea datelor rezultate din pontajul detaliat - "
+                                           "Ofrm_Pontaj::PrelPontZi"),
+                            QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+            Host().messageBox(QStringLiteral("Eroare la preluarea datelor din pontajul detaliat"), kTitle, 16);
+            return;
+        }
+    }
+    Host().logDebug(QStringLiteral("Spacer_TotPon 6"));
+    Spacer_TotPon->setProperty("DropDown", false);
+    const bool right4 = canModify();
+    Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("VizPontZi"));
+    Actions()->Item(QStringLiteral("actModPontaj"))->setEnabled(right4 && !InArh);
+    Actions()->Item(QStringLiteral("actRezPontaj"))->setEnabled(true);
+    Actions()->Item(QStringLiteral("actReduOreLucrate"))->setEnabled(right4);
     Actions()->show();
 }
 
@@ -1655,7 +1719,7 @@ void frmC_Pontaj::fillItems() {
 void frmC_Pontaj::clearAll() {
     static const QSet<QString> dpBoxes = [] {
         QSet<QString> s;
-        for (const auto& [n, c] : kDpBoxes) s.insert(QLatin1String(n));
+        for (const auto& [n, c] : mod_DPontZi::kBoxCaptions) s.insert(QLatin1String(n));
         return s;
     }();
     const QString marca = QStringLiteral("DBtx_Marca");

@@ -67,6 +67,8 @@ public:
     void ShowFormPonDet();
     void VizTotPontZi();
     void RevinTotPontZi();
+    // "Preia": the register's sums into the timesheet, recomputed and saved.
+    void PrelPontZi();
     void ReduOreLucrate();
 
     // F9 "Validez": the derived values, the absence check, the plug-in's recompute
@@ -204,6 +206,8 @@ private:
     void onCuTichMasa();
     void onExcTichMasa();
     int32_t marcaNumber() const;
+    // The employee's hours per day, from his month row (0 without one).
+    int16_t oreZi() const;
     QString monthWhere(int32_t n, const QString& prefix = QString()) const;
     corvalt::Value J(const QString& field) const;
     corvalt::Value X(const QString& field) const;
