@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QVBoxLayout>
 
 #include "controls/bound/DBTextBox.h"
@@ -268,6 +269,13 @@ void frmC_FisaSal::buildControls() {
     top->addStretch();
     top->addWidget(lb_LunAn);
     outer->addLayout(top);
+    // The name list, under the name box while a name search has text.
+    dbGrid_ = new QListWidget(this);
+    dbGrid_->setObjectName(QStringLiteral("dbGrid"));
+    dbGrid_->setProperty("corvaltControl", QStringLiteral("dbGrid"));
+    dbGrid_->setMaximumHeight(160);
+    dbGrid_->hide();
+    outer->addWidget(dbGrid_);
     auto* salary = new QHBoxLayout;
     const char* const line[][2] = {{"DBtx_SalBz", "Salar de baza : "},
                                    {"Dbtx_ZileLucrLuna", "Zile lucr. luna:"},

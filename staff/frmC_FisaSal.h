@@ -22,6 +22,7 @@
 
 class QGridLayout;
 class QLabel;
+class QListWidget;
 
 namespace stravon {
 class DBRecordset;
@@ -64,6 +65,11 @@ public:
     int16_t GetNrOfLines() const { return 30; }
     // The recalculation of the employee shown (the action actCalcul).
     void Recalcul();
+    // The employees of the open month whose name holds the typed text, in the name
+    // list; and the definition the name picker lists.
+    void NameSearch();
+    QString NamePickerDefinition() const;
+    QStringList NameList() const;
 
     int16_t sheetState() const { return sheetState_; }
     bool progressOn() const { return progressOn_; }
@@ -82,6 +88,8 @@ public:
     // after its modal showing; the picker gives the chosen number, or Null.
     static std::function<void(frmC_FisaSal*, const QString& action, int32_t marca)>& OpenInput();
     static std::function<corvalt::Value(frmC_FisaSal*, const QString&)>& OpenPicker();
+    // The name picker: the chosen (number, name), or a Null number.
+    static std::function<std::pair<corvalt::Value, corvalt::Value>(frmC_FisaSal*, const QString&)>& OpenNamePicker();
 
 protected:
     void Actions_OnExecute(wfAction* action) override;
@@ -115,6 +123,8 @@ private:
     void rezumat();
     void namePicker();
     void focusMarca();
+    void takeName();
+    QString nameText() const;
     bool sickLeaveWarning(int32_t m);
     void progress(bool on, const QString& text = QString());
     int32_t marcaNumber() const;
@@ -125,6 +135,8 @@ private:
     bool opened_ = false;
     bool busy_ = false;
     bool progressOn_ = false;
+    bool numeTyping_ = false;
+    QListWidget* dbGrid_ = nullptr;
     QString arhPrefix_;
     std::shared_ptr<stravon::DBRecordset> rcsFisaSal_;
 

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 
+#include "codes/EmployeeAccess.h"
 #include "codes/frmC_RezAng.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
@@ -15,7 +17,9 @@
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/frmLookUp.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -87,6 +91,13 @@ bool frmC_FisaSal::Init() {
     connect(marca, &fernholt::DBTextBox::Change, this, [this] {
         if (!busy_) marcaChanged();
     });
+    auto* nume = static_cast<fernholt::DBTextBox*>(boxes_.value(QStringLiteral("DBtx_Nume")));
+    connect(
+        nume, &fernholt::DBTextBox::KeyPress, nume, [this](int16_t&) { numeTyping_ = true; }, Qt::DirectConnection);
+    connect(nume, &fernholt::DBTextBox::Change, this, [this] {
+        if (!busy_) NameSearch();
+    });
+    connect(dbGrid_, &QListWidget::itemDoubleClicked, this, [this] { takeName(); });
     busy_ = false;
     FinishLoad();
     return true;
@@ -460,6 +471,110 @@ void frmC_FisaSal::Recalcul() {
     wfZorvexInterface::SetTextLCD(QStringLiteral("Calcul efectuat ..."));
 }
 
+// ---- names ----
+
+QString frmC_FisaSal::nameText() const {
+    return QStringLiteral("TRIM(Ps.Nume_Pren) || ' ' || COALESCE(Ps.Ind, '')");
+}
+
+void frmC_FisaSal::NameSearch() {
+    if (!numeTyping_) return;
+    const QString typed = text(QStringLiteral("DBtx_Nume")).trimmed();
+    dbGrid_->setVisible(!typed.isEmpty());
+    dbGrid_->clear();
+    if (typed.isEmpty()) return;
+    try {
+        // The typed text is matched literally, wildcards included, without regard
+        // to case; the employees the user may not see are left out.
+        const QString sql = QStringLiteral("SELECT ") + nameText() + QStringLiteral(" AS Nume, Ps.Marca FROM p") +
+                            arhPrefix_ +
+                            QStringLiteral("Corvalt Ps WHERE Ps.Cod_Unit = %1 AND Ps.Anul = %2 AND Ps.Luna = %3 AND ")
+                                .arg(CCod_Unit)
+                                .arg(GCf_A_s)
+                                .arg(GCf_L_s) +
+                            stravon::Dialect::LikeNoCase(*DBConn, nameText(),
+                                                         QStringLiteral("'%") + DBUtils::LikeLiteral(typed) +
+                                                             QStringLiteral("%'")) +
+                            DBUtils::LikeEscape() + EmployeeAccess::Restriction(QStringLiteral("Ps")) +
+                            QStringLiteral(" ORDER BY Nume");
+        auto rs = DBConn->Execute(sql);
+        while (rs && !rs->Eof()) {
+            auto* item = new QListWidgetItem(trimmedValue(rs->Fields()->Item(0)->Value()), dbGrid_);
+            item->setData(Qt::UserRole, rs->Fields()->Item(1)->Value().toText());
+            rs->MoveNext();
+        }
+        if (dbGrid_->count() > 0) dbGrid_->setCurrentRow(0);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::DBtx_Nume_Change"), e.numberAndDescription());
+    }
+}
+
+QStringList frmC_FisaSal::NameList() const {
+    QStringList out;
+    for (int i = 0; i < dbGrid_->count(); ++i)
+        out << dbGrid_->item(i)->text() + QLatin1Char('|') + dbGrid_->item(i)->data(Qt::UserRole).toString();
+    return out;
+}
+
+void frmC_FisaSal::takeName() {
+    QListWidgetItem* item = dbGrid_->currentItem();
+    if (!item) {
+        dbGrid_->hide();
+        return;
+    }
+    busy_ = true;
+    setText(QStringLiteral("DBtx_Nume"), item->text());
+    setText(QStringLiteral("DBtx_Marca"), item->data(Qt::UserRole).toString());
+    busy_ = false;
+    DBtx_Marca_Validate();
+    dbGrid_->hide();
+    numeTyping_ = false;
+}
+
+// The open month's employees the user may see, by name.
+QString frmC_FisaSal::NamePickerDefinition() const {
+    const QString sql = QStringLiteral("SELECT Ps.Marca, ") + nameText() + QStringLiteral(" AS Nume FROM p") + arhPrefix_ +
+                        QStringLiteral("Corvalt Ps WHERE Ps.Cod_Unit = %1 AND Ps.Anul = %2 AND Ps.Luna = %3")
+                            .arg(CCod_Unit)
+                            .arg(GCf_A_s)
+                            .arg(GCf_L_s) +
+                        EmployeeAccess::Restriction(QStringLiteral("Ps")) + QStringLiteral(" ORDER BY nume");
+    return QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
+           QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n"
+                          "\t<Field Name='marca'>\r\n\t\t<DataType>200</DataType>\r\n\t\t<Size>10</Size>\r\n"
+                          "\t\t<Precision>255</Precision>\r\n\t\t<AllowNull>False</AllowNull>\r\n"
+                          "\t\t<Visible>0</Visible>\r\n\t\t<MapTo>1</MapTo>\r\n\t</Field>\r\n"
+                          "\t<Field Name='Nume'>\r\n\t\t<DataType>200</DataType>\r\n\t\t<Size>61</Size>\r\n"
+                          "\t\t<Precision>0</Precision>\r\n\t\t<AllowNull>True</AllowNull>\r\n"
+                          "\t\t<MapTo>2</MapTo>\r\n\t</Field>\r\n</Fields>\r\n</DBRecordset>");
+}
+
+std::function<std::pair<Value, Value>(frmC_FisaSal*, const QString&)>& frmC_FisaSal::OpenNamePicker() {
+    static std::function<std::pair<Value, Value>(frmC_FisaSal*, const QString&)> open;
+    return open;
+}
+
+void frmC_FisaSal::namePicker() {
+    std::pair<Value, Value> chosen;
+    const QString definition = NamePickerDefinition();
+    if (OpenNamePicker()) {
+        chosen = OpenNamePicker()(this, definition);
+    } else {
+        LookUpSelected = false;
+        auto* look = new frmLookUp();
+        if (look->Init(definition, QString(), QStringLiteral("Select: Numele si prenumele"))) look->ShowModal(this);
+        delete look;
+        if (LookUpSelected) chosen = {LookUpID, LookUpValue};
+    }
+    if (chosen.first.isNull() || chosen.first.isEmpty()) return;
+    busy_ = true;
+    setText(QStringLiteral("DBtx_Nume"), trimmedValue(chosen.second));
+    setText(QStringLiteral("DBtx_Marca"), chosen.first.toText().trimmed());
+    busy_ = false;
+    // The employee is loaded when the number is next validated.
+    focusMarca();
+}
+
 // ---- keys ----
 
 bool frmC_FisaSal::eventFilter(QObject* watched, QEvent* event) {
@@ -474,6 +589,25 @@ bool frmC_FisaSal::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn && name == QLatin1String("DBtx_Marca"))
         if (auto* edit = qobject_cast<QLineEdit*>(w)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) dbGrid_->hide();
+        if (name == QLatin1String("DBtx_Nume")) {
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                text(name).trimmed().isEmpty()) {
+                namePicker();
+                return true;
+            }
+            if (key->key() == Qt::Key_Down && dbGrid_->isVisible()) {
+                dbGrid_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+        if (name == QLatin1String("dbGrid") && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            takeName();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && name == QLatin1String("DBtx_Marca")) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -399,3 +399,92 @@ TEST_F(FisaSalLayout, ThePlainSheetPicture) {
 
 }  // namespace
 }  // namespace staff_test
+
+namespace staff_test {
+namespace {
+
+class FisaSalNames : public FisaSalTest {
+protected:
+    void SetUp() override {
+        FisaSalTest::SetUp();
+        store(QStringLiteral("Nume_Pren='POPESCU ION', Ind='I'"), 1);
+        store(QStringLiteral("Nume_Pren='IONESCU 50% MARIA', Ind='M'"), 2);
+        store(QStringLiteral("Nume_Pren='POPA VIP', Ind='V'"), 3);
+        // The account granted work place 1 in the month.
+        CurrentUser.Account = corvalt::fixture::kUser;
+    }
+    void typeName(const QString& t) {
+        typeIn(QStringLiteral("DBtx_Nume"), t);
+    }
+};
+
+TEST_F(FisaSalNames, TheNameSearchMatchesTheTypedTextLiterallyAndLeavesOutWhomTheUserMayNotSee) {
+    struct Case {
+        const char* typed;
+        int16_t limitVip, limitLM;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"pop", 0, 0, {QStringLiteral("POPA VIP V|3"), QStringLiteral("POPESCU ION I|1")}},
+        {"pop", 1, 0, {QStringLiteral("POPESCU ION I|1")}},
+        {"50%", 0, 0, {QStringLiteral("IONESCU 50% MARIA M|2")}},
+        {"5_%", 0, 0, {}},
+        {"escu", 0, 1, {QStringLiteral("POPESCU ION I|1")}},
+        {"o'", 0, 0, {}},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        GCf_AccLimVIP = c.limitVip;
+        GCf_AccLimLM = c.limitLM;
+        typeName(QString::fromUtf8(c.typed));
+        EXPECT_EQ(sheet->NameList(), c.listed);
+        EXPECT_TRUE(ctl(QStringLiteral("dbGrid"))->isVisible());
+    }
+    typeName(QString());
+    EXPECT_FALSE(ctl(QStringLiteral("dbGrid"))->isVisible());
+}
+
+TEST_F(FisaSalNames, EnterInTheListTakesTheEmployee) {
+    open();
+    typeName(QStringLiteral("ionescu"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(value(QStringLiteral("DBtx_Marca")), QStringLiteral("2"));
+    EXPECT_EQ(sheet->sheetState(), 0);
+    EXPECT_FALSE(ctl(QStringLiteral("dbGrid"))->isVisible());
+}
+
+TEST_F(FisaSalNames, EscClosesTheSheetWhileTheNameListIsOpen) {
+    open();
+    typeName(QStringLiteral("pop"));
+    ASSERT_TRUE(ctl(QStringLiteral("dbGrid"))->isVisible());
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_FisaSal")), nullptr);
+}
+
+TEST_F(FisaSalNames, EnterInTheEmptyNameBoxOpensTheNamePickerOfTheOpenMonth) {
+    QString definition;
+    staff::frmC_FisaSal::OpenNamePicker() = [&](staff::frmC_FisaSal*, const QString& d) {
+        definition = d;
+        return std::pair<Value, Value>{Value(QStringLiteral("2")), Value(QStringLiteral("IONESCU 50% MARIA M"))};
+    };
+    GCf_AccLimVIP = 1;
+    open();
+    edit(QStringLiteral("DBtx_Nume"))->setFocus();
+    QApplication::processEvents();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(definition.contains(QStringLiteral("Ps.Anul = 2024 AND Ps.Luna = 5"))) << definition.toStdString();
+    EXPECT_TRUE(definition.contains(QStringLiteral("VIP"))) << definition.toStdString();
+    EXPECT_EQ(value(QStringLiteral("DBtx_Marca")), QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("DBtx_Nume")), QStringLiteral("IONESCU 50% MARIA M"));
+    // Loaded when the number is next validated.
+    EXPECT_EQ(sheet->sheetState(), -1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(sheet->sheetState(), 0);
+    staff::frmC_FisaSal::OpenNamePicker() = nullptr;
+}
+
+}  // namespace
+}  // namespace staff_test
