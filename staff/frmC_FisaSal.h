@@ -20,12 +20,16 @@
 #include "platform/value/Value.h"
 #include "shell/wfForm.h"
 
+class PluginLoader;
 class QGridLayout;
 class QLabel;
 class QListWidget;
 
 namespace stravon {
 class DBRecordset;
+}
+namespace corvalt::plugins {
+class IParticCalcBrut;
 }
 
 namespace staff {
@@ -83,6 +87,11 @@ public:
     // The caption of a box ("" when it has none).
     QString Caption(const QString& box) const;
     static QColor StateColor(int state);
+    // The unit's client rule plug-in, added and never called.
+    corvalt::plugins::IParticCalcBrut* plugin() const { return xParticCalcBrut_; }
+    const QString& particProgID() const { return particProgID_; }
+    // The loader the window takes its plug-in from (tests hand in their own).
+    static void SetPluginLoader(PluginLoader* loader);
 
     // Where the input windows and pickers open (tests replace them). Each answers
     // after its modal showing; the picker gives the chosen number, or Null.
@@ -128,6 +137,7 @@ private:
     bool sickLeaveWarning(int32_t m);
     void progress(bool on, const QString& text = QString());
     int32_t marcaNumber() const;
+    bool loadPlugin();
 
     int16_t sheetState_ = -1;
     int16_t nrBeneficii_ = 0;
@@ -138,6 +148,8 @@ private:
     bool numeTyping_ = false;
     QListWidget* dbGrid_ = nullptr;
     QString arhPrefix_;
+    QString particProgID_;
+    corvalt::plugins::IParticCalcBrut* xParticCalcBrut_ = nullptr;
     std::shared_ptr<stravon::DBRecordset> rcsFisaSal_;
 
     QMap<QString, QWidget*> boxes_;

@@ -20,7 +20,10 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/frmLookUp.h"
+#include "plugins/sdk/IRuleControls.h"
 #include "shell/OthersUtils.h"
+#include "shell/PluginLoader.h"
+#include "shell/wfMainForm.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -51,11 +54,56 @@ QString monthWhere(int32_t m) {
         .arg(m);
 }
 
+PluginLoader*& loaderSlot() {
+    static PluginLoader* loader = nullptr;
+    return loader;
+}
+
 }  // namespace
+
+void frmC_FisaSal::SetPluginLoader(PluginLoader* loader) {
+    loaderSlot() = loader;
+}
+
+// The unit's client rule plug-in is added to the window and placed at its top left,
+// never initialised nor called: the payroll run window's control of the same
+// identifier keeps its own context. False when it cannot be added.
+bool frmC_FisaSal::loadPlugin() {
+    particProgID_.clear();
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT PValue FROM resParam WHERE ResID='Corvalt.ParticCalcBrut'"));
+        if (rs && !rs->Eof()) particProgID_ = trimmedValue(rs->Fields()->Item(0)->Value());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::Form_Load"), e.numberAndDescription());
+        particProgID_.clear();
+    }
+    if (particProgID_.isEmpty()) return true;
+    try {
+        PluginLoader& loader = loaderSlot() ? *loaderSlot() : PluginLoader::program();
+        xParticCalcBrut_ = loader.createParticCalcBrut(particProgID_, this, QStringLiteral("xParticCalcBrut"));
+    } catch (const corvalt::Error& e) {
+        const QString text = QStringLiteral("Eroare la incarcarea ParticCalcBrut.OCX - frmC_FisaSal::Form_Load");
+        Host().logError(text, e.numberAndDescription());
+        Host().messageBox(text + kBreak + e.numberAndDescription(), kTitle, kStopIcon);
+        xParticCalcBrut_ = nullptr;
+        particProgID_.clear();
+        if (fMain) QTimer::singleShot(0, fMain.data(), [] {
+            if (fMain) fMain->close();
+        });
+        return false;
+    }
+    if (QWidget* w = xParticCalcBrut_->widget()) {
+        w->move(0, 0);
+        w->show();
+        w->raise();
+    }
+    return true;
+}
 
 bool frmC_FisaSal::Init() {
     if (opened_) return true;
     opened_ = true;
+    if (!loadPlugin()) return false;
     busy_ = true;
     arhPrefix_ = InArh ? QStringLiteral("Arh") : QString();
     createActions();
