@@ -18,6 +18,7 @@
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "pay/mod_CalcBNNB.h"
+#include "platform/print/TabulorGrid.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -295,8 +296,18 @@ void frmC_FisaSal::buildControls() {
     grid_ = new QGridLayout(sheet);
     grid_->setHorizontalSpacing(12);
     grid_->setVerticalSpacing(2);
-    outer->addWidget(sheet);
+    // The sheet, and beside it the identification grid.
+    auto* body = new QHBoxLayout;
+    body->addWidget(sheet, 0, Qt::AlignTop);
+    xGridFisaSal_ = new corvalt::print::TabulorGrid(this);
+    xGridFisaSal_->setObjectName(QStringLiteral("xGridFisaSal"));
+    xGridFisaSal_->setMinimumSize(640, 420);
+    body->addWidget(xGridFisaSal_, 1);
+    outer->addLayout(body);
     outer->addStretch();
+    fontNormal_ = QFont(QStringLiteral("MS Sans Serif"), 9);
+    fontBold_ = fontNormal_;
+    fontBold_.setBold(true);
     auto* line1 = new QFrame(sheet);
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setFrameShape(QFrame::VLine);
@@ -629,6 +640,11 @@ double frmC_FisaSal::num(const QString& column) const {
 }
 
 void frmC_FisaSal::RefreshValues(int16_t aHow) {
+    fillValues(aHow);
+    RefreshIdentGrid(aHow);
+}
+
+void frmC_FisaSal::fillValues(int16_t aHow) {
     const bool net = netSums();
     if (aHow < 1) {
         for (QWidget* w : boxes_) {
@@ -751,6 +767,8 @@ void frmC_FisaSal::SetStateColors() {
             continue;
         static_cast<fernholt::DBTextBox*>(w)->setBackColor(corvalt::widgets::fromQColor(colour));
     }
+    if (xGridFisaSal_) gridCall(7, {3, 0, 0, qint64(colour.red()) | (qint64(colour.green()) << 8) |
+                                               (qint64(colour.blue()) << 16)});
 }
 
 }  // namespace staff

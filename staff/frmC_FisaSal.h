@@ -9,6 +9,7 @@
 // selection, the actions and the recalculation in frmC_FisaSalSelect.cpp.
 #pragma once
 
+#include <QFont>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,9 @@ class DBRecordset;
 }
 namespace corvalt::plugins {
 class IParticCalcBrut;
+}
+namespace corvalt::print {
+class TabulorGrid;
 }
 
 namespace staff {
@@ -87,6 +91,11 @@ public:
     // The caption of a box ("" when it has none).
     QString Caption(const QString& box) const;
     static QColor StateColor(int state);
+    // The identification grid: its layout, filled (1) or emptied (0, -1), a cell.
+    void RefreshIdentGrid(int16_t aHow);
+    static QByteArray IdentLayout();
+    corvalt::print::TabulorGrid* identGrid() const;
+    QString IdentCell(int row, int col) const;
     // The unit's client rule plug-in, added and never called.
     corvalt::plugins::IParticCalcBrut* plugin() const { return xParticCalcBrut_; }
     const QString& particProgID() const { return particProgID_; }
@@ -118,6 +127,7 @@ private:
     QString text(const QString& name) const;
     corvalt::Value field(const QString& column) const;
     double num(const QString& column) const;
+    void fillValues(int16_t aHow);
     void placeItem(Cursor& c, const QStringList& names, bool wholeRow = false);
     void resetPlaces();
 
@@ -138,6 +148,11 @@ private:
     void progress(bool on, const QString& text = QString());
     int32_t marcaNumber() const;
     bool loadPlugin();
+    bool readIdentRow(int32_t m);
+
+    // identification grid (frmC_FisaSalIdent.cpp)
+    void setupIdentGrid();
+    QVariant gridCall(int dispId, QVariantList args);
 
     int16_t sheetState_ = -1;
     int16_t nrBeneficii_ = 0;
@@ -151,6 +166,9 @@ private:
     QString particProgID_;
     corvalt::plugins::IParticCalcBrut* xParticCalcBrut_ = nullptr;
     std::shared_ptr<stravon::DBRecordset> rcsFisaSal_;
+    std::shared_ptr<stravon::DBRecordset> rcsFisaSalId_;
+    corvalt::print::TabulorGrid* xGridFisaSal_ = nullptr;
+    QFont fontBold_, fontNormal_;
 
     QMap<QString, QWidget*> boxes_;
     QMap<QString, QLabel*> captions_;

@@ -120,6 +120,11 @@ bool frmC_FisaSal::Init() {
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_FisaSal::Form_Load"), e.numberAndDescription());
     }
+    try {
+        setupIdentGrid();
+    } catch (const std::exception& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::Form_Load"), QString::fromUtf8(e.what()));
+    }
     Actions()->show();
     LayoutControls();
     sheetState_ = -1;
@@ -291,6 +296,10 @@ void frmC_FisaSal::DBtx_Marca_Validate() {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Negasit..."));
         return;
     }
+    if (!readIdentRow(m)) {
+        wfZorvexInterface::SetBusy(false);
+        return;
+    }
     sheetState_ = 0;
     QPalette p = palette();
     p.setColor(QPalette::Window, StateColor(sheetState_));
@@ -303,6 +312,30 @@ void frmC_FisaSal::DBtx_Marca_Validate() {
     wfZorvexInterface::SetBusy(false);
     wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse ... "));
     dailyTimesheet(m);
+}
+
+// The employee's identification and employment data. A database without the view
+// has none to show; a failed reading stops the selection.
+bool frmC_FisaSal::readIdentRow(int32_t m) {
+    rcsFisaSalId_.reset();
+    try {
+        if (!stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("V_FisaSalarizare"))) return true;
+        rcsFisaSalId_ = DBConn->Execute(
+            QStringLiteral("SELECT * FROM V_FisaSalarizare WHERE Cod_Unit = %1 AND Anul = %2 AND Luna = %3 AND Marca = %4")
+                .arg(CCod_Unit)
+                .arg(GCf_A_s)
+                .arg(GCf_L_s)
+                .arg(m));
+        return true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(), kContext);
+        progress(false);
+        Host().messageBox(QStringLiteral("Eroare la obtinerea datelor suplimentare (de identificare, incadrare, ....)"),
+                          kTitle, kStopIcon);
+        focusMarca();
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Eroare la obtinerea datelor..."));
+        return false;
+    }
 }
 
 // The employee's daily timesheet row, when the unit keeps daily timesheets.
