@@ -488,3 +488,26 @@ TEST_F(FisaSalNames, EnterInTheEmptyNameBoxOpensTheNamePickerOfTheOpenMonth) {
 
 }  // namespace
 }  // namespace staff_test
+
+namespace staff_test {
+namespace {
+
+TEST_F(FisaSalSelect, TheIncrementsMessageListsTheActiveSlotsWithTheirAmounts) {
+    GCf_Sp = ValueMatrix(22, 30);
+    for (const auto& [slot, name] : {std::pair{0, "Spor vechime  "}, {3, "Spor toxic"}}) {
+        GCf_Sp(0, slot) = Value(int32_t(1));
+        GCf_Sp(2, slot) = Value(QString::fromLatin1(name));
+    }
+    GCf_Sp(2, 5) = Value(QStringLiteral("Inactiv"));
+    store(QStringLiteral("lei_Sp0=250.4, lei_Sp3=99.6, lei_Sp5=10"));
+    open();
+    select(QStringLiteral("1"));
+    host.boxes.clear();
+    key(Qt::Key_F1);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("\rSpor vechime = 250\rSpor toxic = 100"));
+    EXPECT_EQ(host.boxes[0].flags, 48);
+}
+
+}  // namespace
+}  // namespace staff_test
