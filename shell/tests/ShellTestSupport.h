@@ -83,6 +83,8 @@ protected:
     void SetUp() override {
         host.install();
         TraceDepth = 0;
+        // No test writes into the SQL trace file an earlier test's session opened.
+        TraceFile.clear();
     }
     void TearDown() override { HostRecorder::uninstall(); }
 
@@ -165,6 +167,7 @@ struct HostSession {
     // Closes the module and the host and forgets the unit.
     void end() {
         if (fMain) wfMain::CloseModule();
+        TraceFile.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ZorvexObjects.reset();
         host.reset();

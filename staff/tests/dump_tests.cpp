@@ -34,6 +34,13 @@ protected:
             if (l.level == HostServices::LogWarn) ++n;
         return n;
     }
+    // The warnings' texts, to say which one was not expected.
+    QString warningTexts() const {
+        QStringList out;
+        for (const auto& l : host.logs)
+            if (l.level == HostServices::LogWarn) out << l.message + QStringLiteral(" | ") + l.context;
+        return out.join(QStringLiteral("; "));
+    }
 };
 
 TEST_F(DumpTest, EachSaveLeavesOnlyItsStatementInTheCodePage) {
@@ -46,14 +53,14 @@ TEST_F(DumpTest, EachSaveLeavesOnlyItsStatementInTheCodePage) {
     const QString sql = ModSQLs::UpdCorvalt();
     ASSERT_FALSE(sql.isEmpty());
     EXPECT_EQ(dumpBytes("UpdCorvalt.txt"), goldenBytes("UpdCorvalt_dump.txt"));
-    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(warnings(), 1) << warningTexts().toStdString();
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("UpdCorvalt=") + sql));
     // The save itself keeps the name as typed.
     ASSERT_TRUE(run(sql));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Nume_Pren FROM pCorvalt WHERE Marca=1 AND Luna=5")).toText(),
               name);
     ASSERT_FALSE(ModSQLs::UpdCorvalt().isEmpty());
-    EXPECT_EQ(warnings(), 1);  // one warning for the file
+    EXPECT_EQ(warnings(), 1) << warningTexts().toStdString();  // one warning for the file
 }
 
 TEST_F(DumpTest, AFailingBuilderLeavesItsDumpEmpty) {
@@ -74,7 +81,7 @@ TEST_F(DumpTest, ADumpThatCannotBeCreatedIsOnlyWarnedAbout) {
     const QString sql = ModSQLs::UpdAvansExtensii();
     EXPECT_TRUE(sql.startsWith(QStringLiteral("UPDATE pExtensii SET AvaPlan=0,")));
     EXPECT_TRUE(host.boxes.empty());
-    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(warnings(), 1) << warningTexts().toStdString();
     EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("UpdAvansExtensii.txt")));
     EXPECT_TRUE(run(sql));
 }

@@ -52,6 +52,9 @@ protected:
         GCf_NrTConc = Value(int32_t(0));
         GCf_ModCReal = Value(int32_t(255));
         GCf_ZiNorm = 21;
+        // Old lei: the bases are shown whole. A window opener of an earlier test loads a
+        // unit's configuration and may leave its currency behind.
+        GCf_InRon = 0;
         // The unit's list of leave-base modes, as the unit's configuration loads it.
         GCf_ListaParticConc = QStringLiteral(
             "0-SalarBaza/ZileLucr;1-SalarBaza/NrMedZL;2-TarifarOrar*OreZi;3-(SalBz+SporPerm)/ZileLucr;"
