@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "pay/frmC_RealSF.h"
+#include "pay/frmC_RealSFViews.h"
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -24,10 +25,9 @@ double rot1(double v) {
     return modGenerals::Rot(Value(v), 0, Value(1.0));
 }
 
+// A number as the boxes show it: a point, no trailing zeros.
 QString text(double v) {
-    QString s = QString::number(v, 'f', 6);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
-    return s;
+    return realsf::SqlNumber(v);
 }
 
 }  // namespace
