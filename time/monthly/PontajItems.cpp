@@ -348,18 +348,10 @@ void frmC_Pontaj::CalcUpd_LeiSoTeh() {
 // ---- the amounts shown while typing ----
 
 double frmC_Pontaj::CleanBox(const QString& box) {
-    // The point is the only decimal separator read; reading stops at any other character.
-    const QString t = text(box).trimmed();
-    int i = 0;
-    while (i < t.size() && t[i].isDigit()) ++i;
-    if (i < t.size() && t[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < t.size() && t[i].isDigit()) ++i;
-    }
-    const double v = i == 0 ? 0 : t.left(i).toDouble();
-    QString out = QString::number(v, 'f', 6);
-    while (out.contains(QLatin1Char('.')) && (out.endsWith(QLatin1Char('0')) || out.endsWith(QLatin1Char('.')))) out.chop(1);
-    setText(box, out);
+    // The point is the only decimal separator read; reading stops at any other
+    // character (an optional sign first, for the signed boxes).
+    const double v = modGenerals::Val(text(box));
+    setNum(box, Value(v));
     return v;
 }
 

@@ -175,19 +175,11 @@ int modCReal() {
     return int(Num(GCf_ModCReal));
 }
 
-// A number as the boxes show it: no trailing zeros, "." as the decimal separator.
-// The typed characters a box cancels.
-void cancelKeys(QObject* window, fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels) {
-    QObject::connect(
-        b, &fernholt::DBTextBox::KeyPress, window, [cancels](int16_t& ascii) {
-            if (cancels(ascii)) ascii = 0;
-        },
-        Qt::DirectConnection);
-}
 bool wholeKey(int16_t a) {
     return a == '-' || a == '.';
 }
 
+// A number as the boxes show it: no trailing zeros, "." as the decimal separator.
 QString numText(double v) {
     if (std::fabs(v - std::round(v)) < 1e-9) return QString::number(qint64(std::llround(v)));
     QString t = QString::number(v, 'f', 6);
@@ -480,8 +472,11 @@ void frmC_Pontaj::buildControls() {
         if (old == marca || marca->isAncestorOf(old)) {
             if (now && (now == marca || marca->isAncestorOf(now))) return;
             if (mode_ == -1 && marca->isEnabled() && !marca->Text().trimmed().isEmpty() && !loading_) LoadMarca();
+            return;
         }
+        focusLeft(old, now);
     });
+    connect(tx(QStringLiteral("DBtx_ZBICop")), &fernholt::DBTextBox::Change, this, [this] { ZBICopChanged(); });
 }
 
 void frmC_Pontaj::keyFilters() {
@@ -497,13 +492,28 @@ void frmC_Pontaj::keyFilters() {
     const char* const decimal[] = {"DBtx_LeiOra", "DBtx_MedZCo1", "DBtx_MedZCo2", "DBtx_LZStudii", "DBtx_LZEvFam",
                                    "DBtx_LZOblig", "DBtx_LZDeleg", "DBtx_LZ75"};
     const char* const signedWhole[] = {"DBtx_NrTichMasa", "DBtx_ZCompConc", "DBtx_LeiCompConc"};
-    auto filter = [this](fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels) { cancelKeys(this, b, cancels); };
+    auto filter = [this](fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels) { filterKeys(b, cancels); };
     for (const char* n : whole) filter(tx(QLatin1String(n)), wholeKey);
     for (const char* n : decimal) filter(tx(QLatin1String(n)), [](int16_t a) { return a == '-'; });
     for (const char* n : signedWhole) filter(tx(QLatin1String(n)), [](int16_t a) { return a == '.'; });
     for (int k = 0; k < 4; ++k)
         filter(tx(WindowControls::ElementName(QStringLiteral("DBtx_OreGarda"), k)),
                [k](int16_t a) { return a == '-' || (a == '.' && GCf_FmtOreGarda[1][size_t(k)] == 0); });
+}
+
+void frmC_Pontaj::filterKeys(fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels) {
+    connect(
+        b, &fernholt::DBTextBox::KeyPress, this,
+        [this, cancels](int16_t& ascii) {
+            if (ascii == 13) {
+                // Enter moves on by a direct call; the box's leaving check runs as it loses the focus.
+                ascii = 0;
+                focusNextChild();
+            } else if (cancels(ascii)) {
+                ascii = 0;
+            }
+        },
+        Qt::DirectConnection);
 }
 
 fernholt::DBTextBox* frmC_Pontaj::tx(const QString& name) const {
@@ -764,7 +774,7 @@ void frmC_Pontaj::FormInit() {
             l->setText(GCf_Sp(5, i).toText());
             auto* b = makeBox(cell, el("DBtx_OreSp", k), QString());
             b->setMaxLength(3);
-            if (k > 0) cancelKeys(this, b, wholeKey);
+            if (k > 0) filterKeys(b, wholeKey);
             auto* a = makeBox(cell, el("DBtx_LeiSp", k), QStringLiteral("="));
             a->setFormatString(amount);
             h->addWidget(l), h->addWidget(b), h->addWidget(a);
@@ -774,7 +784,7 @@ void frmC_Pontaj::FormInit() {
             l->setText(den);
             auto* b = makeBox(cell, el("DBtx_PrSp", k), QString());
             b->setMaxLength(3);
-            if (k > 0) cancelKeys(this, b, wholeKey);
+            if (k > 0) filterKeys(b, wholeKey);
             auto* a = makeBox(cell, el("DBtx_LeiSpPr", k), QStringLiteral("% ="));
             a->setFormatString(amount);
             h->addWidget(l), h->addWidget(b), h->addWidget(a);
@@ -1127,8 +1137,13 @@ void frmC_Pontaj::ModPontaj() {
 void frmC_Pontaj::RenuntPontaj() {
     if (Host().messageBox(QStringLiteral("Doriti sa renuntati la modificari ?"), kTitle, kQuestionNoDefault) != kIdYes)
         return;
-    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) ck_ForFocus->setFocus();
-    AccDPontaj(false);
+    {
+        // The changes are given up: the box left now is not checked.
+        noChecks_ = true;
+        const std::unique_ptr<bool, void (*)(bool*)> reset(&noChecks_, [](bool* f) { *f = false; });
+        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) ck_ForFocus->setFocus();
+        AccDPontaj(false);
+    }
     mode_ = 0;
     RefreshValues(1);
     CulDPontaj();

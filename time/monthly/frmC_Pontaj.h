@@ -119,6 +119,13 @@ public:
     // The box's text replaced by the number it starts with ("7,5" gives 7, "" 0).
     double CleanBox(const QString& box);
 
+    // The leaving check of a box (an array element by "Name(i)"): cleaning or
+    // formatting, the amounts and recounts that depend on it, and its warning. It
+    // never keeps the focus. Boxes without a check are ignored.
+    void LeaveBox(const QString& box);
+    // The change of DBtx_ZBICop in edit mode: cleaned, totals and suspension days.
+    void ZBICopChanged();
+
     // The recounts.
     void CalcOrePont();
     void CalcZConTot();
@@ -193,6 +200,13 @@ protected:
 private:
     void buildControls();
     void keyFilters();
+    // The typed characters a box cancels; Enter moves on to the next control.
+    void filterKeys(fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels);
+    // The leaving checks: the control that `old` lies in when focus moves to `now`.
+    void focusLeft(QWidget* old, QWidget* now);
+    void showAmount(int amount);
+    void warn(const QString& warning, char advice);
+    void checkIncrement(bool hours, int j);
     void viewSet();
     void loadPlugin(bool& failed);
     bool probeReduOreLucrate();
@@ -235,6 +249,8 @@ private:
     bool closing_ = false;
     bool reduProbed_ = false;
     bool reduPresent_ = false;
+    bool checking_ = false;    // a leaving check is running
+    bool noChecks_ = false;    // focus moves that give the changes up
     std::shared_ptr<stravon::DBRecordset> rcsPontaj_, rcsExtPontaj_;
     QString particId_;
     corvalt::plugins::IParticPont* xParticPont_ = nullptr;

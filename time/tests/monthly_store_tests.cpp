@@ -104,6 +104,25 @@ TEST_F(MonthlyStoreTest, ArchivedMonthStoresNothingButShowsTheRecomputedAmounts)
     leaveArchive();
 }
 
+TEST_F(MonthlyStoreTest, WithTwoGuardKindsTheThirdAndFourthDoNotCount) {
+    // 100 % of the hourly rate of the salary for every kind.
+    keep(GCf_BzGarda, Value(QStringLiteral("+Salar")));
+    for (Value* v : {&GCf_PrGarda, &GCf_PrGarda2, &GCf_PrGarda3, &GCf_PrGarda4}) keep(*v, Value(int32_t(100)));
+    setCorvalt(kMarcaPopescu, QStringLiteral("Salar=3200"));
+    auto leiGarda = [&](int kinds, int third) {
+        keep(GCf_CuOreGarda, Value(int32_t(kinds)));
+        setExtensii(kMarcaPopescu,
+                    QStringLiteral("OreGarda=10, OreGarda2=0, OreGarda3=%1, OreGarda4=%1, LeiGarda=0").arg(third));
+        open();
+        load(kMarcaPopescu);
+        return stored("pExtensii", "LeiGarda").toDouble();
+    };
+    const double two = leiGarda(2, 20);
+    EXPECT_GT(two, 0);
+    EXPECT_DOUBLE_EQ(two, leiGarda(2, 0));
+    EXPECT_GT(leiGarda(4, 20), two);
+}
+
 TEST_F(MonthlyStoreTest, GeneralInterruptionPercentageReplacesTheEmployees) {
     keep(GCf_CuIntre, Value(int32_t(1)));
     setExtensii(kMarcaPopescu, QStringLiteral("PrIntre=10"));
