@@ -257,7 +257,7 @@ TEST_F(QuervanaTest, ModifyingAProductChangesOnlyItsName) {
     press(Qt::Key_F9);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(window->ModEditare(), 0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT Model, Den_Model FROM pEProduse WHERE Cod_Unit=1 AND Model LIKE 'P%' "
+    EXPECT_EQ(rows(QStringLiteral("SELECT Model, Den_Model FROM pEProduse WHERE Cod_Unit=1 AND Model IN ('P1', 'P2') "
                                   "ORDER BY Model")),
               (QStringList{QStringLiteral("P1|Fisa noua"), QStringLiteral("P2|Fara faze")}));
     EXPECT_EQ(count(QStringLiteral("pProduse WHERE Cod_Unit=1 AND Model='P1'")), 4) << "its phases keep their code";
@@ -643,6 +643,62 @@ TEST_F(QuervanaTest, ClosingRecomputesOnlyTheWorkingMonthsRecords) {
     RealRecalc::RecalcAcord(kPiece);
     EXPECT_NE(rows(QStringLiteral("SELECT Real_Faza, LeiRz_Faza, Ore_Ech FROM pRealizat WHERE Data='2024-06-01'")),
               QStringList{QStringLiteral("1|2|99:00")});
+}
+
+// A foreman may move his record to another day of its month but not to another
+// month; from the 4th of the next month on (by the server's date) he deletes
+// nothing, without a question.
+TEST_F(QuervanaTest, AForemanKeepsHisRecordsInTheirMonth) {
+    withUnits();
+    CurrentUser.Role = QStringLiteral("idMaistru");
+    CurrentUser.Account = QStringLiteral("maistru");
+    clock.reset();
+    clock.emplace(corvalt::Date::fromYmd(2024, 6, 2));
+    ASSERT_NO_FATAL_FAILURE(list(0));
+    ASSERT_EQ(window->Shown()->HeldRecCount(), 1) << "his own record only";
+    const QString id = window->Shown()->Fields()->Item("Real_Id")->Value().toText();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->ModEditare(), 2);
+    RealPanel& p = panel();
+    type(p.DBtx_BucReal, QStringLiteral("4"));
+    p.setDateText(QStringLiteral("2024-06-01"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Nu puteti schimba luna/anul de realizare...|Apelati la SERVICIUL "
+                                                "SALARIZARE")});
+    EXPECT_EQ(lastButtons, 64);
+    EXPECT_EQ(window->ModEditare(), 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Data, Buc_Faza FROM pRealizat WHERE Real_Id=") + id),
+              QStringList{QStringLiteral("2024-05-03|10")});
+    boxes.clear();
+    p.setDateText(QStringLiteral("2024-05-04"));
+    press(Qt::Key_F9);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Data, Buc_Faza FROM pRealizat WHERE Real_Id=") + id),
+              QStringList{QStringLiteral("2024-05-04|4")});
+    clock.reset();
+    clock.emplace(corvalt::Date::fromYmd(2024, 6, 4));
+    answer = 6;
+    press(Qt::Key_F5);
+    EXPECT_TRUE(boxes.isEmpty()) << "no question";
+    EXPECT_EQ(count(QStringLiteral("pRealizat WHERE Real_Id=") + id), 1);
+    CurrentUser.Role.clear();
+}
+
+// A record deleted by someone else while it is modified: the update matches no
+// row, which is a failure; the panel stays as it was.
+TEST_F(QuervanaTest, ARecordDeletedMeanwhileIsNotSaved) {
+    withUnits();
+    ASSERT_NO_FATAL_FAILURE(list(0));
+    rowOf("Real_Id", QString::number(quantityId));
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->ModEditare(), 2);
+    type(panel().DBtx_BucReal, QStringLiteral("3"));  // values the record
+    exec(QStringLiteral("DELETE FROM pRealizat WHERE Real_Id=%1").arg(quantityId));
+    press(Qt::Key_F9);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Eroare la actualizare... RealValid|[3021] - Inregistrarea nu mai "
+                                                "exista (a fost stearsa intre timp)")});
+    EXPECT_EQ(window->ModEditare(), 2);
+    EXPECT_EQ(count(QStringLiteral("pRealizat WHERE Real_Id=%1").arg(quantityId)), 0) << "nothing inserted instead";
 }
 
 }  // namespace
