@@ -701,5 +701,52 @@ TEST_F(QuervanaTest, ARecordDeletedMeanwhileIsNotSaved) {
     EXPECT_EQ(count(QStringLiteral("pRealizat WHERE Real_Id=%1").arg(quantityId)), 0) << "nothing inserted instead";
 }
 
+// Abandoning a rate pick while a record is modified puts back its code, its amount
+// and its equivalent with two decimals, whatever the currency; a prefix that
+// matches nothing, or no rates at all, is said in the program's box.
+TEST_F(QuervanaTest, TheRatePickerAbandonedOrEmpty) {
+    withUnits();
+    exec(QStringLiteral("UPDATE pRealizat SET Real_Faza=170, LeiRz_Faza=833.123 WHERE Cod_Unit=1 AND Marca=1 AND "
+                        "Cod_Tarif='T1'"));
+    ASSERT_NO_FATAL_FAILURE(list(2));
+    rowOf("Cod_Tarif", QStringLiteral("T1"));
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->ModEditare(), 2);
+    RealPanel& p = panel();
+    p.DBtx_CodTar->setFocus();
+    QApplication::processEvents();
+    press(Qt::Key_F7);
+    ASSERT_TRUE(window->PickerOpen());
+    p.setCodTar(QStringLiteral("T2"));
+    p.setDecoNorm(QStringLiteral("1"));
+    press(Qt::Key_F10);
+    EXPECT_FALSE(window->PickerOpen());
+    EXPECT_EQ(window->ModEditare(), 2);
+    EXPECT_EQ(p.DBtx_CodTar->text(), QStringLiteral("T1"));
+    EXPECT_EQ(p.txFm_DecoNorm->text(), QStringLiteral("170"));
+    EXPECT_EQ(p.DBtx_LeiNorm->text(), QStringLiteral("833.12"));
+    press(Qt::Key_F10);
+    ASSERT_EQ(window->ModEditare(), 0);
+    press(Qt::Key_F8);
+    struct Case {
+        const char* typed;
+        bool noRates;
+        const char* message;
+    };
+    const Case cases[] = {{"Q", false, "Nu exista tarife cu acest prefix ..."},
+                          {"", true, "Nu exista tarife definite ..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.noRates) exec(QStringLiteral("DELETE FROM pTarife"));
+        p.DBtx_CodTar->setFocus();
+        QApplication::processEvents();
+        p.setCodTar(QLatin1String(c.typed));
+        boxes.clear();
+        press(Qt::Key_F7);
+        EXPECT_EQ(boxes, QStringList{QLatin1String(c.message)});
+        EXPECT_FALSE(window->PickerOpen());
+    }
+}
+
 }  // namespace
 }  // namespace outputtest
