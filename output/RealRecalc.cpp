@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "output/OutputBoxes.h"
 #include "output/mod_TimeClc.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -119,7 +120,7 @@ void recalcAcord(int32_t marca, Statements& st, const Policy& policy) {
         QStringLiteral(" AND pR.Cod_Tarif IS NULL ORDER BY pR.Model,pR.Nr_Faza,pR.Real_Id");
     auto rs = DBConn->Execute(sql);
     const bool seconds = GCf_MkTEch != 0 && !policy.minutesOnly;
-    const double rate = rs->Eof() ? 0.0 : GetTarifOrar(marca);
+    const double rate = rs->Eof() ? 0.0 : GetTarifOrar(marca, policy);
     int64_t worked = 0, night = 0, norm = 0;
     Currency lei;
     for (; !rs->Eof(); rs->MoveNext()) {
@@ -192,13 +193,22 @@ void recalcRegie(int32_t marca, Statements& st, const Policy& policy) {
                     num(RoundRule(night, 60, 0)) + extensiiWhere(marca));
 }
 
-void reportRead(const char* routine, const char* what, const corvalt::Error& e) {
+// A failure in the box of the edition: the program's one (message and description)
+// or the product's (one text).
+void showFailure(const Policy& policy, const QString& msg, const QString& descr, const QString& joined, int buttons) {
+    if (policy.programBox)
+        output::MsgBox(msg, descr, buttons, QString());
+    else
+        Host().messageBox(joined, kTitle, buttons);
+}
+
+void reportRead(const char* routine, const char* what, const corvalt::Error& e, const Policy& policy) {
     Host().logError(QStringLiteral("Eroare la obtinerea recordset-ului frm_Real::") + QLatin1String(routine) +
                         QStringLiteral(" - [") + num(e.number()) + QStringLiteral("] - ") + e.description(),
                     QString());
-    Host().messageBox(QStringLiteral("Eroare la obtinerea recordset-ului ") + QLatin1String(what) +
-                          QStringLiteral("\n\n") + e.numberAndDescription(),
-                      kTitle, 16);
+    const QString msg = QStringLiteral("Eroare la obtinerea recordset-ului ") + QLatin1String(what);
+    showFailure(policy, msg, QStringLiteral("[") + num(e.number()) + QStringLiteral("] - ") + e.description(),
+         msg + QStringLiteral("\n\n") + e.numberAndDescription(), 16);
 }
 
 }  // namespace
@@ -267,32 +277,33 @@ QString OreEchivText(int64_t norm, bool seconds) {
     return QString::number(norm / 60).rightJustified(3, QLatin1Char(' ')) + QLatin1Char(':') + two(norm % 60);
 }
 
-std::shared_ptr<stravon::DBRecordset> GetRcsModelFaza(const QString& model, const QString& nrFaza, bool withUnit) {
+std::shared_ptr<stravon::DBRecordset> GetRcsModelFaza(const QString& model, const QString& nrFaza,
+                                                      const Policy& policy) {
     try {
         return DBConn->Execute(QStringLiteral("SELECT Model,Desc_Faza,Deco_Faza,") +
-                               (withUnit ? QStringLiteral("UM,") : QString()) +
+                               (policy.programBox ? QStringLiteral("UM,") : QString()) +
                                QStringLiteral("Buc_Norm,Timp_Norm,CentCost FROM ") +
                                DBUtils::MonthTable(QStringLiteral("Produse")) + QStringLiteral(" WHERE ") +
                                unitMonth(QString()) + QStringLiteral(" AND Model='") + DBUtils::QuoteSql(model) +
                                QStringLiteral("' AND Nr_Faza=") + num(int64_t(modGenerals::Val(nrFaza))));
     } catch (const corvalt::Error& e) {
-        reportRead("GetRcsModelFaza", "Model-Faza", e);
+        reportRead("GetRcsModelFaza", "Model-Faza", e, policy);
         return nullptr;
     }
 }
 
-std::shared_ptr<stravon::DBRecordset> GetRcsTarife(const QString& codTarif) {
+std::shared_ptr<stravon::DBRecordset> GetRcsTarife(const QString& codTarif, const Policy& policy) {
     try {
         return DBConn->Execute(QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("Tarife")) +
                                QStringLiteral(" WHERE ") + unitMonth(QString()) + QStringLiteral(" AND Cod_Tarif='") +
                                DBUtils::QuoteSql(codTarif) + QLatin1Char('\''));
     } catch (const corvalt::Error& e) {
-        reportRead("GetRcsTarife", "Tarife", e);
+        reportRead("GetRcsTarife", "Tarife", e, policy);
         return nullptr;
     }
 }
 
-double GetTarifOrar(int32_t marca) {
+double GetTarifOrar(int32_t marca, const Policy& policy) {
     try {
         auto rs = DBConn->Execute(QStringLiteral("SELECT TarifOrar FROM ") +
                                   DBUtils::MonthTable(QStringLiteral("Corvalt")) + extensiiWhere(marca));
@@ -301,9 +312,9 @@ double GetTarifOrar(int32_t marca) {
         Host().logError(QStringLiteral("Eroare la obtinerea tarifului orar la marca:  ") + num(marca) +
                             QStringLiteral(" frm_Real::GetTarifOrar. Se pune pe 0 ...") + e.numberAndDescription(),
                         QString());
-        Host().messageBox(QStringLiteral("Eroare la obtinerea tarifului orar la marca: ") + num(marca) +
-                              QStringLiteral(". Se pune pe 0 ...\n\n") + e.numberAndDescription(),
-                          kTitle, 16);
+        const QString msg = QStringLiteral("Eroare la obtinerea tarifului orar la marca: ") + num(marca) +
+                            QStringLiteral(". Se pune pe 0 ...");
+        showFailure(policy, msg, e.numberAndDescription(), msg + QStringLiteral("\n\n") + e.numberAndDescription(), 16);
         return 0;
     }
 }
@@ -328,7 +339,7 @@ bool RecalcLuna(const std::function<void(int)>& progress, const Policy& policy) 
         QStringLiteral(" ON Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna") +
         QStringLiteral(" AND Ps.Marca = Ex.marca") + QStringLiteral(" WHERE ") + unitMonth(QStringLiteral("Ps")));
     if (rs->Eof()) {
-        Host().messageBox(QStringLiteral("Nu exista angajati ..."), kTitle, 64);
+        showFailure(policy, QStringLiteral("Nu exista angajati ..."), QString(), QStringLiteral("Nu exista angajati ..."), 64);
         return false;
     }
     struct Employee {

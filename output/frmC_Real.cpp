@@ -891,7 +891,7 @@ void frmC_Real::RecalcLaInchidere() {
     wrk.SetProgressText(QStringLiteral("Va rugam sa asteptati. Se recalculeaza realizarile..."));
     try {
         RealRecalc::RecalcLuna([&wrk](int percent) { wrk.SetProgressValue(percent); },
-                               quervana() ? RealRecalc::kQuervana : RealRecalc::kStandard);
+                               recalcPolicy());
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
                         QStringLiteral("frm_Real::RecalcLaInchidere"));

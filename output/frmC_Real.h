@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "output/RealPicker.h"
+#include "output/RealRecalc.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -131,6 +132,10 @@ protected:
     enum class Edition { Standard, Quervana };
     frmC_Real(Edition edition, QWidget* parent);
     bool quervana() const { return edition_ == Edition::Quervana; }
+    // The lookups' and the recomputation's rules of the edition.
+    const RealRecalc::Policy& recalcPolicy() const {
+        return quervana() ? RealRecalc::kQuervana : RealRecalc::kStandard;
+    }
     // The units of measure of the outside ERP, for the phases' combo box.
     void loadUnits();
 

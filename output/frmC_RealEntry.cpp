@@ -453,7 +453,7 @@ void frmC_Real::CalcEchivalente(int mode) {
         }
         case 1: {
             auto rs = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text().trimmed(),
-                                                  quervana());
+                                                  recalcPolicy());
             if (!rs || rs->Eof()) {
                 p.txFm_DecoNorm->setText(QStringLiteral("0.000000"));
                 p.DBtx_LeiNorm->setText(QStringLiteral("0.00"));
@@ -497,7 +497,7 @@ void frmC_Real::CalcEchivalente(int mode) {
                 mod_TimeClc::OreMinToOre(
                     mod_TimeClc::GetInterval(part(a, true), part(a, false), part(b, true), part(b, false)))
                     .toDouble();
-            auto rs = RealRecalc::GetRcsTarife(p.DBtx_CodTar->text().trimmed());
+            auto rs = RealRecalc::GetRcsTarife(p.DBtx_CodTar->text().trimmed(), recalcPolicy());
             if (!rs || rs->Eof()) {
                 p.txFm_DecoNorm->setText(QStringLiteral("0.000000"));
                 p.DBtx_LeiNorm->setText(QStringLiteral("0.00"));
@@ -779,7 +779,8 @@ bool frmC_Real::ValRealiz(int code) {
     const bool euro = GCf_CuSalVal >= 1 || q;
     const auto badPhase = [&] {
         if (modGenerals::Val(p.DBtx_NrFaza->text()) == 0 || p.DBtx_Model->text().trimmed().isEmpty()) return true;
-        auto rs = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text().trimmed());
+        auto rs = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text().trimmed(),
+                                              recalcPolicy());
         return !rs || rs->Eof();
     };
     const QString leiRange = GCf_InRon == 0 ? QStringLiteral("(0.01-9999999.99)") : QStringLiteral("(0.0001-9999.9999)");

@@ -492,7 +492,8 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 clock();
                 writeRow(rs, "Buc_Faza", d(modGenerals::Val(p.DBtx_BucReal->text())));
                 double perPiece = 0;
-                if (auto ph = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text());
+                if (auto ph = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text(),
+                                                          recalcPolicy());
                     ph && !ph->Eof()) {
                     const corvalt::Value v = ph->Fields()->Item(QStringLiteral("Deco_Faza"))->Value();
                     perPiece = v.isNull() ? 0 : v.toDouble();
@@ -516,7 +517,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Cod_tarif", t(code));
                 double tarif = 0;
                 QString name;
-                if (auto r = RealRecalc::GetRcsTarife(code); r && !r->Eof()) {
+                if (auto r = RealRecalc::GetRcsTarife(code, recalcPolicy()); r && !r->Eof()) {
                     tarif = r->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
                     name = fieldText(r, "Den_Tarif");
                 }

@@ -7,6 +7,7 @@
 #include "controls/grid/DBGrid.h"
 #include "data/DBProperties.h"
 #include "output/RealLists.h"
+#include "output/OutputBoxes.h"
 #include "output/RealRecalc.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -103,6 +104,30 @@ TEST_F(QuervanaListsTest, TheEditionsListsHaveTheirColumns) {
     for (; !employees->Eof(); employees->MoveNext()) listed << employees->Fields()->Item("Marca")->Value().toText();
     EXPECT_TRUE(listed.contains(QString::number(kVacant))) << "vacant posts are listed";
     EXPECT_TRUE(listed.contains(QString::number(kInactive))) << "inactive employees are listed";
+}
+
+// Edition 254's lookups and recomputation say their failures in the program's box:
+// a message and a description.
+TEST_F(QuervanaListsTest, FailuresAreShownInTheProgramsBox) {
+    QStringList boxes;
+    output::MsgBoxHook = [&boxes](const QString& m, const QString& d, int32_t, const QString&) -> int16_t {
+        boxes << m + QLatin1Char('|') + d;
+        return 1;
+    };
+    GCf_L_s = 7;  // a month without employees
+    EXPECT_FALSE(RealRecalc::RecalcLuna({}, RealRecalc::kQuervana));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Nu exista angajati ...|")});
+    GCf_L_s = 5;
+    auto phase = RealRecalc::GetRcsModelFaza(QStringLiteral("P1"), QStringLiteral("1"), RealRecalc::kQuervana);
+    ASSERT_TRUE(phase);
+    EXPECT_EQ(phase->Fields()->Item("UM")->Name().toLower(), QStringLiteral("um")) << "the phase's unit";
+    exec(QStringLiteral("DROP TABLE pTarife"));
+    boxes.clear();
+    EXPECT_FALSE(RealRecalc::GetRcsTarife(QStringLiteral("T1"), RealRecalc::kQuervana));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Eroare la obtinerea recordset-ului Tarife|["))) << boxes[0].toStdString();
+    EXPECT_TRUE(host.boxes.empty()) << "not the product's box";
+    output::MsgBoxHook = nullptr;
 }
 
 // ---- the window ----
