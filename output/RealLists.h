@@ -48,4 +48,23 @@ std::shared_ptr<stravon::DBRecordset> CreateCombinedRecords(int32_t marca, const
 // the combined list (0 when the row or the value is missing).
 double ReadProcReal(int32_t marca);
 
+// The lists of edition 254: the same statements (vacant posts and inactive
+// employees listed too; no salary, percentage, import flag or co-workers; the
+// settled amount always, the phase's unit beside the records) with the edition's
+// captions and widths. Nothing is written to the execution trace.
+namespace Quervana {
+QString EmployeesDefinition();
+QString ProductsDefinition();
+QString PhasesDefinition(const QString& model);
+QString RatesDefinition();
+QString PieceRecordsDefinition(int32_t marca, const Viewer& viewer);
+QString TimeRecordsDefinition(int32_t marca, const Viewer& viewer);
+std::shared_ptr<stravon::DBRecordset> CreateEmployees();
+std::shared_ptr<stravon::DBRecordset> CreateProducts();
+std::shared_ptr<stravon::DBRecordset> CreatePhases(const QString& model);
+std::shared_ptr<stravon::DBRecordset> CreateRates();
+std::shared_ptr<stravon::DBRecordset> CreatePieceRecords(int32_t marca, const Viewer& viewer);
+std::shared_ptr<stravon::DBRecordset> CreateTimeRecords(int32_t marca, const Viewer& viewer);
+}  // namespace Quervana
+
 }  // namespace RealLists

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/bound/DBComboBox.h"
 #include "controls/text/TextDate.h"
 #include "controls/text/TextTime.h"
 #include "platform/host/HostUtilities.h"
@@ -34,7 +35,7 @@ QString numberText(const corvalt::Value& v, const QString& pattern) {
     return corvalt::Format(v, pattern, point);
 }
 
-RealPanel::RealPanel(QWidget* parent) : QWidget(parent) {
+RealPanel::RealPanel(QWidget* parent, bool quervana) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel"));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
@@ -129,12 +130,19 @@ RealPanel::RealPanel(QWidget* parent) : QWidget(parent) {
     lb_DescFaza = label("lb_DescFaza", "Descriere :");
     DBtx_DescFaza = line("DBtx_DescFaza", 3000);
     row(RDescFaza, {lb_DescFaza}, {DBtx_DescFaza});
+    lb_MUC = label("lb_MUC", "UM");
+    DBComboBox_UM = new fernholt::DBComboBox(this);
+    DBComboBox_UM->setObjectName(QStringLiteral("DBComboBox_UM"));
+    DBComboBox_UM->setFixedWidth(twipsX(1200));
+    boxes_.push_back(DBComboBox_UM);
     lb_BucNorm = label("lb_BucNorm", "Bucati normate :");
     txFm_BucNorm = line("txFm_BucNorm", 1200);
-    row(RBucNorm, {lb_BucNorm}, {txFm_BucNorm});
+    row(RBucNorm, {lb_MUC, DBComboBox_UM, lb_BucNorm}, {txFm_BucNorm});
     lb_BucReal = label("lb_BucReal", "Bucati realizate :");
     DBtx_BucReal = line("DBtx_BucReal", 1200);
-    row(RBucReal, {lb_BucReal}, {DBtx_BucReal});
+    lb_UM = label("lb_UM", "UM");
+    row(RBucReal, {lb_BucReal}, {DBtx_BucReal, lb_UM});
+    showUnits(false);
     lb_TimpNorm = label("lb_TimpNorm", "Timp normat (ore:minute) :");
     txTm_TimpNorm = line("txTm_TimpNorm", 1000);
     row(RTimpNorm, {lb_TimpNorm}, {txTm_TimpNorm});
@@ -184,6 +192,19 @@ RealPanel::RealPanel(QWidget* parent) : QWidget(parent) {
         DBtx_Pers[i]->setFocusPolicy(Qt::NoFocus);
         row(Row(RMarca1 + i), {lb_Marca[i]}, {DBtx_Marca[i], DBtx_Pers[i]});
     }
+    if (quervana) {
+        lb_BucReal->setText(QStringLiteral("Cant. realizata :"));
+        lb_BucNorm->setText(QStringLiteral("Cant. normata :"));
+        txFm_DecoNorm->setObjectName(QStringLiteral("txFm_EurNorm"));
+        lb_DecoNorm->setObjectName(QStringLiteral("lb_EurNorm"));
+        lb_DecoNorm->setText(QStringLiteral("Decontat (Lei) :"));
+        lb_LeiNorm->setText(QStringLiteral("Echivalent in EUR :"));
+        txFm_DecoTar->setObjectName(QStringLiteral("txFm_EurTar"));
+        lb_DecoTar->setObjectName(QStringLiteral("lb_EurTar"));
+        lb_DecoTar->setText(QStringLiteral("Tarif( Lei) :"));
+    } else {
+        lb_UM->hide();
+    }
     column_->addStretch(1);
     hide();
     connect(qApp, &QApplication::focusChanged, this, &RealPanel::focusChanged);
@@ -229,7 +250,8 @@ QStringList RealPanel::ShownRows() const {
     for (int i = 0; i < column_->count(); ++i) {
         QWidget* w = column_->itemAt(i)->widget();
         if (!w || w->isHidden()) continue;
-        const auto labels = w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QLabel*> labels = w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        labels.removeIf([](QLabel* l) { return l->isHidden(); });
         if (!labels.isEmpty()) {
             out << labels.first()->text();
         } else {
@@ -239,6 +261,26 @@ QStringList RealPanel::ShownRows() const {
         }
     }
     return out;
+}
+
+QString RealPanel::unit() const {
+    return DBComboBox_UM->Value();
+}
+
+void RealPanel::setUnit(const QString& name) {
+    DBComboBox_UM->setID(corvalt::Value(name));
+    // A unit the list does not hold is still shown as it is stored.
+    if (DBComboBox_UM->Value() != name) DBComboBox_UM->setValue(name);
+}
+
+void RealPanel::showUnits(bool shown) {
+    lb_MUC->setVisible(shown);
+    DBComboBox_UM->setVisible(shown);
+    DBComboBox_UM->setEnabled(shown);
+}
+
+void RealPanel::setColumnWidth(int twips) {
+    setFixedWidth(twipsX(twips));
 }
 
 QString RealPanel::timeText(const zenthor::TextTime* box) {

@@ -23,6 +23,9 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace fernholt {
+class DBComboBox;
+}
 namespace zenthor {
 class TextDate;
 class TextTime;
@@ -40,7 +43,9 @@ inline QString numberText(double v, const char* pattern) {
 class RealPanel : public QWidget, public PickerPanel {
     Q_OBJECT
 public:
-    explicit RealPanel(QWidget* parent = nullptr);
+    // `quervana`: edition 254's face, with quantities and units of measure, the
+    // amount in lei and its EUR equivalent.
+    explicit RealPanel(QWidget* parent = nullptr, bool quervana = false);
     ~RealPanel() override;
 
     // The rows, in no particular order; Layout orders them.
@@ -99,6 +104,16 @@ public:
     QLineEdit* DBtx_CCost = nullptr;
     QLabel* lb_Cont = nullptr;
     QLineEdit* DBtx_Cont = nullptr;
+    // Edition 254: the unit of the record's phase beside the quantity, and the
+    // phase's unit chosen before its normed quantity.
+    QLabel* lb_UM = nullptr;
+    QLabel* lb_MUC = nullptr;
+    fernholt::DBComboBox* DBComboBox_UM = nullptr;
+    QString unit() const;
+    void setUnit(const QString& name);
+    void showUnits(bool shown);
+    // The column's width, its inputs right-aligned on it.
+    void setColumnWidth(int twips);
     QLabel* lb_ProcReal = nullptr;
     QLineEdit* DBtx_ProcReal = nullptr;
     QLabel* lb_AlteMarci2 = nullptr;

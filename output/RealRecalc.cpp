@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "output/OutputBoxes.h"
 #include "output/mod_TimeClc.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -71,6 +72,11 @@ double halfUp(double v, int decimals) {
     return modGenerals::RoundHalfUp(Value(v), int16_t(decimals));
 }
 
+// The norm time of `pieces` of a row's phase to the minute, whatever GCf_MkTEch says.
+QString minutesNorm(stravon::DBRecordset& rs, int16_t pieces) {
+    return mod_TimeClc::TimpNorm(field(rs, "Timp_Norm").toText(), field(rs, "Buc_Norm"), pieces, false);
+}
+
 // The first day of the working month and of the month after, as SQL dates.
 QString monthStart() {
     return QStringLiteral("'%1-%2-01'").arg(GCf_A_s, 4, 10, QLatin1Char('0')).arg(GCf_L_s, 2, 10, QLatin1Char('0'));
@@ -101,7 +107,7 @@ struct Statements {
     }
 };
 
-void recalcAcord(int32_t marca, Statements& st) {
+void recalcAcord(int32_t marca, Statements& st, const Policy& policy) {
     const QString realizat = DBUtils::MonthTable(QStringLiteral("Realizat"));
     const QString produse = DBUtils::MonthTable(QStringLiteral("Produse"));
     const QString sql =
@@ -113,20 +119,24 @@ void recalcAcord(int32_t marca, Statements& st) {
         QStringLiteral(" AND pR.Marca=") + num(marca) + QStringLiteral(" AND ") + unitMonth(QStringLiteral("pP")) +
         QStringLiteral(" AND pR.Cod_Tarif IS NULL ORDER BY pR.Model,pR.Nr_Faza,pR.Real_Id");
     auto rs = DBConn->Execute(sql);
-    const bool seconds = GCf_MkTEch != 0;
-    const double rate = rs->Eof() ? 0.0 : GetTarifOrar(marca);
+    const bool seconds = GCf_MkTEch != 0 && !policy.minutesOnly;
+    const double rate = rs->Eof() ? 0.0 : GetTarifOrar(marca, policy);
     int64_t worked = 0, night = 0, norm = 0;
     Currency lei;
     for (; !rs->Eof(); rs->MoveNext()) {
+        const bool inMonth = inWorkingMonth(field(*rs, "Data"));
+        if (policy.monthRowsOnly && !inMonth) continue;
         const int16_t h1 = int16Of(*rs, "Ora_Start"), m1 = int16Of(*rs, "Min_Start");
         const int16_t h2 = int16Of(*rs, "Ora_Stop"), m2 = int16Of(*rs, "Min_Stop");
         const Currency ore = mod_TimeClc::GetInterval(h1, m1, h2, m2);
         const int16_t minNoap = mod_TimeClc::GetMinNoapte(h1, m1, h2, m2);
-        const Amounts a = PieceAmounts(doubleOf(*rs, "Buc_Faza"), doubleOf(*rs, "Deco_Faza"));
-        const QString echiv = mod_TimeClc::GetTimpNorm(*rs, int16Of(*rs, "Buc_Faza"));
+        const Amounts a = PieceAmounts(doubleOf(*rs, "Buc_Faza"), doubleOf(*rs, "Deco_Faza"),
+                                       policy.alwaysInCurrency || GCf_CuSalVal >= 1);
+        const QString echiv = policy.minutesOnly ? minutesNorm(*rs, int16Of(*rs, "Buc_Faza"))
+                                                 : mod_TimeClc::GetTimpNorm(*rs, int16Of(*rs, "Buc_Faza"));
         st.pieceRow().Execute({Value(ore), Value(a.realFaza), Value(a.leiRz), Value(echiv),
                                field(*rs, "CentCost"), Value(int32_t(minNoap)), field(*rs, "Real_Id")});
-        if (inWorkingMonth(field(*rs, "Data"))) {
+        if (inMonth) {
             worked += mod_TimeClc::SpanMinutes(ore);
             lei += Currency::fromDouble(a.leiRz);
             night += minNoap;
@@ -148,7 +158,7 @@ void recalcAcord(int32_t marca, Statements& st) {
                     scaled(procReal, 2) + extensiiWhere(marca));
 }
 
-void recalcRegie(int32_t marca, Statements& st) {
+void recalcRegie(int32_t marca, Statements& st, const Policy& policy) {
     const QString sql =
         QStringLiteral("SELECT pR.Real_Id,pR.Cod_Tarif,pR.Data,pR.Ora_Start,pR.Min_Start") +
         QStringLiteral(",pR.Ora_Stop, pR.Min_Stop, pR.Ore, pR.Real_Faza, pR.LeiRz_Faza,pR.Min_Noap") +
@@ -162,14 +172,16 @@ void recalcRegie(int32_t marca, Statements& st) {
     int64_t worked = 0, night = 0;
     Currency lei;
     for (; !rs->Eof(); rs->MoveNext()) {
+        const bool inMonth = inWorkingMonth(field(*rs, "Data"));
+        if (policy.monthRowsOnly && !inMonth) continue;
         const int16_t h1 = int16Of(*rs, "Ora_Start"), m1 = int16Of(*rs, "Min_Start");
         const int16_t h2 = int16Of(*rs, "Ora_Stop"), m2 = int16Of(*rs, "Min_Stop");
         const Currency ore = mod_TimeClc::GetInterval(h1, m1, h2, m2);
         const int16_t minNoap = mod_TimeClc::GetMinNoapte(h1, m1, h2, m2);
-        const Amounts a = TimeAmounts(doubleOf(*rs, "Tarif"), ore);
+        const Amounts a = TimeAmounts(doubleOf(*rs, "Tarif"), ore, policy.alwaysInCurrency || GCf_CuSalVal >= 1);
         st.timeRow().Execute({Value(ore), Value(a.realFaza), Value(a.leiRz), field(*rs, "CentCost"),
                               field(*rs, "Cont"), Value(int32_t(minNoap)), field(*rs, "Real_Id")});
-        if (inWorkingMonth(field(*rs, "Data"))) {
+        if (inMonth) {
             worked += mod_TimeClc::SpanMinutes(ore);
             lei += Currency::fromDouble(a.leiRz);
             night += minNoap;
@@ -181,13 +193,22 @@ void recalcRegie(int32_t marca, Statements& st) {
                     num(RoundRule(night, 60, 0)) + extensiiWhere(marca));
 }
 
-void reportRead(const char* routine, const char* what, const corvalt::Error& e) {
+// A failure in the box of the edition: the program's one (message and description)
+// or the product's (one text).
+void showFailure(const Policy& policy, const QString& msg, const QString& descr, const QString& joined, int buttons) {
+    if (policy.programBox)
+        output::MsgBox(msg, descr, buttons, QString());
+    else
+        Host().messageBox(joined, kTitle, buttons);
+}
+
+void reportRead(const char* routine, const char* what, const corvalt::Error& e, const Policy& policy) {
     Host().logError(QStringLiteral("Eroare la obtinerea recordset-ului frm_Real::") + QLatin1String(routine) +
                         QStringLiteral(" - [") + num(e.number()) + QStringLiteral("] - ") + e.description(),
                     QString());
-    Host().messageBox(QStringLiteral("Eroare la obtinerea recordset-ului ") + QLatin1String(what) +
-                          QStringLiteral("\n\n") + e.numberAndDescription(),
-                      kTitle, 16);
+    const QString msg = QStringLiteral("Eroare la obtinerea recordset-ului ") + QLatin1String(what);
+    showFailure(policy, msg, QStringLiteral("[") + num(e.number()) + QStringLiteral("] - ") + e.description(),
+         msg + QStringLiteral("\n\n") + e.numberAndDescription(), 16);
 }
 
 }  // namespace
@@ -213,9 +234,12 @@ int64_t RoundRule(int64_t num, int64_t den, int decimals) {
 }
 
 Amounts PieceAmounts(double pieces, double decoFaza) {
+    return PieceAmounts(pieces, decoFaza, GCf_CuSalVal >= 1);
+}
+
+Amounts PieceAmounts(double pieces, double decoFaza, bool euro) {
     const double value = pieces * decoFaza;
     Amounts a;
-    const bool euro = GCf_CuSalVal >= 1;
     const double rate = GCf_CursSch.toDouble();
     // The old lei's formats ("######0.00", "###0.000000") round halves away from zero too.
     const int leiPlaces = GCf_InRon != 0 ? 4 : 2;
@@ -229,10 +253,14 @@ Amounts PieceAmounts(double pieces, double decoFaza) {
 }
 
 Amounts TimeAmounts(double tarif, Currency span) {
+    return TimeAmounts(tarif, span, GCf_CuSalVal >= 1);
+}
+
+Amounts TimeAmounts(double tarif, Currency span, bool euro) {
     const double value = tarif * mod_TimeClc::OreMinToOre(span).toDouble();
     Amounts a;
     const int leiPlaces = GCf_InRon != 0 ? 4 : 2;
-    if (GCf_CuSalVal >= 1) {
+    if (euro) {
         a.realFaza = halfUp(value, 6);
         a.leiRz = halfUp(GCf_CursSch.toDouble() * a.realFaza, leiPlaces);
     } else {
@@ -249,30 +277,33 @@ QString OreEchivText(int64_t norm, bool seconds) {
     return QString::number(norm / 60).rightJustified(3, QLatin1Char(' ')) + QLatin1Char(':') + two(norm % 60);
 }
 
-std::shared_ptr<stravon::DBRecordset> GetRcsModelFaza(const QString& model, const QString& nrFaza) {
+std::shared_ptr<stravon::DBRecordset> GetRcsModelFaza(const QString& model, const QString& nrFaza,
+                                                      const Policy& policy) {
     try {
-        return DBConn->Execute(QStringLiteral("SELECT Model,Desc_Faza,Deco_Faza,Buc_Norm,Timp_Norm,CentCost FROM ") +
+        return DBConn->Execute(QStringLiteral("SELECT Model,Desc_Faza,Deco_Faza,") +
+                               (policy.programBox ? QStringLiteral("UM,") : QString()) +
+                               QStringLiteral("Buc_Norm,Timp_Norm,CentCost FROM ") +
                                DBUtils::MonthTable(QStringLiteral("Produse")) + QStringLiteral(" WHERE ") +
                                unitMonth(QString()) + QStringLiteral(" AND Model='") + DBUtils::QuoteSql(model) +
                                QStringLiteral("' AND Nr_Faza=") + num(int64_t(modGenerals::Val(nrFaza))));
     } catch (const corvalt::Error& e) {
-        reportRead("GetRcsModelFaza", "Model-Faza", e);
+        reportRead("GetRcsModelFaza", "Model-Faza", e, policy);
         return nullptr;
     }
 }
 
-std::shared_ptr<stravon::DBRecordset> GetRcsTarife(const QString& codTarif) {
+std::shared_ptr<stravon::DBRecordset> GetRcsTarife(const QString& codTarif, const Policy& policy) {
     try {
         return DBConn->Execute(QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("Tarife")) +
                                QStringLiteral(" WHERE ") + unitMonth(QString()) + QStringLiteral(" AND Cod_Tarif='") +
                                DBUtils::QuoteSql(codTarif) + QLatin1Char('\''));
     } catch (const corvalt::Error& e) {
-        reportRead("GetRcsTarife", "Tarife", e);
+        reportRead("GetRcsTarife", "Tarife", e, policy);
         return nullptr;
     }
 }
 
-double GetTarifOrar(int32_t marca) {
+double GetTarifOrar(int32_t marca, const Policy& policy) {
     try {
         auto rs = DBConn->Execute(QStringLiteral("SELECT TarifOrar FROM ") +
                                   DBUtils::MonthTable(QStringLiteral("Corvalt")) + extensiiWhere(marca));
@@ -281,24 +312,24 @@ double GetTarifOrar(int32_t marca) {
         Host().logError(QStringLiteral("Eroare la obtinerea tarifului orar la marca:  ") + num(marca) +
                             QStringLiteral(" frm_Real::GetTarifOrar. Se pune pe 0 ...") + e.numberAndDescription(),
                         QString());
-        Host().messageBox(QStringLiteral("Eroare la obtinerea tarifului orar la marca: ") + num(marca) +
-                              QStringLiteral(". Se pune pe 0 ...\n\n") + e.numberAndDescription(),
-                          kTitle, 16);
+        const QString msg = QStringLiteral("Eroare la obtinerea tarifului orar la marca: ") + num(marca) +
+                            QStringLiteral(". Se pune pe 0 ...");
+        showFailure(policy, msg, e.numberAndDescription(), msg + QStringLiteral("\n\n") + e.numberAndDescription(), 16);
         return 0;
     }
 }
 
-void RecalcAcord(int32_t marca) {
+void RecalcAcord(int32_t marca, const Policy& policy) {
     Statements st;
-    recalcAcord(marca, st);
+    recalcAcord(marca, st, policy);
 }
 
-void RecalcRegie(int32_t marca) {
+void RecalcRegie(int32_t marca, const Policy& policy) {
     Statements st;
-    recalcRegie(marca, st);
+    recalcRegie(marca, st, policy);
 }
 
-bool RecalcLuna(const std::function<void(int)>& progress) {
+bool RecalcLuna(const std::function<void(int)>& progress, const Policy& policy) {
     const QString corvaltT = DBUtils::MonthTable(QStringLiteral("Corvalt"));
     const QString realizat = DBUtils::MonthTable(QStringLiteral("Realizat"));
     auto rs = DBConn->Execute(
@@ -308,7 +339,7 @@ bool RecalcLuna(const std::function<void(int)>& progress) {
         QStringLiteral(" ON Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna") +
         QStringLiteral(" AND Ps.Marca = Ex.marca") + QStringLiteral(" WHERE ") + unitMonth(QStringLiteral("Ps")));
     if (rs->Eof()) {
-        Host().messageBox(QStringLiteral("Nu exista angajati ..."), kTitle, 64);
+        showFailure(policy, QStringLiteral("Nu exista angajati ..."), QString(), QStringLiteral("Nu exista angajati ..."), 64);
         return false;
     }
     struct Employee {
@@ -334,8 +365,8 @@ bool RecalcLuna(const std::function<void(int)>& progress) {
     for (int64_t k = 0; k < n; ++k) {
         const Employee& e = employees[size_t(k)];
         if (e.withOutput) {
-            recalcAcord(e.marca, st);
-            recalcRegie(e.marca, st);
+            recalcAcord(e.marca, st, policy);
+            recalcRegie(e.marca, st, policy);
         } else {
             DBConn->Execute(QStringLiteral("DELETE FROM ") + realizat + QStringLiteral(" WHERE ") +
                             unitMonth(QString()) + ownMonth + num(e.marca));

@@ -34,8 +34,27 @@ struct Amounts {
     double realFaza = 0;
     double leiRz = 0;
 };
+// `inCurrency` values the row as when the month keeps its amounts in a currency
+// (GCf_CuSalVal 1 or more), whatever the switch says.
+Amounts PieceAmounts(double pieces, double decoFaza, bool inCurrency);
 Amounts PieceAmounts(double pieces, double decoFaza);
+Amounts TimeAmounts(double tarif, corvalt::Currency span, bool inCurrency);
 Amounts TimeAmounts(double tarif, corvalt::Currency span);
+
+// How an edition recomputes. The standard values every row read and sums those of
+// the working month, by the currency switch and the norm-time form of the month;
+// edition 254 leaves the rows dated outside the working month as they are, always
+// values in the currency and reads norm times to the minute; its phases carry their
+// unit of measure and its failures are shown in the program's box (a message and
+// a description).
+struct Policy {
+    bool monthRowsOnly = false;
+    bool alwaysInCurrency = false;
+    bool minutesOnly = false;
+    bool programBox = false;
+};
+inline constexpr Policy kStandard{};
+inline constexpr Policy kQuervana{true, true, true, true};
 
 // The summed norm time as the extension row keeps it: hours right-aligned in three
 // places, minutes and (in seconds mode) seconds in two: "  0:00", " 12:05:09".
@@ -43,25 +62,27 @@ QString OreEchivText(int64_t norm, bool seconds);
 
 // The phase (Model, Desc_Faza, Deco_Faza, Buc_Norm, Timp_Norm, CentCost) of a
 // product code and phase number; null after a failure, which is logged and shown.
-std::shared_ptr<stravon::DBRecordset> GetRcsModelFaza(const QString& model, const QString& nrFaza);
+// Edition 254's lookup adds the phase's unit of measure (UM) after Deco_Faza.
+std::shared_ptr<stravon::DBRecordset> GetRcsModelFaza(const QString& model, const QString& nrFaza,
+                                                      const Policy& policy = kStandard);
 // Every column of the rate of that code; null after a failure.
-std::shared_ptr<stravon::DBRecordset> GetRcsTarife(const QString& codTarif);
+std::shared_ptr<stravon::DBRecordset> GetRcsTarife(const QString& codTarif, const Policy& policy = kStandard);
 // The employee's hourly rate of the month; 0 after a failure (a missing pay row or
 // rate), which is logged and shown.
-double GetTarifOrar(int32_t marca);
+double GetTarifOrar(int32_t marca, const Policy& policy = kStandard);
 
 // The employee's piece-work records and the totals OreAcord, LeiAcord, RealAco,
 // RealBN, OreEchiv, OreNoapA, ProcReal. A failing statement raises.
-void RecalcAcord(int32_t marca);
+void RecalcAcord(int32_t marca, const Policy& policy = kStandard);
 // The employee's time-work records and the totals OreRegie, RealReg, OreNoapR.
-void RecalcRegie(int32_t marca);
+void RecalcRegie(int32_t marca, const Policy& policy = kStandard);
 
 // The whole month in one transaction: the output of employees without a pay row
 // of the month, and the month's output of employees without individual output,
 // deleted; every other employee recomputed. `progress` gets the whole percents
 // shown. A failure rolls everything back and raises. False when the month has no
 // employee (after the message).
-bool RecalcLuna(const std::function<void(int)>& progress = {});
+bool RecalcLuna(const std::function<void(int)>& progress = {}, const Policy& policy = kStandard);
 
 // The percentage of one entry: the norm time of `pieces` of the phase against the
 // span from start to end ("hh:mm" texts), when the date lies in the working

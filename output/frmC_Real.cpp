@@ -21,6 +21,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
+#include "output/OutputBoxes.h"
 #include "output/RealLists.h"
 #include "output/RealPanel.h"
 #include "output/mod_TimeClc.h"
@@ -46,6 +47,13 @@ const QString kForeman = QStringLiteral("idMaistru");
 
 const char* const kKinds[] = {"Acord la angajati", "Produse", "Regie la angajati", "Tarife",
                               "Acord/Regie la angajati"};
+// Edition 254's four kinds, the products called by their technical sheets.
+const char* const kQuervanaKinds[] = {"Acord la angajati", "Fise Tehnologice", "Regie la angajati", "Tarife"};
+// Its first lists' headings and fixed grid widths (twips).
+const char* const kQuervanaHeadings[] = {"Acord la angajati (din faze si bucati)",
+                                         "Produse (Fise tehnologice) in urmarire",
+                                         "Regie la angajati (din tarife orare)", "Tarife orare de regie (euro)"};
+const int kQuervanaFirstWidth[] = {6200, 6600, 6200, 7310};
 
 // The first lists: heading, status before and after, and the visibility flags.
 struct FirstList {
@@ -95,16 +103,21 @@ QString displayWidth(stravon::DBField& f) {
 
 }  // namespace
 
-frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
-    setObjectName(QStringLiteral("frmC_Real"));
-    setWindowTitle(QStringLiteral("Intretinere realizari"));
+frmC_Real::frmC_Real(QWidget* parent) : frmC_Real(Edition::Standard, parent) {}
+
+frmC_Real::frmC_Real(Edition edition, QWidget* parent) : wfForm(parent), edition_(edition) {
+    setObjectName(quervana() ? QStringLiteral("frmC_RealQuervana") : QStringLiteral("frmC_Real"));
+    setWindowTitle(quervana() ? QStringLiteral("Intretinere realizari Quervana") : QStringLiteral("Intretinere realizari"));
     setAutoFillBackground(true);
     auto* main = new QVBoxLayout(this);
     lb_LunAn = new QLabel(this);
     lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
     ls_SeleReal = new QListWidget(this);
     ls_SeleReal->setObjectName(QStringLiteral("ls_SeleReal"));
-    for (const char* k : kKinds) ls_SeleReal->addItem(QLatin1String(k));
+    if (quervana())
+        for (const char* k : kQuervanaKinds) ls_SeleReal->addItem(QLatin1String(k));
+    else
+        for (const char* k : kKinds) ls_SeleReal->addItem(QLatin1String(k));
     ls_SeleReal->setFixedSize(int(3465 / API::TwipsPerPixelX()), int(1860 / API::TwipsPerPixelY()));
     for (int i = 0; i < 2; ++i) {
         lb_Level[i] = new QLabel(this);
@@ -120,7 +133,7 @@ frmC_Real::frmC_Real(QWidget* parent) : wfForm(parent) {
     ck_ForFocus = new QCheckBox(QStringLiteral("ForFocus"), this);
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
     // The entry panel to the right of the grid, its lock row on the month caption's line.
-    pnl_ = new RealPanel(this);
+    pnl_ = new RealPanel(this, quervana());
     auto* top = new QHBoxLayout;
     top->addWidget(lb_LunAn);
     top->addStretch(1);
@@ -180,10 +193,12 @@ bool frmC_Real::Init() {
         foreman_ = false;
     }
     buildActions();
+    if (quervana()) corvalt::host::bxActivateWindow(this);
     modEditare_ = -1;
     applyColors();
     // Kept out of sight: it takes the focus for a moment only.
     ck_ForFocus->move(0, NoHost ? 0 : -ck_ForFocus->sizeHint().height());
+    if (quervana()) loadUnits();
     lb_LunAn->setText(QStringLiteral("Luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       (InArh ? QStringLiteral("(A)") : QString()));
     setWindowTitle(QStringLiteral("Intretinere realizari - ") + GCf_DenUnit.toText());
@@ -259,6 +274,7 @@ QString frmC_Real::kindText() const {
 
 int32_t frmC_Real::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
                               std::intptr_t lParam) {
+    if (quervana()) return wfForm::WindowProc(hWnd, iMsg, wParam, lParam);
     Host().logInfo(QStringLiteral("frmStart::iMsg::") + QString::number(iMsg) + QStringLiteral("wParam:: ") +
                        QString::number(qlonglong(wParam)) + QStringLiteral("lParam:::") +
                        QString::number(qlonglong(lParam)),
@@ -313,7 +329,7 @@ void frmC_Real::kindsClicked() {
 }
 
 void frmC_Real::gridDoubleClicked() {
-    if (inForce_ != actGrila_) return;
+    if (inForce_ != actGrila_ || quervana()) return;
     if (nivelLista_ == 1 && visibleIn(actGrila_, "actSel")) ExecSel();
     else if (nivelLista_ == 2 && visibleIn(actGrila_, "actMod")) ExecMod();
 }
@@ -328,6 +344,12 @@ bool frmC_Real::employeeHasOutput() {
     if (!rcsAngajati_ || rcsAngajati_->Eof()) return false;
     const corvalt::Value cuReal = rcsAngajati_->Fields()->Item(QStringLiteral("CuReal"))->Value();
     if (!cuReal.isNull() && cuReal.toInt32() != 0) return true;
+    if (quervana()) {
+        notice(QStringLiteral("Marca : ") + text(rcsAngajati_, "Marca") + QStringLiteral(" - ") +
+                   text(rcsAngajati_, "Nume_Pren"),
+               QStringLiteral("nu e cu realizari individuale..."), 64);
+        return false;
+    }
     Host().messageBox(QStringLiteral("Marca : ") + text(rcsAngajati_, "Marca") + QStringLiteral(" - ") +
                           text(rcsAngajati_, "Nume_Pren") + QStringLiteral("\r\rnu e cu realizari individuale..."),
                       kTitle, 64);
@@ -342,9 +364,10 @@ void frmC_Real::ExecSel() {
             auto phases = readPhases(picked.trimmed());
             if (!phases) return;
             if (phases->Eof()) {
-                Host().messageBox(QStringLiteral("SELECTIE FAZE\n\nNu exista faze asociate la MODEL: ") +
-                                      panel_->Model().trimmed() + QStringLiteral(" ..."),
-                                  kTitle, 64);
+                notice(QStringLiteral("SELECTIE FAZE"),
+                       QStringLiteral("Nu exista faze asociate la MODEL: ") + panel_->Model().trimmed() +
+                           QStringLiteral(" ..."),
+                       64, QStringLiteral("\n\n"));
                 DBgr_Datas1->setFocus();
                 return;
             }
@@ -372,7 +395,11 @@ void frmC_Real::ExecSel() {
                                                               part(panel_->End(), true), part(panel_->End(), false)))
                                      .toDouble();
             const double tarif = rcsSel_->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
-            if (GCf_CuSalVal < 1) {
+            if (quervana()) {
+                panel_->setDecoNorm(corvalt::Value(hours * tarif).toText());
+                panel_->setLeiNorm(numberText(corvalt::Value(hours * tarif * GCf_CursSch.toDouble()),
+                                              QStringLiteral("######0.00")));
+            } else if (GCf_CuSalVal < 1) {
                 panel_->setLeiNorm(numberText(corvalt::Value(hours * tarif), QStringLiteral("####0.0000")));
             } else {
                 panel_->setDecoNorm(corvalt::Value(hours * tarif).toText());
@@ -392,6 +419,8 @@ void frmC_Real::ExecSel() {
             if (refused("idAcoAng", 6, false)) return;
             break;
         case Produse:
+            // Edition 254 names the right "idEprod": the same action, whatever the case.
+            if (quervana() && wfZorvexInterface::HasAccess(QStringLiteral("idEprod"), 6) && !foreman_) break;
             if (refused("idEProd", 6, true)) return;
             break;
         case Regie:
@@ -412,9 +441,14 @@ void frmC_Real::ExecSel() {
     showSecondList();
 }
 
+void frmC_Real::setGridWidth(int twips) {
+    DBgr_Datas0->setFixedWidth(int(twips / API::TwipsPerPixelX()));
+}
+
 void frmC_Real::bind(const std::shared_ptr<stravon::DBRecordset>& rs) {
     shown_ = rs;
     DBgr_Datas0->setDBDataSource(rs);
+    if (quervana()) return;  // its widths are fixed per list
     // Wide enough for the columns the list shows (their widths in twips).
     int twips = 600;
     for (const auto& f : *rs->Fields()) {
@@ -442,15 +476,16 @@ void frmC_Real::showFirstList() {
     std::shared_ptr<stravon::DBRecordset> rs;
     if (k == Acord) wfZorvexInterface::SetBusy(true);
     try {
+        const bool q = quervana();
         switch (k) {
             case Produse:
-                rs = rcsProduse_ = RealLists::CreateProducts();
+                rs = rcsProduse_ = q ? RealLists::Quervana::CreateProducts() : RealLists::CreateProducts();
                 break;
             case Tarife:
-                rs = rcsTarife_ = RealLists::CreateRates();
+                rs = rcsTarife_ = q ? RealLists::Quervana::CreateRates() : RealLists::CreateRates();
                 break;
             default:
-                rs = rcsAngajati_ = RealLists::CreateEmployees();
+                rs = rcsAngajati_ = q ? RealLists::Quervana::CreateEmployees() : RealLists::CreateEmployees();
                 break;
         }
     } catch (const corvalt::Error& e) {
@@ -463,6 +498,12 @@ void frmC_Real::showFirstList() {
     ls_SeleReal->hide();
     QString heading = QLatin1String(f.heading);
     if (k == Tarife) heading += GCf_CuSalVal > 0 ? QStringLiteral("(euro)") : QStringLiteral("(lei)");
+    if (quervana()) {
+        heading = QLatin1String(kQuervanaHeadings[k]);
+        setGridWidth(kQuervanaFirstWidth[k]);
+        pnl_->lb_TimpNorm->setText(k == Acord ? QStringLiteral("Ore ehival. (ore:minute) :")
+                                              : QStringLiteral("Timp normat (ore:minute) :"));
+    }
     lb_Level[0]->setText(heading);
     lb_Level[0]->show();
     bind(rs);
@@ -487,9 +528,22 @@ void frmC_Real::showSecondList() {
     try {
         const RealLists::Viewer viewer{foreman_ ? account_ : QString()};
         if (k == Produse) {
-            rs = rcsFaze_ = RealLists::CreatePhases(text(rcsProduse_, "Model"));
-            heading = QStringLiteral("Produs : ") + text(rcsProduse_, "Model") + QStringLiteral(" - ") +
-                      text(rcsProduse_, "Den_Model");
+            rs = rcsFaze_ = quervana() ? RealLists::Quervana::CreatePhases(text(rcsProduse_, "Model"))
+                                       : RealLists::CreatePhases(text(rcsProduse_, "Model"));
+            heading = (quervana() ? QStringLiteral("Produs(Fisa)  : ") : QStringLiteral("Produs : ")) +
+                      text(rcsProduse_, "Model") + QStringLiteral(" - ") + text(rcsProduse_, "Den_Model");
+        } else if (quervana()) {
+            const int32_t marca = rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
+            heading = QStringLiteral("Marca : ") + QString::number(marca) + QStringLiteral(" - ") +
+                      text(rcsAngajati_, "Nume_Pren");
+            if (k == Acord) {
+                rs = RealLists::Quervana::CreatePieceRecords(marca, viewer);
+                setGridWidth(foreman_ ? 5750 : 8250);
+            } else {
+                rs = RealLists::Quervana::CreateTimeRecords(marca, viewer);
+                setGridWidth(foreman_ ? 6080 : 8580);
+            }
+            rcsRealizari_ = rs;
         } else {
             const int32_t marca = rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
             heading = QStringLiteral("Marca : ") + QString::number(marca) + QStringLiteral(" - ") +
@@ -549,7 +603,8 @@ void frmC_Real::ExecTerm() {
     }
     // Back to the first list as it was read, at the same row.
     if (k == Produse) {
-        lb_Level[0]->setText(QStringLiteral("Produse in urmarire"));
+        lb_Level[0]->setText(quervana() ? QStringLiteral("Produse (Fise) in urmarire")
+                                        : QStringLiteral("Produse in urmarire"));
         lb_Level[1]->hide();
         const int32_t row = rcsProduse_->RecNo();
         bind(rcsProduse_);
@@ -557,6 +612,7 @@ void frmC_Real::ExecTerm() {
         visibilityRule(rcsProduse_, true, true);
     } else {
         lb_Level[1]->hide();
+        if (quervana()) setGridWidth(6200);
         const int32_t row = rcsAngajati_->RecNo();
         bind(rcsAngajati_);
         if (row >= 0 && rcsAngajati_->RecNo() != row) rcsAngajati_->Move(row);
@@ -581,6 +637,7 @@ struct PickerLayout {
 const PickerLayout kPickerLayouts[] = {
     {3500, 4000, 192, 255, 255}, {2500, 4000, 192, 255, 255}, {4500, 4000, 255, 224, 192},
     {4000, 4000, 255, 224, 192}, {3100, 4000, 192, 255, 192}, {4000, 4000, 192, 255, 192},
+    {3750, 4000, 255, 224, 192},  // edition 254's rates
 };
 
 void column(stravon::DBRecordset& rs, const char* name, int width, int alignment = -1) {
@@ -647,12 +704,13 @@ void frmC_Real::hidePicker() {
 std::shared_ptr<stravon::DBRecordset> frmC_Real::readPhases(const QString& model) {
     try {
         auto rs = DBConn->Execute(
-            QStringLiteral("SELECT CAST(Nr_Faza AS VARCHAR(4)) Faza, Desc_Faza as Descriere, Deco_Faza, Buc_Norm, "
-                           "Timp_Norm FROM pProduse WHERE Cod_Unit=") +
+            QStringLiteral("SELECT CAST(Nr_Faza AS VARCHAR(4)) Faza, Desc_Faza as Descriere, Deco_Faza, ") +
+            (quervana() ? QStringLiteral("UM, ") : QString()) +
+            QStringLiteral("Buc_Norm, Timp_Norm FROM pProduse WHERE Cod_Unit=") +
             QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
             QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) + QStringLiteral(" AND Model='") +
             DBUtils::QuoteSql(model) + QLatin1Char('\''));
-        column(*rs, "Faza", 800, 7);
+        column(*rs, "Faza", quervana() ? 550 : 800, 7);
         column(*rs, "Descriere", 2000);
         for (const char* n : {"Deco_Faza", "Buc_Norm", "Timp_Norm"}) hideColumn(*rs, n);
         return rs;
@@ -742,21 +800,22 @@ void frmC_Real::ExecRezSel() {
         return;
     }
     if (rs->Eof()) {
-        Host().messageBox(QStringLiteral("Nu exista ") + (products ? QStringLiteral("produse ") : QStringLiteral("tarife ")) +
-                              (typed.isEmpty() ? QStringLiteral("definite") : QStringLiteral("cu acest prefix")) +
-                              QStringLiteral(" ..."),
-                          kTitle, 64);
+        notice(QStringLiteral("Nu exista ") + (products ? QStringLiteral("produse ") : QStringLiteral("tarife ")) +
+                   (typed.isEmpty() ? QStringLiteral("definite") : QStringLiteral("cu acest prefix")) +
+                   QStringLiteral(" ..."),
+               QString(), 64);
         return;
     }
     rcsSel_ = rs;
     if (products) {
         column(*rs, "Model", 2000);
-        showPicker(rs, Layout::Models, QStringLiteral("Modele"));
+        showPicker(rs, quervana() ? Layout::ModelsBack : Layout::Models, QStringLiteral("Modele"));
     } else {
-        column(*rs, "Cod", 1500);
+        column(*rs, "Cod", quervana() ? 650 : 1500);
         column(*rs, "Denumire", 2600);
         hideColumn(*rs, "Tarif");
-        showPicker(rs, k == Regie ? Layout::RatesRegie : Layout::RatesBoth, QStringLiteral("Tarife"));
+        showPicker(rs, quervana() ? Layout::RatesNarrow : k == Regie ? Layout::RatesRegie : Layout::RatesBoth,
+                   QStringLiteral("Tarife"));
     }
     setValidCaption(QStringLiteral("Selectez"));
 }
@@ -783,7 +842,7 @@ void frmC_Real::ExecRenunt() {
     } else if (state == QLatin1String("Faze")) {
         if (modifying) {
             panel_->setNrFaza(text(record, "Nr_Faza"));
-            if (GCf_CuSalVal > 0) panel_->setDecoNorm(text(record, "Real_Faza"));
+            if (GCf_CuSalVal > 0 || quervana()) panel_->setDecoNorm(text(record, "Real_Faza"));
             panel_->setLeiNorm(text(record, "LeiRz_Faza"));
             panel_->setTimpNorm(text(record, "Ore_Ech"));
         } else {
@@ -799,10 +858,10 @@ void frmC_Real::ExecRenunt() {
     } else if (state == QLatin1String("Tarife")) {
         if (modifying) {
             panel_->setCodTar(text(record, "Cod_Tarif"));
-            if (GCf_CuSalVal > 0) panel_->setDecoNorm(text(record, "Real_Faza"));
+            if (GCf_CuSalVal > 0 || quervana()) panel_->setDecoNorm(text(record, "Real_Faza"));
             panel_->setLeiNorm(numberText(record->Fields()->Item(QStringLiteral("LeiRz_Faza"))->Value(),
-                                               GCf_InRon != 0 ? QStringLiteral("####0.0000")
-                                                              : QStringLiteral("######0.00")));
+                                          GCf_InRon != 0 && !quervana() ? QStringLiteral("####0.0000")
+                                                                        : QStringLiteral("######0.00")));
         } else {
             panel_->setCodTar(QString());
             panel_->setDecoNorm(QStringLiteral("0.000000"));
@@ -821,14 +880,18 @@ bool frmC_Real::QueryUnload() {
 
 void frmC_Real::RecalcLaInchidere() {
     if ((InArh || foreman_) && !NoHost) return;
-    if (Host().messageBox(QStringLiteral("Doriti sa recalculati realizarile ?"), kTitle, 4 + 32 + 256) != 6) return;
+    const QString question = QStringLiteral("Doriti sa recalculati realizarile ?");
+    if ((quervana() ? MsgBox(question, QString(), 4 + 32, QString())
+                    : Host().messageBox(question, kTitle, 4 + 32 + 256)) != 6)
+        return;
     hide();
     auto& wrk = wfZorvexInterface::Wrk();
     wrk.SetProgressValue(0);
     wrk.ShowProgress(0, 0, 0, 100);
     wrk.SetProgressText(QStringLiteral("Va rugam sa asteptati. Se recalculeaza realizarile..."));
     try {
-        RealRecalc::RecalcLuna([&wrk](int percent) { wrk.SetProgressValue(percent); });
+        RealRecalc::RecalcLuna([&wrk](int percent) { wrk.SetProgressValue(percent); },
+                               recalcPolicy());
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
                         QStringLiteral("frm_Real::RecalcLaInchidere"));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "output/RealPicker.h"
+#include "output/RealRecalc.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -122,6 +123,22 @@ public:
     void RecalcLaInchidere();
 
 protected:
+    // The client edition whose face the window wears: the standard one, or edition
+    // 254's (frmC_RealQuervana), the same window made over: four kinds with the
+    // "Fise Tehnologice" catalogue, no lock, type, percentage or co-workers,
+    // amounts in lei with their EUR equivalent always, quantities with a unit of
+    // measure, its own captions and fixed grid widths, the program's message box,
+    // no recomputation on saving.
+    enum class Edition { Standard, Quervana };
+    frmC_Real(Edition edition, QWidget* parent);
+    bool quervana() const { return edition_ == Edition::Quervana; }
+    // The lookups' and the recomputation's rules of the edition.
+    const RealRecalc::Policy& recalcPolicy() const {
+        return quervana() ? RealRecalc::kQuervana : RealRecalc::kStandard;
+    }
+    // The units of measure of the outside ERP, for the phases' combo box.
+    void loadUnits();
+
     void Actions_OnExecute(wfAction* action) override;
     bool QueryUnload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,13 +161,19 @@ private:
     void kindsClicked();
     void gridDoubleClicked();
     bool employeeHasOutput();
-    enum class Layout { Models, ModelsBack, RatesRegie, RatesBoth, PhasesPicked, PhasesTyped };
+    enum class Layout { Models, ModelsBack, RatesRegie, RatesBoth, PhasesPicked, PhasesTyped, RatesNarrow };
     void showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state);
     void hidePicker();
     void setValidCaption(const QString& caption);
     void boxLeft(QWidget* box);
     bool panelKey(QObject* watched, QEvent* event);
     bool refuse(const QString& text, QWidget* focus);
+    // A message of the edition: the program's box with a message and a description
+    // (no title unless given) in edition 254, the product's box with one text
+    // (message, `joiner`, description) otherwise.
+    int16_t notice(const QString& msg, const QString& descr, int32_t buttons,
+                   const QString& joiner = QStringLiteral("\r\r"), const QString& title = QString());
+    void setGridWidth(int twips);
     void typeLayout();
     void fillCoworkers(const QString& list);
     void clearCoworkers();
@@ -166,6 +189,7 @@ private:
     void toPhases(Layout layout);
     std::shared_ptr<stravon::DBRecordset> editedRecord() const;
 
+    Edition edition_ = Edition::Standard;
     QLabel* lb_LunAn = nullptr;
     QListWidget* ls_SeleReal = nullptr;
     QLabel* lb_Level[2] = {nullptr, nullptr};

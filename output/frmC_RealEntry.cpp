@@ -18,6 +18,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "output/OutputBoxes.h"
 #include "output/RealPanel.h"
 #include "output/RealRecalc.h"
 #include "output/frmC_Real.h"
@@ -34,7 +35,8 @@ namespace output {
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
-const QString kInvalid = QStringLiteral("Date invalide. Va rugam sa corectati...\r\r");
+const QString kInvalidMsg = QStringLiteral("Date invalide. Va rugam sa corectati...");
+const QString kInvalid = kInvalidMsg + QStringLiteral("\r\r");
 
 using R = RealPanel::Row;
 
@@ -75,11 +77,51 @@ corvalt::Date frmC_Real::serverToday() {
 // ---- layout ----
 
 void frmC_Real::LayoutPanel(int code, int depth) {
-    if (code < 0 || code > 5) return;
+    if (code < 0 || code > (quervana() ? 3 : 5)) return;
     RealPanel& p = *pnl_;
     std::vector<R> rows;
     bool lock = false;
     const bool clerk = !foreman_;
+    if (quervana()) {
+        // Edition 254's narrower columns: no lock, type, percentage or co-workers;
+        // the amount in lei and its equivalent always shown to a clerk.
+        int width = 0;
+        const auto amounts = [&] {
+            if (clerk) rows.insert(rows.end(), {R::RDecoNorm, R::RLeiNorm});
+        };
+        switch (code) {
+            case 0:
+                rows = {R::RData, R::RInterval, R::RModel, R::RNrFaza, R::RBucReal};
+                amounts();
+                rows.push_back(R::RTimpNorm);
+                width = 3000;
+                break;
+            case 1:
+                if (depth == 2) {
+                    rows = {R::RNrFaza, R::RDescFaza, R::RBucNorm, R::RTimpNorm, R::RDecoNorm, R::RLeiNorm, R::RCCost};
+                    width = 3250;
+                } else {
+                    rows = {R::RModel, R::RDenModLabel, R::RDenMod};
+                    width = 3700;
+                }
+                break;
+            case 2:
+                rows = {R::RData, R::RInterval, R::RCodTar};
+                amounts();
+                width = 2650;
+                break;
+            case 3:
+                rows = {R::RCodTar, R::RDenTar, R::RDecoTar, R::RLeiNorm, R::RCCost, R::RCont};
+                width = 3865;
+                break;
+        }
+        p.showUnits(code == 1 && depth == 2);
+        leiFormat_ = GCf_InRon == 0 ? QStringLiteral("######0.00") : QStringLiteral("###0.0000");
+        p.setColumnWidth(width);
+        p.arrange(rows, false);
+        sizeToReference();
+        return;
+    }
     const auto coworkers = [&rows] {
         for (R r : {R::RAlteLabel, R::RAlte, R::RMarca1, R::RMarca2, R::RMarca3, R::RMarca4, R::RMarca5})
             rows.push_back(r);
@@ -199,7 +241,7 @@ void frmC_Real::ExecAdd() {
         RealPanel::setTimeText(p.DFtx_Interval[0], QStringLiteral("00:00"));
         RealPanel::setTimeText(p.DFtx_Interval[1], QStringLiteral("00:00"));
     };
-    QWidget* focus = p.ck_LockLC;
+    QWidget* focus = quervana() ? static_cast<QWidget*>(p.DFtx_Data) : p.ck_LockLC;
     switch (k) {
         case Acord:
             record(0);
@@ -215,6 +257,7 @@ void frmC_Real::ExecAdd() {
             LayoutPanel(1, nivelLista_);
             if (nivelLista_ == 2) {
                 p.DBtx_NrFaza->setText(QStringLiteral("0"));
+                if (quervana()) p.setUnit(QStringLiteral("necunoscut"));
                 p.txFm_BucNorm->setText(QStringLiteral("0.00"));
                 p.txTm_TimpNorm->setText(QStringLiteral("0:00"));
                 p.txFm_DecoNorm->setText(QStringLiteral("0.000000"));
@@ -237,6 +280,7 @@ void frmC_Real::ExecAdd() {
             focus = p.DBtx_CodTar;
             break;
         case AcordRegie:
+            if (quervana()) return;
             record(5);
             break;
         default:
@@ -257,9 +301,8 @@ void frmC_Real::ExecMod() {
     const bool record = k == Acord || k == Regie || k == AcordRegie;
     if (record && (!rcsRealizari_ || rcsRealizari_->Eof())) return;
     if (record && foreman_ && !TermenMaistru()) {
-        Host().messageBox(
-            QStringLiteral("Nu mai aveti acces la aceasta inregistrare...\r\rApelati la SERVICIUL SALARIZARE"), kTitle,
-            64);
+        notice(QStringLiteral("Nu mai aveti acces la aceasta inregistrare..."),
+               QStringLiteral("Apelati la SERVICIUL SALARIZARE"), 64);
         return;
     }
     RealPanel& p = *pnl_;
@@ -272,8 +315,8 @@ void frmC_Real::ExecMod() {
     applyColors();
     clearBoxes(p);
     p.cb_TipReal->setEnabled(false);
-    const bool euro = GCf_CuSalVal >= 1;
-    QWidget* focus = p.ck_LockLC;
+    const bool euro = GCf_CuSalVal >= 1 || quervana();
+    QWidget* focus = quervana() ? static_cast<QWidget*>(p.DFtx_Data) : p.ck_LockLC;
     const auto recordCommon = [&] {
         p.setDateText(fieldValue(rcsRealizari_, "Data").toDate().toIso());
         RealPanel::setTimeText(p.DFtx_Interval[0], field(rcsRealizari_, "de_la"));
@@ -300,7 +343,12 @@ void frmC_Real::ExecMod() {
         p.DBtx_NrFaza->setEnabled(false);
         p.txTm_TimpNorm->setText(field(rcsRealizari_, "Ore_Ech"));
         p.txTm_TimpNorm->setEnabled(false);
-        p.DBtx_BucReal->setText(field(rcsRealizari_, "Buc_Faza"));
+        if (quervana()) {
+            p.DBtx_BucReal->setText(numberText(fieldValue(rcsRealizari_, "Buc_Faza"), QStringLiteral("#####0.00")));
+            p.lb_UM->setText(field(rcsRealizari_, "UM"));
+        } else {
+            p.DBtx_BucReal->setText(field(rcsRealizari_, "Buc_Faza"));
+        }
         if (k == AcordRegie)
             p.DBtx_ProcReal->setText(numberText(fieldValue(rcsRealizari_, "ProcReal_Faza"), QStringLiteral("##0.#0")));
         pieceAmounts();
@@ -327,8 +375,10 @@ void frmC_Real::ExecMod() {
     } else if (k == Produse && nivelLista_ == 1) {
         if (!rcsProduse_ || rcsProduse_->Eof()) return;
         LayoutPanel(1, 1);
-        modelVechi_ = field(rcsProduse_, "Model").trimmed();
-        p.DBtx_Model->setText(modelVechi_);
+        // Edition 254 never changes a product's code: it is shown greyed.
+        if (!quervana()) modelVechi_ = field(rcsProduse_, "Model").trimmed();
+        p.DBtx_Model->setText(field(rcsProduse_, "Model").trimmed());
+        if (quervana()) p.DBtx_Model->setEnabled(false);
         p.DBtx_DenMod->setText(field(rcsProduse_, "Den_Model").trimmed());
         focus = p.DBtx_DenMod;
     } else if (k == Produse) {
@@ -337,6 +387,7 @@ void frmC_Real::ExecMod() {
         p.DBtx_NrFaza->setText(field(rcsFaze_, "Nr_Faza"));
         p.DBtx_NrFaza->setEnabled(false);
         p.DBtx_DescFaza->setText(field(rcsFaze_, "Desc_Faza").trimmed());
+        if (quervana()) p.setUnit(field(rcsFaze_, "UM"));
         p.txFm_BucNorm->setText(numberText(fieldValue(rcsFaze_, "Buc_Norm"), QStringLiteral("###0.00")));
         p.txTm_TimpNorm->setText(field(rcsFaze_, "Timp_Norm").trimmed().left(5));
         const corvalt::Value deco = fieldValue(rcsFaze_, "Deco_Faza");
@@ -351,11 +402,13 @@ void frmC_Real::ExecMod() {
     } else if (k == Tarife) {
         if (!rcsTarife_ || rcsTarife_->Eof()) return;
         LayoutPanel(3);
-        p.DBtx_CodTar->setText(field(rcsTarife_, "Cod_Tarif").trimmed().toUpper().left(6));
+        const QString code = field(rcsTarife_, "Cod_Tarif").trimmed().toUpper();
+        p.DBtx_CodTar->setText(quervana() ? code : code.left(6));
         p.DBtx_CodTar->setEnabled(false);
         p.DBtx_DenTar->setText(field(rcsTarife_, "Den_Tarif").trimmed());
         const double tarif = fieldValue(rcsTarife_, "Tarif").toDouble();
-        p.txFm_DecoTar->setText(numberText(corvalt::Value(tarif), QStringLiteral("##0.000000")));
+        p.txFm_DecoTar->setText(quervana() ? field(rcsTarife_, "Tarif")
+                                           : numberText(corvalt::Value(tarif), QStringLiteral("##0.000000")));
         if (!euro)
             p.DBtx_LeiNorm->setText(QStringLiteral("0"));
         else if (GCf_InRon != 0)
@@ -369,7 +422,7 @@ void frmC_Real::ExecMod() {
     } else {
         return;
     }
-    if (record) fillCoworkers(field(rcsRealizari_, "AlteMarci"));
+    if (record && !quervana()) fillCoworkers(field(rcsRealizari_, "AlteMarci"));
     DBgr_Datas0->setEnabled(false);
     inForce_ = actEditare_;
     setVisible(actEditare_, "actRezSel", false);
@@ -384,10 +437,13 @@ void frmC_Real::CalcEchivalente(int mode) {
     RealPanel& p = *pnl_;
     const double curs = GCf_CursSch.toDouble();
     const bool ron = GCf_InRon != 0;
+    // Edition 254 always values in the currency and reads norm times to the minute.
+    const bool euro = GCf_CuSalVal >= 1 || quervana();
+    const bool seconds = GCf_MkTEch != 0 && !quervana();
     switch (mode) {
         case 0: {
             const double e = modGenerals::Val(p.txFm_DecoNorm->text());
-            if (GCf_CuSalVal < 1)
+            if (!euro)
                 p.DBtx_LeiNorm->setText(QStringLiteral("0"));
             else if (ron)
                 p.DBtx_LeiNorm->setText(corvalt::Value(rot(e * curs, 0.0001)).toInvariantString());
@@ -396,16 +452,17 @@ void frmC_Real::CalcEchivalente(int mode) {
             break;
         }
         case 1: {
-            auto rs = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text().trimmed());
+            auto rs = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text().trimmed(),
+                                                  recalcPolicy());
             if (!rs || rs->Eof()) {
                 p.txFm_DecoNorm->setText(QStringLiteral("0.000000"));
                 p.DBtx_LeiNorm->setText(QStringLiteral("0.00"));
-                p.txTm_TimpNorm->setText(GCf_MkTEch != 0 ? QStringLiteral("00:00:00") : QStringLiteral("00:00"));
+                p.txTm_TimpNorm->setText(seconds ? QStringLiteral("00:00:00") : QStringLiteral("00:00"));
                 return;
             }
             const double pieces = modGenerals::Val(p.DBtx_BucReal->text());
             const double deco = fieldValue(rs, "Deco_Faza").toDouble();
-            if (GCf_CuSalVal < 1) {
+            if (!euro) {
                 const double v = rot(pieces * deco, ron ? 0.0001 : 0.01);
                 if (v > (ron ? 99999.9999 : 9999999.99))
                     p.DBtx_LeiNorm->setText(ron ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
@@ -423,7 +480,12 @@ void frmC_Real::CalcEchivalente(int mode) {
                 }
             }
             try {
-                p.txTm_TimpNorm->setText(mod_TimeClc::GetTimpNorm(*rs, int16_t(pieces)));
+                if (quervana())
+                    p.txTm_TimpNorm->setText(mod_TimeClc::TimpNorm(fieldValue(rs, "Timp_Norm").toText(),
+                                                                   fieldValue(rs, "Buc_Norm"),
+                                                                   int16_t(std::lround(pieces)), false));
+                else
+                    p.txTm_TimpNorm->setText(mod_TimeClc::GetTimpNorm(*rs, int16_t(pieces)));
             } catch (const corvalt::Error& e) {
                 Host().messageBox(e.numberAndDescription(), kTitle, 16);
             }
@@ -435,7 +497,7 @@ void frmC_Real::CalcEchivalente(int mode) {
                 mod_TimeClc::OreMinToOre(
                     mod_TimeClc::GetInterval(part(a, true), part(a, false), part(b, true), part(b, false)))
                     .toDouble();
-            auto rs = RealRecalc::GetRcsTarife(p.DBtx_CodTar->text().trimmed());
+            auto rs = RealRecalc::GetRcsTarife(p.DBtx_CodTar->text().trimmed(), recalcPolicy());
             if (!rs || rs->Eof()) {
                 p.txFm_DecoNorm->setText(QStringLiteral("0.000000"));
                 p.DBtx_LeiNorm->setText(QStringLiteral("0.00"));
@@ -443,7 +505,7 @@ void frmC_Real::CalcEchivalente(int mode) {
             }
             const double value = hours * fieldValue(rs, "Tarif").toDouble();
             if (ron) {
-                if (GCf_CuSalVal < 1) {
+                if (!euro) {
                     p.DBtx_LeiNorm->setText(fmt(value, "###0.0000"));
                 } else {
                     p.txFm_DecoNorm->setText(fmt(rot(value, 0.000001), "###0.000000"));
@@ -451,7 +513,7 @@ void frmC_Real::CalcEchivalente(int mode) {
                     p.DBtx_LeiNorm->setText(e * curs < 9999.9999 ? fmt(rot(e * curs, 0.0001), "###0.0000")
                                                                  : QStringLiteral("0.0000"));
                 }
-            } else if (GCf_CuSalVal < 1) {
+            } else if (!euro) {
                 p.DBtx_LeiNorm->setText(fmt(value, "######0.00"));
             } else {
                 p.txFm_DecoNorm->setText(fmt(value, "###0.000000"));
@@ -462,7 +524,7 @@ void frmC_Real::CalcEchivalente(int mode) {
         }
         case 3: {
             const double rate = modGenerals::Val(p.txFm_DecoTar->text());
-            if (GCf_CuSalVal > 0 && rate * curs < 9999999.99)
+            if (euro && rate * curs < 9999999.99)
                 p.DBtx_LeiNorm->setText(ron ? corvalt::Value(modGenerals::RoundHalfUp(corvalt::Value(rate * curs), 4)).toInvariantString()
                                             : fmt(rate * curs, "######0.00"));
             else
@@ -490,6 +552,7 @@ void frmC_Real::boxLeft(QWidget* box) {
         CalcEchivalente(0);
     } else if (box == p.DBtx_BucReal) {
         CalcEchivalente(1);
+        if (quervana()) return;
         if (k == AcordRegie && rcsAngajati_ && !rcsAngajati_->Eof()) {
             corvalt::Date d;
             if (corvalt::Date::fromIso(p.dateText(), d)) {
@@ -519,13 +582,14 @@ void frmC_Real::boxLeft(QWidget* box) {
         auto* e = static_cast<QLineEdit*>(box);
         e->setText(e->text().trimmed());
     } else if (box == p.DFtx_Interval[0] || box == p.DFtx_Interval[1]) {
-        if (k == Regie && nivelLista_ == 2) CalcEchivalente(2);
+        // Edition 254 values a new interval only when the rate code is left or on saving.
+        if (k == Regie && nivelLista_ == 2 && !quervana()) CalcEchivalente(2);
     } else if (box == p.txFm_DecoTar) {
         CalcEchivalente(3);
     } else if (box == p.cb_TipReal) {
         typeLayout();
     } else if (box == p.DFtx_Data) {
-        if (!saving_) DFtx_Data_Validate();
+        if (!saving_ && !quervana()) DFtx_Data_Validate();
     } else if (box == p.DBtx_AlteMarci2) {
         AlteMarciLeft();
     } else {
@@ -571,14 +635,16 @@ bool frmC_Real::panelKey(QObject* watched, QEvent* event) {
     }
     if (t.isEmpty()) return false;
     const QChar c = t.at(0);
-    if ((box == p.DBtx_DenMod || box == p.DBtx_DescFaza || box == p.DBtx_DenTar || box == p.DBtx_Cont) &&
+    if ((box == p.DBtx_DenMod || box == p.DBtx_DescFaza || box == p.DBtx_DenTar || box == p.DBtx_Cont ||
+         (quervana() && (box == p.DBtx_Model || box == p.DBtx_CodTar))) &&
         (c == QLatin1Char('\'') || c == QLatin1Char('"')))
         return true;
     if (box == p.DBtx_CCost) {
         const int code = c.unicode();
         if (!(code == 8 || code == 9 || (code >= 48 && code <= 122))) return true;
     }
-    if ((box == p.DBtx_NrFaza || box == p.DBtx_BucReal) && (c == QLatin1Char('-') || c == QLatin1Char('.')))
+    if ((box == p.DBtx_NrFaza || (box == p.DBtx_BucReal && !quervana())) &&
+        (c == QLatin1Char('-') || c == QLatin1Char('.')))
         return true;
     // The rate's boxes take capitals while a rate is added.
     if (k == Tarife && modEditare_ == 1 && c.isLower() &&
@@ -621,33 +687,45 @@ void frmC_Real::typeLayout() {
 
 // ---- checks ----
 
+int16_t frmC_Real::notice(const QString& msg, const QString& descr, int32_t buttons, const QString& joiner,
+                          const QString& title) {
+    if (quervana()) return MsgBox(msg, descr, buttons, title);
+    return Host().messageBox(descr.isEmpty() ? msg : msg + joiner + descr, title.isEmpty() ? kTitle : title, buttons);
+}
+
 bool frmC_Real::refuse(const QString& text, QWidget* focus) {
-    Host().messageBox(text, kTitle, 48);
+    // Edition 254 shows the check's text as the description of one message.
+    if (quervana())
+        MsgBox(kInvalidMsg, text.startsWith(kInvalid) ? text.mid(kInvalid.size()) : text, 0, QString());
+    else
+        Host().messageBox(text, kTitle, 48);
     ck_ForFocus->setEnabled(false);
     if (focus) focus->setFocus();
     return false;
 }
 
 bool frmC_Real::ValDataReal() {
+    const auto refused = [this](const QString& why) {
+        if (quervana())
+            MsgBox(kInvalidMsg, why, 0, QString());
+        else
+            Host().messageBox(kInvalid + why, kTitle, 48);
+        return false;
+    };
     const QString d = pnl_->dateText();
     corvalt::Date date;
     if (d == QLatin1String("    -  -  ") || d == QLatin1String("00-00-0000") || !corvalt::Date::fromIso(d, date)) {
-        Host().messageBox(kInvalid + QStringLiteral("Data realizarii nu poate fi goala"), kTitle, 48);
-        return false;
+        return refused(QStringLiteral("Data realizarii nu poate fi goala"));
     }
     const int y = date.year(), m = date.month();
     if (y < GCf_A_s || (y == GCf_A_s && m < GCf_L_s)) {
-        Host().messageBox(kInvalid + QStringLiteral("Data realizarii nu poate fi anterioara lunii de salarizare"),
-                          kTitle, 48);
-        return false;
+        return refused(QStringLiteral("Data realizarii nu poate fi anterioara lunii de salarizare"));
     }
     if (date > serverToday() || (y == GCf_A_s && m > GCf_L_s + 1)) {
-        Host().messageBox(kInvalid + QStringLiteral("Data realizarii nu poate fi ulterioara lunii de salarizare decat "
-                                                    "pana la data curenta"),
-                          kTitle, 48);
-        return false;
+        return refused(QStringLiteral("Data realizarii nu poate fi ulterioara lunii de salarizare decat "
+                                      "pana la data curenta"));
     }
-    if (pnl_->ck_LockLC->isChecked() && m == GCf_L_s) {
+    if (pnl_->ck_LockLC->isChecked() && m == GCf_L_s && !quervana()) {
         Host().messageBox(QStringLiteral("Realizarile pentru luna curenta : ") +
                               modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                               QStringLiteral(" sunt blocate ...\r\rDaca data este corecta, debifati blocarea ..."),
@@ -688,6 +766,7 @@ bool frmC_Real::ValRealiz(int code) {
         return true;
     };
     const auto nextMonthOnly = [&] {
+        if (quervana()) return false;  // edition 254 has no such rule
         if (!rcsAngajati_ || rcsAngajati_->Eof() || fieldValue(rcsAngajati_, "CuReal").toInt32() != 2) return false;
         corvalt::Date d;
         corvalt::Date::fromIso(p.dateText(), d);
@@ -696,14 +775,17 @@ bool frmC_Real::ValRealiz(int code) {
         return d < corvalt::Date::fromYmd(y, m, 1);
     };
     const auto sameTimes = [&] { return p.Start() == p.End(); };
+    const bool q = quervana();
+    const bool euro = GCf_CuSalVal >= 1 || q;
     const auto badPhase = [&] {
         if (modGenerals::Val(p.DBtx_NrFaza->text()) == 0 || p.DBtx_Model->text().trimmed().isEmpty()) return true;
-        auto rs = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text().trimmed());
+        auto rs = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text().trimmed(),
+                                              recalcPolicy());
         return !rs || rs->Eof();
     };
     const QString leiRange = GCf_InRon == 0 ? QStringLiteral("(0.01-9999999.99)") : QStringLiteral("(0.0001-9999.9999)");
-    const QString leiText = QStringLiteral("Date invalide. Va rugam sa corectati ... \r\rDepasire la DECONTAREA IN LEI ") +
-                            leiRange + QStringLiteral(" ?");
+    const QString leiText = (q ? kInvalid : QStringLiteral("Date invalide. Va rugam sa corectati ... \r\r")) +
+                            QStringLiteral("Depasire la DECONTAREA IN LEI ") + leiRange + QStringLiteral(" ?");
     const double deco = modGenerals::Val(p.txFm_DecoNorm->text());
     const double lei = modGenerals::Val(p.DBtx_LeiNorm->text());
     switch (code) {
@@ -714,10 +796,16 @@ bool frmC_Real::ValRealiz(int code) {
             if (badPhase()) return refuse(kInvalid + QStringLiteral("MODEL/NUMAR FAZA incorecte"), p.DBtx_Model);
             if (modGenerals::Val(p.DBtx_BucReal->text()) == 0)
                 return refuse(kInvalid + QStringLiteral("Numarul de BUCATI REALIZATE trebuie sa fie pozitiv"), p.DBtx_BucReal);
-            if (deco == 0 && GCf_CuSalVal >= 1)
+            if (deco == 0 && euro)
                 return refuse(kInvalid + QStringLiteral("DECONTAREA IN EURO trebuie sa fie pozitiva"), p.DBtx_BucReal);
             if (lei == 0) return refuse(leiText, p.DBtx_BucReal);
             const QString t = p.txTm_TimpNorm->text();
+            if (q) {
+                // " 0:00" too: the norm of more than 24 hours
+                if (zeroTime(t))
+                    return refuse(kInvalid + QStringLiteral("Timpul echivalent 0:00h sa depaseste 24:00h ?"), p.DBtx_BucReal);
+                return true;
+            }
             if (GCf_MkTEch == 0 && zeroTime(t))
                 return refuse(kInvalid + QStringLiteral("Timpul echivalent 0:00h sau depaseste 24:00h ?"), p.DBtx_BucReal);
             if (GCf_MkTEch == 1 && zeroTime(t))
@@ -745,7 +833,7 @@ bool frmC_Real::ValRealiz(int code) {
                 return refuse(kInvalid + QStringLiteral("TIMPUL NORMAT incorect"), p.txTm_TimpNorm);
             if (deco <= 0)
                 return refuse(kInvalid + QStringLiteral("Decontarea FAZEI se face cu suma pozitiva"), p.txFm_DecoNorm);
-            if (lei == 0 && GCf_CuSalVal >= 1)
+            if (lei == 0 && euro)
                 return refuse(kInvalid + QStringLiteral("Depasire la DECONTAREA IN LEI (0.01-9999999.99) ?"), p.txFm_DecoNorm);
             if (p.DBtx_CCost->text().trimmed().isEmpty())
                 return refuse(kInvalid + QStringLiteral("Centru de cost nedefinit"), p.DBtx_CCost);
@@ -753,6 +841,7 @@ bool frmC_Real::ValRealiz(int code) {
         }
         case 3:
             if (dateFails()) return false;
+            if (q) return true;  // equal times count 24 hours in edition 254
             if (sameTimes()) return refuse(kInvalid + QStringLiteral("INTERVALUL ORAR nu poate fi zero"), p.DFtx_Interval[0]);
             if (nextMonthOnly()) return refuse(kInvalid + QStringLiteral("Cu realizari numai de luna viitoare"), p.DFtx_Data);
             return true;
@@ -763,7 +852,7 @@ bool frmC_Real::ValRealiz(int code) {
                 return refuse(kInvalid + QStringLiteral("Denumire TARIF nu poate fi goala"), p.DBtx_DenTar);
             if (modGenerals::Val(p.txFm_DecoTar->text()) <= 0)
                 return refuse(kInvalid + QStringLiteral("TARIFUL trebuie sa fie pozitiv"), p.txFm_DecoTar);
-            if (lei == 0 && GCf_CuSalVal >= 1)
+            if (lei == 0 && euro)
                 return refuse(kInvalid + QStringLiteral("TARIFUL este prea mare"), p.txFm_DecoTar);
             if (p.DBtx_CCost->text().trimmed().isEmpty())
                 return refuse(kInvalid + QStringLiteral("CENTRU DE COST nedefinit"), p.DBtx_CCost);
@@ -771,6 +860,7 @@ bool frmC_Real::ValRealiz(int code) {
                 return refuse(kInvalid + QStringLiteral("CONT nedefinit"), p.DBtx_Cont);
             return true;
         case 5:
+            if (q) return false;
             if (dateFails()) return false;
             if (p.cb_TipReal->currentText().isEmpty())
                 return refuse(QStringLiteral("Tipul realizarii este obligatoriu..."), p.cb_TipReal);

@@ -20,6 +20,7 @@
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "output/OutputBoxes.h"
 #include "output/RealPanel.h"
 #include "output/RealRecalc.h"
 #include "output/frmC_Real.h"
@@ -85,6 +86,13 @@ int32_t frmC_Real::exec(const QString& sql, bool mustMatch) {
 }
 
 void frmC_Real::saveFailed(const corvalt::Error& e) {
+    if (quervana()) {
+        ck_ForFocus->setEnabled(false);
+        MsgBox(QStringLiteral("Eroare la actualizare... RealValid"),
+               QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("] - ") + e.description(), 16,
+               QString());
+        return;
+    }
     Host().messageBox(QStringLiteral("Eroare la actualizare... RealValid\r\r") + QString::number(e.number()) +
                           QStringLiteral(" - ") + e.description(),
                       kTitle, 16);
@@ -116,7 +124,8 @@ void frmC_Real::CheckProcReal(int32_t marca) {
 
 void frmC_Real::RealValid() {
     bool recalc = false;
-    try {
+    // Edition 254 recomputes nothing on saving: the whole month when the window closes.
+    if (!quervana()) try {
         modApp::WriteExecLog(QStringLiteral("select dbo.CorvaltCalculProcReal() as xxx "));
         const corvalt::Value v = stravon::CallFunction(DBConn, kSwitch);
         recalc = !v.isNull() && v.toDouble() != 0;
@@ -157,7 +166,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     if (piece) {
         if (!combined) {
             if (!ValRealiz(0)) return false;
-            CalcEchivalente(1);
+            if (!quervana()) CalcEchivalente(1);
         } else {
             CalcEchivalente(1);
             if (!ValRealiz(0)) return false;
@@ -167,10 +176,9 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     }
     const bool adding = modEditare_ == 1;
     if (!adding && foreman_ && DataAltaLuna()) {
-        Host().messageBox((piece && combined ? QStringLiteral("Nu puteti schimba luna/anul de realizare ... ")
-                                             : QStringLiteral("Nu puteti schimba luna/anul de realizare...")) +
-                              QStringLiteral("\r\rApelati la SERVICIUL SALARIZARE"),
-                          kTitle, 64);
+        notice(piece && combined ? QStringLiteral("Nu puteti schimba luna/anul de realizare ... ")
+                                 : QStringLiteral("Nu puteti schimba luna/anul de realizare..."),
+               QStringLiteral("Apelati la SERVICIUL SALARIZARE"), 64);
         return false;
     }
     const int32_t marca = rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
@@ -179,7 +187,8 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     const auto hh = [](const QString& t) { return QString::number(int(modGenerals::Val(t.left(2)))); };
     const auto mm = [](const QString& t) { return QString::number(int(modGenerals::Val(t.right(2)))); };
     const QString pieces = num(modGenerals::Val(p.DBtx_BucReal->text()));
-    const QString euro = num(GCf_CuSalVal > 0 ? modGenerals::Val(p.txFm_DecoNorm->text()) : 0);
+    const bool euroColumn = GCf_CuSalVal > 0 || quervana();
+    const QString euro = num(euroColumn ? modGenerals::Val(p.txFm_DecoNorm->text()) : 0);
     const QString lei = num(modGenerals::Val(p.DBtx_LeiNorm->text()));
     const QString echiv = p.txTm_TimpNorm->text();
     const QString proc = num(modGenerals::Val(p.DBtx_ProcReal->text()));
@@ -199,7 +208,6 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
         user = wfZorvexInterface::GetUserName().Account;
     } catch (const corvalt::Error&) {
     }
-    const bool euroColumn = GCf_CuSalVal > 0;
     // The columns and values shared by the main row and its copies.
     QString cols, vals;
     if (piece) {
@@ -239,7 +247,13 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
                 if (recalc) recompute(c);
             }
         };
-        if (adding) {
+        if (adding && quervana()) {
+            // No co-workers in edition 254.
+            exec(head + QStringLiteral(") VALUES (") + keyValues(marca) + vals + QStringLiteral(")"));
+            if (BeforeStatement) BeforeStatement(QStringLiteral("identity"));
+            auto rs = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
+            id = rs->Fields()->Item(QStringLiteral("identity"))->Value().toInt32();
+        } else if (adding) {
             exec(head + QStringLiteral(", AlteMarci) VALUES (") + keyValues(marca) + vals + QStringLiteral(", ") +
                  q(alte) + QStringLiteral(")"));
             if (BeforeStatement) BeforeStatement(QStringLiteral("identity"));
@@ -263,11 +277,16 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
                 }
                 for (int i = 0; i < c.size(); ++i) sets << c[i] + QLatin1Char('=') + values[i];
             }
-            sets << QStringLiteral("AlteMarci=") + q(alte);
+            if (!quervana()) sets << QStringLiteral("AlteMarci=") + q(alte);
             exec(QStringLiteral("UPDATE pRealizat SET ") + sets.join(QStringLiteral(", ")) +
                      QStringLiteral(" WHERE Real_Id=") + QString::number(id) + QStringLiteral(" AND Cod_Unit=") +
                      QString::number(CCod_Unit),
                  true);
+            if (quervana()) {
+                unit.Release();
+                RefreshRcs(piece ? 0 : 3);
+                return true;
+            }
             if (recalc) recompute(marca);
             // The former co-workers lose their copies; those no longer listed are
             // recomputed once their copies are gone.
@@ -324,6 +343,12 @@ bool frmC_Real::saveCatalogue(bool) {
                      QStringLiteral(", ") + QString::number(GCf_A_s) + QStringLiteral(", ") +
                      QString::number(GCf_L_s) + QStringLiteral(", ") + q(code) + QStringLiteral(", ") +
                      q(p.DBtx_DenMod->text().trimmed()) + QStringLiteral(")"));
+            } else if (quervana()) {
+                // The code never changes: the name only.
+                exec(QStringLiteral("UPDATE pEProduse SET Den_Model=") + q(p.DBtx_DenMod->text()) +
+                         QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth() + QStringLiteral(" AND Model=") +
+                         q(code),
+                     true);
             } else {
                 const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth();
                 exec(QStringLiteral("UPDATE pEProduse SET Model=") + q(code) + where + QStringLiteral(" AND Model=") +
@@ -340,7 +365,7 @@ bool frmC_Real::saveCatalogue(bool) {
                 }
             }
             work.Release();
-            if (!adding) modelVechi_ = code;
+            if (!adding && !quervana()) modelVechi_ = code;
         } else if (k == Produse) {
             if (!ValRealiz(2)) return false;
             refresh = 2;
@@ -350,17 +375,21 @@ bool frmC_Real::saveCatalogue(bool) {
             const QString deco = num(modGenerals::Val(p.txFm_DecoNorm->text()));
             const QString buc = num(modGenerals::Val(p.txFm_BucNorm->text()));
             const QString faza = num(modGenerals::Val(p.DBtx_NrFaza->text()));
+            // Edition 254's phases carry their unit of measure.
+            const QString umCol = quervana() ? QStringLiteral("UM, ") : QString();
+            const QString umVal = quervana() ? q(p.unit()) + QStringLiteral(", ") : QString();
+            const QString umSet = quervana() ? QStringLiteral(", UM=") + q(p.unit()) : QString();
             if (adding)
                 exec(QStringLiteral("INSERT INTO pProduse (Cod_Unit, Anul, Luna, Model, Nr_Faza, Oper, Desc_Faza, "
-                                    "Deco_Faza, Buc_Norm, Timp_Norm, CentCost) VALUES (") +
+                                    "Deco_Faza, ") + umCol + QStringLiteral("Buc_Norm, Timp_Norm, CentCost) VALUES (") +
                      unit + QStringLiteral(", ") + QString::number(GCf_A_s) + QStringLiteral(", ") +
                      QString::number(GCf_L_s) + QStringLiteral(", ") + q(model) + QStringLiteral(", ") + faza +
                      QStringLiteral(", ") + q(user) + QStringLiteral(", ") + q(p.DBtx_DescFaza->text()) +
-                     QStringLiteral(", ") + deco + QStringLiteral(", ") + buc + QStringLiteral(", ") + q(timp) +
+                     QStringLiteral(", ") + deco + QStringLiteral(", ") + umVal + buc + QStringLiteral(", ") + q(timp) +
                      QStringLiteral(", ") + q(cc) + QStringLiteral(")"));
             else
                 exec(QStringLiteral("UPDATE pProduse SET Desc_Faza=") + q(p.DBtx_DescFaza->text().trimmed()) +
-                         QStringLiteral(", Oper=") + q(user) + QStringLiteral(", Deco_Faza=") + deco +
+                         QStringLiteral(", Oper=") + q(user) + QStringLiteral(", Deco_Faza=") + deco + umSet +
                          QStringLiteral(", Buc_Norm=") + buc + QStringLiteral(", Timp_Norm=") + q(timp) +
                          QStringLiteral(", CentCost=") + q(cc) + QStringLiteral(" WHERE Cod_Unit=") + unit +
                          unitMonth() + QStringLiteral(" AND Model=") + q(model) + QStringLiteral(" AND Nr_Faza=") +
@@ -423,7 +452,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
             rs = rcsTarife_;
             break;
         default:
-            Host().messageBox(QStringLiteral("RefreshRcs - caz netratat !!!"), kTitle, 48);
+            notice(QStringLiteral("RefreshRcs - caz netratat !!!"), QString(), 48);
             return;
     }
     if (!rs) return;
@@ -463,13 +492,15 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 clock();
                 writeRow(rs, "Buc_Faza", d(modGenerals::Val(p.DBtx_BucReal->text())));
                 double perPiece = 0;
-                if (auto ph = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text());
+                if (auto ph = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text(),
+                                                          recalcPolicy());
                     ph && !ph->Eof()) {
                     const corvalt::Value v = ph->Fields()->Item(QStringLiteral("Deco_Faza"))->Value();
                     perPiece = v.isNull() ? 0 : v.toDouble();
                 }
-                writeRow(rs, "DecoPeBuc", d(perPiece));
-                if (GCf_CuSalVal > 0) writeRow(rs, "Real_Faza", d(modGenerals::Val(p.txFm_DecoNorm->text())));
+                writeRow(rs, quervana() ? "EuroPeBuc" : "DecoPeBuc", d(perPiece));
+                if (GCf_CuSalVal > 0 || quervana())
+                    writeRow(rs, "Real_Faza", d(modGenerals::Val(p.txFm_DecoNorm->text())));
                 writeRow(rs, "LeiRz_Faza", d(modGenerals::Val(p.DBtx_LeiNorm->text())));
                 writeRow(rs, "Ore_Ech", t(p.txTm_TimpNorm->text()));
                 writeRow(rs, "Oper", t(user));
@@ -486,7 +517,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Cod_tarif", t(code));
                 double tarif = 0;
                 QString name;
-                if (auto r = RealRecalc::GetRcsTarife(code); r && !r->Eof()) {
+                if (auto r = RealRecalc::GetRcsTarife(code, recalcPolicy()); r && !r->Eof()) {
                     tarif = r->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
                     name = fieldText(r, "Den_Tarif");
                 }
@@ -499,7 +530,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Ore", corvalt::Value(span));
                 const double value = mod_TimeClc::OreMinToOre(span).toDouble() * tarif;
                 const double curs = GCf_CursSch.toDouble();
-                if (GCf_CuSalVal > 0) {
+                if (GCf_CuSalVal > 0 || quervana()) {
                     const double e = GCf_InRon != 0 ? modGenerals::RoundHalfUp(corvalt::Value(value), 6) : value;
                     writeRow(rs, "Real_Faza", d(e));
                     writeRow(rs, "LeiRz_Faza",
@@ -531,6 +562,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Buc_Norm", d(modGenerals::Val(p.txFm_BucNorm->text())));
                 writeRow(rs, "Timp_Norm", t(p.txTm_TimpNorm->text()));
                 writeRow(rs, "CentCost", t(rightAligned(p.DBtx_CCost->text().toUpper(), 4)));
+                if (quervana()) writeRow(rs, "UM", t(p.unit()));
                 break;
             }
             case 4:
@@ -583,6 +615,7 @@ void frmC_Real::ExecDel() {
     const int k = kind();
     const bool record = k == Acord || k == Regie || k == AcordRegie;
     if (record && foreman_ && !TermenMaistru()) return;
+    const bool q254 = quervana();
     const auto txt = [this](const char* n) { return fieldText(shown_, n); };
     QString details;
     if (k == Acord || k == AcordRegie)
@@ -601,14 +634,13 @@ void frmC_Real::ExecDel() {
         details = QStringLiteral("Cod : ") + txt("Cod_Tarif").trimmed() + QStringLiteral(" - ") +
                   txt("Den_Tarif").trimmed() + QStringLiteral(" - Tarif : ") +
                   numberText(shown_->Fields()->Item(QStringLiteral("Tarif"))->Value(), QStringLiteral("##0.000000")) +
-                  (GCf_CuSalVal > 0 ? QStringLiteral(" euro") : QStringLiteral(" lei"));
+                  (GCf_CuSalVal > 0 || q254 ? QStringLiteral(" euro") : QStringLiteral(" lei"));
     else
         return;
     const QString question = QStringLiteral("Stergeti inregistrarea ?");
-    if (Host().messageBox(question + QStringLiteral("\n\n") + details, QStringLiteral("Atentie"), 4 + 32 + 256) != 6)
-        return;
-    if (Host().messageBox(QStringLiteral("SIGUR ") + question.toLower() + QStringLiteral("\n\n") + details,
-                          QStringLiteral("Atentie"), 4 + 32 + 256) != 6)
+    const QString atentie = QStringLiteral("Atentie");
+    if (notice(question, details, 4 + 32 + 256, QStringLiteral("\n\n"), atentie) != 6) return;
+    if (notice(QStringLiteral("SIGUR ") + question.toLower(), details, 4 + 32 + 256, QStringLiteral("\n\n"), atentie) != 6)
         return;
     const QString unit = QString::number(CCod_Unit);
     try {
@@ -618,11 +650,16 @@ void frmC_Real::ExecDel() {
                                 QStringLiteral(" AND Real_Id=") + id;
             const QString copies = QStringLiteral("DELETE FROM pRealizat WHERE Cod_Unit=") + unit +
                                    QStringLiteral(" AND Real_IdSursa=") + id;
-            if (k == Acord) modApp::WriteExecLog(one);
-            modApp::WriteExecLog(copies);
             stravon::DBSavepoint work(*DBConn);
-            exec(one);
-            exec(copies);
+            if (q254) {
+                // No copies for co-workers in edition 254; the row must still be there.
+                exec(one, true);
+            } else {
+                if (k == Acord) modApp::WriteExecLog(one);
+                modApp::WriteExecLog(copies);
+                exec(one);
+                exec(copies);
+            }
             work.Release();
         } else {
             const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth();
@@ -649,7 +686,7 @@ void frmC_Real::ExecDel() {
             if (BeforeStatement) BeforeStatement(used);
             auto rs = DBConn->Execute(used);
             if (rs && !rs->Eof()) {
-                Host().messageBox(refusal, kTitle, icon);
+                notice(refusal, QString(), icon);
                 visibilityRule(shown_, true, k == Produse && nivelLista_ == 1);
                 publish();
                 return;
@@ -658,7 +695,7 @@ void frmC_Real::ExecDel() {
         }
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::ExecDel"));
-        Host().messageBox(e.numberAndDescription(), kTitle, 16);
+        notice(e.numberAndDescription(), QString(), 16);
         return;
     }
     shown_->Delete();

@@ -19,15 +19,7 @@ protected:
     // An ERP database file, with its table of units when asked.
     QString erpFile(bool withUnits) {
         const QString path = dir.filePath(withUnits ? QStringLiteral("erp.db") : QStringLiteral("gol.db"));
-        if (QFileInfo::exists(path)) return path;
-        auto conn = stravon::DBConnection::create();
-        conn->OpenConnection(QStringLiteral("Provider=SQLite;Data Source=") + path);
-        conn->Execute(QStringLiteral("CREATE TABLE Alta (X TEXT)"));
-        if (withUnits) {
-            conn->Execute(QStringLiteral("CREATE TABLE UM (Denumire TEXT)"));
-            conn->Execute(QStringLiteral("INSERT INTO UM (Denumire) VALUES ('buc'), ('kg'), ('necunoscut')"));
-        }
-        conn->CloseConnection();
+        if (!QFileInfo::exists(path)) WriteErpFile(path, withUnits);
         return path;
     }
     QStringList units(const QString& name) {

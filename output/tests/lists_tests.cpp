@@ -26,31 +26,6 @@ using namespace outputtest;
 
 namespace {
 
-QString property(stravon::DBField& f, const char* name) {
-    if (!f.hasProperties()) return QString();
-    const auto props = f.Properties();
-    for (int i = 0; i < props->Count(); ++i) {
-        const auto p = props->Item(corvalt::Value(int32_t(i)));
-        if (p->Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return p->Value().toText();
-    }
-    return QString();
-}
-
-QStringList columns(const std::shared_ptr<stravon::DBRecordset>& rs) {
-    QStringList out;
-    for (const auto& f : *rs->Fields())
-        out << QStringList{f->Name().toLower(), f->Caption(), property(*f, "DisplayWidth"), property(*f, "Alignment"),
-                           f->FormatString(), f->Visible() ? QStringLiteral("1") : QStringLiteral("0")}
-                   .join(QLatin1Char('|'));
-    return out;
-}
-
-QStringList lines(std::initializer_list<const char*> l) {
-    QStringList out;
-    for (const char* s : l) out << QString::fromUtf8(s);
-    return out;
-}
-
 class ListsTest : public OutputTest {};
 
 TEST_F(ListsTest, CatalogueAndEmployeeListsHaveTheirColumns) {

@@ -8,9 +8,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBProperties.h"
+#include "data/DBRecordset.h"
 #include "shell/Globals.h"
 #include "shell/tests/ShellTestSupport.h"
 
@@ -20,6 +26,47 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace outputtest {
+
+// A field's property by name (case-blind); empty when not set.
+inline QString property(stravon::DBField& f, const char* name) {
+    if (!f.hasProperties()) return QString();
+    const auto props = f.Properties();
+    for (int i = 0; i < props->Count(); ++i) {
+        const auto p = props->Item(corvalt::Value(int32_t(i)));
+        if (p->Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return p->Value().toText();
+    }
+    return QString();
+}
+
+// A list's columns as golden lines "name|caption|DisplayWidth|Alignment|FormatString|visible",
+// the name in lower case (the engines spell computed names differently).
+inline QStringList columns(const std::shared_ptr<stravon::DBRecordset>& rs) {
+    QStringList out;
+    for (const auto& f : *rs->Fields())
+        out << QStringList{f->Name().toLower(), f->Caption(), property(*f, "DisplayWidth"), property(*f, "Alignment"),
+                           f->FormatString(), f->Visible() ? QStringLiteral("1") : QStringLiteral("0")}
+                   .join(QLatin1Char('|'));
+    return out;
+}
+
+inline QStringList lines(std::initializer_list<const char*> l) {
+    QStringList out;
+    for (const char* s : l) out << QString::fromUtf8(s);
+    return out;
+}
+
+// An outside ERP database file at `path` (SQLite), with its table of units of
+// measure "buc", "kg" and "necunoscut" when asked.
+inline void WriteErpFile(const QString& path, bool withUnits) {
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(QStringLiteral("Provider=SQLite;Data Source=") + path);
+    conn->Execute(QStringLiteral("CREATE TABLE Alta (X TEXT)"));
+    if (withUnits) {
+        conn->Execute(QStringLiteral("CREATE TABLE UM (Denumire TEXT)"));
+        conn->Execute(QStringLiteral("INSERT INTO UM (Denumire) VALUES ('buc'), ('kg'), ('necunoscut')"));
+    }
+    conn->CloseConnection();
+}
 
 // Employees of the fixture's month, with their pay rows.
 inline constexpr int kPiece = 1;     // CuReal 1, piece-work and time-work rows, TarifOrar 12.5

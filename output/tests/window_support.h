@@ -59,7 +59,7 @@ protected:
     frmC_Real* open() {
         modApp::RunAction(corvalt::Value(int32_t(7)), QStringLiteral("idRealiz"), QStringLiteral("path"), 6, 0);
         QApplication::processEvents();
-        window = qobject_cast<frmC_Real*>(modApp::WindowInstance(QStringLiteral("frmC_Real")));
+        window = qobject_cast<frmC_Real*>(modApp::WindowInstance(windowName));
         if (!window)
             ADD_FAILURE() << "not opened; status: " << zhost->statusText().toStdString();
         return window.data();
@@ -95,6 +95,7 @@ protected:
     HostSession session;
     corvalt::host::ZorvexHost* zhost = nullptr;
     QPointer<frmC_Real> window;
+    QString windowName = QStringLiteral("frmC_Real");  // the edition's output window
     wfMainForm* mainForm = nullptr;
 };
 
