@@ -100,7 +100,11 @@ void frmC_AlteUtil::RunSelected() {
 }
 
 void frmC_AlteUtil::RunGenScriptDezArh() {
-    NotAvailable(QStringLiteral("Generare script de dezarhivare"));
+    // The restore-script window comes with the month closing.
+    const modApp::WindowFactory factory = modApp::WindowFactoryOf(QStringLiteral("frmC_GenScrDezArh"));
+    if (!factory) return NotAvailable(QStringLiteral("Generare script de dezarhivare"));
+    std::unique_ptr<wfForm> window(factory());
+    if (window->Init()) window->ShowModal(this);
 }
 
 void frmC_AlteUtil::OnAction(wfAction* action) {
