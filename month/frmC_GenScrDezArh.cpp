@@ -53,7 +53,6 @@ frmC_GenScrDezArh::frmC_GenScrDezArh(QWidget* parent) : wfForm(parent) {
     for (int i = 0; i < 2; ++i) {
         DBtx_Pass[i] = new QLineEdit(fr_Pass);
         DBtx_Pass[i]->setObjectName(QStringLiteral("DBtx_Pass(%1)").arg(i));
-        DBtx_Pass[i]->setMaxLength(10);
         row->addWidget(DBtx_Pass[i]);
     }
     DBtx_Pass[0]->setReadOnly(true);

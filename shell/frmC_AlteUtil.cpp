@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -103,8 +104,10 @@ void frmC_AlteUtil::RunGenScriptDezArh() {
     // The restore-script window comes with the month closing.
     const modApp::WindowFactory factory = modApp::WindowFactoryOf(QStringLiteral("frmC_GenScrDezArh"));
     if (!factory) return NotAvailable(QStringLiteral("Generare script de dezarhivare"));
-    std::unique_ptr<wfForm> window(factory());
+    // The window deletes itself when it closes; one that did not show is deleted here.
+    const QPointer<wfForm> window(factory());
     if (window->Init()) window->ShowModal(this);
+    delete window.data();
 }
 
 void frmC_AlteUtil::OnAction(wfAction* action) {
