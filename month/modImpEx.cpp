@@ -19,6 +19,7 @@
 #include "data/DBStatement.h"
 #include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
@@ -426,7 +427,12 @@ bool isSectionLine(const QString& line) {
 }  // namespace
 
 QString WorkingFolder() {
-    return workingFolder().isEmpty() ? QDir::homePath() : workingFolder();
+    if (!workingFolder().isEmpty()) return workingFolder();
+    if (auto* host = corvalt::host::ZorvexHost::instance()) {
+        const QString folder = host->settings().exportFolder();
+        if (!folder.isEmpty()) return folder;
+    }
+    return QDir::homePath();
 }
 
 void SetWorkingFolder(const QString& folder) {

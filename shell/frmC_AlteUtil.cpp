@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -100,7 +101,13 @@ void frmC_AlteUtil::RunSelected() {
 }
 
 void frmC_AlteUtil::RunGenScriptDezArh() {
-    NotAvailable(QStringLiteral("Generare script de dezarhivare"));
+    // The restore-script window comes with the month closing.
+    const modApp::WindowFactory factory = modApp::WindowFactoryOf(QStringLiteral("frmC_GenScrDezArh"));
+    if (!factory) return NotAvailable(QStringLiteral("Generare script de dezarhivare"));
+    // The window deletes itself when it closes; one that did not show is deleted here.
+    const QPointer<wfForm> window(factory());
+    if (window->Init()) window->ShowModal(this);
+    delete window.data();
 }
 
 void frmC_AlteUtil::OnAction(wfAction* action) {

@@ -256,6 +256,27 @@ TEST_F(ImpExTest, QuestionsAndDialogs) {
     EXPECT_FALSE(modImpEx::ImpLocM(1));
     EXPECT_TRUE(boxed(QStringLiteral("Ati renuntat la importul datelor pentru Loc Munca : 1 ...")));
     EXPECT_EQ(payRows(1), 1);
+    // The second import question declined: no dialog, nothing changed.
+    int asked = 0;
+    modArhivare::SetMessageBox([this, &asked](const QString& m, const QString& d, int32_t, const QString&) {
+        boxes.emplace_back(m, d);
+        return int16_t(m.startsWith(QStringLiteral("Doriti")) ? 6 : m.startsWith(QStringLiteral("Sigur")) ? (++asked, 7) : 1);
+    });
+    bool dialog = false;
+    modImpEx::SetFileChooser([&dialog](bool, const QString&, const QString&, const QString&) {
+        dialog = true;
+        return QString();
+    });
+    const QString before = state();
+    EXPECT_FALSE(modImpEx::ImpLocM(1));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(state(), before);
+    modArhivare::SetMessageBox([this](const QString& m, const QString& d, int32_t, const QString&) {
+        boxes.emplace_back(m, d);
+        return int16_t(answer);
+    });
+    modImpEx::SetFileChooser([this](bool, const QString&, const QString&, const QString&) { return chosen; });
     // A cancelled dialog.
     answer = 6;
     chosen.clear();
@@ -338,6 +359,22 @@ TEST_F(ImpExWindowTest, ExportOfTheChosenWorkPlace) {
     EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
 
+// The file dialogs start in the installation's working folder: the user's home, or
+// the host's setting.
+TEST_F(ImpExWindowTest, TheDialogsStartInTheWorkingFolder) {
+    QStringList folders;
+    modImpEx::SetFileChooser([&folders](bool, const QString&, const QString& folder, const QString&) {
+        folders << folder;
+        return QString();
+    });
+    EXPECT_EQ(modImpEx::WorkingFolder(), QDir::homePath());
+    modImpEx::ExpLocM(1);
+    session.host->settings().setExportFolder(dir.path());
+    modImpEx::ExpLocM(1);
+    modImpEx::ImpLocM(1);
+    EXPECT_EQ(folders, QStringList({QDir::homePath(), dir.path(), dir.path()}));
+}
+
 TEST_F(ImpExWindowTest, ImportWindowAndAMonthWithoutWorkPlaces) {
     QPointer<frmC_ImpEx> w = open("idImport");
     ASSERT_TRUE(w);
@@ -413,16 +450,23 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
     EXPECT_FALSE(InArh);
     EXPECT_EQ(GCf_L_s, 5);
     ASSERT_TRUE(w && w->isVisible());
-    // The fixture's archived April.
+    // The fixture's archived April, with a work place of its own in the archive.
+    exec(QStringLiteral("INSERT INTO pArhLocMunca (Cod_Unit,Anul,Luna,Cod_LocM,Den_LocM) VALUES (1,2024,4,9,'Arhivat')"));
+    auto* menu = session.host->window();
+    EXPECT_TRUE(menu->menuEnabled(QStringLiteral("idExporturi")));
     choose(w, QStringLiteral("2024"), 3);
     EXPECT_TRUE(InArh);
     EXPECT_EQ(GCf_A_s, 2024);
     EXPECT_EQ(GCf_L_s, 4);
     EXPECT_TRUE(w.isNull() || !w->isVisible());
-    // A window opened now shows the archived month.
+    EXPECT_EQ(menu->menuCaption(QStringLiteral("idConsArh")), QStringLiteral("Perioada curenta"));
+    for (const char* id : {"idExporturi", "idImport", "idInitLuna", "idDatorii"})
+        EXPECT_FALSE(menu->menuEnabled(QLatin1String(id))) << id;
+    // A window opened now shows the archived month and reads its archive tables.
     QPointer<frmC_ImpEx> ex = open("idExporturi");
     ASSERT_TRUE(ex);
     EXPECT_TRUE(ex->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral("(A) ")));
+    EXPECT_GE(ex->findChild<QComboBox*>(QStringLiteral("DBcb_LocM"))->findData(9), 0);
     delete ex.data();
 
     // The same action asks to return: No keeps the archived month, Yes restores the working one.
@@ -431,10 +475,14 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
     EXPECT_TRUE(host.boxed(QStringLiteral("Doriti revenirea in perioada curenta ?")));
     EXPECT_TRUE(InArh);
     EXPECT_EQ(GCf_L_s, 4);
+    EXPECT_EQ(menu->menuCaption(QStringLiteral("idConsArh")), QStringLiteral("Perioada curenta"));
     host.answer = 6;
     consult();
     EXPECT_FALSE(InArh);
     EXPECT_EQ(GCf_L_s, 5);
+    EXPECT_EQ(menu->menuCaption(QStringLiteral("idConsArh")), QStringLiteral("Consultare Arhiva"));
+    for (const char* id : {"idExporturi", "idImport", "idInitLuna", "idDatorii"})
+        EXPECT_TRUE(menu->menuEnabled(QLatin1String(id))) << id;
 }
 
 }  // namespace

@@ -93,6 +93,18 @@ void HostSettings::setIsolationLevel(int level) {
     settings_->setValue(kWorkspace + QStringLiteral("/isolation"), level);
 }
 
+QString HostSettings::exportFolder() const {
+    return text(kWorkspace + QStringLiteral("/exportFolder")).trimmed();
+}
+
+void HostSettings::setExportFolder(const QString& folder) {
+    settings_->setValue(kWorkspace + QStringLiteral("/exportFolder"), folder);
+}
+
+QString HostSettings::restoreKey() const {
+    return text(kWorkspace + QStringLiteral("/restoreKey"));
+}
+
 void HostSettings::sync() {
     settings_->sync();
 }

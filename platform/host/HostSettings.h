@@ -11,6 +11,10 @@
 //   unit=1            the current unit
 //   logLevel=3        the host's log level, 1 (errors) to 4 (everything)
 //   isolation=1       ModuleIsolationLevel; 0 puts the module's main window in the workspace
+//   exportFolder=     the folder the work place's month export and import start in
+//                     (empty: the user's home)
+//   restoreKey=       the key of the restore-script window's access code (empty: every
+//                     answer is refused); read only, never written, logged or shown
 //
 // A value holding ";" is written between double quotes: unquoted, the ";" would
 // begin a comment. No password is ever kept here: the database server checks it (or the engine's own
@@ -58,6 +62,9 @@ public:
     void setLogLevel(int level);
     int isolationLevel() const;  // 1 when not set
     void setIsolationLevel(int level);
+    QString exportFolder() const;  // empty when not set
+    void setExportFolder(const QString& folder);
+    QString restoreKey() const;  // empty when not set
 
     // Writes pending changes to the file.
     void sync();
