@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "pay/frmC_RealSFViews.h"
 #include "shell/wfForm.h"
 
 #include <QHash>
@@ -107,6 +108,16 @@ private:
     void SetDetailActions();
     void SetEditActions();
     void buildFrames();
+    // The panels' layouts, made once at load.
+    void LayoutPontaj();
+    void LayoutFoiB();
+    void LayoutDiverse();
+    void LayoutAvaPrem();
+    void LayoutConditii();
+    QWidget* panelControl(QGroupBox* f, const QString& name, const QString& view);
+    void placeItems(QGroupBox* f, const std::vector<realsf::PanelItem>& items, int style, const QString& view);
+    QGroupBox* innerFrame(QGroupBox* panel, const realsf::PanelFrame& pf);
+    void hiddenBoxes(QGroupBox* f, const QString& view);
     QGroupBox* frameOf(const QString& view) const;
     void fillView(const QString& view, const std::shared_ptr<stravon::DBRecordset>& rs);
     void AccDDetaliu(bool enable);
@@ -130,6 +141,8 @@ private:
     QGroupBox* fr_Scut = nullptr;
     QGroupBox* fr_SalBaza = nullptr;
     QGroupBox* fr_Spor = nullptr;
+    QGroupBox* fr_Boli = nullptr;
+    QGroupBox* fr_BoliT = nullptr;
     QComboBox* DBcb_TipAnga = nullptr;
     QComboBox* DBcb_TipContr = nullptr;
     QComboBox* DBcb_Retea = nullptr;
