@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
@@ -184,6 +186,85 @@ void frmC_RealSF::buildFrames() {
 
 // One control of a panel: a caption ("lb:" and its text), a check box, a grid, or a
 // text box that the view fills; registered by name with whether modifying opens it.
+namespace realsf {
+
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { taken(t); });
+}
+
+void NumberBox::setDisplay(const BoxFormat& display) {
+    format_ = display.format;
+    setMaxLength(display.maxLength > 0 ? display.maxLength : 32767);
+    if (!full_ && !format_.isEmpty()) showAs(empty_ ? QString() : ShownText(value_, format_));
+}
+
+void NumberBox::setValue(const corvalt::Value& v) {
+    const bool none = v.isNull() || v.isEmpty();
+    const double d = none ? 0.0 : v.toDouble();
+    value_ = d;
+    empty_ = none;
+    if (full_) showAs(none ? QString() : SqlNumber(d));
+    else showAs(none ? QString() : ShownText(d, format_));
+}
+
+void NumberBox::taken(const QString& text) {
+    if (showing_) return;
+    value_ = modGenerals::Val(text);
+    empty_ = text.isEmpty();
+    // A text given while the clerk is not in the box is shown by the format at once.
+    if (!full_ && !format_.isEmpty()) showAs(empty_ ? QString() : ShownText(value_, format_));
+}
+
+void NumberBox::showAs(const QString& text) {
+    const bool was = showing_;
+    showing_ = true;
+    QLineEdit::setText(text);
+    showing_ = was;
+}
+
+void NumberBox::focusInEvent(QFocusEvent* e) {
+    if (!isReadOnly() && !format_.isEmpty()) {
+        full_ = true;
+        showAs(empty_ ? QString() : SqlNumber(value_));
+    }
+    QLineEdit::focusInEvent(e);
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    leaveFull();
+}
+
+// A box made read-only while the clerk is in it (a save, a cancel) shows its format again.
+void NumberBox::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange && isReadOnly()) leaveFull();
+}
+
+void NumberBox::leaveFull() {
+    if (!full_) return;
+    full_ = false;
+    if (!format_.isEmpty()) showAs(empty_ ? QString() : ShownText(value_, format_));
+}
+
+double BoxNumber(const QWidget* w) {
+    if (auto* n = qobject_cast<const NumberBox*>(w)) return n->Value();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return modGenerals::Val(e->text());
+    return 0.0;
+}
+
+}  // namespace realsf
+
+namespace {
+
+realsf::NumberBox* numberBox(QWidget* parent, const QString& name) {
+    auto* n = new realsf::NumberBox(parent);
+    n->setDisplay(realsf::FormatOf(name));
+    return n;
+}
+
+}  // namespace
+
 QWidget* frmC_RealSF::panelControl(QGroupBox* f, const QString& name, const QString& view) {
     if (name.startsWith(QLatin1String("lb:"))) return new QLabel(name.mid(3), f);
     const std::vector<ViewItem> items = view.isEmpty() ? std::vector<ViewItem>() : realsf::ItemsOf(view);
@@ -201,7 +282,7 @@ QWidget* frmC_RealSF::panelControl(QGroupBox* f, const QString& name, const QStr
         // The group and daily hours are the boxes that follow the employees' list.
         QLineEdit* e = name == QLatin1String("DBtx_Grupa")   ? DBtx_Grupa
                        : name == QLatin1String("DBtx_OreZi") ? DBtx_OreZi
-                                                             : new QLineEdit(f);
+                                                             : numberBox(f, name);
         e->setParent(f);
         e->setReadOnly(true);
         e->show();
@@ -287,7 +368,7 @@ QGroupBox* frmC_RealSF::innerFrame(QGroupBox* panel, const realsf::PanelFrame& p
 void frmC_RealSF::hiddenBoxes(QGroupBox* f, const QString& view) {
     for (const ViewItem& it : realsf::ItemsOf(view)) {
         if (boxes_.contains(it.box)) continue;
-        QWidget* w = it.check ? static_cast<QWidget*>(new QCheckBox(f)) : static_cast<QWidget*>(new QLineEdit(f));
+        QWidget* w = it.check ? static_cast<QWidget*>(new QCheckBox(f)) : static_cast<QWidget*>(numberBox(f, it.box));
         w->setObjectName(it.box);
         w->hide();
         boxes_.insert(it.box, w);
@@ -436,14 +517,13 @@ void frmC_RealSF::fillView(const QString& view, const std::shared_ptr<stravon::D
         const Value v = rs->Fields()->Item(it.column)->Value();
         QWidget* w = Box(it.box);
         if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(!v.isNull() && v.toDouble() != 0);
+        else if (auto* n = qobject_cast<realsf::NumberBox*>(w)) n->setValue(v);
         else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text(v));
     }
-    auto number = [&](const QString& box) {
-        auto* e = qobject_cast<QLineEdit*>(Box(box));
-        return e ? modGenerals::Val(e->text()) : 0.0;
-    };
+    auto number = [&](const QString& box) { return realsf::BoxNumber(Box(box)); };
     auto set = [&](const QString& box, double v) {
-        if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(realsf::SqlNumber(v));
+        if (auto* n = qobject_cast<realsf::NumberBox*>(Box(box))) n->setValue(Value(v));
+        else if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(realsf::SqlNumber(v));
     };
     if (view == QLatin1String("Pont")) {
         const double taken = number(QStringLiteral("DBtx_ZCon_NTot")) + number(QStringLiteral("DBtx_ZCon_STot")) +
@@ -489,10 +569,7 @@ bool frmC_RealSF::ValidDetalii() {
     if (mode_ != 2) return false;
     const int marca = currentMarca();
     realsf::BoxReader read;
-    read.number = [this](const QString& box) {
-        auto* e = qobject_cast<QLineEdit*>(Box(box));
-        return e ? modGenerals::Val(e->text()) : 0.0;
-    };
+    read.number = [this](const QString& box) { return realsf::BoxNumber(Box(box)); };
     read.checked = [this](const QString& box) {
         auto* c = qobject_cast<QCheckBox*>(Box(box));
         return c && c->isChecked() ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/value/Format.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
@@ -87,6 +88,49 @@ QString SqlNumber(double v) {
     QString s = QString::number(v, 'f', 6);
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+BoxFormat FormatOf(const QString& box) {
+    const bool ron = GCf_InRon != 0;
+    // The box's name without the index of an array element.
+    const QString base = box.section(QLatin1Char('('), 0, 0);
+    static const QStringList amounts = {
+        // the timesheet
+        "DBtx_SalEfLuc", "DBtx_LeiAcord", "DBtx_LeiRegie", "DBtx_REalBN", "DBtx_Realiz", "DBtx_LeiReal", "DBtx_LeiSp",
+        "DBtx_LeiZLib", "DBtx_LeiCuOra", "DBtx_LeiGarda", "DBtx_LeiNoapte", "DBtx_LeiSupli", "DBtx_LeiCon",
+        "DBtx_LeiEvFam", "DBtx_LeiOblig", "DBtx_LeiIntre", "DBtx_LeiDeleg", "DBtx_LeiOreReduse",
+        // the exemptions, the base salary and the increments
+        "DBtx_DedPersBz", "DBtx_DedSupli", "DBtx_DedTot", "DBtx_Salar", "DBtx_SBz", "DBtx_SalBaza", "DBtx_SfSp",
+        "DBtx_SumSp",
+        // the other sums and the differences
+        "DBtx_AlteDrept", "DBtx_Stimul", "DBtx_AlteFond", "DBtx_AlteImpo", "DBtx_AlteDed", "DBtx_Neimpo",
+        "DBtx_AjutDeces", "DBtx_RegulImpo", "DBtx_Diferente", "DBtx_DifSom", "DBtx_DifCAS", "DBtx_DifAsS",
+        "DBtx_DifImp", "DBtx_DifRestP",
+        // the advances and the bonuses (the special bonuses' second amount keeps no format)
+        "DBtx_AvaPlanif", "DBtx_Avans", "DBtx_AvaCon", "DBtx_AlteAva", "DBtx_PremBr", "DBtx_PremAv", "DBtx_PrCoBr",
+        "DBtx_PrCoNet", "DBtx_PrimVaca", "DBtx_PremAn", "DBtx_Benef", "DBtx_PremSpec"};
+    // The items with a percentage: the amount is the second box, the percentage has none.
+    static const QStringList percentItems = {"DBtx_Adaos", "DBtx_Dimin", "DBtx_Penal", "DBtx_PremProc"};
+    if (amounts.contains(base)) return {FmtSuma, 0};
+    if (percentItems.contains(base)) return box.endsWith(QLatin1String("(1)")) ? BoxFormat{FmtSuma, 0} : BoxFormat{};
+    if (box == QLatin1String("DBtx_LDCMFS") || box == QLatin1String("DBtx_LDCMCAS"))
+        return on(GCf_CuDifCM) ? BoxFormat{FmtSuma, 0} : BoxFormat{};
+    // The rate format: the daily leave averages and the amounts per day.
+    if (base == QLatin1String("DBtx_MedZCo1") || base == QLatin1String("DBtx_MedZCo2") ||
+        base == QLatin1String("DBtx_LZEvFam") || base == QLatin1String("DBtx_LZOblig") ||
+        base == QLatin1String("DBtx_LZDeleg"))
+        return ron ? BoxFormat{QStringLiteral("####0.0000"), 12} : BoxFormat{QStringLiteral("#######0.00"), 11};
+    // The hourly bases keep four decimals in either currency.
+    if (base == QLatin1String("DBtx_LODeleg") || base == QLatin1String("DBtx_BzOreReduse"))
+        return ron ? BoxFormat{QStringLiteral("####0.0000"), 12} : BoxFormat{QStringLiteral("#######0.0000"), 11};
+    if (base == QLatin1String("DBtx_LeiOra"))
+        return {ron ? QStringLiteral("###0.0000") : QStringLiteral("######0.00"), 0};
+    if (base == QLatin1String("DBtx_Norma") || base == QLatin1String("TxFm_CfDedC")) return {QStringLiteral("0.00"), 0};
+    return {};
+}
+
+QString ShownText(double value, const QString& format) {
+    return format.isEmpty() ? SqlNumber(value) : corvalt::Format(Value(value), format);
 }
 
 std::vector<ViewItem> PontItems() {

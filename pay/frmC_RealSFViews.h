@@ -100,4 +100,16 @@ QStringList SaveDiverSql(const BoxReader& read, int marca, int activity);
 // A number as the statements write it: a point, no grouping, no trailing zeros.
 QString SqlNumber(double v);
 
+// The display of a box: its format (empty: the number as the statements write it)
+// and its maximum number of characters (0: no limit). Amounts take FmtSuma; rates and
+// daily amounts two decimals in old lei and four in new lei (GCf_InRon).
+struct BoxFormat {
+    QString format;
+    int maxLength = 0;
+};
+BoxFormat FormatOf(const QString& box);
+// The text a box shows for a value under its format; an empty format shows the value
+// as the statements write it.
+QString ShownText(double value, const QString& format);
+
 }  // namespace realsf
