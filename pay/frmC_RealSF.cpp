@@ -365,7 +365,7 @@ void frmC_RealSF::PaintMode(int mode) {
     setPalette(p);
     setAutoFillBackground(true);
     // The frames of the panels shown and their boxes take the state's colour too.
-    for (QGroupBox* f : {fr_DaSalAng, fr_Pontaj, fr_Diverse, fr_AvaPrem, fr_Alte, fr_Scut, fr_SalBaza, fr_Spor}) {
+    for (QGroupBox* f : {fr_DaSalAng, fr_Pontaj, fr_FoiB, fr_Diverse, fr_AvaPrem, fr_Alte, fr_Scut, fr_SalBaza, fr_Spor}) {
         if (!f || !f->isVisible()) continue;
         QPalette fp = f->palette();
         fp.setColor(QPalette::Window, rgb);

@@ -6,10 +6,12 @@
 // archive twins while an archived month is open, and then the window only shows.
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
 
 #include <memory>
 
+#include "pay/frmC_RealSFViews.h"
 #include "shell/wfForm.h"
 
 #include <QHash>
@@ -18,8 +20,52 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QWidget;
+
+namespace corvalt {
+class Value;
+}
+
+namespace realsf {
+
+// A number box of the detail panels. It keeps the value apart from the text it shows:
+// the text follows the box's format (an amount whole, a rate with its decimals), the
+// value stays as it was given or typed, in full, and is what the rules and the saves
+// read. While the clerk edits the box it shows the full value.
+class NumberBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberBox(QWidget* parent = nullptr);
+    // The format and the maximum number of characters.
+    void setDisplay(const BoxFormat& display);
+    const QString& Format() const { return format_; }
+    // The value held; 0 for an empty box.
+    double Value() const { return value_; }
+    // Null empties the box.
+    void setValue(const corvalt::Value& v);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void leaveFull();
+    void taken(const QString& text);
+    void showAs(const QString& text);
+
+    QString format_;
+    double value_ = 0;
+    bool empty_ = true;
+    bool full_ = false;     // the full value is shown while the clerk edits
+    bool showing_ = false;  // the box itself is changing its text
+};
+
+// The number a box holds: a number box's value, the leading number of another text
+// box's text, 0 for anything else.
+double BoxNumber(const QWidget* w);
+
+}  // namespace realsf
 
 namespace lattora {
 class DBGrid;
@@ -107,6 +153,16 @@ private:
     void SetDetailActions();
     void SetEditActions();
     void buildFrames();
+    // The panels' layouts, made once at load.
+    void LayoutPontaj();
+    void LayoutFoiB();
+    void LayoutDiverse();
+    void LayoutAvaPrem();
+    void LayoutConditii();
+    QWidget* panelControl(QGroupBox* f, const QString& name, const QString& view);
+    void placeItems(QGroupBox* f, const std::vector<realsf::PanelItem>& items, int style, const QString& view);
+    QGroupBox* innerFrame(QGroupBox* panel, const realsf::PanelFrame& pf);
+    void hiddenBoxes(QGroupBox* f, const QString& view);
     QGroupBox* frameOf(const QString& view) const;
     void fillView(const QString& view, const std::shared_ptr<stravon::DBRecordset>& rs);
     void AccDDetaliu(bool enable);
@@ -130,6 +186,8 @@ private:
     QGroupBox* fr_Scut = nullptr;
     QGroupBox* fr_SalBaza = nullptr;
     QGroupBox* fr_Spor = nullptr;
+    QGroupBox* fr_Boli = nullptr;
+    QGroupBox* fr_BoliT = nullptr;
     QComboBox* DBcb_TipAnga = nullptr;
     QComboBox* DBcb_TipContr = nullptr;
     QComboBox* DBcb_Retea = nullptr;

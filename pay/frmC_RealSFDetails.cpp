@@ -1,7 +1,11 @@
 // The detail views of the per-activity window: the employee frame, the four views
 // and their frames, editing and saving.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
@@ -17,6 +21,7 @@
 #include "pay/frmC_RealSF.h"
 #include "pay/frmC_RealSFViews.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/Twips.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -53,18 +58,6 @@ void setComboCode(QComboBox* c, const Value& code) {
     c->setCurrentIndex(-1);
 }
 
-// The frame a salary-conditions column belongs to.
-QString daSalFrame(const QString& column) {
-    static const QStringList scut = {"ScutSomA", "ScutSomU",  "ScutAsSA", "ScutAsSU", "ScutImpA",
-                                     "CuDeduceri", "CfDedC", "NrPrsIntr", "DedPersBz", "DedSupli"};
-    if (scut.contains(column)) return QStringLiteral("fr_Scut");
-    if (column == QLatin1String("Salar") || column == QLatin1String("SalBaza") ||
-        column.startsWith(QLatin1String("SalBz")) || column.startsWith(QLatin1String("Pr_SalBz")))
-        return QStringLiteral("fr_SalBaza");
-    if (column.contains(QLatin1String("_Sp"))) return QStringLiteral("fr_Spor");
-    return QStringLiteral("fr_Alte");
-}
-
 }  // namespace
 
 int frmC_RealSF::currentMarca() const {
@@ -83,19 +76,21 @@ bool frmC_RealSF::DetailsShown() const {
     return fr_DaSalAng && fr_DaSalAng->isVisible();
 }
 
-// The frames of the views with a box for every column the unit's switches select,
-// laid two items to a row: the first placed item on the left, the next on the right.
+// The frames of the views, built once at load from the unit's switches: the header,
+// then the panels that share one place under it (the timesheet, the sick leave, the
+// other sums and the advances, centred), and the four salary-data frames in two
+// columns (conditions and exemptions on the left, base salary and bonuses on the right).
 void frmC_RealSF::buildFrames() {
     auto* area = findChild<QVBoxLayout*>(QStringLiteral("detailArea"));
-    auto frame = [&](const char* name, const char* caption) {
-        auto* f = new QGroupBox(QLatin1String(caption), this);
+    auto frame = [&](const char* name, const char* caption, QWidget* parent) {
+        auto* f = new QGroupBox(QLatin1String(caption), parent);
         f->setObjectName(QLatin1String(name));
         new QGridLayout(f);
-        f->hide();
-        area->addWidget(f);
         return f;
     };
-    fr_DaSalAng = frame("fr_DaSalAng", " &Angajat  ");
+    fr_DaSalAng = frame("fr_DaSalAng", " &Angajat  ", this);
+    fr_DaSalAng->hide();
+    area->addWidget(fr_DaSalAng);
     {
         auto* g = static_cast<QGridLayout*>(fr_DaSalAng->layout());
         auto add = [&](int row, int col, const char* caption, QWidget* w, const char* name) {
@@ -113,9 +108,6 @@ void frmC_RealSF::buildFrames() {
         DBcb_TipAnga = new QComboBox(fr_DaSalAng);
         DBcb_TipContr = new QComboBox(fr_DaSalAng);
         DBcb_Retea = new QComboBox(fr_DaSalAng);
-        fillCombo(DBcb_TipAnga, kTipAnga);
-        fillCombo(DBcb_TipContr, GCf_TipContr);
-        fillCombo(DBcb_Retea, GCf_Retea);
         add(1, 0, "Tip angajat :", DBcb_TipAnga, "DBcb_TipAnga");
         add(1, 1, "Tip contract :", DBcb_TipContr, "DBcb_TipContr");
         add(2, 0, "Retea plan :", DBcb_Retea, "DBcb_Retea");
@@ -134,101 +126,44 @@ void frmC_RealSF::buildFrames() {
                            static_cast<QWidget*>(DBcb_Retea), static_cast<QWidget*>(locM), static_cast<QWidget*>(func)})
             w->setEnabled(false);
     }
-    fr_Pontaj = frame("fr_Pontaj", " Pontaj ");
-    fr_FoiB = frame("fr_FoiB", " Foi de boala ");
-    fr_Diverse = frame("fr_Diverse", " Diverse alte sume ");
-    fr_AvaPrem = frame("fr_AvaPrem", " Avansuri si premii ");
-    fr_Alte = frame("fr_Alte", " &Conditii");
-    fr_Scut = frame("fr_Scut", " &Reduceri si scutiri ");
-    fr_SalBaza = frame("fr_SalBaza", " &Indemnizatii incluse in salar de baza ");
-    fr_Spor = frame("fr_Spor", " &Sporuri ");
-
-    QHash<QGroupBox*, int> placed;
-    auto place = [&](QGroupBox* f, const ViewItem& it) {
-        if (boxes_.contains(it.box)) return;  // one box per name
-        auto* g = static_cast<QGridLayout*>(f->layout());
-        const int n = placed.value(f);
-        placed.insert(f, n + 1);
-        const int row = n / 2, col = (n % 2) * 2;
-        QWidget* w;
-        if (it.check) {
-            auto* c = new QCheckBox(it.caption, f);
-            w = c;
-            g->addWidget(c, row, col, 1, 2);
-        } else {
-            // The group and daily hours are the boxes that follow the employees' list.
-            QLineEdit* e = it.box == QLatin1String("DBtx_Grupa")   ? DBtx_Grupa
-                           : it.box == QLatin1String("DBtx_OreZi") ? DBtx_OreZi
-                                                                   : new QLineEdit(f);
-            e->setParent(f);
-            e->setReadOnly(true);
-            e->show();
-            w = e;
-            g->addWidget(new QLabel(it.caption.isEmpty() ? it.column : it.caption, f), row, col);
-            g->addWidget(e, row, col + 1);
-        }
-        w->setObjectName(it.box);
-        w->installEventFilter(this);
-        boxes_.insert(it.box, w);
-        editable_.insert(it.box, !it.readOnly);
-        if (it.check) w->setEnabled(false);
-    };
-    // The timesheet panel by its flow: the boxes of its items, each item one line of a
-    // row or one column of it (the right column right-aligned).
-    {
-        auto* g = static_cast<QGridLayout*>(fr_Pontaj->layout());
-        QHash<QString, ViewItem> items;
-        for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Pont"))) items.insert(it.box, it);
-        for (const realsf::PanelItem& pi : realsf::PontLayout()) {
-            auto* line = new QHBoxLayout();
-            if (!pi.caption.isEmpty()) line->addWidget(new QLabel(pi.caption, fr_Pontaj));
-            for (const QString& c : pi.controls) {
-                if (c.startsWith(QLatin1String("lb:"))) {
-                    line->addWidget(new QLabel(c.mid(3), fr_Pontaj));
-                    continue;
-                }
-                auto* e = new QLineEdit(fr_Pontaj);
-                e->setObjectName(c);
-                e->setReadOnly(true);
-                e->installEventFilter(this);
-                boxes_.insert(c, e);
-                // A box the record does not read (a permanent increment's hours) stays closed.
-                editable_.insert(c, items.contains(c) && !items.value(c).readOnly);
-                line->addWidget(e);
-            }
-            if (pi.column == 1) line->insertStretch(0);
-            else line->addStretch();
-            if (pi.column == -1) g->addLayout(line, pi.row, 0, 1, 2);
-            else g->addLayout(line, pi.row, pi.column);
-        }
-        // The record's columns the layout does not show keep a hidden box, so the view
-        // still fills them.
-        for (const ViewItem& it : items)
-            if (!boxes_.contains(it.box)) {
-                auto* e = new QLineEdit(fr_Pontaj);
-                e->setObjectName(it.box);
-                e->hide();
-                boxes_.insert(it.box, e);
-                editable_.insert(it.box, false);
-            }
+    fr_Pontaj = frame("fr_Pontaj", " Pontaj ", this);
+    fr_FoiB = frame("fr_FoiB", " Foi de boala ", this);
+    fr_Diverse = frame("fr_Diverse", " Diverse alte sume ", this);
+    fr_AvaPrem = frame("fr_AvaPrem", " Avansuri si premii ", this);
+    for (QGroupBox* f : {fr_Pontaj, fr_FoiB, fr_Diverse, fr_AvaPrem}) {
+        f->hide();
+        area->addWidget(f, 0, Qt::AlignHCenter);
     }
-    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Dive"))) place(fr_Diverse, it);
-    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("Avans"))) place(fr_AvaPrem, it);
-    for (const ViewItem& it : realsf::ItemsOf(QStringLiteral("DaSal")))
-        place(findChild<QGroupBox*>(daSalFrame(it.column)), it);
-    // The two totals the rules work out: shown, never typed in.
-    auto total = [](const char* box, const char* caption) {
-        ViewItem it;
-        it.box = QLatin1String(box);
-        it.caption = QLatin1String(caption);
-        it.stored = false;
-        it.readOnly = true;
-        return it;
-    };
-    place(fr_Alte, total("DBtx_ZConc(3)", ""));
-    place(fr_Scut, total("DBtx_DedTot", "Total deducere :"));
+    fr_Alte = frame("fr_Alte", " &Conditii", this);
+    fr_Scut = frame("fr_Scut", " &Reduceri si scutiri ", this);
+    fr_SalBaza = frame("fr_SalBaza", " &Indemnizatii incluse in salar de baza ", this);
+    fr_Spor = frame("fr_Spor", " &Sporuri ", this);
+    {
+        auto* salary = new QHBoxLayout();
+        salary->setObjectName(QStringLiteral("salaryColumns"));
+        auto* left = new QVBoxLayout();
+        auto* right = new QVBoxLayout();
+        left->addWidget(fr_Alte);
+        left->addWidget(fr_Scut);
+        left->addStretch();
+        right->addWidget(fr_SalBaza);
+        right->addWidget(fr_Spor);
+        right->addStretch();
+        salary->addLayout(left);
+        salary->addLayout(right);
+        area->addLayout(salary);
+        for (QGroupBox* f : {fr_Alte, fr_Scut, fr_SalBaza, fr_Spor}) f->hide();
+    }
+    // In the load's order: the timesheet, the sick leave, the other sums, the advances,
+    // the salary data.
+    LayoutPontaj();
+    LayoutFoiB();
+    LayoutDiverse();
+    LayoutAvaPrem();
+    LayoutConditii();
+
     // The tab order of each view follows the header's work-place combo, in the order
-    // of its items; the leave-days total and the deductions total after their boxes.
+    // of its panel's arrangement.
     auto chain = [&](const QStringList& names) {
         QWidget* prev = Box(QStringLiteral("DBcb_LocM"));
         for (const QString& n : names)
@@ -237,21 +172,259 @@ void frmC_RealSF::buildFrames() {
                 prev = w;
             }
     };
-    for (const char* view : {"Pont", "Dive", "Avans", "DaSal"}) {
-        QStringList names;
-        for (const ViewItem& it : realsf::ItemsOf(QLatin1String(view))) {
-            names << it.box;
-            if (it.box == QLatin1String("DBtx_ZConc(2)")) names << QStringLiteral("DBtx_ZConc(3)");
-            if (it.box == QLatin1String("DBtx_DedSupli")) names << QStringLiteral("DBtx_DedTot");
-        }
-        chain(names);
-    }
+    chain(realsf::TabOrder({{QStringLiteral("fr_Pontaj"), QString(), realsf::PontLayout(), true}}));
+    chain(realsf::TabOrder(realsf::DiveLayout()));
+    chain(realsf::TabOrder(realsf::AvaPremLayout()));
+    chain(realsf::TabOrder(realsf::ConditiiLayout()));
     if (auto* ck = qobject_cast<QCheckBox*>(Box(QStringLiteral("DBck_CuDeduceri"))))
         connect(ck, &QCheckBox::clicked, this, [this](bool ticked) {
             if (mode_ != 2) return;
             if (auto* c = qobject_cast<QLineEdit*>(Box(QStringLiteral("TxFm_CfDedC")))) c->setReadOnly(!ticked);
             CalcDeduceri();
         });
+}
+
+// One control of a panel: a caption ("lb:" and its text), a check box, a grid, or a
+// text box that the view fills; registered by name with whether modifying opens it.
+namespace realsf {
+
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { taken(t); });
+}
+
+void NumberBox::setDisplay(const BoxFormat& display) {
+    format_ = display.format;
+    setMaxLength(display.maxLength > 0 ? display.maxLength : 32767);
+    if (!full_ && !format_.isEmpty()) showAs(empty_ ? QString() : ShownText(value_, format_));
+}
+
+void NumberBox::setValue(const corvalt::Value& v) {
+    const bool none = v.isNull() || v.isEmpty();
+    const double d = none ? 0.0 : v.toDouble();
+    value_ = d;
+    empty_ = none;
+    if (full_) showAs(none ? QString() : SqlNumber(d));
+    else showAs(none ? QString() : ShownText(d, format_));
+}
+
+void NumberBox::taken(const QString& text) {
+    if (showing_) return;
+    value_ = modGenerals::Val(text);
+    empty_ = text.isEmpty();
+    // A text given while the clerk is not in the box is shown by the format at once.
+    if (!full_ && !format_.isEmpty()) showAs(empty_ ? QString() : ShownText(value_, format_));
+}
+
+void NumberBox::showAs(const QString& text) {
+    const bool was = showing_;
+    showing_ = true;
+    QLineEdit::setText(text);
+    showing_ = was;
+}
+
+void NumberBox::focusInEvent(QFocusEvent* e) {
+    if (!isReadOnly() && !format_.isEmpty()) {
+        full_ = true;
+        showAs(empty_ ? QString() : SqlNumber(value_));
+    }
+    QLineEdit::focusInEvent(e);
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    leaveFull();
+}
+
+// A box made read-only while the clerk is in it (a save, a cancel) shows its format again.
+void NumberBox::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange && isReadOnly()) leaveFull();
+}
+
+void NumberBox::leaveFull() {
+    if (!full_) return;
+    full_ = false;
+    if (!format_.isEmpty()) showAs(empty_ ? QString() : ShownText(value_, format_));
+}
+
+double BoxNumber(const QWidget* w) {
+    if (auto* n = qobject_cast<const NumberBox*>(w)) return n->Value();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return modGenerals::Val(e->text());
+    return 0.0;
+}
+
+}  // namespace realsf
+
+namespace {
+
+realsf::NumberBox* numberBox(QWidget* parent, const QString& name) {
+    auto* n = new realsf::NumberBox(parent);
+    n->setDisplay(realsf::FormatOf(name));
+    return n;
+}
+
+}  // namespace
+
+QWidget* frmC_RealSF::panelControl(QGroupBox* f, const QString& name, const QString& view) {
+    if (name.startsWith(QLatin1String("lb:"))) return new QLabel(name.mid(3), f);
+    const std::vector<ViewItem> items = view.isEmpty() ? std::vector<ViewItem>() : realsf::ItemsOf(view);
+    const auto it = std::find_if(items.begin(), items.end(), [&](const ViewItem& v) { return v.box == name; });
+    const bool open = it != items.end() && !it->readOnly;
+    QWidget* w;
+    if (name.startsWith(QLatin1String("DBck_"))) {
+        w = new QCheckBox(f);
+        w->setEnabled(false);
+    } else if (name.startsWith(QLatin1String("DBgr_"))) {
+        auto* g = new lattora::DBGrid(f);
+        g->setDirectEdit(false);
+        w = g;
+    } else {
+        // The group and daily hours are the boxes that follow the employees' list.
+        QLineEdit* e = name == QLatin1String("DBtx_Grupa")   ? DBtx_Grupa
+                       : name == QLatin1String("DBtx_OreZi") ? DBtx_OreZi
+                                                             : numberBox(f, name);
+        e->setParent(f);
+        e->setReadOnly(true);
+        e->show();
+        w = e;
+    }
+    w->setObjectName(name);
+    w->installEventFilter(this);
+    boxes_.insert(name, w);
+    editable_.insert(name, open);
+    return w;
+}
+
+// The column of a control in the frames laid out as a table: the employee's and the
+// employer's exemptions, the components' percentage, caption and amount, the bonuses'
+// percentage, caption, fixed sum and amount.
+namespace {
+int tableColumn(const QString& frame, const QString& control, int position) {
+    if (frame == QLatin1String("fr_Scut"))
+        return control.endsWith(QLatin1Char('U')) || control == QLatin1String("lb:Angajator") ? 2 : 1;
+    if (frame == QLatin1String("fr_SalBaza")) {
+        if (control.startsWith(QLatin1String("DBtx_PrSbz"))) return 1;
+        return control.startsWith(QLatin1String("lb:")) ? 2 : 3;
+    }
+    if (frame == QLatin1String("fr_Spor")) {
+        if (control.startsWith(QLatin1String("DBtx_PrSp"))) return 1;
+        if (control.startsWith(QLatin1String("lb:"))) return 2;
+        return control.startsWith(QLatin1String("DBtx_SfSp")) ? 3 : 4;
+    }
+    return position + 1;
+}
+}  // namespace
+
+// Places a frame's items: `style` 0 the timesheet (an item on one line, the right
+// column right-aligned), 1 two columns of caption and boxes (an item of its own
+// spanning both), 2 a table (each control in the column of its kind).
+void frmC_RealSF::placeItems(QGroupBox* f, const std::vector<realsf::PanelItem>& items, int style,
+                             const QString& view) {
+    auto* g = static_cast<QGridLayout*>(f->layout());
+    const int boxHeight = QLineEdit().sizeHint().height();
+    for (const realsf::PanelItem& pi : items) {
+        if (pi.controls.isEmpty()) {  // a hidden row keeps its room
+            g->addItem(new QSpacerItem(0, boxHeight, QSizePolicy::Minimum, QSizePolicy::Fixed), pi.row, 0);
+            continue;
+        }
+        if (style == 0) {
+            auto* line = new QHBoxLayout();
+            if (!pi.caption.isEmpty()) line->addWidget(new QLabel(pi.caption, f));
+            for (const QString& c : pi.controls) line->addWidget(panelControl(f, c, view));
+            if (pi.column == 1) line->insertStretch(0);
+            else line->addStretch();
+            if (pi.column == -1) g->addLayout(line, pi.row, 0, 1, 2);
+            else g->addLayout(line, pi.row, pi.column);
+            continue;
+        }
+        if (style == 2) {
+            if (!pi.caption.isEmpty()) g->addWidget(new QLabel(pi.caption, f), pi.row, 0);
+            for (int i = 0; i < pi.controls.size(); ++i)
+                g->addWidget(panelControl(f, pi.controls[i], view), pi.row, tableColumn(f->objectName(), pi.controls[i], i));
+            continue;
+        }
+        const int col = pi.column == 1 ? 2 : 0;
+        g->addWidget(new QLabel(pi.caption, f), pi.row, col);
+        auto* line = new QHBoxLayout();
+        for (const QString& c : pi.controls) line->addWidget(panelControl(f, c, view));
+        line->addStretch();
+        if (pi.column == -1) g->addLayout(line, pi.row, 1, 1, 3);
+        else g->addLayout(line, pi.row, col + 1);
+    }
+}
+
+// A frame inside a panel, stacked under the previous one.
+QGroupBox* frmC_RealSF::innerFrame(QGroupBox* panel, const realsf::PanelFrame& pf) {
+    auto* f = new QGroupBox(pf.caption, panel);
+    f->setObjectName(pf.name);
+    new QGridLayout(f);
+    static_cast<QGridLayout*>(panel->layout())->addWidget(f, panel->layout()->count(), 0);
+    f->setVisible(pf.shown);
+    return f;
+}
+
+// The record's columns the arrangement does not show keep a hidden box, so the view
+// still fills them and its save finds them.
+void frmC_RealSF::hiddenBoxes(QGroupBox* f, const QString& view) {
+    for (const ViewItem& it : realsf::ItemsOf(view)) {
+        if (boxes_.contains(it.box)) continue;
+        QWidget* w = it.check ? static_cast<QWidget*>(new QCheckBox(f)) : static_cast<QWidget*>(numberBox(f, it.box));
+        w->setObjectName(it.box);
+        w->hide();
+        boxes_.insert(it.box, w);
+        editable_.insert(it.box, false);
+    }
+}
+
+void frmC_RealSF::LayoutPontaj() {
+    placeItems(fr_Pontaj, realsf::PontLayout(), 0, QStringLiteral("Pont"));
+    hiddenBoxes(fr_Pontaj, QStringLiteral("Pont"));
+}
+
+// The certificates' frame with the totals frame at its left, their bottoms level.
+void frmC_RealSF::LayoutFoiB() {
+    const std::vector<realsf::PanelFrame> frames = realsf::FoiBLayout();
+    auto* g = static_cast<QGridLayout*>(fr_FoiB->layout());
+    fr_Boli = new QGroupBox(frames[0].caption, fr_FoiB);
+    fr_Boli->setObjectName(frames[0].name);
+    fr_BoliT = new QGroupBox(frames[1].caption, fr_FoiB);
+    fr_BoliT->setObjectName(frames[1].name);
+    new QGridLayout(fr_BoliT);
+    placeItems(fr_BoliT, frames[1].items, 1, QString());
+    auto* boli = new QVBoxLayout(fr_Boli);
+    QWidget* grid = panelControl(fr_Boli, frames[0].items.front().controls.front(), QString());
+    grid->setMinimumSize(corvalt::widgets::pixels(6000), corvalt::widgets::pixels(1500));
+    boli->addWidget(grid, 1);
+    boli->addSpacing(fr_BoliT->sizeHint().height());
+    g->addWidget(fr_Boli, 0, 0);
+    g->addWidget(fr_BoliT, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+}
+
+void frmC_RealSF::LayoutDiverse() {
+    for (const realsf::PanelFrame& pf : realsf::DiveLayout())
+        placeItems(innerFrame(fr_Diverse, pf), pf.items, 1, QStringLiteral("Dive"));
+    hiddenBoxes(fr_Diverse, QStringLiteral("Dive"));
+}
+
+void frmC_RealSF::LayoutAvaPrem() {
+    for (const realsf::PanelFrame& pf : realsf::AvaPremLayout())
+        placeItems(innerFrame(fr_AvaPrem, pf), pf.items, 1, QStringLiteral("Avans"));
+    hiddenBoxes(fr_AvaPrem, QStringLiteral("Avans"));
+}
+
+// The code lists of the header, then the four salary-data frames.
+void frmC_RealSF::LayoutConditii() {
+    fillCombo(DBcb_TipAnga, kTipAnga);
+    fillCombo(DBcb_TipContr, GCf_TipContr);
+    fillCombo(DBcb_Retea, GCf_Retea);
+    setComboCode(DBcb_TipAnga, Value(int32_t(0)));
+    setComboCode(DBcb_TipContr, Value(int32_t(modGenerals::Val(GCf_TipContr.left(1)))));
+    setComboCode(DBcb_Retea, Value(int32_t(modGenerals::Val(GCf_Retea.left(1)))));
+    for (const realsf::PanelFrame& pf : realsf::ConditiiLayout()) {
+        auto* f = findChild<QGroupBox*>(pf.name);
+        placeItems(f, pf.items, pf.name == QLatin1String("fr_Alte") ? 1 : 2, QStringLiteral("DaSal"));
+    }
+    hiddenBoxes(fr_Alte, QStringLiteral("DaSal"));
 }
 
 void frmC_RealSF::SetDetailActions() {
@@ -344,14 +517,13 @@ void frmC_RealSF::fillView(const QString& view, const std::shared_ptr<stravon::D
         const Value v = rs->Fields()->Item(it.column)->Value();
         QWidget* w = Box(it.box);
         if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(!v.isNull() && v.toDouble() != 0);
+        else if (auto* n = qobject_cast<realsf::NumberBox*>(w)) n->setValue(v);
         else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text(v));
     }
-    auto number = [&](const QString& box) {
-        auto* e = qobject_cast<QLineEdit*>(Box(box));
-        return e ? modGenerals::Val(e->text()) : 0.0;
-    };
+    auto number = [&](const QString& box) { return realsf::BoxNumber(Box(box)); };
     auto set = [&](const QString& box, double v) {
-        if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(realsf::SqlNumber(v));
+        if (auto* n = qobject_cast<realsf::NumberBox*>(Box(box))) n->setValue(Value(v));
+        else if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(realsf::SqlNumber(v));
     };
     if (view == QLatin1String("Pont")) {
         const double taken = number(QStringLiteral("DBtx_ZCon_NTot")) + number(QStringLiteral("DBtx_ZCon_STot")) +
@@ -397,10 +569,7 @@ bool frmC_RealSF::ValidDetalii() {
     if (mode_ != 2) return false;
     const int marca = currentMarca();
     realsf::BoxReader read;
-    read.number = [this](const QString& box) {
-        auto* e = qobject_cast<QLineEdit*>(Box(box));
-        return e ? modGenerals::Val(e->text()) : 0.0;
-    };
+    read.number = [this](const QString& box) { return realsf::BoxNumber(Box(box)); };
     read.checked = [this](const QString& box) {
         auto* c = qobject_cast<QCheckBox*>(Box(box));
         return c && c->isChecked() ? 1 : 0;

@@ -35,14 +35,11 @@ QString text(double v) {
 void frmC_RealSF::CalcSalBz() {
     auto* salar = qobject_cast<QLineEdit*>(Box(QStringLiteral("DBtx_Salar")));
     if (!salar) return;
-    auto number = [this](const QString& box) {
-        auto* e = qobject_cast<QLineEdit*>(Box(box));
-        return e ? modGenerals::Val(e->text()) : 0.0;
-    };
+    auto number = [this](const QString& box) { return realsf::BoxNumber(Box(box)); };
     auto set = [this](const QString& box, const QString& v) {
         if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(v);
     };
-    const double s = modGenerals::Val(salar->text());
+    const double s = realsf::BoxNumber(salar);
     double base = s, total = s;
     int k = 0;
     for (int j = 0; j < 30; ++j) {
@@ -65,10 +62,7 @@ void frmC_RealSF::CalcSalBz() {
 }
 
 void frmC_RealSF::CalcSpor() {
-    auto number = [this](const QString& box) {
-        auto* e = qobject_cast<QLineEdit*>(Box(box));
-        return e ? modGenerals::Val(e->text()) : 0.0;
-    };
+    auto number = [this](const QString& box) { return realsf::BoxNumber(Box(box)); };
     auto set = [this](const QString& box, double v) {
         if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(text(v));
     };
@@ -91,12 +85,12 @@ void frmC_RealSF::CalcDeduceri() {
     auto set = [this](const char* box, const QString& v) {
         if (auto* e = qobject_cast<QLineEdit*>(Box(QLatin1String(box)))) e->setText(v);
     };
-    if (coef && modGenerals::Val(coef->text()) < 1) coef->setText(QStringLiteral("1.00"));
+    if (coef && realsf::BoxNumber(coef) < 1) coef->setText(QStringLiteral("1.00"));
     if (ck && ck->isChecked()) {
         if (GCf_ModImp.toInt32() != 0) return;
         const double bz = GCf_DedPersBz.isNull() || GCf_DedPersBz.isEmpty() ? 0.0 : GCf_DedPersBz.toDouble();
         set("DBtx_DedPersBz", text(bz));
-        double c = coef ? modGenerals::Val(coef->text()) : 1.0;
+        double c = coef ? realsf::BoxNumber(coef) : 1.0;
         const double cap = GCf_PlfCDC.isNull() || GCf_PlfCDC.isEmpty() ? c : GCf_PlfCDC.toDouble();
         if (c > cap) c = cap;
         const double tot = rot1(bz * c);
@@ -111,10 +105,7 @@ void frmC_RealSF::BoxLeft(const QString& box) {
     if (mode_ != 2) return;
     auto* e = qobject_cast<QLineEdit*>(Box(box));
     if (!e) return;
-    auto number = [this](const char* b) {
-        auto* x = qobject_cast<QLineEdit*>(Box(QLatin1String(b)));
-        return x ? modGenerals::Val(x->text()) : 0.0;
-    };
+    auto number = [this](const char* b) { return realsf::BoxNumber(Box(QLatin1String(b))); };
     auto set = [this](const char* b, const QString& v) {
         if (auto* x = qobject_cast<QLineEdit*>(Box(QLatin1String(b)))) x->setText(v);
     };
@@ -124,7 +115,7 @@ void frmC_RealSF::BoxLeft(const QString& box) {
                                                    : 0.0,
                                           'f', 2));
     };
-    const double v = modGenerals::Val(e->text());
+    const double v = realsf::BoxNumber(e);
     if (box == QLatin1String("DBtx_OreZi")) {
         const double norm = number("DBtx_OreNormZi");
         if (norm < 6 || norm > 8) set("DBtx_OreNormZi", QStringLiteral("8"));
@@ -146,8 +137,8 @@ void frmC_RealSF::BoxLeft(const QString& box) {
     } else if (box.startsWith(QLatin1String("DBtx_AvaPlan("))) {
         auto* pr = qobject_cast<QLineEdit*>(Box(QStringLiteral("DBtx_AvaPlan(0)")));
         if (pr) {
-            pr->setText(text(modGenerals::Val(pr->text())));
-            set("DBtx_AvaPlan(1)", text(rot1(modGenerals::Val(pr->text()) / 100.0 * number("DBtx_SalBaza"))));
+            pr->setText(text(realsf::BoxNumber(pr)));
+            set("DBtx_AvaPlan(1)", text(rot1(realsf::BoxNumber(pr) / 100.0 * number("DBtx_SalBaza"))));
         } else {
             set("DBtx_AvaPlan(1)", text(rot1(number("DBtx_AvaPlan(1)"))));
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/value/Format.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
@@ -87,6 +88,49 @@ QString SqlNumber(double v) {
     QString s = QString::number(v, 'f', 6);
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+BoxFormat FormatOf(const QString& box) {
+    const bool ron = GCf_InRon != 0;
+    // The box's name without the index of an array element.
+    const QString base = box.section(QLatin1Char('('), 0, 0);
+    static const QStringList amounts = {
+        // the timesheet
+        "DBtx_SalEfLuc", "DBtx_LeiAcord", "DBtx_LeiRegie", "DBtx_REalBN", "DBtx_Realiz", "DBtx_LeiReal", "DBtx_LeiSp",
+        "DBtx_LeiZLib", "DBtx_LeiCuOra", "DBtx_LeiGarda", "DBtx_LeiNoapte", "DBtx_LeiSupli", "DBtx_LeiCon",
+        "DBtx_LeiEvFam", "DBtx_LeiOblig", "DBtx_LeiIntre", "DBtx_LeiDeleg", "DBtx_LeiOreReduse",
+        // the exemptions, the base salary and the increments
+        "DBtx_DedPersBz", "DBtx_DedSupli", "DBtx_DedTot", "DBtx_Salar", "DBtx_SBz", "DBtx_SalBaza", "DBtx_SfSp",
+        "DBtx_SumSp",
+        // the other sums and the differences
+        "DBtx_AlteDrept", "DBtx_Stimul", "DBtx_AlteFond", "DBtx_AlteImpo", "DBtx_AlteDed", "DBtx_Neimpo",
+        "DBtx_AjutDeces", "DBtx_RegulImpo", "DBtx_Diferente", "DBtx_DifSom", "DBtx_DifCAS", "DBtx_DifAsS",
+        "DBtx_DifImp", "DBtx_DifRestP",
+        // the advances and the bonuses (the special bonuses' second amount keeps no format)
+        "DBtx_AvaPlanif", "DBtx_Avans", "DBtx_AvaCon", "DBtx_AlteAva", "DBtx_PremBr", "DBtx_PremAv", "DBtx_PrCoBr",
+        "DBtx_PrCoNet", "DBtx_PrimVaca", "DBtx_PremAn", "DBtx_Benef", "DBtx_PremSpec"};
+    // The items with a percentage: the amount is the second box, the percentage has none.
+    static const QStringList percentItems = {"DBtx_Adaos", "DBtx_Dimin", "DBtx_Penal", "DBtx_PremProc"};
+    if (amounts.contains(base)) return {FmtSuma, 0};
+    if (percentItems.contains(base)) return box.endsWith(QLatin1String("(1)")) ? BoxFormat{FmtSuma, 0} : BoxFormat{};
+    if (box == QLatin1String("DBtx_LDCMFS") || box == QLatin1String("DBtx_LDCMCAS"))
+        return on(GCf_CuDifCM) ? BoxFormat{FmtSuma, 0} : BoxFormat{};
+    // The rate format: the daily leave averages and the amounts per day.
+    if (base == QLatin1String("DBtx_MedZCo1") || base == QLatin1String("DBtx_MedZCo2") ||
+        base == QLatin1String("DBtx_LZEvFam") || base == QLatin1String("DBtx_LZOblig") ||
+        base == QLatin1String("DBtx_LZDeleg"))
+        return ron ? BoxFormat{QStringLiteral("####0.0000"), 12} : BoxFormat{QStringLiteral("#######0.00"), 11};
+    // The hourly bases keep four decimals in either currency.
+    if (base == QLatin1String("DBtx_LODeleg") || base == QLatin1String("DBtx_BzOreReduse"))
+        return ron ? BoxFormat{QStringLiteral("####0.0000"), 12} : BoxFormat{QStringLiteral("#######0.0000"), 11};
+    if (base == QLatin1String("DBtx_LeiOra"))
+        return {ron ? QStringLiteral("###0.0000") : QStringLiteral("######0.00"), 0};
+    if (base == QLatin1String("DBtx_Norma") || base == QLatin1String("TxFm_CfDedC")) return {QStringLiteral("0.00"), 0};
+    return {};
+}
+
+QString ShownText(double value, const QString& format) {
+    return format.isEmpty() ? SqlNumber(value) : corvalt::Format(Value(value), format);
 }
 
 std::vector<ViewItem> PontItems() {
@@ -239,18 +283,22 @@ std::vector<ViewItem> DaSalItems() {
     return v;
 }
 
-std::vector<PanelItem> PontLayout() {
+namespace {
+
+// The panels' flow: items fill two columns row by row (the first placed item on the
+// left, the next on the right, then a new row); an item of its own takes a whole row,
+// starting a new row first when the flow stands in the right column.
+class Flow {
+public:
     std::vector<PanelItem> out;
     int row = 0;
     int column = 0;  // where the next flow item goes
-    auto own = [&](const QString& caption, const QStringList& controls) {
-        if (column == 1) {  // a row of its own starts after a left item
-            ++row;
-            column = 0;
-        }
+
+    void own(const QString& caption, const QStringList& controls) {
+        closeRow();
         out.push_back({row++, -1, caption, controls});
-    };
-    auto flow = [&](const QString& caption, const QStringList& controls) {
+    }
+    void flow(const QString& caption, const QStringList& controls) {
         out.push_back({row, column, caption, controls});
         if (column == 0) {
             column = 1;
@@ -258,7 +306,34 @@ std::vector<PanelItem> PontLayout() {
             column = 0;
             ++row;
         }
-    };
+    }
+    // An item that always starts in the left column.
+    void left(const QString& caption, const QStringList& controls) {
+        closeRow();
+        flow(caption, controls);
+    }
+    // A row whose controls are hidden but whose room is kept.
+    void room() { own(QString(), {}); }
+    void closeRow() {
+        if (column == 1) {
+            ++row;
+            column = 0;
+        }
+    }
+};
+
+QStringList names(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* n : list) out << QLatin1String(n);
+    return out;
+}
+
+}  // namespace
+
+std::vector<PanelItem> PontLayout() {
+    Flow f;
+    auto own = [&](const QString& caption, const QStringList& controls) { f.own(caption, controls); };
+    auto flow = [&](const QString& caption, const QStringList& controls) { f.flow(caption, controls); };
     own(QString(), {QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("DBtx_SalEfLuc")});
     if (on(GCf_CuAcoReg))
         own(QString(), {QStringLiteral("DBtx_OreAcord"), QStringLiteral("DBtx_LeiAcord"), QStringLiteral("DBtx_OreRegie"),
@@ -314,17 +389,236 @@ std::vector<PanelItem> PontLayout() {
     own(QStringLiteral("Fara vechime :"),
         {QStringLiteral("DBtx_OreNemot"), QStringLiteral("DBtx_ZCFS_FV"), QStringLiteral("DBtx_ZLipsa")});
     own(QString(), {QStringLiteral("DBtx_ZSuspTot"), QStringLiteral("DBtx_ZSuspClc")});
+    return f.out;
+}
+
+std::vector<PanelFrame> DiveLayout() {
+    PanelFrame alte{QStringLiteral("fr_AlteSume"), QStringLiteral(" &Alte sume "), {}};
+    {
+        Flow f;
+        const std::tuple<const Value*, const Value*, const char*, const char*> pairs[] = {
+            {&GCf_CuAdaos, &GCf_CuPrAdaos, "Adaos", "Adaosuri :"},
+            {&GCf_CuDimin, &GCf_CuPrDimin, "Dimin", "Diminuari : "},
+            {&GCf_CuPenal, &GCf_CuPrPenal, "Penal", "Penalizari :"},
+            {&GCf_CuPremProc, &GCf_CuPremProc, "PremProc", "Premiu procentual :"},
+        };
+        for (const auto& [sw, prSw, stem, caption] : pairs) {
+            if (!on(*sw)) continue;
+            const QString box = QStringLiteral("DBtx_") + QLatin1String(stem);
+            QStringList controls;
+            if (on(*prSw)) controls << box + QStringLiteral("(0)") << QStringLiteral("lb:%=");
+            controls << box + QStringLiteral("(1)");
+            f.flow(QLatin1String(caption), controls);
+        }
+        const std::tuple<const Value*, const char*, const char*> items[] = {
+            {nullptr, "DBtx_AlteDrept", "Alte drepturi : "},
+            {&GCf_CuStimul, "DBtx_Stimul", "Stimulente :"},
+            {&GCf_CuAlteFond, "DBtx_AlteFond", "Alte fonduri :"},
+            {&GCf_CuAlteImpo, "DBtx_AlteImpo", "Alte sume impozabile :"},
+            {&GCf_CuAlteDed, "DBtx_AlteDed", "Alte deduceri :"},
+            {&GCf_CuNeimpo, "DBtx_Neimpo", "Sume neimpozabile :"},
+            {nullptr, "DBtx_AjutDeces", "Ajutor de deces :"},
+            {&GCf_CuRegImpo, "DBtx_RegulImpo", "Regularizare impozit :"},
+        };
+        for (const auto& [sw, box, caption] : items)
+            if (!sw || on(*sw)) f.flow(QLatin1String(caption), {QLatin1String(box)});
+        alte.items = f.out;
+    }
+    PanelFrame dif{QStringLiteral("fr_Dif"), QStringLiteral(" &Diferente "), {}};
+    {
+        Flow f;
+        f.flow(QStringLiteral("La brut :"), {QStringLiteral("DBtx_Diferente")});
+        const int bits = on(GCf_CuDifConImp) ? GCf_CuDifConImp.toInt32() : 0;
+        const std::tuple<int, const char*, const char*> items[] = {
+            {1, "DBtx_DifSom", "Somaj :"},
+            {2, "DBtx_DifCAS", "Contr. individuala CAS :"},
+            {4, "DBtx_DifAsS", "Asigurari sanatate :"},
+            {8, "DBtx_DifImp", "Impozit :"},
+        };
+        for (const auto& [bit, box, caption] : items)
+            if (bits & bit) f.flow(QLatin1String(caption), {QLatin1String(box)});
+        if (on(GCf_CuDifRestPl)) f.flow(QStringLiteral("La rest de plata :"), {QStringLiteral("DBtx_DifRestP")});
+        dif.items = f.out;
+    }
+    PanelFrame cm{QStringLiteral("fr_DifCM"), QStringLiteral(" Diferente la concediu &medical platit de "), {}};
+    cm.shown = on(GCf_CuDifCM);
+    if (cm.shown) {
+        Flow f;
+        f.flow(QStringLiteral("Unitate :"), names({"DBtx_LDCMFS", "lb:zile", "DBtx_ZDCMFS"}));
+        f.flow(QStringLiteral("Asigurari :"), names({"DBtx_LDCMCAS", "lb:zile", "DBtx_ZDCMCAS"}));
+        cm.items = f.out;
+    }
+    return {alte, dif, cm};
+}
+
+std::vector<PanelFrame> AvaPremLayout() {
+    PanelFrame ava{QStringLiteral("fr_Ava"), QStringLiteral(" &Avans "), {}};
+    {
+        Flow f;
+        if (on(GCf_CuAvans) && on(GCf_CuAvansPlan)) f.flow(QStringLiteral("Avans planificat :"), {QStringLiteral("DBtx_AvaPlanif")});
+        if (on(GCf_CuAvans)) f.flow(QStringLiteral("Avans ridicat :"), {QStringLiteral("DBtx_Avans")});
+        if (on(GCf_CuAvaCon)) f.flow(QStringLiteral("Avans concediu :"), {QStringLiteral("DBtx_AvaCon")});
+        f.flow(QStringLiteral("Alte sume in avans :"), {QStringLiteral("DBtx_AlteAva")});
+        ava.items = f.out;
+    }
+    PanelFrame prem{QStringLiteral("fr_Prem"), QStringLiteral(" &Premii "), {}};
+    {
+        Flow f;
+        f.flow(QStringLiteral("Premiu brut (1) :"), {QStringLiteral("DBtx_PremBr(0)")});
+        f.flow(QStringLiteral("Din care in avans (1) :"), {QStringLiteral("DBtx_PremAv(0)")});
+        f.flow(QStringLiteral("Premiu brut (2) :"), {QStringLiteral("DBtx_PremBr(1)")});
+        f.flow(QStringLiteral("Din care in avans (2) :"), {QStringLiteral("DBtx_PremAv(1)")});
+        if (on(GCf_CuPremCon)) {
+            f.flow(QStringLiteral("Prima de concediu :"), {QStringLiteral("DBtx_PrCoBr")});
+            f.flow(QStringLiteral("Din care in avans :"), {QStringLiteral("DBtx_PrCoNet")});
+        }
+        if (on(GCf_CuPremVac)) f.flow(QStringLiteral("Prima de vacanta :"), {QStringLiteral("DBtx_PrimVaca")});
+        if (on(GCf_CuPremAn)) f.flow(QStringLiteral("Premiu anual :"), {QStringLiteral("DBtx_PremAn")});
+        if (on(GCf_CuBenef)) f.flow(QStringLiteral("Beneficii :"), {QStringLiteral("DBtx_Benef")});
+        if (on(GCf_CuPremSpec)) {
+            f.left(QStringLiteral("Premii speciale :"), {QStringLiteral("DBtx_PremSpec")});
+            f.flow(QStringLiteral("Pentru persoane :"), {QStringLiteral("DBtx_PremSpecPers")});
+        }
+        prem.items = f.out;
+    }
+    return {ava, prem};
+}
+
+QString BonusRateCaption(int slot) {
+    if (sp(kPrSp, slot)) return sp(kSflSp, slot) ? QStringLiteral("% x") : QStringLiteral("% =");
+    return sp(kSfzSp, slot) ? QStringLiteral("/zi") : QString();
+}
+
+std::vector<PanelFrame> ConditiiLayout() {
+    PanelFrame alte{QStringLiteral("fr_Alte"), QStringLiteral(" &Conditii"), {}};
+    {
+        Flow f;
+        f.flow(QStringLiteral("Ore/zi :"), {QStringLiteral("DBtx_OreZi")});
+        f.flow(QStringLiteral("Ore norma/zi :"), {QStringLiteral("DBtx_OreNormZi")});
+        f.flow(QStringLiteral("Norma :"), {QStringLiteral("DBtx_Norma")});
+        f.flow(QStringLiteral("Grupa :"), {QStringLiteral("DBtx_Grupa")});
+        if (on(GCf_CuVechSpor))
+            f.own(QStringLiteral("Vechime spor :"), names({"DBtx_Vec", "lb:ani,", "TxFm_vec", "lb:luni"}));
+        if (on(GCf_CuVechBoal))
+            f.own(QStringLiteral("Vechime boala :"), names({"DBtx_VecB", "lb:ani,", "TxFm_vecB", "lb:luni"}));
+        QStringList leave;
+        if (!GCf_NrTConc.isNull() && !GCf_NrTConc.isEmpty() && GCf_NrTConc.toInt32() >= 2) leave << QStringLiteral("DBtx_NrTbCon");
+        leave << names({"DBtx_ZConc(0)", "DBtx_ZConc(1)", "DBtx_ZConc(2)", "DBtx_ZConc(3)"});
+        f.own(QStringLiteral("Concediu:"), leave);
+        // The planned advance's row keeps its room when the unit plans no advance.
+        if (on(GCf_CuAvans) && on(GCf_CuAvansPlan)) {
+            QStringList plan;
+            if (on(GCf_CuPrAvans)) plan << QStringLiteral("DBtx_AvaPlan(0)");
+            plan << QStringLiteral("DBtx_AvaPlan(1)");
+            f.own(QStringLiteral("Avans planificat :"), plan);
+        } else {
+            f.room();
+        }
+        alte.items = f.out;
+    }
+    PanelFrame scut{QStringLiteral("fr_Scut"), QStringLiteral(" &Reduceri si scutiri "), {}};
+    {
+        Flow f;
+        f.own(QString(), names({"lb:Angajat", "lb:Angajator"}));
+        f.own(QStringLiteral("Somaj :"), names({"DBck_ScutSomA", "DBck_ScutSomU"}));
+        f.own(QStringLiteral("Asig. de sanatate :"), names({"DBck_ScutAsSA", "DBck_ScutAsSU"}));
+        f.own(QStringLiteral("Impozit :"), {QStringLiteral("DBck_ScutImpA")});
+        f.own(QStringLiteral("Cu deduceri :"), {QStringLiteral("DBck_CuDeduceri")});
+        if (GCf_ModImp.toInt32() != 0) f.own(QStringLiteral("Persoane in intretinere :"), {QStringLiteral("DBtx_NrPrsIntr")});
+        else f.own(QStringLiteral("Coeficient de deducere calculat :"), {QStringLiteral("TxFm_CfDedC")});
+        f.own(QStringLiteral("Deducere personala :"), {QStringLiteral("DBtx_DedPersBz")});
+        f.own(QStringLiteral("Deducere suplimentara :"), {QStringLiteral("DBtx_DedSupli")});
+        f.own(QStringLiteral("Total deducere :"), {QStringLiteral("DBtx_DedTot")});
+        scut.items = f.out;
+    }
+    // The component and bonus rows: row 0 belongs to slot 0 and keeps its room when the
+    // slot is not used; every later slot in use adds a row. The boxes are numbered by
+    // the slots in use, as the increment rules name them.
+    PanelFrame salBaza{QStringLiteral("fr_SalBaza"), QStringLiteral(" &Indemnizatii incluse in salar de baza "), {}};
+    {
+        Flow f;
+        f.own(QStringLiteral("Salar :"), {QStringLiteral("DBtx_Salar")});
+        if (!sbz(0, 0)) f.room();
+        for (int i = 0; i < 30; ++i) {
+            if (!sbz(0, i)) continue;
+            const int k = rowOf(GCf_SBz, i);
+            QStringList row;
+            if (sbz(kPrSbz, i)) row << el("DBtx_PrSbz", k) << QStringLiteral("lb:% =");
+            row << el("DBtx_SBz", k);
+            f.own(GCf_SBz(1, i).toText().trimmed(), row);
+        }
+        f.own(QStringLiteral("Salar de baza :"), {QStringLiteral("DBtx_SalBaza")});
+        salBaza.items = f.out;
+    }
+    PanelFrame spor{QStringLiteral("fr_Spor"), QStringLiteral(" &Sporuri "), {}};
+    {
+        Flow f;
+        if (!sp(kActiv, 0)) f.room();
+        for (int i = 0; i < 30; ++i) {
+            if (!sp(kActiv, i)) continue;
+            const int k = rowOf(GCf_Sp, i);
+            QStringList row;
+            if (sp(kPrSp, i)) row << el("DBtx_PrSp", k);
+            const QString rate = BonusRateCaption(i);
+            if (!rate.isEmpty()) row << QStringLiteral("lb:") + rate;
+            if (sp(kSfzSp, i) || (sp(kPrSp, i) && sp(kSflSp, i))) row << el("DBtx_SfSp", k);
+            else row << el("DBtx_SumSp", k);
+            f.own(GCf_Sp(2, i).toText().trimmed(), row);
+        }
+        spor.items = f.out;
+    }
+    return {alte, scut, salBaza, spor};
+}
+
+std::vector<PanelFrame> FoiBLayout() {
+    PanelFrame boli{QStringLiteral("fr_Boli"), QStringLiteral(" Operare foi de boala "), {}};
+    boli.items = {{0, -1, QString(), {QStringLiteral("DBgr_FB")}}};
+    PanelFrame totals{QStringLiteral("fr_BoliT"), QStringLiteral(" Total "), {}};
+    {
+        Flow f;
+        const char* days[] = {"Calendaristice :", "Neplatite :",     "Unitate :",      "Unitate majorat :",
+                              "CAS :",            "CAS majorat :",   "Total platite :", "Total majorat :",
+                              "Ingrijire copil :"};
+        for (int i = 0; i < 9; ++i) f.flow(QLatin1String(days[i]), {el("DBtx_zBT", i)});
+        f.closeRow();
+        const char* sums[] = {"Suma unitate :", "Suma CAS :", "Total sume :", "Suma ingrijire copil :"};
+        for (int i = 0; i < 4; ++i) f.flow(QLatin1String(sums[i]), {el("DBtx_LBT", i)});
+        totals.items = f.out;
+    }
+    return {boli, totals};
+}
+
+QString Describe(const std::vector<PanelFrame>& frames) {
+    QString out;
+    for (const PanelFrame& f : frames) {
+        out += QStringLiteral("[%1%2]\n").arg(f.name, f.shown ? QString() : QStringLiteral(" hidden"));
+        out += Describe(f.items);
+    }
+    return out;
+}
+
+QStringList TabOrder(const std::vector<PanelFrame>& frames) {
+    QStringList out;
+    for (const PanelFrame& f : frames)
+        for (const PanelItem& it : f.items)
+            for (const QString& c : it.controls)
+                if (!c.startsWith(QLatin1String("lb:"))) out << c;
     return out;
 }
 
 QString Describe(const std::vector<PanelItem>& items) {
     QString out;
-    for (const PanelItem& it : items)
+    for (const PanelItem& it : items) {
+        if (it.controls.isEmpty()) {
+            out += QStringLiteral("%1 room\n").arg(it.row);
+            continue;
+        }
         out += QStringLiteral("%1 %2 %3: %4\n")
                    .arg(it.row)
                    .arg(it.column == -1 ? QStringLiteral("row") : it.column == 0 ? QStringLiteral("left")
                                                                                   : QStringLiteral("right"))
                    .arg(it.caption, it.controls.join(QLatin1Char(' ')));
+    }
     return out;
 }
 

@@ -45,8 +45,35 @@ struct PanelItem {
 // the optional items two to a row (the first placed item on the left), the leave row
 // and the absence blocks.
 std::vector<PanelItem> PontLayout();
-// The arrangement as text, one item a line: "row column caption: controls".
+// The arrangement as text, one item a line: "row column caption: controls" (a row
+// whose controls are hidden but keep their room: "row room").
 QString Describe(const std::vector<PanelItem>& items);
+
+// A frame of a panel and its placed items; a frame not shown places nothing.
+struct PanelFrame {
+    QString name;
+    QString caption;
+    std::vector<PanelItem> items;
+    bool shown = true;
+};
+// The other sums: the other sums, the differences and the sick-leave differences, each
+// frame by the flow.
+std::vector<PanelFrame> DiveLayout();
+// The advances and the bonuses: the two gross bonuses and their advance parts on the
+// first two rows, the holiday bonus on the third, the special bonuses on a row of
+// their own.
+std::vector<PanelFrame> AvaPremLayout();
+// The salary conditions, the exemptions, the base salary with its components and the
+// bonuses, one row each.
+std::vector<PanelFrame> ConditiiLayout();
+// The caption between a bonus's percentage and its fixed sum or amount.
+QString BonusRateCaption(int slot);
+// The sick-leave certificates and their totals.
+std::vector<PanelFrame> FoiBLayout();
+// Each frame's name (" hidden" after it when not shown), then its items.
+QString Describe(const std::vector<PanelFrame>& frames);
+// The boxes of the frames in their tab order.
+QStringList TabOrder(const std::vector<PanelFrame>& frames);
 
 // Whether the clerk may change the column's box while the view is modified (the
 // computed boxes, the totals and the planned advance of the advances view never).
@@ -72,5 +99,17 @@ QStringList SaveDiverSql(const BoxReader& read, int marca, int activity);
 
 // A number as the statements write it: a point, no grouping, no trailing zeros.
 QString SqlNumber(double v);
+
+// The display of a box: its format (empty: the number as the statements write it)
+// and its maximum number of characters (0: no limit). Amounts take FmtSuma; rates and
+// daily amounts two decimals in old lei and four in new lei (GCf_InRon).
+struct BoxFormat {
+    QString format;
+    int maxLength = 0;
+};
+BoxFormat FormatOf(const QString& box);
+// The text a box shows for a value under its format; an empty format shows the value
+// as the statements write it.
+QString ShownText(double value, const QString& format);
 
 }  // namespace realsf
