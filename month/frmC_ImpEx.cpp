@@ -1,9 +1,9 @@
 #include "month/frmC_ImpEx.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controls/bound/DBComboBox.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -27,8 +27,10 @@ frmC_ImpEx::frmC_ImpEx(QWidget* parent) : wfForm(parent) {
     Label1 = new QLabel(QStringLiteral("Selectati locul de munca pentru care se face operatia :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(Label1);
-    DBcb_LocM = new QComboBox(this);
+    DBcb_LocM = new fernholt::DBComboBox(this);
     DBcb_LocM->setObjectName(QStringLiteral("DBcb_LocM"));
+    DBcb_LocM->setSpeedSearch(true);
+    DBcb_LocM->setMinimumHeight(DBcb_LocM->fontMetrics().height() + 8);
     layout->addWidget(DBcb_LocM);
 }
 
@@ -57,30 +59,50 @@ bool frmC_ImpEx::Init(int32_t TipOperatie) {
     return true;
 }
 
-// The work places of the month, the one of code 0 chosen first.
+// The work places of the month as the combo's source, the one of code 0 chosen first. A
+// month without work places (or a failed read) leaves the combo without a source and F9
+// hidden; the window still opens.
 void frmC_ImpEx::FormInit() {
-    DBcb_LocM->clear();
+    DBcb_LocM->setDBSource(nullptr);
+    rcsLocM.reset();
     try {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT Cod_LocM,Den_LocM FROM p") +
+        rcsLocM = DBConn->Execute(QStringLiteral("SELECT Cod_LocM,Den_LocM FROM p") +
                                   (InArh ? QStringLiteral("Arh") : QString()) +
                                   QStringLiteral("LocMunca WHERE Cod_unit=%1 AND Anul=%2 AND Luna=%3")
                                       .arg(CCod_Unit)
                                       .arg(GCf_A_s)
                                       .arg(GCf_L_s));
-        for (; rs && !rs->Eof(); rs->MoveNext())
-            DBcb_LocM->addItem(rs->Fields()->Item(QStringLiteral("Den_LocM"))->Value().toText(),
-                               rs->Fields()->Item(QStringLiteral("Cod_LocM"))->Value().toInt32());
+        if (rcsLocM && rcsLocM->IsEmpty()) rcsLocM.reset();
+        if (rcsLocM) {
+            const auto& cod = rcsLocM->Fields()->Item(QStringLiteral("Cod_LocM"));
+            cod->setCaption(QStringLiteral("Cod"));
+            cod->AddProperty(QStringLiteral("DisplayWidth"), corvalt::Value(int16_t(600)));
+            rcsLocM->Fields()->Item(QStringLiteral("Den_LocM"))->setCaption(QStringLiteral("Denumire"));
+            DBcb_LocM->setDBField(QStringLiteral("Den_LocM"));
+            DBcb_LocM->setDBIDField(QStringLiteral("Cod_LocM"));
+            DBcb_LocM->setDBSource(rcsLocM);
+            DBcb_LocM->setID(corvalt::Value(int32_t(0)));
+            // Without a work place of code 0, the first one.
+            if (DBcb_LocM->ID().isNull()) rcsLocM->MoveFirst();
+        }
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frm_ImpEx::FormInit"), e.numberAndDescription());
+        DBcb_LocM->setDBSource(nullptr);
+        rcsLocM.reset();
     }
-    const int zero = DBcb_LocM->findData(0);
-    DBcb_LocM->setCurrentIndex(zero >= 0 ? zero : (DBcb_LocM->count() > 0 ? 0 : -1));
-    Actions()->Item(QStringLiteral("actConfirm"))->setVisible(DBcb_LocM->count() > 0);
+    Actions()->Item(QStringLiteral("actConfirm"))->setVisible(rcsLocM != nullptr);
     Actions()->show();
 }
 
 int32_t frmC_ImpEx::ChosenLocM() const {
-    return DBcb_LocM->currentIndex() < 0 ? -1 : DBcb_LocM->currentData().toInt();
+    if (!rcsLocM) return -1;
+    try {
+        if (rcsLocM->Bof() || rcsLocM->Eof()) return -1;
+        return rcsLocM->Fields()->Item(QStringLiteral("Cod_LocM"))->Value().toInt32();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frm_ImpEx::ChosenLocM"), e.numberAndDescription());
+        return -1;
+    }
 }
 
 void frmC_ImpEx::Actions_OnExecute(wfAction* action) {

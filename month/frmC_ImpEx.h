@@ -4,11 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "shell/wfForm.h"
 
-class QComboBox;
 class QLabel;
+
+namespace fernholt {
+class DBComboBox;
+}
+namespace stravon {
+class DBRecordset;
+}
 
 class frmC_ImpEx : public wfForm {
     Q_OBJECT
@@ -31,7 +38,9 @@ private:
     void FormInit();
 
     int32_t tipOperatie_ = 0;
+    // The work places of the month; its current record is the chosen one.
+    std::shared_ptr<stravon::DBRecordset> rcsLocM;
     QLabel* Label1 = nullptr;
-    QComboBox* DBcb_LocM = nullptr;
+    fernholt::DBComboBox* DBcb_LocM = nullptr;
     QLabel* lb_LunAn = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "month/frmC_SelLuna.h"
 
-#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QFormLayout>
@@ -13,6 +12,7 @@
 
 #include <exception>
 
+#include "controls/bound/DBComboBox.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
@@ -54,8 +54,10 @@ frmC_SelLuna::frmC_SelLuna(QWidget* parent) : wfForm(parent) {
     // No "." nor "-": a year.
     DBtx_Anul->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), DBtx_Anul));
     DBtx_Anul->installEventFilter(this);
-    DBcb_Luna = new QComboBox(fr_Sel);
+    DBcb_Luna = new fernholt::DBComboBox(fr_Sel);
     DBcb_Luna->setObjectName(QStringLiteral("DBcb_Luna"));
+    DBcb_Luna->setSpeedSearch(true);
+    DBcb_Luna->setMinimumHeight(DBcb_Luna->fontMetrics().height() + 8);
     fields->addRow(QStringLiteral("Anul"), DBtx_Anul);
     fields->addRow(QStringLiteral("Luna"), DBcb_Luna);
     layout->addWidget(fr_Sel);
@@ -75,10 +77,10 @@ bool frmC_SelLuna::Init() {
                       QStringLiteral(" "));
     setWindowTitle(QStringLiteral(" Selectie perioada - ") + GCf_DenUnit.toText());
     // The item's key is the month less one: 0-Ianuarie .. 11-Decembrie; none chosen.
+    QStringList months;
     for (int16_t m = 1; m <= 12; ++m)
-        DBcb_Luna->addItem(QString::number(m - 1) + QLatin1Char('-') + modGenerals::GetMonthName(m, false, 0, 10).trimmed(),
-                           m - 1);
-    DBcb_Luna->setCurrentIndex(-1);
+        months << QString::number(m - 1) + QLatin1Char('-') + modGenerals::GetMonthName(m, false, 0, 10).trimmed();
+    DBcb_Luna->setListItems(months.join(QLatin1Char(';')));
     DBtx_Anul->setText(QString::number(QDate::currentDate().year()));
     CommonObjPropHnd::CenterForm(this);
     FinishLoad(QStringLiteral("Incarcarea machetei de selectie a lunii finalizata..."));
@@ -96,7 +98,8 @@ void frmC_SelLuna::ValidSelLunaArh() {
     WorkAnul = GCf_A_s;
     WorkLuna = GCf_L_s;
     const int year = DBtx_Anul->text().trimmed().toInt();
-    const int chosen = DBcb_Luna->currentIndex() < 0 ? -1 : DBcb_Luna->currentData().toInt();
+    const corvalt::Value id = DBcb_Luna->ID();
+    const int chosen = id.isNull() ? -1 : id.toText().toInt();
     if (year < 1990 || year > 9999 || chosen < 0) {
         Host().messageBox(QStringLiteral("Perioada invalida ..."), kTitle, 48);
         return;

@@ -5,10 +5,13 @@
 
 #include "shell/wfForm.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+
+namespace fernholt {
+class DBComboBox;
+}
 
 class frmC_SelLuna : public wfForm {
     Q_OBJECT
@@ -28,6 +31,6 @@ protected:
 private:
     QGroupBox* fr_Sel = nullptr;
     QLineEdit* DBtx_Anul = nullptr;
-    QComboBox* DBcb_Luna = nullptr;
+    fernholt::DBComboBox* DBcb_Luna = nullptr;
     QLabel* lb_LunAn = nullptr;
 };

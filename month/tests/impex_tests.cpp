@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "controls/bound/DBComboBox.h"
 #include "data/Dialect.h"
 #include "month/WorkPlaceScript.h"
 #include "month/frmC_ImpEx.h"
@@ -341,6 +341,30 @@ protected:
         QTest::keyClick(f && w->isAncestorOf(f) ? f : w, k);
         QApplication::processEvents();
     }
+    // A key pressed in a control of the window, as the clerk does after moving there.
+    static void pressIn(QWidget* control, Qt::Key k) {
+        control->setFocus();
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && (f == control || control->isAncestorOf(f)) ? f : control, k);
+        QApplication::processEvents();
+    }
+    // Walks the work place combo with the arrow keys, from its first item, to the work
+    // place of that code; false when the combo does not hold it.
+    static bool chooseLocM(frmC_ImpEx* w, int32_t code) {
+        auto* combo = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_LocM"));
+        if (!combo) return false;
+        for (int i = 0; i < 20 && w->ChosenLocM() != -1; ++i) {
+            const int32_t before = w->ChosenLocM();
+            pressIn(combo, Qt::Key_Up);
+            if (w->ChosenLocM() == before) break;
+        }
+        for (int i = 0; i < 20 && w->ChosenLocM() != code; ++i) {
+            const int32_t before = w->ChosenLocM();
+            pressIn(combo, Qt::Key_Down);
+            if (w->ChosenLocM() == before) break;
+        }
+        return w->ChosenLocM() == code;
+    }
     HostSession session;
 };
 
@@ -350,8 +374,11 @@ TEST_F(ImpExWindowTest, ExportOfTheChosenWorkPlace) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Export - SC Test SRL"));
     EXPECT_EQ(w->ChosenLocM(), 0);  // starts on the work place of code 0
-    auto* combo = w->findChild<QComboBox*>(QStringLiteral("DBcb_LocM"));
-    combo->setCurrentIndex(combo->findData(2));
+    auto* combo = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_LocM"));
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->ID().toInt32(), 0);
+    ASSERT_TRUE(chooseLocM(w, 2));
+    EXPECT_EQ(combo->ID().toInt32(), 2);
     chosen = dir.filePath(QStringLiteral("x.SQL"));
     press(w, Qt::Key_F9);
     EXPECT_TRUE(boxed(QStringLiteral("Doriti exportul datelor pentru Loc Munca : 2 ?")));
@@ -392,6 +419,12 @@ TEST_F(ImpExWindowTest, ImportWindowAndAMonthWithoutWorkPlaces) {
     w = open("idExporturi");
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->Actions()->Item(QStringLiteral("actConfirm"))->Visible());
+    EXPECT_EQ(w->ChosenLocM(), -1);
+    auto* combo = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_LocM"));
+    ASSERT_TRUE(combo);
+    EXPECT_TRUE(combo->ID().isNull());
+    pressIn(combo, Qt::Key_Down);  // nothing to walk
+    EXPECT_EQ(w->ChosenLocM(), -1);
     press(w, Qt::Key_F9);
     EXPECT_TRUE(boxes.empty());
     press(w, Qt::Key_F10);
@@ -428,7 +461,11 @@ protected:
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, year);
-        w->findChild<QComboBox*>(QStringLiteral("DBcb_Luna"))->setCurrentIndex(monthItem);
+        // The month with the arrow keys: down to the last item, then up to the one wanted.
+        auto* months = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_Luna"));
+        for (int i = 0; i < 12; ++i) pressIn(months, Qt::Key_Down);
+        for (int i = 11; i > monthItem; --i) pressIn(months, Qt::Key_Up);
+        EXPECT_EQ(months->ID().toText(), QString::number(monthItem));
         press(w, Qt::Key_F9);
     }
 };
@@ -436,11 +473,18 @@ protected:
 TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
     QPointer<frmC_SelLuna> w = consult();
     ASSERT_TRUE(w);
-    auto* months = w->findChild<QComboBox*>(QStringLiteral("DBcb_Luna"));
-    ASSERT_EQ(months->count(), 12);
-    EXPECT_EQ(months->itemText(0), QStringLiteral("0-Ianuarie"));
-    EXPECT_EQ(months->itemText(11), QStringLiteral("11-Decembrie"));
-    EXPECT_EQ(months->currentIndex(), -1);
+    auto* months = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_Luna"));
+    ASSERT_TRUE(months);
+    ASSERT_EQ(months->ListCount(), 12);
+    EXPECT_EQ(months->ListItems(), QStringLiteral("0-Ianuarie;1-Februarie;2-Martie;3-Aprilie;4-Mai;5-Iunie;6-Iulie;"
+                                                  "7-August;8-Septembrie;9-Octombrie;10-Noiembrie;11-Decembrie"));
+    EXPECT_EQ(months->ListIndex(), -1);
+    EXPECT_TRUE(months->ID().isNull());
+    // No month chosen is refused as an invalid period.
+    press(w, Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Perioada invalida ...")));
+    EXPECT_FALSE(InArh);
+    host.clear();
 
     choose(w, QStringLiteral("1989"), 3);
     EXPECT_TRUE(host.boxed(QStringLiteral("Perioada invalida ...")));
@@ -466,7 +510,7 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
     QPointer<frmC_ImpEx> ex = open("idExporturi");
     ASSERT_TRUE(ex);
     EXPECT_TRUE(ex->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral("(A) ")));
-    EXPECT_GE(ex->findChild<QComboBox*>(QStringLiteral("DBcb_LocM"))->findData(9), 0);
+    EXPECT_TRUE(chooseLocM(ex, 9));
     delete ex.data();
 
     // The same action asks to return: No keeps the archived month, Yes restores the working one.
