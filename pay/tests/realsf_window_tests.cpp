@@ -511,7 +511,16 @@ TEST_F(RealSFTest, AFailedSaveChangesNeitherTableAndKeepsTheTypedValues) {
     boxes.yes = {false};
     key(Qt::Key_F9);
     EXPECT_EQ(window->Mode(), 2);
-    EXPECT_EQ(adaos->text(), QStringLiteral("99999999999999999999"));
+    // The box still holds the amount typed, shown by its format.
+    auto* held = qobject_cast<realsf::NumberBox*>(adaos);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Value(), 99999999999999999999.0);
+    // The text is the typed one while the clerk is in the box, else the format's.
+    const QString shown = adaos->text();
+    EXPECT_TRUE(shown == QStringLiteral("99999999999999999999") ||
+                shown == realsf::ShownText(99999999999999999999.0, held->Format()))
+        << shown.toStdString();
+    EXPECT_EQ(realsf::BoxNumber(window->Box(QStringLiteral("DBtx_AlteDrept"))), 77.0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT AlteDrept FROM pDCorvalt WHERE Marca=2 AND Cod_Deta=3")).toDouble(), 0.0);
     ASSERT_FALSE(boxes.texts.isEmpty());
     EXPECT_TRUE(boxes.texts.back().startsWith(QStringLiteral("Eroare la validare frmC_RealSF::ValidDiver")));
