@@ -96,5 +96,8 @@ inline int16_t objectCount(const QString& name) {
 void setCombo(QWidget* window, const QString& combo, const QString& list, int id);
 // The loader handed in by the tests, or null for the program's.
 PluginLoader* pluginLoader();
+// The employee chosen in the employees' summary picker opened over `owner` on the
+// number typed; Null when none was chosen.
+corvalt::Value PickEmployee(QWidget* owner, const QString& typed);
 
 }  // namespace staff::dasal

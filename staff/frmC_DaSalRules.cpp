@@ -387,15 +387,15 @@ void frmC_DaSal::ShowFormPersIn() {
     focusTo(QStringLiteral("DBtx_Marca"));
 }
 
+Value dasal::PickEmployee(QWidget* owner, const QString& typed) {
+    codes::frmC_RezAng picker;
+    if (picker.RezInit(owner, QStringLiteral("Marca"), Value(typed))) picker.ShowModal(owner);
+    return picker.RetCod;
+}
+
 void frmC_DaSal::RezDaSal() {
-    Value chosen;
-    if (OpenPicker()) {
-        chosen = OpenPicker()(this, text(QStringLiteral("DBtx_Marca")));
-    } else {
-        codes::frmC_RezAng picker;
-        if (picker.RezInit(this, QStringLiteral("Marca"), Value(text(QStringLiteral("DBtx_Marca"))))) picker.ShowModal(this);
-        chosen = picker.RetCod;
-    }
+    const QString typed = text(QStringLiteral("DBtx_Marca"));
+    const Value chosen = OpenPicker() ? OpenPicker()(this, typed) : PickEmployee(this, typed);
     if (!chosen.isNull() && !chosen.isEmpty()) {
         setText(QStringLiteral("DBtx_Marca"), plainValue(chosen));
         DBtx_Marca_Validate();

@@ -3,14 +3,15 @@
 #include "staff/frmC_FisaSal.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 #include "controls/bound/DBTextBox.h"
+#include "controls/grid/DBGrid.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -192,6 +193,24 @@ void frmC_FisaSal::closeEvent(QCloseEvent* event) {
     }
 }
 
+void frmC_FisaSal::resizeEvent(QResizeEvent* event) {
+    wfForm::resizeEvent(event);
+    placeNameList();
+}
+
+// The name list stays under the name box, as wide as it.
+void frmC_FisaSal::placeNameList() {
+    QWidget* nume = boxes_.value(QStringLiteral("DBtx_Nume"));
+    if (!dbGrid_ || !nume) return;
+    const QPoint at = nume->mapTo(this, QPoint(0, nume->height() + 1));
+    dbGrid_->setGeometry(at.x(), at.y(), nume->width(), 160);
+    dbGrid_->raise();
+}
+
+bool frmC_FisaSal::inNameList(QWidget* w) const {
+    return w && dbGrid_ && (w == dbGrid_ || dbGrid_->isAncestorOf(w));
+}
+
 // ---- building ----
 
 QWidget* frmC_FisaSal::box(const QString& name) {
@@ -271,12 +290,10 @@ void frmC_FisaSal::buildControls() {
     top->addWidget(lb_LunAn);
     outer->addLayout(top);
     // The name list, under the name box while a name search has text.
-    dbGrid_ = new QListWidget(this);
+    dbGrid_ = new lattora::DBGrid(this);
     dbGrid_->setObjectName(QStringLiteral("dbGrid"));
     dbGrid_->setProperty("corvaltControl", QStringLiteral("dbGrid"));
-    dbGrid_->setMaximumHeight(160);
     dbGrid_->hide();
-    outer->addWidget(dbGrid_);
     auto* salary = new QHBoxLayout;
     const char* const line[][2] = {{"DBtx_SalBz", "Salar de baza : "},
                                    {"Dbtx_ZileLucrLuna", "Zile lucr. luna:"},

@@ -24,7 +24,6 @@
 class PluginLoader;
 class QGridLayout;
 class QLabel;
-class QListWidget;
 
 namespace stravon {
 class DBRecordset;
@@ -34,6 +33,9 @@ class IParticCalcBrut;
 }
 namespace corvalt::print {
 class TabulorGrid;
+}
+namespace lattora {
+class DBGrid;
 }
 
 namespace staff {
@@ -114,6 +116,7 @@ protected:
     void OnAfterLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Cursor;
@@ -143,6 +146,8 @@ private:
     void namePicker();
     void focusMarca();
     void takeName();
+    void placeNameList();
+    bool inNameList(QWidget* w) const;
     QString nameText() const;
     bool sickLeaveWarning(int32_t m);
     void progress(bool on, const QString& text = QString());
@@ -161,7 +166,9 @@ private:
     bool busy_ = false;
     bool progressOn_ = false;
     bool numeTyping_ = false;
-    QListWidget* dbGrid_ = nullptr;
+    lattora::DBGrid* dbGrid_ = nullptr;
+    std::shared_ptr<stravon::DBRecordset> rcsNume_;
+    QStringList names_;  // the name list's rows, "name|number"
     QString arhPrefix_;
     QString particProgID_;
     corvalt::plugins::IParticCalcBrut* xParticCalcBrut_ = nullptr;

@@ -174,11 +174,6 @@ const IdentValue kIdentValues[] = {
 };
 // clang-format on
 
-// An OLE colour (blue, green, red from the high byte down).
-qint64 oleColour(const QColor& c) {
-    return qint64(c.red()) | (qint64(c.green()) << 8) | (qint64(c.blue()) << 16);
-}
-
 }  // namespace
 
 QByteArray frmC_FisaSal::IdentLayout() {

@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTimer>
 
+#include <memory>
+
 #include "codes/EmployeeAccess.h"
-#include "codes/frmC_RezAng.h"
 #include "controls/bound/DBTextBox.h"
+#include "controls/grid/DBGrid.h"
+#include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -52,6 +54,21 @@ QString monthWhere(int32_t m) {
         .arg(GCf_A_s)
         .arg(GCf_L_s)
         .arg(m);
+}
+
+// A window of a library that builds on this one, made by its registered factory and
+// opened modally over `owner` on the employee through its entry `entry`, a method
+// "bool entry(int)" callable by name; `load` runs the window's own opening first.
+// False when the program has no such window or the window no such entry.
+bool openOnEmployee(QWidget* owner, const char* window, const char* entry, bool load, int32_t m) {
+    const modApp::WindowFactory make = modApp::WindowFactoryOf(QLatin1String(window));
+    std::unique_ptr<wfForm> w(make ? make() : nullptr);
+    if (!w || w->metaObject()->indexOfMethod((QByteArray(entry) + "(int)").constData()) < 0) return false;
+    if (load && !w->Init()) return true;
+    bool ready = false;
+    QMetaObject::invokeMethod(w.get(), entry, Q_RETURN_ARG(bool, ready), Q_ARG(int, int(m)));
+    if (ready) w->ShowModal(owner);
+    return true;
 }
 
 PluginLoader*& loaderSlot() {
@@ -150,7 +167,7 @@ bool frmC_FisaSal::Init() {
     connect(nume, &fernholt::DBTextBox::Change, this, [this] {
         if (!busy_) NameSearch();
     });
-    connect(dbGrid_, &QListWidget::itemDoubleClicked, this, [this] { takeName(); });
+    connect(dbGrid_, &lattora::DBGrid::DblClick, this, [this] { takeName(); });
     busy_ = false;
     FinishLoad();
     return true;
@@ -314,12 +331,11 @@ void frmC_FisaSal::DBtx_Marca_Validate() {
     dailyTimesheet(m);
 }
 
-// The employee's identification and employment data. A database without the view
-// has none to show; a failed reading stops the selection.
+// The employee's identification and employment data; a failed reading stops the
+// selection.
 bool frmC_FisaSal::readIdentRow(int32_t m) {
     rcsFisaSalId_.reset();
     try {
-        if (!stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("V_FisaSalarizare"))) return true;
         rcsFisaSalId_ = DBConn->Execute(
             QStringLiteral("SELECT * FROM V_FisaSalarizare WHERE Cod_Unit = %1 AND Anul = %2 AND Luna = %3 AND Marca = %4")
                 .arg(CCod_Unit)
@@ -372,14 +388,8 @@ void frmC_FisaSal::Actions_OnExecute(wfAction* action) {
 }
 
 void frmC_FisaSal::rezumat() {
-    Value chosen;
-    if (OpenPicker()) {
-        chosen = OpenPicker()(this, text(QStringLiteral("DBtx_Marca")));
-    } else {
-        codes::frmC_RezAng picker;
-        if (picker.RezInit(this, QStringLiteral("Marca"), Value(text(QStringLiteral("DBtx_Marca"))))) picker.ShowModal(this);
-        chosen = picker.RetCod;
-    }
+    const QString typed = text(QStringLiteral("DBtx_Marca"));
+    const Value chosen = OpenPicker() ? OpenPicker()(this, typed) : PickEmployee(this, typed);
     if (!chosen.isNull() && !chosen.isEmpty()) {
         setText(QStringLiteral("DBtx_Marca"), plainValue(chosen));
         DBtx_Marca_Validate();
@@ -402,12 +412,9 @@ void frmC_FisaSal::openInput(const QString& action) {
     const int32_t m = marcaNumber();
     const bool reload = action == QLatin1String("actAlteSume") || action == QLatin1String("actDateSalarizare") ||
                         action == QLatin1String("actPontaj");
-    if (action == QLatin1String("actPontaj") || action == QLatin1String("actFB")) {
-        // The monthly timesheet and the sick-leave certificates open from here once
-        // their windows are part of the program.
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Fereastra nu este disponibila ..."));
-        return;
-    }
+    if (action == QLatin1String("actPontaj"))
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul detaliat"));
+    bool opened = true;
     try {
         if (OpenInput()) {
             OpenInput()(this, action, m);
@@ -415,15 +422,14 @@ void frmC_FisaSal::openInput(const QString& action) {
             auto* w = new frmC_PersIn;
             if (w->Init(this, m)) w->ShowModal(this);
             delete w;
+        } else if (action == QLatin1String("actPontaj")) {
+            // The timesheet, the certificates and the other sums live in libraries
+            // that build on this one.
+            opened = openOnEmployee(this, "frmC_Pontaj", "InitPontaj", false, m);
+        } else if (action == QLatin1String("actFB")) {
+            opened = openOnEmployee(this, "frmC_FB", "InitFrmFM", true, m);
         } else if (action == QLatin1String("actAlteSume")) {
-            // The other sums window lives in a library that builds on this one: it
-            // is made by its registered factory and initialised by name.
-            const modApp::WindowFactory make = modApp::WindowFactoryOf(QStringLiteral("frmC_AlteSum"));
-            wfForm* w = make ? make() : nullptr;
-            bool ready = false;
-            if (w) QMetaObject::invokeMethod(w, "InitAlteSume", Q_RETURN_ARG(bool, ready), Q_ARG(int, int(m)));
-            if (ready) w->ShowModal(this);
-            delete w;
+            opened = openOnEmployee(this, "frmC_AlteSum", "InitAlteSume", false, m);
         } else if (action == QLatin1String("actDateSalarizare")) {
             auto* w = qobject_cast<frmC_DaSal*>(modApp::WindowInstance(QStringLiteral("frmC_DaSal")));
             const bool own = w == nullptr;
@@ -434,6 +440,11 @@ void frmC_FisaSal::openInput(const QString& action) {
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),
                         QStringLiteral("frmC_FisaSal::Actions_OnExecute"));
+    }
+    if (!opened) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Fereastra nu este disponibila ..."));
+        focusMarca();
+        return;
     }
     if (reload) {
         wfZorvexInterface::SetTextLCD(QString());
@@ -452,7 +463,8 @@ void frmC_FisaSal::openInput(const QString& action) {
 // month continued by or continuing one of the open month.
 bool frmC_FisaSal::sickLeaveWarning(int32_t m) {
     try {
-        if (!stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("V_CorvaltPrinting_AllpFoiBoala"))) return false;
+        if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(QStringLiteral("V_CorvaltPrinting_AllpFoiBoala")))
+            return false;
         const QString open = QStringLiteral("(%1.Anul*12+%1.Luna = %2)");
         const QString other = QStringLiteral("(%1.Anul*12+%1.Luna <> %2)");
         const int key = int(GCf_A_s) * 12 + GCf_L_s;
@@ -521,6 +533,9 @@ void frmC_FisaSal::Recalcul() {
         bool complete = false;
         try {
             complete = FisaSalComputeHook()(rcsFisaSal_, marca);
+            if (!complete)
+                Host().logError(QStringLiteral("Recalculul marcii %1 este incomplet; nu s-a salvat").arg(marca),
+                                QStringLiteral("frmC_FisaSal::Recalcul"));
             if (complete) {
                 corvalt::Error failure(0, QString(), QString());
                 complete = ModSQLs::UpdCalcBrut(*rcsFisaSal_, &failure);
@@ -561,9 +576,13 @@ QString frmC_FisaSal::nameText() const {
 void frmC_FisaSal::NameSearch() {
     if (!numeTyping_) return;
     const QString typed = text(QStringLiteral("DBtx_Nume")).trimmed();
-    dbGrid_->setVisible(!typed.isEmpty());
-    dbGrid_->clear();
-    if (typed.isEmpty()) return;
+    names_.clear();
+    if (typed.isEmpty()) {
+        dbGrid_->hide();
+        dbGrid_->setDBDataSource(nullptr);
+        rcsNume_.reset();
+        return;
+    }
     try {
         // The typed text is matched literally, wildcards included, without regard
         // to case; the employees the user may not see are left out.
@@ -580,32 +599,38 @@ void frmC_FisaSal::NameSearch() {
                             QStringLiteral(" ORDER BY Nume");
         auto rs = DBConn->Execute(sql);
         while (rs && !rs->Eof()) {
-            auto* item = new QListWidgetItem(trimmedValue(rs->Fields()->Item(0)->Value()), dbGrid_);
-            item->setData(Qt::UserRole, rs->Fields()->Item(1)->Value().toText());
+            names_ << trimmedValue(rs->Fields()->Item(0)->Value()) + QLatin1Char('|') +
+                          rs->Fields()->Item(1)->Value().toText();
             rs->MoveNext();
         }
-        if (dbGrid_->count() > 0) dbGrid_->setCurrentRow(0);
+        if (rs && !rs->IsEmpty()) rs->MoveFirst();
+        if (rs) rs->Fields()->Item(QStringLiteral("Marca"))->setVisible(false);
+        rcsNume_ = rs;
+        dbGrid_->setDBDataSource(rcsNume_);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_FisaSal::DBtx_Nume_Change"), e.numberAndDescription());
+        rcsNume_.reset();
+        dbGrid_->setDBDataSource(nullptr);
     }
+    placeNameList();
+    dbGrid_->show();
+    dbGrid_->raise();
 }
 
 QStringList frmC_FisaSal::NameList() const {
-    QStringList out;
-    for (int i = 0; i < dbGrid_->count(); ++i)
-        out << dbGrid_->item(i)->text() + QLatin1Char('|') + dbGrid_->item(i)->data(Qt::UserRole).toString();
-    return out;
+    return dbGrid_->isVisible() ? names_ : QStringList();
 }
 
 void frmC_FisaSal::takeName() {
-    QListWidgetItem* item = dbGrid_->currentItem();
-    if (!item) {
+    if (!rcsNume_ || rcsNume_->IsEmpty() || rcsNume_->Eof() || rcsNume_->Bof()) {
         dbGrid_->hide();
         return;
     }
+    const QString nume = trimmedValue(rcsNume_->Fields()->Item(QStringLiteral("Nume"))->Value());
+    const QString marca = rcsNume_->Fields()->Item(QStringLiteral("Marca"))->Value().toText().trimmed();
     busy_ = true;
-    setText(QStringLiteral("DBtx_Nume"), item->text());
-    setText(QStringLiteral("DBtx_Marca"), item->data(Qt::UserRole).toString());
+    setText(QStringLiteral("DBtx_Nume"), nume);
+    setText(QStringLiteral("DBtx_Marca"), marca);
     busy_ = false;
     DBtx_Marca_Validate();
     dbGrid_->hide();
@@ -684,7 +709,7 @@ bool frmC_FisaSal::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        if (name == QLatin1String("dbGrid") && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (inNameList(w) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             takeName();
             return true;
         }

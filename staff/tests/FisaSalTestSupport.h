@@ -24,6 +24,9 @@ namespace staff_test {
 class FisaSalTest : public PersonWindowTest {
 protected:
     void SetUp() override {
+        // The recalculation's hooks as the program's libraries set them.
+        compute_ = staff::FisaSalComputeHook();
+        available_ = staff::FisaSalComputeAvailable();
         PersonWindowTest::SetUp();
         grant(QStringLiteral("idFisaSal"), 6);
         FmtSuma = QStringLiteral("########0");
@@ -56,8 +59,8 @@ protected:
         QApplication::processEvents();
         staff::frmC_FisaSal::OpenInput() = nullptr;
         staff::frmC_FisaSal::OpenPicker() = nullptr;
-        staff::FisaSalComputeHook() = nullptr;
-        staff::FisaSalComputeAvailable() = nullptr;
+        staff::FisaSalComputeHook() = compute_;
+        staff::FisaSalComputeAvailable() = available_;
         PersonWindowTest::TearDown();
     }
 
@@ -128,6 +131,10 @@ protected:
     }
 
     QPointer<staff::frmC_FisaSal> sheet;
+
+private:
+    staff::FisaSalCompute compute_;
+    std::function<bool()> available_;
 };
 
 }  // namespace staff_test

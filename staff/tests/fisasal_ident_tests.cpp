@@ -1,6 +1,7 @@
 // The pay sheet's identification grid: its form loaded from the shipped layout,
-// the values of the employee's row of V_FisaSalarizare (here a view of the test's
-// own), the three dates reformatted, the tick boxes, and clearing.
+// the values of the employee's row of V_FisaSalarizare (his personal data, his
+// month row and the code tables of the working or the archived month), the three
+// dates reformatted, the tick boxes, and clearing.
 #include <gtest/gtest.h>
 
 #include "platform/print/TabulorGrid.h"
@@ -13,11 +14,13 @@ class FisaSalIdent : public FisaSalTest {
 protected:
     void SetUp() override {
         FisaSalTest::SetUp();
+        // Popescu's personal data, his month row and its extension.
         exec(QStringLiteral(
-            "CREATE VIEW V_FisaSalarizare AS SELECT Cod_Unit, Anul, Luna, Marca, 'Romania' AS Adr_Tara, "
-            "'2019-02-01' AS DataPrAnga, '2020-03-01' AS DataUnit, '2020-02-27' AS ContrMDin, "
-            "'2020-03-15' AS DataConfirmare, '2024-12-31' AS DataDurDet, 1 AS CuReal, 1 AS ScutSomA, "
-            "0 AS ScutSomU, 1 AS CuFGarS, 21 AS Total_Concediu FROM pCorvalt"));
+            "UPDATE pPerson SET Adr_Tara='Romania', DataPrAnga='2019-02-01', ContrMdin='2020-02-27', "
+            "DataConfirmare='2020-03-15', DataDurDet='2024-12-31', CodCasaSan=1, NrContrM='12/2020', "
+            "ArtPlec='55', LitPlec='b', AliPlec='1' WHERE Cod_Unit=1 AND Marca=1"));
+        store(QStringLiteral("Cod_Func=10, ScutSomA=1, ScutSomU=0, CuFGarS=1, zCon_NTot=21, zCon_CTot=1, "
+                             "zCon_STot=2, zCon_S2Tot=3, zCon_RTot=4, CuReal=1"));
     }
     QString cell(int row, int col) const { return sheet->IdentCell(row, col); }
 };
@@ -29,15 +32,22 @@ TEST_F(FisaSalIdent, TheGridShowsTheEmployeesRowWithItsDatesAndTickBoxes) {
     };
     const Case cases[] = {
         {4, 4, "Romania"},        // plain text
+        {12, 7, "CAS Bucuresti"}, // the health fund's name
+        {17, 22, "12/2020"},      // the contract's number
+        {23, 6, "Atelier"},       // the work place's name
+        {23, 11, "INGINER"},      // the function's name
+        {23, 22, "-nedefinit"},   // the trade's name
+        {25, 13, "55 b 1"},       // article, letter and paragraph of the leaving
+        {32, 20, "21"},           // normal leave days
         {17, 13, "01.03.2020"},   // DataUnit
         {17, 29, "27.02.2020"},   // ContrMDin
         {19, 22, "15.03.2020"},   // DataConfirmare
-        {17, 6, "2019-02-01"},    // DataPrAnga as the record set gives it
-        {19, 13, "2024-12-31"},   // DataDurDet likewise
+        {17, 6, "01.02.2019"},    // DataPrAnga: the text of a date value
+        {19, 13, "31.12.2024"},   // DataDurDet likewise
         {39, 9, "1"},             // ScutSomA ticked
         {39, 11, "0"},            // ScutSomU empty
         {47, 11, "1"},            // CuFGarS
-        {32, 30, "21"},           // Total_Concediu
+        {32, 30, "31"},           // the five leave-day columns added
         {21, 28, ""},             // CuReal, with GCf_CuRealiz 0
     };
     open();
@@ -46,6 +56,23 @@ TEST_F(FisaSalIdent, TheGridShowsTheEmployeesRowWithItsDatesAndTickBoxes) {
     for (const Case& c : cases) EXPECT_EQ(cell(c.row, c.col), QLatin1String(c.text)) << c.row << "," << c.col;
     const auto& style = sheet->identGrid()->sheet().style(39, 9);
     EXPECT_EQ(style.kind, 52516);
+}
+
+TEST_F(FisaSalIdent, AnArchivedMonthShowsThePersonalDataOfThatMonth) {
+    exec(QStringLiteral("UPDATE pArhPerson SET Adr_Tara='Franta', CodCasaSan=1 WHERE Cod_Unit=1 AND Marca=1"));
+    exec(QStringLiteral("UPDATE pArhCaseAsS SET Den_CAsS='CAS Ilfov' WHERE Cod_CAsS=1"));
+    exec(QStringLiteral("UPDATE pArhCorvalt SET zCon_NTot=20 WHERE Cod_Unit=1 AND Marca=1"));
+    InArh = true;
+    GCf_A_s = corvalt::fixture::kArchivedYear;
+    GCf_L_s = corvalt::fixture::kArchivedMonth;
+    open();
+    select(QStringLiteral("1"));
+    ASSERT_EQ(sheet->sheetState(), 0) << shownBoxes();
+    EXPECT_EQ(cell(4, 4), QStringLiteral("Franta"));
+    EXPECT_EQ(cell(12, 7), QStringLiteral("CAS Ilfov"));
+    EXPECT_EQ(cell(32, 30), QStringLiteral("20"));
+    // The leaving ground of no leaving is empty.
+    EXPECT_EQ(cell(25, 13), QString());
 }
 
 TEST_F(FisaSalIdent, WithRealisationsTheirFlagIsShown) {

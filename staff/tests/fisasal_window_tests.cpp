@@ -145,13 +145,15 @@ TEST_F(FisaSalSelect, InAnArchivedMonthTheEmployeeActionsAreShownDisabled) {
     EXPECT_TRUE(actionEnabled(QStringLiteral("actRezFisaSal")));
 }
 
-TEST_F(FisaSalSelect, TheSheetIsReadAgainAfterTheSalaryDataAndTheOtherSumsOnly) {
+TEST_F(FisaSalSelect, TheSheetIsReadAgainAfterTheTimesheetTheSalaryDataAndTheOtherSumsOnly) {
     struct Case {
         Qt::Key key;
         const char* action;
         bool readAgain;
     };
-    const Case cases[] = {{Qt::Key_F5, "actCoasig", false},
+    const Case cases[] = {{Qt::Key_F2, "actPontaj", true},
+                          {Qt::Key_F4, "actFB", false},
+                          {Qt::Key_F5, "actCoasig", false},
                           {Qt::Key_F6, "actAlteSume", true},
                           {Qt::Key_F8, "actDateSalarizare", true}};
     open();
@@ -169,11 +171,21 @@ TEST_F(FisaSalSelect, TheSheetIsReadAgainAfterTheSalaryDataAndTheOtherSumsOnly) 
         EXPECT_EQ(opened, QLatin1String(c.action) + QStringLiteral(" 1"));
         EXPECT_EQ(value(QStringLiteral("DBtx_RestPlata")), c.readAgain ? QString::number(rest) : before);
     }
-    // The two windows of later subsystems say so in the status line.
-    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F4}) {
+}
+
+TEST_F(FisaSalSelect, AWindowThatIsNotPartOfTheProgramSaysSoAndTheSheetStays) {
+    // This test program has neither the timesheet, nor the certificates, nor the
+    // other sums window.
+    open();
+    select(QStringLiteral("1"));
+    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F6}) {
+        SCOPED_TRACE(int(k));
+        store(QStringLiteral("RestPlata=1"));
         wfZorvexInterface::SetTextLCD(QString());
         key(k);
         EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Fereastra nu este disponibila ..."));
+        EXPECT_EQ(value(QStringLiteral("DBtx_RestPlata")), QStringLiteral("2925"));
+        EXPECT_EQ(sheet->sheetState(), 0);
     }
 }
 

@@ -1,0 +1,121 @@
+// The pay sheet's recalculation with the payroll run's own routines (its library is
+// part of this program): the preparation and CalcBrut of the run, and the net-pay
+// routines the run reaches through its deduction steps, here simple stand-ins. What
+// the month stores goes in one unit with what the routines write; a routine that
+// fails leaves the stored month and the sheet as they were.
+#include <gtest/gtest.h>
+
+#include "pay/PayRecord.h"
+#include "pay/run/PayRun.h"
+#include "platform/value/Error.h"
+#include "staff/tests/FisaSalTestSupport.h"
+
+namespace staff_test {
+namespace {
+
+using corvalt::Currency;
+using corvalt::Value;
+
+class FisaSalRun : public FisaSalTest {
+protected:
+    void SetUp() override {
+        FisaSalTest::SetUp();
+        ASSERT_TRUE(staff::FisaSalComputeHook()) << "the payroll run's library sets the recalculation";
+        // A full-time day of 8 hours.
+        store(QStringLiteral("Ore_Zi=8, Ore_Normat=8"));
+        myModSF::DeductionSteps() = myModSF::RunDeductionSteps();
+    }
+    void TearDown() override {
+        myModSF::DeductionSteps() = myModSF::RunDeductionSteps();
+        FisaSalTest::TearDown();
+    }
+    // The net-pay stand-ins; `failAt` names the one that raises.
+    void netPay(const QString& failAt = QString()) {
+        myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
+        net.CalcDeRetinut = [this, failAt](int32_t marca) {
+            calls << QStringLiteral("CalcDeRetinut %1").arg(marca);
+            return Currency::fromDouble(100);
+        };
+        net.CalcRetineri = [this, failAt](int32_t marca, Currency amount) {
+            calls << QStringLiteral("CalcRetineri %1").arg(marca);
+            available = amount.toDouble();
+            // The rate paid on a debt is written with the month.
+            exec(QStringLiteral("INSERT INTO pPontZi (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, 1)"));
+            if (failAt == QLatin1String("CalcRetineri"))
+                throw corvalt::Error(13, QStringLiteral("CalcRetineri"), QStringLiteral("Type mismatch"));
+            return Currency::fromDouble(80);
+        };
+        net.CalcRestPl = [this, failAt](const myModSF::PayRecord& rec) {
+            calls << QStringLiteral("CalcRestPl");
+            if (failAt == QLatin1String("CalcRestPl"))
+                throw corvalt::Error(11, QStringLiteral("CalcRestPl"), QStringLiteral("Division by zero"));
+            rec.set(myModSF::FieldName("RestPlata"), Value(1234.0));
+        };
+    }
+    static Value stored(const QString& c) {
+        return scalar(QStringLiteral("SELECT ") + c +
+                      QStringLiteral(" FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    }
+    static int debtRows() {
+        return count(QStringLiteral("pPontZi WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    }
+    void recalculate() {
+        open();
+        select(QStringLiteral("1"));
+        ASSERT_EQ(sheet->sheetState(), 0) << shownBoxes();
+        key(Qt::Key_F3);
+    }
+    QStringList calls;
+    double available = -1;
+};
+
+TEST_F(FisaSalRun, TheRunsRoutinesComputeTheMonthAndItIsStoredAndShown) {
+    netPay();
+    recalculate();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("CalcDeRetinut 1"), QStringLiteral("CalcRetineri 1"),
+                                  QStringLiteral("CalcRestPl")}));
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("DeRetinut")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("Retineri")).toDouble(), 80);
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("RestPlata")).toDouble(), 1234);
+    // The deductions are taken from the available net and the special bonus.
+    const double premSpec = scalar(QStringLiteral("SELECT PremSpec FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 "
+                                                  "AND Luna=5 AND Marca=1"))
+                                .toDouble();
+    EXPECT_DOUBLE_EQ(available, stored(QStringLiteral("Disponibil")).toDouble() + premSpec);
+    EXPECT_EQ(debtRows(), 1);
+    EXPECT_EQ(value(QStringLiteral("DBtx_RestPlata")), QStringLiteral("1234"));
+    EXPECT_FALSE(sheet->progressOn());
+    EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Calcul efectuat ..."));
+}
+
+TEST_F(FisaSalRun, ARoutineThatFailsStoresNothingAndTheSheetKeepsWhatItShowed) {
+    for (const char* failing : {"CalcRetineri", "CalcRestPl"}) {
+        SCOPED_TRACE(failing);
+        calls.clear();
+        netPay(QLatin1String(failing));
+        if (!sheet) open();
+        select(QStringLiteral("1"));
+        key(Qt::Key_F3);
+        EXPECT_TRUE(calls.join(QLatin1Char(' ')).contains(QLatin1String(failing))) << calls.join(QLatin1Char(',')).toStdString();
+        // The month row keeps the stored run, and what the routines wrote is undone.
+        EXPECT_DOUBLE_EQ(stored(QStringLiteral("Brut")).toDouble(), 5000);
+        EXPECT_DOUBLE_EQ(stored(QStringLiteral("RestPlata")).toDouble(), 2925);
+        EXPECT_DOUBLE_EQ(stored(QStringLiteral("DeRetinut")).toDouble(), 0);
+        EXPECT_EQ(debtRows(), 0);
+        EXPECT_EQ(value(QStringLiteral("DBtx_RestPlata")), QStringLiteral("2925"));
+        EXPECT_EQ(value(QStringLiteral("DBtx_Brut")), QStringLiteral("5000"));
+        EXPECT_FALSE(sheet->progressOn());
+        EXPECT_EQ(sheet->sheetState(), 0);
+    }
+}
+
+TEST_F(FisaSalRun, WithoutTheNetPayRoutinesTheRecalculationIsNotAvailable) {
+    recalculate();
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Recalculul nu este disponibil ..."));
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("RestPlata")).toDouble(), 2925);
+}
+
+}  // namespace
+}  // namespace staff_test
+
