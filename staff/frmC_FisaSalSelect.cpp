@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -62,12 +63,19 @@ QString monthWhere(int32_t m) {
 // False when the program has no such window or the window no such entry.
 bool openOnEmployee(QWidget* owner, const char* window, const char* entry, bool load, int32_t m) {
     const modApp::WindowFactory make = modApp::WindowFactoryOf(QLatin1String(window));
-    std::unique_ptr<wfForm> w(make ? make() : nullptr);
-    if (!w || w->metaObject()->indexOfMethod((QByteArray(entry) + "(int)").constData()) < 0) return false;
-    if (load && !w->Init()) return true;
+    // A window that deletes itself when it closes is gone when ShowModal returns: it
+    // is held by a guarded pointer and deleted here only when it is still there.
+    const QPointer<wfForm> w(make ? make() : nullptr);
+    if (!w) return false;
+    if (w->metaObject()->indexOfMethod((QByteArray(entry) + "(int)").constData()) < 0) {
+        delete w.data();
+        return false;
+    }
     bool ready = false;
-    QMetaObject::invokeMethod(w.get(), entry, Q_RETURN_ARG(bool, ready), Q_ARG(int, int(m)));
-    if (ready) w->ShowModal(owner);
+    if (!load || w->Init())
+        QMetaObject::invokeMethod(w.data(), entry, Q_RETURN_ARG(bool, ready), Q_ARG(int, int(m)));
+    if (ready && w) w->ShowModal(owner);
+    delete w.data();
     return true;
 }
 

@@ -53,7 +53,7 @@ public:
     bool Init() override;
     // Opened over another window on one employee (no menu context).
     bool Init(QWidget* aForm, int32_t aMarca);
-    bool InitPontaj(int32_t aMarca);
+    Q_INVOKABLE bool InitPontaj(int aMarca);
 
     void FormInit();
     void RefreshValues(int a);

@@ -48,7 +48,7 @@ public:
 
     bool Init() override;
     // The pay sheet's opening: a number other than 0 is loaded as if typed.
-    bool InitFrmFM(int32_t aMarca);
+    Q_INVOKABLE bool InitFrmFM(int aMarca);
 
     // -1 no employee, 0 view, 1 add, 2 modify (also a certificate opened read-only).
     int16_t MyActions() const { return myActions_; }

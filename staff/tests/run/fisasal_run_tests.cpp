@@ -3,12 +3,20 @@
 // routines the run reaches through its deduction steps, here simple stand-ins. What
 // the month stores goes in one unit with what the routines write; a routine that
 // fails leaves the stored month and the sheet as they were.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
 
 #include "pay/PayRecord.h"
 #include "pay/run/PayRun.h"
 #include "platform/value/Error.h"
 #include "staff/tests/FisaSalTestSupport.h"
+#include "time/TimeWindows.h"
 
 namespace staff_test {
 namespace {
@@ -114,6 +122,40 @@ TEST_F(FisaSalRun, WithoutTheNetPayRoutinesTheRecalculationIsNotAvailable) {
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Recalculul nu este disponibil ..."));
     EXPECT_DOUBLE_EQ(stored(QStringLiteral("RestPlata")).toDouble(), 2925);
+}
+
+// The program's own timesheet and certificate windows open over the sheet on the
+// employee; closing them with F10 comes back to the sheet, which stays usable.
+TEST_F(FisaSalRun, TheTimesheetAndTheCertificatesOpenOnTheEmployeeAndCloseBackToTheSheet) {
+    RegisterTimeWindows();
+    open();
+    select(QStringLiteral("1"));
+    ASSERT_EQ(sheet->sheetState(), 0) << shownBoxes();
+    for (const auto& [k, name] : {std::pair{Qt::Key_F2, "frmC_Pontaj"}, std::pair{Qt::Key_F4, "frmC_FB"}}) {
+        SCOPED_TRACE(name);
+        wfZorvexInterface::SetTextLCD(QString());
+        QString seen;
+        // Answers any box the window shows while loading, then closes the window.
+        std::function<void()> closeIt = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->inherits("QMessageBox")) {
+                QTest::keyClick(modal, Qt::Key_Return);
+            } else if (modal && modal->objectName() == QLatin1String(name)) {
+                seen = modal->objectName();
+                QWidget* f = QApplication::focusWidget();
+                QTest::keyClick(f && modal->isAncestorOf(f) ? f : modal, Qt::Key_F10);
+                return;
+            }
+            QTimer::singleShot(50, closeIt);
+        };
+        QTimer::singleShot(50, closeIt);
+        key(k);
+        EXPECT_EQ(seen, QLatin1String(name));
+        EXPECT_NE(wfZorvexInterface::GetTextLCD(), QStringLiteral("Fereastra nu este disponibila ..."));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->sheetState(), 0);
+        EXPECT_EQ(value(QStringLiteral("DBtx_Marca")), QStringLiteral("1"));
+    }
 }
 
 }  // namespace
