@@ -209,11 +209,11 @@ const bool registered = (RegisterDifPontajRoutine(), true);
 }  // namespace
 
 QString DigitsOnlySql(const QString& expr) {
+    // LTRIM with a set of characters is the same on both engines and, unlike
+    // REPLACE, works on the case-insensitive texts of the server engine.
     const QString trimmed = QStringLiteral("LTRIM(RTRIM(") + expr + QStringLiteral("))");
-    QString stripped = trimmed;
-    for (char d = '0'; d <= '9'; ++d)
-        stripped = QStringLiteral("REPLACE(") + stripped + QStringLiteral(",'") + QLatin1Char(d) + QStringLiteral("','')");
-    return QStringLiteral("(") + trimmed + QStringLiteral("<>'' AND ") + stripped + QStringLiteral("='')");
+    return QStringLiteral("(") + trimmed + QStringLiteral("<>'' AND LTRIM(") + trimmed +
+           QStringLiteral(", '0123456789')='')");
 }
 
 void RegisterDifPontajRoutine() {

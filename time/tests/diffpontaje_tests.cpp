@@ -23,6 +23,7 @@
 #include "shell/Globals.h"
 #include "time/TimeWindows.h"
 #include "time/daily/frmC_DiffPontaje.h"
+#include "time/tests/save_dialog_support.h"
 #include "time/tests/time_support.h"
 
 using corvalt::Value;
@@ -156,19 +157,7 @@ TEST_F(DiffTest, TheWindowListsTheFiveColumnsByEmployeeAndSavesASpreadsheet) {
             third << g->GetCellValue(3, c);
         }
         EXPECT_EQ(g->GetRowCount(), 3);
-        QTimer answerDialog;
-        QObject::connect(&answerDialog, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) {
-                    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (!name) continue;
-                    name->setText(path);
-                    QTest::keyClick(name, Qt::Key_Return);
-                }
-        });
-        answerDialog.start(20);
-        QTest::keyClick(w->grid()->view(), Qt::Key_S, Qt::ControlModifier);
-        answerDialog.stop();
+        timetest::SaveGridWithCtrlS(w->grid(), path);
     });
     EXPECT_TRUE(answer);
     EXPECT_EQ(opened, 1);
