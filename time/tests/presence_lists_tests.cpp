@@ -175,7 +175,16 @@ TEST_F(ListWindowTest, FilterBoxesRefuseDashAndDotAndClearTheTickWhenLeftWithout
         EXPECT_FALSE(k->isChecked()) << suffix;
         EXPECT_FALSE(b->isEnabled()) << suffix;
     }
-    // A text without digits counts as empty.
+    // A text without digits counts as empty: left so, it clears the tick too.
+    QCheckBox* k = tick("ck_FiltLocM");
+    k->setFocus();
+    QTest::keyClick(k, Qt::Key_Space);
+    ASSERT_TRUE(k->isChecked());
+    box("DBtx_FiltLocM")->getTextBox()->setFocus();
+    QTest::keyClicks(box("DBtx_FiltLocM")->getTextBox(), QStringLiteral("ab"));
+    window->list()->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(k->isChecked());
     int64_t v = 0;
     EXPECT_FALSE(mod_DPontZi::FilterNumber(QStringLiteral("abc"), v));
     EXPECT_TRUE(mod_DPontZi::FilterNumber(QStringLiteral(" 0012"), v));
