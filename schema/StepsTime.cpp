@@ -294,16 +294,10 @@ Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name
     return rs->Fields()->Item(name)->Value();
 }
 
-// pSP_CentralizarePontaj(unit, marca): runs on the caller's connection and in the
-// caller's transaction. Every column of the rule is written, 0 where no cell
-// counts, so that running it again gives the same month. An employee without a
-// daily timesheet row in the working month is left as he is.
-std::shared_ptr<stravon::DBRecordset> centralise(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
+}  // namespace
+
+std::optional<std::vector<CentralisedValue>> CentraliseMonth(stravon::DBConnection& conn, int32_t unit, int32_t marca) {
     const QString source = QLatin1String(kCentralizarePontaj);
-    if (args.size() < 2 || args[0].isNull() || args[0].isEmpty() || args[1].isNull() || args[1].isEmpty())
-        throw corvalt::Error(5, source, QStringLiteral("Parametrii CodUnit si Marca lipsesc"));
-    const int32_t unit = args[0].toInt32();
-    const int32_t marca = args[1].toInt32();
     auto month = conn.Execute(
         QStringLiteral("SELECT AnDeLucru, LunaDeLucru FROM CFGCorvalt WHERE CodNod=%1 AND Curent=1").arg(unit));
     if (!month || month->Eof())
@@ -314,7 +308,7 @@ std::shared_ptr<stravon::DBRecordset> centralise(stravon::DBConnection& conn, st
                               .arg(field(month, QStringLiteral("LunaDeLucru")).toInt32())
                               .arg(marca);
     auto row = conn.Execute(QStringLiteral("SELECT * FROM pPontZi") + where);
-    if (!row || row->Eof()) return nullptr;
+    if (!row || row->Eof()) return std::nullopt;
     auto pay = conn.Execute(QStringLiteral("SELECT Ore_Zi FROM pCorvalt") + where);
     const double oreZi = pay && !pay->Eof() ? field(pay, QStringLiteral("Ore_Zi")).toDouble() : 0.0;
 
@@ -332,13 +326,41 @@ std::shared_ptr<stravon::DBRecordset> centralise(stravon::DBConnection& conn, st
                 if (c && code == QLatin1String(c)) ++days[i];
     }
 
-    const QString hours = QString::number((minutes + 30) / 60);
-    QStringList corvalt{QStringLiteral("OreEfLuc=") + hours,
-                        QStringLiteral("OreNemot=") + QString::number(unexcused * oreZi, 'f', 4)};
+    std::vector<CentralisedValue> out;
+    out.push_back({QStringLiteral("pCorvalt"), QStringLiteral("OreEfLuc"), double((minutes + 30) / 60)});
+    out.push_back({QStringLiteral("pCorvalt"), QStringLiteral("OreNemot"), unexcused * oreZi});
+    for (size_t i = 0; i < std::size(kDayColumns); ++i)
+        out.push_back({QLatin1String(kDayColumns[i].table), QLatin1String(kDayColumns[i].column), double(days[i])});
+    return out;
+}
+
+namespace {
+
+// pSP_CentralizarePontaj(unit, marca): runs on the caller's connection and in the
+// caller's transaction. Every column of the rule is written, 0 where no cell
+// counts, so that running it again gives the same month. An employee without a
+// daily timesheet row in the working month is left as he is.
+std::shared_ptr<stravon::DBRecordset> centralise(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
+    const QString source = QLatin1String(kCentralizarePontaj);
+    if (args.size() < 2 || args[0].isNull() || args[0].isEmpty() || args[1].isNull() || args[1].isEmpty())
+        throw corvalt::Error(5, source, QStringLiteral("Parametrii CodUnit si Marca lipsesc"));
+    const int32_t unit = args[0].toInt32();
+    const int32_t marca = args[1].toInt32();
+    const auto values = CentraliseMonth(conn, unit, marca);
+    if (!values) return nullptr;
+    auto month = conn.Execute(
+        QStringLiteral("SELECT AnDeLucru, LunaDeLucru FROM CFGCorvalt WHERE CodNod=%1 AND Curent=1").arg(unit));
+    const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+                              .arg(unit)
+                              .arg(field(month, QStringLiteral("AnDeLucru")).toInt32())
+                              .arg(field(month, QStringLiteral("LunaDeLucru")).toInt32())
+                              .arg(marca);
+    QStringList corvalt;
     QStringList extensii;
-    for (size_t i = 0; i < std::size(kDayColumns); ++i) {
-        const QString set = QLatin1String(kDayColumns[i].column) + QLatin1Char('=') + QString::number(days[i]);
-        (QLatin1String(kDayColumns[i].table) == QLatin1String("pCorvalt") ? corvalt : extensii) << set;
+    for (const CentralisedValue& v : *values) {
+        const QString number = v.column == QLatin1String("OreNemot") ? QString::number(v.value, 'f', 4)
+                                                                      : QString::number(qint64(v.value));
+        (v.table == QLatin1String("pCorvalt") ? corvalt : extensii) << v.column + QLatin1Char('=') + number;
     }
     conn.Execute(QStringLiteral("UPDATE pCorvalt SET ") + corvalt.join(QLatin1Char(',')) + where);
     conn.Execute(QStringLiteral("UPDATE pExtensii SET ") + extensii.join(QLatin1Char(',')) + where);

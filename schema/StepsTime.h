@@ -7,6 +7,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace stravon {
+class DBConnection;
+}
 
 namespace corvalt::schema::daycell {
 
@@ -32,6 +38,18 @@ namespace corvalt::schema {
 
 // The name under which the centralisation is registered.
 inline constexpr const char* kCentralizarePontaj = "pSP_CentralizarePontaj";
+
+// One month total of the centralisation: the pay table, its column, the value.
+struct CentralisedValue {
+    QString table;
+    QString column;
+    double value = 0;
+};
+// What pSP_CentralizarePontaj writes for the employee in the unit's working month
+// (hours worked, unexcused hours, the day columns); none when he has no daily
+// timesheet row. A unit without a working month raises.
+std::optional<std::vector<CentralisedValue>> CentraliseMonth(stravon::DBConnection& conn, int32_t unit,
+                                                             int32_t marca);
 
 // Registers pSP_CentralizarePontaj(unit, marca) in the routine registry (done once
 // when the schema library loads; calling it again changes nothing).

@@ -23,6 +23,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/daily/frmC_DiffPontaje.h"
 
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
@@ -166,6 +167,10 @@ bool frmC_ProgBar::FormInit() {
     } catch (const corvalt::Error&) {
     }
     return true;
+}
+
+bool frmC_ProgBar::CheckDiffPontaje() {
+    return timedaily::CheckDiffPontaje(this);
 }
 
 PluginLoader*& frmC_ProgBar::Loader() {

@@ -47,6 +47,11 @@ public:
     // The warning list's statement.
     static QString WarningSql();
 
+    // The check of the daily against the cumulative timesheet before a
+    // recalculation (timedaily::CheckDiffPontaje over this window). No step of
+    // the run calls it.
+    bool CheckDiffPontaje();
+
     const payrun::PayRun& run() const { return run_; }
     // The loader the window takes the plug-in from: the program's, unless set (tests).
     static PluginLoader*& Loader();

@@ -37,6 +37,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/presence/frmC_LsPontZi.h"
 #include "time/presence/mod_DPontZi.h"
 
 using corvalt::Value;
@@ -162,6 +163,10 @@ bool frmC_DPontZi::writeAllowed() {
 }
 
 corvalt::Value frmC_DPontZi::GetValue(const QString& VarName) {
+    return PresenceHostValue(VarName);
+}
+
+corvalt::Value PresenceHostValue(const QString& VarName) {
     // The tables are the program's own: handed over without passing ownership.
     auto shared = [](corvalt::ValueObject& table) {
         return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
@@ -688,9 +693,11 @@ void frmC_DPontZi::Actions_OnExecute(wfAction* action) {
         }
         RenDPontZi();
     } else if (name == QLatin1String("actTipar")) {
-        // The daily presence lists are a window of their own, not built yet.
+        // The focused control commits its value; the list window opens modally.
         if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) ck_ForFocus->setFocus();
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Listele de pontaj zilnic nu sunt disponibile"));
+        auto* lists = new frmC_LsPontZi();
+        if (lists->Init()) lists->ShowModal(this);
+        delete lists;
         DBgr_Pers->setFocus();
     } else {
         wfForm::Actions_OnExecute(action);

@@ -19,6 +19,7 @@
 #include "time/edition252/Edition252.h"
 #include "time/edition252/frmBolnavi.h"
 #include "time/edition252/frmListaPontaje.h"
+#include "time/tests/save_dialog_support.h"
 #include "time/tests/time_support.h"
 
 using time252::frmListaPontaje;
@@ -154,19 +155,7 @@ TEST_F(ListaTest, CtrlSWritesASpreadsheet) {
     QApplication::processEvents();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lista.xlsx"));
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
-                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name) continue;
-                name->setText(path);
-                QTest::keyClick(name, Qt::Key_Return);
-            }
-    });
-    answer.start(20);
-    QTest::keyClick(viewer->grid()->view(), Qt::Key_S, Qt::ControlModifier);
-    answer.stop();
+    timetest::SaveGridWithCtrlS(viewer->grid(), path);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(2) == "PK") << "a spreadsheet is a zip package";
