@@ -10,6 +10,7 @@
 
 #define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
 #include "pay/run/tests/gross_TestSupport.h"
+#include "pay/run/tests/GoldenLines.h"
 #include "pay/tests/TaxTestSupport.h"
 
 using corvalt::Currency;
@@ -17,28 +18,10 @@ using corvalt::Value;
 
 namespace {
 
-struct Expected {
-    int marca;
-    QString column;
-    double value;
-    QString derivation;
-};
+using goldentest::Expected;
 
-// The golden lines by run.
 std::map<QString, std::vector<Expected>> golden() {
-    QFile f(QStringLiteral(CORVALT_PAYRUN_GOLDEN "/gross_month.txt"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << f.fileName().toStdString();
-    std::map<QString, std::vector<Expected>> out;
-    static const QRegularExpression line(QStringLiteral("^(\\S+) (\\d+) (\\S+) (-?[0-9.]+) \\| (.*)$"));
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (l.trimmed().isEmpty() || l.startsWith(QLatin1Char('#'))) continue;
-        const QRegularExpressionMatch m = line.match(l);
-        EXPECT_TRUE(m.hasMatch()) << l.toStdString();
-        if (!m.hasMatch()) continue;
-        out[m.captured(1)].push_back(
-            Expected{m.captured(2).toInt(), m.captured(3), m.captured(4).toDouble(), m.captured(5)});
-    }
-    return out;
+    return goldentest::GoldenLines(QStringLiteral(CORVALT_PAYRUN_GOLDEN "/gross_month.txt"));
 }
 
 class GrossGoldenTest : public GrossTest {
