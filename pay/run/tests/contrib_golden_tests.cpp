@@ -2,8 +2,8 @@
 // in golden/contrib_months.txt: one run of the payroll over each month, as the run
 // stores it, for January 2023 (ordinary and construction employers), February 2024
 // (ordinary and agriculture employers), May 2024 (benefits, sick leave, the 25 %
-// reduction, edition 99), December 2017, February 2018, July 2019 (construction), July 2022 and
-// August 2022.
+// reduction, edition 99), December 2017, February 2018, July 2019 (construction), June 2022,
+// July 2022, August 2022, November 2023 (construction and IT) and November 2026.
 #include <QFile>
 #include <QRegularExpression>
 
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
     const auto lines = golden();
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 16u);
     auto run = [&](const char* name) { return lines.at(QLatin1String(name)); };
 
     // January 2023, an ordinary employer.
@@ -288,6 +288,58 @@ TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
         employee(103, 2000, 176, QStringLiteral("Grupa=1"));
         employee(104, 1500, 176, QStringLiteral("ExceptieOrd162022=1"));
         runMonth(QStringLiteral("2022-08"), 2022, 8, {101, 102, 103, 104}, run("2022-08"));
+    }
+    // November 2023: a construction employer in the first month of the new split.
+    next();
+    {
+        markers();
+        rates2018();
+        deductions(3300, 300, 4300);
+        GCf_ZiNorm = 21;
+        GCf_BenefConstructii = num(1);
+        GCf_SalMinConstructii = num(4000);
+        GCf_SalMaxConstructii = num(10000);
+        calendar(2023, 11, {4, 5, 11, 12, 18, 19, 25, 26, 30});
+        employee(121, 5000, 168, QStringLiteral("TipAsigD112=25"));
+        employee(122, 12000, 168, QStringLiteral("TipAsigD112=25"));
+        employee(123, 3300, 168, QStringLiteral("TipAsigD112=1"));
+        runMonth(QStringLiteral("2023-11A"), 2023, 11, {121, 122, 123}, run("2023-11A"));
+    }
+    // November 2023: an ordinary employer in the first month of the IT ceiling.
+    next();
+    {
+        markers();
+        rates2018();
+        deductions(3300, 300, 4300);
+        GCf_ZiNorm = 21;
+        calendar(2023, 11, {4, 5, 11, 12, 18, 19, 25, 26, 30});
+        employee(126, 12000, 168, QStringLiteral("TipAsigD112=54, ScutImpA=1, MotivscutImpA=2"));
+        employee(127, 6000, 84, QStringLiteral("Ore_Zi=4, TipAsigD112=54, ScutImpA=1, MotivscutImpA=2"));
+        runMonth(QStringLiteral("2023-11B"), 2023, 11, {126, 127}, run("2023-11B"));
+    }
+    // June 2022: two months before Ordinance 16/2022.
+    next();
+    {
+        markers();
+        rates2018();
+        GCf_SalMin = Value(lei(2550));
+        GCf_ZiNorm = 20;
+        calendar(2022, 6, {1, 4, 5, 11, 12, 13, 18, 19, 25, 26});
+        employee(106, 2000, 160);
+        employee(107, 2550, 152);
+        runMonth(QStringLiteral("2022-06"), 2022, 6, {106, 107}, run("2022-06"));
+    }
+    // November 2026: a month of the current year.
+    next();
+    {
+        markers();
+        rates2018();
+        deductions(4050, 300, 4300);
+        GCf_ZiNorm = 20;
+        calendar(2026, 11, {1, 7, 8, 14, 15, 21, 22, 28, 29, 30});
+        employee(131, 4050, 152);
+        employee(132, 4050, 160);
+        runMonth(QStringLiteral("2026-11"), 2026, 11, {131, 132}, run("2026-11"));
     }
 }
 
