@@ -2,8 +2,8 @@
 // in golden/contrib_months.txt: one run of the payroll over each month, as the run
 // stores it, for January 2023 (ordinary and construction employers), February 2024
 // (ordinary and agriculture employers), May 2024 (benefits, sick leave, the 25 %
-// reduction, edition 99), December 2017, February 2018, July 2019 (construction), July 2022 and
-// August 2022.
+// reduction, edition 99), December 2017, February 2018, July 2019 (construction), June 2022,
+// July 2022, August 2022, November 2023 (construction and IT) and November 2026.
 #include <QFile>
 #include <QRegularExpression>
 
@@ -51,6 +51,20 @@ protected:
         GCf_SumaDedCAS = GCf_SumaDedCASS = GCf_SumaDedCAM = GCf_SumaDedIMP = lei(deduction);
         GCf_SalMax = lei(ceiling);
     }
+    // A month from 2023 on: every rule present, the 2018 rates, the minimum-wage
+    // deductions and the working days of the month.
+    static void month2023(int64_t minimum, int64_t deduction, int64_t ceiling, int ziNorm) {
+        markers();
+        rates2018();
+        deductions(minimum, deduction, ceiling);
+        GCf_ZiNorm = ziNorm;
+    }
+    // The employer's facility (1 construction, 2 agriculture) and its bounds.
+    static void facility(double code, double minimum, double maximum) {
+        GCf_BenefConstructii = num(code);
+        GCf_SalMinConstructii = num(minimum);
+        GCf_SalMaxConstructii = num(maximum);
+    }
 
     // A new employee of the month: full time for `hours`, in group 3, with the
     // guarantee fund and the work insurance, and the further assignments.
@@ -90,15 +104,12 @@ protected:
 
 TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
     const auto lines = golden();
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 16u);
     auto run = [&](const char* name) { return lines.at(QLatin1String(name)); };
 
     // January 2023, an ordinary employer.
     {
-        markers();
-        rates2018();
-        deductions(3000, 200, 4000);
-        GCf_ZiNorm = 20;
+        month2023(3000, 200, 4000, 20);
         calendar(2023, 1, {1, 2, 7, 8, 14, 15, 21, 22, 24, 28, 29});
         employee(71, 3000, 152);
         employee(72, 1500, 80, QStringLiteral("Ore_Zi=4"));
@@ -109,13 +120,8 @@ TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
     // January 2023, a construction employer.
     next();
     {
-        markers();
-        rates2018();
-        deductions(3000, 200, 4000);
-        GCf_ZiNorm = 20;
-        GCf_BenefConstructii = num(1);
-        GCf_SalMinConstructii = num(4000);
-        GCf_SalMaxConstructii = num(10000);
+        month2023(3000, 200, 4000, 20);
+        facility(1, 4000, 10000);
         calendar(2023, 1, {1, 2, 7, 8, 14, 15, 21, 22, 24, 28, 29});
         employee(75, 4500, 160, QStringLiteral("TipAsigD112=25"));
         employee(76, 4500, 160, QStringLiteral("TipAsigD112=25, BifaPilon2=1"));
@@ -126,10 +132,7 @@ TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
     // February 2024, an ordinary employer.
     next();
     {
-        markers();
-        rates2018();
-        deductions(3300, 300, 4300);
-        GCf_ZiNorm = 21;
+        month2023(3300, 300, 4300, 21);
         calendar(2024, 2, {3, 4, 10, 11, 17, 18, 24, 25});
         employee(81, 3300, 160, QStringLiteral("TipAsigD112=1"));
         employee(82, 12000, 168, QStringLiteral("TipAsigD112=54, ScutImpA=1, MotivscutImpA=2"));
@@ -139,13 +142,8 @@ TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
     // February 2024, an agriculture and food-industry employer.
     next();
     {
-        markers();
-        rates2018();
-        deductions(3300, 300, 4300);
-        GCf_ZiNorm = 21;
-        GCf_BenefConstructii = num(2);
-        GCf_SalMinConstructii = num(3436);
-        GCf_SalMaxConstructii = num(10000);
+        month2023(3300, 300, 4300, 21);
+        facility(2, 3436, 10000);
         calendar(2024, 2, {3, 4, 10, 11, 17, 18, 24, 25});
         employee(85, 4000, 168, QStringLiteral("TipAsigD112=48"));
         employee(86, 4000, 168, QStringLiteral("TipAsigD112=25"));
@@ -252,9 +250,7 @@ TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
         rates2018();
         GCf_SalMin = Value(lei(2080));
         GCf_ZiNorm = 23;
-        GCf_BenefConstructii = num(1);
-        GCf_SalMinConstructii = num(3000);
-        GCf_SalMaxConstructii = num(30000);
+        facility(1, 3000, 30000);
         calendar(2019, 7, {6, 7, 13, 14, 20, 21, 27, 28});
         const QString parts = QStringLiteral("ZL1_072019=15, ZL2_072019=8");
         employee(111, 4000, 184, parts + QStringLiteral(", TipAsigD112=25"));
@@ -288,6 +284,47 @@ TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
         employee(103, 2000, 176, QStringLiteral("Grupa=1"));
         employee(104, 1500, 176, QStringLiteral("ExceptieOrd162022=1"));
         runMonth(QStringLiteral("2022-08"), 2022, 8, {101, 102, 103, 104}, run("2022-08"));
+    }
+    // November 2023: a construction employer in the first month of the new split.
+    next();
+    {
+        month2023(3300, 300, 4300, 21);
+        facility(1, 4000, 10000);
+        calendar(2023, 11, {4, 5, 11, 12, 18, 19, 25, 26, 30});
+        employee(121, 5000, 168, QStringLiteral("TipAsigD112=25"));
+        employee(122, 12000, 168, QStringLiteral("TipAsigD112=25"));
+        employee(123, 3300, 168, QStringLiteral("TipAsigD112=1"));
+        runMonth(QStringLiteral("2023-11A"), 2023, 11, {121, 122, 123}, run("2023-11A"));
+    }
+    // November 2023: an ordinary employer in the first month of the IT ceiling.
+    next();
+    {
+        month2023(3300, 300, 4300, 21);
+        calendar(2023, 11, {4, 5, 11, 12, 18, 19, 25, 26, 30});
+        employee(126, 12000, 168, QStringLiteral("TipAsigD112=54, ScutImpA=1, MotivscutImpA=2"));
+        employee(127, 6000, 84, QStringLiteral("Ore_Zi=4, TipAsigD112=54, ScutImpA=1, MotivscutImpA=2"));
+        runMonth(QStringLiteral("2023-11B"), 2023, 11, {126, 127}, run("2023-11B"));
+    }
+    // June 2022: two months before Ordinance 16/2022.
+    next();
+    {
+        markers();
+        rates2018();
+        GCf_SalMin = Value(lei(2550));
+        GCf_ZiNorm = 20;
+        calendar(2022, 6, {1, 4, 5, 11, 12, 13, 18, 19, 25, 26});
+        employee(106, 2000, 160);
+        employee(107, 2550, 152);
+        runMonth(QStringLiteral("2022-06"), 2022, 6, {106, 107}, run("2022-06"));
+    }
+    // November 2026: a month of the current year.
+    next();
+    {
+        month2023(4050, 300, 4300, 20);
+        calendar(2026, 11, {1, 7, 8, 14, 15, 21, 22, 28, 29, 30});
+        employee(131, 4050, 152);
+        employee(132, 4050, 160);
+        runMonth(QStringLiteral("2026-11"), 2026, 11, {131, 132}, run("2026-11"));
     }
 }
 
