@@ -7,13 +7,20 @@
 // the month's tables. The configuration values the suites change come back afterwards.
 #pragma once
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <array>
 
 #include "data/Catalogue.h"
 #include "data/DBStatement.h"
+#include "data/RoutineRegistry.h"
 #include "pay/myModSFNet.h"
 #include "pay/run/NetStages.h"
 #include "pay/run/tests/gross_TestSupport.h"
+#ifndef CORVALT_SETUP_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
+#endif
 #include "pay/tests/TaxTestSupport.h"
 
 namespace nettest {
@@ -94,10 +101,15 @@ protected:
         // Every bonus taxed and counted for the deduction.
         for (int i = 0; i < 30; ++i) GCf_Sp(17, i) = GCf_Sp(20, i) = Value(QStringLiteral("1"));
         myModSF::RegisterNetStages();
+        // The execution trace goes to a file of the test's own.
+        TraceFile = trace_.filePath(QStringLiteral("exec.log"));
         codes();
         stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     }
     void TearDown() override {
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        QFile::remove(trace_.filePath(QStringLiteral("exec.log")));
         saved_.restore();
         GrossTest::TearDown();
     }
@@ -167,13 +179,21 @@ protected:
     static void born(const QString& date, int marca = corvalt::fixture::kMarcaPopescu) {
         exec(QStringLiteral("UPDATE pPerson SET DataNast='%1' WHERE Cod_Unit=1 AND Marca=%2").arg(date).arg(marca));
     }
-    // A trace line that contains the text.
-    bool traced(const QString& text) const {
-        for (const QString& l : host.exec)
-            if (l.contains(text)) return true;
-        return false;
+    // The execution trace holds the text (on a line of its own or within one).
+    static bool traced(const QString& text) {
+        modApp::FlushExecLog();
+        QFile f(TraceFile);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        return QString::fromLatin1(f.readAll()).contains(text);
+    }
+    // The trace and the recorder start afresh.
+    void clearTrace() {
+        modApp::FlushExecLog();
+        QFile::remove(TraceFile);
+        host.clear();
     }
 
 private:
     nettest::NetConfiguration saved_;
+    QTemporaryDir trace_;
 };

@@ -9,6 +9,11 @@ using corvalt::Value;
 
 namespace {
 
+double value(const myModSF::PayRecord& r, const char* name) {
+    const Value v = r.get(myModSF::FieldName(name));
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+}
+
 // ---- Part 11.116: planned instalments ----
 
 TEST_F(NetTest, ThePlannedInstalmentOfEachMode) {
@@ -62,7 +67,7 @@ TEST_F(NetTest, TheQuarterReductionOfModesOneAndTwoAndTheOldLei) {
     struct Case {
         const char* name;
         int inRon, dimBrut;
-        double salar, percent1, percent4;  // modes 1 (10 %) and 4 (0.04 % of 1000)
+        double salar, percent4;  // modes 1 and 2 (10 % of 2000), mode 4 (0.04 % of 1000)
     };
     const Case cases[] = {
         {"new lei", 1, 0, 200, 1},
@@ -242,8 +247,8 @@ TEST_F(NetTest, TheRestToPayAndItsCardPart) {
         r.set(myModSF::FieldName("Retineri"), Value(Currency::fromDouble(c.retineri)));
         r.set(myModSF::FieldName("PremSpec"), Value(Currency::fromInt(100)));
         myModSF::CalcRestPl(r);
-        EXPECT_DOUBLE_EQ(GrossTest::field(r, "RestPlata"), c.rest);
-        EXPECT_DOUBLE_EQ(GrossTest::field(r, "RestPlCard"), c.onCard);
+        EXPECT_DOUBLE_EQ(value(r, "RestPlata"), c.rest);
+        EXPECT_DOUBLE_EQ(value(r, "RestPlCard"), c.onCard);
     }
 }
 
@@ -269,7 +274,7 @@ TEST_F(NetTest, TheRestToPayWithItsVouchersBenefitsAndDifferences) {
         GCf_TipAcoTichMasa = int16_t(c.acoMasa);
         const myModSF::PayRecord r = record();
         myModSF::CalcRestPl(r);
-        EXPECT_DOUBLE_EQ(GrossTest::field(r, "RestPlata"), c.rest);
+        EXPECT_DOUBLE_EQ(value(r, "RestPlata"), c.rest);
     }
 }
 

@@ -10,7 +10,8 @@ using corvalt::Value;
 namespace {
 
 double field(const myModSF::PayRecord& r, const char* name) {
-    return GrossTest::field(r, name);
+    const Value v = r.get(myModSF::FieldName(name));
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
 }
 
 // ---- Part 11.113: net income and deductions ----
@@ -150,7 +151,7 @@ TEST_F(NetTest, TheDependantsCountIsStoredOnlyWhenItChanged) {
     };
     for (const Case& c : {Case{2, false}, Case{1, true}}) {
         SCOPED_TRACE(c.stored);
-        host.clear();
+        clearTrace();
         put(QStringLiteral("DedDinPIn=1, CuDeduceri=1, CastigBrut=3000, NrPrsIntr=%1").arg(c.stored));
         const myModSF::PayRecord r = disp();
         EXPECT_EQ(traced(QStringLiteral("UPDATE pCorvalt SET NrPrsIntr=")), c.statement);
@@ -174,11 +175,13 @@ TEST_F(NetTest, TheSupplementaryDeductionQueriesTheLastDayOfTheMonth) {
     for (const Case& c : {Case{12, "'2025-01-01'", "'2025-1-01'"}, Case{9, "'2024-10-01'", ""},
                           Case{2, "'2024-03-01'", "'2024-3-01'"}, Case{5, "'2024-06-01'", "'2024-6-01'"}}) {
         SCOPED_TRACE(c.month);
-        host.clear();
+        clearTrace();
         GCf_L_s = int16_t(c.month);
         disp();
         EXPECT_TRUE(traced(QLatin1String(c.literal)));
-        if (*c.unpadded) EXPECT_FALSE(traced(QLatin1String(c.unpadded)));
+        if (*c.unpadded) {
+            EXPECT_FALSE(traced(QLatin1String(c.unpadded)));
+        }
     }
 }
 
@@ -232,7 +235,7 @@ TEST_F(NetTest, TheGiftVouchersCountInTheDegressiveTestByTheDatabasesSwitch) {
             return Value(int16_t(a.size() == 2 && a[0].toInt32() == 2024 && a[1].toInt32() == 5 ? 1 : 0));
         });
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
-    host.clear();
+    clearTrace();
     disp();
     stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_ScadeTichetCadouDinBrut"));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
