@@ -69,6 +69,71 @@ Value money(double v) {
     return Value(corvalt::Currency::fromDouble(v));
 }
 
+// What the net pay reads of the month: the birth dates (a spread of ages, some young
+// enough for the supplementary deduction), the personal deductions of the main
+// employments, and the two debt codes of the debts (1 union dues, 2 a loan).
+void netRows(stravon::DBConnection& conn, const BenchMonthOptions& o) {
+    const QString month = QStringLiteral("Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
+                              .arg(fixture::kUnit)
+                              .arg(fixture::kYear)
+                              .arg(fixture::kMonth);
+    stravon::DBStatement born(conn.shared_from_this(),
+                              QStringLiteral("UPDATE pPerson SET DataNast=? WHERE Cod_Unit=? AND Marca=?"));
+    conn.BeginTrans();
+    try {
+        for (int m = o.firstMarca; m < o.firstMarca + o.employees; ++m)
+            born.Execute({Value(corvalt::Date::fromYmd(1960 + m % 40, 1 + m % 12, 1 + m % 28)),
+                          Value(int32_t(fixture::kUnit)), Value(int32_t(m))});
+        conn.CommitTrans();
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+    conn.Execute(QStringLiteral("UPDATE pCorvalt SET CuDeduceri=1 WHERE ") + month +
+                 QStringLiteral(" AND Marca>=%1").arg(o.firstMarca));
+    for (const auto& [code, seDed] : {std::pair<int, int>{1, 1}, std::pair<int, int>{2, 0}})
+        conn.Execute(QStringLiteral("INSERT INTO pCodDat (Cod_Unit,Anul,Luna,Cod_Dato,Den_Dato,Se_Ded) VALUES "
+                                    "(%1,%2,%3,%4,'Cod %4',%5)")
+                         .arg(fixture::kUnit)
+                         .arg(fixture::kYear)
+                         .arg(fixture::kMonth)
+                         .arg(code)
+                         .arg(seDed));
+}
+
+// The net pay of the year: the current regime with the tax recomputed (one bracket
+// of 10 %), the deductions of 2023 as percentages of the minimum wage, the
+// supplementary deduction, and union dues deductible up to 1 %.
+void netConfiguration() {
+    GCf_ModImp = Value(int16_t(1));
+    GCf_curecalculimpozit = Value(int16_t(1));
+    GCf_SalMin = Value(corvalt::Currency::fromInt(3700));
+    GCf_LimInfDeg = Value(2000.0);
+    GCf_LimSupDeg = Value(6000.0);
+    GCf_RotDed = Value(0.5);
+    GCf_ImpRot = Value(int16_t(0));
+    GCf_MajImpoLa1 = Value(int16_t(0));
+    ValueMatrix brackets(5, 1);
+    const double bracket[5] = {0, 9999999999.0, 0, 10, 0};
+    for (int r = 0; r < 5; ++r) brackets(r, 0) = Value(bracket[r]);
+    GCf_Impo0 = GCf_Impo1 = brackets;
+    ValueMatrix deductions(2, 5);
+    const double percents[5] = {20, 25, 30, 35, 45};
+    for (int c = 0; c < 5; ++c) {
+        deductions(0, c) = Value(int16_t(c));
+        deductions(1, c) = Value(corvalt::Currency::fromDouble(percents[c]));
+    }
+    GCf_Deduceri = deductions;
+    GCf_PrDedSupli = corvalt::Currency::fromInt(15);
+    GCf_SumaDedSupli = corvalt::Currency::fromInt(100);
+    GCf_VarstaDedSupli = corvalt::Currency::fromInt(26);
+    GCf_AlteDedLa = Value(int16_t(0));
+    GCf_Pr_DedSindi = Value(1.0);
+    GCf_Pr_DedAsPro = Value(1.0);
+    // Every increment taxed and counted for the deduction.
+    for (int i = 0; i < 30; ++i) GCf_Sp(17, i) = GCf_Sp(20, i) = Value(QStringLiteral("1"));
+}
+
 }  // namespace
 
 void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
@@ -143,6 +208,7 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
         conn.RollbackTrans();
         throw;
     }
+    netRows(conn, o);
     // The statistics an office database keeps of its tables, so that the server plans
     // the run's query over the month as it would there.
     conn.Execute(QStringLiteral("ANALYZE"));
@@ -195,6 +261,7 @@ void ApplyBenchConfiguration() {
     GCf_CuOreSupli = GCf_CuOreNoapte = Value(int16_t(1));
     GCf_CuPremProc = Value(int16_t(1));
     GCf_CuVechSpor = GCf_NrTConc = Value(int16_t(0));
+    netConfiguration();
 }
 
 }  // namespace payrun::testing

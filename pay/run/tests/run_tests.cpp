@@ -136,7 +136,8 @@ TEST_F(PayRunTest, ThePlugInIsCalledBeforeAndAfterCalcBrut) {
 
 TEST_F(PayRunTest, TheDeductionsDistributeTheAvailableNetWithTheSpecialBonus) {
     keepOnly({1});
-    put(QStringLiteral("Disponibil=1000, PremSpec=200"));
+    // The net pay of stage 24 makes Disponibil: 1000 of death aid, nothing else.
+    put(QStringLiteral("AjutDeces=1000, PremSpec=200"));
     std::vector<std::pair<int32_t, Currency>> calls;
     myModSF::DeductionSteps().CalcDeRetinut = [](int32_t) { return Currency::fromInt(321); };
     myModSF::DeductionSteps().CalcRetineri = [&](int32_t marca, Currency amount) {

@@ -1,0 +1,465 @@
+// The first half of the net pay CalcDisp: the net income, the personal,
+// supplementary, dues and other deductions within what the net allows, and the
+// taxable base; the second half is in NetPayTax.cpp.
+#include "data/Catalogue.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/myModSF.h"
+#include "pay/myModSFNet.h"
+#include "pay/myModSFTax.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+
+namespace myModSF {
+
+using namespace detail;
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace {
+
+constexpr int kFebruary2014 = 24170, kJanuary2008 = 24097, kJanuary2023 = 24277, kAugust2026 = 24320;
+constexpr int kRetineImp = 17, kDeducere = 20;  // the bonus table's flags RetineIMP and Deducere
+
+int monthKey() {
+    return GCf_A_s * 12 + GCf_L_s;
+}
+
+Currency money(double v) {
+    return Currency::fromDouble(v);
+}
+QString amount(const Currency& c) {
+    return Num(c.toDouble());
+}
+void trace(const char* text, const Currency& c) {
+    modApp::WriteExecLog([&] { return QLatin1String(text) + amount(c); });
+}
+// Rounded: half up to a whole amount.
+Currency rounded(double v) {
+    return money(Rot(v, 0, 1));
+}
+Currency roundInt(const Currency& c) {
+    return money(modGenerals::RoundInt(Value(c), false));
+}
+Currency smaller(const Currency& a, const Currency& b) {
+    return a < b ? a : b;
+}
+Currency positive(const Currency& c) {
+    return c > Currency() ? c : Currency();
+}
+
+#define F(id, name) const FieldName id(name)
+F(fMarca, "Marca");
+F(fCuDeduceri, "CuDeduceri");
+F(fTipAnga, "TipAnga");
+F(fDedDinPIn, "DedDinPIn");
+F(fImpozitMod, "ImpozitMod");
+F(fCastigBrut, "CastigBrut");
+F(fCiSom, "CiSom");
+F(fDifCiSom, "DifCiSom");
+F(fCiAsS, "CiAsS");
+F(fDifCiAsS, "DifCiAsS");
+F(fCiCAS, "CiCAS");
+F(fDifCiCAS, "DifCiCAS");
+F(fCASPlUnitate, "CASPlUnitate");
+F(fCASSPlUnitate, "CASSPlUnitate");
+F(fSumeScutImp, "SumeScutImp");
+F(fLeiSoTeh, "leisoteh");
+F(fZSoTeh, "zsoteh");
+F(fLei75, "lei_75");
+F(fValTichMasa, "ValTichMasa");
+F(fValTichCadou, "ValTichCadou");
+F(fDifBCImpozit, "DifBCImpozit");
+F(fDifBCImpozitFDed, "DifBCImpozit_FDed");
+F(fAlteDed, "AlteDed");
+F(fAlteDedEfCum, "AlteDedEfCum");
+F(fPrimaSanDedLC, "PrimaSanDedLC");
+F(fPrimaSanDedTOT, "PrimaSanDedTOT");
+F(fLeiSportAngajatLC, "LeiSportAngajatLC");
+F(fLeiSportAngajatDedTOT, "LeiSportAngajatDedTOT");
+F(fLeiEDUAngajatLC, "LeiEDUAngajatLC");
+F(fSumaDedImp, "SumaDedImp");
+F(fDobanda1, "dobanda1");
+F(fDobanda2, "dobanda2");
+F(fAlteImpo, "alteimpo");
+F(fNrPrsIntr, "NrPrsIntr");
+F(fDedPersMax, "DedPersMax");
+F(fDedPersBz, "DedPersBz");
+F(fDedPersBzEf, "DedPersBzEf");
+F(fDedPersSupli, "DedPersSupli");
+F(fDedPersSupliEf, "DedPersSupliEf");
+F(fDedSupli, "DedSupli");
+F(fDedSupliEf, "DedSupliEf");
+F(fCheltProf, "CheltProf");
+F(fCheltProfEf, "CheltProfEf");
+F(fCotSind, "CotSind");
+F(fCotAsPr, "CotAsPr");
+F(fVenitNet, "VenitNet");
+F(fAlteDedSP, "AlteDedSP");
+F(fAlteDedEf, "AlteDedEf");
+F(fPrimaSanDedLCSP, "PrimaSanDedLCSP");
+F(fPrimaSanDedLCEf, "PrimaSanDedLCEf");
+F(fLeiSportAngajatDedLC, "LeiSportAngajatDedLC");
+F(fLeiEDUAngajatDed, "LeiEDUAngajatDed");
+F(fDiurnaStrain, "DiurnaStrain_total");
+#undef F
+
+// The benefits by their cash flag 1 to 10; flag 9 covers both per diems.
+const FieldName kBenefits[] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),    FieldName("LeiChirie"),
+                               FieldName("LeiTurism"),     FieldName("LeiPensieLC"), FieldName("LeiSanatateLC"),
+                               FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),  FieldName("DiurnaRO_total"),
+                               FieldName("LeiEduUnitateLC")};
+// Their deductible parts, with the employee's own sport and education deductions.
+const FieldName kDeductible[] = {
+    FieldName("LeiMobilitateDedLC"),   FieldName("LeiHranaDedLC"),     FieldName("LeiChirieDedLC"),
+    FieldName("LeiTurismDedLC"),       FieldName("LeiPensieDedLC"),    FieldName("LeiSanatateDedLC"),
+    FieldName("LeiTeleMuncaDedLC"),    FieldName("LeiSportDedLC"),     FieldName("LeiSportAngajatDedLC"),
+    FieldName("DiurnaTotal_ded"),      FieldName("LeiEDUAngajatDed"),  FieldName("LeiEduUnitateDed")};
+
+// A field as money; Null raises 94, as in the arithmetic of the original.
+Currency cur(const PayRecord& r, const FieldName& f) {
+    return r.money(f);
+}
+// A field as money, Null counting 0.
+Currency nz(const PayRecord& r, const FieldName& f) {
+    const Value v = r.get(f);
+    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+}
+double n0(const PayRecord& r, const FieldName& f) {
+    return Num0(r.get(f));
+}
+void put(const PayRecord& r, const FieldName& f, const Currency& c) {
+    r.set(f, Value(c));
+}
+
+QString p() {
+    return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+}
+
+// One value of a statement with bound values, traced first; Null when no row.
+Value single(const QString& sql, const std::vector<Value>& values, const char* column, bool traced = true) {
+    stravon::DBStatement st(DBConn, sql);
+    st.BindAll(values);
+    if (traced) modApp::WriteExecLog([&st] { return st.Text(); });
+    auto rs = st.Query();
+    if (!rs || rs->Eof()) return Value();
+    return rs->Fields()->Item(QLatin1String(column))->Value();
+}
+
+// Step 9: the dependants counted from the table, stored on their own.
+void dependants(const PayRecord& rec, int32_t marca) {
+    if (n0(rec, fDedDinPIn) <= 0) return;
+    const int16_t n = n0(rec, fTipAnga) == 0 ? GetPersIn(marca) : int16_t(0);
+    const Value stored = rec.get(fNrPrsIntr);
+    if (!stored.isNull() && !stored.isEmpty() && stored.toDouble() == n) return;
+    stravon::DBStatement st(DBConn, QStringLiteral("UPDATE ") + p() +
+                                        QStringLiteral("Corvalt SET NrPrsIntr=? WHERE Cod_Unit=? AND Anul=? AND "
+                                                       "Luna=? AND Marca=?"));
+    st.BindAll({Value(n), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)});
+    modApp::WriteExecLog([&st] { return st.Text(); });
+    st.Execute();
+    rec.set(fNrPrsIntr, Value(n));
+}
+
+// Step 11: the gift-voucher switch of the database's function, 0 without it.
+int16_t giftVoucherSwitch() {
+    const QString name = QStringLiteral("Corvalt_ScadeTichetCadouDinBrut");
+    if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(name)) return 0;
+    return stravon::CallFunction(DBConn, name, {Value(GCf_A_s), Value(GCf_L_s)}).toInt16();
+}
+
+// The difference of the tax base that counts with the income (d of step 13).
+Currency baseDifference(const PayRecord& rec) {
+    return Num0(GCf_CuDifBCImpozit) != 0 ? cur(rec, fDifBCImpozit) : Currency();
+}
+
+// Step 18: the dependants of the supplementary deduction and the employee's age, in
+// months as SQL Server's datediff(month, ...) counts them, on the month's last day.
+struct Counts {
+    int16_t children = 0;
+    int16_t age = 0;
+};
+Counts supplementaryCounts(int32_t marca) {
+    const QString lastDay =
+        stravon::Dialect::AddDays(*DBConn, NextMonthLiteral(GCf_A_s, GCf_L_s), QStringLiteral("-1"));
+    const QString childSql =
+        QStringLiteral("SELECT COUNT(*) AS nCount FROM ") + p() +
+        QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=? AND PtDedPersSupli = 1 AND ") +
+        stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNastere_PersIn"), lastDay) +
+        QStringLiteral(" <= (18*12)");
+    const QString ageSql = QStringLiteral("SELECT ") +
+                           stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNast"), lastDay) +
+                           QStringLiteral(" AS nCount FROM pPerson WHERE Cod_Unit=? AND Marca=?");
+    Counts c;
+    c.children = single(childSql, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}, "nCount").toInt16();
+    // An employee without a birth date has no age: Null, which a count cannot hold.
+    c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount").toInt16();
+    modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli 4: iNrCopii = ") + QString::number(c.children) +
+                         QStringLiteral("; iVarsta = ") + QString::number(c.age));
+    return c;
+}
+
+// Steps 3 to 8: the regime before the current one.
+void oldRegime(const PayRecord& rec, NetWork& w) {
+    const bool ded = n0(rec, fCuDeduceri) > 0;
+    const Currency dedPersBz = ded ? money(Num0(GCf_DedPersBz)) : Currency();
+    put(rec, fDedPersBz, dedPersBz);
+    put(rec, fCheltProf, ded ? rounded(Num0(GCf_Pr_ChProf) * Num0(GCf_DedPersBz) / 100) : Currency());
+    w.tVenFaraCi = cur(rec, fCastigBrut) - cur(rec, fCiSom) - cur(rec, fDifCiSom) - cur(rec, fCiAsS) -
+                   cur(rec, fDifCiAsS) - cur(rec, fCiCAS) - cur(rec, fDifCiCAS);
+    const Currency sume = cur(rec, fSumeScutImp);
+    put(rec, fCheltProfEf, ded ? kCheltProfEf(cur(rec, fCheltProf), w.tVenFaraCi, sume) : Currency());
+    w.tVenNet = w.tVenFaraCi - sume - cur(rec, fCheltProfEf);
+    put(rec, fVenitNet, positive(w.tVenNet));
+    put(rec, fDedPersBzEf, ded ? kDedBzEf(dedPersBz, w.tVenNet) : Currency());
+    put(rec, fDedSupliEf, ded ? kDedSupliEf(dedPersBz, cur(rec, fDedSupli), w.tVenNet) : Currency());
+    w.tVenBC = w.tVenNet - dedPersBz - cur(rec, fDedSupli) - cur(rec, fAlteDed);
+}
+
+// Step 20: the other deductions of an eligible employee.
+void otherDeductions(const PayRecord& rec, const NetWork& w, bool ded) {
+    const Currency dedPersBz = cur(rec, fDedPersBz), dedSupli = cur(rec, fDedSupli);
+    if (monthKey() < kJanuary2008) {
+        put(rec, fAlteDedSP, Currency());
+        put(rec, fPrimaSanDedLCSP, Currency());
+        put(rec, fAlteDedEf,
+            ded ? kAlteDedEf(dedPersBz, dedSupli, cur(rec, fAlteDed), w.tVenNet, Currency(), cur(rec, fPrimaSanDedLC),
+                             cur(rec, fPrimaSanDedTOT))
+                : Currency());
+    } else {
+        put(rec, fAlteDedSP, CalcPenP(rec));
+        put(rec, fPrimaSanDedLCSP, CalcPenS(rec));
+        const Currency pension = cur(rec, fAlteDed) + cur(rec, fAlteDedSP);
+        const Currency t = kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fAlteDedEfCum),
+                                      cur(rec, fPrimaSanDedLC) + cur(rec, fPrimaSanDedLCSP),
+                                      cur(rec, fPrimaSanDedTOT));
+        put(rec, fPrimaSanDedLCEf, ded ? t : Currency());
+        put(rec, fPrimaSanDedLCSP, CalcPenS(rec));
+        put(rec, fAlteDedEf,
+            ded ? kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fAlteDedEfCum), Currency(), Currency())
+                : Currency());
+        trace("kcalcdisp AlteDedEf = ", cur(rec, fAlteDedEf));
+        put(rec, fPrimaSanDedLCEf, cur(rec, fPrimaSanDedLCEf) - cur(rec, fAlteDedEf));
+    }
+
+    // The employee's sport subscription: a yearly limit less what was granted before.
+    put(rec, fLeiSportAngajatDedLC, Currency());
+    const Currency sportLimit = GCf_limdedsportangajat, sportBefore = cur(rec, fLeiSportAngajatDedTOT),
+                   sport = cur(rec, fLeiSportAngajatLC);
+    Currency t = sportBefore + sport >= sportLimit ? positive(sportLimit - sportBefore) : sport;
+    if (t > Currency()) {
+        put(rec, fLeiSportAngajatDedLC, t);
+        const Currency room = w.tVenNet - dedPersBz - dedSupli;
+        if (room < t) put(rec, fLeiSportAngajatDedLC, positive(room));
+    }
+    // The employee's education expenses: a monthly limit.
+    put(rec, fLeiEDUAngajatDed, Currency());
+    const Currency eduLimit = GCf_limdededuangajat, edu = cur(rec, fLeiEDUAngajatLC);
+    t = edu >= eduLimit ? positive(eduLimit) : edu;
+    if (t > Currency()) {
+        put(rec, fLeiEDUAngajatDed, t);
+        const Currency room = w.tVenNet - dedPersBz - dedSupli - cur(rec, fLeiSportAngajatDedLC);
+        if (room < t) put(rec, fLeiEDUAngajatDed, positive(room));
+    }
+}
+
+// Steps 9 to 23: the current regime.
+void currentRegime(const PayRecord& rec, NetWork& w) {
+    const int32_t marca = rec.get(fMarca).toInt32();
+    const bool ded = n0(rec, fCuDeduceri) > 0;
+    const bool main = n0(rec, fTipAnga) == 0;
+    dependants(rec, marca);
+    put(rec, fDedPersMax, ded && main ? GetDedMax(rec.get(fNrPrsIntr).toInt16()) : Currency());
+    const int16_t s = giftVoucherSwitch();
+
+    // Step 12: the bonuses the tax leaves out, and those that count for the deduction.
+    Currency sume = cur(rec, fSumeScutImp);
+    Currency sumSpDed;
+    for (int b = 0; b < 30; ++b) {
+        const Currency lei = cur(rec, fields::kLeiSp[b]);
+        if (Cfg(GCf_Sp, kRetineImp, b) == 0) sume += lei;
+        if (Cfg(GCf_Sp, kDeducere, b) == 0) sumSpDed = (sumSpDed + lei).roundHalfEven(0);
+    }
+    put(rec, fSumeScutImp, sume);
+
+    // Step 13: the personal deduction due, by the degressive test.
+    const Currency d = baseDifference(rec);
+    const Currency masa = cur(rec, fValTichMasa), cadou = cur(rec, fValTichCadou);
+    const Currency g = GCf_TichCadouContrib == 1 && s == 0 ? Currency() : cadou;
+    Currency x;
+    if (GCf_TichMasaImpoz < 1)
+        x = GCf_TichCadouImpoz < 1 ? d : d + cadou;
+    else if (monthKey() < kFebruary2014)
+        x = GCf_TichCadouImpoz < 1 ? masa : masa + cadou;
+    else
+        x = d + roundInt(masa) + (GCf_TichCadouImpoz < 1 ? Currency() : g);
+    const Currency leiSoTeh = cur(rec, fLeiSoTeh);
+    if (ded) {
+        Currency vbls = cur(rec, fCastigBrut) - sume - sumSpDed;
+        put(rec, fDedPersBz, kDedPersBazaCuv(rec.get(fNrPrsIntr).toInt16(), cur(rec, fDedPersMax), vbls, x, leiSoTeh,
+                                             rec.get(fZSoTeh).toInt16()));
+    } else {
+        put(rec, fDedPersBz, Currency());
+    }
+    put(rec, fCheltProf, Currency());
+    put(rec, fCheltProfEf, Currency());
+
+    // Steps 15 and 16: the net before tax and the net income.
+    const Currency castig = cur(rec, fCastigBrut);
+    w.tVenFaraCi = castig - cur(rec, fCiSom) - cur(rec, fDifCiSom) - cur(rec, fCiAsS) - cur(rec, fDifCiAsS) -
+                   cur(rec, fCiCAS) - cur(rec, fDifCiCAS) + cur(rec, fCASPlUnitate) + cur(rec, fCASSPlUnitate);
+    trace(" kcalcdisp tVenFaraCi = ", w.tVenFaraCi);
+    trace(" kcalcdisp SumeScutImp = ", sume);
+    put(rec, fCotSind, CalcSind(rec));
+    put(rec, fCotAsPr, CalcAsPr(rec));
+    w.tVenNet = (n0(rec, fImpozitMod) == 0 ? w.tVenFaraCi : castig) - sume;
+    trace("kcalcdisp 1 tVenNet = ", w.tVenNet);
+    if (Num0(GCf_SoTehAplicDedPers) == 0) {
+        w.tVenNet = w.tVenNet - leiSoTeh + kCiCAS(leiSoTeh, 0) + kCiAsS(leiSoTeh);
+        trace("kcalcdisp 2 tVenNet = ", w.tVenNet);
+    }
+    const double bz75 = Num0(GCf_Bz75);
+    const bool by75 = bz75 >= 10 && bz75 <= 14;
+    if (by75) {
+        const Currency lei75 = cur(rec, fLei75);
+        w.tVenNet = w.tVenNet - lei75 + kCiCAS(lei75, 0) + kCiAsS(lei75);
+        trace(" kcalcdisp 3 tVenNet = ", w.tVenNet);
+    }
+    put(rec, fVenitNet, positive(w.tVenNet));
+    trace(" kcalcdisp 4 tVenNet = ", w.tVenNet);
+
+    // Step 17: the personal deduction the net allows.
+    const Currency dedPersBz = cur(rec, fDedPersBz);
+    const Currency v17 =
+        monthKey() < kJanuary2023 && Num0(GCf_ModCReal) == 99 ? w.tVenNet + masa : w.tVenNet;
+    put(rec, fDedPersBzEf, ded ? kDedBzEf(dedPersBz, v17) : Currency());
+
+    // Step 18: the supplementary personal deduction of 2023.
+    modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli begin"));
+    put(rec, fDedPersSupli, Currency());
+    if (ded && monthKey() >= kJanuary2023 && GCf_2023 != 0) {
+        const Counts c = supplementaryCounts(marca);
+        const Currency v = monthKey() < kAugust2026 ? d : d + masa;
+        Currency vbls = castig - sume;
+        put(rec, fDedPersSupli, kDedSupli_202301(c.children, c.age, vbls, v, leiSoTeh));
+    }
+    put(rec, fDedPersSupliEf, ded ? kDedPersSupliEf(dedPersBz, cur(rec, fDedPersSupli), w.tVenNet) : Currency());
+    modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli end"));
+
+    // Step 19: the dues deduction.
+    modApp::WriteExecLog(QStringLiteral("kcalcdisp DedSupli begin"));
+    const double alteDedLa = Num0(GCf_AlteDedLa);
+    const bool eligible = (alteDedLa == 1 && main) || (alteDedLa == 0 && ded);
+    const double b = (castig - sume).toDouble();
+    if (eligible)
+        put(rec, fDedSupli,
+            smaller(cur(rec, fCotSind), rounded(b * Num0(GCf_Pr_DedSindi) / 100)) +
+                smaller(cur(rec, fCotAsPr), rounded(b * Num0(GCf_Pr_DedAsPro) / 100)));
+    else
+        put(rec, fDedSupli, Currency());
+    trace("kcalcdisp DedSupli =", cur(rec, fDedSupli));
+    put(rec, fDedSupliEf,
+        eligible ? kDedSupliEf(dedPersBz + cur(rec, fDedPersSupliEf), cur(rec, fDedSupli), w.tVenNet) : Currency());
+    trace("kcalcdisp DedSupliEf =", cur(rec, fDedSupliEf));
+    modApp::WriteExecLog(QStringLiteral("kcalcdisp DedSupli end"));
+
+    // Step 20: the other deductions.
+    if (Num0(GCf_CuAlteDed) > 0) {
+        if (!eligible) {
+            put(rec, fAlteDedSP, Currency());
+            put(rec, fAlteDed, Currency());
+        } else {
+            otherDeductions(rec, w, ded);
+        }
+    }
+
+    // Step 21: the taxable base.
+    trace("kcalcdisp 1 tVenBC = ", w.tVenBC);
+    w.tVenBC = w.tVenNet - cur(rec, fDedPersBzEf) - cur(rec, fDedPersSupliEf) - cur(rec, fDedSupliEf) -
+               cur(rec, fAlteDedEf) - cur(rec, fPrimaSanDedLCEf) - cur(rec, fSumaDedImp) + cur(rec, fDobanda1) +
+               cur(rec, fDobanda2) + cur(rec, fAlteImpo);
+    trace("kcalcdisp 2 tVenBC = ", w.tVenBC);
+    trace("kcalcdisp .Fields(SumaDedImp).Value = ", cur(rec, fSumaDedImp));
+
+    // Step 22: the benefits in kind and their deductible parts.
+    if (GCf_2023 != 0 && Num0(GCf_ModCReal) != 99) {
+        for (int k = 1; k <= 10; ++k) {
+            if (GCf_AlteDedNumerar[size_t(k)] != 0) continue;
+            w.tVenBC += nz(rec, kBenefits[k - 1]);
+            if (k == 9) w.tVenBC += nz(rec, fDiurnaStrain);
+        }
+        trace("kcalcdisp 3 tVenBC = ", w.tVenBC);
+        for (const FieldName& f : kDeductible) w.tVenBC -= nz(rec, f);
+        trace("kcalcdisp 4 tVenBC = ", w.tVenBC);
+    }
+
+    // Step 23: the allowances, the vouchers and the differences.
+    trace("kcalcdisp 5 tVenBC = ", w.tVenBC);
+    const auto netOfContributions = [&](const Currency& a, const char* bc, const char* net) {
+        const Currency n = a - kCiCAS(a, 0) - kCiAsS(a);
+        w.tVenNet += n;
+        put(rec, fVenitNet, positive(w.tVenNet));
+        w.tVenBC += n;
+        trace(bc, w.tVenBC);
+        trace(net, w.tVenNet);
+    };
+    if (Num0(GCf_SoTehAplicDedPers) == 0) netOfContributions(leiSoTeh, "kcalcdisp 6 tVenBC = ", "kcalcdisp 6 tVenNet = ");
+    if (by75) netOfContributions(cur(rec, fLei75), "kcalcdisp 7 tVenBC = ", "kcalcdisp 7 tVenNet = ");
+    if (GCf_TichMasaImpoz > 0) w.tVenBC += monthKey() < kFebruary2014 ? masa : roundInt(masa);
+    if (GCf_TichCadouImpoz > 0 && GCf_TichCadouContrib != 1) w.tVenBC += cadou;
+    trace("kcalcdisp 8 tVenBC = ", w.tVenBC);
+    trace("kcalcdisp 8 tVenNet = ", w.tVenNet);
+    if (Num0(GCf_CuDifBCImpozit) > 0) {
+        w.tVenBC += cur(rec, fDifBCImpozit) + cur(rec, fDifBCImpozitFDed);
+        trace("kcalcdisp 9 tVenBC = ", w.tVenBC);
+        trace("kcalcdisp 9 tVenNet = ", w.tVenNet);
+    }
+}
+
+}  // namespace
+
+Currency kCheltProfEf(const Currency& cap, const Currency& a, const Currency& b) {
+    if (a < b) return Currency();
+    return smaller(a - b, cap);
+}
+
+Currency kDedBzEf(const Currency& cap, const Currency& a) {
+    if (a < Currency()) return Currency();
+    return smaller(a, cap);
+}
+
+Currency kDedSupliEf(const Currency& p, const Currency& cap, const Currency& a) {
+    if (a - p < Currency()) return Currency();
+    return smaller(a - p, cap);
+}
+
+Currency kDedPersSupliEf(const Currency& p, const Currency& cap, const Currency& a) {
+    return kDedSupliEf(p, cap, a);
+}
+
+QString NextMonthLiteral(int year, int month) {
+    if (month >= 12) {
+        ++year;
+        month = 0;
+    }
+    return QStringLiteral("'%1-%2-01'").arg(year, 4, 10, QLatin1Char('0')).arg(month + 1, 2, 10, QLatin1Char('0'));
+}
+
+void CalcDisp(const PayRecord& rec, const PayRecord&, const PayRecord&) {
+    NetWork w;
+    if (Num0(GCf_ModImp) == 0)
+        oldRegime(rec, w);
+    else
+        currentRegime(rec, w);
+    CalcDispTax(rec, w);
+}
+
+}  // namespace myModSF
