@@ -58,6 +58,7 @@ frmC_SelLuna::frmC_SelLuna(QWidget* parent) : wfForm(parent) {
     DBcb_Luna->setObjectName(QStringLiteral("DBcb_Luna"));
     DBcb_Luna->setSpeedSearch(true);
     DBcb_Luna->setMinimumHeight(DBcb_Luna->fontMetrics().height() + 8);
+    DBcb_Luna->installEventFilter(this);
     fields->addRow(QStringLiteral("Anul"), DBtx_Anul);
     fields->addRow(QStringLiteral("Luna"), DBcb_Luna);
     layout->addWidget(fr_Sel);
@@ -91,6 +92,14 @@ bool frmC_SelLuna::Init() {
 bool frmC_SelLuna::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBtx_Anul && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(DBtx_Anul, &QLineEdit::selectAll, Qt::QueuedConnection);
+    // Enter in the month list moves on to the next field, as in the year box.
+    if (watched == DBcb_Luna && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !DBcb_Luna->IsDropDown()) {
+            focusNextChild();
+            return true;
+        }
+    }
     return wfForm::eventFilter(watched, event);
 }
 

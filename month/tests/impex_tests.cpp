@@ -480,6 +480,14 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
                                                   "7-August;8-Septembrie;9-Octombrie;10-Noiembrie;11-Decembrie"));
     EXPECT_EQ(months->ListIndex(), -1);
     EXPECT_TRUE(months->ID().isNull());
+    // Enter in the month list moves on to the next field.
+    months->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(months->hasFocus());
+    QTest::keyClick(months, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(months->hasFocus());
+    EXPECT_TRUE(months->ID().isNull());
     // No month chosen is refused as an invalid period.
     press(w, Qt::Key_F9);
     EXPECT_TRUE(host.boxed(QStringLiteral("Perioada invalida ...")));
