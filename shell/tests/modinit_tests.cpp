@@ -558,8 +558,9 @@ TEST_F(ModInitTest, CodeZeroRowsOfANewMonth) {
 }
 
 TEST_F(ModInitTest, OneFailingCodeTableDoesNotStopTheOthers) {
-    // The view over the trades' months depends on the table (PostgreSQL refuses otherwise).
+    // The views that read the table depend on it (PostgreSQL refuses otherwise).
     exec(QStringLiteral("DROP VIEW V_CorvaltPrinting_AllpMeserii"));
+    exec(QStringLiteral("DROP VIEW IF EXISTS V_FisaSalarizare"));
     exec(QStringLiteral("DROP TABLE pMeserii"));
     GCf_L_s = 6;
     EXPECT_FALSE(modInit::InitCodeZeroRows());
