@@ -5,6 +5,7 @@
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
 #include "data/DBStatement.h"
+#include "data/ExecutionSeam.h"
 #include "data/RoutineRegistry.h"
 #include "data/provider/Engine.h"
 #include "data/provider/EngineSupport.h"
@@ -193,6 +194,14 @@ int CatalogueSnapshot::resolve(const Reading& reading, const QString& qualified)
 }
 
 bool CatalogueSnapshot::ObjectExists(const QString& name) const {
+    if (seam::Literal()) {
+        // Every answer a probe of the server, as without a snapshot.
+        if (RoutineRegistry::instance().Contains(name)) return true;
+        const std::shared_ptr<engine::Engine> eng = session_.lock();
+        if (!eng || !eng->isOpen()) RaiseDBError(4002, QStringLiteral("CatalogueSnapshot::ObjectExists"));
+        seam::CountProbe();
+        return eng->objectExists(name);
+    }
     std::lock_guard lock(mutex_);
     if (reading_->registered.contains(name.toLower())) return true;
     if (resolve(*reading_, name) >= 0) return true;
@@ -213,6 +222,14 @@ bool CatalogueSnapshot::UserTableExists(const QString& name) const {
 }
 
 bool CatalogueSnapshot::ColumnExists(const QString& table, const QString& column) const {
+    if (seam::Literal()) {
+        const std::shared_ptr<engine::Engine> eng = session_.lock();
+        if (!eng || !eng->isOpen()) RaiseDBError(4002, QStringLiteral("CatalogueSnapshot::ColumnExists"));
+        seam::CountProbe();
+        for (const engine::TableColumn& c : eng->tableColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
     std::lock_guard lock(mutex_);
     const int i = resolve(*reading_, table);
     return i >= 0 && reading_->relations[size_t(i)].columnsByFoldedName.contains(column.toLower());

@@ -1,5 +1,7 @@
 #include "data/DBConnection.h"
 
+#include "data/ExecutionSeam.h"
+
 #include <QStringList>
 
 #include <iterator>
@@ -175,6 +177,7 @@ std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText) {
 std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText, int32_t& RecordsAffected,
                                                    int32_t Options) {
     checkOpen("DBConnection::Execute");
+    seam::CountTextStatement();
     if (providerType_ == WXProvider) return executeSocket(CommandText);
     try {
         std::unique_ptr<engine::ResultCursor> cursor;

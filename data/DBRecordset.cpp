@@ -647,12 +647,12 @@ bool DBRecordset::DiscoverKeys() {
     const int32_t providerType = activeConnection_->ProviderType();
     if (providerType == WXProvider) {
         keyDiscovery_ = 2;
-        const bool found = socket::DiscoverKeysSocket(*this, BaseTableOf(sqlStatement_));
+        const bool found = socket::DiscoverKeysSocket(*this, BaseTableOf(SQLStatement()));
         keyDiscovery_ = found ? 1 : 2;
         return found;
     }
-    if (providerType & ADOMsSQLServer) return serverKeyRule(BaseTableOf(sqlStatement_));
-    if (providerType & ADOMsAccess) return catalogKeyRule(BaseTableOf(sqlStatement_));
+    if (providerType & ADOMsSQLServer) return serverKeyRule(BaseTableOf(SQLStatement()));
+    if (providerType & ADOMsAccess) return catalogKeyRule(BaseTableOf(SQLStatement()));
     return false;
 }
 

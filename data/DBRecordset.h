@@ -122,7 +122,13 @@ public:
     void SetFldAsDecimal(const QString& aFieldName, const corvalt::Value& aValue);
     corvalt::Value GetFldAsDecimal(const QString& aFieldName);
 
-    const QString& SQLStatement() const { return sqlStatement_; }
+    const QString& SQLStatement() const {
+        if (sqlComposer_) {
+            sqlStatement_ = sqlComposer_();
+            sqlComposer_ = nullptr;
+        }
+        return sqlStatement_;
+    }
     const QString& Name() const { return name_; }
     void setName(const QString& v) { name_ = v; }
     const std::shared_ptr<DBConnection>& ActiveConnection() const { return activeConnection_; }
@@ -254,7 +260,12 @@ public:
     void PrepareOpen();
     // Builds the fields from the cursor's columns and fetches the first batch.
     void LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor);
-    void setSQLStatementInternal(const QString& v) { sqlStatement_ = v; }
+    void setSQLStatementInternal(const QString& v) {
+        sqlStatement_ = v;
+        sqlComposer_ = nullptr;
+    }
+    // The statement, written out at its first reading.
+    void setSQLStatementComposer(std::function<QString()> compose) { sqlComposer_ = std::move(compose); }
     // One batch, or every remaining row when `all`.
     void FetchMore(bool all);
     // Finds the base table's key and identity columns; True when the recordset may change.
@@ -414,7 +425,8 @@ private:
     bool eventCancel_ = false;
     int16_t bulkSize_ = 0;
     int32_t lastAddNewOffset_ = 0;
-    QString sqlStatement_;
+    mutable QString sqlStatement_;
+    mutable std::function<QString()> sqlComposer_;
     std::vector<DBRelatedTable> relatedTables_;
     std::shared_ptr<DBProperties> properties_;
     std::shared_ptr<DBConnection> activeConnection_;

@@ -2,9 +2,12 @@
 
 #include <any>
 
+#include <QHash>
+
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "data/ExecutionSeam.h"
 #include "data/provider/Engine.h"
 
 namespace stravon {
@@ -33,6 +36,7 @@ DBStatement::DBStatement(const std::shared_ptr<DBConnection>& conn, const QStrin
     if (const auto* e = std::any_cast<std::shared_ptr<engine::Engine>>(&handle)) session_ = *e;
     if (!session_) RaiseDBError(4002, source);
     try {
+        seam::CountPrepare();
         prepared_ = session_->prepare(sql_);
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*conn_, e);
@@ -46,11 +50,14 @@ DBStatement::~DBStatement() = default;
 
 void DBStatement::Bind(int position, const corvalt::Value& value) {
     if (position < 0 || position >= ParameterCount()) RaiseSubscriptOutOfRange();
-    try {
-        engine::describeBound(value);
-    } catch (const corvalt::Error& e) {
-        throw corvalt::Error(e.number(), QStringLiteral("DBStatement::Bind"), e.description());
-    }
+    using Type = corvalt::Value::Type;
+    const Type t = value.type();
+    // Only an object and a number that is not finite can be refused.
+    if (t == Type::Object || t == Type::Single || t == Type::Double) try {
+            engine::describeBound(value);
+        } catch (const corvalt::Error& e) {
+            throw corvalt::Error(e.number(), QStringLiteral("DBStatement::Bind"), e.description());
+        }
     values_[size_t(position)] = value;
     bound_[size_t(position)] = true;
 }
@@ -81,7 +88,13 @@ int32_t DBStatement::Execute() {
     static const char* source = "DBStatement::Execute";
     const auto& values = boundValues(source);
     if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
+    if (seam::Literal()) {
+        int32_t rows = -1;
+        conn_->Execute(Text(), rows, 1);
+        return rows;
+    }
     try {
+        seam::CountExecution();
         long rows = -1;
         auto cursor = prepared_->execute(values, &rows);
         if (cursor) cursor->close();
@@ -100,8 +113,16 @@ std::shared_ptr<DBRecordset> DBStatement::Query() {
     static const char* source = "DBStatement::Query";
     const auto& values = boundValues(source);
     if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
+    if (seam::Literal()) return conn_->Execute(Text());
     try {
-        return conn_->OpenRecordset(prepared_->execute(values, nullptr), Text());
+        seam::CountExecution();
+        // The recordset's statement is written out only when something reads it.
+        auto rs = conn_->OpenRecordset(prepared_->execute(values, nullptr), QString());
+        if (rs)
+            rs->setSQLStatementComposer([sql = sql_, markers = markers_, values] {
+                return composed(sql, markers, values, std::vector<bool>(values.size(), true));
+            });
+        return rs;
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*conn_, e);
     }
@@ -112,16 +133,68 @@ std::shared_ptr<DBRecordset> DBStatement::Query(const std::vector<corvalt::Value
     return Query();
 }
 
-QString DBStatement::Text() const {
+QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& markers,
+                              const std::vector<corvalt::Value>& values, const std::vector<bool>& bound) {
+    seam::CountComposedText();
     QString out;
     qsizetype from = 0;
-    for (size_t i = 0; i < markers_.size(); ++i) {
-        out += QStringView(sql_).mid(from, markers_[i] - from);
-        out += bound_[i] ? SqlLiteral(values_[i]) : QStringLiteral("?");
-        from = markers_[i] + 1;
+    for (size_t i = 0; i < markers.size(); ++i) {
+        out += QStringView(sql).mid(from, markers[i] - from);
+        out += bound[i] ? SqlLiteral(values[i]) : QStringLiteral("?");
+        from = markers[i] + 1;
     }
-    out += QStringView(sql_).mid(from);
+    out += QStringView(sql).mid(from);
     return out;
+}
+
+QString DBStatement::Text() const {
+    return composed(sql_, markers_, values_, bound_);
+}
+
+// ---- kept statements
+
+namespace {
+
+struct KeptCache {
+    int depth = 0;
+    std::weak_ptr<DBConnection> conn;
+    QHash<QString, std::shared_ptr<DBStatement>> statements;
+};
+
+KeptCache& keptCache() {
+    static KeptCache cache;
+    return cache;
+}
+
+}  // namespace
+
+KeptStatements::KeptStatements(const std::shared_ptr<DBConnection>& conn) {
+    KeptCache& c = keptCache();
+    if (c.depth++ == 0) {
+        outermost_ = true;
+        c.conn = conn;
+        c.statements.clear();
+    }
+}
+
+KeptStatements::~KeptStatements() {
+    KeptCache& c = keptCache();
+    --c.depth;
+    if (outermost_) {
+        c.statements.clear();
+        c.conn.reset();
+    }
+}
+
+std::shared_ptr<DBStatement> Kept(const std::shared_ptr<DBConnection>& conn, const QString& sql) {
+    KeptCache& c = keptCache();
+    if (c.depth == 0 || seam::Literal() || !conn || c.conn.lock() != conn)
+        return std::make_shared<DBStatement>(conn, sql);
+    auto it = c.statements.constFind(sql);
+    if (it != c.statements.cend()) return *it;
+    auto st = std::make_shared<DBStatement>(conn, sql);
+    c.statements.insert(sql, st);
+    return st;
 }
 
 }  // namespace stravon

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
 
 private:
     const std::vector<corvalt::Value>& boundValues(const char* source) const;
+    static QString composed(const QString& sql, const std::vector<qsizetype>& markers,
+                            const std::vector<corvalt::Value>& values, const std::vector<bool>& bound);
 
     std::shared_ptr<DBConnection> conn_;
     std::shared_ptr<engine::Engine> session_;  // kept alive as long as the statement
@@ -78,5 +81,24 @@ private:
     std::vector<corvalt::Value> values_;
     std::vector<bool> bound_;
 };
+
+// The statements a loop keeps. While a scope is open on a connection, Kept() gives
+// for a text the statement prepared at its first use, and the same one at every
+// later use on that connection; with no scope open, on another connection, or in
+// the literal mode of the tests (data/ExecutionSeam.h), a new one each time. Scopes
+// nest: an inner scope keeps what the outer one keeps. The statements go when the
+// outermost scope goes.
+class KeptStatements {
+public:
+    explicit KeptStatements(const std::shared_ptr<DBConnection>& conn);
+    ~KeptStatements();
+    KeptStatements(const KeptStatements&) = delete;
+    KeptStatements& operator=(const KeptStatements&) = delete;
+
+private:
+    bool outermost_ = false;
+};
+
+std::shared_ptr<DBStatement> Kept(const std::shared_ptr<DBConnection>& conn, const QString& sql);
 
 }  // namespace stravon

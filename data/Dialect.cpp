@@ -1,5 +1,7 @@
 #include "data/Dialect.h"
 
+#include "data/ExecutionSeam.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -45,6 +47,7 @@ bool ObjectExists(DBConnection& conn, const QString& name) {
     engine::Engine& eng = openEngine(conn, "Dialect::ObjectExists");
     if (RoutineRegistry::instance().Contains(name)) return true;
     try {
+        seam::CountProbe();
         return eng.objectExists(name);
     } catch (const engine::EngineError& e) {
         RaiseProviderError(conn, e);
@@ -54,6 +57,7 @@ bool ObjectExists(DBConnection& conn, const QString& name) {
 bool ColumnExists(DBConnection& conn, const QString& table, const QString& column) {
     engine::Engine& eng = openEngine(conn, "Dialect::ColumnExists");
     try {
+        seam::CountProbe();
         for (const engine::TableColumn& c : eng.tableColumns(table))
             if (c.name.compare(column, Qt::CaseInsensitive) == 0) return true;
         return false;

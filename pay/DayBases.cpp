@@ -94,11 +94,11 @@ double obligationIncrements(const PayRecord& rec) {
            QStringLiteral(" pe inner join ") + DBUtils::MonthTable(QStringLiteral("CfgSBzSp")) +
            QStringLiteral(" cfg  on pe.cod_unit=cfg.Cod_Unit and pe.anul=cfg.anul and pe.luna=cfg.luna") +
            QStringLiteral(" WHERE pe.Cod_Unit = ? AND pe.Anul = ? AND pe.Luna = ? AND Marca = ?");
-    stravon::DBStatement statement(DBConn, sql);
-    statement.BindAll({Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
-                       Value(rec.get(kMarca).toInt32())});
-    Host().execLog([&] { return statement.Text(); });
-    const auto rs = statement.Query();
+    const auto statement = stravon::Kept(DBConn, sql);
+    statement->BindAll({Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
+                        Value(rec.get(kMarca).toInt32())});
+    Host().execLog([&] { return statement->Text(); });
+    const auto rs = statement->Query();
     if (rs->Eof()) return 0;
     return Num0(rs->Fields()->Item(QStringLiteral("sp_plus"))->Value());
 }

@@ -5,6 +5,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "pay/Failure.h"
 #include "pay/myModSF.h"
 #include "shell/DBUtils.h"
@@ -105,13 +106,10 @@ double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg) {
 int16_t GetOreZi(int32_t aMarca) {
     CallScope scope("GetOreZi");
     try {
-        const auto rs = DBConn->Execute(
-            QStringLiteral("SELECT Ore_Zi FROM ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
-            QStringLiteral(" WHERE Cod_Unit=%1 AND Anul = %2 AND Luna = %3 AND Marca=%4")
-                .arg(CCod_Unit)
-                .arg(GCf_A_s)
-                .arg(GCf_L_s)
-                .arg(aMarca));
+        const auto st = stravon::Kept(
+            DBConn, QStringLiteral("SELECT Ore_Zi FROM ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
+                        QStringLiteral(" WHERE Cod_Unit=? AND Anul = ? AND Luna = ? AND Marca=?"));
+        const auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(aMarca)});
         return rs->Fields()->Item(QStringLiteral("Ore_Zi"))->Value().toInt16();
     } catch (...) {
         const corvalt::Error e = CurrentError();

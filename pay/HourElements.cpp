@@ -278,9 +278,9 @@ Currency kLeiIntre(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
                     return QStringLiteral("select Corvalt_BazaLeiIntreruperi (%1, %2) as baza ")
                         .arg(stravon::SqlLiteral(values[0]), stravon::SqlLiteral(values[1]));
                 });
-                stravon::DBStatement statement(DBConn, sql);
-                statement.BindAll(values);
-                const auto rs = statement.Query();
+                const auto statement = stravon::Kept(DBConn, sql);
+                statement->BindAll(values);
+                const auto rs = statement->Query();
                 while (!rs->Eof()) {
                     h = Num0(rs->Fields()->Item(QStringLiteral("baza"))->Value());
                     rs->MoveNext();

@@ -149,10 +149,11 @@ Currency kDedPersBazaCuv(int16_t n, const Currency& dedMax, Currency& vbls, cons
     const double step = Num0(GCf_RotDed);
     if (monthKey() > kDecember2017 && GCf_OUG79 != 0) return money(dedMax.toDouble() - step * startedSteps(t));
     double v = dedMax.toDouble() * (1 - (t - lower) / (upper - lower));
-    modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
-    if (step != 0) modApp::WriteExecLog(QStringLiteral("Int(tDedCuv / GCf_RotDed)=") + Num(std::floor(v / step)));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
+    if (step != 0 && modApp::IsTraceOn())
+        modApp::WriteExecLog(QStringLiteral("Int(tDedCuv / GCf_RotDed)=") + Num(std::floor(v / step)));
     v = halfEven(v, 10);
-    modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
     if (step <= 0) return money(halfUp(v, 0));
     const double steps = std::floor(v / step);
     if (steps * step != v) v = step * (1 + steps);
@@ -193,7 +194,7 @@ Currency kDedSupli_202301(int16_t children, int16_t ageMonths, Currency& vbls, c
         ageMonths <= 12 * GCf_VarstaDedSupli.toDouble()) {
         modApp::WriteExecLog(QStringLiteral("kDedSupli_202301 dupa varsta"));
         d = halfUp(salMin * GCf_PrDedSupli.toDouble() / 100, 0);
-        modApp::WriteExecLog(QStringLiteral("tDedSupli = ") + Num(d));
+        if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedSupli = ") + Num(d));
     }
     return money(halfEven(d + children * GCf_SumaDedSupli.toDouble(), 0));
 }
@@ -210,9 +211,9 @@ int16_t GetPersIn(int32_t marca) {
             values.emplace_back(GCf_L_s);
         }
         sql += QStringLiteral(" AND InFisFis > 0");
-        stravon::DBStatement statement(DBConn, sql);
-        auto rs = statement.Query(values);
-        modApp::WriteExecLog(statement.Text());
+        const auto statement = stravon::Kept(DBConn, sql);
+        auto rs = statement->Query(values);
+        if (modApp::IsTraceOn()) modApp::WriteExecLog(statement->Text());
         return rs->Fields()->Item(QStringLiteral("NrPersIn"))->Value().toInt16();
     } catch (...) {
         const corvalt::Error e = CurrentError();

@@ -4,14 +4,15 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "platform/value/Value.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
-#include "shell/modGenerals.h"
 #include "shell/WindowControls.h"
+#include "shell/modGenerals.h"
 
 namespace myModSF {
 
@@ -42,16 +43,13 @@ int16_t kZiConcEf(int32_t aMarca) {
     try {
         const QString concStat = DBUtils::MonthTable(QStringLiteral("ConcStat"));
         const QString extensii = DBUtils::MonthTable(QStringLiteral("Extensii"));
-        const auto rs = DBConn->Execute(
-            QStringLiteral(
-                "SELECT CS.CoEf,Ex.zConc FROM %1 CS, %2 Ex WHERE CS.Cod_Unit=%3 AND CS.Anul=%4 AND "
-                "CS.Luna=%5 AND CS.Marca=%6 AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul AND "
-                "CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca")
-                .arg(concStat, extensii)
-                .arg(CCod_Unit)
-                .arg(GCf_A_s)
-                .arg(GCf_L_s)
-                .arg(aMarca));
+        const auto st = stravon::Kept(
+            DBConn,
+            QStringLiteral("SELECT CS.CoEf,Ex.zConc FROM %1 CS, %2 Ex WHERE CS.Cod_Unit=? AND CS.Anul=? AND "
+                           "CS.Luna=? AND CS.Marca=? AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul AND "
+                           "CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca")
+                .arg(concStat, extensii));
+        const auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(aMarca)});
         const Value coefValue = rs->Fields()->Item(QStringLiteral("CoEf"))->Value();
         const QString coef = coefValue.isNull() ? QString() : coefValue.toText();
         for (int k = 1; k < GCf_L_s; ++k) days = Value(int32_t(days) + monthDays(coef, k)).toInt16();

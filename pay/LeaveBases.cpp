@@ -48,17 +48,17 @@ std::vector<Value> keyOf(int32_t aMarca) {
 
 // A statement with the program's numbers bound, traced as the text it composes.
 std::shared_ptr<stravon::DBRecordset> query(const QString& sql, const std::vector<Value>& values) {
-    stravon::DBStatement statement(DBConn, sql);
-    statement.BindAll(values);
-    Host().execLog([&] { return statement.Text(); });
-    return statement.Query();
+    const auto statement = stravon::Kept(DBConn, sql);
+    statement->BindAll(values);
+    Host().execLog([&] { return statement->Text(); });
+    return statement->Query();
 }
 
 void execute(const QString& sql, const std::vector<Value>& values) {
-    stravon::DBStatement statement(DBConn, sql);
-    statement.BindAll(values);
-    Host().execLog([&] { return statement.Text(); });
-    statement.Execute();
+    const auto statement = stravon::Kept(DBConn, sql);
+    statement->BindAll(values);
+    Host().execLog([&] { return statement->Text(); });
+    statement->Execute();
 }
 
 QString concStat() {

@@ -62,11 +62,13 @@ void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
             exception = false;
             number = Currency();
         } else if (!exception && GCf_RotTicMasa != kNeverRecomputed) {
-            Host().execLog(QStringLiteral("11. DBtx_NrTichMasa.text=") + Value(number).toText());
+            if (Host().traceOn())
+                Host().execLog(QStringLiteral("11. DBtx_NrTichMasa.text=") + Value(number).toText());
             number = Currency::fromInt(kNrTichMasa(Value(worked).toInt16(), Value(rec.get(kOreZi)).toInt16(),
                                                    Value(rec.get(kOreNormat)).toInt16(),
                                                    Value(delegation).toInt16()));
-            Host().execLog(QStringLiteral("12. DBtx_NrTichMasa.text=") + Value(number).toText());
+            if (Host().traceOn())
+                Host().execLog(QStringLiteral("12. DBtx_NrTichMasa.text=") + Value(number).toText());
         }
     }
     const Value flag = Value(int16_t(entitled ? 1 : 0));

@@ -13,10 +13,11 @@
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "pay/Failure.h"
+#include "pay/RunOnce.h"
 #include "pay/myModSF.h"
 #include "pay/myModSFNet.h"
-#include "shell/Globals.h"
 #include "shell/Decimal.h"
+#include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
@@ -132,8 +133,13 @@ Currency nz(const PayRecord& r, const FieldName& f) {
 // The column of the food allowance the database names, empty without its function.
 QString foodAllowanceField() {
     const QString name = QStringLiteral("GetField_IndHrana");
-    if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(name)) return QString();
-    return stravon::CallFunction(DBConn, name).toText().trimmed();
+    return OncePerRun(name,
+                      [&name]() -> Value {
+                          if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(name))
+                              return Value(QString());
+                          return Value(stravon::CallFunction(DBConn, name).toText().trimmed());
+                      })
+        .toText();
 }
 
 // The planned instalment of one debt row; none for a mode beyond the list.
@@ -207,13 +213,13 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
                             QStringLiteral("CodDat CD WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
                                            "Da.Cod_Unit=CD.Cod_Unit AND Da.Anul=CD.Anul AND Da.Luna=CD.Luna AND "
                                            "Da.Cod_Dato=CD.Cod_Dato AND CD.Se_Ded=? AND Marca=?");
-        stravon::DBStatement st(DBConn, sql);
+        const auto st = stravon::Kept(DBConn, sql);
         std::vector<Value> values = monthKeys();
         values.emplace_back(int16_t(k.seDed));
         values.push_back(marca);
-        st.BindAll(values);
-        if (k.traced) modApp::WriteExecLog([&st] { return st.Text(); });
-        auto rs = st.Query();
+        st->BindAll(values);
+        if (k.traced) modApp::WriteExecLog([&st] { return st->Text(); });
+        auto rs = st->Query();
         if (!rs || rs->Eof()) return Currency();
         const Value v = rs->Fields()->Item(QStringLiteral("SRataPlan"))->Value();
         return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
@@ -242,19 +248,21 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
     try {
         marca = rec.get(fMarca);
         const QString food = foodAllowanceField();
-        stravon::DBStatement debts(
-            DBConn, QStringLiteral("SELECT CD.Cod_Dato,Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan FROM ") + p() +
-                        QStringLiteral("CodDat CD,") + p() +
-                        QStringLiteral("Datorii Da WHERE CD.Cod_Unit=? AND CD.Anul=? AND CD.Luna=? AND "
-                                       "CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
-                                       "CD.Cod_Dato=Da.Cod_Dato AND Da.Mod_Calc>=0 AND Da.Marca=? ORDER BY Da.IdDato"));
+        const auto debts = stravon::Kept(
+            DBConn,
+            QStringLiteral("SELECT CD.Cod_Dato,Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan FROM ") + p() +
+                QStringLiteral("CodDat CD,") + p() +
+                QStringLiteral(
+                    "Datorii Da WHERE CD.Cod_Unit=? AND CD.Anul=? AND CD.Luna=? AND "
+                    "CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
+                    "CD.Cod_Dato=Da.Cod_Dato AND Da.Mod_Calc>=0 AND Da.Marca=? ORDER BY Da.IdDato"));
         std::vector<Value> values = monthKeys();
         values.push_back(marca);
-        debts.BindAll(values);
-        modApp::WriteExecLog([&debts] { return debts.Text(); });
-        auto rs = debts.Query();
+        debts->BindAll(values);
+        modApp::WriteExecLog([&debts] { return debts->Text(); });
+        auto rs = debts->Query();
         if (!rs || rs->Eof()) return;
-        std::unique_ptr<stravon::DBStatement> update;
+        std::shared_ptr<stravon::DBStatement> update;
         for (; !rs->Eof(); rs->MoveNext()) {
             stravon::DBFields& f = *rs->Fields();
             const Value id = f.Item(QStringLiteral("IdDato"))->Value();
@@ -266,8 +274,9 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
                 plan(rec, mode, P, rataPlan.isNull() ? Currency() : rataPlan.toCurrency(), food);
             if (!r) continue;
             if (!update)
-                update = std::make_unique<stravon::DBStatement>(
-                    DBConn, QStringLiteral("UPDATE ") + p() + QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
+                update =
+                    stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
+                                              QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
             update->BindAll(rowKeys(id, Value(*r)));
             modApp::WriteExecLog([&update] { return QStringLiteral("kDatorii: ") + update->Text(); });
             update->Execute();
@@ -305,14 +314,15 @@ Currency CalcPenS(const PayRecord& rec) {
 
 Currency CalcDeRetinut(int32_t marca) {
     try {
-        stravon::DBStatement st(DBConn, QStringLiteral("SELECT SUM(case when Rata_Max>0 and Rata_Plan>Rata_Max then "
-                                                       "Rata_Max else Rata_Plan end) AS xRP FROM ") +
-                                            p() +
-                                            QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                                           "Marca = ?"));
+        const auto st = stravon::Kept(
+            DBConn, QStringLiteral("SELECT SUM(case when Rata_Max>0 and Rata_Plan>Rata_Max then "
+                                   "Rata_Max else Rata_Plan end) AS xRP FROM ") +
+                        p() +
+                        QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
+                                       "Marca = ?"));
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
-        auto rs = st.Query(values);
+        auto rs = st->Query(values);
         if (!rs || rs->Eof()) return Currency();
         const Value v = rs->Fields()->Item(QStringLiteral("xRP"))->Value();
         return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
@@ -323,19 +333,21 @@ Currency CalcDeRetinut(int32_t marca) {
 
 Currency CalcRetineri(int32_t marca, Currency available) {
     try {
-        stravon::DBStatement st(DBConn, QStringLiteral("SELECT * FROM ") + p() +
-                                            QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                                           "Marca=? ORDER BY Secv,Cod_Dato,Cod_Bene,IdDato"));
+        const auto st =
+            stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + p() +
+                                      QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
+                                                     "Marca=? ORDER BY Secv,Cod_Dato,Cod_Bene,IdDato"));
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
-        auto rs = st.Query(values);
+        auto rs = st->Query(values);
         if (!rs || rs->Eof()) return Currency();
-        stravon::DBStatement update(DBConn, QStringLiteral("UPDATE ") + p() + QStringLiteral("Datorii SET Rata_Plat=?") +
-                                                rowCondition());
+        const auto update =
+            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
+                                      QStringLiteral("Datorii SET Rata_Plat=?") + rowCondition());
         const auto pay = [&](const Value& id, const Currency& paid, bool traced) {
-            update.BindAll(rowKeys(id, Value(paid)));
-            if (traced) modApp::WriteExecLog([&update] { return update.Text(); });
-            update.Execute();
+            update->BindAll(rowKeys(id, Value(paid)));
+            if (traced) modApp::WriteExecLog([&update] { return update->Text(); });
+            update->Execute();
         };
         const auto money0 = [](const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); };
         if (available < Currency()) {

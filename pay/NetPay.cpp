@@ -11,6 +11,7 @@
 #include "data/RoutineRegistry.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
+#include "pay/RunOnce.h"
 #include "pay/myModSF.h"
 #include "pay/myModSFNet.h"
 #include "pay/myModSFTax.h"
@@ -146,10 +147,10 @@ QString p() {
 
 // One value of a statement with bound values, traced first; Null when no row.
 Value single(const QString& sql, const std::vector<Value>& values, const char* column, bool traced = true) {
-    stravon::DBStatement st(DBConn, sql);
-    st.BindAll(values);
-    if (traced) modApp::WriteExecLog([&st] { return st.Text(); });
-    auto rs = st.Query();
+    const auto st = stravon::Kept(DBConn, sql);
+    st->BindAll(values);
+    if (traced) modApp::WriteExecLog([&st] { return st->Text(); });
+    auto rs = st->Query();
     if (!rs || rs->Eof()) return Value();
     return rs->Fields()->Item(QLatin1String(column))->Value();
 }
@@ -160,20 +161,27 @@ void dependants(const PayRecord& rec, int32_t marca) {
     const int16_t n = n0(rec, fTipAnga) == 0 ? GetPersIn(marca) : int16_t(0);
     const Value stored = rec.get(fNrPrsIntr);
     if (!stored.isNull() && !stored.isEmpty() && stored.toDouble() == n) return;
-    stravon::DBStatement st(DBConn, QStringLiteral("UPDATE ") + p() +
-                                        QStringLiteral("Corvalt SET NrPrsIntr=? WHERE Cod_Unit=? AND Anul=? AND "
-                                                       "Luna=? AND Marca=?"));
-    st.BindAll({Value(n), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)});
-    modApp::WriteExecLog([&st] { return st.Text(); });
-    st.Execute();
+    const auto st =
+        stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
+                                  QStringLiteral("Corvalt SET NrPrsIntr=? WHERE Cod_Unit=? AND Anul=? AND "
+                                                 "Luna=? AND Marca=?"));
+    st->BindAll({Value(n), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)});
+    modApp::WriteExecLog([&st] { return st->Text(); });
+    st->Execute();
     rec.set(fNrPrsIntr, Value(n));
 }
 
 // Step 11: the gift-voucher switch of the database's function, 0 without it.
 int16_t giftVoucherSwitch() {
     const QString name = QStringLiteral("Corvalt_ScadeTichetCadouDinBrut");
-    if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(name)) return 0;
-    return stravon::CallFunction(DBConn, name, {Value(GCf_A_s), Value(GCf_L_s)}).toInt16();
+    return OncePerRun(
+               name,
+               [&name]() -> Value {
+                   if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(name)) return Value(int16_t(0));
+                   return Value(
+                       stravon::CallFunction(DBConn, name, {Value(GCf_A_s), Value(GCf_L_s)}).toInt16());
+               })
+        .toInt16();
 }
 
 // The difference of the tax base that counts with the income (d of step 13).
@@ -202,8 +210,10 @@ Counts supplementaryCounts(int32_t marca) {
     c.children = single(childSql, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}, "nCount").toInt16();
     // An employee without a birth date has no age: Null, which a count cannot hold.
     c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount").toInt16();
-    modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli 4: iNrCopii = ") + QString::number(c.children) +
-                         QStringLiteral("; iVarsta = ") + QString::number(c.age));
+    if (modApp::IsTraceOn())
+        modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli 4: iNrCopii = ") +
+                             QString::number(c.children) + QStringLiteral("; iVarsta = ") +
+                             QString::number(c.age));
     return c;
 }
 

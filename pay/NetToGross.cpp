@@ -91,11 +91,11 @@ struct NetOfGross {
 Currency kBrutGros(const Currency& aNet, int16_t aScutSom, int16_t aScutAsS, int16_t aAsSLaSalMin,
                    int16_t aTipContrCAS) {
     modApp::WriteExecLog(QStringLiteral("kBrutGros: aTipContrCAS = "));
-    modApp::WriteExecLog(QString::number(aTipContrCAS));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QString::number(aTipContrCAS));
     // The coefficient is held with four decimals at every step.
     Currency coef = Currency::fromInt(1);
     auto less = [&coef](double share) { coef = money(coef.toDouble() - share); };
-    modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
     if (aScutSom == 0 && aTipContrCAS != kConsilii) less(GCf_Ca_Som.toDouble() / 100);
     if (aScutAsS == 0 && aTipContrCAS != kConsilii) {
         if (aAsSLaSalMin <= 0)
@@ -103,13 +103,13 @@ Currency kBrutGros(const Currency& aNet, int16_t aScutSom, int16_t aScutAsS, int
         else if (aNet != Currency())
             less(GCf_SalMin.toDouble() * GCf_Ca_AsS.toDouble() / (100 * aNet.toDouble()));
     }
-    modApp::WriteExecLog(QStringLiteral("kBrutGros 2: tCoef = ") + num(coef));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 2: tCoef = ") + num(coef));
     if (aTipContrCAS != kServicii && aTipContrCAS != kConsilii)
         less((aTipContrCAS == kMilitar ? GCf_Ca_Pen : GCf_C_CASin).toDouble() / 100);
-    modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
     // Rates of 100 % or more leave no share of the gross: the search then starts from the net.
     const Currency result = coef <= Currency() ? aNet : money(aNet.toDouble() / coef.toDouble());
-    modApp::WriteExecLog(QStringLiteral("kBrutGros 1: kBrutGros = ") + num(result));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: kBrutGros = ") + num(result));
     return result;
 }
 

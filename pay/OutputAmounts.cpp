@@ -118,7 +118,7 @@ int16_t kOrePont(const PayRecord& rec, const PayRecord& rec2, const PayRecord& r
     const Dec total = Dec::fromValue(rec.get(kOreZi), "myModSF::kOrePont") * Dec::fromCurrency(d) +
                       Dec::integer(h.toInt32());
     const int16_t result = Value(Currency::parse(total.text())).toInt16();
-    Host().execLog(QStringLiteral("kOrePont = ") + QString::number(result));
+    if (Host().traceOn()) Host().execLog(QStringLiteral("kOrePont = ") + QString::number(result));
     return result;
 }
 
@@ -146,17 +146,19 @@ void kLeiReal(const PayRecord& rec, const PayRecord&, const PayRecord& recExt) {
                                rhu((recExt.number(kLeiRegie) + recExt.number(kRealiz)) * procReal / 100));
                 break;
             case 255: {
-                Host().execLog(QStringLiteral("ProcReal = ") + Num(procReal));
+                if (Host().traceOn()) Host().execLog(QStringLiteral("ProcReal = ") + Num(procReal));
                 recExt.set(kRealBN, recExt.get(kRealAco));
                 const double realBN = recExt.number(kRealBN);
                 if (computedHere) {
                     recExt.set(kRealiz, rhu(realBN * procReal / 100));
                 } else if (procReal <= 105) {
                     recExt.set(kRealiz, recExt.get(kRealBN));
-                    Host().execLog(QStringLiteral("1 Realiz = ") + recExt.get(kRealiz).toText());
+                    if (Host().traceOn())
+                        Host().execLog(QStringLiteral("1 Realiz = ") + recExt.get(kRealiz).toText());
                 } else {
                     recExt.set(kRealiz, rhu(realBN * 105 / procReal));
-                    Host().execLog(QStringLiteral("2 Realiz = ") + recExt.get(kRealiz).toText());
+                    if (Host().traceOn())
+                        Host().execLog(QStringLiteral("2 Realiz = ") + recExt.get(kRealiz).toText());
                 }
                 recExt.set(kLeiRealField, Value(recExt.money(kRealReg) + recExt.money(kRealiz)));
                 break;

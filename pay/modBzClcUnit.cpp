@@ -298,8 +298,9 @@ Currency Get_BC_FGarU(const QString& Prefix, const QString& ExtraWhere) {
 Currency Get_BC_CAsMU(const QString& Prefix, const QString& ExtraWhere) {
     QString own = QStringLiteral(" AND Ps.CuCAsM > 0");
     if (constructionMonth()) own += QStringLiteral(" AND Ps.BenefFC = 0");
-    Host().execLog(QStringLiteral("GCf_BenefConstructii = ") + GCf_BenefConstructii.toText());
-    Host().execLog(QStringLiteral("OUG114Din2018 = ") + QString::number(GCf_OUG114));
+    if (Host().traceOn())
+        Host().execLog(QStringLiteral("GCf_BenefConstructii = ") + GCf_BenefConstructii.toText());
+    if (Host().traceOn()) Host().execLog(QStringLiteral("OUG114Din2018 = ") + QString::number(GCf_OUG114));
     return traced(sumSql(QStringLiteral("Ps.Baza_CAsM"), "BC_CAsM", Prefix, own, ExtraWhere));
 }
 
@@ -349,7 +350,7 @@ QString benefitWhere() {
 }
 
 Value benefitValue(const char* member, const QString& sql) {
-    Host().execLog(QLatin1String(member));
+    if (Host().traceOn()) Host().execLog(QLatin1String(member));
     Host().execLog(sql);
     return first(sql);
 }

@@ -133,8 +133,14 @@ QString CheckExpr(EngineKind kind, const Column& column) {
             const QString limit =
                 QLatin1Char('1') + QString(std::max(column.size - column.scale, 0), QLatin1Char('0'));
             const QString rounded = QStringLiteral("round(%1, %2)").arg(column.name).arg(column.scale);
-            return rounded + QStringLiteral(" > -") + limit + QStringLiteral(" AND ") + rounded +
-                   QStringLiteral(" < ") + limit;
+            // A value a whole unit inside the limits fits whatever its rounding: it is
+            // let through without the rounding, which costs a formatting per column
+            // of every row written.
+            const int digits = std::max(column.size - column.scale, 0);
+            const QString inside = digits > 0 ? QString(digits, QLatin1Char('9')) : QStringLiteral("0");
+            return QStringLiteral("(%1 > -%2 AND %1 < %2) OR (").arg(column.name, inside) + rounded +
+                   QStringLiteral(" > -") + limit + QStringLiteral(" AND ") + rounded +
+                   QStringLiteral(" < ") + limit + QLatin1Char(')');
         }
         default:
             return QString();

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -169,8 +170,12 @@ public:
 
     void push(const QString& file, QByteArray bytes) {
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            std::unique_lock<std::mutex> lock(mutex_);
             if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            // A producer faster than the disk waits for the writer rather than
+            // holding the whole trace in memory.
+            if (queued_ > kMaxQueued) drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
+            queued_ += bytes.size();
             queue_.push_back({file, std::move(bytes)});
         }
         wake_.notify_one();
@@ -196,12 +201,15 @@ private:
             if (queue_.empty()) return;  // stopping, nothing left
             std::deque<Record> batch;
             batch.swap(queue_);
+            qsizetype taken = 0;
+            for (const Record& r : batch) taken += r.bytes.size();
             writing_ = true;
             lock.unlock();
             write(batch);
             lock.lock();
             writing_ = false;
-            if (queue_.empty()) drained_.notify_all();
+            queued_ -= taken;
+            drained_.notify_all();
         }
     }
 
@@ -220,7 +228,9 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable drained_;
+    static constexpr qsizetype kMaxQueued = 16 * 1024 * 1024;
     std::deque<Record> queue_;
+    qsizetype queued_ = 0;  // bytes in the queue
     bool writing_ = false;
     bool stopping_ = false;
     std::thread thread_;
@@ -231,6 +241,14 @@ private:
 QByteArray DiagnosticBytes(const QString& text, const QString& file) {
     static std::mutex mutex;
     static QSet<QString> warned;
+    // Most records are plain ASCII, the same bytes in every code page.
+    bool ascii = true;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return text.toLatin1();
     qsizetype substituted = 0;
     QByteArray bytes;
     try {
@@ -266,20 +284,52 @@ void WriteExecLog(const QString& text) {
     WriteExecLog([&text] { return text; });
 }
 
+namespace {
+
+std::atomic<int64_t> composedRecords{0};
+std::atomic<bool> synchronousTrace{false};
+
+// "/*y-m-d h:m:s */" of the present second, formatted again only when the second
+// changes.
+QString stampNow() {
+    static std::mutex mutex;
+    static qint64 second = -1;
+    static QString stamp;
+    const qint64 s = QDateTime::currentMSecsSinceEpoch() / 1000;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (s != second) {
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(s);
+        const QDate d = now.date();
+        const QTime t = now.time();
+        stamp = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
+                    .arg(d.year())
+                    .arg(d.month())
+                    .arg(d.day())
+                    .arg(t.hour())
+                    .arg(t.minute())
+                    .arg(t.second());
+        second = s;
+    }
+    return stamp;
+}
+
+}  // namespace
+
 void WriteExecLog(const std::function<QString()>& compose) {
     if (!IsTraceOn()) return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    const QString record = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
-                               .arg(d.year())
-                               .arg(d.month())
-                               .arg(d.day())
-                               .arg(t.hour())
-                               .arg(t.minute())
-                               .arg(t.second()) +
-                           compose() + QLatin1Char('\n');
+    const QString stamp = stampNow();
+    composedRecords.fetch_add(1, std::memory_order_relaxed);
+    const QString record = stamp + compose() + QLatin1Char('\n');
     TraceWriter::instance().push(TraceFile, DiagnosticBytes(record, TraceFile));
+    if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
+}
+
+int64_t ExecLogComposed() {
+    return composedRecords.load(std::memory_order_relaxed);
+}
+
+void SetSynchronousExecLog(bool on) {
+    synchronousTrace.store(on, std::memory_order_relaxed);
 }
 
 void FlushExecLog() {

@@ -36,6 +36,11 @@ void WriteExecLog(const QString& text);
 void WriteExecLog(const std::function<QString()>& compose);
 // Returns once every record queued so far is in its file.
 void FlushExecLog();
+// The records composed since the program started (a count for the tests).
+int64_t ExecLogComposed();
+// On: every record is in its file before WriteExecLog returns (the literal mode of
+// the tests).
+void SetSynchronousExecLog(bool on);
 // Flushes the trace when it goes: at the end of an operation, at a stop (an early
 // return) and at a failure (an exception passing through).
 class ExecLogScope {

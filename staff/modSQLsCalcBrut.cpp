@@ -38,6 +38,10 @@ struct Plan {
     Update u;
     QString sql;
     std::vector<Marker> markers;
+    // The recordset's fields of the markers, found at their first use on the
+    // field collection they belong to.
+    mutable std::shared_ptr<stravon::DBFields> resolvedIn;
+    mutable std::vector<stravon::DBField*> handles;
     explicit Plan(const QString& table) : u(table) {}
     void set(const QString& column, Source source = Source::Field) {
         u.set(column, QStringLiteral("?"));
@@ -65,13 +69,16 @@ struct Plan {
 };
 
 // The field's value, as a number; Null raises 94 naming the field.
-corvalt::Value fieldValue(const stravon::DBRecordset& rs, const QString& field) {
-    const corvalt::Value v = rs.Fields()->Item(field)->Value();
+corvalt::Value numberOf(const corvalt::Value& v, const QString& field) {
     if (v.isNull())
         throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull,
                                   QStringLiteral("Campul ") + field + QStringLiteral(" este Null"));
     if (v.isNumeric()) return v;
     return corvalt::Value(number(v).toDouble());
+}
+
+corvalt::Value fieldValue(const stravon::DBRecordset& rs, const QString& field) {
+    return numberOf(rs.Fields()->Item(field)->Value(), field);
 }
 
 Plan corvaltResults(const QString& table, bool modImp, bool dimBrut) {
@@ -189,9 +196,20 @@ const std::vector<Plan>& plans() {
 std::vector<corvalt::Value> valuesOf(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca) {
     std::vector<corvalt::Value> values;
     values.reserve(plan.markers.size());
-    for (const Marker& m : plan.markers) {
+    const std::shared_ptr<stravon::DBFields> fields = rs.Fields();
+    if (plan.resolvedIn != fields) {
+        plan.resolvedIn = fields;
+        plan.handles.assign(plan.markers.size(), nullptr);
+    }
+    for (size_t i = 0; i < plan.markers.size(); ++i) {
+        const Marker& m = plan.markers[i];
         switch (m.source) {
-        case Source::Field: values.push_back(fieldValue(rs, m.field)); break;
+            case Source::Field: {
+                stravon::DBField*& f = plan.handles[i];
+                if (!f) f = fields->Item(m.field).get();
+                values.push_back(numberOf(f->Value(), m.field));
+                break;
+            }
         case Source::SalNeg: {
             const corvalt::Value salNeg = fieldValue(rs, QStringLiteral("SalNeg"));
             values.push_back(salNeg.toDouble() == 0 ? fieldValue(rs, QStringLiteral("Salar")) : salNeg);

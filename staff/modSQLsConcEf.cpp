@@ -4,6 +4,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "staff/ModSQLs.h"
@@ -25,16 +26,15 @@ bool UpdConcEf_12(int32_t marca) {
             throw corvalt::Error(91, QStringLiteral("UpdConcEf_12"), QStringLiteral("Conexiune inexistenta"));
         const QString ex = DBUtils::MonthTable(QStringLiteral("Extensii"));
         const QString cs = DBUtils::MonthTable(QStringLiteral("ConcStat"));
-        const QString unit = QString::number(CCod_Unit);
-        const QString year = QString::number(GCf_A_s);
-        const QString month = QString::number(GCf_L_s);
-        const QString number = QString::number(marca);
-        auto rs = DBConn->Execute(
+        const std::vector<corvalt::Value> keys = {corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s),
+                                                  corvalt::Value(GCf_L_s), corvalt::Value(marca)};
+        const auto read = stravon::Kept(
+            DBConn,
             QStringLiteral("SELECT Ex.zConc,CS.CoEf FROM ") + ex + QStringLiteral(" Ex,") + cs +
-            QStringLiteral(" CS WHERE Ex.Cod_Unit=") + unit + QStringLiteral(" AND Ex.Anul=") + year +
-            QStringLiteral(" AND Ex.Luna=") + month + QStringLiteral(" AND Ex.Marca=") + number +
-            QStringLiteral(" AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
-                           "Ex.Marca=CS.Marca"));
+                QStringLiteral(" CS WHERE Ex.Cod_Unit=? AND Ex.Anul=? AND Ex.Luna=? AND Ex.Marca=?"
+                               " AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
+                               "Ex.Marca=CS.Marca"));
+        auto rs = read->Query(keys);
         if (!rs || rs->Eof())
             throw corvalt::Error(
                 3021, QStringLiteral("UpdConcEf_12"),
@@ -54,9 +54,13 @@ bool UpdConcEf_12(int32_t marca) {
         while (profile.size() < 2 * (m - 1)) profile += profile.size() % 2 ? QStringLiteral("0") : kEmptySlot;
         profile += v.rightJustified(2, QLatin1Char(' '));
         for (int after = m + 1; after <= 12; ++after) profile += kEmptySlot;
-        DBConn->Execute(QStringLiteral("UPDATE ") + cs + QStringLiteral(" SET CoEf=") + text(profile) +
-                        QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") + year +
-                        QStringLiteral(" AND Luna=") + month + QStringLiteral(" AND Marca = ") + number);
+        const auto write =
+            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + cs +
+                                      QStringLiteral(" SET CoEf=? WHERE Cod_Unit=? AND Anul=? AND "
+                                                     "Luna=? AND Marca = ?"));
+        std::vector<corvalt::Value> values{corvalt::Value(profile)};
+        values.insert(values.end(), keys.begin(), keys.end());
+        write->Execute(values);
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(

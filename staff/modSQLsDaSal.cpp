@@ -181,7 +181,7 @@ QString UpdExtensii() {
                 u.append(QStringLiteral(",SFZ_Sp") + s + QLatin1Char('=') + f.num(el("DBtx_SfSp", k)));
             ++k;
         }
-        modApp::WriteExecLog(u.text());
+        if (modApp::IsTraceOn()) modApp::WriteExecLog(u.text());
         if (on(GCf_KConcIndiv)) {
             const corvalt::Value mode = f.controls().ID(QStringLiteral("DBcb_ModKCO"));
             const double particConc = on(GCf_ParticConc) ? GCf_ParticConc.toDouble() : 0;

@@ -33,10 +33,12 @@ namespace {
 // database has it, else 0.
 int32_t optionalSwitch(const QString& function, const QString& field) {
     const bool present = stravon::Dialect::ObjectExists(*DBConn, function);
-    modApp::WriteExecLog(QStringLiteral("-- ") + function +
-                         (present ? QStringLiteral(": exista") : QStringLiteral(": lipseste")));
+    if (modApp::IsTraceOn())
+        modApp::WriteExecLog(QStringLiteral("-- ") + function +
+                             (present ? QStringLiteral(": exista") : QStringLiteral(": lipseste")));
     if (!present) return 0;
-    modApp::WriteExecLog(QStringLiteral("SELECT ") + function + QStringLiteral("() AS ") + field);
+    if (modApp::IsTraceOn())
+        modApp::WriteExecLog(QStringLiteral("SELECT ") + function + QStringLiteral("() AS ") + field);
     const corvalt::Value v = stravon::CallFunction(DBConn, function);
     return v.isNull() ? 0 : v.toInt32();
 }

@@ -841,7 +841,28 @@ std::unique_ptr<ResultCursor> SqliteEngine::runPrepared(sqlite3_stmt* stmt, bool
                           QStringLiteral("The statement takes %1 values, %2 were given.").arg(count).arg(values.size()),
                           QStringLiteral("07001"));
     for (int i = 0; i < count; ++i) {
-        const BoundValue b = describeBound(values[size_t(i)]);
+        const Value& value = values[size_t(i)];
+        // Whole numbers and amounts bind as the number their literal text stands for,
+        // without writing the text: an amount with a fraction is the double nearest
+        // to its decimal value, which is what reading its text back gives.
+        if (value.type() == Value::Type::Integer || value.type() == Value::Type::Long) {
+            const int rc = sqlite3_bind_int64(stmt, i + 1, value.toInt32());
+            if (rc != SQLITE_OK) throw error(rc);
+            continue;
+        }
+        if (value.type() == Value::Type::Currency) {
+            constexpr int64_t kExact = int64_t(1) << 53;
+            const int64_t raw = value.toCurrency().raw();
+            if (raw % corvalt::Currency::Scale == 0 || (raw > -kExact && raw < kExact)) {
+                const int rc =
+                    raw % corvalt::Currency::Scale == 0
+                        ? sqlite3_bind_int64(stmt, i + 1, raw / corvalt::Currency::Scale)
+                        : sqlite3_bind_double(stmt, i + 1, double(raw) / double(corvalt::Currency::Scale));
+                if (rc != SQLITE_OK) throw error(rc);
+                continue;
+            }
+        }
+        const BoundValue b = describeBound(value);
         int rc = SQLITE_OK;
         switch (b.kind) {
             case BoundValue::Kind::Null:

@@ -157,12 +157,12 @@ void vacantPosts(CalcBrutWork& w) {
         if (!GCf_Vacant.isNumeric() || w.marca <= GCf_Vacant.toInt32()) return;
         const double norm = double(GCf_ZiNorm) * w.rec.number(fOreZi);
         if (w.rec.number(fOreEfLuc) == norm) return;
-        stravon::DBStatement st(DBConn,
-                                QStringLiteral("UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=? AND Anul=? AND "
-                                               "Luna=? AND Marca=?"));
-        st.BindAll({Value(norm), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(w.marca)});
-        modApp::WriteExecLog([&st] { return st.Text(); });
-        st.Execute();
+        const auto st = stravon::Kept(
+            DBConn, QStringLiteral("UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=? AND Anul=? AND "
+                                   "Luna=? AND Marca=?"));
+        st->BindAll({Value(norm), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(w.marca)});
+        modApp::WriteExecLog([&st] { return st->Text(); });
+        st->Execute();
         w.rec.set(fOreEfLuc, Value(norm));
     });
 }

@@ -97,10 +97,10 @@ struct Sums {
 };
 
 Sums sums(const QString& sql, const std::vector<Value>& values) {
-    stravon::DBStatement st(DBConn, sql);
-    st.BindAll(values);
-    modApp::WriteExecLog([&st] { return st.Text(); });
-    return Sums{st.Query()};
+    const auto st = stravon::Kept(DBConn, sql);
+    st->BindAll(values);
+    modApp::WriteExecLog([&st] { return st->Text(); });
+    return Sums{st->Query()};
 }
 
 const QString kAmounts = QStringLiteral("SUM(LBU+lbu_diferente) AS sLBU, SUM(LBA+lba_diferente) AS sLBA");
@@ -108,11 +108,12 @@ const QString kAmounts = QStringLiteral("SUM(LBU+lbu_diferente) AS sLBU, SUM(LBA
 // ---- Step 1: each certificate, detailed mode ----
 
 void certificateAmounts(const Scope& s) {
-    stravon::DBStatement read(DBConn, QStringLiteral("SELECT * FROM ") + s.table + QLatin1String(Scope::kWhere) +
-                                          QStringLiteral(" ORDER BY Id_FB"));
-    read.BindAll(s.keys);
-    modApp::WriteExecLog([&read] { return read.Text(); });
-    const std::shared_ptr<stravon::DBRecordset> rs = read.Query();
+    const auto read =
+        stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + s.table + QLatin1String(Scope::kWhere) +
+                                  QStringLiteral(" ORDER BY Id_FB"));
+    read->BindAll(s.keys);
+    modApp::WriteExecLog([&read] { return read->Text(); });
+    const std::shared_ptr<stravon::DBRecordset> rs = read->Query();
     const bool external = GCf_CuPontZi > 0 && num(GCf_ModCReal) == 252;
     for (; rs && !rs->Eof(); rs->MoveNext()) {
         const int16_t type = i16(field(rs, "CodBoala"));
@@ -170,11 +171,12 @@ void certificateAmounts(const Scope& s) {
             add("LBA_diferente=?", Value(a.LBA_diferente));
         }
         values.push_back(id);
-        stravon::DBStatement upd(DBConn, QStringLiteral("UPDATE ") + s.table + QStringLiteral(" SET ") +
-                                             set.join(QLatin1Char(',')) + QStringLiteral(" WHERE Id_FB=?"));
-        upd.BindAll(values);
-        modApp::WriteExecLog([&upd] { return upd.Text(); });
-        upd.Execute();
+        const auto upd =
+            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + s.table + QStringLiteral(" SET ") +
+                                      set.join(QLatin1Char(',')) + QStringLiteral(" WHERE Id_FB=?"));
+        upd->BindAll(values);
+        modApp::WriteExecLog([&upd] { return upd->Text(); });
+        upd->Execute();
     }
 }
 
@@ -242,7 +244,8 @@ void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
     modApp::WriteExecLog(QStringLiteral("Calcul baza CAS FB"));
     const bool split = monthKey() >= kKeyJanuary2018 && GCf_OUG8 == 1;
     const PensionSums c1 = pensionSums(s, split ? ruleFilter(true) : QString());
-    modApp::WriteExecLog(GCf_CuDetFB > 0 ? QStringLiteral("2.1") : QStringLiteral("1.1"));
+    if (modApp::IsTraceOn())
+        modApp::WriteExecLog(GCf_CuDetFB > 0 ? QStringLiteral("2.1") : QStringLiteral("1.1"));
     PensionSums c2;
     if (split) {
         c2 = pensionSums(s, ruleFilter(false));

@@ -123,8 +123,9 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
     modApp::WriteExecLog([&] { return QStringLiteral("decAplicat=") + text(applied); });
     for (int rank = 1; rank <= kLastRank && applied < limit; ++rank) {
         modApp::WriteExecLog([&] { return QStringLiteral("decAplicat=") + text(applied); });
-        modApp::WriteExecLog(QStringLiteral("index=") + QString::number(rank));
-        modApp::WriteExecLog(QStringLiteral("GCf_OrdineaAlteDed=") + GCf_OrdineaAlteDed);
+        if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("index=") + QString::number(rank));
+        if (modApp::IsTraceOn())
+            modApp::WriteExecLog(QStringLiteral("GCf_OrdineaAlteDed=") + GCf_OrdineaAlteDed);
         const QChar digit = QChar(u'0' + rank);
         for (size_t pos = 0; pos < list.size(); ++pos) {
             if (qsizetype(pos) >= GCf_OrdineaAlteDed.size() || GCf_OrdineaAlteDed[qsizetype(pos)] != digit) continue;
@@ -134,9 +135,12 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
             applied += d;
         }
     }
-    modApp::WriteExecLog(QStringLiteral("GCf_2023") + QString::number(GCf_2023));
-    modApp::WriteExecLog(QStringLiteral("GCf_ContributiiPlAngajator") + QString::number(GCf_ContributiiPlAngajator));
-    modApp::WriteExecLog(QStringLiteral("GCf_ModCReal") + GCf_ModCReal.toInvariantString());
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("GCf_2023") + QString::number(GCf_2023));
+    if (modApp::IsTraceOn())
+        modApp::WriteExecLog(QStringLiteral("GCf_ContributiiPlAngajator") +
+                             QString::number(GCf_ContributiiPlAngajator));
+    if (modApp::IsTraceOn())
+        modApp::WriteExecLog(QStringLiteral("GCf_ModCReal") + GCf_ModCReal.toInvariantString());
 
     if (num(GCf_ModCReal) != 99 || GCf_ContributiiPlAngajator != 1 || GCf_2023 == 0) return;
     // The employer pays the contributions and the tax on what is not deductible: a

@@ -25,9 +25,9 @@ const bool kRegistered = [] {
         myModSF::CalcBrut(rec, rec, rec, &out);
         if (!out.complete) return false;
         modApp::WriteExecLog(QStringLiteral("rcsFisaSal.Fields(Disponibil).Value = "));
-        modApp::WriteExecLog(rec.get(fDisponibil).toInvariantString());
+        if (modApp::IsTraceOn()) modApp::WriteExecLog(rec.get(fDisponibil).toInvariantString());
         modApp::WriteExecLog(QStringLiteral("rcsFisaSal.Fields(premspec).Value = "));
-        modApp::WriteExecLog(rec.get(fPremSpec).toInvariantString());
+        if (modApp::IsTraceOn()) modApp::WriteExecLog(rec.get(fPremSpec).toInvariantString());
         const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
         rec.set(fDeRetinut, corvalt::Value(net.CalcDeRetinut(marca)));
         const corvalt::Currency available = rec.get(fDisponibil).toCurrency() + rec.get(fPremSpec).toCurrency();

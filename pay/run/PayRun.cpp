@@ -10,6 +10,8 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "data/ExecutionSeam.h"
+#include "pay/RunOnce.h"
 #include "platform/value/Error.h"
 #include "plugins/sdk/IRuleControls.h"
 #include "shell/Globals.h"
@@ -37,6 +39,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStopNumber = 999;
+constexpr qint64 kRepaintMs = 100;
 
 const myModSF::FieldName fMarca("Marca");
 const myModSF::FieldName fDeRetinut("DeRetinut");
@@ -70,6 +73,15 @@ QString PayRun::QueryText() {
                           " AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca"
                           " AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul and Ex.Luna = Pc.Luna AND Ex.Marca = "
                           "Pc.Marca ORDER BY Ps.Marca");
+}
+
+void PayRun::SetLiteralMode(bool on) {
+    stravon::seam::SetLiteral(on);
+    modApp::SetSynchronousExecLog(on);
+}
+
+bool PayRun::LiteralMode() {
+    return stravon::seam::Literal();
 }
 
 void PayRun::expl(int line, const QString& text) const {
@@ -136,14 +148,67 @@ void PayRun::PreSteps() {
                    QStringLiteral("PayRun::PreSteps"));
 }
 
+// The employees stored one after the other share a transaction, committed every
+// kGroupEmployees employees or kRepaintMs milliseconds: each employee stays whole
+// or goes whole in a savepoint of his own within it, and a commit per employee
+// would cost more than his computation. A commit that fails lists every employee
+// of its group as not stored.
+class PayRun::CommitGroup {
+public:
+    explicit CommitGroup(PayRun& run) : run_(run) {}
+    ~CommitGroup() {
+        if (!open_) return;
+        // Left by an exception: nothing of the group is kept.
+        try {
+            DBConn->RollbackTrans();
+        } catch (...) {
+        }
+    }
+    void open() {
+        if (open_) return;
+        DBConn->BeginTrans();
+        open_ = true;
+        clock_.start();
+    }
+    void add(int32_t marca) { members_.push_back(marca); }
+    void commitWhenDue() {
+        if (int(members_.size()) >= kGroupEmployees || clock_.elapsed() >= kRepaintMs) commit();
+    }
+    void commit() {
+        if (!open_) return;
+        open_ = false;
+        try {
+            DBConn->CommitTrans();
+        } catch (const corvalt::Error& e) {
+            for (const int32_t marca : members_)
+                run_.list(marca,
+                          myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                          false);
+            run_.timing_.stored -= int(members_.size());
+        }
+        members_.clear();
+    }
+
+private:
+    static constexpr int kGroupEmployees = 200;
+    PayRun& run_;
+    bool open_ = false;
+    QElapsedTimer clock_;
+    std::vector<int32_t> members_;
+};
+
 RunEnd PayRun::Run() {
     // The list of a run starts with what its pre-steps listed.
     if (!keepList_) failures_.clear();
     keepList_ = false;
     timing_ = Timing();
+    // The trace is in its file when the run ends, stops or fails.
+    const modApp::ExecLogScope flushTrace;
     zi::SetBusy(true);
     zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
+    // The run's statements are prepared once and its month's server values read once.
+    const myModSF::RunOnce once(DBConn);
 
     QElapsedTimer clock;
     clock.start();
@@ -172,20 +237,53 @@ RunEnd PayRun::Run() {
         const myModSF::PayRecord rec(rcsCalcSal);
         bool stopped = false;
         {
-            // Each employee commits on his own: the commits need not wait for the disk
-            // one by one; the scope makes the whole run durable when it ends.
+            // The groups' commits need not wait for the disk one by one; the scope
+            // makes the whole run durable when it ends.
             stravon::DBBatchDurability batch(*DBConn);
+            // The status text and the bar are repainted at most every 100 ms; what
+            // was skipped is shown when the loop ends, so the last texts are the same.
+            QElapsedTimer shown;
+            shown.start();
+            qint64 lastShown = -kRepaintMs;
+            int32_t pendingMarca = 0;
+            bool lcdPending = false;
+            float pendingPercent = -1;
+            auto due = [&] {
+                const qint64 now = shown.elapsed();
+                if (now - lastShown < kRepaintMs) return false;
+                lastShown = now;
+                return true;
+            };
+            auto showPending = [&] {
+                if (lcdPending)
+                    zi::SetTextLCD(QStringLiteral("Marca - ") + QString::number(pendingMarca) +
+                                   QStringLiteral(" - "));
+                if (pendingPercent >= 0 && onProgress) onProgress(pendingPercent);
+                lcdPending = false;
+                pendingPercent = -1;
+            };
+            CommitGroup group(*this);
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
                 const int32_t marca = rec.get(fMarca).toInt32();
-                zi::SetTextLCD(QStringLiteral("Marca - ") + QString::number(marca) + QStringLiteral(" - "));
+                pendingMarca = marca;
+                lcdPending = true;
+                if (due()) showPending();
                 ++timing_.employees;
-                if (!employee(rec, marca)) {
+                group.open();
+                const int storedBefore = timing_.stored;
+                const bool goOn = employee(rec, marca);
+                if (timing_.stored != storedBefore) group.add(marca);
+                if (!goOn) {
                     stopped = true;
                     break;
                 }
-                if (onProgress) onProgress(float(double(pos) / double(n) * 100.0));
+                group.commitWhenDue();
+                pendingPercent = float(double(pos) / double(n) * 100.0);
+                if (due()) showPending();
                 rcsCalcSal->MoveNext();
             }
+            group.commit();
+            showPending();
         }
         zi::SetBusy(false);
         LogFailures();
@@ -248,9 +346,9 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     const Value disponibil = rec.get(fDisponibil);
     const Value premspec = rec.get(fPremSpec);
     modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(Disponibil).Value = "));
-    modApp::WriteExecLog(disponibil.toInvariantString());
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(disponibil.toInvariantString());
     modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(premspec).Value = "));
-    modApp::WriteExecLog(premspec.toInvariantString());
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(premspec.toInvariantString());
     if (net.CalcRetineri)
         other("CalcRetineri", true, [&] {
             rec.set(fRetineri, Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));

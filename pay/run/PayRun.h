@@ -1,8 +1,8 @@
 // The payroll run: recomputes and stores every employee of the open month (the
 // working month, or an archived one while it is consulted), one after the other in
-// employee-number order, each in a transaction of his own, and keeps the list of what
-// failed on the way. The recalculation window drives it; so do the tests and the
-// benchmark, headless.
+// employee-number order, each whole or not at all (a savepoint of his own in the
+// transaction of a group of employees), and keeps the list of what failed on the way. The recalculation
+// window drives it; so do the tests and the benchmark, headless.
 //
 // Per employee: the rule plug-in's xReCalc, CalcBrut, xReCalc again, the planned
 // deductions, the deductions made from Disponibil + premspec, the rest to pay, and
@@ -98,7 +98,15 @@ public:
     // The run's query, with "?" for the unit, the year and the month.
     static QString QueryText();
 
+    // For the tests: on, the run does everything without its shortcuts (every
+    // catalogue answer a probe of the server, every statement composed as text and
+    // run so, no value kept from one employee to the next, the trace written before
+    // each call returns), so that its results can be compared with the usual run's.
+    static void SetLiteralMode(bool on);
+    static bool LiteralMode();
+
 private:
+    class CommitGroup;
     void expl(int line, const QString& text) const;
     void list(int32_t marca, const myModSF::StepFailure& f, bool stored);
     // One employee; false when the run must stop.

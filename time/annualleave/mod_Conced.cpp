@@ -285,7 +285,7 @@ QString CorrectionStatement(bool personal, int unit, int year, int month, int ma
 int RecalcCorrection(int unit, int year, int month, int marca, int days) {
     RegisterLeaveRoutines();
     const bool personal = stravon::Dialect::ObjectExists(*DBConn, kCorrectionPersonal);
-    Host().execLog(CorrectionStatement(personal, unit, year, month, marca, days));
+    if (Host().traceOn()) Host().execLog(CorrectionStatement(personal, unit, year, month, marca, days));
     const Value v = stravon::CallFunction(DBConn, personal ? kCorrectionPersonal : kCorrection,
                                           {Value(int32_t(unit)), Value(int32_t(year)), Value(int32_t(month)),
                                            Value(int32_t(marca)), Value(int32_t(days))});

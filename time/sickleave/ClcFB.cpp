@@ -259,11 +259,13 @@ int16_t ClcZCalFB(const QString& aDataInc, const QString& aDataSf) {
 }
 
 int16_t ClcZCalTotaleFB(const FoaieBoala& fb) {
-    Host().execLog(QStringLiteral("TxDt_CMI(0) = ") + QString::number(anXLuna(fb.Data_CCMi)));
-    Host().execLog(QStringLiteral("TxDt_CMI(1) = ") + QString::number(anXLuna(fb.Data_CCMi_acordare)));
+    if (Host().traceOn())
+        Host().execLog(QStringLiteral("TxDt_CMI(0) = ") + QString::number(anXLuna(fb.Data_CCMi)));
+    if (Host().traceOn())
+        Host().execLog(QStringLiteral("TxDt_CMI(1) = ") + QString::number(anXLuna(fb.Data_CCMi_acordare)));
     if (!DataGoala(fb.Data_CCMi_acordare) && anXLuna(fb.Data_CCMi_acordare) <= kIulie2025) return 99;
     const int16_t own = ClcZCalFB(fb.D_InFB, fb.D_SfFB);
-    Host().execLog(QStringLiteral("1. zCalFB_Curenta ") + QString::number(own));
+    if (Host().traceOn()) Host().execLog(QStringLiteral("1. zCalFB_Curenta ") + QString::number(own));
     QString s, n;
     if (fb.InContin != 0 && !fb.Se_CCMi.trimmed().isEmpty() && !fb.Nr_CCMi.trimmed().isEmpty()) {
         s = fb.Se_CCMi.trimmed();
@@ -307,8 +309,10 @@ int16_t ClcZCalTotaleFB(const FoaieBoala& fb) {
             earlier = 0;
         }
     }
-    Host().execLog(QStringLiteral("2. ClcZCalTotaleFB ") + QString::number(earlier));
-    Host().execLog(QStringLiteral("3. ClcZCalTotaleFB + zCalFB_Curenta ") + QString::number(own + earlier));
+    if (Host().traceOn()) Host().execLog(QStringLiteral("2. ClcZCalTotaleFB ") + QString::number(earlier));
+    if (Host().traceOn())
+        Host().execLog(QStringLiteral("3. ClcZCalTotaleFB + zCalFB_Curenta ") +
+                       QString::number(own + earlier));
     return int16_t(own + earlier);
 }
 

@@ -58,7 +58,9 @@ TEST_F(PayRunTest, EndStates) {
         keepOnly(c.employees);
         put(QStringLiteral("Norma=0.33"));
         EXPECT_EQ(run.Run(), c.end);
-        EXPECT_EQ(progress, c.bar);
+        // The bar is repainted at most every 100 ms: its last value is the one fixed.
+        const auto last = [](const std::vector<float>& v) { return v.empty() ? v : std::vector<float>{v.back()}; };
+        EXPECT_EQ(last(progress), last(c.bar));
         EXPECT_EQ(expl[1].isEmpty() ? QString() : expl[1].last(), c.lastLine);
         if (c.box.isEmpty()) {
             EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text.toStdString();

@@ -1,0 +1,53 @@
+#include "data/ExecutionSeam.h"
+
+#include <atomic>
+
+namespace stravon::seam {
+
+namespace {
+
+std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0};
+std::atomic<bool> literal{false};
+
+}  // namespace
+
+Counts Read() {
+    Counts c;
+    c.probes = probes.load(std::memory_order_relaxed);
+    c.textStatements = textStatements.load(std::memory_order_relaxed);
+    c.composedTexts = composedTexts.load(std::memory_order_relaxed);
+    c.prepares = prepares.load(std::memory_order_relaxed);
+    c.executions = executions.load(std::memory_order_relaxed);
+    return c;
+}
+
+void Reset() {
+    for (auto* c : {&probes, &textStatements, &composedTexts, &prepares, &executions})
+        c->store(0, std::memory_order_relaxed);
+}
+
+bool Literal() {
+    return literal.load(std::memory_order_relaxed);
+}
+
+void SetLiteral(bool on) {
+    literal.store(on, std::memory_order_relaxed);
+}
+
+void CountProbe() {
+    probes.fetch_add(1, std::memory_order_relaxed);
+}
+void CountTextStatement() {
+    textStatements.fetch_add(1, std::memory_order_relaxed);
+}
+void CountComposedText() {
+    composedTexts.fetch_add(1, std::memory_order_relaxed);
+}
+void CountPrepare() {
+    prepares.fetch_add(1, std::memory_order_relaxed);
+}
+void CountExecution() {
+    executions.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace stravon::seam

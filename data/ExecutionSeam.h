@@ -1,0 +1,35 @@
+// What the data layer sends and composes, counted, and the literal mode of the
+// tests. The counts let a test see that a loop sends no catalogue probe and
+// composes no statement text once its statements are kept; the literal mode makes
+// every bound statement run as its composed text and every catalogue answer come
+// from a probe of the server, as a program without kept statements and catalogue
+// snapshot would, so that the two ways can be compared row for row.
+#pragma once
+
+#include <cstdint>
+
+namespace stravon::seam {
+
+struct Counts {
+    int64_t probes = 0;          // catalogue probes sent to the engine
+    int64_t textStatements = 0;  // statements sent as text (DBConnection::Execute)
+    int64_t composedTexts = 0;   // bound statements written out with their values
+    int64_t prepares = 0;        // statements prepared
+    int64_t executions = 0;      // bound statements run
+};
+
+Counts Read();
+void Reset();
+
+// Off unless a test turns it on.
+bool Literal();
+void SetLiteral(bool on);
+
+// For the data layer.
+void CountProbe();
+void CountTextStatement();
+void CountComposedText();
+void CountPrepare();
+void CountExecution();
+
+}  // namespace stravon::seam

@@ -1,0 +1,36 @@
+// What the payroll run computes once for the whole month: the statements it keeps
+// prepared (stravon::Kept) and the values of the server functions whose arguments
+// are only the run's month. The run opens a RunOnce scope for its length; outside
+// one, and in the literal mode of the tests, every value is computed at each call.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBConnection;
+class KeptStatements;
+}  // namespace stravon
+
+namespace myModSF {
+
+class RunOnce {
+public:
+    explicit RunOnce(const std::shared_ptr<stravon::DBConnection>& conn);
+    ~RunOnce();
+    RunOnce(const RunOnce&) = delete;
+    RunOnce& operator=(const RunOnce&) = delete;
+
+private:
+    std::unique_ptr<stravon::KeptStatements> kept_;
+    bool outermost_ = false;
+};
+
+// The value named `key`, computed at its first use within the run.
+corvalt::Value OncePerRun(const QString& key, const std::function<corvalt::Value()>& compute);
+
+}  // namespace myModSF
