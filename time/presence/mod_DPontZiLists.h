@@ -11,11 +11,14 @@
 // counts as empty. The lists apply the user's work-place and VIP access.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -78,5 +81,24 @@ QString NrCodPLPSql(int32_t locM, int32_t sch, const QString& code);
 
 // The ten presence codes the summaries count, in their column order.
 const QStringList& SummaryCodes();
+
+// The counts of one work place and shift as a summary prints them: the persons
+// on the books (NrScr), the rows of each code of SummaryCodes() in its order, the
+// present and the not present. By home work place NePon is NrScr less the codes
+// and Prez, and may be below 0.
+struct PairCounts {
+    int32_t nrScr = 0;
+    std::vector<int32_t> codes = std::vector<int32_t>(size_t(SummaryCodes().size()), 0);
+    int32_t prez = 0;
+    int32_t nePon = 0;
+};
+// By (Cod_LocM, Sch); a pair without an entry counts 0 everywhere.
+using SummaryCounts = QHash<std::pair<int32_t, int32_t>, PairCounts>;
+
+// The counts of every pair of a summary for the date of the kept window, in a
+// few grouped statements (the same counts as the statements of one pair above);
+// a failure raises.
+SummaryCounts CountsByPlaceOfRecording();
+SummaryCounts CountsByHomeWorkPlace();
 
 }  // namespace mod_DPontZi
