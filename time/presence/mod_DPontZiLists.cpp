@@ -122,10 +122,11 @@ QString rowAccess(const QString& alias) {
 QString digitsOnly(const QString& expr) {
     return corvalt::schema::DigitsOnlySql(expr);
 }
-// The hours of a digits-only text, Null for any other.
+// The hours of a digits-only text, Null for any other. Ten digits fit a Pontat
+// but not a 32-bit number of the server engine.
 QString hoursOf(const QString& expr) {
     return QStringLiteral("CASE WHEN ") + digitsOnly(expr) + QStringLiteral(" THEN CAST(LTRIM(RTRIM(") + expr +
-           QStringLiteral(")) AS INTEGER) END");
+           QStringLiteral(")) AS BIGINT) END");
 }
 
 QString fullName(const QString& alias) {

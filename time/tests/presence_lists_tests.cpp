@@ -275,7 +275,8 @@ TEST_F(ListWindowTest, WhoIsOnTheBooksAndWhoIsPresent) {
 // The summaries count all pairs of the date at once; the statements of one pair
 // are the reference, over more than the golden month holds: a person on the
 // books recorded at another pair, rows of a number that is no person, daily hours
-// of 6 and 7, digits with a blank, and each kind of access restriction.
+// of 6 and 7, digits with a blank, ten digits, and each kind of access
+// restriction.
 TEST_F(ListWindowTest, TheCountsOfAllPairsAtOnceAreThoseOfEachPair) {
     person(11, "Ene", "Rodica", "2020-01-01");
     monthRow(11, 3, 1, 0, 0, 6);
@@ -288,6 +289,7 @@ TEST_F(ListWindowTest, TheCountsOfAllPairsAtOnceAreThoseOfEachPair) {
     presence(10, kDay, QStringLiteral(" 6"), 2, 3);
     presence(99, kDay, QStringLiteral("CO"), 1, 1);  // 99 is nobody
     presence(99, kDay, QStringLiteral("8"), 1, 1);
+    presence(4, kDay, QStringLiteral("9999999999"), 0, 0);  // ten digits: hours, on both engines
     exec(QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES (1, 2024, 3, 1, 'operator')"));
     exec(QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES (1, 2024, 3, 3, 'operator')"));
     const bool lm = AccesLM, vip = AccesVIP;
@@ -308,7 +310,8 @@ TEST_F(ListWindowTest, TheCountsOfAllPairsAtOnceAreThoseOfEachPair) {
             GCf_AccLimVIP = a.limVIP;
             GCf_Vacant = a.vacant;
             setDate(1, day);
-            const std::string what = QStringLiteral("%1 LM %2 VIP %3 vacant %4").arg(day).arg(a.limLM).arg(a.limVIP).arg(a.vacant).toStdString();
+            const std::string what =
+                QStringLiteral("%1 LM %2 VIP %3 vacant %4").arg(day).arg(a.limLM).arg(a.limVIP).arg(a.vacant).toStdString();
             const mod_DPontZi::SummaryCounts recorded = mod_DPontZi::CountsByPlaceOfRecording();
             int pairs = 0;
             for (auto rs = mod_DPontZi::GetRcsPrezZilPLP(); rs && !rs->Eof(); rs->MoveNext(), ++pairs) {
@@ -365,6 +368,9 @@ TEST_F(ListWindowTest, TheCountsOfAllPairsAtOnceAreThoseOfEachPair) {
         {"Atelier by home: Radu's N at home", home.value({1, 1}).codes[size_t(n)], 1},
         {"Atelier by home: more than on the books", home.value({1, 1}).nePon, -1},
         {"Birou shift 3 by home: a blank before the 6", home.value({2, 3}).prez, 1},
+        {"work place 0 by recording: Lungu's ten digits", recorded.value({0, 0}).prez, 1},
+        {"work place 0 by home: Lungu's 0 and ten digits", home.value({0, 0}).prez, 1},
+        {"work place 0 by home: nobody left not present", home.value({0, 0}).nePon, 0},
     };
     for (const Expected& e : expected) EXPECT_EQ(e.value, e.expected) << e.what;
     mod_DPontZi::SetListWindow(nullptr);
