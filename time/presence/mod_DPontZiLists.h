@@ -68,14 +68,15 @@ std::shared_ptr<stravon::DBRecordset> GetRcsPrezZilPLA();
 std::shared_ptr<stravon::DBRecordset> GetRcsNePonPonZi();
 
 // The counts of one work place and shift (the current record of a summary's
-// record set); 0 after the failure was reported.
+// record set), one statement each; 0 after the failure was reported. The
+// summaries count all pairs at once (CountsByPlaceOfRecording and
+// CountsByHomeWorkPlace below), to the same figures.
 int32_t GetPrezDPontZi(const std::shared_ptr<stravon::DBRecordset>& row);
 int32_t GetNePonDPontZi(const std::shared_ptr<stravon::DBRecordset>& row);
 QString GetSqlNrCodPLA(const std::shared_ptr<stravon::DBRecordset>& row, const QString& prefix, const QString& code);
 int32_t GetPrezPLA(const std::shared_ptr<stravon::DBRecordset>& row, const QString& prefix);
 // The persons on the books of a work place and shift, and the presence rows of a
-// code recorded there on the date (the counts the summaries run themselves;
-// a failure raises).
+// code recorded there on the date (a failure raises).
 QString NrScrSql(int32_t locM, int32_t sch);
 QString NrCodPLPSql(int32_t locM, int32_t sch, const QString& code);
 
