@@ -122,10 +122,11 @@ QString rowAccess(const QString& alias) {
 QString digitsOnly(const QString& expr) {
     return corvalt::schema::DigitsOnlySql(expr);
 }
-// The hours of a digits-only text, Null for any other.
+// The hours of a digits-only text, Null for any other. Ten digits fit a Pontat
+// but not a 32-bit number of the server engine.
 QString hoursOf(const QString& expr) {
     return QStringLiteral("CASE WHEN ") + digitsOnly(expr) + QStringLiteral(" THEN CAST(LTRIM(RTRIM(") + expr +
-           QStringLiteral(")) AS INTEGER) END");
+           QStringLiteral(")) AS BIGINT) END");
 }
 
 QString fullName(const QString& alias) {
@@ -349,10 +350,11 @@ Frame& frame() {
     return *gFrame;
 }
 
-// The summaries' rows: the work place on its first shift row, the counts.
-template <class Counts>
-void summaryRows(Frame& f, const std::shared_ptr<stravon::DBRecordset>& rs, int firstCount, Counts counts,
-                 std::vector<int64_t>& totals, int64_t& nrScrTotal) {
+// The summaries' rows: the work place on its first shift row, the counts of
+// the pair.
+template <class Values>
+void summaryRows(Frame& f, const std::shared_ptr<stravon::DBRecordset>& rs, const SummaryCounts& counts, int firstCount,
+                 Values values, std::vector<int64_t>& totals, int64_t& nrScrTotal) {
     int nr = 0;
     bool first = true;
     int32_t locM = 0;
@@ -370,15 +372,23 @@ void summaryRows(Frame& f, const std::shared_ptr<stravon::DBRecordset>& rs, int 
         }
         const int32_t sch = number(rs, "Sch");
         put(f, row, 4, QString::number(sch), kRight);
-        const int32_t nrScr = runCount(NrScrSql(l, sch));
-        nrScrTotal += nrScr;
-        put(f, row, 5, QString::number(nrScr), kRight);
-        const std::vector<int64_t> values = counts(rs, l, sch, nrScr);
-        for (size_t i = 0; i < values.size(); ++i) {
-            totals[i] += values[i];
-            put(f, row, firstCount + int(i), QString::number(values[i]), kRight);
+        const PairCounts c = counts.value({l, sch});
+        nrScrTotal += c.nrScr;
+        put(f, row, 5, QString::number(c.nrScr), kRight);
+        const std::vector<int64_t> v = values(c);
+        for (size_t i = 0; i < v.size(); ++i) {
+            totals[i] += v[i];
+            put(f, row, firstCount + int(i), QString::number(v[i]), kRight);
         }
     }
+}
+
+// The count columns of a pair: the codes, Prez, NePon.
+std::vector<int64_t> countColumns(const PairCounts& c) {
+    std::vector<int64_t> v(c.codes.begin(), c.codes.end());
+    v.push_back(c.prez);
+    v.push_back(c.nePon);
+    return v;
 }
 
 void summaryTotals(Frame& f, int firstCount, const std::vector<int64_t>& totals, int64_t nrScrTotal, bool grand) {
@@ -453,28 +463,26 @@ void SelLsPontZi(QWidget* f) {
 // ---- statements
 
 QString PersOnBooksSql(const QString& date, bool withOreZi) {
-    const QString ore = withOreZi ? QStringLiteral("Ps.Ore_Zi,") : QString();
     EmployeeAccess::Options vacantOnly;
     vacantOnly.vip = false;
     vacantOnly.workPlaces = false;
     EmployeeAccess::Options rights;
     rights.vacant = false;
     rights.monthRowOptional = true;
-    const QString inner = QStringLiteral("SELECT Ps.Cod_Unit,Ps.Anul,Ps.Luna,Ps.Marca,") + ore +
-                          QStringLiteral("Ps.Cod_LocM,Ps.VIP,Ex.Sch FROM ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
-                          QStringLiteral(" AS Ps LEFT JOIN ") + DBUtils::MonthTable(QStringLiteral("Extensii")) +
-                          QStringLiteral(" AS Ex ON (Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
-                                         "Ex.Marca=Ps.Marca)") +
-                          kCrLf + QStringLiteral("\tWHERE ") + monthKey(QStringLiteral("Ps"));
-    return QStringLiteral("(SELECT Pn.Cod_Unit,COALESCE(PsEx.Anul,") + year() + QStringLiteral(") AS Anul") +
-           QStringLiteral(",COALESCE(PsEx.Luna,") + month() + QStringLiteral(") AS Luna,Pn.Marca") +
-           QStringLiteral(",COALESCE(PsEx.Cod_LocM, 0) AS Cod_LocM,COALESCE(PsEx.Sch, 0) AS Sch") +
-           (withOreZi ? QStringLiteral(",COALESCE(PsEx.Ore_Zi, 8) AS OreZi") : QString()) + kCrLf +
-           QStringLiteral("\tFROM pPerson AS Pn LEFT JOIN (") + inner + QStringLiteral(") AS PsEx") +
-           QStringLiteral(" ON (Pn.Cod_Unit=PsEx.Cod_Unit AND Pn.Marca=PsEx.Marca)") + kCrLf +
-           QStringLiteral("\tWHERE Pn.Cod_Unit=") + unit() + booksConditions(date) +
+    // The month rows are outer-joined as tables, each by its key: outer-joined as
+    // one derived table of the two, a statement over 5,000 persons took 2 s on
+    // SQLite instead of some 40 ms.
+    return QStringLiteral("(SELECT Pn.Cod_Unit,COALESCE(Ps.Anul,") + year() + QStringLiteral(") AS Anul") +
+           QStringLiteral(",COALESCE(Ps.Luna,") + month() + QStringLiteral(") AS Luna,Pn.Marca") +
+           QStringLiteral(",COALESCE(Ps.Cod_LocM, 0) AS Cod_LocM,COALESCE(Ex.Sch, 0) AS Sch") +
+           (withOreZi ? QStringLiteral(",COALESCE(Ps.Ore_Zi, 8) AS OreZi") : QString()) + kCrLf +
+           QStringLiteral("\tFROM pPerson AS Pn LEFT JOIN ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
+           QStringLiteral(" AS Ps ON (Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca AND ") + monthKey(QStringLiteral("Ps")) +
+           QStringLiteral(")") + kCrLf + QStringLiteral("\tLEFT JOIN ") + DBUtils::MonthTable(QStringLiteral("Extensii")) +
+           QStringLiteral(" AS Ex ON (Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca)") +
+           kCrLf + QStringLiteral("\tWHERE Pn.Cod_Unit=") + unit() + booksConditions(date) +
            EmployeeAccess::Restriction(QStringLiteral("Pn"), vacantOnly) +
-           EmployeeAccess::Restriction(QStringLiteral("PsEx"), rights) + QStringLiteral(")");
+           EmployeeAccess::Restriction(QStringLiteral("Ps"), rights) + QStringLiteral(")");
 }
 
 QString NrScrSql(int32_t locM, int32_t sch) {
@@ -502,16 +510,19 @@ QString threeTables() {
            QStringLiteral(" AND Pn.Cod_Unit=DP.Cod_Unit AND Pn.Marca=DP.Marca");
 }
 
-// The derived table of the summary by place of recording: the persons on the
-// books and the presence rows of the date.
+// The derived table of a summary's pairs: the persons on the books and, by
+// place of recording, the presence rows of the date. By home work place the
+// pairs are made distinct before the work places are joined to them (joined as
+// they stand, 5,000 persons and 250 work places took 1 s on SQLite instead of
+// some 20 ms).
 QString placesSql(bool withRecorded) {
     QString t = PersOnBooksSql(theDate(), false);
-    if (withRecorded) {
-        t.chop(1);
-        t += kCrLf + QStringLiteral(" UNION ") + QStringLiteral("SELECT DP.Cod_Unit,DP.Anul,DP.Luna,DP.Marca,DP.Cod_LocM,DP.Sch FROM ") +
-             presenceTable() + QStringLiteral(" DP WHERE ") + monthKey(QStringLiteral("DP")) + QStringLiteral(" AND DP.Data='") +
-             theDate() + QStringLiteral("'") + rowAccess(QStringLiteral("DP")) + QStringLiteral(")");
-    }
+    if (!withRecorded)
+        return QStringLiteral("(SELECT DISTINCT p.Cod_Unit,p.Anul,p.Luna,p.Cod_LocM,p.Sch FROM ") + t + QStringLiteral(" p)");
+    t.chop(1);
+    t += kCrLf + QStringLiteral(" UNION ") + QStringLiteral("SELECT DP.Cod_Unit,DP.Anul,DP.Luna,DP.Marca,DP.Cod_LocM,DP.Sch FROM ") +
+         presenceTable() + QStringLiteral(" DP WHERE ") + monthKey(QStringLiteral("DP")) + QStringLiteral(" AND DP.Data='") +
+         theDate() + QStringLiteral("'") + rowAccess(QStringLiteral("DP")) + QStringLiteral(")");
     return t;
 }
 
@@ -703,6 +714,104 @@ int32_t GetPrezPLA(const std::shared_ptr<stravon::DBRecordset>& row, const QStri
     }
 }
 
+namespace {
+
+QString codeAlias(const QString& code) {
+    return QStringLiteral("Nr") + code;
+}
+
+// The rows of each summary code among the rows of a group, one column a code.
+QString codeSums(const QString& pontat) {
+    QString s;
+    for (const QString& c : SummaryCodes())
+        s += QStringLiteral(",SUM(CASE WHEN ") + pontat + QStringLiteral("='") + DBUtils::QuoteSql(c) +
+             QStringLiteral("' THEN 1 ELSE 0 END) AS ") + codeAlias(c);
+    return s;
+}
+
+std::pair<int32_t, int32_t> pairOf(const std::shared_ptr<stravon::DBRecordset>& rs) {
+    return {number(rs, "Cod_LocM"), number(rs, "Sch")};
+}
+
+void readCodes(const std::shared_ptr<stravon::DBRecordset>& rs, PairCounts& c) {
+    const QStringList& codes = SummaryCodes();
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        c.codes[size_t(i)] = number(rs, codeAlias(codes[i]).toLatin1().constData());
+}
+
+// NrScr: the persons on the books of every work place and shift.
+SummaryCounts booksByPair() {
+    SummaryCounts out;
+    for (auto rs = run(QStringLiteral("SELECT t.Cod_LocM,t.Sch,COUNT(*) AS NrScr FROM ") + PersOnBooksSql(theDate(), false) +
+                       QStringLiteral(" t GROUP BY t.Cod_LocM,t.Sch"));
+         rs && !rs->Eof(); rs->MoveNext())
+        out[pairOf(rs)].nrScr = number(rs, "NrScr");
+    return out;
+}
+
+}  // namespace
+
+SummaryCounts CountsByPlaceOfRecording() {
+    SummaryCounts out = booksByPair();
+    // The rows of the date where they were recorded. The codes count every row the
+    // user may see; Prez and NePon only those of a known person, whose daily hours
+    // are 8 without a month row. Present: the hours reach half the daily hours
+    // (compared doubled, exact on both engines).
+    const QString hours = QStringLiteral("(") + hoursOf(QStringLiteral("DP.Pontat")) + QStringLiteral(")");
+    const QString sql =
+        QStringLiteral("SELECT DP.Cod_LocM,DP.Sch") + codeSums(QStringLiteral("DP.Pontat")) +
+        QStringLiteral(",SUM(CASE WHEN Pn.Marca IS NOT NULL AND 2 * ") + hours +
+        QStringLiteral(" >= COALESCE(Ps.Ore_Zi, 8) THEN 1 ELSE 0 END) AS Prez") +
+        QStringLiteral(",SUM(CASE WHEN Pn.Marca IS NOT NULL AND DP.Pontat='0' AND ") + hours +
+        QStringLiteral("=0 THEN 1 ELSE 0 END) AS NePon") + kCrLf + QStringLiteral("\tFROM ") + presenceTable() +
+        QStringLiteral(" DP LEFT JOIN pPerson Pn ON (DP.Cod_Unit=Pn.Cod_Unit AND DP.Marca=Pn.Marca)") + kCrLf +
+        QStringLiteral("\tLEFT JOIN ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
+        QStringLiteral(" Ps ON (DP.Cod_Unit=Ps.Cod_Unit AND DP.Anul=Ps.Anul AND DP.Luna=Ps.Luna AND DP.Marca=Ps.Marca)") +
+        kCrLf + QStringLiteral("\tWHERE ") + monthKey(QStringLiteral("DP")) + QStringLiteral(" AND DP.Data='") + theDate() +
+        QStringLiteral("'") + rowAccess(QStringLiteral("DP")) + QStringLiteral(" GROUP BY DP.Cod_LocM,DP.Sch");
+    for (auto rs = run(sql); rs && !rs->Eof(); rs->MoveNext()) {
+        PairCounts& c = out[pairOf(rs)];
+        readCodes(rs, c);
+        c.prez = number(rs, "Prez");
+        c.nePon = number(rs, "NePon");
+    }
+    return out;
+}
+
+SummaryCounts CountsByHomeWorkPlace() {
+    SummaryCounts out = booksByPair();
+    // The rows of the date of each person on the books, wherever recorded: per
+    // person the rows of each code, the digits-only rows and their hours; per pair
+    // the codes' sums and the persons whose hours together reach half their daily
+    // hours.
+    const QString hours = hoursOf(QStringLiteral("DP.Pontat"));
+    const QString person =
+        QStringLiteral("(SELECT t.Cod_LocM,t.Sch,t.Marca,t.OreZi") + codeSums(QStringLiteral("DP.Pontat")) +
+        QStringLiteral(",SUM(CASE WHEN ") + hours + QStringLiteral(" IS NULL THEN 0 ELSE 1 END) AS NrOre") +
+        QStringLiteral(",COALESCE(SUM(") + hours + QStringLiteral("), 0) AS xPontat FROM ") + PersOnBooksSql(theDate(), true) +
+        QStringLiteral(" t JOIN ") + presenceTable() + QStringLiteral(" DP") +
+        QStringLiteral(" ON (t.Cod_Unit=DP.Cod_Unit AND t.Anul=DP.Anul AND t.Luna=DP.Luna AND t.Marca=DP.Marca)") +
+        QStringLiteral(" WHERE DP.Data='") + theDate() + QStringLiteral("' GROUP BY t.Cod_LocM,t.Sch,t.Marca,t.OreZi) y");
+    QString sql = QStringLiteral("SELECT y.Cod_LocM,y.Sch");
+    for (const QString& c : SummaryCodes())
+        sql += QStringLiteral(",SUM(y.") + codeAlias(c) + QStringLiteral(") AS ") + codeAlias(c);
+    sql += QStringLiteral(",SUM(CASE WHEN y.NrOre>0 AND 2 * y.xPontat >= y.OreZi THEN 1 ELSE 0 END) AS Prez") + kCrLf +
+           QStringLiteral("\tFROM ") + person + QStringLiteral(" GROUP BY y.Cod_LocM,y.Sch");
+    for (auto rs = run(sql); rs && !rs->Eof(); rs->MoveNext()) {
+        PairCounts& c = out[pairOf(rs)];
+        readCodes(rs, c);
+        c.prez = number(rs, "Prez");
+    }
+    // Not present: the rest of the persons on the books, below 0 when more rows
+    // are coded than persons are on the books.
+    for (PairCounts& c : out) {
+        int32_t coded = 0;
+        for (int32_t n : c.codes) coded += n;
+        c.nePon = c.nrScr - coded - c.prez;
+    }
+    return out;
+}
+
 // ---- captions
 
 void CapLsPontZiDet() {
@@ -848,17 +957,15 @@ void LsPrezZilDet() {
 
 void LsPrezZilCentPLP() {
     build("LsPrezZilCentPLP", GetRcsPrezZilPLP(), [](Frame& f, const std::shared_ptr<stravon::DBRecordset>& rs) {
+        const SummaryCounts counts = CountsByPlaceOfRecording();
         CapLsPrezZilDetPLP();
         titles(f, QStringLiteral("LISTA CENTRALIZATA DE PREZENTA ZILNICA PE LOCUL DE PONTARE"), dateSubtitle());
         std::vector<int64_t> totals(12, 0);
         int64_t nrScr = 0;
         summaryRows(
-            f, rs, 7,
-            [&f](const std::shared_ptr<stravon::DBRecordset>& r, int32_t l, int32_t s, int32_t) {
-                std::vector<int64_t> v;
-                for (const QString& c : SummaryCodes()) v.push_back(runCount(NrCodPLPSql(l, s, c)));
-                v.push_back(GetPrezDPontZi(r));
-                v.push_back(GetNePonDPontZi(r));
+            f, rs, counts, 7,
+            [&f](const PairCounts& c) {
+                const std::vector<int64_t> v = countColumns(c);
                 int64_t sum = 0;
                 for (int64_t x : v) sum += x;
                 put(f, f.row, 6, QString::number(sum), kRight);
@@ -871,25 +978,12 @@ void LsPrezZilCentPLP() {
 
 void LsPrezZilCentPLA() {
     build("LsPrezZilCentPLA", GetRcsPrezZilPLA(), [](Frame& f, const std::shared_ptr<stravon::DBRecordset>& rs) {
+        const SummaryCounts counts = CountsByHomeWorkPlace();
         CapLsPrezZilDetPLA();
         titles(f, QStringLiteral("LISTA CENTRALIZATA DE PREZENTA ZILNICA PE LOCUL DE APARTENENTA"), dateSubtitle());
         std::vector<int64_t> totals(12, 0);
         int64_t nrScr = 0;
-        const QString prefix = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
-        summaryRows(
-            f, rs, 6,
-            [&prefix](const std::shared_ptr<stravon::DBRecordset>& r, int32_t, int32_t, int32_t scr) {
-                std::vector<int64_t> v;
-                int64_t coded = 0;
-                for (const QString& c : SummaryCodes()) {
-                    v.push_back(runCount(GetSqlNrCodPLA(r, prefix, c)));
-                    coded += v.back();
-                }
-                v.push_back(GetPrezPLA(r, prefix));
-                v.push_back(int64_t(scr) - coded - v.back());
-                return v;
-            },
-            totals, nrScr);
+        summaryRows(f, rs, counts, 6, countColumns, totals, nrScr);
         summaryTotals(f, 6, totals, nrScr, false);
     });
 }

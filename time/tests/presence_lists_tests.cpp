@@ -272,6 +272,112 @@ TEST_F(ListWindowTest, WhoIsOnTheBooksAndWhoIsPresent) {
     mod_DPontZi::SetListWindow(nullptr);
 }
 
+// The summaries count all pairs of the date at once; the statements of one pair
+// are the reference, over more than the golden month holds: a person on the
+// books recorded at another pair, rows of a number that is no person, daily hours
+// of 6 and 7, digits with a blank, ten digits, and each kind of access
+// restriction.
+TEST_F(ListWindowTest, TheCountsOfAllPairsAtOnceAreThoseOfEachPair) {
+    person(11, "Ene", "Rodica", "2020-01-01");
+    monthRow(11, 3, 1, 0, 0, 6);
+    person(12, "Pop", "Luca", "2020-01-01");
+    monthRow(12, 3, 1, 0, 1, 7);
+    presence(11, kDay, QStringLiteral("3"), 3, 1);   // 2 x 3 reaches 6
+    presence(12, kDay, QStringLiteral("3"), 3, 1);   // 2 x 3 is under 7
+    presence(8, kDay, QStringLiteral("5"), 2, 1);    // Radu of Atelier recorded at Birou
+    presence(8, kDay, QStringLiteral("N"), 1, 1);
+    presence(10, kDay, QStringLiteral(" 6"), 2, 3);
+    presence(99, kDay, QStringLiteral("CO"), 1, 1);  // 99 is nobody
+    presence(99, kDay, QStringLiteral("8"), 1, 1);
+    presence(4, kDay, QStringLiteral("9999999999"), 0, 0);  // ten digits: hours, on both engines
+    exec(QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES (1, 2024, 3, 1, 'operator')"));
+    exec(QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES (1, 2024, 3, 3, 'operator')"));
+    const bool lm = AccesLM, vip = AccesVIP;
+    AccesLM = AccesVIP = false;
+    open();
+    mod_DPontZi::SetListWindow(window);
+    auto count = [](const QString& sql) {
+        return DBConn->Execute(sql)->Fields()->Item(QStringLiteral("Rezult"))->Value().toInt32();
+    };
+    const QStringList& codes = mod_DPontZi::SummaryCodes();
+    struct Access {
+        int16_t limLM, limVIP;
+        int vacant;
+    } access[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 9}};
+    for (const Access& a : access)
+        for (const QString& day : {kDay, liststest::kNextDay}) {
+            GCf_AccLimLM = a.limLM;
+            GCf_AccLimVIP = a.limVIP;
+            GCf_Vacant = a.vacant;
+            setDate(1, day);
+            const std::string what =
+                QStringLiteral("%1 LM %2 VIP %3 vacant %4").arg(day).arg(a.limLM).arg(a.limVIP).arg(a.vacant).toStdString();
+            const mod_DPontZi::SummaryCounts recorded = mod_DPontZi::CountsByPlaceOfRecording();
+            int pairs = 0;
+            for (auto rs = mod_DPontZi::GetRcsPrezZilPLP(); rs && !rs->Eof(); rs->MoveNext(), ++pairs) {
+                const int l = rs->GetFldAsLong(QStringLiteral("Cod_LocM")), sch = rs->GetFldAsLong(QStringLiteral("Sch"));
+                const mod_DPontZi::PairCounts c = recorded.value({l, sch});
+                EXPECT_EQ(c.nrScr, count(mod_DPontZi::NrScrSql(l, sch))) << what << " at " << l << "/" << sch;
+                for (qsizetype i = 0; i < codes.size(); ++i)
+                    EXPECT_EQ(c.codes[size_t(i)], count(mod_DPontZi::NrCodPLPSql(l, sch, codes[i])))
+                        << what << " at " << l << "/" << sch << " " << codes[i].toStdString();
+                EXPECT_EQ(c.prez, mod_DPontZi::GetPrezDPontZi(rs)) << what << " at " << l << "/" << sch;
+                EXPECT_EQ(c.nePon, mod_DPontZi::GetNePonDPontZi(rs)) << what << " at " << l << "/" << sch;
+            }
+            EXPECT_GT(pairs, 0) << what;
+            const mod_DPontZi::SummaryCounts home = mod_DPontZi::CountsByHomeWorkPlace();
+            pairs = 0;
+            for (auto rs = mod_DPontZi::GetRcsPrezZilPLA(); rs && !rs->Eof(); rs->MoveNext(), ++pairs) {
+                const int l = rs->GetFldAsLong(QStringLiteral("Cod_LocM")), sch = rs->GetFldAsLong(QStringLiteral("Sch"));
+                const mod_DPontZi::PairCounts c = home.value({l, sch});
+                EXPECT_EQ(c.nrScr, count(mod_DPontZi::NrScrSql(l, sch))) << what << " at " << l << "/" << sch;
+                int coded = 0;
+                for (qsizetype i = 0; i < codes.size(); ++i) {
+                    const int n = count(mod_DPontZi::GetSqlNrCodPLA(rs, QStringLiteral("p"), codes[i]));
+                    coded += n;
+                    EXPECT_EQ(c.codes[size_t(i)], n) << what << " at " << l << "/" << sch << " " << codes[i].toStdString();
+                }
+                const int prez = mod_DPontZi::GetPrezPLA(rs, QStringLiteral("p"));
+                EXPECT_EQ(c.prez, prez) << what << " at " << l << "/" << sch;
+                EXPECT_EQ(c.nePon, c.nrScr - coded - prez) << what << " at " << l << "/" << sch;
+            }
+            EXPECT_GT(pairs, 0) << what;
+        }
+    EXPECT_FALSE(host.logged(HostServices::LogError, QString())) << "no count failed";
+
+    // What the added rows must give on the 5th without restrictions.
+    GCf_AccLimLM = GCf_AccLimVIP = 0;
+    GCf_Vacant = 0;
+    setDate(1, kDay);
+    const mod_DPontZi::SummaryCounts recorded = mod_DPontZi::CountsByPlaceOfRecording();
+    const mod_DPontZi::SummaryCounts home = mod_DPontZi::CountsByHomeWorkPlace();
+    const int co = int(codes.indexOf(QStringLiteral("CO"))), n = int(codes.indexOf(QStringLiteral("N")));
+    struct Expected {
+        const char* what;
+        int value, expected;
+    } expected[] = {
+        {"Depozit by recording: Toma's 8 and Ene's 3 of 6", recorded.value({3, 1}).prez, 2},
+        {"Depozit by home: Ene and Pop on the books", home.value({3, 1}).nrScr, 2},
+        {"Depozit by home: Ene present, Pop not", home.value({3, 1}).prez, 1},
+        {"Depozit by home: Pop not present", home.value({3, 1}).nePon, 1},
+        {"Atelier by recording: the CO of nobody counts", recorded.value({1, 1}).codes[size_t(co)], 1},
+        {"Atelier by recording: the 8 of nobody is no presence", recorded.value({1, 1}).prez, 0},
+        {"Atelier by recording: Radu's N", recorded.value({1, 1}).codes[size_t(n)], 1},
+        {"Birou by recording: Radu's 5 and Ionescu's 4", recorded.value({2, 1}).prez, 2},
+        {"Atelier by home: Popescu's 3 + 2 and Radu's 5 from Birou", home.value({1, 1}).prez, 2},
+        {"Atelier by home: Radu's N at home", home.value({1, 1}).codes[size_t(n)], 1},
+        {"Atelier by home: more than on the books", home.value({1, 1}).nePon, -1},
+        {"Birou shift 3 by home: a blank before the 6", home.value({2, 3}).prez, 1},
+        {"work place 0 by recording: Lungu's ten digits", recorded.value({0, 0}).prez, 1},
+        {"work place 0 by home: Lungu's 0 and ten digits", home.value({0, 0}).prez, 1},
+        {"work place 0 by home: nobody left not present", home.value({0, 0}).nePon, 0},
+    };
+    for (const Expected& e : expected) EXPECT_EQ(e.value, e.expected) << e.what;
+    mod_DPontZi::SetListWindow(nullptr);
+    AccesLM = lm;
+    AccesVIP = vip;
+}
+
 TEST_F(ListWindowTest, TheListsShowOnlyTheWorkPlacesAndVipEmployeesTheUserMaySee) {
     exec(QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES (1, 2024, 3, 1, 'operator')"));
     const bool lm = AccesLM, vip = AccesVIP;
@@ -383,8 +489,9 @@ TEST_F(ListWindowTest, EachListPrintsItsGoldenText) {
         }
         // The title and subtitle of the golden file, as the PDF prints them.
         const QStringList lines = golden(QLatin1String(c.golden)).split(QLatin1Char('\n'));
-        if (!p.pdfText.isEmpty())
+        if (!p.pdfText.isEmpty()) {
             for (int i : {1, 2}) EXPECT_TRUE(p.pdfText.contains(lines.value(i))) << lines.value(i).toStdString();
+        }
         setDate(1, QStringLiteral("2024-03-31"));
         choose(0);
     }

@@ -1,6 +1,6 @@
-// The two daily presence summaries over 40 work-place and shift pairs (10 work
-// places, shifts 0 to 3) and 200 persons on the books, five a pair, each with one
-// presence row on the date: hours, a code or 0 by turn. The summary is built and
+// The two daily presence summaries over 1,000 work-place and shift pairs (250
+// work places, shifts 0 to 3) and 5,000 persons on the books, five a pair, each
+// with one presence row on the date: hours, a code or 0 by turn. The summary is built and
 // its preview closed at once; the engine is the one the run chooses
 // (CORVALT_TEST_ENGINE).
 #include <benchmark/benchmark.h>
@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int kPlaces = 10;
+constexpr int kPlaces = 250;
 constexpr int kShifts = 4;
-constexpr int kPersons = 200;
+constexpr int kPersons = 5000;
 constexpr int kFirst = 1000;  // above the fixture's own employees
 
 void prepare() {
@@ -84,12 +84,12 @@ void summary(benchmark::State& state, int list) {
 void BM_SummaryByPlaceOfRecording(benchmark::State& state) {
     summary(state, 2);
 }
-BENCHMARK(BM_SummaryByPlaceOfRecording)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SummaryByPlaceOfRecording)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_SummaryByHomeWorkPlace(benchmark::State& state) {
     summary(state, 3);
 }
-BENCHMARK(BM_SummaryByHomeWorkPlace)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SummaryByHomeWorkPlace)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
