@@ -57,10 +57,27 @@ bool unquoteSqlText(const QString& text, QString& content) {
     return true;
 }
 
+// [+-] digits [. digits] [e [+-] digits], or a fraction alone (".5"): at least one
+// digit before the exponent, at least one in it.
 bool isSqlNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return number.match(text).hasMatch();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto digit = [&](qsizetype k) { return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9'); };
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
+    qsizetype digits = 0;
+    while (digit(i)) ++i, ++digits;
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (digit(i)) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
+        if (!digit(i)) return false;
+        while (digit(i)) ++i;
+    }
+    return i == n;
 }
 
 // A number default in the type of its column; Empty when the column cannot hold it.

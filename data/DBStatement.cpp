@@ -13,6 +13,17 @@
 namespace stravon {
 
 QString SqlLiteral(const corvalt::Value& value) {
+    using Type = corvalt::Value::Type;
+    // The common kinds written at once, as describeBound writes them.
+    switch (value.type()) {
+        case Type::Empty:
+        case Type::Null: return QStringLiteral("NULL");
+        case Type::Boolean: return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        case Type::Integer:
+        case Type::Long: return QString::number(value.toInt32());
+        case Type::Currency: return value.toCurrency().toString();
+        default: break;
+    }
     const engine::BoundValue b = engine::describeBound(value);
     switch (b.kind) {
         case engine::BoundValue::Kind::Null:
@@ -137,6 +148,7 @@ QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& 
                               const std::vector<corvalt::Value>& values, const std::vector<bool>& bound) {
     seam::CountComposedText();
     QString out;
+    out.reserve(sql.size() + qsizetype(markers.size()) * 8);
     qsizetype from = 0;
     for (size_t i = 0; i < markers.size(); ++i) {
         out += QStringView(sql).mid(from, markers[i] - from);

@@ -73,7 +73,7 @@ std::map<int32_t, std::map<QString, double>> presenceSums(stravon::DBConnection&
     const QString next = QStringLiteral("%1-%2-01").arg(ny, 4, 10, QLatin1Char('0')).arg(nm, 2, 10, QLatin1Char('0'));
     // A text that is not a whole number is no hours (a CAST of it could fail).
     const QString hours = QStringLiteral("CASE WHEN Pontat>='1' AND Pontat<='8' AND ") + DigitsOnlySql(QStringLiteral("Pontat")) +
-                          QStringLiteral(" THEN CAST(LTRIM(RTRIM(Pontat)) AS INTEGER) ELSE 0 END");
+                          QStringLiteral(" THEN CAST(LTRIM(RTRIM(Pontat)) AS BIGINT) ELSE 0 END");
     auto rs = conn.Execute(
         QStringLiteral("SELECT Marca, Pontat, Regie, COUNT(*) AS N, SUM(%1) AS H FROM pDPontZi WHERE Cod_Unit=%2 AND "
                        "Anul=%3 AND Luna=%4 AND Data>='%5' AND Data<'%6' GROUP BY Marca, Pontat, Regie")

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -168,22 +169,39 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    void push(const QString& file, QByteArray bytes) {
+    void push(const QString& file, const QByteArray& bytes) {
+        bool wake = false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
             // A producer faster than the disk waits for the writer rather than
             // holding the whole trace in memory.
-            if (queued_ > kMaxQueued) drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
+            if (queued_ > kMaxQueued) {
+                wake_.notify_one();
+                drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
+            }
+            // Records bound for the same file as the last one join its run.
+            if (queue_.empty() || queue_.back().file != file) {
+                queue_.push_back({file, QByteArray()});
+                // One run of records fills its buffer without growing it.
+                queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
+            }
+            queue_.back().bytes.append(bytes);
             queued_ += bytes.size();
-            queue_.push_back({file, std::move(bytes)});
+            wake = queued_ >= kWakeAt;
         }
-        wake_.notify_one();
+        // The writer is woken for a good run of records; the rest it takes at its
+        // next round, or at a flush.
+        if (wake) wake_.notify_one();
     }
 
     void flush() {
         std::unique_lock<std::mutex> lock(mutex_);
+        if (queue_.empty() && !writing_) return;
+        ++flushes_;
+        wake_.notify_one();
         drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
+        --flushes_;
     }
 
 private:
@@ -197,12 +215,15 @@ private:
     void run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;  // stopping, nothing left
+            wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
+                           [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
+            if (queue_.empty()) {
+                if (stopping_) return;  // nothing left
+                continue;
+            }
             std::deque<Record> batch;
             batch.swap(queue_);
-            qsizetype taken = 0;
-            for (const Record& r : batch) taken += r.bytes.size();
+            const qsizetype taken = queued_;
             writing_ = true;
             lock.unlock();
             write(batch);
@@ -229,8 +250,11 @@ private:
     std::condition_variable wake_;
     std::condition_variable drained_;
     static constexpr qsizetype kMaxQueued = 16 * 1024 * 1024;
+    static constexpr qsizetype kWakeAt = 64 * 1024;
+    static constexpr int kRoundMs = 50;
     std::deque<Record> queue_;
     qsizetype queued_ = 0;  // bytes in the queue
+    int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
     bool stopping_ = false;
     std::thread thread_;

@@ -71,6 +71,7 @@ TEST_F(MonthlyStoreTest, EachSwitchAddsItsItem) {
     for (const Case& c : cases) {
         if (c.sw) keep(*c.sw, Value(int32_t(1)));
         if (c.flag) keep(*c.flag, int16_t(1));
+        modApp::FlushExecLog();
         QFile::remove(TraceFile);
         open();
         load(kMarcaPopescu);
@@ -82,6 +83,7 @@ TEST_F(MonthlyStoreTest, EachSwitchAddsItsItem) {
     }
     // The parents' days store both kinds.
     keep(GCf_CuZile75, int16_t(1));
+    modApp::FlushExecLog();
     QFile::remove(TraceFile);
     open();
     load(kMarcaPopescu);

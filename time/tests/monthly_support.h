@@ -188,6 +188,8 @@ protected:
         keep(TraceFile, traceDir.filePath(QStringLiteral("trace.sql")));
     }
     QString trace() const {
+        // The trace is written in the background: what was traced is in the file first.
+        modApp::FlushExecLog();
         QFile f(TraceFile);
         if (!f.open(QIODevice::ReadOnly)) return QString();
         return QString::fromLatin1(f.readAll());

@@ -1,8 +1,9 @@
 // The payroll run over the benchmark month of 10,000 employees, headless, on the
 // engine CORVALT_TEST_ENGINE names (SQLite by default; "postgres" over loopback with
 // CORVALT_TEST_PG): the total time and its parts (the fetch, the computation, the
-// store), the statements per employee (read from the trace of the traced run) and the
-// peak memory of the process, with the trace off and on.
+// store), the statements per employee (those run bound and those sent as text; in
+// the traced run also those the trace holds), the statements prepared, and the peak
+// memory of the process, with the trace off and on.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "data/DBConnection.h"
+#include "data/ExecutionSeam.h"
 #include "pay/run/PayRun.h"
 #include "pay/run/testing/BenchMonth.h"
 #include "schema/testing/Fixture.h"
@@ -41,9 +43,8 @@ int statementsIn(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return 0;
     int n = 0;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray& l : lines) {
-        const QByteArray t = l.trimmed().toUpper();
+    while (!f.atEnd()) {
+        const QByteArray t = f.readLine().trimmed().left(6).toUpper();
         if (t.startsWith("SELECT") || t.startsWith("UPDATE") || t.startsWith("INSERT") || t.startsWith("DELETE"))
             ++n;
     }
@@ -55,10 +56,13 @@ void runMonth(benchmark::State& state, bool traced) {
     QTemporaryDir dir;
     TraceFile = traced ? dir.filePath(QStringLiteral("trace.sql")) : QString();
     payrun::PayRun::Timing timing;
+    stravon::seam::Counts sent;
     for (auto _ : state) {
         payrun::PayRun run;
+        stravon::seam::Reset();
         const payrun::RunEnd end = run.Run();
         modApp::FlushExecLog();
+        sent = stravon::seam::Read();
         timing = run.timing();
         if (end != payrun::RunEnd::Finished || !run.Failures().empty()) {
             for (size_t i = 0; i < run.Failures().size() && i < 3; ++i) {
@@ -75,11 +79,15 @@ void runMonth(benchmark::State& state, bool traced) {
     state.counters["fetch_ms"] = timing.fetchMs;
     state.counters["compute_ms"] = timing.computeMs;
     state.counters["store_ms"] = timing.storeMs;
-    if (traced && employees > 0)
-        state.counters["statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
+    // The peak of the run, before the trace is read back.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    if (employees > 0) {
+        state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
+        state.counters["prepares"] = double(sent.prepares);
+        if (traced) state.counters["traced_statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
+    }
     TraceFile.clear();
     DBConn.reset();
 }
