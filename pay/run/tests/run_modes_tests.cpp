@@ -299,9 +299,10 @@ TEST_F(RunModesTest, AFailureInTheMiddleOfTheMonthLeavesEveryTracedLineInTheFile
         TraceFile.clear();
         EXPECT_GT(composed, 60);
         EXPECT_EQ(file.records, composed);
-        // The last employee stored before the failure is in the file.
-        EXPECT_TRUE(file.lines.filter(QStringLiteral("%1").arg(kFailAt - 1)).size() > 0);
-        EXPECT_EQ(stored("pCorvalt", "Marca", kFailAt - 1).toInt32(), kFailAt - 1);
+        // The store of the last employee before the failure is in the file.
+        const QRegularExpression store(
+            QStringLiteral("^UPDATE pCorvalt SET .*\\bMarca\\s*=\\s*%1\\b").arg(kFailAt - 1));
+        EXPECT_FALSE(file.lines.filter(store).isEmpty());
     }
 }
 
