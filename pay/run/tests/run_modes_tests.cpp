@@ -1,0 +1,379 @@
+// The payroll run's quick way against its literal one: the same stored rows in every
+// table and the same trace lines, with the trace on and off, on the shared test
+// database and on a generated month; what the quick way sends and composes; an
+// object installed between two runs; the trace at a failure; and the progress shown
+// at most every 100 ms.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "data/ExecutionSeam.h"
+#include "data/RoutineRegistry.h"
+#include "pay/run/NetStages.h"
+#include "pay/run/testing/BenchMonth.h"
+#include "pay/run/tests/RunModesSupport.h"
+#include "pay/run/tests/RunTestSupport.h"
+#include "platform/host/ZorvexHost.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+using payrun::PayRun;
+using payrun::RunEnd;
+
+namespace {
+
+struct Mode {
+    const char* name;
+    bool literal;
+    bool trace;
+};
+const Mode kQuick{"quick", false, false};
+const Mode kQuickTraced{"quick, traced", false, true};
+const Mode kLiteral{"literal", true, false};
+const Mode kLiteralTraced{"literal, traced", true, true};
+
+// Raises an error that is none of the run's own at an employee's first call, so
+// that it passes out of the run.
+class FailingPlugin : public RecordingPlugin {
+public:
+    int32_t failAt = 0;
+    void xReCalc() override {
+        if (rows()->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() == failAt)
+            throw std::runtime_error("the rule plug-in failed");
+    }
+};
+
+class RunModesTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        myModSF::RegisterNetStages();
+        ASSERT_TRUE(traceDir_.isValid());
+    }
+    void TearDown() override {
+        PayRun::SetLiteralMode(false);
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        if (own_) DBConn = own_;
+        own_.reset();
+        RunTest::TearDown();
+    }
+
+    // What a run in a mode left.
+    struct Outcome {
+        RunEnd end = RunEnd::Finished;
+        QString failures;
+        runmodes::DatabaseRows before, after;
+        QStringList trace;
+    };
+    // A new test database with RunTest's neutral rows, then `prepare`'s, run in the mode.
+    Outcome runIn(const Mode& mode, const std::function<void(stravon::DBConnection&)>& prepare) {
+        if (!own_) own_ = DBConn;
+        auto conn = corvalt::fixture::CreateFixtureDatabase();
+        corvalt::fixture::Exec(*conn, QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8 WHERE Cod_Unit=1"));
+        corvalt::fixture::Exec(*conn, QStringLiteral("UPDATE pArhCorvalt SET Ore_Zi=8, Ore_Normat=8 WHERE Cod_Unit=1"));
+        if (prepare) prepare(*conn);
+        DBConn = conn;
+        Outcome out;
+        out.before = runmodes::ReadAll(*conn);
+        const QString file = traceDir_.filePath(QStringLiteral("%1.log").arg(++runs_));
+        TraceFile = mode.trace ? file : QString();
+        PayRun::SetLiteralMode(mode.literal);
+        PayRun run;
+        out.end = run.Run();
+        PayRun::SetLiteralMode(false);
+        TraceFile.clear();
+        QStringList l;
+        for (const payrun::RunFailure& f : run.Failures())
+            l << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(f.marca).arg(f.stage).arg(f.step).arg(f.number).arg(f.text).arg(f.stored);
+        out.failures = l.join(QLatin1Char('\n'));
+        out.after = runmodes::ReadAll(*conn);
+        if (mode.trace) out.trace = runmodes::ReadTrace(file).lines;
+        DBConn = own_;
+        return out;
+    }
+
+    // The four ways give the same stored rows, the same failures and, traced, the same
+    // trace lines; the tables the run changed.
+    QStringList compareModes(const std::function<void(stravon::DBConnection&)>& prepare) {
+        const Outcome reference = runIn(kQuick, prepare);
+        EXPECT_EQ(reference.end, RunEnd::Finished);
+        const QStringList changed = runmodes::ChangedTables(reference.before, reference.after);
+        std::vector<std::pair<Mode, Outcome>> others;
+        for (const Mode& m : {kQuickTraced, kLiteral, kLiteralTraced}) others.emplace_back(m, runIn(m, prepare));
+        for (const auto& [mode, out] : others) {
+            SCOPED_TRACE(mode.name);
+            EXPECT_EQ(runmodes::FirstDifference(reference.before, out.before, QStringLiteral("quick"),
+                                                QLatin1String(mode.name)),
+                      QString());
+            EXPECT_EQ(out.end, reference.end);
+            EXPECT_EQ(out.failures, reference.failures);
+            EXPECT_EQ(runmodes::FirstDifference(reference.after, out.after, QStringLiteral("quick"),
+                                                QLatin1String(mode.name)),
+                      QString());
+        }
+        const QStringList& quick = others[0].second.trace;
+        const QStringList& literal = others[2].second.trace;
+        EXPECT_FALSE(quick.isEmpty());
+        EXPECT_EQ(runmodes::FirstLineDifference(quick, literal, QStringLiteral("quick"), QStringLiteral("literal")),
+                  QString());
+        return changed;
+    }
+
+    // The run's employees of the month.
+    static int employees() { return count(QStringLiteral("pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")); }
+
+    QTemporaryDir traceDir_;
+    std::shared_ptr<stravon::DBConnection> own_;
+    int runs_ = 0;
+};
+
+void benchMonth(stravon::DBConnection& conn, int count) {
+    payrun::testing::FillBenchMonth(conn, {count, 1000});
+}
+
+// ---- the same results both ways ----
+
+TEST_F(RunModesTest, BothWaysStoreTheSameRowsOnTheSharedDatabase) {
+    // Rows the run recomputes: the norm comes back to 1.
+    const QStringList changed = compareModes([](stravon::DBConnection& c) {
+        corvalt::fixture::Exec(c, QStringLiteral("UPDATE pCorvalt SET Norma=0.33 WHERE Cod_Unit=1"));
+    });
+    // The comparison is worth something only if the run wrote.
+    EXPECT_TRUE(changed.contains(QStringLiteral("pcorvalt"))) << changed.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(changed.contains(QStringLiteral("pextensii"))) << changed.join(QLatin1Char(',')).toStdString();
+    RecordProperty("changed", changed.join(QLatin1Char(',')).toStdString());
+}
+
+TEST_F(RunModesTest, BothWaysStoreTheSameRowsOnAGeneratedMonth) {
+    payrun::testing::ApplyBenchConfiguration();
+    // The certificates computed one by one, so that the run writes them.
+    const int16_t detailed = GCf_CuDetFB;
+    GCf_CuDetFB = 1;
+    const QStringList changed = compareModes([](stravon::DBConnection& c) {
+        benchMonth(c, 300);
+        // Amounts the run recomputes on the certificates.
+        corvalt::fixture::Exec(c, QStringLiteral("UPDATE pFoiBoala SET LBU=-1, LBA=-1 WHERE Cod_Unit=1"));
+    });
+    for (const char* t : {"pcorvalt", "pextensii", "pconcstat", "pdatorii", "pfoiboala"})
+        EXPECT_TRUE(changed.contains(QLatin1String(t))) << t << " not written; written: "
+                                                        << changed.join(QLatin1Char(',')).toStdString();
+    GCf_CuDetFB = detailed;
+    RecordProperty("changed", changed.join(QLatin1Char(',')).toStdString());
+}
+
+// ---- what the quick way sends ----
+
+TEST_F(RunModesTest, TheQuickWaySendsNoProbeAndComposesNoTextTheLiteralOneDoes) {
+    payrun::testing::ApplyBenchConfiguration();
+    benchMonth(*DBConn, 40);
+    const int n = employees();
+    struct Case {
+        const Mode& mode;
+        bool probesPerEmployee;
+    };
+    for (const Case& c : {Case{kQuick, false}, Case{kLiteral, true}}) {
+        SCOPED_TRACE(c.mode.name);
+        PayRun::SetLiteralMode(c.mode.literal);
+        PayRun run;
+        stravon::seam::Reset();
+        EXPECT_EQ(run.Run(), RunEnd::Finished);
+        const stravon::seam::Counts counts = stravon::seam::Read();
+        PayRun::SetLiteralMode(false);
+        EXPECT_EQ(run.timing().stored, n);
+        if (c.probesPerEmployee) {
+            // The leave days ask for the server's procedure for every employee.
+            EXPECT_GE(counts.probes, n);
+            EXPECT_GE(counts.composedTexts, n);
+        } else {
+            EXPECT_EQ(counts.probes, 0);
+            EXPECT_EQ(counts.composedTexts, 0);
+            EXPECT_GT(counts.executions, n);
+        }
+        std::cout << c.mode.name << ": probes " << counts.probes << ", texts " << counts.textStatements
+                  << ", composed " << counts.composedTexts << ", prepares " << counts.prepares << ", executions "
+                  << counts.executions << " for " << n << " employees\n";
+    }
+}
+
+// ---- an object installed between two runs ----
+
+TEST_F(RunModesTest, TheLeaveProcedureInstalledBetweenTwoRunsCountsFromTheNextRun) {
+    // Without the procedure the leave days come from the seniority table (21); with
+    // it, the server keeps them and the run leaves the stored 5.
+    GCf_CuVechSpor = Value(int16_t(1));
+    GCf_NrTConc = Value(int16_t(1));
+    GCf_TranseC = {tranches({{0, 100, 21}})};
+    const QString procedure = QStringLiteral("SP_CalculConcediuAnual");
+    auto& registry = stravon::RoutineRegistry::instance();
+    struct Removal {
+        QString name;
+        ~Removal() { stravon::RoutineRegistry::instance().Remove(name); }
+    } removal{procedure};
+    for (const Mode& mode : {kQuick, kLiteral}) {
+        SCOPED_TRACE(mode.name);
+        PayRun::SetLiteralMode(mode.literal);
+        const auto runWith = [&](bool installed) {
+            for (int m : {1, 2, 3}) put(QStringLiteral("zCon_NTot=5"), m);
+            PayRun run;
+            EXPECT_EQ(run.Run(), RunEnd::Finished);
+            QList<int> days;
+            for (int m : {1, 2, 3}) days << stored("pCorvalt", "zCon_NTot", m).toInt32();
+            // Installed or removed after this run: its rows stay as they are.
+            if (installed)
+                registry.Remove(procedure);
+            else
+                registry.AddProcedure(procedure, [](stravon::DBConnection&, stravon::RoutineArgs&) { return nullptr; });
+            QList<int> again;
+            for (int m : {1, 2, 3}) again << stored("pCorvalt", "zCon_NTot", m).toInt32();
+            EXPECT_EQ(again, days);
+            return days;
+        };
+        EXPECT_EQ(runWith(false), QList<int>({21, 21, 21}));
+        EXPECT_EQ(runWith(true), QList<int>({5, 5, 5}));
+        EXPECT_EQ(runWith(false), QList<int>({21, 21, 21}));
+        registry.Remove(procedure);
+        PayRun::SetLiteralMode(false);
+    }
+}
+
+// ---- the trace ----
+
+TEST_F(RunModesTest, WithoutATraceFileNothingIsComposedForIt) {
+    payrun::testing::ApplyBenchConfiguration();
+    benchMonth(*DBConn, 20);
+    for (const Mode& mode : {kQuick, kLiteral}) {
+        SCOPED_TRACE(mode.name);
+        PayRun::SetLiteralMode(mode.literal);
+        const int64_t before = modApp::ExecLogComposed();
+        PayRun run;
+        EXPECT_EQ(run.Run(), RunEnd::Finished);
+        EXPECT_EQ(modApp::ExecLogComposed(), before);
+        PayRun::SetLiteralMode(false);
+    }
+}
+
+TEST_F(RunModesTest, AFailureInTheMiddleOfTheMonthLeavesEveryTracedLineInTheFile) {
+    constexpr int kFailAt = 1060;  // of 1000..1119
+    struct Case {
+        const char* name;
+        bool stop;  // else an error passes out of the run
+    };
+    for (const Case& c : {Case{"stop signal", true}, Case{"error out of the run", false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        payrun::testing::ApplyBenchConfiguration();
+        benchMonth(*DBConn, 120);
+        FailingPlugin plugin;
+        PayRun run;
+        plugin.rows = [&run] { return run.rcsCalcSal; };
+        if (c.stop) {
+            // Two leave tables and none chosen for the employee: CalcBrut stops the run.
+            GCf_CuVechSpor = Value(int16_t(1));
+            GCf_NrTConc = Value(int16_t(2));
+            GCf_TranseC = {tranches({{0, 100, 21}}), tranches({{0, 100, 25}})};
+            for (const char* t : {"pConcStat", "pExtensii"}) {
+                exec(QStringLiteral("UPDATE %1 SET CoNrTransa=1 WHERE Cod_Unit=1").arg(QLatin1String(t)));
+                exec(QStringLiteral("UPDATE %1 SET CoNrTransa=0 WHERE Cod_Unit=1 AND Marca=%2")
+                         .arg(QLatin1String(t))
+                         .arg(kFailAt));
+            }
+        } else {
+            plugin.failAt = kFailAt;
+            run.setPlugin(&plugin);
+        }
+        TraceFile = traceDir_.filePath(QStringLiteral("failure.log"));
+        QFile::remove(TraceFile);
+        const int64_t before = modApp::ExecLogComposed();
+        if (c.stop) {
+            EXPECT_EQ(run.Run(), RunEnd::Stopped);
+        } else {
+            EXPECT_THROW(run.Run(), std::runtime_error);
+        }
+        const int64_t composed = modApp::ExecLogComposed() - before;
+        // Read at once, as the run left it.
+        const runmodes::TraceFileLines file = runmodes::ReadTrace(TraceFile);
+        TraceFile.clear();
+        EXPECT_GT(composed, 60);
+        EXPECT_EQ(file.records, composed);
+        // The store of the last employee before the failure is in the file.
+        const QRegularExpression store(
+            QStringLiteral("^UPDATE pCorvalt SET .*\\bMarca\\s*=\\s*%1\\b").arg(kFailAt - 1));
+        EXPECT_FALSE(file.lines.filter(store).isEmpty());
+    }
+}
+
+// ---- the progress ----
+
+// Reads the status text at each of its calls and keeps every change with its time.
+// The run shows a new employee's number just before it computes him, so a change is
+// seen at the plug-in's call that follows it at once.
+class StatusSampler : public RecordingPlugin {
+public:
+    explicit StatusSampler(const QElapsedTimer& clock) : clock_(clock) {}
+    std::vector<std::pair<qint64, QString>> changes;
+    void xReCalc() override {
+        const QString text = wfZorvexInterface::GetTextLCD();
+        if (changes.empty() || changes.back().second != text) changes.emplace_back(clock_.nsecsElapsed(), text);
+    }
+
+private:
+    const QElapsedTimer& clock_;
+};
+
+TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
+    constexpr int kGenerated = 2000;
+    payrun::testing::ApplyBenchConfiguration();
+    benchMonth(*DBConn, kGenerated);
+    const int n = employees();
+    QTemporaryDir hostFolder;
+    corvalt::host::HostOptions options;
+    options.hostFolder = hostFolder.path();
+    corvalt::host::ZorvexHost zhost(options);
+
+    QElapsedTimer clock;
+    clock.start();
+    StatusSampler status(clock);
+    std::vector<std::pair<qint64, float>> bar;
+    QStringList lines[2];
+    PayRun run;
+    run.setPlugin(&status);
+    run.onProgress = [&](float p) { bar.emplace_back(clock.nsecsElapsed(), p); };
+    run.onExpl = [&](int line, const QString& t) { lines[line] << t; };
+    ASSERT_EQ(run.Run(), RunEnd::Finished);
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(run.timing().stored, n);
+
+    // The employees' numbers, as the loop shows them.
+    std::vector<qint64> shown;
+    for (const auto& [at, text] : status.changes)
+        if (text.startsWith(QLatin1String("Marca - "))) shown.push_back(at);
+    ASSERT_GE(bar.size(), 2u);
+    ASSERT_GE(shown.size(), 2u);
+    // The run counts whole milliseconds: 100 of them may be 99.x of ours.
+    constexpr qint64 kApart = 99'000'000;
+    for (size_t i = 1; i + 1 < bar.size(); ++i) EXPECT_GE(bar[i].first - bar[i - 1].first, kApart) << "bar " << i;
+    for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_GE(shown[i] - shown[i - 1], kApart) << "status " << i;
+    // Far fewer repaints than employees, and no more than the time allows.
+    EXPECT_LE(qint64(bar.size()), took / 99 + 2);
+    EXPECT_LT(int(bar.size()), n / 4);
+
+    // The last values are those of the loop's last employee and its end.
+    EXPECT_FLOAT_EQ(bar.back().second, float(double(n - 1) / double(n) * 100.0));
+    // Each text shown is the number of the employee the loop came to: the numbers rise.
+    std::vector<int> numbers;
+    for (const auto& [at, text] : status.changes)
+        if (text.startsWith(QLatin1String("Marca - "))) numbers.push_back(text.section(QLatin1Char(' '), 2, 2).toInt());
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()) &&
+                std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end());
+    EXPECT_EQ(zhost.statusText(), QStringLiteral("Calcul finalizat"));
+    EXPECT_EQ(lines[0], QStringList({QStringLiteral("Se recalculeaza salariile...")}));
+    EXPECT_EQ(lines[1], QStringList({QStringLiteral("Va rugam sa asteptati..."), QStringLiteral("Calcul finalizat")}));
+    std::cout << n << " employees in " << took << " ms, " << bar.size() << " bar values, " << shown.size()
+              << " status texts\n";
+}
+
+}  // namespace
