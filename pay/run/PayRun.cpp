@@ -165,7 +165,8 @@ public:
         }
     }
     void open() {
-        if (open_) return;
+        // Inside a transaction of the caller, the employees' savepoints are its own.
+        if (open_ || DBConn->InTransaction()) return;
         DBConn->BeginTrans();
         open_ = true;
         clock_.start();
