@@ -125,10 +125,6 @@ Dec dec(const PayRecord& r, const FieldName& f) {
 Currency percentOf(const Dec& p, const Dec& base) {
     return money((p * base).shifted(2));
 }
-Currency nz(const PayRecord& r, const FieldName& f) {
-    const Value v = r.get(f);
-    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-}
 
 // The column of the food allowance the database names, empty without its function.
 QString foodAllowanceField() {

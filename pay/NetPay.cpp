@@ -113,11 +113,6 @@ F(fLeiEDUAngajatDed, "LeiEDUAngajatDed");
 F(fDiurnaStrain, "DiurnaStrain_total");
 #undef F
 
-// The benefits by their cash flag 1 to 10; flag 9 covers both per diems.
-const FieldName kBenefits[] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),    FieldName("LeiChirie"),
-                               FieldName("LeiTurism"),     FieldName("LeiPensieLC"), FieldName("LeiSanatateLC"),
-                               FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),  FieldName("DiurnaRO_total"),
-                               FieldName("LeiEduUnitateLC")};
 // Their deductible parts, with the employee's own sport and education deductions.
 const FieldName kDeductible[] = {
     FieldName("LeiMobilitateDedLC"),   FieldName("LeiHranaDedLC"),     FieldName("LeiChirieDedLC"),
@@ -125,21 +120,6 @@ const FieldName kDeductible[] = {
     FieldName("LeiTeleMuncaDedLC"),    FieldName("LeiSportDedLC"),     FieldName("LeiSportAngajatDedLC"),
     FieldName("DiurnaTotal_ded"),      FieldName("LeiEDUAngajatDed"),  FieldName("LeiEduUnitateDed")};
 
-// A field as money; Null raises 94, as in the arithmetic of the original.
-Currency cur(const PayRecord& r, const FieldName& f) {
-    return r.money(f);
-}
-// A field as money, Null counting 0.
-Currency nz(const PayRecord& r, const FieldName& f) {
-    const Value v = r.get(f);
-    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-}
-double n0(const PayRecord& r, const FieldName& f) {
-    return Num0(r.get(f));
-}
-void put(const PayRecord& r, const FieldName& f, const Currency& c) {
-    r.set(f, Value(c));
-}
 
 QString p() {
     return InArh ? QStringLiteral("pArh") : QStringLiteral("p");

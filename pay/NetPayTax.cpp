@@ -13,6 +13,11 @@ namespace myModSF::detail {
 using corvalt::Currency;
 using corvalt::Value;
 
+const FieldName kBenefits[10] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),    FieldName("LeiChirie"),
+                                 FieldName("LeiTurism"),     FieldName("LeiPensieLC"), FieldName("LeiSanatateLC"),
+                                 FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),  FieldName("DiurnaRO_total"),
+                                 FieldName("LeiEduUnitateLC")};
+
 namespace {
 
 constexpr int kFebruary2014 = 24170, kDecember2018 = 24228, kJune2019 = 24234, kJuly2019 = 24235,
@@ -84,24 +89,7 @@ const FieldName kTaxedDeductible[] = {FieldName("LeiMobilitateDedLC"), FieldName
                                       FieldName("LeiPensieDedLC"),     FieldName("LeiSanatateDedLC"),
                                       FieldName("LeiTeleMuncaDedLC"),  FieldName("LeiSportDedLC"),
                                       FieldName("LeiEduUnitateDed")};
-const FieldName kBenefits[] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),    FieldName("LeiChirie"),
-                               FieldName("LeiTurism"),     FieldName("LeiPensieLC"), FieldName("LeiSanatateLC"),
-                               FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),  FieldName("DiurnaRO_total"),
-                               FieldName("LeiEduUnitateLC")};
 
-Currency cur(const PayRecord& r, const FieldName& f) {
-    return r.money(f);
-}
-Currency nz(const PayRecord& r, const FieldName& f) {
-    const Value v = r.get(f);
-    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-}
-double n0(const PayRecord& r, const FieldName& f) {
-    return Num0(r.get(f));
-}
-void put(const PayRecord& r, const FieldName& f, const Currency& c) {
-    r.set(f, Value(c));
-}
 
 // kImpozit of an amount that stays as it is.
 Currency tax(Currency amount, int16_t tab) {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "pay/Failure.h"
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
 
@@ -79,6 +80,25 @@ struct NetWork {
 
 // The second half of CalcDisp: tax, advances, Disponibil.
 void CalcDispTax(const PayRecord& rec, const NetWork& w);
+
+// The benefits by their cash flag 1 to 10; flag 9 covers both per diems.
+extern const FieldName kBenefits[10];
+
+// A field as money; Null raises 94, as in the arithmetic of the original.
+inline corvalt::Currency cur(const PayRecord& r, const FieldName& f) {
+    return r.money(f);
+}
+// A field as money, Null counting 0.
+inline corvalt::Currency nz(const PayRecord& r, const FieldName& f) {
+    const corvalt::Value v = r.get(f);
+    return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+}
+inline double n0(const PayRecord& r, const FieldName& f) {
+    return Num0(r.get(f));
+}
+inline void put(const PayRecord& r, const FieldName& f, const corvalt::Currency& c) {
+    r.set(f, corvalt::Value(c));
+}
 
 }  // namespace detail
 
