@@ -45,4 +45,15 @@ if [ -z "${CORVALT_TEST_PG:-}" ]; then
   export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
 fi
 
-CORVALT_TEST_ENGINE=postgres ctest --test-dir "$build" --output-on-failure -j "$jobs" -L db
+rc=0
+CORVALT_TEST_ENGINE=postgres ctest --test-dir "$build" --output-on-failure -j "$jobs" -L db || rc=$?
+if [ $rc -ne 0 ] && [ -n "${pgdir:-}" ]; then
+  # What the server said of it: a crashed server process, a full disk, memory.
+  echo "== the test server's log (its errors and last lines)"
+  grep -E 'PANIC|LOG:  (server process|terminating any other|all server processes|database system)|No space|out of memory' \
+    "$pgdir/log" | tail -n 40 || true
+  tail -n 20 "$pgdir/log" || true
+  df -h "$pgdir" || true
+  free -m || true
+fi
+exit $rc

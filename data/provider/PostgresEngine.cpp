@@ -924,6 +924,13 @@ std::unique_ptr<ResultCursor> PgPrepared::execute(const std::vector<Value>& valu
     return engine_->runPrepared(*this, values, rowsAffected);
 }
 
+// The relation pg_get_expr is given for a column's default. A default never refers to
+// a column, so it is written the same without one; given the relation, the server
+// first names every column of the table for the deparse, which on a table of a
+// thousand columns costs seconds for the columns of one table. A generated column's
+// expression does refer to columns and is given its relation.
+#define CORVALT_PG_DEFAULT_RELATION "CASE WHEN a.attgenerated = '' THEN 0 ELSE d.adrelid END"
+
 void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
     QByteArray list = "{";
     for (size_t i = 0; i < oids.size(); ++i) {
@@ -932,7 +939,7 @@ void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
     }
     list += '}';
     const Result r = runParams(
-        "SELECT a.attrelid, c.relname, a.attnum, a.attname, a.attnotnull, pg_get_expr(d.adbin, d.adrelid), "
+        "SELECT a.attrelid, c.relname, a.attnum, a.attname, a.attnotnull, pg_get_expr(d.adbin, " CORVALT_PG_DEFAULT_RELATION "), "
         "a.attidentity "
         "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
         "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
@@ -968,7 +975,7 @@ std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
         "  WHERE lower(c.relname) = lower($1) AND c.relkind IN ('r', 'v', 'm', 'f', 'p')"
         "    AND CASE WHEN $2 = '' THEN pg_table_is_visible(c.oid) ELSE lower(n.nspname) = lower($2) END"
         "  ORDER BY c.relname = $1 DESC, c.relname = lower($1) DESC LIMIT 1) "
-        "SELECT a.attname, a.atttypid, a.atttypmod, a.attnotnull, pg_get_expr(d.adbin, d.adrelid),"
+        "SELECT a.attname, a.atttypid, a.atttypmod, a.attnotnull, pg_get_expr(d.adbin, " CORVALT_PG_DEFAULT_RELATION "),"
         "  a.attidentity, a.attgenerated,"
         "  COALESCE((SELECT k.ord FROM pg_index i, unnest(i.indkey::int2[]) WITH ORDINALITY k(attnum, ord)"
         "            WHERE i.indrelid = a.attrelid AND i.indisprimary AND k.attnum = a.attnum), 0) "
@@ -995,6 +1002,8 @@ std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
     }
     return columns;
 }
+
+#undef CORVALT_PG_DEFAULT_RELATION
 
 bool PostgresEngine::objectExists(const QString& qualified) {
     requireOpen();

@@ -48,9 +48,17 @@ QByteArray conninfoFor(const QByteArray& database) {
     return out;
 }
 
+// A server that is starting up or recovering from a crash of one of its processes
+// refuses connections for a while; a test waits for it (up to a minute) rather than
+// failing in its set-up.
+void waitWhileServerRefuses(const QByteArray& info) {
+    for (int tries = 0; tries < 120 && PQping(info.constData()) == PQPING_REJECT; ++tries) usleep(500 * 1000);
+}
+
 // Runs one statement on the server's maintenance database.
 void runOnServer(const QByteArray& sql) {
     const QByteArray info = serverConninfo().toUtf8();
+    waitWhileServerRefuses(info);
     PGconn* conn = PQconnectdb(info.constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         const std::string message = PQerrorMessage(conn);
@@ -65,8 +73,11 @@ void runOnServer(const QByteArray& sql) {
     if (!ok) throw std::runtime_error(sql.toStdString() + ": " + message);
 }
 
-// The databases this process created on the server. They are dropped by the test
-// environment's TearDown, after the last test and before the process ends: a static
+// The databases this process created on the server. One created while a test runs is
+// dropped when that test has ended (its fixture and connections are gone by then), so a
+// suite of a thousand tests holds a handful at a time, not a thousand, on a server that
+// all suites share. The others (templates, a suite's shared database) are dropped by the
+// test environment's TearDown, after the last test and before the process ends: a static
 // destructor would run after libpq's TLS and crypto library has torn itself down (a
 // server that asks for a password uses it), and crash. A program without GoogleTest's
 // run (a benchmark) drops them from an exit handler registered after the first
@@ -74,6 +85,8 @@ void runOnServer(const QByteArray& sql) {
 struct CreatedDatabases {
     std::mutex mutex;
     std::vector<QByteArray> names;
+    std::vector<QByteArray> ofTheTest;
+    bool inTest = false;
     bool exitHandlerRegistered = false;
 };
 
@@ -82,13 +95,7 @@ CreatedDatabases& createdDatabases() {
     return *databases;
 }
 
-void dropCreatedDatabases() {
-    CreatedDatabases& created = createdDatabases();
-    std::vector<QByteArray> names;
-    {
-        std::lock_guard lock(created.mutex);
-        names.swap(created.names);
-    }
+void dropDatabases(const std::vector<QByteArray>& names) {
     for (const QByteArray& name : names) {
         try {
             runOnServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
@@ -98,10 +105,24 @@ void dropCreatedDatabases() {
     }
 }
 
-void remember(const QByteArray& name) {
+void dropCreatedDatabases() {
+    CreatedDatabases& created = createdDatabases();
+    std::vector<QByteArray> names;
+    {
+        std::lock_guard lock(created.mutex);
+        names.swap(created.names);
+        names.insert(names.end(), created.ofTheTest.begin(), created.ofTheTest.end());
+        created.ofTheTest.clear();
+    }
+    dropDatabases(names);
+}
+
+enum class Keep { WhileTheTestRuns, UntilTheEnd };
+
+void remember(const QByteArray& name, Keep keep) {
     CreatedDatabases& created = createdDatabases();
     std::lock_guard lock(created.mutex);
-    created.names.push_back(name);
+    (keep == Keep::WhileTheTestRuns && created.inTest ? created.ofTheTest : created.names).push_back(name);
     if (!created.exitHandlerRegistered) {
         created.exitHandlerRegistered = true;
         std::atexit(dropCreatedDatabases);
@@ -113,15 +134,38 @@ public:
     void TearDown() override { dropCreatedDatabases(); }
 };
 
-// Registered before main runs the tests; GoogleTest owns it.
-const bool environmentRegistered = (::testing::AddGlobalTestEnvironment(new DropDatabasesEnvironment), true);
+class DropTestDatabasesListener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        CreatedDatabases& created = createdDatabases();
+        std::lock_guard lock(created.mutex);
+        created.inTest = true;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        CreatedDatabases& created = createdDatabases();
+        std::vector<QByteArray> names;
+        {
+            std::lock_guard lock(created.mutex);
+            created.inTest = false;
+            names.swap(created.ofTheTest);
+        }
+        dropDatabases(names);
+    }
+};
 
-QString newPostgresDatabase() {
+// Registered before main runs the tests; GoogleTest owns both.
+const bool environmentRegistered = [] {
+    ::testing::AddGlobalTestEnvironment(new DropDatabasesEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DropTestDatabasesListener);
+    return true;
+}();
+
+QString newPostgresDatabase(Keep keep) {
     static std::atomic<int> counter{0};
     const QByteArray name =
         "corvalt_test_" + QByteArray::number(qint64(getpid())) + '_' + QByteArray::number(++counter);
     runOnServer("CREATE DATABASE " + name);
-    remember(name);
+    remember(name, keep);
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
 }
 
@@ -163,7 +207,7 @@ QString testConnectionStringFromTemplate(const QString& key,
     std::lock_guard lock(mutex);
     auto it = templates.find(key);
     if (it == templates.end()) {
-        const QString cs = testConnectionString();
+        const QString cs = onPostgres() ? newPostgresDatabase(Keep::UntilTheEnd) : newSqliteDatabase();
         build(cs);
         it = templates.insert(key, cs);
     }
@@ -181,7 +225,7 @@ QString testConnectionStringFromTemplate(const QString& key,
     const QByteArray name =
         "corvalt_test_" + QByteArray::number(qint64(getpid())) + "_t" + QByteArray::number(++counter);
     runOnServer("CREATE DATABASE " + name + " TEMPLATE " + databaseOf(*it));
-    remember(name);
+    remember(name, Keep::WhileTheTestRuns);
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
 }
 
@@ -192,7 +236,7 @@ bool onPostgres() {
 }
 
 QString testConnectionString() {
-    return onPostgres() ? newPostgresDatabase() : newSqliteDatabase();
+    return onPostgres() ? newPostgresDatabase(Keep::WhileTheTestRuns) : newSqliteDatabase();
 }
 
 QString serverPasswordOr(const QString& madeUp) {

@@ -18,8 +18,9 @@ bool onPostgres();
 // A new empty database on each call, as a full connection string
 // ("Provider=SQLite;Data Source=<file>" or "Provider=PostgreSQL;Data Source=<conninfo>").
 // SQLite: a new file in a temporary folder of the process; PostgreSQL: a new database
-// named after the process and a counter, dropped after the last test (GoogleTest
-// environment) or, in a program that runs no tests, when it exits.
+// named after the process and a counter, dropped when the test that asked for it has
+// ended, or, asked for outside a test (a suite's set-up), after the last test (GoogleTest
+// environment); in a program that runs no tests, when it exits.
 QString testConnectionString();
 
 // A new database that starts as a copy of the template named `key`, built once per

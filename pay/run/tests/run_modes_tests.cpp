@@ -308,20 +308,28 @@ TEST_F(RunModesTest, AFailureInTheMiddleOfTheMonthLeavesEveryTracedLineInTheFile
 
 // ---- the progress ----
 
-// Reads the status text at each of its calls and keeps every change with its time.
-// The run shows a new employee's number just before it computes him, so a change is
-// seen at the plug-in's call that follows it at once.
+// Reads the status text at each of its calls and keeps every change with its time:
+// the change was made after the call before (`since`) and at the latest by this one
+// (`at`). The run shows a new employee's number just before it computes him.
 class StatusSampler : public RecordingPlugin {
 public:
     explicit StatusSampler(const QElapsedTimer& clock) : clock_(clock) {}
-    std::vector<std::pair<qint64, QString>> changes;
+    struct Change {
+        qint64 since;
+        qint64 at;
+        QString text;
+    };
+    std::vector<Change> changes;
     void xReCalc() override {
+        const qint64 now = clock_.nsecsElapsed();
         const QString text = wfZorvexInterface::GetTextLCD();
-        if (changes.empty() || changes.back().second != text) changes.emplace_back(clock_.nsecsElapsed(), text);
+        if (changes.empty() || changes.back().text != text) changes.push_back({lastCall_, now, text});
+        lastCall_ = now;
     }
 
 private:
     const QElapsedTimer& clock_;
+    qint64 lastCall_ = 0;
 };
 
 TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
@@ -348,15 +356,17 @@ TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
     EXPECT_EQ(run.timing().stored, n);
 
     // The employees' numbers, as the loop shows them.
-    std::vector<qint64> shown;
-    for (const auto& [at, text] : status.changes)
-        if (text.startsWith(QLatin1String("Marca - "))) shown.push_back(at);
+    std::vector<StatusSampler::Change> shown;
+    for (const auto& change : status.changes)
+        if (change.text.startsWith(QLatin1String("Marca - "))) shown.push_back(change);
     ASSERT_GE(bar.size(), 2u);
     ASSERT_GE(shown.size(), 2u);
     // The run counts whole milliseconds: 100 of them may be 99.x of ours.
     constexpr qint64 kApart = 99'000'000;
     for (size_t i = 1; i + 1 < bar.size(); ++i) EXPECT_GE(bar[i].first - bar[i - 1].first, kApart) << "bar " << i;
-    for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_GE(shown[i] - shown[i - 1], kApart) << "status " << i;
+    // A text is seen only at the plug-in's next call, so the most two changes can be
+    // apart is from the call before the first to the call that saw the second.
+    for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_GE(shown[i].at - shown[i - 1].since, kApart) << "status " << i;
     // Far fewer repaints than employees, and no more than the time allows.
     EXPECT_LE(qint64(bar.size()), took / 99 + 2);
     EXPECT_LT(int(bar.size()), n / 4);
@@ -365,8 +375,7 @@ TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
     EXPECT_FLOAT_EQ(bar.back().second, float(double(n - 1) / double(n) * 100.0));
     // Each text shown is the number of the employee the loop came to: the numbers rise.
     std::vector<int> numbers;
-    for (const auto& [at, text] : status.changes)
-        if (text.startsWith(QLatin1String("Marca - "))) numbers.push_back(text.section(QLatin1Char(' '), 2, 2).toInt());
+    for (const auto& change : shown) numbers.push_back(change.text.section(QLatin1Char(' '), 2, 2).toInt());
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()) &&
                 std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end());
     EXPECT_EQ(zhost.statusText(), QStringLiteral("Calcul finalizat"));
