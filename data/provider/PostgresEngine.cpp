@@ -926,8 +926,8 @@ std::unique_ptr<ResultCursor> PgPrepared::execute(const std::vector<Value>& valu
 
 // The relation pg_get_expr is given for a column's default. A default never refers to
 // a column, so it is written the same without one; given the relation, the server
-// first names every column of the table for the deparse, which on a table of a
-// thousand columns costs seconds for the columns of one table. A generated column's
+// first names every column of the table for the deparse, over and over: on a table of
+// several hundred columns, seconds for the columns of one table. A generated column's
 // expression does refer to columns and is given its relation.
 #define CORVALT_PG_DEFAULT_RELATION "CASE WHEN a.attgenerated = '' THEN 0 ELSE d.adrelid END"
 
