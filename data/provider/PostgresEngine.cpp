@@ -924,13 +924,6 @@ std::unique_ptr<ResultCursor> PgPrepared::execute(const std::vector<Value>& valu
     return engine_->runPrepared(*this, values, rowsAffected);
 }
 
-// The relation pg_get_expr is given for a column's default. A default never refers to
-// a column, so it is written the same without one; given the relation, the server
-// first names every column of the table for the deparse, over and over: on a table of
-// several hundred columns, seconds for the columns of one table. A generated column's
-// expression does refer to columns and is given its relation.
-#define CORVALT_PG_DEFAULT_RELATION "CASE WHEN a.attgenerated = '' THEN 0 ELSE d.adrelid END"
-
 void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
     QByteArray list = "{";
     for (size_t i = 0; i < oids.size(); ++i) {
@@ -938,13 +931,13 @@ void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
         list += QByteArray::number(oids[i]);
     }
     list += '}';
-    const Result r = runParams(
-        "SELECT a.attrelid, c.relname, a.attnum, a.attname, a.attnotnull, pg_get_expr(d.adbin, " CORVALT_PG_DEFAULT_RELATION "), "
-        "a.attidentity "
+    static const QByteArray sql =
+        QByteArray("SELECT a.attrelid, c.relname, a.attnum, a.attname, a.attnotnull, ") + kPgColumnDefaultSql +
+        ", a.attidentity "
         "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
         "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-        "WHERE a.attrelid = ANY($1::oid[]) AND a.attnum > 0 AND NOT a.attisdropped",
-        {list});
+        "WHERE a.attrelid = ANY($1::oid[]) AND a.attnum > 0 AND NOT a.attisdropped";
+    const Result r = runParams(sql.constData(), {list});
     QHash<Oid, std::shared_ptr<TableMeta>> loaded;
     for (Oid oid : oids) loaded.insert(oid, std::make_shared<TableMeta>());
     const int rows = PQntuples(r.get());
@@ -969,20 +962,20 @@ std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
     QString schema, name;
     detail::splitQualifiedName(table, schema, name);
     if (name.isEmpty()) return {};
-    const Result r = runParams(
-        "WITH rel AS ("
+    static const QByteArray sql =
+        QByteArray("WITH rel AS ("
         "  SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
         "  WHERE lower(c.relname) = lower($1) AND c.relkind IN ('r', 'v', 'm', 'f', 'p')"
         "    AND CASE WHEN $2 = '' THEN pg_table_is_visible(c.oid) ELSE lower(n.nspname) = lower($2) END"
         "  ORDER BY c.relname = $1 DESC, c.relname = lower($1) DESC LIMIT 1) "
-        "SELECT a.attname, a.atttypid, a.atttypmod, a.attnotnull, pg_get_expr(d.adbin, " CORVALT_PG_DEFAULT_RELATION "),"
-        "  a.attidentity, a.attgenerated,"
+        "SELECT a.attname, a.atttypid, a.atttypmod, a.attnotnull, ") + kPgColumnDefaultSql +
+        ", a.attidentity, a.attgenerated,"
         "  COALESCE((SELECT k.ord FROM pg_index i, unnest(i.indkey::int2[]) WITH ORDINALITY k(attnum, ord)"
         "            WHERE i.indrelid = a.attrelid AND i.indisprimary AND k.attnum = a.attnum), 0) "
         "FROM rel JOIN pg_attribute a ON a.attrelid = rel.oid AND a.attnum > 0 AND NOT a.attisdropped "
         "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-        "ORDER BY a.attnum",
-        {name.toUtf8(), schema.toUtf8()});
+        "ORDER BY a.attnum";
+    const Result r = runParams(sql.constData(), {name.toUtf8(), schema.toUtf8()});
     std::vector<TableColumn> columns;
     const int rows = PQntuples(r.get());
     columns.reserve(size_t(rows));
@@ -1002,8 +995,6 @@ std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
     }
     return columns;
 }
-
-#undef CORVALT_PG_DEFAULT_RELATION
 
 bool PostgresEngine::objectExists(const QString& qualified) {
     requireOpen();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/provider/Engine.h"
+#include "data/provider/PostgresEngine.h"
 #include "data/socket/Db2Dialect.h"
 
 namespace stravon::socket {
@@ -75,11 +76,12 @@ QStringList viewDefinitions() {
             "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
             "LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-            "CROSS JOIN LATERAL (SELECT pg_catalog.pg_get_expr(d.adbin, CASE WHEN a.attgenerated = '' THEN 0 ELSE d.adrelid END) AS expr, "
+            "CROSS JOIN LATERAL (SELECT %5 AS expr, "
             "a.attidentity IN ('a', 'd') OR "
-            "coalesce(pg_catalog.pg_get_expr(d.adbin, CASE WHEN a.attgenerated = '' THEN 0 ELSE d.adrelid END) LIKE 'nextval(%', false) AS ident) e "
+            "coalesce(%5 LIKE 'nextval(%', false) AS ident) e "
             "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'p', 'v', 'm') AND ")
-            .arg(name("n.nspname"), name("c.relname"), name("a.attname"), defaultText) +
+            .arg(name("n.nspname"), name("c.relname"), name("a.attname"), defaultText,
+                 QLatin1String(engine::kPgColumnDefaultSql)) +
         userSchemas("n");
 
     return {tables, indexes, columns};

@@ -48,18 +48,18 @@ QByteArray conninfoFor(const QByteArray& database) {
     return out;
 }
 
-// A server that is starting up or recovering from a crash of one of its processes
-// refuses connections for a while; a test waits for it (up to a minute) rather than
-// failing in its set-up.
-void waitWhileServerRefuses(const QByteArray& info) {
-    for (int tries = 0; tries < 120 && PQping(info.constData()) == PQPING_REJECT; ++tries) usleep(500 * 1000);
-}
-
-// Runs one statement on the server's maintenance database.
+// Runs one statement on the server's maintenance database. A server that is starting
+// up or recovering from a crash of one of its processes refuses connections for a
+// while: the test waits for it (up to a minute) rather than failing in its set-up.
 void runOnServer(const QByteArray& sql) {
     const QByteArray info = serverConninfo().toUtf8();
-    waitWhileServerRefuses(info);
     PGconn* conn = PQconnectdb(info.constData());
+    for (int tries = 0; tries < 120 && PQstatus(conn) != CONNECTION_OK && PQping(info.constData()) == PQPING_REJECT;
+         ++tries) {
+        PQfinish(conn);
+        usleep(500 * 1000);
+        conn = PQconnectdb(info.constData());
+    }
     if (PQstatus(conn) != CONNECTION_OK) {
         const std::string message = PQerrorMessage(conn);
         PQfinish(conn);
