@@ -268,11 +268,15 @@ TEST_F(RealSFTest, RemovingAsksWithNoAsTheDefaultAndTakesOnlyThatPair) {
     open();
     choose(kPacking);
     // Enter answers the default button: No.
-    QTimer::singleShot(50, window, [] {
+    bool entered = false;
+    QTimer::singleShot(50, window, [&entered] {
         if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_Return);
+        entered = true;
     });
     boxes.yes = {};
     key(Qt::Key_F5);
+    // The Enter must not reach a later question of the test.
+    ASSERT_TRUE(QTest::qWaitFor([&entered] { return entered; }, 10000));
     EXPECT_EQ(pairs(fx::kMarcaIonescu, kPacking), 2);
     boxes.yes = {false};
     key(Qt::Key_F5);

@@ -367,9 +367,10 @@ TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
     // A text is seen only at the plug-in's next call, so the most two changes can be
     // apart is from the call before the first to the call that saw the second.
     for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_GE(shown[i].at - shown[i - 1].since, kApart) << "status " << i;
-    // Far fewer repaints than employees, and no more than the time allows.
+    // No more repaints than the time allows, and so far fewer than employees when they
+    // come faster than the repaints (on a loaded server an employee may take longer).
     EXPECT_LE(qint64(bar.size()), took / 99 + 2);
-    EXPECT_LT(int(bar.size()), n / 4);
+    if (took < qint64(n) * 99 / 4) EXPECT_LT(int(bar.size()), n / 4);
 
     // The last values are those of the loop's last employee and its end.
     EXPECT_FLOAT_EQ(bar.back().second, float(double(n - 1) / double(n) * 100.0));
