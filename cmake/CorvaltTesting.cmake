@@ -6,6 +6,9 @@
 # A large suite is split into CORVALT_TEST_SHARDS_<name> CTest tests (set in the
 # top CMakeLists.txt), each running its share of the cases (GoogleTest's
 # sharding), so that the parts run side by side: <name>.1, <name>.2, ...
+# CORVALT_TEST_COST_<name> (seconds, measured) tells CTest what a suite costs, so that
+# on a fresh build folder, with no times of an earlier run, it starts the costly
+# parts first; each part gets its share.
 # Suites that share something outside their own process (a fixed file, a port)
 # name it in RESOURCE_LOCK: CTest then never runs two of them at once.
 function(corvalt_add_test name)
@@ -21,9 +24,13 @@ function(corvalt_add_test name)
   if(CORVALT_TEST_SHARDS_${name})
     set(shards ${CORVALT_TEST_SHARDS_${name}})
   endif()
+  set(cost 0)
+  if(CORVALT_TEST_COST_${name})
+    math(EXPR cost "${CORVALT_TEST_COST_${name}} / ${shards}")
+  endif()
   if(shards LESS_EQUAL 1)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 1500)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 900 COST ${cost})
     if(T_RESOURCE_LOCK)
       set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
     endif()
@@ -32,7 +39,7 @@ function(corvalt_add_test name)
   foreach(i RANGE 1 ${shards})
     math(EXPR index "${i} - 1")
     add_test(NAME ${name}.${i} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name}.${i} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 1500
+    set_tests_properties(${name}.${i} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 900 COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
     if(T_RESOURCE_LOCK)
       set_tests_properties(${name}.${i} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")

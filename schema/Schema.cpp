@@ -4,6 +4,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "data/SqlFunctions.h"
 #include "data/provider/Engine.h"
@@ -12,6 +13,7 @@
 #include "schema/Tables.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <initializer_list>
@@ -217,7 +220,258 @@ QStringList namesOf(const Table& table) {
     return names;
 }
 
+// ---- Adding a column to an empty SQLite table -----------------------------------
+//
+// SQLite reads its whole schema again after every ALTER TABLE ... ADD COLUMN, and
+// checks it; with the program's schema that costs more than all else a new database
+// needs. CREATE TABLE, CREATE INDEX and DROP TABLE read or drop only their own object.
+// So a table without rows is dropped and created again with the column written into
+// its definition exactly where and as ADD COLUMN writes it (", <definition>" before the
+// comma that opens the table's constraints, else before the parenthesis closing the
+// column list), and its indexes and triggers are created again from their own texts.
+// Views and the triggers of other tables keep naming it by name, as SQLite keeps them
+// as text. A table with rows, or anything this cannot read with certainty, takes
+// ALTER TABLE. What differs from ADD COLUMN is only where the objects stand in the
+// file (their place in sqlite_master and their pages), never what they are.
+
+std::atomic<bool> alwaysAlter{false};
+
+QString rowText(const std::vector<Value>& row, size_t i) {
+    return i < row.size() ? row[i].toText() : QString();
+}
+
+std::vector<std::vector<Value>> readRows(stravon::DBConnection& conn, const QString& sql) {
+    std::vector<std::vector<Value>> out;
+    auto rs = conn.Execute(sql);
+    if (!rs) return out;
+    const int width = static_cast<int>(rs->Fields()->Count());
+    while (!rs->Eof()) {
+        std::vector<Value> row;
+        for (int i = 0; i < width; ++i) row.push_back(rs->Fields()->Item(i)->Value());
+        out.push_back(std::move(row));
+        rs->MoveNext();
+    }
+    rs->CloseRecordset();
+    return out;
+}
+
+// A name between double quotes, as SQL names any object.
+QString quotedName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// SQLite compares the names of its objects with ASCII letters folded only.
+bool sameObjectName(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool isNameChar(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'$' || c >= 0x80;
+}
+
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+// True when the unquoted word is one that starts a table constraint.
+bool startsConstraint(const char16_t* word, qsizetype length) {
+    static const char* const words[] = {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"};
+    for (const char* w : words) {
+        qsizetype k = 0;
+        while (k < length && w[k] != '\0') {
+            char16_t c = word[k];
+            if (c >= u'a' && c <= u'z') c -= 32;
+            if (c != char16_t(w[k])) break;
+            ++k;
+        }
+        if (k == length && w[k] == '\0') return true;
+    }
+    return false;
+}
+
+// Where ADD COLUMN writes a new column into a CREATE TABLE text as SQLite keeps it: at
+// the comma before the first table constraint, else at the parenthesis that closes the
+// column list. -1 when the text has no column list, or anything after it (WITHOUT
+// ROWID, STRICT), or cannot be read to its end. The texts run to tens of thousands of
+// characters, and one is read for every column added.
+qsizetype columnInsertionPoint(const QString& sql) {
+    const auto* p = reinterpret_cast<const char16_t*>(sql.utf16());
+    const qsizetype n = sql.size();
+    int depth = 0;
+    bool opened = false;
+    qsizetype closedAt = -1;
+    qsizetype commaAt = -1;        // a comma of the column list, the token just read
+    qsizetype constraintsAt = -1;  // the comma before the first table constraint
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = p[i];
+        const char16_t next = i + 1 < n ? p[i + 1] : u'\0';
+        if (isBlank(c)) {
+            ++i;
+            continue;
+        }
+        if (c == u'-' && next == u'-') {
+            while (i < n && p[i] != u'\n') ++i;
+            continue;
+        }
+        if (c == u'/' && next == u'*') {
+            i += 2;
+            while (i + 1 < n && !(p[i] == u'*' && p[i + 1] == u'/')) ++i;
+            if (i + 1 >= n) return -1;
+            i += 2;
+            continue;
+        }
+        // A token: nothing may follow the column list.
+        if (closedAt >= 0) return -1;
+        const qsizetype comma = commaAt;
+        commaAt = -1;
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            // A doubled quote stands for itself; brackets have no escape.
+            const char16_t close = c == u'[' ? u']' : c;
+            qsizetype j = i + 1;
+            for (;;) {
+                while (j < n && p[j] != close) ++j;
+                if (j >= n) return -1;
+                if (close != u']' && j + 1 < n && p[j + 1] == close) {
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            i = j + 1;
+        } else if (c == u'(') {
+            ++depth;
+            opened = true;
+            ++i;
+        } else if (c == u')') {
+            if (--depth < 0) return -1;
+            if (depth == 0) closedAt = i;
+            ++i;
+        } else if (c == u',') {
+            if (depth == 1) commaAt = i;
+            ++i;
+        } else if (isNameChar(c)) {
+            qsizetype j = i;
+            while (j < n && isNameChar(p[j])) ++j;
+            if (comma >= 0 && constraintsAt < 0 && startsConstraint(p + i, j - i)) constraintsAt = comma;
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    if (!opened || closedAt < 0) return -1;
+    return constraintsAt >= 0 ? constraintsAt : closedAt;
+}
+
+// A DEFAULT that ADD COLUMN takes on any table and in any SQLite release: none, NULL,
+// a number or a text.
+bool constantDefault(const QString& sql) {
+    static const QRegularExpression literal(
+        QStringLiteral("^(NULL|[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?|'([^']|'')*')$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return sql.isEmpty() || literal.match(sql.trimmed()).hasMatch();
+}
+
+// Adds the column to the SQLite table `table` by rebuilding it, when the table has no
+// rows and ADD COLUMN would accept the column whatever the rows. False, with nothing
+// done, when ALTER TABLE must do it.
+bool addColumnToEmptyTable(stravon::DBConnection& conn, const QString& table, const Column& column) {
+    if (alwaysAlter.load(std::memory_order_relaxed)) return false;
+    // ADD COLUMN refuses a key column always, and on some releases a NOT NULL column
+    // without a default or a computed default even on an empty table: leave its answer
+    // to it.
+    if (column.type == ColumnType::Identity) return false;
+    if (column.notNull && column.defaultSql.isEmpty()) return false;
+    if (!constantDefault(column.defaultSql)) return false;
+
+    // A temporary table of that name is the one ALTER TABLE would change; a temporary
+    // trigger on the table would be dropped with it.
+    if (!readColumn(conn, QStringLiteral("SELECT name FROM temp.sqlite_master WHERE tbl_name = %1 COLLATE NOCASE")
+                              .arg(SqlText(table)))
+             .empty())
+        return false;
+
+    // The table, its indexes and triggers in the order they were made, and the system
+    // tables that keep rows about tables (DROP TABLE deletes those).
+    const auto objects = readRows(
+        conn, QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master WHERE tbl_name = %1"
+                             " COLLATE NOCASE OR (type = 'table' AND name IN ('sqlite_sequence', 'sqlite_stat1',"
+                             " 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')) ORDER BY rowid")
+                  .arg(SqlText(table)));
+    QString name;
+    QString definition;
+    QStringList bookkeeping;
+    QStringList dependents;
+    for (const auto& row : objects) {
+        const QString type = rowText(row, 0);
+        const QString objectName = rowText(row, 1);
+        if (type == QLatin1String("table") && objectName.startsWith(QLatin1String("sqlite_"))) {
+            bookkeeping << objectName;
+            continue;
+        }
+        if (!sameObjectName(rowText(row, 2), table)) continue;
+        if (type == QLatin1String("table")) {
+            if (!name.isEmpty()) return false;
+            name = objectName;
+            definition = rowText(row, 3);
+        } else if (type == QLatin1String("index") || type == QLatin1String("trigger")) {
+            // An index SQLite makes for a key or a UNIQUE has no text: the table makes it again.
+            if (!row[3].isNull() && !rowText(row, 3).isEmpty()) dependents << rowText(row, 3);
+        } else {
+            return false;
+        }
+    }
+    if (name.isEmpty() || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) return false;
+    if (!definition.startsWith(QLatin1String("CREATE TABLE "))) return false;  // a virtual table
+    const qsizetype at = columnInsertionPoint(definition);
+    if (at < 0) return false;
+
+    const QString quoted = quotedName(name);
+    if (!readColumn(conn, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoted)).empty()) return false;
+    for (const QString& system : bookkeeping) {
+        const QString key = system == QLatin1String("sqlite_sequence") ? QStringLiteral("name") : QStringLiteral("tbl");
+        if (!readColumn(conn, QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 = %3 LIMIT 1")
+                                  .arg(system, key, SqlText(name)))
+                 .empty())
+            return false;
+    }
+
+    // ADD COLUMN takes the definition as written, without trailing blanks or semicolons.
+    QString columnSql = ColumnSql(EngineKind::SQLite, column);
+    while (!columnSql.isEmpty() && (columnSql.back() == QLatin1Char(';') || isBlank(columnSql.back().unicode())))
+        columnSql.chop(1);
+    // Whole or not at all, also where no transaction is open.
+    stravon::DBSavepoint unit(conn);
+    conn.Execute(QStringLiteral("DROP TABLE main.") + quoted);
+    conn.Execute(definition.left(at) + QStringLiteral(", ") + columnSql + definition.mid(at));
+    for (const QString& sql : dependents) conn.Execute(sql);
+    unit.Release();
+    return true;
+}
+
+void addColumnTo(stravon::DBConnection& conn, EngineKind kind, const QString& table, const Column& column) {
+    if (kind == EngineKind::SQLite && addColumnToEmptyTable(conn, table, column)) return;
+    conn.Execute(AddColumnSql(kind, table, column));
+}
+
 }  // namespace
+
+namespace detail {
+
+void AlwaysAlterTableToAddColumns(bool on) {
+    alwaysAlter.store(on, std::memory_order_relaxed);
+}
+
+}  // namespace detail
 
 StepRegistration::StepRegistration(const char* area, int number, const char* description,
                                    std::function<void(StepContext&)> apply, std::function<void()> spellings) {
@@ -250,7 +504,7 @@ bool StepContext::ensureColumn(const Table& table, const Column& column) {
     for (const QString& name : namesOf(table)) {
         object_ = name + QLatin1Char('.') + column.name;
         if (stravon::Dialect::ColumnExists(conn_, name, column.name)) continue;
-        conn_.Execute(AddColumnSql(kind_, name, column));
+        addColumnTo(conn_, kind_, name, column);
         added = true;
     }
     return added;
@@ -282,7 +536,7 @@ void StepContext::createTable(const Table& table) {
 void StepContext::addColumn(const Table& table, const Column& column) {
     for (const QString& name : namesOf(table)) {
         object_ = name + QLatin1Char('.') + column.name;
-        conn_.Execute(AddColumnSql(kind_, name, column));
+        addColumnTo(conn_, kind_, name, column);
     }
 }
 

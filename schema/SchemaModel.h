@@ -110,6 +110,13 @@ QString ColumnSql(EngineKind kind, const Column& column);
 QString CreateTableSql(EngineKind kind, const Table& table, const QString& name);
 QString AddColumnSql(EngineKind kind, const QString& table, const Column& column);
 
+namespace detail {
+// For the tests that compare both ways of adding a column: with `on`, the steps add every
+// column with ALTER TABLE ... ADD COLUMN, also to an SQLite table without rows, which they
+// otherwise rebuild with the column (Schema.cpp says why).
+void AlwaysAlterTableToAddColumns(bool on);
+}  // namespace detail
+
 // A text as an SQL literal: between apostrophes, its own apostrophes doubled.
 QString SqlText(const QString& text);
 

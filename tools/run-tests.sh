@@ -20,8 +20,35 @@ case "$pass" in
   *) echo "usage: $0 [build] [all|sqlite|postgres]" >&2; exit 2 ;;
 esac
 
+# Each pass's templates in a folder of their own (tools/test-templates.sh).
+. "$(dirname "$0")/test-templates.sh"
+
+# One CTest run, its output kept so that the pass's slowest tests can be printed
+# after CTest's summary, whether the pass failed or not.
+run_ctest() {
+  local log rc=0
+  log=$(mktemp /tmp/corvalt-ctest.XXXXXX)
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" | tee "$log" || rc=$?
+  slowest "$log"
+  rm -f "$log"
+  return $rc
+}
+
+# The 15 slowest tests of a CTest run, from its lines
+# "  12/140 Test  #37: pay_tests.2 ....................   Passed  123.45 sec".
+slowest() {
+  echo "== the 15 slowest tests of this pass"
+  sed -nE 's/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$1" |
+    sort -rn | head -n 15 | awk '{ printf "%9.2f s  %s\n", $1, $2 }'
+}
+
 if [ "$pass" != postgres ]; then
-  CORVALT_TEST_ENGINE=sqlite ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  new_template_folder
+  trap drop_template_folder EXIT
+  rc=0
+  CORVALT_TEST_ENGINE=sqlite run_ctest || rc=$?
+  drop_template_folder
+  [ $rc -eq 0 ] || exit $rc
 fi
 [ "$pass" != sqlite ] || exit 0
 
@@ -41,12 +68,14 @@ if [ -z "${CORVALT_TEST_PG:-}" ]; then
   "${run_as[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
   "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
     -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
-  trap '"${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true; rm -rf "$pgdir"' EXIT
+  trap 'drop_template_folder; "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true; rm -rf "$pgdir"' EXIT
   export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
 fi
 
+[ -n "${pgdir:-}" ] || trap drop_template_folder EXIT
+new_template_folder
 rc=0
-CORVALT_TEST_ENGINE=postgres ctest --test-dir "$build" --output-on-failure -j "$jobs" -L db || rc=$?
+CORVALT_TEST_ENGINE=postgres run_ctest -L db || rc=$?
 if [ $rc -ne 0 ] && [ -n "${pgdir:-}" ]; then
   # What the server said of it: a crashed server process, a full disk, memory.
   echo "== the test server's log (its errors and last lines)"

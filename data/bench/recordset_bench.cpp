@@ -1,7 +1,8 @@
 // Micro-benchmarks of DBRecordset on the engine that CORVALT_TEST_ENGINE names (SQLite
 // by default; "postgres" with CORVALT_TEST_PG set): walking a large result field by
-// field beside a raw sqlite3 loop keeping the same values, and posting a large batch of edited records beside its plain alternative, one
-// prepared UPDATE run for each row in one transaction.
+// field beside a raw sqlite3 loop keeping the same values, and posting a large batch
+// of edited records beside its plain alternative, one prepared UPDATE run for each row
+// in one transaction. A smoke run (BenchmarkRun.h) walks 1,000 rows and posts 100.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -20,14 +21,15 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 
 using namespace stravon;
 using corvalt::Value;
 
 namespace {
 
-constexpr int kWalkRows = 100000;
-constexpr int kPostRows = 10000;
+const int kWalkRows = corvalt::bench::Size(100000, 1000);
+const int kPostRows = corvalt::bench::Size(10000, 100);
 
 const bool kOnPostgres = stravon::testing::onPostgres();
 
@@ -315,4 +317,4 @@ BENCHMARK(BM_EditBatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+CORVALT_BENCHMARK_MAIN()

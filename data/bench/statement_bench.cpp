@@ -1,6 +1,7 @@
 // 10,000 INSERTs of one statement, bound and prepared once against composed as text
 // for each row, on the engine that CORVALT_TEST_ENGINE names (SQLite by default;
-// "postgres" with CORVALT_TEST_PG set), inside one transaction per round.
+// "postgres" with CORVALT_TEST_PG set), inside one transaction per round (100 in a
+// smoke run, BenchmarkRun.h).
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -14,13 +15,14 @@
 #include "data/DBStatement.h"
 #include "data/provider/Engine.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 
 using namespace stravon;
 using corvalt::Value;
 
 namespace {
 
-constexpr int kRuns = 10000;
+const int kRuns = corvalt::bench::Size(10000, 100);
 
 // Read before any benchmark runs (another one sets the variable to its engine).
 const bool kOnPostgres = stravon::testing::onPostgres();
@@ -80,7 +82,7 @@ BENCHMARK(BM_Insert10000Text)->Unit(benchmark::kMillisecond);
 // and through a bare libpq session on the same database (no savepoint).
 void pgRounds(benchmark::State& state, bool guarded) {
     if (!kOnPostgres) {
-        state.SkipWithError("PostgreSQL only (CORVALT_TEST_ENGINE=postgres)");
+        corvalt::bench::NotApplicable(state, "PostgreSQL only (CORVALT_TEST_ENGINE=postgres)");
         return;
     }
     const QString cs = stravon::testing::testConnectionString();

@@ -9,6 +9,7 @@
 #include <thread>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "data/SqlFunctions.h"
@@ -334,9 +335,44 @@ QString quoteIdentifier(const QString& name) {
 struct TableInfo {
     std::vector<TableColumn> columns;
     QHash<QString, int> byFoldedName;
+};
+
+// A table or view read before, with what it was read under.
+struct KnownTable {
+    std::shared_ptr<const TableInfo> info;
+    QByteArray definition;  // the CREATE TABLE text; empty for a view
     uint64_t ddlGeneration = 0;
     int schemaVersion = 0;
 };
+
+// True when the one statement `sql` (as SQLite prepared it) begins with CREATE, ALTER or
+// DROP, after blanks and comments: what tells the tables read before to be read again.
+// Only its first word is read; a CREATE TABLE of the schema runs to tens of thousands
+// of characters.
+bool startsSchemaChange(const char* sql) {
+    if (!sql) return false;
+    const char* p = sql;
+    for (;;) {
+        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+        if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            p += 2;
+            while (*p && !(p[0] == '*' && p[1] == '/')) ++p;
+            if (*p) p += 2;
+        } else {
+            break;
+        }
+    }
+    const char* word = p;
+    while ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9') || *p == '_' ||
+           *p == '$' || static_cast<unsigned char>(*p) >= 0x80)
+        ++p;
+    const int length = int(p - word);
+    for (const char* keyword : {"CREATE", "ALTER", "DROP"})
+        if (int(std::strlen(keyword)) == length && sqlite3_strnicmp(word, keyword, length) == 0) return true;
+    return false;
+}
 
 // ---- Unicode-aware NOCASE collation and upper()/lower() ----------------------------
 
@@ -615,7 +651,7 @@ private:
     bool armed_ = false;
     std::chrono::steady_clock::time_point deadline_;
     uint64_t ddlGeneration_ = 0;
-    QHash<QString, std::shared_ptr<const TableInfo>> tables_;
+    QHash<QString, KnownTable> tables_;
 };
 
 // ---- SqliteCursor ---------------------------------------------------------------
@@ -940,8 +976,7 @@ std::unique_ptr<ResultCursor> SqliteEngine::execute(const QString& sql, long* ro
         tail = next;
         if (!stmt) continue;  // blanks or a comment
         result.reset();       // only the last statement answers
-        if (!schemaChanged && !sqlite3_stmt_readonly(stmt) &&
-            detail::changesSchema(QString::fromUtf8(sqlite3_sql(stmt))))
+        if (!schemaChanged && !sqlite3_stmt_readonly(stmt) && startsSchemaChange(sqlite3_sql(stmt)))
             schemaChanged = true;
         const int width = sqlite3_column_count(stmt);
         if (width == 0) {
@@ -1019,17 +1054,13 @@ QString SqliteEngine::findSchema(const QString& requested, const QString& object
 std::shared_ptr<const TableInfo> SqliteEngine::tableInfo(const QString& schema, const QString& table,
                                                          int version) {
     const QString key = schema.toLower() + QLatin1Char('\x1f') + table.toLower();
-    if (const auto it = tables_.constFind(key); it != tables_.cend()) {
-        if ((*it)->ddlGeneration == ddlGeneration_ && (*it)->schemaVersion == version) return *it;
-    }
-    auto info = std::make_shared<TableInfo>();
-    info->ddlGeneration = ddlGeneration_;
-    info->schemaVersion = version;
+    const auto known = tables_.find(key);
+    if (known != tables_.end() && known->ddlGeneration == ddlGeneration_ && known->schemaVersion == version)
+        return known->info;
     const QByteArray name = table.toUtf8();
     const QByteArray schemaName = schema.toUtf8();
 
-    // AUTOINCREMENT is a word of the CREATE TABLE text only.
-    bool declaresAutoincrement = false;
+    QByteArray definition;
     {
         const QByteArray sql =
             QStringLiteral(
@@ -1040,12 +1071,32 @@ std::shared_ptr<const TableInfo> SqliteEngine::tableInfo(const QString& schema, 
         if (sqlite3_prepare_v2(db_, sql.constData(), -1, s.out(), nullptr) == SQLITE_OK) {
             sqlite3_bind_text(s.get(), 1, name.constData(), int(name.size()), SQLITE_STATIC);
             if (sqlite3_step(s.get()) == SQLITE_ROW)
-                detail::scanIdentifiers(columnText(s.get(), 0), [&](QStringView w, bool quoted) {
-                    if (!quoted && w.compare(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive) == 0)
-                        declaresAutoincrement = true;
-                });
+                definition = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)),
+                                        sqlite3_column_bytes(s.get(), 0));
         }
     }
+    // Every schema change moves the version, and a schema is built by thousands of them.
+    // A table's columns follow from its CREATE TABLE text alone (a view's and a virtual
+    // table's do not): while the text is the one read before, so are they. Not while the
+    // schema table is writable: a text written there is not yet the one the session
+    // knows.
+    int writableSchema = 0;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_WRITABLE_SCHEMA, -1, &writableSchema);
+    const bool byText = writableSchema == 0 && !definition.isEmpty() && !definition.startsWith("CREATE VIRTUAL");
+    if (byText && known != tables_.end() && known->definition == definition) {
+        known->ddlGeneration = ddlGeneration_;
+        known->schemaVersion = version;
+        return known->info;
+    }
+
+    auto info = std::make_shared<TableInfo>();
+    // AUTOINCREMENT is a word of the CREATE TABLE text only.
+    bool declaresAutoincrement = false;
+    if (definition.toUpper().contains("AUTOINCREMENT"))  // then read whether it is a word of the text
+        detail::scanIdentifiers(QString::fromUtf8(definition), [&](QStringView w, bool quoted) {
+            if (!quoted && w.compare(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive) == 0)
+                declaresAutoincrement = true;
+        });
     Statement s;
     if (sqlite3_prepare_v2(
             db_,
@@ -1079,7 +1130,7 @@ std::shared_ptr<const TableInfo> SqliteEngine::tableInfo(const QString& schema, 
     if (info->columns.empty()) return nullptr;
     if (keyColumns != 1)
         for (TableColumn& c : info->columns) c.autoIncrement = false;
-    tables_.insert(key, info);
+    tables_.insert(key, KnownTable{info, byText ? definition : QByteArray(), ddlGeneration_, version});
     return info;
 }
 

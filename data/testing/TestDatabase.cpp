@@ -1,5 +1,6 @@
 #include "data/testing/TestDatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -7,7 +8,11 @@
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <cstdlib>
@@ -200,33 +205,148 @@ QByteArray databaseOf(const QString& cs) {
 
 }  // namespace
 
-QString testConnectionStringFromTemplate(const QString& key,
-                                         const std::function<void(const QString&)>& build) {
-    static std::mutex mutex;
-    static QHash<QString, QString> templates;  // key -> the template's connection string
-    std::lock_guard lock(mutex);
-    auto it = templates.find(key);
-    if (it == templates.end()) {
-        const QString cs = onPostgres() ? newPostgresDatabase(Keep::UntilTheEnd) : newSqliteDatabase();
-        build(cs);
-        it = templates.insert(key, cs);
+namespace {
+
+// The folder where the processes of one test pass share their templates
+// (CORVALT_TEST_TEMPLATES, made by the test runner for the pass and removed after
+// it): empty when each process builds its own.
+QString sharedTemplateFolder() {
+    return QString::fromLocal8Bit(qgetenv("CORVALT_TEST_TEMPLATES"));
+}
+
+// A name made of the key's letters and digits and a hash of the whole key and the
+// folder, so that the pass's template databases on a server shared by several passes
+// never meet.
+QByteArray sharedTemplateName(const QString& folder, const QString& key) {
+    QByteArray readable;
+    for (const QChar c : key)
+        if (readable.size() < 24 && c.isLetterOrNumber() && c.unicode() < 128) readable += char(c.toLower().unicode());
+    const QByteArray hash =
+        QCryptographicHash::hash((folder + QLatin1Char('\n') + key).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return readable + '_' + hash;
+}
+
+// An exclusive lock on a file of the folder, held while the object lives: one process
+// builds a template while the others wait for it. The kernel lets it go when a process
+// dies, so a crashed builder leaves no lock behind (and no finished template: the next
+// one builds it again).
+class FolderLock {
+public:
+    explicit FolderLock(const QString& path) {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) throw std::runtime_error("cannot open the test template lock " + path.toStdString());
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) {
+                ::close(fd_);
+                throw std::runtime_error("cannot lock the test template lock " + path.toStdString());
+            }
     }
-    if (!onPostgres()) {
-        const QString from = dataSourceOf(*it);
-        const QString to = newSqliteFile();
-        if (!QFile::copy(from, to)) throw std::runtime_error("cannot copy the template test database");
-        // A write-ahead log left by the template's last connection belongs to the copy too.
-        if (QFile::exists(from + QStringLiteral("-wal")) &&
-            !QFile::copy(from + QStringLiteral("-wal"), to + QStringLiteral("-wal")))
-            throw std::runtime_error("cannot copy the template test database's log");
-        return QStringLiteral("Provider=SQLite;Data Source=") + to;
+    ~FolderLock() {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
     }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// A copy of the database `from` (a template: no connection is open on it) under a new
+// name: SQLite, a file of the process's folder; PostgreSQL, CREATE DATABASE ... TEMPLATE.
+QString sqliteCopy(const QString& from, const QString& to) {
+    if (!QFile::copy(from, to)) throw std::runtime_error("cannot copy the template test database");
+    // A write-ahead log left by the template's last connection belongs to the copy too.
+    if (QFile::exists(from + QStringLiteral("-wal")) &&
+        !QFile::copy(from + QStringLiteral("-wal"), to + QStringLiteral("-wal")))
+        throw std::runtime_error("cannot copy the template test database's log");
+    return QStringLiteral("Provider=SQLite;Data Source=") + to;
+}
+
+QString copyOf(const QString& templateCs, Keep keep) {
+    if (!onPostgres()) return sqliteCopy(dataSourceOf(templateCs), newSqliteFile());
     static std::atomic<int> counter{0};
     const QByteArray name =
         "corvalt_test_" + QByteArray::number(qint64(getpid())) + "_t" + QByteArray::number(++counter);
-    runOnServer("CREATE DATABASE " + name + " TEMPLATE " + databaseOf(*it));
-    remember(name, Keep::WhileTheTestRuns);
+    runOnServer("CREATE DATABASE " + name + " TEMPLATE " + databaseOf(templateCs));
+    remember(name, keep);
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
+}
+
+// The connection string of the pass's shared template `key`, built by the first
+// process that asks for it, on a copy of `base` (a template's connection string) or
+// on a new database. SQLite: a file of the folder; PostgreSQL: a database named from
+// the folder and the key, whose name the folder records (the runner drops those
+// databases after the pass). A template is published (the file renamed into place, the
+// record written) only when its build has succeeded.
+QString sharedTemplate(const QString& folder, const QString& key, const QString& base,
+                       const std::function<void(const QString&)>& build) {
+    const QByteArray name = sharedTemplateName(folder, key);
+    const QString path = folder + QLatin1Char('/') + QString::fromLatin1(name);
+    FolderLock lock(path + QStringLiteral(".lock"));
+    if (!onPostgres()) {
+        const QString file = path + QStringLiteral(".sqlite");
+        if (!QFile::exists(file)) {
+            const QString building = path + QStringLiteral(".building-") + QString::number(getpid());
+            for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                QFile::remove(building + suffix);
+            build(base.isEmpty() ? QStringLiteral("Provider=SQLite;Data Source=") + building
+                                 : sqliteCopy(dataSourceOf(base), building));
+            if (QFile::exists(building + QStringLiteral("-wal")) &&
+                !QFile::rename(building + QStringLiteral("-wal"), file + QStringLiteral("-wal")))
+                throw std::runtime_error("cannot publish the shared test template's log");
+            QFile::remove(building + QStringLiteral("-shm"));
+            if (!QFile::rename(building, file)) throw std::runtime_error("cannot publish the shared test template");
+        }
+        return QStringLiteral("Provider=SQLite;Data Source=") + file;
+    }
+    const QByteArray database = "corvalt_tpl_" + name;
+    QFile record(path + QStringLiteral(".pg"));
+    if (!record.exists()) {
+        runOnServer("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
+        runOnServer("CREATE DATABASE " + database + (base.isEmpty() ? QByteArray() : " TEMPLATE " + databaseOf(base)));
+        build(QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(database)));
+        if (!record.open(QIODevice::WriteOnly) || record.write(database + '\n') != database.size() + 1 ||
+            !record.flush())
+            throw std::runtime_error("cannot record the shared test template " + database.toStdString());
+        record.close();
+    }
+    return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(database));
+}
+
+// The connection string of the template `key` itself, built on first use.
+QString templateOf(const QString& key, const QString& baseKey, const std::function<void(const QString&)>& build) {
+    static std::recursive_mutex mutex;
+    static QHash<QString, QString> templates;  // key and engine -> the template's connection string
+    std::lock_guard lock(mutex);
+    const QString engineKey = key + (onPostgres() ? QStringLiteral("@postgres") : QStringLiteral("@sqlite"));
+    auto it = templates.find(engineKey);
+    if (it != templates.end()) return *it;
+    if (!build) throw std::logic_error("test template " + key.toStdString() + " is used before it is made");
+    const QString base = baseKey.isEmpty() ? QString() : templateOf(baseKey, QString(), nullptr);
+    const QString folder = sharedTemplateFolder();
+    QString cs;
+    if (!folder.isEmpty()) {
+        cs = sharedTemplate(folder, key, base, build);
+    } else {
+        cs = base.isEmpty() ? (onPostgres() ? newPostgresDatabase(Keep::UntilTheEnd) : newSqliteDatabase())
+                            : copyOf(base, Keep::UntilTheEnd);
+        build(cs);
+    }
+    return *templates.insert(engineKey, cs);
+}
+
+}  // namespace
+
+void ensureTestTemplate(const QString& key, const std::function<void(const QString&)>& build,
+                        const QString& baseKey) {
+    templateOf(key, baseKey, build);
+}
+
+QString testConnectionStringFromTemplate(const QString& key,
+                                         const std::function<void(const QString&)>& build,
+                                         const QString& baseKey) {
+    return copyOf(templateOf(key, baseKey, build), Keep::WhileTheTestRuns);
 }
 
 bool onPostgres() {

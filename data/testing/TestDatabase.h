@@ -23,12 +23,22 @@ bool onPostgres();
 // environment); in a program that runs no tests, when it exits.
 QString testConnectionString();
 
-// A new database that starts as a copy of the template named `key`, built once per
-// process by `build` on a fresh database (see testConnectionString) whose connections
-// it must have closed when it returns. Copies are much cheaper than building a schema
-// anew for every test (SQLite: a file copy; PostgreSQL: CREATE DATABASE ... TEMPLATE).
+// A new database that starts as a copy of the template named `key`, built once by
+// `build` on a fresh database (see testConnectionString), or on a copy of the template
+// `baseKey` (made before), whose connections it must have closed when it returns.
+// Copies are much cheaper than building a schema anew for every test (SQLite: a file
+// copy; PostgreSQL: CREATE DATABASE ... TEMPLATE).
+// A template is built once per process, or, when CORVALT_TEST_TEMPLATES names a folder
+// (the test runner makes one for each pass), once for all the processes of the pass:
+// the first to need it builds it under a lock of the folder, the others copy it. Its
+// key must then tell apart every template that could differ between the processes.
 QString testConnectionStringFromTemplate(const QString& key,
-                                         const std::function<void(const QString&)>& build);
+                                         const std::function<void(const QString&)>& build,
+                                         const QString& baseKey = QString());
+
+// Makes the template `key` (as above) without a copy of it.
+void ensureTestTemplate(const QString& key, const std::function<void(const QString&)>& build,
+                        const QString& baseKey = QString());
 
 // The password the test server takes for the test account: the one libpq used to
 // connect (from CORVALT_TEST_PG, PGPASSWORD or the password file), or `madeUp` on

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 #include <QString>
-#include <QThread>
+#include <QtCore/qtestsupport_core.h>
 
 #include <libpq-fe.h>
 
@@ -514,13 +514,10 @@ TEST_F(SocketTest, DestroyingAnOpenConnectionEndsItsSession) {
     other->OpenConnection(connectionString);
     EXPECT_EQ(sessions(), 2);
     other.reset();
-    // The server notices the end of a session a moment later.
-    int32_t left = sessions();
-    for (int i = 0; i < 50 && left != 1; ++i) {
-        QThread::msleep(20);
-        left = sessions();
-    }
-    EXPECT_EQ(left, 1);
+    // The server notices the end of a session a moment later: it is asked again
+    // until it has, for far longer than it takes even on a loaded machine.
+    int32_t left = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (left = sessions()) == 1; }, 30000)) << left << " sessions";
 }
 
 class SocketKeyTest : public SocketTest {

@@ -6,6 +6,7 @@
 // committed, with its windows answered at once; on the engine that CORVALT_TEST_ENGINE
 // names (SQLite by default). The month has a pay row, an extension row, leave and sick-leave bases
 // and a daily timesheet row per employee, plus the fixture's configuration rows.
+// A smoke run (BenchmarkRun.h) has 100 employees, 50 of them at the work place.
 #include <benchmark/benchmark.h>
 
 #ifndef MONTH_BENCH_EMPLOYEES
@@ -14,32 +15,60 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include <stdexcept>
+
 #include "data/DBConnection.h"
+#include "data/testing/TestDatabase.h"
 #include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
 #include "month/modImpEx.h"
 #include "month/tests/month_tables.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
+#include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
 namespace {
 
-constexpr int kEmployees = MONTH_BENCH_EMPLOYEES;
+const int kEmployees = corvalt::bench::Size(MONTH_BENCH_EMPLOYEES, 100);
 constexpr int kFirst = 1000;
 
 int32_t fixtureUnit() {
     return corvalt::fixture::kUnit;
 }
 
+// A smoke run on SQLite makes the month once and gives each case a copy of its file:
+// making it (each column the closing adds to the schema is an ALTER TABLE) would be
+// most of the run's time. `make bench` makes it for every case.
+bool copiesTheMonth() {
+    return corvalt::bench::Smoke() && !stravon::testing::onPostgres();
+}
+
+QString smokeMonthFile() {
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("month.sqlite"));
+}
+
 void prepare() {
     namespace fixture = corvalt::fixture;
-    DBConn = fixture::CreateFixtureDatabase();
+    static int copies = 0;  // of the smoke month
+    const bool copy = copiesTheMonth() && copies > 0;
+    if (copy) {
+        const QString file = QStringLiteral("%1.%2").arg(smokeMonthFile()).arg(copies++);
+        if (!QFile::copy(smokeMonthFile(), file)) throw std::runtime_error("cannot copy the smoke month");
+        DBConn = stravon::DBConnection::create();
+        DBConn->OpenConnection(QStringLiteral("Provider=SQLite;Data Source=") + file);
+        corvalt::schema::PrepareDatabase(*DBConn);
+    } else {
+        DBConn = fixture::CreateFixtureDatabase();
+    }
     CCod_Unit = fixture::kUnit;
     GCf_A_s = fixture::kYear;
     GCf_L_s = fixture::kMonth;
@@ -50,6 +79,10 @@ void prepare() {
     GCf_IndemnLunaraHrana = corvalt::Currency::fromInt(200);
     GCf_CuAcoReg = corvalt::Value(int16_t(1));
     for (int i = 0; i < 30; ++i) GCf_Sp(19, i) = corvalt::Value(QStringLiteral("0"));
+    if (copy) {
+        monthtest::RefreshCatalogue();
+        return;
+    }
     monthtest::Ensure(monthtest::ThisRoundTables());
     monthtest::Ensure(monthtest::LaterRoundTables());
     const QString numbers = QStringLiteral("WITH RECURSIVE n(m) AS (SELECT %1 UNION ALL SELECT m+1 FROM n WHERE m<%2) ")
@@ -63,6 +96,10 @@ void prepare() {
     DBConn->Execute(QStringLiteral("INSERT INTO pPerson (Cod_Unit,Marca,DataUnit) ") + numbers +
                     QStringLiteral("SELECT 1,m,'2020-01-01' FROM n"));
     DBConn->CommitTrans();
+    if (copiesTheMonth()) {
+        DBConn->Execute(QStringLiteral("VACUUM INTO '%1'").arg(smokeMonthFile()));
+        copies = 1;
+    }
     monthtest::RefreshCatalogue();
 }
 
@@ -75,7 +112,9 @@ void BM_SixtyArchiveCopies10000Employees(benchmark::State& state) {
     }
     DBConn.reset();
 }
-BENCHMARK(BM_SixtyArchiveCopies10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SixtyArchiveCopies10000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 void BM_InitializareLuna10000Employees(benchmark::State& state) {
     prepare();
@@ -88,7 +127,9 @@ void BM_InitializareLuna10000Employees(benchmark::State& state) {
     state.counters["statements"] = 3.0 * kEmployees;
     DBConn.reset();
 }
-BENCHMARK(BM_InitializareLuna10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InitializareLuna10000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 // The month as the preparation's sections find it: the sick-leave fund on with the
 // premiums switch and both caps, one debt of kind 2 per employee.
@@ -134,12 +175,16 @@ void BM_ContributionBasesRoll10000Employees(benchmark::State& state) {
         return modArhivare::IncrementareBazeCAS(l, 21);
     });
 }
-BENCHMARK(BM_ContributionBasesRoll10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ContributionBasesRoll10000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 void BM_AnnualLeaveStateRoll10000Employees(benchmark::State& state) {
     runHistories(state, [](const modArhivare::LunaInchisa& l) { return modArhivare::IncrementareConcStat(l); });
 }
-BENCHMARK(BM_AnnualLeaveStateRoll10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AnnualLeaveStateRoll10000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 void BM_DebtsSeniorityAndTotals10000Employees(benchmark::State& state) {
     runHistories(state, [](const modArhivare::LunaInchisa& l) {
@@ -147,14 +192,16 @@ void BM_DebtsSeniorityAndTotals10000Employees(benchmark::State& state) {
                modArhivare::InitializareZileCompensate(l) && modArhivare::InitializareAlteDeduceri(l);
     });
 }
-BENCHMARK(BM_DebtsSeniorityAndTotals10000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DebtsSeniorityAndTotals10000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 // ---- One work place's month as a script file ----
 
 constexpr int kPlace = 5;
-constexpr int kPlaceEmployees = 1000;
+const int kPlaceEmployees = corvalt::bench::Size(1000, 50);
 
-// The first 1,000 generated employees work at the work place; the boxes answer Yes
+// The first 1,000 generated employees (50 in a smoke run) work at the work place; the boxes answer Yes
 // and show nothing.
 void preparePlace(QTemporaryDir& dir) {
     prepare();
@@ -177,7 +224,9 @@ void BM_ExportWorkPlace1000Employees(benchmark::State& state) {
     modArhivare::SetMessageBox({});
     DBConn.reset();
 }
-BENCHMARK(BM_ExportWorkPlace1000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportWorkPlace1000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 void BM_ImportWorkPlace1000Employees(benchmark::State& state) {
     QTemporaryDir dir;
@@ -190,7 +239,9 @@ void BM_ImportWorkPlace1000Employees(benchmark::State& state) {
     modArhivare::SetMessageBox({});
     DBConn.reset();
 }
-BENCHMARK(BM_ImportWorkPlace1000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportWorkPlace1000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 // ---- The whole closing ----
 
@@ -237,9 +288,5 @@ BENCHMARK(BM_WholeClosing10000Employees)->Unit(benchmark::kMillisecond)->Iterati
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
-#include <QThread>
+#include <QTest>
 
 #include <unistd.h>
 #include <csignal>
+#include <cstdio>
 
 #include "month/tests/close_support.h"
 #include "schema/Schema.h"
@@ -21,10 +23,24 @@ namespace {
 
 const char* const kPointVar = "CORVALT_TEST_CLOSE_KILL_AT";
 const char* const kDatabaseVar = "CORVALT_TEST_CLOSE_DATABASE";
+// The line a holding child prints once it holds the unit's lock.
+const char* const kHolding = "HOLDING";
+// How long the parent waits for a child to come to a point.
+constexpr int kChildWaitMs = 240000;
+
+// The holding child's pause: it says it holds the lock, then waits for a line from
+// the parent; the end of its input (the parent gone) lets it go on too.
+void holdUntilTold() {
+    std::printf("%s\n", kHolding);
+    std::fflush(stdout);
+    char line[16];
+    [[maybe_unused]] const char* told = std::fgets(line, sizeof line, stdin);
+}
 
 // The child's side: skipped unless the parent started it. "kill:<point>" ends the
 // process at the point; "hold" closes the month pausing after the unit's row is
-// archived; "run" closes it at once. It prints what came of it.
+// archived, until the parent tells it to go on; "run" closes it at once. It prints
+// what came of it.
 TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
     const QString mode = qEnvironmentVariable(kPointVar);
     if (mode.isEmpty()) GTEST_SKIP() << "run by ClosingKillTest only";
@@ -49,7 +65,7 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
     SetClosingParameters();
     modArhivare::SetCheckpoint([point, mode](const QString& at) {
         if (!point.isEmpty() && at == point) ::kill(::getpid(), SIGKILL);
-        if (mode == QLatin1String("hold") && at == QLatin1String("copied:CFGCorvalt")) QThread::msleep(3000);
+        if (mode == QLatin1String("hold") && at == QLatin1String("copied:CFGCorvalt")) holdUntilTold();
     });
     ModalDriver driver;
     driver.handlers[QStringLiteral("frmC_InitLuna")] = [point](QWidget* w) {
@@ -66,11 +82,39 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
 void startChild(QProcess& child, const QString& mode) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kPointVar), mode);
+    // The child runs its one test whole, not the share of the suite this process runs.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=ClosingKillChild.RunsTheClosingUntilItsPoint")});
+}
+
+// Reads what the child prints into `out` until it has printed `line` (true) or has
+// ended, or the wait's bound has passed (false).
+bool waitForLine(QProcess& child, QByteArray& out, const char* line) {
+    const QDeadlineTimer deadline(kChildWaitMs);
+    while (!out.contains(line)) {
+        if (child.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            out += child.readAll();
+            return out.contains(line);
+        }
+        child.waitForReadyRead(100);
+        out += child.readAll();
+    }
+    return true;
+}
+
+// Whether a session of this test's database waits for a lock another one holds.
+bool aSessionWaitsForALock() {
+    // A transaction keeps the view of the sessions it read first.
+    DBConn->Execute(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+    auto rs =
+        DBConn->Execute(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                       "current_database() AND wait_event_type = 'Lock'"));
+    return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toText() != QLatin1String("0");
 }
 
 class ClosingKillTest : public CloseTest {};
@@ -82,7 +126,7 @@ TEST_F(ClosingKillTest, AClosingKilledAtAnyPointLeavesTheOldMonthAndCanBeRunAgai
         SCOPED_TRACE(point);
         QProcess child;
         startChild(child, QStringLiteral("kill:") + QLatin1String(point));
-        ASSERT_TRUE(child.waitForFinished(240000));
+        ASSERT_TRUE(child.waitForFinished(kChildWaitMs));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);
@@ -103,12 +147,21 @@ TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
     if (!stravon::testing::onPostgres()) GTEST_SKIP() << "two program instances share a server";
     closing();
     QProcess first, second;
+    // The first holds the unit's lock when the second starts, and goes on only once
+    // the second waits for it.
+    QByteArray firstOut;
     startChild(first, QStringLiteral("hold"));
-    QThread::msleep(1500);
+    ASSERT_TRUE(waitForLine(first, firstOut, kHolding)) << firstOut.toStdString();
     startChild(second, QStringLiteral("run"));
-    ASSERT_TRUE(first.waitForFinished(240000));
-    ASSERT_TRUE(second.waitForFinished(240000));
-    const QString a = QString::fromUtf8(first.readAll()), b = QString::fromUtf8(second.readAll());
+    const bool waited = QTest::qWaitFor(
+        [&] { return second.state() == QProcess::NotRunning || aSessionWaitsForALock(); }, kChildWaitMs);
+    EXPECT_TRUE(waited && second.state() != QProcess::NotRunning)
+        << "the second closing did not wait for the first's lock";
+    first.write("go\n");
+    first.closeWriteChannel();
+    ASSERT_TRUE(first.waitForFinished(kChildWaitMs));
+    ASSERT_TRUE(second.waitForFinished(kChildWaitMs));
+    const QString a = QString::fromUtf8(firstOut + first.readAll()), b = QString::fromUtf8(second.readAll());
     EXPECT_TRUE(a.contains(QStringLiteral("RESULT closed"))) << a.toStdString();
     EXPECT_TRUE(b.contains(QStringLiteral("RESULT refused"))) << b.toStdString();
     EXPECT_TRUE(b.contains(QStringLiteral("| Nu exista date pentru aceasta perioada"))) << b.toStdString();

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 #include "month/frmC_GenScrDezArh.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/frmC_AlteUtil.h"
 #include "shell/modApp.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -64,18 +64,16 @@ protected:
         if (!utilities.Init()) return false;
         utilities.show();
         QApplication::processEvents();
-        bool shown = false;
-        QTimer::singleShot(50, [&] {
-            auto* w = qobject_cast<frmC_GenScrDezArh*>(QApplication::activeModalWidget());
-            if (!w) return;
-            shown = true;
-            inside(w);
-            press(w, Qt::Key_F10);
-        });
+        namespace wt = corvalt::widgets::testing;
+        wt::WindowWatch watch([] { return wt::activeModal<frmC_GenScrDezArh>(); },
+                              [&inside](QWidget* w) {
+                                  inside(static_cast<frmC_GenScrDezArh*>(w));
+                                  press(w, Qt::Key_F10);
+                              });
         utilities.setFocus();
         QTest::keyClick(&utilities, Qt::Key_F2, Qt::ControlModifier);
         utilities.close();
-        return shown;
+        return watch.acted() > 0;
     }
     static void press(QWidget* w, Qt::Key k) {
         QWidget* f = QApplication::focusWidget();

@@ -1,16 +1,18 @@
 // The closing recomputation of a month: RecalcLuna over 2,000 employees with 20
 // output records each (10 piece-work, 10 time-work), on the engine that
-// CORVALT_TEST_ENGINE names (SQLite by default).
+// CORVALT_TEST_ENGINE names (SQLite by default). A smoke run (BenchmarkRun.h) has 20
+// employees.
 #include <benchmark/benchmark.h>
 
 #include "data/DBConnection.h"
 #include "output/RealRecalc.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
 namespace {
 
-constexpr int kEmployees = 2000;
+const int kEmployees = corvalt::bench::Size(2000, 20);
 constexpr int kRowsEach = 20;
 constexpr int kFirst = 1000;
 
@@ -63,8 +65,10 @@ void BM_RecalcLuna2000Employees(benchmark::State& state) {
     state.counters["rows"] = double(kEmployees) * kRowsEach;
     DBConn.reset();
 }
-BENCHMARK(BM_RecalcLuna2000Employees)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalcLuna2000Employees)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+CORVALT_BENCHMARK_MAIN()

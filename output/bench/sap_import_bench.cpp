@@ -1,7 +1,8 @@
 // Importing a piece-work file of 10,000 lines of the outside ERP in one run: every
 // line read, checked against the month's catalogues and written as an output
 // record, inside one transaction that is rolled back after each iteration. On the
-// engine that CORVALT_TEST_ENGINE names (SQLite by default).
+// engine that CORVALT_TEST_ENGINE names (SQLite by default). A smoke run
+// (BenchmarkRun.h) imports 100 lines of 20 employees.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -11,13 +12,14 @@
 
 #include "data/DBConnection.h"
 #include "output/SapOutputFiles.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
 namespace {
 
-constexpr int kLines = 10000;
-constexpr int kEmployees = 200;
+const int kLines = corvalt::bench::Size(10000, 100);
+const int kEmployees = corvalt::bench::Size(200, 20);
 
 struct Setup {
     Setup() {

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
+
 #include "data/Catalogue.h"
 #include "data/DBBatchDurability.h"
 #include "data/DBConnection.h"
@@ -60,7 +62,24 @@ double elapsedMs(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+PayRun::RepaintClock& repaintClock() {
+    static PayRun::RepaintClock clock;
+    return clock;
+}
+
+// Milliseconds of the repaints' clock.
+int64_t repaintNow() {
+    if (const PayRun::RepaintClock& clock = repaintClock()) return clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
+
+void PayRun::SetRepaintClock(RepaintClock clock) {
+    repaintClock() = std::move(clock);
+}
 
 PayRun::PayRun() = default;
 PayRun::~PayRun() = default;
@@ -243,14 +262,12 @@ RunEnd PayRun::Run() {
             stravon::DBBatchDurability batch(*DBConn);
             // The status text and the bar are repainted at most every 100 ms; what
             // was skipped is shown when the loop ends, so the last texts are the same.
-            QElapsedTimer shown;
-            shown.start();
-            qint64 lastShown = -kRepaintMs;
+            int64_t lastShown = repaintNow() - kRepaintMs;
             int32_t pendingMarca = 0;
             bool lcdPending = false;
             float pendingPercent = -1;
             auto due = [&] {
-                const qint64 now = shown.elapsed();
+                const int64_t now = repaintNow();
                 if (now - lastShown < kRepaintMs) return false;
                 lastShown = now;
                 return true;

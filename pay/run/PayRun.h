@@ -105,6 +105,12 @@ public:
     static void SetLiteralMode(bool on);
     static bool LiteralMode();
 
+    // The clock the status text and the bar are paced by (at most one repaint each
+    // 100 of its milliseconds): the machine's steady clock, unless a test sets its
+    // own; an empty function puts the steady clock back.
+    using RepaintClock = std::function<int64_t()>;
+    static void SetRepaintClock(RepaintClock clock);
+
 private:
     class CommitGroup;
     void expl(int line, const QString& text) const;

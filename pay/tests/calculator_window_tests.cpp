@@ -10,13 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "pay/frmC_CalcBNNB.h"
 #include "pay/tests/TaxTestSupport.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/frmC_AlteUtil.h"
 #include "shell/modInit.h"
 #include "shell/wfActions.h"
@@ -285,13 +285,14 @@ TEST_F(CalculatorWindowTest, TheOtherUtilitiesOpenTheCalculatorInEachDirection) 
         QApplication::processEvents();
         utilities.lst_AlteUti->setCurrentRow(direction);
         QString seen;
-        QTimer::singleShot(50, [&seen] {
-            auto* calc = qobject_cast<frmC_CalcBNNB*>(QApplication::activeModalWidget());
-            if (!calc) return;
-            seen = calc->findChild<QLabel*>(QStringLiteral("lb_TipClc"))->text();
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus && calc->isAncestorOf(focus) ? focus : calc, Qt::Key_F10);
-        });
+        namespace wt = corvalt::widgets::testing;
+        wt::WindowWatch watch([] { return wt::activeModal<frmC_CalcBNNB>(); },
+                              [&seen](QWidget* calc) {
+                                  seen = calc->findChild<QLabel*>(QStringLiteral("lb_TipClc"))->text();
+                                  QWidget* focus = QApplication::focusWidget();
+                                  QTest::keyClick(focus && calc->isAncestorOf(focus) ? focus : calc,
+                                                  Qt::Key_F10);
+                              });
         utilities.lst_AlteUti->setFocus();
         QTest::keyClick(utilities.lst_AlteUti, Qt::Key_F9);
         EXPECT_EQ(seen, direction == 0 ? QStringLiteral("Brut -> Net") : QStringLiteral("Net -> Brut"));

@@ -11,6 +11,7 @@
 #include "pay/tests/DebtsTestSupport.h"
 #include "platform/dbf/DbfReader.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "schema/Schema.h"
 
 using namespace debts_fixture;
@@ -902,19 +903,19 @@ TEST_F(DebtsWindowTest, ADebtChosenInTheSummaryShowsItsCodeAndLine) {
     open(kCodeRent);
     ASSERT_EQ(window->ChosenCode(), kCodeRent);
     bool picked = false;
-    QTimer::singleShot(0, window, [&] {
-        QApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* picker = qobject_cast<codes::frmC_RezDato*>(w);
-            if (!picker || !picker->isVisible()) continue;
+    namespace wt = corvalt::widgets::testing;
+    const wt::WindowWatch watch(
+        [] { return wt::shownWindow<codes::frmC_RezDato>(); },
+        [&picked](QWidget* w) {
+            auto* picker = static_cast<codes::frmC_RezDato*>(w);
+            QApplication::processEvents();
             const int32_t at = picker->recordset()->Search(corvalt::Value(QStringLiteral("IdDato")),
                                                            corvalt::Value(int32_t(3)), 0);
             ASSERT_GE(at, 0);
             picker->recordset()->Move(at);
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_F9);
             picked = true;
-        }
-    });
+        });
     key(Qt::Key_F7);  // "Rezumat"
     ASSERT_TRUE(picked);
     EXPECT_EQ(window->ChosenCode(), kCodeLoan);

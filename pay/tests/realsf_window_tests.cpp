@@ -10,7 +10,6 @@
 #include <functional>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include "codes/tests/codetables_support.h"
 #include "controls/grid/DBGrid.h"
@@ -21,6 +20,7 @@
 #include "pay/tests/PayTestSupport.h"
 #include "platform/value/Format.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
 using corvalt::Value;
@@ -268,15 +268,13 @@ TEST_F(RealSFTest, RemovingAsksWithNoAsTheDefaultAndTakesOnlyThatPair) {
     open();
     choose(kPacking);
     // Enter answers the default button: No.
-    bool entered = false;
-    QTimer::singleShot(50, window, [&entered] {
-        if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_Return);
-        entered = true;
-    });
-    boxes.yes = {};
-    key(Qt::Key_F5);
-    // The Enter must not reach a later question of the test.
-    ASSERT_TRUE(QTest::qWaitFor([&entered] { return entered; }, 10000));
+    {
+        namespace wt = corvalt::widgets::testing;
+        wt::WindowWatch enter([] { return wfCommon::OpenMsgBox(); },
+                              [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        boxes.yes = {};
+        key(Qt::Key_F5);
+    }  // the watch ends with the question: the Enter reaches no later one of the test
     EXPECT_EQ(pairs(fx::kMarcaIonescu, kPacking), 2);
     boxes.yes = {false};
     key(Qt::Key_F5);

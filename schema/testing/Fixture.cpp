@@ -1,5 +1,6 @@
 #include "schema/testing/Fixture.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -384,17 +385,43 @@ std::shared_ptr<stravon::DBConnection> OpenBlankDatabase() {
 
 namespace {
 
-// A copy of the database that `fill` makes once per process on a new database with
-// the schema; the copy is prepared again, which only makes the names known.
-std::shared_ptr<stravon::DBConnection> fromTemplate(const QString& key,
-                                                    const std::function<void(stravon::DBConnection&)>& fill) {
-    const QString cs = stravon::testing::testConnectionStringFromTemplate(key, [&](const QString& source) {
+// The template's key names the program's steps as well: processes of one test pass
+// share a template only when they would have built the same one.
+QString templateKey(const QString& key) {
+    QStringList names;
+    for (const schema::Step& step : schema::Steps()) names << step.name();
+    return key + QLatin1Char('-') +
+           QString::fromLatin1(QCryptographicHash::hash(names.join(QLatin1Char(',')).toUtf8(),
+                                                        QCryptographicHash::Sha1)
+                                   .toHex()
+                                   .left(12));
+}
+
+// Builds the schema on the database `source` (no rows), then `fill`s it.
+std::function<void(const QString&)> builder(const std::function<void(stravon::DBConnection&)>& fill) {
+    return [fill](const QString& source) {
         auto conn = stravon::DBConnection::create();
         conn->OpenConnection(source);
         schema::PrepareDatabase(*conn);
         if (fill) fill(*conn);
         conn->CloseConnection();
-    });
+    };
+}
+
+// A copy of the database with the schema alone, or, with `fill`, of the one that
+// `fill` makes on a copy of it; each is made once per test pass (once per process
+// when the processes share no template folder). The copy is prepared again, which
+// only makes the names known.
+std::shared_ptr<stravon::DBConnection> fromTemplate(const std::function<void(stravon::DBConnection&)>& fill) {
+    const QString schemaKey = templateKey(QStringLiteral("schema"));
+    QString cs;
+    if (!fill) {
+        cs = stravon::testing::testConnectionStringFromTemplate(schemaKey, builder(nullptr));
+    } else {
+        stravon::testing::ensureTestTemplate(schemaKey, builder(nullptr));
+        cs = stravon::testing::testConnectionStringFromTemplate(templateKey(QStringLiteral("fixture")), builder(fill),
+                                                                schemaKey);
+    }
     auto conn = stravon::DBConnection::create();
     conn->OpenConnection(cs);
     schema::PrepareDatabase(*conn);
@@ -404,11 +431,11 @@ std::shared_ptr<stravon::DBConnection> fromTemplate(const QString& key,
 }  // namespace
 
 std::shared_ptr<stravon::DBConnection> CreateEmptyDatabase() {
-    return fromTemplate(QStringLiteral("schema"), nullptr);
+    return fromTemplate(nullptr);
 }
 
 std::shared_ptr<stravon::DBConnection> CreateFixtureDatabase() {
-    return fromTemplate(QStringLiteral("fixture"), PopulateFixture);
+    return fromTemplate(PopulateFixture);
 }
 
 }  // namespace corvalt::fixture

@@ -21,6 +21,7 @@
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -32,32 +33,25 @@ namespace setup::testing {
 // F10 "Nu" or the only button); records their texts.
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(std::vector<Qt::Key> keys = {}) : keys_(std::move(keys)) { arm(); }
+    explicit BoxAnswerer(std::vector<Qt::Key> keys = {}) : keys_(std::move(keys)) {}
     QStringList texts;
     QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
 
 private:
-    void arm() {
-        QTimer::singleShot(20, &context_, [this] {
-            QWidget* box = wfCommon::OpenMsgBox();
-            if (!box) {
-                if (++idle_ < 200) arm();
-                return;
-            }
-            idle_ = 0;
-            QStringList labels;
-            for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
-            texts << labels.join(QLatin1Char('|'));
-            const Qt::Key key = next_ < keys_.size() ? keys_[next_] : Qt::Key_F10;
-            ++next_;
-            QTest::keyClick(box, key);
-            arm();
-        });
+    void answer(QWidget* box) {
+        QStringList labels;
+        for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
+        texts << labels.join(QLatin1Char('|'));
+        const Qt::Key key = next_ < keys_.size() ? keys_[next_] : Qt::Key_F10;
+        ++next_;
+        QTest::keyClick(box, key);
     }
-    QObject context_;  // its end cancels the pending polls
     std::vector<Qt::Key> keys_;
     size_t next_ = 0;
-    int idle_ = 0;
+    // Its end ends the polls.
+    corvalt::widgets::testing::WindowWatch watch_{[] { return wfCommon::OpenMsgBox(); },
+                                                  [this](QWidget* box) { answer(box); },
+                                                  corvalt::widgets::testing::WindowWatch::Each};
 };
 
 // A window with the write right of its menu item, as the host gives it to a clerk,

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "setup/SetupWindows.h"
 #include "setup/frmC_CfgPL.h"
 #include "setup/frmC_InitUnit.h"
@@ -40,6 +40,7 @@
 #include "shell/wfZorvexObjects.h"
 
 using namespace corvalt::host;
+namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -63,24 +64,19 @@ void key(Qt::Key k) {
 // saves its picture.
 class YesToEveryBox {
 public:
-    YesToEveryBox() { arm(); }
     QStringList texts;
 
 private:
-    void arm() {
-        QTimer::singleShot(20, &context_, [this] {
-            if (QWidget* box = wfCommon::OpenMsgBox()) {
-                QStringList labels;
-                for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
-                texts << labels.join(QLatin1Char('|'));
-                box->grab().save(
-                    setup::testing::PicturePath(QStringLiteral("firstrun-box-%1").arg(texts.size())));
-                QTest::keyClick(box, Qt::Key_F9);
-            }
-            arm();
-        });
-    }
-    QObject context_;
+    wt::WindowWatch watch_{[] { return wfCommon::OpenMsgBox(); },
+                           [this](QWidget* box) {
+                               QStringList labels;
+                               for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
+                               texts << labels.join(QLatin1Char('|'));
+                               box->grab().save(setup::testing::PicturePath(
+                                   QStringLiteral("firstrun-box-%1").arg(texts.size())));
+                               QTest::keyClick(box, Qt::Key_F9);
+                           },
+                           wt::WindowWatch::Each};
 };
 
 class FirstRunWalk : public ::testing::Test, public HostSession {
@@ -101,23 +97,16 @@ protected:
         writeSettings(connectionString);
         HostSession::startHost();
     }
-    // Runs `step` once the window of class W is shown (polling inside modal loops).
+    // Runs `step` once the window of class W is shown (polling inside modal loops);
+    // the watch ends with the test.
     template <class W>
     void whenShown(std::function<void(W*)> step) {
-        // The pending timer owns the poll; the poll knows itself only weakly, so the
-        // last timer to run (or the context, when it goes) frees it.
-        auto poll = std::make_shared<std::function<void(int)>>();
-        *poll = [this, step, self = std::weak_ptr(poll)](int tries) {
-            if (W* w = shown<W>()) {
-                QApplication::processEvents();
-                step(w);
-                return;
-            }
-            if (tries >= 200) return;
-            if (auto next = self.lock())
-                QTimer::singleShot(25, &context, [next, tries] { (*next)(tries + 1); });
-        };
-        QTimer::singleShot(25, &context, [poll] { (*poll)(0); });
+        auto* watch = new wt::WindowWatch([] { return shown<W>(); },
+                                          [step](QWidget* w) {
+                                              QApplication::processEvents();
+                                              step(static_cast<W*>(w));
+                                          });
+        watch->setParent(&context);
     }
     static corvalt::Value scalar(const QString& sql) {
         auto rs = DBConn->Execute(sql);
@@ -203,7 +192,7 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
         QTest::keyClick(w, Qt::Key_Escape);
     });
     host->sendMenuCommand(QStringLiteral("idCfgPL"));
-    QTRY_VERIFY_WITH_TIMEOUT(cfgShown && !shown<setup::frmC_CfgPL>(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cfgShown && !shown<setup::frmC_CfgPL>(); }, wt::kWaitMs));
     EXPECT_EQ(GCf_ZiNorm, 21);
     EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=%1 AND Anul=2025 AND Luna=3")
                          .arg(unit))

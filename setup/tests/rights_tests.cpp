@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "setup/SetupWindows.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -53,22 +53,28 @@ protected:
     // Runs the menu command; `look` sees the window while it is open (a modal one
     // from inside its loop), which is then closed. False when no window opened.
     bool run(const QString& id, const QString& window, const std::function<void(wfForm*)>& look) {
-        bool seen = false;
-        QObject context;
-        std::function<void(int)> poll = [&](int tries) {
-            if (wfForm* w = modApp::WindowInstance(window); w && w->isVisible()) {
-                seen = true;
-                look(w);
-                w->close();
-                return;
-            }
-            if (tries < 40) QTimer::singleShot(10, &context, [&, tries] { poll(tries + 1); });
+        const auto shown = [&window]() -> QWidget* {
+            wfForm* w = modApp::WindowInstance(window);
+            return w && w->isVisible() ? w : nullptr;
         };
-        QTimer::singleShot(0, &context, [&] { poll(0); });
+        const auto lookAndClose = [&look](QWidget* w) {
+            look(static_cast<wfForm*>(w));
+            w->close();
+        };
         host->setStatusText(QString());
-        modApp::RunAction(corvalt::Value(int32_t(3)), id, QString(), 0, 0);
-        const bool refused = host->statusText() == QLatin1String("Nu aveti acces la acest meniu...");
-        for (int i = 0; i < 60 && !seen && !refused; ++i) QTest::qWait(10);
+        bool seen = false;
+        // A modal window is looked at from inside its own loop; a modeless one is on
+        // the screen when the command (and what it posted) has run.
+        {
+            const corvalt::widgets::testing::WindowWatch modal(shown, lookAndClose);
+            modApp::RunAction(corvalt::Value(int32_t(3)), id, QString(), 0, 0);
+            QApplication::processEvents();
+            seen = modal.acted() > 0;
+        }
+        if (QWidget* w = seen ? nullptr : shown()) {
+            lookAndClose(w);
+            seen = true;
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return seen;
     }

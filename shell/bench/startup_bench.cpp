@@ -4,7 +4,8 @@
 // first paint. Each is a process of its own, timed from launch to exit; each ends
 // the moment it is ready. The program runs as this executable in its child mode:
 // the program's own main with a watch that ends it when its workspace is ready.
-// The run ends with the ratio.
+// The run ends with the ratio. A smoke run (BenchmarkRun.h) launches each once,
+// without the warming launch.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "codes/PickerWindows.h"
 #include "data/DBConnection.h"
 #include "platform/widgets/testing/BenchmarkRatios.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "setup/SetupWindows.h"
 #include "shell/Globals.h"
@@ -111,7 +113,9 @@ double runChild(const QString& mode) {
 }
 
 void timeChild(benchmark::State& state, const QString& mode) {
-    if (runChild(mode) < 0) {  // the first launch also warms the machine's caches
+    // The first launch also warms the machine's caches; a smoke run's one launch
+    // proves as much.
+    if (!corvalt::bench::Smoke() && runChild(mode) < 0) {
         state.SkipWithError("the child did not reach its ready state");
         return;
     }
@@ -128,12 +132,18 @@ void timeChild(benchmark::State& state, const QString& mode) {
 void BM_ProgramToTheReadyWorkspace(benchmark::State& state) {
     timeChild(state, QStringLiteral("program"));
 }
-BENCHMARK(BM_ProgramToTheReadyWorkspace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgramToTheReadyWorkspace)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(5));
 
 void BM_BareQtMainWindow(benchmark::State& state) {
     timeChild(state, QStringLiteral("bare"));
 }
-BENCHMARK(BM_BareQtMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareQtMainWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(5));
 
 }  // namespace
 
@@ -149,9 +159,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     corvalt::testing::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string iterations = corvalt::bench::IterationsName(5);
     reporter.printRatio("ready workspace vs a bare Qt main window",
-                        "BM_ProgramToTheReadyWorkspace/iterations:5/manual_time",
-                        "BM_BareQtMainWindow/iterations:5/manual_time", 1.5);
+                        "BM_ProgramToTheReadyWorkspace" + iterations + "/manual_time",
+                        "BM_BareQtMainWindow" + iterations + "/manual_time", 1.5);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

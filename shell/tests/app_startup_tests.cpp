@@ -18,6 +18,7 @@
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -33,6 +34,7 @@
 #include "shell/wfZorvexObjects.h"
 
 using namespace corvalt::host;
+namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -123,10 +125,8 @@ TEST_F(StartupTest, FailuresShowTheirMessageAndEndCleanly) {
         startHost();
         boxes.texts.clear();
         // A unit without a row shows the initialisation window: close it unanswered.
-        QTimer::singleShot(50, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("frmC_InitUnit") && w->isVisible()) w->close();
-        });
+        const wt::WindowWatch initialisation([] { return wt::shownWindow(QStringLiteral("frmC_InitUnit")); },
+                                             [](QWidget* w) { w->close(); });
         EXPECT_FALSE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
         EXPECT_TRUE(boxes.shown(QString::fromLatin1(c.message))) << boxes.texts.join('|').toStdString();
         EXPECT_TRUE(fMain.isNull());
@@ -195,14 +195,13 @@ TEST_F(StartupTest, NoHostIsSetWhenTheWorkspaceDoesNotAnswer) {
 TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
     writeSettings(stravon::testing::testConnectionString());
     startHost();
-    QTimer::singleShot(50, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<frmC_InitUnitBasic*>(w); f && f->isVisible()) {
-                f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))
-                    ->setText(QStringLiteral("SC Test SRL"));
-                f->Actions()->Item(QStringLiteral("actSave"))->Execute();
-            }
-    });
+    const wt::WindowWatch initialisation(
+        [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+        [](QWidget* w) {
+            auto* f = static_cast<frmC_InitUnitBasic*>(w);
+            f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(QStringLiteral("SC Test SRL"));
+            f->Actions()->Item(QStringLiteral("actSave"))->Execute();
+        });
     wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")});
     EXPECT_TRUE(UnitLoaded) << "the window created the unit";
     auto rs =
@@ -395,21 +394,20 @@ TEST_F(StartupTest, MsgBoxExAnswersByItsKeys) {
         {2, Qt::Key_F8, 5},   {0, Qt::Key_F10, 1},    {292, Qt::Key_Return, 7},
     };
     for (const Case& c : cases) {
-        QTimer::singleShot(30, [key = c.key] {
-            if (auto* box = qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox())) {
-                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
-                QTest::keyClick(target, key);
-            }
-        });
+        const wt::WindowWatch answer([] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
+                                     [key = c.key](QWidget* box) {
+                                         QWidget* target =
+                                             QApplication::focusWidget() ? QApplication::focusWidget() : box;
+                                         QTest::keyClick(target, key);
+                                     });
         EXPECT_EQ(wfCommon::MsgBoxEx(QStringLiteral("Intrebare"), QString(), c.buttons), c.answer)
             << c.buttons << " key " << int(c.key);
         EXPECT_EQ(wfCommon::OpenMsgBox(), nullptr);
     }
     // Closed without a button: Cancel, or No, never the previous answer.
     for (auto [buttons, answer] : {std::pair{3, 2}, std::pair{4, 7}}) {
-        QTimer::singleShot(30, [] {
-            if (QWidget* box = wfCommon::OpenMsgBox()) box->close();
-        });
+        const wt::WindowWatch closer([] { return wfCommon::OpenMsgBox(); },
+                                     [](QWidget* box) { box->close(); });
         EXPECT_EQ(wfCommon::MsgBoxEx(QStringLiteral("Intrebare"), QString(), buttons), answer);
     }
 }

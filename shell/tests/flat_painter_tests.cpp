@@ -19,6 +19,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/Shapes.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/cFlatControl.h"
 
 namespace {
@@ -182,10 +183,12 @@ TEST(FlatPainter, DatePickerKeepsItsFlatBorderThroughFocusAndHover) {
     p.hover();
     EXPECT_TRUE(p.flat.MouseOver());
     EXPECT_TRUE(p.flat.HotTracking());
-    QTest::qWait(40);
+    // The timer's ticks, as it sends them, while the cursor is over the control.
+    for (int tick = 0; tick < 3; ++tick)
+        p.flat.WindowProc(corvalt::host::HandleOf(p.flat.PaintedWindow()), cFlatControl::WM_TIMER, 1, 0);
     EXPECT_TRUE(p.flat.HotTracking()) << "the cursor is still over the control";
     p.leave();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.flat.HotTracking(); }, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.flat.HotTracking(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_FALSE(p.flat.MouseOver());
     EXPECT_TRUE(flatLook());
 

@@ -2,12 +2,12 @@
 // column can keep with a message naming the field.
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/frmC_InitUnit.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -24,15 +24,17 @@ protected:
         w.findChild<QLineEdit*>(QStringLiteral("DBtx_CodFiscal"))->setText(fiscal);
         return w.CreateUnit();
     }
-    // The texts of the next message box the program opens, which is then closed.
-    static void answerNextBox(QStringList& texts) {
-        QTimer::singleShot(20, [&texts] {
-            QWidget* box = wfCommon::OpenMsgBox();
-            if (!box) return answerNextBox(texts);
-            for (QLabel* l : box->findChildren<QLabel*>()) texts << l->text();
-            box->close();
-        });
-    }
+    // While it lives, the texts of the next message box the program opens, which is
+    // then closed.
+    struct NextBox {
+        QStringList texts;
+        corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
+                                                     [this](QWidget* box) {
+                                                         for (QLabel* l : box->findChildren<QLabel*>())
+                                                             texts << l->text();
+                                                         box->close();
+                                                     }};
+    };
     static std::shared_ptr<stravon::DBRecordset> unitRow(int unit) {
         return DBConn->Execute(QStringLiteral("SELECT DenUnit, CodFiscal FROM CFGCorvalt WHERE CodNod=") +
                                QString::number(unit));
@@ -76,8 +78,8 @@ TEST_F(InitUnitTest, RefusesATextNoColumnCanKeepNamingTheField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        QStringList texts;
-        answerNextBox(texts);
+        NextBox box;
+        const QStringList& texts = box.texts;
         EXPECT_FALSE(create(90, c.name, c.fiscal));
         EXPECT_TRUE(texts.contains(QStringLiteral("Eroare la crearea unitatii")))
             << texts.join(u'|').toStdString();

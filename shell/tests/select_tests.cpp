@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -17,6 +16,7 @@
 #include "controls/grid/DBGrid.h"
 #include "shell/DBPersistEx.h"
 #include "platform/host/Subclasser.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/cxSelectList.h"
 #include "shell/frmC_AlteUtil.h"
 #include "shell/frmLookUp.h"
@@ -43,8 +43,7 @@ QString namesDefinition(const QString& where = QString()) {
                "</Fields>\r\n</DBRecordset>");
 }
 
-// Runs `open` (which shows a modal window) and drives the window from the event loop;
-// a window the driver leaves open is closed so that the test never hangs.
+// The modal window on screen: the active modal widget, or a visible modal top level.
 QWidget* shownModal() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -52,27 +51,10 @@ QWidget* shownModal() {
     return nullptr;
 }
 
+// Runs `open` (which shows a modal window) and drives the window from the event loop;
+// a window the driver leaves open is closed so that the test never hangs.
 void driveModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-    auto tries = std::make_shared<int>(0);
-    auto done = std::make_shared<bool>(false);
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [drive, tries, step, done] {
-        if (*done) return;
-        QWidget* w = shownModal();
-        if (!w) {
-            if (++*tries < 200) QTimer::singleShot(5, *step);
-            return;
-        }
-        QApplication::setActiveWindow(w);
-        drive(w);
-        QTimer::singleShot(0, [w = QPointer<QWidget>(w)] {
-            if (w && w->isVisible()) w->close();
-        });
-        *step = nullptr;
-    };
-    QTimer::singleShot(0, *step);
-    open();
-    *done = true;
+    corvalt::widgets::testing::driveModal(open, drive, shownModal);
 }
 
 // A key typed while `target` has the focus; it goes where the focus went (the data
@@ -568,8 +550,8 @@ TEST_F(SelectTest, OtherUtilitiesEntriesSayTheyAreNotAvailable) {
     press(w->lst_AlteUti, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(host.boxes.size(), 2u);
     press(w->lst_AlteUti, Qt::Key_F10);
-    QTest::qWait(0);
-    EXPECT_TRUE(!guard || !guard->isVisible());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, corvalt::widgets::testing::kWaitMs));
 }
 
 TEST_F(SelectTest, OtherUtilitiesMarksAnArchivedMonth) {

@@ -1,6 +1,7 @@
 // Building the model 252 grid slips of 1,000 employees, from the statement to the
 // last slip in the sheet (the preview it opens at the end is closed at once), on the
-// engine that CORVALT_TEST_ENGINE names (SQLite by default).
+// engine that CORVALT_TEST_ENGINE names (SQLite by default). A smoke run
+// (BenchmarkRun.h) has 20 employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "data/DBConnection.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-constexpr int kEmployees = 1000;
+const int kEmployees = corvalt::bench::Size(1000, 20);
 
 // The payroll list window's controls that the slips read.
 class ListWindow : public QWidget {
@@ -119,10 +121,8 @@ BENCHMARK(BM_Model252Build)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = corvalt::bench::Main(argc, argv);
     gSetup.reset();
     DBConn.reset();
-    return 0;
+    return status;
 }

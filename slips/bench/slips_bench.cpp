@@ -3,7 +3,8 @@
 // slip-lines query, the measuring on the line views, the side-by-side pagination,
 // and a page drawn into the preview picture and into a PDF document, the first and
 // the last page beside each other (a page is drawn from its own first slip, so the
-// last costs what the first does), and every page drawn into the preview.
+// last costs what the first does), and every page drawn into the preview. A smoke
+// run (BenchmarkRun.h) has 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kEmployees = 10000;
+const int kEmployees = corvalt::bench::Size(10000, 100);
 constexpr int32_t kInstance = 91;
 
 struct Setup {
@@ -151,12 +153,10 @@ BENCHMARK(BM_PdfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = corvalt::bench::Main(argc, argv);
     gSetup.reset();
     slips::RstFlutLines.reset();
     slips::DBConnFlut.reset();
     DBConn.reset();
-    return 0;
+    return status;
 }

@@ -3,7 +3,8 @@
 // extension and month rows joined), without a transaction around the run and in
 // the run's batch durability scope, as the run calls it; on the engine that
 // CORVALT_TEST_ENGINE names (SQLite by default). A second figure stores the same
-// employees with every commit waiting for the disk.
+// employees with every commit waiting for the disk. A smoke run (BenchmarkRun.h) has
+// 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -15,6 +16,7 @@
 #include "data/DBBatchDurability.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kEmployees = STAFF_BENCH_EMPLOYEES;
+const int kEmployees = corvalt::bench::Size(STAFF_BENCH_EMPLOYEES, 100);
 constexpr int kFirst = 1000;
 
 std::shared_ptr<stravon::DBRecordset> prepare() {
@@ -75,4 +77,4 @@ BENCHMARK(BM_UpdCalcBrut10000EmployeesEachCommitSynced)->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+CORVALT_BENCHMARK_MAIN()

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "platform/host/tests/Printing.h"
 #include "platform/print/GridView.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "staff/tests/PersonTestSupport.h"
@@ -92,24 +92,7 @@ inline void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = 
 // Runs `open` (which shows a window modally and returns when it closes) and, once
 // the modal window is on screen, `drive` with it; the window is then closed.
 inline void driveModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-    auto tries = std::make_shared<int>(0);
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [drive, tries, step] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            if (++*tries < 400) QTimer::singleShot(5, [step] { if (*step) (*step)(); });
-            return;
-        }
-        QApplication::setActiveWindow(w);
-        drive(w);
-        QTimer::singleShot(0, [w = QPointer<QWidget>(w)] {
-            if (w && w->isVisible()) w->close();
-        });
-        *step = nullptr;
-    };
-    QTimer::singleShot(0, [step] { if (*step) (*step)(); });
-    open();
-    *step = nullptr;
+    corvalt::widgets::testing::driveModal(open, drive);
 }
 
 // After a test on the program's session: its trace records written and the trace

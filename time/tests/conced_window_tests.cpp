@@ -15,6 +15,7 @@
 #include "data/RoutineRegistry.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
@@ -30,6 +31,7 @@
 using corvalt::Value;
 using timeleave::frmC_Conced;
 using namespace corvalt::fixture;
+namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -535,15 +537,18 @@ TEST_F(ConcedOpenerTest, WithoutMenuContextTheRightIsAskedOnTheWindowsIdentifier
     for (int rights : {2, 6}) {
         zhost->data()->SetRights(zhost->user().account, QStringLiteral("idConced"), rights);
         bool editable = false;
-        QTimer::singleShot(50, [&editable] {
-            auto* w = qobject_cast<frmC_Conced*>(QApplication::activeModalWidget());
-            if (!w) return;
-            w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
-            w->LoadMarca();
-            editable = w->Actions()->Item(QStringLiteral("actModConc"))->Visible();
-            w->close();
-        });
+        const wt::WindowWatch watch([] { return wt::activeModal<frmC_Conced>(); },
+                                    [&editable](QWidget* window) {
+                                        auto* w = static_cast<frmC_Conced*>(window);
+                                        w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))
+                                            ->setText(QStringLiteral("1"));
+                                        w->LoadMarca();
+                                        editable =
+                                            w->Actions()->Item(QStringLiteral("actModConc"))->Visible();
+                                        w->close();
+                                    });
         timeleave::ShowConcediiModal(nullptr);
+        EXPECT_EQ(watch.acted(), 1) << rights;
         EXPECT_EQ(editable, rights == 6) << rights;
         if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_Conced"))) delete w;
         QApplication::processEvents();
@@ -577,27 +582,31 @@ TEST_F(CalcAvaConTest, OpenedFromOtherUtilitiesWithJanuaryCaptionsAndItsSums) {
     QApplication::processEvents();
     QStringList captions, labels;
     QString base, advance;
-    QTimer::singleShot(50, [&] {
-        auto* calc = qobject_cast<frmC_CalcAvaCon*>(QApplication::activeModalWidget());
-        if (!calc) return;
-        for (int k = 0; k < 5; ++k)
-            captions << calc->findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QStringLiteral("DBtx_BazaConc"), k))
-                            ->Caption()
-                            .trimmed();
-        for (int j = 0; j < 3; ++j)
-            labels << calc->findChild<QLabel*>(WindowControls::ElementName(QStringLiteral("lb_luna"), j))->text();
-        auto b = [calc](const char* a, int i) {
-            return calc->findChild<fernholt::DBTextBox*>(WindowControls::ElementName(QLatin1String(a), i));
-        };
-        calc->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
-        calc->LoadMarca();
-        base = b("DBtx_BzZil", 2)->Text();
-        b("DBtx_ZileCO", 2)->setText(QStringLiteral("5"));
-        b("DBtx_prClc", 2)->setText(QStringLiteral("100"));
-        calc->CalcAvCon(2);
-        advance = b("DBtx_AvCon", 2)->Text();
-        calc->close();
-    });
+    const wt::WindowWatch watch(
+        [] { return wt::activeModal<frmC_CalcAvaCon>(); },
+        [&](QWidget* window) {
+            auto* calc = static_cast<frmC_CalcAvaCon*>(window);
+            for (int k = 0; k < 5; ++k)
+                captions << calc->findChild<fernholt::DBTextBox*>(
+                                    WindowControls::ElementName(QStringLiteral("DBtx_BazaConc"), k))
+                                ->Caption()
+                                .trimmed();
+            for (int j = 0; j < 3; ++j)
+                labels << calc->findChild<QLabel*>(WindowControls::ElementName(QStringLiteral("lb_luna"), j))
+                              ->text();
+            auto b = [calc](const char* a, int i) {
+                return calc->findChild<fernholt::DBTextBox*>(
+                    WindowControls::ElementName(QLatin1String(a), i));
+            };
+            calc->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+            calc->LoadMarca();
+            base = b("DBtx_BzZil", 2)->Text();
+            b("DBtx_ZileCO", 2)->setText(QStringLiteral("5"));
+            b("DBtx_prClc", 2)->setText(QStringLiteral("100"));
+            calc->CalcAvCon(2);
+            advance = b("DBtx_AvCon", 2)->Text();
+            calc->close();
+        });
     utilities.lst_AlteUti->setCurrentRow(2);
     utilities.lst_AlteUti->setFocus();
     QTest::keyClick(utilities.lst_AlteUti, Qt::Key_F9);
@@ -647,15 +656,10 @@ TEST_F(CalcAvaConTest, SummaryLoadsTheChosenEmployee) {
     frmC_CalcAvaCon calc;
     ASSERT_TRUE(calc.Init());
     calc.show();
-    bool shown = false;
-    QTimer::singleShot(100, [&shown] {
-        auto* select = qobject_cast<fxSelect*>(QApplication::activeModalWidget());
-        if (!select) return;
-        shown = true;
-        select->ChooseRow();
-    });
+    const wt::WindowWatch watch([] { return wt::activeModal<fxSelect>(); },
+                                [](QWidget* select) { static_cast<fxSelect*>(select)->ChooseRow(); });
     calc.RezPontaj();
-    ASSERT_TRUE(shown);
+    ASSERT_EQ(watch.acted(), 1);
     const int marca = calc.findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))->Text().toInt();
     EXPECT_TRUE(marca == kMarcaPopescu || marca == kMarcaIonescu || marca == kMarcaVip) << marca;
     EXPECT_EQ(calc.WindowMode(), 0);

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
+
+#include <memory>
 
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBCheckBox.h"
@@ -23,6 +24,7 @@
 #include "data/DBField.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/WindowControls.h"
 #include "shell/frmLookUp.h"
 #include "shell/modApp.h"
@@ -47,6 +49,7 @@ static void PrintTo(const QString& s, std::ostream* os) {
 using corvalt::Value;
 using timesick::frmC_FB;
 using namespace corvalt::fixture;
+namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -316,20 +319,10 @@ TEST_F(SickWindowTest, NameSearchListsTheTypedTextLiterally) {
     EXPECT_FALSE(window->NameList()->isVisible());
 }
 
-// The lookup dialog, answered from a timer while it is modal.
-void driveLookUp(const std::function<void(frmLookUp*)>& drive) {
-    auto tries = std::make_shared<int>(0);
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [drive, tries, step] {
-        auto* l = qobject_cast<frmLookUp*>(QApplication::activeModalWidget());
-        if (!l) {
-            if (++*tries < 400) QTimer::singleShot(5, *step);
-            return;
-        }
-        drive(l);
-        *step = nullptr;
-    };
-    QTimer::singleShot(0, *step);
+// The lookup dialog, driven from inside its loop once it is modal, while the watch lives.
+[[nodiscard]] std::unique_ptr<wt::WindowWatch> driveLookUp(const std::function<void(frmLookUp*)>& drive) {
+    return std::make_unique<wt::WindowWatch>([] { return wt::activeModal<frmLookUp>(); },
+                                             [drive](QWidget* l) { drive(static_cast<frmLookUp*>(l)); });
 }
 
 TEST_F(SickWindowTest, EnterInTheEmptyNameBoxOpensTheLookupOfTheMonth) {
@@ -337,7 +330,7 @@ TEST_F(SickWindowTest, EnterInTheEmptyNameBoxOpensTheLookupOfTheMonth) {
     exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Cod_LocM) VALUES (1,2024,6,1,'POPESCU ION',1)"));
     open();
     QList<int> listed;
-    driveLookUp([&listed](frmLookUp* l) {
+    const auto lookUp = driveLookUp([&listed](frmLookUp* l) {
         auto rs = l->dGrid->DBDataSource();
         ASSERT_TRUE(rs);
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) listed << rs->Fields()->Item(0)->Value().toInt32();
@@ -944,8 +937,11 @@ TEST_F(SickWindowTest, PreviousCertificatesOfAnEmployeeWithoutAny) {
     open();
     load(QStringLiteral("2"));
     press(Qt::Key_F3);
-    QTest::qWait(30);
-    EXPECT_TRUE(boxed(QStringLiteral("Nu exista inregistrari in luna anterioara pt. marca : 2 ...")))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return boxed(QStringLiteral("Nu exista inregistrari in luna anterioara pt. marca : 2 ..."));
+        },
+        wt::kWaitMs))
         << boxes.texts.join('/').toStdString();
     EXPECT_EQ(window->MyActions(), 0);
     press(Qt::Key_F8);
@@ -961,10 +957,14 @@ TEST_F(SickOpenerTest, DispatcherOpensTheWindowWithTheFocusOnTheNumber) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Foi de boala - SC Test SRL"));
-    for (int i = 0; i < 20 && !QApplication::focusWidget(); ++i) QTest::qWait(5);
     auto* marca = w->findChild<QWidget*>(QStringLiteral("DBtx_Marca"));
-    QWidget* f = QApplication::focusWidget();
-    EXPECT_TRUE(f && (f == marca || marca->isAncestorOf(f)));
+    ASSERT_TRUE(marca);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [marca] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == marca || marca->isAncestorOf(f));
+        },
+        wt::kWaitMs));
     EXPECT_EQ(w->aId(), QStringLiteral("idFoiBoala"));
 }
 
@@ -1418,23 +1418,15 @@ TEST_F(SickPreviousTest, ViewModeOffersNoTakeOver) {
     previous();
     open();
     load(QStringLiteral("1"));
-    bool seen = false, offered = true;
-    auto tries = std::make_shared<int>(0);
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [&, tries, step] {
-        auto* l = qobject_cast<timesick::frmC_RezFB*>(QApplication::activeModalWidget());
-        if (!l) {
-            if (++*tries < 400) QTimer::singleShot(5, *step);
-            return;
-        }
-        seen = true;
-        offered = l->Actions()->Item(QStringLiteral("actSelCePrelFB"))->Visible();
-        QTest::keyClick(l->Grid(), Qt::Key_Escape);
-        *step = nullptr;
-    };
-    QTimer::singleShot(0, *step);
+    bool offered = true;
+    const wt::WindowWatch list([] { return wt::activeModal<timesick::frmC_RezFB>(); },
+                               [&offered](QWidget* w) {
+                                   auto* l = static_cast<timesick::frmC_RezFB*>(w);
+                                   offered = l->Actions()->Item(QStringLiteral("actSelCePrelFB"))->Visible();
+                                   QTest::keyClick(l->Grid(), Qt::Key_Escape);
+                               });
     press(Qt::Key_F3);
-    EXPECT_TRUE(seen);
+    EXPECT_EQ(list.acted(), 1);
     EXPECT_FALSE(offered);
     EXPECT_EQ(window->MyActions(), 0);
 }
@@ -1485,27 +1477,27 @@ TEST_F(SickPreviousTest, TakeOverCopiesTheTickedGroups) {
     ASSERT_TRUE(choice.Init(&list));
     boxes.texts.clear();
     EXPECT_FALSE(choice.PrelValFB());
-    QTest::qWait(50);
-    EXPECT_TRUE(boxed(QStringLiteral("Nu ati bifat nimic de preluat ...|Va rugam selectati ceva sau renuntati.")))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return boxed(
+                QStringLiteral("Nu ati bifat nimic de preluat ...|Va rugam selectati ceva sau renuntati."));
+        },
+        wt::kWaitMs))
         << boxes.texts.join('/').toStdString();
 }
 
 // ---- the employee lookup ----
 
-// Drives the modal lookup opened by F7 from a timer.
-void driveRezAngFB(const std::function<void(timesick::frmC_RezAngFB*)>& drive) {
-    auto tries = std::make_shared<int>(0);
-    auto step = std::make_shared<std::function<void()>>();
-    *step = [drive, tries, step] {
-        auto* l = qobject_cast<timesick::frmC_RezAngFB*>(QApplication::activeModalWidget());
-        if (!l || !l->Loaded()) {
-            if (++*tries < 400) QTimer::singleShot(5, *step);
-            return;
-        }
-        drive(l);
-        *step = nullptr;
-    };
-    QTimer::singleShot(0, *step);
+// Drives the modal lookup opened by F7 from inside its loop, once it has loaded, while
+// the watch lives.
+[[nodiscard]] std::unique_ptr<wt::WindowWatch> driveRezAngFB(
+    const std::function<void(timesick::frmC_RezAngFB*)>& drive) {
+    return std::make_unique<wt::WindowWatch>(
+        []() -> QWidget* {
+            auto* l = wt::activeModal<timesick::frmC_RezAngFB>();
+            return l && l->Loaded() ? l : nullptr;
+        },
+        [drive](QWidget* l) { drive(static_cast<timesick::frmC_RezAngFB*>(l)); });
 }
 
 TEST_F(SickWindowTest, EmployeeLookupMarksCertificatesAndHidesSalaries) {
@@ -1521,7 +1513,7 @@ TEST_F(SickWindowTest, EmployeeLookupMarksCertificatesAndHidesSalaries) {
         QString current, areFB, salBaza, afterOrder;
     } seen;
     zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDaSal"), 0);
-    driveRezAngFB([&seen](timesick::frmC_RezAngFB* l) {
+    const auto lookUp = driveRezAngFB([&seen](timesick::frmC_RezAngFB* l) {
         auto rs = l->recordset();
         seen.current = rs->Fields()->Item(QStringLiteral("Marca"))->Value().toText();
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
@@ -1749,22 +1741,10 @@ TEST_F(SickBasesWindowTest, F4RunsTheDatabasesRecalculationWhenThereIsOne) {
     bases();
     start();
     const auto f4 = [this] {
-        bool opened = false;
-        auto tries = std::make_shared<int>(0);
-        auto step = std::make_shared<std::function<void()>>();
-        *step = [&opened, tries, step] {
-            auto* w = qobject_cast<timesick::frmC_BzCAS*>(QApplication::activeModalWidget());
-            if (!w) {
-                if (++*tries < 400) QTimer::singleShot(5, *step);
-                return;
-            }
-            opened = true;
-            w->close();
-            *step = nullptr;
-        };
-        QTimer::singleShot(0, *step);
+        const wt::WindowWatch bases([] { return wt::activeModal<timesick::frmC_BzCAS>(); },
+                                    [](QWidget* w) { w->close(); });
         press(Qt::Key_F4);
-        return opened;
+        return bases.acted() > 0;
     };
     // Absent: the window opens all the same.
     EXPECT_TRUE(f4());

@@ -5,7 +5,8 @@
 // screen of records at a time and computes the texts of the rows it shows
 // only, so binding costs about the same for any size of recordset and each
 // page costs about the same anywhere. The run ends with the ratios: grid to
-// view at 100 000 records, and the grid's growth from 10 000 to 100 000.
+// view at 100 000 records, and the grid's growth from 10 000 to 100 000 (1 000
+// and 100 in a smoke run).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -24,10 +25,12 @@
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
 #include "platform/widgets/testing/BenchmarkRatios.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 
 namespace {
 
-constexpr int kRecords = 100000;
+const int kRecords = corvalt::bench::Size(100000, 1000);
+const int kFewRecords = corvalt::bench::Size(10000, 100);
 constexpr int kColumns = 5;
 // The grid's size in twips and in pixels (15 twips a pixel), and its row height.
 constexpr int kWidthTwips = 9000;
@@ -90,7 +93,9 @@ void BM_BindHundredThousandRows(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BindHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BindHundredThousandRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(5));
 
 // Bind, then Page Down until the last record is the current one, and draw it.
 void BM_GridToTheLastRow(benchmark::State& state) {
@@ -117,7 +122,11 @@ void BM_GridToTheLastRow(benchmark::State& state) {
     }
     state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GridToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridToTheLastRow)
+    ->Arg(kFewRecords)
+    ->Arg(kRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 // The plain alternative: the records read into a vector, a table model formatting
 // the cells the view asks for.
@@ -166,7 +175,11 @@ void BM_TableViewToTheLastRow(benchmark::State& state) {
     }
     state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TableViewToTheLastRow)->Arg(10000)->Arg(kRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableViewToTheLastRow)
+    ->Arg(kFewRecords)
+    ->Arg(kRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3));
 
 }  // namespace
 
@@ -177,13 +190,15 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     corvalt::testing::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string many = std::to_string(kRecords);
+    const std::string few = std::to_string(kFewRecords);
     const std::string grid = "BM_GridToTheLastRow/";
     const std::string view = "BM_TableViewToTheLastRow/";
-    const std::string iterations = "/iterations:3";
-    reporter.printRatio("grid to the last of 100000 rows vs QTableView", grid + "100000" + iterations,
-                        view + "100000" + iterations, 2.0);
-    reporter.printRatio("grid growth from 10000 to 100000 rows", grid + "100000" + iterations,
-                        grid + "10000" + iterations, 11.0);
+    const std::string iterations = corvalt::bench::IterationsName(3);
+    reporter.printRatio("grid to the last of " + many + " rows vs QTableView", grid + many + iterations,
+                        view + many + iterations, 2.0);
+    reporter.printRatio("grid growth from " + few + " to " + many + " rows", grid + many + iterations,
+                        grid + few + iterations, 11.0);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

@@ -3,7 +3,8 @@
 // CORVALT_TEST_PG): the total time and its parts (the fetch, the computation, the
 // store), the statements per employee (those run bound and those sent as text; in
 // the traced run also those the trace holds), the statements prepared, and the peak
-// memory of the process, with the trace off and on.
+// memory of the process, with the trace off and on. A smoke run (BenchmarkRun.h)
+// has 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -18,6 +19,7 @@
 #include "data/ExecutionSeam.h"
 #include "pay/run/PayRun.h"
 #include "pay/run/testing/BenchMonth.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-constexpr int kEmployees = PAYRUN_BENCH_EMPLOYEES;
+const int kEmployees = corvalt::bench::Size(PAYRUN_BENCH_EMPLOYEES, 100);
 
 void prepare() {
     DBConn = corvalt::fixture::CreateFixtureDatabase();
@@ -103,4 +105,4 @@ BENCHMARK(BM_PayRunMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+CORVALT_BENCHMARK_MAIN()

@@ -3,12 +3,12 @@
 // computation, and certificates written straight into the month's table.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 
 #include "pay/run/GrossStages.h"
 #include "pay/run/tests/RunTestSupport.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
 class GrossTest : public RunTest {
@@ -76,20 +76,15 @@ protected:
 // Answers the program's own question boxes (F9 "Da", F10 "Nu") in order, and counts them.
 class QuestionAnswerer {
 public:
-    explicit QuestionAnswerer(Qt::Key key) : key_(key) { arm(); }
+    explicit QuestionAnswerer(Qt::Key key) : key_(key) {}
     int asked = 0;
 
 private:
-    void arm() {
-        QTimer::singleShot(10, &context_, [this] {
-            if (QWidget* box = wfCommon::OpenMsgBox()) {
-                ++asked;
-                QTest::keyClick(box, key_);
-            }
-            if (++polls_ < 3000) arm();
-        });
-    }
-    QObject context_;
     Qt::Key key_;
-    int polls_ = 0;
+    corvalt::widgets::testing::WindowWatch watch_{[] { return wfCommon::OpenMsgBox(); },
+                                                  [this](QWidget* box) {
+                                                      ++asked;
+                                                      QTest::keyClick(box, key_);
+                                                  },
+                                                  corvalt::widgets::testing::WindowWatch::Each};
 };

@@ -3,7 +3,6 @@
 // database and on a generated month; what the quick way sends and composes; an
 // object installed between two runs; the trace at a failure; and the progress shown
 // at most every 100 ms.
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -308,32 +307,50 @@ TEST_F(RunModesTest, AFailureInTheMiddleOfTheMonthLeavesEveryTracedLineInTheFile
 
 // ---- the progress ----
 
-// Reads the status text at each of its calls and keeps every change with its time:
-// the change was made after the call before (`since`) and at the latest by this one
-// (`at`). The run shows a new employee's number just before it computes him.
+// The repaints' clock of a test, moved only by the rule plug-in's calls (two an
+// employee): the run sees exactly the time the test chose. The steady clock is back
+// when the scope ends.
+class StepClock {
+public:
+    explicit StepClock(int64_t stepMs) : step_(stepMs) {
+        PayRun::SetRepaintClock([this] { return now_; });
+    }
+    ~StepClock() { PayRun::SetRepaintClock(nullptr); }
+    int64_t now() const { return now_; }
+    void advance() { now_ += step_; }
+
+private:
+    int64_t step_;
+    int64_t now_ = 1'000'000;  // any start: the run counts from its own first reading
+};
+
+// Reads the status text at each of its calls and keeps every change with the time of
+// the call that saw it, then moves the clock on. The clock moves only here, so a text
+// the run set between two calls was set at the time the second one sees.
 class StatusSampler : public RecordingPlugin {
 public:
-    explicit StatusSampler(const QElapsedTimer& clock) : clock_(clock) {}
+    explicit StatusSampler(StepClock& clock) : clock_(clock) {}
     struct Change {
-        qint64 since;
-        qint64 at;
+        int64_t at;
         QString text;
     };
     std::vector<Change> changes;
     void xReCalc() override {
-        const qint64 now = clock_.nsecsElapsed();
         const QString text = wfZorvexInterface::GetTextLCD();
-        if (changes.empty() || changes.back().text != text) changes.push_back({lastCall_, now, text});
-        lastCall_ = now;
+        if (changes.empty() || changes.back().text != text) changes.push_back({clock_.now(), text});
+        clock_.advance();
     }
 
 private:
-    const QElapsedTimer& clock_;
-    qint64 lastCall_ = 0;
+    StepClock& clock_;
 };
 
 TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
-    constexpr int kGenerated = 2000;
+    constexpr int kGenerated = 60;
+    // Two plug-in calls an employee: 30 ms each, several employees to a repaint.
+    constexpr int64_t kStepMs = 15;
+    constexpr int64_t kEmployeeMs = 2 * kStepMs;
+    constexpr int64_t kRepaintMs = 100;
     payrun::testing::ApplyBenchConfiguration();
     benchMonth(*DBConn, kGenerated);
     const int n = employees();
@@ -342,18 +359,19 @@ TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
     options.hostFolder = hostFolder.path();
     corvalt::host::ZorvexHost zhost(options);
 
-    QElapsedTimer clock;
-    clock.start();
+    StepClock clock(kStepMs);
+    const int64_t start = clock.now();
     StatusSampler status(clock);
-    std::vector<std::pair<qint64, float>> bar;
+    std::vector<std::pair<int64_t, float>> bar;
     QStringList lines[2];
     PayRun run;
     run.setPlugin(&status);
-    run.onProgress = [&](float p) { bar.emplace_back(clock.nsecsElapsed(), p); };
+    run.onProgress = [&](float p) { bar.emplace_back(clock.now(), p); };
     run.onExpl = [&](int line, const QString& t) { lines[line] << t; };
     ASSERT_EQ(run.Run(), RunEnd::Finished);
-    const qint64 took = clock.elapsed();
+    const int64_t took = clock.now() - start;
     EXPECT_EQ(run.timing().stored, n);
+    EXPECT_EQ(took, n * kEmployeeMs);
 
     // The employees' numbers, as the loop shows them.
     std::vector<StatusSampler::Change> shown;
@@ -361,16 +379,20 @@ TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
         if (change.text.startsWith(QLatin1String("Marca - "))) shown.push_back(change);
     ASSERT_GE(bar.size(), 2u);
     ASSERT_GE(shown.size(), 2u);
-    // The run counts whole milliseconds: 100 of them may be 99.x of ours.
-    constexpr qint64 kApart = 99'000'000;
-    for (size_t i = 1; i + 1 < bar.size(); ++i) EXPECT_GE(bar[i].first - bar[i - 1].first, kApart) << "bar " << i;
-    // A text is seen only at the plug-in's next call, so the most two changes can be
-    // apart is from the call before the first to the call that saw the second.
-    for (size_t i = 1; i + 1 < shown.size(); ++i) EXPECT_GE(shown[i].at - shown[i - 1].since, kApart) << "status " << i;
-    // No more repaints than the time allows, and so far fewer than employees when they
-    // come faster than the repaints (on a loaded server an employee may take longer).
-    EXPECT_LE(qint64(bar.size()), took / 99 + 2);
-    if (took < qint64(n) * 99 / 4) EXPECT_LT(int(bar.size()), n / 4);
+    // At least 100 ms apart, and no later than the first check after them: the loop
+    // looks at each employee's start and end. The last bar value is the one shown
+    // when the loop ends, at once.
+    for (size_t i = 1; i + 1 < bar.size(); ++i) {
+        EXPECT_GE(bar[i].first - bar[i - 1].first, kRepaintMs) << "bar " << i;
+        EXPECT_LT(bar[i].first - bar[i - 1].first, kRepaintMs + kEmployeeMs) << "bar " << i;
+    }
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GE(shown[i].at - shown[i - 1].at, kRepaintMs) << "status " << i;
+        EXPECT_LT(shown[i].at - shown[i - 1].at, kRepaintMs + kEmployeeMs) << "status " << i;
+    }
+    // No more repaints than the time allows, and far fewer than employees.
+    EXPECT_LE(int64_t(bar.size()), took / kRepaintMs + 2);
+    EXPECT_LT(int(bar.size()), n / 2);
 
     // The last values are those of the loop's last employee and its end.
     EXPECT_FLOAT_EQ(bar.back().second, float(double(n - 1) / double(n) * 100.0));
@@ -381,9 +403,8 @@ TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
                 std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end());
     EXPECT_EQ(zhost.statusText(), QStringLiteral("Calcul finalizat"));
     EXPECT_EQ(lines[0], QStringList({QStringLiteral("Se recalculeaza salariile...")}));
-    EXPECT_EQ(lines[1], QStringList({QStringLiteral("Va rugam sa asteptati..."), QStringLiteral("Calcul finalizat")}));
-    std::cout << n << " employees in " << took << " ms, " << bar.size() << " bar values, " << shown.size()
-              << " status texts\n";
+    EXPECT_EQ(lines[1],
+              QStringList({QStringLiteral("Va rugam sa asteptati..."), QStringLiteral("Calcul finalizat")}));
 }
 
 }  // namespace

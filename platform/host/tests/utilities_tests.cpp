@@ -74,6 +74,9 @@ TEST(HostUtilities, InstanceTestSeesAnotherProcess) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CORVALT_HOLD_INSTANCE"), name);
+    // The child runs its one test whole, not the share of the suite this process runs.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=HostUtilities.HoldInstanceForParent")});

@@ -4,11 +4,13 @@
 // and over 1,000 pages; 100,000 rows to XLSX; the list to CSV; cell texts read
 // as numbers; and 100,000 cells filled from a query result, in memory and over
 // the data access library. The run ends with the ratio to the plain writer and
-// the times the engine must keep under.
+// the times the engine must keep under. A smoke run (BenchmarkRun.h) makes 10 and 2
+// pages, 1,000 rows and 1,000 cells.
 #include "platform/print/Fonts.h"
 #include "platform/print/PageRenderer.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRatios.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +37,13 @@ using corvalt::print::TabulorGrid;
 
 // 45 rows fit a portrait page with the standard margins at row height 19.
 constexpr int kRowsPerPage = 45;
+
+// The long list, its short one (the memory a write takes stays flat between them),
+// the rows of the workbook and of the query result.
+const int kPages = corvalt::bench::Size(1000, 10);
+const int kFewPages = corvalt::bench::Size(100, 2);
+const int kXlsxRows = corvalt::bench::Size(100000, 1000);
+const int kFillRows = corvalt::bench::Size(10000, 100);
 
 void buildRows(TabulorGrid& g, int rows) {
     QFont f("Arial Narrow");
@@ -109,7 +118,7 @@ void BM_ListToPdf(benchmark::State& state) {
     state.counters["mem_MB"] = added;
     QFile::remove(path);
 }
-BENCHMARK(BM_ListToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListToPdf)->Arg(kFewPages)->Arg(kPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the engine draws on its pages, kept as a plain program would hold it:
 // texts with their baseline points and fonts, and lines with their pens. The
@@ -249,7 +258,7 @@ void placeCellTexts(const corvalt::print::Sheet& sheet, const corvalt::print::Pa
 // computed beforehand.
 void BM_ThousandPagesDrawnByQPdfWriter(benchmark::State& state) {
     TabulorGrid g;
-    buildList(g, 1000);
+    buildList(g, kPages);
     const corvalt::print::PageLayout layout = g.layout();
     RecordingDevice recorder(layout.paper);
     {
@@ -299,7 +308,7 @@ BENCHMARK(BM_ThousandPagesDrawnByQPdfWriter)->Unit(benchmark::kMillisecond)->Ite
 
 void BM_HundredThousandRowsToXlsx(benchmark::State& state) {
     TabulorGrid g;
-    buildRows(g, 100000);
+    buildRows(g, kXlsxRows);
     const QString path = QDir::temp().filePath("corvalt-print-bench.xlsx");
     for (auto _ : state)
         if (!g.WriteXlsx(path)) state.SkipWithError("export failed");
@@ -310,13 +319,13 @@ BENCHMARK(BM_HundredThousandRowsToXlsx)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_ThousandPageListToCsv(benchmark::State& state) {
     TabulorGrid g;
-    buildList(g, 1000);
+    buildList(g, kPages);
     const QString path = QDir::temp().filePath("corvalt-print-bench.csv");
     for (auto _ : state)
         if (!g.WriteCsv(path)) state.SkipWithError("export failed");
     QFile::remove(path);
 }
-BENCHMARK(BM_ThousandPageListToCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThousandPageListToCsv)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(3));
 
 // The texts of a list read as numbers (or not), as the exports read every cell.
 void BM_NumbersInTexts(benchmark::State& state) {
@@ -331,11 +340,11 @@ BENCHMARK(BM_NumbersInTexts);
 void BM_ThousandPageListBuild(benchmark::State& state) {
     for (auto _ : state) {
         TabulorGrid g;
-        buildList(g, 1000);
+        buildList(g, kPages);
         benchmark::DoNotOptimize(g.GetRowCount());
     }
 }
-BENCHMARK(BM_ThousandPageListBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThousandPageListBuild)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(3));
 
 // 10,000 rows of 10 columns from a prepared result.
 class MemorySource : public corvalt::print::GridQuerySource {
@@ -350,7 +359,7 @@ void BM_FillHundredThousandCells(benchmark::State& state) {
         src->result.columns.push_back(
             {QStringLiteral("Col%1").arg(c),
              c % 2 ? corvalt::print::QueryColumn::Number : corvalt::print::QueryColumn::Text});
-    for (int r = 0; r < 10000; ++r) {
+    for (int r = 0; r < kFillRows; ++r) {
         std::vector<QVariant> row;
         for (int c = 0; c < 10; ++c)
             row.push_back(c % 2 ? QVariant(r * 1.25 + c) : QVariant(QStringLiteral("t%1").arg(r)));
@@ -372,7 +381,7 @@ void BM_FillHundredThousandCellsFromSql(benchmark::State& state) {
         cols << QStringLiteral("c%1 %2").arg(c).arg(c % 2 ? "NUMERIC(18,4)" : "VARCHAR(20)");
     conn->Execute("CREATE TABLE benchFill (" + cols.join(", ") + ")");
     conn->BeginTrans();
-    for (int r = 0; r < 10000; ++r) {
+    for (int r = 0; r < kFillRows; ++r) {
         QStringList v;
         for (int c = 0; c < 10; ++c)
             v << (c % 2 ? QString::number(r * 1.25 + c) : QStringLiteral("'t%1'").arg(r));
@@ -383,7 +392,7 @@ void BM_FillHundredThousandCellsFromSql(benchmark::State& state) {
     g.SetConnection(corvalt::print::gridSourceFor(conn));
     for (auto _ : state) {
         g.FillFromSql("_NO_CUSTOM_HEADER_;*", " benchFill ", "");
-        if (g.GetRowCount() * g.GetColCount() != 100000) state.SkipWithError("unexpected cell count");
+        if (g.GetRowCount() * g.GetColCount() != kFillRows * 10) state.SkipWithError("unexpected cell count");
     }
 }
 BENCHMARK(BM_FillHundredThousandCellsFromSql)->Unit(benchmark::kMillisecond);
@@ -398,11 +407,13 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     corvalt::testing::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::string pdf = "BM_ListToPdf/1000/iterations:1";
-    reporter.printRatio("1000-page PDF vs QPdfWriter drawing the same texts", pdf,
+    const std::string pages = std::to_string(kPages);
+    const std::string pdf = "BM_ListToPdf/" + pages + "/iterations:1";
+    reporter.printRatio(pages + "-page PDF vs QPdfWriter drawing the same texts", pdf,
                         "BM_ThousandPagesDrawnByQPdfWriter/iterations:1", 1.3);
-    reporter.printTime("1000-page PDF", pdf, 4.0);
-    reporter.printTime("XLSX of 100000 rows", "BM_HundredThousandRowsToXlsx/iterations:1", 2.0);
+    reporter.printTime(pages + "-page PDF", pdf, 4.0);
+    reporter.printTime("XLSX of " + std::to_string(kXlsxRows) + " rows",
+                       "BM_HundredThousandRowsToXlsx/iterations:1", 2.0);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
-#include <QTimer>
 
 #include <set>
 
@@ -18,6 +17,7 @@
 #include "codes/PickerWindows.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "setup/SetupWindows.h"
 #include "staff/StaffWindows.h"
@@ -31,6 +31,7 @@
 #include "time/TimeWindows.h"
 
 using namespace corvalt::host;
+namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -130,27 +131,30 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
         host->data()->SetRights(host->user().account, id, 14);
         const std::set<QWidget*> before = visibleForms();
         QPointer<wfForm> seen;
-        QObject context;
-        // A modal window is looked at from inside its own loop.
-        std::function<void(int)> poll = [&](int tries) {
-            for (QWidget* w : visibleForms()) {
-                if (before.count(w)) continue;
-                seen = qobject_cast<wfForm*>(w);
-                QApplication::processEvents();
-                const QStringList faults = faultsOf(seen);
-                EXPECT_TRUE(faults.isEmpty()) << seen->objectName().toStdString() << ": "
-                                              << faults.join(QStringLiteral("; ")).toStdString();
-                seen->grab().save(picturePath(id));
-                opened << id;
-                seen->close();
-                return;
-            }
-            if (wfCommon::OpenMsgBox()) return;  // an answer, not a window
-            if (tries < 40) QTimer::singleShot(10, &context, [&, tries] { poll(tries + 1); });
+        const auto newForm = [&before]() -> QWidget* {
+            for (QWidget* w : visibleForms())
+                if (!before.count(w)) return w;
+            return nullptr;
         };
-        QTimer::singleShot(0, &context, [&] { poll(0); });
-        modApp::RunAction(corvalt::Value(int32_t(3)), id, QString(), 14, 0);
-        for (int i = 0; i < 60 && !seen; ++i) QTest::qWait(10);
+        const auto look = [&](QWidget* w) {
+            seen = qobject_cast<wfForm*>(w);
+            QApplication::processEvents();
+            const QStringList faults = faultsOf(seen);
+            EXPECT_TRUE(faults.isEmpty()) << seen->objectName().toStdString() << ": "
+                                          << faults.join(QStringLiteral("; ")).toStdString();
+            seen->grab().save(picturePath(id));
+            opened << id;
+            seen->close();
+        };
+        // A modal window is looked at from inside its own loop; a modeless one is on
+        // the screen when the command (and what it posted) has run.
+        {
+            const wt::WindowWatch modal(newForm, look);
+            modApp::RunAction(corvalt::Value(int32_t(3)), id, QString(), 14, 0);
+            QApplication::processEvents();
+        }
+        if (!seen)
+            if (QWidget* w = newForm()) look(w);
         if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_F10);
         for (QWidget* w : visibleForms())
             if (!before.count(w)) w->close();

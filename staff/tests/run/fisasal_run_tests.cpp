@@ -5,7 +5,6 @@
 // fails leaves the stored month and the sheet as they were.
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +14,7 @@
 #include "pay/PayRecord.h"
 #include "pay/run/PayRun.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "staff/tests/FisaSalTestSupport.h"
 #include "time/TimeWindows.h"
 
@@ -136,19 +136,23 @@ TEST_F(FisaSalRun, TheTimesheetAndTheCertificatesOpenOnTheEmployeeAndCloseBackTo
         wfZorvexInterface::SetTextLCD(QString());
         QString seen;
         // Answers any box the window shows while loading, then closes the window.
-        std::function<void()> closeIt = [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->inherits("QMessageBox")) {
-                QTest::keyClick(modal, Qt::Key_Return);
-            } else if (modal && modal->objectName() == QLatin1String(name)) {
+        corvalt::widgets::testing::WindowWatch closeIt(
+            [name = QLatin1String(name)]() -> QWidget* {
+                QWidget* modal = QApplication::activeModalWidget();
+                return modal && (modal->inherits("QMessageBox") || modal->objectName() == name) ? modal
+                                                                                                : nullptr;
+            },
+            [&seen, &closeIt](QWidget* modal) {
+                if (modal->inherits("QMessageBox")) {
+                    QTest::keyClick(modal, Qt::Key_Return);
+                    return;
+                }
+                closeIt.stop();
                 seen = modal->objectName();
                 QWidget* f = QApplication::focusWidget();
                 QTest::keyClick(f && modal->isAncestorOf(f) ? f : modal, Qt::Key_F10);
-                return;
-            }
-            QTimer::singleShot(50, closeIt);
-        };
-        QTimer::singleShot(50, closeIt);
+            },
+            corvalt::widgets::testing::WindowWatch::Each);
         key(k);
         EXPECT_EQ(seen, QLatin1String(name));
         EXPECT_NE(wfZorvexInterface::GetTextLCD(), QStringLiteral("Fereastra nu este disponibila ..."));

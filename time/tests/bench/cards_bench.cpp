@@ -1,7 +1,8 @@
 // The electronic timekeeping over a large month, on the engine the run chooses
 // (CORVALT_TEST_ENGINE): the import of one card-reader file of 100 000 records
 // (2 000 cards, an entry and an exit on each of 25 days of May 2024), then the
-// processing of the 2 000 summary rows those cards belong to.
+// processing of the 2 000 summary rows those cards belong to. A smoke run
+// (BenchmarkRun.h) has 20 cards: 1 000 records.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,14 +12,16 @@
 #include <QTemporaryDir>
 
 #include "data/DBConnection.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "time/cards/frmC_PontEl.h"
 
 namespace {
 
-constexpr int kRows = 2000;
+const int kRows = corvalt::bench::Size(2000, 20);
 constexpr int kDays = 25;
+const int kRecords = kRows * kDays * 2;
 constexpr int kFirst = 1000;  // above the fixture's own employees; four digits, as the cards below take them
 
 // The window with its boxes answered Yes (No to the processing offer) and its file given.
@@ -68,7 +71,7 @@ BenchWindow* prepare() {
     DBConn->Execute(numbers + QStringLiteral("INSERT INTO pPontElCent (Cod_Unit, Anul, Luna, Marca, CardAcces) SELECT 1, "
                                              "2024, 5, i, '0000000000' || CAST(i AS VARCHAR(14)) FROM n"));
     QByteArray bytes;
-    bytes.reserve(100000 * 42);
+    bytes.reserve(kRecords * 42);
     for (int day = 1; day <= kDays; ++day)
         for (int i = 0; i < kRows; ++i)
             for (int move : {1, 0})
@@ -95,7 +98,7 @@ void BM_ImportCardFile(benchmark::State& state) {
         DBConn->Execute(QStringLiteral("DELETE FROM pPontEl"));
         if (!w->PrelFisPontEl() || w->failed) state.SkipWithError("the import failed");
     }
-    state.counters["records"] = 100000;
+    state.counters["records"] = kRecords;
 }
 BENCHMARK(BM_ImportCardFile)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
@@ -114,8 +117,5 @@ BENCHMARK(BM_ProcessSummary)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTi
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

@@ -1,18 +1,20 @@
 // The general take-over of the leave bases (PrelGenBzConc) over 10 000 employees of
 // the working month (May 2024), each with his three archived months (April, March
-// and February 2024), on the engine the run chooses (CORVALT_TEST_ENGINE).
+// and February 2024), on the engine the run chooses (CORVALT_TEST_ENGINE). A smoke run
+// (BenchmarkRun.h) has 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "data/DBConnection.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "time/annualleave/mod_Conced.h"
 
 namespace {
 
-constexpr int kEmployees = 10000;
+const int kEmployees = corvalt::bench::Size(10000, 100);
 constexpr int kFirst = 1000;  // above the fixture's own employees
 
 void prepare() {
@@ -58,8 +60,5 @@ BENCHMARK(BM_PrelGenBzConc)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTim
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

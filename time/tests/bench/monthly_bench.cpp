@@ -3,15 +3,17 @@
 // months hold 1 000 and 10 000 employees (June and July 2024 of the fixture's
 // unit); every statement of a load is keyed by the employee, so the time of one
 // load should not grow with the month. The engine is the one the run chooses
-// (CORVALT_TEST_ENGINE).
+// (CORVALT_TEST_ENGINE). A smoke run (BenchmarkRun.h) has months of 10 and 100
+// employees and loads one of each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
-#include "controls/bound/DBTextBox.h"
 #include "time/monthly/frmC_Pontaj.h"
 
 namespace {
@@ -19,6 +21,8 @@ namespace {
 using corvalt::Value;
 
 constexpr int kFirst = 1000;  // above the fixture's own employees
+const int kSmallMonth = corvalt::bench::Size(1000, 10);
+const int kLargeMonth = corvalt::bench::Size(10000, 100);
 
 // The month `luna` of 2024 with `persons` employees, each with his companion rows.
 void month(int luna, int persons) {
@@ -48,12 +52,13 @@ void prepare() {
     CCod_Unit = corvalt::fixture::kUnit;
     InArh = false;
     CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    DBConn->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                                   "INSERT INTO pPerson (Cod_Unit, Marca, DataUnit) SELECT 1, i, '2020-01-15' FROM n")
-                        .arg(kFirst)
-                        .arg(kFirst + 10000 - 1));
-    month(6, 1000);
-    month(7, 10000);
+    DBConn->Execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                       "INSERT INTO pPerson (Cod_Unit, Marca, DataUnit) SELECT 1, i, '2020-01-15' FROM n")
+            .arg(kFirst)
+            .arg(kFirst + kLargeMonth - 1));
+    month(6, kSmallMonth);
+    month(7, kLargeMonth);
     // Every item switch on.
     for (Value* v : {&GCf_CuAcoReg, &GCf_CuOreZLib, &GCf_CuPlCuOra, &GCf_CuOreNoapte, &GCf_CuOreSupli, &GCf_CuStudPl,
                      &GCf_CuEvFam, &GCf_CuOblig, &GCf_CuIntre, &GCf_CuSoTeh, &GCf_CuCompConc, &GCf_CuDeleg})
@@ -72,7 +77,7 @@ void prepare() {
 // Loads `persons`' month employee after employee, one load an iteration.
 void BM_LoadEmployee(benchmark::State& state) {
     prepare();
-    const int luna = state.range(0) == 1000 ? 6 : 7;
+    const int luna = state.range(0) == kSmallMonth ? 6 : 7;
     GCf_A_s = 2024;
     GCf_L_s = int16_t(luna);
     auto* w = new timemonthly::frmC_Pontaj();
@@ -95,15 +100,17 @@ void BM_LoadEmployee(benchmark::State& state) {
     delete w;
     state.counters["employees"] = double(state.range(0));
 }
-BENCHMARK(BM_LoadEmployee)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+BENCHMARK(BM_LoadEmployee)
+    ->Arg(kSmallMonth)
+    ->Arg(kLargeMonth)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(200))
+    ->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

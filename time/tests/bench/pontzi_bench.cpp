@@ -2,20 +2,22 @@
 // over 10 000 employees of the working month, with the calendars of the working
 // month (May 2024) and of the next one, on the engine the run chooses
 // (CORVALT_TEST_ENGINE). One employee in ten is hired on the 10th of May, so that
-// his days before it are marked too. Each run starts without daily rows.
+// his days before it are marked too. Each run starts without daily rows. A smoke run
+// (BenchmarkRun.h) has 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDate>
 
 #include "data/DBConnection.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "time/daily/mod_PontZi.h"
 
 namespace {
 
-constexpr int kEmployees = 10000;
+const int kEmployees = corvalt::bench::Size(10000, 100);
 constexpr int kFirst = 1000;  // above the fixture's own employees
 
 void calendar(stravon::DBConnection& conn, int month) {
@@ -70,8 +72,5 @@ BENCHMARK(BM_GenPontZiAll)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

@@ -2,6 +2,7 @@
 // walk over 1 000 of them: each move re-reads the employee's presence rows and
 // their sums into the totals panel. The walked employees have a row on every
 // weekday of May 2024; the engine is the one the run chooses (CORVALT_TEST_ENGINE).
+// A smoke run (BenchmarkRun.h) has 100 persons and walks 20.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,14 +10,15 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "time/presence/frmC_DPontZi.h"
 
 namespace {
 
-constexpr int kPersons = 10000;
-constexpr int kWalked = 1000;
+const int kPersons = corvalt::bench::Size(10000, 100);
+const int kWalked = corvalt::bench::Size(1000, 20);
 constexpr int kFirst = 1000;  // above the fixture's own employees
 
 void prepare() {
@@ -65,7 +67,10 @@ void BM_OpenRegister(benchmark::State& state) {
     }
     state.counters["persons"] = kPersons + 4;
 }
-BENCHMARK(BM_OpenRegister)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_OpenRegister)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(3))
+    ->UseRealTime();
 
 void BM_MoveThroughEmployees(benchmark::State& state) {
     prepare();
@@ -93,8 +98,5 @@ BENCHMARK(BM_MoveThroughEmployees)->Unit(benchmark::kSecond)->Iterations(1)->Use
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

@@ -2,7 +2,8 @@
 // work places, shifts 0 to 3) and 5,000 persons on the books, five a pair, each
 // with one presence row on the date: hours, a code or 0 by turn. The summary is built and
 // its preview closed at once; the engine is the one the run chooses
-// (CORVALT_TEST_ENGINE).
+// (CORVALT_TEST_ENGINE). A smoke run (BenchmarkRun.h) has 5 work places: 20 pairs and
+// 100 persons.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "data/DBConnection.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "time/presence/frmC_LsPontZi.h"
@@ -20,9 +22,9 @@
 
 namespace {
 
-constexpr int kPlaces = 250;
+const int kPlaces = corvalt::bench::Size(250, 5);
 constexpr int kShifts = 4;
-constexpr int kPersons = 5000;
+const int kPersons = kPlaces * kShifts * 5;
 constexpr int kFirst = 1000;  // above the fixture's own employees
 
 void prepare() {
@@ -96,8 +98,5 @@ BENCHMARK(BM_SummaryByHomeWorkPlace)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

@@ -1,19 +1,20 @@
 // The sick-leave employee lookup's list (GetRcsAng) over 10 000 employees of the
 // working month (May 2024), opened on the last of them, on the engine the run
-// chooses (CORVALT_TEST_ENGINE).
+// chooses (CORVALT_TEST_ENGINE). A smoke run (BenchmarkRun.h) has 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "time/sickleave/frmC_RezAngFB.h"
 
 namespace {
 
-constexpr int kEmployees = 10000;
+const int kEmployees = corvalt::bench::Size(10000, 100);
 constexpr int kFirst = 1000;  // above the fixture's own employees
 
 void prepare() {
@@ -48,15 +49,15 @@ void BM_GetRcsAngPositioned(benchmark::State& state) {
     }
     state.counters["employees"] = kEmployees;
 }
-BENCHMARK(BM_GetRcsAngPositioned)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_GetRcsAngPositioned)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(5))
+    ->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvalt::bench::Main(argc, argv);
 }

@@ -1,0 +1,375 @@
+// Adding columns: on SQLite a table without rows is rebuilt with the new column
+// instead of altered, and must come out exactly as ALTER TABLE ... ADD COLUMN
+// leaves it, with its indexes, triggers, views, keys and rows; and the column
+// probes follow every change of a table, whoever made it.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "data/testing/TestDatabase.h"
+#include "schema/Schema.h"
+#include "schema/SchemaModel.h"
+#include "schema/testing/Fixture.h"
+
+using corvalt::Value;
+using namespace corvalt::schema;
+namespace fixture = corvalt::fixture;
+
+namespace {
+
+QStringList rowsOf(stravon::DBConnection& conn, const QString& sql) {
+    QStringList rows;
+    auto rs = conn.Execute(sql);
+    if (!rs) return rows;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->Fields()->Count(); ++i) {
+            const Value v = rs->Fields()->Item(i)->Value();
+            cells << (v.isNull() ? QStringLiteral("<null>") : v.toText());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    rs->CloseRecordset();
+    return rows;
+}
+
+// Plain strings, which a failure prints readably.
+using Lines = std::vector<std::string>;
+
+Lines lines(const QStringList& rows) {
+    Lines out;
+    for (const QString& row : rows) out.push_back(row.toStdString());
+    return out;
+}
+
+// Every object of the database as SQLite keeps it, the temporary ones too.
+Lines catalogue(stravon::DBConnection& conn) {
+    QStringList out;
+    for (const char* schema : {"main", "temp"})
+        for (const QString& row :
+             rowsOf(conn, QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master"
+                                         " ORDER BY type, name")
+                              .arg(QLatin1String(schema))))
+            out << QLatin1String(schema) + QLatin1Char('|') + row;
+    return lines(out);
+}
+
+// Every row of every table and view (the system tables too), sorted per table; of the
+// steps recorded, not the time each was.
+std::map<std::string, Lines> contents(stravon::DBConnection& conn) {
+    std::map<std::string, Lines> out;
+    out["SchemaStep"] = lines(rowsOf(conn, QStringLiteral("SELECT Name, Description FROM SchemaStep ORDER BY Name")));
+    for (const QString& name :
+         rowsOf(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"
+                                     " AND name <> 'SchemaStep'"))) {
+        QStringList rows = rowsOf(conn, QStringLiteral("SELECT * FROM \"%1\"").arg(name));
+        rows.sort();
+        out[name.toStdString()] = lines(rows);
+    }
+    return out;
+}
+
+// Where the object's row stands in the schema table: a rebuilt table is written anew.
+int placeOf(stravon::DBConnection& conn, const QString& name) {
+    return rowsOf(conn, QStringLiteral("SELECT rowid FROM main.sqlite_master WHERE name = '%1' COLLATE NOCASE")
+                            .arg(name))
+        .value(0, QStringLiteral("-1"))
+        .toInt();
+}
+
+// Switches the steps to ALTER TABLE for every column while it lives.
+struct AlwaysAlter {
+    AlwaysAlter() { detail::AlwaysAlterTableToAddColumns(true); }
+    ~AlwaysAlter() { detail::AlwaysAlterTableToAddColumns(false); }
+    AlwaysAlter(const AlwaysAlter&) = delete;
+    AlwaysAlter& operator=(const AlwaysAlter&) = delete;
+};
+
+Step step(std::function<void(StepContext&)> apply) {
+    return Step{QStringLiteral("core"), 1, QStringLiteral("pasul de proba"), std::move(apply), {}};
+}
+
+Table named(const QString& name) {
+    Table t;
+    t.name = name;
+    return t;
+}
+
+QString modelTable(const Table& t) {
+    return CreateTableSql(EngineKind::SQLite, t, t.name);
+}
+
+Table keyedTable() {
+    return MonthlyTable(QStringLiteral("pProba"), {Int(QStringLiteral("Marca"))})
+        .add(Text(QStringLiteral("Nume"), 30))
+        .add(Money(QStringLiteral("Suma")).byDefault(QStringLiteral("0")));
+}
+
+Table identityTable() {
+    Table t = named(QStringLiteral("Registru"));
+    t.add(Identity(QStringLiteral("Id"))).add(Text(QStringLiteral("Nota"), 20));
+    return t;
+}
+
+}  // namespace
+
+TEST(AddColumnTest, RebuiltEmptyTableIsWhatAlterTableMakesOfIt) {
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL always alters the table";
+    struct Case {
+        const char* what;
+        QStringList setup;  // run first, in the step
+        QString table;      // as the step names it
+        Column column;
+        QStringList after;  // run once the column is there, in the step
+        bool rebuilt;       // the table was rebuilt rather than altered
+    };
+    const std::vector<Case> cases = {
+        {"a model table with its key and checks",
+         {modelTable(keyedTable())},
+         QStringLiteral("pProba"),
+         Text(QStringLiteral("Prenume"), 25).requiredDefault(QStringLiteral("''")),
+         {},
+         true},
+        {"the name in another case, a negative number as default",
+         {modelTable(keyedTable())},
+         QStringLiteral("PPROBA"),
+         Numeric(QStringLiteral("Procent"), 5, 2).byDefault(QStringLiteral("-1.5")),
+         {QStringLiteral("INSERT INTO pProba (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, 1)")},
+         true},
+        {"a generated key and no table constraint",
+         {modelTable(identityTable())},
+         QStringLiteral("Registru"),
+         Money(QStringLiteral("Valoare")).byDefault(QStringLiteral("0")),
+         {QStringLiteral("INSERT INTO Registru (Nota) VALUES ('prima')")},
+         true},
+        {"a generated key that has been used: the next key must not start again",
+         {modelTable(identityTable()), QStringLiteral("INSERT INTO Registru (Nota) VALUES ('stearsa')"),
+          QStringLiteral("DELETE FROM Registru")},
+         QStringLiteral("Registru"),
+         Int(QStringLiteral("Stare")),
+         {QStringLiteral("INSERT INTO Registru (Nota) VALUES ('a doua')")},
+         false},
+        {"rows are kept and take the default",
+         {modelTable(keyedTable()),
+          QStringLiteral("INSERT INTO pProba (Cod_Unit, Anul, Luna, Marca, Nume) VALUES (1, 2024, 5, 1, 'Ana')")},
+         QStringLiteral("pProba"),
+         Int(QStringLiteral("Activ")).requiredDefault(QStringLiteral("1")),
+         {},
+         false},
+        {"comments, quoted names and texts holding commas and parentheses",
+         {QStringLiteral("CREATE TABLE  Ciudat ( \"a,(b\" INTEGER DEFAULT 5, -- o nota, PRIMARY KEY\n"
+                         " b VARCHAR(5) DEFAULT ')' /* ) , CHECK */ , [c)] TEXT DEFAULT 'x,'')',"
+                         " `d\"` INT ,CONSTRAINT cheie PRIMARY KEY (\"a,(b\") , CHECK (b <> ','))")},
+         QStringLiteral("ciudat"),
+         Text(QStringLiteral("Nou"), 10).byDefault(QStringLiteral("'('")),
+         {},
+         true},
+        {"a table constraint that follows without a blank",
+         {QStringLiteral("CREATE TABLE Lipit(A INTEGER,UNIQUE(A))")},
+         QStringLiteral("Lipit"),
+         Int(QStringLiteral("B")),
+         {},
+         true},
+        {"its indexes and triggers, a view of it and another table's trigger writing to it",
+         {QStringLiteral("CREATE TABLE Tinta (Id INTEGER PRIMARY KEY, Cod INTEGER UNIQUE, Nume TEXT)"),
+          QStringLiteral("CREATE INDEX Tinta_Nume ON Tinta (Nume COLLATE NOCASE DESC)"),
+          QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS Tinta_Pozitiv ON Tinta (Cod) WHERE Cod > 0"),
+          QStringLiteral("CREATE TABLE Jurnal (Id INTEGER, Eveniment TEXT)"),
+          QStringLiteral("CREATE TRIGGER Tinta_Scrie AFTER INSERT ON TINTA BEGIN"
+                         " INSERT INTO Jurnal VALUES (new.Id, 'tinta'); END"),
+          QStringLiteral("CREATE TRIGGER Tinta_Doi BEFORE INSERT ON Tinta WHEN new.Cod = 2 BEGIN"
+                         " INSERT INTO Jurnal VALUES (new.Id, 'doi'); END"),
+          QStringLiteral("CREATE TRIGGER Jurnal_Scrie AFTER INSERT ON Jurnal WHEN new.Eveniment = 'direct' BEGIN"
+                         " INSERT INTO Tinta (Id, Cod, Nume) VALUES (new.Id + 100, new.Id + 100, 'din jurnal'); END"),
+          QStringLiteral("CREATE VIEW Tinta_Toate AS SELECT * FROM Tinta")},
+         QStringLiteral("Tinta"),
+         Int(QStringLiteral("Nivel")).byDefault(QStringLiteral("7")),
+         {QStringLiteral("INSERT INTO Tinta (Id, Cod, Nume) VALUES (1, 2, 'unu')"),
+          QStringLiteral("INSERT INTO Jurnal VALUES (3, 'direct')")},
+         true},
+        {"a parent and a child of a deferred foreign key, the child's row waiting for its parent",
+         {QStringLiteral("CREATE TABLE Parinte (Id INTEGER PRIMARY KEY)"),
+          QStringLiteral("CREATE TABLE Copil (Id INTEGER PRIMARY KEY, IdParinte INTEGER REFERENCES"
+                         " Parinte (Id) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED)"),
+          QStringLiteral("INSERT INTO Copil VALUES (1, 10)")},
+         QStringLiteral("Parinte"),
+         Text(QStringLiteral("Nume"), 20),
+         {QStringLiteral("INSERT INTO Parinte (Id) VALUES (10)")},
+         true},
+        {"a child of a foreign key",
+         {QStringLiteral("CREATE TABLE Parinte (Id INTEGER PRIMARY KEY)"),
+          QStringLiteral("CREATE TABLE Copil (Id INTEGER PRIMARY KEY, IdParinte INTEGER REFERENCES Parinte (Id))")},
+         QStringLiteral("Copil"),
+         Int(QStringLiteral("Ordine")).byDefault(QStringLiteral("0")),
+         {QStringLiteral("INSERT INTO Parinte VALUES (1)"), QStringLiteral("INSERT INTO Copil VALUES (1, 1, 2)")},
+         true},
+        {"WITHOUT ROWID", {QStringLiteral("CREATE TABLE Fara (A INTEGER PRIMARY KEY, B TEXT) WITHOUT ROWID")},
+         QStringLiteral("Fara"), Int(QStringLiteral("C")), {}, false},
+        {"STRICT", {QStringLiteral("CREATE TABLE Strict (A INTEGER) STRICT")}, QStringLiteral("Strict"),
+         Int(QStringLiteral("B")), {}, false},
+        {"a temporary table of the same name, which is the one altered",
+         {QStringLiteral("CREATE TABLE Umbra (A INTEGER)"), QStringLiteral("CREATE TEMP TABLE Umbra (A INTEGER)")},
+         QStringLiteral("Umbra"),
+         Int(QStringLiteral("B")),
+         {},
+         false},
+        {"a temporary trigger on the table",
+         {QStringLiteral("CREATE TABLE Urmarit (A INTEGER)"),
+          QStringLiteral("CREATE TEMP TRIGGER Urmarit_T AFTER INSERT ON main.Urmarit BEGIN SELECT 1; END")},
+         QStringLiteral("Urmarit"),
+         Int(QStringLiteral("B")),
+         {},
+         false},
+        {"NOT NULL without a default, which ADD COLUMN judges by itself",
+         {modelTable(keyedTable())},
+         QStringLiteral("pProba"),
+         Int(QStringLiteral("Obligatoriu")).required(),
+         {},
+         false},
+        {"a default computed at each insert",
+         {modelTable(keyedTable())},
+         QStringLiteral("pProba"),
+         TimestampCol(QStringLiteral("Creat")).byDefault(QStringLiteral("CURRENT_TIMESTAMP")),
+         {},
+         false},
+        {"statistics kept for the table",
+         {modelTable(keyedTable()), QStringLiteral("CREATE INDEX pProba_Nume ON pProba (Nume)"),
+          QStringLiteral("ANALYZE"),
+          QStringLiteral("INSERT INTO sqlite_stat1 VALUES ('pProba', 'pProba_Nume', '10 2')")},
+         QStringLiteral("pProba"),
+         Int(QStringLiteral("Dupa")),
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::shared_ptr<stravon::DBConnection>> built;
+        for (const bool alter : {false, true}) {
+            auto conn = fixture::OpenBlankDatabase();
+            std::unique_ptr<AlwaysAlter> plain;
+            if (alter) plain = std::make_unique<AlwaysAlter>();
+            Upgrade(*conn, {step([&](StepContext& s) {
+                        for (const QString& sql : c.setup) s.execute(sql);
+                        // Made after the table: a table made anew comes after it.
+                        s.execute(QStringLiteral("CREATE VIEW Martor AS SELECT 1 AS M"));
+                        s.addColumn(named(c.table), c.column);
+                        for (const QString& sql : c.after) s.execute(sql);
+                    })});
+            EXPECT_TRUE(stravon::Dialect::ColumnExists(*conn, c.table, c.column.name));
+            built.push_back(conn);
+        }
+        stravon::DBConnection& rebuilt = *built[0];
+        stravon::DBConnection& altered = *built[1];
+        EXPECT_EQ(catalogue(rebuilt), catalogue(altered));
+        EXPECT_EQ(contents(rebuilt), contents(altered));
+        EXPECT_EQ(lines(rowsOf(rebuilt, QStringLiteral("PRAGMA foreign_key_check"))), Lines());
+        EXPECT_EQ(placeOf(rebuilt, c.table) > placeOf(rebuilt, QStringLiteral("Martor")), c.rebuilt);
+        EXPECT_LT(placeOf(altered, c.table), placeOf(altered, QStringLiteral("Martor")));
+    }
+}
+
+TEST(AddColumnTest, NewDatabaseIsTheOneAlterTableBuilds) {
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL always alters the table";
+    auto rebuilt = fixture::OpenBlankDatabase();
+    PrepareDatabase(*rebuilt);
+    auto altered = fixture::OpenBlankDatabase();
+    {
+        const AlwaysAlter plain;
+        PrepareDatabase(*altered);
+    }
+    const Lines expected = catalogue(*altered);
+    const Lines actual = catalogue(*rebuilt);
+    ASSERT_GT(expected.size(), 300u);
+    EXPECT_EQ(actual.size(), expected.size());
+    // One object at a time: a whole schema does not read as one message.
+    for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "object " << i;
+    // The rows the steps write: settings, codes, the steps themselves.
+    EXPECT_EQ(contents(*rebuilt), contents(*altered));
+    EXPECT_EQ(lines(rowsOf(*rebuilt, QStringLiteral("PRAGMA integrity_check"))), Lines{"ok"});
+}
+
+// The probes read a table again whenever it may have changed: a step's own SQL
+// between two probes, a change rolled back, a table made anew under its name.
+TEST(AddColumnTest, ColumnProbesFollowEveryChangeOfTheTable) {
+    auto conn = fixture::OpenBlankDatabase();
+    const QString t = QStringLiteral("Urma");
+    auto has = [&](const char* column) { return stravon::Dialect::ColumnExists(*conn, t, QLatin1String(column)); };
+    fixture::Exec(*conn, QStringLiteral("CREATE TABLE Urma (A INTEGER)"));
+    EXPECT_TRUE(has("a"));
+    EXPECT_FALSE(has("B"));
+
+    fixture::Exec(*conn, QStringLiteral("ALTER TABLE Urma ADD COLUMN B INTEGER"));
+    EXPECT_TRUE(has("B"));
+
+    conn->BeginTrans();
+    fixture::Exec(*conn, QStringLiteral("ALTER TABLE Urma ADD COLUMN C INTEGER"));
+    EXPECT_TRUE(has("C"));
+    conn->RollbackTrans();
+    EXPECT_FALSE(has("C"));
+    EXPECT_TRUE(has("B"));
+
+    // Back at the schema's earlier version, with another change made there.
+    conn->BeginTrans();
+    fixture::Exec(*conn, QStringLiteral("ALTER TABLE Urma ADD COLUMN D INTEGER"));
+    EXPECT_TRUE(has("D"));
+    conn->RollbackTrans();
+    fixture::Exec(*conn, QStringLiteral("ALTER TABLE Urma ADD COLUMN E INTEGER"));
+    EXPECT_FALSE(has("D"));
+    EXPECT_TRUE(has("E"));
+
+    fixture::Exec(*conn, QStringLiteral("DROP TABLE Urma"));
+    EXPECT_FALSE(has("A"));
+    fixture::Exec(*conn, QStringLiteral("CREATE TABLE Urma (A INTEGER, F INTEGER)"));
+    EXPECT_TRUE(has("F"));
+    EXPECT_FALSE(has("B"));
+    fixture::Exec(*conn, QStringLiteral("DROP TABLE Urma"));
+    fixture::Exec(*conn, QStringLiteral("CREATE VIEW Urma AS SELECT 1 AS G"));
+    EXPECT_TRUE(has("G"));
+    EXPECT_FALSE(has("F"));
+    fixture::Exec(*conn, QStringLiteral("DROP VIEW Urma"));
+
+    // A step that adds a column with its own SQL between two ensures of it.
+    fixture::Exec(*conn, QStringLiteral("CREATE TABLE Urma (A INTEGER)"));
+    bool first = false;
+    bool second = true;
+    Upgrade(*conn, {step([&](StepContext& s) {
+                first = s.ensureColumn(named(t), Int(QStringLiteral("H")));
+                s.connection().Execute(QStringLiteral("ALTER TABLE Urma ADD COLUMN I INTEGER"));
+                second = s.ensureColumn(named(t), Int(QStringLiteral("I")));
+            })});
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(has("H"));
+}
+
+// SQLite: a definition written into the schema table takes effect when the schema's
+// version is raised; until then the session knows the table as it was.
+TEST(AddColumnTest, ColumnProbesFollowADefinitionWrittenIntoTheSchemaTable) {
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "SQLite's schema table";
+    auto conn = fixture::OpenBlankDatabase();
+    auto has = [&](const char* column) {
+        return stravon::Dialect::ColumnExists(*conn, QStringLiteral("Scris"), QLatin1String(column));
+    };
+    fixture::Exec(*conn, QStringLiteral("CREATE TABLE Scris (A INTEGER)"));
+    const int version = rowsOf(*conn, QStringLiteral("PRAGMA schema_version")).value(0).toInt();
+    fixture::Exec(*conn, QStringLiteral("PRAGMA writable_schema = ON"));
+    fixture::Exec(*conn, QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE Scris (A INTEGER, B INTEGER)'"
+                                        " WHERE name = 'Scris'"));
+    EXPECT_FALSE(has("B"));
+    fixture::Exec(*conn, QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    fixture::Exec(*conn, QStringLiteral("PRAGMA writable_schema = OFF"));
+    EXPECT_TRUE(has("B"));
+}
