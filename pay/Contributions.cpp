@@ -262,7 +262,7 @@ Currency kCiAsSDed(const Currency& base, const Currency& deduction) {
     return money(roundInt(x.toDouble() * (rate(GCf_Ca_AsS) / 100)));
 }
 
-Currency kCASSPlUnitate(const Currency& benefits, int16_t deduction) {
+Currency kCASSPlUnitate(const Currency& benefits, int64_t deduction) {
     return kCiAsSDed(benefits, Currency::fromInt(deduction));
 }
 
@@ -274,7 +274,7 @@ Currency kCiCASZec(const Currency& base, int16_t decimals, int16_t facility) {
     return money(roundHalfUp(cappedPensionBase(base) * pensionRate(facility) / 100, decimals));
 }
 
-Currency kCASPlUnitate(const Currency& benefits, int16_t decimals, int16_t facility, int16_t deduction) {
+Currency kCASPlUnitate(const Currency& benefits, int16_t decimals, int16_t facility, int64_t deduction) {
     if (facility == 1 && employerHasFacility()) return Currency();
     const Currency x = benefits - Currency::fromInt(deduction);
     // A deduction at or above the benefits leaves nothing to pay, never a negative amount.
@@ -291,15 +291,18 @@ double kContrFNUASS(const Currency& base, int32_t insured) {
     return b * rate(GCf_pFUSan) / 100;
 }
 
-Currency kCiCASDed(const Currency& base, int16_t decimals, int16_t facility, int16_t deduction, bool it,
+Currency kCiCASDed(const Currency& base, int16_t decimals, int16_t facility, int64_t deduction, bool it,
                    bool pillar, double norma, const PayRecord& rec) {
     const double x = (base - Currency::fromInt(deduction)).toDouble();
     auto R = [decimals](double y) { return roundHalfUp(y, decimals); };
-    const double normal = rate(GCf_C_CASin), reduced = rate(GCf_C_CASinConstructii);
+    const double normal = rate(GCf_C_CASin);
+    // The reduced rate is read only by the facility and IT branches that charge it:
+    // a unit without either may leave it Null.
     // The deduction at or above the base leaves nothing to pay in every branch.
     if (employerHasFacility()) {
         if (facility == 0 || facility == 2 || facility == 3) return x > 0 ? money(R(x * normal / 100)) : Currency();
         if (facility != 1 || x <= 0) return Currency();
+        const double reduced = rate(GCf_C_CASinConstructii);
         const double limit = norma * rate(GCf_SalMaxConstructii);
         if (x > limit) return money(R(limit * reduced / 100) + R((x - limit) * normal / 100));
         return money(R(x * reduced / 100));
@@ -318,6 +321,7 @@ Currency kCiCASDed(const Currency& base, int16_t decimals, int16_t facility, int
         return result;
     }
     if (x <= 0) return Currency();
+    const double reduced = rate(GCf_C_CASinConstructii);
     const double limit = norma * rate(GCf_SalMaxBenef);
     if (x > limit) {
         const double onLimit = R(limit * reduced / 100), above = R((x - limit) * normal / 100);

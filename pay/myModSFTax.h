@@ -40,21 +40,21 @@ corvalt::Currency kCiAsS(const corvalt::Currency& base);
 corvalt::Currency kCuAsS(const corvalt::Currency& base);
 // 0 unless the base exceeds the deduction.
 corvalt::Currency kCiAsSDed(const corvalt::Currency& base, const corvalt::Currency& deduction);
-corvalt::Currency kCASSPlUnitate(const corvalt::Currency& benefits, int16_t deduction);
+corvalt::Currency kCASSPlUnitate(const corvalt::Currency& benefits, int64_t deduction);
 // The employee's pension contribution, capped by GCf_CASplaf, at the facility rate for
 // facility code 1 from January 2019.
 corvalt::Currency kCiCAS(const corvalt::Currency& base, int16_t facility);
 corvalt::Currency kCiCASZec(const corvalt::Currency& base, int16_t decimals, int16_t facility);
 // The pension contribution the employer pays on benefits; 0 unless t exceeds u.
 corvalt::Currency kCASPlUnitate(const corvalt::Currency& benefits, int16_t decimals, int16_t facility,
-                                int16_t deduction);
+                                int64_t deduction);
 // The sick-leave fund contribution, unrounded, capped by GCf_BzPSPlaf.
 double kContrFNUASS(const corvalt::Currency& base, int32_t insured);
 // The employee's pension contribution from January 2023, with the facility split and
 // the IT reduction (from November 2023, 10000 per norm); writes the eight split fields
 // of `rec` outside the facility. 0 unless the base exceeds the deduction.
 corvalt::Currency kCiCASDed(const corvalt::Currency& base, int16_t decimals, int16_t facility,
-                            int16_t deduction, bool it, bool pillar, double norma, const PayRecord& rec);
+                            int64_t deduction, bool it, bool pillar, double norma, const PayRecord& rec);
 
 // ---- Income tax and deductions ----
 

@@ -1158,13 +1158,9 @@ bool InitImpo(const QString& tip, int16_t cod) {
     auto rs = execute(sql);
     ValueMatrix brackets = readColumns(rs, {"LimInf", "LimSup", "ParteFixa", "Procent", "Plafon"});
     close(rs);
-    if (brackets.cols() == 0) {
-        // A month without brackets taxes nothing; it never inherits another month's table.
-        brackets = ValueMatrix(5, 1);
-        brackets(0, 0) = zero();
-        brackets(1, 0) = Value(9999999999.0);
-        for (int r = 2; r < 5; ++r) brackets(r, 0) = zero();
-    }
+    // A month without brackets gets an empty table: it never inherits another month's
+    // table, and no bracket of 0 % is made up for it, so that the tax of each employee
+    // says that his income falls in no bracket instead of coming out as 0.
     for (int c = 0; c < brackets.cols(); ++c)
         Host().logDebug(brackets(0, c).toText() + QLatin1Char(',') + brackets(1, c).toText() +
                         QLatin1Char(',') + brackets(2, c).toText() + QLatin1Char(',') +
@@ -1179,11 +1175,8 @@ bool InitDed() {
     auto rs = execute(sql);
     ValueMatrix deductions = readColumns(rs, {"NrPers", "DedMax"});
     close(rs);
-    if (deductions.cols() == 0) {
-        deductions = ValueMatrix(2, 1);
-        deductions(0, 0) = zero();
-        deductions(1, 0) = zero();
-    }
+    // Likewise an empty table for a month without deduction rows: the maximum
+    // deduction then says it could not be found instead of being a silent 0.
     for (int c = 0; c < deductions.cols(); ++c)
         Host().logDebug(deductions(0, c).toText() + QLatin1Char(',') + deductions(1, c).toText());
     GCf_Deduceri = std::move(deductions);

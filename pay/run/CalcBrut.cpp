@@ -167,24 +167,32 @@ void vacantPosts(CalcBrutWork& w) {
     });
 }
 
+// whole(rate x hours): the product of the two numbers as the rate is kept (a double),
+// rounded half up on its 15 significant digits. Cutting the rate to its digits first
+// and multiplying those exactly keeps the cut: 3999 / 168 over 84 hours gives
+// 1999.49999... and 1999, where the product stands for the half 1999.5 and gives 2000.
+Currency wholeProduct(const Value& rate, double hours) {
+    return Currency::fromDouble(modGenerals::RoundHalfUp(Value(rate.toDouble() * hours), 0));
+}
+
 void hoursWorked(CalcBrutWork& w) {
     w.step("SalEfLuc", [&] {
-        const Dec rate = dec(w.rec.get(fTarifOrar));
+        const Value rate = w.rec.get(fTarifOrar);
         const Dec hours = dec(w.rec.get(fOreEfLuc));
         if (num(GCf_ModCReal) == 99) {
             const int mksal = w.rec.get(fMkSal).toInt32();
             if (mksal == 2) {
                 const Dec days = dec(w.rec.get(fZileEfLuc)) * dec(w.rec.get(fOreZi));
                 const bool fewer = monthKey() > kKeyMarch2026 && hours < days;
-                w.rec.set(fSalEfLuc, Value(wholeDec(rate * (fewer ? hours : days))));
+                w.rec.set(fSalEfLuc, Value(wholeProduct(rate, (fewer ? hours : days).toDouble())));
             } else if (mksal == 1) {
-                w.rec.set(fSalEfLuc, Value(wholeDec(rate * hours)));
+                w.rec.set(fSalEfLuc, Value(wholeProduct(rate, hours.toDouble())));
             }
             return;
         }
         Dec counted = hours;
         if (num(GCf_BzInvo) != 0) counted = counted + dec(w.rec.get(fOreInvo));
-        w.rec.set(fSalEfLuc, Value(wholeDec(rate * counted)));
+        w.rec.set(fSalEfLuc, Value(wholeProduct(rate, counted.toDouble())));
     });
 }
 

@@ -78,7 +78,7 @@ Currency InKindNullBenefAsZero(const PayRecord& rec, const PayRecord& recExt) {
     return v;
 }
 
-int16_t Deduction16(const Currency& total) {
+int64_t DeductionWhole(const Currency& total) {
     // The whole amount, half to even, of the four-decimal raw value.
     const int64_t raw = total.raw();
     int64_t q = raw / Currency::Scale;
@@ -88,9 +88,7 @@ int16_t Deduction16(const Currency& total) {
         q -= 1;
     }
     if (r * 2 > Currency::Scale || (r * 2 == Currency::Scale && (q % 2) != 0)) q += 1;
-    if (q > std::numeric_limits<int16_t>::max() || q < std::numeric_limits<int16_t>::min())
-        throw corvalt::Error(6, QStringLiteral("CalcBrut"), QStringLiteral("Overflow"));
-    return int16_t(q);
+    return q;
 }
 
 void Trace(const QString& line) {
@@ -217,7 +215,7 @@ void healthContribution(CalcBrutWork& w, const Currency& b) {
         if (GCf_ContributiiPlAngajator == 1 && Cfg0(GCf_ModCReal) != 99)
             Step(w, "kCASSPlUnitate", [&] {
                 const Currency t = AllBenefits(w.rec);
-                const int16_t u = Deduction16(DeductibleBenefits(w.rec, false));
+                const int64_t u = DeductionWhole(DeductibleBenefits(w.rec, false));
                 w.rec.set(fCASSPlUnitate, Value(kCASSPlUnitate(t, u)));
             });
     } else {

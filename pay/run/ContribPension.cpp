@@ -126,8 +126,8 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
     Trace([&] { return QStringLiteral("IT = ") + (it ? QStringLiteral("True") : QStringLiteral("False")); });
     Step(w, "BifaPilon2", [&] { pillar = Num(r, fBifaPilon2) == 1; });
     Step(w, "kCiCASDed", [&] {
-        const int16_t d =
-            Deduction16(Money(r, fSumaDedCAS) + DeductibleBenefits(r, false) + Money(r, fLeiEDUAngajatDed));
+        const int64_t d =
+            DeductionWhole(Money(r, fSumaDedCAS) + DeductibleBenefits(r, false) + Money(r, fLeiEDUAngajatDed));
         const Currency c = kCiCASDed(Money(r, fBazaCiCAS) + f, 10, int16_t(Num(r, fBenefFC)), d, it, pillar,
                                      Num(r, fNorma), r);
         r.set(fCiCAS, Value(Cur(Rhu(c.toDouble()))));
@@ -138,7 +138,7 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
             // The benefits above their deductible parts, as in the health twin (step 10
             // of the contribution stage): the ten parts that belong to the benefits of t.
             const Currency t = AllBenefits(r);
-            const int16_t u = Deduction16(DeductibleBenefits(r, false));
+            const int64_t u = DeductionWhole(DeductibleBenefits(r, false));
             const Currency c = kCASPlUnitate(t, 10, int16_t(Num(r, fBenefFC)), u);
             r.set(fCASPlUnitate, Value(Cur(Rhu(c.toDouble()))));
         });

@@ -5,7 +5,7 @@
 // 2 and 17 of the contribution stage are stages 21 and 24, built with the net pay.
 //
 // Continue-on-error. Every statement that can fail (a missing field, a
-// Null in arithmetic, a deduction total beyond the 16-bit range) is a step of its
+// Null in arithmetic) is a step of its
 // own: when it fails its assignment does not happen, the field keeps its earlier
 // value, the failure is listed in the outcome (and so in the run's failure list,
 // the employee still stored) and written to the trace as "CalcBrut etapa <stage>,

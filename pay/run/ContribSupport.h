@@ -195,9 +195,10 @@ corvalt::Currency AllBenefits(const PayRecord& r);
 // The benefit-in-kind addition of 2023  with a Null `benef` as 0.
 corvalt::Currency InKindNullBenefAsZero(const PayRecord& rec, const PayRecord& recExt);
 
-// A deduction total as a 16-bit whole number: carried in a 64-bit integer,
-// rounded half to even; beyond the 16-bit range the step fails with 6 (Overflow).
-int16_t Deduction16(const corvalt::Currency& total);
+// A deduction total as a whole number, rounded half to even. It is carried in a
+// 64-bit integer: deductible benefits above 32767 are an ordinary month, not an
+// overflow.
+int64_t DeductionWhole(const corvalt::Currency& total);
 
 // ---- Trace and steps ----
 

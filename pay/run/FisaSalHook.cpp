@@ -1,17 +1,31 @@
-// The pay sheet's one-employee recalculation, done with the run's own routines in
-// the run's order: the preparation, CalcBrut, the planned and the taken deductions
-// and the rest to pay. The sheet stores the record itself.
+// The pay sheet's one-employee recalculation, done with the run's own computation of
+// one employee (the preparation, CalcBrut, the planned and the taken deductions and
+// the rest to pay, without the rule plug-in). The sheet stores the record itself,
+// only when the month is complete, as the run would store it. The failures on the
+// way are logged as the run logs them and shown in the program's box, so that the
+// clerk never takes a half-computed month for a computed one.
 #include "pay/myModSF.h"
 #include "pay/run/PayRun.h"
-#include "shell/modApp.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
 #include "staff/frmC_FisaSal.h"
 
 namespace {
 
-const myModSF::FieldName fDeRetinut("DeRetinut");
-const myModSF::FieldName fDisponibil("Disponibil");
-const myModSF::FieldName fPremSpec("premspec");
-const myModSF::FieldName fRetineri("Retineri");
+constexpr int kStopNumber = 999;
+constexpr int kExclamation = 48, kStop = 16;
+
+void report(const std::vector<payrun::RunFailure>& failures, bool complete) {
+    if (failures.empty()) return;
+    QStringList lines;
+    for (const payrun::RunFailure& f : failures) {
+        lines << payrun::FailureLine(f);
+        Host().logWarn(QStringLiteral("Recalcul - ") + lines.back(), QStringLiteral("frmC_FisaSal::Recalcul"));
+    }
+    Host().messageBox(QStringLiteral("Erori la recalcul ...") + QStringLiteral("\r\r") +
+                          lines.join(QLatin1Char('\r')),
+                      QStringLiteral("Corvalt"), complete ? kExclamation : kStop);
+}
 
 const bool kRegistered = [] {
     staff::FisaSalComputeAvailable() = [] {
@@ -21,19 +35,12 @@ const bool kRegistered = [] {
     staff::FisaSalComputeHook() = [](const std::shared_ptr<stravon::DBRecordset>& rcs, int32_t marca) {
         const myModSF::PayRecord rec(rcs);
         myModSF::PreCalcBrut(marca);
-        myModSF::CalcBrutOutcome out;
-        myModSF::CalcBrut(rec, rec, rec, &out);
-        if (!out.complete) return false;
-        modApp::WriteExecLog(QStringLiteral("rcsFisaSal.Fields(Disponibil).Value = "));
-        if (modApp::IsTraceOn()) modApp::WriteExecLog(rec.get(fDisponibil).toInvariantString());
-        modApp::WriteExecLog(QStringLiteral("rcsFisaSal.Fields(premspec).Value = "));
-        if (modApp::IsTraceOn()) modApp::WriteExecLog(rec.get(fPremSpec).toInvariantString());
-        const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
-        rec.set(fDeRetinut, corvalt::Value(net.CalcDeRetinut(marca)));
-        const corvalt::Currency available = rec.get(fDisponibil).toCurrency() + rec.get(fPremSpec).toCurrency();
-        rec.set(fRetineri, corvalt::Value(net.CalcRetineri(marca, available)));
-        net.CalcRestPl(rec);
-        return true;
+        const payrun::EmployeeComputation c = payrun::ComputeEmployee(rec, marca, nullptr);
+        // The stop signal ends the recalculation with nothing stored; CalcBrut has said so.
+        if (c.stopped)
+            throw corvalt::Error(kStopNumber, QStringLiteral("CalcBrut"), QStringLiteral("Recalculul se va opri."));
+        report(c.failures, c.complete);
+        return c.complete;
     };
     return true;
 }();

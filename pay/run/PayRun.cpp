@@ -111,15 +111,18 @@ void PayRun::list(int32_t marca, const myModSF::StepFailure& f, bool stored) {
     failures_.push_back(RunFailure{marca, f.stage, f.step, f.number, f.text, stored});
 }
 
+QString FailureLine(const RunFailure& f) {
+    return QStringLiteral("Marca %1: etapa %2, %3 [%4] %5%6")
+        .arg(f.marca)
+        .arg(f.stage)
+        .arg(f.step)
+        .arg(f.number)
+        .arg(f.text, f.stored ? QString() : QStringLiteral(" - nesalvat"));
+}
+
 void PayRun::LogFailures() const {
     for (const RunFailure& f : failures_)
-        Host().logWarn(QStringLiteral("Recalcul - Marca %1: etapa %2, %3 [%4] %5%6")
-                           .arg(f.marca)
-                           .arg(f.stage)
-                           .arg(f.step)
-                           .arg(f.number)
-                           .arg(f.text, f.stored ? QString() : QStringLiteral(" - nesalvat")),
-                       QStringLiteral("PayRun::Run"));
+        Host().logWarn(QStringLiteral("Recalcul - ") + FailureLine(f), QStringLiteral("PayRun::Run"));
 }
 
 void PayRun::PreSteps() {
@@ -321,43 +324,42 @@ RunEnd PayRun::Run() {
     return end;
 }
 
-bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
-    QElapsedTimer clock;
-    clock.start();
-    // Every statement of the employee, from the leave state to the store, commits
-    // together or not at all.
-    stravon::DBSavepoint unit(*DBConn);
-    bool complete = true;
+EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
+                                    corvalt::plugins::IParticCalcBrut* plugin) {
+    EmployeeComputation c;
+    auto list = [&](const myModSF::StepFailure& f, bool stored) {
+        c.failures.push_back(RunFailure{marca, f.stage, f.step, f.number, f.text, stored});
+    };
     // A step of the run around CalcBrut; a failing deduction step leaves the month
     // incomplete, a failing plug-in call is listed and the employee stored.
     auto other = [&](const char* step, bool needed, const std::function<void()>& body) {
         try {
             body();
         } catch (const corvalt::Error& e) {
-            if (needed) complete = false;
-            list(marca, myModSF::StepFailure{0, QLatin1String(step), e.number(), e.description()}, !needed);
+            if (needed) c.complete = false;
+            list(myModSF::StepFailure{0, QLatin1String(step), e.number(), e.description()}, !needed);
         }
     };
-    if (plugin_) other("xReCalc", false, [&] { plugin_->xReCalc(); });
+    if (plugin) other("xReCalc", false, [&] { plugin->xReCalc(); });
 
     myModSF::CalcBrutOutcome out;
     try {
         myModSF::CalcBrut(rec, rec, rec, &out);
     } catch (const corvalt::Error& e) {
-        for (const myModSF::StepFailure& f : out.failures) list(marca, f, false);
+        for (const myModSF::StepFailure& f : out.failures) list(f, false);
         if (e.number() == kStopNumber) {
-            unit.Rollback();
-            timing_.computeMs += elapsedMs(clock);
-            return false;
+            c.complete = false;
+            c.stopped = true;
+            return c;
         }
-        list(marca, myModSF::StepFailure{0, QStringLiteral("CalcBrut"), e.number(), e.description()}, false);
+        list(myModSF::StepFailure{0, QStringLiteral("CalcBrut"), e.number(), e.description()}, false);
         out.complete = false;
         out.failures.clear();
     }
-    for (const myModSF::StepFailure& f : out.failures) list(marca, f, out.complete);
-    complete = complete && out.complete;
+    for (const myModSF::StepFailure& f : out.failures) list(f, out.complete);
+    c.complete = c.complete && out.complete;
 
-    if (plugin_) other("xReCalc", false, [&] { plugin_->xReCalc(); });
+    if (plugin) other("xReCalc", false, [&] { plugin->xReCalc(); });
     const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
     if (net.CalcDeRetinut)
         other("CalcDeRetinut", true, [&] { rec.set(fDeRetinut, Value(net.CalcDeRetinut(marca))); });
@@ -372,6 +374,27 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             rec.set(fRetineri, Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));
         });
     if (net.CalcRestPl) other("CalcRestPl", true, [&] { net.CalcRestPl(rec); });
+    // A deduction step's failure leaves the whole month unstored, the failures of
+    // CalcBrut's later stages listed before it with it.
+    if (!c.complete)
+        for (RunFailure& f : c.failures) f.stored = false;
+    return c;
+}
+
+bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
+    QElapsedTimer clock;
+    clock.start();
+    // Every statement of the employee, from the leave state to the store, commits
+    // together or not at all.
+    stravon::DBSavepoint unit(*DBConn);
+    EmployeeComputation c = ComputeEmployee(rec, marca, plugin_);
+    failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
+    if (c.stopped) {
+        unit.Rollback();
+        timing_.computeMs += elapsedMs(clock);
+        return false;
+    }
+    const bool complete = c.complete;
     timing_.computeMs += elapsedMs(clock);
 
     clock.restart();

@@ -57,6 +57,24 @@ struct RunFailure {
 
 enum class RunEnd { Finished, Stopped, NoRecordset, NoRows };
 
+// One employee's month computed as the run computes it, up to the store: the
+// plug-in's xReCalc (when a plug-in is given), CalcBrut, xReCalc again, the planned
+// deductions, the deductions made and the rest to pay. `complete` false: the month
+// must not be stored (CalcBrut ended in stages 1 to 9, or a deduction step failed);
+// `stopped`: CalcBrut's stop signal came. `failures` in the order they came, each
+// marked with whether the employee is stored with it.
+struct EmployeeComputation {
+    bool complete = true;
+    bool stopped = false;
+    std::vector<RunFailure> failures;
+};
+EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
+                                    corvalt::plugins::IParticCalcBrut* plugin);
+
+// A failure as the run's log and the pay sheet's box give it: "Marca <m>: etapa <s>,
+// <step> [<number>] <text>", with " - nesalvat" when the employee was not stored.
+QString FailureLine(const RunFailure& f);
+
 class PayRun {
 public:
     PayRun();

@@ -191,6 +191,43 @@ TEST_F(PensionSplitTest, ITEmployeeAtHalfNormFromNovember2023) {
     }
 }
 
+// A unit without the facility and without IT employees may leave the reduced rate
+// Null (a new unit's month has no default for it): the branches that do not charge it
+// do not read it; the two that charge it fail on it, as any Null rate does.
+TEST_F(PensionSplitTest, ANullReducedRateIsReadOnlyByTheBranchesThatChargeIt) {
+    struct Case {
+        const char* branch;
+        double employer;
+        int16_t code;
+        bool it, pillar;
+        double expected;  // -1: fails with 94
+    } cases[] = {{"ordinary", 0, 0, false, false, 1500},
+                 {"IT with the second pillar", 0, 0, true, true, 1500},
+                 {"facility employer, normal rate", 1, 0, false, false, 1500},
+                 {"facility employer, code 5", 1, 5, false, false, 0},
+                 {"IT reduction", 0, 0, true, false, -1},
+                 {"facility beneficiary", 1, 1, false, false, -1}};
+    month(2023, 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.branch);
+        GCf_BenefConstructii = num(c.employer);
+        GCf_C_CASinConstructii = Value::null();
+        const PayRecord rec = row();
+        if (c.expected < 0) {
+            try {
+                myModSF::kCiCASDed(lei(6300), 0, c.code, 300, c.it, c.pillar, 1, rec);
+                ADD_FAILURE() << "no failure";
+            } catch (const corvalt::Error& e) {
+                EXPECT_EQ(e.number(), 94);
+            }
+        } else {
+            // 25 % of 6300 - 300.
+            EXPECT_EQ(myModSF::kCiCASDed(lei(6300), 0, c.code, 300, c.it, c.pillar, 1, rec), lei(c.expected));
+        }
+    }
+    GCf_C_CASinConstructii = num(21.25);
+}
+
 // A deduction at or above the base leaves no contribution in any branch, never a
 // negative one that the run would store.
 TEST_F(PensionSplitTest, DeductionNotBelowTheBaseGivesZeroInEveryBranch) {

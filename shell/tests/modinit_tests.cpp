@@ -414,18 +414,25 @@ TEST_F(ModInitTest, MissingMonthRowFailsInitPerButTheOtherStepsRun) {
 
 // ---- Months without their rows ----
 
-TEST_F(ModInitTest, MonthWithoutTaxOrDeductionRowsKeepsNoOtherTables) {
+// Neither another month's table nor a made-up bracket of 0 % (which would tax every
+// income at 0 without a word): the tables stay empty, and the tax and the maximum
+// deduction then say that they found nothing.
+TEST_F(ModInitTest, MonthWithoutTaxOrDeductionRowsGetsEmptyTables) {
     ASSERT_TRUE(startUp());
     ASSERT_EQ(row(GCf_Impo0, 3), (std::vector<double>{10}));
     // Another unit's month, with parameters but no tax rows.
     exec(QStringLiteral("INSERT INTO pCfgLuna (Cod_Unit,Anul,Luna) VALUES (2,2024,5)"));
     CCod_Unit = 2;
+    GCf_Impo1 = GCf_Impo0;
+    EXPECT_TRUE(modInit::InitImpo(QStringLiteral("L"), 0));
+    EXPECT_TRUE(modInit::InitImpo(QStringLiteral("L"), 1));
+    EXPECT_TRUE(modInit::InitDed());
+    EXPECT_EQ(GCf_Impo0.cols(), 0);
+    EXPECT_EQ(GCf_Impo1.cols(), 0);
+    EXPECT_EQ(GCf_Deduceri.cols(), 0);
     modInit::InitConfig();
-    ASSERT_EQ(GCf_Impo0.cols(), 1);
-    EXPECT_EQ(row(GCf_Impo0, 1), (std::vector<double>{9999999999.0}));
-    EXPECT_EQ(row(GCf_Impo0, 3), (std::vector<double>{0}));
-    EXPECT_EQ(row(GCf_Deduceri, 0), (std::vector<double>{0}));
-    EXPECT_EQ(row(GCf_Deduceri, 1), (std::vector<double>{0}));
+    EXPECT_EQ(GCf_Impo0.cols(), 0);
+    EXPECT_EQ(GCf_Deduceri.cols(), 0);
 }
 
 TEST_F(ModInitTest, MissingComponentAndSwitchRowsAreCreatedAndLoaded) {

@@ -69,6 +69,29 @@ TEST_F(CalcBrutTest, OpeningAndSwitchedElements) {
         {"idle hours do not count without it",
          [] { put(QStringLiteral("OreEfLuc=160, OreInvo=8, Salar=3360")); },
          {{"SalEfLuc", 3200}}},
+        // Hours whose product with the rate is a half: 3999 / 168 x 84 = 1999.5, half up
+        // 2000, in every branch of the hours pay (the rate taken to its digits first
+        // gave 1999.49999... and 1999).
+        {"hours pay on a half", [] { put(QStringLiteral("Salar=3999, OreEfLuc=84")); }, {{"SalEfLuc", 2000}}},
+        {"hours pay on a half with the idle hours",
+         [] {
+             GCf_BzInvo = Value(int16_t(1));
+             put(QStringLiteral("Salar=3999, OreEfLuc=80, OreInvo=4"));
+         },
+         {{"SalEfLuc", 2000}}},
+        {"edition 99, the average month's rate, on a half",
+         [] {
+             GCf_ModCReal = Value(int16_t(99));
+             put(QStringLiteral("mksal=1, OreEfLuc=84, SalNeg=3999"));
+         },
+         {{"SalEfLuc", 2000}}},
+        {"edition 99 by the hour from April 2026, on a half",
+         [] {
+             GCf_ModCReal = Value(int16_t(99));
+             GCf_A_s = 2026, GCf_L_s = 4;
+             put(QStringLiteral("mksal=2, ZileEfLuc=21, OreEfLuc=84, SalNeg=3999"));
+         },
+         {{"SalEfLuc", 2000}}},
         {"reduction base raised to the norm's floor",
          [] {
              GCf_CuL285 = 1;

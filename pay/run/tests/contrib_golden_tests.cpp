@@ -11,9 +11,12 @@
 #include <map>
 
 #define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
+#include "data/DBSavepoint.h"
 #include "pay/run/tests/contrib_TestSupport.h"
 #include "pay/run/tests/GoldenLines.h"
 #include "pay/tests/TaxTestSupport.h"
+#include "staff/ModSQLs.h"
+#include "staff/frmC_FisaSal.h"
 
 using contribtest::num;
 using corvalt::Currency;
@@ -100,11 +103,49 @@ protected:
         TearDown();
         SetUp();
     }
+
+    // The pay sheet's recalculation of one employee of the context's month, as the
+    // sheet runs it: its record, the routines behind its hook, then the store when the
+    // month is complete, under the employee's transaction. True when stored.
+    static bool sheet(int marca) {
+        auto rcs = DBConn->Execute(
+            QStringLiteral("SELECT Ex.*,Ps.*, Pn.CodBanca, Pn.CNP, Pc.CoNrTransa FROM pExtensii Ex, pCorvalt Ps, "
+                           "pPerson Pn, pConcStat Pc WHERE Ps.Cod_Unit = 1 AND Ps.Anul = %1 AND Ps.Luna = %2 AND "
+                           "Ex.Cod_Unit = Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND Ex.Marca = "
+                           "Ps.Marca AND Pn.Cod_Unit = Ps.Cod_Unit AND Pn.Marca = Ps.Marca AND Ex.Cod_Unit = "
+                           "Pc.Cod_Unit AND Ex.Anul = Pc.Anul AND Ex.Luna = Pc.Luna AND Ex.Marca = Pc.Marca AND "
+                           "Ps.marca = %3")
+                .arg(GCf_A_s)
+                .arg(GCf_L_s)
+                .arg(marca));
+        stravon::DBSavepoint unit(*DBConn);
+        bool complete = false;
+        try {
+            complete = staff::FisaSalComputeHook()(rcs, marca);
+            corvalt::Error failure(0, QString(), QString());
+            if (complete) complete = ModSQLs::UpdCalcBrut(*rcs, &failure);
+        } catch (const corvalt::Error&) {
+            complete = false;
+        }
+        if (complete)
+            unit.Release();
+        else
+            unit.Rollback();
+        return complete;
+    }
+    void expect(const QString& run, const std::vector<Expected>& lines) {
+        for (const Expected& e : lines) {
+            SCOPED_TRACE((run + QLatin1Char(' ') + QString::number(e.marca) + QLatin1Char(' ') + e.column +
+                          QStringLiteral(" | ") + e.derivation)
+                             .toStdString());
+            EXPECT_DOUBLE_EQ(storedValue(e.marca, e.column), e.value);
+        }
+    }
 };
 
 TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
     const auto lines = golden();
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 18u);
     auto run = [&](const char* name) { return lines.at(QLatin1String(name)); };
 
     // January 2023, an ordinary employer.
@@ -325,6 +366,47 @@ TEST_F(ContribGoldenTest, StoredContributionsOfTheFixtureMonths) {
         employee(131, 4050, 152);
         employee(132, 4050, 160);
         runMonth(QStringLiteral("2026-11"), 2026, 11, {131, 132}, run("2026-11"));
+    }
+}
+
+// December 2026: a new unit's month whose reduced pension rate is Null, a deductible
+// total above 32767, pay for hours whose product ends in a half, and the pay sheet's
+// recalculation of an employee whose month cannot be complete.
+TEST_F(ContribGoldenTest, ANewUnitsMonthWideDeductionsHalvesAndAFailingRecalculation) {
+    const auto lines = golden();
+    auto run = [&](const char* name) { return lines.at(QLatin1String(name)); };
+    auto december = [this] {
+        month2023(4050, 300, 4300, 21);
+        GCf_C_CASinConstructii = Value::null();
+        GCf_ContributiiPlAngajator = 1;
+        GCf_PrAlteDed = lei(33);
+        GCf_OrdineaAlteDed = QStringLiteral("213456789");
+        calendar(2026, 12, {1, 5, 6, 12, 13, 19, 20, 25, 26, 27});
+    };
+    {
+        december();
+        employee(141, 4050, 168);
+        employee(142, 3999, 84);
+        employee(143, 120000, 168, QStringLiteral("LeiTurism=45000"));
+        runMonth(QStringLiteral("2026-12"), 2026, 12, {141, 142, 143}, run("2026-12"));
+    }
+    next();
+    {
+        december();
+        employee(144, 4050, 168);
+        runMonth(QStringLiteral("2026-12S"), 2026, 12, {144}, {});
+        exec(QStringLiteral("UPDATE pCorvalt SET Salar=5000, Ore_Normat=0 WHERE Cod_Unit=1 AND Anul=2026 AND Luna=12 "
+                            "AND Marca=144"));
+        host.clear();
+        EXPECT_FALSE(sheet(144));
+        // The run's failure list, in the program's box: the clerk sees why nothing was stored.
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, QStringLiteral("Erori la recalcul ...\r\rMarca 144: etapa 2, Norma [11] "
+                                                     "Ore_Normat este 0 - nesalvat"));
+        EXPECT_EQ(host.boxes[0].flags, 16);
+        EXPECT_TRUE(host.logged(HostServices::LogWarn,
+                                QStringLiteral("Recalcul - Marca 144: etapa 2, Norma [11] Ore_Normat este 0 - nesalvat")));
+        expect(QStringLiteral("2026-12S"), run("2026-12S"));
     }
 }
 

@@ -214,15 +214,17 @@ TEST_F(ContribRulesTest, ContributionStage) {
         {"suspension days capped by the missing days", 2023, 1, nullptr, "OreNemot=120, ZSuspMan=10, ZLipsa=2",
          // zSuspClc = 120 / 8 = 15; 15 + 10 > 21 - 2: zSuspTot 19, ZSuspMan 4.
          {{"zSuspClc", 15}, {"zSuspTot", 19}, {"ZSuspMan", 4}}},
-        {"deductible total of 32767: within the 16-bit range", 2023, 1,
+        // The deductible totals are whole numbers, half to even, carried wide: 32767 is no
+        // limit. Health base 3700 + the in-kind LeiHrana; t = LeiHrana, u and d the
+        // deductible part (no SumaDedCAS, no LeiEDUAngajatDed here).
+        {"deductible total of 32767", 2023, 1,
          [] {
              GCf_2023 = 1;
              GCf_ContributiiPlAngajator = 1;
          },
          "LeiHrana=40000, LeiHranaDedLC=32767",
-         // Health base 3700 + 40000 in kind; CiAsS 10 % of (43700 - 32767) = 1093.3;
-         // CASSPlUnitate 10 % of (40000 - 32767) = 723.3; CiCAS 25 % of 10933 = 2733.25;
-         // CASPlUnitate 25 % of 7233 = 1808.25.
+         // CiAsS 10 % of (43700 - 32767) = 1093.3; CASSPlUnitate 10 % of (40000 - 32767) = 723.3;
+         // CiCAS 25 % of 10933 = 2733.25; CASPlUnitate 25 % of 7233 = 1808.25.
          {{"Baza_CiAsS", 43700}, {"CiAsS", 1093}, {"CASSPlUnitate", 723}, {"Baza_CiCAS", 43700}, {"CiCAS", 2733},
           {"CASPlUnitate", 1808}}},
         {"deductible total 32766.5: half to even gives 32766", 2023, 1,
@@ -234,23 +236,35 @@ TEST_F(ContribRulesTest, ContributionStage) {
          // CiAsS on the exact e: 10 % of 10933.5 = 1093.35; CASSPlUnitate 10 % of 7234 = 723.4;
          // CiCAS 25 % of 10934 = 2733.5; CASPlUnitate 25 % of 7234 = 1808.5.
          {{"CiAsS", 1093}, {"CASSPlUnitate", 723}, {"CiCAS", 2734}, {"CASPlUnitate", 1809}}},
-        {"deductible total 32767.5: half to even gives 32768, beyond the 16-bit range", 2023, 1,
+        {"deductible total 32767.5: half to even gives 32768", 2023, 1,
          [] {
              GCf_2023 = 1;
              GCf_ContributiiPlAngajator = 1;
          },
          "LeiHrana=40000, LeiHranaDedLC=32767.5, CASSPlUnitate=55, CASPlUnitate=66",
-         // CiAsS is not 16-bit: 10 % of 10932.5 = 1093.25. CiCAS keeps kCiCAS of step 9: 25 % of 3700.
-         {{"CiAsS", 1093}, {"CASSPlUnitate", 0}, {"Baza_CiCAS", 43700}, {"CiCAS", 925}, {"CASPlUnitate", 0}},
-         {"kCASSPlUnitate [6]", "kCiCASDed [6]", "kCASPlUnitate [6]"}},
+         // CiAsS on the exact e: 10 % of 10932.5 = 1093.25. u = d = 32768: CASSPlUnitate 10 %
+         // of (40000 - 32768) = 723.2; CiCAS 25 % of (43700 - 32768) = 2733; CASPlUnitate
+         // 25 % of 7232 = 1808.
+         {{"CiAsS", 1093}, {"CASSPlUnitate", 723}, {"Baza_CiCAS", 43700}, {"CiCAS", 2733}, {"CASPlUnitate", 1808}}},
         {"deductible total far above 32767", 2023, 1,
          [] {
              GCf_2023 = 1;
              GCf_ContributiiPlAngajator = 1;
          },
          "LeiHrana=90000, LeiHranaDedLC=50000, CASSPlUnitate=55",
-         {{"CiAsS", 4370}, {"CASSPlUnitate", 0}, {"CiCAS", 925}, {"CASPlUnitate", 0}},
-         {"kCASSPlUnitate [6]", "kCiCASDed [6]", "kCASPlUnitate [6]"}},
+         // Bases 3700 + 90000 = 93700, less 50000: CiAsS 10 % of 43700 = 4370, CiCAS 25 % of
+         // 43700 = 10925; the employer's parts on 90000 - 50000: 10 % = 4000, 25 % = 10000.
+         {{"Baza_CiCAS", 93700}, {"CiAsS", 4370}, {"CASSPlUnitate", 4000}, {"CiCAS", 10925}, {"CASPlUnitate", 10000}}},
+        {"deductible total above 2^31", 2023, 1,
+         [] {
+             GCf_2023 = 1;
+             GCf_ContributiiPlAngajator = 1;
+         },
+         "LeiHrana=3000000000, LeiHranaDedLC=2999990000",
+         // u = d = 2999990000, beyond a 32-bit whole number too: the bases 3000003700 less
+         // it leave 13700, the benefits 10000. CiAsS 1370, CiCAS 3425; CASSPlUnitate 1000,
+         // CASPlUnitate 2500.
+         {{"CiAsS", 1370}, {"CASSPlUnitate", 1000}, {"CiCAS", 3425}, {"CASPlUnitate", 2500}}},
     };
     runTable(cases, base, [](StageRun& r) { myModSF::ContributionStage(r.w); });
 }

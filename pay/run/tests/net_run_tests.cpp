@@ -5,6 +5,7 @@
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "pay/run/tests/net_TestSupport.h"
+#include "shell/modInit.h"
 #include "staff/ModSQLs.h"
 #include "staff/frmC_FisaSal.h"
 
@@ -181,11 +182,68 @@ TEST_F(NetRunTest, AFailingDistributionStoresNothingForTheEmployee) {
             EXPECT_DOUBLE_EQ(column("Norma", 3), 1.0);
         } else {
             EXPECT_FALSE(sheet(1));
+            // The run's entry, in the program's box, the month marked as not stored.
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_TRUE(host.boxes[0].text.startsWith(
+                QStringLiteral("Erori la recalcul ...\r\rMarca 1: etapa 0, CalcRetineri [")));
+            EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral(" - nesalvat")));
+            EXPECT_EQ(host.boxes[0].flags, 16);
         }
         EXPECT_DOUBLE_EQ(column("Norma"), 0.33);
         EXPECT_DOUBLE_EQ(column("Impozit"), 0);
         EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Nu s-au putut calcula retinerile - Marca:1")));
     }
+}
+
+// A step of a later stage fails (the leave days taken cannot be written): the run lists
+// it and stores the rest of the month; the pay sheet stores the same and shows the
+// run's entry in the program's box, instead of "Calcul efectuat" alone.
+TEST_F(NetRunTest, ASkippedStepOfTheSheetIsShownAsTheRunListsIt) {
+    const QString entry = QStringLiteral("Marca 1: etapa 11, UpdConcEf_12 [0] Zilele de concediu nu au fost salvate");
+    for (bool byRun : {true, false}) {
+        SCOPED_TRACE(byRun ? "the run" : "the pay sheet");
+        TearDown();
+        SetUp();
+        prepare(false);
+        refuseUpdates("pConcStat", 1);
+        host.clear();
+        if (byRun) {
+            payrun::PayRun run;
+            EXPECT_EQ(run.Run(), payrun::RunEnd::Finished);
+            QStringList listed;
+            for (const payrun::RunFailure& f : run.Failures()) listed << payrun::FailureLine(f);
+            ASSERT_EQ(listed, QStringList{entry}) << listed.join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(host.boxed(QStringLiteral("Erori la recalcul")));  // the run's window lists it
+        } else {
+            EXPECT_TRUE(sheet(1));
+            // After the leave routine's own box, the list's.
+            ASSERT_FALSE(host.boxes.empty());
+            EXPECT_EQ(host.boxes.back().text, QStringLiteral("Erori la recalcul ...\r\r") + entry);
+            EXPECT_EQ(host.boxes.back().flags, 48);
+        }
+        EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Recalcul - ") + entry));
+        // Stored as the run stores it: the rest of the month computed.
+        EXPECT_DOUBLE_EQ(column("Norma"), 1.0);
+        EXPECT_DOUBLE_EQ(column("Impozit"), 295);
+        EXPECT_DOUBLE_EQ(column("RestPlata"), 2659);  // 2955 less the loan's 296
+    }
+}
+
+// A month without income-tax bands: the tax table stays empty, so the tax of each
+// employee says that his income falls in no bracket. With the made-up bracket of 0 %
+// the run paid 5000 gross as 3250 net with no tax and no word.
+TEST_F(NetRunTest, AMonthWithoutTaxBandsSaysSoForEachEmployee) {
+    prepare(false, false);
+    exec(QStringLiteral("DELETE FROM pImpozite WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    ASSERT_TRUE(modInit::InitImpo(QStringLiteral("L"), 0));
+    ASSERT_EQ(GCf_Impo0.cols(), 0);
+    host.clear();
+    payrun::PayRun run;
+    EXPECT_EQ(run.Run(), payrun::RunEnd::Finished);
+    // 5000 - 500 - 1250 = 3250 net, less the personal deduction 300: 2950.
+    EXPECT_TRUE(host.boxed(QStringLiteral("Venitul BC :2950 nu s-a putut integra in impozitar !")));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Va rugam sa verificati transele de impozitare...")));
+    EXPECT_DOUBLE_EQ(column("VenitBC"), 2950);
 }
 
 // SQL Server's datediff(month, a, b): the month boundaries crossed, whatever the days.
