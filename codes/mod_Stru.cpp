@@ -12,7 +12,7 @@
 #include "codes/frmC_NLocM.h"
 #include "codes/frmC_NMese.h"
 #include "codes/frmC_NSSec.h"
-#include "codes/frmC_NSpcl.h"
+#include "codes/frmC_NSpec.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"

@@ -76,7 +76,7 @@ double Rot(double value, int mode, double step) {
 }
 
 double Boxes::number(const QString& box) const {
-    return modGenerals::Val(controls_.Text(box));
+    return modGenerals::ValRegional(controls_.Text(box));
 }
 
 void Boxes::set(const QString& box, double value) const {

@@ -68,7 +68,8 @@ void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const
                   const QString& breaks = kCr2);
 
 // The boxes of a window in window mode: numbers read as the number at the start of
-// their text ("12abc" is 12, "" is 0), written back as text. A box the window lacks
+// their text ("12abc" is 12, "" is 0), with the point or the regional decimal
+// separator a box shows a field's amount with ("123,45"), written back as text. A box the window lacks
 // raises the accessor's error.
 class Boxes {
 public:

@@ -77,7 +77,7 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
     if (Num0(GCf_CuVechSpor) <= 0) return rcs.get(kZConNTot).toInt16();
     const bool window = onScreen == -1 && aWindow;
     const Value seniority =
-        window ? Value(modGenerals::Val(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs.get(fields::kAVec);
+        window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs.get(fields::kAVec);
     const int tables = int(Num0(GCf_NrTConc));
     int t = 1;
     if (tables > 1) {

@@ -30,7 +30,7 @@ bool on(const Value& v) {
 }
 
 double number(const QString& text) {
-    return modGenerals::Val(text.trimmed());
+    return modGenerals::ValRegional(text.trimmed());
 }
 
 QString shown(double v) {

@@ -28,7 +28,8 @@ namespace sums {
 
 // A switch of the configuration is on when its value is greater than 0.
 bool on(const corvalt::Value& v);
-// The leading number of a box text ("." decimal point, 0 when none).
+// The leading number of a box text (the point or the regional decimal separator as
+// the decimal point, 0 when none).
 double number(const QString& text);
 // A number as the boxes show it: no trailing zeros, "." before decimals.
 QString shown(double v);

@@ -200,7 +200,7 @@ fernholt::DBComboBox* frmC_CalcBNNB::combo(const char* name) const {
 }
 
 double frmC_CalcBNNB::number(const char* name) const {
-    return modGenerals::Val(box(name)->Text());
+    return modGenerals::ValRegional(box(name)->Text());
 }
 
 void frmC_CalcBNNB::write(const char* name, double value) const {
@@ -320,7 +320,7 @@ bool frmC_CalcBNNB::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmC_CalcBNNB::validateNumber(fernholt::DBTextBox* b) {
-    b->setText(shown(modGenerals::Val(b->Text())));
+    b->setText(shown(modGenerals::ValRegional(b->Text())));
     Recalcul();
 }
 

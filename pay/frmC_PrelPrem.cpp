@@ -155,8 +155,8 @@ bool frmC_PrelPrem::PrelPremValid() {
         return false;
     }
     const int16_t tip = kind();
-    const double proc = modGenerals::Val(procClc_);
-    const double procNet = modGenerals::Val(procNet_);
+    const double proc = modGenerals::ValRegional(procClc_);
+    const double procNet = modGenerals::ValRegional(procNet_);
     auto& work = wfZorvexInterface::Wrk();
     work.ShowProgress(1, 0, 0, 0);
     work.SetProgressText(QStringLiteral("Preluare premii calculate ..."));

@@ -589,7 +589,7 @@ void frmC_RealSF::RefreshRcs(int flag) {
     if (flag != 0 || !rcsPersActi_ || rcsPersActi_->Bof() || rcsPersActi_->Eof()) return;
     rcsPersActi_->Edit();
     rcsPersActi_->Fields()->Item(QStringLiteral("Grupa"))->setValue(Value(modGenerals::Val(DBtx_Grupa->text())));
-    rcsPersActi_->Fields()->Item(QStringLiteral("Ore_Zi"))->setValue(Value(modGenerals::Val(DBtx_OreZi->text())));
+    rcsPersActi_->Fields()->Item(QStringLiteral("Ore_Zi"))->setValue(Value(modGenerals::ValRegional(DBtx_OreZi->text())));
     rcsPersActi_->Update();
 }
 

@@ -209,7 +209,7 @@ void NumberBox::setValue(const corvalt::Value& v) {
 
 void NumberBox::taken(const QString& text) {
     if (showing_) return;
-    value_ = modGenerals::Val(text);
+    value_ = modGenerals::ValRegional(text);
     empty_ = text.isEmpty();
     // A text given while the clerk is not in the box is shown by the format at once.
     if (!full_ && !format_.isEmpty()) showAs(empty_ ? QString() : ShownText(value_, format_));
@@ -249,7 +249,7 @@ void NumberBox::leaveFull() {
 
 double BoxNumber(const QWidget* w) {
     if (auto* n = qobject_cast<const NumberBox*>(w)) return n->Value();
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return modGenerals::Val(e->text());
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return modGenerals::ValRegional(e->text());
     return 0.0;
 }
 

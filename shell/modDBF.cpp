@@ -256,12 +256,14 @@ bool CreaDBFHeader(const DBFLayout& layout, QSaveFile& file, qint64& position) {
         uint32_t recordLength = 1;
         for (const DBFField& field : layout) recordLength += uint32_t(field.Length);
 
-        const QDate today = QDate::currentDate();
+        // The workstation's date, from the program's one local clock.
+        int year = 0, month = 0, day = 0;
+        corvalt::Date::today().ymd(year, month, day);
         QByteArray header(32, '\0');
         header[0] = 3;  // dBASE III, no memo
-        header[1] = char(today.year() % 100);
-        header[2] = char(today.month());
-        header[3] = char(today.day());
+        header[1] = char(year % 100);
+        header[2] = char(month);
+        header[3] = char(day);
         header.replace(10, 2, littleEndian16(uint16_t(recordLength)));
         header[29] = 1;  // language byte
         put(file, position, header);

@@ -15,6 +15,7 @@
 #include "controls/grid/DBGrid.h"
 #include "data/DBProperties.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/value/Regional.h"
 #include "platform/widgets/OleColor.h"
 
 #include <QWidget>
@@ -316,19 +317,40 @@ QColor RowQColor(int32_t index) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-double Val(const QString& text) {
+namespace {
+
+// The leading number of a text: blanks, a sign, digits with one decimal point that is
+// "." or `other`; 0 when there is none.
+double leadingNumber(const QString& text, QChar other) {
     int i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-    int end = i;
-    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) ++end;
+    QString number;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) number += text[i++];
     bool point = false;
-    while (end < text.size() && (text[end].isDigit() || (text[end] == QLatin1Char('.') && !point))) {
-        if (text[end] == QLatin1Char('.')) point = true;
-        ++end;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            number += c;
+        } else if (!point && (c == QLatin1Char('.') || c == other)) {
+            point = true;
+            number += QLatin1Char('.');
+        } else {
+            break;
+        }
     }
     bool ok = false;
-    const double v = text.mid(i, end - i).toDouble(&ok);
+    const double v = number.toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+}  // namespace
+
+double Val(const QString& text) {
+    return leadingNumber(text, QLatin1Char('.'));
+}
+
+double ValRegional(const QString& text) {
+    return leadingNumber(text, corvalt::Regional::current().decimalSeparator);
 }
 
 ValueMatrix CodeListToMat(const QString& list) {

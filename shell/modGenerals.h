@@ -111,7 +111,15 @@ void FormatGridHeader(lattora::DBGrid& grid, int16_t autoSizeColumn);
 // Nothing happens when the focus is elsewhere.
 void RefocusDBControl(QWidget* window, QWidget* other);
 
-// The numeric value of the leading number of a text, as the program's lists read it.
+// The numeric value of the leading number of a text, as the program's lists read it:
+// "." is the decimal point, whatever the regional setting ("123,45" is 123). For the
+// texts kept in the invariant form: codes, configuration values, times and dates cut
+// into their parts.
 double Val(const QString& text);
+// The same for a text the program shows in the regional form, as a box shows an
+// amount of a field ("123,45" is 123.45 under the Romanian setting); a point, as the
+// number boxes take it typed, is the decimal point too. Thousands are not read
+// ("1.234,5" is 1.234).
+double ValRegional(const QString& text);
 
 }  // namespace modGenerals

@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
+#include "shell/modGenerals.h"
 
 using corvalt::Value;
 
@@ -113,6 +114,10 @@ QString Update::finish(const QString& where) {
 
 QString Form::what(const QString& control) const {
     return w_.windowName() + QLatin1Char('.') + control;
+}
+
+double Form::leadValue(const QString& control) const {
+    return modGenerals::ValRegional(raw(control).trimmed());
 }
 
 double Form::numValue(const QString& control) const {

@@ -114,7 +114,8 @@ public:
     double numValue(const QString& control) const;
     // Leading number, written invariant.
     QString lead(const QString& control) const { return number(leadValue(control)); }
-    double leadValue(const QString& control) const { return leadingNumber(raw(control)); }
+    // The leading number as the box shows it, with the point or the regional separator.
+    double leadValue(const QString& control) const;
     // The check box's Value, 0 or 1.
     QString flag(const QString& control) const;
     // The combo box's ID as a whole number; none chosen raises 94.

@@ -463,7 +463,7 @@ void frmC_DaSal::setText(const QString& name, const QString& value) {
 }
 
 double frmC_DaSal::num(const QString& name) const {
-    return leadingNumber(text(name));
+    return modGenerals::ValRegional(text(name).trimmed());  // "7,5" as the format "0.0" shows 7.5
 }
 
 void frmC_DaSal::setNum(const QString& name, double value) {

@@ -15,7 +15,7 @@
 #include "codes/frmC_NCodD.h"
 #include "codes/frmC_NFunc.h"
 #include "codes/frmC_NLocM.h"
-#include "codes/frmC_NSpcl.h"
+#include "codes/frmC_NSpec.h"
 #include "codes/mod_Stru.h"
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBComboBox.h"

@@ -170,7 +170,8 @@ TEST_F(DayTest, WindowModeReadsTheTimesheetBoxes) {
         const char* days;
         double amount;
     };
-    for (const Case& c : {Case{"abc", 0}, Case{"2.5xy", 250}, Case{"-1", -100}, Case{"", 0}}) {
+    // "2,5" as the box shows a field's 2.5 days under the Romanian setting.
+    for (const Case& c : {Case{"abc", 0}, Case{"2.5xy", 250}, Case{"-1", -100}, Case{"", 0}, Case{"2,5", 250}}) {
         SCOPED_TRACE(c.days);
         w.type(QStringLiteral("DBtx_ZStud"), QString::fromLatin1(c.days));
         EXPECT_EQ(myModSF::kLeiStudii(rec, rec, -1, -1), lei(c.amount));

@@ -2,6 +2,7 @@
 // variant and the totals, on the fixture's rows and on stand-in windows.
 #include <gtest/gtest.h>
 
+#include "controls/bound/DBTextBox.h"
 #include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 
@@ -239,6 +240,26 @@ TEST_F(IncrementsTest, WindowModeFillsTheSalaryDataBoxes) {
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(3)")), QStringLiteral("60"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSp(4)")), QStringLiteral("0"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(4)")), QStringLiteral("0"));
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+// The salary-data window shows its hours a day through the format "0.0", in the
+// regional form ("7,5"): the reference sum counts the half hour.
+TEST_F(IncrementsTest, WindowModeReadsTheHoursAsTheirFormattedBoxShowsThem) {
+    increment(3, {{Pr, 1}, {SFL, 2}});
+    GCf_VRSp = Value(800.0);
+    TestWindow w(QStringLiteral("frmC_DaSal"), {"DBtx_Salar", "DBtx_SalBaza", "DBtx_Vec", "DBtx_Marca", "DBtx_OreNormZi"});
+    w.array("DBtx_PrSp", 1).array("DBtx_SumSp", 1).array("DBtx_SfSp", 1).checks("DBck_NeacSp", 1);
+    auto* oreZi = new fernholt::DBTextBox(w.widget());
+    oreZi->setObjectName(QStringLiteral("DBtx_OreZi"));
+    oreZi->setFormatString(QStringLiteral("0.0"));
+    oreZi->setText(QStringLiteral("7.5"));
+    ASSERT_EQ(oreZi->Text(), QStringLiteral("7,5"));
+    w.type(QStringLiteral("DBtx_OreNormZi"), QStringLiteral("8"));
+    w.type(QStringLiteral("DBtx_PrSp(0)"), QStringLiteral("10"));
+    myModSF::kSumSpor(row(), -1, -1);
+    EXPECT_EQ(w.text(QStringLiteral("DBtx_SfSp(0)")), QStringLiteral("750"));  // 800 x 7.5 / 8
+    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("75"));
     EXPECT_TRUE(host.boxes.empty());
 }
 

@@ -224,8 +224,12 @@ TEST_F(AdvanceTest, BoxesReadAsTheNumberAtTheStartOfTheirText) {
         const char* text;
         const char* salary;
     };
+    // A box shows a field's amount in the regional form: "3000,4" under the Romanian setting.
+    const QString shown = Value(corvalt::Currency::parse(QStringLiteral("3000.4"))).toString();
+    ASSERT_EQ(shown, QStringLiteral("3000,4"));
     for (const Case& c : {Case{"12abc", "12"}, Case{"", "0"}, Case{"abc", "0"},
-                          Case{"  3000.4 lei", "3000.4"}, Case{"-5", "-5"}}) {
+                          Case{"  3000.4 lei", "3000.4"}, Case{"-5", "-5"}, Case{"3000,4", "3000.4"},
+                          Case{"-0,25 lei", "-0.25"}}) {
         SCOPED_TRACE(c.text);
         w.type(QStringLiteral("DBtx_Salar"), QLatin1String(c.text));
         myModSF::kIndemnSBz(row(), row(), -1, 0);

@@ -126,6 +126,22 @@ std::optional<CellNumber> numberInText(QStringView text, QChar decimalSeparator,
     return n;
 }
 
+namespace {
+
+// A text that numberInText reads in the invariant form ("2537.25") in the list's
+// regional form ("2537,25"); any other text as it stands, a number already in the
+// regional form too ("2.537,25").
+QString regionalNumberText(const QString& text, const ExportOptions& o) {
+    if (o.decimalSeparator == u'.' || !numberInText(text, o.decimalSeparator, o.thousandsSeparator) ||
+        scanNumber(text, o.decimalSeparator, o.thousandsSeparator))
+        return text;
+    QString out = text;
+    out.replace(u'.', o.decimalSeparator);
+    return out;
+}
+
+}  // namespace
+
 QDate dateInText(const QString& text, const QString& pattern) {
     // Cheap refusals first: most texts are names and numbers.
     if (text.size() < 6 || text.size() > pattern.size() || !isDigit(text[0]) || !isDigit(text.back()))
@@ -144,7 +160,19 @@ QString sheetNameFor(const QString& title) {
     }
     out = out.trimmed();
     while (out.startsWith(u'\'')) out.remove(0, 1);
-    if (out.size() > 31) out.truncate(31);
+    if (out.size() > kSheetNameLength) {
+        // Cut before the word that does not fit whole; a single word longer than
+        // the name is cut where the name ends.
+        qsizetype cut = kSheetNameLength;
+        if (!out[cut].isSpace()) {
+            const qsizetype blank = out.left(kSheetNameLength).lastIndexOf(u' ');
+            if (blank > 0) cut = blank;
+        }
+        out.truncate(cut);
+        // No separator left hanging at the end ("... LUNA —").
+        while (!out.isEmpty() && (out.back().isSpace() || QStringView(u"-\u2013\u2014,;").contains(out.back())))
+            out.chop(1);
+    }
     if (!out.isEmpty() && out.back().isHighSurrogate()) out.chop(1);
     while (out.endsWith(u'\'')) out.chop(1);
     return out.trimmed();
@@ -200,10 +228,14 @@ bool writeCsv(const Sheet& sheet, const QString& path, const ExportOptions& opti
             QString t = sheet.displayText(r, c);
             if (t.isEmpty()) continue;
             // A filled number shows "." and no grouping: written in the regional format.
+            // A text that the workbook takes for a number is written as the list's
+            // regional format reads it, so that a spreadsheet sums it too.
             const ValueKind kind = sheet.cell(r, c).value.kind;
-            if (r > 0 && (kind == ValueKind::Number || kind == ValueKind::Currency) &&
-                !sheet.isTickBox(r, c) && sheet.style(r, c).kind != KindList)
+            const bool typed = r > 0 && !sheet.isTickBox(r, c) && sheet.style(r, c).kind != KindList;
+            if (typed && (kind == ValueKind::Number || kind == ValueKind::Currency))
                 t.replace(u'.', options.decimalSeparator);
+            else if (!typed || kind == ValueKind::None)
+                t = regionalNumberText(t, options);
             const QChar lead = t.front();
             if ((lead == u'=' || lead == u'+' || lead == u'-' || lead == u'@') &&
                 !numberInText(t, options.decimalSeparator, options.thousandsSeparator))

@@ -56,7 +56,9 @@ std::optional<CellNumber> numberInText(QStringView text, QChar decimalSeparator,
 QDate dateInText(const QString& text, const QString& pattern);
 
 // The name a workbook sheet gets for a list title: without the characters a
-// sheet name may not hold, at most 31 characters; empty when nothing is left.
+// sheet name may not hold, at most kSheetNameLength characters, a longer title
+// cut before its first word that does not fit whole; empty when nothing is left.
+inline constexpr int kSheetNameLength = 31;
 QString sheetNameFor(const QString& title);
 
 // The rows and columns an export writes, in order.
@@ -66,7 +68,8 @@ std::vector<int> exportCols(const Sheet& sheet);
 bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
                const ExportOptions& options = ExportOptions::regional());
 // UTF-8 (with a byte-order mark), CRLF line ends, the options' field separator,
-// quoted where needed; numbers a fill gave in the regional decimal separator;
+// quoted where needed; numbers a fill gave, and texts the workbook writes as
+// numbers, in the regional decimal separator;
 // a text that a spreadsheet would run as a formula is written with the text
 // mark "'" before it.
 bool writeCsv(const Sheet& sheet, const QString& path,

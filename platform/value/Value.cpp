@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <optional>
 
 #include "platform/value/Conversions.h"
 #include "platform/value/Format.h"
@@ -201,12 +203,49 @@ Date Date::fromYmdHms(int year, int month, int day, int h, int m, int s) {
     return Date(serialOf(d, int64_t(h) * 3600 + m * 60 + s));
 }
 
+namespace {
+
+struct LocalNowOverride {
+    std::mutex mutex;
+    std::optional<Date> now;
+};
+
+LocalNowOverride& localNowOverride() {
+    static LocalNowOverride o;
+    return o;
+}
+
+std::optional<Date> fixedLocalNow() {
+    LocalNowOverride& o = localNowOverride();
+    std::lock_guard lock(o.mutex);
+    return o.now;
+}
+
+}  // namespace
+
+namespace detail {
+
+// Set only by the test support (platform/value/testing/LocalClock.h); no setting reaches it.
+void overrideLocalNow(const std::optional<Date>& now) {
+    LocalNowOverride& o = localNowOverride();
+    std::lock_guard lock(o.mutex);
+    o.now = now;
+}
+
+std::optional<Date> overriddenLocalNow() {
+    return fixedLocalNow();
+}
+
+}  // namespace detail
+
 Date Date::today() {
+    if (const auto fixed = fixedLocalNow()) return fixed->datePart();
     const QDate d = QDate::currentDate();
     return fromYmd(d.year(), d.month(), d.day());
 }
 
 Date Date::now() {
+    if (const auto fixed = fixedLocalNow()) return *fixed;
     const QDateTime dt = QDateTime::currentDateTime();
     const QDate d = dt.date();
     const QTime t = dt.time();

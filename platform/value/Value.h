@@ -70,6 +70,8 @@ public:
     constexpr explicit Date(double serial) : serial_(checkedSerial(serial)) {}
     static Date fromYmd(int year, int month, int day);  // throws Overflow on an invalid date
     static Date fromYmdHms(int year, int month, int day, int h, int m, int s);
+    // The workstation's clock: the one local clock of the program, which a test fixes
+    // with platform/value/testing/LocalClock.h.
     static Date today();
     static Date now();
 

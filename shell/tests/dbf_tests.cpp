@@ -23,6 +23,7 @@
 #include "platform/value/CodePage.h"
 #include "platform/value/Regional.h"
 #include "platform/value/Value.h"
+#include "platform/value/testing/LocalClock.h"
 #include "shell/modDBF.h"
 
 using corvalt::Currency;
@@ -138,9 +139,8 @@ protected:
 
 TEST_F(DbfTest, TwoFieldFileByteForByte) {
     const DBFLayout layout = {{"AN", "N", 4, 0}, {"NUME", "C", 29, 0}};
-    const QDate before = QDate::currentDate();
+    const corvalt::testing::FixedLocalNow clock(Date::fromYmdHms(2026, 1, 31, 23, 59, 59));
     ASSERT_TRUE(write(layout, memoryRecordset({"AN", "NUME"}, {{Value(2026), Value("Popescu")}})));
-    const QDate after = QDate::currentDate();
     EXPECT_TRUE(boxes.empty());
 
     const QByteArray file = read();
@@ -152,11 +152,28 @@ TEST_F(DbfTest, TwoFieldFileByteForByte) {
     EXPECT_EQ(file.at(97), ' ');
 
     const QByteArray record = QByteArray(" 2026Popescu") + QByteArray(22, ' ');
-    const QByteArray tail = record + char(0x1A);
-    const QByteArray expected = expectedHeader(layout, 1, before) + tail;
-    if (file != expected) {
-        EXPECT_EQ(file, expectedHeader(layout, 1, after) + tail);  // midnight passed
-    }
+    EXPECT_EQ(file, expectedHeader(layout, 1, QDate(2026, 1, 31)) + record + char(0x1A));
+}
+
+// The header is dated by the workstation's clock, so that a file written twice on one
+// day is the same file, and a file can be compared with one derived by hand.
+TEST_F(DbfTest, HeaderDateFromTheLocalClock) {
+    const DBFLayout layout = {{"MARCA", "N", 6, 0}, {"SUMA", "N", 12, 2}};
+    const auto rows = [] { return memoryRecordset({"MARCA", "SUMA"}, {{Value(17), Value("2537.25")}}); };
+    corvalt::testing::FixedLocalNow clock(Date::fromYmdHms(2031, 12, 5, 8, 0, 0));
+    ASSERT_TRUE(write(layout, rows(), QStringLiteral("A.dbf")));
+    clock.set(Date::fromYmdHms(2031, 12, 5, 17, 30, 0));  // later the same day
+    ASSERT_TRUE(write(layout, rows(), QStringLiteral("B.dbf")));
+    const QByteArray first = read(QStringLiteral("A.dbf"));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, read(QStringLiteral("B.dbf")));
+    EXPECT_EQ(first.mid(1, 3), bytes({31, 12, 5}));
+
+    clock.set(Date::fromYmd(2000, 2, 29));
+    ASSERT_TRUE(write(layout, rows(), QStringLiteral("C.dbf")));
+    const QByteArray leap = read(QStringLiteral("C.dbf"));
+    EXPECT_EQ(leap.mid(1, 3), bytes({0, 2, 29}));
+    EXPECT_EQ(leap.mid(4), first.mid(4));  // only the date differs
 }
 
 TEST_F(DbfTest, RecordsInOrderAndTheirCount) {

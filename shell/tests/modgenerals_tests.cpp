@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/value/Regional.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 
@@ -243,6 +244,47 @@ TEST_F(GeneralsTest, DefaultsForEmptyValues) {
     Value nullBlank = Value::null();
     EXPECT_EQ(NzBlank(nullBlank), Value(QStringLiteral(" ")));
     EXPECT_TRUE(nullBlank.isNull());
+}
+
+// Val reads the invariant texts the program keeps ("." only); ValRegional reads what a
+// box shows: an amount of a field in the regional form, or a number typed with a point.
+TEST_F(GeneralsTest, LeadingNumbersOfInvariantAndShownTexts) {
+    const corvalt::Regional saved = corvalt::Regional::current();
+    corvalt::Regional::setCurrent(corvalt::Regional::romanian());
+    struct Case {
+        const char* text;
+        double invariant;
+        double shown;
+    };
+    const Case cases[] = {
+        {"123,45", 123, 123.45},
+        {"123.45", 123.45, 123.45},
+        {"  -7,5 ore", -7, -7.5},
+        {"+0,25", 0, 0.25},
+        {",5", 0, 0.5},
+        {"12,", 12, 12},
+        {"1.234,56", 1.234, 1.234},  // no thousands in a box: the first point ends the whole part
+        {"1,5.3", 1, 1.5},
+        {"2537", 2537, 2537},
+        {"12abc", 12, 12},
+        {"abc", 0, 0},
+        {"-", 0, 0},
+        {"", 0, 0},
+        {"\t8", 8, 8},
+        {"07:30", 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.invariant);
+        EXPECT_DOUBLE_EQ(ValRegional(QString::fromUtf8(c.text)), c.shown);
+    }
+    // What the program itself shows for an amount reads back as that amount.
+    EXPECT_DOUBLE_EQ(ValRegional(Value(Currency::parse(QStringLiteral("2537.2575"))).toString()), 2537.2575);
+    // Under a setting with the point as decimal separator a comma ends the number.
+    corvalt::Regional::setCurrent(corvalt::Regional::english());
+    EXPECT_DOUBLE_EQ(ValRegional(QStringLiteral("123,45")), 123);
+    EXPECT_DOUBLE_EQ(ValRegional(QStringLiteral("123.45")), 123.45);
+    corvalt::Regional::setCurrent(saved);
 }
 
 TEST_F(GeneralsTest, CodeNameLists) {

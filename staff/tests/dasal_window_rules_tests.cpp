@@ -102,6 +102,22 @@ TEST_F(DaSalRules, TheSalaryBasisOfTheTwentyTenRules) {
     }
 }
 
+// Hours with a decimal: the box shows them through its format "0.0" in the regional
+// form ("7,5"), and the norm counts the half hour (7.5 / 8 = 0.9375).
+TEST_F(DaSalRules, HoursADayWithADecimalCountInTheNorm) {
+    const int16_t saved = GCf_OreZiCuZec;
+    GCf_OreZiCuZec = 1;
+    open();
+    edit(1);
+    enter(QStringLiteral("DBtx_OreZi"), QStringLiteral("7.5"));
+    ASSERT_EQ(text(QStringLiteral("DBtx_OreZi")), QStringLiteral("7,5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Norma")), QStringLiteral("0.94"));
+    // The norm box read again what the hours box shows.
+    enter(QStringLiteral("DBtx_OreNormZi"), QStringLiteral("8"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Norma")), QStringLiteral("0.94"));
+    GCf_OreZiCuZec = saved;
+}
+
 TEST_F(DaSalRules, WorkingTimeNormAndGroup) {
     open();
     edit(1);

@@ -42,7 +42,7 @@ QString name(const char* array, int i) {
 }
 
 double value(const fernholt::DBTextBox* b) {
-    return modGenerals::Val(b->Text());
+    return modGenerals::ValRegional(b->Text());
 }
 
 // The month `offset` months from the working month, wrapping over the year.

@@ -543,7 +543,7 @@ void frmC_Conced::AfisConc(int mode) {
 void frmC_Conced::plannedLeft() {
     double sum = 0;
     for (int i = 0; i < 12; ++i) {
-        const double v = modGenerals::Val(DBtx_CoPl[size_t(i)]->Text());
+        const double v = modGenerals::ValRegional(DBtx_CoPl[size_t(i)]->Text());
         DBtx_CoPl[size_t(i)]->setText(whole(v));
         sum += v;
     }
@@ -553,7 +553,7 @@ void frmC_Conced::plannedLeft() {
 void frmC_Conced::takenLeft() {
     std::array<double, 12> taken{};
     for (int i = 0; i < 12; ++i) {
-        taken[size_t(i)] = modGenerals::Val(DBtx_CoEf[size_t(i)]->Text());
+        taken[size_t(i)] = modGenerals::ValRegional(DBtx_CoEf[size_t(i)]->Text());
         DBtx_CoEf[size_t(i)]->setText(whole(taken[size_t(i)]));
     }
     DBtx_CoEf[12]->setText(QString::number(mod_Conced::TakenTotal(taken, GCf_L_s)));
@@ -562,7 +562,7 @@ void frmC_Conced::takenLeft() {
 
 void frmC_Conced::CalcZileConc() {
     auto value = [](fernholt::DBTextBox* b) {
-        const double v = modGenerals::Val(b->Text().trimmed());
+        const double v = modGenerals::ValRegional(b->Text().trimmed());
         b->setText(whole(v));
         return v;
     };
@@ -574,7 +574,7 @@ void frmC_Conced::CalcZileConc() {
     d.supplementary2 = value(DBtx_Zco[7]);
     d.compensatedPrev = value(DBtx_zCompCO[0]);
     d.compensated = value(DBtx_zCompCO[1]);
-    d.taken = modGenerals::Val(DBtx_CoEf[12]->Text());
+    d.taken = modGenerals::ValRegional(DBtx_CoEf[12]->Text());
     DBtx_Zco[4]->setText(whole(mod_Conced::TotalDue(d)));
     DBtx_Zco[5]->setText(whole(d.taken));
     DBtx_Zco[6]->setText(whole(mod_Conced::Remaining(d, GCf_CuCompConc.toInt32() > 0)));
@@ -723,8 +723,8 @@ void frmC_Conced::RenuntConc() {
 }
 
 void frmC_Conced::RecCorConc() {
-    const int days = int(std::llround(modGenerals::Val(DBtx_Zco[0]->Text()) + modGenerals::Val(DBtx_Zco[2]->Text()) +
-                                      modGenerals::Val(DBtx_Zco[7]->Text())));
+    const int days = int(std::llround(modGenerals::ValRegional(DBtx_Zco[0]->Text()) + modGenerals::ValRegional(DBtx_Zco[2]->Text()) +
+                                      modGenerals::ValRegional(DBtx_Zco[7]->Text())));
     try {
         DBtx_Zco[1]->setText(QString::number(mod_Conced::RecalcCorrection(CCod_Unit, GCf_A_s, GCf_L_s, marca(), days)));
     } catch (const corvalt::Error& e) {

@@ -178,8 +178,8 @@ BaseResult CalcBzConc(const std::array<QString, 3>& amounts, const std::array<QS
     double s = 0;
     double d = 0;
     for (size_t i = 0; i < 3; ++i) {
-        const double a = modGenerals::Val(amounts[i]);
-        const double c = modGenerals::Val(days[i]);
+        const double a = modGenerals::ValRegional(amounts[i]);
+        const double c = modGenerals::ValRegional(days[i]);
         r.amounts[i] = plain(a);
         r.days[i] = plain(c);
         s = modGenerals::RoundHalfUp(Value(s + a), 4);

@@ -13,7 +13,6 @@
 #include "pay/PayRecord.h"
 #include "pay/myModSF.h"
 #include "platform/value/Format.h"
-#include "platform/value/Regional.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
@@ -183,15 +182,6 @@ std::pair<QString, int> split(const QString& box) {
     return ok ? std::pair{box.left(open), i} : std::pair{box, -1};
 }
 
-// The number an amount-style box shows: the point, or the regional decimal
-// separator that its format writes, so that formatting again keeps the decimals.
-double shownNumber(const QString& text) {
-    QString t = text;
-    const QChar sep = corvalt::Regional::current().decimalSeparator;
-    if (sep != QLatin1Char('.') && !t.contains(QLatin1Char('.'))) t.replace(sep, QLatin1Char('.'));
-    return modGenerals::Val(t);
-}
-
 QString amountStyle(const QString& box) {
     if (GCf_InRon == 0) return QStringLiteral("#######0.00");
     return box == QLatin1String("DBtx_LeiOra") ? QStringLiteral("###0.0000") : QStringLiteral("####0.0000");
@@ -316,15 +306,15 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
         case Prep::Clean: v = CleanBox(box); break;
         case Prep::None: v = c->cleans ? CleanBox(QLatin1String(c->cleans)) : val(box); break;
         case Prep::Format:
-            v = shownNumber(text(box));
+            v = modGenerals::ValRegional(text(box));
             setText(box, corvalt::Format(Value(v), amountStyle(box)));
             break;
         case Prep::FormatText:
             setText(box, corvalt::Format(Value(text(box)), amountStyle(box)));
-            v = shownNumber(text(box));
+            v = modGenerals::ValRegional(text(box));  // as its format wrote it
             break;
         case Prep::Whole:
-            v = modGenerals::RoundHalfUp(Value(modGenerals::Val(text(box))), 0);
+            v = modGenerals::RoundHalfUp(Value(modGenerals::ValRegional(text(box))), 0);
             setNum(box, Value(v));
             break;
     }

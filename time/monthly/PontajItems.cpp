@@ -348,9 +348,10 @@ void frmC_Pontaj::CalcUpd_LeiSoTeh() {
 // ---- the amounts shown while typing ----
 
 double frmC_Pontaj::CleanBox(const QString& box) {
-    // The point is the only decimal separator read; reading stops at any other
-    // character (an optional sign first, for the signed boxes).
-    const double v = modGenerals::Val(text(box));
+    // The point or the regional decimal separator, as a shown amount holds it, is the
+    // decimal point; reading stops at any other character (an optional sign first, for
+    // the signed boxes).
+    const double v = modGenerals::ValRegional(text(box));
     setNum(box, Value(v));
     return v;
 }

@@ -543,7 +543,7 @@ QString frmC_Pontaj::text(const QString& box) const {
 }
 
 double frmC_Pontaj::val(const QString& box) const {
-    return modGenerals::Val(text(box));
+    return modGenerals::ValRegional(text(box));
 }
 
 void frmC_Pontaj::enable(const QString& box, bool e) {

@@ -15,7 +15,7 @@ CasetaFB caseta(const char* first, const char* second, int flags = 48) {
 }  // namespace
 
 int32_t NumarZile(const QString& aText) {
-    return int32_t(std::lround(modGenerals::Val(aText)));
+    return int32_t(std::lround(modGenerals::ValRegional(aText)));
 }
 
 ZilePotrivite PotrivesteZilePlatite(int16_t aZBU, int16_t aZBA, int16_t aW, bool aUnitate, bool aAsigurari,

@@ -26,7 +26,7 @@ struct ZilePotrivite {
 ZilePotrivite PotrivesteZilePlatite(int16_t aZBU, int16_t aZBA, int16_t aW, bool aUnitate, bool aAsigurari,
                                     bool aDinUnitate);
 
-// A day field's text as its whole number ("007" -> 7; no number -> 0).
+// A day field's text as its whole number, rounded ("007" -> 7, "2,5" -> 3; no number -> 0).
 int32_t NumarZile(const QString& aText);
 
 }  // namespace mod_FB

@@ -277,7 +277,7 @@ void frmC_BzCAS::CalcBzCAS() {
     for (const char* n : {"DBtx_TzC(0)", "DBtx_TZCon", "DBtx_TzC(1)", "DBtx_TLCon"}) set(QLatin1String(n), QStringLiteral("0"));
     set(QStringLiteral("DBtx_ZLuc"), QString::number(GCf_ZiNorm));
     if (context_ < 0) return;
-    int n = int(modGenerals::Val(t(QStringLiteral("DBtx_LuCalc"))));
+    int n = int(modGenerals::ValRegional(t(QStringLiteral("DBtx_LuCalc"))));
     if (n > 12) {
         // The row holds twelve months.
         n = 12;
@@ -286,12 +286,12 @@ void frmC_BzCAS::CalcBzCAS() {
     int64_t zTot = 0, zUsed = 0, zLuc = 0;
     corvalt::Currency sume;
     for (int i = 0; i < 12; ++i) {
-        const int64_t z = std::llround(modGenerals::Val(zcCAS[size_t(i)]->Text()));
+        const int64_t z = std::llround(modGenerals::ValRegional(zcCAS[size_t(i)]->Text()));
         zTot += z;
         if (i < n) {
             zUsed += z;
-            zLuc += std::llround(modGenerals::Val(zLu[size_t(i)]->Text()));
-            sume += corvalt::Currency::fromDouble(modGenerals::Val(bzCAS[size_t(i)]->Text()));
+            zLuc += std::llround(modGenerals::ValRegional(zLu[size_t(i)]->Text()));
+            sume += corvalt::Currency::fromDouble(modGenerals::ValRegional(bzCAS[size_t(i)]->Text()));
         }
         ck_Lu[size_t(i)]->setValue(i < n ? 1 : 0);
     }
@@ -380,7 +380,7 @@ void frmC_BzCAS::ValidBzCAS() {
     if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) validated(f);
     CalcBzCAS();
     QStringList sets;
-    const auto number = [](const QString& text, int dec) { return QString::number(modGenerals::Val(text), 'f', dec); };
+    const auto number = [](const QString& text, int dec) { return QString::number(modGenerals::ValRegional(text), 'f', dec); };
     for (int k = 1; k <= 12; ++k) {
         const size_t i = size_t(k - 1);
         sets << QStringLiteral("Z_Con") + idx(k) + QLatin1Char('=') + number(zLu[i]->Text(), 0);
@@ -524,7 +524,7 @@ void frmC_BzCAS::PreiaBzCAS() {
 
 void frmC_BzCAS::DepunBzCAS() {
     if (InArh || context_ < 0) return;
-    const double baza = modGenerals::Val(t(QStringLiteral("DBtx_BzZi")));
+    const double baza = modGenerals::ValRegional(t(QStringLiteral("DBtx_BzZi")));
     const bool oldLei = GCf_InRon < 1;
     if (baza < 0 || baza > (oldLei ? 99999999.99 : 99999.9999)) {
         Host().messageBox(oldLei ? QStringLiteral("Baza zilnica de calcul nu se incadreaza in limite 0 - 99999999.99")
@@ -540,9 +540,9 @@ void frmC_BzCAS::DepunBzCAS() {
     };
     if (GCf_CuDetFB == 1) {
         put("txFm_SLuniFB", t(QStringLiteral("DBtx_TLCon")));
-        const int n = std::min(12, int(modGenerals::Val(t(QStringLiteral("DBtx_LuCalc")))));
+        const int n = std::min(12, int(modGenerals::ValRegional(t(QStringLiteral("DBtx_LuCalc")))));
         int64_t zile = 0;
-        for (int i = 0; i < n; ++i) zile += std::llround(modGenerals::Val(zcCAS[size_t(i)]->Text()));
+        for (int i = 0; i < n; ++i) zile += std::llround(modGenerals::ValRegional(zcCAS[size_t(i)]->Text()));
         put("DBtx_zClcFB", QString::number(zile));
         auto* man = opener_->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_IntroMan"));
         if (!man || man->Value() == 0) put("txFm_BazaZil", t(QStringLiteral("DBtx_BzZi")));
@@ -559,7 +559,7 @@ void frmC_BzCAS::validated(QWidget* w) {
         if (auto* b = qobject_cast<fernholt::DBTextBox*>(p)) {
             if (!b->isEnabled()) return;
             const bool sum = b->objectName().startsWith(QLatin1String("DBtx_BzCASi"));
-            const double v = modGenerals::Val(b->Text());
+            const double v = modGenerals::ValRegional(b->Text());
             b->setText(sum ? QString::number(v, 'f', GCf_InRon == 0 ? 0 : 4) : QString::number(qint64(std::llround(v))));
             CalcBzCAS();
             if (mode_ == 2 && Actions()->Contains(QStringLiteral("actDepunBzCAS")) && context_ >= 0) {

@@ -1492,7 +1492,7 @@ void frmC_FB::TipBoalaChange() {
     }
     // The payers of the type's payment row decide which day fields stay open.
     const int16_t rand = mod_FB::RandFB(t, aviz->Value(), urg->Value(),
-                                        int32_t(modGenerals::Val(text(QStringLiteral("DBtx_zBCalTotale")))));
+                                        int32_t(modGenerals::ValRegional(text(QStringLiteral("DBtx_zBCalTotale")))));
     if (!InArh && ck(QStringLiteral("DBck_RecalcProcFB"))->Value() == 1)
         setText(QStringLiteral("DBtx_PrClcFB"), QString::number(GCf_PrFB[0][size_t(rand)]));
     if (mod_FB::Editie252()) {
@@ -1633,7 +1633,7 @@ void frmC_FB::CalcZilePlatite() {
         const int16_t tip = tipBoala();
         const int16_t aviz = ck(QStringLiteral("DBck_Aviz"))->Value();
         const int16_t rand = mod_FB::RandFB(tip, aviz, ck(QStringLiteral("DBck_Urg_mc"))->Value(),
-                                            int32_t(modGenerals::Val(text(QStringLiteral("DBtx_zBCalTotale")))));
+                                            int32_t(modGenerals::ValRegional(text(QStringLiteral("DBtx_zBCalTotale")))));
         const int e = GCf_PrFB[1][size_t(rand)], f = GCf_PrFB[2][size_t(rand)];
         const QString cod = text(QStringLiteral("DBtx_CodIAS")).trimmed();
         int32_t x = 0;
@@ -1768,7 +1768,7 @@ void box2(const QString& first, const QString& second, int flags = kExclamation)
 mod_FB::FoaieBoala frmC_FB::panelFB() const {
     mod_FB::FoaieBoala fb;
     const auto z = [this](const char* n) { return int16_t(mod_FB::NumarZile(text(QLatin1String(n)))); };
-    const auto m = [this](const char* n) { return Currency::fromDouble(modGenerals::Val(text(QLatin1String(n)))); };
+    const auto m = [this](const char* n) { return Currency::fromDouble(modGenerals::ValRegional(text(QLatin1String(n)))); };
     const auto c = [this](const char* n) {
         auto* b = ck(QLatin1String(n));
         return b ? b->Value() : int16_t(0);

@@ -159,6 +159,10 @@ TEST(LeaveBase, ThreeMonthEdgeCases) {
         EXPECT_EQ(r.base, QLatin1String(c.base)) << c.name;
         EXPECT_EQ(r.average, QLatin1String(c.average)) << c.name;
     }
+    // The boxes' amounts as the regional setting shows them keep their decimals.
+    const auto regional = mc::CalcBzConc({"7,5", "", ""}, {"20,5", "", ""}, 3, true, 1, 20, 8);
+    EXPECT_EQ(regional.amounts[0], QStringLiteral("7.5"));
+    EXPECT_EQ(regional.days[0], QStringLiteral("20.5"));
     const auto rewritten = mc::CalcBzConc({"12abc", "", "7.5"}, {"21x", "", ""}, 3, true, 1, 20, 8);
     EXPECT_EQ(rewritten.amounts[0], QStringLiteral("12"));
     EXPECT_EQ(rewritten.amounts[1], QStringLiteral("0"));

@@ -185,8 +185,9 @@ TEST_F(MonthlyChecksTest, CleaningOfTheTypedText) {
         const char* typed;
         const char* cleaned;
     };
-    for (const Case c : {Case{"DBtx_OreInvo", "7,5", "7"}, Case{"DBtx_OreInvo", "abc", "0"}, Case{"DBtx_OreInvo", "", "0"},
-                         Case{"DBtx_ZCon", "7,5", "7"}, Case{"DBtx_OreGarda(0)", "7.5", "7.5"},
+    // "7,5" is 7.5 as the regional setting shows it, as "7.5" is.
+    for (const Case c : {Case{"DBtx_OreInvo", "7,5", "7.5"}, Case{"DBtx_OreInvo", "abc", "0"}, Case{"DBtx_OreInvo", "", "0"},
+                         Case{"DBtx_ZCon", "7,5", "7.5"}, Case{"DBtx_OreGarda(0)", "7.5", "7.5"},
                          Case{"DBtx_ZCompConc", "-3", "-3"}, Case{"DBtx_LeiCompConc", "2.5", "3"}}) {
         type(QLatin1String(c.box), QLatin1String(c.typed));
         window->LeaveBox(QLatin1String(c.box));
@@ -197,7 +198,7 @@ TEST_F(MonthlyChecksTest, CleaningOfTheTypedText) {
     type(QStringLiteral("DBtx_LZDeleg"), QStringLiteral("100"));
     type(QStringLiteral("DBtx_LeiDeleg"), QStringLiteral("-1"));
     window->LeaveBox(QStringLiteral("DBtx_LZDeleg"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_ZDeleg")), QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_ZDeleg")), QStringLiteral("3.5"));
     EXPECT_NE(text(QStringLiteral("DBtx_LeiDeleg")), QStringLiteral("-1"));
 }
 
@@ -364,7 +365,7 @@ TEST_F(MonthlyChecksTest, ChildCareDaysAreCleanedAsTheyChange) {
     edit();
     type(QStringLiteral("DBtx_ZSuspClc"), QStringLiteral("-1"));
     type(QStringLiteral("DBtx_ZBICop"), QStringLiteral("7,5"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_ZBICop")), QStringLiteral("7"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_ZBICop")), QStringLiteral("7.5"));
     EXPECT_NE(text(QStringLiteral("DBtx_ZSuspClc")), QStringLiteral("-1"));
     EXPECT_TRUE(warnings().isEmpty()) << "the bound is the leaving check's";
 }

@@ -444,8 +444,9 @@ TEST_F(MonthlyTypingTest, CleaningReadsTheNumberAtTheStart) {
         const char* cleaned;
         double value;
     };
-    for (const Case c : {Case{"7,5", "7", 7}, Case{"abc", "0", 0}, Case{"", "0", 0}, Case{"12.5x", "12.5", 12.5},
-                         Case{" 8 ", "8", 8}}) {
+    // "7,5" is how a bound box shows 7.5 hours under the Romanian setting.
+    for (const Case c : {Case{"7,5", "7.5", 7.5}, Case{"abc", "0", 0}, Case{"", "0", 0}, Case{"12.5x", "12.5", 12.5},
+                         Case{" 8 ", "8", 8}, Case{"-0,25", "-0.25", -0.25}}) {
         type(QStringLiteral("DBtx_OreNoapte"), QLatin1String(c.typed));
         EXPECT_DOUBLE_EQ(window->CleanBox(QStringLiteral("DBtx_OreNoapte")), c.value) << c.typed;
         EXPECT_EQ(text(QStringLiteral("DBtx_OreNoapte")), QLatin1String(c.cleaned)) << c.typed;

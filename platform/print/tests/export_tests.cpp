@@ -95,6 +95,12 @@ TEST(Export, SheetNames) {
         {"Stat de plata [12/2025]: sectia *A*?", "Stat de plata 122025 sectia A"},
         {"  'Lista'  ", "Lista"},
         {"Situatia concediilor de odihna pe anul 2025", "Situatia concediilor de odihna"},
+        // A long title stops before the word that does not fit whole.
+        {"STAT DE PLATĂ — LUNA IANUARIE 2026", "STAT DE PLATĂ — LUNA IANUARIE"},
+        {"Situatia contributiilor sociale 2025", "Situatia contributiilor sociale"},  // fits to the end
+        {"Stat de plata pe sectii — decembrie", "Stat de plata pe sectii"},  // no dash left hanging
+        {"Declaratia: contributii, impozite", "Declaratia contributii"},
+        {"Centralizatorretinerilorsalariale lunare", "Centralizatorretinerilorsalaria"},  // one word
         {"Stații și țări: ăâî", "Stații și țări ăâî"},
         {"[]:*?/\\", ""},
         {"", ""},
@@ -180,6 +186,50 @@ TEST(Export, CsvForARomanianDesk) {
     // The grid's own setting.
     g.setCsvSeparator(u'|');
     EXPECT_EQ(g.exportOptions().fieldSeparator(), u'|');
+}
+
+// An amount given as a text with a point ("2537.25", as a double turned into text
+// gives it) is a number in the workbook, so the CSV writes it in the regional form
+// too; codes, personal numbers, months and texts stay as they are written.
+TEST(Export, CsvWritesNumberTextsAsTheWorkbookReadsThem) {
+    const struct {
+        const char* text;
+        const char* csv;
+    } cases[] = {
+        {"2537.25", "2537,25"},   {"-0.5", "-0,5"},     {"1.5", "1,5"},
+        {"1234.50", "1234,50"},   {"2.537,25", "2.537,25"}, {"935,06", "935,06"},
+        {"1.234", "1.234"},  // a grouped thousand in the list's own format
+        {"100", "100"},           {"0012", "0012"},     {"1850315123456", "1850315123456"},
+        {"12.2025", "12.2025"},   {"15.03.2019", "15.03.2019"}, {"1.2.3", "1.2.3"},
+        {"v1.5", "v1.5"},         {"Total", "Total"},
+    };
+    const int n = int(std::size(cases));
+    TabulorGrid g;
+    g.InsertCols(1, n);
+    g.InsertRows(1, 1);
+    for (int c = 1; c <= n; ++c) call(g, 14, {1, c, cases[c - 1].text});
+    QByteArray expected("\xEF\xBB\xBF");
+    for (int c = 0; c < n; ++c) expected += QByteArray(c ? ";" : "") + cases[c].csv;
+    expected += "\r\n";
+    ExportOptions ro;
+    EXPECT_EQ(csvOf(g.sheet(), ro), expected);
+    // Whatever the CSV writes as a number, the workbook reads as one, and the other way round.
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const bool rewritten = text != QString::fromUtf8(c.csv);
+        if (rewritten) EXPECT_TRUE(numberInText(text, ro.decimalSeparator, ro.thousandsSeparator)) << c.text;
+        if (rewritten) {
+            const auto back = numberInText(QString::fromUtf8(c.csv), ro.decimalSeparator, QChar());
+            ASSERT_TRUE(back) << c.csv;
+            EXPECT_DOUBLE_EQ(back->value, numberInText(text, ro.decimalSeparator, ro.thousandsSeparator)->value);
+        }
+    }
+    // Where the list's decimal separator is the point, nothing changes.
+    ExportOptions en;
+    en.decimalSeparator = u'.';
+    en.thousandsSeparator = u',';
+    const QByteArray english = csvOf(g.sheet(), en);
+    EXPECT_TRUE(english.startsWith("\xEF\xBB\xBF" "2537.25,-0.5,1.5,1234.50,")) << english.toStdString();
 }
 
 // The exports read the installation's regional setting.

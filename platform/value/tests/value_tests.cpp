@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "platform/value/Format.h"
 #include "platform/value/Regional.h"
 #include "platform/value/Value.h"
+#include "platform/value/testing/LocalClock.h"
 
 using corvalt::Currency;
 using corvalt::Date;
@@ -384,6 +387,29 @@ TEST_F(DateTest, IsoRoundTrip) {
         const QString back = d.hasTime() ? d.toIsoDateTime() : d.toIso();
         EXPECT_EQ(back, QString::fromLatin1(text));
     }
+}
+
+// A fixed local clock answers today and now until it goes; nested clocks give the
+// earlier one back.
+TEST_F(DateTest, FixedLocalClock) {
+    const Date evening = Date::fromYmdHms(2026, 1, 31, 23, 59, 59);
+    {
+        corvalt::testing::FixedLocalNow clock(evening);
+        EXPECT_EQ(Date::now().toIsoDateTime(), QStringLiteral("2026-01-31 23:59:59"));
+        EXPECT_EQ(Date::today().toIso(), QStringLiteral("2026-01-31"));
+        EXPECT_FALSE(Date::today().hasTime());
+        {
+            const corvalt::testing::FixedLocalNow inner(Date::fromYmd(2000, 2, 29));
+            EXPECT_EQ(Date::now().toIsoDateTime(), QStringLiteral("2000-02-29 00:00:00"));
+        }
+        EXPECT_EQ(Date::now().toIsoDateTime(), QStringLiteral("2026-01-31 23:59:59"));
+        clock.set(Date::fromYmdHms(2026, 2, 1, 0, 0, 1));
+        EXPECT_EQ(Date::today().toIso(), QStringLiteral("2026-02-01"));
+    }
+    const QDate real = QDate::currentDate();
+    const Date today = Date::today();
+    EXPECT_TRUE(today.toIso() == real.toString(Qt::ISODate) ||
+                today.toIso() == QDate::currentDate().toString(Qt::ISODate));  // midnight passed
 }
 
 TEST_F(DateTest, IsoReaderForms) {

@@ -35,11 +35,9 @@ namespace wt = corvalt::widgets::testing;
 
 namespace {
 
-// Pictures are named after the identifier, with the specialities window's shortened
-// as its files are ("idSpcl").
-QString picturePath(QString name) {
+// Pictures are named after the identifier.
+QString picturePath(const QString& name) {
     QDir().mkpath(QStringLiteral(CORVALT_SHELL_ARTEFACTS));
-    name.replace(QStringLiteral("Specialitati"), QStringLiteral("Spcl"));
     return QStringLiteral(CORVALT_SHELL_ARTEFACTS "/size-") + name + QStringLiteral(".png");
 }
 
