@@ -132,18 +132,13 @@ QString frmC_RezPer::QuerySql(const PickerViewState& view, const QString& nameTe
            EmployeeAccess::Restriction(QStringLiteral("Ps"), access);
     sql += filterClause(view.FilterIdx);
     if (loaded) {
-        // The typed texts are matched literally, without regard to case.
+        // The typed texts are matched literally, without regard to case or diacritics.
         sql += QStringLiteral(" AND ") +
-               stravon::Dialect::LikeNoCase(
-                   *DBConn, QStringLiteral("TRIM(Pn.Nume) || ' ' || TRIM(Pn.Prenume)"),
-                   QStringLiteral("'%") + DBUtils::LikeLiteral(nameText) + QStringLiteral("%'")) +
-               DBUtils::LikeEscape();
+               DBUtils::SearchCondition(*DBConn, QStringLiteral("TRIM(Pn.Nume) || ' ' || TRIM(Pn.Prenume)"), nameText,
+                                        DBUtils::SearchAt::Anywhere);
         if (!locMText.isEmpty())
-            sql += QStringLiteral(" AND ") +
-                   stravon::Dialect::LikeNoCase(
-                       *DBConn, QStringLiteral("TRIM(Ps.Den_LocM)"),
-                       QLatin1Char('\'') + DBUtils::LikeLiteral(locMText) + QStringLiteral("%'")) +
-                   DBUtils::LikeEscape();
+            sql += QStringLiteral(" AND ") + DBUtils::SearchCondition(*DBConn, QStringLiteral("TRIM(Ps.Den_LocM)"),
+                                                                      locMText, DBUtils::SearchAt::Start);
     }
     return sql + QStringLiteral(" ORDER BY ") +
            (sortClause.isEmpty() ? orderClause(view.OrderIdx) : sortClause);

@@ -11,6 +11,7 @@
 
 #include "data/DBConnection.h"
 #include "data/DBProperties.h"
+#include "data/Dialect.h"
 #include "data/provider/Engine.h"
 #include "data/socket/SocketKeys.h"
 #include "platform/value/Error.h"
@@ -860,9 +861,11 @@ int32_t DBRecordset::Search(const Value& IdxOrFieldName, const Value& value, int
         const bool searchNull = value.isNull();
         const bool text = !searchNull && IsTextDataType(dataType);
         QString needle;
+        QString folded;  // a search by the start or a part sets diacritics aside, as in SQL
         Value target = value;
         if (text) {
             needle = value.toString();
+            folded = Dialect::WithoutDiacritics(needle);
         } else if (!searchNull && field->IsNumericType() && !value.isNumeric()) {
             try {
                 target = Value(value.toCurrency());
@@ -884,9 +887,9 @@ int32_t DBRecordset::Search(const Value& IdxOrFieldName, const Value& value, int
                     case dbStrCompareExactMatch:
                         return cellText == needle;
                     case dbStrCompareStartWith:
-                        return cellText.startsWith(needle, Qt::CaseInsensitive);
+                        return Dialect::WithoutDiacritics(cellText).startsWith(folded, Qt::CaseInsensitive);
                     case dbStrCompareContains:
-                        return cellText.contains(needle, Qt::CaseInsensitive);
+                        return Dialect::WithoutDiacritics(cellText).contains(folded, Qt::CaseInsensitive);
                     default:
                         return false;
                 }

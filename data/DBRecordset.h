@@ -195,7 +195,9 @@ public:
     // The value of field aIdxField of record aRecNo before its first change.
     corvalt::Value GetFldOrigValue(int32_t aRecNo, int32_t aIdxField);
     // The first visible record from RecNoStart (or the current record when -1) whose
-    // field matches Value; -1 when none. The position is left as it was.
+    // field matches Value; -1 when none. The position is left as it was. A text compared
+    // by its start or a part of it matches without regard to case or to the Romanian
+    // diacritics (Dialect::WithoutDiacritics), as a search typed by a clerk.
     int32_t Search(const corvalt::Value& IdxOrFieldName, const corvalt::Value& Value, int32_t RecNoStart = -1,
                    int32_t StringCompare = dbStrCompareExactMatch);
     DBDefinitionArray GetDefinitionAsArray();

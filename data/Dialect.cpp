@@ -66,6 +66,18 @@ bool ColumnExists(DBConnection& conn, const QString& table, const QString& colum
     }
 }
 
+QStringList ColumnNames(DBConnection& conn, const QString& table) {
+    engine::Engine& eng = openEngine(conn, "Dialect::ColumnNames");
+    try {
+        seam::CountProbe();
+        QStringList names;
+        for (const engine::TableColumn& c : eng.tableColumns(table)) names << c.name;
+        return names;
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(conn, e);
+    }
+}
+
 NumericFormat ColumnNumericFormat(DBConnection& conn, const QString& table, const QString& column) {
     engine::Engine& eng = openEngine(conn, "Dialect::ColumnNumericFormat");
     NumericFormat format;
@@ -185,6 +197,14 @@ QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString&
         return QStringLiteral("(%1) COLLATE \"default\" ILIKE (%2) COLLATE \"default\"").arg(expr, pattern);
     // The engine's lower() knows every letter, the built-in LIKE only the ASCII ones.
     return QStringLiteral("lower(%1) LIKE lower(%2)").arg(expr, pattern);
+}
+
+QString SearchLike(const DBConnection& conn, const QString& expr, const QString& pattern) {
+    // Both sides are in lower case already: PostgreSQL compares them byte by byte, the
+    // case-insensitive collation of a column being one LIKE cannot take.
+    if (isPostgres(conn))
+        return QStringLiteral("F_FaraDiacritice(%1) COLLATE \"C\" LIKE F_FaraDiacritice(%2)").arg(expr, pattern);
+    return QStringLiteral("F_FaraDiacritice(%1) LIKE F_FaraDiacritice(%2)").arg(expr, pattern);
 }
 
 namespace {

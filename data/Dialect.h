@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/value/Value.h"
 
@@ -27,6 +28,8 @@ bool ObjectExists(DBConnection& conn, const QString& name);
 
 // True when the table (or view) has a column of that name; case does not matter.
 bool ColumnExists(DBConnection& conn, const QString& table, const QString& column);
+// The columns of the table (or view) in their order; empty when there is none.
+QStringList ColumnNames(DBConnection& conn, const QString& table);
 
 // The declared digits and decimals of a column, as the catalogue gives them.
 struct NumericFormat {
@@ -64,6 +67,16 @@ QString MonthsBetween(const DBConnection& conn, const QString& fromExpr, const Q
 // columns cannot take LIKE directly, so the comparison is made under the
 // database's default collation.
 QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString& pattern);
+
+// `expr LIKE pattern` as a search compares: without regard to case or to the Romanian
+// diacritics, so that "stef" finds "Ștefănescu" and "Ştefan" alike (both sides through
+// the SQL function F_FaraDiacritice). `pattern` is an SQL text, its ESCAPE clause
+// follows the condition.
+QString SearchLike(const DBConnection& conn, const QString& expr, const QString& pattern);
+
+// The text with ă and â written a, î i, ș and ş s, ț and ţ t (and the capitals so):
+// what a search compares once case is set aside. Every other character stays.
+QString WithoutDiacritics(const QString& text);
 
 // The server's current date and time, to the second: the one routine through which
 // the program reads "the server's date". The embedded engine's server is this

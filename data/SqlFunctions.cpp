@@ -238,6 +238,31 @@ SqlFunction fRot() {
     return f;
 }
 
+// The Romanian letters with diacritics, both forms of s and t with their comma below
+// (the correct ones) and with a cedilla (what older keyboards and code pages write),
+// and the letters a search finds them by.
+const char16_t kDiacritics[] = u"ĂÂÎȘŞȚŢăâîșşțţ";
+const char16_t kPlainLetters[] = u"AAISSTTaaisstt";
+
+Value searchFolded(const std::vector<Value>& args) {
+    return Value(Dialect::WithoutDiacritics(args[0].toText()).toLower());
+}
+
+SqlFunction fFaraDiacritice() {
+    SqlFunction f;
+    f.name = QStringLiteral("F_FaraDiacritice");
+    f.arity = 1;
+    f.body = &searchFolded;
+    f.postgresArguments = {{QStringLiteral("p_text"), QStringLiteral("TEXT")}};
+    f.postgresReturns = QStringLiteral("TEXT");
+    f.postgresLanguage = QStringLiteral("sql");
+    // ICU's lower case knows every letter whatever the database's own locale.
+    f.postgresBody = QStringLiteral("SELECT lower(translate(p_text, '") + QString::fromUtf16(kDiacritics) +
+                     QStringLiteral("', '") + QString::fromUtf16(kPlainLetters) +
+                     QStringLiteral("') COLLATE \"und-x-icu\")");
+    return f;
+}
+
 // ---- SQLite -------------------------------------------------------------------------
 
 Value fromSqlite(sqlite3_value* v) {
@@ -400,7 +425,7 @@ void validate(const SqlFunction& function) {
 }
 
 Definitions::Definitions() {
-    for (SqlFunction f : {fRot()}) {
+    for (SqlFunction f : {fRot(), fFaraDiacritice()}) {
         validate(f);
         add(std::make_shared<const SqlFunction>(std::move(f)));
     }
@@ -410,6 +435,18 @@ Definitions::Definitions() {
 [[maybe_unused]] const bool kBuiltInsLoaded = (Definitions::instance(), true);
 
 }  // namespace
+
+QString Dialect::WithoutDiacritics(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        for (size_t i = 0; kDiacritics[i] != 0; ++i)
+            if (c.unicode() == kDiacritics[i]) {
+                c = QChar(kPlainLetters[i]);
+                break;
+            }
+    }
+    return out;
+}
 
 void RegisterSqlFunction(SqlFunction function) {
     validate(function);

@@ -71,6 +71,9 @@ QStringList SqlFunctionNames();
 //   infinity). The arithmetic is decimal: a double argument counts with its 15
 //   significant digits. A Null argument gives Null, a zero step fails as a division by
 //   zero and any other mode fails with "Mod de rotunjire eronat (<>0,1,2,3)".
+//   F_FaraDiacritice(text): the text in lower case with the Romanian letters written
+//   without their diacritics (Dialect::WithoutDiacritics), what a search compares
+//   (Dialect::SearchLike). A Null gives Null.
 
 // Registers every defined function with an SQLite session (the engine calls it when
 // it opens one).

@@ -781,15 +781,13 @@ void frmC_Real::ExecRezSel() {
         return;
     }
     const QString typed = (products ? panel_->Model() : panel_->CodTar()).trimmed();
-    const QString prefix = QLatin1Char('\'') + DBUtils::LikeLiteral(typed) + QStringLiteral("%'");
     const QString sql =
         products ? QStringLiteral("SELECT Model from pEProduse WHERE Cod_Unit=") + QString::number(CCod_Unit) +
-                       QStringLiteral(" AND ") + stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("Model"), prefix) +
-                       DBUtils::LikeEscape()
+                       QStringLiteral(" AND ") +
+                       DBUtils::SearchCondition(*DBConn, QStringLiteral("Model"), typed, DBUtils::SearchAt::Start)
                  : QStringLiteral("SELECT Cod_Tarif AS Cod,Den_Tarif as Denumire, Tarif from pTarife WHERE Cod_Unit=") +
                        QString::number(CCod_Unit) + QStringLiteral(" AND ") +
-                       stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("Cod_Tarif"), prefix) +
-                       DBUtils::LikeEscape();
+                       DBUtils::SearchCondition(*DBConn, QStringLiteral("Cod_Tarif"), typed, DBUtils::SearchAt::Start);
     std::shared_ptr<stravon::DBRecordset> rs;
     try {
         rs = DBConn->Execute(sql);

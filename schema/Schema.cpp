@@ -381,17 +381,22 @@ bool constantDefault(const QString& sql) {
     return sql.isEmpty() || literal.match(sql.trimmed()).hasMatch();
 }
 
-// Adds the column to the SQLite table `table` by rebuilding it, when the table has no
-// rows and ADD COLUMN would accept the column whatever the rows. False, with nothing
-// done, when ALTER TABLE must do it.
-bool addColumnToEmptyTable(stravon::DBConnection& conn, const QString& table, const Column& column) {
+// A column that ADD COLUMN would add to an empty table whatever SQLite release: no key
+// column (refused always), no NOT NULL column without a default and no computed default
+// (refused on some releases even on an empty table): the others are left to ALTER TABLE.
+bool rebuildableColumn(const Column& column) {
     if (alwaysAlter.load(std::memory_order_relaxed)) return false;
-    // ADD COLUMN refuses a key column always, and on some releases a NOT NULL column
-    // without a default or a computed default even on an empty table: leave its answer
-    // to it.
     if (column.type == ColumnType::Identity) return false;
     if (column.notNull && column.defaultSql.isEmpty()) return false;
-    if (!constantDefault(column.defaultSql)) return false;
+    return constantDefault(column.defaultSql);
+}
+
+// Adds the columns, in their order, to the SQLite table `table` by rebuilding it, when the
+// table has no rows and ADD COLUMN would accept each column whatever the rows. False,
+// with nothing done, when ALTER TABLE must do it.
+bool addColumnsToEmptyTable(stravon::DBConnection& conn, const QString& table, const std::vector<Column>& columns) {
+    if (columns.empty()) return true;
+    if (!std::all_of(columns.begin(), columns.end(), rebuildableColumn)) return false;
 
     // A temporary table of that name is the one ALTER TABLE would change; a temporary
     // trigger on the table would be dropped with it.
@@ -432,8 +437,34 @@ bool addColumnToEmptyTable(stravon::DBConnection& conn, const QString& table, co
     }
     if (name.isEmpty() || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) return false;
     if (!definition.startsWith(QLatin1String("CREATE TABLE "))) return false;  // a virtual table
-    const qsizetype at = columnInsertionPoint(definition);
-    if (at < 0) return false;
+
+    // The text each ADD COLUMN in turn would leave. A column written in goes where the
+    // next one will: before the same comma or parenthesis, which it moves by its own
+    // length, unless its name is a word that opens a table constraint (its comma is then
+    // the first before one), so that the long text is read again only then.
+    qsizetype at = columnInsertionPoint(definition);
+    QString added;
+    for (const Column& column : columns) {
+        if (at < 0) return false;
+        // ADD COLUMN takes the definition as written, without trailing blanks or semicolons.
+        QString columnSql = ColumnSql(EngineKind::SQLite, column);
+        while (!columnSql.isEmpty() &&
+               (columnSql.back() == QLatin1Char(';') || isBlank(columnSql.back().unicode())))
+            columnSql.chop(1);
+        const QString piece = QStringLiteral(", ") + columnSql;
+        const auto* name = reinterpret_cast<const char16_t*>(column.name.utf16());
+        const bool plainName = !column.name.isEmpty() &&
+                               std::all_of(name, name + column.name.size(), [](char16_t c) { return isNameChar(c); }) &&
+                               !startsConstraint(name, column.name.size());
+        if (plainName) {
+            added += piece;
+            continue;
+        }
+        definition.insert(at, added + piece);
+        added.clear();
+        at = columnInsertionPoint(definition);
+    }
+    if (!added.isEmpty()) definition.insert(at, added);
 
     const QString quoted = quotedName(name);
     if (!readColumn(conn, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoted)).empty()) return false;
@@ -445,22 +476,13 @@ bool addColumnToEmptyTable(stravon::DBConnection& conn, const QString& table, co
             return false;
     }
 
-    // ADD COLUMN takes the definition as written, without trailing blanks or semicolons.
-    QString columnSql = ColumnSql(EngineKind::SQLite, column);
-    while (!columnSql.isEmpty() && (columnSql.back() == QLatin1Char(';') || isBlank(columnSql.back().unicode())))
-        columnSql.chop(1);
     // Whole or not at all, also where no transaction is open.
     stravon::DBSavepoint unit(conn);
     conn.Execute(QStringLiteral("DROP TABLE main.") + quoted);
-    conn.Execute(definition.left(at) + QStringLiteral(", ") + columnSql + definition.mid(at));
+    conn.Execute(definition);
     for (const QString& sql : dependents) conn.Execute(sql);
     unit.Release();
     return true;
-}
-
-void addColumnTo(stravon::DBConnection& conn, EngineKind kind, const QString& table, const Column& column) {
-    if (kind == EngineKind::SQLite && addColumnToEmptyTable(conn, table, column)) return;
-    conn.Execute(AddColumnSql(kind, table, column));
 }
 
 }  // namespace
@@ -479,9 +501,21 @@ StepRegistration::StepRegistration(const char* area, int number, const char* des
                               std::move(spellings)});
 }
 
-StepContext::StepContext(stravon::DBConnection& conn) : conn_(conn), kind_(stravon::Dialect::Kind(conn)) {}
+StepContext::StepContext(stravon::DBConnection& conn, bool holdColumns)
+    : conn_(conn), kind_(stravon::Dialect::Kind(conn)), holdColumns_(holdColumns) {}
+
+stravon::DBConnection& StepContext::connection() {
+    beforeStatement();
+    return conn_;
+}
+
+void StepContext::beforeStatement() {
+    flush();
+    knownColumns_.clear();
+}
 
 void StepContext::execute(const QString& sql) {
+    beforeStatement();
     object_ = shortened(sql);
     conn_.Execute(sql);
 }
@@ -492,10 +526,88 @@ bool StepContext::ensureTable(const Table& table) {
     for (const QString& name : namesOf(table)) {
         object_ = name;
         if (stravon::Dialect::ObjectExists(conn_, name)) continue;
+        flush();
+        object_ = name;
         conn_.Execute(CreateTableSql(kind_, table, name));
+        knownColumns_.remove(name.toLower());
         created = true;
     }
     return created;
+}
+
+bool StepContext::hasColumn(const QString& table, const QString& column) {
+    const QString folded = table.toLower();
+    const QString foldedColumn = column.toLower();
+    for (const HeldColumns& held : held_)
+        if (held.table.toLower() == folded)
+            for (const Column& c : held.columns)
+                if (c.name.toLower() == foldedColumn) return true;
+    if (!holdColumns_) return stravon::Dialect::ColumnExists(conn_, table, column);
+    auto known = knownColumns_.find(folded);
+    if (known == knownColumns_.end()) {
+        const QStringList names = stravon::Dialect::ColumnNames(conn_, table);
+        if (names.isEmpty()) return false;  // no such table: the addition will say so
+        QSet<QString> set;
+        for (const QString& n : names) set.insert(n.toLower());
+        known = knownColumns_.insert(folded, set);
+    }
+    return known->contains(foldedColumn);
+}
+
+void StepContext::addColumnTo(const QString& name, const Column& column) {
+    const QString folded = name.toLower();
+    const bool holdable =
+        holdColumns_ && (kind_ == EngineKind::PostgreSQL ? !alwaysAlter.load(std::memory_order_relaxed)
+                                                         : rebuildableColumn(column));
+    if (holdable) {
+        auto held = std::find_if(held_.begin(), held_.end(),
+                                 [&](const HeldColumns& h) { return h.table.toLower() == folded; });
+        if (held == held_.end()) held = held_.insert(held_.end(), HeldColumns{name, {}});
+        held->columns.push_back(column);
+    } else {
+        // The columns held before it come first.
+        flushTable(folded);
+        object_ = name + QLatin1Char('.') + column.name;
+        if (!(kind_ == EngineKind::SQLite && addColumnsToEmptyTable(conn_, name, {column})))
+            conn_.Execute(AddColumnSql(kind_, name, column));
+    }
+    const auto known = knownColumns_.find(folded);
+    if (known != knownColumns_.end()) known->insert(column.name.toLower());
+}
+
+void StepContext::addHeld(const HeldColumns& held) {
+    QStringList names;
+    for (const Column& c : held.columns) names << c.name;
+    object_ = held.table + QLatin1Char('.') + names.join(QStringLiteral(", "));
+    if (kind_ == EngineKind::PostgreSQL) {
+        QStringList clauses;
+        for (const Column& c : held.columns) clauses << QStringLiteral("ADD COLUMN ") + ColumnSql(kind_, c);
+        conn_.Execute(QStringLiteral("ALTER TABLE ") + held.table + QLatin1Char(' ') +
+                      clauses.join(QStringLiteral(", ")));
+        return;
+    }
+    if (addColumnsToEmptyTable(conn_, held.table, held.columns)) return;
+    for (const Column& c : held.columns) {
+        object_ = held.table + QLatin1Char('.') + c.name;
+        conn_.Execute(AddColumnSql(kind_, held.table, c));
+    }
+}
+
+void StepContext::flushTable(const QString& folded) {
+    const auto held = std::find_if(held_.begin(), held_.end(),
+                                   [&](const HeldColumns& h) { return h.table.toLower() == folded; });
+    if (held == held_.end()) return;
+    const HeldColumns columns = std::move(*held);
+    held_.erase(held);
+    addHeld(columns);
+}
+
+void StepContext::flush() {
+    while (!held_.empty()) {
+        const HeldColumns columns = std::move(held_.front());
+        held_.erase(held_.begin());
+        addHeld(columns);
+    }
 }
 
 bool StepContext::ensureColumn(const Table& table, const Column& column) {
@@ -503,8 +615,8 @@ bool StepContext::ensureColumn(const Table& table, const Column& column) {
     bool added = false;
     for (const QString& name : namesOf(table)) {
         object_ = name + QLatin1Char('.') + column.name;
-        if (stravon::Dialect::ColumnExists(conn_, name, column.name)) continue;
-        addColumnTo(conn_, kind_, name, column);
+        if (hasColumn(name, column.name)) continue;
+        addColumnTo(name, column);
         added = true;
     }
     return added;
@@ -519,6 +631,8 @@ bool StepContext::ensureIndex(const Table& table, const QString& name, const QSt
         const QString index = i == 0 ? name : ArchiveNameOf(name);
         object_ = index;
         if (indexExists(conn_, kind_, index)) continue;
+        flush();
+        object_ = index;
         conn_.Execute(head + index + QStringLiteral(" ON ") + tables[i] + QStringLiteral(" (") +
                       columns.join(QStringLiteral(", ")) + QLatin1Char(')'));
         created = true;
@@ -527,20 +641,23 @@ bool StepContext::ensureIndex(const Table& table, const QString& name, const QSt
 }
 
 void StepContext::createTable(const Table& table) {
+    flush();
     for (const QString& name : namesOf(table)) {
         object_ = name;
         conn_.Execute(CreateTableSql(kind_, table, name));
+        knownColumns_.remove(name.toLower());
     }
 }
 
 void StepContext::addColumn(const Table& table, const Column& column) {
     for (const QString& name : namesOf(table)) {
         object_ = name + QLatin1Char('.') + column.name;
-        addColumnTo(conn_, kind_, name, column);
+        addColumnTo(name, column);
     }
 }
 
 void StepContext::createMarker(const QString& name, const QString& column, const QString& valueSql) {
+    beforeStatement();
     object_ = name;
     conn_.Execute(QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS SELECT ") + valueSql +
                   QStringLiteral(" AS ") + column);
@@ -606,7 +723,7 @@ UpgradeResult Upgrade(stravon::DBConnection& conn) {
     return Upgrade(conn, Steps());
 }
 
-UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& given) {
+UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& given, const UpgradeProgress& progress) {
     const std::vector<Step> steps = Ordered(given);
     const EngineKind kind = stravon::Dialect::Kind(conn);
     // Taken before anything is read: a second program finds the steps the first recorded.
@@ -625,13 +742,24 @@ UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& give
                            " este mai noua decat programul")
                 .arg(unknown.join(QStringLiteral(", "))));
 
+    const int total = static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), [&](const Step& s) { return !applied.contains(s.name()); }));
+    int done = 0;
+    if (progress && total > 0) progress(0, total);
+    // A new SQLite database is built in one transaction: a commit writes the file through
+    // to the disk, and a build that fails leaves the database as empty as it was, to be
+    // built again at the next start. PostgreSQL keeps a lock for every table a
+    // transaction creates, more than a server holds for one: there each step commits.
+    const bool whole = kind == EngineKind::SQLite && applied.isEmpty() && total > 0 &&
+                       !alwaysAlter.load(std::memory_order_relaxed);
+    if (whole) conn.BeginTrans();
     UpgradeResult result;
     for (const Step& step : steps) {
         const QString name = step.name();
         if (applied.contains(name)) continue;
         if (step.spellings) step.spellings();
-        StepContext context(conn);
-        conn.BeginTrans();
+        StepContext context(conn, true);
+        if (!whole) conn.BeginTrans();
         try {
             // Another program may be upgrading the same database: the lock makes it wait,
             // and the names read under it say whether this step is still missing.
@@ -641,10 +769,11 @@ UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& give
             const bool missing = !stepRecorded(conn, name);
             if (missing) {
                 step.apply(context);
+                context.flush();
                 context.setObject(kStepTable);
                 recordStep(conn, name, step.description);
             }
-            conn.CommitTrans();
+            if (!whole) conn.CommitTrans();
             if (missing) {
                 result.applied << name;
                 result.notices << context.notices();
@@ -661,6 +790,15 @@ UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& give
             throw;
         }
         applied << name;
+        if (progress) progress(++done, total);
+    }
+    if (whole) {
+        try {
+            conn.CommitTrans();
+        } catch (...) {
+            rollbackQuietly(conn);
+            throw;
+        }
     }
     if (const auto log = conn.LogConsumer()) {
         for (const QString& notice : result.notices) {
@@ -691,10 +829,10 @@ void RegisterSpellings() {
         if (step.spellings) step.spellings();
 }
 
-UpgradeResult PrepareDatabase(stravon::DBConnection& conn) {
+UpgradeResult PrepareDatabase(stravon::DBConnection& conn, const UpgradeProgress& progress) {
     RegisterSpellings();
     stravon::CreateSqlFunctions(conn);
-    return Upgrade(conn);
+    return Upgrade(conn, Steps(), progress);
 }
 
 std::vector<Column> UnitIdentificationColumns() {

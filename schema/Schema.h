@@ -2,9 +2,10 @@
 //
 // The schema is built by named steps, "<area>.<number>" ("core.3", "staff.1",
 // "pay.2"). A database records the names of the steps it has in the table
-// SchemaStep; an upgrade runs the missing ones, each in a transaction of its own,
-// in the fixed order of the areas (kAreaOrder) and within an area by number. A new
-// database gets every step. A database of the first releases, which recorded
+// SchemaStep; an upgrade runs the missing ones, each in a transaction of its own (a
+// new SQLite database gets them all in one), in the fixed order of the areas
+// (kAreaOrder) and within an area by number. A new database gets every step (its
+// columns added table by table: see StepContext). A database of the first releases, which recorded
 // numbered steps in SchemaVersion, is given the names "core.1".."core.9" of the steps
 // it already has, without running them again.
 //
@@ -49,6 +50,8 @@
 //      (and keeps it) says so with `report`; the notices come back from the upgrade.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -69,11 +72,23 @@ inline constexpr const char* kAreaOrder[] = {"core",  "shell",        "setup",  
                                              "lists", "declarations", "plugins"};
 
 // What a step can do on the connection it upgrades.
+//
+// In an upgrade the columns the ensure helpers add are held back and added together,
+// table by table, before anything else reaches the database: before a statement of the
+// step, an index, a marker, a new table, the step's own use of the connection, and at
+// the end of the step. The columns come out in the order the step gave them, as one
+// ALTER TABLE per column would leave them (SQLite reads and checks its whole schema
+// again after every ALTER TABLE, and PostgreSQL answers each one in a round trip), and
+// the probes of the helpers know the columns held. What the helpers read of a table's
+// columns they keep until the step runs a statement or takes the connection. A context
+// made without `holdColumns` adds each column at once and reads the catalogue at every
+// probe, for a caller that also works on the connection directly.
 class StepContext {
 public:
-    explicit StepContext(stravon::DBConnection& conn);
+    explicit StepContext(stravon::DBConnection& conn, bool holdColumns = false);
 
-    stravon::DBConnection& connection() const { return conn_; }
+    // The connection, with every column held back added.
+    stravon::DBConnection& connection();
     EngineKind kind() const { return kind_; }
 
     // Runs one statement.
@@ -98,6 +113,9 @@ public:
     void createMarker(const QString& name, const QString& column = QStringLiteral("Marker"),
                       const QString& valueSql = QStringLiteral("1"));
 
+    // Adds the columns held back; the upgrade calls it when the step returns.
+    void flush();
+
     // Something the upgrade found and kept that a person should look at.
     void report(const QString& notice);
     const QStringList& notices() const { return notices_; }
@@ -107,10 +125,28 @@ public:
     void setObject(const QString& object) { object_ = object; }
 
 private:
+    struct HeldColumns {
+        QString table;  // as the step named it
+        std::vector<Column> columns;
+    };
+
+    // Adds the column to the table `name`, or holds it back.
+    void addColumnTo(const QString& name, const Column& column);
+    // Adds the columns held back for the table `name` (folded), when there are any.
+    void flushTable(const QString& folded);
+    void addHeld(const HeldColumns& held);
+    bool hasColumn(const QString& table, const QString& column);
+    // Before a statement that may change or read the schema: the columns held back
+    // added, what was read of the tables forgotten.
+    void beforeStatement();
+
     stravon::DBConnection& conn_;
     EngineKind kind_;
     QString object_;
     QStringList notices_;
+    bool holdColumns_;
+    std::vector<HeldColumns> held_;               // in the order the tables were first given
+    QHash<QString, QSet<QString>> knownColumns_;  // folded table name -> folded column names
 };
 
 struct Step {
@@ -146,15 +182,19 @@ struct UpgradeResult {
 // Runs the steps the database lacks (all of the program's by default). A database
 // holding a step the program does not know is newer than the program and raises 5.
 // A failing step is rolled back and raised with its name and the object it was on.
+// `progress`, when given, hears (0, n) before the first of the n steps to run and
+// (k, n) after the k-th; nothing when the database has every step.
+using UpgradeProgress = std::function<void(int done, int total)>;
 UpgradeResult Upgrade(stravon::DBConnection& conn);
-UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& steps);
+UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& steps,
+                      const UpgradeProgress& progress = {});
 
 // Makes the names of every table and column known to the data library in their
 // schema spelling (PostgreSQL gives them back in lower case otherwise).
 void RegisterSpellings();
 
 // The one call after a connection opens: the spellings, then the upgrade.
-UpgradeResult PrepareDatabase(stravon::DBConnection& conn);
+UpgradeResult PrepareDatabase(stravon::DBConnection& conn, const UpgradeProgress& progress = {});
 
 // The objects whose presence switches on a rule that is law in the working month.
 const QStringList& RuleMarkers();

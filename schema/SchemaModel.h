@@ -111,9 +111,11 @@ QString CreateTableSql(EngineKind kind, const Table& table, const QString& name)
 QString AddColumnSql(EngineKind kind, const QString& table, const Column& column);
 
 namespace detail {
-// For the tests that compare both ways of adding a column: with `on`, the steps add every
-// column with ALTER TABLE ... ADD COLUMN, also to an SQLite table without rows, which they
-// otherwise rebuild with the column (Schema.cpp says why).
+// For the tests that compare the schema built the fast way with the one built step by
+// step: with `on`, the steps add every column at once with an ALTER TABLE ... ADD COLUMN
+// of its own, also to an SQLite table without rows, which they otherwise rebuild with the
+// column, and hold back none to add together; and each step of a new SQLite database
+// commits on its own (Schema.cpp and Schema.h say why they do otherwise).
 void AlwaysAlterTableToAddColumns(bool on);
 }  // namespace detail
 

@@ -2,6 +2,7 @@
 
 #include "data/DBProperties.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
@@ -69,6 +70,15 @@ QString LikeLiteral(const QString& text, const QString& field) {
 
 QString LikeEscape() {
     return QStringLiteral(" ESCAPE '!'");
+}
+
+QString SearchCondition(const stravon::DBConnection& conn, const QString& expr, const QString& typed, SearchAt at,
+                        const QString& field) {
+    const QString any = QStringLiteral("%");
+    const QString pattern = QLatin1Char('\'') + (at == SearchAt::Anywhere ? any : QString()) +
+                            LikeLiteral(typed, field) + (at == SearchAt::Whole ? QString() : any) +
+                            QLatin1Char('\'');
+    return stravon::Dialect::SearchLike(conn, expr, pattern) + LikeEscape();
 }
 
 corvalt::Value GetPropValue(const std::shared_ptr<stravon::DBProperties>& properties, const QString& name,

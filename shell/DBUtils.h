@@ -10,6 +10,7 @@
 #include "platform/value/Value.h"
 
 namespace stravon {
+class DBConnection;
 class DBProperties;
 class DBRecordset;
 class IRecordsetSupport;
@@ -30,6 +31,15 @@ QString QuoteSql(const QString& text, const QString& field);
 QString LikeLiteral(const QString& text, const QString& field = QString());
 // " ESCAPE '!'", understood by both engines.
 QString LikeEscape();
+
+// Where a search finds the text typed: the whole value, its start, or anywhere in it.
+enum class SearchAt { Whole, Start, Anywhere };
+// The condition of a search for the typed text in the SQL text `expr`: the typed text
+// taken literally (as LikeLiteral, `field` naming the box in a refusal), found without
+// regard to case or to the Romanian diacritics ("Stef" finds "Ștefănescu"). Every
+// picker and summary that searches names builds its condition here.
+QString SearchCondition(const stravon::DBConnection& conn, const QString& expr, const QString& typed, SearchAt at,
+                        const QString& field = QString());
 
 // The value of the first property whose name equals `name` exactly (case matters),
 // or `defaultValue`. A null collection raises 91.

@@ -119,9 +119,8 @@ void fxSelect::RefreshGrid() {
             }
             conditions << valueField + QStringLiteral(" = ") + number;
         } else {
-            conditions << valueField + QStringLiteral(" LIKE '") +
-                              DBUtils::LikeLiteral(filter, QStringLiteral("Filtru")) + QStringLiteral("%'") +
-                              DBUtils::LikeEscape();
+            conditions << DBUtils::SearchCondition(*DBConn, valueField, filter, DBUtils::SearchAt::Start,
+                                                   QStringLiteral("Filtru"));
         }
     }
     QString definition = item_->m_strResCache;

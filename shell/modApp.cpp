@@ -94,6 +94,22 @@ void closeProgress() {
     zi::Wrk().HideProgress();
 }
 
+// While the schema of a new database is built, or an older one's upgraded, the wait
+// window counts its steps, and the workspace and the wait window are drawn between
+// two steps: what the clerk clicks or types meanwhile waits for the start to end.
+void showSchemaProgress(int done, int total) {
+    if (done == 0) {
+        const bool created = size_t(total) == corvalt::schema::Steps().size();
+        zi::Wrk().ShowProgress(1, 1, 0, total);
+        const QString text = created ? QStringLiteral("Se creeaza baza de date ...")
+                                     : QStringLiteral("Se actualizeaza baza de date ...");
+        progressText(text);
+        zi::SetTextLCD(text);
+    }
+    zi::Wrk().SetProgressValue(done);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void box(const QString& text, const QString& title, int flags) {
     Host().messageBox(text, title, flags);
 }
@@ -484,7 +500,7 @@ bool OnInitApp() {
                 DBConn->OpenConnection(QString(), account, password);
             }
             progressText(QStringLiteral("Se deschide conexiunea ..."));
-            for (const QString& notice : corvalt::schema::PrepareDatabase(*DBConn).notices)
+            for (const QString& notice : corvalt::schema::PrepareDatabase(*DBConn, showSchemaProgress).notices)
                 GlobalLogger().logWarn(notice, QStringLiteral("modApp::OnInitApp"));
         } catch (const corvalt::Error& e) {
             LastErrText = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
@@ -502,6 +518,7 @@ bool OnInitApp() {
         password.clear();
 
         step(4, "S-a deschis conexiunea");
+        zi::Wrk().ShowProgress(1, 0, 0, 0);  // the steps' bar, if any, has done its work
         progressText(QStringLiteral("S-a deschis conexiunea ..."));
         GlobalLogger().SecondaryLog().setLogLevel(0);
         GlobalLogger().setLogLevel(0);

@@ -1052,9 +1052,8 @@ void frmC_DaPers::refreshLocalities() {
             QStringLiteral("select LocalitateDenumire from pitmLocalitati where JudetID = (SELECT JudetID FROM "
                            "pITMJudete WHERE JudetDenumire = '") +
             DBUtils::QuoteSql(text(QStringLiteral("DBtx_AdrJud"))) + QStringLiteral("')  and ") +
-            stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("LocalitateDenumire"),
-                                         QStringLiteral("'%") + DBUtils::LikeLiteral(typed) + QStringLiteral("%'")) +
-            DBUtils::LikeEscape() + QStringLiteral(" order By LocalitateDenumire");
+            DBUtils::SearchCondition(*DBConn, QStringLiteral("LocalitateDenumire"), typed, DBUtils::SearchAt::Anywhere) +
+            QStringLiteral(" order By LocalitateDenumire");
         auto rs = DBConn->Execute(sql);
         for (; rs && !rs->Eof(); rs->MoveNext())
             dbGrid_->addItem(trimmedText(field(rs, QStringLiteral("LocalitateDenumire"))));

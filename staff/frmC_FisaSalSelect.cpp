@@ -593,17 +593,15 @@ void frmC_FisaSal::NameSearch() {
     }
     try {
         // The typed text is matched literally, wildcards included, without regard
-        // to case; the employees the user may not see are left out.
+        // to case or diacritics; the employees the user may not see are left out.
         const QString sql = QStringLiteral("SELECT ") + nameText() + QStringLiteral(" AS Nume, Ps.Marca FROM p") +
                             arhPrefix_ +
                             QStringLiteral("Corvalt Ps WHERE Ps.Cod_Unit = %1 AND Ps.Anul = %2 AND Ps.Luna = %3 AND ")
                                 .arg(CCod_Unit)
                                 .arg(GCf_A_s)
                                 .arg(GCf_L_s) +
-                            stravon::Dialect::LikeNoCase(*DBConn, nameText(),
-                                                         QStringLiteral("'%") + DBUtils::LikeLiteral(typed) +
-                                                             QStringLiteral("%'")) +
-                            DBUtils::LikeEscape() + EmployeeAccess::Restriction(QStringLiteral("Ps")) +
+                            DBUtils::SearchCondition(*DBConn, nameText(), typed, DBUtils::SearchAt::Anywhere) +
+                            EmployeeAccess::Restriction(QStringLiteral("Ps")) +
                             QStringLiteral(" ORDER BY Nume");
         auto rs = DBConn->Execute(sql);
         while (rs && !rs->Eof()) {

@@ -485,10 +485,8 @@ void frmContracteSusp::chooseEmployee(int row, bool lookup) {
             // A name that is exactly one employee's chooses him.
             auto rs = DBConn->Execute(QStringLiteral("SELECT Marca, ") + nameExpr + QStringLiteral(" AS Nume FROM pCorvalt") +
                                       month + QStringLiteral(" AND ") +
-                                      stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("TRIM(Nume_Pren)"),
-                                                                   QLatin1Char('\'') + DBUtils::LikeLiteral(typed) +
-                                                                       QLatin1Char('\'')) +
-                                      DBUtils::LikeEscape());
+                                      DBUtils::SearchCondition(*DBConn, QStringLiteral("TRIM(Nume_Pren)"), typed,
+                                                               DBUtils::SearchAt::Whole));
             QStringList found;
             QString name;
             for (; rs && !rs->Eof(); rs->MoveNext()) {
@@ -505,10 +503,8 @@ void frmContracteSusp::chooseEmployee(int row, bool lookup) {
         }
         const QString sql = QStringLiteral("SELECT ") + nameExpr + QStringLiteral(" AS Nume, Marca FROM pCorvalt") + month +
                             QStringLiteral(" AND ") +
-                            stravon::Dialect::LikeNoCase(*DBConn, nameExpr,
-                                                         QStringLiteral("'%") + DBUtils::LikeLiteral(typed) +
-                                                             QStringLiteral("%'")) +
-                            DBUtils::LikeEscape() + QStringLiteral(" ORDER BY Nume");
+                            DBUtils::SearchCondition(*DBConn, nameExpr, typed, DBUtils::SearchAt::Anywhere) +
+                            QStringLiteral(" ORDER BY Nume");
         const QString definition =
             QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
             QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n"

@@ -11,6 +11,7 @@
 #include "controls/bound/ButtonPictures.h"
 #include "controls/bound/IgnoredError.h"
 #include "controls/bound/RstUtils.h"
+#include "data/Dialect.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TypingLimit.h"
@@ -675,7 +676,9 @@ void DBComboBox::search(const QString& s) {
     if (!gridMode()) {
         for (int i = 0; i < cmbList_->count(); ++i) {
             const QString item = cmbList_->itemText(i);
-            if (item.startsWith(s, Qt::CaseInsensitive)) {
+            // As the search of the bound list: without regard to case or diacritics.
+            if (stravon::Dialect::WithoutDiacritics(item).startsWith(stravon::Dialect::WithoutDiacritics(s),
+                                                                     Qt::CaseInsensitive)) {
                 cmbList_->setCurrentIndex(i);
                 lblSearch_->setText(item.left(s.size()));
                 lblSearch_->adjustSize();

@@ -13,6 +13,7 @@
 #include "controls/grid/GridMessages.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/Dialect.h"
 #include "platform/host/ZorvexNomen.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/ControlFactory.h"
@@ -483,7 +484,8 @@ void DBGrid::findNext(int16_t& KeyCode, int16_t& Shift) {
     int32_t found = -1;
     for (int32_t row = hFX_->FixedRows(); row < hFX_->Row(); ++row) {
         if (hFX_->rowHeightShown(row) > 0 &&
-            hFX_->TextMatrix(row, hFX_->Col()).startsWith(text, Qt::CaseInsensitive)) {
+            stravon::Dialect::WithoutDiacritics(hFX_->TextMatrix(row, hFX_->Col()))
+                .startsWith(stravon::Dialect::WithoutDiacritics(text), Qt::CaseInsensitive)) {
             found = row;
             break;
         }

@@ -12,7 +12,9 @@ TEST_F(RecordsetServices, SearchByValue) {
     makeNumbers(12);
     exec(QStringLiteral("UPDATE numbers SET Id = 123 WHERE Id = 8"));
     exec(QStringLiteral("UPDATE numbers SET Label = NULL WHERE Id = 10"));
-    auto rs = open(QStringLiteral("SELECT Id, Label FROM numbers ORDER BY Label"));
+    exec(QStringLiteral("UPDATE numbers SET Label = 'Ștefănescu' WHERE Id = 11"));
+    exec(QStringLiteral("UPDATE numbers SET Label = 'Ţâru' WHERE Id = 12"));
+    auto rs = open(QStringLiteral("SELECT Id, Label FROM numbers ORDER BY Id"));
     rs->Move(2);
     int moves = 0;
     rs->Events().Move = [&] { ++moves; };
@@ -30,10 +32,17 @@ TEST_F(RecordsetServices, SearchByValue) {
         {"number by field name", Value("Id"), Value(123), 0, dbStrCompareExactMatch, true, "r8"},
         {"number given as text", Value("Id"), Value("123"), 0, dbStrCompareExactMatch, true, "r8"},
         {"field by position", Value(0), Value(5), 0, dbStrCompareExactMatch, true, "r5"},
-        {"exact text", Value("Label"), Value("r11"), 0, dbStrCompareExactMatch, true, "r11"},
-        {"exact text is case sensitive", Value("Label"), Value("R11"), 0, dbStrCompareExactMatch, false, ""},
+        {"exact text", Value("Label"), Value("r9"), 0, dbStrCompareExactMatch, true, "r9"},
+        {"exact text is case sensitive", Value("Label"), Value("R9"), 0, dbStrCompareExactMatch, false, ""},
+        {"exact text keeps its diacritics", Value("Label"), Value("Stefanescu"), 0, dbStrCompareExactMatch, false,
+         ""},
         {"start with ignores case", Value("Label"), Value("R1"), 0, dbStrCompareStartWith, true, "r1"},
-        {"contains ignores case", Value("Label"), Value("2"), 0, dbStrCompareContains, true, "r12"},
+        {"start with ignores diacritics", Value("Label"), Value("stef"), 0, dbStrCompareStartWith, true,
+         "Ștefănescu"},
+        {"start with the cedilla form", Value("Label"), Value("TAR"), 0, dbStrCompareStartWith, true, "Ţâru"},
+        {"contains ignores case", Value("Label"), Value("7"), 0, dbStrCompareContains, true, "r7"},
+        {"contains ignores diacritics", Value("Label"), Value("ANESC"), 0, dbStrCompareContains, true,
+         "Ștefănescu"},
         {"from the current record", Value("Id"), Value(1), -1, dbStrCompareExactMatch, false, ""},
         {"Null", Value("Label"), Value::null(), 0, dbStrCompareExactMatch, true, nullptr},
         {"unknown field", Value("Lipsa"), Value(1), 0, dbStrCompareExactMatch, false, ""},

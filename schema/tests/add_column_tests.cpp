@@ -45,6 +45,10 @@ QStringList rowsOf(stravon::DBConnection& conn, const QString& sql) {
     return rows;
 }
 
+std::string scalarText(stravon::DBConnection& conn, const QString& sql) {
+    return rowsOf(conn, sql).value(0).toStdString();
+}
+
 // Plain strings, which a failure prints readably.
 using Lines = std::vector<std::string>;
 
@@ -71,9 +75,13 @@ Lines catalogue(stravon::DBConnection& conn) {
 std::map<std::string, Lines> contents(stravon::DBConnection& conn) {
     std::map<std::string, Lines> out;
     out["SchemaStep"] = lines(rowsOf(conn, QStringLiteral("SELECT Name, Description FROM SchemaStep ORDER BY Name")));
-    for (const QString& name :
-         rowsOf(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"
-                                     " AND name <> 'SchemaStep'"))) {
+    const QString names =
+        stravon::testing::onPostgres()
+            ? QStringLiteral("SELECT relname FROM pg_class WHERE relkind IN ('r', 'v') AND relnamespace ="
+                             " (SELECT oid FROM pg_namespace WHERE nspname = current_schema())"
+                             " AND lower(relname) <> 'schemastep'")
+            : QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name <> 'SchemaStep'");
+    for (const QString& name : rowsOf(conn, names)) {
         QStringList rows = rowsOf(conn, QStringLiteral("SELECT * FROM \"%1\"").arg(name));
         rows.sort();
         out[name.toStdString()] = lines(rows);
@@ -280,29 +288,118 @@ TEST(AddColumnTest, RebuiltEmptyTableIsWhatAlterTableMakesOfIt) {
     }
 }
 
-TEST(AddColumnTest, NewDatabaseIsTheOneAlterTableBuilds) {
-    if (stravon::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL always alters the table";
-    auto rebuilt = fixture::OpenBlankDatabase();
-    PrepareDatabase(*rebuilt);
-    auto altered = fixture::OpenBlankDatabase();
+// Every object of a PostgreSQL database's own schema as the server describes it: each
+// table's and view's columns in their order with type, NOT NULL, default, collation and
+// identity; the constraints, indexes, views' texts and functions.
+Lines postgresCatalogue(stravon::DBConnection& conn) {
+    QStringList out;
+    const QString own = QStringLiteral("(SELECT oid FROM pg_namespace WHERE nspname = current_schema())");
+    for (const QString& sql : {
+             QStringLiteral("SELECT c.relname, c.relkind, a.attnum, a.attname, format_type(a.atttypid, a.atttypmod),"
+                            " a.attnotnull, COALESCE(pg_get_expr(d.adbin, d.adrelid), ''),"
+                            " COALESCE(co.collname, ''), a.attidentity, a.attgenerated"
+                            " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid"
+                            " LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum"
+                            " LEFT JOIN pg_collation co ON co.oid = a.attcollation AND a.attcollation <> 0"
+                            " WHERE c.relnamespace = %1 AND c.relkind IN ('r', 'v', 'm', 'p') AND a.attnum > 0"
+                            " AND NOT a.attisdropped ORDER BY c.relname, a.attnum"),
+             QStringLiteral("SELECT c.relname, o.conname, o.contype, pg_get_constraintdef(o.oid) FROM pg_constraint o"
+                            " JOIN pg_class c ON c.oid = o.conrelid WHERE o.connamespace = %1"
+                            " ORDER BY c.relname, o.conname"),
+             QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema()"
+                            " ORDER BY indexname"),
+             QStringLiteral("SELECT viewname, definition FROM pg_views WHERE schemaname = current_schema()"
+                            " ORDER BY viewname"),
+             QStringLiteral("SELECT proname, pg_get_function_identity_arguments(oid), prosrc, provolatile"
+                            " FROM pg_proc WHERE pronamespace = %1 ORDER BY 1, 2"),
+             QStringLiteral("SELECT collname, collprovider, colliculocale, collisdeterministic FROM pg_collation"
+                            " WHERE collnamespace = %1 ORDER BY collname")})
+        out << rowsOf(conn, sql.contains(QLatin1String("%1")) ? sql.arg(own) : sql);
+    return lines(out);
+}
+
+Lines schemaOf(stravon::DBConnection& conn) {
+    return stravon::testing::onPostgres() ? postgresCatalogue(conn) : catalogue(conn);
+}
+
+TEST(AddColumnTest, NewDatabaseIsTheOneBuiltStepByStep) {
+    // The fast way: columns held back and added together, empty SQLite tables rebuilt,
+    // a new SQLite database in one transaction; step by step: an ALTER TABLE for every
+    // column the moment the step gives it, a transaction for every step.
+    auto fast = fixture::OpenBlankDatabase();
+    PrepareDatabase(*fast);
+    auto stepByStep = fixture::OpenBlankDatabase();
     {
         const AlwaysAlter plain;
-        PrepareDatabase(*altered);
+        PrepareDatabase(*stepByStep);
     }
-    const Lines expected = catalogue(*altered);
-    const Lines actual = catalogue(*rebuilt);
+    const Lines expected = schemaOf(*stepByStep);
+    const Lines actual = schemaOf(*fast);
     ASSERT_GT(expected.size(), 300u);
     EXPECT_EQ(actual.size(), expected.size());
     // One object at a time: a whole schema does not read as one message.
     for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
         ASSERT_EQ(actual[i], expected[i]) << "object " << i;
     // The rows the steps write: settings, codes, the steps themselves.
-    EXPECT_EQ(contents(*rebuilt), contents(*altered));
-    EXPECT_EQ(lines(rowsOf(*rebuilt, QStringLiteral("PRAGMA integrity_check"))), Lines{"ok"});
+    EXPECT_EQ(contents(*fast), contents(*stepByStep));
+    if (!stravon::testing::onPostgres())
+        EXPECT_EQ(lines(rowsOf(*fast, QStringLiteral("PRAGMA integrity_check"))), Lines{"ok"});
 }
 
 // The probes read a table again whenever it may have changed: a step's own SQL
 // between two probes, a change rolled back, a table made anew under its name.
+// The columns a step ensures are held back and added together; what the step then does
+// finds them there, in the order it gave them, whichever way it reaches the database.
+TEST(AddColumnTest, HeldColumnsAreThereBeforeTheStepGoesOn) {
+    const Table t = MonthlyTable(QStringLiteral("pProba"), {Int(QStringLiteral("Marca"))});
+    const QString columnsSql = stravon::testing::onPostgres()
+                                   ? QStringLiteral("SELECT column_name FROM information_schema.columns WHERE"
+                                                    " table_schema = current_schema() AND table_name = '%1'"
+                                                    " ORDER BY ordinal_position")
+                                   : QStringLiteral("SELECT name FROM pragma_table_info('%1') ORDER BY cid");
+    std::vector<Lines> built;
+    for (const bool alter : {false, true}) {
+        SCOPED_TRACE(alter ? "step by step" : "held back");
+        auto conn = fixture::OpenBlankDatabase();
+        std::unique_ptr<AlwaysAlter> plain;
+        if (alter) plain = std::make_unique<AlwaysAlter>();
+        Upgrade(*conn, {step([&](StepContext& s) {
+                    s.ensureTable(t);
+                    EXPECT_TRUE(s.ensureColumn(t, Int(QStringLiteral("Cantitate"))));
+                    EXPECT_TRUE(s.ensureColumn(t, Money(QStringLiteral("Suma")).requiredDefault(QStringLiteral("0"))));
+                    // The probes know a column held back, in any case of its name.
+                    EXPECT_FALSE(s.ensureColumn(t, Int(QStringLiteral("CANTITATE"))));
+                    // A statement of the step: the columns are there first.
+                    s.execute(QStringLiteral("INSERT INTO pProba (Cod_Unit, Anul, Luna, Marca, Cantitate)"
+                                             " VALUES (1, 2024, 5, 1, 7)"));
+                    // A table with a row: the next column is altered in, after those before it.
+                    EXPECT_TRUE(s.ensureColumn(t, Int(QStringLiteral("Activ")).requiredDefault(QStringLiteral("1"))));
+                    EXPECT_TRUE(s.ensureColumn(t, Int(QStringLiteral("Nivel"))));
+                    // The step's own use of the connection.
+                    EXPECT_TRUE(stravon::Dialect::ColumnExists(s.connection(), QStringLiteral("pArhProba"),
+                                                               QStringLiteral("Nivel")));
+                    EXPECT_TRUE(s.ensureColumn(t, Int(QStringLiteral("Ultima"))));
+                    // An index on a column held back.
+                    s.ensureIndex(t, QStringLiteral("pProba_Ultima"), {QStringLiteral("Ultima")});
+                    s.ensureColumn(t, DateCol(QStringLiteral("LaSfarsit")));
+                })});
+        Lines shape;
+        for (const QString& name : {QStringLiteral("pproba"), QStringLiteral("parhproba")})
+            for (const QString& column : rowsOf(*conn, columnsSql.arg(name))) shape.push_back(column.toLower().toStdString());
+        shape.push_back(scalarText(*conn, QStringLiteral("SELECT CAST(Cantitate AS VARCHAR(5)) || '/' ||"
+                                                         " CAST(CAST(Suma AS INTEGER) AS VARCHAR(5)) || '/' ||"
+                                                         " CAST(Activ AS VARCHAR(5)) FROM pProba")));
+        EXPECT_TRUE(stravon::Dialect::ColumnExists(*conn, QStringLiteral("pArhProba"), QStringLiteral("LaSfarsit")));
+        built.push_back(shape);
+    }
+    const Lines key{"cod_unit", "anul", "luna", "marca", "cantitate", "suma", "activ", "nivel", "ultima", "lasfarsit"};
+    Lines expected = key;
+    expected.insert(expected.end(), key.begin(), key.end());
+    expected.push_back("7/0/1");
+    EXPECT_EQ(built[0], expected);
+    EXPECT_EQ(built[1], expected);
+}
+
 TEST(AddColumnTest, ColumnProbesFollowEveryChangeOfTheTable) {
     auto conn = fixture::OpenBlankDatabase();
     const QString t = QStringLiteral("Urma");

@@ -148,4 +148,53 @@ TEST_F(DialectTest, LikeIgnoresCaseOnCaseInsensitiveColumns) {
     EXPECT_EQ(matches("%x%"), 0);
 }
 
+// A search typed without diacritics finds the names written with them, in either form
+// of ș and ț (comma below, cedilla), and in any case; what is typed with them finds the
+// names written without. Both sides go through the engine's F_FaraDiacritice.
+TEST_F(DialectTest, SearchIgnoresCaseAndRomanianDiacritics) {
+    const char* const names[] = {"Ștefănescu Ion", "Ştefan Ana",  "Țâru Maria", "Ţaran Vlad",
+                                 "ÎNCEU ȘERBAN",   "Stanciu Ilie", "Popa O'Hara", "50% Spor"};
+    int code = 10;
+    for (const char* name : names)
+        fixture::Exec(*conn_, QStringLiteral("INSERT INTO pLocMunca (Cod_Unit,Anul,Luna,Cod_LocM,Den_LocM)"
+                                             " VALUES (4,2024,5,%1,'%2')")
+                                  .arg(code++)
+                                  .arg(QString::fromUtf8(name).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    struct Case {
+        const char* pattern;
+        std::vector<const char*> found;
+    };
+    const Case cases[] = {
+        {"stef%", {"Ştefan Ana", "Ștefănescu Ion"}},
+        {"STEF%", {"Ştefan Ana", "Ștefănescu Ion"}},
+        {"ștef%", {"Ştefan Ana", "Ștefănescu Ion"}},
+        {"ştefă%", {"Ştefan Ana", "Ștefănescu Ion"}},  // ă and a are one letter to a search
+        {"tar%", {"Ţaran Vlad", "Țâru Maria"}},
+        {"%serban", {"ÎNCEU ȘERBAN"}},
+        {"inceu%", {"ÎNCEU ȘERBAN"}},
+        {"%anesc%", {"Ștefănescu Ion"}},
+        {"st%", {"Stanciu Ilie", "Ştefan Ana", "Ștefănescu Ion"}},
+        {"%o''h%", {"Popa O'Hara"}},
+        {"50!%%", {"50% Spor"}},
+        {"5!_%", {}},
+        {"x%", {}},
+    };
+    for (const Case& c : cases) {
+        const QString pattern = QLatin1Char('\'') + QString::fromUtf8(c.pattern) + QLatin1Char('\'');
+        auto rs = conn_->Execute(QStringLiteral("SELECT Den_LocM FROM pLocMunca WHERE Cod_Unit=4 AND ") +
+                                 Dialect::SearchLike(*conn_, QStringLiteral("Den_LocM"), pattern) +
+                                 QStringLiteral(" ESCAPE '!' ORDER BY Cod_LocM"));
+        QStringList found;
+        for (; rs && !rs->Eof(); rs->MoveNext()) found << rs->Fields()->Item(0)->Value().toText();
+        found.sort();
+        QStringList expected;
+        for (const char* n : c.found) expected << QString::fromUtf8(n);
+        expected.sort();
+        EXPECT_EQ(found, expected) << c.pattern;
+    }
+    // The same fold in C++, for the searches in memory.
+    EXPECT_EQ(Dialect::WithoutDiacritics(QStringLiteral("ĂÂÎȘŞȚŢ ăâîșşțţ Öé")), QStringLiteral("AAISSTT aaisstt Öé"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT F_FaraDiacritice(NULL)")).isNull(), true);
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <set>
+
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
@@ -19,6 +21,7 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -207,6 +210,57 @@ TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
     auto rs =
         DBConn ? DBConn->Execute(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1")) : nullptr;
     ASSERT_TRUE(rs && !rs->Eof());
+}
+
+// The first start on a new database: while the schema is built the workspace is shown
+// and its events run (no frozen black window), and the wait window counts the steps.
+TEST_F(StartupTest, NewDatabaseIsBuiltWithTheWorkspaceDrawnAndTheStepsCounted) {
+    writeSettings(stravon::testing::testConnectionString());
+    startHost();
+    struct Seen {
+        QString text;
+        int value = 0;
+        bool bar = false;
+        bool workspaceShown = false;
+    };
+    std::vector<Seen> seen;
+    bool pictured = false;
+    const int steps = int(corvalt::schema::Steps().size());
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (UnitLoaded || seen.size() > 10000) return;
+        ProgressWindow* p = host->window()->progress();
+        if (!host->window()->progressShown() || !p->barShown()) return;
+        seen.push_back({p->text(), p->value(), p->barShown(), host->window()->isVisible()});
+        if (!pictured && p->value() > steps / 2) {
+            pictured = true;
+            QDir().mkpath(QStringLiteral(CORVALT_SHELL_ARTEFACTS));
+            host->window()->grab().save(QStringLiteral(CORVALT_SHELL_ARTEFACTS) +
+                                        QStringLiteral("/workspace-new-database.png"));
+        }
+    });
+    watch.start(0);
+    const wt::WindowWatch initialisation(
+        [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+        [](QWidget* w) {
+            auto* f = static_cast<frmC_InitUnitBasic*>(w);
+            f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(QStringLiteral("SC Test SRL"));
+            f->Actions()->Item(QStringLiteral("actSave"))->Execute();
+        });
+    wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")});
+    watch.stop();
+    EXPECT_TRUE(UnitLoaded);
+    ASSERT_FALSE(seen.empty()) << "no event ran while the schema was built";
+    std::set<int> values;
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.text, QStringLiteral("Se creeaza baza de date ...")) << s.value;
+        EXPECT_TRUE(s.workspaceShown);
+        EXPECT_LE(s.value, steps);
+        values.insert(s.value);
+    }
+    // The count moves from step to step, not only at the end.
+    EXPECT_GT(values.size(), size_t(steps / 2)) << values.size() << " of " << steps;
+    EXPECT_TRUE(pictured);
 }
 
 // ---- the right test ----

@@ -232,6 +232,33 @@ TEST_F(SelectTest, FilterDoublesApostrophesAndF9Selects) {
     EXPECT_EQ(item->Value(), QStringLiteral("O'Hara"));
 }
 
+// A clerk types without diacritics: "Stef" finds the names written with ș in either
+// form (comma below, cedilla), in any case, and nothing else.
+TEST_F(SelectTest, FilterTypedWithoutDiacriticsFindsTheNamesWrittenWithThem) {
+    exec(QString::fromUtf8("INSERT INTO tNume VALUES (21, 'Ștefănescu Ion'), (22, 'ŞTEFAN ANA'),"
+                           " (23, 'Stanciu Ilie'), (24, 'Țâru Maria'), (25, 'Popescu Ștefan')"));
+    auto item = SelectList().Item(kResId);
+    ASSERT_TRUE(item);
+    const bool chosen = show(item, [](fxSelect* w) {
+        QLineEdit* e = editorOf(w->txtFiltru);
+        ASSERT_TRUE(e);
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("Stef"));
+        press(e, Qt::Key_F2);
+        QStringList shown;
+        for (int r = 0; r < shownRows(w->dGrid); ++r) shown << gridText(w->dGrid, r, 1);
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{QString::fromUtf8("ŞTEFAN ANA"), QString::fromUtf8("Ștefănescu Ion")}));
+        w->txtFiltru->setText(QStringLiteral("tar"));
+        press(w->dGrid, Qt::Key_F2);
+        ASSERT_EQ(shownRows(w->dGrid), 1);
+        EXPECT_EQ(gridText(w->dGrid, 0, 1), QString::fromUtf8("Țâru Maria"));
+        press(w->dGrid, Qt::Key_F9);
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(item->ID().toInt32(), 24);
+}
+
 TEST_F(SelectTest, FilterMatchesWildcardsAndBracketsLiterally) {
     exec(
         QStringLiteral("INSERT INTO tNume VALUES (11, '50% spor'), (12, '500 lei'), (13, '5_0'), "

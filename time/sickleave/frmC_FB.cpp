@@ -966,10 +966,8 @@ void frmC_FB::numeChanged() {
                       .arg(CCod_Unit)
                       .arg(GCf_A_s)
                       .arg(GCf_L_s) +
-                  stravon::Dialect::LikeNoCase(*DBConn, QStringLiteral("Nume"),
-                                               QStringLiteral("'%") + DBUtils::LikeLiteral(t, QStringLiteral("Nume")) +
-                                                   QStringLiteral("%'")) +
-                  DBUtils::LikeEscape();
+                  DBUtils::SearchCondition(*DBConn, QStringLiteral("Nume"), t, DBUtils::SearchAt::Anywhere,
+                                           QStringLiteral("Nume"));
     if (!modApp::HasAccessLM(QStringLiteral("idAccesLM"), 14))
         sql += QStringLiteral(" AND Cod_LocM IN (SELECT Cod_LocM FROM ") +
                DBUtils::MonthTable(QStringLiteral("LMAcces")) +
