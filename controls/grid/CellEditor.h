@@ -88,6 +88,7 @@ public:
     virtual void setID(const corvalt::Value&) {}
     virtual void setListItems(const QString&) {}
     virtual void setDropDownWidth(int32_t) {}
+    virtual void setSpeedSearch(bool) {}
 
     // Members of the search control.
     virtual QString Value() const { return QString(); }
