@@ -89,6 +89,8 @@ public:
     virtual void setListItems(const QString&) {}
     virtual void setDropDownWidth(int32_t) {}
     virtual void setSpeedSearch(bool) {}
+    // Before the grid reads the value: the control takes what is typed in it.
+    virtual void FinishTyping() {}
 
     // Members of the search control.
     virtual QString Value() const { return QString(); }

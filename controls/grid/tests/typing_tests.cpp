@@ -6,6 +6,7 @@
 
 #include "controls/grid/CellEditor.h"
 #include "controls/grid/Column.h"
+#include "platform/host/ZorvexNomen.h"
 
 namespace gridtest {
 namespace {
@@ -146,6 +147,73 @@ TEST_F(CellTypingTest, WhatIsTypedInACellIsStored) {
         EXPECT_EQ(stored(c.field), QString::fromLatin1(c.stored)) << what;
         EXPECT_TRUE(ui.messages.empty()) << what << ": " << ui.messages.front().text.toStdString();
         ui.messages.clear();
+    }
+}
+
+// A nomenclature column: the host's search control takes the code or the name
+// typed, and the record gets the item's code and name.
+TEST_F(CellTypingTest, TheSearchCellTakesTheItemTyped) {
+    conn->Execute(QStringLiteral(
+        "CREATE TABLE pFun (Id INTEGER PRIMARY KEY, Cod_Functie INTEGER, DenFunctie VARCHAR(40))"));
+    auto factory = std::make_shared<corvalt::host::ZorvexNomenFactory>();
+    factory->RegisterNomen(QStringLiteral("Functii"),
+                           {{Value(int32_t(10)), QStringLiteral("10"), QStringLiteral("Economist")},
+                            {Value(int32_t(20)), QStringLiteral("20"), QStringLiteral("Inginer")}});
+    QObject::connect(grid, &DBGrid::AttachFactoryRequested,
+                     [&](std::shared_ptr<QObject>& given) { given = factory; });
+    struct Case {
+        const char* keys;
+        Leave leave;
+        int code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Inginer", Leave::Enter, 20, "Inginer"},
+        {"20", Leave::Tab, 20, "Inginer"},
+        {"inginer", Leave::Click, 20, "Inginer"},
+        {"^AEconomist", Leave::Enter, 10, "Economist"},
+    };
+    for (const auto& c : cases) {
+        conn->Execute(QStringLiteral("DELETE FROM pFun"));
+        conn->Execute(QStringLiteral("INSERT INTO pFun (Id, Cod_Functie, DenFunctie) VALUES (1, 10, 'Economist')"));
+        auto rs = conn->Execute(QStringLiteral("SELECT Id, Cod_Functie, DenFunctie FROM pFun"));
+        rs->Fields()->Item("Cod_Functie")->setStyle(stravon::DBFieldStyleZorvexNomen);
+        rs->Fields()->Item("Cod_Functie")->setStyleData(QStringLiteral("Functii"));
+        rs->Fields()->Item("DenFunctie")->setStyle(stravon::DBFieldStyleHelper);
+        rs->Fields()->Item("DenFunctie")->setStyleData(QStringLiteral("ZorvexNomen"));
+        rs->Fields()->Item("DenFunctie")->setCustom(QStringLiteral("cod_functie"));
+        rs->MoveFirst();
+        grid->setDBDataSource(rs);
+        settle();
+        rs->Edit();
+        settle();
+        const int nameCol = grid->GetColumnForField(QStringLiteral("DenFunctie"))->Index() + 1;
+        click(1, nameCol);
+        auto* search = qobject_cast<corvalt::host::ZorvexSearch*>(editorOf("DenFunctie"));
+        ASSERT_NE(search, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), search->editor()) << c.keys;
+        typeKeys(QLatin1String(c.keys));
+        switch (c.leave) {
+            case Leave::Enter:
+                key(Qt::Key_Return);
+                break;
+            case Leave::Tab:
+                key(Qt::Key_Tab);
+                break;
+            case Leave::Click:
+                click(1, grid->GetColumnForField(QStringLiteral("Id"))->Index() + 1);
+                break;
+        }
+        settle();
+        ASSERT_TRUE(grid->FlushEditor());
+        rs->Update();
+        EXPECT_EQ(rs->State(), stravon::dbRecStateReady);
+        auto r = conn->Execute(QStringLiteral("SELECT Cod_Functie, DenFunctie FROM pFun WHERE Id = 1"));
+        EXPECT_EQ(r->GetFldAsLong("Cod_Functie"), c.code) << c.keys;
+        EXPECT_EQ(r->GetFldAsString("DenFunctie"), QString::fromLatin1(c.name)) << c.keys;
+        EXPECT_TRUE(ui.messages.empty()) << c.keys << ": " << ui.messages.front().text.toStdString();
+        ui.messages.clear();
+        grid->setDBDataSource(nullptr);
     }
 }
 
