@@ -1,0 +1,6 @@
+// The month's windows and routines, registered with the action dispatcher: the
+// archive consulting, the work place's export and import, the archive unlock
+// script, the month closing and the month reset.
+#pragma once
+
+void RegisterMonthWindows();
