@@ -5,6 +5,7 @@
 #include "month/frmC_InitLuna.h"
 #include "month/frmC_SelLuna.h"
 #include "month/modArhivare.h"
+#include "setup/frmC_CfgPL.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
@@ -22,4 +23,6 @@ void RegisterMonthWindows() {
                                int16_t an = GCf_A_s, ln = GCf_L_s;
                                modResetLuna::ResetareLuna(an, ln);
                            });
+    // The month parameters' working days open the month's calendar.
+    setup::frmC_CfgPL::MonthCalendar() = [](setup::frmC_CfgPL* w) { frmC_InitLuna::OpenFromMonthParameters(w); };
 }
