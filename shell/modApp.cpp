@@ -21,10 +21,10 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostSettings.h"
 #include "platform/host/Logger.h"
-#include "platform/host/ZorvexClient.h"
-#include "platform/host/ZorvexHost.h"
 #include "platform/host/WorkspaceMenu.h"
 #include "platform/host/WorkspaceWindow.h"
+#include "platform/host/ZorvexClient.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
@@ -772,7 +772,6 @@ const Entry* find(const QString& id) {
         if (id == QLatin1String(e.id)) return &e;
     return nullptr;
 }
-
 
 // The recalculation the month calendar asked for, after the month parameters window
 // closed; the request is dropped once the recalculation window has run.
