@@ -16,6 +16,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/value/Error.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 
@@ -128,6 +129,14 @@ QString archived(const char* table) {
     return ArchiveNameOf(QLatin1String(table));
 }
 
+int rows(stravon::DBConnection& conn, const QString& sql) {
+    int n = 0;
+    auto rs = conn.Execute(sql);
+    for (; !rs->Eof(); rs->MoveNext()) ++n;
+    rs->CloseRecordset();
+    return n;
+}
+
 QStringList columnsOf(stravon::DBConnection& conn, const QString& table) {
     QStringList out;
     auto rs = conn.Execute(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 1=0"));
@@ -236,4 +245,41 @@ TEST(OwnerTest, SecondCopiesAreCarriedToTheirOwnerAndDropped) {
     // The twins still take new rows.
     insert(QStringLiteral("pArhExtensii"), QStringLiteral(",Penal"), QStringLiteral("1,2024,4,5,1.25"));
     EXPECT_EQ(value("Penal", "pArhExtensii", 4, 5), 1.25);
+}
+
+// Dropping columns keeps the rows, the other columns' checks and the indexes; on SQLite
+// also where a table constraint names a dropped column and where a kept row holds a
+// value that an older check would not have let in.
+TEST(OwnerTest, DroppedColumnsLeaveTheRestOfTheTable) {
+    auto conn = fixture::CreateEmptyDatabase();
+    const bool pg = stravon::testing::onPostgres();
+    fixture::Exec(*conn, QStringLiteral("CREATE TABLE pVechi (Cod_Unit INTEGER NOT NULL, Marca INTEGER NOT NULL, "
+                                        "Suma NUMERIC(18,4), Rest NUMERIC(18,4), Nume VARCHAR(5), "
+                                        "PRIMARY KEY (Cod_Unit, Marca), "
+                                        "CONSTRAINT corvalt_num_Suma CHECK (Suma < 1000), "
+                                        "CONSTRAINT corvalt_num_Rest CHECK (Rest < 1000))"));
+    fixture::Exec(*conn, QStringLiteral("CREATE INDEX pVechi_Rest ON pVechi (Rest)"));
+    if (!pg) fixture::Exec(*conn, QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    fixture::Exec(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 1, 5, 7.25, 'Ana'), (1, 2, 6, %1, 'Ion')")
+                             .arg(pg ? QStringLiteral("8") : QStringLiteral("5000")));
+    if (!pg) fixture::Exec(*conn, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+
+    StepContext step(*conn);
+    step.dropColumns(QStringLiteral("pVechi"), {QStringLiteral("Suma"), QStringLiteral("Lipsa")});
+
+    EXPECT_FALSE(stravon::Dialect::ColumnExists(*conn, QStringLiteral("pVechi"), QStringLiteral("Suma")));
+    auto rs = conn->Execute(QStringLiteral("SELECT Marca, Rest, Nume FROM pVechi ORDER BY Marca"));
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields()->Item(1)->Value().toDouble(), 7.25);
+    EXPECT_EQ(rs->Fields()->Item(2)->Value().toText(), QStringLiteral("Ana"));
+    rs->MoveNext();
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields()->Item(1)->Value().toDouble(), pg ? 8 : 5000);
+    rs->CloseRecordset();
+    EXPECT_THROW(fixture::Exec(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 3, 2000, 'x')")),
+                 corvalt::Error);
+    EXPECT_THROW(fixture::Exec(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 1, 1, 'x')")), corvalt::Error);
+    fixture::Exec(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 3, 20, 'x')"));
+    if (!pg)
+        EXPECT_EQ(rows(*conn, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'pVechi_Rest'")), 1);
 }
