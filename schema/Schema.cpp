@@ -13,6 +13,7 @@
 #include "schema/Tables.h"
 
 #include <QFile>
+#include <QSet>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -391,6 +392,64 @@ bool rebuildableColumn(const Column& column) {
     return constantDefault(column.defaultSql);
 }
 
+// The SQLite table `table` as sqlite_master keeps it: its own name and definition,
+// the texts of its indexes and triggers in the order they were made, and the system
+// tables that keep rows about tables (DROP TABLE deletes those). False when anything
+// cannot be read with certainty: a temporary table of that name (the one ALTER TABLE
+// would change) or a temporary trigger on it (dropped with it), a virtual table, a view.
+struct TableObjects {
+    QString name;
+    QString definition;
+    QStringList bookkeeping;
+    QStringList dependents;
+};
+
+bool readTableObjects(stravon::DBConnection& conn, const QString& table, TableObjects& out) {
+    if (!readColumn(conn, QStringLiteral("SELECT name FROM temp.sqlite_master WHERE tbl_name = %1 COLLATE NOCASE")
+                              .arg(SqlText(table)))
+             .empty())
+        return false;
+    const auto objects = readRows(
+        conn, QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master WHERE tbl_name = %1"
+                             " COLLATE NOCASE OR (type = 'table' AND name IN ('sqlite_sequence', 'sqlite_stat1',"
+                             " 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')) ORDER BY rowid")
+                  .arg(SqlText(table)));
+    for (const auto& row : objects) {
+        const QString type = rowText(row, 0);
+        const QString objectName = rowText(row, 1);
+        if (type == QLatin1String("table") && objectName.startsWith(QLatin1String("sqlite_"))) {
+            out.bookkeeping << objectName;
+            continue;
+        }
+        if (!sameObjectName(rowText(row, 2), table)) continue;
+        if (type == QLatin1String("table")) {
+            if (!out.name.isEmpty()) return false;
+            out.name = objectName;
+            out.definition = rowText(row, 3);
+        } else if (type == QLatin1String("index") || type == QLatin1String("trigger")) {
+            // An index SQLite makes for a key or a UNIQUE has no text: the table makes it again.
+            if (!row[3].isNull() && !rowText(row, 3).isEmpty()) out.dependents << rowText(row, 3);
+        } else {
+            return false;
+        }
+    }
+    if (out.name.isEmpty() || out.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) return false;
+    return out.definition.startsWith(QLatin1String("CREATE TABLE "));  // not a virtual table
+}
+
+// True when a system table keeps a row about the table (its AUTOINCREMENT counter, its
+// statistics), which DROP TABLE would lose.
+bool hasBookkeepingRows(stravon::DBConnection& conn, const TableObjects& t) {
+    for (const QString& system : t.bookkeeping) {
+        const QString key = system == QLatin1String("sqlite_sequence") ? QStringLiteral("name") : QStringLiteral("tbl");
+        if (!readColumn(conn, QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 = %3 LIMIT 1")
+                                  .arg(system, key, SqlText(t.name)))
+                 .empty())
+            return true;
+    }
+    return false;
+}
+
 // Adds the columns, in their order, to the SQLite table `table` by rebuilding it, when the
 // table has no rows and ADD COLUMN would accept each column whatever the rows. False,
 // with nothing done, when ALTER TABLE must do it.
@@ -398,45 +457,9 @@ bool addColumnsToEmptyTable(stravon::DBConnection& conn, const QString& table, c
     if (columns.empty()) return true;
     if (!std::all_of(columns.begin(), columns.end(), rebuildableColumn)) return false;
 
-    // A temporary table of that name is the one ALTER TABLE would change; a temporary
-    // trigger on the table would be dropped with it.
-    if (!readColumn(conn, QStringLiteral("SELECT name FROM temp.sqlite_master WHERE tbl_name = %1 COLLATE NOCASE")
-                              .arg(SqlText(table)))
-             .empty())
-        return false;
-
-    // The table, its indexes and triggers in the order they were made, and the system
-    // tables that keep rows about tables (DROP TABLE deletes those).
-    const auto objects = readRows(
-        conn, QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master WHERE tbl_name = %1"
-                             " COLLATE NOCASE OR (type = 'table' AND name IN ('sqlite_sequence', 'sqlite_stat1',"
-                             " 'sqlite_stat2', 'sqlite_stat3', 'sqlite_stat4')) ORDER BY rowid")
-                  .arg(SqlText(table)));
-    QString name;
-    QString definition;
-    QStringList bookkeeping;
-    QStringList dependents;
-    for (const auto& row : objects) {
-        const QString type = rowText(row, 0);
-        const QString objectName = rowText(row, 1);
-        if (type == QLatin1String("table") && objectName.startsWith(QLatin1String("sqlite_"))) {
-            bookkeeping << objectName;
-            continue;
-        }
-        if (!sameObjectName(rowText(row, 2), table)) continue;
-        if (type == QLatin1String("table")) {
-            if (!name.isEmpty()) return false;
-            name = objectName;
-            definition = rowText(row, 3);
-        } else if (type == QLatin1String("index") || type == QLatin1String("trigger")) {
-            // An index SQLite makes for a key or a UNIQUE has no text: the table makes it again.
-            if (!row[3].isNull() && !rowText(row, 3).isEmpty()) dependents << rowText(row, 3);
-        } else {
-            return false;
-        }
-    }
-    if (name.isEmpty() || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) return false;
-    if (!definition.startsWith(QLatin1String("CREATE TABLE "))) return false;  // a virtual table
+    TableObjects t;
+    if (!readTableObjects(conn, table, t)) return false;
+    QString definition = t.definition;
 
     // The text each ADD COLUMN in turn would leave. A column written in goes where the
     // next one will: before the same comma or parenthesis, which it moves by its own
@@ -466,21 +489,155 @@ bool addColumnsToEmptyTable(stravon::DBConnection& conn, const QString& table, c
     }
     if (!added.isEmpty()) definition.insert(at, added);
 
-    const QString quoted = quotedName(name);
+    const QString quoted = quotedName(t.name);
     if (!readColumn(conn, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoted)).empty()) return false;
-    for (const QString& system : bookkeeping) {
-        const QString key = system == QLatin1String("sqlite_sequence") ? QStringLiteral("name") : QStringLiteral("tbl");
-        if (!readColumn(conn, QStringLiteral("SELECT 1 FROM main.%1 WHERE %2 = %3 LIMIT 1")
-                                  .arg(system, key, SqlText(name)))
-                 .empty())
-            return false;
-    }
+    if (hasBookkeepingRows(conn, t)) return false;
 
     // Whole or not at all, also where no transaction is open.
     stravon::DBSavepoint unit(conn);
     conn.Execute(QStringLiteral("DROP TABLE main.") + quoted);
     conn.Execute(definition);
-    for (const QString& sql : dependents) conn.Execute(sql);
+    for (const QString& sql : t.dependents) conn.Execute(sql);
+    unit.Release();
+    return true;
+}
+
+// ---- Dropping columns of an SQLite table ------------------------------------------
+//
+// ALTER TABLE ... DROP COLUMN reads and checks the whole schema again for every column,
+// and refuses a column that a table constraint names, as the checks that an older table
+// was given afterwards do. So the table is made again without the columns: its rows
+// kept aside, the table dropped and created from its own text less the columns' parts
+// (each column's definition and the checks named after it), the rows put back without
+// judging them again (a value kept under an older check stays as it was), its indexes
+// and triggers made again from their texts.
+
+// The name a part of a column list starts with, unquoted, and where it ends; empty when
+// the part starts with no name.
+QString leadingName(const QString& part, qsizetype& end) {
+    qsizetype i = 0;
+    while (i < part.size() && isBlank(part.at(i).unicode())) ++i;
+    if (i >= part.size()) return QString();
+    const QChar open = part.at(i);
+    if (open == QLatin1Char('"') || open == QLatin1Char('`') || open == QLatin1Char('[')) {
+        const QChar close = open == QLatin1Char('[') ? QLatin1Char(']') : open;
+        const qsizetype j = part.indexOf(close, i + 1);
+        if (j < 0) return QString();
+        end = j + 1;
+        return part.mid(i + 1, j - i - 1);
+    }
+    qsizetype j = i;
+    while (j < part.size() && isNameChar(part.at(j).unicode())) ++j;
+    end = j;
+    return part.mid(i, j - i);
+}
+
+// The definition without the parts that define or check the columns (folded names);
+// empty when it cannot be read with certainty.
+QString definitionWithout(const QString& sql, const QSet<QString>& columns) {
+    const auto* p = reinterpret_cast<const char16_t*>(sql.utf16());
+    const qsizetype n = sql.size();
+    int depth = 0;
+    qsizetype openAt = -1;
+    qsizetype closeAt = -1;
+    std::vector<qsizetype> commas;
+    for (qsizetype i = 0; i < n && closeAt < 0;) {
+        const char16_t c = p[i];
+        const char16_t next = i + 1 < n ? p[i + 1] : u'\0';
+        if (c == u'-' && next == u'-') {
+            while (i < n && p[i] != u'\n') ++i;
+        } else if (c == u'/' && next == u'*') {
+            i += 2;
+            while (i + 1 < n && !(p[i] == u'*' && p[i + 1] == u'/')) ++i;
+            if (i + 1 >= n) return QString();
+            i += 2;
+        } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const char16_t close = c == u'[' ? u']' : c;
+            qsizetype j = i + 1;
+            for (;;) {
+                while (j < n && p[j] != close) ++j;
+                if (j >= n) return QString();
+                if (close != u']' && j + 1 < n && p[j + 1] == close) {
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            i = j + 1;
+        } else {
+            if (c == u'(') {
+                if (depth++ == 0) openAt = i;
+            } else if (c == u')') {
+                if (--depth < 0) return QString();
+                if (depth == 0) closeAt = i;
+            } else if (c == u',' && depth == 1) {
+                commas.push_back(i);
+            }
+            ++i;
+        }
+    }
+    if (openAt < 0 || closeAt < 0) return QString();
+    std::vector<qsizetype> bounds{openAt};
+    bounds.insert(bounds.end(), commas.begin(), commas.end());
+    bounds.push_back(closeAt);
+    QStringList kept;
+    for (size_t k = 0; k + 1 < bounds.size(); ++k) {
+        const QString part = sql.mid(bounds[k] + 1, bounds[k + 1] - bounds[k] - 1);
+        qsizetype end = 0;
+        const QString first = leadingName(part, end);
+        if (first.compare(QLatin1String("CONSTRAINT"), Qt::CaseInsensitive) == 0) {
+            qsizetype unused = 0;
+            const QString constraint = leadingName(part.mid(end), unused).toLower();
+            bool ofDropped = false;
+            for (const char* prefix : {kLengthCheckPrefix, kRangeCheckPrefix})
+                if (constraint.startsWith(QLatin1String(prefix)) &&
+                    columns.contains(constraint.mid(qsizetype(qstrlen(prefix)))))
+                    ofDropped = true;
+            if (!ofDropped) kept << part;
+            continue;
+        }
+        const auto* word = reinterpret_cast<const char16_t*>(first.utf16());
+        if (!first.isEmpty() && !startsConstraint(word, first.size()) && columns.contains(first.toLower())) continue;
+        kept << part;
+    }
+    if (kept.isEmpty()) return QString();
+    return sql.left(openAt + 1) + kept.join(QLatin1Char(',')) + sql.mid(closeAt);
+}
+
+// Drops the columns (present ones) of the SQLite table by making it again. False, with
+// nothing done, when the table cannot be read with certainty.
+bool dropColumnsByRebuild(stravon::DBConnection& conn, const QString& table, const QStringList& columns) {
+    TableObjects t;
+    if (!readTableObjects(conn, table, t)) return false;
+    QSet<QString> dropped;
+    for (const QString& c : columns) dropped.insert(c.toLower());
+    const QString definition = definitionWithout(t.definition, dropped);
+    if (definition.isEmpty() || hasBookkeepingRows(conn, t)) return false;
+    QStringList kept;
+    for (const QString& c : readColumn(conn, QStringLiteral("SELECT name FROM pragma_table_info(%1)").arg(SqlText(t.name))))
+        if (!dropped.contains(c.toLower())) kept << quotedName(c);
+    const QString list = kept.join(QStringLiteral(", "));
+    const QString quoted = quotedName(t.name);
+    const bool rows = !readColumn(conn, QStringLiteral("SELECT 1 FROM main.%1 LIMIT 1").arg(quoted)).empty();
+
+    stravon::DBSavepoint unit(conn);
+    const QString aside = QStringLiteral("temp.corvalt_rows_aside");
+    if (rows)
+        conn.Execute(QStringLiteral("CREATE TABLE %1 AS SELECT %2 FROM main.%3").arg(aside, list, quoted));
+    conn.Execute(QStringLiteral("DROP TABLE main.") + quoted);
+    conn.Execute(definition);
+    if (rows) {
+        conn.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        try {
+            conn.Execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3").arg(quoted, list, aside));
+        } catch (...) {
+            conn.Execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+            throw;
+        }
+        conn.Execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        conn.Execute(QStringLiteral("DROP TABLE ") + aside);
+    }
+    for (const QString& sql : t.dependents) conn.Execute(sql);
     unit.Release();
     return true;
 }
@@ -638,6 +795,28 @@ bool StepContext::ensureIndex(const Table& table, const QString& name, const QSt
         created = true;
     }
     return created;
+}
+
+void StepContext::dropColumns(const QString& table, const QStringList& columns) {
+    beforeStatement();
+    QSet<QString> has;
+    for (const QString& c : stravon::Dialect::ColumnNames(conn_, table)) has.insert(c.toLower());
+    QStringList present;
+    for (const QString& c : columns)
+        if (has.contains(c.toLower())) present << c;
+    if (present.isEmpty()) return;
+    object_ = table + QLatin1Char('.') + present.join(QStringLiteral(", "));
+    if (kind_ == EngineKind::PostgreSQL) {
+        QStringList clauses;
+        for (const QString& c : present) clauses << QStringLiteral("DROP COLUMN ") + c;
+        conn_.Execute(QStringLiteral("ALTER TABLE ") + table + QLatin1Char(' ') + clauses.join(QStringLiteral(", ")));
+    } else if (!dropColumnsByRebuild(conn_, table, present)) {
+        for (const QString& c : present) {
+            object_ = table + QLatin1Char('.') + c;
+            conn_.Execute(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP COLUMN ") + c);
+        }
+    }
+    knownColumns_.remove(table.toLower());
 }
 
 void StepContext::createTable(const Table& table) {

@@ -105,6 +105,11 @@ public:
     bool ensureIndex(const Table& table, const QString& name, const QStringList& columns,
                      bool unique = false);
 
+    // Drops those of the columns the table `table` (one table, not its twin) has; its
+    // rows keep their other values. For a step that has first carried what the
+    // columns hold where it belongs.
+    void dropColumns(const QString& table, const QStringList& columns);
+
     // The same without the probe, for a step that knows the object is new.
     void createTable(const Table& table);
     void addColumn(const Table& table, const Column& column);

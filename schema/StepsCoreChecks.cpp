@@ -1,6 +1,9 @@
 // Steps "core.10" and "core.11": the month counts of the sick-leave parameters
 // become decimal columns, and on SQLite every table made before the checks of the
-// table model gets them, so that both engines refuse the same values.
+// table model gets them, so that both engines refuse the same values. Step
+// "core-daybases.1": the daily bases of the day items (LZEvFam, LZ75, ...) become
+// amounts, with their checks on SQLite, so that PostgreSQL keeps the decimals SQLite
+// keeps.
 //
 // SQLite cannot alter a column's type or add a check to a table in place, and a
 // rebuild through a copy would refuse the very rows that must be kept. Both changes
@@ -143,14 +146,16 @@ QString postgresType(stravon::DBConnection& conn, const QString& table, const QS
     return found.empty() ? QString() : found.front()[0].toText();
 }
 
-void decimalMonthCounts(StepContext& step) {
+// The columns of the table and its twin become the decimal columns given, their
+// values kept: on PostgreSQL by ALTER COLUMN ... TYPE, on SQLite in the definitions
+// ("LZ75 INTEGER" becomes "LZ75 NUMERIC(18,4)").
+void makeDecimal(StepContext& step, const Table& table, const std::vector<Column>& columns) {
     stravon::DBConnection& conn = step.connection();
-    const Table table = MonthlyTable(QStringLiteral("pCfgFB"));
     for (const QString& name : {table.name, table.archiveName}) {
         if (step.kind() == EngineKind::PostgreSQL) {
-            for (const char* column : kMonthCounts) {
-                const Column c = MonthCountColumn(QLatin1String(column));
-                if (postgresType(conn, name, c.name) == QLatin1String("numeric")) continue;
+            for (const Column& c : columns) {
+                const QString type = postgresType(conn, name, c.name);
+                if (type.isEmpty() || type == QLatin1String("numeric")) continue;
                 step.setObject(name + QLatin1Char('.') + c.name);
                 step.execute(QStringLiteral("ALTER TABLE ") + name + QStringLiteral(" ALTER COLUMN ") +
                              c.name + QStringLiteral(" TYPE ") + TypeSql(step.kind(), c));
@@ -159,9 +164,7 @@ void decimalMonthCounts(StepContext& step) {
         }
         QString definition = definitionOf(conn, name);
         const QString before = definition;
-        for (const char* column : kMonthCounts) {
-            const Column c = MonthCountColumn(QLatin1String(column));
-            // "NrLuniBoOb INTEGER" becomes "NrLuniBoOb NUMERIC(5,2)"; the stored values stay.
+        for (const Column& c : columns) {
             const QRegularExpression declared(
                 QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)INTEGER\\b"),
                 QRegularExpression::CaseInsensitiveOption);
@@ -172,6 +175,12 @@ void decimalMonthCounts(StepContext& step) {
         writer.write(name, definition);
         writer.finish();
     }
+}
+
+void decimalMonthCounts(StepContext& step) {
+    std::vector<Column> counts;
+    for (const char* column : kMonthCounts) counts.push_back(MonthCountColumn(QLatin1String(column)));
+    makeDecimal(step, MonthlyTable(QStringLiteral("pCfgFB")), counts);
 }
 
 QString cellText(const corvalt::Value& v) {
@@ -189,14 +198,11 @@ QString shown(const QString& value) {
     return value.size() > 40 ? value.left(37) + QStringLiteral("...") : value;
 }
 
-void sqliteChecks(StepContext& step) {
+// Gives each column of the tables that the table model checks its check, where the
+// table has none of that name.
+void addChecks(StepContext& step, const std::vector<QString>& tables) {
     if (step.kind() != EngineKind::SQLite) return;
     stravon::DBConnection& conn = step.connection();
-    std::vector<QString> tables;
-    for (const Row& r : rows(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                                  "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")))
-        tables.push_back(r[0].toText());
-
     DefinitionWriter writer(step);
     for (const QString& table : tables) {
         const QString definition = definitionOf(conn, table);
@@ -240,10 +246,34 @@ void sqliteChecks(StepContext& step) {
     writer.finish();
 }
 
+void sqliteChecks(StepContext& step) {
+    if (step.kind() != EngineKind::SQLite) return;
+    std::vector<QString> tables;
+    for (const Row& r : rows(step.connection(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                               "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")))
+        tables.push_back(r[0].toText());
+    addChecks(step, tables);
+}
+
+// The daily bases of the day items were whole numbers, and PostgreSQL dropped the
+// decimals that SQLite kept: they are amounts.
+const char* const kDailyBases[] = {"LZEvFam", "LZOblig", "LZDeleg", "LZ75", "LZ75Plus", "LZTM", "LZIB"};
+
+void decimalDailyBases(StepContext& step) {
+    const Table extensii = MonthlyTable(QStringLiteral("pExtensii"));
+    std::vector<Column> bases;
+    for (const char* column : kDailyBases)
+        bases.push_back(Money(QLatin1String(column)).byDefault(QStringLiteral("0")));
+    makeDecimal(step, extensii, bases);
+    addChecks(step, {extensii.name, extensii.archiveName});
+}
+
 const StepRegistration core10{"core", 10, "Numar de luni zecimal la parametrii foilor de boala",
                               decimalMonthCounts};
 const StepRegistration core11{"core", 11, "Verificarea lungimii textelor si a marimii numerelor",
                               sqliteChecks};
+const StepRegistration dailyBases{"core-daybases", 1, "Bazele zilnice ale elementelor pe zile cu zecimale",
+                                  decimalDailyBases};
 
 }  // namespace
 

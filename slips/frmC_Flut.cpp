@@ -144,7 +144,7 @@ QString model11Columns() {
             QStringLiteral(" || ' (% * media/6luni)'"),
         "Text_Boala");
     add(txt(QStringLiteral("LB_Uni + LB_CAS")), "Lei_Boala");
-    add(txt(QStringLiteral("CORV.Penal")), "Lei_Penalizari");
+    add(txt(QStringLiteral("ex.Penal")), "Lei_Penalizari");
     add(txt(QStringLiteral("Diferente")), "Lei_DifSalar");
     add(txt(QStringLiteral("AlteDrept + AjutNastereFP + AjutDecesFP + stimulent")), "lei_AlteDrepturi");
     add(txt(QStringLiteral("CastigBrut")), "Lei_CB");

@@ -40,9 +40,10 @@ protected:
     // The employee's month row joined with its extension row, as the payroll run reads it.
     static myModSF::PayRecord row(int marca = corvalt::fixture::kMarcaPopescu) {
         auto rs = DBConn->Execute(
-            QStringLiteral("SELECT Ps.*, Ex.* FROM pCorvalt Ps JOIN pExtensii Ex ON Ex.Cod_Unit = "
+            QStringLiteral("SELECT Ps.*, Ex.*, Pc.CoNrTransa FROM pCorvalt Ps JOIN pExtensii Ex ON Ex.Cod_Unit = "
                            "Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND Ex.Marca = "
-                           "Ps.Marca WHERE Ps.Cod_Unit=1 AND Ps.Anul=2024 AND Ps.Luna=5 AND Ps.Marca=%1")
+                           "Ps.Marca LEFT JOIN pConcStat Pc ON Pc.Cod_Unit = Ps.Cod_Unit AND Pc.Anul = Ps.Anul AND "
+                           "Pc.Luna = Ps.Luna AND Pc.Marca = Ps.Marca WHERE Ps.Cod_Unit=1 AND Ps.Anul=2024 AND Ps.Luna=5 AND Ps.Marca=%1")
                 .arg(marca));
         return myModSF::PayRecord(rs);
     }

@@ -42,7 +42,8 @@ TEST_F(BaseSalaryTest, BaseSalaryFromSalaryAndComponents) {
         GCf_SBz = ValueMatrix(7, 30);
         component(0, false, c.rapAnt);
         component(1, true);
-        update("pCorvalt", QStringLiteral("Salar=3000, SalBz0=200, Pr_SalBz1=10, SalBz1=0"));
+        update("pCorvalt", QStringLiteral("Salar=3000"));
+        update("pExtensii", QStringLiteral("SalBz0=200, Pr_SalBz1=10, SalBz1=0"));
         const myModSF::PayRecord rec = row();
         EXPECT_EQ(myModSF::kSalarBaza(rec, 0), dec(c.total));
         EXPECT_EQ(rec.money(kSalBz[1]), Currency::fromInt(c.salBz1));
@@ -68,8 +69,8 @@ TEST_F(BaseSalaryTest, SalaryLawCut) {
     GCf_CuL285 = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        update("pCorvalt", QStringLiteral("Salar=5000, SalBaza_S=%1, Norma=%2")
-                               .arg(QLatin1String(c.before), QLatin1String(c.norma)));
+        update("pCorvalt", QStringLiteral("Salar=5000, Norma=%1").arg(QLatin1String(c.norma)));
+        update("pExtensii", QStringLiteral("SalBaza_S=%1").arg(QLatin1String(c.before)));
         EXPECT_EQ(myModSF::kSalarBaza(row(), 0), dec(c.base));
     }
 }
@@ -84,7 +85,8 @@ TEST_F(BaseSalaryTest, SeniorityTrancheSetsThePercentOfAComponent) {
     };
     for (const Case& c : {Case{7, 10, 300}, Case{3, 5, 150}, Case{150, 0, 0}}) {
         SCOPED_TRACE(c.seniority);
-        update("pCorvalt", QStringLiteral("Salar=3000, A_Vec=%1, Pr_SalBz0=99").arg(c.seniority));
+        update("pCorvalt", QStringLiteral("Salar=3000, A_Vec=%1").arg(c.seniority));
+        update("pExtensii", QStringLiteral("Pr_SalBz0=99"));
         const myModSF::PayRecord rec = row();
         EXPECT_EQ(myModSF::kSalarBaza(rec, 0), dec(3000 + c.amount));
         EXPECT_EQ(rec.number(kPrSalBz[0]), c.percent);
@@ -130,7 +132,8 @@ TEST_F(BaseSalaryTest, AFailingBaseSalaryIsLoggedAndZero) {
 TEST_F(BaseSalaryTest, IncludedIndemnitiesRoundSalaryAndFixedAmounts) {
     component(0, false, true);
     component(1, true);
-    update("pCorvalt", QStringLiteral("Salar=3000.4, SalBz0=199.6, Pr_SalBz1=10, SalBaza_S=9999, A_Vec=7"));
+    update("pCorvalt", QStringLiteral("Salar=3000.4, A_Vec=7"));
+    update("pExtensii", QStringLiteral("SalBz0=199.6, Pr_SalBz1=10, SalBaza_S=9999"));
     GCf_CuL285 = 1;  // neither the cut nor a tranche plays a part here
     const myModSF::PayRecord rec = row();
     myModSF::kIndemnSBz(rec, rec, 0, 0);

@@ -158,7 +158,6 @@ TEST_F(HourTest, InterruptionBaseFromTheDatabaseFails) {
 
 TEST_F(HourTest, GuardBase) {
     update("pCorvalt", QStringLiteral("Salar=1000, SalBaza=1500"));
-    update("pCorvalt", QStringLiteral("SalBz1=50, Pr_SalBz0=10"));  // the joined row reads these first
     update("pExtensii", QStringLiteral("Pr_SalBz0=10, SalBz1=50, Sum_Sp0=7, Sum_Sp1=100, Sum_Sp11=1000, "
                                        "BazaGarda=999, ExcGarda=1"));
     cfg(GCf_SBz, 0, 0, 1);

@@ -141,8 +141,8 @@ TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
         {"a penalty loses it even granted in full",
          0,
          {{Pr, 1}, {NeacP, 1}, {AcInt, 1}},
-         "Penal=50",
          "",
+         "Penal=50",
          false,
          0},
         {"not granted", 0, {{Pr, 1}, {AcInt, 1}}, "", "Neac_Sp0=1", false, 0},
@@ -154,9 +154,9 @@ TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
         GCf_ModKSpor = Value(int16_t(c.mode));
         GCf_CuL285 = c.cut ? 1 : 0;
         update("pCorvalt", QStringLiteral("SalBaza=3000, SalEfLuc=1500, OreEfLuc=84, Ore_Zi=8, SalLuna=3000, "
-                                          "TarifOrar=15, TarifOrarRef=20, OreNemot=0, Penal=0"));
+                                          "TarifOrar=15, TarifOrarRef=20, OreNemot=0"));
         if (*c.corvalt) update("pCorvalt", QLatin1String(c.corvalt));
-        update("pExtensii", QStringLiteral("Sum_Sp0=200, Pr_Sp0=10, Ore_Sp0=40, Neac_Sp0=0, Lei_Sp0=-1"));
+        update("pExtensii", QStringLiteral("Sum_Sp0=200, Pr_Sp0=10, Ore_Sp0=40, Neac_Sp0=0, Lei_Sp0=-1, Penal=0"));
         if (*c.ext) update("pExtensii", QLatin1String(c.ext));
         const myModSF::PayRecord rec = row();
         myModSF::kLeiSpor(rec, 0, 0);

@@ -30,7 +30,7 @@ protected:
 TEST_F(LeaveDueTest, DaysDueByTheTrancheTables) {
     EXPECT_EQ(due(), 22);
     GCf_NrTConc = Value(int16_t(2));
-    update("pExtensii", QStringLiteral("CoNrTransa=2"));
+    update("pConcStat", QStringLiteral("CoNrTransa=2"));
     EXPECT_EQ(due(), 30);
     GCf_CuVechSpor = Value(int16_t(0));
     EXPECT_EQ(due(), 21);  // the stored days
@@ -38,7 +38,7 @@ TEST_F(LeaveDueTest, DaysDueByTheTrancheTables) {
 
 TEST_F(LeaveDueTest, NoTableChosenStopsWith9999) {
     GCf_NrTConc = Value(int16_t(2));
-    update("pExtensii", QStringLiteral("CoNrTransa=0"));
+    update("pConcStat", QStringLiteral("CoNrTransa=0"));
     try {
         due();
         ADD_FAILURE() << "no error";

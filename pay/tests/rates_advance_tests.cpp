@@ -18,8 +18,9 @@ protected:
         PayTest::SetUp();
         GCf_NMZL = 20.0f;
         // Salary 3360 over 8 h: 21 per hour over the average month, 20 over the month's 21 days.
-        update("pCorvalt", QStringLiteral("Salar=3000, SalBaza=3360, SalNeg=1680, Ore_Zi=8, SalBz0=360, "
+        update("pCorvalt", QStringLiteral("Salar=3000, SalBaza=3360, SalNeg=1680, Ore_Zi=8, "
                                           "TarifOrar=7, TarifOrarRef=7, TOMedRef=1.5, TOLunRef=2.5"));
+        update("pExtensii", QStringLiteral("SalBz0=360"));
     }
 };
 

@@ -4,6 +4,8 @@
 // month counts of the sick-leave parameters hold decimals.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "data/DBConnection.h"
 #include "data/DBError.h"
 #include "data/DBField.h"
@@ -232,5 +234,79 @@ TEST(LimitsTest, IntegerMonthCountsBecomeDecimalKeepingTheirValues) {
                   QStringLiteral("22003"));
         const auto format = stravon::Dialect::ColumnNumericFormat(*conn, t, QStringLiteral("NrLuniBoSp"));
         EXPECT_EQ(format.scale, Value(2));
+    }
+}
+
+namespace {
+
+const QStringList kDailyBases = {"LZEvFam", "LZOblig", "LZDeleg", "LZ75", "LZ75Plus", "LZTM", "LZIB"};
+
+// The daily bases hold decimals and refuse what does not fit an amount, alike on both engines.
+void expectDecimalDailyBases(stravon::DBConnection& conn, const char* table) {
+    SCOPED_TRACE(table);
+    const QString t = QLatin1String(table);
+    fixture::Exec(conn, QStringLiteral("DELETE FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=9").arg(t));
+    QStringList values;
+    for (qsizetype i = 0; i < kDailyBases.size(); ++i) values << QStringLiteral("%1.5025").arg(100 + i);
+    fixture::Exec(conn, QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Marca,%2) VALUES (1,2024,5,9,%3)")
+                            .arg(t, kDailyBases.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
+    for (qsizetype i = 0; i < kDailyBases.size(); ++i) {
+        EXPECT_EQ(scalar(conn, QStringLiteral("SELECT %1 FROM %2 WHERE Marca=9").arg(kDailyBases[i], t)),
+                  Value(corvalt::Currency::fromRaw((100 + i) * 10000 + 5025)))
+            << kDailyBases[i].toStdString();
+        EXPECT_EQ(stravon::Dialect::ColumnNumericFormat(conn, t, kDailyBases[i]).scale, Value(4))
+            << kDailyBases[i].toStdString();
+    }
+    EXPECT_EQ(stateOf(conn, QStringLiteral("UPDATE %1 SET LZ75 = 123456789012345 WHERE Marca=9").arg(t)),
+              QStringLiteral("22003"));
+}
+
+}  // namespace
+
+TEST(LimitsTest, DailyBasesKeepTheirDecimals) {
+    auto conn = fixture::CreateEmptyDatabase();
+    for (const char* table : {"pExtensii", "pArhExtensii"}) expectDecimalDailyBases(*conn, table);
+}
+
+// A database whose daily bases were whole numbers: the values stay, decimals fit from now on.
+TEST(LimitsTest, IntegerDailyBasesBecomeDecimalKeepingTheirValues) {
+    auto conn = fixture::CreateEmptyDatabase();
+    const QStringList tables = {QStringLiteral("pExtensii"), QStringLiteral("pArhExtensii")};
+    if (stravon::testing::onPostgres()) {
+        for (const QString& t : tables)
+            for (const QString& c : kDailyBases)
+                fixture::Exec(*conn, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE INTEGER").arg(t, c));
+    } else {
+        // As the first releases declared them: INTEGER, without a check.
+        const QString names = kDailyBases.join(QLatin1Char('|'));
+        const QRegularExpression check(QStringLiteral(",?\\s*CONSTRAINT\\s+corvalt_num_(%1)\\s+CHECK\\s*\\((?:[^()]|\\((?:"
+                                                      "[^()]|\\([^()]*\\))*\\))*\\)")
+                                           .arg(names));
+        const QRegularExpression decimal(QStringLiteral("\\b(%1)(\\s+)NUMERIC\\(18,4\\)").arg(names));
+        const int version = scalar(*conn, QStringLiteral("PRAGMA schema_version")).toInt32();
+        fixture::Exec(*conn, QStringLiteral("PRAGMA writable_schema = ON"));
+        for (const QString& t : tables) {
+            QString sql = scalar(*conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(t)).toText();
+            sql.remove(check).replace(decimal, QStringLiteral("\\1\\2INTEGER"));
+            fixture::Exec(*conn, QStringLiteral("UPDATE sqlite_master SET sql = %1 WHERE name = '%2'").arg(SqlText(sql), t));
+        }
+        fixture::Exec(*conn, QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+        fixture::Exec(*conn, QStringLiteral("PRAGMA writable_schema = OFF"));
+    }
+    for (const QString& t : tables)
+        fixture::Exec(*conn, QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Marca,LZEvFam,LZ75,LZIB) VALUES "
+                                            "(1,2024,4,8,120,75,-3)")
+                                 .arg(t));
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'core-daybases.1'"));
+
+    const UpgradeResult result = Upgrade(*conn);
+    EXPECT_EQ(result.applied, QStringList{QStringLiteral("core-daybases.1")});
+    EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
+    for (const QString& t : tables) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT LZEvFam FROM %1 WHERE Marca=8").arg(t)).toDouble(), 120);
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT LZ75 FROM %1 WHERE Marca=8").arg(t)).toDouble(), 75);
+        EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT LZIB FROM %1 WHERE Marca=8").arg(t)).toDouble(), -3);
+        expectDecimalDailyBases(*conn, t.toLatin1().constData());
     }
 }

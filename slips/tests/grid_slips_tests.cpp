@@ -330,6 +330,17 @@ TEST_F(GridSlips, TheLeaveLeftIsTheYearsDaysLessTakenAndPaidOut) {
     EXPECT_EQ(rs->Fields()->Item(QStringLiteral("coramas"))->Value().toDouble(), 0);
 }
 
+// The penalty is the extension row's: the pay row has no column of that name.
+TEST_F(GridSlips, Model11PrintsThePenaltyOfTheExtensionRow) {
+    model11Figures();
+    exec(QStringLiteral("UPDATE pExtensii SET Penal=75 WHERE Marca=1"));
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    auto w = build(11);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(cell(*w, 19, 3), QStringLiteral("Penalizari"));
+    EXPECT_EQ(cell(*w, 19, 8), QStringLiteral("75"));
+}
+
 TEST_F(GridSlips, AStatementErrorIsLoggedAndShownAndNothingOpens) {
     exec(QStringLiteral("ALTER TABLE pExtensii RENAME TO pExtensiiLipsa"));
     auto w = window();

@@ -78,7 +78,7 @@ frmC_Pontaj::Tariffs frmC_Pontaj::CalcTarifeOrare(int32_t marca) {
         const QString x = InArh ? QStringLiteral("Arh") : QString();
         QString sql = QStringLiteral("SELECT ps.Marca, Retea, Ore_Zi, MkSal, SalNeg, SalBaza, TOLun, TOMed, TarifOrar, "
                                      "SalLuna, Salar");
-        for (int i = 0; i < 10; ++i) sql += QStringLiteral(", ps.SalBz%1").arg(i);
+        for (int i = 0; i < 10; ++i) sql += QStringLiteral(", pe.SalBz%1").arg(i);
         sql += QStringLiteral(", TarifOrarRef, TOLunRef, TOMedRef, TOrarL285 FROM p") + x + QStringLiteral("Corvalt ps, p") +
                x +
                QStringLiteral("Extensii pe WHERE ps.Cod_Unit=%1 AND ps.Anul=%2 AND ps.Luna=%3 and ps.Cod_Unit=pe.Cod_Unit "

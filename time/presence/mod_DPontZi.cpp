@@ -92,7 +92,8 @@ QString SumDPontZiSql(int32_t marca) {
     const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
                           QStringLiteral(" AND Data>='") + isoDate(first) + QStringLiteral("' AND Data<'") +
                           isoDate(first.addMonths(1)) + QStringLiteral("' AND Marca=") + QString::number(marca);
-    const QString hours = QStringLiteral("COALESCE(SUM(CAST(Pontat AS INTEGER)), 0)");
+    // The hours as numbers, halves kept ("7.5"), alike on both engines.
+    const QString hours = QStringLiteral("COALESCE(SUM(CAST(Pontat AS NUMERIC)), 0)");
     const QString count = QStringLiteral("COALESCE(COUNT(*), 0)");
     const QString inRange = QStringLiteral(" AND Pontat>='1' AND Pontat<='8'");
     auto select = [&](const QString& code, const QString& aggregate, const QString& condition) {
@@ -149,7 +150,8 @@ void PutSumDPontZi(QWidget* form, int32_t marca, int16_t oreZi) {
         const QString code = rs->Fields()->Item(QStringLiteral("CodDP"))->Value().toText();
         for (const Target& t : kTargets)
             if (code == QLatin1String(t.code)) {
-                c.SetText(QLatin1String(t.box), rs->Fields()->Item(QStringLiteral("SPontZi"))->Value().toText());
+                c.SetText(QLatin1String(t.box),
+                          PlainNumber(rs->Fields()->Item(QStringLiteral("SPontZi"))->Value().toDouble()));
                 break;
             }
     }

@@ -91,6 +91,21 @@ TEST_F(MonthlyStoreTest, EachSwitchAddsItsItem) {
     EXPECT_TRUE(updates().contains(QStringLiteral("pExtensii: Zile75Plus,LZ75Plus,Lei_75Plus")));
 }
 
+// The reference tariffs of increment mode 4 count the components of the extension row.
+TEST_F(MonthlyStoreTest, ReferenceTariffsCountTheComponentsOfTheExtensionRow) {
+    keep(GCf_ModKSpor, Value(int16_t(4)));
+    keep(GCf_SBz, ValueMatrix(7, 30));
+    GCf_SBz(0, 0) = Value(int32_t(1));  // in use
+    GCf_SBz(5, 0) = Value(int32_t(1));  // in the base of the increments
+    exec(QStringLiteral("UPDATE pCorvalt SET Salar=3000, Ore_Zi=8") + where(kMarcaPopescu));
+    exec(QStringLiteral("UPDATE pExtensii SET SalBz0=200") + where(kMarcaPopescu));
+    open();
+    load(kMarcaPopescu);
+    ASSERT_EQ(window->Mode(), 0) << logs().toStdString();
+    // (3000 + 200) over 8 hours x 20 days
+    EXPECT_NEAR(stored("pCorvalt", "TOLunRef").toDouble(), 20, 1e-9);
+}
+
 TEST_F(MonthlyStoreTest, ArchivedMonthStoresNothingButShowsTheRecomputedAmounts) {
     keep(GCf_CuIntre, Value(int32_t(1)));
     keep(GCf_CuPrGenIntre, Value(int32_t(1)));

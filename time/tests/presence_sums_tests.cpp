@@ -76,6 +76,13 @@ TEST_F(PresenceSumsTest, TotalsFollowTheCodesOfTheMonth) {
              rows(1, 21, 1, "0");
          },
          {{"DBtx_DpZNemot", "2"}, {"DBtx_DpZNeang", "1"}, {"DBtx_DpTotOPon", "16"}, {"DBtx_DpTotZPon", "2"}}},
+        {"half hours", 8,
+         [] {
+             row(1, "2024-05-02", "7.5", "0");
+             row(1, "2024-05-03", "8", "0");
+             row(1, "2024-05-06", "7.5", "1");
+         },
+         {{"DBtx_DpOreEfLuc", "23"}, {"DBtx_DpOAcord", "15.5"}, {"DBtx_DpORegie", "7.5"}, {"DBtx_DpTotOPon", "23"}}},
         {"another employee's rows", 8, [] { rows(2, 1, 3, "8"); }, {{"DBtx_DpOreEfLuc", "0"}}},
     };
     for (const Case& c : cases) {

@@ -156,15 +156,6 @@ protected:
                 add(QStringLiteral("SalBz%1").arg(j), double(draw(400)) + (draw(3) == 0 ? 0.25 : 0));
             }
             add(QStringLiteral("SalBz12"), double(draw(300)));
-            // The month row carries the components too: the payroll run's joined row
-            // reads them from there.
-            QStringList assignments;
-            for (qsizetype n = 4; n < columns.size(); ++n) assignments << columns[n] + QStringLiteral("=?");
-            std::vector<corvalt::Value> componentValues(values.begin() + 4, values.end());
-            componentValues.push_back(corvalt::Value(int32_t(marca)));
-            run(QStringLiteral("UPDATE pCorvalt SET %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=?")
-                    .arg(assignments.join(QLatin1Char(','))),
-                componentValues);
             for (int i = 0; i < 30; ++i) {
                 add(QStringLiteral("Pr_Sp%1").arg(i), double(draw(26)));
                 add(QStringLiteral("Sum_Sp%1").arg(i), double(draw(500)));
@@ -182,12 +173,11 @@ protected:
         DBConn->CommitTrans();
     }
 
-    // Component columns written into both rows of the employee (see generateMonth).
+    // Component columns of the employee's extension row.
     static void components(const QString& assignments, int marca) {
-        for (const char* t : {"pCorvalt", "pExtensii"})
-            exec(QStringLiteral("UPDATE %1 SET %2 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%3")
-                     .arg(QLatin1String(t), assignments)
-                     .arg(marca));
+        exec(QStringLiteral("UPDATE pExtensii SET %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%2")
+                 .arg(assignments)
+                 .arg(marca));
     }
 
     // The columns the pass writes, per employee.

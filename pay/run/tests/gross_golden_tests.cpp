@@ -1,7 +1,8 @@
 // The stored gross of a fixture month against the figures worked out by hand in
 // golden/gross_month.txt: benefits ranked by the unit's order, certificates of several
-// types, a deleted child-care certificate, the 25 % reduction with its floor and a net
-// salary of edition 99, each run as the run stores it.
+// types, a deleted child-care certificate, authorised absence paid as time worked, the
+// 25 % reduction with its floor and a net salary of edition 99, each run as the run
+// stores it.
 #include <QFile>
 #include <QRegularExpression>
 
@@ -49,7 +50,7 @@ protected:
     }
 
     void runAndCompare(const QString& run, const std::vector<Expected>& lines) {
-        keepOnly({61, 62, 63, 64, 65});
+        keepOnly({61, 62, 63, 64, 65, 66});
         payrun::PayRun pay;
         pay.Run();
         for (const payrun::RunFailure& f : pay.Failures())
@@ -80,6 +81,7 @@ TEST_F(GrossGoldenTest, StoredGrossOfTheFixtureMonth) {
     GCf_CASS_CMOug158 = GCf_OUG34din2024 = 1;
     GCf_DataOUG34 = QStringLiteral("'2024-04-01'");
     GCf_BoSLScImp = 1;
+    GCf_BzInvo = 1;
     employee(61, 5000);
     put(QStringLiteral("LeiHrana=700, LeiMobilitate=600, LeiEduUnitateLC=500, LeiEduUnitateLC_nrcopii=1"), 61);
     employee(62, 4200);
@@ -97,6 +99,8 @@ TEST_F(GrossGoldenTest, StoredGrossOfTheFixtureMonth) {
     certificate(QStringLiteral("Nr_CCM='c4', CodBoala=0, CodIAS='01', PrClcFB=75, AccBzZClc=1, BazaZil=80, zBu=2, "
                                "zBCal=2, D_SfFB='2024-05-14'"),
                 63);
+    employee(66, 4200);
+    put(QStringLiteral("OreEfLuc=152, ZileEfLuc=19, OreInvo=16, LeiHrana=700"), 66);
     runAndCompare(QStringLiteral("A"), lines.at(QStringLiteral("A")));
 
     // Run B: the 25 % reduction.

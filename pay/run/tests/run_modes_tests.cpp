@@ -274,12 +274,8 @@ TEST_F(RunModesTest, AFailureInTheMiddleOfTheMonthLeavesEveryTracedLineInTheFile
             GCf_CuVechSpor = Value(int16_t(1));
             GCf_NrTConc = Value(int16_t(2));
             GCf_TranseC = {tranches({{0, 100, 21}}), tranches({{0, 100, 25}})};
-            for (const char* t : {"pConcStat", "pExtensii"}) {
-                exec(QStringLiteral("UPDATE %1 SET CoNrTransa=1 WHERE Cod_Unit=1").arg(QLatin1String(t)));
-                exec(QStringLiteral("UPDATE %1 SET CoNrTransa=0 WHERE Cod_Unit=1 AND Marca=%2")
-                         .arg(QLatin1String(t))
-                         .arg(kFailAt));
-            }
+            exec(QStringLiteral("UPDATE pConcStat SET CoNrTransa=1 WHERE Cod_Unit=1"));
+            exec(QStringLiteral("UPDATE pConcStat SET CoNrTransa=0 WHERE Cod_Unit=1 AND Marca=%1").arg(kFailAt));
         } else {
             plugin.failAt = kFailAt;
             run.setPlugin(&plugin);

@@ -79,11 +79,9 @@ TEST_F(PayRunTest, AStopAtTheThirdEmployeeKeepsTheFirstTwoStoredAndTheThirdAsItW
     GCf_CuVechSpor = Value(int16_t(1));
     GCf_NrTConc = Value(int16_t(2));
     GCf_TranseC = {tranches({{0, 100, 21}}), tranches({{0, 100, 25}})};
-    // The table number is read from the month's extension row when it has one.
-    for (const char* t : {"pConcStat", "pExtensii"}) {
-        exec(QStringLiteral("UPDATE %1 SET CoNrTransa=1 WHERE Cod_Unit=1").arg(QLatin1String(t)));
-        exec(QStringLiteral("UPDATE %1 SET CoNrTransa=0 WHERE Cod_Unit=1 AND Marca=3").arg(QLatin1String(t)));
-    }
+    // The table number is the leave row's.
+    exec(QStringLiteral("UPDATE pConcStat SET CoNrTransa=1 WHERE Cod_Unit=1"));
+    exec(QStringLiteral("UPDATE pConcStat SET CoNrTransa=0 WHERE Cod_Unit=1 AND Marca=3"));
     for (int m : {1, 2, 3}) put(QStringLiteral("Norma=0.33, zCon_NTot=0"), m);
 
     EXPECT_EQ(run.Run(), RunEnd::Stopped);
