@@ -220,6 +220,13 @@ TEST_F(AdvancesTest, NoCaptionOverlapsAnother) {
     QWidget* holder = w->findChild<QWidget*>(QStringLiteral("ck_ForFocus"));
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(holder->size().isEmpty()) << holder->width() << "x" << holder->height();
+    holder->setEnabled(true);
+    holder->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == holder || holder->isAncestorOf(focused))
+        << "out of sight, it still takes the focus; it is on "
+        << (focused ? focused->objectName().toStdString() + "/" + focused->parentWidget()->objectName().toStdString() : "nothing");
+    holder->setEnabled(false);
     EXPECT_GE(w->width(), w->minimumSizeHint().width());
     EXPECT_GE(w->height(), w->minimumSizeHint().height());
 }

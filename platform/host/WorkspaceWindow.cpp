@@ -482,8 +482,9 @@ void WorkspaceWindow::showEvent(QShowEvent* event) {
 }
 
 void WorkspaceWindow::hideEvent(QHideEvent* event) {
-    // Hidden or minimised, the workspace takes its keys along.
-    keyBar_->hide();
+    // Hidden, the workspace takes its keys along; minimised, it leaves them to the
+    // module's windows, which stay on the screen.
+    if (!(windowState() & Qt::WindowMinimized)) keyBar_->hide();
     QMainWindow::hideEvent(event);
 }
 

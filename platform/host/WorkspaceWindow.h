@@ -91,7 +91,8 @@ public:
     bool hotKeyVisible(int fx) const;
     bool hotKeyEnabled(int fx) const;
     QToolButton* hotKeyButton(int fx) const;
-    // The bar of the keys (a window of its own, shown with the workspace).
+    // The bar of the keys (a window of its own, shown with the workspace and kept
+    // while it is minimised).
     QWidget* keyBar() const { return keyBar_; }
     // The strip of the screen the key bar holds while the workspace is shown; empty
     // when it is not.
