@@ -442,10 +442,12 @@ void CenterForm(QWidget* form) {
 }
 
 int TextBoxChars(const QLineEdit* box) {
-    // At most 30: a longer text scrolls in the box; 10 for a box of no length.
+    // At most 30: a longer text scrolls in the box; 10 for a box of no length (a line
+    // edit's own limit is 32767).
     constexpr int kMost = 30;
     constexpr int kUnbound = 10;
-    int length = box->maxLength() >= QLineEdit().maxLength() ? 0 : box->maxLength();
+    constexpr int kNoLimit = 32767;
+    int length = box->maxLength() >= kNoLimit ? 0 : box->maxLength();
     if (auto* owner = qobject_cast<const fernholt::DBTextBox*>(box->parentWidget()))
         if (owner->getTextBox() == box) length = owner->MaxLength();
     return length > 0 ? std::min(length, kMost) : kUnbound;
