@@ -110,7 +110,7 @@ frmC_InitLuna::frmC_InitLuna(QWidget* parent) : wfForm(parent) {
 
     ck_ForFocus = new QCheckBox(this);
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
-    ck_ForFocus->setFixedSize(1, 1);
+    CommonObjPropHnd::KeepOutOfSight(ck_ForFocus);
 
     DBgr_Zile = new lattora::DBGrid(this);
     DBgr_Zile->setObjectName(QStringLiteral("DBgr_Zile"));

@@ -183,7 +183,7 @@ void frmC_Avans::build() {
         }
     ck_ForFocus = new fernholt::DBCheckBox(this);
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
-    ck_ForFocus->setCaption(QStringLiteral("ForFocus"));
+    CommonObjPropHnd::KeepOutOfSight(ck_ForFocus);
     ck_ForFocus->setEnabled(false);
     fernholt::DBTextBox* marca = box(QStringLiteral("DBtx_Marca"));
     marca->setSelectOnEntry(true);

@@ -21,6 +21,13 @@ bool ctrlHeld() {
     return corvalt::host::IsKeyDown(17);
 }
 
+// Whether the action's caption goes on the host's key bar. The message box's
+// developer aid (F5 writes the focused control's name in the title) runs from its
+// key, but its internal name is no word for the clerk.
+bool onKeyBar(const wfAction& a) {
+    return a.Visible() && a.Caption().compare(QLatin1String("ActiveControl"), Qt::CaseInsensitive) != 0;
+}
+
 }  // namespace
 
 // ---- wfAction ----
@@ -43,6 +50,10 @@ void wfAction::Execute() {
 void wfAction::show() {
     const int fx = wfCommon::KeyCodeToFx(keyCode_);
     if (fx <= 0) return;
+    if (visible_ && !onKeyBar(*this)) {
+        hideFx(fx);
+        return;
+    }
     wfZorvexInterface::ShowHotKeyCaption(fx, visible_ ? caption_ : QString());
     wfZorvexInterface::EnableHotKey(fx, enabled_);
 }
@@ -50,7 +61,7 @@ void wfAction::show() {
 void wfAction::setCaption(const QString& caption) {
     caption_ = caption;
     const int fx = wfCommon::KeyCodeToFx(keyCode_);
-    if (fx > 0 && visible_) wfZorvexInterface::ShowHotKeyCaption(fx, caption_);
+    if (fx > 0 && onKeyBar(*this)) wfZorvexInterface::ShowHotKeyCaption(fx, caption_);
 }
 
 void wfAction::setEnabled(bool enabled) {
@@ -63,7 +74,7 @@ void wfAction::setVisible(bool visible) {
     visible_ = visible;
     const int fx = wfCommon::KeyCodeToFx(keyCode_);
     if (fx <= 0) return;
-    if (visible_) {
+    if (onKeyBar(*this)) {
         wfZorvexInterface::ShowHotKeyCaption(fx, caption_);
         wfZorvexInterface::EnableHotKey(fx, enabled_);
     } else {
@@ -93,8 +104,8 @@ void wfActions::show() {
     for (const auto& a : items_) {
         const int fx = wfCommon::KeyCodeToFx(a->KeyCode());
         if (fx == 0) continue;
-        if (!a->Visible()) {
-            wfZorvexInterface::ShowHotKeyCaption(fx, QString());
+        if (!onKeyBar(*a)) {
+            if (!a->Visible()) wfZorvexInterface::ShowHotKeyCaption(fx, QString());
         } else if (a->ctrl() == ctrl) {
             wfZorvexInterface::ShowHotKeyCaption(fx, a->Caption());
             wfZorvexInterface::EnableHotKey(fx, a->Enabled());

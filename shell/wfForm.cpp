@@ -1,10 +1,12 @@
 #include "shell/wfForm.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 
+#include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
 #include "platform/host/Ansi.h"
 #include "platform/host/HostUtilities.h"
@@ -41,6 +44,56 @@ QScreen* screenOf(const QWidget* w) {
     return s ? s : QGuiApplication::primaryScreen();
 }
 
+// The screen's free area less the strip of the host's function-key bar: a window
+// placed inside it leaves the keys in sight.
+QRect freeArea(QScreen* screen) {
+    QRect area = screen->availableGeometry();
+    QRect keys;
+    wfZorvexInterface::Wrk().GetKeyBarArea(keys);
+    if (keys.isValid() && keys.intersects(area)) {
+        if (keys.center().y() >= area.center().y())
+            area.setBottom(std::max(area.top(), keys.top() - 1));
+        else
+            area.setTop(std::min(area.bottom(), keys.bottom() + 1));
+    }
+    return area;
+}
+
+// The room of a text box for its characters in its own font.
+int textRoom(const QLineEdit* e) {
+    const int chars = CommonObjPropHnd::TextBoxChars(e);
+    const QMargins m = e->textMargins();
+    return QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * chars + m.left() + m.right() + 6;
+}
+
+// The room a control with a caption and a text box of its own asks for: the caption
+// at its text, the box at its length, a button at its size, side by side, within
+// the control's own maximum. Invalid for a control without a shown text box.
+QSize captionBoxRoom(const QWidget* c) {
+    int width = 0;
+    int height = 0;
+    bool box = false;
+    for (QWidget* p : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (p->isHidden()) continue;
+        int w = 0;
+        if (auto* l = qobject_cast<QLabel*>(p)) {
+            if (l->text().isEmpty()) continue;
+            w = l->sizeHint().width() + 4;
+        } else if (auto* e = qobject_cast<QLineEdit*>(p)) {
+            w = textRoom(e);
+            box = true;
+        } else if (qobject_cast<QAbstractButton*>(p)) {
+            w = p->width();
+        } else {
+            continue;
+        }
+        width += w;
+        height = std::max(height, p->height());
+    }
+    if (!box) return QSize();
+    return QSize(width, height).boundedTo(c->maximumSize());
+}
+
 // Controls that place their own parts (a caption and a box) give the layout no
 // size of their own: they ask at least for the room their parts take.
 void holdOwnParts(QLayout* l) {
@@ -54,9 +107,15 @@ void holdOwnParts(QLayout* l) {
             c->layout()->invalidate();
             continue;
         }
-        if (c->sizeHint().isValid() || c->minimumSize() != QSize(0, 0)) continue;
-        const QRect parts = c->childrenRect();
-        if (parts.isValid()) c->setMinimumSize(parts.right() + 1, parts.bottom() + 1);
+        if (c->sizeHint().isValid()) continue;
+        if (c->minimumSize() == QSize(0, 0)) {
+            const QRect parts = c->childrenRect();
+            if (parts.isValid())
+                c->setMinimumSize(QSize(parts.right() + 1, parts.bottom() + 1).boundedTo(c->maximumSize()));
+        }
+        // A caption and a box: the caption whole and the box wide enough for its text.
+        const QSize room = captionBoxRoom(c);
+        if (room.isValid()) c->setMinimumSize(c->minimumSize().expandedTo(room));
     }
 }
 
@@ -135,7 +194,7 @@ void wfForm::unhook() {
 void wfForm::FitToScreen() {
     QScreen* screen = screenOf(this);
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = freeArea(screen);
     const QSize extra = frameExtra(this);
     const QSize room(std::max(1, area.width() - extra.width()), std::max(1, area.height() - extra.height()));
     QSize wanted = size();
@@ -297,6 +356,12 @@ void wfForm::Actions_OnExecute(wfAction* action) {
     }
 }
 
+void wfForm::showEvent(QShowEvent* event) {
+    for (QWidget* holder : findChildren<QWidget*>(QStringLiteral("ck_ForFocus")))
+        CommonObjPropHnd::KeepOutOfSight(holder);
+    QWidget::showEvent(event);
+}
+
 void wfForm::closeEvent(QCloseEvent* event) {
     if (closed_) {
         event->accept();
@@ -377,8 +442,24 @@ void CenterForm(QWidget* form) {
     if (!form) return;
     QScreen* screen = screenOf(form);
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = freeArea(screen);
     form->move(placeOn(area, form->size() + frameExtra(form), area.center()));
+}
+
+int TextBoxChars(const QLineEdit* box) {
+    // At most 30: a longer text scrolls in the box; 10 for a box of no length (a line
+    // edit's own limit is 32767).
+    constexpr int kMost = 30;
+    constexpr int kUnbound = 10;
+    constexpr int kNoLimit = 32767;
+    int length = box->maxLength() >= kNoLimit ? 0 : box->maxLength();
+    if (auto* owner = qobject_cast<const fernholt::DBTextBox*>(box->parentWidget()))
+        if (owner->getTextBox() == box) length = owner->MaxLength();
+    return length > 0 ? std::min(length, kMost) : kUnbound;
+}
+
+void KeepOutOfSight(QWidget* focusHolder) {
+    if (focusHolder) focusHolder->setFixedSize(0, 0);
 }
 
 }  // namespace CommonObjPropHnd

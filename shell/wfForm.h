@@ -19,6 +19,7 @@
 #include "platform/host/Subclasser.h"
 #include "platform/value/Value.h"
 
+class QLineEdit;
 class wfAction;
 class wfActions;
 
@@ -48,9 +49,11 @@ public:
     void ShowModeless(QWidget* owner);
     // Shown modally, owned by `owner`; returns when the window has closed.
     void ShowModal(QWidget* owner);
-    // Gives the window at least its layout's size hint and at most the screen's
-    // free area (content taller or wider than that scrolls), centred on the screen
-    // unless it was placed, and wholly on the screen. Both showings do it.
+    // Gives the window at least its layout's size hint (a control with a caption and
+    // a box of its own asks for both, the box wide enough for its text) and at most
+    // the screen's free area less the host's function-key bar (content taller or
+    // wider than that scrolls), centred there unless it was placed, and wholly
+    // there. Both showings do it.
     void FitToScreen();
 
     int32_t MsgResponse() override;
@@ -79,6 +82,8 @@ protected:
     void TellHostActive();
 
     void closeEvent(QCloseEvent* event) override;
+    // Every focus holder of the window ("ck_ForFocus") is kept out of sight.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -114,8 +119,15 @@ void SelectAllText(QWidget* control);
 // (0, 0, 128) when the flag is true, light yellow (255, 255, 192) otherwise.
 QColor BackColorOf(bool flag);
 void SetBackColor(QWidget* control, bool flag);
-// In the middle of the screen's free area, and wholly on it.
+// In the middle of the screen's free area (less the host's function-key bar), and
+// wholly on it.
 void CenterForm(QWidget* form);
+// The characters a text box of a layout is given room for: its length, at most 30
+// (a longer text scrolls in it), or 10 when it has no length of its own.
+int TextBoxChars(const QLineEdit* box);
+// A control that only holds the focus while the window's boxes are disabled: it
+// keeps taking the focus but shows nothing (no size).
+void KeepOutOfSight(QWidget* focusHolder);
 }  // namespace CommonObjPropHnd
 
 namespace mod_FrmCommon {

@@ -196,10 +196,10 @@ frmC_Flut::frmC_Flut(QWidget* parent) : wfForm(parent) {
     grid_ = new corvalt::print::TabulorGrid(this);
     grid_->setObjectName(QStringLiteral("Tabulor1"));
     main->addWidget(grid_, 1);
-    // Only takes the focus; kept above the window's top edge, outside the layout.
-    ckForFocus_ = new QCheckBox(QStringLiteral("ForFocus"), this);
+    // Only takes the focus, outside the layout, and shows nothing.
+    ckForFocus_ = new QCheckBox(this);
     ckForFocus_->setObjectName(QStringLiteral("ck_ForFocus"));
-    if (!NoHost) ckForFocus_->move(0, -ckForFocus_->sizeHint().height() - int(100 / API::TwipsPerPixelY()));
+    CommonObjPropHnd::KeepOutOfSight(ckForFocus_);
 }
 
 frmC_Flut::~frmC_Flut() {

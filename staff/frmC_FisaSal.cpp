@@ -36,6 +36,11 @@ using dasal::plain;
 
 namespace {
 
+// A value box of the sheet: room for an amount of nine figures.
+constexpr int kSheetBoxWidth = 68;
+// The identification grid beside the sheet, at least.
+constexpr int kIdentMinWidth = 220;
+
 bool on(const Value& v) {
     return num0(v) > 0;
 }
@@ -311,14 +316,15 @@ void frmC_FisaSal::buildControls() {
     auto* sheet = new QWidget(this);
     sheet->setObjectName(QStringLiteral("Shape2"));
     grid_ = new QGridLayout(sheet);
-    grid_->setHorizontalSpacing(12);
+    grid_->setHorizontalSpacing(6);
     grid_->setVerticalSpacing(2);
-    // The sheet, and beside it the identification grid.
+    // The sheet, and beside it the identification grid, which takes the rest of the
+    // window's width and scrolls its own columns: the two fit on the screen.
     auto* body = new QHBoxLayout;
     body->addWidget(sheet, 0, Qt::AlignTop);
     xGridFisaSal_ = new corvalt::print::TabulorGrid(this);
     xGridFisaSal_->setObjectName(QStringLiteral("xGridFisaSal"));
-    xGridFisaSal_->setMinimumSize(640, 420);
+    xGridFisaSal_->setMinimumSize(kIdentMinWidth, 420);
     body->addWidget(xGridFisaSal_, 1);
     outer->addLayout(body);
     outer->addStretch();
@@ -353,7 +359,7 @@ void frmC_FisaSal::placeItem(Cursor& c, const QStringList& names, bool wholeRow)
         }
         if (auto* t = qobject_cast<fernholt::DBTextBox*>(w))
             if (n.startsWith(QLatin1String("DBtx_Lei")) || n.startsWith(QLatin1String("DBtx_")))
-                t->setMaximumWidth(100);
+                t->setMaximumWidth(kSheetBoxWidth);
         w->setParent(cell);
         h->addWidget(w);
         w->show();

@@ -91,6 +91,13 @@ TEST_F(CalendarWindowTest, AMonthWithoutCalendarGetsOneOnOpeningThatStaysWithout
     EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=7")), 31);
 }
 
+TEST_F(CalendarWindowTest, TheFocusHolderShowsNothing) {
+    ASSERT_TRUE(open(2024, 5, false, false));
+    auto* holder = window->findChild<QWidget*>(QStringLiteral("ck_ForFocus"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->size().isEmpty()) << holder->width() << "x" << holder->height();
+}
+
 TEST_F(CalendarWindowTest, AFailedCalendarLeavesNoRowsAndTheWindowIsNotShown) {
     // One Monday a month at most: the calendar of July fails on the 8th.
     exec(QStringLiteral("CREATE UNIQUE INDEX ix_test_calendar_obs ON pCaLun (Cod_Unit, Anul, Luna, Obs)"));

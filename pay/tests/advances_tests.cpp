@@ -1,8 +1,10 @@
 // The advances and bonuses window, offscreen, on the fixture's working month: the
 // arrangement of its fields, the rounding of typed amounts, the card rule of an
 // employee without a bank, and the save with its cancel.
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 
 #include "pay/frmC_Avans.h"
 #include "pay/tests/SumsTestSupport.h"
@@ -179,6 +181,54 @@ TEST_F(AdvancesTest, LockedAndHiddenFieldsKeepTheirStoredValues) {
     EXPECT_DOUBLE_EQ(ext("AvaPlan"), 800);
     EXPECT_DOUBLE_EQ(ext("PremVac"), 77);
     EXPECT_DOUBLE_EQ(ext("Avans"), 10);
+}
+
+// As the dispatcher shows it, every field shown: no caption lies over another,
+// nothing of the focus holder is seen, and the window holds its content.
+TEST_F(AdvancesTest, NoCaptionOverlapsAnother) {
+    GCf_CuAvans = GCf_CuPremSpec = GCf_CuPremCadou = sw(1);
+    frmC_Avans* w = openAdvances();
+    ASSERT_NE(w, nullptr);
+    w->FitToScreen();
+    QApplication::processEvents();
+    load(w);
+    QDir().mkpath(QStringLiteral(CORVALT_PAY_ARTEFACTS));
+    w->grab().save(QStringLiteral(CORVALT_PAY_ARTEFACTS "/avansuri.png"));
+    struct Shown {
+        QString name;
+        QRect at;
+    };
+    std::vector<Shown> labels;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty())
+            labels.push_back({l->parentWidget()->objectName() + QLatin1Char('/') + l->objectName() + QStringLiteral(" \"") +
+                                  l->text() + QLatin1Char('"'),
+                              QRect(l->mapTo(w, QPoint(0, 0)), l->size())});
+    ASSERT_GT(labels.size(), 10u);
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].at.intersects(labels[j].at))
+                << labels[i].name.toStdString() << " over " << labels[j].name.toStdString();
+    // The boxes with their captions do not run into one another either.
+    std::vector<Shown> boxes;
+    for (auto* b : w->findChildren<fernholt::DBTextBox*>())
+        if (b->isVisible()) boxes.push_back({b->objectName(), QRect(b->mapTo(w, QPoint(0, 0)), b->size())});
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].at.intersects(boxes[j].at))
+                << boxes[i].name.toStdString() << " over " << boxes[j].name.toStdString();
+    QWidget* holder = w->findChild<QWidget*>(QStringLiteral("ck_ForFocus"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->size().isEmpty()) << holder->width() << "x" << holder->height();
+    holder->setEnabled(true);
+    holder->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == holder || holder->isAncestorOf(focused))
+        << "out of sight, it still takes the focus; it is on "
+        << (focused ? focused->objectName().toStdString() + "/" + focused->parentWidget()->objectName().toStdString() : "nothing");
+    holder->setEnabled(false);
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    EXPECT_GE(w->height(), w->minimumSizeHint().height());
 }
 
 TEST_F(AdvancesTest, AnEmployeeWithoutPersonalDataIsNotShown) {

@@ -9,7 +9,8 @@
 //
 //   [Workspace]
 //   unit=1            the current unit
-//   logLevel=3        the host's log level, 1 (errors) to 4 (everything)
+//   logLevel=3        the host's log level and the event log's, 1 (errors) to 4
+//                     (everything: the SQL statements and traces); 3 is "Informatie"
 //   isolation=1       ModuleIsolationLevel; 0 puts the module's main window in the workspace
 //   exportFolder=     the folder the work place's month export and import start in
 //                     (empty: the user's home)

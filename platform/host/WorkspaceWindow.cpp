@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -121,7 +123,9 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* split = new QSplitter(Qt::Horizontal, central);
+    // The menu is the clerk's: the event log lies under it, a few lines high.
+    auto* split = new QSplitter(Qt::Vertical, central);
+    split->setObjectName(QStringLiteral("splWorkspace"));
 
     menu_ = new QTreeWidget(split);
     menu_->setObjectName(QStringLiteral("trvMenu"));
@@ -132,6 +136,7 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : QMainWindow(parent) {
     });
 
     auto* logPane = new QWidget(split);
+    logPane->setObjectName(QStringLiteral("paneEventLog"));
     auto* logLayout = new QVBoxLayout(logPane);
     logLayout->setContentsMargins(0, 0, 0, 0);
     auto* filterRow = new QHBoxLayout;
@@ -139,8 +144,11 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : QMainWindow(parent) {
     eventFilter_ = new QComboBox(logPane);
     eventFilter_->setObjectName(QStringLiteral("cbLogLevel"));
     for (int level = 1; level <= 4; ++level) eventFilter_->addItem(levelName(level), level);
-    eventFilter_->setCurrentIndex(3);
+    // SQL statements and traces are "Detaliu": shown only when the user asks for them.
+    eventFilter_->setCurrentIndex(2);
     connect(eventFilter_, &QComboBox::currentIndexChanged, this, [this](int) { refreshEventLogView(); });
+    connect(eventFilter_, &QComboBox::activated, this,
+            [this](int index) { emit eventLogLevelChosen(eventFilter_->itemData(index).toInt()); });
     filterRow->addWidget(eventFilter_);
     filterRow->addStretch();
     logLayout->addLayout(filterRow);
@@ -154,16 +162,13 @@ WorkspaceWindow::WorkspaceWindow(QWidget* parent) : QMainWindow(parent) {
 
     split->addWidget(menu_);
     split->addWidget(logPane);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({460, 140});
     layout->addWidget(split, 1);
+    setCentralWidget(central);
 
     buildToolbar();
-    auto* keyRow = new QHBoxLayout;
-    keyRow->setSpacing(2);
-    for (int fx : kHotKeys) keyRow->addWidget(keys_.value(fx));
-    keyRow->addStretch();
-    layout->addLayout(keyRow);
-    setCentralWidget(central);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblTextLCD"));
@@ -201,8 +206,18 @@ void WorkspaceWindow::buildMenu() {
 }
 
 void WorkspaceWindow::buildToolbar() {
+    // Above the module's windows, never taking the focus from the one the keys are for.
+    keyBar_ = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                    Qt::WindowDoesNotAcceptFocus);
+    keyBar_->setObjectName(QStringLiteral("wndKeyBar"));
+    keyBar_->setWindowTitle(QStringLiteral("Taste functionale"));
+    keyBar_->setAttribute(Qt::WA_ShowWithoutActivating);
+    keyBar_->setAutoFillBackground(true);
+    auto* keyRow = new QHBoxLayout(keyBar_);
+    keyRow->setContentsMargins(4, 2, 4, 2);
+    keyRow->setSpacing(2);
     for (int fx : kHotKeys) {
-        auto* b = new QToolButton(this);
+        auto* b = new QToolButton(keyBar_);
         b->setObjectName(QStringLiteral("btn") + HotKeyName(fx));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setMinimumWidth(72);
@@ -210,7 +225,24 @@ void WorkspaceWindow::buildToolbar() {
         b->setVisible(false);
         connect(b, &QToolButton::clicked, this, [this, fx] { emit hotKeyClicked(fx); });
         keys_.insert(fx, b);
+        keyRow->addWidget(b);
     }
+    keyRow->addStretch();
+    // As high with no key shown as with keys: the strip it holds does not change.
+    keyBar_->setFixedHeight(keys_.value(1)->sizeHint().height() + 4);
+}
+
+void WorkspaceWindow::placeKeyBar() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const int h = keyBar_->height();
+    keyBar_->setGeometry(area.left(), area.bottom() + 1 - h, area.width(), h);
+}
+
+QRect WorkspaceWindow::keyBarArea() const {
+    if (!isVisible() || keyBar_->isHidden()) return QRect();
+    return keyBar_->frameGeometry();
 }
 
 // ---- menu ----
@@ -419,6 +451,10 @@ void WorkspaceWindow::setEventLogFilter(int level) {
     eventFilter_->setCurrentIndex(std::clamp(level, 1, 4) - 1);
 }
 
+int WorkspaceWindow::eventLogFilter() const {
+    return eventFilter_->currentData().toInt();
+}
+
 void WorkspaceWindow::refreshEventLogView() {
     eventView_->clear();
     const int shown = eventFilter_->currentData().toInt();
@@ -435,7 +471,27 @@ void WorkspaceWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     progress_->hide();
+    keyBar_->hide();
     QMainWindow::closeEvent(event);
+}
+
+void WorkspaceWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    placeKeyBar();
+    keyBar_->show();
+}
+
+void WorkspaceWindow::hideEvent(QHideEvent* event) {
+    // Hidden, the workspace takes its keys along; minimised, it leaves them to the
+    // module's windows, which stay on the screen.
+    if (!(windowState() & Qt::WindowMinimized)) keyBar_->hide();
+    QMainWindow::hideEvent(event);
+}
+
+void WorkspaceWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // Moved to another screen, the keys follow it.
+    if (keyBar_->isVisible()) placeKeyBar();
 }
 
 void WorkspaceWindow::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,11 @@
 // toolbar (F1 to F10 and F13 to F15), the unit chooser, the status line with the
 // busy flag, the progress window and the event-log view. It only draws; what a
 // choice means is the host's (ZorvexHost).
+//
+// The function keys are for the module's active window, which lies in front of the
+// workspace: they sit on a bar of their own along the bottom of the screen's free
+// area, above every window, and the module's windows are placed above that strip
+// (keyBarArea) so that no window hides the keys.
 #pragma once
 
 #include <QDateTime>
@@ -9,6 +14,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 
@@ -85,6 +91,12 @@ public:
     bool hotKeyVisible(int fx) const;
     bool hotKeyEnabled(int fx) const;
     QToolButton* hotKeyButton(int fx) const;
+    // The bar of the keys (a window of its own, shown with the workspace and kept
+    // while it is minimised).
+    QWidget* keyBar() const { return keyBar_; }
+    // The strip of the screen the key bar holds while the workspace is shown; empty
+    // when it is not.
+    QRect keyBarArea() const;
     // Clicks the key as the user would; false when it is hidden or disabled.
     bool clickHotKey(int fx);
 
@@ -107,8 +119,9 @@ public:
     // Event log; keeps the last 5000 lines.
     void appendEventLog(const QString& source, int level, const QString& text);
     const QList<EventLogLine>& eventLog() const { return eventLog_; }
-    // The view shows lines up to this level (1 to 4).
+    // The view shows lines up to this level (1 to 4); it opens at 3, "Informatie".
     void setEventLogFilter(int level);
+    int eventLogFilter() const;
 
 signals:
     void menuItemChosen(const QString& id);
@@ -116,9 +129,14 @@ signals:
     void unitChosen(int32_t code);
     void controlKeyChanged(bool held);
     void closeRequested();
+    // The user chose the event log's level in the view.
+    void eventLogLevelChosen(int level);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -129,6 +147,7 @@ public:
 private:
     void buildMenu();
     void buildToolbar();
+    void placeKeyBar();
     void refreshEventLogView();
     QTreeWidgetItem* addEventRow(const EventLogLine& line);
     void refreshItemLook(QTreeWidgetItem* item);
@@ -137,6 +156,7 @@ private:
     QHash<QString, QTreeWidgetItem*> items_;
     QHash<int32_t, QString> idByCode_;
     QHash<int, QToolButton*> keys_;
+    QWidget* keyBar_ = nullptr;
     QComboBox* units_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* busyLabel_ = nullptr;

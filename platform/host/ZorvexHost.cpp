@@ -90,6 +90,12 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
     connect(window_, &WorkspaceWindow::unitChosen, this, [this](int32_t code) { setCurrentUnit(code); });
     connect(window_, &WorkspaceWindow::controlKeyChanged, this, &ZorvexHost::forwardControlKey);
     connect(window_, &WorkspaceWindow::closeRequested, this, &ZorvexHost::requestClose);
+    // The event log opens at the settings' level; the level the user chooses is kept.
+    window_->setEventLogFilter(settings_->logLevel());
+    connect(window_, &WorkspaceWindow::eventLogLevelChosen, this, [this](int level) {
+        settings_->setLogLevel(level);
+        settings_->sync();
+    });
 
     // The program's second log is shown in the event log as well.
     struct SecondaryView : stravon::ILogConsumer {

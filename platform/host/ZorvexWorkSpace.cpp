@@ -52,6 +52,11 @@ QWidget* ZorvexWorkSpace::GetHostWindow() {
     return host ? host->window() : nullptr;
 }
 
+void ZorvexWorkSpace::GetKeyBarArea(QRect& area) {
+    auto* host = ZorvexHost::instance();
+    area = host && host->window() ? host->window()->keyBarArea() : QRect();
+}
+
 void ZorvexWorkSpace::ModuleIsolationLevel(int32_t& value) {
     auto* host = ZorvexHost::instance();
     value = host ? host->isolationLevel() : 1;

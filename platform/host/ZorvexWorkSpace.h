@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
 
     void SetActiveWindow(qint64 code, int32_t flags, QWidget* window, qint64 processId);
     QWidget* GetHostWindow();
+    // The strip of the screen the function-key bar holds (empty when none is shown):
+    // the module places its windows beside it, so that the keys stay in sight.
+    void GetKeyBarArea(QRect& area);
     // 0 puts the module's main window in the workspace window.
     void ModuleIsolationLevel(int32_t& value);
 

@@ -436,6 +436,37 @@ TEST_F(StartupTest, WindowPublishesItsActionsAndAnswersItsKeys) {
     EXPECT_TRUE(w.isNull());
 }
 
+// The message box publishes its buttons' keys; its developer aid on F5 still runs
+// from the key but its internal name never reaches the clerk's key bar.
+TEST_F(StartupTest, TheKeyBarShowsNoInternalCaption) {
+    writeSettings(stravon::testing::testConnectionString());
+    startHost();
+    ZorvexObjects = std::make_shared<wfZorvexObjects>();
+    ZorvexObjects->CreateObject();
+    QStringList captions;
+    bool f5 = true;
+    QString titleBefore, titleAfterF5;
+    const wt::WindowWatch look([] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
+                               [&](QWidget* box) {
+                                   QCoreApplication::processEvents();
+                                   for (int fx = 1; fx <= 10; ++fx)
+                                       if (host->window()->hotKeyVisible(fx))
+                                           captions << host->window()->hotKeyCaption(fx);
+                                   f5 = host->window()->hotKeyVisible(5);
+                                   QWidget* target =
+                                       QApplication::focusWidget() ? QApplication::focusWidget() : box;
+                                   titleBefore = box->windowTitle();
+                                   QTest::keyClick(target, Qt::Key_F5);
+                                   titleAfterF5 = box->windowTitle();
+                                   QTest::keyClick(target, Qt::Key_F10);
+                               });
+    EXPECT_EQ(wfCommon::MsgBoxEx(QStringLiteral("Intrebare"), QString(), 292), 7);
+    EXPECT_FALSE(f5) << captions.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(captions.join(QLatin1Char(' ')).contains(QLatin1String("ActiveControl")));
+    EXPECT_TRUE(captions.filter(QStringLiteral("F9 -")).size() == 1) << "the buttons' keys are shown";
+    EXPECT_NE(titleAfterF5, titleBefore) << "F5 still names the focused control";
+}
+
 TEST_F(StartupTest, MsgBoxExAnswersByItsKeys) {
     struct Case {
         int32_t buttons;

@@ -2,6 +2,7 @@
 // slips of models 11, 252 and 253 in the sheet, and their PDF through the engine.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -161,6 +162,15 @@ GoldenSlip readGolden(const QString& name) {
 }
 
 
+
+TEST_F(GridSlips, TheFocusHolderShowsNothing) {
+    auto w = window();
+    w->show();
+    auto* holder = w->findChild<QCheckBox*>(QStringLiteral("ck_ForFocus"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->text().isEmpty());
+    EXPECT_TRUE(holder->size().isEmpty()) << holder->width() << "x" << holder->height();
+}
 
 TEST_F(GridSlips, BothMailBoxesTickedSelectNobodyAndShowNothing) {
     exec(QStringLiteral("UPDATE pPerson SET Adr_eMail='a@b.ro' WHERE Marca=1"));

@@ -3,12 +3,15 @@
 #include "platform/host/tests/Printing.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -434,6 +437,101 @@ TEST_F(WorkspaceTest, EventLogKeepsFourLevelsAndFilters) {
     EXPECT_EQ(view->topLevelItemCount(), errors);
     window().setEventLogFilter(4);
     EXPECT_EQ(view->topLevelItemCount(), int(log.size()));
+}
+
+// A new settings file shows the event log at "Informatie": the SQL statements and
+// traces (level 4) are kept but shown only once the user chooses "Detaliu", a
+// choice the settings keep for the next start. The log lies under the menu and
+// takes the smaller part of the workspace.
+TEST_F(WorkspaceTest, TheEventLogOpensAtInformatieUnderTheMenu) {
+    startHost();
+    EXPECT_EQ(host->settings().logLevel(), 3);
+    EXPECT_EQ(window().eventLogFilter(), 3);
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("cbLogLevel"));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->currentText(), QStringLiteral("Informatie"));
+
+    FakeModule module;
+    ASSERT_TRUE(module.registerBoth());
+    module.workspace->WriteEventLog(QStringLiteral("Corvalt"), 4,
+                                    QStringLiteral("d} SELECT * FROM pCorvalt CDBRecordset::Open\r\n "));
+    module.workspace->WriteEventLog(QStringLiteral("Corvalt"), 3, QStringLiteral("i} Macheta incarcata\r\n "));
+    auto* view = window().findChild<QTreeWidget*>(QStringLiteral("lvEventLog"));
+    ASSERT_NE(view, nullptr);
+    const auto shownTexts = [view] {
+        QStringList texts;
+        for (int i = 0; i < view->topLevelItemCount(); ++i) texts << view->topLevelItem(i)->text(3);
+        return texts.join(QLatin1Char('\n'));
+    };
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral("Macheta incarcata")));
+    EXPECT_FALSE(shownTexts().contains(QStringLiteral("SELECT"))) << "a trace line at Informatie";
+    EXPECT_TRUE(window().eventLog().back().text.contains(QStringLiteral("Macheta"))) << "every line is kept";
+
+    // The user chooses "Detaliu" in the view, as with the mouse.
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    filter->showPopup();
+    auto* list = filter->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex detail = list->model()->index(3, 0);
+    list->scrollTo(detail);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(detail).center());
+    EXPECT_EQ(window().eventLogFilter(), 4);
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral("SELECT")));
+    HostSettings again(host->settings().path());
+    EXPECT_EQ(again.logLevel(), 4) << "the choice is kept";
+
+    auto* menu = window().findChild<QTreeWidget*>(QStringLiteral("trvMenu"));
+    auto* pane = window().findChild<QWidget*>(QStringLiteral("paneEventLog"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_LT(pane->height(), menu->height()) << "the log does not fill the workspace";
+    EXPECT_GE(pane->mapTo(&window(), QPoint(0, 0)).y(), menu->mapTo(&window(), QPoint(0, menu->height())).y());
+    window().hide();
+}
+
+// A settings file that names a level opens the event log at it.
+TEST_F(WorkspaceTest, TheEventLogOpensAtTheSettingsLevel) {
+    writeSettings(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n"
+                                 "[Workspace]\nlogLevel=2\n")
+                      .arg(account(), connectionString));
+    startHost();
+    EXPECT_EQ(window().eventLogFilter(), 2);
+}
+
+// The keys lie on a bar of their own along the bottom of the screen's free area,
+// above the other windows, shown and hidden with the workspace; the module hears
+// of the strip it holds.
+TEST_F(WorkspaceTest, TheKeyBarHoldsTheBottomOfTheScreen) {
+    startHost();
+    FakeModule module;
+    ASSERT_TRUE(module.registerBoth());
+    QRect strip;
+    module.workspace->GetKeyBarArea(strip);
+    EXPECT_FALSE(strip.isValid()) << "no strip while the workspace is not shown";
+
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QWidget* bar = window().keyBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(bar->isAncestorOf(window().hotKeyButton(1)));
+    module.workspace->GetKeyBarArea(strip);
+    const QRect area = window().screen()->availableGeometry();
+    ASSERT_TRUE(strip.isValid());
+    EXPECT_EQ(strip.bottom(), area.bottom());
+    EXPECT_EQ(strip.width(), area.width());
+    const int height = strip.height();
+    module.workspace->ShowHotKeyCaption(kModule, 9, QStringLiteral("F9 -Validez"));
+    EXPECT_TRUE(window().hotKeyVisible(9));
+    module.workspace->GetKeyBarArea(strip);
+    EXPECT_EQ(strip.height(), height) << "the strip does not change with the keys shown";
+
+    window().hide();
+    EXPECT_FALSE(bar->isVisible());
+    module.workspace->GetKeyBarArea(strip);
+    EXPECT_FALSE(strip.isValid());
 }
 
 TEST_F(WorkspaceTest, UserRecordUsersUnitsAndFolders) {

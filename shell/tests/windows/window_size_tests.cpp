@@ -1,11 +1,16 @@
 // Every window the dispatcher opens, on a screen of 1280 x 800: it opens at least at
-// its layout's size, wholly on the screen, with every visible control inside what
-// can be seen of it (directly or by scrolling). A picture of each is saved.
+// its layout's size, wholly on the screen and clear of the host's function-key bar,
+// with every visible control inside what can be seen of it (directly or by
+// scrolling), every caption-and-box control of its layouts wide enough for its
+// caption and its text, no focus holder in sight, and the key bar showing only
+// words for the clerk. A picture of each is saved.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,6 +19,7 @@
 #include <set>
 
 #include "platform/host/HostData.h"
+#include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
@@ -44,6 +50,73 @@ std::set<QWidget*> visibleForms() {
     return out;
 }
 
+// Whether the control sits in a layout of its parent (not placed by the window).
+bool inLayout(const QWidget* c) {
+    const QWidget* p = c->parentWidget();
+    return p && p->layout() && p->layout()->indexOf(const_cast<QWidget*>(c)) >= 0;
+}
+
+// A control with a caption and a text box of its own, too narrow for both: the
+// caption whole and the box wide enough for its characters.
+QString narrowCaptionBox(const QWidget* c) {
+    // Only the controls that place their parts themselves: the others state their size.
+    if (c->layout() || !inLayout(c) || c->sizeHint().isValid()) return QString();
+    const QLabel* caption = nullptr;
+    const QLineEdit* box = nullptr;
+    for (QWidget* p : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (p->isHidden()) continue;
+        if (auto* l = qobject_cast<QLabel*>(p); l && !l->text().isEmpty() && !caption) caption = l;
+        if (auto* e = qobject_cast<QLineEdit*>(p); e && !box) box = e;
+    }
+    if (!box) return QString();
+    const int chars = CommonObjPropHnd::TextBoxChars(box);
+    const int need = std::min(c->maximumWidth(),
+                              (caption ? caption->sizeHint().width() : 0) +
+                                  QFontMetrics(box->font()).horizontalAdvance(QLatin1Char('0')) * chars);
+    if (c->width() >= need) return QString();
+    return QStringLiteral("%1 is %2 wide, under the %3 of its caption and %4 characters")
+        .arg(c->objectName())
+        .arg(c->width())
+        .arg(need)
+        .arg(chars);
+}
+
+// The strip of the screen the host's function-key bar holds.
+QRect keyBarArea() {
+    auto* host = ZorvexHost::instance();
+    return host ? host->window()->keyBarArea() : QRect();
+}
+
+// The panels a window shows whole, without being scrolled to: the pay sheet's
+// identification grid beside its sheet.
+const struct {
+    const char* id;
+    const char* panel;
+} kWholePanels[] = {{"idFisaSal", "xGridFisaSal"}};
+
+// Where the panel is cut by what can be seen of the window; empty when it is not.
+QString cutPanel(wfForm* w, const QString& id) {
+    for (const auto& p : kWholePanels) {
+        if (id != QLatin1String(p.id)) continue;
+        auto* panel = w->findChild<QWidget*>(QLatin1String(p.panel));
+        if (!panel || !panel->isVisible()) return QStringLiteral("%1 is not shown").arg(QLatin1String(p.panel));
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"));
+        QWidget* seen = scroll ? scroll->viewport() : static_cast<QWidget*>(w);
+        const QRect at(panel->mapTo(w, QPoint(0, 0)), panel->size());
+        const QRect visible(seen->mapTo(w, QPoint(0, 0)), seen->size());
+        if (!visible.contains(at))
+            return QStringLiteral("%1 at %2,%3 %4x%5 is cut by the window's %6x%7")
+                .arg(QLatin1String(p.panel))
+                .arg(at.x())
+                .arg(at.y())
+                .arg(at.width())
+                .arg(at.height())
+                .arg(visible.width())
+                .arg(visible.height());
+    }
+    return QString();
+}
+
 // What is wrong with the window's size and place, one line a fault.
 QStringList faultsOf(wfForm* w) {
     QStringList faults;
@@ -51,6 +124,12 @@ QStringList faultsOf(wfForm* w) {
     const QRect frame = w->frameGeometry();
     if (!area.contains(frame))
         faults << QStringLiteral("frame %1,%2 %3x%4 off the screen")
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(frame.width())
+                      .arg(frame.height());
+    if (frame.intersects(keyBarArea()))
+        faults << QStringLiteral("frame %1,%2 %3x%4 over the function-key bar")
                       .arg(frame.x())
                       .arg(frame.y())
                       .arg(frame.width())
@@ -66,9 +145,15 @@ QStringList faultsOf(wfForm* w) {
                       .arg(hint.width())
                       .arg(hint.height());
     for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->isWindow() || c == content || c->width() <= 0) continue;
-        // The focus holder the configuration windows keep beyond their right edge.
-        if (c->objectName() == QLatin1String("ck_ForFocus")) continue;
+        if (!c->isVisible() || c->isWindow() || c == content) continue;
+        // A focus holder only takes the focus: nothing of it is seen.
+        if (c->objectName().contains(QLatin1String("ForFocus")) && !c->size().isEmpty())
+            faults << QStringLiteral("the focus holder %1 shows, %2x%3")
+                          .arg(c->objectName())
+                          .arg(c->width())
+                          .arg(c->height());
+        if (c->width() <= 0 || c->height() <= 0) continue;
+        if (const QString narrow = narrowCaptionBox(c); !narrow.isEmpty()) faults << narrow;
         // Controls inside the scrolled content are seen by scrolling to them.
         QWidget* frameOf = content && content->isAncestorOf(c) ? content : static_cast<QWidget*>(w);
         const QRect r(c->mapTo(frameOf, QPoint(0, 0)), c->size());
@@ -111,6 +196,12 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
             const QStringList faults = faultsOf(seen);
             EXPECT_TRUE(faults.isEmpty()) << seen->objectName().toStdString() << ": "
                                           << faults.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(host->window()->keyBar()->isVisible()) << "the keys stay in sight";
+            const QString cut = cutPanel(seen, id);
+            EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();
+            bool keys = false;
+            for (int fx = 1; fx <= 10; ++fx) keys = keys || host->window()->hotKeyVisible(fx);
+            EXPECT_TRUE(keys) << "the window's keys are on the bar";
             seen->grab().save(picturePath(id));
             opened << id;
             seen->close();
@@ -127,7 +218,14 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
         }
         if (!seen)
             if (QWidget* w = newForm()) look(w);
-        if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_F10);
+        if (QWidget* box = wfCommon::OpenMsgBox()) {
+            // The message box's keys: its internal aid on F5 is no caption of the bar.
+            for (int fx = 1; fx <= 10; ++fx)
+                if (host->window()->hotKeyVisible(fx))
+                    EXPECT_FALSE(host->window()->hotKeyCaption(fx).contains(QLatin1String("ActiveControl")))
+                        << host->window()->hotKeyCaption(fx).toStdString();
+            QTest::keyClick(box, Qt::Key_F10);
+        }
         for (QWidget* w : visibleForms())
             if (!before.count(w)) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
