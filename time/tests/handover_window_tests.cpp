@@ -1,8 +1,8 @@
 // The hand-overs to the timesheets, driven by their keys through the real windows
 // of a whole session (working month May 2024, weekends free): the personal data's
 // F2 in browsing and in editing, its refused leaving date and its new employee in
-// edition 252, the suspended contracts' F3, the monthly timesheet's and the
-// sick-leave window's F2. Each opened window is worked as a clerk works it, and what
+// edition 252, the suspended contracts' F3, the monthly timesheet's F2 with the
+// permits and the sick-leave window's F2. Each opened window is worked as a clerk works it, and what
 // it saved is read back.
 #include <QApplication>
 #include <QLineEdit>
@@ -21,7 +21,11 @@
 #include "time/TimeWindows.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/daily/frmC_StruCodPon.h"
+#include "controls/text/TextDate.h"
+#include "controls/text/TextTime.h"
+#include "controls/bound/DBComboBox.h"
 #include "time/edition252/Edition252.h"
+#include "time/edition252/frmC_Excep.h"
 #include "time/edition252/frmC_PonDetX.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/monthly/frmC_Pontaj.h"
@@ -272,6 +276,7 @@ TEST_F(ContractsHandOver, F3OtherwiseOpensTheMonthlyTimesheetOfTheRow) {
 // ---- the monthly timesheet and the sick-leave window ----
 
 TEST_F(HandOver, MonthlyTimesheetF2OpensTheExternalTimesheetWithItsPermits) {
+    exec(QStringLiteral("INSERT INTO pPontZi (Cod_Unit, Anul, Luna, Marca, p14) VALUES (1, 2024, 5, 1, '7:30')"));
     modApp::RunAction(Value(int32_t(3)), QStringLiteral("idPontaj"), QStringLiteral("Pontaj"), 6, 0);
     QApplication::processEvents();
     QPointer<wfForm> pontaj = modApp::WindowInstance(QStringLiteral("frmC_Pontaj"));
@@ -289,7 +294,24 @@ TEST_F(HandOver, MonthlyTimesheetF2OpensTheExternalTimesheetWithItsPermits) {
             auto* det = qobject_cast<time252::frmC_PonDetX*>(w);
             ASSERT_NE(det, nullptr);
             key(det, Qt::Key_F2);  // Permise
-            permits = det->PermitsMode() && det->Actions()->Item(QStringLiteral("actAddExc"))->Enabled();
+            ASSERT_TRUE(det->PermitsMode());
+            // F8: a permit from 10:00 to 11:45 on the 14th, saved with F9.
+            permits = driveModal(
+                [&] { key(det, Qt::Key_F8); },
+                [&](QWidget* pw) {
+                    auto* p = qobject_cast<time252::frmC_Excep*>(pw);
+                    ASSERT_NE(p, nullptr);
+                    p->ExitDate()->setCDateYMD(QStringLiteral("2024-05-14"));
+                    p->ExitTime()->setCTimeHMS(QStringLiteral("10:00"));
+                    p->ReturnDate()->setCDateYMD(QStringLiteral("2024-05-14"));
+                    p->ReturnTime()->setCTimeHMS(QStringLiteral("11:45"));
+                    p->Reason()->setID(Value(QStringLiteral("PN")));
+                    typeInto(p->Explanation(), QStringLiteral("la doctor"));
+                    key(p, Qt::Key_F9);
+                    EXPECT_TRUE(p->Saved()) << shownBoxes();
+                },
+                [] { return activeModal<time252::frmC_Excep>(); });
+            EXPECT_EQ(det->HoursBox(14)->Text() + QLatin1Char('|') + det->MinutesBox(14)->Text(), QStringLiteral("05|45"));
             key(det, Qt::Key_F10);  // Revin
             key(det, Qt::Key_F6);
             typeInto(det->HoursBox(6), QStringLiteral("9"));
@@ -299,8 +321,11 @@ TEST_F(HandOver, MonthlyTimesheetF2OpensTheExternalTimesheetWithItsPermits) {
         },
         [] { return activeModal<time252::frmC_PonDetX>(); });
     ASSERT_TRUE(shown) << shownBoxes();
-    EXPECT_TRUE(permits) << "F2 reaches the permits";
+    EXPECT_TRUE(permits) << "F2 and F8 reach the permit window";
     EXPECT_EQ(cell(6), QStringLiteral("9:00"));
+    EXPECT_EQ(cell(14), QStringLiteral("05:45"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Expl FROM pExcPon WHERE Cod_Unit=1 AND Marca=1")).toText(),
+              QStringLiteral("la doctor"));
 }
 
 TEST_F(HandOver, SickLeaveF2OpensTheExternalTimesheetOfTheEmployee) {
