@@ -41,6 +41,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
+#include "staff/OpenWindow.h"
 #include "staff/PersonalCode.h"
 #include "staff/frmC_DaSupli.h"
 #include "staff/frmC_PersIn.h"
@@ -572,10 +573,6 @@ void frmC_DaPers::OnAfterLoad() {
     focus(QStringLiteral("DBtx_Marca"));
 }
 
-void frmC_DaPers::notAvailable(const QString& what) {
-    wfZorvexInterface::SetTextLCD(what + QStringLiteral(" nu este inca disponibila ..."));
-}
-
 void frmC_DaPers::Actions_OnExecute(wfAction* action) {
     const QString name = action->Name();
     if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
@@ -626,8 +623,7 @@ void frmC_DaPers::Actions_OnExecute(wfAction* action) {
             focus(QStringLiteral("DBtx_Marca"));
         }
     } else if (name == QLatin1String("actDetPont") || name == QLatin1String("actDetPontMod")) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul detaliat"));
-        notAvailable(QStringLiteral("Pontajul detaliat"));
+        ShowPontajDetaliat(this);
     }
     if (isVisible()) corvalt::host::bxActivateWindow(this);
     Actions()->show();

@@ -108,7 +108,6 @@ private:
     void clearPhoto();
     void runRezPer();
     void afterSave(int32_t marca, Mode was);
-    void notAvailable(const QString& what);
     int32_t typedMarca() const;
     bool vacant(int32_t marca) const;
 

@@ -18,6 +18,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "staff/OpenWindow.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
 #include "staff/frmC_DaPers.h"
@@ -255,7 +256,10 @@ bool frmC_DaPers::CheckPontZiDates() {
         const QString leaveFix = QStringLiteral("Daca doriti sa salvati goliti data plecarii din unitate.");
         const auto leaveRefused = [&](const QString& first) {
             info(first, leaveFix);
-            wfZorvexInterface::SetTextLCD(QStringLiteral("Pontajul detaliat nu este inca disponibil ..."));
+            // The detailed timesheet opens on the employee, so that the clerk can
+            // clear the days after the leaving date.
+            if (Actions()->Contains(QStringLiteral("actDetPontMod")))
+                Actions_OnExecute(Actions()->Item(QStringLiteral("actDetPontMod")).get());
             return false;
         };
         if (inMonth(leave, first)) {
@@ -387,8 +391,9 @@ void frmC_DaPers::afterSave(int32_t marca, Mode was) {
     focus(QStringLiteral("DBtx_Marca"));
     ck_ForFocus_->setEnabled(false);
     browseSet();
-    if (was == Adding && modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252)
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Macheta datelor de salarizare nu este inca disponibila ..."));
+    // In the client edition the new employee is offered to the month's pay data.
+    if (was == Adding && row_ && modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252)
+        ShowDaSalOnEmployee(this, marca);
 }
 
 void frmC_DaPers::UpdZLipsa(int32_t marca, const Value& dataUnit, const Value& dataPlec) {

@@ -33,6 +33,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "staff/OpenWindow.h"
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
 #include "staff/frmC_FisaSal.h"
@@ -55,28 +56,6 @@ QString monthWhere(int32_t m) {
         .arg(GCf_A_s)
         .arg(GCf_L_s)
         .arg(m);
-}
-
-// A window of a library that builds on this one, made by its registered factory and
-// opened modally over `owner` on the employee through its entry `entry`, a method
-// "bool entry(int)" callable by name; `load` runs the window's own opening first.
-// False when the program has no such window or the window no such entry.
-bool openOnEmployee(QWidget* owner, const char* window, const char* entry, bool load, int32_t m) {
-    const modApp::WindowFactory make = modApp::WindowFactoryOf(QLatin1String(window));
-    // A window that deletes itself when it closes is gone when ShowModal returns: it
-    // is held by a guarded pointer and deleted here only when it is still there.
-    const QPointer<wfForm> w(make ? make() : nullptr);
-    if (!w) return false;
-    if (w->metaObject()->indexOfMethod((QByteArray(entry) + "(int)").constData()) < 0) {
-        delete w.data();
-        return false;
-    }
-    bool ready = false;
-    if (!load || w->Init())
-        QMetaObject::invokeMethod(w.data(), entry, Q_RETURN_ARG(bool, ready), Q_ARG(int, int(m)));
-    if (ready && w) w->ShowModal(owner);
-    delete w.data();
-    return true;
 }
 
 PluginLoader*& loaderSlot() {
@@ -433,17 +412,13 @@ void frmC_FisaSal::openInput(const QString& action) {
         } else if (action == QLatin1String("actPontaj")) {
             // The timesheet, the certificates and the other sums live in libraries
             // that build on this one.
-            opened = openOnEmployee(this, "frmC_Pontaj", "InitPontaj", false, m);
+            opened = OpenOnEmployee(this, "frmC_Pontaj", "InitPontaj", false, m);
         } else if (action == QLatin1String("actFB")) {
-            opened = openOnEmployee(this, "frmC_FB", "InitFrmFM", true, m);
+            opened = OpenOnEmployee(this, "frmC_FB", "InitFrmFM", true, m);
         } else if (action == QLatin1String("actAlteSume")) {
-            opened = openOnEmployee(this, "frmC_AlteSum", "InitAlteSume", false, m);
+            opened = OpenOnEmployee(this, "frmC_AlteSum", "InitAlteSume", false, m);
         } else if (action == QLatin1String("actDateSalarizare")) {
-            auto* w = qobject_cast<frmC_DaSal*>(modApp::WindowInstance(QStringLiteral("frmC_DaSal")));
-            const bool own = w == nullptr;
-            if (own) w = new frmC_DaSal;
-            if (w->InitStrictDaSal(m)) w->ShowModal(this);
-            if (own) delete w;
+            ShowDaSalOnEmployee(this, m);
         }
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),

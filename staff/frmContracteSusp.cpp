@@ -27,6 +27,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/OpenWindow.h"
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
 
@@ -813,8 +814,19 @@ void frmContracteSusp::timesheet() {
         Host().messageBox(QStringLiteral("Trebuie selectata o persoana pt. a accesa pontajul."), kTitle, 48);
         return;
     }
-    // The monthly and the daily timesheet windows are not part of the program yet.
-    wfZorvexInterface::SetTextLCD(QStringLiteral("Pontajul nu este disponibil in aceasta versiune."));
+    if (GCf_CuPontZi == 2) {
+        // The external daily timesheet reads the employee of the grid's current row.
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul detaliat"));
+        OpenOnOpener(this, "frmC_PonDetX", GCf_A_s, GCf_L_s);
+    } else {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul"));
+        const int32_t marca = int32_t(xGrid->xbGetCellValue(xGrid->GetCurrentRow(), QStringLiteral("Marca")).trimmed().toLong());
+        OpenOnEmployee(this, "frmC_Pontaj", "InitPontaj", false, marca);
+        xGrid->SetFocus();
+        corvalt::host::bxActivateWindow(this);
+        TellHostActive();
+    }
+    wfZorvexInterface::SetTextLCD(QString());
 }
 
 }  // namespace staff

@@ -323,7 +323,8 @@ TEST_F(ContractsWindow, ACellThatIsNoDateRefusesTheSave) {
     for (const auto& l : host.logs) EXPECT_FALSE(l.message.startsWith(QStringLiteral("sqlCmd::"))) << "no SQL ran";
 }
 
-TEST_F(ContractsWindow, TheTimesheetNeedsARowAndIsNotAvailableYet) {
+// The timesheet itself opens in the programs that have it (the time tests).
+TEST_F(ContractsWindow, TheTimesheetNeedsARow) {
     stored(1, 2, "2024-05-10", "2024-05-20");
     openRegister(true);
     host.clear();
@@ -334,9 +335,6 @@ TEST_F(ContractsWindow, TheTimesheetNeedsARowAndIsNotAvailableYet) {
     host.clear();
     key(Qt::Key_F3);
     EXPECT_TRUE(host.boxes.empty()) << shownBoxes();
-    QString lcd;
-    wfZorvexInterface::Wrk().GetTextLCD(ModuleCode, lcd);
-    EXPECT_EQ(lcd, QStringLiteral("Pontajul nu este disponibil in aceasta versiune."));
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ QString frmC_PonDet::employeeText() const {
     return QString::number(marca_) + QStringLiteral(" ?\r\r") + nume_;
 }
 
-bool frmC_PonDet::Init(QWidget* aForm, int16_t aAnul, int16_t aLuna) {
+bool frmC_PonDet::Init(QWidget* aForm, int aYear, int aMonth) {
+    const auto aAnul = int16_t(aYear);
+    const auto aLuna = int16_t(aMonth);
     try {
         caller_ = aForm;
         anul_ = aAnul;

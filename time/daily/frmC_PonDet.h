@@ -33,8 +33,9 @@ public:
     ~frmC_PonDet() override;
 
     // Reads the opener's employee's row of the month; false (after the information
-    // box) when he has none, false after logging on failure.
-    bool Init(QWidget* aForm, int16_t aAnul, int16_t aLuna);
+    // box) when he has none, false after logging on failure. Callable
+    // by name: the windows of the employee records open it through the registry.
+    Q_INVOKABLE bool Init(QWidget* aForm, int aAnul, int aLuna);
 
     void ModPontZi();
     void RenuntPonDet();

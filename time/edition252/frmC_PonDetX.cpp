@@ -68,7 +68,9 @@ std::shared_ptr<stravon::DBRecordset> frmC_PonDetX::GetRcsExcPon(int16_t aAnul, 
     return ReadPermits(ExcPonSql(aAnul, aLuna, aMarca));
 }
 
-bool frmC_PonDetX::Init(QWidget* aForm, int16_t aAnul, int16_t aLuna) {
+bool frmC_PonDetX::Init(QWidget* aForm, int aYear, int aMonth) {
+    const auto aAnul = int16_t(aYear);
+    const auto aLuna = int16_t(aMonth);
     try {
         owner_ = aForm;
         anul_ = aAnul;

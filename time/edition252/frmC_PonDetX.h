@@ -15,8 +15,9 @@ public:
     ~frmC_PonDetX() override;
 
     // Reads the employee from the opener's boxes; false (after the message) when he
-    // is not in the month's payroll or a read fails.
-    bool Init(QWidget* aForm, int16_t aAnul, int16_t aLuna);
+    // is not in the month's payroll or a read fails. Callable
+    // by name: the windows of the employee records open it through the registry.
+    Q_INVOKABLE bool Init(QWidget* aForm, int aAnul, int aLuna);
 
     std::shared_ptr<stravon::DBRecordset> GetRcsExcPon(int16_t aAnul, int16_t aLuna, int32_t aMarca) override;
     // The permits statement of the shown month.

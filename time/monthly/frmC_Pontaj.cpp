@@ -44,6 +44,7 @@
 #include "staff/ModSQLs.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/daily/mod_PontZi.h"
+#include "time/edition252/frmC_PonDetX.h"
 #include "time/edition252/mod_Brevik.h"
 #include "time/monthly/PontajRules.h"
 #include "time/presence/mod_DPontZi.h"
@@ -1208,9 +1209,10 @@ void frmC_Pontaj::ShowFormPonDet() {
         auto* det = new timedaily::frmC_PonDet();
         if (det->Init(this, GCf_A_s, GCf_L_s)) det->ShowModal(this);
         det->deleteLater();
-    } else {
-        // The external detailed timesheet is opened by its own issue's window.
-        Host().logDebug(QStringLiteral("frmC_PonDetX nu este disponibila"), QStringLiteral("frm_Pontaj::ShowFormPonDet"));
+    } else if (GCf_CuPontZi == 2) {
+        auto* det = new time252::frmC_PonDetX();
+        if (det->Init(this, GCf_A_s, GCf_L_s)) det->ShowModal(this);
+        det->deleteLater();
     }
     LoadMarca();
     zi::SetTextLCD(QString());

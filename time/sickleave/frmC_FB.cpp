@@ -43,6 +43,7 @@
 #include "staff/modUpdCfg.h"
 #include "time/annualleave/LeaveControls.h"
 #include "time/daily/mod_PontZiCaLun.h"
+#include "time/edition252/frmC_PonDetX.h"
 #include "time/edition252/mod_Brevik.h"
 #include "data/DBSavepoint.h"
 #include "time/sickleave/ClcFB.h"
@@ -708,8 +709,11 @@ bool frmC_FB::addAllowed() const {
     return marca() <= GCf_Vacant.toInt32() && canWrite();
 }
 
-void frmC_FB::notAvailable(const QString& caption) {
-    wfZorvexInterface::SetTextLCD(caption + QStringLiteral(" - functie nedisponibila inca"));
+void frmC_FB::ArataPontajDetaliat() {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul detaliat"));
+    time252::frmC_PonDetX det;
+    if (det.Init(this, GCf_A_s, GCf_L_s)) det.ShowModal(this);
+    wfZorvexInterface::SetTextLCD(QString());
 }
 
 void frmC_FB::Actions_OnExecute(wfAction* action) {
@@ -742,7 +746,7 @@ void frmC_FB::Actions_OnExecute(wfAction* action) {
     } else if (n == QLatin1String("actBazeCAS")) {
         ShowFormBazaCAS();
     } else if (n == QLatin1String("actPonDet")) {
-        notAvailable(action->Caption());
+        ArataPontajDetaliat();
     } else if (n == QLatin1String("actCancel")) {
         dbGrid_->hide();
         Actions()->DisableEvents = true;

@@ -109,7 +109,8 @@ private:
     void gridFocusOut();
     void viewSet();
     void editSet();
-    void notAvailable(const QString& caption);
+    // F2 "DetPont": the external daily timesheet of the employee, modally.
+    void ArataPontajDetaliat();
     void setVisibleAction(const char* name, bool on);
     void writeTotals(const mod_FB::TotaluriFB& t);
     mod_FB::PerecheICop storedICop() const;
