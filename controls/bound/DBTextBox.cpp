@@ -413,6 +413,18 @@ bool DBTextBox::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             static_cast<QObject*>(editor)->event(event);
             editorFocusIn(editor);
+            // The click that brought the focus places the caret where it lands: the
+            // box selects its text again once that click is over.
+            selectAfterClick_ = selectOnEntry_ && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!selectAfterClick_) return false;
+            selectAfterClick_ = false;
+            static_cast<QObject*>(editor)->event(event);
+            if (single)
+                txtValueS_->selectAll();
+            else
+                txtValueM_->selectAll();
             return true;
         case QEvent::FocusOut:
             static_cast<QObject*>(editor)->event(event);

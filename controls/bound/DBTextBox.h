@@ -202,6 +202,7 @@ private:
     bool upperCase_ = false;
     bool programSet_ = false;
     bool shownFromStart_ = false;  // a value set while unfocused shows its beginning
+    bool selectAfterClick_ = false;  // the focus came by a click still going on
     bool saving_ = false;
 };
 
