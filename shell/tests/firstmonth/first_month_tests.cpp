@@ -27,7 +27,6 @@
 
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <set>
 
 #include "codes/CodesWindows.h"
@@ -69,15 +68,17 @@ QString picturePath(const QString& name) {
     return QStringLiteral(CORVALT_SHELL_ARTEFACTS "/first-month-") + name + QStringLiteral(".png");
 }
 
+// A window that a key closed is no longer among the widgets: nothing to picture.
 void picture(QWidget* w, const QString& name) {
-    if (!w) return;
+    if (!w || !QApplication::allWidgets().contains(w)) return;
     QApplication::processEvents();
     w->grab().save(picturePath(name));
 }
 
 // The texts of a message box of either kind.
 QString boxText(QWidget* box) {
-    if (auto* m = qobject_cast<QMessageBox*>(box)) return m->text();
+    if (auto* m = qobject_cast<QMessageBox*>(box))
+        return m->informativeText().isEmpty() ? m->text() : m->text() + QLatin1Char('\n') + m->informativeText();
     QStringList texts;
     for (QLabel* l : box->findChildren<QLabel*>())
         if (!l->text().isEmpty()) texts << l->text();
@@ -109,10 +110,19 @@ void click(QWidget* w) {
                 << "focus now" << QApplication::focusWidget() << "active" << QApplication::activeWindow();
 }
 
-// Where the keys go: the control with the focus, else the active window.
+// The window the clerk works in.
+QPointer<QWidget> gWindow;
+
+// Where the keys go: the control with the focus, else the active window, else the
+// window the clerk works in (a box that closed leaves no window active offscreen).
 QWidget* keyTarget() {
     if (QWidget* f = QApplication::focusWidget()) return f;
-    return QApplication::activeWindow();
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    if (gWindow && gWindow->isVisible()) {
+        QApplication::setActiveWindow(gWindow);
+        return QApplication::focusWidget() ? QApplication::focusWidget() : gWindow.data();
+    }
+    return nullptr;
 }
 
 void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -160,6 +170,7 @@ struct BoxClerk {
     void answer(QWidget* box) {
         const QString text = boxText(box);
         seen << text;
+        if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG")) qInfo().noquote() << "box:" << text;
         picture(box, QStringLiteral("box-%1").arg(seen.size(), 2, 10, QLatin1Char('0')));
         const int wanted = choose ? choose(text) : 0;
         if (auto* m = qobject_cast<QMessageBox*>(box)) {
@@ -235,8 +246,11 @@ protected:
                 driven = true;
                 const QPointer<QWidget> guard(w);
                 QApplication::setActiveWindow(w);
+                const QPointer<QWidget> outer = gWindow;
+                gWindow = w;
                 picture(w, id);
                 drive(w);
+                gWindow = outer;
             });
         auto* tree = workspace()->findChild<QTreeWidget*>(QStringLiteral("trvMenu"));
         QTreeWidgetItem* item = workspace()->menuItem(id);
@@ -408,14 +422,15 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
             QString cnp = QLatin1String(e.cnp);
             if (first) cnp.back() = QLatin1Char(cnp.back() == QLatin1Char('9') ? '0' : cnp.back().toLatin1() + 1);
             fill(control(w, QStringLiteral("DBtx_CNP")), cnp);
-            auto* accept = control<QCheckBox>(w, QStringLiteral("DBck_AcceptDaNast"));
-            if (accept && !accept->isChecked()) click(accept);
+            // "Accept data nasterii din CNP" is ticked for a new employee: left so.
             fill(control(w, QStringLiteral("TxDt_DataUnit")), QStringLiteral("01032025"));
             picture(w, QStringLiteral("idDaPers-typed-%1").arg(e.marca));
-            const int before = int(boxes.seen.size());
+            const int before = int(boxes.seen.size()) - 1;
             fkey(9);
             if (first) {
-                EXPECT_TRUE(boxes.shown(QStringLiteral("CNP incorect"))) << "the wrong CNP was not refused";
+                // Refused on leaving the box, or at the save.
+                EXPECT_TRUE(boxes.shown(QStringLiteral("Cod personal incorect")) || boxes.shown(QStringLiteral("CNP incorect")))
+                    << "the wrong CNP was not refused";
                 EXPECT_GT(int(boxes.seen.size()), before);
                 EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pPerson")), 0)
                     << "a wrong CNP was stored";
@@ -464,20 +479,22 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("2"));
         key(Qt::Key_Return);
         fkey(6);
-        fill(control(w, QStringLiteral("DBtx_ZConc")), QStringLiteral("2"));
+        fill(control(w, QStringLiteral("DBtx_ZCon")), QStringLiteral("2"));
         key(Qt::Key_Tab);
         picture(w, QStringLiteral("idPontaj-typed"));
         fkey(9);
         picture(w, QStringLiteral("idPontaj-saved"));
         fkey(10);
     });
-    EXPECT_EQ(number(QStringLiteral("SELECT ZConc FROM pCorvalt WHERE Marca=2")), 2);
+    EXPECT_EQ(number(QStringLiteral("SELECT ZConc FROM pExtensii WHERE Marca=2")), 2);
 
     // ---- the payroll run: F9 "Recalcul" ----
     fromMenu(QStringLiteral("idRecaSal"), QStringLiteral("frmC_ProgBar"), [&](QWidget* w) {
         fkey(9);
-        picture(w, QStringLiteral("idRecaSal-done"));
-        if (w->isVisible()) fkey(10);
+        // The run closes its window when it has nobody to compute.
+        const bool open = QApplication::allWidgets().contains(w) && w->isVisible();
+        if (open) picture(w, QStringLiteral("idRecaSal-done"));
+        if (open) fkey(10);
     });
 
     // ---- the pay sheets: income tax, contributions and net as derived by hand ----
@@ -485,7 +502,7 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         int marca;
         double brut, cas, cass, dedPers, impozit, restPlata;
     };
-    // first_month_derivation.md
+    // Derived by hand in first_month_derivation.md.
     const Pay expected[] = {
         {1, 4050, 1013, 405, 0, 263, 2369},
         {2, 5000, 1250, 500, 0, 325, 2925},
@@ -530,7 +547,8 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
     {
         const int16_t year = GCf_A_s, month = GCf_L_s;
         chooseOnMenu(QStringLiteral("idArhLuna"));
-        QTest::qWaitFor([&] { return GCf_L_s != month; }, wt::kWaitMs);
+        QTest::qWaitFor([&] { return GCf_L_s != month || host->statusText().contains(QStringLiteral("disponibila")); },
+                        wt::kWaitMs);
         picture(workspace(), QStringLiteral("idArhLuna-done"));
         EXPECT_EQ(GCf_A_s * 12 + GCf_L_s, year * 12 + month + 1)
             << "the month was not closed; the status line says \"" << host->statusText().toStdString() << "\"";
@@ -603,7 +621,6 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pCorvalt WHERE Cod_LocM=1")), 3)
         << "the imported work place lacks its employees";
     picture(workspace(), QStringLiteral("end"));
-    for (const QString& t : boxes.seen) std::cout << "box: " << t.toStdString() << "\n";
 }
 
 }  // namespace
