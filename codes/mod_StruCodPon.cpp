@@ -30,8 +30,7 @@ void open(const QString& name, const corvalt::Value& aCod, const QString& aId, c
     }
     const modApp::WindowFactory factory = modApp::WindowFactoryOf(name);
     if (!factory) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Optiunea ") + aId +
-                                      QStringLiteral(" nu este inca disponibila ..."));
+        modApp::NotAvailable(aId, aPath);
         return;
     }
     wfForm* w = factory();

@@ -140,9 +140,3 @@ void frmC_GenScrDezArh::Actions_OnExecute(wfAction* action) {
 void frmC_GenScrDezArh::OnAction(wfAction* action) {
     if (action->Name() == QLatin1String("actGenerare")) VerifParola();
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_GenScrDezArh"),
-                                                [] { return static_cast<wfForm*>(new frmC_GenScrDezArh()); }),
-                         true);
-}  // namespace

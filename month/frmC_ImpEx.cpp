@@ -125,9 +125,3 @@ void frmC_ImpEx::Actions_OnExecute(wfAction* action) {
         wfForm::Actions_OnExecute(action);
     }
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_ImpEx"),
-                                                [] { return static_cast<wfForm*>(new frmC_ImpEx()); }),
-                         true);
-}  // namespace

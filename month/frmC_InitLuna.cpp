@@ -582,10 +582,3 @@ void ResetareLuna(int16_t& An, int16_t& Ln) {
 }
 
 }  // namespace modResetLuna
-
-namespace {
-const bool hooked = (
-    setup::frmC_CfgPL::MonthCalendar() =
-        [](setup::frmC_CfgPL* w) { frmC_InitLuna::OpenFromMonthParameters(w); },
-    true);
-}  // namespace

@@ -166,9 +166,3 @@ void frmC_SelLuna::Actions_OnExecute(wfAction* action) {
         wfForm::Actions_OnExecute(action);
     }
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_SelLuna"),
-                                                [] { return static_cast<wfForm*>(new frmC_SelLuna()); }),
-                         true);
-}  // namespace

@@ -584,16 +584,4 @@ bool ArhivareLuna() {
     return true;
 }
 
-namespace {
-const bool registered =
-    (modApp::RegisterOpener(QStringLiteral("idArhLuna"), [](const Value&, const QString&, const QString&,
-                                                            int32_t, int32_t) { ArhivareLuna(); }),
-     modApp::RegisterOpener(QStringLiteral("idInitLuna"),
-                            [](const Value&, const QString&, const QString&, int32_t, int32_t) {
-                                int16_t an = GCf_A_s, ln = GCf_L_s;
-                                modResetLuna::ResetareLuna(an, ln);
-                            }),
-     true);
-}  // namespace
-
 }  // namespace modArhivare

@@ -1,4 +1,5 @@
-// Registers the windows of other sums, advances and the take-over of bonuses.
+// Registers the windows of other sums, advances, the per-activity upkeep and the
+// take-over of bonuses.
 #pragma once
 
 void RegisterPaySumsWindows();

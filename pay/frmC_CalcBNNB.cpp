@@ -457,9 +457,3 @@ void frmC_CalcBNNB::Actions_OnExecute(wfAction* action) {
     wfForm::Actions_OnExecute(action);
     if (!cancel) bxActivateWindow(this);
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_CalcBNNB"),
-                                                [] { return static_cast<wfForm*>(new frmC_CalcBNNB()); }),
-                         true);
-}  // namespace

@@ -290,9 +290,3 @@ void frmC_CompIndx::Actions_OnExecute(wfAction* action) {
     }
     bxActivateWindow(this);
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_CompIndx"),
-                                                [] { return static_cast<wfForm*>(new frmC_CompIndx()); }),
-                         true);
-}  // namespace

@@ -1140,9 +1140,3 @@ void frmC_DatoAnga::Actions_OnExecute(wfAction* action) {
         wfForm::Actions_OnExecute(action);
     }
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_DatoAnga"),
-                                                [] { return static_cast<wfForm*>(new frmC_DatoAnga()); }),
-                         true);
-}  // namespace

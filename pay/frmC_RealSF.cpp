@@ -661,9 +661,3 @@ bool frmC_RealSF::eventFilter(QObject* watched, QEvent* event) {
     }
     return wfForm::eventFilter(watched, event);
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_RealSF"),
-                                                [] { return static_cast<wfForm*>(new frmC_RealSF()); }),
-                         true);
-}  // namespace

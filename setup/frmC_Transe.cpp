@@ -59,6 +59,8 @@ frmC_Transe::frmC_Transe(QWidget* parent) : wfForm(parent) {
     lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
     DBGr_Tran = new lattora::DBGrid(this);
     DBGr_Tran->setObjectName(QStringLiteral("DBGr_Tran"));
+    // An editing grid: a new or modified band is typed in its cells.
+    DBGr_Tran->setHandleEvents(true);
     DBGr_Tran->setDirectEdit(false);
     DBGr_Tran->setRecordSelector(true);
     DBGr_Tran->setSpeedSearch(true);

@@ -118,9 +118,3 @@ void frmC_AlteUtil::OnAction(wfAction* action) {
         RunGenScriptDezArh();
     bxActivateWindow(this);
 }
-
-namespace {
-const bool registered = (modApp::RegisterWindow(QStringLiteral("frmC_AlteUtil"),
-                                                [] { return static_cast<wfForm*>(new frmC_AlteUtil()); }),
-                         true);
-}  // namespace

@@ -21,6 +21,8 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostSettings.h"
 #include "platform/host/Logger.h"
+#include "platform/host/WorkspaceMenu.h"
+#include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/host/ZorvexWorkSpace.h"
@@ -771,10 +773,6 @@ const Entry* find(const QString& id) {
     return nullptr;
 }
 
-void notAvailable(const QString& aId) {
-    zi::SetTextLCD(QStringLiteral("Optiunea ") + aId + QStringLiteral(" nu este inca disponibila ..."));
-}
-
 // The recalculation the month calendar asked for, after the month parameters window
 // closed; the request is dropped once the recalculation window has run.
 void runRequestedRecalculation() {
@@ -783,7 +781,7 @@ void runRequestedRecalculation() {
     if (!w) {
         const WindowFactory factory = factories().value(QStringLiteral("frmC_ProgBar"));
         if (!factory) {
-            notAvailable(QStringLiteral("idRecaSal"));
+            NotAvailable(QStringLiteral("idRecaSal"), QString());
             return;
         }
         w = factory();
@@ -871,7 +869,7 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
         const WindowFactory factory = factories().value(name);
         if (!factory) {
             if (!trace.isEmpty()) OthersUtils::TraceOut(trace, QString(), 0);
-            notAvailable(aId);
+            NotAvailable(aId, aPath);
             return;
         }
         openingAction() = aId;
@@ -908,7 +906,7 @@ void openExternalTimesheet(const corvalt::Value& aCod, const QString& aId, const
     } else {
         const WindowFactory factory = factories().value(name);
         if (!factory) {
-            notAvailable(aId);
+            NotAvailable(aId, aPath);
             return;
         }
         w = factory();
@@ -952,6 +950,31 @@ QStringList ActionIdentifiers() {
 int32_t RightMaskOf(const QString& aId) {
     const Entry* e = find(aId);
     return e ? e->mask : -1;
+}
+
+QString ActionWindow(const QString& aId) {
+    const Entry* e = find(aId);
+    return e ? QString::fromLatin1(e->window) : QString();
+}
+
+QString MenuCaptionOf(const QString& aId, const QString& aPath) {
+    // The item as the workspace shows it now (the archive's item changes its caption).
+    if (const ZorvexHost* host = ZorvexHost::instance())
+        if (const WorkspaceWindow* window = host->window()) {
+            const QString shown = window->menuCaption(aId);
+            if (!shown.isEmpty()) return shown;
+        }
+    // The host's path of captions ends with the item's own.
+    const QString last = aPath.section(QLatin1Char('/'), -1).trimmed();
+    if (!last.isEmpty()) return last;
+    for (const MenuEntry& e : WorkspaceMenu())
+        if (e.id == aId) return e.caption;
+    return aId;
+}
+
+void NotAvailable(const QString& aId, const QString& aPath) {
+    zi::SetTextLCD(QStringLiteral("Optiunea ") + MenuCaptionOf(aId, aPath) +
+                   QStringLiteral(" nu este inca disponibila ..."));
 }
 
 void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
@@ -1070,7 +1093,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             // right of mask 10 as well.
             if (!granted(*e, aId)) return;
             const ActionOpener opener = openers().value(aId);
-            if (!opener) return notAvailable(aId);
+            if (!opener) return NotAvailable(aId, aPath);
             const bool closing = aId == QLatin1String("idArhLuna");
             if (closing && !sickLeaveEpisodesAgree()) return;
             const QString what = closing ? QStringLiteral("Arhivare luna ") : QStringLiteral("Resetare luna ");

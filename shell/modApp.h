@@ -65,6 +65,17 @@ QString OpeningAction();
 int32_t RightMaskOf(const QString& aId);
 // Every identifier the dispatcher knows, in its order of comparison.
 QStringList ActionIdentifiers();
+// The window the dispatcher opens for an identifier (its first, where the
+// configuration chooses among several); empty for the operations that open none
+// and for identifiers it does not know.
+QString ActionWindow(const QString& aId);
+// The caption of the menu item the clerk chose for the identifier: the workspace's
+// item as shown, else the last caption of the host's path, else the menu's own
+// caption, else the identifier.
+QString MenuCaptionOf(const QString& aId, const QString& aPath);
+// The status line's answer to an action whose window or routine is not in the
+// program: "Optiunea " + the item's caption + " nu este inca disponibila ...".
+void NotAvailable(const QString& aId, const QString& aPath);
 
 // Windows register their class under the window name the dispatcher opens
 // ("frmC_Pontaj"); an identifier whose window has not registered answers in the

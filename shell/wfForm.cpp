@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "controls/grid/DBGrid.h"
 #include "platform/host/Ansi.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/IWrkSpace.h"
@@ -330,7 +331,11 @@ bool wfForm::eventFilter(QObject* watched, QEvent* event) {
         if (code == 17) actions_->show();
         return false;
     }
-    if (code == 13 && !qobject_cast<QAbstractItemView*>(QApplication::focusWidget())) {
+    // A grid takes Enter itself, in its cells and its in-cell editors alike.
+    bool inGrid = false;
+    for (QWidget* f = QApplication::focusWidget(); f && !inGrid; f = f->parentWidget())
+        inGrid = qobject_cast<QAbstractItemView*>(f) || qobject_cast<lattora::DBGrid*>(f);
+    if (code == 13 && !inGrid) {
         focusNextChild();
         return true;
     }

@@ -808,8 +808,9 @@ void frmC_DaSal::Actions_OnExecute(wfAction* action) {
         if (action->Enabled()) ModDaSal();
     } else if (name == QLatin1String("actValid")) {
         if (!action->Enabled()) return;
-        ValDaSal();
-        if (strictMarca_ != 0) close();
+        // Opened for one employee the window closes once he is saved; a save that
+        // failed leaves it editing, so that nothing looks saved that is not.
+        if (ValDaSal() && strictMarca_ != 0) close();
     } else if (name == QLatin1String("actRenunt")) {
         RenDaSal();
         if (strictMarca_ != 0) close();

@@ -85,6 +85,9 @@ public:
     // ---- saving and removing ----
     // True when the save was committed.
     bool ValDaSal();
+    // What the hourly rates lack to divide by (the hours a day, the month's working
+    // days or its mean working days), as the clerk is told; empty when nothing.
+    static QString missingRateHours(double oreZi);
     void UpdRcsDaSal();
     void DelDaSal();
 

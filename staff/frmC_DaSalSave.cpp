@@ -14,6 +14,7 @@
 #include "plugins/sdk/IRuleControls.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "shell/Globals.h"
+#include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
 #include "staff/PersonValues.h"
@@ -58,6 +59,15 @@ void run(const QString& sql) {
 
 }  // namespace
 
+QString frmC_DaSal::missingRateHours(double oreZi) {
+    if (!(oreZi > 0)) return QStringLiteral("Ore/zi ale angajatului lipsesc (0).");
+    const QString month = QStringLiteral("Lipseste din parametrii lunii ") +
+                          modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(": ");
+    if (!(GCf_ZiNorm > 0)) return month + QStringLiteral("Numar zile lucratoare (0).");
+    if (!(GCf_NMZL > 0)) return month + QStringLiteral("Numar mediu zile lucratoare (0).");
+    return QString();
+}
+
 bool frmC_DaSal::ValDaSal() {
     // A value still being typed is validated and taken first.
     if (QWidget* f = QApplication::focusWidget(); f && f->window() == this) {
@@ -75,11 +85,20 @@ bool frmC_DaSal::ValDaSal() {
             return false;
         }
     }
+    // The hourly rates divide by the month's days times the hours a day: without
+    // one of them nothing can be saved right. One box says which is missing, and
+    // the window stays editing with nothing stored.
+    const double oreZi = num(QStringLiteral("DBtx_OreZi"));
+    if (const QString missing = missingRateHours(oreZi); !missing.isEmpty()) {
+        Host().messageBox(QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ...") + kBreak + missing,
+                          kTitle, kStopIcon);
+        if (!(oreZi > 0)) focusTo(QStringLiteral("DBtx_OreZi"));
+        return false;
+    }
     busy_ = true;
     // The hourly rates of the record set.
     const bool negotiated = code(QStringLiteral("DBcb_MkSal")) > 0 && person::asInt(GCf_ModCReal) == 99;
     const double base = num(negotiated ? QStringLiteral("DBtx_SalNeg") : QStringLiteral("DBtx_SalBaza"));
-    const double oreZi = num(QStringLiteral("DBtx_OreZi"));
     const double toLun = myModSF::kTarifPeOra(base, float(GCf_ZiNorm * oreZi), -1);
     const double toMed = myModSF::kTarifPeOra(base, float(double(GCf_NMZL) * oreZi), -1);
     const int32_t r = code(QStringLiteral("DBcb_Retea"));

@@ -20,7 +20,8 @@ const QString kWindow = QStringLiteral("frmC_DaPers");
 
 enum class Empty { Null, Epoch };
 
-// A date box as a literal 'yyyy-mm-dd'; an empty box as NULL or 1900-01-01. A box
+// A date box as a literal 'yyyy-mm-dd'; an empty box as NULL, or as 1900-01-01 for
+// the birth date, which every employee has (the age of the deductions reads it). A box
 // that holds no date raises (the checks refuse it before any statement is made).
 QString dateOf(const Form& f, const QString& control, Empty empty) {
     auto* box = qobject_cast<zenthor::TextDate*>(f.controls().Control(control));
@@ -60,7 +61,8 @@ std::vector<std::pair<QString, QString>> personValues(const Form& f, bool withIn
     put("AI_Ser", str("DBtx_AI(0)"));
     put("AI_Nr", str("DBtx_AI(1)"));
     if (!withInd) put("AI_Elib", str("DBtx_AI(2)"));
-    put("AI_DatEl", date("txDt_AiDatElib", Empty::Epoch));
+    // An issue date left empty is no date: stored as 1900-01-01 it came back as one.
+    put("AI_DatEl", date("txDt_AiDatElib", Empty::Null));
     put("AI_DatEx", date("txDt_AIDatExp", Empty::Null));
     if (withInd) put("AI_Elib", str("DBtx_AI(2)"));
     put("Adr_Tara", str("DBtx_AdrTara"));

@@ -63,6 +63,16 @@ bool readsAsNumber(const QString& t, double& out) {
 
 }  // namespace
 
+bool DBTextBox::isDecimalPoint(QChar c) {
+    return c == QLatin1Char('.') || c == corvalt::Regional::current().decimalSeparator;
+}
+
+int DBTextBox::dotPosition(const QString& t) {
+    for (int i = 0; i < t.size(); ++i)
+        if (isDecimalPoint(t[i])) return i + 1;
+    return 0;
+}
+
 DBTextBox::DBTextBox(QWidget* parent) : BoundControl(parent) {
     txtValueS_ = new QLineEdit(this);
     txtValueS_->setObjectName(QStringLiteral("txtValueS"));
@@ -272,6 +282,8 @@ bool DBTextBox::singleKeyPress(QKeyEvent* e) {
     int16_t shift = shiftOf(e->modifiers());
     const int16_t origCode = code;
     emit KeyDown(code, shift);
+    // Ctrl+A selects the whole text, also in a box that takes digits only.
+    if (e->matches(QKeySequence::SelectAll)) return code == 0;
     if (code == vk::Down && (shift & AltMask) && showButton_) emit ButtonClick();
     const QString t = txtValueS_->text();
     const int L = int(t.size());
@@ -298,8 +310,9 @@ bool DBTextBox::singleKeyPress(QKeyEvent* e) {
     }
     if (ascii != 0 && numberOnly_ && lineSelLength(txtValueS_) == 0) {
         const int caret = txtValueS_->cursorPosition();
-        if (ascii == '.') {
-            if (t.contains(QLatin1Char('.')) || (!formatString_.isEmpty() && D == 0)) ascii = 0;
+        if (isDecimalPoint(QChar(char16_t(ascii)))) {
+            // The point, or the regional decimal separator as the clerk types it.
+            if (P > 0 || (!formatString_.isEmpty() && D == 0)) ascii = 0;
         } else if (ascii == '-') {
             if (caret != 0 || sign) ascii = 0;
         } else if (ascii == vk::Back) {
@@ -374,6 +387,18 @@ void DBTextBox::editorFocusIn(QWidget* editor) {
     }
 }
 
+void DBTextBox::singleClicked(bool entered) {
+    // A click that enters the box gives it what its entry gives (the whole text
+    // selected); a 0 shown is typed over, wherever the click lands.
+    double value = 1;
+    const QString t = txtValueS_->text().trimmed();
+    const bool zero = !t.isEmpty() && readsAsNumber(t, value) && value == 0;
+    if ((entered && selectOnEntry_) || zero) {
+        txtValueS_->setCursorPosition(0);
+        txtValueS_->selectAll();
+    }
+}
+
 void DBTextBox::singleFocusOut() {
     if (!edited_ || multiLine_) return;
     if (!formatString_.isEmpty()) setActiveText(formatted(txtValueS_->text()));
@@ -411,21 +436,20 @@ bool DBTextBox::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::FocusIn:
+            // A click gives the focus before the press reaches the editor.
+            if (single) clickEntering_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
             static_cast<QObject*>(editor)->event(event);
             editorFocusIn(editor);
-            // The click that brought the focus places the caret where it lands: the
-            // box selects its text again once that click is over.
-            selectAfterClick_ = selectOnEntry_ && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
             return true;
-        case QEvent::MouseButtonRelease:
-            if (!selectAfterClick_) return false;
-            selectAfterClick_ = false;
+        case QEvent::MouseButtonPress: {
+            if (!single) return false;
+            const bool entered = clickEntering_;
+            clickEntering_ = false;
             static_cast<QObject*>(editor)->event(event);
-            if (single)
-                txtValueS_->selectAll();
-            else
-                txtValueM_->selectAll();
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && txtValueS_->hasFocus())
+                singleClicked(entered);
             return true;
+        }
         case QEvent::FocusOut:
             static_cast<QObject*>(editor)->event(event);
             if (single)

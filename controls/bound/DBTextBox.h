@@ -160,7 +160,12 @@ private:
     void applyEnabledLook();
     void applyBorderVisibility();
     void setLinesColor(OleColor c);
-    int dotPosition(const QString& t) const { return int(t.indexOf(QLatin1Char('.'))) + 1; }
+    // The position, from 1, of the text's decimal point: the first "." or regional
+    // decimal separator; 0 when it has none.
+    static int dotPosition(const QString& t);
+    static bool isDecimalPoint(QChar c);
+    // A click in the single-line editor, after it has placed its caret.
+    void singleClicked(bool entered);
 
     QLineEdit* txtValueS_;
     QPlainTextEdit* txtValueM_;
@@ -202,8 +207,9 @@ private:
     bool upperCase_ = false;
     bool programSet_ = false;
     bool shownFromStart_ = false;  // a value set while unfocused shows its beginning
-    bool selectAfterClick_ = false;  // the focus came by a click still going on
     bool saving_ = false;
+    // A click is giving the single-line editor the focus, until the press reaches it.
+    bool clickEntering_ = false;
 };
 
 }  // namespace fernholt

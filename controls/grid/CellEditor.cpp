@@ -38,6 +38,14 @@ public:
     }
     void setIDNomen(const QString& v) override { search_->setIDNomen(v); }
     void setSelStart(int32_t v) override { search_->editor()->setCursorPosition(v); }
+    void setSelLength(int32_t v) override {
+        QLineEdit* e = search_->editor();
+        e->setSelection(e->cursorPosition(), v);
+    }
+
+    // The text typed and not yet taken (the box still has the focus, or its list is
+    // open) is taken as leaving the box takes it.
+    void FinishTyping() override { emit search_->editor()->editingFinished(); }
 
 private:
     corvalt::host::ZorvexSearch* search_;

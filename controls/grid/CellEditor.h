@@ -88,6 +88,9 @@ public:
     virtual void setID(const corvalt::Value&) {}
     virtual void setListItems(const QString&) {}
     virtual void setDropDownWidth(int32_t) {}
+    virtual void setSpeedSearch(bool) {}
+    // Before the grid reads the value: the control takes what is typed in it.
+    virtual void FinishTyping() {}
 
     // Members of the search control.
     virtual QString Value() const { return QString(); }

@@ -376,6 +376,9 @@ void Column::ShowEditor() {
         if (idxIDField_ != -1) {
             if (DBField* idField = grid->fieldByIndex(idxIDField_)) ed->setID(idField->Value());
         }
+        // As in a text box cell: what is typed replaces the name shown.
+        ed->setSelStart(0);
+        ed->setSelLength(int32_t(ed->Value().size()));
     }
     ed->setVisible(true);
     ed->SetFocus();
@@ -445,6 +448,7 @@ bool Column::CommitEditor(bool aRaiseEvent) {
             }
         }
     } else if (cls == QLatin1String("ZorvexSearch")) {
+        ed->FinishTyping();
         v = ed->ID();
         if (idxIDField_ != -1) target = idxIDField_;
     } else if (cls == QLatin1String("DBComboBox")) {

@@ -812,6 +812,8 @@ void DBGrid::LoadEditors() {
                     combo->setBackColor(BackColor());
                     combo->setCaption(QString());
                     combo->setBorder(false);
+                    // As a combo box placed anew: typing finds the item.
+                    combo->setSpeedSearch(true);
                     combo->setFont(hFX_->Font());
                     combo->ZOrder();
                     column->SetDefaultEditor(combo);

@@ -592,6 +592,13 @@ void DBGrid::cancelRow() {
         cancelHold_ = true;
     }
     const auto rs = dataSource_;
+    // A new record appended at the end is taken out by its cancel: its row goes,
+    // without asking the recordset about a record it no longer holds.
+    auto support = iRstSupport();
+    if (state_ == gridStateAddNew && support && support->LastAddNewOffset() == -1) {
+        ignoringErrors([&] { RemoveNewRow(); });
+        return;
+    }
     if (rs->CacheUpdate()) {
         bool readable = true;
         try {

@@ -67,6 +67,7 @@ public:
         }
     }
     void setDropDownWidth(int32_t v) override { combo_->setDropDownWidth(v); }
+    void setSpeedSearch(bool v) override { combo_->setSpeedSearch(v); }
 
 private:
     fernholt::DBComboBox* combo_;

@@ -112,6 +112,7 @@ void TextDate::doLayout() {
 }
 
 bool TextDate::boxKeyPress(int i, QKeyEvent* e) {
+    if (partJumpKey(e, 2)) return true;
     QLineEdit* b = box(i);
     switch (keyCodeOf(e)) {
         case vk::Left:
@@ -123,12 +124,6 @@ bool TextDate::boxKeyPress(int i, QKeyEvent* e) {
         case vk::Right:
             if (i < 2 && ((selStart(b) == 2 && selLength(b) == 0) || (selStart(b) == 0 && selLength(b) == 2)))
                 focusBox(i + 1);
-            break;
-        case vk::Home:
-            focusBox(0);
-            break;
-        case vk::End:
-            focusBox(2);
             break;
         default:
             break;

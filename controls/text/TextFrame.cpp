@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -217,6 +218,37 @@ void TextFrame::focusBox(int i) {
     b->setFocus(Qt::OtherFocusReason);
 }
 
+void TextFrame::selectBox(int i) {
+    QLineEdit* b = box(i);
+    if (!b->isEnabled()) return;
+    if (!b->hasFocus()) b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
+}
+
+bool TextFrame::isSelectAll(const QKeyEvent* e) {
+    return e->matches(QKeySequence::SelectAll);
+}
+
+bool TextFrame::partJumpKey(QKeyEvent* e, int last) {
+    int target;
+    if (isSelectAll(e))
+        target = 0;
+    else if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    else if (e->key() == Qt::Key_Home)
+        target = 0;
+    else if (e->key() == Qt::Key_End)
+        target = last;
+    else
+        return false;
+    selectBox(target);
+    return true;
+}
+
+void TextFrame::boxClicked(int i, bool) {
+    box(i)->selectAll();
+}
+
 bool TextFrame::contains(const QWidget* w) const {
     for (; w; w = w->parentWidget())
         if (w == this) return true;
@@ -244,6 +276,8 @@ bool TextFrame::eventFilter(QObject* watched, QEvent* event) {
                 return boxKeyRelease(i, static_cast<QKeyEvent*>(event));
             case QEvent::FocusIn: {
                 const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                // A click gives the focus before the press reaches the box.
+                clickEntered_ = reason == Qt::MouseFocusReason ? i : -1;
                 // Let the edit take the focus first, then set the caret and the selection.
                 static_cast<QObject*>(boxes_[size_t(i)])->event(event);
                 boxFocusIn(i, reason);
@@ -253,10 +287,17 @@ bool TextFrame::eventFilter(QObject* watched, QEvent* event) {
                 static_cast<QObject*>(boxes_[size_t(i)])->event(event);
                 boxFocusOut(i);
                 return true;
-            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonPress: {
+                // The edit takes the focus and places its caret; the control then
+                // gives the box what its entry gives it.
+                const bool entered = clickEntered_ == i;
+                clickEntered_ = -1;
                 static_cast<QObject*>(boxes_[size_t(i)])->event(event);
-                boxClicked(i);
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                    boxes_[size_t(i)]->hasFocus())
+                    boxClicked(i, entered);
                 return true;
+            }
             default:
                 return false;
         }

@@ -114,7 +114,10 @@ protected:
     virtual void boxFocusIn(int i, Qt::FocusReason reason) {}
     virtual void boxFocusOut(int i) {}
     virtual void boxTextChanged(int i) {}
-    virtual void boxClicked(int i) {}
+    // A click in box i, after the box has placed its caret; `entered` when the click
+    // gave it the focus. The parts of fixed length (date, time) are typed over whole:
+    // a click selects the part's text, as entering it does.
+    virtual void boxClicked(int i, bool entered);
     // The focus entering the control from outside, and leaving it.
     virtual void controlEntered() {}
     virtual void controlLeft() {}
@@ -122,6 +125,15 @@ protected:
 
     // Puts the focus into a box (when the window can give it).
     void focusBox(int i);
+    // Box i takes the focus with its whole text selected, ready to be typed over.
+    void selectBox(int i);
+    // Whether a key is the select-all key (Ctrl+A).
+    static bool isSelectAll(const QKeyEvent* e);
+    // Home, End and Ctrl+A in a row of fixed-length parts (date, time): the focus
+    // goes to the first part (Home, Ctrl+A) or to the part `last` (End) with its
+    // text selected, so that what is typed next replaces it. True when the key was
+    // one of these; it is then consumed.
+    bool partJumpKey(QKeyEvent* e, int last);
     // Sets a box's text; the change runs boxTextChanged.
     void setBoxText(int i, const QString& text) { box(i)->setText(text); }
 
@@ -148,6 +160,8 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool contains(const QWidget* w) const;
 
+    // The box that a click is giving the focus, until the press reaches it.
+    int clickEntered_ = -1;
     std::vector<QLineEdit*> boxes_;
     std::vector<QLabel*> marks_;
     std::vector<corvalt::widgets::LineShape*> lines_;

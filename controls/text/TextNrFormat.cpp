@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/value/Regional.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TypingLimit.h"
@@ -199,14 +200,29 @@ void TextNrFormat::fillDecimals() {
     if (t.size() < decimalPlaces_) setBoxText(1, t + QString(decimalPlaces_ - t.size(), QLatin1Char('0')));
 }
 
+void TextNrFormat::showDecimalsSelected() {
+    setWidgetBackColor(markLabel(0), Navy);
+    setWidgetForeColor(markLabel(0), ole::White);
+    setWidgetBackColor(box(1), Navy);
+    setWidgetForeColor(box(1), ole::White);
+}
+
+void TextNrFormat::selectNumber() {
+    selectBox(0);
+    if (decimalsShown()) showDecimalsSelected();
+    onEntry_ = true;
+}
+
+bool TextNrFormat::isDecimalKey(int16_t ascii) const {
+    const QChar c{char16_t(ascii)};
+    return c == QLatin1Char('.') || QString(c) == mark_ || c == corvalt::Regional::current().decimalSeparator;
+}
+
 void TextNrFormat::controlEntered() {
     if (!isEnabled()) return;
     if (QApplication::focusWidget() != box(0)) box(0)->setFocus(Qt::OtherFocusReason);
     if (selectOnEntry_ && decimalPlaces_ > 0) {
-        setWidgetBackColor(markLabel(0), Navy);
-        setWidgetForeColor(markLabel(0), ole::White);
-        setWidgetBackColor(box(1), Navy);
-        setWidgetForeColor(box(1), ole::White);
+        showDecimalsSelected();
     } else {
         restoreDecimalColors();
     }
@@ -222,7 +238,8 @@ void TextNrFormat::controlLeft() {
 void TextNrFormat::boxFocusIn(int i, Qt::FocusReason) {
     const bool navigated = lastNavKey_ == vk::End || lastNavKey_ == vk::Home || lastNavKey_ == vk::Left ||
                            lastNavKey_ == vk::Right || lastNavKey_ == vk::Delete || lastNavKey_ == vk::Back;
-    if (!navigated && selectOnEntry_ && isEnabled())
+    // A part that holds 0 is selected too, so that typing replaces the 0.
+    if (!navigated && isEnabled() && (selectOnEntry_ || numericValue(box(i)->text()) == 0))
         box(i)->selectAll();
     else
         box(i)->deselect();
@@ -241,7 +258,14 @@ void TextNrFormat::boxFocusOut(int i) {
     if (decimalPlaces_ > 0) restoreDecimalColors();
 }
 
-void TextNrFormat::boxClicked(int i) {
+void TextNrFormat::boxClicked(int i, bool entered) {
+    QLineEdit* b = box(i);
+    // A part that holds 0 is typed over, wherever the click put the caret; a click
+    // that enters a box selecting on entry leaves it selected, as the Tab key does.
+    if (numericValue(b->text()) == 0 || (entered && selectOnEntry_ && isEnabled())) {
+        b->selectAll();
+        return;
+    }
     if (i == 0 && selectOnEntry_ && decimalPlaces_ > 0 && onEntry_) restoreDecimalColors();
 }
 
@@ -284,6 +308,10 @@ bool TextNrFormat::acceptChar(int i, int16_t ascii) {
 
 bool TextNrFormat::boxKeyPress(int i, QKeyEvent* e) {
     QLineEdit* b = box(i);
+    if (isSelectAll(e)) {
+        selectNumber();
+        return true;
+    }
     const int16_t code = keyCodeOf(e);
     bool consumed = true;
     switch (code) {
@@ -356,8 +384,9 @@ bool TextNrFormat::boxKeyPress(int i, QKeyEvent* e) {
         }
         return false;  // the Backspace goes on to the box
     }
-    if (ascii == '.' || QString(QChar(ascii)) == mark_) {
-        if (decimalsShown()) focusBox(1);
+    if (isDecimalKey(ascii)) {
+        // The decimals typed next replace those shown.
+        if (decimalsShown()) selectBox(1);
         return true;
     }
     return !acceptChar(i, ascii);

@@ -58,7 +58,7 @@ protected:
     void boxFocusIn(int i, Qt::FocusReason reason) override;
     void boxFocusOut(int i) override;
     void boxTextChanged(int i) override;
-    void boxClicked(int i) override;
+    void boxClicked(int i, bool entered) override;
     void controlEntered() override;
     void controlLeft() override;
 
@@ -66,6 +66,13 @@ private:
     void upkeepValueText();
     void restoreDecimalColors();
     void resetDecimals();
+    // The selection look on the mark and the decimals: with the integer text
+    // selected, the whole number looks selected.
+    void showDecimalsSelected();
+    // Ctrl+A: the whole number selected, the next digit starts a new one.
+    void selectNumber();
+    // The decimal mark typed: ".", the Mark, or the regional decimal separator.
+    bool isDecimalKey(int16_t ascii) const;
     void fillDecimals();
     void applyLimits();
     bool decimalsShown() const { return decimalPlaces_ > 0; }

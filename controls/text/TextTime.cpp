@@ -143,6 +143,7 @@ void TextTime::doLayout() {
 }
 
 bool TextTime::boxKeyPress(int i, QKeyEvent* e) {
+    if (partJumpKey(e, withSeconds_ ? 2 : 1)) return true;
     QLineEdit* b = box(i);
     const bool nextShown = i < 2 && !box(i + 1)->isHidden();
     switch (keyCodeOf(e)) {
@@ -156,12 +157,6 @@ bool TextTime::boxKeyPress(int i, QKeyEvent* e) {
             if (nextShown &&
                 ((selStart(b) == 2 && selLength(b) == 0) || (selStart(b) == 0 && selLength(b) == 2)))
                 focusBox(i + 1);
-            break;
-        case vk::Home:
-            focusBox(0);
-            break;
-        case vk::End:
-            focusBox(withSeconds_ ? 2 : 1);
             break;
         default:
             break;

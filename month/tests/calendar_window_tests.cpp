@@ -3,6 +3,7 @@
 // closing month's calendar of month_support.h); July 2024 has no calendar.
 #include <gtest/gtest.h>
 
+#include "month/MonthWindows.h"
 #include "month/tests/close_support.h"
 #include "setup/frmC_CfgPL.h"
 #include "shell/wfActions.h"
@@ -17,6 +18,7 @@ class CalendarWindowTest : public CloseTest {
 protected:
     void SetUp() override {
         CloseTest::SetUp();
+        RegisterMonthWindows();
         closing(false);
         RecalculSalariiCerut = false;
     }

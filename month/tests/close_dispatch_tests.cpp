@@ -3,6 +3,7 @@
 // entries around it.
 #include <gtest/gtest.h>
 
+#include "month/MonthWindows.h"
 #include "month/tests/close_support.h"
 #include "shell/modApp.h"
 
@@ -16,6 +17,7 @@ class CloseDispatchTest : public CloseTest {
 protected:
     void SetUp() override {
         CloseTest::SetUp();
+        RegisterMonthWindows();
         closing();
         ASSERT_TRUE(session.dir.isValid());
         session.writeSettings(DBConn->ConnectionString());

@@ -13,6 +13,7 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "data/Dialect.h"
+#include "month/MonthWindows.h"
 #include "month/WorkPlaceScript.h"
 #include "month/frmC_ImpEx.h"
 #include "month/frmC_SelLuna.h"
@@ -314,6 +315,7 @@ class ImpExWindowTest : public ImpExTest {
 protected:
     void SetUp() override {
         ImpExTest::SetUp();
+        RegisterMonthWindows();
         ASSERT_TRUE(session.dir.isValid());
         session.writeSettings(DBConn->ConnectionString());
         session.startHost();

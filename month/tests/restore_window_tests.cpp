@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "month/MonthWindows.h"
 #include "month/frmC_GenScrDezArh.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/frmC_AlteUtil.h"
@@ -40,6 +41,7 @@ protected:
 
     // The host started with the settings file, with or without the key.
     void startHost(bool withKey) {
+        RegisterMonthWindows();
         ASSERT_TRUE(session.dir.isValid());
         session.writeSettings(DBConn->ConnectionString());
         if (withKey) {

@@ -14,6 +14,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "pay/PayWindows.h"
 #include "pay/frmC_CalcBNNB.h"
 #include "pay/tests/TaxTestSupport.h"
 #include "platform/widgets/testing/WindowWaits.h"
@@ -29,6 +30,7 @@ class CalculatorWindowTest : public FixtureTest {
 protected:
     void SetUp() override {
         FixtureTest::SetUp();
+        RegisterPayWindows();
         auto unit = DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=1 AND Curent>0"));
         ASSERT_TRUE(modInit::InitCfgUnit(unit) && modInit::InitCodeZeroRows() && modInit::InitConfig());
         PlainMonth();

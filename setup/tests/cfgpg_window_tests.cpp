@@ -397,8 +397,9 @@ TEST_F(CfgPGWindowTest, ANumberBoxSelectsOnEntryRefusesLettersAndIsCorrectedOnLe
     editor->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(editor->selectedText(), editor->text()) << "the whole text is selected on entry";
-    QTest::keyClicks(editor, QStringLiteral("0a,b"));
-    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0")) << "letters and commas are refused";
+    // The comma is the decimal separator of the Romanian settings: it goes in as the point does.
+    QTest::keyClicks(editor, QStringLiteral("0a-b"));
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0")) << "letters and a minus after a digit are refused";
     QTest::keyClick(editor, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("1")) << "a zero step becomes 1 on leaving";

@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
+#include "controls/grid/CellEditor.h"
 #include "controls/grid/Column.h"
 #include "data/Dialect.h"
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/host/Logger.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "setup/tests/SetupTestSupport.h"
@@ -62,8 +65,14 @@ protected:
         QTest::keyClick(target, key);
         QApplication::processEvents();
     }
+    // Values put into the row being edited; the cell editor open over the active
+    // cell shows its field's new value, as if typed there.
     void set(std::initializer_list<std::pair<const char*, double>> values) {
         for (const auto& [name, value] : values) rows()->SetFldAsDouble(QLatin1String(name), value);
+        auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"));
+        const auto column = grid->ActiveColumn();
+        if (lattora::CellEditor* ed = column->EditControl(); ed && ed->Visible())
+            ed->setText(corvalt::Value(rows()->GetFldAsDouble(column->DataField())).toInvariantString());
     }
     std::string boxes() const {
         QStringList texts;
@@ -373,6 +382,76 @@ TEST_F(TranseWindowTest, ClosingReloadsTheMonthlyTaxAndDeductions) {
     QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
     EXPECT_GT(GCf_Impo0.cols() * GCf_Impo0.rows(), 0);
     EXPECT_GT(GCf_Deduceri.cols() * GCf_Deduceri.rows(), 0);
+}
+
+// The lines the program logs, all levels, while it lives.
+class LogLines : public stravon::ILogConsumer {
+public:
+    void writeToLog(QString& msg, int& level, QString& context) override { lines << context + QLatin1Char(' ') + msg; }
+    QStringList lines;
+};
+
+TEST_F(TranseWindowTest, ABandIsTypedInSavedAndANewOneCancelledByF10) {
+    auto log = std::make_shared<LogLines>();
+    auto& logger = corvalt::host::GlobalLogger();
+    const int level = logger.LogLevel();
+    logger.setLogLevel(corvalt::host::Logger::Debug);
+    logger.AddConsumer(log);
+    open();
+    choose(0, 1);  // "Lunar (1)"
+    exec(QStringLiteral("DELETE FROM pImpozite") + monthWhere() + QStringLiteral(" AND Tip='L' AND Cod=0"));
+    choose(0, 1);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    auto* fx = grid->hFlex();
+    // The cell editor open over the active cell, with the focus.
+    const auto editing = [&](int col) {
+        return fx->Col() == col && qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+               grid->isAncestorOf(QApplication::focusWidget());
+    };
+    // The clerk types the limits, Enter after each, then clicks the "%" cell and types
+    // the rate; the fixed part and the ceiling keep their 0. F9 saves.
+    int col = 1;
+    for (const char* value : {"0", "10000"}) {
+        QTRY_VERIFY_WITH_TIMEOUT(editing(col), 3000);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(value));
+        press(Qt::Key_Return);
+        ++col;
+    }
+    const int procent = grid->GetColumnForField(QStringLiteral("Procent"))->Index() + 1;
+    QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(fx->Row(), procent).center());
+    QTRY_VERIFY_WITH_TIMEOUT(editing(procent), 3000);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Browse) << boxes();
+    EXPECT_TRUE(host.boxes.empty()) << boxes();
+    const QString band = QStringLiteral("SELECT %1 FROM pImpozite") + monthWhere() +
+                         QStringLiteral(" AND Tip='L' AND Cod=0");
+    EXPECT_EQ(count(QStringLiteral("pImpozite") + monthWhere() + QStringLiteral(" AND Tip='L' AND Cod=0")), 1);
+    EXPECT_EQ(scalar(band.arg(QStringLiteral("LimInf"))).toDouble(), 0);
+    EXPECT_EQ(scalar(band.arg(QStringLiteral("LimSup"))).toDouble(), 10000);
+    EXPECT_EQ(scalar(band.arg(QStringLiteral("ParteFixa"))).toDouble(), 0);
+    EXPECT_EQ(scalar(band.arg(QStringLiteral("Procent"))).toDouble(), 10);
+    EXPECT_EQ(scalar(band.arg(QStringLiteral("Plafon"))).toDouble(), 0);
+    ASSERT_TRUE(rows());
+    EXPECT_EQ(rows()->GetFldAsDouble(QStringLiteral("LimSup")), 10000) << "the grid shows the stored band";
+
+    // A second band started and dropped: F10 ("Renunt") takes it away, nothing is stored or logged.
+    log->lines.clear();
+    const int shown = grid->RowsCount();
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    QTRY_VERIFY_WITH_TIMEOUT(editing(1), 3000);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10001"));
+    press(Qt::Key_F10);
+    EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+    EXPECT_EQ(grid->RowsCount(), shown);
+    EXPECT_EQ(count(QStringLiteral("pImpozite") + monthWhere() + QStringLiteral(" AND Tip='L' AND Cod=0")), 1);
+    EXPECT_TRUE(log->lines.filter(QStringLiteral("Subscript")).isEmpty()) << log->lines.join('\n').toStdString();
+    EXPECT_TRUE(log->lines.filter(QStringLiteral("cancelRow")).isEmpty()) << log->lines.join('\n').toStdString();
+    logger.RemoveConsumer(log);
+    logger.setLogLevel(level);
 }
 
 }  // namespace

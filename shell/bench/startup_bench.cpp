@@ -19,14 +19,12 @@
 
 #include <unistd.h>
 
-#include "codes/CodesWindows.h"
-#include "codes/PickerWindows.h"
 #include "data/DBConnection.h"
 #include "platform/widgets/testing/BenchmarkRatios.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
-#include "setup/SetupWindows.h"
 #include "shell/Globals.h"
+#include "shell/ProgramWindows.h"
 #include "shell/Session.h"
 #include "shell/wfMainForm.h"
 
@@ -58,9 +56,7 @@ void watchForReady() {
 
 int program(int argc, char** argv) {
     qAddPreRoutine(&watchForReady);
-    RegisterSetupWindows();
-    RegisterCodesWindows();
-    RegisterPickerWindows();
+    RegisterProgramWindows();
     return corvaltMain(argc, argv);
 }
 

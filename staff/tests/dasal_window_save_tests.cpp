@@ -122,6 +122,65 @@ TEST_F(DaSalSave, AFailingExtensionStatementStoresNothingAndKeepsEditing) {
     EXPECT_TRUE(visible(QStringLiteral("actValid")));
 }
 
+// The first save of a newly added employee without one of the values the hourly
+// rates divide by: one box that names it, the window still editing, nothing stored;
+// once the value is there the same keys save.
+TEST_F(DaSalSave, ASaveWithoutTheHoursOfTheRatesSaysWhichIsMissingOnceAndStoresNothing) {
+    struct Case {
+        const char* what;
+        int16_t ziNorm;
+        float nmzl;
+        const char* oreZi;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"mean working days 0", 21, 0, "8",
+         "Lipseste din parametrii lunii 05.2024: Numar mediu zile lucratoare (0)."},
+        {"working days 0", 0, 21, "8", "Lipseste din parametrii lunii 05.2024: Numar zile lucratoare (0)."},
+    };
+    int marca = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GCf_ZiNorm = c.ziNorm;
+        GCf_NMZL = c.nmzl;
+        person(marca, QStringLiteral("Marin"), QStringLiteral("Elena"));
+        open();
+        answers = {IDYES};
+        load(QString::number(marca));
+        ASSERT_EQ(monthRows(marca, QStringLiteral("pCorvalt")), 1) << shownBoxes();
+        press(Qt::Key_F6);
+        ASSERT_EQ(window->mode(), staff::frmC_DaSal::Editing) << shownBoxes();
+        enter(QStringLiteral("DBtx_OreZi"), QLatin1String(c.oreZi));
+        enter(QStringLiteral("DBtx_Salar"), QStringLiteral("4050"));
+        host.clear();
+        press(Qt::Key_F9);
+        ASSERT_EQ(host.boxes.size(), 1u) << shownBoxes();
+        EXPECT_EQ(host.boxes[0].text,
+                  QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ...\r\r") + QLatin1String(c.named));
+        EXPECT_EQ(host.boxes[0].flags, 16);
+        EXPECT_EQ(window->mode(), staff::frmC_DaSal::Editing);
+        EXPECT_TRUE(visible(QStringLiteral("actValid")));
+        EXPECT_EQ(text(QStringLiteral("DBtx_Salar")), QStringLiteral("4050")) << "the typed values stay";
+        for (const char* column : {"Salar", "SalBaza", "TOMed", "TOLun", "TarifOrar"})
+            EXPECT_EQ(stored(marca, QLatin1String(column)).toDouble(), 0) << column;
+
+        // The value given, F9 again saves.
+        GCf_ZiNorm = 21;
+        GCf_NMZL = 21;
+        enter(QStringLiteral("DBtx_OreZi"), QStringLiteral("8"));
+        host.clear();
+        press(Qt::Key_F9);
+        EXPECT_TRUE(host.boxes.empty()) << shownBoxes();
+        EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown);
+        EXPECT_EQ(stored(marca, QStringLiteral("Salar")).toDouble(), 4050);
+        EXPECT_NEAR(stored(marca, QStringLiteral("TOMed")).toDouble(), 4050.0 / 168, 1e-9);
+        window->close();
+        delete window.data();
+        QApplication::processEvents();
+        ++marca;
+    }
+}
+
 TEST_F(DaSalSave, RemovalAsksForTheDependantsUnlessTheServerRuleDecides) {
     struct Case {
         int rule;  // -1: no server function

@@ -38,8 +38,8 @@ TEST_F(PersonSave, TheInsertionNamesItsColumnsInOrderAndIsDumped) {
                              "CFplec,ObsPlec,Marca_alternativa,CodCardAcces,DataConfirmare"));
     EXPECT_EQ(columns.split(QLatin1Char(',')).size(), 58);
     EXPECT_TRUE(sql.contains(QStringLiteral("'O''Neil'")));
-    // The birth date box as typed, the empty dates as the insertion writes them.
-    EXPECT_TRUE(sql.contains(QStringLiteral(",'1900-01-01',NULL,")));
+    // The empty issue and expiry dates of the document are no dates.
+    EXPECT_TRUE(sql.contains(QStringLiteral(",NULL,NULL,")));
     QFile dump(QueryPath + QStringLiteral("InsDaPer.txt"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(dump.readAll()).trimmed(), sql);

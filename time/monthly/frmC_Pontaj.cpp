@@ -6,8 +6,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QSet>
 #include <QTimer>
@@ -188,6 +189,33 @@ QString numText(double v) {
     return t;
 }
 
+// The characters a box shows when its catalogue gives it no limit: names, the code
+// names of the header, and the amounts and bases of the month.
+int shownChars(const QString& box) {
+    if (box == QLatin1String("DBtx_Nume") || box == QLatin1String("DBtx_TipCon")) return 20;
+    if (box == QLatin1String("DBtx_TipAnga") || box == QLatin1String("DBtx_Retea")) return 10;
+    return 9;
+}
+
+// A box takes the room of its caption and of an editor for the characters it
+// shows (its most characters, or what shownChars gives), in its own fonts: the
+// control places its parts in the width it is given, and a box left to the
+// layout's smallest width would show "4" of 4050.
+void fitBox(fernholt::DBTextBox* b) {
+    const int chars = std::max<int>(b->MaxLength() > 0 ? b->MaxLength() : shownChars(b->objectName()), 2);
+    auto* editor = b->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+    auto* caption = b->findChild<QLabel*>(QStringLiteral("lblCaption"));
+    const int text = (editor ? editor->fontMetrics() : b->fontMetrics()).horizontalAdvance(QString(chars, QLatin1Char('0')));
+    // The editor's own margins, and the gaps the control leaves around it.
+    const int editorWidth = text + 8;
+    const int captionWidth = b->Caption().isEmpty() || !caption
+                                 ? 0
+                                 : caption->fontMetrics().horizontalAdvance(b->Caption()) + 4;
+    // The height is the one the control gives itself.
+    const QRect parts = b->childrenRect();
+    b->setMinimumSize(captionWidth + editorWidth + 2, std::max(b->height(), parts.isValid() ? parts.bottom() + 1 : 0));
+}
+
 }  // namespace
 
 // A box of the window as the rule plug-in sees it; positions in twips.
@@ -217,8 +245,12 @@ public:
         return Text();
     }
     void setCaption(const QString& v) override {
-        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) b->setCaption(v);
-        else setText(v);
+        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) {
+            b->setCaption(v);
+            fitBox(b);
+        } else {
+            setText(v);
+        }
     }
     int Left() const override { return int(std::lround(w_->x() * API::TwipsPerPixelX())); }
     void setLeft(int twips) override { w_->move(int(twips / API::TwipsPerPixelX()), w_->y()); }
@@ -304,22 +336,21 @@ void frmC_Pontaj::buildControls() {
     // The employee header.
     fr_DaSalAng = new QGroupBox(this);
     fr_DaSalAng->setObjectName(QStringLiteral("fr_DaSalAng"));
-    auto* hdr = new QGridLayout(fr_DaSalAng);
-    const char* row0[] = {"DBtx_Marca", "DBtx_Nume", "DBtx_Ind", "DBtx_TipAnga", "DBtx_TipCon", "DBtx_ProgZil"};
-    const char* row1[] = {"DBtx_SalBz", "DBtx_Retea", "DBtx_TarOrar", "DBtx_SalLuna"};
+    // Three rows of their own: the labels, the employee and his pay; each row as
+    // wide as its own boxes.
+    auto* hdr = new QVBoxLayout(fr_DaSalAng);
+    auto headerRow = [this, hdr](std::initializer_list<QWidget*> widgets, bool stretch) {
+        auto* h = new QHBoxLayout;
+        for (QWidget* w : widgets) {
+            w->setParent(fr_DaSalAng);
+            h->addWidget(w);
+        }
+        if (stretch) h->addStretch(1);
+        hdr->addLayout(h);
+        return h;
+    };
     auto* label1 = new QLabel(QStringLiteral("Angajat"), fr_DaSalAng);
     label1->setObjectName(QStringLiteral("Label1"));
-    hdr->addWidget(label1, 0, 0);
-    for (int i = 0; i < 6; ++i) {
-        QWidget* w = controls_.at(QLatin1String(row0[i]));
-        w->setParent(fr_DaSalAng);
-        hdr->addWidget(w, 1, i);
-    }
-    for (int i = 0; i < 4; ++i) {
-        QWidget* w = controls_.at(QLatin1String(row1[i]));
-        w->setParent(fr_DaSalAng);
-        hdr->addWidget(w, 2, i == 3 ? 4 : i, 1, i == 3 ? 2 : 1);
-    }
     lbLocMunca = new QLabel(QStringLiteral("Loc Munca: "), fr_DaSalAng);
     lbLocMunca->setObjectName(QStringLiteral("lbLocMunca"));
     lbImportat = new QLabel(fr_DaSalAng);
@@ -331,10 +362,17 @@ void frmC_Pontaj::buildControls() {
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
     ck_ForFocus->setFixedSize(1, 1);
     ck_ForFocus->setEnabled(false);
-    hdr->addWidget(lbLocMunca, 0, 1, 1, 2);
-    hdr->addWidget(lbImportat, 0, 3, 1, 2);
-    hdr->addWidget(lb_LunAn, 0, 5);
-    hdr->addWidget(ck_ForFocus, 0, 6);
+    QHBoxLayout* top = headerRow({label1, lbLocMunca, lbImportat}, true);
+    top->addWidget(lb_LunAn);
+    top->addWidget(ck_ForFocus);
+    const auto ctl = [this](const char* n) { return controls_.at(QLatin1String(n)); };
+    // The name and the contract type take the room the window has to spare.
+    QHBoxLayout* employee = headerRow({ctl("DBtx_Marca"), ctl("DBtx_Nume"), ctl("DBtx_Ind"), ctl("DBtx_TipAnga"),
+                                       ctl("DBtx_TipCon"), ctl("DBtx_ProgZil")},
+                                      false);
+    employee->setStretch(1, 3);
+    employee->setStretch(4, 2);
+    headerRow({ctl("DBtx_SalBz"), ctl("DBtx_Retea"), ctl("DBtx_TarOrar"), ctl("DBtx_SalLuna")}, true);
     body->addWidget(fr_DaSalAng);
 
     auto rowOf = [this](std::initializer_list<const char*> names, bool rightAligned) {
@@ -913,6 +951,7 @@ void frmC_Pontaj::FormInit() {
     for (const char* n : {"DBtx_ZL1_072019", "DBtx_ZL2_072019"}) controls_.at(QLatin1String(n))->setVisible(july);
     lbLocMunca->show();
 
+    for (auto* b : findChildren<fernholt::DBTextBox*>()) fitBox(b);
     placeFlow();
 }
 

@@ -90,10 +90,6 @@ TEST_F(TextBoxTest, ClickedIntoTheTypedTextReplacesWhatItShowed) {
     type("Vasile");
     leave();
     EXPECT_EQ(cell(0, "Nume").toText(), "Vasile");
-    // A second click, in a box that has the focus, places the caret as usual.
-    box->getTextBox()->setFocus();
-    QTest::mouseClick(editor(), Qt::LeftButton, Qt::NoModifier, QPoint(2, editor()->height() / 2));
-    EXPECT_FALSE(editor()->hasSelectedText());
 }
 
 TEST_F(TextBoxTest, NullShowsEmptyAndNoSourceDetaches) {
@@ -597,6 +593,137 @@ TEST_F(TextBoxTest, StoredPropertiesRoundTrip) {
     EXPECT_EQ(empty.BackColor(), 0x80000018u);
     EXPECT_EQ(empty.Caption(), "Caption");
     EXPECT_EQ(empty.UsrErrColor(), 255u);
+}
+
+// ---------------------------------------------------------------- typed after a click
+//
+// A clerk clicks into a bound box, types the value and leaves the box; the
+// record, posted, holds exactly what was typed.
+
+namespace {
+
+struct BoundTyping {
+    const char* field;
+    const char* format;  // FormatString
+    bool numberOnly;
+    const char* shown;  // the field's value before, as SQL
+    bool romanian;
+    double at;  // where the click lands, as a fraction of the editor's width
+    const char* keys;  // "^A" is Ctrl+A
+    const char* stored;  // the column read back, as text under "." decimals
+};
+
+class TypedBoxTest : public StaffTest {
+protected:
+    void SetUp() override {
+        StaffTest::SetUp();
+        conn->Execute(QStringLiteral("CREATE TABLE Contracte (Marca INTEGER PRIMARY KEY, DataAng DATE)"));
+        conn->Execute(QStringLiteral("INSERT INTO Contracte (Marca, DataAng) VALUES (1, '2020-01-15')"));
+        window.showActive();
+    }
+    QString tableOf(const char* field) const {
+        return QLatin1String(field) == QLatin1String("DataAng") ? QStringLiteral("Contracte")
+                                                               : QStringLiteral("Angajati");
+    }
+    // Types the case into a new box bound to record 1 and posts the record.
+    void run(const BoundTyping& c) {
+        const QString table = tableOf(c.field);
+        const QString column = QLatin1String(c.field);
+        conn->Execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE Marca = 1").arg(table, column,
+                                                                              QLatin1String(c.shown)));
+        if (c.romanian) {
+            corvalt::Regional r = corvalt::Regional::romanian();
+            corvalt::Regional::setCurrent(r);
+        }
+        auto rs = conn->Execute(QStringLiteral("SELECT Marca, %1 FROM %2 ORDER BY Marca").arg(column, table));
+        rs->setCursorType(stravon::dbCursorTypeUpdatable);
+        rs->MoveFirst();
+        auto* box = window.add(new DBTextBox);
+        box->setSizeTwips(3000, 300);
+        box->setAlignment(1);
+        box->setNumberOnly(c.numberOnly);
+        box->setFormatString(QLatin1String(c.format));
+        box->setDBDataSource(rs);
+        box->setDBDataField(column);
+        box->show();
+        window.before->setFocus(Qt::TabFocusReason);
+        rs->Edit();  // the window's "Modific"
+        QWidget* editor = box->getTextBox();
+        QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(std::max(2, int(editor->width() * c.at) - 2), editor->height() / 2));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(focused(), editor);
+        QString keys = QLatin1String(c.keys);
+        if (keys.startsWith(QLatin1String("^A"))) {
+            key(Qt::Key_A, Qt::ControlModifier);
+            keys = keys.mid(2);
+        }
+        type(keys);
+        key(Qt::Key_Tab);
+        EXPECT_NE(focused(), editor);
+        rs->Update();
+        delete box;
+        corvalt::Regional::setCurrent(corvalt::Regional::english());
+    }
+    QString stored(const BoundTyping& c) {
+        auto r = conn->Execute(QStringLiteral("SELECT %1 FROM %2 WHERE Marca = 1")
+                                   .arg(QLatin1String(c.field), tableOf(c.field)));
+        const Value v = r->Fields()->Item(QLatin1String(c.field))->Value();
+        if (v.type() == Value::Type::Date) return v.toDate().toIso();
+        return QString::number(v.toDouble(), 'g', 15);
+    }
+    TestWindow window;
+};
+
+}  // namespace
+
+TEST_F(TypedBoxTest, WhatIsTypedAfterAClickIsStored) {
+    const BoundTyping cases[] = {
+        // An amount box with its picture: the 0 shown is typed over.
+        {"Salar", "#######0.00", true, "0", false, 0.5, "4050", "4050"},
+        {"Salar", "#######0.00", true, "0", false, 0.05, "4050", "4050"},
+        {"Salar", "#######0.00", true, "0", false, 1.0, "4050", "4050"},
+        {"Salar", "#######0.00", true, "0", false, 0.5, "20.92", "20.92"},
+        {"Salar", "#######0.00", true, "0", true, 0.5, "20,92", "20.92"},
+        {"Salar", "#######0.00", true, "0", true, 0.5, "20.92", "20.92"},
+        {"Salar", "#0.00", true, "12.5", true, 0.5, "^A7,25", "7.25"},
+        {"Salar", "#######0.00", true, "1500.5", false, 0.5, "^A4050", "4050"},
+        // A right-aligned box without rules, as the salary windows place it.
+        {"Salar", "", false, "0", false, 0.5, "4050", "4050"},
+        {"Salar", "", false, "0", true, 0.5, "20,92", "20.92"},
+        {"Salar", "", false, "2300", false, 0.9, "4050", "4050"},
+        // A whole number with its picture.
+        {"Cod_Functie", "#########0", true, "10", false, 0.5, "20", "20"},
+        {"Cod_Functie", "#########0", true, "0", false, 0.1, "4050", "4050"},
+        // A date typed as the settings write it (the English ones put the month first).
+        {"DataAng", "", false, "'2020-01-15'", false, 0.5, "03/15/2024", "2024-03-15"},
+        {"DataAng", "", false, "'2020-01-15'", true, 0.5, "15.03.2024", "2024-03-15"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.field) + " " + c.format + " " + c.shown +
+                                 (c.romanian ? " ro " : " ") + c.keys;
+        run(c);
+        EXPECT_EQ(stored(c), QString::fromLatin1(c.stored)) << what;
+        EXPECT_TRUE(ui.messages.empty()) << what << ": " << ui.messages.front().text.toStdString();
+        ui.messages.clear();
+    }
+}
+
+TEST_F(TypedBoxTest, AClickIntoAnEnteredBoxPlacesTheCaret) {
+    // Once in the box, a click edits where it lands: the clerk corrects one digit.
+    auto* box = window.add(new DBTextBox);
+    box->setSizeTwips(3000, 300);
+    box->setNumberOnly(true);
+    box->setText(QStringLiteral("1500"));
+    box->show();
+    auto* editor = qobject_cast<QLineEdit*>(box->getTextBox());
+    editor->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor->hasSelectedText());
+    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(editor->width() - 2, editor->height() / 2));
+    EXPECT_FALSE(editor->hasSelectedText());
+    type("7");
+    EXPECT_EQ(box->Text(), QStringLiteral("15007"));
 }
 
 // ---------------------------------------------------------------- check box

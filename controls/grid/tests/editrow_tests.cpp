@@ -6,6 +6,7 @@
 
 #include "controls/grid/CellEditor.h"
 #include "controls/grid/GridPictures.h"
+#include "platform/host/Logger.h"
 #include "platform/host/ZorvexNomen.h"
 
 #ifdef LATTORA_WITH_FERNHOLT
@@ -217,20 +218,47 @@ TEST_F(EditRowTest, EscInTheEditorCancelsWithDirectEditAndTheRowIsRedrawn) {
     EXPECT_EQ(grid->State(), lattora::gridStateReady);
 }
 
+// The lines the grid logs, every level, while it lives.
+class LogLines : public stravon::ILogConsumer {
+public:
+    LogLines() : level_(corvalt::host::GlobalLogger().LogLevel()) {
+        corvalt::host::GlobalLogger().setLogLevel(corvalt::host::Logger::Debug);
+    }
+    ~LogLines() override { corvalt::host::GlobalLogger().setLogLevel(level_); }
+    void writeToLog(QString& msg, int&, QString& context) override { lines << context + QLatin1Char(' ') + msg; }
+    QStringList lines;
+
+private:
+    int level_;
+};
+
 TEST_F(EditRowTest, ANewRecordGetsItsRowAndCancellingRemovesIt) {
-    rs->Fields()->Item("Nume")->setDefaultValue(Value(QStringLiteral("Nou")));
-    rs->AddNew();
-    EXPECT_EQ(grid->State(), lattora::gridStateAddNew);
-    EXPECT_EQ(grid->RowsCount(), 4);
-    EXPECT_EQ(fx()->Row(), 4);
-    EXPECT_EQ(text(4, 2), QStringLiteral("Nou"));
-    EXPECT_EQ(picture(4, 0), lattora::GetResPicture(104).toImage());
-    EXPECT_EQ(fx()->Col(), 1);
-    EXPECT_TRUE(editorOf("Marca")->Visible());
-    rs->Cancel();
-    EXPECT_EQ(grid->RowsCount(), 3);
-    EXPECT_EQ(grid->State(), lattora::gridStateReady);
-    EXPECT_TRUE(grid->Redraw());
+    // Also in cached-update mode, where the cancel takes the new record out of the
+    // recordset before the grid hears of it.
+    for (bool cached : {false, true}) {
+        rs = openStaff(conn);
+        rs->setCacheUpdate(cached);
+        bind();
+        auto log = std::make_shared<LogLines>();
+        corvalt::host::GlobalLogger().AddConsumer(log);
+        rs->Fields()->Item("Nume")->setDefaultValue(Value(QStringLiteral("Nou")));
+        rs->AddNew();
+        EXPECT_EQ(grid->State(), lattora::gridStateAddNew);
+        EXPECT_EQ(grid->RowsCount(), 4);
+        EXPECT_EQ(fx()->Row(), 4);
+        EXPECT_EQ(text(4, 2), QStringLiteral("Nou"));
+        EXPECT_EQ(picture(4, 0), lattora::GetResPicture(104).toImage());
+        EXPECT_EQ(fx()->Col(), 1);
+        EXPECT_TRUE(editorOf("Marca")->Visible());
+        rs->Cancel();
+        EXPECT_EQ(grid->RowsCount(), 3) << cached;
+        EXPECT_EQ(grid->State(), lattora::gridStateReady);
+        EXPECT_TRUE(grid->Redraw());
+        EXPECT_FALSE(editorOf("Marca")->Visible());
+        EXPECT_TRUE(log->lines.filter(QStringLiteral("DBGrid::")).isEmpty())
+            << cached << ": " << log->lines.join(QLatin1Char('\n')).toStdString();
+        corvalt::host::GlobalLogger().RemoveConsumer(log);
+    }
 }
 
 TEST_F(EditRowTest, ANewRecordIsTypedInAndPosted) {

@@ -750,6 +750,167 @@ TEST_F(NumberTest, StoredPropertiesRoundTrip) {
             << k.toStdString();
 }
 
+// ---------------------------------------------------------------- typed after a click
+//
+// What a clerk does: a click into a box, the value typed, the box left; the
+// window then reads back exactly what was typed.
+
+namespace {
+
+// Where in a box the click lands, as a fraction of its width.
+enum class At { Left, Middle, Right };
+
+QPoint pointIn(const QWidget* w, At at) {
+    const int x = at == At::Left ? 2 : at == At::Middle ? w->width() / 2 : w->width() - 3;
+    return QPoint(x, w->height() / 2);
+}
+
+void clickInto(QWidget* w, At at) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pointIn(w, at));
+    QCoreApplication::processEvents();
+}
+
+// Keys typed where the focus is; "^A" stands for Ctrl+A, "{HOME}" for Home.
+void typeKeys(const QString& keys) {
+    QString rest = keys;
+    while (!rest.isEmpty()) {
+        if (rest.startsWith(QLatin1String("^A"))) {
+            key(Qt::Key_A, Qt::ControlModifier);
+            rest = rest.mid(2);
+        } else if (rest.startsWith(QLatin1String("{HOME}"))) {
+            key(Qt::Key_Home);
+            rest = rest.mid(6);
+        } else {
+            type(rest.left(1));
+            rest = rest.mid(1);
+        }
+    }
+}
+
+// Tab until the focus is outside the control.
+void tabOut(QWidget* ctrl) {
+    for (int i = 0; i < 4 && ctrl->isAncestorOf(focused()); ++i) key(Qt::Key_Tab);
+    ASSERT_FALSE(ctrl->isAncestorOf(focused()));
+}
+
+}  // namespace
+
+struct NumberTyping {
+    int16_t decimals;
+    bool selectOnEntry;
+    bool romanian;
+    const char* shown;
+    int clicked;  // 0 the integer part, 1 the decimals
+    At at;
+    const char* keys;
+    const char* text;  // read back after leaving
+};
+
+TEST_F(NumberTest, WhatIsTypedAfterAClickIsTheValue) {
+    const NumberTyping cases[] = {
+        // The shown 0 is replaced, wherever the click lands.
+        {0, false, false, "0", 0, At::Middle, "4050", "4050"},
+        {0, false, false, "0", 0, At::Left, "4050", "4050"},
+        {0, false, false, "0", 0, At::Right, "4050", "4050"},
+        {2, false, false, "0.00", 0, At::Middle, "4050", "4050.00"},
+        // The decimal mark, the point, and under the Romanian settings the comma.
+        {2, false, false, "0.00", 0, At::Middle, "20.92", "20.92"},
+        {2, false, true, "0.00", 0, At::Middle, "20,92", "20.92"},
+        {2, false, true, "0.00", 0, At::Left, "20.92", "20.92"},
+        {3, false, true, "0.000", 0, At::Middle, "7,5", "7.500"},
+        // Entering the number starts at its integer part, also from a click on the decimals.
+        {2, false, false, "0.00", 1, At::Middle, "5", "5.00"},
+        // A box that selects its number on entry keeps it selected after the click.
+        {2, true, false, "1500.50", 0, At::Middle, "4050", "4050.00"},
+        {2, true, true, "1500.50", 0, At::Left, "20,92", "20.92"},
+        // Ctrl+A selects the whole number, whatever it holds and wherever the caret stands.
+        {2, false, false, "1500.50", 0, At::Middle, "^A4050", "4050.00"},
+        {2, false, true, "1500.50", 1, At::Middle, "^A20,92", "20.92"},
+        {0, false, false, "1500", 0, At::Left, "^A4050", "4050"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.shown) + (c.romanian ? " ro " : " ") + c.keys;
+        corvalt::Regional::setCurrent(c.romanian ? corvalt::Regional::romanian() : corvalt::Regional::english());
+        ctrl->setMaxLength(12);
+        ctrl->setDecimalPlaces(c.decimals);
+        ctrl->setSelectOnEntry(c.selectOnEntry);
+        ctrl->setText(c.shown);
+        window.before->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        clickInto(box(c.clicked), c.at);
+        ASSERT_TRUE(ctrl->isAncestorOf(focused())) << what;
+        typeKeys(c.keys);
+        tabOut(ctrl);
+        EXPECT_EQ(ctrl->Text(), QString::fromLatin1(c.text)) << what;
+    }
+}
+
+struct DateTyping {
+    const char* shown;  // YYYY-MM-DD
+    int clicked;
+    At at;
+    const char* keys;
+    const char* date;  // GetCDateYMD after leaving
+};
+
+TEST_F(DateTest, WhatIsTypedAfterAClickIsTheDate) {
+    const DateTyping cases[] = {
+        {"", 0, At::Middle, "15032024", "2024-03-15"},
+        {"", 0, At::Left, "15032024", "2024-03-15"},
+        {"2023-12-15", 0, At::Right, "01042024", "2024-04-01"},
+        {"2023-12-15", 1, At::Middle, "06", "2023-06-15"},
+        {"2023-12-15", 2, At::Left, "2024", "2024-12-15"},
+        // Home goes to the day ready to be typed over, also from the day itself.
+        {"2023-12-15", 2, At::Middle, "{HOME}01042024", "2024-04-01"},
+        {"2023-12-15", 0, At::Right, "{HOME}01042024", "2024-04-01"},
+        // Ctrl+A selects the whole date: the day first.
+        {"2023-12-15", 1, At::Right, "^A01042024", "2024-04-01"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.shown) + " " + c.keys;
+        ctrl->setCDateYMD(c.shown);
+        window.before->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        clickInto(box(c.clicked), c.at);
+        ASSERT_TRUE(ctrl->isAncestorOf(focused())) << what;
+        typeKeys(c.keys);
+        tabOut(ctrl);
+        EXPECT_EQ(ctrl->GetCDateYMD(), QString::fromLatin1(c.date)) << what;
+    }
+}
+
+struct TimeTyping {
+    bool withSeconds;
+    const char* shown;
+    int clicked;
+    At at;
+    const char* keys;
+    const char* time;  // CTimeHMS after leaving
+};
+
+TEST_F(TimeTest, WhatIsTypedAfterAClickIsTheTime) {
+    const TimeTyping cases[] = {
+        {false, "", 0, At::Middle, "0830", "08:30"},
+        {false, "10:10", 0, At::Left, "0830", "08:30"},
+        {false, "10:10", 1, At::Right, "45", "10:45"},
+        {true, "10:10:10", 0, At::Middle, "083015", "08:30:15"},
+        {true, "10:10:10", 2, At::Middle, "{HOME}083015", "08:30:15"},
+        {true, "10:10:10", 1, At::Middle, "^A083015", "08:30:15"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.shown) + " " + c.keys;
+        ctrl->setWithSeconds(c.withSeconds);
+        ctrl->setCTimeHMS(c.shown);
+        window.before->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        clickInto(box(c.clicked), c.at);
+        ASSERT_TRUE(ctrl->isAncestorOf(focused())) << what;
+        typeKeys(c.keys);
+        tabOut(ctrl);
+        EXPECT_EQ(ctrl->CTimeHMS(), QString::fromLatin1(c.time)) << what;
+    }
+}
+
 // ---------------------------------------------------------------- late binding
 
 TEST(DispatchTest, MembersHaveTheirIdentifiersInEachControl) {

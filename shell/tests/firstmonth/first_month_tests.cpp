@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -29,32 +30,26 @@
 #include <functional>
 #include <set>
 
-#include "codes/CodesWindows.h"
-#include "codes/PickerWindows.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/text/TextDate.h"
 #include "data/testing/TestDatabase.h"
-#include "output/OutputWindows.h"
-#include "pay/PaySumsWindows.h"
-#include "pay/run/PayRunWindows.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"
-#include "setup/SetupWindows.h"
 #include "shell/Globals.h"
+#include "shell/ProgramWindows.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
 #include "shell/wfMain.h"
 #include "shell/wfMsgBox.h"
 #include "shell/tests/ShellTestSupport.h"
-#include "slips/SlipsWindows.h"
-#include "staff/StaffWindows.h"
-#include "time/TimeWindows.h"
 
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
@@ -98,6 +93,12 @@ void click(QWidget* w) {
     ASSERT_TRUE(w);
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(w);
+    // A click activates the window it lands in (a combo box's list that closed
+    // leaves none active offscreen).
+    if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
+    // A bound box with its caption beside it: the click goes into its editor.
+    if (auto* editor = w->findChild<QLineEdit*>(QStringLiteral("txtValueS")); editor && editor->isVisible())
+        w = editor;
     QPoint at = w->rect().center();
     QWidget* target = w;
     if (QWidget* inner = w->childAt(at)) {
@@ -116,8 +117,8 @@ QPointer<QWidget> gWindow;
 // Where the keys go: the control with the focus, else the active window, else the
 // window the clerk works in (a box that closed leaves no window active offscreen).
 QWidget* keyTarget() {
-    if (QWidget* f = QApplication::focusWidget()) return f;
-    if (QWidget* a = QApplication::activeWindow()) return a;
+    if (QWidget* f = QApplication::focusWidget(); f && f->isVisible()) return f;
+    if (QWidget* a = QApplication::activeWindow(); a && a->isVisible()) return a;
     if (gWindow && gWindow->isVisible()) {
         QApplication::setActiveWindow(gWindow);
         return QApplication::focusWidget() ? QApplication::focusWidget() : gWindow.data();
@@ -131,16 +132,36 @@ void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(t, k, m);
 }
 
+// Each key goes where the focus is when it is pressed: a box that moves on when it
+// is full (the parts of a date) passes the next keys to the following one.
 void typeText(const QString& text) {
-    QWidget* t = keyTarget();
-    ASSERT_TRUE(t);
-    QTest::keyClicks(t, text);
+    for (const QChar c : text) {
+        QWidget* t = keyTarget();
+        ASSERT_TRUE(t);
+        QTest::keyClicks(t, QString(c));
+    }
 }
 
-// Clicks into the control and types the text, as a clerk fills a box.
+// Clicks into the control, selects what it holds (Ctrl+A) and types the text over
+// it, as a clerk fills a box that may hold a previous value.
 void fill(QWidget* w, const QString& text) {
     click(w);
+    key(Qt::Key_A, Qt::ControlModifier);
     typeText(text);
+}
+
+// A choice in a list box: a click into it, Down until it shows the item (its text
+// or its code), Tab.
+void chooseIn(QWidget* box, const QString& item) {
+    click(box);
+    auto* list = box ? box->findChild<QComboBox*>() : nullptr;
+    auto* bound = qobject_cast<fernholt::DBComboBox*>(box);
+    const auto shows = [&] {
+        return (list && list->currentText().contains(item)) || (bound && bound->ID().toText() == item);
+    };
+    for (int i = 0; list && i < 20 && !shows(); ++i) key(Qt::Key_Down);
+    EXPECT_TRUE(shows()) << "no " << item.toStdString() << " to choose";
+    key(Qt::Key_Tab);
 }
 
 template <class T = QWidget>
@@ -176,6 +197,12 @@ struct BoxClerk {
         if (auto* m = qobject_cast<QMessageBox*>(box)) {
             QAbstractButton* b = nullptr;
             for (QAbstractButton* c : m->buttons()) {
+                // The host's boxes name each button by the answer it gives.
+                if (c->property("answer").isValid()) {
+                    const int answer = c->property("answer").toInt();
+                    if (wanted == 0 ? (answer == 6 || (answer == 1 && !b)) : answer == wanted) b = c;
+                    continue;
+                }
                 const auto sb = m->standardButton(c);
                 if ((wanted == 7 && sb == QMessageBox::No) || (wanted == 2 && sb == QMessageBox::Cancel) ||
                     (wanted == 0 && (sb == QMessageBox::Yes || sb == QMessageBox::Ok)) ||
@@ -213,15 +240,7 @@ protected:
         modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
         QDir().mkpath(dir.filePath(QStringLiteral("prog")));
         // The windows of every area, as the program's own start registers them.
-        RegisterSetupWindows();
-        RegisterCodesWindows();
-        RegisterPickerWindows();
-        RegisterTimeWindows();
-        RegisterStaffWindows();
-        RegisterSlipsWindows();
-        RegisterOutputWindows();
-        RegisterPaySumsWindows();
-        RegisterPayRunWindows();
+        RegisterProgramWindows();
         boxes.start();
     }
     void TearDown() override {
@@ -340,6 +359,8 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         };
         for (const auto& [name, text] : values) fill(control(w, QLatin1String(name)), QLatin1String(text));
         key(Qt::Key_Tab);
+        // "Se recalculeaza impozitul:" from "NU" to "DA": a click, Down, Tab.
+        chooseIn(control(w, QStringLiteral("DBcb_RecalculImpozit")), QStringLiteral("DA"));
         picture(w, QStringLiteral("idCfgPL-typed"));
         fkey(9);
         picture(w, QStringLiteral("idCfgPL-saved"));
@@ -350,6 +371,29 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
     EXPECT_NEAR(number(QStringLiteral("SELECT C_CASin FROM pCfgLuna")), 25.0, 1e-6);
     EXPECT_NEAR(number(QStringLiteral("SELECT Ca_AsS FROM pCfgLuna")), 10.0, 1e-6);
     EXPECT_NEAR(number(QStringLiteral("SELECT SalMin FROM pCfgLuna")), 4050.0, 1e-6);
+    EXPECT_EQ(number(QStringLiteral("SELECT CuRecalculImpozit FROM pCfgLuna")), 1);
+
+    // ---- the general parameters: the number above which posts are vacant (a new unit
+    // holds 0 there, which would make every employee a vacant post) ----
+    fromMenu(QStringLiteral("idCfgPG"), QStringLiteral("frmC_CfgPG"), [&](QWidget* w) {
+        fkey(6);
+        // The group "Specifice" clicked in the list of groups shows the box.
+        auto* groups = control<QListWidget>(w, QStringLiteral("ls_SelPG"));
+        const auto found = groups ? groups->findItems(QStringLiteral("Specifice"), Qt::MatchExactly)
+                                  : QList<QListWidgetItem*>();
+        EXPECT_FALSE(found.isEmpty()) << "no group \"Specifice\"";
+        if (!found.isEmpty()) {
+            groups->scrollToItem(found.first());
+            QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              groups->visualItemRect(found.first()).center());
+        }
+        fill(control(w, QStringLiteral("DBtx_Vacant")), QStringLiteral("99999"));
+        key(Qt::Key_Tab);
+        picture(w, QStringLiteral("idCfgPG-typed"));
+        fkey(9);
+        fkey(10);
+    });
+    EXPECT_EQ(GCf_Vacant.toText(), QStringLiteral("99999")) << boxes.seen.join(QLatin1Char('|')).toStdString();
 
     // ---- the income-tax band: "Lunar (1)", F8, the band's cells, F9 ----
     fromMenu(QStringLiteral("idTranse"), QStringLiteral("frmC_Transe"), [&](QWidget* w) {
@@ -362,12 +406,16 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
             key(Qt::Key_Return);
         }
         QWidget* grid = control(w, QStringLiteral("DBGr_Tran"));
-        click(grid);
         fkey(8);
-        // Intre..., ...si, parte fixa, %, peste.
-        for (const char* cell : {"0", "9999999", "0", "10", "0"}) {
+        // The new band's first cell opens its editor: "Intre...", "...si", the fixed
+        // part, "%", "peste", Enter after each steps to the next cell.
+        for (const char* cell : {"0", "999999", "0", "10", "0"}) {
+            QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && grid &&
+                                         grid->isAncestorOf(QApplication::focusWidget()); },
+                            3000);
+            if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG")) qInfo() << "band cell, focus" << QApplication::focusWidget() << QApplication::activeWindow();
             typeText(QLatin1String(cell));
-            key(Qt::Key_Tab);
+            key(Qt::Key_Return);
         }
         picture(w, QStringLiteral("idTranse-typed"));
         fkey(9);
@@ -379,7 +427,7 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
                 1e-6)
         << "the 10% band was not stored";
     EXPECT_NEAR(number(QStringLiteral("SELECT LimSup FROM pImpozite WHERE Tip='L' AND Cod=0")),
-                9999999.0, 1e-6);
+                999999.0, 1e-6);
 
     // ---- a work place and a function: F8, code and name, F9, F10 ----
     const auto addCode = [&](const QString& id, const QString& code, const QString& name) {
@@ -418,27 +466,31 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
             fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
             fill(control(w, QStringLiteral("DBtx_Nume(0)")), QLatin1String(e.nume));
             fill(control(w, QStringLiteral("DBtx_Nume(1)")), QLatin1String(e.prenume));
-            // One digit of the check wrong: the window refuses it and keeps the entry.
-            QString cnp = QLatin1String(e.cnp);
-            if (first) cnp.back() = QLatin1Char(cnp.back() == QLatin1Char('9') ? '0' : cnp.back().toLatin1() + 1);
-            fill(control(w, QStringLiteral("DBtx_CNP")), cnp);
-            // "Accept data nasterii din CNP" is ticked for a new employee: left so.
-            fill(control(w, QStringLiteral("TxDt_DataUnit")), QStringLiteral("01032025"));
-            picture(w, QStringLiteral("idDaPers-typed-%1").arg(e.marca));
-            const int before = int(boxes.seen.size()) - 1;
-            fkey(9);
             if (first) {
-                // Refused on leaving the box, or at the save.
-                EXPECT_TRUE(boxes.shown(QStringLiteral("Cod personal incorect")) || boxes.shown(QStringLiteral("CNP incorect")))
-                    << "the wrong CNP was not refused";
-                EXPECT_GT(int(boxes.seen.size()), before);
-                EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pPerson")), 0)
-                    << "a wrong CNP was stored";
-                fill(control(w, QStringLiteral("DBtx_CNP")), QLatin1String(e.cnp));
-                fkey(9);
+                // One digit of the check wrong: refused on leaving the box, nothing stored.
+                QString wrong = QLatin1String(e.cnp);
+                wrong.back() = QLatin1Char(wrong.back() == QLatin1Char('9') ? '0' : wrong.back().toLatin1() + 1);
+                const int before = int(boxes.seen.size());
+                fill(control(w, QStringLiteral("DBtx_CNP")), wrong);
+                key(Qt::Key_Tab);
+                EXPECT_GT(int(boxes.seen.size()), before) << "the wrong CNP was not refused";
+                EXPECT_TRUE(boxes.shown(QStringLiteral("Cod personal incorect")))
+                    << boxes.seen.join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pPerson")), 0) << "a wrong CNP was stored";
+                picture(w, QStringLiteral("idDaPers-wrong-cnp"));
                 first = false;
             }
+            fill(control(w, QStringLiteral("DBtx_CNP")), QLatin1String(e.cnp));
+            // "Accept data nasterii din CNP" is ticked for a new employee: left so. The
+            // hire date typed from its day part on, the parts following one another.
+            auto* hire = control<zenthor::TextDate>(w, QStringLiteral("TxDt_DataUnit"));
+            if (hire) fill(hire->box(0), QStringLiteral("01032025"));
+            key(Qt::Key_Tab);
+            picture(w, QStringLiteral("idDaPers-typed-%1").arg(e.marca));
+            fkey(9);
             picture(w, QStringLiteral("idDaPers-saved-%1").arg(e.marca));
+            EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pPerson WHERE Marca=%1").arg(e.marca)), 1)
+                << "not saved; the boxes: " << boxes.seen.join(QLatin1Char('|')).toStdString();
         }
         fkey(10);
     });
@@ -454,11 +506,8 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
             fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
             key(Qt::Key_Return);
             fkey(6);
-            for (const char* combo : {"DBcb_LocM", "DBcb_Func"}) {
-                click(control(w, QLatin1String(combo)));
-                key(Qt::Key_Down);
-                key(Qt::Key_Return);
-            }
+            chooseIn(control(w, QStringLiteral("DBcb_LocM")), QStringLiteral("1"));
+            chooseIn(control(w, QStringLiteral("DBcb_Func")), QStringLiteral("1"));
             fill(control(w, QStringLiteral("DBtx_Salar")), QString::number(e.salar));
             key(Qt::Key_Tab);
             picture(w, QStringLiteral("idDaSal-typed-%1").arg(e.marca));
@@ -474,18 +523,27 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         EXPECT_EQ(number(QStringLiteral("SELECT Cod_LocM FROM pCorvalt WHERE Marca=%1").arg(e.marca)), 1);
     }
 
-    // ---- the timesheet of the second employee: two days of leave ----
+    // ---- the timesheets: the hours worked of each employee (168 of 21 days of 8 hours),
+    // the second with two days of leave (152 hours worked) ----
     fromMenu(QStringLiteral("idPontaj"), QStringLiteral("frmC_Pontaj"), [&](QWidget* w) {
-        fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("2"));
-        key(Qt::Key_Return);
-        fkey(6);
-        fill(control(w, QStringLiteral("DBtx_ZCon")), QStringLiteral("2"));
-        key(Qt::Key_Tab);
-        picture(w, QStringLiteral("idPontaj-typed"));
-        fkey(9);
-        picture(w, QStringLiteral("idPontaj-saved"));
+        for (const Employee& e : staff) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
+            key(Qt::Key_Return);
+            fkey(6);
+            fill(control(w, QStringLiteral("DBtx_OreEfLuc")), e.marca == 2 ? QStringLiteral("152") : QStringLiteral("168"));
+            key(Qt::Key_Tab);
+            if (e.marca == 2) {
+                fill(control(w, QStringLiteral("DBtx_ZCon")), QStringLiteral("2"));
+                key(Qt::Key_Tab);
+            }
+            picture(w, QStringLiteral("idPontaj-typed-%1").arg(e.marca));
+            fkey(9);
+            picture(w, QStringLiteral("idPontaj-saved-%1").arg(e.marca));
+        }
         fkey(10);
     });
+    EXPECT_EQ(number(QStringLiteral("SELECT OreEfLuc FROM pCorvalt WHERE Marca=1")), 168);
+    EXPECT_EQ(number(QStringLiteral("SELECT OreEfLuc FROM pCorvalt WHERE Marca=2")), 152);
     EXPECT_EQ(number(QStringLiteral("SELECT ZConc FROM pExtensii WHERE Marca=2")), 2);
 
     // ---- the payroll run: F9 "Recalcul" ----
@@ -539,13 +597,21 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         EXPECT_NEAR(scalar(QStringLiteral("SELECT CiCAS") + where).toDouble(), p.cas, 0.005);
         EXPECT_NEAR(scalar(QStringLiteral("SELECT CiAsS") + where).toDouble(), p.cass, 0.005);
         EXPECT_NEAR(scalar(QStringLiteral("SELECT DedPersBz") + where).toDouble(), p.dedPers, 0.005);
-        EXPECT_NEAR(scalar(QStringLiteral("SELECT ImpozitLC") + where).toDouble(), p.impozit, 0.005);
+        EXPECT_NEAR(scalar(QStringLiteral("SELECT ImpozitLC") + where).toDouble(), p.impozit, 0.005)
+            << "taxable " << scalar(QStringLiteral("SELECT VenitBC") + where).toDouble();
         EXPECT_NEAR(scalar(QStringLiteral("SELECT RestPlata") + where).toDouble(), p.restPlata, 0.005);
     }
 
     // ---- the month's closing: "Inchidere perioada", its questions answered Yes ----
     {
         const int16_t year = GCf_A_s, month = GCf_L_s;
+        // The next month's calendar comes up for the clerk: confirmed as proposed (F9).
+        const wt::WindowWatch calendar([] { return wt::shownWindow(QStringLiteral("frmC_InitLuna")); },
+                                       [](QWidget* w) {
+                                           QApplication::setActiveWindow(w);
+                                           picture(w, QStringLiteral("idArhLuna-calendar"));
+                                           fkey(9);
+                                       });
         chooseOnMenu(QStringLiteral("idArhLuna"));
         QTest::qWaitFor([&] { return GCf_L_s != month || host->statusText().contains(QStringLiteral("disponibila")); },
                         wt::kWaitMs);
@@ -558,14 +624,14 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
     // ---- the closed month in the archive: year and month, F9; then back ----
     fromMenu(QStringLiteral("idConsArh"), QStringLiteral("frmC_SelLuna"), [&](QWidget* w) {
         fill(control(w, QStringLiteral("DBtx_Anul")), QStringLiteral("2025"));
-        auto* luna = control<QComboBox>(w, QStringLiteral("DBcb_Luna"));
+        // The month chosen in its list: a click, Home, Down to March (below the empty
+        // first item and the two months before it), Enter.
+        auto* luna = control<fernholt::DBComboBox>(w, QStringLiteral("DBcb_Luna"));
         click(luna);
-        if (luna) {
-            const int march = luna->findData(3) >= 0 ? luna->findData(3) : 2;
-            while (luna->currentIndex() < march) key(Qt::Key_Down);
-            while (luna->currentIndex() > march) key(Qt::Key_Up);
-            key(Qt::Key_Return);
-        }
+        if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG")) qInfo() << "month list: focus" << QApplication::focusWidget() << (luna ? luna->ID().toText() : QString());
+        key(Qt::Key_Home);
+        for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
+        key(Qt::Key_Return);
         picture(w, QStringLiteral("idConsArh-typed"));
         fkey(9);
     });
@@ -587,7 +653,9 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
     }
 
     // ---- the work place's month: exported to a file, then imported again ----
-    const QString script = dir.filePath(QStringLiteral("atelier.sql"));
+    // The export names its file itself, in the folder the clerk chooses.
+    const QString exports = dir.filePath(QStringLiteral("exports"));
+    QDir().mkpath(exports);
     const auto fileDialog = [&](const QString& path) {
         return std::make_unique<wt::WindowWatch>(
             [] { return wt::activeModal<QFileDialog>(); },
@@ -595,26 +663,26 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
                 auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 if (name) {
                     click(name);
-                    name->selectAll();
+                    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClicks(name, path);
                     QTest::keyClick(name, Qt::Key_Return);
                 }
             });
     };
     {
-        const auto dialog = fileDialog(script);
+        const auto dialog = fileDialog(exports + QStringLiteral("/atelier.sql"));
         fromMenu(QStringLiteral("idExporturi"), QStringLiteral("frmC_ImpEx"), [&](QWidget* w) {
-            click(control(w, QStringLiteral("DBcb_LocM")));
-            key(Qt::Key_Return);
+            chooseIn(control(w, QStringLiteral("DBcb_LocM")), QStringLiteral("1"));
             fkey(9);
         });
     }
-    EXPECT_TRUE(QFile::exists(script)) << "no export file";
+    const QStringList written = QDir(exports).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1) << "no export file";
+    const QString script = QDir(exports).filePath(written.first());
     {
         const auto dialog = fileDialog(script);
         fromMenu(QStringLiteral("idImport"), QStringLiteral("frmC_ImpEx"), [&](QWidget* w) {
-            click(control(w, QStringLiteral("DBcb_LocM")));
-            key(Qt::Key_Return);
+            chooseIn(control(w, QStringLiteral("DBcb_LocM")), QStringLiteral("1"));
             fkey(9);
         });
     }

@@ -13,14 +13,10 @@
 
 #include <set>
 
-#include "codes/CodesWindows.h"
-#include "codes/PickerWindows.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
-#include "setup/SetupWindows.h"
-#include "staff/StaffWindows.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
@@ -28,7 +24,7 @@
 #include "shell/wfMain.h"
 #include "shell/wfMsgBox.h"
 #include "shell/tests/ShellTestSupport.h"
-#include "time/TimeWindows.h"
+#include "shell/tests/windows/ProgramTest.h"
 
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
@@ -93,32 +89,7 @@ QStringList faultsOf(wfForm* w) {
     return faults;
 }
 
-class WindowSizeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(session.dir.isValid());
-        modApp::SetProgramFolder(session.dir.filePath(QStringLiteral("prog")));
-        QDir().mkpath(session.dir.filePath(QStringLiteral("prog")));
-        recorder.install();
-        RegisterSetupWindows();
-        RegisterCodesWindows();
-        RegisterPickerWindows();
-        RegisterTimeWindows();
-        RegisterStaffWindows();
-    }
-    void TearDown() override { session.end(); }
-    void start() {
-        auto conn = corvalt::fixture::CreateFixtureDatabase();
-        const QString cs = conn->ConnectionString();
-        conn->CloseConnection();
-        session.writeSettings(cs);
-        session.startHost();
-        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
-    }
-
-    HostSession session;
-    HostRecorder recorder;
-};
+using WindowSizeTest = ProgramTest;
 
 TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
     start();
@@ -148,6 +119,9 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
         // the screen when the command (and what it posted) has run.
         {
             const wt::WindowWatch modal(newForm, look);
+            // The program's own boxes (a window asking at its close) are answered with F10.
+            const wt::WindowWatch boxes([] { return wfCommon::OpenMsgBox(); },
+                                        [](QWidget* box) { QTest::keyClick(box, Qt::Key_F10); }, wt::WindowWatch::Each);
             modApp::RunAction(corvalt::Value(int32_t(3)), id, QString(), 14, 0);
             QApplication::processEvents();
         }
@@ -159,8 +133,9 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The windows the dispatcher has today; each is looked at above.
-    for (const char* id : {"idLocMunca", "idFunctii", "idMeserii", "idCodDat", "idTranse", "idCfgPL",
-                           "idCfgPG", "idCfgSp", "idCfgSBz", "idAngajator"})
+    for (const char* id : {"idLocMunca", "idFunctii", "idMeserii", "idCodDat", "idTranse", "idCfgPL", "idCfgPG",
+                           "idCfgSp", "idCfgSBz", "idAngajator", "idConsArh", "idExporturi", "idImport",
+                           "idCompIndx", "idDatoAnga", "idRealSF", "idAlteUti"})
         EXPECT_TRUE(opened.contains(QLatin1String(id))) << id << " did not open";
 }
 

@@ -1,0 +1,5 @@
+// The payroll windows registered with the action dispatcher: the compensation and
+// indexation, the debts and deductions of the employees, the gross-from-net calculator.
+#pragma once
+
+void RegisterPayWindows();

@@ -1,0 +1,34 @@
+// The program's registry: every area's windows, routines and openers, registered
+// with the action dispatcher by explicit calls (a library nothing calls into is
+// never loaded, so that a registration of its own at load time would not run).
+// For the program's entry and for the tests and benchmarks that link every area as
+// the program does; no library includes it.
+#pragma once
+
+#include "codes/CodesWindows.h"
+#include "codes/PickerWindows.h"
+#include "month/MonthWindows.h"
+#include "output/OutputWindows.h"
+#include "pay/PaySumsWindows.h"
+#include "pay/PayWindows.h"
+#include "pay/run/PayRunWindows.h"
+#include "setup/SetupWindows.h"
+#include "shell/ShellWindows.h"
+#include "slips/SlipsWindows.h"
+#include "staff/StaffWindows.h"
+#include "time/TimeWindows.h"
+
+inline void RegisterProgramWindows() {
+    RegisterShellWindows();
+    RegisterSetupWindows();
+    RegisterCodesWindows();
+    RegisterPickerWindows();
+    RegisterTimeWindows();
+    RegisterStaffWindows();
+    RegisterSlipsWindows();
+    RegisterOutputWindows();
+    RegisterPayWindows();
+    RegisterPaySumsWindows();
+    RegisterPayRunWindows();
+    RegisterMonthWindows();
+}
