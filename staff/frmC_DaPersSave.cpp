@@ -37,8 +37,15 @@ const QString kNone = QStringLiteral("0000/00/00");
 struct DateBox {
     zenthor::TextDate* box = nullptr;
     bool empty() const { return box->CDateYMD() == kNone; }
-    // Raises 13 when a part is not a number.
-    bool invalid() const { return box->GetCDateYMD() == QLatin1String("    -  -  "); }
+    // A part left empty or partly typed is no number: the date is invalid (the box
+    // raises 13 on reading it).
+    bool invalid() const {
+        try {
+            return box->GetCDateYMD() == QLatin1String("    -  -  ");
+        } catch (const corvalt::Error&) {
+            return true;
+        }
+    }
     QDate date() const {
         int y = 0, m = 0, d = 0;
         box->GetDate(false).ymd(y, m, d);

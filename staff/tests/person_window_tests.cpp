@@ -165,6 +165,26 @@ TEST_F(PersonWindow, EachCheckRefusesWithItsBox) {
     }
 }
 
+// A hire date whose year the clerk deleted and did not type again is an invalid date,
+// refused with the date's own message rather than as a failure of the check.
+TEST_F(PersonWindow, AHireDatePartlyTypedIsRefusedAsInvalid) {
+    open();
+    press(Qt::Key_F8);
+    fillValid(QStringLiteral("52"));
+    set(QStringLiteral("TxDt_DataUnit"), QStringLiteral("2025-03-01"));
+    auto* year = qobject_cast<zenthor::TextDate*>(control(QStringLiteral("TxDt_DataUnit")))->box(2);
+    year->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(year, Qt::Key_End);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(year, Qt::Key_Backspace);
+    ASSERT_TRUE(year->text().isEmpty()) << year->text().toStdString() << "|" << year->selectedText().toStdString();
+    host.clear();
+    window->ValDaPer(52);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_EQ(host.boxes.back().text, QStringLiteral("Data angajarii in unitate invalida ...\r\rVa rugam sa corectati."));
+    EXPECT_EQ(host.boxes.back().flags, 48);
+    EXPECT_EQ(count(QStringLiteral("pPerson WHERE Marca=52")), 0);
+}
+
 TEST_F(PersonWindow, DatesInOrderPassAndTheBirthDateComesFromTheCode) {
     open();
     press(Qt::Key_F8);

@@ -79,6 +79,19 @@ TEST_F(TextBoxTest, FollowsTheRecordsetAndWritesBackOnLeaving) {
     EXPECT_EQ(focused(), window.after);
 }
 
+// A click into the box, as into any box that selects its text on entry, leaves the
+// text selected: what is typed then replaces it.
+TEST_F(TextBoxTest, ClickedIntoTheTypedTextReplacesWhatItShowed) {
+    bind("Nume");
+    window.before->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(editor(), Qt::LeftButton, Qt::NoModifier, editor()->rect().center());
+    ASSERT_EQ(focused(), box->getTextBox());
+    EXPECT_EQ(editor()->selectedText(), "Popescu Ion");
+    type("Vasile");
+    leave();
+    EXPECT_EQ(cell(0, "Nume").toText(), "Vasile");
+}
+
 TEST_F(TextBoxTest, NullShowsEmptyAndNoSourceDetaches) {
     bind("Salar");
     rs->Move(2);
