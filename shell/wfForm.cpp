@@ -95,6 +95,13 @@ QPoint placeOn(const QRect& area, const QSize& outer, const QPoint& centre) {
     return {x, y};
 }
 
+// The window's keys and its watchers of the application (the focus moving between
+// controls) end: none of the window's code may run once it starts to go.
+void endApplicationWatch(wfForm* w) {
+    qApp->removeEventFilter(w);
+    QObject::disconnect(qApp, nullptr, w, nullptr);
+}
+
 }  // namespace
 
 wfForm::wfForm(QWidget* parent) : QWidget(parent, Qt::Window), actions_(new wfActions(this)) {
@@ -104,6 +111,7 @@ wfForm::wfForm(QWidget* parent) : QWidget(parent, Qt::Window), actions_(new wfAc
 }
 
 wfForm::~wfForm() {
+    endApplicationWatch(this);
     unhook();
     GlobalSubclasser().DetachAll(this);
 }
@@ -306,6 +314,9 @@ void wfForm::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
+    // Closing is the window's end: the focus leaving its controls as it goes reaches
+    // none of its watchers.
+    endApplicationWatch(this);
     actions_->DisableEvents = true;
     wfZorvexInterface::HideHotKeys(true);
     wfZorvexInterface::SetItemState(aCod_, 2);

@@ -131,3 +131,48 @@ TEST_F(EscapedErrorTest, AReportSetInPlaceOfTheBoxGetsTheErrorAndItsContext) {
     EXPECT_EQ(wfCommon::OpenMsgBox(), nullptr);
     EXPECT_EQ(errorLines().size(), 1);
 }
+
+namespace {
+
+// Counts the focus changes it sees while it is whole.
+class WatchingWindow : public wfForm {
+public:
+    explicit WatchingWindow(int& seen) : seen_(seen) {
+        setObjectName(QStringLiteral("frmWatch"));
+        edit = new QLineEdit(this);
+        connect(qApp, &QApplication::focusChanged, this, [this] { ++seen_; });
+    }
+    QLineEdit* edit;
+
+private:
+    int& seen_;
+};
+
+}  // namespace
+
+// A window's watchers of the application end when it starts to go: closed, or taken
+// away without a close, with the focus in one of its boxes.
+TEST_F(EscapedErrorTest, AWindowGoingHearsNoMoreFocusChanges) {
+    for (bool closing : {true, false}) {
+        SCOPED_TRACE(closing ? "closed" : "deleted");
+        int seen = 0;
+        QPointer<WatchingWindow> w = new WatchingWindow(seen);
+        w->show();
+        QApplication::setActiveWindow(w);
+        w->edit->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_GT(seen, 0);
+        seen = 0;
+        if (closing) {
+            ASSERT_TRUE(w->close());
+            // Closed, it waits to be deleted: the focus goes elsewhere meanwhile.
+            QApplication::setActiveWindow(window);
+            window->edit->setFocus();
+            QCoreApplication::processEvents();
+        } else {
+            delete w.data();
+        }
+        EXPECT_EQ(seen, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isNull(); }, wt::kWaitMs));
+    }
+}
