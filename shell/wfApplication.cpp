@@ -52,7 +52,7 @@ bool wfApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const corvalt::Error& e) {
-        Escaped(e, alive.data(), event);
+        ReportEscaped(e, ContextOf(alive.data(), event), windowOf(alive.data()));
         return false;
     }
 }
@@ -70,8 +70,7 @@ QString wfApplication::ContextOf(const QObject* receiver, const QEvent* event) {
     return nameOf(window) + QStringLiteral("::") + what + QLatin1Char('(') + nameOf(receiver) + QLatin1Char(')');
 }
 
-void wfApplication::Escaped(const corvalt::Error& error, const QObject* receiver, const QEvent* event) {
-    const QString context = ContextOf(receiver, event);
+void wfApplication::ReportEscaped(const corvalt::Error& error, const QString& context, const QWidget* window) {
     QString line = QStringLiteral("[%1]%2").arg(error.number()).arg(error.description());
     if (!error.source().isEmpty()) line += QStringLiteral(" - ") + error.source();
     Host().logError(line, context);
@@ -79,6 +78,5 @@ void wfApplication::Escaped(const corvalt::Error& error, const QObject* receiver
         report()(error, context);
         return;
     }
-    const QWidget* window = windowOf(receiver);
     showBox(error, window ? window->windowTitle().trimmed() : QString());
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace corvalt {
 class Error;
 }
@@ -30,6 +32,8 @@ public:
     // Where an error escaped: "<window>::<event>", with "(<control>)" when the event
     // went to a control of the window: "frmC_FB::KeyPress(DBtx_Nume)".
     static QString ContextOf(const QObject* receiver, const QEvent* event);
-    // The log line and the report of an error that escaped the handling of `event`.
-    static void Escaped(const corvalt::Error& error, const QObject* receiver, const QEvent* event);
+    // The log line and the report of an error that escaped a handler of `window`
+    // (null: of none) at `context`. The windows' action dispatch calls it too, so that
+    // an action's error ends before it would pass the toolkit's own code.
+    static void ReportEscaped(const corvalt::Error& error, const QString& context, const QWidget* window);
 };

@@ -20,9 +20,11 @@
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
+#include "shell/wfApplication.h"
 #include "shell/wfMain.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
@@ -106,7 +108,16 @@ void endApplicationWatch(wfForm* w) {
 
 wfForm::wfForm(QWidget* parent) : QWidget(parent, Qt::Window), actions_(new wfActions(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(actions_, &wfActions::OnExecute, this, [this](wfAction* a) { Actions_OnExecute(a); });
+    connect(actions_, &wfActions::OnExecute, this, [this](wfAction* a) {
+        // An action that fails with a numbered error ends here, logged and shown; the
+        // window goes on.
+        const QString context = objectName() + QStringLiteral("::") + a->Name();
+        try {
+            Actions_OnExecute(a);
+        } catch (const corvalt::Error& e) {
+            wfApplication::ReportEscaped(e, context, this);
+        }
+    });
     qApp->installEventFilter(this);
 }
 

@@ -1,6 +1,7 @@
-// A numbered error that a window's handler lets escape: the application object logs
-// it with the window and the event, shows it in the program's box, and the program
-// answers the next key as before.
+// A numbered error that a window's handler lets escape: its action dispatch, or else
+// the application object, logs it with the window and the action or event, shows it in
+// the program's box, and the program answers the next key as before. A window that
+// starts to go hears no more of the application's focus changes.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -55,7 +56,7 @@ protected:
         wfApplication::SetReport(testReport_);
         HostTest::TearDown();
     }
-    // The texts of each box the program opens while it lives; each box is closed.
+    // The texts of the next box the program opens while it lives, which is then closed.
     struct Boxes {
         QStringList texts;
         wt::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
@@ -65,8 +66,7 @@ protected:
                                       if (!l->text().isEmpty()) parts << l->text();
                                   texts << parts.join(QLatin1Char('|'));
                                   QTimer::singleShot(0, box, [box] { box->close(); });
-                              },
-                              wt::WindowWatch::Each};
+                              }};
     };
     QStringList errorLines() const {
         QStringList out;
@@ -82,14 +82,14 @@ protected:
 }  // namespace
 
 TEST_F(EscapedErrorTest, IsLoggedShownAndTheWindowGoesOn) {
-    // The slip by a key of the window's and by a call it posted to itself.
+    // The slip by an action on a key of the window's, and by a call it posted to itself.
     struct Case {
         const char* how;
         std::function<void(SlippingWindow*)> slip;
         const char* context;
     } cases[] = {
         {"key", [](SlippingWindow* w) { QTest::keyClick(w->edit, Qt::Key_F5); },
-         "frmSlip::KeyPress(DBtx_Unu)"},
+         "frmSlip::actSlip"},
         {"posted call",
          [](SlippingWindow* w) {
              QMetaObject::invokeMethod(
@@ -127,7 +127,7 @@ TEST_F(EscapedErrorTest, AReportSetInPlaceOfTheBoxGetsTheErrorAndItsContext) {
         reported << context + QLatin1Char(' ') + e.numberAndDescription();
     });
     QTest::keyClick(window->edit, Qt::Key_F5);
-    EXPECT_EQ(reported, QStringList{QStringLiteral("frmSlip::KeyPress(DBtx_Unu) 5 - Invalid procedure call or argument")});
+    EXPECT_EQ(reported, QStringList{QStringLiteral("frmSlip::actSlip 5 - Invalid procedure call or argument")});
     EXPECT_EQ(wfCommon::OpenMsgBox(), nullptr);
     EXPECT_EQ(errorLines().size(), 1);
 }
