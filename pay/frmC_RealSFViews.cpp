@@ -59,10 +59,11 @@ ViewItem ex(const char* column, const char* box = "", const char* caption = "") 
     return item(QStringLiteral("DEx"), QLatin1String(column), QLatin1String(box), QString::fromUtf8(caption));
 }
 
+// The detail rows of every month, an archived one too, stay in the detail tables
+// keyed by their month: month closing copies none of them to an archive twin.
 QString tail(int marca, int activity) {
-    const QString a = InArh ? QStringLiteral("Arh") : QString();
-    return QStringLiteral(" FROM p") + a + QStringLiteral("DCorvalt DPs, p") + a +
-           QStringLiteral("DExtensii DEx WHERE DPs.Cod_Unit=%1 AND DPs.Marca=%2 AND DPs.Anul=%3 AND DPs.Luna=%4"
+    return QStringLiteral(" FROM pDCorvalt DPs, pDExtensii DEx"
+                          " WHERE DPs.Cod_Unit=%1 AND DPs.Marca=%2 AND DPs.Anul=%3 AND DPs.Luna=%4"
                           " AND DPs.Cod_Unit=DEx.Cod_Unit AND DPs.Marca=DEx.Marca"
                           " AND DPs.Anul=DEx.Anul AND DPs.Luna=DEx.Luna"
                           " AND DPs.Cod_Deta=%5 AND DPs.Cod_Deta=DEx.Cod_Deta")
@@ -686,9 +687,10 @@ QString ViewSql(const QString& view, int marca, int activity) {
 
 QString PersonSql(int marca, int activity) {
     const QString a = InArh ? QStringLiteral("Arh") : QString();
+    // The employee's month row as the list of the activity read it; his detail row
+    // from the detail table of every month.
     return QStringLiteral("SELECT Ps.Marca,Ps.Nume_Pren,DPs.TipAnga,DPs.TipContr,DPs.Retea,DPs.SalBaza FROM p") + a +
-           QStringLiteral("Corvalt Ps, p") + a +
-           QStringLiteral("DCorvalt DPs WHERE Ps.Cod_Unit=%1 AND Ps.Marca=%2 AND Ps.Anul=%3 AND Ps.Luna=%4"
+           QStringLiteral("Corvalt Ps, pDCorvalt DPs WHERE Ps.Cod_Unit=%1 AND Ps.Marca=%2 AND Ps.Anul=%3 AND Ps.Luna=%4"
                           " AND Ps.Cod_Unit=DPs.Cod_Unit AND Ps.Marca=DPs.Marca"
                           " AND Ps.Anul=DPs.Anul AND Ps.Luna=DPs.Luna AND DPs.Cod_Deta=%5")
                .arg(CCod_Unit)

@@ -15,6 +15,7 @@
 #include "platform/host/ZorvexHost.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
+#include "shell/wfApplication.h"
 #include "shell/wfMain.h"
 
 namespace {
@@ -31,7 +32,9 @@ QString defaultDatabase(QString* error) {
 
 int corvaltMain(int argc, char** argv) {
     corvalt::host::KeepNewFilesPrivate();
-    QApplication app(argc, argv);
+    // A numbered error that a window's handler lets escape is logged and shown, and the
+    // program goes on.
+    wfApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -24,9 +24,11 @@
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
+#include "shell/wfApplication.h"
 #include "shell/wfMain.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
@@ -155,15 +157,32 @@ QPoint placeOn(const QRect& area, const QSize& outer, const QPoint& centre) {
     return {x, y};
 }
 
+// The window's keys and its watchers of the application (the focus moving between
+// controls) end: none of the window's code may run once it starts to go.
+void endApplicationWatch(wfForm* w) {
+    qApp->removeEventFilter(w);
+    QObject::disconnect(qApp, nullptr, w, nullptr);
+}
+
 }  // namespace
 
 wfForm::wfForm(QWidget* parent) : QWidget(parent, Qt::Window), actions_(new wfActions(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(actions_, &wfActions::OnExecute, this, [this](wfAction* a) { Actions_OnExecute(a); });
+    connect(actions_, &wfActions::OnExecute, this, [this](wfAction* a) {
+        // An action that fails with a numbered error ends here, logged and shown; the
+        // window goes on.
+        const QString context = objectName() + QStringLiteral("::") + a->Name();
+        try {
+            Actions_OnExecute(a);
+        } catch (const corvalt::Error& e) {
+            wfApplication::ReportEscaped(e, context, this);
+        }
+    });
     qApp->installEventFilter(this);
 }
 
 wfForm::~wfForm() {
+    endApplicationWatch(this);
     unhook();
     GlobalSubclasser().DetachAll(this);
 }
@@ -372,6 +391,9 @@ void wfForm::closeEvent(QCloseEvent* event) {
         return;
     }
     closed_ = true;
+    // Closing is the window's end: the focus leaving its controls as it goes reaches
+    // none of its watchers.
+    endApplicationWatch(this);
     actions_->DisableEvents = true;
     wfZorvexInterface::HideHotKeys(true);
     wfZorvexInterface::SetItemState(aCod_, 2);

@@ -178,6 +178,8 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
 DBGrid::~DBGrid() {
     hFX_->setCellSource(nullptr);
     disconnect(qApp, &QApplication::focusChanged, this, &DBGrid::onFocusChanged);
+    // Nor may the cell grid, which loses the focus as the widgets go, report to it.
+    disconnect(hFX_, nullptr, this, nullptr);
     try {
         UnloadEditors();
     } catch (const corvalt::Error& e) {

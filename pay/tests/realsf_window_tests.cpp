@@ -497,6 +497,34 @@ TEST_F(RealSFTest, TheDetailsOpenOnTheLastViewAndSaveWhatTheClerkTyped) {
     EXPECT_EQ(window->View(), QStringLiteral("DaSal"));
 }
 
+TEST_F(RealSFTest, AnArchivedMonthsDetailsOpenFromTheDetailTables) {
+    // The archived month's pair sits beside the working month's, keyed by its month.
+    exec(QStringLiteral("INSERT INTO pDCorvalt (Cod_Unit,Anul,Luna,Marca,Cod_Deta,OreEfLuc,Salar) "
+                        "VALUES (1,2024,4,1,1,24,1800)"));
+    exec(QStringLiteral("INSERT INTO pDExtensii (Cod_Unit,Anul,Luna,Marca,Cod_Deta,AlteAvans) VALUES (1,2024,4,1,1,7)"));
+    exec(QStringLiteral("UPDATE pArhCorvalt SET Nume_Pren='POPESCU ION' WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pArhExtensii SET CuReal=1, Cod_Acti=1 WHERE Marca=1"));
+    allSwitchesOff();
+    enterArchive();
+    open();
+    choose(kSewing);
+    ASSERT_TRUE(offered("actViz"));
+    key(Qt::Key_F6);  // "Detalii"
+    ASSERT_TRUE(window->DetailsShown());
+    EXPECT_EQ(window->View(), QStringLiteral("Pont"));
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_NuPre")))->text(), QStringLiteral("POPESCU ION"));
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_OreEfLuc")))->text().toDouble(), 24.0);
+    key(Qt::Key_F8);
+    EXPECT_EQ(window->View(), QStringLiteral("Avans"));
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_AlteAva")))->text().toDouble(), 7.0);
+    key(Qt::Key_F9);
+    EXPECT_EQ(window->View(), QStringLiteral("DaSal"));
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Box(QStringLiteral("DBtx_Salar")))->text().toDouble(), 1800.0);
+    key(Qt::Key_F10);
+    EXPECT_FALSE(window->DetailsShown());
+    leaveArchive();
+}
+
 TEST_F(RealSFTest, AFailedSaveChangesNeitherTableAndKeepsTheTypedValues) {
     allSwitchesOff();
     GCf_CuAdaos = Value(int16_t(1));

@@ -1,12 +1,6 @@
-// The shell suites run their windows offscreen, inside one QApplication.
-#include <QApplication>
-
-#include <gtest/gtest.h>
+// The shell suites run their windows offscreen, inside the program's application object.
+#include "shell/tests/ProgramTestMain.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runProgramTests(argc, argv, QStringLiteral("Corvalt"));
 }

@@ -1,12 +1,7 @@
-// The statement builders' suites read their test windows offscreen, inside one
-// QApplication.
-#include <QApplication>
-
-#include <gtest/gtest.h>
+// The statement builders' suites read their test windows offscreen, inside the
+// program's application object.
+#include "shell/tests/ProgramTestMain.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runProgramTests(argc, argv);
 }

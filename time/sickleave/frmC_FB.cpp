@@ -1535,16 +1535,12 @@ bool frmC_FB::eventFilter(QObject* watched, QEvent* event) {
         auto* k = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (k->key() == Qt::Key_Escape) {
+        if (k->key() == Qt::Key_Escape && w && w->window() == this) {
+            // The name list goes, then Esc is F10 of the set shown: "Iesire" while
+            // viewing, "Renunt" while adding or modifying.
             dbGrid_->hide();
-            if (auto a = Actions()->Item(QStringLiteral("actCancel")); a && a->Visible()) {
-                Actions_OnExecute(a.get());
-                return true;
-            }
-            if (auto a = Actions()->Item(QStringLiteral("actRenunt")); a && a->Visible()) {
-                Actions_OnExecute(a.get());
-                return true;
-            }
+            int32_t code = 27;
+            if (wfCommon::On_KeyDown(Actions(), code, wfCommon::ShiftOf(k))) return true;
         }
         if (enter && w && (w == dbGrid_ || dbGrid_->isAncestorOf(w))) {
             chooseName();

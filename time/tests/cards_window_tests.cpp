@@ -3,6 +3,7 @@
 // the two views, the transformation panel, the archived month and the dispatcher.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "controls/bound/DBTextBox.h"
@@ -18,6 +19,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfMain.h"
 #include "time/TimeWindows.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "time/tests/cards_support.h"
 
 using namespace cardtest;
@@ -362,6 +364,43 @@ TEST_F(CardsWindowTest, TheTransformationPanel) {
     EXPECT_TRUE(window->summaryGrid()->isEnabled());
     // The lists are not available yet: the status line says so.
     window->Liste();
+}
+
+// The window goes while the focus is in one of its boxes: closed by its key, closed
+// by the host, or taken away with its boxes; the focus leaving them as they go reaches
+// nothing of the window (the sanitizer build stops at a watcher run on it).
+TEST_F(CardsWindowTest, TheWindowGoesWithTheFocusInItsBoxes) {
+    enum class How { Key, Close, Delete };
+    const std::pair<How, const char*> cases[] = {
+        {How::Key, "Iesire"}, {How::Close, "closed"}, {How::Delete, "deleted"}};
+    QLineEdit other;
+    other.setObjectName(QStringLiteral("other"));
+    other.show();
+    for (const auto& [how, what] : cases) {
+        SCOPED_TRACE(what);
+        summaryRow(1, kA);
+        open();
+        QApplication::setActiveWindow(window);
+        if (how == How::Key) {
+            window->summaryGrid()->setFocus();
+        } else {
+            window->TransfoPont();
+            box(QStringLiteral("DBtx_Surplus"), 1)->setFocus();
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+        if (how == How::Key) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        } else if (how == How::Close) {
+            window->close();
+        } else {
+            delete window.data();
+        }
+        other.activateWindow();
+        other.setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, corvalt::widgets::testing::kWaitMs));
+        exec(QStringLiteral("DELETE FROM pPontElCent"));
+    }
 }
 
 // From now on an update of the summary that writes a non-empty `column` fails.

@@ -1182,6 +1182,55 @@ TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
     EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 1);
 }
 
+// Esc hides the name list and is then F10 of the set shown: while adding or modifying
+// "Renunt" (asked, No keeps what was typed), while viewing "Iesire".
+TEST_F(SickEditTest, EscHidesTheNameListThenCountsAsF10) {
+    struct Case {
+        const char* what;
+        int mode;
+    } cases[] = {{"adding (F8)", 1}, {"modifying (F6)", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mode == 1) {
+            start();
+        } else {
+            certificates();
+            open();
+            load(QStringLiteral("1"));
+            focusGrid();
+            window->RcsFB()->MoveFirst();
+            press(Qt::Key_F6);
+        }
+        ASSERT_EQ(window->MyActions(), c.mode);
+        box(QStringLiteral("DBtx_CodDiag"))->setText(QStringLiteral("K02"));
+        window->NameList()->show();
+        boxes.texts.clear();
+        boxes.yes = {false};
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->NameList()->isVisible());
+        EXPECT_TRUE(boxed(QStringLiteral("Doriti sa renuntati la modificari ?"))) << boxes.texts.join('/').toStdString();
+        EXPECT_EQ(window->MyActions(), c.mode);
+        EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+        EXPECT_EQ(text(QStringLiteral("DBtx_CodDiag")), QStringLiteral("K02"));
+
+        const int stored = count(QStringLiteral("pFoiBoala WHERE Marca=1"));
+        boxes.yes = {true};
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->MyActions(), 0);
+        EXPECT_FALSE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), stored);
+
+        // Viewing, it leaves the window, the focus still in its grid.
+        focusGrid();
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, wt::kWaitMs)) << "the window stays open";
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+    }
+}
+
 TEST_F(SickEditTest, RefusalsAndNoKeepThePanel) {
     struct Case {
         const char* field;

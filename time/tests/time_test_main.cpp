@@ -1,11 +1,6 @@
-// The windows need a QApplication; the tests run offscreen.
-#include <gtest/gtest.h>
-
-#include <QApplication>
+// The windows need the program's application object; the tests run offscreen.
+#include "shell/tests/ProgramTestMain.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runProgramTests(argc, argv);
 }
