@@ -63,6 +63,9 @@ protected:
         modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
         QDir().mkpath(dir.filePath(QStringLiteral("prog")));
         boxes.install();
+        // The start begins without a unit, whatever an earlier test of the process
+        // created through the unit window.
+        UnitLoaded = false;
     }
     void TearDown() override { end(); }
     void marker(const QString& name, const QByteArray& content) {
