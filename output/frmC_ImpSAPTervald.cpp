@@ -93,9 +93,6 @@ frmC_ImpSAPTervald::frmC_ImpSAPTervald(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_ImpSAPTervald::~frmC_ImpSAPTervald() {
-    // The focus moves while the controls go: the focus watcher must not run on a
-    // window half taken apart.
-    disconnect(qApp, nullptr, this, nullptr);
     Host().logInfo(QStringLiteral("frm_ImpSAPTervald::Form_Terminate"), QString());
 }
 

@@ -21,11 +21,9 @@ bool ctrlHeld() {
     return corvalt::host::IsKeyDown(17);
 }
 
-// Whether the action's caption goes on the host's key bar. The message box's
-// developer aid (F5 writes the focused control's name in the title) runs from its
-// key, but its internal name is no word for the clerk.
+// Whether the action's caption goes on the host's key bar.
 bool onKeyBar(const wfAction& a) {
-    return a.Visible() && a.Caption().compare(QLatin1String("ActiveControl"), Qt::CaseInsensitive) != 0;
+    return a.Visible() && a.OnKeyBar();
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ public:
     void setEnabled(bool enabled);
     bool Visible() const { return visible_; }
     void setVisible(bool visible);
+    // Whether a visible action's caption goes on the host's key bar (true unless
+    // set otherwise); an action kept off it still runs from its key.
+    bool OnKeyBar() const { return onKeyBar_; }
+    void setOnKeyBar(bool onKeyBar) { onKeyBar_ = onKeyBar; }
     // The owning collection, or null.
     wfActions* Actions() const { return parent_; }
 
@@ -49,6 +53,7 @@ private:
     bool ctrl_ = false;
     bool enabled_ = true;
     bool visible_ = true;
+    bool onKeyBar_ = true;
 };
 
 class wfActions : public QObject {

@@ -159,7 +159,10 @@ void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Button
     hook(true);
     PostWindowMessage(this, WM_AFTER_LOAD);
 
-    actions_->Append(QStringLiteral("x"), 116, QStringLiteral("ActiveControl"), false, true, true);
+    // The developer aid (F5 writes the focused control's name in the title) runs from
+    // its key, but its internal name is no word for the clerk's key bar.
+    actions_->Append(QStringLiteral("x"), 116, QStringLiteral("ActiveControl"), false, true, true)
+        ->setOnKeyBar(false);
     for (QPushButton* b : buttons_) b->installEventFilter(this);
 }
 

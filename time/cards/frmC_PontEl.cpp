@@ -71,9 +71,6 @@ frmC_PontEl::frmC_PontEl(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_PontEl::~frmC_PontEl() {
-    // The focus moves while the controls go: the focus watcher must not run on a
-    // window half taken apart.
-    disconnect(qApp, nullptr, this, nullptr);
     Host().logWarn(QStringLiteral("frm_PontEl:Form_Terminate"));
 }
 

@@ -71,9 +71,6 @@ frmC_PonDet::frmC_PonDet(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_PonDet::~frmC_PonDet() {
-    // The focus moves while the controls go: the focus watcher must not run on a
-    // window half taken apart.
-    disconnect(qApp, nullptr, this, nullptr);
     Host().logInfo(QStringLiteral("frm_PonDet::Form_Terminate"));
 }
 

@@ -101,9 +101,6 @@ frmC_PontZi::frmC_PontZi(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_PontZi::~frmC_PontZi() {
-    // The focus moves while the controls go: the focus watcher must not run on a
-    // window half taken apart.
-    disconnect(qApp, nullptr, this, nullptr);
     if (rcsPontZi_) rcsPontZi_->Events().Move = nullptr;
     Host().logInfo(QStringLiteral("frm_PontZi:Form_Terminate"));
 }

@@ -147,9 +147,6 @@ frmC_DPontZi::frmC_DPontZi(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DPontZi::~frmC_DPontZi() {
-    // The focus moves while the controls go: the focus watcher must not run on a
-    // window half taken apart.
-    disconnect(qApp, nullptr, this, nullptr);
     loaded_ = false;
     if (rcsPers_) rcsPers_->Events().Move = nullptr;
     Host().logInfo(QStringLiteral("frm_DPontZi:Form_Terminate"));
