@@ -170,6 +170,7 @@ ParticDaSal::ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::rules::Partic
     DBtx_Gradatia->setNumberOnly(true);
     DBtx_Gradatia->setAlignment(1);
     DBtx_Gradatia->setText(QStringLiteral("0"));
+    TxDt_GradatiaDin = dateBox(f, "TxDt_GradatiaDin");
     Label1 = label(f, "Label1", "Obtine venituri si de la alta activitate (dubla partida) :");
     DBck_CuReal = checkBox(f, "DBck_CuReal");
     Label1->hide();
@@ -354,7 +355,9 @@ void ParticDaSal::RefreshRcs() {
             return Value(t->Text().trimmed().isEmpty() ? QStringLiteral(" ") : t->Text());
         };
         const auto date = [](const zenthor::TextDate* d) {
-            return noDate(d) ? Value::null() : Value(d->CDateYMD());
+            if (noDate(d)) return Value::null();
+            const QStringList ymd = d->CDateYMD().split(QLatin1Char('/'));
+            return Value(corvalt::Date::fromYmd(ymd.value(0).toInt(), ymd.value(1).toInt(), ymd.value(2).toInt()));
         };
         set("Cod_Acti", DBCb_Acti->ID());
         set("Cod_SSec", DBcb_SSec->ID());

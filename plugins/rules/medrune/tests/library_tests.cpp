@@ -1,0 +1,110 @@
+// The hospital library as the loader offers it: the two controls only, one
+// library context for both whichever window each sits on, and the employee
+// number of the host reaching a statement only as a whole number.
+#include <gtest/gtest.h>
+
+#include "plugins/tests/TestHosts.h"
+#include "shell/PluginLoader.h"
+#include "shell/tests/ShellTestSupport.h"
+
+namespace medrune_library_test {
+namespace {
+
+using namespace corvalt::plugins;
+
+class MedruneLibrary : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        workspace = std::make_unique<TestWorkspace>(DBConn);
+    }
+    void TearDown() override {
+        workspace.reset();
+        FixtureTest::TearDown();
+    }
+    // The last statement a control traced under `prefix`.
+    QString traced(const QString& prefix) const {
+        QString last;
+        for (const auto& e : workspace->log())
+            if (e.level == QLatin1String("d") && e.message.startsWith(prefix + QStringLiteral(" > "))) last = e.message;
+        return last;
+    }
+    std::unique_ptr<TestWorkspace> workspace;
+};
+
+TEST_F(MedruneLibrary, TheLoaderOffersTheTwoControlsAndNotTheClosingHooks) {
+    PluginLoader& loader = PluginLoader::program();
+    try {
+        loader.createParticMain(QStringLiteral("Medrune.ParticMain"));
+        ADD_FAILURE() << "Medrune.ParticMain was created";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 429) << e.description().toStdString();
+    }
+    TestDaSalHost dasal(*workspace);
+    TestPontajHost pont(*workspace);
+    EXPECT_NE(dasal.Load(loader, QStringLiteral("Medrune.ParticDaSal")), nullptr);
+    EXPECT_NE(pont.Load(loader, QStringLiteral("Medrune.ParticPont")), nullptr);
+    // Each control only on its own kind of window.
+    TestPontajHost other(*workspace);
+    EXPECT_THROW(other.Load(loader, QStringLiteral("Medrune.ParticDaSal")), corvalt::Error);
+}
+
+TEST_F(MedruneLibrary, BothControlsShareOneContextTheLastInitWins) {
+    PluginLoader& loader = PluginLoader::program();
+    TestDaSalHost dasal(*workspace);
+    dasal.CCod_Unit = corvalt::Value(int32_t(1));
+    dasal.GCf_A_s = 2024;
+    dasal.GCf_L_s = 5;
+    dasal.Load(loader, QStringLiteral("Medrune.ParticDaSal"));
+    dasal.DBtx_Marca().setText(QStringLiteral("1"));
+    dasal.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dasal.DBcb_LocM().Caption(), QStringLiteral("Sectia :"));
+    int16_t load = 1;
+    dasal.xParticDaSal->RefreshValues(load);
+    const QString prefix = QStringLiteral("xParticDasal::RefreshValues");
+    EXPECT_TRUE(traced(prefix).contains(QStringLiteral(" FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 ")))
+        << traced(prefix).toStdString();
+    {
+        // The timesheet of the archived month, open at the same time.
+        auto* pont = new TestPontajHost(*workspace);
+        pont->CCod_Unit = corvalt::Value(int32_t(1));
+        pont->InArh = true;
+        pont->GCf_A_s = 2024;
+        pont->GCf_L_s = 4;
+        pont->Load(loader, QStringLiteral("Medrune.ParticPont"));
+        pont->show();
+        EXPECT_FALSE(pont->DBtx_RealBN().Visible());
+        EXPECT_FALSE(pont->lb_BN().Visible());
+        dasal.xParticDaSal->RefreshValues(load);
+        EXPECT_TRUE(traced(prefix).contains(QStringLiteral(" FROM pArhExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4 ")))
+            << traced(prefix).toStdString();
+        delete pont;
+    }
+    // The timesheet closed: the salary-data panel reads its own month again.
+    dasal.xParticDaSal->RefreshValues(load);
+    EXPECT_TRUE(traced(prefix).contains(QStringLiteral(" FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 ")))
+        << traced(prefix).toStdString();
+}
+
+TEST_F(MedruneLibrary, TheEmployeeNumberReachesTheStatementsAsAWholeNumber) {
+    PluginLoader& loader = PluginLoader::program();
+    TestDaSalHost dasal(*workspace);
+    dasal.CCod_Unit = corvalt::Value(int32_t(1));
+    dasal.GCf_A_s = 2024;
+    dasal.GCf_L_s = 5;
+    dasal.Load(loader, QStringLiteral("Medrune.ParticDaSal"));
+    for (const char* typed : {"1", " 1 ", "1 OR 1=1", "1; DELETE FROM pExtensii", "1.9"}) {
+        SCOPED_TRACE(typed);
+        dasal.DBtx_Marca().setText(QLatin1String(typed));
+        int16_t load = 1;
+        dasal.xParticDaSal->RefreshValues(load);
+        EXPECT_TRUE(traced(QStringLiteral("xParticDasal::RefreshValues")).endsWith(QStringLiteral(" AND Marca=1")));
+        dasal.xParticDaSal->ValDaSal();
+        EXPECT_TRUE(traced(QStringLiteral("xParticDasal::ValDaSal")).endsWith(QStringLiteral(" AND Marca=1")));
+    }
+    EXPECT_GT(count(QStringLiteral("pExtensii")), 1);
+}
+
+}  // namespace
+}  // namespace medrune_library_test
