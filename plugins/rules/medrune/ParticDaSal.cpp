@@ -18,6 +18,7 @@
 #include "plugins/sdk/IHostWindows.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/wfForm.h"
 #include "shell/modGenerals.h"
 
 namespace medrune {
@@ -134,6 +135,7 @@ QString flagOf(const fernholt::DBCheckBox* box) {
 
 ParticDaSal::ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
+    setMinimumSize(int(5940 / API::TwipsPerPixelX()), int(2655 / API::TwipsPerPixelY()));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     fr_ParticDaSal = new QGroupBox(QStringLiteral(" &Particularitati "), this);

@@ -11,6 +11,7 @@
 #include "plugins/rules/medrune/Medrune.h"
 #include "plugins/sdk/IHostWindows.h"
 #include "shell/Globals.h"
+#include "shell/wfForm.h"
 
 namespace medrune {
 
@@ -30,6 +31,7 @@ constexpr int kByHours = 4;
 
 ParticPont::ParticPont(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
+    setMinimumSize(int(1755 / API::TwipsPerPixelX()), int(270 / API::TwipsPerPixelY()));
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     lb_CuReal = new QLabel(QStringLiteral("Dubla partida :"), this);

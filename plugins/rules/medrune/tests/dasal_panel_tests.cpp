@@ -76,6 +76,20 @@ protected:
         ASSERT_NE(window->plugin(), nullptr) << shownBoxes();
         EXPECT_TRUE(host.boxes.empty()) << shownBoxes();
     }
+    // Types a date "yyyy/mm/dd" into the day, month and year boxes as the clerk does.
+    void typeDate(const char* name, const QString& ymd) {
+        const QStringList parts = ymd.split(QLatin1Char('/'));
+        zenthor::TextDate* d = date(name);
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* b = d->box(i);
+            b->setFocus();
+            QApplication::processEvents();
+            b->selectAll();
+            QTest::keyClick(b, Qt::Key_Delete);
+            QTest::keyClicks(b, parts.at(2 - i));
+            QApplication::processEvents();
+        }
+    }
     // Opens the list of a combo as the clerk does (Alt+Down) and closes it again.
     void dropDown(const char* name) {
         fernholt::DBComboBox* c = combo(name);
@@ -214,10 +228,10 @@ TEST_F(MedruneDaSal, TheSaveWritesTheRowAsThePanelHoldsIt) {
         openPanel();
         edit(1);
         for (const auto& [name, value] : c.set) {
-            if (auto* d = panel()->findChild<zenthor::TextDate*>(QLatin1String(name)))
-                d->setCDateYMD(value);
+            if (panel()->findChild<zenthor::TextDate*>(QLatin1String(name)))
+                typeDate(name, value);
             else
-                box(name)->setText(value);
+                type(QLatin1String(name), value);
         }
         press(Qt::Key_F9);
         ASSERT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
@@ -237,7 +251,7 @@ TEST_F(MedruneDaSal, AnEmptyClassGoesIntoTheRowAsOneBlank) {
     row(QStringLiteral("Clasa='B2'"));
     openPanel();
     edit(1);
-    box("DB_tx_Clasa")->setText(QStringLiteral("  "));
+    type(QStringLiteral("DB_tx_Clasa"), QStringLiteral("  "));
     press(Qt::Key_F9);
     ASSERT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
     EXPECT_EQ(window->plugin()->rcsAx()->Fields()->Item(QStringLiteral("Clasa"))->Value().toText(), QStringLiteral(" "));
@@ -254,9 +268,9 @@ TEST_F(MedruneDaSal, ADateThatDoesNotExistStopsTheSaveNamingTheField) {
         openPanel();
         edit(1);
         const double salar = stored(1, QStringLiteral("Salar")).toDouble();
-        box("DBtx_TrProf")->setText(QStringLiteral("IB"));
-        set(QStringLiteral("DBtx_Salar"), QStringLiteral("4321"));
-        date(c.box)->setCDateYMD(QStringLiteral("2023/04/31"));
+        type(QStringLiteral("DBtx_TrProf"), QStringLiteral("IB"));
+        type(QStringLiteral("DBtx_Salar"), QStringLiteral("4321"));
+        typeDate(c.box, QStringLiteral("2023/04/31"));
         host.boxes.clear();
         press(Qt::Key_F9);
         EXPECT_EQ(window->mode(), staff::frmC_DaSal::Editing);
@@ -265,6 +279,7 @@ TEST_F(MedruneDaSal, ADateThatDoesNotExistStopsTheSaveNamingTheField) {
         EXPECT_EQ(ext("TrProf").toText(), QStringLiteral("IA")) << "nothing written";
         EXPECT_TRUE(ext("TrProfDin").isNull());
         EXPECT_EQ(stored(1, QStringLiteral("Salar")).toDouble(), salar);
+        EXPECT_EQ(count(QStringLiteral("pExtensii WHERE TrProf='IB'")), 0);
         window->close();
         delete window.data();
         QApplication::processEvents();
@@ -290,6 +305,20 @@ TEST_F(MedruneDaSal, TheTextBoxesRefuseQuotesAndTheNumbersSigns) {
         QApplication::processEvents();
         QTest::keyClicks(e, QLatin1String(c.typed));
         EXPECT_EQ(box(c.box)->Text(), QLatin1String(c.kept));
+    }
+}
+
+TEST_F(MedruneDaSal, LeavingTheFundingSourceKeepsTheNumberItStartsWith) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    openPanel();
+    edit(1);
+    for (const Case c : {Case{"", "0"}, Case{"007", "7"}, Case{"120", "120"}}) {
+        SCOPED_TRACE(c.typed);
+        enter(QStringLiteral("DBtx_Comisia"), QLatin1String(c.typed));
+        EXPECT_EQ(box("DBtx_Comisia")->Text(), QLatin1String(c.kept));
     }
 }
 

@@ -3,6 +3,8 @@
 // number of the host reaching a statement only as a whole number.
 #include <gtest/gtest.h>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBTextBox.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/PluginLoader.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -104,6 +106,56 @@ TEST_F(MedruneLibrary, TheEmployeeNumberReachesTheStatementsAsAWholeNumber) {
         EXPECT_TRUE(traced(QStringLiteral("xParticDasal::ValDaSal")).endsWith(QStringLiteral(" AND Marca=1")));
     }
     EXPECT_GT(count(QStringLiteral("pExtensii")), 1);
+}
+
+TEST_F(MedruneLibrary, AFailedReadOfTheRowIsToldAndTheShownValuesStay) {
+    PluginLoader& loader = PluginLoader::program();
+    exec(QStringLiteral("UPDATE pExtensii SET TrProf='IA', CuReal=1 WHERE Marca=1"));
+    TestDaSalHost dasal(*workspace);
+    TestPontajHost pont(*workspace);
+    for (TestHostBase* h : {static_cast<TestHostBase*>(&dasal), static_cast<TestHostBase*>(&pont)}) {
+        h->CCod_Unit = corvalt::Value(int32_t(1));
+        h->GCf_A_s = 2024;
+        h->GCf_L_s = 5;
+    }
+    dasal.Load(loader, QStringLiteral("Medrune.ParticDaSal"));
+    pont.Load(loader, QStringLiteral("Medrune.ParticPont"));
+    dasal.DBtx_Marca().setText(QStringLiteral("1"));
+    pont.DBtx_Marca().setText(QStringLiteral("1"));
+    int16_t load = 1;
+    dasal.xParticDaSal->RefreshValues(load);
+    pont.xParticPont->RefreshValues(load);
+    auto* trProf = dasal.xParticDaSal->widget()->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_TrProf"));
+    auto* cuReal = pont.xParticPont->widget()->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_CuReal"));
+    ASSERT_EQ(trProf->Text(), QStringLiteral("IA"));
+    ASSERT_EQ(cuReal->Value(), 1);
+
+    exec(QStringLiteral("ALTER TABLE pExtensii RENAME TO pExtensiiAway"));
+    struct Case {
+        corvalt::plugins::IParticDaSal* dasal;
+        corvalt::plugins::IParticPont* pont;
+        const char* prefix;
+        const char* box;
+    };
+    for (const Case c : {Case{dasal.xParticDaSal, nullptr, "xParticDasal::RefreshValues [",
+                              "Eroare la obtinerea recordsetului in ParticDaSal..."},
+                         Case{nullptr, pont.xParticPont, "xParticPont::RefreshValues [",
+                              "Eroare la obtinerea recordsetului in ParticPont..."}}) {
+        SCOPED_TRACE(c.prefix);
+        host.clear();
+        if (c.dasal) c.dasal->RefreshValues(load);
+        if (c.pont) c.pont->RefreshValues(load);
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, QLatin1String(c.box));
+        bool logged = false;
+        for (const auto& e : workspace->log())
+            if (e.level == QLatin1String("e") && e.message.startsWith(QLatin1String(c.prefix)) && e.context.isEmpty())
+                logged = true;
+        EXPECT_TRUE(logged);
+    }
+    EXPECT_EQ(trProf->Text(), QStringLiteral("IA"));
+    EXPECT_EQ(cuReal->Value(), 1);
+    exec(QStringLiteral("ALTER TABLE pExtensiiAway RENAME TO pExtensii"));
 }
 
 }  // namespace
