@@ -27,7 +27,7 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTrace = QStringLiteral("xParticDasal");
+const QString kDaSalTrace = QStringLiteral("xParticDasal");
 const QString kNoDate = QStringLiteral("0000/00/00");
 constexpr corvalt::widgets::OleColor kPanelColor = 0xC0FFFF;
 
@@ -300,7 +300,7 @@ void ParticDaSal::loadWholeReported(CodeList& list) {
     try {
         loadWhole(list);
     } catch (const corvalt::Error& e) {
-        reportLoadFailure(kTrace + QStringLiteral("::LoadRcs") + list.table, e,
+        reportLoadFailure(kDaSalTrace + QStringLiteral("::LoadRcs") + list.table, e,
                           QStringLiteral("Eroare la obtinerea recordsetului in ParticDaSal..."));
     }
 }
@@ -323,12 +323,12 @@ void ParticDaSal::RefreshValues(int16_t& aHow) {
         QStringLiteral("SELECT CoSF,Deleg,Cod_Acti,Cod_SSec,TrProf,TrProfDin,Grad,GradDin,CuReal, Clasa, Gradatia, "
                        "GradatiaDin  FROM ") +
         ctx.tableName(QStringLiteral("Extensii")) + QStringLiteral(" WHERE ") + MonthRowWhere(ctx, marca);
-    traceSql(kTrace + QStringLiteral("::RefreshValues"), sql);
+    traceSql(kDaSalTrace + QStringLiteral("::RefreshValues"), sql);
     std::shared_ptr<stravon::DBRecordset> rs;
     try {
         rs = ctx.dbConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        reportLoadFailure(kTrace + QStringLiteral("::RefreshValues"), e,
+        reportLoadFailure(kDaSalTrace + QStringLiteral("::RefreshValues"), e,
                           QStringLiteral("Eroare la obtinerea recordsetului in ParticDaSal..."));
         return;
     }
@@ -405,7 +405,7 @@ void ParticDaSal::ValDaSal() {
                         QStringLiteral(", CoSF=") + WholeNumber(DBtx_Comisia->Text()) +
                         QStringLiteral(", CuReal=") + flagOf(DBck_CuReal) +
                         QStringLiteral(" WHERE ") + MonthRowWhere(ctx, marca, QStringLiteral("ANUL"));
-    traceSql(kTrace + QStringLiteral("::ValDaSal"), sql);
+    traceSql(kDaSalTrace + QStringLiteral("::ValDaSal"), sql);
     ctx.dbConn->Execute(sql);
 }
 

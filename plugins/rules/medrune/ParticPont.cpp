@@ -20,7 +20,7 @@ using corvalt::plugins::IPontajHost;
 
 namespace {
 
-const QString kTrace = QStringLiteral("xParticPont");
+const QString kPontTrace = QStringLiteral("xParticPont");
 // The increments among whose hours boxes the rule counts.
 constexpr int kRuleIncrements = 10;
 // The properties of an increment that give it an hours box: active, paid by hours.
@@ -63,12 +63,12 @@ void ParticPont::RefreshValues(int16_t& aHow) {
     const auto& ctx = context();
     const QString sql = QStringLiteral("SELECT CuReal FROM ") + ctx.tableName(QStringLiteral("Extensii")) +
                         QStringLiteral(" WHERE ") + MonthRowWhere(ctx, hostWindow<IPontajHost>().DBtx_Marca().Text());
-    traceSql(kTrace + QStringLiteral("::RefreshValues"), sql);
+    traceSql(kPontTrace + QStringLiteral("::RefreshValues"), sql);
     std::shared_ptr<stravon::DBRecordset> rs;
     try {
         rs = ctx.dbConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        reportLoadFailure(kTrace + QStringLiteral("::RefreshValues"), e,
+        reportLoadFailure(kPontTrace + QStringLiteral("::RefreshValues"), e,
                           QStringLiteral("Eroare la obtinerea recordsetului in ParticPont..."));
         return;
     }

@@ -108,6 +108,38 @@ TEST_F(MedruneLibrary, TheEmployeeNumberReachesTheStatementsAsAWholeNumber) {
     EXPECT_GT(count(QStringLiteral("pExtensii")), 1);
 }
 
+TEST_F(MedruneLibrary, ZeroOrBelowClearsBothControlsWithoutAQuery) {
+    PluginLoader& loader = PluginLoader::program();
+    exec(QStringLiteral("UPDATE pExtensii SET TrProf='IA', CuReal=1 WHERE Marca=1"));
+    TestDaSalHost dasal(*workspace);
+    TestPontajHost pont(*workspace);
+    for (TestHostBase* h : {static_cast<TestHostBase*>(&dasal), static_cast<TestHostBase*>(&pont)}) {
+        h->CCod_Unit = corvalt::Value(int32_t(1));
+        h->GCf_A_s = 2024;
+        h->GCf_L_s = 5;
+    }
+    dasal.Load(loader, QStringLiteral("Medrune.ParticDaSal"));
+    pont.Load(loader, QStringLiteral("Medrune.ParticPont"));
+    dasal.DBtx_Marca().setText(QStringLiteral("1"));
+    pont.DBtx_Marca().setText(QStringLiteral("1"));
+    auto* trProf = dasal.xParticDaSal->widget()->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_TrProf"));
+    auto* cuReal = pont.xParticPont->widget()->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_CuReal"));
+    for (int16_t how : {int16_t(0), int16_t(-1)}) {
+        SCOPED_TRACE(how);
+        int16_t load = 1;
+        dasal.xParticDaSal->RefreshValues(load);
+        pont.xParticPont->RefreshValues(load);
+        ASSERT_EQ(trProf->Text(), QStringLiteral("IA"));
+        ASSERT_EQ(cuReal->Value(), 1);
+        const size_t logged = workspace->log().size();
+        dasal.xParticDaSal->RefreshValues(how);
+        pont.xParticPont->RefreshValues(how);
+        EXPECT_EQ(workspace->log().size(), logged) << "nothing traced";
+        EXPECT_EQ(trProf->Text(), QString());
+        EXPECT_EQ(cuReal->Value(), 0);
+    }
+}
+
 TEST_F(MedruneLibrary, AFailedReadOfTheRowIsToldAndTheShownValuesStay) {
     PluginLoader& loader = PluginLoader::program();
     exec(QStringLiteral("UPDATE pExtensii SET TrProf='IA', CuReal=1 WHERE Marca=1"));
