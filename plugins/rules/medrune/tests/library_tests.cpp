@@ -31,6 +31,18 @@ protected:
             if (e.level == QLatin1String("d") && e.message.startsWith(prefix + QStringLiteral(" > "))) last = e.message;
         return last;
     }
+    // Both controls on their windows in the working month, showing employee 1.
+    static void loadBoth(TestDaSalHost& dasal, TestPontajHost& pont) {
+        for (TestHostBase* h : {static_cast<TestHostBase*>(&dasal), static_cast<TestHostBase*>(&pont)}) {
+            h->CCod_Unit = corvalt::Value(int32_t(1));
+            h->GCf_A_s = 2024;
+            h->GCf_L_s = 5;
+        }
+        dasal.Load(PluginLoader::program(), QStringLiteral("Medrune.ParticDaSal"));
+        pont.Load(PluginLoader::program(), QStringLiteral("Medrune.ParticPont"));
+        dasal.DBtx_Marca().setText(QStringLiteral("1"));
+        pont.DBtx_Marca().setText(QStringLiteral("1"));
+    }
     std::unique_ptr<TestWorkspace> workspace;
 };
 
@@ -109,19 +121,10 @@ TEST_F(MedruneLibrary, TheEmployeeNumberReachesTheStatementsAsAWholeNumber) {
 }
 
 TEST_F(MedruneLibrary, ZeroOrBelowClearsBothControlsWithoutAQuery) {
-    PluginLoader& loader = PluginLoader::program();
     exec(QStringLiteral("UPDATE pExtensii SET TrProf='IA', CuReal=1 WHERE Marca=1"));
     TestDaSalHost dasal(*workspace);
     TestPontajHost pont(*workspace);
-    for (TestHostBase* h : {static_cast<TestHostBase*>(&dasal), static_cast<TestHostBase*>(&pont)}) {
-        h->CCod_Unit = corvalt::Value(int32_t(1));
-        h->GCf_A_s = 2024;
-        h->GCf_L_s = 5;
-    }
-    dasal.Load(loader, QStringLiteral("Medrune.ParticDaSal"));
-    pont.Load(loader, QStringLiteral("Medrune.ParticPont"));
-    dasal.DBtx_Marca().setText(QStringLiteral("1"));
-    pont.DBtx_Marca().setText(QStringLiteral("1"));
+    loadBoth(dasal, pont);
     auto* trProf = dasal.xParticDaSal->widget()->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_TrProf"));
     auto* cuReal = pont.xParticPont->widget()->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_CuReal"));
     for (int16_t how : {int16_t(0), int16_t(-1)}) {
@@ -141,19 +144,10 @@ TEST_F(MedruneLibrary, ZeroOrBelowClearsBothControlsWithoutAQuery) {
 }
 
 TEST_F(MedruneLibrary, AFailedReadOfTheRowIsToldAndTheShownValuesStay) {
-    PluginLoader& loader = PluginLoader::program();
     exec(QStringLiteral("UPDATE pExtensii SET TrProf='IA', CuReal=1 WHERE Marca=1"));
     TestDaSalHost dasal(*workspace);
     TestPontajHost pont(*workspace);
-    for (TestHostBase* h : {static_cast<TestHostBase*>(&dasal), static_cast<TestHostBase*>(&pont)}) {
-        h->CCod_Unit = corvalt::Value(int32_t(1));
-        h->GCf_A_s = 2024;
-        h->GCf_L_s = 5;
-    }
-    dasal.Load(loader, QStringLiteral("Medrune.ParticDaSal"));
-    pont.Load(loader, QStringLiteral("Medrune.ParticPont"));
-    dasal.DBtx_Marca().setText(QStringLiteral("1"));
-    pont.DBtx_Marca().setText(QStringLiteral("1"));
+    loadBoth(dasal, pont);
     int16_t load = 1;
     dasal.xParticDaSal->RefreshValues(load);
     pont.xParticPont->RefreshValues(load);
