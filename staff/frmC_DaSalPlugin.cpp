@@ -4,6 +4,7 @@
 // window it may reach by name.
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,10 +31,11 @@ using corvalt::Value;
 using namespace dasal;
 
 // One box of the window as the plug-in sees it: text, enabled state, visibility,
-// caption (a combo's shown text), left and width in twips.
+// caption (the text of the box's caption label: the window's label beside it, or
+// a combo's own caption when the window gives it none), left and width in twips.
 class DaSalHostBox : public corvalt::plugins::IHostBox {
 public:
-    explicit DaSalHostBox(QWidget* w) : w_(w) {}
+    DaSalHostBox(QWidget* w, QLabel* caption) : w_(w), caption_(caption) {}
     QString Text() const override {
         if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) return b->Text();
         if (auto* c = qobject_cast<fernholt::DBComboBox*>(w_)) return c->Value();
@@ -51,20 +53,33 @@ public:
     }
     bool Visible() const override { return !w_->isHidden(); }
     void setVisible(bool v) override { w_->setHidden(!v); }
-    QString Caption() const override { return Text(); }
-    void setCaption(const QString&) override {}
+    QString Caption() const override {
+        if (caption_) return caption_->text();
+        if (auto* c = qobject_cast<fernholt::DBComboBox*>(w_)) return c->Caption();
+        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) return b->Caption();
+        return QString();
+    }
+    void setCaption(const QString& v) override {
+        if (caption_)
+            caption_->setText(v);
+        else if (auto* c = qobject_cast<fernholt::DBComboBox*>(w_))
+            c->setCaption(v);
+        else if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_))
+            b->setCaption(v);
+    }
     int Left() const override { return int(std::lround(w_->x() * API::TwipsPerPixelX())); }
-    void setLeft(int) override {}
+    void setLeft(int twips) override { w_->move(int(twips / API::TwipsPerPixelX()), w_->y()); }
     int Width() const override { return int(std::lround(w_->width() * API::TwipsPerPixelX())); }
-    void setWidth(int) override {}
+    void setWidth(int twips) override { w_->resize(int(twips / API::TwipsPerPixelX()), w_->height()); }
 
 private:
     QWidget* w_;
+    QPointer<QLabel> caption_;
 };
 
 DaSalHostBox& frmC_DaSal::hostBox(const QString& name) {
     auto& slot = hostBoxes_[name];
-    if (!slot) slot = std::make_shared<DaSalHostBox>(ctl(name));
+    if (!slot) slot = std::make_shared<DaSalHostBox>(ctl(name), captions_.value(name));
     return *slot;
 }
 

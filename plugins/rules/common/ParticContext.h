@@ -51,6 +51,8 @@ public:
     corvalt::Currency GCf_CursSch;
     int16_t GCf_ZiNorm = 0;
     corvalt::Currency GCf_NMZL;
+    // The host's table of increments, read by the Init of the controls that need it.
+    corvalt::Value GCfgSpMat;
 
     // Stores an Init of `owner` (a control or ParticMain): the services, the month
     // context and the connection taken from the services.

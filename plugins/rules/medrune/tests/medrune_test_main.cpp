@@ -1,0 +1,7 @@
+// The hospital plug-in's suites open the program's windows offscreen, inside the
+// program's application object.
+#include "shell/tests/ProgramTestMain.h"
+
+int main(int argc, char** argv) {
+    return runProgramTests(argc, argv);
+}
