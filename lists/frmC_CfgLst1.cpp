@@ -282,6 +282,12 @@ QString element(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
 }
 
+// A check box's caption, with the room it takes.
+void setCaption(fernholt::DBCheckBox* box, const QString& caption) {
+    box->setCaption(caption);
+    box->setMinimumWidth(std::max(box->minimumWidth(), QFontMetrics(box->font()).horizontalAdvance(caption) + 30));
+}
+
 void paint(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
@@ -367,6 +373,18 @@ void frmC_CfgLst1::buildControls() {
                 break;
         }
         if (QGridLayout* g = grids.value(place, nullptr)) g->addWidget(w, c.row, c.col);
+        // The bound controls place their parts themselves: each asks for the room
+        // of its caption and its box.
+        const QFontMetrics fm(w->font());
+        const int line = std::max(22, fm.height() + 8);
+        if (c.kind == Kind::Check && caption.isEmpty())
+            w->setFixedSize(22, line);
+        else if (c.kind == Kind::Check)
+            w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+        else if (c.kind == Kind::Combo)
+            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
+        else if (c.kind == Kind::Text)
+            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
     }
 
     // Frames: the list choice, the filters, then the order beside the levels and
@@ -390,7 +408,9 @@ void frmC_CfgLst1::buildControls() {
 
     tipLista_[0] = child<fernholt::DBComboBox>("DBcb_TipLista(0)");
     tipLista_[1] = child<fernholt::DBComboBox>("DBcb_TipLista(1)");
-    tipLista_[1]->setMinimumWidth(320);
+    tipLista_[1]->setMinimumWidth(QFontMetrics(tipLista_[1]->font()).horizontalAdvance(QLatin1Char('0')) * 48);
+    for (const char* m : {"dbtx_margS", "dbtx_margJ"})
+        child<QWidget>(m)->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * 6);
     lb_LunAn = child<QLabel>("lb_LunAn");
     lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Bt_Print = child<QPushButton>("Bt_Print");
@@ -535,15 +555,15 @@ void frmC_CfgLst1::LayoutListWindow() {
     for (const char* n : {"lbMaistru", "ck_FiltMaistru", "DBtx_Maistru", "x_Ord(6)"})
         findChild<QWidget*>(QLatin1String(n))->setVisible(foreman);
 
-    child<fernholt::DBCheckBox>("ck_CuZileDelegatii")
-        ->setCaption(GCf_CuDeleg.isNull() || GCf_CuDeleg.isEmpty() || GCf_CuDeleg.toDouble() < 2
+    setCaption(child<fernholt::DBCheckBox>("ck_CuZileDelegatii"),
+               GCf_CuDeleg.isNull() || GCf_CuDeleg.isEmpty() || GCf_CuDeleg.toDouble() < 2
                          ? QStringLiteral("Cu zile delegatii")
                          : QStringLiteral("Cu ore delegatii"));
     const QString threshold = int32_t(GCf_A_s) * 12 + GCf_L_s > 24312 ? QStringLiteral("6000") : QStringLiteral("8000");
-    child<fernholt::DBCheckBox>("ck_CeiCuRealizatNetPeste8000")
-        ->setCaption(QStringLiteral("Doar cei cu realizat net peste ") + threshold);
-    child<fernholt::DBCheckBox>("ck_CeiCuRealizatNetSub8000")
-        ->setCaption(QStringLiteral("Doar cei cu realizat net sub ") + threshold);
+    setCaption(child<fernholt::DBCheckBox>("ck_CeiCuRealizatNetPeste8000"),
+               QStringLiteral("Doar cei cu realizat net peste ") + threshold);
+    setCaption(child<fernholt::DBCheckBox>("ck_CeiCuRealizatNetSub8000"),
+               QStringLiteral("Doar cei cu realizat net sub ") + threshold);
 }
 
 void frmC_CfgLst1::fillRecordSets() {
@@ -651,8 +671,8 @@ void frmC_CfgLst1::typeChanged() {
         putInForce(true);
     } else {
         if (type == 5) {
-            child<fernholt::DBCheckBox>("ck_PuneCentralizator")->setCaption(QStringLiteral("Numai neacordatii"));
-            child<fernholt::DBCheckBox>("ck_PuneCentralizatorCoSF")->setCaption(QStringLiteral("Numai cei cu valori"));
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizator"), QStringLiteral("Numai neacordatii"));
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizatorCoSF"), QStringLiteral("Numai cei cu valori"));
         }
         show("fr_Niv", true);
         show("fr_SaltSemn", true);
@@ -743,8 +763,8 @@ void frmC_CfgLst1::subTypeChanged() {
         case 5:
             showOption("ck_OreNemotivate", true);
             caption("lbOreNemotivate", "Contrib. orientative si net");
-            child<fernholt::DBCheckBox>("ck_PuneCentralizator")->setCaption(QStringLiteral("Numai neacordatii"));
-            child<fernholt::DBCheckBox>("ck_PuneCentralizatorCoSF")->setCaption(QStringLiteral("Numai cei cu valori"));
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizator"), QStringLiteral("Numai neacordatii"));
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizatorCoSF"), QStringLiteral("Numai cei cu valori"));
             break;
         default:
             break;

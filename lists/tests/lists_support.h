@@ -19,6 +19,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "lists/ListWindow.h"
+#include "lists/ListsWindows.h"
 #include "lists/frmC_CfgLst1.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
@@ -27,7 +28,11 @@
 #include "shell/modLsUtils.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
+#include "shell/wfMain.h"
 #include "shell/wfMsgBox.h"
+#include "platform/host/HostData.h"
+#include "platform/host/WorkspaceWindow.h"
+#include "platform/host/ZorvexHost.h"
 
 namespace liststest {
 
@@ -138,6 +143,47 @@ protected:
     QPointer<lists::frmC_CfgLst1> window;
     // The program's boxes, answered as they open; "heading|text" of each.
     codes::testing::ProgramBoxes boxes;
+};
+
+// The window through the dispatcher, in a host session on the shared database: the
+// host's toolbar shows the bar in force.
+class HostedListTest : public ListWindowTest {
+protected:
+    void SetUp() override {
+        ListWindowTest::SetUp();
+        RegisterListsWindows();
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idLsSal"), 10);
+        ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+        // The module's start loaded the unit's configuration: the tests' own again.
+        PlainConfiguration();
+    }
+    void TearDown() override {
+        if (window) delete window.data();
+        if (wfForm* w = modApp::WindowInstance(QLatin1String(lists::kListWindowName))) delete w;
+        QApplication::processEvents();
+        session.end();
+        host.install();
+        ListWindowTest::TearDown();
+    }
+    // The host's menu command.
+    void run() {
+        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idLsSal"), QStringLiteral("path"), 10, 0);
+        QApplication::processEvents();
+        window = qobject_cast<lists::frmC_CfgLst1*>(modApp::WindowInstance(QLatin1String(lists::kListWindowName)));
+        if (window) {
+            QApplication::setActiveWindow(window);
+            window->activateWindow();
+            QApplication::processEvents();
+        }
+    }
+    corvalt::host::WorkspaceWindow* workspace() const { return zhost->window(); }
+
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
 }  // namespace liststest
