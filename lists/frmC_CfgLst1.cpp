@@ -952,22 +952,26 @@ void frmC_CfgLst1::printSlips() {
         MakeFlut(int16_t(model));
         return;
     }
+    // The window is released here once its modal showing has ended, never by its
+    // own closing: it may close while one of its handlers still runs.
     auto* preview = new slips::frmPPFlut();
+    preview->setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<slips::frmPPFlut> guard(preview);
-    if (preview->Init())
-        preview->ShowModal(this);
-    if (guard) delete guard.data();
+    if (preview->Init()) preview->ShowModal(this);
+    if (guard) guard->deleteLater();
 }
 
 void frmC_CfgLst1::MakeFlut(int16_t model) {
     auto* flut = new slips::frmC_Flut();
+    flut->setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<slips::frmC_Flut> guard(flut);
     modApp::WriteExecLog(QStringLiteral("MakeFlut inainte de init"));
     const ListWindow w(this);
     const auto flag = [&w](const Check& c) { return int16_t(w.Ticked(c) ? 1 : 0); };
     if (flut->Init(this, model, flag(ctl::ck_CuRestPlata), flag(ctl::ck_CeiCuEmail), flag(ctl::ck_CeiFaraEmail)))
         flut->ShowModal(this);
-    if (guard) delete guard.data();
+    if (guard) guard->close();
+    if (guard) guard->deleteLater();
 }
 
 void frmC_CfgLst1::FlutF1() {
