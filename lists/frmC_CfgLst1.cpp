@@ -288,14 +288,6 @@ void setCaption(fernholt::DBCheckBox* box, const QString& caption) {
     box->setMinimumWidth(std::max(box->minimumWidth(), QFontMetrics(box->font()).horizontalAdvance(caption) + 30));
 }
 
-void paint(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 // ---- construction ----
@@ -905,8 +897,8 @@ bool frmC_CfgLst1::eventFilter(QObject* watched, QEvent* event) {
                 if (row == kRowBanca) continue;
                 auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(kFilters[row].tick));
                 if (!tick || tick->focusProxy() != w) continue;
-                paint(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                 : palette().color(QPalette::Window));
+                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
+                                                            : palette().color(QPalette::Window));
             }
         }
     }
