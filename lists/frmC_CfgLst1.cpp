@@ -527,6 +527,8 @@ void frmC_CfgLst1::InitListWindow() {
 
     setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
     for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>("x_Niv", i)->setValue(1);
+    // Two pay slips across until the clerk chooses otherwise.
+    choose("x_Disp", 0);
     child<fernholt::DBTextBox>("dbtx_margS")->setText(QStringLiteral("70"));
     child<fernholt::DBTextBox>("dbtx_margJ")->setText(QStringLiteral("50"));
 
