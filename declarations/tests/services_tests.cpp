@@ -3,6 +3,10 @@
 // filling and capitals of typing, and the list grid filled from a recordset.
 #include "decl_support.h"
 
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "platform/print/Sheet.h"
@@ -172,6 +176,43 @@ TEST_F(ServicesTest, ListGridOfAnEmptyAndOfAThreeRowRecordset) {
         EXPECT_EQ(grid.GetCellValue(r, 2), QLatin1String(cells[r - 1][1])) << r;
         EXPECT_EQ(grid.sheet().style(r, 2).h, HAlign::Right) << r;
         EXPECT_EQ(grid.sheet().style(r, 1).h, HAlign::Left) << r;
+    }
+}
+
+TEST(DeclarationTyping, DigitsOnlySelectionAndTheWindowsColour) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmC_Test"));
+    auto* bound = new fernholt::DBTextBox(&window);
+    auto* plain = new QLineEdit(&window);
+    auto* label = new QLabel(QStringLiteral("Zile :"), &window);
+
+    modDeclaratii::SetNumericOnly(bound, 1);
+    EXPECT_TRUE(bound->NumberOnly());
+    modDeclaratii::SetNumericOnly(bound, 0);
+    EXPECT_FALSE(bound->NumberOnly());
+    modDeclaratii::SetNumericOnly(plain, 1);
+    QTest::keyClicks(plain, QStringLiteral("1a2-3"));
+    EXPECT_EQ(plain->text(), QStringLiteral("123"));
+    modDeclaratii::SetNumericOnly(plain, 0);
+    QTest::keyClicks(plain, QStringLiteral("x"));
+    EXPECT_EQ(plain->text(), QStringLiteral("123x"));
+
+    bound->setText(QStringLiteral("12345"));
+    modDeclaratii::SelAllText(bound);
+    EXPECT_EQ(bound->SelStart(), 0);
+    EXPECT_EQ(bound->SelLength(), 5);
+    plain->setSelection(1, 1);
+    modDeclaratii::SelAllText(plain);  // not a bound box: left alone
+    EXPECT_EQ(plain->selectedText(), QStringLiteral("2"));
+
+    const std::pair<int, QColor> colours[] = {{0, QColor(235, 235, 235)},
+                                              {1, QColor(252, 252, 245)},
+                                              {2, QColor(255, 225, 205)},
+                                              {7, QColor(255, 255, 204)}};
+    for (const auto& [index, colour] : colours) {
+        modDeclaratii::SetBkColor(&window, index);
+        EXPECT_EQ(window.palette().color(QPalette::Window), colour) << index;
+        EXPECT_EQ(label->palette().color(QPalette::Window), colour) << index;
     }
 }
 
