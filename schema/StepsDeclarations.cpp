@@ -240,12 +240,16 @@ std::vector<Rule> starterRules() {
     };
 }
 
-// The starter rules, on a database whose key holds none.
+// The starter rules, on a new database (no unit yet) whose key holds none; the rules
+// of a database in use are its own.
 void addStarterRules(StepContext& step) {
     step.setObject(QStringLiteral("resParam.Corvalt.DeclCASValid"));
-    auto rs = step.connection().Execute(
-        QStringLiteral("SELECT COUNT(*) AS N FROM resParam WHERE ResID='Corvalt.DeclCASValid'"));
-    if (rs && !rs->IsEmpty() && rs->GetFldAsLong(QStringLiteral("N")) > 0) return;
+    auto count = [&step](const QString& sql) {
+        auto rs = step.connection().Execute(sql);
+        return rs && !rs->IsEmpty() ? rs->GetFldAsLong(QStringLiteral("N")) : 0;
+    };
+    if (count(QStringLiteral("SELECT COUNT(*) AS N FROM CFGCorvalt")) > 0) return;
+    if (count(QStringLiteral("SELECT COUNT(*) AS N FROM resParam WHERE ResID='Corvalt.DeclCASValid'")) > 0) return;
     for (const Rule& r : starterRules())
         step.execute(QStringLiteral("INSERT INTO resParam (ResID,UName,Flag,PValue,CData) VALUES "
                                     "('Corvalt.DeclCASValid','',0,") +
