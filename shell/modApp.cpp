@@ -1117,7 +1117,9 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             if (aId == QLatin1String("idImpSAP"))
                 GlobalLogger().logInfo(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
             openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
-            if (aId == QLatin1String("idAdev")) modDeclaratii::HideWaitMsg();
+            // The end of the certificates' loading; an action whose window is not built keeps its answer.
+            if (aId == QLatin1String("idAdev") && factories().value(QString::fromLatin1(e->window)))
+                modDeclaratii::HideWaitMsg();
         }
     } catch (const corvalt::Error& err) {
         TraceDepth = int16_t(TraceDepth - 1);

@@ -1,6 +1,6 @@
 // The end of a long operation in the dispatcher: the certificates action, opened
 // through the host's session with a stand-in window, leaves the status line empty and
-// the host no longer busy.
+// the host no longer busy; without its window, the answer in the status line stays.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -48,6 +48,11 @@ TEST_F(DispatchTest, CertificatesActionEndsWithTheWaitCleared) {
     }
     startHost();
     ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    // Without its window the action answers in the status line, which stays.
+    modApp::RegisterWindow(QStringLiteral("frmC_Adev"), nullptr);
+    modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idAdev"), QString(), 6, 0);
+    EXPECT_TRUE(host->statusText().contains(QStringLiteral("nu este inca disponibila"))) << host->statusText().toStdString();
+
     int made = 0;
     modApp::RegisterWindow(QStringLiteral("frmC_Adev"), [&made] { return new CertificatesStandIn(made); });
     host->data()->SetRights(host->user().account, QStringLiteral("idAdev"), 6);
