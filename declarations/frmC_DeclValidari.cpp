@@ -311,7 +311,7 @@ void frmC_DeclValidari::GridDoubleClick() {
         xPrint->SetCellAlignment(2, 0, 1, 1, 1);
         xPrint->SetCellAlignment(2, 1, 1, 1, 4);
         xPrint->SetHeaderText(1, 2, description, 8, false);
-        xPrint->PrintPreview(0, QString());
+        xPrint->PrintPreview(1, QString());  // ShowPrintPreview(0, 1, "", "", "")
     } catch (const corvalt::Error& e) {
         modDeclaratii::ShowErr(e, QStringLiteral("Eroare la afisarea erorilor gasite ..."), objectName(),
                                QStringLiteral("DBGrid_DblClick()"), -1, 48);

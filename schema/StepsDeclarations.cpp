@@ -175,13 +175,24 @@ std::vector<Table> tables() {
 
 // ---- The starter consistency rules of the pension declaration
 
-// A rule's recordset definition: its statement and the captions of the fields shown.
-QString ruleDefinition(const QString& sql, const std::vector<std::pair<const char*, const char*>>& captions) {
+// A field a rule shows: its caption and the width of its column in the printed list.
+struct Shown {
+    const char* field;
+    const char* caption;
+    int width;
+};
+
+// A rule's recordset definition: its statement and the fields shown.
+QString ruleDefinition(const QString& sql, const std::vector<Shown>& fields) {
     QString xml = QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
                   QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n");
-    for (const auto& [field, caption] : captions)
-        xml += QStringLiteral("\t<Field Name='%1'>\r\n\t\t<Caption><![CDATA[%2]]></Caption>\r\n\t</Field>\r\n")
-                   .arg(QLatin1String(field), QLatin1String(caption));
+    for (const Shown& f : fields)
+        xml += QStringLiteral("\t<Field Name='") + QLatin1String(f.field) +
+               QStringLiteral("'>\r\n\t\t<Caption><![CDATA[") + QLatin1String(f.caption) +
+               QStringLiteral("]]></Caption>\r\n\t\t<Properties>\r\n\t\t\t<Property>\r\n"
+                              "\t\t\t\t<Name>WidthInTabulor</Name>\r\n\t\t\t\t<Value>") +
+               QString::number(f.width) +
+               QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n\t\t</Properties>\r\n\t</Field>\r\n");
     return xml + QStringLiteral("</Fields>\r\n</DBRecordset>");
 }
 
@@ -216,27 +227,27 @@ std::vector<Rule> starterRules() {
         {QStringLiteral("Asigurati cu cod numeric personal invalid (luna @LN.@AN)"),
          ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CNP FROM @pXA11 a") + month + QStringLiteral(" AND ") +
                             invalidCodeCondition(QStringLiteral("a.CNP")) + QStringLiteral(" ORDER BY a.Marca"),
-                        {{"Marca", "Marca"}, {"Nume", "Nume si prenume"}, {"CNP", "Cod numeric personal"}})},
+                        {{"Marca", "Marca", 50}, {"Nume", "Nume si prenume", 220}, {"CNP", "Cod numeric personal", 130}})},
         {QStringLiteral("Acelasi cod numeric personal pe mai multi asigurati (luna @LN.@AN)"),
          ruleDefinition(QStringLiteral("SELECT a.CNP,COUNT(*) AS NrAsig FROM @pXA11 a") + month +
                             QStringLiteral(" GROUP BY a.CNP HAVING COUNT(*)>1 ORDER BY a.CNP"),
-                        {{"CNP", "Cod numeric personal"}, {"NrAsig", "Numar asigurati"}})},
+                        {{"CNP", "Cod numeric personal", 130}, {"NrAsig", "Numar asigurati", 110}})},
         {QStringLiteral("Zile lucrate si zile de prestatii peste zilele lucratoare ale lunii (@ZiNorm)"),
          ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,COALESCE(a.NN,0)+COALESCE(a.DD,0)+COALESCE(a.SS,0)+"
                                        "COALESCE(a.PP,0)+COALESCE(a.PPD,0)+COALESCE(a.PPS,0) AS Zile FROM @pXA11 a") +
                             month +
                             QStringLiteral(" AND COALESCE(a.NN,0)+COALESCE(a.DD,0)+COALESCE(a.SS,0)+COALESCE(a.PP,0)+"
                                            "COALESCE(a.PPD,0)+COALESCE(a.PPS,0)>@ZiNorm ORDER BY a.Marca"),
-                        {{"Marca", "Marca"}, {"Nume", "Nume si prenume"}, {"Zile", "Zile lucrate + prestatii"}})},
+                        {{"Marca", "Marca", 50}, {"Nume", "Nume si prenume", 220}, {"Zile", "Zile lucrate + prestatii", 160}})},
         {QStringLiteral("Asigurati cu codul fiscal diferit de cel al angajatorului"),
          ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CF,e.CF AS CFAngajator FROM @pXA11 a JOIN ") +
                             employerRows +
                             QStringLiteral(" e ON e.Arh=@InArh AND e.Cod_Unit=a.Cod_Unit AND e.AN=a.AN AND e.LN=a.LN") +
                             month + QStringLiteral(" AND COALESCE(a.CF,0)<>COALESCE(e.CF,0) ORDER BY a.Marca"),
-                        {{"Marca", "Marca"},
-                         {"Nume", "Nume si prenume"},
-                         {"CF", "Cod fiscal asigurat"},
-                         {"CFAngajator", "Cod fiscal angajator"}})},
+                        {{"Marca", "Marca", 50},
+                         {"Nume", "Nume si prenume", 220},
+                         {"CF", "Cod fiscal asigurat", 130},
+                         {"CFAngajator", "Cod fiscal angajator", 130}})},
     };
 }
 

@@ -261,6 +261,18 @@ TEST_F(DeclTest, StarterRulesOfANewDatabaseFindEachFault) {
         {QStringLiteral("Asigurati cu codul fiscal diferit de cel al angajatorului"), 1},
     };
     EXPECT_EQ(found, expected);
+
+    // The first rule's findings as the preview lists them: captions and column widths.
+    rs->Move(0);
+    ASSERT_TRUE(wt::driveModal([&] { w.GridDoubleClick(); }, [](QWidget*) {},
+                               [] { return wt::activeModal<corvalt::print::PreviewDialog>(); }));
+    corvalt::print::TabulorGrid* grid = w.printGrid();
+    ASSERT_EQ(grid->GetColCount(), 3);
+    EXPECT_EQ(grid->GetCellValue(0, 2), QStringLiteral("Nume si prenume"));
+    EXPECT_EQ(grid->GetColWidth(2), 220);
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(grid->GetCellValue(1, 3), QStringLiteral("1800101400012"));
+    EXPECT_EQ(grid->GetCellValue(2, 3), QStringLiteral("123"));
 }
 
 }  // namespace
