@@ -364,8 +364,8 @@ void frmC_DeclValidari::UnloadForm() {
         detail_->CloseRecordset();
         detail_.reset();
     }
-    wfZorvexInterface::SetTextLCD(QString());
-    wfZorvexInterface::SetBusy(false);
+    // The wait of the closing ends here, its window too.
+    modDeclaratii::HideWaitMsg();
 }
 
 }  // namespace declarations

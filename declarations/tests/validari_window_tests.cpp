@@ -208,6 +208,16 @@ TEST_F(ChecksWindowTest, ReloadBeforeAnyRunAndAnEmptyKey) {
     EXPECT_EQ(caption(*w, "MainF3"), QStringLiteral("Check"));
 }
 
+TEST_F(ChecksWindowTest, RulesThatCannotBeReadAreReportedTwiceAndTheWindowIsNotShown) {
+    exec(QStringLiteral("DROP TABLE resParam"));
+    Boxes boxes;
+    frmC_DeclValidari w;
+    EXPECT_FALSE(w.Init());
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Eroare interogare ..."), QStringLiteral("Eroare la interogare ...")}));
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("o-> frmC_DeclValidari::Requery_DBGrid(1)]")));
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("o-> frmC_DeclValidari::LoadForm()]")));
+}
+
 TEST_F(ChecksWindowTest, ArchivedMonthReadsTheTwinsAndARuleThatCannotRunIsTold) {
     exec(QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.DeclCASValid'"));
     addRule("In arhiva: @InArh", rule(QStringLiteral("@InArh=1"), "Nume"));
