@@ -20,6 +20,7 @@
 #include "shell/DBPersistEx.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -43,11 +44,6 @@ QString number(double d) {
     return t;
 }
 
-QString plain(const Value& v) {
-    if (v.isNull() || v.isEmpty()) return QStringLiteral("0");
-    return v.isNumeric() ? number(v.toDouble()) : v.toText();
-}
-
 QString text(const QString& s) {
     return QLatin1Char('\'') + DBUtils::QuoteSql(s) + QLatin1Char('\'');
 }
@@ -59,6 +55,14 @@ QString unitValue(const Value& v) {
     bool ok = false;
     const double d = v.toText().trimmed().toDouble(&ok);
     return ok ? number(d) : text(v.toText());
+}
+
+// A column of the employer's data of the month (modDeclaratii::RstDateUnit); null
+// while no declaration window has read them.
+Value unitField(const char* name) {
+    const auto& unit = modDeclaratii::RstDateUnit;
+    if (!unit || unit->IsEmpty() || unit->Eof() || unit->Bof()) return Value::null();
+    return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value();
 }
 
 }  // namespace
@@ -104,11 +108,8 @@ void frmC_RezPerson::LoadForm() {
     main->addWidget(lbCaption);
     main->addWidget(DBGrid, 1);
     main->addWidget(sbMain);
-    lbCaption->setText(QStringLiteral("Rezumatul angajatilor ") + GCf_DenUnit.toText());
-    QPalette p = palette();
-    p.setColor(QPalette::Window, modGenerals::RowQColor(0));
-    setPalette(p);
-    setAutoFillBackground(true);
+    lbCaption->setText(QStringLiteral("Rezumatul angajatilor ") + unitField("denUnit").toText());
+    modDeclaratii::SetBkColor(this, 0);
     Actions()->DisableEvents = true;
     Actions()->Append(QStringLiteral("MainF1"), 112, QStringLiteral("Ajutor"), false, true, true);
     Actions()->Append(QStringLiteral("MainF9"), 120, QStringLiteral("Select"), false, true, true);
@@ -131,40 +132,29 @@ void frmC_RezPerson::LoadForm() {
 }
 
 QString frmC_RezPerson::TemplateText(int32_t xTipDecl) const {
-    QString sql;
+    std::optional<QString> found;
     QString where;
+    modDeclaratii::Replacements first;
     if (xTipDecl == Unemployment) {
-        const QString first = QStringLiteral("%1-%2-01")
-                                  .arg(GCf_A_s, 4, 10, QLatin1Char('0'))
-                                  .arg(GCf_L_s, 2, 10, QLatin1Char('0'));
-        sql = QStringLiteral("SELECT CData FROM resParam WHERE ResID='Corvalt.DeclSomAsigPreia' AND '") +
-              first + QStringLiteral("' >= COALESCE(StartDate,'2000-01-01') AND '") + first +
-              QStringLiteral("' < COALESCE(EndDate,'9999-12-31')");
+        found = modDeclaratii::TemplateForMonth(QStringLiteral("Corvalt.DeclSomAsigPreia"),
+                                                modDeclaratii::TemplateBound::Unemployment);
         where = QStringLiteral(" WHERE pPerson.cod_unit=%1").arg(CCod_Unit);
     } else {
-        sql = QStringLiteral("SELECT CData FROM resParam WHERE ResID='Corvalt.DeclCASAsigPreia'");
+        found = modDeclaratii::TemplateAnyRow(QStringLiteral("Corvalt.DeclCASAsigPreia"));
         where =
             QStringLiteral(" WHERE cod_unit=%1 AND AD=%2 AND LD=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+        first = modDeclaratii::MonthReplacements(
+            {QStringLiteral("@NrSMed"), QStringLiteral("@SalMed"), QStringLiteral("@CASIn")});
     }
-    auto rs = DBConn->Execute(sql);
-    if (!rs || rs->IsEmpty())
+    if (!found)
         throw corvalt::Error(1000, QStringLiteral("frmC_RezPerson::Requery_DBGrid"),
                              QStringLiteral("Nu exista sablonul de interogare"));
-    QString t = rs->GetFldAsString(QStringLiteral("CData"));
-    if (xTipDecl != Unemployment) {
-        t.replace(QStringLiteral("@NrSMed"), plain(GCf_NrSMed));
-        t.replace(QStringLiteral("@SalMed"), plain(GCf_SalMed));
-        t.replace(QStringLiteral("@CASIn"), plain(GCf_C_CASin));
-    }
-    t.replace(QStringLiteral("{WHERE}"), where);
-    t.replace(QStringLiteral("@pCorvalt"), DBUtils::MonthTable(QStringLiteral("Corvalt")));
-    t.replace(QStringLiteral("@pCfgLuna"), DBUtils::MonthTable(QStringLiteral("CfgLuna")));
-    t.replace(QStringLiteral("@AN"), QString::number(GCf_A_s));
-    t.replace(QStringLiteral("@LN"), QString::number(GCf_L_s));
-    t.replace(QStringLiteral("@InArh"), InArh ? QStringLiteral("1") : QStringLiteral("0"));
-    t.replace(QStringLiteral("@CodUnit"), QString::number(CCod_Unit));
-    t.replace(QStringLiteral("{ORDER}"), order_);
-    return t;
+    first.append({QStringLiteral("{WHERE}"), where});
+    first.append(modDeclaratii::MonthReplacements({QStringLiteral("@pCorvalt"), QStringLiteral("@pCfgLuna"),
+                                                   QStringLiteral("@AN"), QStringLiteral("@LN"),
+                                                   QStringLiteral("@InArh"), QStringLiteral("@CodUnit")}));
+    first.append({QStringLiteral("{ORDER}"), order_});
+    return modDeclaratii::Substitute(*found, first);
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_RezPerson::Requery_DBGrid(int32_t xTipDecl) {
@@ -200,8 +190,8 @@ std::shared_ptr<stravon::DBRecordset> frmC_RezPerson::Requery_DBGrid(int32_t xTi
         sbPanel1->setText(QString::number(rows) +
                           QStringLiteral(" angajati la care le difera datele fata de cele inregistrate."));
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Requery_DBGrid(%1) - frmC_RezPerson").arg(xTipDecl),
-                        e.numberAndDescription());
+        modDeclaratii::ShowErr(e, QStringLiteral("Eroare reinterogare rezumat persoane ..."), objectName(),
+                               QStringLiteral("Requery_DBGrid(%1)").arg(xTipDecl), 0, 64);
         wfZorvexInterface::SetTextLCD(QString());
         wfZorvexInterface::SetBusy(false);
         close();
@@ -261,17 +251,9 @@ bool frmC_RezPerson::MainF9(int32_t xTipDecl) {
             sql += row;
         } else {
             isNewAsig = true;
-            auto unit = DBConn->Execute(QStringLiteral("SELECT CodFiscal, CNPA, Rj, Rn, Ra FROM ") +
-                                        DBUtils::UnitTable() +
-                                        QStringLiteral(" WHERE CodNod=%1 AND AnDeLucru=%2 AND LunaDeLucru=%3")
-                                            .arg(CCod_Unit)
-                                            .arg(GCf_A_s)
-                                            .arg(GCf_L_s));
-            auto unitField = [&unit](const char* n) {
-                return unit && !unit->IsEmpty() ? unit->Fields()->Item(n)->Value() : Value::null();
-            };
-            const QString cf = unitValue(unitField("CodFiscal"));
-            const QString cnpa = unitValue(unitField("CNPA"));
+            // The employer's codes are numbers in the declaration: their digits.
+            const QString cf = modDeclaratii::FiscalCodeDigits(unitField("CodFiscal").toText());
+            const QString cnpa = modDeclaratii::FiscalCodeDigits(unitField("CNPA").toText());
             if (cas) {
                 sql = QStringLiteral("INSERT INTO ") + table +
                       QStringLiteral(
@@ -307,8 +289,8 @@ bool frmC_RezPerson::MainF9(int32_t xTipDecl) {
         }
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("MainF9(%1) - frmC_RezPerson").arg(xTipDecl),
-                        e.numberAndDescription());
+        modDeclaratii::ShowErr(e, QStringLiteral("Nu se poate prelua aceasta inregistrare!"), objectName(),
+                               QStringLiteral("MainF9(%1)").arg(xTipDecl), 0, 16);
         Host().messageBox(QStringLiteral("Nu se poate prelua aceasta inregistrare!"), kTitle, 16);
         DeclTakeOverDone = false;
         return false;

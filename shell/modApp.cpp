@@ -33,6 +33,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/frmC_InitUnit.h"
+#include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
 #include "shell/wfForm.h"
@@ -1116,6 +1117,9 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             if (aId == QLatin1String("idImpSAP"))
                 GlobalLogger().logInfo(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
             openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
+            // The end of the certificates' loading; an action whose window is not built keeps its answer.
+            if (aId == QLatin1String("idAdev") && factories().value(QString::fromLatin1(e->window)))
+                modDeclaratii::HideWaitMsg();
         }
     } catch (const corvalt::Error& err) {
         TraceDepth = int16_t(TraceDepth - 1);

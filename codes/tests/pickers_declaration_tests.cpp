@@ -1,7 +1,8 @@
-// The declaration employee picker against the shared test database and the
-// declaration tables the test makes: the list of the template, the replacement
-// after a confirmation, the addition of a new row, the template valid for the
-// month, and the sort of the pop-up menu.
+// The declaration employee picker against the shared test database, its pension
+// declaration table and the unemployment table the test makes: the list of the
+// template, the replacement after a confirmation, the addition of a new row, the
+// template valid for the month, the employer's data of the declaration services,
+// and the sort of the pop-up menu.
 #include "codes/frmC_RezPerson.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "shell/modDeclaratii.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -38,22 +40,12 @@ protected:
             exec(QStringLiteral("UPDATE pPerson SET Nume='%1', Prenume='%2', CNP='%3' WHERE Marca=%4")
                      .arg(QLatin1String(p.last), QLatin1String(p.first), QLatin1String(p.cnp))
                      .arg(p.marca));
-        QString cas = QStringLiteral(
-            "(cod_unit INTEGER, CF VARCHAR(20), CNPA VARCHAR(20), RJ VARCHAR(10), RN INTEGER, "
-            "RA INTEGER, cnp BIGINT, marca INTEGER, nume VARCHAR(60), AN INTEGER, LN INTEGER");
-        for (const char* n : {"Norma", "CM", "CV", "PE", "SOM", "TT", "NN", "DD", "SS", "PP"})
-            cas += QStringLiteral(", %1 INTEGER").arg(QLatin1String(n));
-        for (const char* n : {"TV", "TVN", "TVD", "TVS", "CASAT", "CASTOT", "BASS"})
-            cas += QStringLiteral(", %1 NUMERIC(18,4)").arg(QLatin1String(n));
-        cas += QStringLiteral(", TIPD INTEGER, TIPR VARCHAR(5))");
         const QString som = QStringLiteral(
             "(cod_unit INTEGER, marca INTEGER, ld INTEGER, ad INTEGER, cf VARCHAR(20), cnpa VARCHAR(20), "
             "nume "
             "VARCHAR(60), cnp BIGINT, tc VARCHAR(5), non INTEGER, nzn INTEGER, nzs INTEGER, bc "
             "NUMERIC(18,4), cid "
             "NUMERIC(18,4), civ NUMERIC(18,4))");
-        for (const char* t : {"pXA11", "pArhXA11"})
-            exec(QStringLiteral("CREATE TABLE %1 ").arg(QLatin1String(t)) + cas);
         for (const char* t : {"pXA1", "pArhXA1"})
             exec(QStringLiteral("CREATE TABLE %1 ").arg(QLatin1String(t)) + som);
         // Popescu is declared as he is; Ionescu under an old name; the third is missing.
@@ -80,6 +72,13 @@ protected:
                      .arg(QLatin1String(cnp)));
         }
         codes::DeclTakeOverDone = false;
+        // The employer's data of the month, as the declaration window that opens the
+        // picker has read them.
+        modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    }
+    void TearDown() override {
+        modDeclaratii::RstDateUnit.reset();
+        FixtureTest::TearDown();
     }
     static std::vector<int> listed(const std::shared_ptr<stravon::DBRecordset>& rs) {
         std::vector<int> out;
@@ -140,6 +139,21 @@ TEST_F(DeclarationPickerTest, PensionDeclarationReplacesAfterYesAndAddsTheMissin
         scalar(QStringLiteral("SELECT TIPD FROM pXA11 WHERE marca=%1").arg(fixture::kMarcaVip)).toInt32(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT RJ FROM pXA11 WHERE marca=%1").arg(fixture::kMarcaVip)).toText(),
               QStringLiteral("J40"));
+    // The fiscal code "RO1234567" of the employer's data, as the number the declaration keeps.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CF FROM pXA11 WHERE marca=%1").arg(fixture::kMarcaVip)).toInvariantString(),
+              QStringLiteral("1234567"));
+}
+
+TEST_F(DeclarationPickerTest, CaptionAndColoursComeFromTheDeclarationServices) {
+    exec(QStringLiteral("UPDATE CFGCorvalt SET DenUnit='Unitatea declaratiei'"));
+    modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    codes::frmC_RezPerson picker;
+    ASSERT_TRUE(picker.Requery_DBGrid(codes::frmC_RezPerson::Pension));
+    EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("lbCaption"))->text(),
+              QStringLiteral("Rezumatul angajatilor Unitatea declaratiei"));
+    EXPECT_EQ(picker.palette().color(QPalette::Window), QColor(235, 235, 235));
+    EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("lbCaption"))->palette().color(QPalette::Window),
+              QColor(235, 235, 235));
 }
 
 TEST_F(DeclarationPickerTest, UnemploymentTemplateMustBeValidForTheMonth) {

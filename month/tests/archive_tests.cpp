@@ -71,10 +71,10 @@ std::vector<Expected> expectedTwins() {
         {"pArhDatorii", "IdDato", {"11"}},
         {"pArhPersIn", "Nr", one},
         {"pArhPerson", "Marca", {"1", "2", "3", "4"}},
-        {"pArhXA12ST", "Nr", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
-        {"pArhXA11ST", "Nr", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
-        {"pArhXA12", "Nr", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
-        {"pArhXA11", "Nr", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
+        {"pArhXA12ST", "NrF", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
+        {"pArhXA11ST", "NN", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
+        {"pArhXA12", "NrF", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
+        {"pArhXA11", "NN", one, "Cod_Unit=1 AND AN=2024 AND LN=5"},
         {"pArhXA2", "Nr", one, "Cod_Unit=1 AND AD=2024 AND LD=5"},
         {"pArhXA1", "Nr", one, "Cod_Unit=1 AND AD=2024 AND LD=5"},
         {"pArhXAs3c", "Nr", one, "Cod_Unit=1 AND An=2024 AND Ln=5"},
@@ -83,7 +83,7 @@ std::vector<Expected> expectedTwins() {
         {"pArhXAsCMA1", "Nr", one, "Cod_Unit=1 AND An=2024 AND Ln=5"},
         {"pArhXAsCMA2", "Nr", one, "Cod_Unit=1 AND An=2024 AND Ln=5"},
         {"pArhXAsCMStag", "Nr", one},
-        {"pArhXITM", "Cod", one, "Cod_Unit=1 AND An=2024 AND Ln=5"},
+        {"pArhXITM", "CodProc", one, "Cod_Unit=1 AND An=2024 AND Ln=5"},
         {"pArhTervaldCCost", "COALESCE(ID,-1)", noId},
         {"pArhTervaldCont", "COALESCE(ID,-1)", noId},
         {"pArhEProduse", "COALESCE(ID,-1)", noId},
@@ -180,6 +180,7 @@ TEST_F(ArchiveTest, PresenceDetailsAreArchivedInDailyModeTwo) {
 }
 
 TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
+    DropDeclarationTables();
     closingMonth(false);
     ASSERT_TRUE(modArhivare::RunArchiveSteps()) << boxes.texts();
     for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCCost", "pTervaldProductivityGroups"})
@@ -191,6 +192,7 @@ TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
 
 // A monthly table whose feature is not built: skipped with an information entry, true.
 TEST_F(ArchiveTest, MissingTableIsSkippedInEveryVariant) {
+    DropDeclarationTables();
     exec(QStringLiteral("DROP TABLE pArhRetea"));
     exec(QStringLiteral("DROP TABLE pRetea"));
     // The permits and the card movements exist with the external timesheet: dropped
@@ -304,6 +306,7 @@ TEST_F(ArchiveTest, CardMovementsFillATwinOfAnotherColumnOrder) {
 }
 
 TEST_F(ArchiveTest, MissingXitmLogsAtDebugLevel) {
+    DropDeclarationTables();
     EXPECT_TRUE(modArhivare::PutInArh_pXITM());
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].level, HostServices::LogDebug);

@@ -117,6 +117,13 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
           "pDatorii", "pFoiBoala",   "pCodDat",   "pBenDat",   "pRetea",    "pFuncCon",  "pLMAcces",
           "pPersIn",  "pPontElCent", "pProduse",  "pRealizat", "pEProduse", "pTarife"})
         EXPECT_GT(rowsOf(QLatin1String(t), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6")), 0) << t;
+    // The declarations: the employer row of May carried into June, May's insured,
+    // employer and inspectorate rows in the twins.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NrF FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=6")).toInt32(), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhXA12"), QStringLiteral("Cod_Unit=1 AND AN=2024 AND LN=5 AND NrF=1")), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhXA11"), QStringLiteral("Cod_Unit=1 AND AN=2024 AND LN=5 AND Marca=1 AND NN=1")),
+              1);
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhXITM"), QStringLiteral("Cod_Unit=1 AND An=2024 AND Ln=5 AND NrAng=4")), 1);
     EXPECT_EQ(rowsOf(QStringLiteral("pExtensii"), QStringLiteral("Marca=77")), 0);
     EXPECT_EQ(rowsOf(QStringLiteral("pArhExtensii"), QStringLiteral("Marca=77 AND Anul=2024 AND Luna=5")), 1);
     // Certificates: the one running into June moves; the two ended in May go.
@@ -329,8 +336,8 @@ TEST_F(ClosingRunTest, TablesOfLaterRoundsAbsentAreSkippedAndATableWithoutItsTwi
     closing(false);
     ModalDriver driver;
     workCalendar(driver);
-    // A declaration table created without its twin: the copier names the twin.
-    exec(QStringLiteral("CREATE TABLE pXA11 (Cod_Unit INTEGER, AN INTEGER, LN INTEGER, Marca INTEGER)"));
+    // A declaration table whose twin is dropped: the copier names the twin.
+    exec(QStringLiteral("DROP TABLE pArhXA11"));
     RefreshCatalogue();
     {
         BoxRecorder recorder;
@@ -343,8 +350,8 @@ TEST_F(ClosingRunTest, TablesOfLaterRoundsAbsentAreSkippedAndATableWithoutItsTwi
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);
     }
-    exec(QStringLiteral("DROP TABLE pXA11"));
-    RefreshCatalogue();
+    // Without the declaration tables at all, their copies are skipped.
+    DropDeclarationTables();
     host.clear();
     ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
     EXPECT_EQ(GCf_L_s, 6);

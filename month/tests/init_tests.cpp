@@ -217,6 +217,7 @@ TEST_F(InitTest, AtMostOneTimesheetProcedureRuns) {
 }
 
 TEST_F(InitTest, WithoutTheDeclarationTablesTheirDeletesAreSkipped) {
+    DropDeclarationTables();
     ASSERT_TRUE(init());
     for (const char* t : {"pXA11ST", "pXA12ST", "pXA11", "pXA12", "pXA1", "pXA2", "pXAs3b", "pXAs3a", "pXAs3c",
                           "pXAsCMStag", "pXAsCMA2", "pXAsCMA1"})
@@ -242,7 +243,8 @@ TEST_F(InitTest, DeclarationRowsOfTheMonth) {
         {"pXAsCMA2", "2"},  {"pXAsCMA1", "1"},
     };
     for (const auto& c : cases) {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT Nr FROM ") + QLatin1String(c.table) +
+        auto rs = DBConn->Execute(QStringLiteral("SELECT ") + TagOf(QLatin1String(c.table)) + QStringLiteral(" FROM ") +
+                                  QLatin1String(c.table) +
                                   QStringLiteral(" WHERE Cod_Unit=1 ORDER BY 1"));
         QStringList left;
         for (; !rs->Eof(); rs->MoveNext()) left << rs->Fields()->Item(0)->Value().toInvariantString();

@@ -148,8 +148,16 @@ protected:
                QStringLiteral("1, 2024, 6, 1, 3, '8:00', '16:00'"));
         insert(QStringLiteral("pRetea"), mk + QStringLiteral(", CodRetea, Retea"), key(", 1, 'Nord'"));
         if (!laterRound) return;
-        const char* declarations[][3] = {{"pXA12ST", "AN", "LN"}, {"pXA11ST", "AN", "LN"}, {"pXA12", "AN", "LN"},
-                                         {"pXA11", "AN", "LN"},   {"pXA2", "AD", "LD"},    {"pXA1", "AD", "LD"},
+        // The schema's declaration rows: the insured ones of employee 1, the employer's.
+        for (const char* t : {"pXA12ST", "pXA11ST", "pXA12", "pXA11"}) {
+            const bool insured = QLatin1String(t).startsWith(QLatin1String("pXA11"));
+            const QString cols = QStringLiteral("Cod_Unit, AN, LN, ") + (insured ? QStringLiteral("Marca, ") : QString()) +
+                                 TagOf(QLatin1String(t));
+            const QString marca = insured ? QStringLiteral(", 1") : QString();
+            insert(QLatin1String(t), cols, key() + marca + QStringLiteral(", 1"));
+            insert(QLatin1String(t), cols, QStringLiteral("1, 2024, 6") + marca + QStringLiteral(", 2"));  // another month
+        }
+        const char* declarations[][3] = {{"pXA2", "AD", "LD"},    {"pXA1", "AD", "LD"},
                                          {"pXAs3c", "An", "Ln"},  {"pXAs3a", "An", "Ln"},  {"pXAs3b", "An", "Ln"},
                                          {"pXAsCMA1", "An", "Ln"}, {"pXAsCMA2", "An", "Ln"}, {"pXAsCMStag", "Anul", "Luna"}};
         for (const auto& d : declarations) {
@@ -157,7 +165,7 @@ protected:
             insert(QLatin1String(d[0]), cols, key(", 1, 1"));
             insert(QLatin1String(d[0]), cols, QStringLiteral("1, 2024, 6, 1, 2"));  // another month
         }
-        insert(QStringLiteral("pXITM"), QStringLiteral("Cod_Unit, An, Ln, Cod, NrAng, FS"), key(", 1, 4, 2"));
+        insert(QStringLiteral("pXITM"), QStringLiteral("Cod_Unit, An, Ln, CodProc, NrAng, FS"), key(", 1, 4, 2"));
         for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
             insert(QLatin1String(t), mk + QStringLiteral(", Cod, ID"), key(", 1, 7"));
         insert(QStringLiteral("pTervaldProductivityGroups"), mk + QStringLiteral(", ID"), key(", 7"));

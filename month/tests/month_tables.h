@@ -1,7 +1,8 @@
 // The tables and twins of the month closing whose owners have not landed yet, as the
 // tests and the benchmark create them with the ensure helpers: their keys and the
 // columns the cases use. A table that exists already is left as its owner made it
-// (only a missing non-key column is added).
+// (only a missing non-key column is added). And the declaration tables the schema
+// has, with the columns the cases tag their rows with.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "data/Catalogue.h"
+#include "data/DBConnection.h"
 #include "schema/Schema.h"
 #include "shell/Globals.h"
 
@@ -75,13 +77,11 @@ inline std::vector<Table> ThisRoundTables() {
     return out;
 }
 
-// The tables of the later round: the declarations and the client edition's tables.
+// The tables of the later round whose owners have not landed: the unemployment and
+// health declarations and the client edition's tables. (The pension and the labour-
+// inspectorate declarations' tables are the schema's own.)
 inline std::vector<Table> LaterRoundTables() {
     std::vector<Table> out;
-    for (const char* t : {"pXA12ST", "pXA11ST", "pXA12", "pXA11"}) out.push_back(keyed(t, {marca()}, "ID", "AN", "LN"));
-    // The insured days and bases of the pension declaration, which the closing reads.
-    for (const char* c : {"TT", "PP", "PPD", "PPS"}) out[3].add(Int(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
-    for (const char* c : {"TV", "CASTOT"}) out[3].add(Money(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
     for (const char* t : {"pXA2", "pXA1"}) out.push_back(keyed(t, {marca()}, "ID", "AD", "LD"));
     out.push_back(keyed("pXAs3c", {marca()}, "ID", "An", "Ln"));
     out.push_back(keyed("pXAs3a", {marca()}, "ID", "An", "Ln"));
@@ -89,10 +89,6 @@ inline std::vector<Table> LaterRoundTables() {
     out.push_back(keyed("pXAsCMA1", {marca()}, "ID", "An", "Ln"));
     out.push_back(keyed("pXAsCMA2", {marca()}, "ID_CM", "An", "Ln"));
     out.push_back(keyed("pXAsCMStag", {marca()}));
-    Table itm = keyed("pXITM", {Int(QStringLiteral("Cod"))}, "ID", "An", "Ln");
-    for (const char* c : {"NrAng", "FS", "ComDat", "ComAch", "ComDatIni", "ComAchIni"})
-        itm.add(Int(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
-    out.push_back(itm);
     for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
         out.push_back(keyed(t, {Int(QStringLiteral("Cod"))}));
     out.push_back(keyed("pTervaldProductivityGroups", {Int(QStringLiteral("ID"))}, nullptr));
@@ -107,6 +103,33 @@ inline std::vector<Table> ScriptTables() {
     certificates.archiveName = QStringLiteral("pArhFoiBoala");
     for (const char* c : {"LuniCalcul", "Sters"}) certificates.add(Int(QLatin1String(c)).requiredDefault(QStringLiteral("0")));
     return {certificates};
+}
+
+// The declaration tables of the schema and the column each case tags its rows with
+// (the stand-ins' "Nr").
+struct DeclarationTable {
+    const char* name;
+    const char* tag;
+};
+inline constexpr DeclarationTable kDeclarationTables[] = {
+    {"pXA12ST", "NrF"}, {"pXA11ST", "NN"}, {"pXA12", "NrF"}, {"pXA11", "NN"}, {"pXITM", "CodProc"}};
+
+// The tag column of a declaration table, "Nr" for the stand-ins.
+inline QString TagOf(const QString& table) {
+    for (const auto& d : kDeclarationTables)
+        if (table.compare(QLatin1String(d.name), Qt::CaseInsensitive) == 0 ||
+            table.compare(ArchiveNameOf(QLatin1String(d.name)), Qt::CaseInsensitive) == 0)
+            return QLatin1String(d.tag);
+    return QStringLiteral("Nr");
+}
+
+// Drops the schema's declaration tables and their twins, for the cases of a database
+// that lacks them.
+inline void DropDeclarationTables() {
+    for (const auto& d : kDeclarationTables)
+        for (const QString& t : {QString::fromLatin1(d.name), ArchiveNameOf(QLatin1String(d.name))})
+            DBConn->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + t);
+    stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
 }
 
 inline void Ensure(const std::vector<Table>& tables) {

@@ -278,6 +278,7 @@ class RollWithoutDeclarationTest : public RollTest {
 protected:
     void SetUp() override {
         MonthTest::SetUp();
+        DropDeclarationTables();
         closingMonth(false);
         exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8") + where());
         GCf_FBdAsS = 0;

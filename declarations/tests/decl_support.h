@@ -1,0 +1,66 @@
+// What the declaration tests share: the shared test database with the working days of
+// a few months, the program-wide declaration values reset, and a watch that reads and
+// closes the program's message boxes as they come up.
+#pragma once
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "platform/widgets/testing/WindowWaits.h"
+#include "shell/modDeclaratii.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/wfActions.h"
+
+namespace decltest {
+
+// Every message box of the program shown while it lives: its texts, then closed.
+struct Boxes {
+    struct Box {
+        QString text;
+        QString detail;
+        QString title;
+    };
+    std::vector<Box> shown;
+    corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
+                                                 [this](QWidget* box) {
+                                                     Box b;
+                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblMsg")))
+                                                         b.text = l->text();
+                                                     if (auto* l =
+                                                             box->findChild<QLabel*>(QStringLiteral("lblDescriere")))
+                                                         b.detail = l->text();
+                                                     b.title = box->windowTitle();
+                                                     shown.push_back(b);
+                                                     box->close();
+                                                 },
+                                                 corvalt::widgets::testing::WindowWatch::Each};
+    QStringList texts() const {
+        QStringList t;
+        for (const Box& b : shown) t << b.text;
+        return t;
+    }
+};
+
+class DeclTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        modDeclaratii::RstDateUnit.reset();
+        modDeclaratii::DeclZiNorm = 0;
+        modDeclaratii::DeclValidSet = 1;
+        modDeclaratii::GridEditing = 0;
+        // The working days of the working month and of the archived one.
+        for (const auto& [y, m, days] : {std::tuple{2024, 5, 21}, std::tuple{2024, 4, 20}, std::tuple{2023, 12, 19}})
+            exec(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (1, %1, %2, %3)")
+                     .arg(y)
+                     .arg(m)
+                     .arg(days));
+    }
+    void TearDown() override {
+        modDeclaratii::RstDateUnit.reset();
+        FixtureTest::TearDown();
+    }
+};
+
+}  // namespace decltest

@@ -1,0 +1,299 @@
+// Step declarations.1: the tables of the statutory declarations, keyed by the
+// declared month (Cod_Unit, AN, LN), with their archive twins: the insured rows of
+// the pension declaration p[Arh]XA11 and of its technical-unemployment edition
+// p[Arh]XA11ST, the employer rows p[Arh]XA12 and p[Arh]XA12ST, the labour-inspectorate
+// row p[Arh]XITM (keyed by An, Ln), and the working days of each month pZileLuna (no
+// twin). Texts are as wide as the export files carry them; amounts NUMERIC(18,4);
+// codes and day counts integers; every amount, count and day defaults to 0. The
+// employer's rows read the unit row's deletion flag, postal and county codes, ensured
+// here. A new database gets the starter rules of the pension declaration's checks.
+// A database that has a table already (made by an earlier build) gets what is missing,
+// but for the row identity, which only a new table gets.
+#include <QStringList>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "data/provider/Engine.h"
+#include "schema/Schema.h"
+
+namespace corvalt::schema {
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+
+QStringList names(const char* list) {
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+Table declarationTable(const char* name, const char* year, const char* month) {
+    Table t;
+    t.name = QLatin1String(name);
+    t.archiveName = ArchiveNameOf(t.name);
+    for (const char* k : {"Cod_Unit", year, month}) t.add(Int(QLatin1String(k)).required());
+    return t;
+}
+
+void zeroInts(Table& t, const char* list) {
+    for (const QString& n : names(list)) t.add(Int(n).byDefault(kZero));
+}
+
+void zeroMoneys(Table& t, const char* list) {
+    for (const QString& n : names(list)) t.add(Money(n).byDefault(kZero));
+}
+
+// The insured rows, one per person and month; the two editions share the columns.
+Table insured(const char* name, const char* identity) {
+    Table t;
+    t.name = QLatin1String(name);
+    t.archiveName = ArchiveNameOf(t.name);
+    t.add(Identity(QLatin1String(identity)));
+    for (const char* k : {"Cod_Unit", "AN", "LN"}) t.add(Int(QLatin1String(k)).required());
+    t.add(Int(QStringLiteral("Marca")));
+    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero))
+        .add(Text(QStringLiteral("RJ"), 3))
+        .add(Int(QStringLiteral("RN")).byDefault(kZero))
+        .add(Int(QStringLiteral("RA")).byDefault(kZero))
+        .add(Text(QStringLiteral("Nume"), 29))
+        .add(BigInt(QStringLiteral("CNP")));
+    zeroInts(t, "CM CV PE SOM Norma NN DD SS PP PPD PPS PPT TT PPBASS PPCAS PPFAAMBP NrZ_CFP Ind_CS");
+    zeroMoneys(t, "TV TVN TVD TVS CASAT CASTOT BASS FAAMBP AjutDeces");
+    t.add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
+        .add(Text(QStringLiteral("TIPD"), 1))
+        .add(Text(QStringLiteral("TIPR"), 1))
+        .add(Text(QStringLiteral("NumeAnt"), 29))
+        .add(BigInt(QStringLiteral("CNPAnt")));
+    return t;
+}
+
+// The employer row of the month; the technical-unemployment edition carries the same
+// columns, because its printed annex reads them.
+Table employer(const char* name) {
+    Table t = declarationTable(name, "AN", "LN");
+    t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("AN"), QStringLiteral("LN")};
+    // The name as the unit row gives it at creation (30 characters); the export cuts it.
+    t.add(Text(QStringLiteral("Den"), 30))
+        .add(BigInt(QStringLiteral("CF")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
+        .add(Text(QStringLiteral("Rj"), 3))
+        .add(Int(QStringLiteral("Rn")).byDefault(kZero))
+        .add(Int(QStringLiteral("Ra")).byDefault(kZero))
+        .add(Int(QStringLiteral("AngPersFiz")))
+        .add(Int(QStringLiteral("Accept_NrM")).byDefault(kZero))
+        .add(Int(QStringLiteral("Accept145")).byDefault(kZero))
+        .add(Numeric(QStringLiteral("NrM"), 10, 2).byDefault(kZero));
+    zeroMoneys(t, "FS FSN FSD FSS TBASS TBASS_N TBASS_D TBASS_S CASS CASAn CASAn_CM CASTotAsig BASSAsig AjutDeces "
+                  "BASS CASS145 CASVir CAAMBP");
+    zeroInts(t, "NrCazBoala NrZPBoala NrCazAMBP NrZPAMBP NrCazPI NrZPPI NrCazSL NrZPSL NrCazIC NrZPIC NrCazCC NrZPCC "
+                "NrCazAD NrCazRM NrZPRM");
+    zeroMoneys(t, "SumaBoala SumaAMBP SumaPI SumaSL SumaIC SumaCC SumaAD SumaRM");
+    t.add(Text(QStringLiteral("TipD"), 1));
+    for (const QString& n : names("SNume SPrenume SFunc")) t.add(Text(n, 50));
+    zeroInts(t, "TPP TPPA");
+    t.add(Numeric(QStringLiteral("PCAMBP"), 18, 4).byDefault(kZero));
+    zeroMoneys(t, "CASS145A PFAAMBP");
+    zeroInts(t, "NrCazIT NrPPIT NrCazTT NrPPTT NrCazRT NrPPRT NrCazCurs NrPPCC");
+    zeroMoneys(t, "TSumaIT SumaIT TSumaTT SumaTT TSumaRT SumaRT TSumaCC SumaCurs FAMBPV");
+    t.add(Int(QStringLiteral("Datorat")).byDefault(kZero));
+    zeroMoneys(t, "Contr_CM");
+    for (const auto& [n, size] : std::initializer_list<std::pair<const char*, int>>{
+             {"A_Loca", 21}, {"A_Str", 21}, {"A_Nr", 7}, {"A_Bl", 5}, {"A_Sc", 4}, {"A_Et", 2}, {"A_Ap", 4}})
+        t.add(Text(QLatin1String(n), size));
+    t.add(BigInt(QStringLiteral("Telefon")).byDefault(kZero))
+        .add(Int(QStringLiteral("A_Sect")).byDefault(kZero))
+        .add(Text(QStringLiteral("E_mail"), 45))
+        .add(Int(QStringLiteral("NrF")).byDefault(kZero))
+        .add(Text(QStringLiteral("A_Jud"), 3))
+        .add(Text(QStringLiteral("CodCaen"), 4));
+    // DCZZ 0: the recomputation makes it the 10th.
+    zeroInts(t, "DCZZ DCLL DCAA");
+    for (int i = 1; i <= 4; ++i) {
+        t.add(Text(QStringLiteral("B%1").arg(i), 16));
+        t.add(Text(QStringLiteral("F%1").arg(i), 16));
+        t.add(Text(QStringLiteral("C%1").arg(i), 35));
+    }
+    return t;
+}
+
+// The labour-inspectorate row of the month, with the widths the window lets a clerk type.
+Table inspectorate() {
+    Table t = declarationTable("pXITM", "An", "Ln");
+    t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("An"), QStringLiteral("Ln")};
+    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero)).add(BigInt(QStringLiteral("CNPA")).byDefault(kZero));
+    t.add(Int(QStringLiteral("Pref")).byDefault(kZero))
+        .add(Text(QStringLiteral("Den"), 50))
+        .add(Int(QStringLiteral("Suf")).byDefault(kZero))
+        .add(Int(QStringLiteral("CodJud")).byDefault(kZero))
+        .add(Text(QStringLiteral("Loc"), 30))
+        .add(Int(QStringLiteral("Sect")).byDefault(kZero))
+        .add(Text(QStringLiteral("Str"), 30));
+    for (const char* n : {"Nr", "Bl", "Sc", "Ap", "CP", "Tel"}) t.add(Text(QLatin1String(n), 10));
+    t.add(Text(QStringLiteral("Banca"), 30)).add(Text(QStringLiteral("IBAN"), 24)).add(Text(QStringLiteral("eMail"), 50));
+    zeroInts(t, "CodProc Rectif NrAng");
+    zeroMoneys(t, "FS ComDat ComAch ComDatIni ComAchIni");
+    for (const char* n : {"NRep", "PRep", "FRep"}) t.add(Text(QLatin1String(n), 20));
+    t.add(Int(QStringLiteral("Falim")).byDefault(kZero))
+        .add(DateCol(QStringLiteral("DataIncL")))
+        .add(BigInt(QStringLiteral("CFL")).byDefault(kZero))
+        .add(Text(QStringLiteral("DenL"), 50))
+        .add(Int(QStringLiteral("CodJudL")).byDefault(kZero))
+        .add(Text(QStringLiteral("LocL"), 30))
+        .add(Int(QStringLiteral("SectL")).byDefault(kZero))
+        .add(Text(QStringLiteral("StrL"), 30));
+    for (const char* n : {"NrL", "BlL", "ScL", "ApL", "CPL", "TelL"}) t.add(Text(QLatin1String(n), 10));
+    t.add(Text(QStringLiteral("eMailL"), 50));
+    return t;
+}
+
+Table workingDays() {
+    Table t;
+    t.name = QStringLiteral("pZileLuna");
+    for (const char* k : {"Cod_Unit", "An", "Ln"}) {
+        t.add(Int(QLatin1String(k)).required());
+        t.primaryKey << QLatin1String(k);
+    }
+    t.add(Int(QStringLiteral("ZiNorm")).byDefault(kZero));
+    return t;
+}
+
+// What the employer's identification of the month reads of the unit row.
+Table unitRow() {
+    Table t;
+    t.name = QStringLiteral("CFGCorvalt");
+    t.archiveName = QStringLiteral("ArhCFGCorvalt");
+    t.add(Int(QStringLiteral("Sters")).requiredDefault(kZero))
+        .add(Text(QStringLiteral("AdrCP"), 10))
+        .add(Text(QStringLiteral("CodJud"), 3));
+    return t;
+}
+
+std::vector<Table> tables() {
+    return {insured("pXA11", "ID"), employer("pXA12"), insured("pXA11ST", "Id"), employer("pXA12ST"),
+            inspectorate(),         workingDays()};
+}
+
+
+// ---- The starter consistency rules of the pension declaration
+
+// A field a rule shows: its caption and the width of its column in the printed list.
+struct Shown {
+    const char* field;
+    const char* caption;
+    int width;
+};
+
+// A rule's recordset definition: its statement and the fields shown.
+QString ruleDefinition(const QString& sql, const std::vector<Shown>& fields) {
+    QString xml = QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
+                  QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n");
+    for (const Shown& f : fields)
+        xml += QStringLiteral("\t<Field Name='") + QLatin1String(f.field) +
+               QStringLiteral("'>\r\n\t\t<Caption><![CDATA[") + QLatin1String(f.caption) +
+               QStringLiteral("]]></Caption>\r\n\t\t<Properties>\r\n\t\t\t<Property>\r\n"
+                              "\t\t\t\t<Name>WidthInTabulor</Name>\r\n\t\t\t\t<Value>") +
+               QString::number(f.width) +
+               QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n\t\t</Properties>\r\n\t</Field>\r\n");
+    return xml + QStringLiteral("</Fields>\r\n</DBRecordset>");
+}
+
+// The check digit rule of a personal numeric code held as a number: the weights
+// 2,7,9,1,4,6,3,5,8,2,7,9 on the first twelve digits, the sum modulo 11 (10 counting
+// as 1) against the thirteenth; a code beginning with 9 passes.
+QString invalidCodeCondition(const QString& c) {
+    static const int weights[] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};
+    QStringList terms;
+    qint64 power = 1000000000000LL;
+    for (int w : weights) {
+        terms << QString::number(w) + QStringLiteral("*((") + c + QLatin1Char('/') + QString::number(power) +
+                     QStringLiteral(")%10)");
+        power /= 10;
+    }
+    const QString sum = QLatin1Char('(') + terms.join(QLatin1Char('+')) + QLatin1Char(')');
+    return QLatin1Char('(') + c + QStringLiteral(" IS NULL OR ") + c + QStringLiteral("<1000000000000 OR ") + c +
+           QStringLiteral(">9999999999999 OR (") + c + QStringLiteral("/1000000000000<>9 AND CASE WHEN ") + sum +
+           QStringLiteral("%11=10 THEN 1 ELSE ") + sum + QStringLiteral("%11 END<>") + c + QStringLiteral("%10))");
+}
+
+struct Rule {
+    QString description;
+    QString definition;
+};
+
+std::vector<Rule> starterRules() {
+    const QString month = QStringLiteral(" WHERE a.Cod_Unit=@CodUnit AND a.AN=@AN AND a.LN=@LN");
+    const QString employerRows = QStringLiteral(
+        "(SELECT Cod_Unit,AN,LN,CF,0 AS Arh FROM pXA12 UNION ALL SELECT Cod_Unit,AN,LN,CF,1 AS Arh FROM pArhXA12)");
+    return {
+        {QStringLiteral("Asigurati cu cod numeric personal invalid (luna @LN.@AN)"),
+         ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CNP FROM @pXA11 a") + month + QStringLiteral(" AND ") +
+                            invalidCodeCondition(QStringLiteral("a.CNP")) + QStringLiteral(" ORDER BY a.Marca"),
+                        {{"Marca", "Marca", 50}, {"Nume", "Nume si prenume", 220}, {"CNP", "Cod numeric personal", 130}})},
+        {QStringLiteral("Acelasi cod numeric personal pe mai multi asigurati (luna @LN.@AN)"),
+         ruleDefinition(QStringLiteral("SELECT a.CNP,COUNT(*) AS NrAsig FROM @pXA11 a") + month +
+                            QStringLiteral(" GROUP BY a.CNP HAVING COUNT(*)>1 ORDER BY a.CNP"),
+                        {{"CNP", "Cod numeric personal", 130}, {"NrAsig", "Numar asigurati", 110}})},
+        {QStringLiteral("Zile lucrate si zile de prestatii peste zilele lucratoare ale lunii (@ZiNorm)"),
+         ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,COALESCE(a.NN,0)+COALESCE(a.DD,0)+COALESCE(a.SS,0)+"
+                                       "COALESCE(a.PP,0)+COALESCE(a.PPD,0)+COALESCE(a.PPS,0) AS Zile FROM @pXA11 a") +
+                            month +
+                            QStringLiteral(" AND COALESCE(a.NN,0)+COALESCE(a.DD,0)+COALESCE(a.SS,0)+COALESCE(a.PP,0)+"
+                                           "COALESCE(a.PPD,0)+COALESCE(a.PPS,0)>@ZiNorm ORDER BY a.Marca"),
+                        {{"Marca", "Marca", 50}, {"Nume", "Nume si prenume", 220}, {"Zile", "Zile lucrate + prestatii", 160}})},
+        {QStringLiteral("Asigurati cu codul fiscal diferit de cel al angajatorului"),
+         ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CF,e.CF AS CFAngajator FROM @pXA11 a JOIN ") +
+                            employerRows +
+                            QStringLiteral(" e ON e.Arh=@InArh AND e.Cod_Unit=a.Cod_Unit AND e.AN=a.AN AND e.LN=a.LN") +
+                            month + QStringLiteral(" AND COALESCE(a.CF,0)<>COALESCE(e.CF,0) ORDER BY a.Marca"),
+                        {{"Marca", "Marca", 50},
+                         {"Nume", "Nume si prenume", 220},
+                         {"CF", "Cod fiscal asigurat", 130},
+                         {"CFAngajator", "Cod fiscal angajator", 130}})},
+    };
+}
+
+// The starter rules, on a new database (no unit yet) whose key holds none; the rules
+// of a database in use are its own.
+void addStarterRules(StepContext& step) {
+    step.setObject(QStringLiteral("resParam.Corvalt.DeclCASValid"));
+    auto count = [&step](const QString& sql) {
+        auto rs = step.connection().Execute(sql);
+        return rs && !rs->IsEmpty() ? rs->GetFldAsLong(QStringLiteral("N")) : 0;
+    };
+    if (count(QStringLiteral("SELECT COUNT(*) AS N FROM CFGCorvalt")) > 0) return;
+    if (count(QStringLiteral("SELECT COUNT(*) AS N FROM resParam WHERE ResID='Corvalt.DeclCASValid'")) > 0) return;
+    for (const Rule& r : starterRules())
+        step.execute(QStringLiteral("INSERT INTO resParam (ResID,UName,Flag,PValue,CData) VALUES "
+                                    "('Corvalt.DeclCASValid','',0,") +
+                     SqlText(r.description) + QLatin1Char(',') + SqlText(r.definition) + QLatin1Char(')'));
+}
+
+void spellings() {
+    using stravon::engine::registerSpelling;
+    for (const Table& t : tables()) {
+        registerSpelling(t.name);
+        if (!t.archiveName.isEmpty()) registerSpelling(t.archiveName);
+        for (const Column& c : t.columns)
+            if (stravon::engine::registeredSpelling(c.name).isEmpty()) registerSpelling(c.name);
+    }
+    for (const Column& c : unitRow().columns)
+        if (stravon::engine::registeredSpelling(c.name).isEmpty()) registerSpelling(c.name);
+}
+
+void apply(StepContext& step) {
+    for (const Table& t : tables()) {
+        step.ensureTable(t);
+        // A row identity cannot be added to a table that has rows of its own.
+        for (const Column& c : t.columns)
+            if (c.type != ColumnType::Identity) step.ensureColumn(t, c);
+    }
+    const Table unit = unitRow();
+    for (const Column& c : unit.columns) step.ensureColumn(unit, c);
+    addStarterRules(step);
+}
+
+const StepRegistration declarations{"declarations", 1, "Tabelele declaratiilor CAS si ITM, zilele lucratoare pe luni",
+                                    apply, spellings};
+
+}  // namespace
+
+}  // namespace corvalt::schema
