@@ -6,6 +6,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
 #include "plugins/rules/tervald/TervaldModule.h"
 #include "plugins/sdk/IHostWindows.h"
 #include "shell/Globals.h"
@@ -103,7 +104,10 @@ void ParticCalcBrut::recompute() {
                         NumText(num("RealAco")) + QStringLiteral(", RealReg=") + NumText(num("RealReg")) +
                         QStringLiteral(", OreNoapte=") + NumText(num("OreNoapte")) + MonthWhere(ctx) +
                         QStringLiteral(" AND Marca=") + QString::number(get("Marca").toInt32());
+    // A refused update is undone alone: the run's own statements of the employee go on.
+    stravon::DBSavepoint unit(*ctx.dbConn);
     ctx.dbConn->Execute(sql);
+    unit.Release();
 }
 
 void ParticCalcBrut::RefreshValues(int16_t& aHow) {
