@@ -7,6 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
 #include "plugins/rules/tervald/TervaldModule.h"
 #include "plugins/sdk/IHostWindows.h"
 #include "shell/Globals.h"
@@ -50,45 +51,71 @@ void ParticCalcBrut::xReCalc() {
     }
 }
 
+namespace calcbrutrecord {
+
+// The fields of the run's record that the rule reads or writes.
+enum Field {
+    fMarca, fSalVal, fSalNeg, fCursSal, fSalar, fCuReal, fTarifOrar, fOreAcord, fOreRegie, fRealAco,
+    fRealReg, fOre_Zi, fRetea, fRealBN, fOreNoapA, fOreNoapR, fOreNoapte, fProcReal, fRealiz, fLeiReal,
+};
+const char* const kNames[] = {"Marca",   "SalVal",  "SalNeg", "CursSal", "Salar",    "CuReal",    "TarifOrar",
+                              "OreAcord", "OreRegie", "RealAco", "RealReg", "Ore_Zi", "Retea",     "RealBN",
+                              "OreNoapA", "OreNoapR", "OreNoapte", "ProcReal", "Realiz", "LeiReal"};
+static_assert(std::size(kNames) == 20);
+
+}  // namespace calcbrutrecord
+
+ParticCalcBrut::~ParticCalcBrut() = default;
+
+stravon::DBField& ParticCalcBrut::field(int which, const std::shared_ptr<stravon::DBFields>& fields) {
+    if (fields != resolvedIn_) {
+        resolvedIn_ = fields;
+        handles_.fill(nullptr);
+    }
+    stravon::DBField*& h = handles_[size_t(which)];
+    if (!h) h = fields->Item(QLatin1String(calcbrutrecord::kNames[which])).get();
+    return *h;
+}
+
 void ParticCalcBrut::recompute() {
+    using namespace calcbrutrecord;
     auto& ctx = context();
     auto rcs = hostWindow<IProgBarHost>().rcsCalcSal();
     if (!rcs || rcs->Eof()) throw PluginError(91, kSource, QStringLiteral("Nu exista inregistrarea curenta a calculului"));
-    auto fields = rcs->Fields();
-    auto get = [&fields](const char* name) { return fields->Item(QLatin1String(name))->Value(); };
-    auto num = [&get](const char* name) { return get(name).toDouble(); };
-    auto set = [&fields](const char* name, double v) { fields->Item(QLatin1String(name))->setValue(Value(v)); };
+    const auto fields = rcs->Fields();
+    auto num = [&](int f) { return field(f, fields).Value().toDouble(); };
+    auto set = [&](int f, double v) { field(f, fields).setValue(Value(v)); };
     const bool ron = ctx.InRON != 0;
     // Whole, half up in a month in RON; whole by format in old lei.
     auto whole = [ron](double v) { return ron ? RoundHalfUp(v) : RoundByFormat(v); };
-    const bool fromTimesheet = num("CuReal") == 0;
+    const bool fromTimesheet = num(fCuReal) == 0;
     if (ctx.CuSalVal < 1) {
-        set("SalVal", 0);
-        set("SalNeg", 0);
-        set("CursSal", 0);
+        set(fSalVal, 0);
+        set(fSalNeg, 0);
+        set(fCursSal, 0);
         if (fromTimesheet) {
-            const double rate = num("TarifOrar");
-            set("RealAco", whole(rate * num("OreAcord")));
-            set("RealReg", whole(rate * num("OreRegie")));
+            const double rate = num(fTarifOrar);
+            set(fRealAco, whole(rate * num(fOreAcord)));
+            set(fRealReg, whole(rate * num(fOreRegie)));
         }
     } else {
-        const double salVal = num("SalVal");
+        const double salVal = num(fSalVal);
         const double salNeg = RoundHalfUp(ctx.GCf_CursRef.toDouble() * salVal);
-        set("SalNeg", salNeg);
-        const double cursSal = RoundHalfUp(num("CursSal"));
-        set("CursSal", cursSal);
-        set("Salar", salNeg + cursSal);
-        const corvalt::Currency rate = CurrencyHourlyRate(ctx, salVal, num("Ore_Zi"), num("Retea"));
+        set(fSalNeg, salNeg);
+        const double cursSal = RoundHalfUp(num(fCursSal));
+        set(fCursSal, cursSal);
+        set(fSalar, salNeg + cursSal);
+        const corvalt::Currency rate = CurrencyHourlyRate(ctx, salVal, num(fOre_Zi), num(fRetea));
         if (auto* ws = ctx.pWrkSpace) ws->logDebug(QStringLiteral("TarifOrarValuta=") + NumText(rate.toDouble()), QString());
         if (fromTimesheet) {
-            set("RealAco", whole(rate.toDouble() * num("OreAcord")));
-            set("RealReg", whole(rate.toDouble() * num("OreRegie")));
+            set(fRealAco, whole(rate.toDouble() * num(fOreAcord)));
+            set(fRealReg, whole(rate.toDouble() * num(fOreRegie)));
         }
     }
-    const double realBN = num("RealAco");
-    set("RealBN", realBN);
-    set("OreNoapte", num("OreNoapA") + num("OreNoapR"));
-    const double procReal = num("ProcReal");
+    const double realBN = num(fRealAco);
+    set(fRealBN, realBN);
+    set(fOreNoapte, num(fOreNoapA) + num(fOreNoapR));
+    const double procReal = num(fProcReal);
     double realiz = 0;
     if (fromTimesheet)
         realiz = RoundHalfUp(realBN * procReal / 100);
@@ -96,17 +123,26 @@ void ParticCalcBrut::recompute() {
         realiz = realBN;
     else
         realiz = RoundHalfUp(realBN * 105 / procReal);
-    set("Realiz", realiz);
-    set("LeiReal", num("RealReg") + realiz);
+    set(fRealiz, realiz);
+    set(fLeiReal, num(fRealReg) + realiz);
     if (!ctx.dbConn) throw PluginError(91, kSource, QStringLiteral("Nu exista conexiune"));
-    const QString sql = QStringLiteral("UPDATE ") + ctx.tableName(QStringLiteral("Extensii")) +
-                        QStringLiteral(" SET CursSal=") + NumText(num("CursSal")) + QStringLiteral(", RealAco=") +
-                        NumText(num("RealAco")) + QStringLiteral(", RealReg=") + NumText(num("RealReg")) +
-                        QStringLiteral(", OreNoapte=") + NumText(num("OreNoapte")) + MonthWhere(ctx) +
-                        QStringLiteral(" AND Marca=") + QString::number(get("Marca").toInt32());
+    const QString table = ctx.tableName(QStringLiteral("Extensii"));
+    if (!update_ || updateConn_ != ctx.dbConn || updateTable_ != table) {
+        update_.reset();
+        update_ = std::make_unique<stravon::DBStatement>(
+            ctx.dbConn, QStringLiteral("UPDATE ") + table +
+                            QStringLiteral(" SET CursSal=?, RealAco=?, RealReg=?, OreNoapte=? WHERE Cod_Unit=? AND "
+                                           "Anul=? AND Luna=? AND Marca=?"));
+        updateConn_ = ctx.dbConn;
+        updateTable_ = table;
+    }
+    const std::vector<Value> values{Value(num(fCursSal)),         Value(num(fRealAco)),
+                                    Value(num(fRealReg)),         Value(num(fOreNoapte)),
+                                    Value(ctx.CCod_Unit.toInt32()), Value(ctx.GCf_A_s),
+                                    Value(ctx.GCf_L_s),           Value(field(fMarca, fields).Value().toInt32())};
     // A refused update is undone alone: the run's own statements of the employee go on.
     stravon::DBSavepoint unit(*ctx.dbConn);
-    ctx.dbConn->Execute(sql);
+    update_->Execute(values);
     unit.Release();
 }
 

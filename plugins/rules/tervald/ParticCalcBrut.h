@@ -4,7 +4,16 @@
 // realised amount) and writes four of its values into the employee's extension row.
 #pragma once
 
+#include <array>
+
 #include "plugins/rules/common/RuleFrame.h"
+
+namespace stravon {
+class DBConnection;
+class DBField;
+class DBFields;
+class DBStatement;
+}  // namespace stravon
 
 namespace tervald {
 
@@ -12,6 +21,7 @@ class ParticCalcBrut : public corvalt::rules::RuleControl<corvalt::plugins::IPar
     Q_OBJECT
 public:
     ParticCalcBrut(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context);
+    ~ParticCalcBrut() override;
 
     // A failure is logged ("Eroare xParticCalcBrut:") and raised to the run, which
     // lists it; what was rewritten before it stays in the record.
@@ -25,6 +35,15 @@ protected:
 
 private:
     void recompute();
+    // The record's field of that name, found once for the run's record set.
+    stravon::DBField& field(int which, const std::shared_ptr<stravon::DBFields>& fields);
+
+    std::shared_ptr<stravon::DBFields> resolvedIn_;
+    std::array<stravon::DBField*, 20> handles_{};
+    // The update of the extension row, prepared once for the connection and table.
+    std::unique_ptr<stravon::DBStatement> update_;
+    std::shared_ptr<stravon::DBConnection> updateConn_;
+    QString updateTable_;
 };
 
 }  // namespace tervald

@@ -20,15 +20,15 @@ using corvalt::Value;
 using corvalt::plugins::IDaSalHost;
 using corvalt::plugins::PluginError;
 
-namespace {
+namespace dasalpanel {
 
 constexpr OleColor kPanelColor = 0xC0FFFF;
 constexpr int kWidth = 5715, kHeight = 2685;
-const QString kLoad = QStringLiteral("xParticDasal::RefreshValues");
-const QString kSave = QStringLiteral("xParticDasal::ValDaSal");
+const QString kDaSalLoad = QStringLiteral("xParticDasal::RefreshValues");
+const QString kDaSalSave = QStringLiteral("xParticDasal::ValDaSal");
 
 // The text of a code column as stored; Null shows empty.
-QString codeText(const Value& v) {
+QString storedCode(const Value& v) {
     return v.isNull() ? QString() : v.toText();
 }
 
@@ -37,7 +37,9 @@ Value blankIfEmpty(const QString& text) {
     return Value(text.isEmpty() ? QStringLiteral(" ") : text);
 }
 
-}  // namespace
+}  // namespace dasalpanel
+
+using namespace dasalpanel;
 
 ParticDaSal::ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
@@ -191,11 +193,11 @@ void ParticDaSal::RefreshValues(int16_t& aHow) {
                            "Ledger FROM ") +
             ctx.tableName(QStringLiteral("Extensii")) + MonthWhere(ctx) + QStringLiteral(" AND Marca=") +
             QString::number(marca);
-        traceSql(kLoad, sql);
+        traceSql(kDaSalLoad, sql);
         if (!ctx.dbConn) throw PluginError(91, kSource, QStringLiteral("Nu exista conexiune"));
         rs = ctx.dbConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        reportLoadFailure(kLoad, e, QStringLiteral("Eroare la obtinerea recordsetului in ParticDaSal..."));
+        reportLoadFailure(kDaSalLoad, e, QStringLiteral("Eroare la obtinerea recordsetului in ParticDaSal..."));
         return;
     }
     setRcsAx(rs);
@@ -208,10 +210,10 @@ void ParticDaSal::RefreshValues(int16_t& aHow) {
     DBtx_Sch->setText(NumText(number("Sch")));
     DBtx_Ech->setText(NumText(number("Ech")));
     DBck_Deleg->setValue(number("Deleg") != 0 ? 1 : 0);
-    DBtx_CCost->setText(codeText(field("CentCost")));
-    DBtx_CCostSAP->setText(codeText(field("CentCostSAP")));
-    DBtx_MarcaSAP->setText(codeText(field("MarcaSAP")));
-    DBtx_Ledger->setText(codeText(field("Ledger")));
+    DBtx_CCost->setText(storedCode(field("CentCost")));
+    DBtx_CCostSAP->setText(storedCode(field("CentCostSAP")));
+    DBtx_MarcaSAP->setText(storedCode(field("MarcaSAP")));
+    DBtx_Ledger->setText(storedCode(field("Ledger")));
     DBtx_AsocCont->setText(NumText(number("AsocCont")));
     if (ctx.CuSalVal <= 0) {
         for (auto* b : {DBtx_SalVal, DBtx_SalNeg, DBtx_DifCurs}) b->setText(QStringLiteral("0"));
@@ -322,12 +324,12 @@ void ParticDaSal::ValDaSal() {
         const QString corvalt = QStringLiteral("UPDATE ") + ctx.tableName(QStringLiteral("Corvalt")) +
                                 QStringLiteral(" SET SalNeg=") + num(DBtx_SalNeg) + where;
         if (!ctx.dbConn) throw PluginError(91, kSource, QStringLiteral("Nu exista conexiune"));
-        traceSql(kSave, extensii);
+        traceSql(kDaSalSave, extensii);
         ctx.dbConn->Execute(extensii);
-        traceSql(kSave, corvalt);
+        traceSql(kDaSalSave, corvalt);
         ctx.dbConn->Execute(corvalt);
     } catch (const corvalt::Error& e) {
-        reportSaveFailure(kSave, e, QStringLiteral("Eroare ValDaSal:UPDATE ParticDaSal..."));
+        reportSaveFailure(kDaSalSave, e, QStringLiteral("Eroare ValDaSal:UPDATE ParticDaSal..."));
         throw PluginError(1, kSource, QStringLiteral("Eroare actualizare BD - Tervald.OCX::ParticDaSal::ValDaSal"));
     }
 }

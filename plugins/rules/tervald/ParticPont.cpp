@@ -18,11 +18,11 @@ using corvalt::plugins::IHostBox;
 using corvalt::plugins::IPontajHost;
 using corvalt::plugins::PluginError;
 
-namespace {
+namespace pontfields {
 
 constexpr OleColor kControlColor = 0xC0FFFF;
 constexpr OleColor kNumberColor = 0xCCFFFF;
-const QString kLoad = QStringLiteral("xParticPont::RefreshValues");
+const QString kPontLoad = QStringLiteral("xParticPont::RefreshValues");
 
 // The field of the current record of a host's record set; none raises 91.
 Value recordField(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
@@ -31,11 +31,13 @@ Value recordField(const std::shared_ptr<stravon::DBRecordset>& rs, const char* n
     return rs->Fields()->Item(QLatin1String(name))->Value();
 }
 
-QString codeText(const Value& v) {
+QString shownCode(const Value& v) {
     return v.isNull() ? QString() : v.toText();
 }
 
-}  // namespace
+}  // namespace pontfields
+
+using namespace pontfields;
 
 ParticPont::ParticPont(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
@@ -181,11 +183,11 @@ void ParticPont::RefreshValues(int16_t& aHow) {
             ctx.tableName(QStringLiteral("Extensii")) + MonthWhere(ctx) + QStringLiteral(" AND Marca=") +
             QString::number(Marca(host.DBtx_Marca().Text()));
         debug(QStringLiteral("particpont.RefreshValues 2"));
-        traceSql(kLoad, sql);
+        traceSql(kPontLoad, sql);
         if (!ctx.dbConn) throw PluginError(91, kSource, QStringLiteral("Nu exista conexiune"));
         rs = ctx.dbConn->Execute(sql);
     } catch (const corvalt::Error& e) {
-        reportLoadFailure(kLoad, e, QStringLiteral("Eroare la obtinerea recordsetului in ParticPont..."));
+        reportLoadFailure(kPontLoad, e, QStringLiteral("Eroare la obtinerea recordsetului in ParticPont..."));
         return;
     }
     setRcsAx(rs);
@@ -203,9 +205,9 @@ void ParticPont::RefreshValues(int16_t& aHow) {
     debug(QStringLiteral("particpont.RefreshValues 8"));
     DBtx_OreNoapAR[1]->setText(NumText(number("OreNoapR")));
     debug(QStringLiteral("particpont.RefreshValues 9"));
-    DBtx_OreEchiv->setText(codeText(field("OreEchiv")));
+    DBtx_OreEchiv->setText(shownCode(field("OreEchiv")));
     debug(QStringLiteral("particpont.RefreshValues 10"));
-    Dbtx_Maistru->setText(codeText(field("IDMaistru")));
+    Dbtx_Maistru->setText(shownCode(field("IDMaistru")));
     debug(QStringLiteral("particpont.RefreshValues 11"));
     debug(QStringLiteral("particpont.RefreshValues 12"));
     host.DBtx_OreNoapte().setText(NumText(Val(DBtx_OreNoapAR[0]->Text()) + Val(DBtx_OreNoapAR[1]->Text())));

@@ -1,9 +1,11 @@
 #include "plugins/rules/tervald/TervaldModule.h"
 
 #include <QRegularExpression>
+#include <QWidget>
 
 #include <cmath>
 
+#include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -12,10 +14,11 @@
 #include "plugins/sdk/PluginSdk.h"
 #include "shell/DBUtils.h"
 #include "shell/modGenerals.h"
+#include "shell/wfForm.h"
 
 namespace tervald {
 
-namespace {
+namespace modulelocal {
 
 int16_t monthSwitch(const ParticContext& ctx, const char* column, const char* table, const char* text,
                     const char* routine) {
@@ -31,7 +34,9 @@ int16_t monthSwitch(const ParticContext& ctx, const char* column, const char* ta
     }
 }
 
-}  // namespace
+}  // namespace modulelocal
+
+using modulelocal::monthSwitch;
 
 int16_t GetRON(const ParticContext& ctx) {
     return monthSwitch(ctx, "InRON", "CfgLuna", "Eroare la obtinerea RON/ROL", "GetRON");
@@ -121,15 +126,6 @@ QString MonthWhere(const ParticContext& ctx) {
     return QStringLiteral(" WHERE Cod_Unit=") + QString::number(ctx.CCod_Unit.toInt32()) + QStringLiteral(" AND Anul=") +
            QString::number(ctx.GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(ctx.GCf_L_s);
 }
-
-}  // namespace tervald
-
-#include <QWidget>
-
-#include "controls/bound/DBTextBox.h"
-#include "shell/wfForm.h"
-
-namespace tervald {
 
 int PixelsX(int twips) {
     return int(std::lround(twips / API::TwipsPerPixelX()));

@@ -10,6 +10,12 @@
 #include "platform/value/Value.h"
 #include "plugins/rules/common/ParticContext.h"
 
+class QWidget;
+
+namespace fernholt {
+class DBTextBox;
+}
+
 namespace tervald {
 
 using corvalt::rules::ParticContext;
@@ -59,17 +65,6 @@ int32_t Marca(const QString& text);
 QString SqlText(const QString& text, const QString& box);
 // " WHERE Cod_Unit=<unit> AND Anul=<year> AND Luna=<month>" of the context.
 QString MonthWhere(const ParticContext& ctx);
-
-}  // namespace tervald
-
-class QWidget;
-class QKeyEvent;
-
-namespace fernholt {
-class DBTextBox;
-}
-
-namespace tervald {
 
 // Places a widget of a panel at a position and size given in twips.
 void Place(QWidget* w, int left, int top, int width, int height);

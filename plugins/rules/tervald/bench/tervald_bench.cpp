@@ -18,9 +18,11 @@
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "plugins/sdk/IHostWindows.h"
 #include "plugins/sdk/IRuleControls.h"
+#include "plugins/tests/TestHosts.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
+#include "shell/Session.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void runMonth(benchmark::State& state, bool withRule) {
     payrun::testing::ApplyBenchConfiguration();
     TestMode = false;
     payrun::PayRun::Timing timing;
+    TestWorkspace workspace(DBConn);
     for (auto _ : state) {
         payrun::PayRun run;
         RunHost host(run);
@@ -61,7 +64,7 @@ void runMonth(benchmark::State& state, bool withRule) {
         if (withRule) {
             rule = PluginLoader::program().createParticCalcBrut(QStringLiteral("Tervald.ParticCalcBrut"), &host,
                                                                QStringLiteral("xParticCalcBrut"));
-            corvalt::host::IWrkSpace* ws = nullptr;
+            corvalt::host::IWrkSpace* ws = &workspace;
             corvalt::Value unit(CCod_Unit);
             bool inArh = InArh;
             int16_t year = GCf_A_s, month = GCf_L_s;
