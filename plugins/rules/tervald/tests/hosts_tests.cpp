@@ -47,6 +47,63 @@ TEST_F(TervaldHosts, AReferenceRateTheHostDoesNotOfferReadsAsZero) {
     }
 }
 
+// Only numbers reach the statements: an employee number or a number box holding
+// anything else fails the load (reported) or the save (which the host rolls back),
+// and no row changes.
+TEST_F(TervaldHosts, TextsThatAreNoNumbersNeverReachAStatement) {
+    run(QStringLiteral("CREATE TABLE tHostSave (Who VARCHAR(50))"));
+    setSwitches(false, QStringLiteral("1"), QStringLiteral("0"));
+    struct Case {
+        const char* name;
+        const char* marca;
+        const char* comisia;
+        bool loads;
+    };
+    for (const Case& c : {Case{"number and condition", "1 OR 1=1", "5", false},
+                          Case{"number and statement", "1; DELETE FROM pExtensii", "5", false},
+                          Case{"box text", "1", "5 OR 1=1", true}}) {
+        SCOPED_TRACE(c.name);
+        TestDaSalHost h(*ws);
+        month(h);
+        h.DBtx_Marca().setText(QLatin1String(c.marca));
+        auto* panel = h.Load(PluginLoader::program(), QStringLiteral("Tervald.ParticDaSal"));
+        host.clear();
+        int16_t how = 1;
+        panel->RefreshValues(how);
+        EXPECT_EQ(host.boxed(QStringLiteral("Eroare la obtinerea recordsetului in ParticDaSal...")), !c.loads);
+        panel->widget()->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Comisia"))->setText(QLatin1String(c.comisia));
+        EXPECT_FALSE(h.Save());
+        EXPECT_TRUE(h.lastBox.endsWith(QStringLiteral("1 - Eroare actualizare BD - Tervald.OCX::ParticDaSal::ValDaSal")))
+            << h.lastBox.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pExtensii WHERE CoSF<>0")).toInt32(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pExtensii")).toInt32(), 3);
+    }
+}
+
+// An employee without his extension row, and the stored codes that are null, show
+// empty fields.
+TEST_F(TervaldHosts, AMissingRowOrNullCodesShowEmptyFields) {
+    setSwitches(false, QStringLiteral("1"), QStringLiteral("0"));
+    run(QStringLiteral("UPDATE pExtensii SET CoSF=3, CentCost=NULL, CentCostSAP=NULL, MarcaSAP=NULL, Ledger=NULL"));
+    for (const auto& [marca, comisia] : {std::pair{"1", "3"}, std::pair{"77", "0"}}) {
+        SCOPED_TRACE(marca);
+        TestDaSalHost h(*ws);
+        month(h);
+        h.DBtx_Marca().setText(QLatin1String(marca));
+        auto* panel = h.Load(PluginLoader::program(), QStringLiteral("Tervald.ParticDaSal"));
+        int16_t how = 1;
+        host.clear();
+        ASSERT_NO_THROW(panel->RefreshValues(how));
+        EXPECT_TRUE(host.boxes.empty());
+        auto text = [&](const char* name) {
+            return panel->widget()->findChild<fernholt::DBTextBox*>(QLatin1String(name))->Text();
+        };
+        EXPECT_EQ(text("DBtx_Comisia"), QLatin1String(comisia));
+        for (const char* code : {"DBtx_CCost", "DBtx_CCostSAP", "DBtx_MarcaSAP", "DBtx_Ledger"})
+            EXPECT_EQ(text(code), QString()) << code;
+    }
+}
+
 // A timesheet without the piece-work and time-work amount boxes: the control still
 // starts and rearranges what the window has.
 class PontajWithoutAmounts : public TestPontajHost {
