@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "controls/bound/DBTextBox.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
 #include "plugins/rules/tervald/tests/TervaldTestSupport.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/PluginLoader.h"
@@ -101,6 +104,10 @@ TEST_F(TervaldHosts, AMissingRowOrNullCodesShowEmptyFields) {
         EXPECT_EQ(text("DBtx_Comisia"), QLatin1String(comisia));
         for (const char* code : {"DBtx_CCost", "DBtx_CCostSAP", "DBtx_MarcaSAP", "DBtx_Ledger"})
             EXPECT_EQ(text(code), QString()) << code;
+        // The record keeps an empty SAP code as a single blank (the save writes it empty).
+        panel->RefreshRcs();
+        if (auto rcs = panel->rcsAx(); rcs && !rcs->Eof())
+            EXPECT_EQ(rcs->Fields()->Item(QStringLiteral("MarcaSAP"))->Value().toText(), QStringLiteral(" "));
     }
 }
 
