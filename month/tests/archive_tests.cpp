@@ -183,7 +183,7 @@ TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
     DropDeclarationTables();
     closingMonth(false);
     ASSERT_TRUE(modArhivare::RunArchiveSteps()) << boxes.texts();
-    for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCCost", "pTervaldProductivityGroups"})
+    for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCont", "pTervaldProductivityGroups"})
         EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela pXITM nu exista")));
     EXPECT_EQ(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("Marca"), kMonthKey),
@@ -205,7 +205,7 @@ TEST_F(ArchiveTest, MissingTableIsSkippedInEveryVariant) {
         const char* table;
         std::function<bool()> copy;
     } cases[] = {
-        {"pTervaldCCost", [] { return modArhivare::PutInArh(QStringLiteral("pTervaldCCost")); }},  // A
+        {"pTervaldCont", [] { return modArhivare::PutInArh(QStringLiteral("pTervaldCont")); }},  // A
         {"pXA12", modArhivare::PutInArh_pXA12},                                                  // C, declaration
         {"pExcPon", modArhivare::PutInArh_pExcPon},                                              // B
         {"pPontEl", modArhivare::PutInArh_pPontEl},                                              // C

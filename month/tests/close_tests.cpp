@@ -356,7 +356,7 @@ TEST_F(ClosingRunTest, TablesOfLaterRoundsAbsentAreSkippedAndATableWithoutItsTwi
     ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
     EXPECT_EQ(GCf_L_s, 6);
     for (const char* t :
-         {"pXA11", "pXA12", "pXA1", "pXAs3a", "pXAsCMA1", "pTervaldCCost", "pTervaldProductivityMarci"})
+         {"pXA11", "pXA12", "pXA1", "pXAs3a", "pXAsCMA1", "pTervaldCont", "pTervaldProductivityMarci"})
         EXPECT_TRUE(host.logged(HostServices::LogInfo,
                                 QStringLiteral("Tabela ") + QLatin1String(t) + QStringLiteral(" nu exista")))
             << t;

@@ -90,7 +90,10 @@ inline std::vector<Table> LaterRoundTables() {
     out.push_back(keyed("pXAsCMA2", {marca()}, "ID_CM", "An", "Ln"));
     out.push_back(keyed("pXAsCMStag", {marca()}));
     for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
-        out.push_back(keyed(t, {Int(QStringLiteral("Cod"))}));
+        // The cost centres are the schema's own table: the case's code is one more column of it.
+        out.push_back(QLatin1String(t) == QLatin1String("pTervaldCCost")
+                          ? keyed(t, {}).add(Int(QStringLiteral("Cod")).byDefault(QStringLiteral("0")))
+                          : keyed(t, {Int(QStringLiteral("Cod"))}));
     out.push_back(keyed("pTervaldProductivityGroups", {Int(QStringLiteral("ID"))}, nullptr));
     return out;
 }

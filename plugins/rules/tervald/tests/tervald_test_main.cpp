@@ -1,0 +1,7 @@
+// The plug-in's suites drive the program's windows offscreen, inside the program's
+// application object.
+#include "shell/tests/ProgramTestMain.h"
+
+int main(int argc, char** argv) {
+    return runProgramTests(argc, argv);
+}
