@@ -54,6 +54,29 @@ bool ObjectExists(DBConnection& conn, const QString& name) {
     }
 }
 
+RoutineKind FunctionKind(DBConnection& conn, const QString& name) {
+    engine::Engine& eng = openEngine(conn, "Dialect::FunctionKind");
+    if (RoutineRegistry::instance().HasFunction(name)) return RoutineKind::Scalar;
+    if (!isPostgres(conn) || name.trimmed().isEmpty()) return RoutineKind::None;
+    try {
+        seam::CountProbe();
+        std::vector<corvalt::Value> row;
+        // A set-returning function first: one name may stand for both kinds.
+        auto cursor = eng.execute(
+            QStringLiteral("SELECT p.proretset FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
+                           " WHERE lower(p.proname) = lower(%1) AND p.prokind = 'f'"
+                           " AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+                           " AND pg_function_is_visible(p.oid) ORDER BY p.proretset DESC LIMIT 1")
+                .arg(quoted(name)));
+        RoutineKind kind = RoutineKind::None;
+        if (cursor->fetch(1, row) == 1) kind = row[0].toBool() ? RoutineKind::Table : RoutineKind::Scalar;
+        cursor->close();
+        return kind;
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(conn, e);
+    }
+}
+
 bool ColumnExists(DBConnection& conn, const QString& table, const QString& column) {
     engine::Engine& eng = openEngine(conn, "Dialect::ColumnExists");
     try {

@@ -26,6 +26,15 @@ EngineKind Kind(const DBConnection& conn);
 // without regard to case. Raises 4002 on a closed connection.
 bool ObjectExists(DBConnection& conn, const QString& name);
 
+// What kind of function a name is: a scalar function (one value) or a table
+// function (rows). A function of the routine registry is scalar; on PostgreSQL a
+// function of the database is a table function when it returns a set, scalar
+// otherwise. Anything else (a registered procedure, a table, a view, a missing
+// name) is None. Names compare without regard to case. Raises 4002 on a closed
+// connection.
+enum class RoutineKind { None, Scalar, Table };
+RoutineKind FunctionKind(DBConnection& conn, const QString& name);
+
 // True when the table (or view) has a column of that name; case does not matter.
 bool ColumnExists(DBConnection& conn, const QString& table, const QString& column);
 // The columns of the table (or view) in their order; empty when there is none.

@@ -53,6 +53,54 @@ TEST_F(DialectTest, ObjectProbesFollowTheCatalogueAndTheRegistry) {
     EXPECT_THROW(Dialect::ObjectExists(*closed, QStringLiteral("pCfgLuna")), corvalt::Error);
 }
 
+TEST_F(DialectTest, FunctionKindTellsScalarFromTableFunctions) {
+    using Kind = Dialect::RoutineKind;
+    auto& registry = stravon::RoutineRegistry::instance();
+    registry.AddFunction(QStringLiteral("Proba_Scalar"),
+                         [](stravon::DBConnection&, const stravon::RoutineArgs&) { return Value(int32_t(1)); });
+    registry.AddProcedure(QStringLiteral("Proba_Procedura"),
+                          [](stravon::DBConnection&, stravon::RoutineArgs&) { return nullptr; });
+    const bool postgres = Dialect::Kind(*conn_) == Dialect::EngineKind::PostgreSQL;
+    if (postgres) {
+        fixture::Exec(*conn_, QStringLiteral("CREATE FUNCTION Proba_Randuri() RETURNS SETOF integer"
+                                             " AS 'SELECT 1 UNION ALL SELECT 2' LANGUAGE sql"));
+        fixture::Exec(*conn_, QStringLiteral("CREATE FUNCTION Proba_Valoare() RETURNS integer AS 'SELECT 1' LANGUAGE sql"));
+    }
+    struct Case {
+        const char* name;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"proba_scalar", Kind::Scalar},     // the registry's, whatever the case
+        {"Proba_Procedura", Kind::None},    // a procedure is no function
+        {"pCfgLuna", Kind::None},           // a table
+        {"oug79din2017", Kind::None},       // a view
+        {"Proba_Lipsa", Kind::None},
+        {"", Kind::None},
+        // the database's own functions exist on the server engine only
+        {"Proba_Randuri", postgres ? Kind::Table : Kind::None},
+        {"PROBA_VALOARE", postgres ? Kind::Scalar : Kind::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Dialect::FunctionKind(*conn_, QLatin1String(c.name)), c.kind);
+    }
+    registry.Remove(QStringLiteral("Proba_Scalar"));
+    registry.Remove(QStringLiteral("Proba_Procedura"));
+    if (postgres) {
+        fixture::Exec(*conn_, QStringLiteral("DROP FUNCTION Proba_Randuri()"));
+        fixture::Exec(*conn_, QStringLiteral("DROP FUNCTION Proba_Valoare()"));
+    }
+
+    auto closed = stravon::DBConnection::create();
+    try {
+        Dialect::FunctionKind(*closed, QStringLiteral("Proba_Scalar"));
+        ADD_FAILURE() << "a closed connection answered";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 4002);
+    }
+}
+
 TEST_F(DialectTest, NumericFormatOfAColumn) {
     fixture::Exec(*conn_,
                   QStringLiteral("CREATE TABLE FormatProba (A NUMERIC(4,0), B NUMERIC(9,3), C VARCHAR(10))"));
