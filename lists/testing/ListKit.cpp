@@ -1,0 +1,301 @@
+#include "lists/testing/ListKit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "controls/bound/DBComboBox.h"
+#include "lists/ListWindow.h"
+#include "lists/modLsStPl.h"
+#include "platform/print/PageLayout.h"
+#include "platform/print/PreviewDialog.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/widgets/testing/WindowWaits.h"
+#include "shell/WindowControls.h"
+#include "shell/modApp.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfForm.h"
+
+namespace liststesting {
+
+namespace {
+
+using corvalt::Value;
+using corvalt::print::TabulorGrid;
+namespace ctl = lists::ctl;
+namespace wt = corvalt::widgets::testing;
+
+QString align(corvalt::print::HAlign h) {
+    switch (h) {
+    case corvalt::print::HAlign::Left:
+        return QStringLiteral("L");
+    case corvalt::print::HAlign::Centre:
+        return QStringLiteral("C");
+    case corvalt::print::HAlign::Right:
+        return QStringLiteral("R");
+    }
+    return QStringLiteral("?");
+}
+
+QString masked(QString text) {
+    static const QRegularExpression stamp(
+        QStringLiteral("\\d{1,2}[./-]\\d{1,2}[./-]\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?)?|\\d{4}-\\d{2}-\\d{2}( "
+                       "\\d{2}:\\d{2}(:\\d{2})?)?"));
+    return text.replace(stamp, QStringLiteral("<data>"));
+}
+
+QString footerOf(const TabulorGrid& g) {
+    QStringList lines;
+    const auto& f = g.pageSetup().footer;
+    for (size_t line = 0; line < f.size(); ++line)
+        for (size_t s = 0; s < f[line].size(); ++s)
+            if (!f[line][s].text.isEmpty())
+                lines << QStringLiteral("F%1.%2 |%3|").arg(line + 1).arg(s).arg(f[line][s].text);
+    return lines.join(QLatin1Char('|'));
+}
+
+// The stand-in of the list window: every control of the contract, of its kind.
+class StandInListWindow : public wfForm {
+public:
+    StandInListWindow() {
+        setObjectName(QLatin1String(lists::kListWindowName));
+        auto* l = new QVBoxLayout(this);
+        auto combo = [&](const QString& name) {
+            auto* c = new fernholt::DBComboBox(this);
+            c->setObjectName(name);
+            l->addWidget(c);
+            return c;
+        };
+        auto box = [&](const QString& name) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(name);
+            l->addWidget(e);
+        };
+        auto tick = [&](const QString& name) {
+            auto* c = new QCheckBox(name, this);
+            c->setObjectName(name);
+            l->addWidget(c);
+        };
+        auto option = [&](const QString& name) {
+            auto* o = new QRadioButton(name, this);
+            o->setObjectName(name);
+            o->setAutoExclusive(false);
+            l->addWidget(o);
+        };
+        combo(lists::ElementOf(ctl::DBcb_TipLista, 0))->setListItems(QStringLiteral(
+            "0-State de plata;1-Avansuri;2-Foi de boala;3-Fluturasi;4-Premii;5-Sporuri;6-As. sanatate"));
+        combo(lists::ElementOf(ctl::DBcb_TipLista, 1));
+        for (const lists::Combo& c : {ctl::DBcb_Font, ctl::DBcb_DimFont, ctl::DBcb_Spat, ctl::DBcb_TipAnga,
+                                      ctl::DBcb_TipContr, ctl::DBcb_SubSectia, ctl::DBcb_Functia, ctl::DBcb_Banca})
+            combo(QLatin1String(c.name));
+        combo(lists::ElementOf(ctl::cb_Op, 0))->setListItems(QStringLiteral("0-=;1-<>"));
+        combo(lists::ElementOf(ctl::cb_OpLM, 0))->setListItems(QStringLiteral("0-=;1-<>"));
+        for (const lists::TextBox& t : {ctl::DBtx_Acti, ctl::DBtx_CoSF, ctl::DBtx_LocM, ctl::DBtx_Marca,
+                                        ctl::DBtx_Maistru, ctl::dbtx_margS, ctl::dbtx_margJ})
+            box(QLatin1String(t.name));
+        for (const lists::Check& c :
+             {ctl::ck_PuneCentralizator, ctl::ck_PuneCentralizatorCoSF, ctl::ck_SemnInFooter, ctl::ck_FiltActi,
+              ctl::ck_FiltMarca, ctl::ck_FiltSubSectia, ctl::ck_FiltFunctia, ctl::ck_FiltBanca, ctl::ck_FiltMaistru,
+              ctl::ck_FaraPersNoi, ctl::ck_CuRestPlata, ctl::ck_ZileSuspMan, ctl::ck_ZileConcFS, ctl::ck_OreNemotivate,
+              ctl::ck_OreRealizari, ctl::ck_AjutDeces, ctl::ck_CuZileDelegatii, ctl::ck_CuOreInZileLibere,
+              ctl::ck_CuZileEvFam, ctl::ck_CuZileOblig, ctl::ck_CuOreSpor, ctl::ck_CuRealizatNet,
+              ctl::ck_CeiCuRealizatNetPeste8000, ctl::ck_CeiCuRealizatNetSub8000, ctl::ck_CeiCuEmail,
+              ctl::ck_CeiFaraEmail})
+            tick(QLatin1String(c.name));
+        for (int i = 0; i < ctl::ck_Filt.count; ++i) tick(lists::ElementOf(ctl::ck_Filt, i));
+        for (int i = 0; i < ctl::x_Niv.count; ++i) tick(lists::ElementOf(ctl::x_Niv, i));
+        for (int i = 0; i < ctl::x_SaltSemn.count; ++i) tick(lists::ElementOf(ctl::x_SaltSemn, i));
+        for (const lists::OptionArray& a : {ctl::x_Ord, ctl::x_Disp, ctl::opt_Pag})
+            for (int i = 0; i < a.count; ++i) option(lists::ElementOf(a, i));
+        for (const lists::GridName& g : {ctl::xSgr_Lst1, ctl::xSgr_Lst2}) {
+            auto* grid = new TabulorGrid(this);
+            grid->setObjectName(QLatin1String(g.name));
+            grid->hide();
+            // The window's page event: the signatures in the footer of the pages
+            // LsPageRows names, when asked.
+            if (QLatin1String(g.name) == QLatin1String(ctl::xSgr_Lst1.name))
+                QObject::connect(grid, &TabulorGrid::pagePrinting, this, [this, grid](int, int firstRow, int) {
+                    const bool on = lists::ListWindow(this).Ticked(ctl::ck_SemnInFooter);
+                    if (on && LsPageRows && footerPage(*LsPageRows, firstRow))
+                        modLsUtils::SetListFooter(grid, QFont());
+                    else
+                        modLsUtils::ClearListFooter(grid, QFont());
+                });
+        }
+        auto* img = new QLabel(this);
+        img->setObjectName(QLatin1String(ctl::img.name));
+        l->addWidget(img);
+        modLsUtils::InitFontCombos(this);
+        modLsUtils::InitSpacingCombo(this);
+        for (int i = 0; i < ctl::x_Niv.count; ++i) WindowControls(this).SetValue(lists::ElementOf(ctl::x_Niv, i), Value(1));
+        for (const lists::Combo& c : {ctl::DBcb_SubSectia, ctl::DBcb_Functia, ctl::DBcb_Banca}) {
+            auto* b = findChild<fernholt::DBComboBox*>(QLatin1String(c.name));
+            b->setListItems(QStringLiteral("-1-Toate;0--nedefinit;1-Unu;10-Banca Zece;20-Banca Douazeci"));
+            b->setID(Value(int32_t(-1)));
+        }
+        for (const lists::Combo& c : {ctl::DBcb_TipAnga, ctl::DBcb_TipContr})
+            findChild<fernholt::DBComboBox*>(QLatin1String(c.name))
+                ->setListItems(QStringLiteral("0-Permanent;1-Colaborator;2-Pensionar"));
+        for (const lists::ComboArray& a : {ctl::cb_Op, ctl::cb_OpLM})
+            findChild<fernholt::DBComboBox*>(lists::ElementOf(a, 0))->setID(Value(int32_t(0)));
+    }
+
+private:
+    static bool footerPage(const std::vector<int32_t>& rows, int firstRow) {
+        if (rows.size() == 1) return true;
+        const size_t from = rows.size() > 1 && rows[0] == rows[1] ? 0 : 1;
+        for (size_t i = from; i < rows.size(); ++i)
+            if (rows[i] == firstRow) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+QString CellDump(const TabulorGrid& g) {
+    QStringList out;
+    const auto& sheet = g.sheet();
+    for (int r = 1; r <= g.GetRowCount(); ++r)
+        for (int c = 1; c <= g.GetColCount(); ++c) {
+            const QString text = g.GetCellValue(r, c);
+            if (text.isEmpty()) continue;
+            const auto* span = sheet.spanAt(r, c);
+            const QString range = span && (span->r1 != span->r2 || span->c1 != span->c2)
+                                      ? QStringLiteral("R%1C%2:R%3C%4").arg(span->r1).arg(span->c1).arg(span->r2).arg(span->c2)
+                                      : QStringLiteral("-");
+            const auto& style = sheet.style(r, c);
+            out << QStringLiteral("R%1 C%2 %3 %4 %5 |%6|")
+                       .arg(r)
+                       .arg(c)
+                       .arg(range, align(style.h), style.bold ? QStringLiteral("B") : QStringLiteral("-"), text);
+        }
+    const auto& h = g.pageSetup().header;
+    for (size_t line = 0; line < h.size(); ++line)
+        for (size_t s = 0; s < h[line].size(); ++s)
+            if (!h[line][s].text.isEmpty())
+                out << QStringLiteral("H%1.%2 |%3|").arg(line + 1).arg(s).arg(line == 0 ? masked(h[line][s].text)
+                                                                                         : h[line][s].text);
+    const auto& f = g.pageSetup().footer;
+    for (size_t line = 0; line < f.size(); ++line)
+        for (size_t s = 0; s < f[line].size(); ++s)
+            if (!f[line][s].text.isEmpty()) out << QStringLiteral("F%1.%2 |%3|").arg(line + 1).arg(s).arg(f[line][s].text);
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+ListState& ListState::type(int type, int subType, const QString& items) {
+    const WindowControls w(window_);
+    w.SetID(lists::ElementOf(ctl::DBcb_TipLista, 0), Value(int32_t(type)));
+    if (!items.isEmpty())
+        if (auto* c = window_->findChild<fernholt::DBComboBox*>(lists::ElementOf(ctl::DBcb_TipLista, 1)))
+            c->setListItems(items);
+    w.SetID(lists::ElementOf(ctl::DBcb_TipLista, 1), Value(int32_t(subType)));
+    return *this;
+}
+
+ListState& ListState::text(const QString& box, const QString& text) {
+    WindowControls(window_).SetText(box, text);
+    return *this;
+}
+
+ListState& ListState::tick(const QString& check, bool on) {
+    WindowControls(window_).SetValue(check, Value(int32_t(on ? 1 : 0)));
+    return *this;
+}
+
+ListState& ListState::id(const QString& combo, const Value& id) {
+    WindowControls(window_).SetID(combo, id);
+    return *this;
+}
+
+ListState& ListState::level(int i, bool on) {
+    return tick(lists::ElementOf(ctl::x_Niv, i), on);
+}
+
+ListState& ListState::order(int i) {
+    for (int k = 0; k < ctl::x_Ord.count; ++k)
+        WindowControls(window_).SetValue(lists::ElementOf(ctl::x_Ord, k), Value(k == i));
+    return *this;
+}
+
+ListState& ListState::noOrder() {
+    return order(-1);
+}
+
+Printed PrintList(QWidget* window, bool withPdf, const std::function<void()>& print, int boxKey) {
+    Printed out;
+    QTemporaryDir dir;
+    TabulorGrid* g = lists::ListWindow(window).Grid(ctl::xSgr_Lst1);
+    const auto c = QObject::connect(g, &TabulorGrid::previewOpened, g, [&](corvalt::print::PreviewDialog* p) {
+        ++out.previews;
+        out.pageRows = LsPageRows;
+        const corvalt::print::PageLayout layout = g->layout();
+        out.rowStarts = layout.rowStarts();
+        for (int page = 0; page < layout.pageCount(); ++page) {
+            g->firePageEvent(layout, page);
+            out.footers << footerOf(*g);
+        }
+        out.cells = CellDump(*g);
+        if (withPdf) {
+            const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+            if (g->WritePdf(pdf) && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+                QProcess tool;
+                tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+                tool.waitForFinished(20000);
+                out.pdfText = QString::fromUtf8(tool.readAllStandardOutput());
+            }
+        }
+        QTimer::singleShot(0, p, [p] { p->reject(); });
+    });
+    // Every other modal window on the way is a message box: its text kept, then its key.
+    const int key = boxKey ? boxKey : int(Qt::Key_Return);
+    wt::WindowWatch boxes(
+        [] {
+            QWidget* m = QApplication::activeModalWidget();
+            return m && !qobject_cast<corvalt::print::PreviewDialog*>(m) ? m : nullptr;
+        },
+        [&out, key](QWidget* box) {
+            QStringList texts;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) texts << label->text();
+            out.boxes << texts.join(QLatin1Char('\n'));
+            QTest::keyClick(box, Qt::Key(key));
+        },
+        wt::WindowWatch::Each);
+    if (print)
+        print();
+    else
+        modLsStPl::SelLsStPl(window);
+    QObject::disconnect(c);
+    return out;
+}
+
+QWidget* OpenListWindow() {
+    if (const modApp::WindowFactory make = modApp::WindowFactoryOf(QLatin1String(lists::kListWindowName))) {
+        wfForm* w = make();
+        w->setAttribute(Qt::WA_DontShowOnScreen);
+        w->show();
+        return w;
+    }
+    auto* w = new StandInListWindow;
+    w->setAttribute(Qt::WA_DontShowOnScreen);
+    w->show();
+    return w;
+}
+
+void CloseListWindow(QWidget* window) {
+    if (!window) return;
+    window->close();
+    delete window;
+}
+
+}  // namespace liststesting
