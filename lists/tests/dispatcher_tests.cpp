@@ -1,0 +1,230 @@
+// The dispatcher against recording stand-ins of the builders: the builder called
+// with its arguments or the message shown, by list type, sub-type and
+// configuration; frmLs released after a builder throws; the client probe at every
+// call; and the one-amount table compared row by row with the dispatcher's tables.
+#include "data/RoutineRegistry.h"
+#include "lists/OneAmountLists.h"
+#include "lists/tests/lists_support.h"
+
+namespace listcoretest {
+namespace {
+
+using corvalt::Value;
+
+class DispatcherTest : public ListCoreTest {
+protected:
+    void SetUp() override {
+        ListCoreTest::SetUp();
+        for (const QString& name : modLsStPl::BuilderNames())
+            modLsStPl::RegisterBuilder(name, [this, name](const std::vector<Value>& args) {
+                QStringList a;
+                for (const Value& v : args) a << v.toInvariantString();
+                calls << name + QLatin1Char('(') + a.join(QLatin1Char(',')) + QLatin1Char(')');
+                windowDuringCall = modLsStPl::frmLs;
+            });
+        modLsStPl::RegisterOneAmountBuilder([this](const modLsStPl::OneAmountList& l) {
+            calls << QStringLiteral("LsGen_xE(") + l.title + QLatin1Char('|') + l.selectList + QLatin1Char('|') +
+                         l.fields.join(QLatin1Char(',')) + QLatin1Char('|') + l.captions.join(QLatin1Char(',')) +
+                         QLatin1Char('|') + l.formats.join(QLatin1Char(',')) + QLatin1Char('|') + l.extraWhere +
+                         QLatin1Char('|') + (l.withCounts ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char(')');
+        });
+        GCf_CuPremVac = Value(int16_t(1));
+        GCf_PremVacImpSep = Value(int16_t(0));
+        GCf_CuPremAn = Value(int16_t(1));
+        GCf_PremAnImpSep = Value(int16_t(1));
+        GCf_CASAltFond = 0;
+        GCf_DimBrutL118 = 0;
+        GCf_DimBrutL118FaraStim = 0;
+        GCf_CuDetFB = 1;
+    }
+    void TearDown() override {
+        for (const QString& name : modLsStPl::BuilderNames()) modLsStPl::RegisterBuilder(name, {});
+        modLsStPl::RegisterOneAmountBuilder({});
+        ListCoreTest::TearDown();
+    }
+    // Prints type/sub-type through the dispatcher; the boxes answered and kept.
+    QStringList print(int type, int code, const QString& items) {
+        calls.clear();
+        state().type(type, code, items);
+        return liststesting::PrintList(window).boxes;
+    }
+
+    QStringList calls;
+    QWidget* windowDuringCall = nullptr;
+};
+
+TEST_F(DispatcherTest, EachTypeAndSubTypeRunsItsBuilderOrSaysWhy) {
+    struct Case {
+        int type;
+        int code;
+        const char* items;  // the sub-type's items: code-text pairs
+        const char* call;   // empty: none
+        const char* box;    // empty: none
+    };
+    const Case cases[] = {
+        {0, 1, "1-Extinse (4rd)", "LsStPlExtins4R(False,False,False)", ""},
+        {0, 1, "1-Ext. ISBzEf (5rd)", "LsStPlExtins5R(True,True,False)", ""},
+        {0, 1, "1-Ext. cu ISBz (4rd)", "LsStPlExtins4R(True,False,False)", ""},
+        {0, 1, "1-  Centralizator in lb engleza ", "LsStPlCent(1)", ""},
+        {0, 1, "1-Indemn. ef. lucr.", "LsStPlIndemn(,False)", ""},
+        {0, 1, "1-Somaj tehnic - Anexa2", "LsStPlSomajTehnicAnexa2()", ""},
+        {0, 1, "1-Minimale",
+         "LsGen_xE(State de plata minimale|Ps.RestPlata|RestPlata|Rest de plata|###########0|AND Ps.Marca<=9000|1)", ""},
+        {0, 1, "1-Nimic", "", "Trebuie ales un subtip pt. lista selectata."},
+        {1, 5, "5-Avans numerar",
+         "LsGen_xE(Lista avansurilor chenzinale ridicate (numerar)|Ex.Avans|Avans|Avans ridicat|###########0|AND "
+         "Ex.Avans<>0 AND Ps.Marca<=9000 AND AvansPC = 0|1)",
+         ""},
+        {1, 7, "7-Altceva", "", "Neimplementat in SelLsStPl/Avans"},
+        {2, 3, "3-Detaliat", "SelLsStPlFBdet(1)", ""},
+        {2, 4, "4-Redus", "LsStPlFBRed()", ""},
+        {2, 9, "9-Altul", "", "Neimplementat in SelLsStPl/Foi boala"},
+        {3, 0, "0-Lichidare", "", "Neimplementat in SelLsStPl/Fluturasi"},
+        {4, 7, "7-Procentual", "", ""},
+        {4, 9, "9-Pr. vacanta",
+         "LsGen_xE(Lista primelor de vacanta|Ex.PremVac|PremVac|Prima de vacanta|###########0| AND Ex.PremVac<>0 AND "
+         "Ps.Marca<=9000|1)",
+         ""},
+        {4, 30, "30-Brut (3)", "", "Neimplementat in SelLsStPl/Premii"},
+        {4, 60, "60-Brut (6)", "", "Neimplementat in SelLsStPl/Premii"},
+        {4, 16, "16-Net (2)", "LsPremNet(2)", ""},
+        {4, 22, "22-Vouchere", "LsGenVoucherVacanta()", ""},
+        {5, 3, "3-Spor conditii;100-Lei in zile libere", "LsStPlSpor(3,,False)", ""},
+        {6, 0, "0-As. sanatate", "LsContribAsS()", ""},
+        {6, 1, "1-Altul", "", ""},
+        {9, 0, "0-Oricare", "", "Neimplementat in SelLsStPl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.items);
+        const QStringList boxes = print(c.type, c.code, QLatin1String(c.items));
+        EXPECT_EQ(joined(calls), QLatin1String(c.call));
+        EXPECT_EQ(boxes.join(QLatin1Char('#')), QLatin1String(c.box));
+        EXPECT_EQ(modLsStPl::frmLs, nullptr);
+    }
+    // Bonus code 9 with its switch off draws nothing and says nothing.
+    GCf_CuPremVac = Value(int16_t(0));
+    EXPECT_TRUE(print(4, 9, QStringLiteral("9-Pr. vacanta")).isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(DispatcherTest, ARouteWithoutItsBuilderSaysItIsNotBuilt) {
+    modLsStPl::RegisterBuilder(QStringLiteral("LsStPlCent"), {});
+    EXPECT_EQ(print(0, 1, QStringLiteral("1-Centralizator")), QStringList{QStringLiteral("Neimplementat in SelLsStPl")});
+    modLsStPl::RegisterBuilder(QStringLiteral("LsPremNet"), {});
+    EXPECT_EQ(print(4, 15, QStringLiteral("15-Net (1)")),
+              QStringList{QStringLiteral("Neimplementat in SelLsStPl/Premii")});
+}
+
+TEST_F(DispatcherTest, ABuilderThatThrowsIsReportedAndTheWindowReleased) {
+    modLsStPl::RegisterBuilder(QStringLiteral("LsStPlExtins4R"), [this](const std::vector<Value>&) {
+        windowDuringCall = modLsStPl::frmLs;
+        throw corvalt::Error(3021, QStringLiteral("test"), QStringLiteral("Nicio inregistrare"));
+    });
+    print(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    EXPECT_EQ(windowDuringCall, window) << "the builder reads the window through frmLs";
+    EXPECT_EQ(modLsStPl::frmLs, nullptr);
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("[3021]Nicio inregistrare")));
+    ASSERT_FALSE(host.logs.empty());
+    EXPECT_EQ(host.logs.back().context, QStringLiteral("modLsStPl::SelLsStPl"));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la generarea listei - modLsStPl::SelLsStPl")));
+}
+
+TEST_F(DispatcherTest, TheClientObjectIsProbedAtEveryCall) {
+    bool seen = true;
+    modLsStPl::RegisterBuilder(QStringLiteral("LsStPlExtins4R"),
+                               [&seen](const std::vector<Value>&) { seen = modLsStPl::SuntBrenlow; });
+    print(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    EXPECT_FALSE(seen);
+    stravon::RoutineRegistry::instance().AddFunction(
+        QStringLiteral("Corvalt_SuntBrenlow"), [](stravon::DBConnection&, const stravon::RoutineArgs&) { return Value(1); });
+    print(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    EXPECT_TRUE(seen) << "the second print probes again";
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_SuntBrenlow"));
+    print(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    EXPECT_FALSE(seen);
+}
+
+TEST_F(DispatcherTest, TheOneAmountRowsAreTheDispatchersTables) {
+    struct Case {
+        int type;
+        int code;
+        const char* title;
+        const char* select;
+        const char* fields;
+        const char* captions;
+        const char* formats;
+        const char* where;
+    };
+    const char* const A = "###########0";
+    const Case cases[] = {
+        {1, 0, "Lista avansurilor chenzinale planificate", "Ex.AvaPlan", "AvaPlan", "Avans planificat", A,
+         "AND Ex.AvaPlan<>0 AND Ps.Marca<=9000"},
+        {1, 1, "Lista avansurilor chenzinale ridicate", "Ex.Avans, Ps.SalBaza, Ps.OreEfLuc, Ps.ZB_Uni + Ps.ZB_CAS ZileCM",
+         "SalBaza,OreEfLuc,ZileCM,Avans", "Salar Baza,Timp ef. lucrat,Timp ef. Conc. Medical,Avans ridicat",
+         "###########0,###########0,###########0,###########0", "AND Ex.Avans <> 0 AND Ps.Marca <= 9000"},
+        {1, 3, "Lista avansurilor pentru concediu", "Ex.AvaCon", "AvaCon", "Avans concediu", A,
+         "AND Ex.AvaCon<>0 AND Ps.Marca<=9000"},
+        {4, 6, "Premii brute acordate in avans",
+         "(Ex.PremAva1+Ex.PremAva2+Ex.PremAva3+Ex.PremAva4+Ex.PremAva5+Ex.PremAva6) AS xField", "xField",
+         "Avansuri premii (1+2+3+4)", A,
+         "AND (Ex.PremAva1+Ex.PremAva2+Ex.PremAva3+Ex.PremAva4+Ex.PremAva5+Ex.PremAva6)<>0 AND Ps.Marca<=9000"},
+        {4, 10, "Lista premiilor anuale (impozate separat)",
+         "Ex.PremAn,(Ex.PremAn-Ex.VBCPremAn) AS xAsS,Ex.VBCPremAn,Ex.ImpPremAn,(Ex.VBCPremAn-Ex.ImpPremAn) AS xPANet",
+         "PremAn,xAsS,VBCPremAn,ImpPremAn,xPANet", "Premiu anual,Asig. de sanatate,Venit baza calcul,Impozit,Rest de plata",
+         "###########0,###########0,###########0,###########0,###########0", "AND Ex.PremAn<>0 AND Ps.Marca<=9000"},
+        {4, 12, "Stimulente", "Ex.Stimulente", "Stimulente", "Stimulente", A,
+         "AND Ex.Stimulente <> 0 AND Ps.Marca <= 9000"},
+        {4, 14, "Lista premiilor speciale (neimpozabile pana la limita legala)", "Ex.PremSpec,Ex.PremSpecNI",
+         "PremSpec,PremSpecNI", "Premiu special,pt. prs.", "###########0,#####0", "AND Ex.PremSpec<>0 AND Ps.Marca<=9000"},
+        {4, 20, "Lista premiilor speciale (neimpozabile pana la limita legala)", "Ex.PremCadou ", "PremCadou",
+         "Premiu special", A, "AND Ex.PremCadou <> 0 AND Ps.Marca <= 9000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.code);
+        const auto l = modLsStPl::OneAmountFor(c.type, c.code);
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->title, QLatin1String(c.title));
+        EXPECT_EQ(l->selectList, QLatin1String(c.select));
+        EXPECT_EQ(l->fields.join(QLatin1Char(',')), QLatin1String(c.fields));
+        EXPECT_EQ(l->captions.join(QLatin1Char(',')), QLatin1String(c.captions));
+        EXPECT_EQ(l->formats.join(QLatin1Char(',')), QLatin1String(c.formats));
+        EXPECT_EQ(l->extraWhere, QLatin1String(c.where));
+        EXPECT_TRUE(l->withCounts);
+    }
+    // The incentives exempt from CAS, with the reduced column.
+    GCf_CASAltFond = 1;
+    GCf_DimBrutL118 = 1;
+    auto stim = modLsStPl::OneAmountFor(4, 12);
+    EXPECT_EQ(stim->title, QStringLiteral("Stimulente (scutite de C.A.S.)"));
+    EXPECT_EQ(stim->fields, (QStringList{QStringLiteral("Stimulente"), QStringLiteral("ValStimDim")}));
+    EXPECT_EQ(stim->captions.value(1), QStringLiteral("Stim. diminuate cf. L118/2010 (25%)"));
+    // Every one-amount row runs on the list month: its columns exist.
+    for (const modLsStPl::OneAmountRow& row : modLsStPl::OneAmountRows()) {
+        SCOPED_TRACE(row.title);
+        EXPECT_NO_THROW(DBConn->Execute(QStringLiteral("SELECT ") + QLatin1String(row.selectList) +
+                                        QStringLiteral(" FROM pCorvalt Ps, pExtensii Ex WHERE Ps.Marca=Ex.Marca AND "
+                                                       "Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Cod_Unit=Ex.Cod_Unit ") +
+                                        QLatin1String(row.tailBeforeLimit) + QStringLiteral("9000") +
+                                        QLatin1String(row.tailAfterLimit)));
+    }
+}
+
+TEST_F(DispatcherTest, BonusNamesComeFromTheClientFunctionWhenTheDatabaseHasIt) {
+    stravon::RoutineRegistry::instance().AddFunction(
+        QStringLiteral("Corvalt_NumeListaPremiiAvans"), [](stravon::DBConnection&, const stravon::RoutineArgs& a) {
+            return Value(a[0].toText() + (a[1].toInt32() == 1 ? QStringLiteral(" - titlu") : QStringLiteral(" - coloana")));
+        });
+    for (const auto& [type, code, field] : {std::tuple{1, 3, "AvaCon"}, std::tuple{4, 2, "PremAva1"},
+                                             std::tuple{4, 61, "PremAva6"}}) {
+        const auto l = modLsStPl::OneAmountFor(type, code);
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->title, QLatin1String(field) + QStringLiteral(" - titlu"));
+        EXPECT_EQ(l->captions, QStringList{QLatin1String(field) + QStringLiteral(" - coloana")});
+    }
+    EXPECT_EQ(modLsStPl::OneAmountFor(4, 1)->title, QStringLiteral("Lista premiilor brute (1)"));
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_NumeListaPremiiAvans"));
+    EXPECT_EQ(modLsStPl::OneAmountFor(1, 3)->title, QStringLiteral("Lista avansurilor pentru concediu"));
+}
+
+}  // namespace
+}  // namespace listcoretest
