@@ -2,7 +2,7 @@
 // the payroll lists, written directly into the pay rows so that no list test needs
 // the payroll run. Unit 1, the working month May 2024 and the archived April 2024.
 //
-// May 2024 (lists/tests/golden/LISTS.md tells every amount):
+// May 2024 (lists/tests/golden/DERIVATION.md tells every amount):
 //   work places 1 "Atelier", 2 "Birou", 3 "Depozit"; payment commissions 1
 //   "Comisia 1" (a pCoPlata row) and 2 (none: its name is Null); functions 10
 //   "INGINER", 20 "ECONOMIST"; trades 0 "-nedefinit", 5 "Strungar".

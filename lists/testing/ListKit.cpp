@@ -60,8 +60,8 @@ QString footerOf(const TabulorGrid& g) {
     for (size_t line = 0; line < f.size(); ++line)
         for (size_t s = 0; s < f[line].size(); ++s)
             if (!f[line][s].text.isEmpty())
-                lines << QStringLiteral("F%1.%2 |%3|").arg(line + 1).arg(s).arg(f[line][s].text);
-    return lines.join(QLatin1Char('|'));
+                lines << QStringLiteral("F%1.%2 |%3|").arg(line + 1).arg(s + 1).arg(f[line][s].text);
+    return lines.join(QStringLiteral("; "));
 }
 
 // The stand-in of the list window: every control of the contract, of its kind.
@@ -183,12 +183,13 @@ QString CellDump(const TabulorGrid& g) {
     for (size_t line = 0; line < h.size(); ++line)
         for (size_t s = 0; s < h[line].size(); ++s)
             if (!h[line][s].text.isEmpty())
-                out << QStringLiteral("H%1.%2 |%3|").arg(line + 1).arg(s).arg(line == 0 ? masked(h[line][s].text)
+                out << QStringLiteral("H%1.%2 |%3|").arg(line + 1).arg(s + 1).arg(line == 0 ? masked(h[line][s].text)
                                                                                          : h[line][s].text);
     const auto& f = g.pageSetup().footer;
     for (size_t line = 0; line < f.size(); ++line)
         for (size_t s = 0; s < f[line].size(); ++s)
-            if (!f[line][s].text.isEmpty()) out << QStringLiteral("F%1.%2 |%3|").arg(line + 1).arg(s).arg(f[line][s].text);
+            if (!f[line][s].text.isEmpty())
+                out << QStringLiteral("F%1.%2 |%3|").arg(line + 1).arg(s + 1).arg(f[line][s].text);
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -238,13 +239,13 @@ Printed PrintList(QWidget* window, bool withPdf, const std::function<void()>& pr
     const auto c = QObject::connect(g, &TabulorGrid::previewOpened, g, [&](corvalt::print::PreviewDialog* p) {
         ++out.previews;
         out.pageRows = LsPageRows;
+        out.cells = CellDump(*g);
         const corvalt::print::PageLayout layout = g->layout();
         out.rowStarts = layout.rowStarts();
         for (int page = 0; page < layout.pageCount(); ++page) {
             g->firePageEvent(layout, page);
             out.footers << footerOf(*g);
         }
-        out.cells = CellDump(*g);
         if (withPdf) {
             const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
             if (g->WritePdf(pdf) && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {

@@ -8,7 +8,8 @@
 // The cell dump, one line per non-empty cell in row order:
 //   "R<row> C<col> <covered range or -> <L|C|R> <B|-> |<text>|"
 // then the page header and footer lines that hold a text:
-//   "H<line>.<section> |<text>|" and "F<line>.<section> |<text>|" (lines from 1),
+//   "H<line>.<section> |<text>|" and "F<line>.<section> |<text>|" (lines and
+//   sections from 1, as the grid's header and footer calls number them),
 // the date and time that the header's line 1 carries masked as "<data>".
 // The kit writes no golden file: expected dumps are written by hand.
 #pragma once
@@ -34,7 +35,7 @@ struct Printed {
     int previews = 0;                              // previews opened
     std::optional<std::vector<int32_t>> pageRows;  // LsPageRows while the preview was open
     std::vector<int> rowStarts;                    // first row of each page
-    QStringList footers;                           // per page: its footer lines joined by "|"
+    QStringList footers;                           // per page: its footer cells, "F<l>.<s> |text|" joined by "; "
     QString cells;                                 // the cell dump
     QString pdfText;                               // pdftotext -layout; empty without the tool
     QStringList boxes;                             // texts of the message boxes answered

@@ -5,6 +5,7 @@
 #include "data/RoutineRegistry.h"
 #include "lists/OneAmountLists.h"
 #include "lists/tests/lists_support.h"
+#include "shell/wfZorvexInterface.h"
 
 namespace listcoretest {
 namespace {
@@ -116,11 +117,19 @@ TEST_F(DispatcherTest, ARouteWithoutItsBuilderSaysItIsNotBuilt) {
 }
 
 TEST_F(DispatcherTest, ABuilderThatThrowsIsReportedAndTheWindowReleased) {
-    modLsStPl::RegisterBuilder(QStringLiteral("LsStPlExtins4R"), [this](const std::vector<Value>&) {
+    // A host whose busy flag the builder raises before it fails.
+    HostSession session;
+    session.writeSettings(DBConn->ConnectionString());
+    session.startHost();
+    modLsStPl::RegisterBuilder(QStringLiteral("LsStPlExtins4R"), [this, &session](const std::vector<Value>&) {
         windowDuringCall = modLsStPl::frmLs;
+        wfZorvexInterface::SetBusy(true);
+        EXPECT_TRUE(session.host->busy());
         throw corvalt::Error(3021, QStringLiteral("test"), QStringLiteral("Nicio inregistrare"));
     });
     print(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    EXPECT_FALSE(session.host->busy()) << "the busy flag is cleared";
+    session.host.reset();
     EXPECT_EQ(windowDuringCall, window) << "the builder reads the window through frmLs";
     EXPECT_EQ(modLsStPl::frmLs, nullptr);
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("[3021]Nicio inregistrare")));

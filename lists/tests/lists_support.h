@@ -1,5 +1,5 @@
 // What the tests of the list core share: the list database (the shared fixture
-// with the list month, golden/LISTS.md), its configuration in context, the host
+// with the list month, golden/DERIVATION.md), its configuration in context, the host
 // recorder and the list window offscreen, held by the dispatcher's frmLs as while
 // a list is being built.
 #pragma once

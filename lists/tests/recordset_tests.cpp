@@ -1,4 +1,4 @@
-// The record set of the extended statements on the list month (golden/LISTS.md
+// The record set of the extended statements on the list month (golden/DERIVATION.md
 // gives every amount and who is listed): the component columns of the four- and
 // five-row layouts, the net-threshold choices by period, the new persons, the rest
 // to pay, the archived month, and the rows that are never listed.
