@@ -64,6 +64,14 @@ void clear(QStringList* cleared, const QString& name) {
     if (cleared) cleared->append(name);
 }
 
+// A combo's condition, or its switch cleared when nothing is chosen.
+void typeCondition(QString& s, const Value& id, const char* condition, const QString& tick, QStringList* cleared) {
+    if (isNone(id))
+        clear(cleared, tick);
+    else
+        s += QLatin1String(condition) + code(id);
+}
+
 }  // namespace
 
 QString CodeList(const QString& text) {
@@ -107,14 +115,8 @@ QString ComposeExtraWhere(const ClauseInputs& in, const AccessInputs& access, QS
     } else {
         clear(cleared, kFiltLocM);
     }
-    if (isNone(in.tipAnga))
-        clear(cleared, kFiltTipAnga);
-    else
-        s += QStringLiteral(" AND Ps.TipAnga=") + code(in.tipAnga);
-    if (isNone(in.tipContr))
-        clear(cleared, kFiltTipContr);
-    else
-        s += QStringLiteral(" AND Ps.TipContr=") + code(in.tipContr);
+    typeCondition(s, in.tipAnga, " AND Ps.TipAnga=", kFiltTipAnga, cleared);
+    typeCondition(s, in.tipContr, " AND Ps.TipContr=", kFiltTipContr, cleared);
     const QString marca = CodeList(in.marca);
     if (leading(in.marca) > 0 && !marca.isEmpty())
         s += QStringLiteral(" AND Ps.Marca in (") + marca + QLatin1Char(')');
@@ -193,14 +195,8 @@ QString ComposeExtraWhereT(const ClauseInputs& in, QStringList* cleared) {
         s += QStringLiteral(" AND t.Cod_LocM=") + number(leading(in.locm));
     else
         clear(cleared, kFiltLocM);
-    if (isNone(in.tipAnga))
-        clear(cleared, kFiltTipAnga);
-    else
-        s += QStringLiteral(" AND t.TipAnga=") + code(in.tipAnga);
-    if (isNone(in.tipContr))
-        clear(cleared, kFiltTipContr);
-    else
-        s += QStringLiteral(" AND t.TipContr=") + code(in.tipContr);
+    typeCondition(s, in.tipAnga, " AND t.TipAnga=", kFiltTipAnga, cleared);
+    typeCondition(s, in.tipContr, " AND t.TipContr=", kFiltTipContr, cleared);
     return s;
 }
 

@@ -233,9 +233,13 @@ ListState& ListState::noOrder() {
 }
 
 Printed PrintList(QWidget* window, bool withPdf, const std::function<void()>& print, int boxKey) {
+    return PrintGrid(lists::ListWindow(window).Grid(ctl::xSgr_Lst1), withPdf,
+                     print ? print : std::function<void()>([window] { modLsStPl::SelLsStPl(window); }), boxKey);
+}
+
+Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& print, int boxKey) {
     Printed out;
     QTemporaryDir dir;
-    TabulorGrid* g = lists::ListWindow(window).Grid(ctl::xSgr_Lst1);
     const auto c = QObject::connect(g, &TabulorGrid::previewOpened, g, [&](corvalt::print::PreviewDialog* p) {
         ++out.previews;
         out.pageRows = LsPageRows;
@@ -272,10 +276,7 @@ Printed PrintList(QWidget* window, bool withPdf, const std::function<void()>& pr
             QTest::keyClick(box, Qt::Key(key));
         },
         wt::WindowWatch::Each);
-    if (print)
-        print();
-    else
-        modLsStPl::SelLsStPl(window);
+    print();
     QObject::disconnect(c);
     return out;
 }

@@ -69,6 +69,9 @@ private:
 // showed; `boxKey` answers each message box (Qt::Key_Return by default).
 Printed PrintList(QWidget* window, bool withPdf = false, const std::function<void()>& print = {},
                   int boxKey = 0);
+// The same for the list that `print` previews in any grid (the list windows of
+// other areas).
+Printed PrintGrid(corvalt::print::TabulorGrid* grid, bool withPdf, const std::function<void()>& print, int boxKey = 0);
 
 // A window that offers every control of the list window's contract with its kind,
 // for the tests that run before the window is in the program's registry; null when
