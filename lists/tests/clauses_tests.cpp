@@ -7,7 +7,7 @@
 
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
-#include "lists/tests/lists_support.h"
+#include "lists/tests/listcore_support.h"
 #include "shell/modApp.h"
 
 namespace listcoretest {

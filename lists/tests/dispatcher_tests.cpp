@@ -4,7 +4,7 @@
 // call; and the one-amount table compared row by row with the dispatcher's tables.
 #include "data/RoutineRegistry.h"
 #include "lists/OneAmountLists.h"
-#include "lists/tests/lists_support.h"
+#include "lists/tests/listcore_support.h"
 #include "shell/wfZorvexInterface.h"
 
 namespace listcoretest {

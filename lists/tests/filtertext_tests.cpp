@@ -1,7 +1,7 @@
 // The filter text of the list headers.
 #include "lists/FilterText.h"
 #include "shell/modGenerals.h"
-#include "lists/tests/lists_support.h"
+#include "lists/tests/listcore_support.h"
 
 namespace listcoretest {
 namespace {

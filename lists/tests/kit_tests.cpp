@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "lists/ListWindow.h"
-#include "lists/tests/lists_support.h"
+#include "lists/tests/listcore_support.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/modLsUtils.h"
 

@@ -4,7 +4,7 @@
 #include "data/DBProperties.h"
 #include "data/DBRecordset.h"
 #include "lists/LevelSums.h"
-#include "lists/tests/lists_support.h"
+#include "lists/tests/listcore_support.h"
 
 namespace listcoretest {
 namespace {

@@ -10,7 +10,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/StatementRecordset.h"
-#include "lists/tests/lists_support.h"
+#include "lists/tests/listcore_support.h"
 
 namespace listcoretest {
 namespace {

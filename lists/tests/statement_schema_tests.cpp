@@ -12,7 +12,7 @@
 #include "data/DBRecordset.h"
 #include "data/SqlFunctions.h"
 #include "lists/StatementRecordset.h"
-#include "lists/tests/lists_support.h"
+#include "lists/tests/listcore_support.h"
 #include "shell/modApp.h"
 
 namespace listcoretest {
