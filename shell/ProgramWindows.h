@@ -7,6 +7,7 @@
 
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
+#include "lists/ListsWindows.h"
 #include "month/MonthWindows.h"
 #include "output/OutputWindows.h"
 #include "pay/PaySumsWindows.h"
@@ -26,6 +27,7 @@ inline void RegisterProgramWindows() {
     RegisterTimeWindows();
     RegisterStaffWindows();
     RegisterSlipsWindows();
+    RegisterListsWindows();
     RegisterOutputWindows();
     RegisterPayWindows();
     RegisterPaySumsWindows();

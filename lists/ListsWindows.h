@@ -1,0 +1,4 @@
+// The payroll list windows, registered with the dispatcher under their window names.
+#pragma once
+
+void RegisterListsWindows();
