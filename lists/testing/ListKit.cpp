@@ -1,21 +1,18 @@
 #include "lists/testing/ListKit.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "controls/bound/DBComboBox.h"
 #include "lists/ListWindow.h"
+#include "lists/ListsWindows.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
@@ -63,102 +60,6 @@ QString footerOf(const TabulorGrid& g) {
                 lines << QStringLiteral("F%1.%2 |%3|").arg(line + 1).arg(s + 1).arg(f[line][s].text);
     return lines.join(QStringLiteral("; "));
 }
-
-// The stand-in of the list window: every control of the contract, of its kind.
-class StandInListWindow : public wfForm {
-public:
-    StandInListWindow() {
-        setObjectName(QLatin1String(lists::kListWindowName));
-        auto* l = new QVBoxLayout(this);
-        auto combo = [&](const QString& name) {
-            auto* c = new fernholt::DBComboBox(this);
-            c->setObjectName(name);
-            l->addWidget(c);
-            return c;
-        };
-        auto box = [&](const QString& name) {
-            auto* e = new QLineEdit(this);
-            e->setObjectName(name);
-            l->addWidget(e);
-        };
-        auto tick = [&](const QString& name) {
-            auto* c = new QCheckBox(name, this);
-            c->setObjectName(name);
-            l->addWidget(c);
-        };
-        auto option = [&](const QString& name) {
-            auto* o = new QRadioButton(name, this);
-            o->setObjectName(name);
-            o->setAutoExclusive(false);
-            l->addWidget(o);
-        };
-        combo(lists::ElementOf(ctl::DBcb_TipLista, 0))->setListItems(QStringLiteral(
-            "0-State de plata;1-Avansuri;2-Foi de boala;3-Fluturasi;4-Premii;5-Sporuri;6-As. sanatate"));
-        combo(lists::ElementOf(ctl::DBcb_TipLista, 1));
-        for (const lists::Combo& c : {ctl::DBcb_Font, ctl::DBcb_DimFont, ctl::DBcb_Spat, ctl::DBcb_TipAnga,
-                                      ctl::DBcb_TipContr, ctl::DBcb_SubSectia, ctl::DBcb_Functia, ctl::DBcb_Banca})
-            combo(QLatin1String(c.name));
-        combo(lists::ElementOf(ctl::cb_Op, 0))->setListItems(QStringLiteral("0-=;1-<>"));
-        combo(lists::ElementOf(ctl::cb_OpLM, 0))->setListItems(QStringLiteral("0-=;1-<>"));
-        for (const lists::TextBox& t : {ctl::DBtx_Acti, ctl::DBtx_CoSF, ctl::DBtx_LocM, ctl::DBtx_Marca,
-                                        ctl::DBtx_Maistru, ctl::dbtx_margS, ctl::dbtx_margJ})
-            box(QLatin1String(t.name));
-        for (const lists::Check& c :
-             {ctl::ck_PuneCentralizator, ctl::ck_PuneCentralizatorCoSF, ctl::ck_SemnInFooter, ctl::ck_FiltActi,
-              ctl::ck_FiltMarca, ctl::ck_FiltSubSectia, ctl::ck_FiltFunctia, ctl::ck_FiltBanca, ctl::ck_FiltMaistru,
-              ctl::ck_FaraPersNoi, ctl::ck_CuRestPlata, ctl::ck_ZileSuspMan, ctl::ck_ZileConcFS, ctl::ck_OreNemotivate,
-              ctl::ck_OreRealizari, ctl::ck_AjutDeces, ctl::ck_CuZileDelegatii, ctl::ck_CuOreInZileLibere,
-              ctl::ck_CuZileEvFam, ctl::ck_CuZileOblig, ctl::ck_CuOreSpor, ctl::ck_CuRealizatNet,
-              ctl::ck_CeiCuRealizatNetPeste8000, ctl::ck_CeiCuRealizatNetSub8000, ctl::ck_CeiCuEmail,
-              ctl::ck_CeiFaraEmail})
-            tick(QLatin1String(c.name));
-        for (int i = 0; i < ctl::ck_Filt.count; ++i) tick(lists::ElementOf(ctl::ck_Filt, i));
-        for (int i = 0; i < ctl::x_Niv.count; ++i) tick(lists::ElementOf(ctl::x_Niv, i));
-        for (int i = 0; i < ctl::x_SaltSemn.count; ++i) tick(lists::ElementOf(ctl::x_SaltSemn, i));
-        for (const lists::OptionArray& a : {ctl::x_Ord, ctl::x_Disp, ctl::opt_Pag})
-            for (int i = 0; i < a.count; ++i) option(lists::ElementOf(a, i));
-        for (const lists::GridName& g : {ctl::xSgr_Lst1, ctl::xSgr_Lst2}) {
-            auto* grid = new TabulorGrid(this);
-            grid->setObjectName(QLatin1String(g.name));
-            grid->hide();
-            // The window's page event: the signatures in the footer of the pages
-            // LsPageRows names, when asked.
-            if (QLatin1String(g.name) == QLatin1String(ctl::xSgr_Lst1.name))
-                QObject::connect(grid, &TabulorGrid::pagePrinting, this, [this, grid](int, int firstRow, int) {
-                    const bool on = lists::ListWindow(this).Ticked(ctl::ck_SemnInFooter);
-                    if (on && LsPageRows && footerPage(*LsPageRows, firstRow))
-                        modLsUtils::SetListFooter(grid, QFont());
-                    else
-                        modLsUtils::ClearListFooter(grid, QFont());
-                });
-        }
-        auto* img = new QLabel(this);
-        img->setObjectName(QLatin1String(ctl::img.name));
-        l->addWidget(img);
-        modLsUtils::InitFontCombos(this);
-        modLsUtils::InitSpacingCombo(this);
-        for (int i = 0; i < ctl::x_Niv.count; ++i) WindowControls(this).SetValue(lists::ElementOf(ctl::x_Niv, i), Value(1));
-        for (const lists::Combo& c : {ctl::DBcb_SubSectia, ctl::DBcb_Functia, ctl::DBcb_Banca}) {
-            auto* b = findChild<fernholt::DBComboBox*>(QLatin1String(c.name));
-            b->setListItems(QStringLiteral("-1-Toate;0--nedefinit;1-Unu;10-Banca Zece;20-Banca Douazeci"));
-            b->setID(Value(int32_t(-1)));
-        }
-        for (const lists::Combo& c : {ctl::DBcb_TipAnga, ctl::DBcb_TipContr})
-            findChild<fernholt::DBComboBox*>(QLatin1String(c.name))
-                ->setListItems(QStringLiteral("0-Permanent;1-Colaborator;2-Pensionar"));
-        for (const lists::ComboArray& a : {ctl::cb_Op, ctl::cb_OpLM})
-            findChild<fernholt::DBComboBox*>(lists::ElementOf(a, 0))->setID(Value(int32_t(0)));
-    }
-
-private:
-    static bool footerPage(const std::vector<int32_t>& rows, int firstRow) {
-        if (rows.size() == 1) return true;
-        const size_t from = rows.size() > 1 && rows[0] == rows[1] ? 0 : 1;
-        for (size_t i = from; i < rows.size(); ++i)
-            if (rows[i] == firstRow) return true;
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -282,13 +183,14 @@ Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& pri
 }
 
 QWidget* OpenListWindow() {
-    if (const modApp::WindowFactory make = modApp::WindowFactoryOf(QLatin1String(lists::kListWindowName))) {
-        wfForm* w = make();
-        w->setAttribute(Qt::WA_DontShowOnScreen);
-        w->show();
-        return w;
+    const QString name = QLatin1String(lists::kListWindowName);
+    if (!modApp::WindowFactoryOf(name)) RegisterListsWindows();
+    wfForm* w = modApp::WindowFactoryOf(name)();
+    if (!w->Init()) {
+        delete w;
+        return nullptr;
     }
-    auto* w = new StandInListWindow;
+    modApp::RegisterInstance(name, w);
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->show();
     return w;

@@ -73,9 +73,9 @@ Printed PrintList(QWidget* window, bool withPdf = false, const std::function<voi
 // other areas).
 Printed PrintGrid(corvalt::print::TabulorGrid* grid, bool withPdf, const std::function<void()>& print, int boxKey = 0);
 
-// A window that offers every control of the list window's contract with its kind,
-// for the tests that run before the window is in the program's registry; null when
-// the real window can be opened, which the kit then uses.
+// The list window, made as the program's opener makes it (Init run, the instance
+// kept) and shown offscreen; null when its Init refuses. The month's configuration
+// must be in context first.
 QWidget* OpenListWindow();
 void CloseListWindow(QWidget* window);
 

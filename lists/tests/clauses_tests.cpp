@@ -3,6 +3,7 @@
 // user's access limits (the account with an apostrophe, the archived month) and the
 // trace record.
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "lists/ListClauses.h"
@@ -41,7 +42,9 @@ protected:
     // The filters typed, every switch ticked beforehand.
     void set(const Filters& f) {
         auto s = state();
+        // Ticked first: the window empties the input of a switch it sees cleared.
         for (const QString& sw : kSwitches) s.tick(sw, true);
+        s.tick(QStringLiteral("ck_FiltBanca"), f.filtBanca);
         s.text(QStringLiteral("DBtx_Acti"), QLatin1String(f.acti))
             .text(QStringLiteral("DBtx_CoSF"), QLatin1String(f.cosf))
             .text(QStringLiteral("DBtx_LocM"), QLatin1String(f.locm))
@@ -52,8 +55,13 @@ protected:
             .id(QStringLiteral("DBcb_TipContr"), f.tipContr == -2 ? Value(int32_t(-1)) : Value(int32_t(f.tipContr)))
             .id(QStringLiteral("DBcb_SubSectia"), Value(int32_t(f.subSectia)))
             .id(QStringLiteral("DBcb_Functia"), Value(int32_t(f.functia)))
-            .id(QStringLiteral("DBcb_Banca"), Value(int32_t(f.banca)))
-            .tick(QStringLiteral("ck_FiltBanca"), f.filtBanca);
+            .id(QStringLiteral("DBcb_Banca"), Value(int32_t(f.banca)));
+    }
+    // The order buttons free of each other, for the states no click can make: none
+    // chosen, or two.
+    void detachOrderButtons() {
+        for (int i = 0; i < ctl::x_Ord.count; ++i)
+            if (auto* b = window->findChild<QRadioButton*>(lists::ElementOf(ctl::x_Ord, i))) b->setAutoExclusive(false);
     }
     QStringList cleared() {
         QStringList out;
@@ -83,8 +91,8 @@ TEST_F(ClausesTest, TheWindowFiltersGiveTheirConditionsAndClearTheEmptyOnes) {
          " AND Ps.Cod_LocM not in( 2,3 ) ", {QStringLiteral("ck_Filt(1)")}},
         {"activity 0", {.acti = "0"}, " AND Ex.Cod_Acti=0", none},
         {"employee numbers", {.marca = "12,15"}, " AND Ps.Marca in (12,15)", {QStringLiteral("ck_FiltMarca")}},
-        {"the combos", {.tipAnga = 1, .tipContr = 0, .subSectia = 1, .functia = 10},
-         " AND Ps.TipAnga=1 AND Ps.TipContr=0 AND Ex.Cod_SSEc = 1 AND ps.Cod_Func = 10",
+        {"the combos", {.tipAnga = 1, .tipContr = 0, .subSectia = 0, .functia = 10},
+         " AND Ps.TipAnga=1 AND Ps.TipContr=0 AND Ex.Cod_SSEc = 0 AND ps.Cod_Func = 10",
          {QStringLiteral("ck_Filt(2)"), QStringLiteral("ck_Filt(3)"), QStringLiteral("ck_FiltSubSectia"),
           QStringLiteral("ck_FiltFunctia")}},
         {"a bank chosen, its switch not ticked", {.banca = 10}, "", none},
@@ -153,7 +161,6 @@ TEST_F(ClausesTest, TheOrderFollowsTheOptionAndTheLevels) {
         {true, true, true, 6, ""},
         {true, false, true, 7, " ORDER BY Ex.CoSF, LM.Den_LocM, Fu.Den_Func, Ps.Marca"},
         {true, true, false, 10, " ORDER BY LM.Cod_LocM, Ps.Cod_Func, Ps.Nume_Pren"},
-        {true, false, false, -1, " ORDER BY Ps.Cod_Func,Ps.Nume_Pren"},
         {false, true, true, 2, " ORDER BY Ex.CoSF,Ps.Cod_LocM"},
         {false, true, false, 2, " ORDER BY Ps.Cod_LocM"},
         {false, false, true, 2, " ORDER BY Ex.CoSF"},
@@ -165,8 +172,10 @@ TEST_F(ClausesTest, TheOrderFollowsTheOptionAndTheLevels) {
         s.level(0, c.person).level(1, c.workPlace).level(2, c.commission).order(c.option);
         EXPECT_EQ(modLsStPl::GetOrderBy(), QLatin1String(c.orderBy));
     }
-    // Two buttons set: the last one found counts.
+    // No button set counts as option 0; two set, the last one found counts.
+    detachOrderButtons();
     state().level(0, true).level(1, false).level(2, false).noOrder();
+    EXPECT_EQ(modLsStPl::GetOrderBy(), QStringLiteral(" ORDER BY Ps.Cod_Func,Ps.Nume_Pren"));
     WindowControls(window).SetValue(QStringLiteral("x_Ord(1)"), Value(true));
     WindowControls(window).SetValue(QStringLiteral("x_Ord(2)"), Value(true));
     EXPECT_EQ(modLsStPl::GetOrderBy(), QStringLiteral(" ORDER BY Ps.Marca"));

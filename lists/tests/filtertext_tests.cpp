@@ -37,8 +37,8 @@ TEST_F(FilterTextTest, OneFilterIsNamedAndTheBankFollows) {
         {"employee numbers", {"ck_FiltMarca"}, "DBtx_Marca", " 1,2 ", 0, 0, false, -1, "Marca : 1,2"},
         {"two filters", {"ck_Filt(1)", "ck_FiltMarca"}, "DBtx_LocM", "3", 0, 0, false, -1, ""},
         {"two filters and the bank", {"ck_Filt(1)", "ck_FiltMarca"}, "DBtx_LocM", "3", 0, 0, true, 10,
-         " Banca: Banca Zece"},
-        {"a filter and the bank", {"ck_Filt(1)"}, "DBtx_LocM", "3", 0, 0, true, 10, "Loc munca : Depozit; Banca: Banca Zece"},
+         " Banca: Unicredit Bank"},
+        {"a filter and the bank", {"ck_Filt(1)"}, "DBtx_LocM", "3", 0, 0, true, 10, "Loc munca : Depozit; Banca: Unicredit Bank"},
         {"bank ticked, none chosen", {}, nullptr, "", 0, 0, true, -1, ""},
     };
     for (const Case& c : cases) {

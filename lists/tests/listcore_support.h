@@ -10,6 +10,7 @@
 
 #include "data/DBConnection.h"
 #include "lists/modLsStPl.h"
+#include "lists/tests/lists_support.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "platform/widgets/testing/WidgetTesting.h"
@@ -24,10 +25,13 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         DBConn = liststesting::CreateListDatabase();
+        liststest::PlainConfiguration();
+        GCf_TipContr = QStringLiteral("0-Nedeterminat;1-Determinat;2-Temporar");
         liststesting::UseListConfiguration();
         CurrentUser = UserRecord{QStringLiteral("operator"), QString(), QString(), QString()};
         modLsStPl::SuntBrenlow = false;
         window = liststesting::OpenListWindow();
+        ASSERT_TRUE(window);
         modLsStPl::frmLs = window;
     }
     void TearDown() override {
