@@ -3,7 +3,9 @@
 // configuration; frmLs released after a builder throws; the client probe at every
 // call; and the one-amount table compared row by row with the dispatcher's tables.
 #include "data/RoutineRegistry.h"
+#include "lists/ListWindow.h"
 #include "lists/OneAmountLists.h"
+#include "platform/print/TabulorGrid.h"
 #include "lists/tests/listcore_support.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -138,6 +140,17 @@ TEST_F(DispatcherTest, ABuilderThatThrowsIsReportedAndTheWindowReleased) {
     EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la generarea listei - modLsStPl::SelLsStPl")));
 }
 
+TEST_F(DispatcherTest, TheListGridIsPreparedBeforeTheBuilder) {
+    auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
+    grid->SetPCenter(true, false);
+    bool centred = false;
+    modLsStPl::RegisterBuilder(QStringLiteral("LsStPlExtins4R"), [&](const std::vector<Value>&) {
+        centred = grid->pageSetup().centreHorizontally && !grid->pageSetup().centreVertically;
+    });
+    print(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    EXPECT_TRUE(centred) << "SetPCenter(0, 1) before the builder";
+}
+
 TEST_F(DispatcherTest, TheClientObjectIsProbedAtEveryCall) {
     bool seen = true;
     modLsStPl::RegisterBuilder(QStringLiteral("LsStPlExtins4R"),
@@ -154,9 +167,15 @@ TEST_F(DispatcherTest, TheClientObjectIsProbedAtEveryCall) {
 }
 
 TEST_F(DispatcherTest, TheOneAmountRowsAreTheDispatchersTables) {
+    // Every row, as the dispatcher's tables give it: the statements by sub-type
+    // text, the advances (type 1) and the bonuses (type 4) by code; the vacant limit
+    // 9000 closes each WHERE tail. Formats: "A" the amount format "###########0".
     struct Case {
         int type;
         int code;
+        const char* subType;
+        int premVacSep;  // GCf_PremVacImpSep (GCf_CuPremVac 1)
+        int premAnSep;   // GCf_PremAnImpSep (GCf_CuPremAn 1)
         const char* title;
         const char* select;
         const char* fields;
@@ -164,42 +183,93 @@ TEST_F(DispatcherTest, TheOneAmountRowsAreTheDispatchersTables) {
         const char* formats;
         const char* where;
     };
-    const char* const A = "###########0";
     const Case cases[] = {
-        {1, 0, "Lista avansurilor chenzinale planificate", "Ex.AvaPlan", "AvaPlan", "Avans planificat", A,
-         "AND Ex.AvaPlan<>0 AND Ps.Marca<=9000"},
-        {1, 1, "Lista avansurilor chenzinale ridicate", "Ex.Avans, Ps.SalBaza, Ps.OreEfLuc, Ps.ZB_Uni + Ps.ZB_CAS ZileCM",
-         "SalBaza,OreEfLuc,ZileCM,Avans", "Salar Baza,Timp ef. lucrat,Timp ef. Conc. Medical,Avans ridicat",
-         "###########0,###########0,###########0,###########0", "AND Ex.Avans <> 0 AND Ps.Marca <= 9000"},
-        {1, 3, "Lista avansurilor pentru concediu", "Ex.AvaCon", "AvaCon", "Avans concediu", A,
+        {0, -1, "Minimale", 0, 0, "State de plata minimale", "Ps.RestPlata", "RestPlata", "Rest de plata", "A",
+         "AND Ps.Marca<=9000"},
+        {0, -1, "Rest plata neg.", 0, 0, "State de plata - rest de plata negativ", "Ps.RestPlata", "RestPlata",
+         "Rest de plata", "A", "AND Ps.RestPlata<0 AND Ps.Marca<=9000"},
+        {1, 0, nullptr, 0, 0, "Lista avansurilor chenzinale planificate", "Ex.AvaPlan", "AvaPlan", "Avans planificat",
+         "A", "AND Ex.AvaPlan<>0 AND Ps.Marca<=9000"},
+        {1, 1, nullptr, 0, 0, "Lista avansurilor chenzinale ridicate",
+         "Ex.Avans, Ps.SalBaza, Ps.OreEfLuc, Ps.ZB_Uni + Ps.ZB_CAS ZileCM", "SalBaza,OreEfLuc,ZileCM,Avans",
+         "Salar Baza,Timp ef. lucrat,Timp ef. Conc. Medical,Avans ridicat", "A,A,A,A",
+         "AND Ex.Avans <> 0 AND Ps.Marca <= 9000"},
+        {1, 2, nullptr, 0, 0, "Lista avansurilor chenzinale planificate / ridicate", "Ex.AvaPlan,Ex.Avans",
+         "AvaPlan,Avans", "Avans planificat,Avans ridicat", "A,A", "AND (Ex.AvaPlan<>0 OR Ex.Avans<>0) AND Ps.Marca<=9000"},
+        {1, 3, nullptr, 0, 0, "Lista avansurilor pentru concediu", "Ex.AvaCon", "AvaCon", "Avans concediu", "A",
          "AND Ex.AvaCon<>0 AND Ps.Marca<=9000"},
-        {4, 6, "Premii brute acordate in avans",
+        {1, 4, nullptr, 0, 0, "Lista cu alte avansuri in cursul lunii", "Ex.AlteAvans", "AlteAvans", "Alte avansuri",
+         "A", "AND Ex.AlteAvans<>0 AND Ps.Marca<=9000"},
+        {1, 5, nullptr, 0, 0, "Lista avansurilor chenzinale ridicate (numerar)", "Ex.Avans", "Avans", "Avans ridicat",
+         "A", "AND Ex.Avans<>0 AND Ps.Marca<=9000 AND AvansPC = 0"},
+        {1, 6, nullptr, 0, 0, "Lista avansurilor chenzinale ridicate", "Ex.Avans", "Avans", "Avans ridicat", "A",
+         "AND Ex.Avans<>0 AND Ps.Marca<=9000"},
+        {4, 0, nullptr, 0, 0, "Lista cu alte drepturi la lichidare", "Ps.AlteDrept", "AlteDrept", "Alte drepturi", "A",
+         "AND Ps.AlteDrept<>0 AND Ps.Marca<=9000"},
+        {4, 1, nullptr, 0, 0, "Lista premiilor brute (1)", "Ex.PremBrut1", "PremBrut1", "Premiu brut (1)", "A",
+         "AND Ex.PremBrut1<>0 AND Ps.Marca<=9000"},
+        {4, 3, nullptr, 0, 0, "Lista premiilor brute (2)", "Ex.PremBrut2", "PremBrut2", "Premiu brut (2)", "A",
+         "AND Ex.PremBrut2<>0 AND Ps.Marca<=9000"},
+        {4, 2, nullptr, 0, 0, "Lista premiilor ridicate in avans (1)", "Ex.PremAva1", "PremAva1", "Premiu in avans (1)",
+         "A", "AND Ex.PremAva1<>0 AND Ps.Marca<=9000"},
+        {4, 4, nullptr, 0, 0, "Lista premiilor ridicate in avans (2)", "Ex.PremAva2", "PremAva2", "Premiu in avans (2)",
+         "A", "AND Ex.PremAva2<>0 AND Ps.Marca<=9000"},
+        {4, 31, nullptr, 0, 0, "Lista premiilor ridicate in avans (3)", "Ex.PremAva3", "PremAva3",
+         "Premiu in avans (3)", "A", "AND Ex.PremAva3<>0 AND Ps.Marca<=9000"},
+        {4, 41, nullptr, 0, 0, "Lista premiilor ridicate in avans (4)", "Ex.PremAva4", "PremAva4",
+         "Premiu in avans (4)", "A", "AND Ex.PremAva4<>0 AND Ps.Marca<=9000"},
+        {4, 51, nullptr, 0, 0, "Lista premiilor ridicate in avans (5)", "Ex.PremAva5", "PremAva5",
+         "Premiu in avans (5)", "A", "AND Ex.PremAva5<>0 AND Ps.Marca<=9000"},
+        {4, 61, nullptr, 0, 0, "Lista premiilor ridicate in avans (6)", "Ex.PremAva6", "PremAva6",
+         "Premiu in avans (6)", "A", "AND Ex.PremAva6<>0 AND Ps.Marca<=9000"},
+        {4, 5, nullptr, 0, 0, "Premii brute acordate", "(Ex.PremBrut1+Ex.PremBrut2) AS xField", "xField",
+         "Total premii (1+2)", "A", "AND (Ex.PremBrut1+Ex.PremBrut2)<>0 AND Ps.Marca<=9000"},
+        {4, 6, nullptr, 0, 0, "Premii brute acordate in avans",
          "(Ex.PremAva1+Ex.PremAva2+Ex.PremAva3+Ex.PremAva4+Ex.PremAva5+Ex.PremAva6) AS xField", "xField",
-         "Avansuri premii (1+2+3+4)", A,
+         "Avansuri premii (1+2+3+4)", "A",
          "AND (Ex.PremAva1+Ex.PremAva2+Ex.PremAva3+Ex.PremAva4+Ex.PremAva5+Ex.PremAva6)<>0 AND Ps.Marca<=9000"},
-        {4, 10, "Lista premiilor anuale (impozate separat)",
+        {4, 8, nullptr, 0, 0, "Lista primelor de concediu", "Ex.PremCon,Ex.PremConNet", "PremCon,PremConNet",
+         "Prima de concediu,din care in avans", "A,A", "AND (Ex.PremCon<>0 OR Ex.PremConNet<>0) AND Ps.Marca<=9000"},
+        {4, 9, nullptr, 1, 0, "Lista primelor de vacanta (impozate separat)",
+         "Ex.PremVac,(Ex.PremVac-Ex.VBCPremVac) AS xAsS,Ex.VBCPremVac,Ex.ImpPremVac,(Ex.VBCPremVac-Ex.ImpPremVac) AS "
+         "xPVNet",
+         "PremVac,xAsS,VBCPremVac,ImpPremVac,xPVNet", "Prima de vacanta,Asig. de sanatate,Venit baza calcul,Impozit,Rest de plata",
+         "A,A,A,A,A", " AND Ex.PremVac<>0 AND Ps.Marca<=9000"},
+        {4, 9, nullptr, 0, 0, "Lista primelor de vacanta", "Ex.PremVac", "PremVac", "Prima de vacanta", "A",
+         " AND Ex.PremVac<>0 AND Ps.Marca<=9000"},
+        {4, 10, nullptr, 0, 1, "Lista premiilor anuale (impozate separat)",
          "Ex.PremAn,(Ex.PremAn-Ex.VBCPremAn) AS xAsS,Ex.VBCPremAn,Ex.ImpPremAn,(Ex.VBCPremAn-Ex.ImpPremAn) AS xPANet",
          "PremAn,xAsS,VBCPremAn,ImpPremAn,xPANet", "Premiu anual,Asig. de sanatate,Venit baza calcul,Impozit,Rest de plata",
-         "###########0,###########0,###########0,###########0,###########0", "AND Ex.PremAn<>0 AND Ps.Marca<=9000"},
-        {4, 12, "Stimulente", "Ex.Stimulente", "Stimulente", "Stimulente", A,
+         "A,A,A,A,A", "AND Ex.PremAn<>0 AND Ps.Marca<=9000"},
+        {4, 10, nullptr, 0, 0, "Lista premiilor anuale", "Ex.PremAn", "PremAn", "Premiu anual", "A",
+         "AND Ex.PremAn<>0 AND Ps.Marca<=9000"},
+        {4, 12, nullptr, 0, 0, "Stimulente", "Ex.Stimulente", "Stimulente", "Stimulente", "A",
          "AND Ex.Stimulente <> 0 AND Ps.Marca <= 9000"},
-        {4, 14, "Lista premiilor speciale (neimpozabile pana la limita legala)", "Ex.PremSpec,Ex.PremSpecNI",
-         "PremSpec,PremSpecNI", "Premiu special,pt. prs.", "###########0,#####0", "AND Ex.PremSpec<>0 AND Ps.Marca<=9000"},
-        {4, 20, "Lista premiilor speciale (neimpozabile pana la limita legala)", "Ex.PremCadou ", "PremCadou",
-         "Premiu special", A, "AND Ex.PremCadou <> 0 AND Ps.Marca <= 9000"},
+        {4, 14, nullptr, 0, 0, "Lista premiilor speciale (neimpozabile pana la limita legala)", "Ex.PremSpec,Ex.PremSpecNI",
+         "PremSpec,PremSpecNI", "Premiu special,pt. prs.", "A,#####0", "AND Ex.PremSpec<>0 AND Ps.Marca<=9000"},
+        {4, 20, nullptr, 0, 0, "Lista premiilor speciale (neimpozabile pana la limita legala)", "Ex.PremCadou ",
+         "PremCadou", "Premiu special", "A", "AND Ex.PremCadou <> 0 AND Ps.Marca <= 9000"},
     };
+    EXPECT_EQ(modLsStPl::OneAmountRows().size(), std::size(cases)) << "every row of the table is compared";
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << "/" << c.code);
-        const auto l = modLsStPl::OneAmountFor(c.type, c.code);
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.code << " " << c.title);
+        GCf_PremVacImpSep = Value(int16_t(c.premVacSep));
+        GCf_PremAnImpSep = Value(int16_t(c.premAnSep));
+        const auto l = modLsStPl::OneAmountFor(c.type, c.code, c.subType ? QLatin1String(c.subType) : QString());
         ASSERT_TRUE(l.has_value());
         EXPECT_EQ(l->title, QLatin1String(c.title));
         EXPECT_EQ(l->selectList, QLatin1String(c.select));
-        EXPECT_EQ(l->fields.join(QLatin1Char(',')), QLatin1String(c.fields));
-        EXPECT_EQ(l->captions.join(QLatin1Char(',')), QLatin1String(c.captions));
-        EXPECT_EQ(l->formats.join(QLatin1Char(',')), QLatin1String(c.formats));
+        EXPECT_EQ(joined(l->fields), QLatin1String(c.fields));
+        EXPECT_EQ(joined(l->captions), QLatin1String(c.captions));
+        EXPECT_EQ(joined(l->formats), QString::fromLatin1(c.formats).replace(QLatin1Char('A'), QLatin1String("###########0")));
         EXPECT_EQ(l->extraWhere, QLatin1String(c.where));
         EXPECT_TRUE(l->withCounts);
     }
+    // The switches off: no vacation or annual bonus list.
+    GCf_CuPremVac = Value(int16_t(0));
+    GCf_CuPremAn = Value(int16_t(0));
+    EXPECT_FALSE(modLsStPl::OneAmountFor(4, 9).has_value());
+    EXPECT_FALSE(modLsStPl::OneAmountFor(4, 10).has_value());
     // The incentives exempt from CAS, with the reduced column.
     GCf_CASAltFond = 1;
     GCf_DimBrutL118 = 1;
