@@ -10,6 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/RoutineRegistry.h"
 #include "data/testing/TestDatabase.h"
 #include "pay/run/PayRun.h"
 #include "pay/run/testing/BenchMonth.h"
@@ -323,6 +324,15 @@ void UseListConfiguration(bool archived) {
     AccesLM = false;
     AccesVIP = false;
     UseComponents({0, 2, 3, 7, 9});
+}
+
+ClientFunction::ClientFunction(const QString& name, Body body) : name_(name) {
+    stravon::RoutineRegistry::instance().AddFunction(
+        name, [body = std::move(body)](stravon::DBConnection&, const stravon::RoutineArgs& args) { return body(args); });
+}
+
+ClientFunction::~ClientFunction() {
+    stravon::RoutineRegistry::instance().Remove(name_);
 }
 
 std::shared_ptr<stravon::DBConnection> CreateBenchListDatabase(int employees) {

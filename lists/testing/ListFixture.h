@@ -14,8 +14,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
+
+#include "platform/value/Value.h"
 
 namespace stravon {
 class DBConnection;
@@ -61,6 +65,22 @@ void CopyWorkingMonth(stravon::DBConnection& conn, int year, int month);
 void UseListConfiguration(bool archived = false);
 // Sets the base-salary slots in use (GCf_SBz) to exactly these.
 void UseComponents(std::initializer_list<int> inUse);
+
+// One of the client's database objects that a new database does not have
+// (Corvalt_SuntBrenlow, Corvalt_NumeListaPremiiAvans, the caption functions of the
+// statement headers), as a function of the routine registry while it lives: the
+// catalogue probes find it and CallFunction answers with `body`.
+class ClientFunction {
+public:
+    using Body = std::function<corvalt::Value(const std::vector<corvalt::Value>& args)>;
+    ClientFunction(const QString& name, Body body);
+    ~ClientFunction();
+    ClientFunction(const ClientFunction&) = delete;
+    ClientFunction& operator=(const ClientFunction&) = delete;
+
+private:
+    QString name_;
+};
 
 // The benchmark month: the shared fixture with FillBenchMonth's employees, computed
 // once by the payroll run (the database is made once per test pass and copied).

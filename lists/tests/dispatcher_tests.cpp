@@ -2,7 +2,6 @@
 // with its arguments or the message shown, by list type, sub-type and
 // configuration; frmLs released after a builder throws; the client probe at every
 // call; and the one-amount table compared row by row with the dispatcher's tables.
-#include "data/RoutineRegistry.h"
 #include "lists/ListWindow.h"
 #include "lists/OneAmountLists.h"
 #include "platform/print/TabulorGrid.h"
@@ -157,11 +156,12 @@ TEST_F(DispatcherTest, TheClientObjectIsProbedAtEveryCall) {
                                [&seen](const std::vector<Value>&) { seen = modLsStPl::SuntBrenlow; });
     print(0, 1, QStringLiteral("1-Extinse (4rd)"));
     EXPECT_FALSE(seen);
-    stravon::RoutineRegistry::instance().AddFunction(
-        QStringLiteral("Corvalt_SuntBrenlow"), [](stravon::DBConnection&, const stravon::RoutineArgs&) { return Value(1); });
-    print(0, 1, QStringLiteral("1-Extinse (4rd)"));
-    EXPECT_TRUE(seen) << "the second print probes again";
-    stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_SuntBrenlow"));
+    {
+        const liststesting::ClientFunction client(QStringLiteral("Corvalt_SuntBrenlow"),
+                                                  [](const std::vector<Value>&) { return Value(1); });
+        print(0, 1, QStringLiteral("1-Extinse (4rd)"));
+        EXPECT_TRUE(seen) << "the second print probes again";
+    }
     print(0, 1, QStringLiteral("1-Extinse (4rd)"));
     EXPECT_FALSE(seen);
 }
@@ -289,8 +289,8 @@ TEST_F(DispatcherTest, TheOneAmountRowsAreTheDispatchersTables) {
 }
 
 TEST_F(DispatcherTest, BonusNamesComeFromTheClientFunctionWhenTheDatabaseHasIt) {
-    stravon::RoutineRegistry::instance().AddFunction(
-        QStringLiteral("Corvalt_NumeListaPremiiAvans"), [](stravon::DBConnection&, const stravon::RoutineArgs& a) {
+    auto names = std::make_unique<liststesting::ClientFunction>(
+        QStringLiteral("Corvalt_NumeListaPremiiAvans"), [](const std::vector<Value>& a) {
             return Value(a[0].toText() + (a[1].toInt32() == 1 ? QStringLiteral(" - titlu") : QStringLiteral(" - coloana")));
         });
     for (const auto& [type, code, field] : {std::tuple{1, 3, "AvaCon"}, std::tuple{4, 2, "PremAva1"},
@@ -301,7 +301,7 @@ TEST_F(DispatcherTest, BonusNamesComeFromTheClientFunctionWhenTheDatabaseHasIt) 
         EXPECT_EQ(l->captions, QStringList{QLatin1String(field) + QStringLiteral(" - coloana")});
     }
     EXPECT_EQ(modLsStPl::OneAmountFor(4, 1)->title, QStringLiteral("Lista premiilor brute (1)"));
-    stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_NumeListaPremiiAvans"));
+    names.reset();
     EXPECT_EQ(modLsStPl::OneAmountFor(1, 3)->title, QStringLiteral("Lista avansurilor pentru concediu"));
 }
 
