@@ -81,6 +81,9 @@ TEST_F(RecordsetTest, TheComponentColumnsFollowTheLayout) {
          {QStringLiteral("SalEf0"), QStringLiteral("SalEf2"), QStringLiteral("AlteIndSBEf")}},
         {"5 components, five rows, effective", {0, 2, 3, 7, 9}, 5, true, true,
          {QStringLiteral("SalEf0"), QStringLiteral("SalEf2"), QStringLiteral("SalEf3"), QStringLiteral("AlteIndSBEf")}},
+        {"5 components, five rows, raw", {0, 2, 3, 7, 9}, 5, true, false, {QStringLiteral("AlteIndSB")}},
+        {"3 components, five rows, effective", {0, 2, 3}, 5, true, true,
+         {QStringLiteral("SalEf0"), QStringLiteral("SalEf2"), QStringLiteral("SalEf3")}},
         {"without the detail", {0, 2, 3, 7, 9}, 5, false, true, {}},
     };
     for (const Case& c : cases) {
@@ -124,6 +127,10 @@ TEST_F(RecordsetTest, ComputedColumnsHoldTheDerivedAmounts) {
     EXPECT_EQ(rowOf(rs, kStan)["Den_Mese"].toText(), QStringLiteral("-nedefinit"));
     auto raw = fetch(4, true, false);
     EXPECT_EQ(rowOf(raw, kPopescu)["AlteIndSB"].toDouble(), 800);
+    // Five rows: slot 3 stands alone, 7 and 9 are summed.
+    auto five = fetch(5, true, true);
+    EXPECT_EQ(rowOf(five, kPopescu)["SalEf3"].toDouble(), 400);
+    EXPECT_EQ(rowOf(five, kPopescu)["AlteIndSBEf"].toDouble(), 250 + 150);
     // A month without working days gives 0 too.
     GCf_ZiNorm = 0;
     EXPECT_EQ(rowOf(fetch(4, true, true), kPopescu)["SalEf0"].toDouble(), 0);
