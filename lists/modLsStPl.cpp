@@ -10,6 +10,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
+#include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -123,8 +124,11 @@ void runOneAmount(const OneAmountList& list, const QString& branch) {
         notBuilt(branch);
 }
 
+// A combo's code as a whole number (an item's code may carry blanks: " 202"); -1
+// when nothing is chosen.
 int codeOf(const Value& id) {
     if (id.isNull() || id.isEmpty()) return -1;
+    if (id.isString()) return int(modGenerals::Val(id.toText().trimmed()));
     return id.toInt32();
 }
 

@@ -109,6 +109,35 @@ TEST_F(DispatcherTest, EachTypeAndSubTypeRunsItsBuilderOrSaysWhy) {
     EXPECT_TRUE(calls.isEmpty());
 }
 
+TEST_F(DispatcherTest, TheWindowsOwnItemsReachTheirRoutes) {
+    // The items the window offers for each type (its catalogue), chosen by code.
+    struct Case {
+        int type;
+        int code;
+        const char* call;
+        const char* box;
+    };
+    const Case cases[] = {
+        {0, 1, "LsStPlExtins4R(False,False,False)", ""},
+        {0, 12, "LsStPlExtins5R(True,True,False)", ""},
+        {0, 6,
+         "LsGen_xE(State de plata - rest de plata negativ|Ps.RestPlata|RestPlata|Rest de plata|###########0|AND "
+         "Ps.RestPlata<0 AND Ps.Marca<=9000|1)",
+         ""},
+        {0, 314, "LsStPlCent(1)", ""},
+        {0, 310, "LsStPlSomajTehnicAnexa3()", ""},
+        {4, 16, "LsPremNet(2)", ""},
+        {4, 30, "", "Neimplementat in SelLsStPl/Premii"},
+        {6, 0, "LsContribAsS()", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.code);
+        const QStringList boxes = print(c.type, c.code, QString());
+        EXPECT_EQ(joined(calls), QLatin1String(c.call));
+        EXPECT_EQ(boxes.join(QLatin1Char('#')), QLatin1String(c.box));
+    }
+}
+
 TEST_F(DispatcherTest, ARouteWithoutItsBuilderSaysItIsNotBuilt) {
     modLsStPl::RegisterBuilder(QStringLiteral("LsStPlCent"), {});
     EXPECT_EQ(print(0, 1, QStringLiteral("1-Centralizator")), QStringList{QStringLiteral("Neimplementat in SelLsStPl")});
