@@ -1,0 +1,33 @@
+// Step lists-statements.1: the columns of the month's extended pay row that the
+// payroll statements read and no other area defines: the class and the seniority
+// step of the employee's grade (texts, as entered), the client's ledger code and the
+// incentives reduced under the 2010 law (an amount). Added to pExtensii and its twin.
+#include <vector>
+
+#include "data/provider/Engine.h"
+#include "schema/Schema.h"
+
+namespace corvalt::schema {
+
+namespace {
+
+std::vector<Column> extensionColumns() {
+    return {Text(QStringLiteral("Clasa"), 20), Text(QStringLiteral("Gradatia"), 20), Text(QStringLiteral("ledger"), 20),
+            Money(QStringLiteral("ValStimDim")).byDefault(QStringLiteral("0"))};
+}
+
+void apply(StepContext& step) {
+    const Table extensii = MonthlyTable(QStringLiteral("pExtensii"));
+    for (const Column& c : extensionColumns()) step.ensureColumn(extensii, c);
+}
+
+void spellings() {
+    for (const Column& c : extensionColumns())
+        if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
+}
+
+const StepRegistration statements{"lists-statements", 1, "Coloanele statelor de plata extinse", apply, spellings};
+
+}  // namespace
+
+}  // namespace corvalt::schema
