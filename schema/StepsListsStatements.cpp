@@ -1,7 +1,8 @@
 // Step lists-statements.1: the columns of the month's extended pay row that the
-// payroll statements read and no other area defines: the class and the seniority
-// step of the employee's grade (texts, as entered), the client's ledger code and the
-// incentives reduced under the 2010 law (an amount). Added to pExtensii and its twin.
+// payroll statements read: the class and the seniority step of the employee's grade
+// and the client's ledger code, as the rule plug-ins that write them define them
+// (ensured here too, for a unit without those plug-ins), and the incentives reduced
+// under the 2010 law (an amount). Added to pExtensii and its twin.
 #include <vector>
 
 #include "data/provider/Engine.h"
@@ -12,7 +13,7 @@ namespace corvalt::schema {
 namespace {
 
 std::vector<Column> extensionColumns() {
-    return {Text(QStringLiteral("Clasa"), 20), Text(QStringLiteral("Gradatia"), 20), Text(QStringLiteral("ledger"), 20),
+    return {Text(QStringLiteral("Clasa"), 3), Text(QStringLiteral("Gradatia"), 1), Text(QStringLiteral("Ledger"), 20),
             Money(QStringLiteral("ValStimDim")).byDefault(QStringLiteral("0"))};
 }
 

@@ -27,11 +27,11 @@ TEST_F(StatementSchemaTest, TheStatementsColumnsAreOnTheExtendedRowAndItsTwin) {
     for (const char* table : {"pExtensii", "pArhExtensii"})
         for (const char* column : {"Clasa", "Gradatia", "ledger", "ValStimDim"})
             EXPECT_TRUE(catalogue.ColumnExists(QLatin1String(table), QLatin1String(column))) << table << "." << column;
-    // A text class and step, an amount of reduced incentives.
-    exec(QStringLiteral("UPDATE pExtensii SET Clasa=' IV ', Gradatia='2', ledger='L-01', ValStimDim=12.5 WHERE Marca=1"));
+    // A text class and step (as wide as the hospital plug-in writes them), an amount of reduced incentives.
+    exec(QStringLiteral("UPDATE pExtensii SET Clasa='IV', Gradatia='2', ledger='L-01', ValStimDim=12.5 WHERE Marca=1"));
     auto rs = DBConn->Execute(QStringLiteral("SELECT Clasa, Gradatia, ledger, ValStimDim FROM pExtensii WHERE Marca=1 "
                                              "AND Anul=2024 AND Luna=5"));
-    EXPECT_EQ(rs->Fields()->Item("Clasa")->Value().toText(), QStringLiteral(" IV "));
+    EXPECT_EQ(rs->Fields()->Item("Clasa")->Value().toText(), QStringLiteral("IV"));
     EXPECT_EQ(rs->Fields()->Item("ValStimDim")->Value().toDouble(), 12.5);
 }
 
