@@ -68,6 +68,46 @@ void Preview(corvalt::print::TabulorGrid* grid, const std::vector<int32_t>& page
     modLsUtils::ClearListGrid(grid);
 }
 
+void ListPages::start(corvalt::print::TabulorGrid* g, int16_t height, int16_t perPage) {
+    grid = g;
+    rowHeight = height;
+    rowsPerPage = perPage;
+    rowsLeft = int16_t(perPage - 2);
+}
+
+int ListPages::appendRow() {
+    const int r = grid->GetRowCount() + 1;
+    grid->InsertRows(r, 1);
+    grid->SetRowHeight(r, rowHeight);
+    row = r;
+    return r;
+}
+
+void ListPages::countRow() {
+    --rowsLeft;
+    modLsUtils::PageBreakIfFull(grid, rowsPerPage, 2, pageStart, rowsLeft, row);
+}
+
+void ListPages::endGroup(bool forced) {
+    if (forced)
+        modLsUtils::PageBreakAndRecord(grid, pages, rowsPerPage, 2, pageStart, rowsLeft, row);
+    else
+        countRow();
+}
+
+HeaderStart BeginHeader(corvalt::print::TabulorGrid* grid, int columns) {
+    HeaderStart h;
+    h.font = modLsUtils::GetListFont(frmLs);
+    h.charWidth = modLsUtils::GetTextWidth(frmLs, 0, 0, QStringLiteral("X"));
+    grid->SetTextFont(3, 0, 0, h.font);
+    grid->HideCols(0, 0, true);
+    grid->HideRows(0, 0, true);
+    grid->InsertCols(grid->GetColCount() + 1, columns);
+    grid->InsertRows(grid->GetRowCount() + 1, 2);
+    grid->SetFrozenRows(2, 2);
+    return h;
+}
+
 BusyScope::BusyScope() {
     wfZorvexInterface::SetBusy(true);
 }

@@ -42,6 +42,35 @@ QString AmountFormat();
 // rows for the length of the modal preview, the grid emptied after it.
 void Preview(corvalt::print::TabulorGrid* grid, const std::vector<int32_t>& pages);
 
+// The rows of a list under two repeated header rows: each row appended with the
+// list's row height, and the page bookkeeping (the rows left on the page, its first
+// row, the page rows that become LsPageRows).
+struct ListPages {
+    corvalt::print::TabulorGrid* grid = nullptr;
+    int16_t rowHeight = 0;
+    int16_t rowsPerPage = 0;
+    int16_t rowsLeft = 0;
+    int32_t pageStart = 3;
+    int32_t row = 2;  // the last row written
+    std::vector<int32_t> pages{3};
+
+    void start(corvalt::print::TabulorGrid* g, int16_t height, int16_t perPage);
+    int appendRow();
+    // One row less on the page; a new page after the row when none is left.
+    void countRow();
+    // After a group's total: a forced new page (true) or one row less.
+    void endGroup(bool forced);
+};
+
+// The start of a list's header: the list font on the whole grid, the grid's own
+// column 0 and row 0 hidden, `columns` columns and two rows appended, the two rows
+// repeated on every page. Gives the font and the width of "X" in it.
+struct HeaderStart {
+    QFont font;
+    double charWidth = 0;
+};
+HeaderStart BeginHeader(corvalt::print::TabulorGrid* grid, int columns);
+
 // The busy flag raised for the length of a scope and lowered on every way out.
 class BusyScope {
 public:

@@ -60,17 +60,11 @@ const Kind& kindOf(BenefitList which) {
 
 void drawHeader(const Kind& k) {
     try {
-        QWidget* f = frmLs;
         Grid* g = ListGrid();
-        const QFont font = modLsUtils::GetListFont(f);
-        const double cw = modLsUtils::GetTextWidth(f, 0, 0, QStringLiteral("X"));
-        g->SetTextFont(3, 0, 0, font);
-        g->HideCols(0, 0, true);
-        g->HideRows(0, 0, true);
         const int n = k.vouchers ? 5 : 4;
-        g->InsertCols(g->GetColCount() + 1, n);
-        g->InsertRows(g->GetRowCount() + 1, 2);
-        g->SetFrozenRows(2, 2);
+        const HeaderStart h = BeginHeader(g, n);
+        const QFont& font = h.font;
+        const double cw = h.charWidth;
         g->SetBordersWidth(1, 1, 2, n, 2, 2);
         g->SetBordersWidth(1, 1, 2, n, 4, 2);
         struct Col {
@@ -102,33 +96,20 @@ class BenefitDraw {
 public:
     explicit BenefitDraw(const Kind& k) : k_(k), sums_(k.fields.size()) {}
     void draw(stravon::DBRecordset& rs);
-    const std::vector<int32_t>& pages() const { return pages_; }
+    const std::vector<int32_t>& pages() const { return p_.pages; }
     Grid* grid() const { return g_; }
 
 private:
     int firstAmount() const { return 4; }
-    int appendRow() {
-        const int r = g_->GetRowCount() + 1;
-        g_->InsertRows(r, 1);
-        g_->SetRowHeight(r, rowHeight_);
-        row_ = r;
-        return r;
-    }
+    int appendRow() { return p_.appendRow(); }
     void rules(int r, int fromCol, bool previousToo = true) {
         if (previousToo) g_->SetBordersWidth(r - 1, fromCol, r - 1, lastCol_, 4, 1);
         g_->SetBordersWidth(r, fromCol, r, lastCol_, 4, 1);
     }
-    void countRow() {
-        --rowsLeft_;
-        modLsUtils::PageBreakIfFull(g_, rowsPerPage_, 2, pageStart_, rowsLeft_, row_);
-    }
+    void countRow() { p_.countRow(); }
     void endGroupPage(bool forced) {
-        if (forced) {
-            modLsUtils::PageBreakAndRecord(g_, pages_, rowsPerPage_, 2, pageStart_, rowsLeft_, row_);
-            running_ = 0;
-        } else {
-            countRow();
-        }
+        p_.endGroup(forced);
+        if (forced) running_ = 0;
     }
     QString commissionText() const { return k_.vouchers ? QString::number(cosf_) : cosfName_; }
     void amounts(int r, int level) {
@@ -179,7 +160,7 @@ private:
         g_->SetCoveredCellsRowCol(r, 1, r, firstAmount() - 1);
         amounts(r, 2);
         if (person_ || workPlace_ || commission_) rules(r, 1);
-        pages_.push_back(pageStart_);
+        p_.pages.push_back(p_.pageStart);
     }
 
     const Kind& k_;
@@ -187,14 +168,9 @@ private:
     QString format_;
     bool person_ = false, workPlace_ = false, commission_ = false, total_ = false;
     bool breakWorkPlace_ = false, breakCommission_ = false;
-    int16_t rowHeight_ = 0;
-    int16_t rowsPerPage_ = 0;
-    int16_t rowsLeft_ = 0;
-    int32_t pageStart_ = 3;
-    int32_t row_ = 2;
+    ListPages p_;
     int lastCol_ = 0;
     int running_ = 0;
-    std::vector<int32_t> pages_{3};
     std::vector<std::array<Currency, 3>> sums_;
     int cosf_ = 0;
     QString cosfName_;
@@ -215,12 +191,11 @@ void BenefitDraw::draw(stravon::DBRecordset& rs) {
     breakCommission_ = w.On(ctl::x_SaltSemn, 1);
 
     g_->SetLandscape(modLsUtils::IsLandscape(f));
-    rowsPerPage_ = int16_t(modLsUtils::GetRowsPerPage(f, g_, 2) - 1);
-    rowHeight_ = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(f, 0, 0, QStringLiteral("X")), Spacing(w));
+    const auto perPage = int16_t(modLsUtils::GetRowsPerPage(f, g_, 2) - 1);
+    p_.start(g_, modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(f, 0, 0, QStringLiteral("X")), Spacing(w)), perPage);
     modLsUtils::SetPageMargins(g_);
     const QFont font = modLsUtils::GetListFont(f);
     modLsUtils::SetListHeader(g_, font);
-    rowsLeft_ = int16_t(rowsPerPage_ - 2);
 
     drawHeader(k_);
     const int size = HeaderSize(font);
@@ -283,7 +258,7 @@ void BenefitDraw::draw(stravon::DBRecordset& rs) {
     if (workPlace_) workPlaceTotal();
     if (commission_) commissionTotal(false);
     if (total_) grandTotal();
-    g_->SetBordersWidth(row_, 1, row_, lastCol_, 4, 2);
+    g_->SetBordersWidth(p_.row, 1, p_.row, lastCol_, 4, 2);
 }
 
 void runList(BenefitList which) {

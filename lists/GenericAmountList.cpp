@@ -76,31 +76,18 @@ public:
         : fields_(fields), formats_(formats), signature_(signature), sums_(fields.size()) {}
 
     void draw(const QString& title, const QStringList& captions, stravon::DBRecordset& rs);
-    const std::vector<int32_t>& pages() const { return pages_; }
+    const std::vector<int32_t>& pages() const { return p_.pages; }
 
 private:
     int amountCol(int i) const { return 7 + i; }
     int signatureCol() const { return 7 + int(fields_.size()); }
 
-    int appendRow() {
-        const int r = g_->GetRowCount() + 1;
-        g_->InsertRows(r, 1);
-        g_->SetRowHeight(r, rowHeight_);
-        row_ = r;
-        return r;
-    }
+    int appendRow() { return p_.appendRow(); }
     void ruleUnder(int r, int fromCol) { g_->SetBordersWidth(r, fromCol, r, lastCol_, 4, 1); }
-    void countRow() {
-        --rowsLeft_;
-        modLsUtils::PageBreakIfFull(g_, rowsPerPage_, 2, pageStart_, rowsLeft_, row_);
-    }
+    void countRow() { p_.countRow(); }
     void endGroupPage(bool forced) {
-        if (forced) {
-            modLsUtils::PageBreakAndRecord(g_, pages_, rowsPerPage_, 2, pageStart_, rowsLeft_, row_);
-            running_ = 0;
-        } else {
-            countRow();
-        }
+        p_.endGroup(forced);
+        if (forced) running_ = 0;
     }
 
     void commissionHeader(bool opening);
@@ -117,14 +104,9 @@ private:
     Grid* g_ = nullptr;
     bool person_ = false, workPlace_ = false, commission_ = false, total_ = false;
     bool breakWorkPlace_ = false, breakCommission_ = false;
-    int16_t rowHeight_ = 0;
-    int16_t rowsPerPage_ = 0;
-    int16_t rowsLeft_ = 0;
-    int32_t pageStart_ = 3;
-    int32_t row_ = 2;
+    ListPages p_;
     int lastCol_ = 0;
     int running_ = 0;
-    std::vector<int32_t> pages_{3};
     // Per amount: the work place, the commission and the whole list.
     std::vector<std::array<Currency, 3>> sums_;
     std::array<int, 3> counts_{};
@@ -141,7 +123,7 @@ void GenericList::commissionHeader(bool opening) {
     g_->SetCoveredCellsRowCol(r, 1, r, lastCol_);
     ruleUnder(r, 1);
     if (opening)
-        --rowsLeft_;
+        --p_.rowsLeft;
     else
         countRow();
 }
@@ -154,7 +136,7 @@ void GenericList::workPlaceHeader(bool opening) {
     ruleUnder(r - 1, 2);
     ruleUnder(r, 2);
     if (opening)
-        --rowsLeft_;
+        --p_.rowsLeft;
     else
         countRow();
 }
@@ -206,7 +188,7 @@ void GenericList::grandTotal() {
         ruleUnder(r - 1, 1);
         ruleUnder(r, 1);
     }
-    pages_.push_back(pageStart_);
+    p_.pages.push_back(p_.pageStart);
 }
 
 void GenericList::groupChange(int cosf, const QString& cosfName, int locm, const QString& locmName) {
@@ -249,17 +231,16 @@ void GenericList::draw(const QString& title, const QStringList& captions, stravo
     // The page.
     const bool landscape = modLsUtils::IsLandscape(f);
     g_->SetLandscape(landscape);
-    rowHeight_ = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(f, 0, 0, QStringLiteral("X")), Spacing(w));
+    const int16_t rowHeight = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(f, 0, 0, QStringLiteral("X")), Spacing(w));
     const double top = std::round(MarginOf(w.Text(ctl::dbtx_margS))) + (w.Code(ctl::DBcb_SubSectia) != -1 ? 15 : 0);
     const double bottom = std::trunc(MarginOf(w.Text(ctl::dbtx_margJ)));
     g_->SetMargins(landscape ? 0 : 40, top, 0, bottom);
     g_->SetHeaderFooterMargins(0, 0);
-    rowsPerPage_ = modLsUtils::GetRowsPerPageNoHF(f, g_, rowHeight_);
+    p_.start(g_, rowHeight, modLsUtils::GetRowsPerPageNoHF(f, g_, rowHeight));
     const QFont font = modLsUtils::GetListFont(f);
     modLsUtils::SetListHeader(g_, font);
-    rowsLeft_ = int16_t(rowsPerPage_ - 2);
 
-    CapLsGen_xE(rowHeight_, captions, signature_);
+    CapLsGen_xE(rowHeight, captions, signature_);
 
     const int size = HeaderSize(font);
     g_->SetHeaderText(4, 2, title, size, true);
@@ -311,7 +292,7 @@ void GenericList::draw(const QString& title, const QStringList& captions, stravo
     if (workPlace_) workPlaceTotal();
     if (commission_) commissionTotal();
     if (total_) grandTotal();
-    g_->SetBordersWidth(row_, 1, row_, lastCol_, 4, 2);
+    g_->SetBordersWidth(p_.row, 1, p_.row, lastCol_, 4, 2);
 }
 
 }  // namespace
@@ -370,18 +351,12 @@ std::shared_ptr<stravon::DBRecordset> GetRcsLsGen_xE(const QString& amountColumn
 void CapLsGen_xE(int16_t rowHeight, const QStringList& captions, bool signature) {
     Grid* g = nullptr;
     try {
-        QWidget* f = frmLs;
         g = ListGrid();
-        const QFont font = modLsUtils::GetListFont(f);
-        const double cw = modLsUtils::GetTextWidth(f, 0, 0, QStringLiteral("X"));
-        g->SetTextFont(3, 0, 0, font);
-        g->HideCols(0, 0, true);
-        g->HideRows(0, 0, true);
-        g->InsertCols(g->GetColCount() + 1, 6);
-        g->InsertRows(g->GetRowCount() + 1, 2);
+        const HeaderStart h = BeginHeader(g, 6);
+        const QFont& font = h.font;
+        const double cw = h.charWidth;
         g->SetRowHeight(1, rowHeight);
         g->SetRowHeight(2, rowHeight);
-        g->SetFrozenRows(2, 2);
         g->SetBordersWidth(1, 1, 2, 6, 2, 2);
         g->SetBordersWidth(1, 1, 2, 6, 4, 2);
         const bool ed99 = edition99();

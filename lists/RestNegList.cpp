@@ -135,16 +135,10 @@ std::shared_ptr<stravon::DBRecordset> GetRcsLsStPlRestNeg() {
 
 void CapLsStPlRestNeg() {
     try {
-        QWidget* f = frmLs;
         Grid* g = ListGrid();
-        const QFont font = modLsUtils::GetListFont(f);
-        const double cw = modLsUtils::GetTextWidth(f, 0, 0, QStringLiteral("X"));
-        g->SetTextFont(3, 0, 0, font);
-        g->HideCols(0, 0, true);
-        g->HideRows(0, 0, true);
-        g->InsertCols(g->GetColCount() + 1, 9);
-        g->InsertRows(g->GetRowCount() + 1, 2);
-        g->SetFrozenRows(2, 2);
+        const HeaderStart h = BeginHeader(g, 9);
+        const QFont& font = h.font;
+        const double cw = h.charWidth;
         const std::vector<const Column*> cs = drawnColumns();
         for (size_t i = 0; i < cs.size(); ++i) {
             const int c = int(i) + 1;
