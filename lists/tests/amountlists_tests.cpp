@@ -229,6 +229,45 @@ TEST_F(AmountListsTest, WhatDrawsNoList) {
     }
 }
 
+TEST_F(AmountListsTest, TheDispatcherReachesEachListOfTheseRoutes) {
+    struct Case {
+        int type;
+        int subType;
+        const char* items;
+        std::function<void()> data;
+        const char* title;
+        QString lastRow;
+    };
+    const Case cases[] = {
+        // Rest to pay of 1, 2, 3, 5, 6, 7, 8, 9, 10 and 12 (golden/DERIVATION.md).
+        {0, 5, "5-Minimale", [] {}, "State de plata minimale",
+         QStringLiteral("T O T A L    G E N E R A L : ;31876;(10 pers.)")},
+        {0, 6, "6-Rest plata neg.", [] { amount("Ps.RestPlata", 7, -150); },
+         "State de plata - rest de plata negativ", QStringLiteral("T O T A L    G E N E R A L : ;-150;(1 pers.)")},
+        {4, 21, "21-Avantaje/Beneficii", [] { amount("Ex.Benef", 2, 75); },
+         "Lista persoanelor care beneficiaza de avantaje/beneficii", QStringLiteral("T O T A L    G E N E R A L : ;75")},
+        {4, 22, "22-Voucher vacanta (lei pentru turism)",
+         [] {
+             amount("Ps.LeiTurism", 2, 90);
+             amount("Ps.LeiTurismDedLC", 2, 30);
+         },
+         "Lista persoanelor care beneficiaza de vouchere de vacanta",
+         QStringLiteral("T O T A L    G E N E R A L : ;90;30")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.data();
+        state().type(c.type, c.subType, QLatin1String(c.items)).order(2);
+        levels({0, 3});
+        const Printed p = print();
+        ASSERT_EQ(p.previews, 1) << p.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |") + QLatin1String(c.title) + QLatin1Char('|')));
+        const QStringList rows = rowsOf(p.cells);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.last().section(QLatin1Char(':'), 1), c.lastRow);
+    }
+}
+
 TEST_F(AmountListsTest, TheClientFunctionNamesTheLeaveAdvanceList) {
     liststesting::ClientFunction names(QStringLiteral("Corvalt_NumeListaPremiiAvans"), [](const std::vector<Value>& a) {
         return Value(a.at(0).toText() + (a.at(1).toInt32() == 1 ? QStringLiteral(" titlu") : QStringLiteral(" coloana")));
@@ -252,6 +291,27 @@ TEST_F(AmountListsTest, AFailedStatementIsReportedAndDrawsNothing) {
     ASSERT_EQ(p.boxes.size(), 1);
     EXPECT_TRUE(p.boxes[0].startsWith(QStringLiteral("Eroare la obtinerea recordsetului")));
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare la obtinerea recordsetului::GetRcsLsGen_xE")));
+}
+
+TEST_F(AmountListsTest, AnAliasBeforeItsExpressionIsWrittenAfterIt) {
+    struct Case {
+        const char* columns;
+        const char* placed;
+    };
+    const Case cases[] = {
+        {"Ex.AvaPlan", "Ex.AvaPlan"},
+        {"Ex.PremVac,xAsS=(Ex.PremVac-Ex.VBCPremVac),Ex.VBCPremVac",
+         "Ex.PremVac,(Ex.PremVac-Ex.VBCPremVac) AS xAsS,Ex.VBCPremVac"},
+        {"xField=(Ex.PremBrut1+Ex.PremBrut2)", "(Ex.PremBrut1+Ex.PremBrut2) AS xField"},
+        {"(Ex.PremBrut1+Ex.PremBrut2) AS xField", "(Ex.PremBrut1+Ex.PremBrut2) AS xField"},
+        {"Ex.Avans, Ps.ZB_Uni + Ps.ZB_CAS ZileCM", "Ex.Avans, Ps.ZB_Uni + Ps.ZB_CAS ZileCM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        const QString sql = modLsStPl::ComposeLsGen_xESql(QLatin1String(c.columns), QString(), QString(), QString());
+        EXPECT_TRUE(sql.contains(QStringLiteral("Pn.CNP,") + QLatin1String(c.placed) + QStringLiteral(", round(")))
+            << sql.toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- negative rest to pay
@@ -452,8 +512,15 @@ TEST_F(AmountListsTest, EveryFilterAndOrderOfTheWindowRunsOnEachStatement) {
             GCf_AccLimVIP = 1;
             GCf_AccLimLM = 1;
         });
+    // The archived month reads the archive twins.
+    states.push_back([this] {
+        levels({0, 1, 2, 3});
+        state().order(2);
+        liststesting::UseListConfiguration(true);
+    });
     for (const auto& [name, compose] : statements)
         for (size_t i = 0; i < states.size(); ++i) {
+            liststesting::UseListConfiguration();
             SCOPED_TRACE(std::string(name) + " state " + std::to_string(i));
             GCf_AccLimVIP = 0;
             GCf_AccLimLM = 0;
