@@ -32,8 +32,8 @@ using Grid = corvalt::print::TabulorGrid;
 namespace ctl = lists::ctl;
 using namespace amounts;
 
-const QString kCapContext = QStringLiteral("frm_CfgLst1::CapLsGen_xE");
-const QString kListContext = QStringLiteral("frm_CfgLst1::LsGen_xE");
+const QString kCapLsGenContext = QStringLiteral("frm_CfgLst1::CapLsGen_xE");
+const QString kLsGenContext = QStringLiteral("frm_CfgLst1::LsGen_xE");
 
 bool edition99() {
     return IntOf(GCf_ModCReal) == 99;
@@ -385,8 +385,8 @@ void CapLsGen_xE(int16_t rowHeight, const QStringList& captions, bool signature)
         if (signature) addColumn(QStringLiteral("Semnatura"), 15);
         for (int c = 1; c <= g->GetColCount(); ++c) g->SetTextFont(0, 1, c, font);
     } catch (const corvalt::Error& e) {
-        Host().logError(Bracketed(e), kCapContext);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - ") + kCapContext, Bracketed(e), 0,
+        Host().logError(Bracketed(e), kCapLsGenContext);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - ") + kCapLsGenContext, Bracketed(e), 0,
                            QString(), 0);
     }
 }
@@ -409,8 +409,8 @@ void LsGen_xE(const QString& title, const QString& amountColumns, const QStringL
         list.draw(title, captions, *rs);
         pages = list.pages();
     } catch (const corvalt::Error& e) {
-        Host().logError(Bracketed(e), kListContext);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + kListContext, Bracketed(e), 0, QString(),
+        Host().logError(Bracketed(e), kLsGenContext);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + kLsGenContext, Bracketed(e), 0, QString(),
                            0);
         return;
     }

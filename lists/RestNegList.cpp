@@ -22,77 +22,75 @@ using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 using namespace amounts;
 
-const QString kListContext = QStringLiteral("frm_CfgLst1::LsStPlRestNeg");
-const QString kCapContext = QStringLiteral("frm_CfgLst1::CapLsStPlRestNeg");
+const QString kRestNegContext = QStringLiteral("frm_CfgLst1::LsStPlRestNeg");
+const QString kCapRestNegContext = QStringLiteral("frm_CfgLst1::CapLsStPlRestNeg");
 
 // The value under a column, from the current row.
-using Cell = QString (*)(stravon::DBRecordset& rs);
+using RestNegCell = QString (*)(stravon::DBRecordset& rs);
 
-Currency cur(stravon::DBRecordset& rs, const char* field) {
+Currency restNegAmount(stravon::DBRecordset& rs, const char* field) {
     return rs.GetFldAsCurrency(QLatin1String(field));
 }
-QString text(Currency c) {
+QString restNegText(Currency c) {
     return Value(c).toText();
 }
 
-struct Column {
+struct RestNegColumn {
     const char* caption;
     double characters;
     enum class When { Always, Avans, AvaCon, DifRestPl } when;
-    Cell value;  // null: the running number
+    RestNegCell value;  // null: the running number
 };
 
-bool holds(Column::When when) {
+bool restNegHolds(RestNegColumn::When when) {
     switch (when) {
-    case Column::When::Always:
+    case RestNegColumn::When::Always:
         return true;
-    case Column::When::Avans:
+    case RestNegColumn::When::Avans:
         return IntOf(GCf_CuAvans) > 0;
-    case Column::When::AvaCon:
+    case RestNegColumn::When::AvaCon:
         return IntOf(GCf_CuAvaCon) > 0;
-    case Column::When::DifRestPl:
+    case RestNegColumn::When::DifRestPl:
         return IntOf(GCf_CuDifRestPl) > 0;
     }
     return false;
 }
 
-using W = Column::When;
-
 // The columns in their order; the first nine are always drawn.
-const std::vector<Column>& columns() {
-    static const std::vector<Column> cs = {
-        {"Nr. Crt.", 5.5, W::Always, nullptr},
-        {"Nume si prenume", 20, W::Always, [](stravon::DBRecordset& rs) { return rs.GetFldAsString(QStringLiteral("Nume_Pren")); }},
-        {"Marca", 5.5, W::Always, [](stravon::DBRecordset& rs) { return rs.GetFldAsString(QStringLiteral("Marca")); }},
-        {"Functia", 20, W::Always, [](stravon::DBRecordset& rs) { return rs.GetFldAsString(QStringLiteral("Den_Func")); }},
-        {"Castig Brut", 11, W::Always, [](stravon::DBRecordset& rs) { return text(cur(rs, "CastigBrut")); }},
-        {"Contrib. somaj", 11, W::Always,
-         [](stravon::DBRecordset& rs) { return text(cur(rs, "CiSom") + cur(rs, "DifCiSom")); }},
-        {"Contrib. ind. CAS", 11, W::Always,
-         [](stravon::DBRecordset& rs) { return text(cur(rs, "CiCAS") + cur(rs, "DifCiCAS")); }},
-        {"Contrib. asig. san.", 11, W::Always,
-         [](stravon::DBRecordset& rs) { return text(cur(rs, "CiAsS") + cur(rs, "DifCiAsS")); }},
-        {"Impozit", 11, W::Always,
+const std::vector<RestNegColumn>& restNegColumns() {
+    static const std::vector<RestNegColumn> cs = {
+        {"Nr. Crt.", 5.5, RestNegColumn::When::Always, nullptr},
+        {"Nume si prenume", 20, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return rs.GetFldAsString(QStringLiteral("Nume_Pren")); }},
+        {"Marca", 5.5, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return rs.GetFldAsString(QStringLiteral("Marca")); }},
+        {"Functia", 20, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return rs.GetFldAsString(QStringLiteral("Den_Func")); }},
+        {"Castig Brut", 11, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "CastigBrut")); }},
+        {"Contrib. somaj", 11, RestNegColumn::When::Always,
+         [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "CiSom") + restNegAmount(rs, "DifCiSom")); }},
+        {"Contrib. ind. CAS", 11, RestNegColumn::When::Always,
+         [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "CiCAS") + restNegAmount(rs, "DifCiCAS")); }},
+        {"Contrib. asig. san.", 11, RestNegColumn::When::Always,
+         [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "CiAsS") + restNegAmount(rs, "DifCiAsS")); }},
+        {"Impozit", 11, RestNegColumn::When::Always,
          [](stravon::DBRecordset& rs) {
-             return text(cur(rs, "ImpozitLC") - cur(rs, "ImpozitScutit") + cur(rs, "DifImp"));
+             return restNegText(restNegAmount(rs, "ImpozitLC") - restNegAmount(rs, "ImpozitScutit") + restNegAmount(rs, "DifImp"));
          }},
-        {"Avans chenzinal", 11, W::Avans, [](stravon::DBRecordset& rs) { return text(cur(rs, "Avans")); }},
-        {"Avans concediu", 11, W::AvaCon, [](stravon::DBRecordset& rs) { return text(cur(rs, "AvaCon")); }},
-        {"Alte sume deja plat.", 11, W::Always, [](stravon::DBRecordset& rs) { return text(cur(rs, "AltePlati")); }},
-        {"Alte retineri", 11, W::Always, [](stravon::DBRecordset& rs) { return text(cur(rs, "Retineri")); }},
+        {"Avans chenzinal", 11, RestNegColumn::When::Avans, [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "Avans")); }},
+        {"Avans concediu", 11, RestNegColumn::When::AvaCon, [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "AvaCon")); }},
+        {"Alte sume deja plat.", 11, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "AltePlati")); }},
+        {"Alte retineri", 11, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "Retineri")); }},
         // Both rest-to-pay differences the month records.
-        {"Diferente rest plata", 11, W::DifRestPl,
-         [](stravon::DBRecordset& rs) { return text(cur(rs, "DifRestPl") + cur(rs, "DifRestPl2")); }},
-        {"Sume neimpozate", 11, W::Always, [](stravon::DBRecordset& rs) { return text(cur(rs, "NeImpo")); }},
-        {"Rest de plata", 11, W::Always, [](stravon::DBRecordset& rs) { return text(cur(rs, "RestPlata")); }},
+        {"Diferente rest plata", 11, RestNegColumn::When::DifRestPl,
+         [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "DifRestPl") + restNegAmount(rs, "DifRestPl2")); }},
+        {"Sume neimpozate", 11, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "NeImpo")); }},
+        {"Rest de plata", 11, RestNegColumn::When::Always, [](stravon::DBRecordset& rs) { return restNegText(restNegAmount(rs, "RestPlata")); }},
     };
     return cs;
 }
 
-std::vector<const Column*> drawnColumns() {
-    std::vector<const Column*> out;
-    for (const Column& c : columns())
-        if (holds(c.when)) out.push_back(&c);
+std::vector<const RestNegColumn*> drawnColumns() {
+    std::vector<const RestNegColumn*> out;
+    for (const RestNegColumn& c : restNegColumns())
+        if (restNegHolds(c.when)) out.push_back(&c);
     return out;
 }
 
@@ -139,7 +137,7 @@ void CapLsStPlRestNeg() {
         const HeaderStart h = BeginHeader(g, 9);
         const QFont& font = h.font;
         const double cw = h.charWidth;
-        const std::vector<const Column*> cs = drawnColumns();
+        const std::vector<const RestNegColumn*> cs = drawnColumns();
         for (size_t i = 0; i < cs.size(); ++i) {
             const int c = int(i) + 1;
             if (c > 9) g->InsertCols(g->GetColCount() + 1, 1);
@@ -151,7 +149,7 @@ void CapLsStPlRestNeg() {
             g->SetTextFont(0, 1, c, font);
         }
     } catch (const corvalt::Error& e) {
-        Host().logError(Bracketed(e), kCapContext);
+        Host().logError(Bracketed(e), kCapRestNegContext);
     }
 }
 
@@ -172,7 +170,7 @@ void LsStPlRestNeg() {
         g->SetTextFont(3, 0, 0, font);
         g->SetHeaderText(4, 2, QStringLiteral("Lista resturilor de plata negative"), 10, true);
         g->SetHeaderText(5, 2, MonthLine(), 10, true);
-        const std::vector<const Column*> cs = drawnColumns();
+        const std::vector<const RestNegColumn*> cs = drawnColumns();
         int running = 0;
         while (!rs->Eof()) {
             const int r = g->GetRowCount() + 1;
@@ -186,7 +184,7 @@ void LsStPlRestNeg() {
         g->PrintPreview(1, QString());
         modLsUtils::ClearListGrid(g);
     } catch (const corvalt::Error& e) {
-        Host().logError(Bracketed(e), kListContext);
+        Host().logError(Bracketed(e), kRestNegContext);
     }
 }
 
