@@ -211,11 +211,14 @@ TEST_F(AmountListsTest, WhatDrawsNoList) {
         int subType;
         const char* items;
         std::function<void()> data;
+        const char* box = nullptr;  // the information box of the benefits lists
     };
     const Case cases[] = {
         {"holiday bonuses while the unit has none", 4, 9, "9-Vacanta",
          [] { amount("Ex.PremVac", 1, 1000); }},
         {"no planned advance in the month", 1, 0, "0-Planificat", [] {}},
+        {"no benefit in the month", 4, 21, "21-Avantaje/Beneficii", [] {},
+         "Nu exista inregistrari pentru conditiile date."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +229,11 @@ TEST_F(AmountListsTest, WhatDrawsNoList) {
         const Printed p = print();
         EXPECT_EQ(p.previews, 0);
         EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(host.boxes.size(), c.box ? 1u : 0u);
+        if (c.box && !host.boxes.empty()) {
+            EXPECT_EQ(host.boxes[0].text, QLatin1String(c.box));
+            EXPECT_EQ(host.boxes[0].title, QStringLiteral("Corvalt"));
+        }
     }
 }
 
