@@ -288,14 +288,6 @@ void setCaption(fernholt::DBCheckBox* box, const QString& caption) {
     box->setMinimumWidth(std::max(box->minimumWidth(), QFontMetrics(box->font()).horizontalAdvance(caption) + 30));
 }
 
-void paint(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 // ---- construction ----
@@ -535,6 +527,8 @@ void frmC_CfgLst1::InitListWindow() {
 
     setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
     for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>("x_Niv", i)->setValue(1);
+    // Two pay slips across until the clerk chooses otherwise.
+    choose("x_Disp", 0);
     child<fernholt::DBTextBox>("dbtx_margS")->setText(QStringLiteral("70"));
     child<fernholt::DBTextBox>("dbtx_margJ")->setText(QStringLiteral("50"));
 
@@ -905,8 +899,8 @@ bool frmC_CfgLst1::eventFilter(QObject* watched, QEvent* event) {
                 if (row == kRowBanca) continue;
                 auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(kFilters[row].tick));
                 if (!tick || tick->focusProxy() != w) continue;
-                paint(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                 : palette().color(QPalette::Window));
+                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
+                                                            : palette().color(QPalette::Window));
             }
         }
     }
@@ -952,22 +946,26 @@ void frmC_CfgLst1::printSlips() {
         MakeFlut(int16_t(model));
         return;
     }
+    // The window is released here once its modal showing has ended, never by its
+    // own closing: it may close while one of its handlers still runs.
     auto* preview = new slips::frmPPFlut();
+    preview->setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<slips::frmPPFlut> guard(preview);
-    if (preview->Init())
-        preview->ShowModal(this);
-    if (guard) delete guard.data();
+    if (preview->Init()) preview->ShowModal(this);
+    if (guard) guard->deleteLater();
 }
 
 void frmC_CfgLst1::MakeFlut(int16_t model) {
     auto* flut = new slips::frmC_Flut();
+    flut->setAttribute(Qt::WA_DeleteOnClose, false);
     QPointer<slips::frmC_Flut> guard(flut);
     modApp::WriteExecLog(QStringLiteral("MakeFlut inainte de init"));
     const ListWindow w(this);
     const auto flag = [&w](const Check& c) { return int16_t(w.Ticked(c) ? 1 : 0); };
     if (flut->Init(this, model, flag(ctl::ck_CuRestPlata), flag(ctl::ck_CeiCuEmail), flag(ctl::ck_CeiFaraEmail)))
         flut->ShowModal(this);
-    if (guard) delete guard.data();
+    if (guard) guard->close();
+    if (guard) guard->deleteLater();
 }
 
 void frmC_CfgLst1::FlutF1() {

@@ -61,7 +61,7 @@ public:
     bool PaySlipBarInForce() const { return flutInForce_; }
     corvalt::print::TabulorGrid* grid() const { return xSgr_Lst1; }
 
-    // The pieces of a bar, kept so that the bar in force can be published again.
+    // The actions of a bar, kept so that the bar in force can be published again.
     struct BarAction {
         QString name;
         int32_t key;

@@ -138,12 +138,14 @@ Printed PrintList(QWidget* window, bool withPdf, const std::function<void()>& pr
                      print ? print : std::function<void()>([window] { modLsStPl::SelLsStPl(window); }), boxKey);
 }
 
-Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& print, int boxKey) {
+Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& print, int boxKey,
+                  const std::function<void(const TabulorGrid&)>& onPreview) {
     Printed out;
     QTemporaryDir dir;
     const auto c = QObject::connect(g, &TabulorGrid::previewOpened, g, [&](corvalt::print::PreviewDialog* p) {
         ++out.previews;
         out.pageRows = LsPageRows;
+        if (onPreview) onPreview(*g);
         out.cells = CellDump(*g);
         const corvalt::print::PageLayout layout = g->layout();
         out.rowStarts = layout.rowStarts();

@@ -70,8 +70,9 @@ private:
 Printed PrintList(QWidget* window, bool withPdf = false, const std::function<void()>& print = {},
                   int boxKey = 0);
 // The same for the list that `print` previews in any grid (the list windows of
-// other areas).
-Printed PrintGrid(corvalt::print::TabulorGrid* grid, bool withPdf, const std::function<void()>& print, int boxKey = 0);
+// other areas); `onPreview`, when given, reads the grid too while the preview is up.
+Printed PrintGrid(corvalt::print::TabulorGrid* grid, bool withPdf, const std::function<void()>& print, int boxKey = 0,
+                  const std::function<void(const corvalt::print::TabulorGrid&)>& onPreview = {});
 
 // The list window, made as the program's opener makes it (Init run, the instance
 // kept) and shown offscreen; null when its Init refuses. The month's configuration

@@ -62,7 +62,7 @@ inline void PlainConfiguration() {
     LsPageRows.reset();
 }
 
-// The items of a combo list text, as the combo keeps them: the empty pieces
+// The items of a combo list text, as the combo keeps them: the empty entries
 // (a leading or closing ";") hold no item.
 inline QString Items(const QString& joined) {
     QStringList parts = joined.split(QLatin1Char(';'));

@@ -9,12 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -24,16 +20,15 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
 #include "shell/modLsUtils.h"
 #include "time/presence/frmC_LsPontZi.h"
 #include "time/presence/mod_DPontZiLists.h"
+#include "lists/testing/ListKit.h"
 #include "time/tests/presence_lists_support.h"
 
 using corvalt::Value;
-using corvalt::print::PreviewDialog;
 using corvalt::print::TabulorGrid;
 using liststest::kDay;
 using timepresence::frmC_LsPontZi;
@@ -429,28 +424,17 @@ struct Printed {
     std::vector<int> rowStarts;
 };
 
+// The list printed through the list kit, with the text of its pages as the grid
+// paginates it while the preview is up.
 Printed printList(frmC_LsPontZi* w, bool withPdf) {
     Printed out;
-    QTemporaryDir dir;
-    TabulorGrid* g = w->grid();
-    const auto c = QObject::connect(g, &TabulorGrid::previewOpened, g, [&](PreviewDialog* p) {
-        ++out.previews;
-        out.text = liststest::listText(*g);
-        out.pageRows = LsPageRows;
-        out.rowStarts = g->layout().rowStarts();
-        if (withPdf) {
-            const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
-            if (g->WritePdf(pdf) && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-                QProcess tool;
-                tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-                tool.waitForFinished(20000);
-                out.pdfText = QString::fromUtf8(tool.readAllStandardOutput());
-            }
-        }
-        QTimer::singleShot(0, p, [p] { p->reject(); });
-    });
-    mod_DPontZi::SelLsPontZi(w);
-    QObject::disconnect(c);
+    const liststesting::Printed p = liststesting::PrintGrid(
+        w->grid(), withPdf, [w] { mod_DPontZi::SelLsPontZi(w); }, 0,
+        [&out](const TabulorGrid& g) { out.text = liststest::listText(g); });
+    out.previews = p.previews;
+    out.pageRows = p.pageRows;
+    out.pdfText = p.pdfText;
+    out.rowStarts = p.rowStarts;
     return out;
 }
 
