@@ -14,6 +14,9 @@
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
 #include "lists/OneAmountLists.h"
+#include "platform/print/PageSetup.h"
+#include "platform/print/PreviewDialog.h"
+#include "platform/print/TabulorGrid.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/value/Regional.h"
 
@@ -276,6 +279,46 @@ TEST_F(AmountListsTest, TheDispatcherReachesEachListOfTheseRoutes) {
     }
 }
 
+TEST_F(AmountListsTest, TheMarginsComeFromTheTwoBoxes) {
+    plannedAdvances();
+    auto* g = lists::ListWindow(window).Grid(ctl::xSgr_Lst1);
+    struct Case {
+        const char* top;
+        const char* bottom;
+        int subSectia;  // -1: all
+        bool portrait;
+        double left, topMargin, bottomMargin;
+    };
+    const Case cases[] = {
+        {"70", "50", -1, true, 40, 70, 50},
+        {"12.6", "7.9", -1, false, 0, 13, 7},  // the top rounded, the bottom's whole part
+        {"20", "10", 0, true, 40, 35, 10},     // 15 more under a chosen sub-section
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        state()
+            .type(1, 0, QStringLiteral("0-Planificat"))
+            .text(QStringLiteral("dbtx_margS"), QLatin1String(c.top))
+            .text(QStringLiteral("dbtx_margJ"), QLatin1String(c.bottom))
+            .tick(QStringLiteral("ck_FiltSubSectia"), true)
+            .id(QStringLiteral("DBcb_SubSectia"), Value(int32_t(c.subSectia)))
+            .tick(c.portrait ? QStringLiteral("opt_Pag(0)") : QStringLiteral("opt_Pag(1)"), true);
+        levels({0, 3});
+        double left = -1, top = -1, bottom = -1;
+        const auto conn = QObject::connect(g, &corvalt::print::TabulorGrid::previewOpened, g, [&] {
+            left = g->pageSetup().marginLeft;
+            top = g->pageSetup().marginTop;
+            bottom = g->pageSetup().marginBottom;
+        });
+        const Printed p = print();
+        QObject::disconnect(conn);
+        ASSERT_EQ(p.previews, 1);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(top, c.topMargin);
+        EXPECT_EQ(bottom, c.bottomMargin);
+    }
+}
+
 TEST_F(AmountListsTest, TheClientFunctionNamesTheLeaveAdvanceList) {
     liststesting::ClientFunction names(QStringLiteral("Corvalt_NumeListaPremiiAvans"), [](const std::vector<Value>& a) {
         return Value(a.at(0).toText() + (a.at(1).toInt32() == 1 ? QStringLiteral(" titlu") : QStringLiteral(" coloana")));
@@ -514,7 +557,7 @@ TEST_F(AmountListsTest, EveryFilterAndOrderOfTheWindowRunsOnEachStatement) {
                 .id(QStringLiteral("cb_OpLM(0)"), Value(int32_t(op)))
                 .id(QStringLiteral("DBcb_TipAnga"), Value(int32_t(0)))
                 .id(QStringLiteral("DBcb_TipContr"), Value(int32_t(0)))
-                .id(QStringLiteral("DBcb_SubSectia"), Value(int32_t(1)))
+                .id(QStringLiteral("DBcb_SubSectia"), Value(int32_t(0)))
                 .id(QStringLiteral("DBcb_Functia"), Value(int32_t(10)))
                 .id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
             GCf_AccLimVIP = 1;
@@ -535,6 +578,11 @@ TEST_F(AmountListsTest, EveryFilterAndOrderOfTheWindowRunsOnEachStatement) {
             states[i]();
             const QString sql = compose();
             EXPECT_NO_THROW(DBConn->Execute(sql)) << sql.toStdString();
+            if (i + 3 == states.size())  // every filter at once
+                for (const char* c : {"Ex.Cod_Acti=1", "Ex.CoSF in ( 1,2 )", "Ps.Cod_LocM in ( 1,3 )", "Ps.TipAnga=0",
+                                      "Ps.TipContr=0", "Ps.Marca in (1,2,8)", "Ex.Cod_SSEc = 0", "ps.Cod_Func = 10",
+                                      "pn.codbanca = 10", "Ps.VIP=0", "LMAcces"})
+                    EXPECT_TRUE(sql.contains(QLatin1String(c))) << c << "\n" << sql.toStdString();
         }
 }
 
