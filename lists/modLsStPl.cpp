@@ -5,6 +5,7 @@
 
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
+#include "lists/AmountLists.h"
 #include "lists/ListWindow.h"
 #include "lists/OneAmountLists.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -25,12 +26,15 @@ using corvalt::Value;
 using Args = std::vector<Value>;
 
 std::map<QString, Builder>& builders() {
-    static std::map<QString, Builder> map;
+    static std::map<QString, Builder> map = {
+        {QStringLiteral("LsGenAvantaje"), [](const Args&) { LsGenAvantaje(); }},
+        {QStringLiteral("LsGenVoucherVacanta"), [](const Args&) { LsGenVoucherVacanta(); }},
+    };
     return map;
 }
 
 OneAmountBuilder& oneAmountBuilder() {
-    static OneAmountBuilder b;
+    static OneAmountBuilder b = [](const OneAmountList& list) { LsGen_xE(list); };
     return b;
 }
 

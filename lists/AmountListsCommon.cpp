@@ -1,0 +1,119 @@
+#include "lists/AmountListsCommon.h"
+
+#include <cmath>
+
+#include "lists/modLsStPl.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "platform/print/TabulorGrid.h"
+#include "shell/wfZorvexInterface.h"
+
+namespace modLsStPl::amounts {
+
+lists::ListWindow Window() {
+    return lists::ListWindow(frmLs);
+}
+
+corvalt::print::TabulorGrid* ListGrid() {
+    return Window().Grid(lists::ctl::xSgr_Lst1);
+}
+
+QString Table(const char* name) {
+    return DBUtils::MonthTable(QLatin1String(name));
+}
+
+int32_t IntOf(const corvalt::Value& v) {
+    return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+}
+
+QString Bracketed(const corvalt::Error& e) {
+    return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+}
+
+double Spacing(const lists::ListWindow& w) {
+    bool ok = false;
+    const double v = w.Value(lists::ctl::DBcb_Spat).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && v > 0 ? v : 1.0;
+}
+
+double MarginOf(const QString& text) {
+    bool ok = false;
+    const double v = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+int HeaderSize(const QFont& font) {
+    return int(std::lround(font.pointSizeF() > 0 ? font.pointSizeF() : 8.25));
+}
+
+QString MonthLine() {
+    return QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+}
+
+QString AmountFormat() {
+    return GCf_InRon != 0 ? QStringLiteral("#######0.00") : QStringLiteral("###########0");
+}
+
+void Preview(corvalt::print::TabulorGrid* grid, const std::vector<int32_t>& pages) {
+    grid->SetCellAlignment(3, 1, 0, 0, 4);
+    grid->RecalcLayout();
+    grid->SetPCenter(false, true);
+    struct PageRows {
+        explicit PageRows(const std::vector<int32_t>& pages) { LsPageRows = pages; }
+        ~PageRows() { LsPageRows.reset(); }
+    } rows(pages);
+    grid->PrintPreview(1, QString());
+    modLsUtils::ClearListGrid(grid);
+}
+
+void ListPages::start(corvalt::print::TabulorGrid* g, int16_t height, int16_t perPage) {
+    grid = g;
+    rowHeight = height;
+    rowsPerPage = perPage;
+    rowsLeft = int16_t(perPage - 2);
+}
+
+int ListPages::appendRow() {
+    const int r = grid->GetRowCount() + 1;
+    grid->InsertRows(r, 1);
+    grid->SetRowHeight(r, rowHeight);
+    row = r;
+    return r;
+}
+
+void ListPages::countRow() {
+    --rowsLeft;
+    modLsUtils::PageBreakIfFull(grid, rowsPerPage, 2, pageStart, rowsLeft, row);
+}
+
+void ListPages::endGroup(bool forced) {
+    if (forced)
+        modLsUtils::PageBreakAndRecord(grid, pages, rowsPerPage, 2, pageStart, rowsLeft, row);
+    else
+        countRow();
+}
+
+HeaderStart BeginHeader(corvalt::print::TabulorGrid* grid, int columns) {
+    HeaderStart h;
+    h.font = modLsUtils::GetListFont(frmLs);
+    h.charWidth = modLsUtils::GetTextWidth(frmLs, 0, 0, QStringLiteral("X"));
+    grid->SetTextFont(3, 0, 0, h.font);
+    grid->HideCols(0, 0, true);
+    grid->HideRows(0, 0, true);
+    grid->InsertCols(grid->GetColCount() + 1, columns);
+    grid->InsertRows(grid->GetRowCount() + 1, 2);
+    grid->SetFrozenRows(2, 2);
+    return h;
+}
+
+BusyScope::BusyScope() {
+    wfZorvexInterface::SetBusy(true);
+}
+
+BusyScope::~BusyScope() {
+    wfZorvexInterface::SetBusy(false);
+}
+
+}  // namespace modLsStPl::amounts

@@ -1,0 +1,71 @@
+// The one-amount list LsGen_xE of the advances paid (four amounts), every detail
+// level, over the benchmark month of 10,000 employees computed by the payroll run,
+// on the engine CORVALT_TEST_ENGINE names: from the statement to the laid-out pages
+// (the preview is closed as soon as it opens). A smoke run has 100 employees.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "data/DBConnection.h"
+#include "lists/AmountLists.h"
+#include "lists/OneAmountLists.h"
+#include "lists/ListWindow.h"
+#include "lists/modLsStPl.h"
+#include "lists/testing/ListFixture.h"
+#include "lists/testing/ListKit.h"
+#include "pay/run/testing/BenchMonth.h"
+#include "platform/print/PreviewDialog.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/widgets/testing/BenchmarkRun.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+
+namespace {
+
+const int kEmployees = corvalt::bench::Size(10000, 100);
+
+void BM_LsGenXEAdvancesPaid(benchmark::State& state) {
+    DBConn = liststesting::CreateBenchListDatabase(kEmployees);
+    payrun::testing::ApplyBenchConfiguration();
+    TestMode = false;
+    // Every employee has an advance paid, so that every one is listed.
+    DBConn->Execute(QStringLiteral("UPDATE %1 SET Avans = 100 + (Marca % 7) * 50 WHERE Cod_Unit=%2 AND Anul=%3 AND "
+                                   "Luna=%4")
+                        .arg(DBUtils::MonthTable(QStringLiteral("Extensii")))
+                        .arg(CCod_Unit)
+                        .arg(GCf_A_s)
+                        .arg(GCf_L_s));
+    QWidget* window = liststesting::OpenListWindow();
+    liststesting::ListState s(window);
+    for (int i = 0; i < 4; ++i) s.level(i, true);
+    s.order(2);
+    modLsStPl::frmLs = window;
+    auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
+    int pages = 0;
+    int rows = 0;
+    const auto c = QObject::connect(grid, &corvalt::print::TabulorGrid::previewOpened, grid,
+                                    [&](corvalt::print::PreviewDialog* p) {
+                                        pages = grid->layout().pageCount();
+                                        rows = grid->GetRowCount();
+                                        QTimer::singleShot(0, p, [p] { p->reject(); });
+                                    });
+    const auto list = modLsStPl::OneAmountFor(1, 1);
+    for (auto _ : state) modLsStPl::LsGen_xE(*list);
+    QObject::disconnect(c);
+    state.counters["rows"] = rows;
+    state.counters["pages"] = pages;
+    modLsStPl::frmLs = nullptr;
+    liststesting::CloseListWindow(window);
+    DBConn.reset();
+}
+BENCHMARK(BM_LsGenXEAdvancesPaid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return corvalt::bench::Main(argc, argv);
+}
