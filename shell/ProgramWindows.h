@@ -7,6 +7,7 @@
 
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
+#include "declarations/DeclarationWindows.h"
 #include "month/MonthWindows.h"
 #include "output/OutputWindows.h"
 #include "pay/PaySumsWindows.h"
@@ -31,4 +32,5 @@ inline void RegisterProgramWindows() {
     RegisterPaySumsWindows();
     RegisterPayRunWindows();
     RegisterMonthWindows();
+    RegisterDeclarationWindows();
 }
