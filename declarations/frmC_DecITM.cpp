@@ -369,6 +369,10 @@ void frmC_DecITM::FormInit() {
             return;
         }
         record_->setCacheUpdate(true);
+        // The 13-digit codes are held as doubles in memory: a field of a whole-number
+        // type takes only 32-bit values.
+        for (const char* code : {"CF", "CNPA", "CFL"})
+            record_->Fields()->Item(Value(QLatin1String(code)))->setDataType(stravon::adDouble);
         record_->MoveFirst();
         const QString counties = OthersUtils::GetStrJudete();
         const std::pair<const char*, QString> lists[] = {{"DBcb_TipUnit", kPrefixes},
@@ -391,6 +395,10 @@ void frmC_DecITM::FormInit() {
         record_.reset();
         modDecITM::frm_DecITM = nullptr;
     }
+}
+
+void frmC_DecITM::setRecordNumber(const QString& column, const QString& literal) {
+    setRecordValue(column, Value(literal.toDouble()));
 }
 
 Value frmC_DecITM::recordValue(const QString& column) const {
@@ -862,17 +870,17 @@ bool frmC_DecITM::UpdDeclITM() {
         return false;
     }
     // The record takes what was written; the optional texts one blank when empty.
-    setRecordValue(QStringLiteral("CF"), Value(natural ? QStringLiteral("0") : cf));
-    setRecordValue(QStringLiteral("CNPA"), Value(natural ? cf : QStringLiteral("0")));
+    setRecordNumber(QStringLiteral("CF"), natural ? QStringLiteral("0") : cf);
+    setRecordNumber(QStringLiteral("CNPA"), natural ? cf : QStringLiteral("0"));
     setRecordValue(QStringLiteral("Pref"), Value(std::max(pref, 0)));
     setRecordValue(QStringLiteral("Suf"), Value(std::max(suf, 0)));
     setRecordValue(QStringLiteral("CodJud"), Value(std::max(jud, 0)));
-    setRecordValue(QStringLiteral("Sect"), Value(boxNumber(text(QStringLiteral("DBtx_SectUnit")), QString())));
+    setRecordNumber(QStringLiteral("Sect"), boxNumber(text(QStringLiteral("DBtx_SectUnit")), QString()));
     setRecordValue(QStringLiteral("CodProc"), Value(comboCode(control(QStringLiteral("DBcb_PrITM")))));
     setRecordValue(QStringLiteral("Rectif"),
                    Value(int32_t(qobject_cast<fernholt::DBCheckBox*>(control(QStringLiteral("DBck_Rectif")))->Value())));
     for (const auto& [column, box] : numbers)
-        setRecordValue(QLatin1String(column), Value(boxNumber(text(QLatin1String(box)), QString())));
+        setRecordNumber(QLatin1String(column), boxNumber(text(QLatin1String(box)), QString()));
     for (const auto& [column, box] : texts) {
         QString t = text(QLatin1String(box));
         if (optionalText(QLatin1String(column)) && t.isEmpty()) t = QStringLiteral(" ");
@@ -915,9 +923,9 @@ bool frmC_DecITM::UpdLichITM() {
         return false;
     }
     setRecordValue(QStringLiteral("Falim"), Value(int32_t(ticked ? 1 : 0)));
-    setRecordValue(QStringLiteral("CFL"), Value(cfl));
+    setRecordNumber(QStringLiteral("CFL"), cfl);
     setRecordValue(QStringLiteral("CodJudL"), Value(county));
-    setRecordValue(QStringLiteral("SectL"), Value(sect));
+    setRecordNumber(QStringLiteral("SectL"), sect);
     for (const auto& [column, box] : texts) {
         const QString c = QLatin1String(column);
         QString t = ticked ? text(QLatin1String(box)) : QString();

@@ -70,6 +70,8 @@ private:
     void tabClicked(int index);
     void leaveEdit();
     void setRecordValue(const QString& column, const corvalt::Value& v);
+    // A number as the statement wrote it ("1234567", "12.5").
+    void setRecordNumber(const QString& column, const QString& literal);
     corvalt::Value recordValue(const QString& column) const;
     bool check(bool failed, const QString& text, const QString& advice);
 

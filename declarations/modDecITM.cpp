@@ -147,15 +147,17 @@ bool SolveRecXITM(const QString& infix) {
     try {
         auto exists = DBConn->Execute(QStringLiteral("SELECT Cod_Unit,An,Ln FROM ") + table + MonthCondition());
         if (exists && !exists->IsEmpty()) return true;
+        // A month closed meanwhile has no employer data of its own any more: the
+        // working month is tested first, so that the clerk is told to start again.
+        if (!archived && modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
+            workingMonthChanged();
+            return true;
+        }
         auto unit = modDeclaratii::GetRstDateUnit();
         if (!unit || unit->IsEmpty())
             throw corvalt::Error(3021, QStringLiteral("modDeclITM"),
                                  QStringLiteral("Datele angajatorului lipsesc pentru luna"));
         unit->MoveFirst();
-        if (!archived && modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
-            workingMonthChanged();
-            return true;
-        }
         transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
         DBConn->Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Cod_Unit,An,Ln) VALUES (") +
                         QString::number(CCod_Unit) + QLatin1Char(',') + QString::number(GCf_A_s) + QLatin1Char(',') +
