@@ -26,7 +26,7 @@ using corvalt::print::TabulorGrid;
 
 namespace modDecITM {
 
-namespace {
+namespace itmprint {
 
 QWidget* gListForm = nullptr;  // the list window being printed, while the dispatcher runs
 
@@ -91,7 +91,8 @@ QString whole(const Value& v) {
     return QString::number(qint64(modGenerals::RoundHalfUp(v, 0)));
 }
 
-}  // namespace
+}  // namespace itmprint
+using namespace itmprint;
 
 void SetPreview(PreviewHook preview) {
     previewHook() = std::move(preview);
