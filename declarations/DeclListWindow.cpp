@@ -128,6 +128,7 @@ bool DeclListWindow::Init() {
         modLsUtils::InitSpacingCombo(this);
         xSgr_Lst1->SetWorkSpace(nullptr);
         xSgr_Lst1->SetLandscape(false);
+        xSgr_Lst1->SetPCenter(false, true);
         modLsUtils::EnableGridCommands(xSgr_Lst1, false);
         CommonObjPropHnd::CenterForm(this);
         Lst->addItems(printouts());

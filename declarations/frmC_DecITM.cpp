@@ -340,8 +340,6 @@ bool frmC_DecITM::Init() {
 void frmC_DecITM::FormLoad() {
     loading_ = true;
     setActionSet(false);
-    TellHostActive();
-    wfZorvexInterface::SetItemState(aCod(), 1);
     lb_LunAn->setText(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       (InArh ? QStringLiteral(" (A)") : QString()));
     setWindowTitle(QStringLiteral("Declaratie ITM - ") + textOf(GCf_DenUnit));
@@ -350,6 +348,10 @@ void frmC_DecITM::FormLoad() {
     for (const char* n : {"DBtx_ComDatIni", "DBtx_ComAchIni", "Lb_Dec2005", "lb_ComDatIni", "lb_ComAchIni"})
         if (QWidget* w = control(QLatin1String(n))) w->setVisible(dec2005);
     FormInit();
+    // Without the month's row the window is not shown (its opener drops it).
+    if (!record_) return;
+    TellHostActive();
+    wfZorvexInterface::SetItemState(aCod(), 1);
     mode_ = 0;
     lockFields();
     applyColours();

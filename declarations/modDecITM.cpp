@@ -121,12 +121,11 @@ void OpenDeclITM(const Value& aCod, const QString& aId, const QString& aPath, in
     if (created && frm_DecITM) {
         declarations::frmC_DecITM* w = frm_DecITM;
         w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
-        modApp::RegisterInstance(kWindow, w);
-        wfZorvexInterface::SetItemState(aCod, 1);
-        corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") +
-                                              aId);
         w->FormLoad();
         if (frm_DecITM) {
+            modApp::RegisterInstance(kWindow, w);
+            corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() +
+                                                  QStringLiteral("] ") + aId);
             w->ShowModeless(fMain.data());
         } else {
             w->deleteLater();

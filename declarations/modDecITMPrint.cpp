@@ -395,6 +395,7 @@ void LsDecITM(const QString& extraWhere) {
         wfZorvexInterface::SetBusy(false);
         g->SetCellAlignment(3, 1, 0, 0, 4);
         g->RecalcLayout();
+        g->SetPCenter(false, true);
         if (previewHook())
             previewHook()(g);
         else

@@ -125,6 +125,30 @@ TEST_F(ItmPrintTest, BankruptEmployerPrintsTheLiquidator) {
     EXPECT_EQ(p.rowsAfter, 0);
 }
 
+// The declaration window's list action opens the list window modally; its print key
+// draws the form; the window goes when it closes.
+TEST_F(ItmPrintTest, ListActionOpensTheListWindowAndPrints) {
+    insertRow(kForm);
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    int drawn = 0;
+    modDecITM::SetPreview([&](TabulorGrid* g) { drawn = g->GetRowCount(); });
+    QString caption;
+    const bool shown = corvalt::widgets::testing::driveModal(
+        [w] { wfCommon::On_WM_WRKSPACE_KEY(w->Actions(), 21); },
+        [&](QWidget* list) {
+            caption = list->windowTitle();
+            wfCommon::On_WM_WRKSPACE_KEY(qobject_cast<wfForm*>(list)->Actions(), 21);
+        },
+        [] { return corvalt::widgets::testing::activeModal<declarations::frmC_LsDeclITM>(); });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(caption, QStringLiteral("Liste declaratii ITM - SC Exemplu Productie SRL"));
+    EXPECT_GT(drawn, 40);
+    EXPECT_EQ(corvalt::widgets::testing::shownWindow<declarations::frmC_LsDeclITM>(), nullptr);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(ItmPrintTest, NoRowOfTheMonthDrawsNothing) {
     Answers answers;
     bool previewed = false;
