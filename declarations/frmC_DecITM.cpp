@@ -655,9 +655,11 @@ void frmC_DecITM::PrelITM() {
                                   QStringLiteral(" C") + month + QStringLiteral(" AND C.Marca<=") + vacant);
         const corvalt::Currency fund = fs->GetFldAsDecimal(QStringLiteral("FS")).toCurrency();
         const corvalt::Currency rate = GCf_Cu_ITM.isNumeric() ? GCf_Cu_ITM.toCurrency() : corvalt::Currency();
-        // rate x fund / 100, rounded half up to a whole number, in fixed point.
+        // rate x fund / 100 in fixed point (four decimals, the rest cut), then rounded
+        // half up to a whole number.
+        const __int128 product = __int128(rate.raw()) * fund.raw() / (100 * corvalt::Currency::Scale);
         const double commission =
-            modGenerals::RoundHalfUp(Value(corvalt::Currency::fromDouble(rate.toDouble() * fund.toDouble() / 100)), 0);
+            modGenerals::RoundHalfUp(Value(corvalt::Currency::fromRaw(int64_t(product))), 0);
         auto n = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS NrAng FROM ") + pay +
                                  QStringLiteral(" C INNER JOIN pPerson P ON P.Cod_Unit=C.Cod_Unit AND P.Marca=C.Marca") +
                                  month + QStringLiteral(" AND C.Marca<") + vacant +

@@ -375,3 +375,29 @@ TEST_F(ItmWindowTest, PicturesOfBothTabs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving the liquidator's sector writes the number it holds, without leading zeros.
+TEST_F(ItmWindowTest, LiquidatorSectorIsRewrittenAsItsNumber) {
+    Row row = kValid;
+    row.insert(row.end(), kBankrupt.begin(), kBankrupt.end());
+    Answers answers;
+    auto* w = open(row);
+    ASSERT_NE(w, nullptr);
+    showTab(w, 1);
+    key(w, Qt::Key_F6);
+    for (const auto& [typed, kept] : {std::pair{"05", "5"}, std::pair{"", "0"}}) {
+        SCOPED_TRACE(typed);
+        auto* sect = box(w, "DBtx_SectLich");
+        sect->setText(QString());
+        QWidget* editor = sect->getTextBox();
+        editor->setFocus();
+        QTest::keyClicks(editor, QLatin1String(typed));
+        box(w, "DBtx_StrLich")->getTextBox()->setFocus();
+        corvalt::widgets::testing::settle();
+        EXPECT_EQ(sect->Text(), QLatin1String(kept));
+    }
+}
+
+}  // namespace
