@@ -24,6 +24,13 @@ const Row kBankrupt = {{"Falim", "1"},        {"DataIncL", "'2024-05-31'"}, {"CF
                        {"DenL", "'LICHID'"},  {"CodJudL", "5"},             {"LocL", "'ORADEA'"},
                        {"SectL", "0"},        {"StrL", "'REPUBLICII'"},     {"NrL", "'10'"}};
 
+// The valid row of an employer in bankruptcy.
+Row bankruptRow() {
+    Row row = kValid;
+    row.insert(row.end(), kBankrupt.begin(), kBankrupt.end());
+    return row;
+}
+
 class ItmWindowTest : public ItmTest {
 protected:
     declarations::frmC_DecITM* open(Row row = kValid) {
@@ -199,8 +206,7 @@ TEST_F(ItmWindowTest, ChecksOfTheLiquidatorTab) {
         {"number", {{"DBtx_NrLich", ""}},
          QStringLiteral("Numar lichidator este obligatoriu. Daca nu exista scrieti 'F.N.' ...") + kCompletati},
     };
-    Row row = kValid;
-    row.insert(row.end(), kBankrupt.begin(), kBankrupt.end());
+    const Row row = bankruptRow();
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         exec(QStringLiteral("DELETE FROM pXITM"));
@@ -227,10 +233,8 @@ TEST_F(ItmWindowTest, ChecksOfTheLiquidatorTab) {
 }
 
 TEST_F(ItmWindowTest, UntickingBankruptcyClearsLocksAndSavesEmpty) {
-    Row row = kValid;
-    row.insert(row.end(), kBankrupt.begin(), kBankrupt.end());
     Answers answers;
-    auto* w = open(row);
+    auto* w = open(bankruptRow());
     ASSERT_NE(w, nullptr);
     showTab(w, 1);
     EXPECT_EQ(box(w, "DBtx_DenLich")->Text(), QStringLiteral("LICHID"));
@@ -362,10 +366,8 @@ TEST_F(ItmWindowTest, DecemberOf2005FieldsByMonthAndNoRate) {
 }
 
 TEST_F(ItmWindowTest, PicturesOfBothTabs) {
-    Row row = kValid;
-    row.insert(row.end(), kBankrupt.begin(), kBankrupt.end());
     Answers answers;
-    auto* w = open(row);
+    auto* w = open(bankruptRow());
     ASSERT_NE(w, nullptr);
     QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
     EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/itm_date_principale.png")));
@@ -380,10 +382,8 @@ namespace {
 
 // Leaving the liquidator's sector writes the number it holds, without leading zeros.
 TEST_F(ItmWindowTest, LiquidatorSectorIsRewrittenAsItsNumber) {
-    Row row = kValid;
-    row.insert(row.end(), kBankrupt.begin(), kBankrupt.end());
     Answers answers;
-    auto* w = open(row);
+    auto* w = open(bankruptRow());
     ASSERT_NE(w, nullptr);
     showTab(w, 1);
     key(w, Qt::Key_F6);
