@@ -607,6 +607,11 @@ bool frmC_DecITM::eventFilter(QObject* watched, QEvent* event) {
             close();
             return true;
         }
+        // Enter goes to the next field, except in the date box, whose parts take it themselves.
+        QWidget* date = control(QStringLiteral("TxFm_DataInLich"));
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && date &&
+            (watched == date || date->isAncestorOf(qobject_cast<QWidget*>(watched))))
+            return false;
     }
     if (event->type() == QEvent::FocusOut && watched->property("itmSectLich").toBool()) {
         const double n = numberOf(text(QStringLiteral("DBtx_SectLich")));

@@ -161,3 +161,59 @@ TEST_F(ItmPrintTest, NoRowOfTheMonthDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The footer emptiers: which lines they empty, at the font's size rounded, not bold;
+// the list window's page event empties all nine.
+TEST(ItmFooterTexts, EmptiedLinesSizeAndBoldness) {
+    const auto filled = [](TabulorGrid& g) {
+        for (int line = 1; line <= 3; ++line)
+            for (int pos = 1; pos <= 3; ++pos) g.SetFooterText(line, pos, QStringLiteral("semnatura"), 12, true);
+    };
+    const struct {
+        const char* name;
+        std::function<void(TabulorGrid&)> clear;
+        int linesEmptied;
+    } cases[] = {
+        {"ClearPageTexts", [](TabulorGrid& g) { modDeclAsS::ClearPageTexts(&g, QFont(QStringLiteral("Arial"), 9)); }, 3},
+        {"ClearFooterLines", [](TabulorGrid& g) { modDecITM::ClearFooterLines(&g, QFont(QStringLiteral("Arial"), 9)); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabulorGrid g;
+        filled(g);
+        c.clear(g);
+        for (int line = 1; line <= 3; ++line)
+            for (int pos = 1; pos <= 3; ++pos) {
+                const auto& cell = g.pageSetup().footer[line - 1][pos - 1];
+                const bool emptied = line <= c.linesEmptied;
+                EXPECT_EQ(cell.text.isEmpty(), emptied) << line << "," << pos;
+                EXPECT_EQ(cell.bold, !emptied);
+                EXPECT_EQ(cell.size, emptied ? 9 : 12);
+            }
+    }
+    // 8.25 points round to 8.
+    TabulorGrid g;
+    modDeclAsS::ClearPageTexts(&g, [] {
+        QFont f(QStringLiteral("Arial Narrow"));
+        f.setPointSizeF(8.25);
+        return f;
+    }());
+    EXPECT_EQ(g.pageSetup().footer[0][0].size, 8);
+}
+
+TEST(ItmFooterTexts, ListWindowsPageEventAndHostValues) {
+    declarations::frmC_LsDeclITM list;
+    ASSERT_TRUE(list.Init());
+    list.grid()->SetFooterText(3, 2, QStringLiteral("Intocmit"), 10, true);
+    emit list.grid()->pagePrinting(1, 1, 1);
+    EXPECT_TRUE(list.grid()->pageSetup().footer[2][1].text.isEmpty());
+    EXPECT_EQ(list.grid()->pageSetup().footer[2][1].size, 8);  // the list font, 8.25
+    GCf_ZiNorm = 21;
+    EXPECT_EQ(list.GetValue(QStringLiteral("GCf_ZiNorm")).toInt32(), 21);
+    EXPECT_TRUE(list.GetValue(QStringLiteral("GCf_Altceva")).isEmpty());
+    EXPECT_FALSE(list.ExistHostVar(QStringLiteral("GCf_ZiNorm")));
+}
+
+}  // namespace
