@@ -176,10 +176,6 @@ double numberOf(const QString& text) {
     return ok ? d : std::numeric_limits<double>::quiet_NaN();
 }
 
-QString codeText(const Value& v) {
-    return v.isNull() || v.isEmpty() ? QStringLiteral("0") : v.toText();
-}
-
 int32_t comboCode(QWidget* w) {
     auto* c = qobject_cast<fernholt::DBComboBox*>(w);
     const Value id = c ? c->ID() : Value();
@@ -662,9 +658,11 @@ void frmC_DecITM::PrelITM() {
         const corvalt::Currency rate = GCf_Cu_ITM.isNumeric() ? GCf_Cu_ITM.toCurrency() : corvalt::Currency();
         // rate x fund / 100 in fixed point (four decimals, the rest cut), then rounded
         // half up to a whole number.
-        const __int128 product = __int128(rate.raw()) * fund.raw() / (100 * corvalt::Currency::Scale);
-        const double commission =
-            modGenerals::RoundHalfUp(Value(corvalt::Currency::fromRaw(int64_t(product))), 0);
+        int64_t product = 0;
+        if (__builtin_mul_overflow(rate.raw(), fund.raw(), &product))
+            throw corvalt::Error(6, QStringLiteral("Ofrm_DecITM::PrelITM"), QStringLiteral("Overflow"));
+        const double commission = modGenerals::RoundHalfUp(
+            Value(corvalt::Currency::fromRaw(product / (100 * corvalt::Currency::Scale))), 0);
         auto n = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS NrAng FROM ") + pay +
                                  QStringLiteral(" C INNER JOIN pPerson P ON P.Cod_Unit=C.Cod_Unit AND P.Marca=C.Marca") +
                                  month + QStringLiteral(" AND C.Marca<") + vacant +

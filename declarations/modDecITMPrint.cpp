@@ -41,7 +41,7 @@ TabulorGrid* listGrid() {
     return g;
 }
 
-QString textOf(const Value& v) {
+QString shownText(const Value& v) {
     return v.isNull() || v.isEmpty() ? QString() : v.toText();
 }
 
@@ -83,7 +83,7 @@ private:
 };
 
 QString countyName(const Value& v) {
-    return OthersUtils::GetJudet_Den(int16_t(v.isNumeric() ? v.toInt32() : textOf(v).toInt()));
+    return OthersUtils::GetJudet_Den(int16_t(v.isNumeric() ? v.toInt32() : shownText(v).toInt()));
 }
 
 QString whole(const Value& v) {
@@ -161,7 +161,7 @@ void LsDecITM(const QString& extraWhere) {
 
         const int size = int(modGenerals::RoundHalfUp(Value(font.pointSizeF()), 0));
         const bool natural = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
-        const QString name = GetPrefText(int32_t(num("Pref"))) + textOf(f("Den")) + GetSufText(int32_t(num("Suf")));
+        const QString name = GetPrefText(int32_t(num("Pref"))) + shownText(f("Den")) + GetSufText(int32_t(num("Suf")));
         const QString monthName = modGenerals::GetMonthName(GCf_L_s, false, 0, 10);
         g->SetHeaderText(1, 1, name, size, false);
         g->SetHeaderText(1, 3, QStringLiteral("Inspectoratul Teritorial de Munca"), size, false);
@@ -199,43 +199,43 @@ void LsDecITM(const QString& extraWhere) {
         s.cell(r, 1, 2, QStringLiteral("Judet"));
         s.cell(r, 3, 7, countyName(f("CodJud")));
         s.cell(r, 8, 10, QStringLiteral("Localitate"));
-        s.cell(r, 11, 19, textOf(f("Loc")));
+        s.cell(r, 11, 19, shownText(f("Loc")));
         s.boxed(r);
         r = s.rows(1);
         s.cell(r, 1, 2, QStringLiteral("Sector"));
         s.cell(r, 3, 3, whole(f("Sect")));
         s.cell(r, 4, 5, QStringLiteral("Strada"));
-        s.cell(r, 6, 14, textOf(f("Str")));
+        s.cell(r, 6, 14, shownText(f("Str")));
         s.cell(r, 15, 16, QStringLiteral("Numar"));
-        s.cell(r, 17, 19, textOf(f("Nr")));
+        s.cell(r, 17, 19, shownText(f("Nr")));
         s.boxed(r);
         const auto addressRow = [&s, &f](const char* bl, const char* sc, const char* ap, const char* cp) {
             const int row = s.rows(1);
             s.cell(row, 1, 2, QStringLiteral("Bloc"));
-            s.cell(row, 3, 5, textOf(f(bl)));
+            s.cell(row, 3, 5, shownText(f(bl)));
             s.cell(row, 6, 7, QStringLiteral("Scara"));
-            s.cell(row, 8, 9, textOf(f(sc)));
+            s.cell(row, 8, 9, shownText(f(sc)));
             s.cell(row, 10, 11, QStringLiteral("Apart."));
-            s.cell(row, 12, 13, textOf(f(ap)));
+            s.cell(row, 12, 13, shownText(f(ap)));
             s.cell(row, 14, 16, QStringLiteral("Cod postal"));
-            s.cell(row, 17, 19, textOf(f(cp)));
+            s.cell(row, 17, 19, shownText(f(cp)));
             return row;
         };
         const auto phoneRow = [&s, &f](const char* tel, const char* mail) {
             const int row = s.rows(1);
             s.cell(row, 1, 2, QStringLiteral("Telef."));
-            s.cell(row, 3, 5, textOf(f(tel)));
+            s.cell(row, 3, 5, shownText(f(tel)));
             s.cell(row, 6, 7, QStringLiteral("E-mail"));
-            s.cell(row, 8, 19, textOf(f(mail)));
+            s.cell(row, 8, 19, shownText(f(mail)));
             return row;
         };
         s.boxed(addressRow("Bl", "Sc", "Ap", "CP"));
         s.boxed(phoneRow("Tel", "eMail"));
         r = s.rows(1);
         s.cell(r, 1, 2, QStringLiteral("Banca"));
-        s.cell(r, 3, 10, textOf(f("Banca")));
+        s.cell(r, 3, 10, shownText(f("Banca")));
         s.cell(r, 11, 12, QStringLiteral("Cont"));
-        s.cell(r, 13, 19, textOf(f("IBAN")));
+        s.cell(r, 13, 19, shownText(f("IBAN")));
         s.boxed(r);
         s.line(QString());
 
@@ -247,25 +247,25 @@ void LsDecITM(const QString& extraWhere) {
                 r = s.rows(1);
                 g->SetBordersWidth(r - 1, 1, r - 1, 19, 4, 1);
                 s.cell(r, 1, 5, QStringLiteral("Denumire lichidator:"));
-                s.cell(r, 6, 19, textOf(f("DenL")));
+                s.cell(r, 6, 19, shownText(f("DenL")));
                 r = s.rows(1);
                 s.cell(r, 1, 2, QStringLiteral("Judet:"));
                 s.cell(r, 3, 7, countyName(f("CodJudL")));
                 s.cell(r, 8, 10, QStringLiteral("Localitate:"));
-                s.cell(r, 11, 19, textOf(f("LocL")));
+                s.cell(r, 11, 19, shownText(f("LocL")));
                 r = s.rows(1);
                 s.cell(r, 1, 2, QStringLiteral("Sector:"));
                 s.cell(r, 3, 3, whole(f("SectL")));
                 s.cell(r, 4, 5, QStringLiteral("Strada:"));
-                s.cell(r, 6, 14, textOf(f("StrL")));
+                s.cell(r, 6, 14, shownText(f("StrL")));
                 s.cell(r, 15, 16, QStringLiteral("Numar:"));
-                s.cell(r, 17, 19, textOf(f("NrL")));
+                s.cell(r, 17, 19, shownText(f("NrL")));
                 addressRow("BlL", "ScL", "ApL", "CPL");
                 phoneRow("TelL", "eMailL");
                 s.line(QStringLiteral("C.N.P. / C.U.I. : ") + QString::number(qint64(num("CFL"))));
                 const Value d = f("DataIncL");
                 QString date;
-                if (!d.isNull() && !d.isEmpty() && !textOf(d).trimmed().isEmpty()) {
+                if (!d.isNull() && !d.isEmpty() && !shownText(d).trimmed().isEmpty()) {
                     int y = 0, m = 0, day = 0;
                     d.toDate().ymd(y, m, day);
                     date = QStringLiteral("%1/%2/%3")
@@ -385,10 +385,10 @@ void LsDecITM(const QString& extraWhere) {
         s.line(QString());
         r = s.rows(1);
         s.cell(r, 1, 14,
-               QStringLiteral("Numele ") + textOf(f("NRep")).trimmed() + QStringLiteral("     Prenumele ") +
-                   textOf(f("PRep")).trimmed());
+               QStringLiteral("Numele ") + shownText(f("NRep")).trimmed() + QStringLiteral("     Prenumele ") +
+                   shownText(f("PRep")).trimmed());
         s.cell(r, 15, 19, QStringLiteral("Data ..................."), 2);
-        s.line(QStringLiteral("Functia / Calitatea ") + textOf(f("FRep")).trimmed());
+        s.line(QStringLiteral("Functia / Calitatea ") + shownText(f("FRep")).trimmed());
         r = s.rows(1);
         s.cell(r, 12, 18, QStringLiteral("Semnatura si stampila"));
 
