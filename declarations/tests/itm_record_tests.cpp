@@ -223,3 +223,30 @@ TEST_F(ItmTakeOverTest, AnswerNoChangesNothingAndTheNextSaveStoresTheRate) {
 }
 
 }  // namespace
+
+namespace {
+
+// An archived month takes over from its own pay table into the archive twin; the
+// employees' personal data stay the current table.
+TEST_F(ItmTakeOverTest, ArchivedMonthUsesTheTwins) {
+    enterArchive();
+    exec(QStringLiteral("UPDATE pArhCorvalt SET TipAnga=1"));
+    exec(QStringLiteral("INSERT INTO pArhCorvalt (Cod_Unit, Anul, Luna, Marca, Brut, TipAnga, TipContr, InAct) "
+                        "VALUES (1, %1, %2, 10, 2000, 0, 0, 0)")
+             .arg(GCf_A_s)
+             .arg(GCf_L_s));
+    insertRow({{"CodProc", "0"}}, "pArhXITM");
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(cell("FS", "pArhXITM").toInvariantString(), QStringLiteral("2000"));
+    EXPECT_EQ(cell("NrAng", "pArhXITM").toInt32(), 1);
+    EXPECT_EQ(cell("ComDat", "pArhXITM").toInvariantString(), QStringLiteral("15"));
+    EXPECT_EQ(count(QStringLiteral("pXITM")), 1);  // the working month's row of SetUp, untouched
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FS FROM pXITM")).toInvariantString(), QStringLiteral("0"));
+    closeWindow();
+    leaveArchive();
+}
+
+}  // namespace
