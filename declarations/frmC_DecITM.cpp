@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -206,13 +207,16 @@ void frmC_DecITM::buildControls() {
     tabDecl->addTab(QStringLiteral("Date principale"));
     tabDecl->addTab(QStringLiteral("Lichidator"));
     body->addWidget(tabDecl);
-    pct_Unit = new QWidget(this);
+    // The panels draw their own background, so that the identification keeps its
+    // colour while the liquidator is edited.
+    pct_Unit = new QFrame(this);
     pct_Unit->setObjectName(QStringLiteral("pct_Unit"));
-    pct_Decl = new QWidget(this);
+    pct_Decl = new QFrame(this);
     pct_Decl->setObjectName(QStringLiteral("pct_Decl"));
-    pct_Lich = new QWidget(this);
+    pct_Lich = new QFrame(this);
     pct_Lich->setObjectName(QStringLiteral("pct_Lich"));
     QWidget* panels[] = {pct_Unit, pct_Decl, pct_Lich};
+    for (QWidget* p : panels) p->setAutoFillBackground(true);
     QGridLayout* grids[3];
     int rows[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {

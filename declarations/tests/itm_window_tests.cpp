@@ -401,3 +401,31 @@ TEST_F(ItmWindowTest, LiquidatorSectorIsRewrittenAsItsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The edit colour on the panels being edited; the identification keeps the browse
+// colour while the liquidator is edited, and all is the browse colour again after.
+TEST_F(ItmWindowTest, ColoursByModeAndTab) {
+    const QColor browse(235, 235, 235), edit(255, 225, 205);
+    const auto colour = [](declarations::frmC_DecITM* w, const char* panel) {
+        return w->control(QLatin1String(panel))->palette().color(QPalette::Window);
+    };
+    Answers answers;
+    auto* w = open(bankruptRow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(colour(w, "pct_Unit"), browse);
+    key(w, Qt::Key_F6);
+    EXPECT_EQ(colour(w, "pct_Unit"), edit);
+    EXPECT_EQ(colour(w, "pct_Decl"), edit);
+    key(w, Qt::Key_F10);
+    showTab(w, 1);
+    key(w, Qt::Key_F6);
+    EXPECT_EQ(colour(w, "pct_Unit"), browse);
+    EXPECT_EQ(colour(w, "pct_Lich"), edit);
+    EXPECT_EQ(w->palette().color(QPalette::Window), edit);
+    key(w, Qt::Key_F10);
+    EXPECT_EQ(colour(w, "pct_Lich"), browse);
+}
+
+}  // namespace
