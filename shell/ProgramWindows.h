@@ -7,6 +7,7 @@
 
 #include "codes/CodesWindows.h"
 #include "codes/PickerWindows.h"
+#include "declarations/DeclarationWindows.h"
 #include "lists/ListsWindows.h"
 #include "month/MonthWindows.h"
 #include "output/OutputWindows.h"
@@ -33,4 +34,5 @@ inline void RegisterProgramWindows() {
     RegisterPaySumsWindows();
     RegisterPayRunWindows();
     RegisterMonthWindows();
+    RegisterDeclarationWindows();
 }

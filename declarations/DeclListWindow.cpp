@@ -1,0 +1,158 @@
+#include "declarations/DeclListWindow.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controls/bound/DBComboBox.h"
+#include "declarations/modDecITM.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+
+namespace declarations {
+
+DeclListWindow::DeclListWindow(const QString& name, const QString& caption, QWidget* parent)
+    : wfForm(parent), caption_(caption) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    // Shown modally and unloaded by its opener.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+DeclListWindow::~DeclListWindow() {
+    Host().logInfo(objectName() + QStringLiteral("::Form_Terminate"));
+}
+
+Value DeclListWindow::GetValue(const QString& VarName) {
+    auto shared = [](corvalt::ValueObject& table) {
+        return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
+    };
+    if (VarName == QLatin1String("GCfgSBzMat")) return shared(GCf_SBz);
+    if (VarName == QLatin1String("GCfgSpMat")) return shared(GCf_Sp);
+    if (VarName == QLatin1String("GCf_ZiNorm")) return Value(int32_t(GCf_ZiNorm));
+    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
+    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
+    return Value();
+}
+
+void DeclListWindow::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    fr_Sele = new QGroupBox(QStringLiteral(" &Selectati "), this);
+    fr_Sele->setObjectName(QStringLiteral("fr_Sele"));
+    auto* sele = new QVBoxLayout(fr_Sele);
+    lb_LunAn = new QLabel(fr_Sele);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    Lst = new QListWidget(fr_Sele);
+    Lst->setObjectName(QStringLiteral("Lst"));
+    sele->addWidget(lb_LunAn);
+    sele->addWidget(Lst);
+    body->addWidget(fr_Sele);
+
+    fr_Font = new QGroupBox(QStringLiteral(" Configurare fonturi, spatiere verticala "), this);
+    fr_Font->setObjectName(QStringLiteral("fr_Font"));
+    auto* font = new QGridLayout(fr_Font);
+    lb_Pag = new QLabel(QStringLiteral("Pozitionare in pagina :"), fr_Font);
+    lb_Pag->setObjectName(QStringLiteral("lb_Pag"));
+    font->addWidget(lb_Pag, 0, 0);
+    const char* pages[] = {"Portret", "Peisaj"};
+    for (int i = 0; i < 2; ++i) {
+        opt_Pag[i] = new QRadioButton(QLatin1String(pages[i]), fr_Font);
+        opt_Pag[i]->setObjectName(QStringLiteral("opt_Pag(%1)").arg(i));
+        font->addWidget(opt_Pag[i], 0, 1 + i);
+    }
+    opt_Pag[0]->setChecked(true);
+    DBcb_Font = new fernholt::DBComboBox(fr_Font);
+    DBcb_Font->setObjectName(QStringLiteral("DBcb_Font"));
+    DBcb_DimFont = new fernholt::DBComboBox(fr_Font);
+    DBcb_DimFont->setObjectName(QStringLiteral("DBcb_DimFont"));
+    DBcb_Spat = new fernholt::DBComboBox(fr_Font);
+    DBcb_Spat->setObjectName(QStringLiteral("DBcb_Spat"));
+    font->addWidget(DBcb_Font, 1, 0);
+    font->addWidget(DBcb_DimFont, 1, 1);
+    font->addWidget(DBcb_Spat, 1, 2);
+    body->addWidget(fr_Font);
+
+    // Out of sight: the hidden button of the print action, the grid and the measuring picture.
+    bt_Tiparire = new QPushButton(QStringLiteral("&Tiparire"), this);
+    bt_Tiparire->setObjectName(QStringLiteral("bt_Tiparire"));
+    bt_Tiparire->setMaximumHeight(0);
+    bt_Tiparire->setFocusPolicy(Qt::NoFocus);
+    connect(bt_Tiparire, &QPushButton::clicked, this, [this] { print(); });
+    body->addWidget(bt_Tiparire);
+    xSgr_Lst1 = new corvalt::print::TabulorGrid(this);
+    xSgr_Lst1->setObjectName(QStringLiteral("xSgr_Lst1"));
+    xSgr_Lst1->setVisible(false);
+    img = new QLabel(this);
+    img->setObjectName(QStringLiteral("img"));
+    img->setVisible(false);
+    // No footer text on any page.
+    connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this,
+            [this](int, int, int) { modDeclAsS::ClearPageTexts(xSgr_Lst1, modLsUtils::GetListFont(this)); });
+}
+
+bool DeclListWindow::Init() {
+    wfZorvexInterface::SetBusy(true);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta de listare ..."));
+    try {
+        buildControls();
+        Actions()->DisableEvents = true;
+        Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+        Actions()->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+        Actions()->Append(QStringLiteral("actListe"), 124, QStringLiteral("&Tiparire"), false, true, true);
+        Actions()->DisableEvents = false;
+        TellHostActive();
+        wfZorvexInterface::SetItemState(aCod(), 1);
+        lb_LunAn->setText((InArh ? QStringLiteral("(A) ") : QString()) + QStringLiteral(" ") +
+                          modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(" "));
+        setWindowTitle(caption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
+        const QColor colour = modGenerals::RowQColor(-1);
+        for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fr_Sele)}) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, colour);
+            w->setPalette(p);
+            w->setAutoFillBackground(true);
+        }
+        modLsUtils::InitFontCombos(this);
+        modLsUtils::InitSpacingCombo(this);
+        xSgr_Lst1->SetWorkSpace(nullptr);
+        xSgr_Lst1->SetLandscape(false);
+        xSgr_Lst1->SetPCenter(false, true);
+        modLsUtils::EnableGridCommands(xSgr_Lst1, false);
+        CommonObjPropHnd::CenterForm(this);
+        Lst->addItems(printouts());
+        Lst->setCurrentRow(0);
+        FinishLoad(QStringLiteral("Incarcarea machetei de listare finalizata..."));
+    } catch (const corvalt::Error& e) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Eroare la incarcarea machetei de listare ..."));
+        wfZorvexInterface::SetBusy(false);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la incarcarea machetei de Listare ..."), e.numberAndDescription(),
+                           16, QStringLiteral("Corvalt"), 0);
+        return false;
+    }
+    wfZorvexInterface::SetBusy(false);
+    return true;
+}
+
+void DeclListWindow::Actions_OnExecute(wfAction* action) {
+    if (action->Name() == QLatin1String("actListe")) {
+        print();
+        if (isVisible()) activateWindow();
+        return;
+    }
+    wfForm::Actions_OnExecute(action);
+    if (action->Name() != QLatin1String("actCancel") && isVisible()) activateWindow();
+}
+
+}  // namespace declarations

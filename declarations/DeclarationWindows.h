@@ -1,0 +1,4 @@
+// The declarations' openers, registered with the action dispatcher.
+#pragma once
+
+void RegisterDeclarationWindows();

@@ -1,0 +1,18 @@
+#include "declarations/frmC_LsDeclITM.h"
+
+#include "declarations/modDecITM.h"
+
+namespace declarations {
+
+frmC_LsDeclITM::frmC_LsDeclITM(QWidget* parent)
+    : DeclListWindow(QStringLiteral("frmC_LsDeclITM"), QStringLiteral("Liste declaratii ITM"), parent) {}
+
+QStringList frmC_LsDeclITM::printouts() const {
+    return {QStringLiteral("Declaratie fiscala lunara")};
+}
+
+void frmC_LsDeclITM::print() {
+    modDecITM::SelLsDecITM(this);
+}
+
+}  // namespace declarations

@@ -1,0 +1,391 @@
+#include "declarations/modDecITM.h"
+
+#include <QFileDialog>
+
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
+#include "declarations/frmC_DecITM.h"
+#include "platform/host/Logger.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/value/CodePage.h"
+#include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/modApp.h"
+#include "shell/modDeclaratii.h"
+#include "shell/Session.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+
+namespace modDecITM {
+
+declarations::frmC_DecITM* frm_DecITM = nullptr;
+std::function<void()> BeforeWorkingMonthRecheck;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kWindow = QStringLiteral("frmC_DecITM");
+
+FileChooser& chooser() {
+    static FileChooser c;
+    return c;
+}
+
+int32_t period() {
+    return int32_t(GCf_A_s) * 12 + GCf_L_s;
+}
+
+void workingMonthChanged() {
+    wfCommon::MsgBoxEx(QStringLiteral("S-a schimbat anul / luna de lucru ..."),
+                       QStringLiteral("Iesiti din program si reintrati pt. actualizarea parametrilor."), 64, kTitle,
+                       0);
+}
+
+QString textOf(const Value& v) {
+    return v.isNull() || v.isEmpty() ? QString() : v.toText();
+}
+
+// A code of the employer's data as the number the row carries: its digits, 0 when none.
+QString digitsOrZero(const Value& v) {
+    return modDeclaratii::FiscalCodeDigits(textOf(v));
+}
+
+Value column(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
+    return rs->Fields()->Item(Value(name))->Value();
+}
+
+// A number of the row in its plain form ("12345", "-1", "12.5"); empty for null.
+QString plainNumber(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return QString();
+    if (v.isString() && v.toText().trimmed().isEmpty()) return QString();
+    return v.toCurrency().toString();
+}
+
+QString twoDigits(const Value& v) {
+    const QString n = plainNumber(v);
+    return n.isEmpty() ? n : n.rightJustified(2, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString ItmTable() {
+    return DBUtils::MonthTable(QStringLiteral("XITM"));
+}
+
+QString MonthCondition(const QString& alias) {
+    const QString p = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral(" WHERE ") + p + QStringLiteral("Cod_Unit=") + QString::number(CCod_Unit) +
+           QStringLiteral(" AND ") + p + QStringLiteral("An=") + QString::number(GCf_A_s) + QStringLiteral(" AND ") +
+           p + QStringLiteral("Ln=") + QString::number(GCf_L_s);
+}
+
+std::shared_ptr<stravon::DBRecordset> OpenRecord() {
+    return DBConn->Execute(QStringLiteral("SELECT * FROM ") + ItmTable() + MonthCondition());
+}
+
+void RunDeclITM(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                int32_t aDefaAccess) {
+    if (!wfZorvexInterface::HasAccess(aId, 6)) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
+        return;
+    }
+    OpenDeclITM(aCod, aId, aPath, aTipAccess, aDefaAccess);
+}
+
+void OpenDeclITM(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                 int32_t aDefaAccess) {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor ITM ..."));
+    OthersUtils::TraceIn(QStringLiteral("Show frm_DecITM FORM"));
+    bool created = false;
+    if (!frm_DecITM) {
+        frm_DecITM = new declarations::frmC_DecITM();
+        created = true;
+        if (!frm_DecITM->Init()) {
+            delete frm_DecITM;
+            frm_DecITM = nullptr;
+            created = false;
+        }
+    }
+    if (created && frm_DecITM) {
+        declarations::frmC_DecITM* w = frm_DecITM;
+        w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+        w->FormLoad();
+        if (frm_DecITM) {
+            modApp::RegisterInstance(kWindow, w);
+            corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() +
+                                                  QStringLiteral("] ") + aId);
+            w->ShowModeless(fMain.data());
+        } else {
+            w->deleteLater();
+        }
+    } else if (frm_DecITM) {
+        // Already open: brought to the front, nothing more.
+        frm_DecITM->raise();
+        frm_DecITM->activateWindow();
+    }
+    modDeclaratii::HideWaitMsg();
+    OthersUtils::TraceOut(QStringLiteral("Show frm_DecITM FORM"), QString(), 0);
+}
+
+bool SolveRecXITM(const QString& infix) {
+    const QString table = QStringLiteral("p") + infix + QStringLiteral("XITM");
+    const bool archived = !infix.isEmpty();
+    std::unique_ptr<stravon::DBSavepoint> transaction;
+    try {
+        auto exists = DBConn->Execute(QStringLiteral("SELECT Cod_Unit,An,Ln FROM ") + table + MonthCondition());
+        if (exists && !exists->IsEmpty()) return true;
+        // A month closed meanwhile has no employer data of its own any more: the
+        // working month is tested first, so that the clerk is told to start again.
+        if (!archived && modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
+            workingMonthChanged();
+            return true;
+        }
+        auto unit = modDeclaratii::GetRstDateUnit();
+        if (!unit || unit->IsEmpty())
+            throw corvalt::Error(3021, QStringLiteral("modDeclITM"),
+                                 QStringLiteral("Datele angajatorului lipsesc pentru luna"));
+        unit->MoveFirst();
+        transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
+        DBConn->Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Cod_Unit,An,Ln) VALUES (") +
+                        QString::number(CCod_Unit) + QLatin1Char(',') + QString::number(GCf_A_s) + QLatin1Char(',') +
+                        QString::number(GCf_L_s) + QLatin1Char(')'));
+        auto u = [&unit](const char* name) { return column(unit, QLatin1String(name)); };
+        const bool natural = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
+        QString county = textOf(u("AdrJud"));
+        const int16_t countyCode = county.trimmed().isEmpty() ? 0 : OthersUtils::GetJudetNr(county);
+        const QString sector = plainNumber(u("AdrSect"));
+        bool sectorIsNumber = false;
+        sector.toDouble(&sectorIsNumber);
+        // Numbers as checked literals, texts bound.
+        QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET CF=") +
+                      (natural ? QStringLiteral("0") : digitsOrZero(u("CodFiscal"))) + QStringLiteral(",CNPA=") +
+                      (natural ? digitsOrZero(u("CNPA")) : QStringLiteral("0")) + QStringLiteral(",CodJud=") +
+                      QString::number(countyCode) + QStringLiteral(",Sect=") +
+                      (sectorIsNumber ? QString::number(qint64(sector.toDouble())) : QStringLiteral("0"));
+        std::vector<Value> values;
+        const std::pair<const char*, const char*> texts[] = {
+            {"Den", "DenUnit"}, {"Loc", "AdrLoc"}, {"Str", "AdrStr"}, {"Nr", "AdrNr"},     {"Bl", "AdrBl"},
+            {"Sc", "AdrSc"},    {"Ap", "AdrAp"},   {"CP", "AdrCP"},   {"Tel", "Telefon"}, {"Banca", "Banca"},
+            {"IBAN", "ContBancar"}, {"eMail", "Email"}};
+        for (const auto& [col, source] : texts) {
+            QString t = textOf(u(source));
+            if (QLatin1String(col) == QLatin1String("IBAN")) t = t.left(24);
+            sql += QLatin1Char(',') + QLatin1String(col) + QStringLiteral("=?");
+            values.push_back(Value(t));
+        }
+        stravon::DBStatement st(DBConn, sql + MonthCondition());
+        st.Execute(values);
+        if (!archived) {
+            if (BeforeWorkingMonthRecheck) BeforeWorkingMonthRecheck();
+            if (modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
+                transaction->Rollback();
+                workingMonthChanged();
+                return true;
+            }
+        }
+        transaction->Release();
+        return true;
+    } catch (const corvalt::Error& e) {
+        if (transaction && transaction->IsOpen()) {
+            try {
+                transaction->Rollback();
+            } catch (const corvalt::Error&) {
+                // the failure reported is the first one
+            }
+        }
+        Host().logError(QStringLiteral("Eroare la inserarea inregistrarii pt. declaratia ITM - modDeclITM::SolveRecXITM"),
+                        e.numberAndDescription());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la rezolvarea inregistrarii ITM ..."), e.numberAndDescription(), 16,
+                           kTitle, 0);
+        return false;
+    }
+}
+
+int16_t GetCodProcITM(const Value& rate) {
+    if (rate.isNull() || rate.isEmpty()) return -1;
+    corvalt::Currency c;
+    try {
+        c = rate.toCurrency();
+    } catch (const corvalt::Error&) {
+        return -1;
+    }
+    if (c.raw() == 2500) return 1;
+    if (c.raw() == 7500) return 0;
+    return -1;
+}
+
+QString GetPrefText(int32_t code) {
+    static const char* const texts[] = {"",           "S.C. ",      "P.F. ",     "P.F.A.",     "A.F. ",
+                                        "O.N.G./A. ", "O.N.G./F. ", "As. Loc. ", "As. Propr. ", "Cab. Ind. ",
+                                        "S.C.A. ",    "As. Agr.",   "As. Coop. ", "Banca "};
+    if (code < 0 || code > 13) return QStringLiteral("??? ");
+    return QLatin1String(texts[code]);
+}
+
+QString GetSufText(int32_t code) {
+    static const char* const texts[] = {"", " S.R.L.", " S.A.", " S.N.C.", " S.C.S.", " S.C.A."};
+    if (code < 0 || code > 5) return QString();
+    return QLatin1String(texts[code]);
+}
+
+void ClearFooterLines(corvalt::print::TabulorGrid* grid, const QFont& font) {
+    const int size = int(modGenerals::RoundHalfUp(Value(font.pointSizeF()), 0));
+    for (int line = 1; line <= 2; ++line)
+        for (int position = 1; position <= 3; ++position) grid->SetFooterText(line, position, QString(), size, false);
+}
+
+// ---- Export file
+
+QString ExportFileName() {
+    return QStringLiteral("IM") + QString::number(GCf_A_s).rightJustified(4, QLatin1Char('0')) +
+           QString::number(GCf_L_s).rightJustified(2, QLatin1Char('0')) + QStringLiteral(".TXT");
+}
+
+namespace {
+
+enum class Form { Month, Number, AsStored, BlankIfEmpty, County, LiqCounty, Day, MonthOfDate, Year };
+
+struct ExportValue {
+    const char* column;
+    Form form;
+    bool commaAllowed = false;
+};
+
+// The 47 values of the line in their order; value 3 is CF or CNPA by the unit.
+const ExportValue kLine[] = {
+    {"Ln", Form::Month},           {"An", Form::Month},         {"CF", Form::Number},
+    {"Pref", Form::Number},        {"Den", Form::AsStored},     {"Suf", Form::Number},
+    {"CodJud", Form::County},      {"Loc", Form::AsStored},     {"Sect", Form::Number},
+    {"Str", Form::AsStored},       {"Nr", Form::AsStored},      {"Bl", Form::BlankIfEmpty},
+    {"Sc", Form::BlankIfEmpty},    {"Ap", Form::BlankIfEmpty},  {"CP", Form::BlankIfEmpty},
+    {"Tel", Form::BlankIfEmpty},   {"eMail", Form::BlankIfEmpty}, {"Banca", Form::AsStored},
+    {"IBAN", Form::AsStored},      {"Rectif", Form::Number},    {"CodProc", Form::Number},
+    {"NrAng", Form::Number},       {"FS", Form::Number},        {"ComDat", Form::Number},
+    {"ComAch", Form::Number},      {"ComDatIni", Form::Number}, {"ComAchIni", Form::Number},
+    {"NRep", Form::AsStored, true}, {"PRep", Form::AsStored, true}, {"FRep", Form::AsStored, true},
+    {"Falim", Form::Number},       {"CFL", Form::Number},       {"DenL", Form::BlankIfEmpty},
+    {"CodJudL", Form::LiqCounty},  {"LocL", Form::BlankIfEmpty}, {"SectL", Form::Number},
+    {"StrL", Form::BlankIfEmpty},  {"NrL", Form::BlankIfEmpty}, {"BlL", Form::BlankIfEmpty},
+    {"ScL", Form::BlankIfEmpty},   {"ApL", Form::BlankIfEmpty}, {"CPL", Form::BlankIfEmpty},
+    {"eMailL", Form::BlankIfEmpty}, {"TelL", Form::BlankIfEmpty}, {"DataIncL", Form::Day},
+    {"DataIncL", Form::MonthOfDate}, {"DataIncL", Form::Year}};
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A quoted text the file can carry: no double quote, no comma where the window refuses
+// one, every character in the code page.
+void checkText(const QString& column, const QString& text, bool commaAllowed) {
+    if (text.contains(QLatin1Char('"')))
+        throw corvalt::Error(5, QStringLiteral("Ofrm_DecITM::Exp_DecITM"),
+                             QStringLiteral("Campul ") + column + QStringLiteral(" contine ghilimele (\")"));
+    if (!commaAllowed && text.contains(QLatin1Char(',')))
+        throw corvalt::Error(5, QStringLiteral("Ofrm_DecITM::Exp_DecITM"),
+                             QStringLiteral("Campul ") + column + QStringLiteral(" contine virgula (,)"));
+    try {
+        corvalt::CodePage::encode(text);
+    } catch (const corvalt::CodePageError& e) {
+        const char32_t c = e.character();
+        const QString shown = c ? QString::fromUcs4(&c, 1) : QString();
+        throw corvalt::Error(corvalt::CodePageError::Number, QStringLiteral("Ofrm_DecITM::Exp_DecITM"),
+                             QStringLiteral("Campul ") + column + QStringLiteral(" contine caracterul '") + shown +
+                                 QStringLiteral("' care nu exista in pagina de cod ") +
+                                 corvalt::CodePage::current());
+    }
+}
+
+}  // namespace
+
+QString GetExpLineITM(const std::shared_ptr<stravon::DBRecordset>& record) {
+    if (!record || record->IsEmpty() || record->Eof())
+        throw corvalt::Error(3021, QStringLiteral("Ofrm_DecITM::GetExpLineITM"),
+                             QStringLiteral("Nu exista declaratia ITM a lunii"));
+    const bool natural = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
+    const bool bankrupt = column(record, QStringLiteral("Falim")).isNumeric() &&
+                          column(record, QStringLiteral("Falim")).toDouble() != 0;
+    const Value dateValue = column(record, QStringLiteral("DataIncL"));
+    int y = 0, m = 0, d = 0;
+    if (!dateValue.isNull() && !dateValue.isEmpty() && !textOf(dateValue).trimmed().isEmpty())
+        dateValue.toDate().ymd(y, m, d);
+    QStringList parts;
+    for (const ExportValue& e : kLine) {
+        QString name = QLatin1String(e.column);
+        if (name == QLatin1String("CF") && natural) name = QStringLiteral("CNPA");
+        const Value v = column(record, name);
+        switch (e.form) {
+        case Form::Month:
+            parts << quoted(name == QLatin1String("Ln") ? twoDigits(v) : plainNumber(v));
+            break;
+        case Form::Number:
+            parts << plainNumber(v);
+            break;
+        case Form::County:
+            parts << quoted(twoDigits(v));
+            break;
+        case Form::LiqCounty:
+            parts << quoted(bankrupt ? twoDigits(v) : QStringLiteral(" "));
+            break;
+        case Form::AsStored:
+        case Form::BlankIfEmpty: {
+            QString t = textOf(v);
+            checkText(name, t, e.commaAllowed);
+            if (e.form == Form::BlankIfEmpty && t.isEmpty()) t = QStringLiteral(" ");
+            parts << quoted(t);
+            break;
+        }
+        case Form::Day:
+            parts << QString::number(d);
+            break;
+        case Form::MonthOfDate:
+            parts << QString::number(m);
+            break;
+        case Form::Year:
+            parts << QString::number(y);
+            break;
+        }
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+QByteArray EncodeExpLine(const std::shared_ptr<stravon::DBRecordset>& record) {
+    return corvalt::CodePage::encode(GetExpLineITM(record) + QStringLiteral("\r\n"));
+}
+
+void SetFileChooser(FileChooser c) {
+    chooser() = std::move(c);
+}
+
+QString ChooseSavePath(const QString& title, const QString& folder, const QString& proposed) {
+    if (chooser()) return chooser()(title, folder, proposed);
+    QFileDialog dialog(nullptr, title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("TXT"));
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace modDecITM
+
+namespace modDeclAsS {
+
+void ClearPageTexts(corvalt::print::TabulorGrid* grid, const QFont& font) {
+    const int size = int(modGenerals::RoundHalfUp(corvalt::Value(font.pointSizeF()), 0));
+    for (int line = 1; line <= 3; ++line)
+        for (int position = 1; position <= 3; ++position) grid->SetFooterText(line, position, QString(), size, false);
+}
+
+}  // namespace modDeclAsS
