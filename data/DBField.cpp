@@ -135,9 +135,12 @@ void DBField::setValue(const corvalt::Value& v) {
                 break;
             case adInteger:
             case adUnsignedInt:
+                stored = emptyText ? corvalt::Value::null() : corvalt::Value(v.toInt32());
+                break;
             case adBigInt:
             case adUnsignedBigInt:
-                stored = emptyText ? corvalt::Value::null() : corvalt::Value(v.toInt32());
+                // A personal or fiscal code of 13 digits: a Long when it fits, else a whole Double.
+                stored = emptyText ? corvalt::Value::null() : corvalt::Value(v.toInt64());
                 break;
             case adSingle:
                 stored = emptyText ? corvalt::Value::null() : corvalt::Value(v.toSingle());

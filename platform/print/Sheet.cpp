@@ -223,9 +223,23 @@ void Sheet::merge(int r1, int c1, int r2, int c2) {
     if (rg.empty()) return;
     if (rg.r1 == rg.r2 && rg.c1 == rg.c2) return;
     const Span s{rg.r1, rg.c1, rg.r2, rg.c2};
-    std::erase_if(spans_, [&s](const Span& o) { return o.intersects(s); });
-    spans_.push_back(s);
-    spanIndexValid_ = false;
+    // A span that meets the new one covers one of its cells, so the index tells
+    // whether any must go without a walk over every span (a long list merges
+    // cells row after row).
+    if (!spanIndexValid_) rebuildSpanIndex();
+    bool meets = false;
+    for (int r = s.r1; r <= s.r2 && !meets; ++r)
+        for (int c = s.c1; c <= s.c2 && !meets; ++c) meets = spanIndex_.count(cellKey(r, c)) != 0;
+    if (meets) {
+        std::erase_if(spans_, [&s](const Span& o) { return o.intersects(s); });
+        spans_.push_back(s);
+        spanIndexValid_ = false;
+    } else {
+        spans_.push_back(s);
+        const int i = static_cast<int>(spans_.size()) - 1;
+        for (int r = s.r1; r <= s.r2; ++r)
+            for (int c = s.c1; c <= s.c2; ++c) spanIndex_[cellKey(r, c)] = i;
+    }
     touch();
 }
 
@@ -264,6 +278,8 @@ const Span* Sheet::spanAt(int r, int c) const {
 
 void Sheet::shiftSpansRows(int at, int delta) {
     if (spans_.empty()) return;
+    // Rows added or taken below every span move none (a list grows at its end).
+    if (std::all_of(spans_.begin(), spans_.end(), [at](const Span& s) { return s.r2 < at; })) return;
     std::vector<Span> out;
     for (Span s : spans_) {
         if (delta > 0) {

@@ -446,7 +446,8 @@ template <typename Int>
 Int roundToInt(double d) {
     if (std::isnan(d)) overflow();
     const double r = std::nearbyint(d);
-    if (r < double(std::numeric_limits<Int>::min()) || r > double(std::numeric_limits<Int>::max()))
+    // Below -min rather than at most max: for a 64-bit integer max is not a double.
+    if (!(r >= double(std::numeric_limits<Int>::min()) && r < -double(std::numeric_limits<Int>::min())))
         overflow();
     return Int(r);
 }
@@ -489,6 +490,21 @@ int32_t Value::toInt32() const {
             return currencyToInt<int32_t>(u_.cur);
         default:
             return roundToInt<int32_t>(numberOf(*this));
+    }
+}
+
+int64_t Value::toInt64() const {
+    switch (type_) {
+        case Type::Boolean:
+            return u_.b ? -1 : 0;
+        case Type::Integer:
+            return u_.i16;
+        case Type::Long:
+            return u_.i32;
+        case Type::Currency:
+            return currencyToInt<int64_t>(u_.cur);
+        default:
+            return roundToInt<int64_t>(numberOf(*this));
     }
 }
 

@@ -157,6 +157,7 @@ public:
     // raise ValueError (13 type mismatch, 6 overflow).
     int16_t toInt16() const;               // CInt
     int32_t toInt32() const;               // CLng
+    int64_t toInt64() const;               // a whole number of up to 19 digits (a big integer column)
     float toSingle() const;                // CSng
     double toDouble() const;               // CDbl
     corvalt::Currency toCurrency() const;  // CCur

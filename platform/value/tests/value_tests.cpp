@@ -135,6 +135,31 @@ TEST_F(IntegerConversion, CLngRoundsHalvesToEvenAndChecksRange) {
     }
 }
 
+TEST_F(IntegerConversion, BigIntegersRoundHalvesToEvenAndStopAtTheirRange) {
+    struct BigCase {
+        Value in;
+        int64_t expected;
+        int error;
+    };
+    const std::vector<BigCase> cases = {
+        {Value("1800101123456"), 1800101123456LL, 0},
+        {Value(2500000000.5), 2500000000LL, 0},
+        {Value(-3.5), -4, 0},
+        {Value(Currency::fromInt(3000000000LL)), 3000000000LL, 0},
+        {Value(9.2233720368547758e18), 0, kOverflow},
+        {Value(-9.2233720368547758e18), std::numeric_limits<int64_t>::min(), 0},
+        {Value("abc"), 0, ValueError::TypeMismatch},
+    };
+    for (const BigCase& c : cases) {
+        SCOPED_TRACE(c.in.toInvariantString().toStdString());
+        int64_t got = 0;
+        EXPECT_EQ(errorOf([&] { got = c.in.toInt64(); }), c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(got, c.expected);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- text to number
 
 struct NumberTextCase {
