@@ -1,0 +1,327 @@
+// The four-row extended statement printed from the list window over the list
+// fixture: the column plan and the cells of the header, the person blocks and the
+// level blocks against dumps written by hand (golden/extins4r/DERIVATION.md), every
+// value under its caption, the driver's levels and page breaks on the laid-out
+// pages, and a writer that fails.
+#include <algorithm>
+#include <map>
+
+#include "lists/ExtinsPlan.h"
+#include "lists/ExtinsStatement.h"
+#include "lists/tests/listcore_support.h"
+
+namespace extins4rtest {
+namespace {
+
+using corvalt::Value;
+
+template <class T>
+void off(T& v) {
+    v = T(0);
+}
+
+// Every optional column of the statement off, GCf_OUG79 on with no unemployment
+// rate: the minimal configuration of the column plan.
+void MinimalConfiguration() {
+    for (Value* v : {&GCf_CuAcoReg, &GCf_CuPrReal, &GCf_CuPlCuOra, &GCf_CuDeleg, &GCf_CuDifConImp, &GCf_Ca_Som,
+                     &GCf_BenefConstructii, &GCf_ModImp})
+        off(*v);
+    off(GCf_CuOreZLib);
+    off(GCf_CuOreNoapte);
+    off(GCf_CuOreGarda);
+    off(GCf_CuOreSupli);
+    off(GCf_CuIntre);
+    off(GCf_CuSoTeh);
+    off(GCf_CuCompConc);
+    off(GCf_CuStudPl);
+    off(GCf_CuEvFam);
+    off(GCf_CuOblig);
+    off(GCf_CuOreReduse);
+    off(GCf_CuOreGreva);
+    off(GCf_CuZile75);
+    off(GCf_CuTM);
+    off(GCf_CuIB);
+    off(GCf_CuPenal);
+    off(GCf_CuAdaos);
+    off(GCf_CuDimin);
+    off(GCf_CuPremCadou);
+    off(GCf_CuPremCon);
+    off(GCf_CuPremVac);
+    off(GCf_CuComExam);
+    off(GCf_CuStimul);
+    off(GCf_CuAlteFond);
+    off(GCf_CuPremAn);
+    off(GCf_CuPremProc);
+    off(GCf_CuDifCM);
+    off(GCf_DimBrutL118);
+    off(GCf_CuDifBCCiCAS);
+    off(GCf_CuAlteImpo);
+    off(GCf_TichMasaImpoz);
+    off(GCf_CuDifBCImpozit);
+    off(GCf_CuAlteDed);
+    off(GCf_CuAvans);
+    off(GCf_CuAvaCon);
+    off(GCf_CuNeimpo);
+    off(GCf_CuPremSpec);
+    off(GCf_CuRegImpo);
+    off(GCf_CuDifRestPl);
+    off(GCf_CuRestPlCard);
+    GCf_IndemnLunaraHrana = corvalt::Currency();
+    GCf_OUG79 = 1;
+    for (int i = 0; i < 30; ++i) GCf_Sp(0, i) = Value(int32_t(0));
+}
+
+class Extins4RTest : public listcoretest::ListCoreTest {
+protected:
+    void SetUp() override {
+        ListCoreTest::SetUp();
+        MinimalConfiguration();
+    }
+    // Exactly these detail levels on.
+    void levels(std::initializer_list<int> on) {
+        for (int i = 0; i < 4; ++i) state().level(i, std::find(on.begin(), on.end(), i) != on.end());
+    }
+    liststesting::Printed print(bool pdf = false) {
+        state().type(0, 1, QStringLiteral("1-Extinse (4rd)"));
+        return liststesting::PrintList(window, pdf);
+    }
+};
+
+
+// The dump's lines of the rows from..to.
+QStringList rowsOf(const QString& dump, int from, int to) {
+    QStringList out;
+    for (const QString& line : dump.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('R'))) continue;
+        const int r = line.mid(1, line.indexOf(QLatin1Char(' ')) - 1).toInt();
+        if (r >= from && r <= to) out << line;
+    }
+    return out;
+}
+
+// The minimal configuration of the column plan, May 2024, CAS 25 %, health 10 %:
+// table A in row 1 (no ledger), table B (the class caption "Clasa/Gr": Popescu has
+// class II and grade 3), no components, no output block (E = 9), the leave group
+// at L = 9, the pair at S = 12, and the slots always present, from (3, 12) on:
+// 39 Diferente, 54 Brut, 55 CastigBrut, 61 CAS, 63 AsS, 66 VenitNet, 70 DedPerson,
+// 71 DedSindic, 74 VenitBzClc, 78 ImpozitCR, 85 AltePlati, 86 AlteRetin, 94
+// RestPlata (no unemployment slot: GCf_OUG79 1, no rate, 2018 on). Alignments: no
+// call gives the grid's left; code 1 centre, 2 right as the grid reads them, 4 the
+// vertical centre with the left default.
+TEST_F(Extins4RTest, HeaderOfTheMinimalConfiguration) {
+    GCf_C_CASin = Value(25.0);
+    GCf_Ca_AsS = Value(10.0);
+    levels({0});
+    const auto p = print();
+    const QStringList expected = {
+        "R1 C1 R1C1:R2C3 C - |Nivel|",
+        "R1 C4 - R - |Marca|",
+        "R1 C5 R1C5:R1C10 L - |Nume si prenume|",
+        "R1 C12 R1C12:R1C14 L - |Cod nr. personal|",
+        "R1 C15 R1C15:R1C17 L - |Functia|",
+        "R1 C18 - L - |Retea|",
+        "R1 C19 - L - |Ore/zi|",
+        "R1 C20 R1C20:R1C21 L - |Salar|",
+        "R1 C22 R1C22:R1C23 L - |SalarBaza|",
+        "R1 C24 - L - |Norma|",
+        "R2 C5 R2C5:R2C6 C - |TipAngaj.|",
+        "R2 C7 - C - |TC|",
+        "R2 C9 - L - |Zile|",
+        "R2 C10 R2C10:R2C11 L - |LeiCO|",
+        "R2 C12 - L - |ZBLNp|",
+        "R2 C13 - L - |ZInCo|",
+        "R2 C14 R2C14:R2C15 L - |CastigBrut|",
+        "R2 C16 R2C16:R2C17 L - |VenitNet|",
+        "R2 C18 R2C18:R2C19 L - |VenitBzClc|",
+        "R2 C20 R2C20:R2C21 L - |AlteRetin|",
+        "R3 C1 R3C1:R3C3 R - |Nr. crt|",
+        "R3 C5 - C - |CDT|",
+        "R3 C6 R3C6:R3C7 R - |OreEfL.|",
+        "R3 C9 - L - |Zile|",
+        "R3 C10 R3C10:R3C11 L - |LeiBoAn|",
+        "R3 C12 R3C12:R3C13 L - |Diferente|",
+        "R3 C14 R3C14:R3C15 L - |CAS 25,00%|",
+        "R3 C16 R3C16:R3C17 L - |DedPerson|",
+        "R3 C18 R3C18:R3C19 L - |ImpozitCR|",
+        "R3 C20 R3C20:R3C21 L - |RestPlata|",
+        "R4 C5 - R - |Clasa/Gr|",
+        "R4 C6 R4C6:R4C7 R - |SalEfLuc|",
+        "R4 C9 - L - |Zile|",
+        "R4 C10 R4C10:R4C11 L - |LeiBoAs|",
+        "R4 C12 R4C12:R4C13 L - |Brut|",
+        "R4 C14 R4C14:R4C15 L - |AsS 10,00%|",
+        "R4 C16 R4C16:R4C17 L - |DedSindic|",
+        "R4 C18 R4C18:R4C19 L - |AltePlati|",
+    };
+    EXPECT_EQ(rowsOf(p.cells, 1, 4).join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+}
+
+// The column count and the first slot column by configuration: the count is the
+// last slot's second column, at least 20 (22 with the client's ledger) and at least
+// the last column of row 1 (24, 26 with the ledger).
+TEST_F(Extins4RTest, ColumnCountCoversRowOneAndTheLastSlot) {
+    struct Case {
+        const char* name;
+        std::function<void()> configure;
+        int16_t isBz;
+        int firstSlotCol;
+        int lastSlotCol;
+        int count;
+    };
+    const std::vector<Case> cases = {
+        // 13 slots from (3, 12): the last, RestPlata, at 20-21.
+        {"minimal", [] {}, 0, 12, 21, 24},
+        {"client ledger", [] { modLsStPl::SuntBrenlow = true; }, 0, 12, 21, 26},
+        // E = 11, the output block 3 wide, L = 14, S = 17.
+        {"components and piece rate", [] { GCf_CuAcoReg = Value(int32_t(1)); }, -1, 17, 26, 26},
+        // Realisation only: the block 2 wide, S = 14.
+        {"realisation only", [] { GCf_CuPrReal = Value(int32_t(1)); }, 0, 14, 23, 24},
+        // 13 + 3 day slots + 8 (zile 75, TM, IB) = 24 slots: last = 12 + 2 * 8 + 1.
+        {"forty columns",
+         [] {
+             modLsStPl::NrZileSuspMan = 1;
+             modLsStPl::NrZileConcFS = 1;
+             modLsStPl::NrOreNemot = 1;
+             GCf_CuZile75 = 1;
+             GCf_CuTM = 1;
+             GCf_CuIB = 1;
+         },
+         0, 12, 29, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MinimalConfiguration();
+        modLsStPl::SuntBrenlow = false;
+        modLsStPl::NrZileSuspMan = modLsStPl::NrZileConcFS = modLsStPl::NrOreNemot = 0;
+        c.configure();
+        const auto plan = modLsStPl::extins::BuildPlan4R(c.isBz != 0, false, 0, 0);
+        EXPECT_EQ(plan.firstSlotCol, c.firstSlotCol);
+        EXPECT_EQ(plan.lastSlotCol, c.lastSlotCol);
+        EXPECT_EQ(modLsStPl::GetColsLsStPlExtins4R(c.isBz), c.count);
+    }
+}
+
+// A rich configuration: every value cell of the first person block and of the
+// general total stands where the header has a caption of the same span, every
+// caption of rows 2 to 4 has its total, and no member lies beyond the grid.
+TEST_F(Extins4RTest, EveryValueLiesUnderItsCaption) {
+    GCf_CuAcoReg = Value(int32_t(1));
+    GCf_CuPrReal = Value(int32_t(1));
+    GCf_CuOreSupli = 1;
+    GCf_CuOreNoapte = 1;
+    GCf_CuDeleg = Value(int32_t(2));
+    GCf_CuZile75 = 1;
+    GCf_CuDifConImp = Value(int32_t(15));
+    GCf_TichMasaImpoz = 1;
+    GCf_IndemnLunaraHrana = corvalt::Currency::fromRaw(10000);
+    GCf_DimBrutL118 = 1;
+    GCf_CuAvans = Value(int32_t(1));
+    GCf_Sp(0, 0) = Value(int32_t(1));
+    GCf_Sp(4, 0) = Value(int32_t(1));
+    GCf_Sp(5, 0) = Value(QStringLiteral("OreSp0"));
+    GCf_Sp(3, 0) = Value(QStringLiteral("LeiSp0"));
+    state().type(0, 1, QStringLiteral("1-Ext. ISBzEf (4rd)"));
+    levels({0, 3});
+    state().tick(QStringLiteral("ck_SemnInFooter")).tick(QStringLiteral("ck_CuOreSpor")).tick(QStringLiteral("ck_CuZileDelegatii"))
+        .tick(QStringLiteral("ck_CuRealizatNet"));
+    const auto p = liststesting::PrintList(window);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+
+    // "R<row> C<col> <range> ..." into (row, col) -> last column.
+    std::map<std::pair<int, int>, int> cells;
+    int lastRow = 0;
+    for (const QString& line : rowsOf(p.cells, 1, 100000)) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        const int r = parts[0].mid(1).toInt();
+        const int c = parts[1].mid(1).toInt();
+        int last = c;
+        if (parts[2] != QLatin1String("-")) last = parts[2].section(QLatin1Char('C'), 2).toInt();
+        cells[{r, c}] = last;
+        lastRow = std::max(lastRow, r);
+    }
+    const int totalFirst = lastRow - 3;  // the general total closes the list
+    for (int block : {5, totalFirst}) {
+        SCOPED_TRACE(block);
+        for (const auto& [at, last] : cells) {
+            const int rel = at.first - block + 1;
+            if (at.first < block || rel < 2 || rel > 4) continue;
+            // The driver's person count of a total ("10" over 2-4, "pers." in 5).
+            if (block == totalFirst && rel == 2 && (at.second == 2 || at.second == 5)) continue;
+            const auto caption = cells.find({rel, at.second});
+            ASSERT_NE(caption, cells.end()) << "value at " << at.first << "," << at.second << " without caption\n" << rowsOf(p.cells, 1, 12).join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(caption->second, last) << "span at " << at.first << "," << at.second;
+        }
+    }
+    const auto plan = modLsStPl::extins::BuildPlan4R(true, true, 1, 1);
+    const int count = modLsStPl::GetColsLsStPlExtins4R(-1);
+    EXPECT_GT(plan.slotCount, 20);
+    for (const auto& m : plan.members) {
+        EXPECT_LE(m.last, count);
+        if (m.level && !m.expr.empty())
+            EXPECT_TRUE(cells.count({totalFirst + m.row - 1, m.col})) << "no total under " << m.row << "," << m.col;
+    }
+}
+
+// A writer that fails leaves its cells and the statement goes on: the clerk is told
+// before the preview which writer failed.
+TEST_F(Extins4RTest, AFailingWriterIsNamedBeforeThePreview) {
+    const liststesting::ClientFunction captions(
+        QStringLiteral("Corvalt_NumeCampStatPlata"),
+        [](const std::vector<Value>&) -> Value { throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("no")); });
+    levels({0});
+    const auto p = print();
+    EXPECT_EQ(p.previews, 1);
+    ASSERT_EQ(p.boxes.size(), 1);
+    EXPECT_TRUE(p.boxes[0].contains(QStringLiteral("CapLsStPlExtins4R"))) << p.boxes[0].toStdString();
+    // The header stopped at its first look-up; the persons are there.
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("|Popescu Ion|")));
+    EXPECT_FALSE(p.cells.contains(QStringLiteral("|SalEfLuc|")));
+}
+
+// The signature block without any role filled in: no block, no error.
+TEST_F(Extins4RTest, NoRoleFilledWritesNoSignatureBlock) {
+    exec(QStringLiteral("UPDATE CFGCorvalt SET Semn1=NULL, Semn2='', Semn3=NULL, Semn4=NULL, Semn5=NULL"));
+    levels({3});
+    const auto p = print();
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(rowsOf(p.cells, 9, 100).isEmpty()) << rowsOf(p.cells, 5, 100).join(QLatin1Char('\n')).toStdString();
+}
+
+// Levels and page breaks on the laid-out pages.
+TEST_F(Extins4RTest, LevelsAndPageBreaks) {
+    struct Case {
+        const char* name;
+        std::vector<int> levels;
+        std::vector<int> breaks;
+        bool footer;
+        QString firstListRow;  // the dump's first line of row 5
+        bool totals;
+        size_t pageRows;  // entries of LsPageRows
+    };
+    const std::vector<Case> cases = {
+        {"persons only", {0}, {}, false, "R5 C3 R5C3:R5C4 R - |1|", false, 1},
+        {"general total only", {3}, {}, true, "R5 C1 R5C1:R5C17 L - |T O T A L    G E N E R A L : |", true, 2},
+        {"both groups", {0, 1, 2}, {}, false, "R5 C1 R5C1:R5C24 L - |COMISIA DE PLATA : 1 - Comisia 1|", true, 1},
+        {"commission only", {2}, {}, false, "R5 C1 R5C1:R5C17 L - |TOTAL COMISIA DE PLATA : 1 - Comisia 1|", true,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 4; ++i)
+            state().level(i, std::find(c.levels.begin(), c.levels.end(), i) != c.levels.end());
+        state().tick(QStringLiteral("ck_SemnInFooter"), c.footer);
+        const auto p = print();
+        const QStringList five = rowsOf(p.cells, 5, 5);
+        ASSERT_FALSE(five.isEmpty());
+        EXPECT_EQ(five.first(), c.firstListRow);
+        EXPECT_EQ(p.cells.contains(QStringLiteral("TOTAL")) || p.cells.contains(QStringLiteral("T O T A L")), c.totals);
+        ASSERT_TRUE(p.pageRows.has_value());
+        EXPECT_EQ(p.pageRows->size(), c.pageRows);
+        EXPECT_EQ(p.pageRows->front(), 5);
+    }
+}
+
+}  // namespace
+}  // namespace extins4rtest
