@@ -323,5 +323,32 @@ TEST_F(Extins4RTest, LevelsAndPageBreaks) {
     }
 }
 
+// A page break with signatures after each work place: every work-place total closes
+// its page, whose first row LsPageRows records (the list's first row before them),
+// and the numbering starts again at 1 on the next page.
+TEST_F(Extins4RTest, BreakAfterEachWorkPlaceRecordsThePagesAndRestartsTheNumbers) {
+    levels({0, 1});
+    state().tick(QStringLiteral("x_SaltSemn(0)")).tick(
+        QStringLiteral("ck_SemnInFooter"));
+    const auto p = print();
+    const int totals = int(p.cells.count(QStringLiteral("|TOTAL LOC DE MUNCA : ")));
+    ASSERT_GT(totals, 1);
+    ASSERT_TRUE(p.pageRows.has_value());
+    EXPECT_EQ(int(p.pageRows->size()), totals + 1);
+    EXPECT_EQ(p.pageRows->front(), 5);
+    // Each page after a break begins right after a total: its work-place caption,
+    // then the first person numbered 1.
+    for (size_t i = 1; i + 1 < p.pageRows->size(); ++i) {
+        const int start = (*p.pageRows)[i + 1];
+        EXPECT_NE(std::find(p.rowStarts.begin(), p.rowStarts.end(), start), p.rowStarts.end()) << start;
+        const QStringList first = rowsOf(p.cells, start, start + 1);
+        ASSERT_GE(first.size(), 2);
+        EXPECT_TRUE(first[0].contains(QStringLiteral("|LOC DE MUNCA : "))) << first[0].toStdString();
+        EXPECT_TRUE(first[1].endsWith(QStringLiteral("C3 R") + QString::number(start + 1) + QStringLiteral("C3:R") +
+                                      QString::number(start + 1) + QStringLiteral("C4 R - |1|")))
+            << first[1].toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace extins4rtest
