@@ -350,5 +350,127 @@ TEST_F(Extins4RTest, BreakAfterEachWorkPlaceRecordsThePagesAndRestartsTheNumbers
     }
 }
 
+// The first grid row of a person's block: the row whose name cell holds `name`.
+int blockOf(const QString& dump, const QString& name) {
+    for (const QString& line : dump.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral(" C6 ")) && line.endsWith(QLatin1Char('|') + name + QLatin1Char('|')))
+            return line.mid(1, line.indexOf(QLatin1Char(' ')) - 1).toInt();
+    return 0;
+}
+
+// A cell of the block starting at `first`: "R<first + rel - 1> " + the rest, the
+// covered range written with the same row.
+QString at(int first, int rel, const QString& rest) {
+    const QString r = QString::number(first + rel - 1);
+    return QLatin1Char('R') + r + QLatin1Char(' ') + QString(rest).replace(QStringLiteral("R#"), QLatin1Char('R') + r);
+}
+
+// Popescu's cells (employee 1: LeiAcord 0 in the fixture, all five components)
+// under the switches that move or limit them; the month context and his amounts
+// set per case. Regional decimal comma: a picture writes "112,50", the 105 limit
+// always "105.00".
+TEST_F(Extins4RTest, PersonCellsByConfiguration) {
+    struct Case {
+        const char* name;
+        int year, month;
+        const char* subType;
+        std::function<void()> configure;
+        QStringList expected;  // (block row, rest of the dump line)
+    };
+    const auto procReal = [] { exec(QStringLiteral("UPDATE pExtensii SET ProcReal=112.5, LeiReal=700 WHERE Marca=1")); };
+    const std::vector<Case> cases = {
+        // Piece rate and realisation (table D1, first case only): the percentage in
+        // (4, 9), limited to 105 from February 2016 (24193 < 2016 * 12 + 2).
+        {"limited from 2016-02", 2016, 2, "1-Extinse (4rd)",
+         [&] {
+             GCf_CuAcoReg = Value(int32_t(1));
+             GCf_CuPrReal = Value(int32_t(1));
+             procReal();
+         },
+         {"4|C9 - R - |105.00|", "4|C10 R#C10:R#C11 R - |700|"}},
+        {"not limited in 2016-01", 2016, 1, "1-Extinse (4rd)",
+         [&] {
+             GCf_CuAcoReg = Value(int32_t(1));
+             GCf_CuPrReal = Value(int32_t(1));
+             procReal();
+         },
+         {"4|C9 - R - |112,50|"}},
+        // Realisation alone: "Real%" in (3, 9-10), never limited; LeiReal below it.
+        {"realisation alone", 2016, 2, "1-Extinse (4rd)",
+         [&] {
+             GCf_CuPrReal = Value(int32_t(1));
+             procReal();
+         },
+         {"3|C9 R#C9:R#C10 R - |112,50|", "4|C9 R#C9:R#C10 R - |700|"}},
+        // Piece rate without realisation and LeiAcord 0: the percentage is 0.
+        {"piece rate, no acord", 2024, 5, "1-Extinse (4rd)", [] { GCf_CuAcoReg = Value(int32_t(1)); },
+         {"4|C9 - R - |0,00|"}},
+        // Overtime: 2.5 + 0 + 0 made whole halves to even, 2; the first slot (3, 12).
+        {"overtime half to even", 2024, 5, "1-Extinse (4rd)",
+         [] {
+             GCf_CuOreSupli = 1;
+             exec(QStringLiteral("UPDATE pExtensii SET OreSup0=2.5, OreSup1=0, OreSup2=0, LeiSupli=55 WHERE Marca=1"));
+         },
+         {"3|C12 R#C12:R#C13 R - |2|", "4|C12 R#C12:R#C13 R - |55|"}},
+        {"overtime 3.5 gives 4", 2024, 5, "1-Extinse (4rd)",
+         [] {
+             GCf_CuOreSupli = 1;
+             exec(QStringLiteral("UPDATE pExtensii SET OreSup0=1.5, OreSup1=2, OreSup2=0 WHERE Marca=1"));
+         },
+         {"3|C12 R#C12:R#C13 R - |4|"}},
+        // Delegations in hours (GCf_CuDeleg 2, the box ticked): ODeleg, then LeiDeleg.
+        {"delegation hours", 2024, 5, "1-Extinse (4rd)",
+         [this] {
+             GCf_CuDeleg = Value(int32_t(2));
+             state().tick(QStringLiteral("ck_CuZileDelegatii"));
+             exec(QStringLiteral("UPDATE pExtensii SET ZDeleg=2, ODeleg=16, LeiDeleg=300 WHERE Marca=1"));
+         },
+         {"3|C12 R#C12:R#C13 R - |16|", "4|C12 R#C12:R#C13 R - |300|"}},
+        // Deductions with dependants counted (GCf_ModImp 1): NrPrsIntr in "#0".
+        {"dependants", 2024, 5, "1-Extinse (4rd)",
+         [] {
+             GCf_ModImp = Value(int32_t(1));
+             exec(QStringLiteral("UPDATE pCorvalt SET CuDeduceri=1, NrPrsIntr=2 WHERE Marca=1"));
+         },
+         {"3|C5 - C - |2|"}},
+        // Three components, base values: slots 0, 2, 3 in rows 2 to 4 of 9-10.
+        {"three components", 2024, 5, "1-Ext. cu ISBz (4rd)", [] { liststesting::UseComponents({0, 2, 3}); },
+         {"2|C9 R#C9:R#C10 R - |3000|", "3|C9 R#C9:R#C10 R - |500|", "4|C9 R#C9:R#C10 R - |400|"}},
+        // Four, effective: slots 0 and 2, then the others 400 + 250 (employee 1
+        // works the full month, effective equals base).
+        {"four components effective", 2024, 5, "1-Ext. ISBzEf (4rd)",
+         [] { liststesting::UseComponents({0, 2, 3, 7}); },
+         {"2|C9 R#C9:R#C10 R - |3000|", "3|C9 R#C9:R#C10 R - |500|", "4|C9 R#C9:R#C10 R - |650|"}},
+        // Five: the others 400 + 250 + 150.
+        {"five components", 2024, 5, "1-Ext. cu ISBz (4rd)", [] { liststesting::UseComponents({0, 2, 3, 7, 9}); },
+         {"2|C9 R#C9:R#C10 R - |3000|", "3|C9 R#C9:R#C10 R - |500|", "4|C9 R#C9:R#C10 R - |800|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DBConn = liststesting::CreateListDatabase();
+        liststesting::UseListConfiguration();
+        MinimalConfiguration();
+        state().tick(QStringLiteral("ck_CuZileDelegatii"), false);
+        if (c.year != liststesting::kYear || c.month != liststesting::kMonth) {
+            liststesting::CopyWorkingMonth(*DBConn, c.year, c.month);
+            GCf_A_s = int16_t(c.year);
+            GCf_L_s = int16_t(c.month);
+        }
+        levels({0});
+        state().type(0, 1, QLatin1String(c.subType));
+        c.configure();
+        const auto p = liststesting::PrintList(window);
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        const int first = blockOf(p.cells, QStringLiteral("Popescu Ion"));
+        ASSERT_GT(first, 4);
+        const QStringList lines = p.cells.split(QLatin1Char('\n'));
+        for (const QString& e : c.expected) {
+            const QString line = at(first, e.section(QLatin1Char('|'), 0, 0).toInt(), e.section(QLatin1Char('|'), 1));
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n"
+                                              << rowsOf(p.cells, first, first + 3).join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace extins4rtest
