@@ -68,6 +68,8 @@ void MinimalConfiguration() {
     off(GCf_CuRestPlCard);
     GCf_IndemnLunaraHrana = corvalt::Currency();
     GCf_OUG79 = 1;
+    GCf_C_CASin = Value(25.0);
+    GCf_Ca_AsS = Value(10.0);
     for (int i = 0; i < 30; ++i) GCf_Sp(0, i) = Value(int32_t(0));
 }
 
@@ -470,6 +472,164 @@ TEST_F(Extins4RTest, PersonCellsByConfiguration) {
                                               << rowsOf(p.cells, first, first + 3).join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// The header's cells that a configuration moves, adds or takes away, from the
+// column plan's tables; the rest of the minimal configuration stands as in
+// HeaderOfTheMinimalConfiguration. Minimal slots from (3, 12): Diferente (3, 12),
+// Brut (4, 12), CastigBrut (2, 14), CAS (3, 14), AsS (4, 14), VenitNet (2, 16),
+// DedPerson (3, 16), ... An added slot pushes every later one one place on.
+// Alignment code 4 (slots 1 to 3, the output and leave groups) is the vertical
+// centre, which leaves the grid's left.
+TEST_F(Extins4RTest, HeaderByConfiguration) {
+    struct Case {
+        const char* name;
+        int year, month;
+        const char* subType;
+        std::function<void()> configure;
+        QStringList present;
+        QStringList absent;  // line beginnings that must not be there
+    };
+    const auto sp0 = [](bool byHour) {
+        GCf_Sp(0, 0) = Value(int32_t(1));
+        GCf_Sp(4, 0) = Value(int32_t(byHour ? 1 : 0));
+        GCf_Sp(5, 0) = Value(QStringLiteral(" OreSp "));
+        GCf_Sp(3, 0) = Value(QStringLiteral(" Spor "));
+    };
+    const std::vector<Case> cases = {
+        {"client ledger", 2024, 5, "1-Extinse (4rd)", [] {}, {"R1 C25 R1C25:R1C26 L - |Ledger SAP|"}, {}},
+        // List C, E = 11, L = 14, S = 17, the first slot at (3, 17).
+        {"components and piece rate", 2024, 5, "1-Ext. cu ISBz (4rd)",
+         [] {
+             liststesting::UseComponents({0, 2, 3});
+             for (int i : {0, 2, 3}) GCf_SBz(2, i) = Value(QStringLiteral(" A%1 ").arg(i));
+             GCf_CuAcoReg = Value(int32_t(1));
+         },
+         {"R2 C9 R2C9:R2C10 C - |A0|", "R3 C9 R3C9:R3C10 C - |A2|", "R4 C9 R4C9:R4C10 C - |A3|", "R2 C11 - L - |Ore|",
+          "R2 C12 R2C12:R2C13 L - |Acord|", "R3 C11 - L - |Ore|", "R3 C12 R3C12:R3C13 L - |Regie|",
+          "R4 C11 - L - |Real%|", "R4 C12 R4C12:R4C13 L - |Realizat|", "R2 C14 - L - |Zile|",
+          "R2 C15 R2C15:R2C16 L - |LeiCO|", "R2 C17 - L - |ZBLNp|", "R2 C18 - L - |ZInCo|",
+          "R3 C17 R3C17:R3C18 L - |Diferente|"},
+         {}},
+        // Four active, effective: the third row totals the others.
+        {"four components effective", 2024, 5, "1-Ext. ISBzEf (4rd)",
+         [] {
+             liststesting::UseComponents({0, 2, 3, 7});
+             for (int i : {0, 2, 3, 7}) GCf_SBz(2, i) = Value(QStringLiteral("A%1").arg(i));
+         },
+         {"R2 C9 R2C9:R2C10 C - |A0 Ef.|", "R3 C9 R3C9:R3C10 C - |A2 Ef.|", "R4 C9 R4C9:R4C10 C - |AlteIndSB Ef.|",
+          "R2 C11 - L - |Zile|"},
+         {}},
+        {"no component active", 2024, 5, "1-Ext. cu ISBz (4rd)", [] { liststesting::UseComponents({}); },
+         {"R2 C11 - L - |Zile|", "R2 C14 - L - |ZBLNp|"}, {"R2 C9 ", "R3 C9 ", "R4 C9 "}},
+        // Both output switches: only the first case of table D1.
+        {"piece rate and realisation", 2024, 5, "1-Extinse (4rd)",
+         [] {
+             GCf_CuAcoReg = Value(int32_t(1));
+             GCf_CuPrReal = Value(int32_t(1));
+         },
+         {"R2 C9 - L - |Ore|", "R4 C9 - L - |Real%|", "R4 C10 R4C10:R4C11 L - |Realizat|"}, {"R3 C9 R3C9:R3C10"}},
+        {"realisation only", 2024, 5, "1-Extinse (4rd)", [] { GCf_CuPrReal = Value(int32_t(1)); },
+         {"R3 C9 R3C9:R3C10 R - |Real%|", "R4 C9 R4C9:R4C10 R - |Realizat|", "R2 C11 - L - |Zile|"}, {"R2 C9 "}},
+        {"three day switches", 2024, 5, "1-Extinse (4rd)",
+         [this] {
+             state().tick(QStringLiteral("ck_ZileSuspMan")).tick(QStringLiteral("ck_ZileConcFS")).tick(
+                 QStringLiteral("ck_OreNemotivate"));
+             exec(QStringLiteral("UPDATE pCorvalt SET ZSuspMan=2, ZCFS_FV=1, OreNemot=3 WHERE Marca=1"));
+         },
+         {"R3 C12 R3C12:R3C13 L - |Zile Susp|", "R4 C12 R4C12:R4C13 L - |Zile ConcFS|",
+          "R2 C14 R2C14:R2C15 L - |Ore nemot|", "R3 C14 R3C14:R3C15 L - |Diferente|"},
+         {}},
+        {"day switches unticked", 2024, 5, "1-Extinse (4rd)",
+         [] { exec(QStringLiteral("UPDATE pCorvalt SET ZSuspMan=2, ZCFS_FV=1, OreNemot=3 WHERE Marca=1")); },
+         {"R3 C12 R3C12:R3C13 L - |Diferente|"}, {}},
+        {"bonus by the hour, hours shown", 2024, 5, "1-Extinse (4rd)",
+         [&, this] {
+             sp0(true);
+             state().tick(QStringLiteral("ck_CuOreSpor"));
+         },
+         {"R3 C12 R3C12:R3C13 L - |OreSp|", "R4 C12 R4C12:R4C13 L - |Spor|", "R2 C14 R2C14:R2C15 L - |Diferente|"},
+         {}},
+        {"bonus by the hour, hours not shown", 2024, 5, "1-Extinse (4rd)", [&] { sp0(true); },
+         {"R3 C12 R3C12:R3C13 L - |Spor|", "R4 C12 R4C12:R4C13 L - |Diferente|"}, {}},
+        {"delegation days", 2024, 5, "1-Extinse (4rd)",
+         [this] {
+             GCf_CuDeleg = Value(int32_t(1));
+             state().tick(QStringLiteral("ck_CuZileDelegatii"));
+         },
+         {"R3 C12 R3C12:R3C13 L - |ZileDeleg|", "R4 C12 R4C12:R4C13 L - |LeiDeleg|"}, {}},
+        {"delegation hours", 2024, 5, "1-Extinse (4rd)",
+         [this] {
+             GCf_CuDeleg = Value(int32_t(2));
+             state().tick(QStringLiteral("ck_CuZileDelegatii"));
+         },
+         {"R3 C12 R3C12:R3C13 L - |Ore Deleg|", "R4 C12 R4C12:R4C13 L - |LeiDeleg|"}, {}},
+        {"delegations, box clear", 2024, 5, "1-Extinse (4rd)", [] { GCf_CuDeleg = Value(int32_t(2)); },
+         {"R3 C12 R3C12:R3C13 L - |LeiDeleg|"}, {}},
+        // Unemployment: 2017-12 is 24216, before 24217.
+        {"unemployment in 2017-12", 2017, 12, "1-Extinse (4rd)", [] {}, {"R3 C14 R3C14:R3C15 L - |Somaj 0,00%|"}, {}},
+        {"no unemployment in 2018-01", 2018, 1, "1-Extinse (4rd)", [] {}, {"R3 C14 R3C14:R3C15 L - |CAS 25,00%|"}, {}},
+        {"unemployment without the ordinance", 2024, 5, "1-Extinse (4rd)", [] { GCf_OUG79 = 0; },
+         {"R3 C14 R3C14:R3C15 L - |Somaj 0,00%|"}, {}},
+        {"unemployment with a rate", 2024, 5, "1-Extinse (4rd)", [] { GCf_Ca_Som = Value(0.5); },
+         {"R3 C14 R3C14:R3C15 L - |Somaj 0,50%|"}, {}},
+        // Tickets after VenitNet (2, 16).
+        {"tickets without food allowance", 2024, 5, "1-Extinse (4rd)", [] { GCf_TichMasaImpoz = 1; },
+         {"R3 C16 R3C16:R3C17 L - |Val Tichete|", "R4 C16 R4C16:R4C17 L - |DedPerson|"}, {}},
+        {"tickets with food allowance", 2024, 5, "1-Extinse (4rd)",
+         [] {
+             GCf_TichMasaImpoz = 1;
+             GCf_IndemnLunaraHrana = corvalt::Currency::fromRaw(3000000);
+             GCf_denlistetichetcadou = Value(QStringLiteral("Tichete"));
+         },
+         {"R3 C16 R3C16:R3C17 L - |Indem.Hrana|", "R4 C16 R4C16:R4C17 L - |Tichete|"}, {}},
+        {"class only", 2024, 5, "1-Extinse (4rd)",
+         [] { exec(QStringLiteral("UPDATE pExtensii SET Gradatia=NULL")); }, {"R4 C5 - R - |Clasa|"}, {}},
+        {"grade only", 2024, 5, "1-Extinse (4rd)", [] { exec(QStringLiteral("UPDATE pExtensii SET Clasa='  '")); },
+         {"R4 C5 - R - |Gradatia|"}, {}},
+        {"neither class nor grade", 2024, 5, "1-Extinse (4rd)",
+         [] { exec(QStringLiteral("UPDATE pExtensii SET Clasa=NULL, Gradatia=''")); }, {}, {"R4 C5 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DBConn = liststesting::CreateListDatabase();
+        liststesting::UseListConfiguration();
+        MinimalConfiguration();
+        if (c.year != liststesting::kYear || c.month != liststesting::kMonth) {
+            liststesting::CopyWorkingMonth(*DBConn, c.year, c.month);
+            GCf_A_s = int16_t(c.year);
+            GCf_L_s = int16_t(c.month);
+        }
+        std::unique_ptr<liststesting::ClientFunction> client;
+        if (QLatin1String(c.name) == QLatin1String("client ledger"))
+            client = std::make_unique<liststesting::ClientFunction>(QStringLiteral("Corvalt_SuntBrenlow"),
+                                                                    [](const std::vector<Value>&) { return Value(1); });
+        levels({0});
+        state().type(0, 1, QLatin1String(c.subType));
+        for (const char* box : {"ck_ZileSuspMan", "ck_ZileConcFS", "ck_OreNemotivate", "ck_CuOreSpor", "ck_CuZileDelegatii"})
+            state().tick(QLatin1String(box), false);
+        c.configure();
+        const auto p = liststesting::PrintList(window);
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        const QStringList header = rowsOf(p.cells, 1, 4);
+        for (const QString& line : c.present)
+            EXPECT_TRUE(header.contains(line)) << line.toStdString() << "\n" << header.join('\n').toStdString();
+        for (const QString& start : c.absent)
+            for (const QString& line : header) EXPECT_FALSE(line.startsWith(start)) << line.toStdString();
+    }
+}
+
+// The general total of the month, every listed person (all but 11, inactive, and
+// 9001, vacant): 10 persons; CastigBrut 6000 + 4500 + 15000 + 3700 + 4000 + 3000 +
+// 20000 + 10500 + 3700 + 8100 = 78500 at (2, 14-15); RestPlata 3510 + 1632 + 8775 +
+// 0 + 2340 + 1755 + 11700 + 0 + 2164 + 0 = 31876 at (3, 20-21).
+TEST_F(Extins4RTest, GeneralTotalOfTheMonth) {
+    levels({3});
+    const auto p = print();
+    const QStringList total = rowsOf(p.cells, 5, 8);
+    for (const char* line : {"R5 C1 R5C1:R5C17 L - |T O T A L    G E N E R A L : |", "R6 C2 R6C2:R6C4 R - |10|",
+                             "R6 C5 - L - |pers.|", "R6 C14 R6C14:R6C15 R - |78500|", "R7 C20 R7C20:R7C21 R - |31876|"})
+        EXPECT_TRUE(total.contains(QLatin1String(line))) << line << "\n" << total.join('\n').toStdString();
 }
 
 }  // namespace
