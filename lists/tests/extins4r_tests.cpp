@@ -6,8 +6,16 @@
 #include <algorithm>
 #include <map>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
 #include "lists/ExtinsPlan.h"
 #include "lists/ExtinsStatement.h"
+#include "lists/ListWindow.h"
+#include "platform/print/TabulorGrid.h"
 #include "lists/tests/listcore_support.h"
 
 namespace extins4rtest {
@@ -630,6 +638,106 @@ TEST_F(Extins4RTest, GeneralTotalOfTheMonth) {
     for (const char* line : {"R5 C1 R5C1:R5C17 L - |T O T A L    G E N E R A L : |", "R6 C2 R6C2:R6C4 R - |10|",
                              "R6 C5 - L - |pers.|", "R6 C14 R6C14:R6C15 R - |78500|", "R7 C20 R7C20:R7C21 R - |31876|"})
         EXPECT_TRUE(total.contains(QLatin1String(line))) << line << "\n" << total.join('\n').toStdString();
+}
+
+// The statement by employee number with the persons, the commission totals and the
+// general total, a page break and signatures after each commission, the signatures
+// in the footer: commission 1 (employees 1, 2, 6, 7, 8, 10, 12) on page 1,
+// commission 2 (3, 5, 9) on page 2, the general total on page 3. Written to PDF
+// (kept as a test artefact) and read back with pdftotext; the first page against the
+// text below, each line without its blanks (pdftotext spaces the columns as the
+// page has them), the date masked. Derivation of page 1, from the list month
+// (golden/DERIVATION.md, lists/testing/ListFixture.cpp): Salar = SalBaza, no
+// trade names or networks in the configuration (an empty employment type, "?????"),
+// Ore_normat and the amounts the fixture does not write 0, Norma 1 in "#0.00" with
+// the decimal comma; block rows as in the minimal header (the caption "Nivel"
+// covers rows 1 and 2, centred between them). Commission 1's total: Salar 4300 +
+// 2301 + 3200 + 2400 + 16000 + 3000 + 6500 = 37701; CastigBrut 6000 + 4500 + 4000 +
+// 3000 + 20000 + 3700 + 8100 = 49300; OreEfLuc 168 + 84 + 168 + 160 + 168 + 168 + 168
+// = 1084; CiCAS 1500 + 1125 + 1000 + 750 + 5000 + 925 + 2025 = 12325; Impozit 390 +
+// 293 + 260 + 195 + 1300 + 241 + 527 = 3206; RestPlata 3510 + 1632 + 2340 + 1755 +
+// 11700 + 2164 + 0 = 23101; CiAsS 600 + 450 + 400 + 300 + 2000 + 370 + 810 = 4930.
+// The footer: the first two roles and their names.
+TEST_F(Extins4RTest, ThreePagesWithSignaturesToPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (auto& side : GCf_Semn)
+        for (Value& v : side) v = Value(QString());
+    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
+    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    GCf_Semn[0][1] = Value(QStringLiteral("Contabil sef"));
+    GCf_Semn[1][1] = Value(QStringLiteral("Ana Vlad"));
+    state().type(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    levels({0, 2, 3});
+    state().order(2);
+    state().tick(QStringLiteral("x_SaltSemn(1)")).tick(QStringLiteral("ck_SemnInFooter"));
+    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/extins4r-three-pages.pdf");
+    auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
+    const auto p = liststesting::PrintGrid(grid, false, [this] { modLsStPl::SelLsStPl(window); }, 0,
+                                           [&pdf](const corvalt::print::TabulorGrid& g) {
+                                               const_cast<corvalt::print::TabulorGrid&>(g).WritePdf(pdf);
+                                           });
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    const QStringList pages = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_EQ(pages.size(), 4);  // three pages, each closed by a form feed
+    EXPECT_TRUE(pages[3].trimmed().isEmpty());
+    QStringList first;
+    for (QString line : pages[0].split(QLatin1Char('\n'))) {
+        line.remove(QRegularExpression(QStringLiteral("\\s")));
+        line.replace(QRegularExpression(QStringLiteral("^Data:\\d\\d/\\d\\d/\\d{4}\\d\\d:\\d\\d$")),
+                     QStringLiteral("Data:<data>"));
+        if (!line.isEmpty()) first << line;
+    }
+    const QStringList expected = {
+        "Data:<data>",
+        "Pagina:1/3",
+        "Statedeplataextinse",
+        "luna:05.2024",
+        "MarcaNumesiprenumeCodnr.personalFunctiaReteaOre/ziSalarSalarBazaNorma",
+        "Nivel",
+        "TipAngaj.TCZileLeiCOZBLNpZInCoCastigBrutVenitNetVenitBzClcAlteRetin",
+        "Nr.crtCDTOreEfL.ZileLeiBoAnDiferenteCAS25,00%DedPersonImpozitCRRestPlata",
+        "Clasa/GrSalEfLucZileLeiBoAsBrutAsS10,00%DedSindicAltePlati",
+        "COMISIADEPLATA:1-Comisia1",
+        "11PopescuIon1800101400011INGINER?????8/0430043001,00",
+        "00006000000",
+        "X168000150003903510",
+        "II/3000060000",
+        "22IonescuMaria2850202400022ECONOMIST?????8/0230123011,00",
+        "00004500000",
+        "X84000112502931632",
+        "/000045000",
+        "36StanGheorghe1700606400066INGINER?????8/0320032001,00",
+        "00004000000",
+        "X168000100002602340",
+        "/000040000",
+        "47DobreElena2880707400077ECONOMIST?????0/0240024001,00",
+        "00003000000",
+        "X16000075001951755",
+        "/000030000",
+        "58RaduMihai1650808400088INGINER?????8/016000160001,00",
+        "000020000000",
+        "X16800050000130011700",
+        "/0000200000",
+        "610EnacheVlad1951010400010INGINER?????8/0300030001,00",
+        "00003700000",
+        "X16800092502412164",
+        "/000037000",
+        "712GeorgescuDan1831212400012ECONOMIST?????8/0650065001,00",
+        "00008100000",
+        "X168000202505270",
+        "/000081000",
+        "TOTALCOMISIADEPLATA:1-Comisia13770137701",
+        "7pers.000049300000",
+        "1084000123250320623101",
+        "0000493000",
+        "DirectorContabilsef",
+        "IonPopAnaVlad",
+    };
+    EXPECT_EQ(first.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
 }
 
 }  // namespace
