@@ -740,5 +740,60 @@ TEST_F(Extins4RTest, ThreePagesWithSignaturesToPdf) {
     EXPECT_EQ(first.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
 }
 
+// The signature block after the general total (rows 5 to 8): an empty row, the
+// roles, the names. c = 24 columns, k the roles filled in, w = c / k; cell i over
+// (i - 1) * w + 1 .. i * w, the fifth from 4 * w + 1 to c, centred (code 1). A
+// cell that starts beyond column 24 is the grid's to drop; a Null name is empty.
+TEST_F(Extins4RTest, SignatureBlockByRolesFilledIn) {
+    struct Case {
+        const char* name;
+        const char* update;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        // k = 3, w = 8: 1-8, 9-16, 17-24; the fourth and fifth start at 25 and 33.
+        {"three roles",
+         "Semn1='Director', NumeSemn1='Ion Pop', Semn2='Contabil', NumeSemn2=NULL, Semn3='Sef', NumeSemn3='Ana', "
+         "Semn4=NULL, NumeSemn4=NULL, Semn5='', NumeSemn5=NULL",
+         {"R10 C1 R10C1:R10C8 C - |Director|", "R10 C9 R10C9:R10C16 C - |Contabil|", "R10 C17 R10C17:R10C24 C - |Sef|",
+          "R11 C1 R11C1:R11C8 C - |Ion Pop|", "R11 C17 R11C17:R11C24 C - |Ana|"}},
+        // k = 4, w = 6: 1-6, 7-12, 13-18, 19-24; the fifth would start at 25.
+        {"four roles",
+         "Semn1='A', NumeSemn1='a', Semn2='B', NumeSemn2='b', Semn3='C', NumeSemn3='c', Semn4='D', NumeSemn4='d', "
+         "Semn5=NULL, NumeSemn5=NULL",
+         {"R10 C1 R10C1:R10C6 C - |A|", "R10 C7 R10C7:R10C12 C - |B|", "R10 C13 R10C13:R10C18 C - |C|",
+          "R10 C19 R10C19:R10C24 C - |D|", "R11 C1 R11C1:R11C6 C - |a|", "R11 C7 R11C7:R11C12 C - |b|",
+          "R11 C13 R11C13:R11C18 C - |c|", "R11 C19 R11C19:R11C24 C - |d|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE CFGCorvalt SET ") + QLatin1String(c.update));
+        levels({3});
+        const auto p = print();
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rowsOf(p.cells, 9, 100).join(QLatin1Char('\n')), c.lines.join(QLatin1Char('\n')));
+    }
+}
+
+// The driver does not sort: ordered by work-place name and person name with work
+// places 1 and 2 both named "Atelier", the codes alternate and a work place that
+// returns gets a block of its own each time. Order: Dobre (1), Enache (1),
+// Georgescu (2), Ionescu (2), Popescu (1), Stan (2), Toma (2), Vasilescu (1), then
+// "Depozit": Marin (3), Radu (3). Stan to Toma and Marin to Radu change only the
+// commission (case B: nothing without the commission level).
+TEST_F(Extins4RTest, AWorkPlaceThatReturnsGetsAnotherBlock) {
+    exec(QStringLiteral("UPDATE pLocMunca SET Den_LocM='Atelier' WHERE Cod_LocM=2"));
+    state().type(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    levels({0, 1});
+    state().order(4);
+    const auto p = liststesting::PrintList(window);
+    QStringList totals;
+    for (const QString& line : p.cells.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("|TOTAL LOC DE MUNCA : ")))
+            totals << line.section(QStringLiteral("|TOTAL LOC DE MUNCA : "), 1).chopped(1);
+    EXPECT_EQ(totals, (QStringList{"1 - Atelier", "2 - Atelier", "1 - Atelier", "2 - Atelier", "1 - Atelier",
+                                   "3 - Depozit"}));
+}
+
 }  // namespace
 }  // namespace extins4rtest
