@@ -51,7 +51,7 @@ int16_t SelCuRealizatNet = 0;
 int16_t SelPeste8000 = 0;
 int16_t SelSub8000 = 0;
 
-namespace {
+namespace extins::run {
 
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
@@ -144,11 +144,12 @@ int32_t classCount(const char* column) {
 
 int rowOneLast() { return SuntBrenlow ? 26 : 24; }
 
-}  // namespace
+}  // namespace extins::run
 
-QStringList ExtinsWriterFailures() { return failures(); }
+QStringList ExtinsWriterFailures() { return extins::run::failures(); }
 
 int32_t GetColsLsStPlExtins4R(int16_t ISBz) {
+    using namespace extins::run;
     const extins::Plan plan = extins::BuildPlan4R(ISBz != 0, false, 0, 0);
     const int minimum = SuntBrenlow ? 22 : 20;
     // Row 1 reaches column 24 (26 with the client's ledger): the grid drops what
@@ -157,6 +158,7 @@ int32_t GetColsLsStPlExtins4R(int16_t ISBz) {
 }
 
 void CapLsStPlExtins4R(int16_t rowHeight, int16_t ISBz, int16_t ISBzEf) {
+    using namespace extins::run;
     try {
         Grid* g = listGrid();
         QWidget* w = frmLs;
@@ -226,8 +228,9 @@ void CapLsStPlExtins4R(int16_t rowHeight, int16_t ISBz, int16_t ISBzEf) {
     }
 }
 
-void PersLsStPlExtins4R(int32_t row, int16_t rowHeight, const Rs& rs, int16_t ISBz, int16_t ISBzEf, int32_t NrClasa,
+void PersLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<stravon::DBRecordset>& rs, int16_t ISBz, int16_t ISBzEf, int32_t NrClasa,
                         int32_t NrGradatie) {
+    using namespace extins::run;
     try {
         Grid* g = listGrid();
         for (int r = 0; r < 4; ++r) g->SetRowHeight(row + r, rowHeight);
@@ -264,7 +267,8 @@ void PersLsStPlExtins4R(int32_t row, int16_t rowHeight, const Rs& rs, int16_t IS
     }
 }
 
-void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const Rs& rs, int16_t level, int16_t ISBz, int16_t ISBzEf) {
+void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<stravon::DBRecordset>& rs, int16_t level, int16_t ISBz, int16_t ISBzEf) {
+    using namespace extins::run;
     try {
         Grid* g = listGrid();
         const Value property(QStringLiteral("Level") + modGenerals::TrimStr(Value(level)).toText());
@@ -284,7 +288,7 @@ void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const Rs& rs, int16_t lev
     }
 }
 
-namespace {
+namespace extins::run {
 
 // One run of the four-row statement: the page counters and the current group.
 class Run4R {
@@ -705,9 +709,10 @@ void Run4R::go() {
     modLsUtils::ClearListGrid(g_);
 }
 
-}  // namespace
+}  // namespace extins::run
 
 void LsStPlExtins4R(int16_t ISBz, int16_t ISBzEf, int16_t) {
+    using namespace extins::run;
     try {
         Run4R(ISBz, ISBzEf).go();
     } catch (const corvalt::Error& e) {
