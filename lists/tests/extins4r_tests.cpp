@@ -86,6 +86,7 @@ protected:
     void SetUp() override {
         ListCoreTest::SetUp();
         MinimalConfiguration();
+        GCf_AntetLinia = {Value(QStringLiteral("SC Test SRL")), Value(QString()), Value(QString()), Value(QString())};
     }
     // Exactly these detail levels on.
     void levels(std::initializer_list<int> on) {
@@ -650,7 +651,7 @@ TEST_F(Extins4RTest, GeneralTotalOfTheMonth) {
 // (golden/DERIVATION.md, lists/testing/ListFixture.cpp): Salar = SalBaza, no
 // trade names or networks in the configuration (an empty employment type, "?????"),
 // Ore_normat and the amounts the fixture does not write 0, Norma 1 in "#0.00" with
-// the decimal comma; block rows as in the minimal header (the caption "Nivel"
+// the decimal comma; the unit's first header line "SC Test SRL"; block rows as in the minimal header (the caption "Nivel"
 // covers rows 1 and 2, centred between them). Commission 1's total: Salar 4300 +
 // 2301 + 3200 + 2400 + 16000 + 3000 + 6500 = 37701; CastigBrut 6000 + 4500 + 4000 +
 // 3000 + 20000 + 3700 + 8100 = 49300; OreEfLuc 168 + 84 + 168 + 160 + 168 + 168 + 168
@@ -687,12 +688,12 @@ TEST_F(Extins4RTest, ThreePagesWithSignaturesToPdf) {
     QStringList first;
     for (QString line : pages[0].split(QLatin1Char('\n'))) {
         line.remove(QRegularExpression(QStringLiteral("\\s")));
-        line.replace(QRegularExpression(QStringLiteral("^Data:\\d\\d/\\d\\d/\\d{4}\\d\\d:\\d\\d$")),
+        line.replace(QRegularExpression(QStringLiteral("Data:\\d\\d/\\d\\d/\\d{4}\\d\\d:\\d\\d$")),
                      QStringLiteral("Data:<data>"));
         if (!line.isEmpty()) first << line;
     }
     const QStringList expected = {
-        "Data:<data>",
+        "SCTestSRLData:<data>",
         "Pagina:1/3",
         "Statedeplataextinse",
         "luna:05.2024",
@@ -793,6 +794,40 @@ TEST_F(Extins4RTest, AWorkPlaceThatReturnsGetsAnotherBlock) {
             totals << line.section(QStringLiteral("|TOTAL LOC DE MUNCA : "), 1).chopped(1);
     EXPECT_EQ(totals, (QStringList{"1 - Atelier", "2 - Atelier", "1 - Atelier", "2 - Atelier", "1 - Atelier",
                                    "3 - Depozit"}));
+}
+
+// The captions that the client's database names through its own functions, probed
+// at each statement: the field's name passed, the answer shown; a Null answer
+// gives the empty caption; without the functions the defaults stand
+// (HeaderOfTheMinimalConfiguration). Slots with GCf_CuCompConc and GCf_CuStudPl:
+// the leave compensation at (3, 12), the studies at (4, 12).
+TEST_F(Extins4RTest, CaptionsNamedByTheClientsFunctions) {
+    GCf_CuCompConc = 1;
+    GCf_CuStudPl = 1;
+    {
+        const liststesting::ClientFunction statPlata(QStringLiteral("Corvalt_NumeCampStatPlata"),
+                                                     [](const std::vector<Value>& a) {
+                                                         return Value(QLatin1Char('[') + a.at(0).toText() +
+                                                                      QLatin1Char(']'));
+                                                     });
+        const liststesting::ClientFunction compensare(QStringLiteral("Corvalt_NumeCampCompensareCO"),
+                                                      [](const std::vector<Value>&) { return Value("Compensatie"); });
+        levels({0});
+        const QStringList header = rowsOf(print().cells, 1, 4);
+        for (const char* line : {"R3 C6 R3C6:R3C7 R - |[OreEfL]|", "R4 C6 R4C6:R4C7 R - |[SalEfLuc]|",
+                                 "R3 C12 R3C12:R3C13 L - |Compensatie|", "R4 C12 R4C12:R4C13 L - |[StudiiPl]|"})
+            EXPECT_TRUE(header.contains(QLatin1String(line))) << line << "\n" << header.join('\n').toStdString();
+    }
+    {
+        const liststesting::ClientFunction statPlata(QStringLiteral("Corvalt_NumeCampStatPlata"),
+                                                     [](const std::vector<Value>&) { return Value::null(); });
+        const QStringList header = rowsOf(print().cells, 1, 4);
+        for (const QString& line : header) {
+            EXPECT_FALSE(line.startsWith(QStringLiteral("R3 C6 "))) << line.toStdString();
+            EXPECT_FALSE(line.startsWith(QStringLiteral("R4 C12 "))) << line.toStdString();
+        }
+        EXPECT_TRUE(header.contains(QStringLiteral("R3 C12 R3C12:R3C13 L - |CompensCO|")));
+    }
 }
 
 }  // namespace
