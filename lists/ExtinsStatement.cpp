@@ -3,6 +3,8 @@
 #include <QFont>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -144,6 +146,24 @@ int32_t classCount(const char* column) {
 
 int rowOneLast() { return SuntBrenlow ? 26 : 24; }
 
+// While a statement is drawn its configuration and switches stand still: the person
+// and level blocks share one plan per sub-type and class counts for the run.
+bool inRun = false;
+
+struct PlanKey {
+    bool isBz, isBzEf;
+    long nrClasa, nrGradatie;
+    bool operator==(const PlanKey&) const = default;
+};
+std::optional<std::pair<PlanKey, extins::Plan>> cachedPlan;
+
+const extins::Plan& planFor(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
+    const PlanKey key{isBz, isBzEf, nrClasa, nrGradatie};
+    if (!inRun || !cachedPlan || !(cachedPlan->first == key))
+        cachedPlan.emplace(key, extins::BuildPlan4R(isBz, isBzEf, nrClasa, nrGradatie));
+    return cachedPlan->second;
+}
+
 }  // namespace extins::run
 
 QStringList ExtinsWriterFailures() { return extins::run::failures(); }
@@ -256,7 +276,7 @@ void PersLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<st
         cell(g, row, 24, 24, shown(value(QStringLiteral("Norma")), QStringLiteral("#0.00"), false), 2);
         if (SuntBrenlow) cell(g, row, 25, 26, text(value(QStringLiteral("ledger"))), 2);
 
-        const extins::Plan plan = extins::BuildPlan4R(ISBz != 0, ISBzEf != 0, NrClasa, NrGradatie);
+        const extins::Plan& plan = planFor(ISBz != 0, ISBzEf != 0, NrClasa, NrGradatie);
         for (const Member& m : plan.members) {
             if (!m.person) continue;
             const QString t = m.personText ? m.personText(*rs) : shown(sumOf(m.expr, value), m.personPic, m.whole);
@@ -278,7 +298,7 @@ void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<str
         };
         cell(g, row, 20, 21, shown(sum(QStringLiteral("Salar")), extins::kAmount, false), 2);
         cell(g, row, 22, 23, shown(sum(QStringLiteral("SalBaza")), extins::kAmount, false), 2);
-        const extins::Plan plan = extins::BuildPlan4R(ISBz != 0, ISBzEf != 0, 0, 0);
+        const extins::Plan& plan = planFor(ISBz != 0, ISBzEf != 0, 0, 0);
         for (const Member& m : plan.members) {
             if (!m.level || m.expr.empty()) continue;
             cell(g, row + m.row - 1, m.col, m.last, shown(sumOf(m.expr, sum), m.levelPic, m.whole), 2);
@@ -713,7 +733,18 @@ void Run4R::go() {
 
 void LsStPlExtins4R(int16_t ISBz, int16_t ISBzEf, int16_t) {
     using namespace extins::run;
+    struct InRun {
+        InRun() {
+            cachedPlan.reset();
+            inRun = true;
+        }
+        ~InRun() {
+            inRun = false;
+            cachedPlan.reset();
+        }
+    };
     try {
+        const InRun run;
         Run4R(ISBz, ISBzEf).go();
     } catch (const corvalt::Error& e) {
         Host().logError(detailOf(e), QStringLiteral("frm_CfgLst1::LsStPlExtins4R"));

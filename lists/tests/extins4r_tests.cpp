@@ -16,6 +16,7 @@
 #include "lists/ExtinsStatement.h"
 #include "lists/ListWindow.h"
 #include "platform/print/TabulorGrid.h"
+#include "shell/modGenerals.h"
 #include "lists/tests/listcore_support.h"
 
 namespace extins4rtest {
@@ -87,6 +88,9 @@ protected:
         ListCoreTest::SetUp();
         MinimalConfiguration();
         GCf_AntetLinia = {Value(QStringLiteral("SC Test SRL")), Value(QString()), Value(QString()), Value(QString())};
+        GCf_TipAngaMat = modGenerals::CodeListToMat(QStringLiteral("0-de baza;1-secundar;2-sec. cumul"));
+        GCf_TipContrMat = modGenerals::CodeListToMat(QStringLiteral("0-[CIM]Contract ind. munca;1-[CD]Determinat"));
+        GCf_ReteaMat = modGenerals::CodeListToMat(QStringLiteral("0-TESA;1-Productie"));
     }
     // Exactly these detail levels on.
     void levels(std::initializer_list<int> on) {
@@ -648,11 +652,12 @@ TEST_F(Extins4RTest, GeneralTotalOfTheMonth) {
 // (kept as a test artefact) and read back with pdftotext; the first page against the
 // text below, each line without its blanks (pdftotext spaces the columns as the
 // page has them), the date masked. Derivation of page 1, from the list month
-// (golden/DERIVATION.md, lists/testing/ListFixture.cpp): Salar = SalBaza, no
-// trade names or networks in the configuration (an empty employment type, "?????"),
-// Ore_normat and the amounts the fixture does not write 0, Norma 1 in "#0.00" with
-// the decimal comma; the unit's first header line "SC Test SRL"; block rows as in the minimal header (the caption "Nivel"
-// covers rows 1 and 2, centred between them). Commission 1's total: Salar 4300 +
+// (golden/DERIVATION.md, lists/testing/ListFixture.cpp): Salar = SalBaza; network
+// 0 "TESA", contract type 0 "[CIM]Contract ind. munca" cut to "[CIM]", employment
+// type 0 "DE BAZA" (employee 2: 1, "SECUNDAR"), in capitals; Ore_normat and the
+// amounts the fixture does not write 0, Norma 1 in "#0.00" with the decimal comma;
+// the unit's first header line "SC Test SRL"; block rows as in the minimal header
+// (the caption "Nivel" covers rows 1 and 2, centred between them). Commission 1's total: Salar 4300 +
 // 2301 + 3200 + 2400 + 16000 + 3000 + 6500 = 37701; CastigBrut 6000 + 4500 + 4000 +
 // 3000 + 20000 + 3700 + 8100 = 49300; OreEfLuc 168 + 84 + 168 + 160 + 168 + 168 + 168
 // = 1084; CiCAS 1500 + 1125 + 1000 + 750 + 5000 + 925 + 2025 = 12325; Impozit 390 +
@@ -703,32 +708,32 @@ TEST_F(Extins4RTest, ThreePagesWithSignaturesToPdf) {
         "Nr.crtCDTOreEfL.ZileLeiBoAnDiferenteCAS25,00%DedPersonImpozitCRRestPlata",
         "Clasa/GrSalEfLucZileLeiBoAsBrutAsS10,00%DedSindicAltePlati",
         "COMISIADEPLATA:1-Comisia1",
-        "11PopescuIon1800101400011INGINER?????8/0430043001,00",
-        "00006000000",
+        "11PopescuIon1800101400011INGINERTESA8/0430043001,00",
+        "DEBAZA[CIM]00006000000",
         "X168000150003903510",
         "II/3000060000",
-        "22IonescuMaria2850202400022ECONOMIST?????8/0230123011,00",
-        "00004500000",
+        "22IonescuMaria2850202400022ECONOMISTTESA8/0230123011,00",
+        "SECUNDAR[CIM]00004500000",
         "X84000112502931632",
         "/000045000",
-        "36StanGheorghe1700606400066INGINER?????8/0320032001,00",
-        "00004000000",
+        "36StanGheorghe1700606400066INGINERTESA8/0320032001,00",
+        "DEBAZA[CIM]00004000000",
         "X168000100002602340",
         "/000040000",
-        "47DobreElena2880707400077ECONOMIST?????0/0240024001,00",
-        "00003000000",
+        "47DobreElena2880707400077ECONOMISTTESA0/0240024001,00",
+        "DEBAZA[CIM]00003000000",
         "X16000075001951755",
         "/000030000",
-        "58RaduMihai1650808400088INGINER?????8/016000160001,00",
-        "000020000000",
+        "58RaduMihai1650808400088INGINERTESA8/016000160001,00",
+        "DEBAZA[CIM]000020000000",
         "X16800050000130011700",
         "/0000200000",
-        "610EnacheVlad1951010400010INGINER?????8/0300030001,00",
-        "00003700000",
+        "610EnacheVlad1951010400010INGINERTESA8/0300030001,00",
+        "DEBAZA[CIM]00003700000",
         "X16800092502412164",
         "/000037000",
-        "712GeorgescuDan1831212400012ECONOMIST?????8/0650065001,00",
-        "00008100000",
+        "712GeorgescuDan1831212400012ECONOMISTTESA8/0650065001,00",
+        "DEBAZA[CIM]00008100000",
         "X168000202505270",
         "/000081000",
         "TOTALCOMISIADEPLATA:1-Comisia13770137701",
