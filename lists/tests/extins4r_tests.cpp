@@ -835,5 +835,46 @@ TEST_F(Extins4RTest, CaptionsNamedByTheClientsFunctions) {
     }
 }
 
+// Runs that end without a preview: an empty record set and the five-row statement,
+// not available yet, end quietly (their texts go to the status line) with nothing
+// drawn; a failure of the driver's own (the signature block's configuration row
+// unreadable) is logged and shown with the driver's name, the grid keeping what was
+// drawn.
+TEST_F(Extins4RTest, RunsThatEndWithoutAPreview) {
+    struct Case {
+        const char* name;
+        const char* subType;
+        const char* sql;
+        QString box;  // the start of the one message box, or none
+    };
+    const std::vector<Case> cases = {
+        {"no person", "1-Extinse (4rd)", "UPDATE pCorvalt SET InAct=1", QString()},
+        {"five rows", "1-Extinse (5rd)", "", QString()},
+        {"driver fails", "1-Extinse (4rd)", "DROP TABLE CFGCorvalt",
+         QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsStPlExtins4R")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DBConn = liststesting::CreateListDatabase();
+        liststesting::UseListConfiguration();
+        MinimalConfiguration();
+        if (*c.sql) exec(QLatin1String(c.sql));
+        state().type(0, 1, QLatin1String(c.subType));
+        levels({3});
+        state().tick(QStringLiteral("ck_SemnInFooter"), false);
+        const auto p = liststesting::PrintList(window);
+        EXPECT_EQ(p.previews, 0);
+        const QString drawn = liststesting::CellDump(*lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1));
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(rowsOf(drawn, 1, 100000).isEmpty()) << drawn.toStdString();
+        } else {
+            ASSERT_EQ(p.boxes.size(), 1);
+            EXPECT_TRUE(p.boxes[0].startsWith(c.box)) << p.boxes[0].toStdString();
+            EXPECT_TRUE(drawn.contains(QStringLiteral("|T O T A L    G E N E R A L : |")));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace extins4rtest
