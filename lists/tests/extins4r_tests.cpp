@@ -850,7 +850,7 @@ TEST_F(Extins4RTest, RunsThatEndWithoutAPreview) {
     const std::vector<Case> cases = {
         {"no person", "1-Extinse (4rd)", "UPDATE pCorvalt SET InAct=1", QString()},
         {"five rows", "1-Extinse (5rd)", "", QString()},
-        {"driver fails", "1-Extinse (4rd)", "DROP TABLE CFGCorvalt",
+        {"driver fails", "1-Extinse (4rd)", "ALTER TABLE CFGCorvalt RENAME COLUMN NumeSemn5 TO NumeSemn5_x",
          QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsStPlExtins4R")},
     };
     for (const Case& c : cases) {
