@@ -6,6 +6,7 @@
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
 #include "lists/AmountLists.h"
+#include "lists/ExtinsStatement.h"
 #include "lists/ListWindow.h"
 #include "lists/OneAmountLists.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -107,6 +108,16 @@ void notBuilt(const QString& branch) {
     wfCommon::MsgBoxEx(QLatin1String(kNotBuilt) + branch, QString(), 0, QString(), 0);
 }
 
+// The builders of this module, for a name that no registered builder overrides.
+Builder standing(const char* name) {
+    auto flag = [](const Args& a, size_t i) { return int16_t(a.size() > i && a[i].toBool() ? -1 : 0); };
+    if (qstrcmp(name, "LsStPlExtins4R") == 0)
+        return [flag](const Args& a) { LsStPlExtins4R(flag(a, 0), flag(a, 1), flag(a, 2)); };
+    if (qstrcmp(name, "LsStPlExtins5R") == 0)
+        return [flag](const Args& a) { LsStPlExtins5R(flag(a, 0), flag(a, 1), flag(a, 2)); };
+    return {};
+}
+
 // Runs the builder, or shows the branch's text when it is not registered.
 void run(const Route& route, const QString& branch) {
     Builder b;
@@ -114,6 +125,7 @@ void run(const Route& route, const QString& branch) {
         const auto it = builders().find(QLatin1String(route.builder));
         if (it != builders().end()) b = it->second;
     }
+    if (!b) b = standing(route.builder);
     if (b)
         b(route.args);
     else

@@ -13,6 +13,7 @@
 #include "slips/frmPPFlut.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/wfZorvexInterface.h"
+#include "lists/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 
 namespace liststest {
@@ -91,6 +92,11 @@ TEST_F(BarTest, F10AndEscCloseTheWindowFromEitherBar) {
 TEST_F(BarTest, AltTPrintsWhateverTheType) {
     run();
     ASSERT_TRUE(window);
+    // The statements' builders stand in as one that says so.
+    for (const QString& name : modLsStPl::BuilderNames())
+        modLsStPl::RegisterBuilder(name, [](const std::vector<Value>&) {
+            wfCommon::MsgBoxEx(QStringLiteral("Neimplementat in SelLsStPl"));
+        });
     for (int type : {0, 3}) {
         SCOPED_TRACE(type);
         chooseType(type);
@@ -101,6 +107,7 @@ TEST_F(BarTest, AltTPrintsWhateverTheType) {
         EXPECT_TRUE(QTest::qWaitFor([this] { return boxed(QStringLiteral("Neimplementat in SelLsStPl")); },
                                     wt::kWaitMs));
     }
+    for (const QString& name : modLsStPl::BuilderNames()) modLsStPl::RegisterBuilder(name, {});
     // F1 of the statements says nothing; F1 of the pay slips shows its box.
     chooseType(0);
     boxes.texts.clear();

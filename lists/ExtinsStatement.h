@@ -1,0 +1,64 @@
+// The extended payroll statements with four and five grid rows per person: the
+// driver that lays the statement out page by page (switches, record set, page set-up,
+// the walk with its work-place, commission and general totals, page breaks with
+// signatures, the signature block, the preview), and the three writers of the
+// four-row layout: the column header, the person block and the level block.
+//
+// The three writers walk one table of members (ExtinsPlan.h), so that every person
+// value and every total stands in the rows and columns of its caption.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+namespace stravon {
+class DBRecordset;
+}
+
+namespace modLsStPl {
+
+// The statement switches, set by a driver before its writers run and read by them.
+extern bool CuAjutFP;
+extern int32_t NrZileSuspMan;
+extern int32_t NrPremBrut12;
+extern int32_t NrAlteDrept;
+extern int32_t NrZileConcFS;
+extern int32_t NrOreNemot;
+extern int32_t NrDifBCImpozit;
+extern int32_t NrDifBCImpozitFDed;
+extern int32_t NrCheltuieliProf;
+extern int32_t NrAvantaje;
+// Counted by the statement driver for its own writers (the pay sheet keeps its own).
+extern int32_t NrImpScutit;
+extern int16_t SelAjutDeces;
+extern int16_t SelCuZileDelegatii;
+extern int16_t SelCuOreInZileLibere;
+extern int16_t SelCuZileEvFam;
+extern int16_t SelCuZileOblig;
+extern int16_t SelCuOreSpor;
+extern int16_t SelCuRealizatNet;
+extern int16_t SelPeste8000;
+extern int16_t SelSub8000;
+
+// The drivers; ISBz and ISBzEf as the dispatcher passes them (-1 or True for on).
+// The third flag has no effect.
+void LsStPlExtins4R(int16_t ISBz, int16_t ISBzEf, int16_t third);
+void LsStPlExtins5R(int16_t ISBz, int16_t ISBzEf, int16_t third);
+
+// The writers of the four-row layout. A writer that fails logs with its own name,
+// keeps the cells it wrote and returns; the driver tells the clerk before the
+// preview that the statement is incomplete.
+void CapLsStPlExtins4R(int16_t rowHeight, int16_t ISBz, int16_t ISBzEf);
+int32_t GetColsLsStPlExtins4R(int16_t ISBz);
+void PersLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<stravon::DBRecordset>& rs,
+                        int16_t ISBz, int16_t ISBzEf, int32_t NrClasa, int32_t NrGradatie);
+void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<stravon::DBRecordset>& rs,
+                       int16_t level, int16_t ISBz, int16_t ISBzEf);
+
+// The failures of the writers since the driver started: "<writer>: [n]description".
+QStringList ExtinsWriterFailures();
+
+}  // namespace modLsStPl
