@@ -36,6 +36,11 @@ int ResultCursor::fetchRows(int n, RowSink& sink) {
     return count;
 }
 
+void PreparedStatement::send(const std::vector<corvalt::Value>& values, const std::function<void()>& beforeAnswer) {
+    if (beforeAnswer) beforeAnswer();
+    if (auto cursor = execute(values)) cursor->close();
+}
+
 void registerSpelling(const QString& name) {
     if (name.isEmpty()) return;
     SpellingRegistry& r = spellings();
