@@ -198,6 +198,13 @@ public:
     // row-returning statement). A text of several statements runs them in order and
     // answers for the last one.
     virtual std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected = nullptr) = 0;
+    // Runs one statement that returns no rows as PreparedStatement::send does: without
+    // waiting for its answer where the engine can (a text of several statements, or one
+    // that controls the transaction, runs at once).
+    virtual void send(const QString& sql, const std::function<void()>& beforeAnswer);
+    // Reads the answers of the statements sent and not yet answered; raises the first
+    // failure among them, as the next command that waits would.
+    virtual void waitForSent() {}
 
     // Nested transactions are refused (SQL state "25001"); commit and rollback without a
     // transaction are refused ("25P01"). A commit that the engine turns into a rollback

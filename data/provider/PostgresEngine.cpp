@@ -392,6 +392,11 @@ public:
     void close() override;
 
     std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
+    void send(const QString& sql, const std::function<void()>& beforeAnswer) override;
+    void waitForSent() override {
+        requireOpen();
+        settle();
+    }
 
     void savepoint(const QString& name) override {
         requireInTransaction();
@@ -469,12 +474,12 @@ public:
     }
     void rollback() override {
         requireOpen();
-        std::exception_ptr sentFailure = settleKeepingFailure();
+        // The rollback undoes what was sent: a failure among it is not raised.
+        settleKeepingFailure();
         if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
             throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
         run("ROLLBACK");
         afterTransaction();
-        if (sentFailure) std::rethrow_exception(sentFailure);
     }
     bool inTransaction() const override {
         if (!conn_) return false;
@@ -676,6 +681,25 @@ bool succeeded(const PGresult* r) {
 }
 
 }  // namespace
+
+void PostgresEngine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
+    requireOpen();
+    if (guardsStatements()) {
+        const detail::StatementsInfo statements = detail::describeStatements(sql);
+        if (statements.statements.size() == 1 && !statements.controlsTransaction) {
+            if (detail::changesSchema(sql)) tables_.clear();
+            const QByteArray text = sql.toUtf8();
+            using Kind = SentCommand::Kind;
+            queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
+            queue([&](PGconn* c) { return sendPlain(c, text.constData()); }, Kind::Statement, beforeAnswer);
+            queue([](PGconn* c) { return sendPlain(c, kStatementRelease); }, Kind::GuardRelease);
+            if (sent_.size() >= kMostSent) settle();
+            return;
+        }
+    }
+    if (beforeAnswer) beforeAnswer();
+    execute(sql, nullptr);
+}
 
 void PostgresEngine::undoStatement() noexcept {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return;

@@ -159,6 +159,7 @@ TEST_F(SentStatementTest, AFailureRaisesByTheNextWaitAndWhatCameAfterItNeverRan)
         // The failed statement alone is undone; the statement that waited did not run.
         {"a query", false, [this] { table(QStringLiteral("SELECT Id FROM atom_rows")); }, After::GoOn, "1;2;5"},
         {"a text statement", false, [this] { insert(7); }, After::GoOn, "1;2;5"},
+        {"the wait for what was sent", false, [this] { conn->WaitForSent(); }, After::GoOn, "1;2;5"},
         // Nothing of the transaction is committed.
         {"the commit", false, [this] { conn->CommitTrans(); }, After::RollBack, "1;5"},
     };
@@ -200,6 +201,24 @@ TEST_F(SentStatementTest, AUnitRolledBackTakesItsSentStatementsWithIt) {
     conn->CommitTrans();
     EXPECT_EQ(ids(), "1;4");
     EXPECT_EQ(answered, (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(SentStatementTest, TextStatementsAreSentAsTheBoundOnes) {
+    auto insertText = [](int id) { return QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (%1, 't')").arg(id); };
+    insert(1);
+    conn->BeginTrans();
+    // A text of several statements runs at once.
+    conn->Send(insertText(6) + QStringLiteral("; ") + insertText(7));
+    const corvalt::Error e = errorOf([&] {
+        stravon::DBSavepoint unit(*conn);
+        for (int id : {2, 1, 3}) conn->Send(insertText(id));
+        unit.Release();
+    });
+    EXPECT_EQ(conn->Error()->SQLState(), QStringLiteral("23505")) << e.description().toStdString();
+    EXPECT_TRUE(conn->InTransaction());
+    conn->Send(insertText(4));
+    conn->CommitTrans();
+    EXPECT_EQ(ids(), "1;4;6;7");
 }
 
 }  // namespace
