@@ -194,6 +194,31 @@ std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText, i
     }
 }
 
+void DBConnection::Send(const QString& CommandText, const std::function<void()>& beforeAnswer) {
+    checkOpen("DBConnection::Send");
+    if (providerType_ == WXProvider) {
+        if (beforeAnswer) beforeAnswer();
+        Execute(CommandText);
+        return;
+    }
+    seam::CountTextStatement();
+    try {
+        engine_->send(CommandText, beforeAnswer);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
+void DBConnection::WaitForSent() {
+    checkOpen("DBConnection::WaitForSent");
+    if (providerType_ == WXProvider) return;
+    try {
+        engine_->waitForSent();
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
 std::shared_ptr<DBRecordset> DBConnection::OpenRecordset(std::unique_ptr<engine::ResultCursor> cursor,
                                                          const QString& sql) {
     if (!cursor || cursor->columns().empty()) {

@@ -8,6 +8,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "data/DBCommon.h"
@@ -68,6 +69,15 @@ public:
     std::shared_ptr<DBRecordset> Execute(const QString& CommandText);
     std::shared_ptr<DBRecordset> Execute(const QString& CommandText, int32_t& RecordsAffected,
                                          int32_t Options = 0);
+    // Runs one statement that returns no rows without waiting for its answer where the
+    // engine can, as DBStatement::Send does: a failure raises at the next command that
+    // waits, at the latest when the unit (DBSavepoint) it runs in is released or rolled
+    // back. Elsewhere, and for a text of several statements, it runs at once.
+    // `beforeAnswer` as DBStatement::Send calls it.
+    void Send(const QString& CommandText, const std::function<void()>& beforeAnswer = {});
+    // Waits for the answers of the statements sent and not yet answered; raises the
+    // first failure among them (the statements before it stay, those after it never ran).
+    void WaitForSent();
 
     // Opens with aConnectionString, or the ConnectionString property when it is empty.
     void OpenConnection(const QString& aConnectionString = QString(), const QString& UserID = QString(),

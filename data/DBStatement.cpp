@@ -115,6 +115,24 @@ int32_t DBStatement::Execute() {
     }
 }
 
+void DBStatement::Send(const std::function<void()>& beforeAnswer) {
+    static const char* source = "DBStatement::Send";
+    const auto& values = boundValues(source);
+    if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
+    if (seam::Literal()) {
+        if (beforeAnswer) beforeAnswer();
+        int32_t rows = -1;
+        conn_->Execute(Text(), rows, 1);
+        return;
+    }
+    try {
+        seam::CountExecution();
+        prepared_->send(values, beforeAnswer);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*conn_, e);
+    }
+}
+
 int32_t DBStatement::Execute(const std::vector<corvalt::Value>& values) {
     BindAll(values);
     return Execute();

@@ -59,6 +59,14 @@ public:
     // Raises 4002 naming the first value that is not bound.
     int32_t Execute();
     int32_t Execute(const std::vector<corvalt::Value>& values);
+    // Runs a statement that returns no rows, as Execute, without waiting for its answer
+    // where the engine can: on PostgreSQL inside a transaction it goes with the next
+    // command that waits, at the latest the release or rollback of the unit
+    // (DBSavepoint) it runs in, and its failure raises there, the statement undone
+    // alone and what was sent after it not run. The rows it changed are not told.
+    // `beforeAnswer` (may be empty) is called once, before the statement runs where it
+    // runs at once, else when its answer comes; never for a statement that did not run.
+    void Send(const std::function<void()>& beforeAnswer = {});
     // Runs a statement that returns rows: a recordset over them, its statement
     // being Text().
     std::shared_ptr<DBRecordset> Query();

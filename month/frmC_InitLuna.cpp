@@ -502,10 +502,12 @@ void frmC_InitLuna::ConfirmInitLuna() {
         if (!inArhivare_) {
             DBConn->BeginTrans();
             int16_t an = anInit_, ln = lunaInit_;
-            if (modArhivare::InitializareLuna(an, ln))
+            if (modArhivare::InitializareLuna(an, ln)) {
                 DBConn->CommitTrans();
-            else
+                modArhivare::RefreshStatistics();
+            } else {
                 DBConn->RollbackTrans();
+            }
         }
     } catch (const std::exception& e) {
         if (!inArhivare_ && DBConn->InTransaction()) {

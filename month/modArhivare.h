@@ -147,6 +147,11 @@ bool PreparationFailed(const std::exception& e);
 // the next month; committed whole or rolled back whole. True when the month was
 // closed (the month context then names the next month).
 bool ArhivareLuna();
+// Once the closing or a month initialisation is committed: on PostgreSQL the planner
+// statistics of the month tables and their archive twins are gathered again
+// (ANALYZE), so that the next month's first queries are planned on what the tables
+// now hold. SQLite keeps none of its own. A failure is logged and changes nothing else.
+void RefreshStatistics();
 // The next-month preparation (Za the closing month's working days); on success the
 // month context names the next month. Neither begins nor ends a transaction.
 bool AfterArhLuna(int16_t& Za);

@@ -493,6 +493,26 @@ bool AfterArhLuna(int16_t& Za) {
     return true;
 }
 
+void RefreshStatistics() {
+    if (!DBConn || stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) return;
+    try {
+        const auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
+        QStringList tables;
+        auto add = [&](const QString& table) {
+            if (!tables.contains(table, Qt::CaseInsensitive) && cat->UserTableExists(table)) tables << table;
+        };
+        for (const ArchiveStep& step : ArchiveSteps()) {
+            add(step.source);
+            add(QStringLiteral("pArh") + step.source.mid(1));
+        }
+        add(QStringLiteral("ArhCFGCorvalt"));
+        add(QStringLiteral("p_ArhPontajPerechi"));
+        if (!tables.isEmpty()) DBConn->Execute(QStringLiteral("ANALYZE ") + tables.join(QStringLiteral(", ")));
+    } catch (const std::exception& e) {
+        Host().logWarn(QStringLiteral("ANALYZE - ") + descriptionOf(e), QStringLiteral("modArhivare::RefreshStatistics"));
+    }
+}
+
 bool ArhivareLuna() {
     auto& wrk = wfZorvexInterface::Wrk();
     const int16_t Y = GCf_A_s, M = GCf_L_s;
@@ -567,6 +587,7 @@ bool ArhivareLuna() {
         Reached(QStringLiteral("commit"));
         DBConn->CommitTrans();
         open = false;
+        RefreshStatistics();
     } catch (const std::exception& e) {
         restore();
         Host().logError(failedEntry);

@@ -351,16 +351,21 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
                              QStringLiteral(" AND BC.Anul=") + y + QStringLiteral(" AND BC.Luna=") + m +
                              QStringLiteral(" AND CORV.Cod_Unit=BC.Cod_Unit AND CORV.Anul=BC.Anul AND "
                                             "CORV.Luna=BC.Luna AND CORV.Marca=BC.Marca"));
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            QStringList sets;
-            for (int i = 1; i <= 11; ++i)
-                for (const char* stem : kBaseStems)
-                    sets << QLatin1String(stem) + two(i + 1) + QLatin1Char('=') +
-                                lit(field(rs, QLatin1String(stem) + two(i)));
-            const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-            DBConn->Execute(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
-                            QStringLiteral(",Z_CAS01=0,Z_Con01=") + (active ? QString::number(Zc) : QStringLiteral("0")) +
-                            QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarca(l, rs));
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                QStringList sets;
+                for (int i = 1; i <= 11; ++i)
+                    for (const char* stem : kBaseStems)
+                        sets << QLatin1String(stem) + two(i + 1) + QLatin1Char('=') +
+                                    lit(field(rs, QLatin1String(stem) + two(i)));
+                const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
+                DBConn->Send(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
+                                QStringLiteral(",Z_CAS01=0,Z_Con01=") + (active ? QString::number(Zc) : QStringLiteral("0")) +
+                                QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarca(l, rs));
+            }
+            DBConn->WaitForSent();
         }
         Host().logInfo(QStringLiteral("Incrementare Baze CAS si FNUASS incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare Baze CAS incheiata"));
@@ -377,26 +382,31 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
             const double sickCap = num(GCf_SalMin) * num(GCf_NrSMin);
             const bool capPension = num(GCf_BzFBPlaf) > 0 && num(GCf_CASplaf) == 1;
             const bool withDays = period(l) > 24091;
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const Value pension = field(rs, QStringLiteral("xBCCAS"));
-                QString sql = QStringLiteral("UPDATE pBazeCAS SET Z_CAS01=") + lit(field(rs, QStringLiteral("xZCAS"))) +
-                              QStringLiteral(",Bz_CAS01=") + (capPension ? capped(pension, pensionCap) : lit(pension));
-                if (GCf_FBdAsS > 0) {
-                    const Value days = field(rs, QStringLiteral("xZBCPSan"));
-                    const Value sick = field(rs, QStringLiteral("xBCFUS"));
-                    if (withDays) sql += QStringLiteral(",Z_PSan01=") + lit(days);
-                    QString p = lit(sick);
-                    if (num(GCf_BzPSPlaf) > 0) {
-                        if (!withDays) {
-                            p = capped(sick, sickCap);
-                        } else {
-                            if (Zc == 0) divisionByZero();
-                            p = capped(sick, num(days) * sickCap / Zc);
+            {
+                // The loop's statements go without waiting; its end answers for them, those
+                // before a failure staying for the caller's rollback.
+                for (; rs && !rs->Eof(); rs->MoveNext()) {
+                    const Value pension = field(rs, QStringLiteral("xBCCAS"));
+                    QString sql = QStringLiteral("UPDATE pBazeCAS SET Z_CAS01=") + lit(field(rs, QStringLiteral("xZCAS"))) +
+                                  QStringLiteral(",Bz_CAS01=") + (capPension ? capped(pension, pensionCap) : lit(pension));
+                    if (GCf_FBdAsS > 0) {
+                        const Value days = field(rs, QStringLiteral("xZBCPSan"));
+                        const Value sick = field(rs, QStringLiteral("xBCFUS"));
+                        if (withDays) sql += QStringLiteral(",Z_PSan01=") + lit(days);
+                        QString p = lit(sick);
+                        if (num(GCf_BzPSPlaf) > 0) {
+                            if (!withDays) {
+                                p = capped(sick, sickCap);
+                            } else {
+                                if (Zc == 0) divisionByZero();
+                                p = capped(sick, num(days) * sickCap / Zc);
+                            }
                         }
+                        sql += QStringLiteral(",Bz_PSan01=") + p;
                     }
-                    sql += QStringLiteral(",Bz_PSan01=") + p;
+                    DBConn->Send(sql + whereMarca(l, rs));
                 }
-                DBConn->Execute(sql + whereMarca(l, rs));
+                DBConn->WaitForSent();
             }
         }
         done(QStringLiteral("Preluare Baze CAS incheiata"));
@@ -421,22 +431,27 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
 bool PreluareDatorii(const LunaInchisa& l) {
     try {
         auto rs = debugQuery(QStringLiteral("SELECT * FROM pDatorii") + where(l));
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            const double kind = num(field(rs, QStringLiteral("Tip_Dato")));
-            const Currency paid = money(field(rs, QStringLiteral("Tot_Plat"))) + money(field(rs, QStringLiteral("Rata_Plat")));
-            QString sql = QStringLiteral("UPDATE pDatorii SET Rata_Plat=0");
-            if (kind > 0) sql += QStringLiteral(",Tot_Plat=") + paid.toString();
-            if (kind > 1) {
-                const Currency total = money(field(rs, QStringLiteral("Tot_Dato")));
-                if (total <= paid) {
-                    sql = QStringLiteral("DELETE FROM pDatorii");
-                } else {
-                    const Currency rest = total - paid;
-                    const Currency plan = money(field(rs, QStringLiteral("Rata_Plan")));
-                    sql += QStringLiteral(",Rata_plan=") + (rest < plan ? rest : plan).toString();
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const double kind = num(field(rs, QStringLiteral("Tip_Dato")));
+                const Currency paid = money(field(rs, QStringLiteral("Tot_Plat"))) + money(field(rs, QStringLiteral("Rata_Plat")));
+                QString sql = QStringLiteral("UPDATE pDatorii SET Rata_Plat=0");
+                if (kind > 0) sql += QStringLiteral(",Tot_Plat=") + paid.toString();
+                if (kind > 1) {
+                    const Currency total = money(field(rs, QStringLiteral("Tot_Dato")));
+                    if (total <= paid) {
+                        sql = QStringLiteral("DELETE FROM pDatorii");
+                    } else {
+                        const Currency rest = total - paid;
+                        const Currency plan = money(field(rs, QStringLiteral("Rata_Plan")));
+                        sql += QStringLiteral(",Rata_plan=") + (rest < plan ? rest : plan).toString();
+                    }
                 }
+                DBConn->Send(sql + QStringLiteral(" WHERE IdDato=") + lit(field(rs, QStringLiteral("IdDato"))));
             }
-            DBConn->Execute(sql + QStringLiteral(" WHERE IdDato=") + lit(field(rs, QStringLiteral("IdDato"))));
+            DBConn->WaitForSent();
         }
         Host().logInfo(QStringLiteral("Initializare Datorii incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Preluare Datorii incheiata"));
@@ -456,39 +471,49 @@ bool IncrementareConcStat(const LunaInchisa& l) {
                              QStringLiteral(" AND CS.Cod_Unit=CORV.Cod_Unit AND CS.Anul=CORV.Anul AND CS.Luna=CORV.Luna"
                                             " AND CS.Marca=CORV.Marca AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul"
                                             " AND CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca"));
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            QString sql = QStringLiteral("UPDATE pConcStat SET ");
-            if (l.luna == 12) {
-                sql += QStringLiteral("CoPl='") + kEmptyYear + QStringLiteral("',CoEf='") + kEmptyYear + QLatin1Char('\'');
-            } else {
-                sql += QStringLiteral("CoEf='") + yearString(field(rs, QStringLiteral("CoEf"))).left(2 * (l.luna - 1)) +
-                       cell(field(rs, QStringLiteral("zConc"))) + QStringLiteral(" 0").repeated(12 - l.luna) +
-                       QLatin1Char('\'');
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                QString sql = QStringLiteral("UPDATE pConcStat SET ");
+                if (l.luna == 12) {
+                    sql += QStringLiteral("CoPl='") + kEmptyYear + QStringLiteral("',CoEf='") + kEmptyYear + QLatin1Char('\'');
+                } else {
+                    sql += QStringLiteral("CoEf='") + yearString(field(rs, QStringLiteral("CoEf"))).left(2 * (l.luna - 1)) +
+                           cell(field(rs, QStringLiteral("zConc"))) + QStringLiteral(" 0").repeated(12 - l.luna) +
+                           QLatin1Char('\'');
+                }
+                const Value sickDays(num(field(rs, QStringLiteral("zB_CAS"))) + num(field(rs, QStringLiteral("zB_Uni"))));
+                sql += QStringLiteral(",zB_LucLun='") + windowString(field(rs, QStringLiteral("zB_LucLun"))).right(22) +
+                       cell(sickDays) + QStringLiteral("',zB_CalLun='") +
+                       windowString(field(rs, QStringLiteral("zB_CalLun"))).right(22) +
+                       cell(field(rs, QStringLiteral("zB_Cal"))) + QLatin1Char('\'');
+                DBConn->Send(sql + whereMarca(l, rs));
             }
-            const Value sickDays(num(field(rs, QStringLiteral("zB_CAS"))) + num(field(rs, QStringLiteral("zB_Uni"))));
-            sql += QStringLiteral(",zB_LucLun='") + windowString(field(rs, QStringLiteral("zB_LucLun"))).right(22) +
-                   cell(sickDays) + QStringLiteral("',zB_CalLun='") +
-                   windowString(field(rs, QStringLiteral("zB_CalLun"))).right(22) +
-                   cell(field(rs, QStringLiteral("zB_Cal"))) + QLatin1Char('\'');
-            DBConn->Execute(sql + whereMarca(l, rs));
+            DBConn->WaitForSent();
         }
         done(QStringLiteral("Initializare ConcStat(CoPl,CoEf) incheiata"));
 
         // The three-month roll.
         rs = debugQuery(QStringLiteral("SELECT CS.* FROM pConcStat CS WHERE CS.Cod_Unit=") + u +
                         QStringLiteral(" AND CS.Anul=") + y + QStringLiteral(" AND CS.Luna=") + m);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            auto copy = [&rs](const char* to, const char* from) {
-                return QLatin1Char(',') + QLatin1String(to) + QLatin1Char('=') + lit(field(rs, QLatin1String(from)));
-            };
-            const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0") + copy("BCc2", "BCc1") +
-                                copy("BTc2", "BTc1") + copy("BCc3", "BCc2") + copy("BTc3", "BTc2") +
-                                QStringLiteral(",SbSP1=0,ZL1=0") + copy("SbSP2", "SbSP1") + copy("ZL2", "ZL1") +
-                                copy("SbSP3", "SbSP2") + copy("ZL3", "ZL2") + QStringLiteral(",CoefLu_1=0") +
-                                copy("CoefLu_2", "CoefLu_1") + copy("CoefLu_3", "CoefLu_2") +
-                                QStringLiteral(",VenBr1=0,VenNt1=0") + copy("VenBr2", "VenBr1") +
-                                copy("VenNt2", "VenNt1") + copy("VenBr3", "VenBr2") + copy("VenNt3", "VenNt2");
-            DBConn->Execute(sql + whereMarca(l, rs));
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                auto copy = [&rs](const char* to, const char* from) {
+                    return QLatin1Char(',') + QLatin1String(to) + QLatin1Char('=') + lit(field(rs, QLatin1String(from)));
+                };
+                const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0") + copy("BCc2", "BCc1") +
+                                    copy("BTc2", "BTc1") + copy("BCc3", "BCc2") + copy("BTc3", "BTc2") +
+                                    QStringLiteral(",SbSP1=0,ZL1=0") + copy("SbSP2", "SbSP1") + copy("ZL2", "ZL1") +
+                                    copy("SbSP3", "SbSP2") + copy("ZL3", "ZL2") + QStringLiteral(",CoefLu_1=0") +
+                                    copy("CoefLu_2", "CoefLu_1") + copy("CoefLu_3", "CoefLu_2") +
+                                    QStringLiteral(",VenBr1=0,VenNt1=0") + copy("VenBr2", "VenBr1") +
+                                    copy("VenNt2", "VenNt1") + copy("VenBr3", "VenBr2") + copy("VenNt3", "VenNt2");
+                DBConn->Send(sql + whereMarca(l, rs));
+            }
+            DBConn->WaitForSent();
         }
         Host().logInfo(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,VenBr,VenNt) incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,CoefLu) incheiata"));
@@ -497,25 +522,35 @@ bool IncrementareConcStat(const LunaInchisa& l) {
         const QString source = leaveSource(l);
         Host().execLog(source);
         rs = DBConn->Execute(source);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-            DBConn->Execute(QStringLiteral("UPDATE pConcStat SET BCc1=") + lit(field(rs, QStringLiteral("BCc"))) +
-                            QStringLiteral(",BTc1=") + lit(field(rs, QStringLiteral("BTc"))) + QStringLiteral(",SbSP1=") +
-                            lit(field(rs, QStringLiteral("SbSP"))) + QStringLiteral(",ZL1=") +
-                            (active ? lit(field(rs, QStringLiteral("ZL"))) : QStringLiteral("0")) +
-                            QStringLiteral(",VenBr1=") + lit(field(rs, QStringLiteral("VenBr"))) +
-                            QStringLiteral(",VenNt1=") + lit(field(rs, QStringLiteral("VenNt"))) + whereMarca(l, rs));
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
+                DBConn->Send(QStringLiteral("UPDATE pConcStat SET BCc1=") + lit(field(rs, QStringLiteral("BCc"))) +
+                                QStringLiteral(",BTc1=") + lit(field(rs, QStringLiteral("BTc"))) + QStringLiteral(",SbSP1=") +
+                                lit(field(rs, QStringLiteral("SbSP"))) + QStringLiteral(",ZL1=") +
+                                (active ? lit(field(rs, QStringLiteral("ZL"))) : QStringLiteral("0")) +
+                                QStringLiteral(",VenBr1=") + lit(field(rs, QStringLiteral("VenBr"))) +
+                                QStringLiteral(",VenNt1=") + lit(field(rs, QStringLiteral("VenNt"))) + whereMarca(l, rs));
+            }
+            DBConn->WaitForSent();
         }
         if (int(num(GCf_ParticConc)) == 99) {
             rs = debugQuery(QStringLiteral("SELECT CORV.Marca,(CORV.SalBaza+CORV.SumSpPerm) AS Baza,(CfL.ZiNorm) AS ZL"
                                            ",(CORV.SalEfLuc+CORV.LeiSpPerm+CORV.LeiSpNepe+CORV.LB_Uni+CORV.LB_CAS+Ex.LeiConc) AS Suma") +
                             leaveFrom(l));
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const double baza = num(field(rs, QStringLiteral("Baza")));
-                const double c = baza == 0 ? 0.0
-                                           : modGenerals::Rot(Value(num(field(rs, QStringLiteral("Suma"))) / baza), 0,
-                                                              Value(0.001));
-                DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoefLu_1=") + decimal(c) + whereMarca(l, rs));
+            {
+                // The loop's statements go without waiting; its end answers for them, those
+                // before a failure staying for the caller's rollback.
+                for (; rs && !rs->Eof(); rs->MoveNext()) {
+                    const double baza = num(field(rs, QStringLiteral("Baza")));
+                    const double c = baza == 0 ? 0.0
+                                               : modGenerals::Rot(Value(num(field(rs, QStringLiteral("Suma"))) / baza), 0,
+                                                                  Value(0.001));
+                    DBConn->Send(QStringLiteral("UPDATE pConcStat SET CoefLu_1=") + decimal(c) + whereMarca(l, rs));
+                }
+                DBConn->WaitForSent();
             }
         }
         done(QStringLiteral("Preluare ConcStat(BCc1,BTc1,SbSP,ZL) incheiata"));
@@ -534,58 +569,62 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
                              u + QStringLiteral(" AND CORV.Anul=") + y + QStringLiteral(" AND CORV.Luna=") + m +
                              QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND Ex.Luna=CORV.Luna"
                                             " AND Ex.Marca=CORV.Marca"));
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            if (num(field(rs, QStringLiteral("InAct"))) != 0) continue;
-            // Seniority: the month's share of a full day, less the unpaid leave's share.
-            const double normal = num(field(rs, QStringLiteral("Ore_Normat")));
-            if (normal == 0 || Za == 0) divisionByZero();
-            const double q = num(field(rs, QStringLiteral("Ore_Zi"))) / normal;
-            const double f = modGenerals::Rot(Value(q), 0, Value(0.001));
-            const double unpaid = modGenerals::Rot(Value(q * num(field(rs, QStringLiteral("ZCFS_FV"))) / Za), 0, Value(0.001));
-            const Currency n = money(field(rs, QStringLiteral("L_Vec"))) + Currency::fromDouble(f) - Currency::fromDouble(unpaid);
-            QString sql = QStringLiteral("UPDATE pCorvalt SET ");
-            if (n >= Currency::fromInt(12))
-                sql += QStringLiteral("A_Vec=") + (money(field(rs, QStringLiteral("A_Vec"))) + Currency::fromInt(1)).toString() +
-                       QStringLiteral(",L_Vec=") + (n - Currency::fromInt(12)).toString();
-            else
-                sql += QStringLiteral("L_Vec=") + n.toString();
-            if (december) {
-                if (num(field(rs, QStringLiteral("Marca"))) <= num(GCf_Vacant)) {
-                    Currency rest;
-                    for (const char* c : {"ZCon_Ntot", "ZCon_Stot", "ZCon_S2tot", "ZCon_Rtot", "ZCon_Ctot"})
-                        rest += money(field(rs, QLatin1String(c)));
-                    for (const char* c : {"ZCon_Etot", "ZCompCoAnt", "ZCompConc"}) rest -= money(field(rs, QLatin1String(c)));
-                    sql += QStringLiteral(",ZCon_Rtot=") + rest.toString();
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                if (num(field(rs, QStringLiteral("InAct"))) != 0) continue;
+                // Seniority: the month's share of a full day, less the unpaid leave's share.
+                const double normal = num(field(rs, QStringLiteral("Ore_Normat")));
+                if (normal == 0 || Za == 0) divisionByZero();
+                const double q = num(field(rs, QStringLiteral("Ore_Zi"))) / normal;
+                const double f = modGenerals::Rot(Value(q), 0, Value(0.001));
+                const double unpaid = modGenerals::Rot(Value(q * num(field(rs, QStringLiteral("ZCFS_FV"))) / Za), 0, Value(0.001));
+                const Currency n = money(field(rs, QStringLiteral("L_Vec"))) + Currency::fromDouble(f) - Currency::fromDouble(unpaid);
+                QString sql = QStringLiteral("UPDATE pCorvalt SET ");
+                if (n >= Currency::fromInt(12))
+                    sql += QStringLiteral("A_Vec=") + (money(field(rs, QStringLiteral("A_Vec"))) + Currency::fromInt(1)).toString() +
+                           QStringLiteral(",L_Vec=") + (n - Currency::fromInt(12)).toString();
+                else
+                    sql += QStringLiteral("L_Vec=") + n.toString();
+                if (december) {
+                    if (num(field(rs, QStringLiteral("Marca"))) <= num(GCf_Vacant)) {
+                        Currency rest;
+                        for (const char* c : {"ZCon_Ntot", "ZCon_Stot", "ZCon_S2tot", "ZCon_Rtot", "ZCon_Ctot"})
+                            rest += money(field(rs, QLatin1String(c)));
+                        for (const char* c : {"ZCon_Etot", "ZCompCoAnt", "ZCompConc"}) rest -= money(field(rs, QLatin1String(c)));
+                        sql += QStringLiteral(",ZCon_Rtot=") + rest.toString();
+                    } else {
+                        sql += QStringLiteral(",ZCon_Rtot=0");
+                    }
+                    sql += QStringLiteral(",ZCon_Etot=0, ZCon_Ctot=0");
+                    sql += QStringLiteral(", LeiPensieDedTOT=0, LeiSanatateDedTOT=0, LeiSportDedTOT=0, LeiSportAngajatDedTOT=0 ");
+                    sql += QStringLiteral(
+                        ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEDUAngajatLC=0, "
+                        "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0  "
+                        ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEduUnitateLC=0, "
+                        "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
+                        ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 "
+                        ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 ");
                 } else {
-                    sql += QStringLiteral(",ZCon_Rtot=0");
+                    sql += QStringLiteral(", LeiPensieDedTOT=LeiPensieDedTOT+LeiPensieDedLC "
+                                          ", LeiSanatateDedTOT=LeiSanatateDedTOT+LeiSanatateDedLC "
+                                          ", LeiSportDedTOT=LeiSportDedTOT+LeiSportDedLC "
+                                          ", LeiSportAngajatDedTOT=LeiSportAngajatDedTOT+LeiSportAngajatDedLC ");
+                    sql += QStringLiteral(
+                        ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEduUnitateLC=0, "
+                        "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
+                        ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEDUAngajatLC=0, "
+                        "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0 "
+                        ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 "
+                        ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 ");
                 }
-                sql += QStringLiteral(",ZCon_Etot=0, ZCon_Ctot=0");
-                sql += QStringLiteral(", LeiPensieDedTOT=0, LeiSanatateDedTOT=0, LeiSportDedTOT=0, LeiSportAngajatDedTOT=0 ");
-                sql += QStringLiteral(
-                    ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEDUAngajatLC=0, "
-                    "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0  "
-                    ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEduUnitateLC=0, "
-                    "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
-                    ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 "
-                    ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 ");
-            } else {
-                sql += QStringLiteral(", LeiPensieDedTOT=LeiPensieDedTOT+LeiPensieDedLC "
-                                      ", LeiSanatateDedTOT=LeiSanatateDedTOT+LeiSanatateDedLC "
-                                      ", LeiSportDedTOT=LeiSportDedTOT+LeiSportDedLC "
-                                      ", LeiSportAngajatDedTOT=LeiSportAngajatDedTOT+LeiSportAngajatDedLC ");
-                sql += QStringLiteral(
-                    ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEduUnitateLC=0, "
-                    "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
-                    ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEDUAngajatLC=0, "
-                    "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0 "
-                    ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 "
-                    ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 ");
+                sql += QStringLiteral(", diurnaro_zile=0, diurnaro_total=0, diurnaro_ded=0 "
+                                      ", diurnastrain_zile=0, diurnastrain_total=0, diurnastrain_ded=0, diurnatotal_ded=0 ");
+                sql += whereMarca(l, rs);
+                DBConn->Send(sql, [sql] { Host().execLog(sql); });
             }
-            sql += QStringLiteral(", diurnaro_zile=0, diurnaro_total=0, diurnaro_ded=0 "
-                                  ", diurnastrain_zile=0, diurnastrain_total=0, diurnastrain_ded=0, diurnatotal_ded=0 ");
-            sql += whereMarca(l, rs);
-            Host().execLog(sql);
-            DBConn->Execute(sql);
+            DBConn->WaitForSent();
         }
         done(QStringLiteral("Initializare Vechimi/concedii incheiata"));
         return true;
@@ -597,13 +636,18 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
 bool InitializareZileCompensate(const LunaInchisa& l) {
     try {
         auto rs = debugQuery(QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,ZCompCoAnt,ZCompConc FROM pExtensii") + where(l));
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            const QString set =
-                l.luna == 12 ? QStringLiteral("ZCompCoAnt=0,ZCompConc=0")
-                             : QStringLiteral("ZCompCoAnt=") +
-                                   (money(field(rs, QStringLiteral("ZCompConc"))) + money(field(rs, QStringLiteral("ZCompCoAnt")))).toString() +
-                                   QStringLiteral(",ZCompConc=0");
-            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const QString set =
+                    l.luna == 12 ? QStringLiteral("ZCompCoAnt=0,ZCompConc=0")
+                                 : QStringLiteral("ZCompCoAnt=") +
+                                       (money(field(rs, QStringLiteral("ZCompConc"))) + money(field(rs, QStringLiteral("ZCompCoAnt")))).toString() +
+                                       QStringLiteral(",ZCompConc=0");
+                DBConn->Send(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
+            }
+            DBConn->WaitForSent();
         }
         Host().logInfo(QStringLiteral("Initializare ZCompCoAnt/ZCompConc"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Initializare Z. compensare CO anterior/Z. compensare CO"));
@@ -624,25 +668,30 @@ bool InitializareAlteDeduceri(const LunaInchisa& l) {
             QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,AlteDed,AlteDedEf,AlteDedEfCum, PrimaSanDedLCEf FROM pExtensii") +
             where(l));
         const bool reference = num(GCf_PlafonarePensSanInEuro) != 0;
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            QString set;
-            const Currency cum = money(field(rs, QStringLiteral("AlteDedEfCum")));
-            const Currency other = money(field(rs, QStringLiteral("AlteDedEf")));
-            if (l.luna == 12) {
-                set = QStringLiteral("AlteDedEfCum=0,AlteDed=0,AlteDedSP=0,AlteDedEf=0, PrimaSanDedTOT=0, PrimaSanDedLC=0, "
-                                     "PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
-            } else if (!reference) {
-                set = QStringLiteral("AlteDedEfCum=") + (cum + other).toString() +
-                      QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=PrimaSanDedTOT+PrimaSanDedLCEf "
-                                     ",PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
-            } else {
-                const Currency premium = money(field(rs, QStringLiteral("PrimaSanDedLCEf")));
-                set = QStringLiteral("AlteDedEfCum=") + (cum + dividedHalfEven(other, GCf_CursRef)).toString() +
-                      QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=(PrimaSanDedTOT+") +
-                      dividedHalfEven(premium, GCf_CursRef).toString() +
-                      QStringLiteral(" ), PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0");
+        {
+            // The loop's statements go without waiting; its end answers for them, those
+            // before a failure staying for the caller's rollback.
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                QString set;
+                const Currency cum = money(field(rs, QStringLiteral("AlteDedEfCum")));
+                const Currency other = money(field(rs, QStringLiteral("AlteDedEf")));
+                if (l.luna == 12) {
+                    set = QStringLiteral("AlteDedEfCum=0,AlteDed=0,AlteDedSP=0,AlteDedEf=0, PrimaSanDedTOT=0, PrimaSanDedLC=0, "
+                                         "PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
+                } else if (!reference) {
+                    set = QStringLiteral("AlteDedEfCum=") + (cum + other).toString() +
+                          QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=PrimaSanDedTOT+PrimaSanDedLCEf "
+                                         ",PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
+                } else {
+                    const Currency premium = money(field(rs, QStringLiteral("PrimaSanDedLCEf")));
+                    set = QStringLiteral("AlteDedEfCum=") + (cum + dividedHalfEven(other, GCf_CursRef)).toString() +
+                          QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=(PrimaSanDedTOT+") +
+                          dividedHalfEven(premium, GCf_CursRef).toString() +
+                          QStringLiteral(" ), PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0");
+                }
+                DBConn->Send(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
             }
-            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
+            DBConn->WaitForSent();
         }
         done(QStringLiteral("Initializare Alte Deduceri/AlteDedEfCumulate"));
         return true;

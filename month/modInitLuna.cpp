@@ -9,6 +9,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "month/modArhivare.h"
@@ -35,6 +36,11 @@ QString num(int64_t n) {
 // A value as plain decimal text (0 for Null).
 QString num(const Value& v) {
     return v.isNull() || v.isEmpty() ? QStringLiteral("0") : v.toInvariantString();
+}
+
+// The value a statement's text gets from num(): Null and Empty are 0.
+Value orZero(const Value& v) {
+    return v.isNull() || v.isEmpty() ? Value(int32_t(0)) : v;
 }
 
 double number(const Value& v) {
@@ -283,17 +289,35 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
                              QStringLiteral(" AND CORV.Luna=") + ln +
                              QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND "
                                             "Ex.Luna=CORV.Luna AND Ex.Marca = CORV.Marca"));
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            const double oreZi = number(field(rs, "Ore_Zi"));
-            const Value hours(GCf_ZiNorm * oreZi - oreZi * number(field(rs, "ZB_ICop")));
-            const QString who = S + QStringLiteral(" AND Marca=") + num(field(rs, "Marca"));
-            if (number(GCf_CuAcoReg) > 0) DBConn->Execute(QStringLiteral("UPDATE pExtensii SET OreRegie=") + num(hours) + who);
-            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET Avans=") +
-                            (number(GCf_CuAvansPlan) > 0 ? num(field(rs, "AvaPlan")) : QStringLiteral("0")) + who);
-            DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=") + num(hours) + who);
-            if (number(GCf_ModCReal) == 255)
-                DBConn->Execute(
-                    QStringLiteral("UPDATE pExtensii SET OreAcord = 0, LeiAcord = 0, OreRegie = 0, LeiRegie = 0") + who);
+        {
+            // The employee's statements are prepared once, each value bound as the
+            // literal the statement's text would carry, and sent without waiting; the
+            // loop's end answers for them, those before a failure staying for the
+            // caller's rollback.
+            const QString who = QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?");
+            const bool regie = number(GCf_CuAcoReg) > 0;
+            const bool avansPlan = number(GCf_CuAvansPlan) > 0;
+            const bool cleared = number(GCf_ModCReal) == 255;
+            stravon::DBStatement setRegie(DBConn, QStringLiteral("UPDATE pExtensii SET OreRegie=?") + who);
+            stravon::DBStatement setAvans(DBConn, QStringLiteral("UPDATE pExtensii SET Avans=?") + who);
+            stravon::DBStatement setOreEfLuc(DBConn, QStringLiteral("UPDATE pCorvalt SET OreEfLuc=?") + who);
+            stravon::DBStatement clear(
+                DBConn, QStringLiteral("UPDATE pExtensii SET OreAcord = 0, LeiAcord = 0, OreRegie = 0, LeiRegie = 0") + who);
+            auto send = [&](stravon::DBStatement& st, std::vector<Value> values) {
+                st.BindAll(values);
+                st.Send();
+            };
+            const Value unitKey = Value(int32_t(CCod_Unit)), year = Value(int32_t(An)), monthKey = Value(int32_t(Ln));
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const double oreZi = number(field(rs, "Ore_Zi"));
+                const Value hours(GCf_ZiNorm * oreZi - oreZi * number(field(rs, "ZB_ICop")));
+                const Value marca = orZero(field(rs, "Marca"));
+                if (regie) send(setRegie, {hours, unitKey, year, monthKey, marca});
+                send(setAvans, {avansPlan ? orZero(field(rs, "AvaPlan")) : Value(int32_t(0)), unitKey, year, monthKey, marca});
+                send(setOreEfLuc, {hours, unitKey, year, monthKey, marca});
+                if (cleared) send(clear, {unitKey, year, monthKey, marca});
+            }
+            DBConn->WaitForSent();
         }
         // With the flag 71 every employee of the unit ends without hours; the two
         // unit-wide statements run once, after the loop.

@@ -269,12 +269,12 @@ bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
             dump.line(QStringLiteral("SqlStmtExtensii="), statements[3]->Text());
         }
         {
-            // The employee's four statements stay together: all kept or none.
+            // The employee's four statements stay together: all kept or none. They go to
+            // the server in one piece with the unit's release, which answers for them; each
+            // is traced once it ran, so a failure traces the statements up to its own.
             stravon::DBSavepoint unit(*DBConn);
-            for (stravon::DBStatement* st : statements) {
-                modApp::WriteExecLog([st] { return st->Text(); });
-                st->Execute();
-            }
+            for (stravon::DBStatement* st : statements)
+                st->Send([st] { modApp::WriteExecLog([st] { return st->Text(); }); });
             unit.Release();
         }
         dump.close();

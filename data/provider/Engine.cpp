@@ -36,6 +36,16 @@ int ResultCursor::fetchRows(int n, RowSink& sink) {
     return count;
 }
 
+void PreparedStatement::send(const std::vector<corvalt::Value>& values, const std::function<void()>& beforeAnswer) {
+    if (beforeAnswer) beforeAnswer();
+    if (auto cursor = execute(values)) cursor->close();
+}
+
+void Engine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
+    if (beforeAnswer) beforeAnswer();
+    if (auto cursor = execute(sql)) cursor->close();
+}
+
 void registerSpelling(const QString& name) {
     if (name.isEmpty()) return;
     SpellingRegistry& r = spellings();

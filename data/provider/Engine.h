@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -167,6 +168,15 @@ public:
     // Runs with one value per parameter, as Engine::execute runs a text.
     virtual std::unique_ptr<ResultCursor> execute(const std::vector<corvalt::Value>& values,
                                                   long* rowsAffected = nullptr) = 0;
+    // Runs a statement that returns no rows without waiting for its answer where the
+    // engine can. PostgreSQL, inside a transaction, sends it in a pipeline (under its
+    // savepoint, as execute runs it) and reads its answer at the session's next wait:
+    // the next command that needs an answer, a savepoint's release or rollback, the
+    // commit; a failure raises there, the statement undone alone and what was sent
+    // after it not run. Elsewhere it runs at once, as execute. `beforeAnswer` (may be
+    // empty) is called once: before the statement runs where it runs at once, when its
+    // answer comes in a pipeline; not for a statement that never ran.
+    virtual void send(const std::vector<corvalt::Value>& values, const std::function<void()>& beforeAnswer);
 };
 
 // The positions of the "?" value markers of an SQL text, skipping quoted texts,
@@ -188,6 +198,13 @@ public:
     // row-returning statement). A text of several statements runs them in order and
     // answers for the last one.
     virtual std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected = nullptr) = 0;
+    // Runs one statement that returns no rows as PreparedStatement::send does: without
+    // waiting for its answer where the engine can (a text of several statements, or one
+    // that controls the transaction, runs at once).
+    virtual void send(const QString& sql, const std::function<void()>& beforeAnswer);
+    // Reads the answers of the statements sent and not yet answered; raises the first
+    // failure among them, as the next command that waits would.
+    virtual void waitForSent() {}
 
     // Nested transactions are refused (SQL state "25001"); commit and rollback without a
     // transaction are refused ("25P01"). A commit that the engine turns into a rollback
@@ -208,6 +225,9 @@ public:
     // Savepoints inside the open transaction ("25P01" without one). Rolling back to a
     // savepoint undoes what ran after it and ends it; on PostgreSQL it also clears the
     // failed state that an error inside the savepoint left on the transaction.
+    // PostgreSQL sends a new savepoint with the next command that waits for an answer
+    // (in a transaction that no failure holds); should the server refuse it, that
+    // command raises the refusal.
     virtual void savepoint(const QString& name) = 0;
     virtual void releaseSavepoint(const QString& name) = 0;
     virtual void rollbackToSavepoint(const QString& name) = 0;

@@ -10,7 +10,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <optional>
 
 #include "data/provider/EngineSupport.h"
 
@@ -343,6 +345,10 @@ private:
 
 void ignoreNotice(void*, const char*) {}
 
+int sendPlain(PGconn* c, const char* sql) {
+    return PQsendQueryParams(c, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
 class PostgresEngine;
 
 // A statement prepared on the server under a name of its own, at first with every
@@ -360,6 +366,7 @@ public:
     ~PgPrepared() override;
     int parameterCount() const override { return parameters_; }
     std::unique_ptr<ResultCursor> execute(const std::vector<Value>& values, long* rowsAffected) override;
+    void send(const std::vector<Value>& values, const std::function<void()>& beforeAnswer) override;
     void release() { engine_ = nullptr; }
 
     PostgresEngine* engine_;
@@ -385,10 +392,21 @@ public:
     void close() override;
 
     std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
+    void send(const QString& sql, const std::function<void()>& beforeAnswer) override;
+    void waitForSent() override {
+        requireOpen();
+        settle();
+    }
 
     void savepoint(const QString& name) override {
         requireInTransaction();
-        run(("SAVEPOINT " + quoteName(name)).constData());
+        const QByteArray sql = "SAVEPOINT " + quoteName(name);
+        // Nothing waits for its answer: it goes with the next command that does.
+        if (guardsStatements()) {
+            queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
+            return;
+        }
+        run(sql.constData());
     }
     void releaseSavepoint(const QString& name) override {
         requireInTransaction();
@@ -397,16 +415,21 @@ public:
     void rollbackToSavepoint(const QString& name) override {
         requireInTransaction();
         tables_.clear();  // what the savepoint undid may have been a schema change
+        // What was sent is answered first; its failure is raised once the rollback is done.
+        std::exception_ptr sentFailure = settleKeepingFailure();
         const QByteArray q = quoteName(name);
         run(("ROLLBACK TO SAVEPOINT " + q).constData());
         run(("RELEASE SAVEPOINT " + q).constData());
         if (reapplyTimeout_) applyTimeout();  // a timeout set inside the savepoint was undone too
+        if (sentFailure) std::rethrow_exception(sentFailure);
     }
 
     std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
     // For the prepared statements.
     std::unique_ptr<ResultCursor> runPrepared(PgPrepared& statement, const std::vector<Value>& values,
                                               long* rowsAffected);
+    void sendPrepared(PgPrepared& statement, const std::vector<Value>& values,
+                      const std::function<void()>& beforeAnswer);
     void releasePrepared(PgPrepared* statement);
     // Makes (or makes again) the server statement with these parameter types.
     void makeOnServer(PgPrepared& statement, const std::vector<Oid>& types);
@@ -419,6 +442,12 @@ public:
     }
     void commit() override {
         requireOpen();
+        if (std::exception_ptr sentFailure = settleKeepingFailure()) {
+            // A statement sent in the transaction failed: nothing of it is committed.
+            run("ROLLBACK");
+            afterTransaction();
+            std::rethrow_exception(sentFailure);
+        }
         const PGTransactionStatusType status = PQtransactionStatus(conn_);
         if (status == PQTRANS_IDLE)
             throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
@@ -445,6 +474,8 @@ public:
     }
     void rollback() override {
         requireOpen();
+        // The rollback undoes what was sent: a failure among it is not raised.
+        settleKeepingFailure();
         if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
             throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
         run("ROLLBACK");
@@ -459,6 +490,7 @@ public:
     void setCommandTimeout(int seconds) override {
         timeoutSeconds_ = std::max(seconds, 0);
         if (!conn_) return;
+        settle();
         // A SET inside a transaction is undone by its rollback: apply it again afterwards.
         const PGTransactionStatusType s = PQtransactionStatus(conn_);
         if (s != PQTRANS_IDLE) reapplyTimeout_ = true;
@@ -479,7 +511,7 @@ private:
     }
     void requireInTransaction() const {
         requireOpen();
-        if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+        if (!piping() && PQtransactionStatus(conn_) == PQTRANS_IDLE)
             throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
     }
     static QByteArray quoteName(const QString& name) {
@@ -492,7 +524,39 @@ private:
     // A statement inside an explicit transaction runs under a savepoint of its own, sent
     // with it in one round trip and rolled back to only when the statement fails, so
     // that a failure undoes that statement alone and the transaction stays usable.
-    bool guardsStatements() const { return PQtransactionStatus(conn_) == PQTRANS_INTRANS; }
+    // While commands wait in the pipeline the session is in such a transaction.
+    bool guardsStatements() const { return piping() || PQtransactionStatus(conn_) == PQTRANS_INTRANS; }
+
+    // Commands sent in pipeline mode whose answers nobody waited for: the savepoints
+    // and the statements sent (each under its savepoint), read at the next sync.
+    struct SentCommand {
+        enum class Kind { Savepoint, Guard, Statement, GuardRelease };
+        Kind kind;
+        std::function<void()> beforeAnswer;  // of a Statement
+    };
+    bool piping() const { return !sent_.empty(); }
+    // Sends one more command into the pipeline, entering pipeline mode when none is
+    // open; a command that cannot be sent raises once what was sent is answered.
+    void queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
+               std::function<void()> beforeAnswer = {});
+    // Ends the pipeline: sends the sync and reads the answers of what was sent, then
+    // `own` results for the caller, which it returns. The first failure among what was
+    // sent raises, after its statement is undone and the answered statements' calls
+    // made; the caller's commands then did not run.
+    std::vector<std::unique_ptr<Result>> syncPipe(size_t own);
+    // Reads the answers of what was sent, if anything; raises its failure.
+    void settle() {
+        if (piping()) syncPipe(0);
+    }
+    // The same, giving the failure back instead of raising it.
+    std::exception_ptr settleKeepingFailure() {
+        try {
+            settle();
+        } catch (const EngineError&) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
     // Sends one command in pipeline mode; returns what the PQsend call returns.
     using Sender = std::function<int(PGconn*)>;
     // Runs the commands in one pipeline between the statement's savepoint and its
@@ -517,10 +581,23 @@ private:
         return stateError(state, message);
     }
     void run(const char* sql) {
+        if (piping()) {
+            // Answered in the same round trip as what was sent before it.
+            const bool sent = sendPlain(conn_, sql) == 1;
+            const QString sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+            auto results = syncPipe(sent ? 1 : 0);
+            if (results.empty() || !results.front()->get())
+                throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
+                                 sendFailure.isEmpty() ? QStringLiteral("The server's answer was incomplete.")
+                                                       : sendFailure);
+            if (PQresultStatus(results.front()->get()) != PGRES_COMMAND_OK) throw error(results.front()->get());
+            return;
+        }
         Result r(PQexec(conn_, sql));
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw error(r.get());
     }
     Result runParams(const char* sql, std::initializer_list<QByteArray> params) {
+        settle();
         std::vector<const char*> values;
         for (const QByteArray& p : params) values.push_back(p.constData());
         Result r(PQexecParams(conn_, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
@@ -551,6 +628,7 @@ private:
     void loadTables(const std::vector<Oid>& oids);
 
     PGconn* conn_;
+    std::vector<SentCommand> sent_;
     std::vector<PgPrepared*> prepared_;
     std::vector<QByteArray> released_;  // names of server statements to drop
     int timeoutSeconds_ = 0;
@@ -568,6 +646,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
         if (!statements.statements.empty() && !statements.controlsTransaction) {
             if (schemaChange) tables_.clear();
             if (statements.statements.size() > 1) {
+                settle();
                 std::unique_ptr<Result> last = runGuardedText(sql, statements);
                 return cursorFromResult(*last, sql, rowsAffected);
             }
@@ -577,6 +656,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
             return cursorFromResult(*results.front(), sql, rowsAffected);
         }
     }
+    settle();
     Result r(PQexec(conn_, text.constData()));
     if (schemaChange) tables_.clear();
     return cursorFromResult(r, sql, rowsAffected);
@@ -586,6 +666,8 @@ namespace {
 
 const char* const kStatementSavepoint = "SAVEPOINT corvalt_statement";
 const char* const kStatementRelease = "RELEASE SAVEPOINT corvalt_statement";
+// Commands sent before the pipeline is read (three per statement).
+constexpr size_t kMostSent = 192;
 
 bool succeeded(const PGresult* r) {
     switch (PQresultStatus(r)) {
@@ -598,11 +680,26 @@ bool succeeded(const PGresult* r) {
     }
 }
 
-int sendPlain(PGconn* c, const char* sql) {
-    return PQsendQueryParams(c, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
-}
-
 }  // namespace
+
+void PostgresEngine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
+    requireOpen();
+    if (guardsStatements()) {
+        const detail::StatementsInfo statements = detail::describeStatements(sql);
+        if (statements.statements.size() == 1 && !statements.controlsTransaction) {
+            if (detail::changesSchema(sql)) tables_.clear();
+            const QByteArray text = sql.toUtf8();
+            using Kind = SentCommand::Kind;
+            queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
+            queue([&](PGconn* c) { return sendPlain(c, text.constData()); }, Kind::Statement, beforeAnswer);
+            queue([](PGconn* c) { return sendPlain(c, kStatementRelease); }, Kind::GuardRelease);
+            if (sent_.size() >= kMostSent) settle();
+            return;
+        }
+    }
+    if (beforeAnswer) beforeAnswer();
+    execute(sql, nullptr);
+}
 
 void PostgresEngine::undoStatement() noexcept {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return;
@@ -610,7 +707,7 @@ void PostgresEngine::undoStatement() noexcept {
 }
 
 std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vector<Sender>& commands) {
-    if (PQenterPipelineMode(conn_) != 1) throw error(nullptr);
+    if (!piping() && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
     size_t queued = 0;
     bool sent = sendPlain(conn_, kStatementSavepoint) == 1;
     if (sent) ++queued;
@@ -624,11 +721,57 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
         if (sent) ++queued;
     }
     const QString sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    // A failure of what was sent before raises here: these commands did not run.
+    std::vector<std::unique_ptr<Result>> results = syncPipe(queued);
+
+    for (size_t i = 0; i < results.size(); ++i) {
+        PGresult* r = results[i]->get();
+        if (r && succeeded(r)) continue;
+        if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) continue;  // after the failure
+        const EngineError failure = error(r);
+        if (i > 0) undoStatement();
+        throw failure;
+    }
+    if (!sent || results.size() != commands.size() + 2) {
+        if (results.size() > 1) undoStatement();
+        throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
+                         sendFailure.isEmpty() ? QStringLiteral("The server's answer was incomplete.") : sendFailure);
+    }
+    results.pop_back();
+    results.erase(results.begin());
+    return results;
+}
+
+void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
+                           std::function<void()> beforeAnswer) {
+    if (!piping() && PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1)
+        throw error(nullptr);
+    if (send(conn_) == 1) {
+        sent_.push_back(SentCommand{kind, std::move(beforeAnswer)});
+        return;
+    }
+    const EngineError failure = stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
+                                           QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    const bool guardOpen = !sent_.empty() && sent_.back().kind == SentCommand::Kind::Guard;
+    if (piping()) {
+        syncPipe(0);
+    } else {
+        PQexitPipelineMode(conn_);
+    }
+    // A statement's savepoint sent without its statement is taken back.
+    if (guardOpen) undoStatement();
+    throw failure;
+}
+
+std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own) {
+    const std::vector<SentCommand> sent = std::move(sent_);
+    sent_.clear();
     const bool synced = PQpipelineSync(conn_) == 1;
 
     // One result per command (each followed by the null that ends it), then the sync.
+    const size_t expected = sent.size() + own;
     std::vector<std::unique_ptr<Result>> results;
-    for (size_t i = 0; i < queued; ++i) {
+    for (size_t i = 0; i < expected; ++i) {
         PGresult* r = PQgetResult(conn_);
         results.push_back(std::make_unique<Result>(r));
         if (!r) break;
@@ -649,21 +792,28 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
     }
     PQexitPipelineMode(conn_);
 
-    for (size_t i = 0; i < results.size(); ++i) {
-        PGresult* r = results[i]->get();
-        if (r && succeeded(r)) continue;
-        if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) continue;  // after the failure
-        const EngineError failure = error(r);
-        if (i > 0) undoStatement();
-        throw failure;
+    // What was sent, answered in order up to its first failure.
+    std::vector<const SentCommand*> answered;
+    std::optional<EngineError> failure;
+    bool undo = false;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        PGresult* r = i < results.size() ? results[i]->get() : nullptr;
+        const SentCommand& c = sent[i];
+        if (r && succeeded(r)) {
+            if (c.kind == SentCommand::Kind::Statement) answered.push_back(&c);
+            continue;
+        }
+        if (c.kind == SentCommand::Kind::Statement && r) answered.push_back(&c);
+        failure = error(r);
+        // The statement's own savepoint stands: going back to it undoes the statement alone.
+        undo = c.kind == SentCommand::Kind::Statement || c.kind == SentCommand::Kind::GuardRelease;
+        break;
     }
-    if (!sent || results.size() != commands.size() + 2) {
-        if (results.size() > 1) undoStatement();
-        throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
-                         sendFailure.isEmpty() ? QStringLiteral("The server's answer was incomplete.") : sendFailure);
-    }
-    results.pop_back();
-    results.erase(results.begin());
+    if (failure && undo) undoStatement();
+    for (const SentCommand* c : answered)
+        if (c->beforeAnswer) c->beforeAnswer();
+    if (failure) throw *failure;
+    results.erase(results.begin(), results.begin() + qsizetype(std::min(sent.size(), results.size())));
     return results;
 }
 
@@ -760,6 +910,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::cursorFromResult(Result& r, const 
 }
 
 void PostgresEngine::close() {
+    sent_.clear();  // unanswered: the session goes with them
     for (PgPrepared* p : prepared_) p->release();
     prepared_.clear();
     released_.clear();
@@ -799,6 +950,7 @@ std::unique_ptr<PreparedStatement> PostgresEngine::prepare(const QString& sql) {
 }
 
 void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>& types) {
+    settle();
     if (statement.onServer_) {
         Result d(PQexec(conn_, ("DEALLOCATE " + statement.name_).constData()));
         if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
@@ -873,24 +1025,32 @@ bool takesNumber(Oid inferred, const BoundValue& b) {
 
 }  // namespace
 
-std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement, const std::vector<Value>& values,
-                                                          long* rowsAffected) {
-    requireOpen();
-    dropReleasedStatements();
+// The values of one run of a prepared statement as the server takes them.
+struct BoundRun {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> pointers;
+    int count() const { return int(pointers.size()); }
+};
+
+// Writes the values for the statement, making it again on the server first when a
+// value's literal would read otherwise under the types it was made with.
+BoundRun bindRun(PgPrepared& statement, const std::vector<Value>& values,
+                 const std::function<void(const std::vector<Oid>&)>& remake) {
     const int count = statement.parameters_;
     if (int(values.size()) != count)
         throw stateError("07001", QStringLiteral("The statement takes %1 values, %2 were given.")
                                       .arg(count)
                                       .arg(values.size()));
-    std::vector<QByteArray> texts(static_cast<size_t>(count));
-    std::vector<const char*> pointers(static_cast<size_t>(count), nullptr);
+    BoundRun run;
+    run.texts.resize(static_cast<size_t>(count));
+    run.pointers.assign(static_cast<size_t>(count), nullptr);
     std::vector<Oid> types = statement.passed_;
-    bool remake = !statement.onServer_;
+    bool again = !statement.onServer_;
     for (size_t i = 0; i < size_t(count); ++i) {
         const BoundValue b = describeBound(values[i]);
         if (b.kind == BoundValue::Kind::Null) continue;
-        texts[i] = b.text.toUtf8();
-        pointers[i] = texts[i].constData();
+        run.texts[i] = b.text.toUtf8();
+        run.pointers[i] = run.texts[i].constData();
         // A value is sent as its literal would be read: a text or date to a parameter
         // the server types, a number to one of its literal's type or one that takes it.
         const Oid wanted = literalType(b);
@@ -899,19 +1059,55 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
                                       : passed == wanted || (passed == 0 && takesNumber(statement.inferred_[i], b));
         if (!fits) {
             types[i] = wanted;
-            remake = true;
+            again = true;
         }
     }
-    if (remake) makeOnServer(statement, types);
+    if (again) remake(types);
+    return run;
+}
+
+std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement, const std::vector<Value>& values,
+                                                          long* rowsAffected) {
+    requireOpen();
+    dropReleasedStatements();
+    const BoundRun run =
+        bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
     if (statement.changesSchema_) tables_.clear();
     if (guardsStatements()) {
         auto results = runGuarded({[&](PGconn* c) {
-            return PQsendQueryPrepared(c, statement.name_.constData(), count, pointers.data(), nullptr, nullptr, 0);
+            return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
+                                       nullptr, 0);
         }});
         return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
     }
-    Result r(PQexecPrepared(conn_, statement.name_.constData(), count, pointers.data(), nullptr, nullptr, 0));
+    Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
+                            0));
     return cursorFromResult(r, statement.sql_, rowsAffected);
+}
+
+void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value>& values,
+                                  const std::function<void()>& beforeAnswer) {
+    requireOpen();
+    if (!guardsStatements()) {
+        // Outside a transaction it commits on its own, at once.
+        if (beforeAnswer) beforeAnswer();
+        runPrepared(statement, values, nullptr);
+        return;
+    }
+    const BoundRun run =
+        bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
+    if (statement.changesSchema_) tables_.clear();
+    using Kind = SentCommand::Kind;
+    queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
+    queue(
+        [&](PGconn* c) {
+            return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
+                                       nullptr, 0);
+        },
+        Kind::Statement, beforeAnswer);
+    queue([](PGconn* c) { return sendPlain(c, kStatementRelease); }, Kind::GuardRelease);
+    // The answers wait in the socket's buffers: a long series is read on the way.
+    if (sent_.size() >= kMostSent) settle();
 }
 
 PgPrepared::~PgPrepared() {
@@ -922,6 +1118,12 @@ std::unique_ptr<ResultCursor> PgPrepared::execute(const std::vector<Value>& valu
     if (!engine_)
         throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
     return engine_->runPrepared(*this, values, rowsAffected);
+}
+
+void PgPrepared::send(const std::vector<Value>& values, const std::function<void()>& beforeAnswer) {
+    if (!engine_)
+        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
+    engine_->sendPrepared(*this, values, beforeAnswer);
 }
 
 void PostgresEngine::loadTables(const std::vector<Oid>& oids) {

@@ -3,7 +3,10 @@
 // before the failure did, on both engines alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
@@ -102,6 +105,120 @@ TEST_F(StatementAtomicityTest, TheProgramsSavepointsWorkAroundTheStatementsOwn) 
     insert(3);
     conn->CommitTrans();
     EXPECT_EQ(ids(), "1;3");
+}
+
+// Statements sent without waiting for their answers (PostgreSQL's pipeline inside a
+// transaction; at once on SQLite) end as the same statements run one by one would.
+class SentStatementTest : public StatementAtomicityTest {
+protected:
+    // Sends the insert of each id through one statement; `answered` gets each id whose
+    // statement was answered.
+    void send(DBStatement& s, std::initializer_list<int> ids) {
+        for (int id : ids) {
+            s.BindAll({corvalt::Value(int32_t(id)), corvalt::Value(QStringLiteral("s%1").arg(id))});
+            s.Send([this, id] { answered.push_back(id); });
+        }
+    }
+    std::vector<int> answered;
+};
+
+TEST_F(SentStatementTest, TheUnitsReleaseAnswersForWhatWasSentInIt) {
+    DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+    conn->BeginTrans();
+    insert(1);
+    {
+        stravon::DBSavepoint unit(*conn);
+        send(s, {2, 3});
+        // A statement that waits sees what was sent before it.
+        EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM atom_rows")), "3");
+        // More than one pipeline holds before it is read.
+        for (int id = 10; id < 250; ++id) send(s, {id});
+        unit.Release();
+    }
+    conn->CommitTrans();
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*), MIN(Id), MAX(Id) FROM atom_rows")), "243,1,249");
+    ASSERT_EQ(answered.size(), 242u);
+    EXPECT_EQ(answered[0], 2);
+    EXPECT_EQ(answered[1], 3);
+    EXPECT_EQ(answered.back(), 249);
+    EXPECT_TRUE(std::is_sorted(answered.begin() + 2, answered.end()));
+}
+
+TEST_F(SentStatementTest, AFailureRaisesByTheNextWaitAndWhatCameAfterItNeverRan) {
+    // Row 1 is committed before; each case sends 2, the duplicate 1 and 3, then waits.
+    enum class After { GoOn, RollBack };  // what the caller does with the transaction
+    const struct {
+        const char* name;
+        bool inUnit;
+        std::function<void()> wait;
+        After after;
+        const char* idsAfter;  // once the caller inserted 5 and committed
+    } cases[] = {
+        // The unit is undone with its failure.
+        {"the release of the unit", true, [] {}, After::GoOn, "1;5"},
+        // The failed statement alone is undone; the statement that waited did not run.
+        {"a query", false, [this] { table(QStringLiteral("SELECT Id FROM atom_rows")); }, After::GoOn, "1;2;5"},
+        {"a text statement", false, [this] { insert(7); }, After::GoOn, "1;2;5"},
+        {"the wait for what was sent", false, [this] { conn->WaitForSent(); }, After::GoOn, "1;2;5"},
+        // Nothing of the transaction is committed.
+        {"the commit", false, [this] { conn->CommitTrans(); }, After::RollBack, "1;5"},
+    };
+    DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM atom_rows"));
+        insert(1);
+        answered.clear();
+        conn->BeginTrans();
+        const corvalt::Error e = errorOf([&] {
+            std::optional<stravon::DBSavepoint> unit;
+            if (c.inUnit) unit.emplace(*conn);
+            send(s, {2, 1, 3});
+            c.wait();
+            if (unit) unit->Release();
+        });
+        EXPECT_NE(e.number(), 0);
+        EXPECT_EQ(conn->Error()->SQLState(), QStringLiteral("23505"));
+        EXPECT_EQ(answered, (std::vector<int>{2, 1}));
+        if (c.after == After::RollBack && conn->InTransaction()) conn->RollbackTrans();
+        if (!conn->InTransaction()) conn->BeginTrans();
+        insert(5);
+        conn->CommitTrans();
+        EXPECT_EQ(ids(), c.idsAfter);
+    }
+}
+
+TEST_F(SentStatementTest, AUnitRolledBackTakesItsSentStatementsWithIt) {
+    DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+    conn->BeginTrans();
+    insert(1);
+    {
+        stravon::DBSavepoint unit(*conn);
+        send(s, {2, 3});
+        unit.Rollback();
+    }
+    send(s, {4});
+    conn->CommitTrans();
+    EXPECT_EQ(ids(), "1;4");
+    EXPECT_EQ(answered, (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(SentStatementTest, TextStatementsAreSentAsTheBoundOnes) {
+    auto insertText = [](int id) { return QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (%1, 't')").arg(id); };
+    insert(1);
+    conn->BeginTrans();
+    // A text of several statements runs at once.
+    conn->Send(insertText(6) + QStringLiteral("; ") + insertText(7));
+    const corvalt::Error e = errorOf([&] {
+        stravon::DBSavepoint unit(*conn);
+        for (int id : {2, 1, 3}) conn->Send(insertText(id));
+        unit.Release();
+    });
+    EXPECT_EQ(conn->Error()->SQLState(), QStringLiteral("23505")) << e.description().toStdString();
+    EXPECT_TRUE(conn->InTransaction());
+    conn->Send(insertText(4));
+    conn->CommitTrans();
+    EXPECT_EQ(ids(), "1;4;6;7");
 }
 
 }  // namespace

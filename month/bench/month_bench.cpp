@@ -96,6 +96,10 @@ void prepare() {
     DBConn->Execute(QStringLiteral("INSERT INTO pPerson (Cod_Unit,Marca,DataUnit) ") + numbers +
                     QStringLiteral("SELECT 1,m,'2020-01-01' FROM n"));
     DBConn->CommitTrans();
+    // The statistics an office database keeps of its tables (the pay run's benchmark
+    // month has them too), so that the server plans the closing's statements over the
+    // month as it would there.
+    DBConn->Execute(QStringLiteral("ANALYZE"));
     if (copiesTheMonth()) {
         DBConn->Execute(QStringLiteral("VACUUM INTO '%1'").arg(smokeMonthFile()));
         copies = 1;

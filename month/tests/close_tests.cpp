@@ -157,6 +157,11 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_TRUE(
         host.logged(HostServices::LogWarn,
                     QStringLiteral("===== Arhivarea lunii 05.2024 - Unitate : Unitatea 1 incheiata =====")));
+
+    // The server's planner counts the rows the closing put in the archive.
+    if (stravon::testing::onPostgres())
+        EXPECT_EQ(scalar(QStringLiteral("SELECT reltuples FROM pg_class WHERE relname='parhcorvalt'")).toDouble(),
+                  double(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("1=1"))));
 }
 
 TEST_F(ClosingRunTest, AnEmployeeRemovedAsDepartedTakesHisMonthRowsWithHim) {
