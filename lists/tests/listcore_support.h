@@ -27,6 +27,10 @@ protected:
         DBConn = liststesting::CreateListDatabase();
         liststest::PlainConfiguration();
         GCf_TipContr = QStringLiteral("0-Nedeterminat;1-Determinat;2-Temporar");
+        // A unit loaded by an earlier test of the process leaves its header lines and
+        // signatures behind; a list test starts without them and sets what it reads.
+        GCf_AntetLinia = {};
+        GCf_Semn = {};
         liststesting::UseListConfiguration();
         CurrentUser = UserRecord{QStringLiteral("operator"), QString(), QString(), QString()};
         modLsStPl::SuntBrenlow = false;
