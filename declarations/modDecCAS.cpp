@@ -156,16 +156,6 @@ QString numberOrZero(const Value& v, const QString& column) {
     return n ? *n : QStringLiteral("0");
 }
 
-int32_t period() {
-    return int32_t(GCf_A_s) * 12 + GCf_L_s;
-}
-
-void workingMonthChanged() {
-    wfCommon::MsgBoxEx(QStringLiteral("S-a schimbat anul / luna de lucru ..."),
-                       QStringLiteral("Iesiti din program si reintrati pt. actualizarea parametrilor."), 64, kTitle,
-                       0);
-}
-
 }  // namespace
 
 std::shared_ptr<stravon::DBRecordset> GetRcsCAS2() {
@@ -259,10 +249,7 @@ bool SolveRecXA12(const QString& prefix, const std::shared_ptr<stravon::DBRecord
         const std::shared_ptr<stravon::DBRecordset> unit = unitData ? unitData : modDeclaratii::RstDateUnit;
         if (!unit || unit->IsEmpty()) return false;
         unit->MoveFirst();
-        if (!archived && modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
-            workingMonthChanged();
-            return true;
-        }
+        if (!archived && modDeclaratii::WorkingMonthChanged()) return true;
         transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
         bool insert = archived;
         if (!archived) {
@@ -305,24 +292,10 @@ bool SolveRecXA12(const QString& prefix, const std::shared_ptr<stravon::DBRecord
         row.text(QStringLiteral("E_mail"), Value(textOrBlank(u("Email"))));
         row.run();
 
-        if (!archived) {
-            if (BeforeWorkingMonthRecheck) BeforeWorkingMonthRecheck();
-            if (modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
-                transaction->Rollback();
-                workingMonthChanged();
-                return true;
-            }
-        }
-        transaction->Release();
+        modDeclaratii::ReleaseInWorkingMonth(*transaction, archived, BeforeWorkingMonthRecheck);
         return true;
     } catch (const corvalt::Error& e) {
-        if (transaction && transaction->IsOpen()) {
-            try {
-                transaction->Rollback();
-            } catch (const corvalt::Error&) {
-                // the failure reported is the first one
-            }
-        }
+        modDeclaratii::RollbackAfterFailure(transaction.get());
         Host().logError(QStringLiteral("Eroare la inserarea inregistrarii pt. declaratia CAS A12 - modDecCAS::SolveRecXA12"),
                         e.numberAndDescription());
         modGenerals::ErrBox(QStringLiteral("modDeclCAS::SolveXA12()"), QString(), false, e);

@@ -43,16 +43,6 @@ FileChooser& chooser() {
     return c;
 }
 
-int32_t period() {
-    return int32_t(GCf_A_s) * 12 + GCf_L_s;
-}
-
-void workingMonthChanged() {
-    wfCommon::MsgBoxEx(QStringLiteral("S-a schimbat anul / luna de lucru ..."),
-                       QStringLiteral("Iesiti din program si reintrati pt. actualizarea parametrilor."), 64, kTitle,
-                       0);
-}
-
 QString textOf(const Value& v) {
     return v.isNull() || v.isEmpty() ? QString() : v.toText();
 }
@@ -148,10 +138,7 @@ bool SolveRecXITM(const QString& infix) {
         if (exists && !exists->IsEmpty()) return true;
         // A month closed meanwhile has no employer data of its own any more: the
         // working month is tested first, so that the clerk is told to start again.
-        if (!archived && modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
-            workingMonthChanged();
-            return true;
-        }
+        if (!archived && modDeclaratii::WorkingMonthChanged()) return true;
         auto unit = modDeclaratii::GetRstDateUnit();
         if (!unit || unit->IsEmpty())
             throw corvalt::Error(3021, QStringLiteral("modDeclITM"),
@@ -187,24 +174,10 @@ bool SolveRecXITM(const QString& infix) {
         }
         stravon::DBStatement st(DBConn, sql + MonthCondition());
         st.Execute(values);
-        if (!archived) {
-            if (BeforeWorkingMonthRecheck) BeforeWorkingMonthRecheck();
-            if (modGenerals::GetAnXLnCFG(CCod_Unit) != period()) {
-                transaction->Rollback();
-                workingMonthChanged();
-                return true;
-            }
-        }
-        transaction->Release();
+        modDeclaratii::ReleaseInWorkingMonth(*transaction, archived, BeforeWorkingMonthRecheck);
         return true;
     } catch (const corvalt::Error& e) {
-        if (transaction && transaction->IsOpen()) {
-            try {
-                transaction->Rollback();
-            } catch (const corvalt::Error&) {
-                // the failure reported is the first one
-            }
-        }
+        modDeclaratii::RollbackAfterFailure(transaction.get());
         Host().logError(QStringLiteral("Eroare la inserarea inregistrarii pt. declaratia ITM - modDeclITM::SolveRecXITM"),
                         e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la rezolvarea inregistrarii ITM ..."), e.numberAndDescription(), 16,

@@ -17,6 +17,7 @@
 #include "data/DBFields.h"
 #include "data/DBProperties.h"
 #include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
@@ -348,6 +349,48 @@ Replacements MonthReplacements(const QStringList& placeholders) {
         out.append({p, PlaceholderValue(p)});
     }
     return out;
+}
+
+namespace {
+
+bool workingMonthInUse() {
+    return modGenerals::GetAnXLnCFG(CCod_Unit) == int32_t(GCf_A_s) * 12 + GCf_L_s;
+}
+
+void tellWorkingMonthChanged() {
+    wfCommon::MsgBoxEx(QStringLiteral("S-a schimbat anul / luna de lucru ..."),
+                       QStringLiteral("Iesiti din program si reintrati pt. actualizarea parametrilor."), 64,
+                       QStringLiteral("Corvalt"), 0);
+}
+
+}  // namespace
+
+bool WorkingMonthChanged() {
+    if (workingMonthInUse()) return false;
+    tellWorkingMonthChanged();
+    return true;
+}
+
+void ReleaseInWorkingMonth(stravon::DBSavepoint& transaction, bool archived,
+                           const std::function<void()>& beforeRecheck) {
+    if (!archived) {
+        if (beforeRecheck) beforeRecheck();
+        if (!workingMonthInUse()) {
+            transaction.Rollback();
+            tellWorkingMonthChanged();
+            return;
+        }
+    }
+    transaction.Release();
+}
+
+void RollbackAfterFailure(stravon::DBSavepoint* transaction) {
+    if (!transaction || !transaction->IsOpen()) return;
+    try {
+        transaction->Rollback();
+    } catch (const corvalt::Error&) {
+        // the failure reported is the first one
+    }
 }
 
 }  // namespace modDeclaratii

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,7 @@ class DBGrid;
 }
 namespace stravon {
 class DBRecordset;
+class DBSavepoint;
 }
 
 namespace modDeclaratii {
@@ -86,6 +88,22 @@ QString GridNumber(double value);
 // The digits of a fiscal code ("RO1234567" -> "1234567"), the number the declarations
 // carry; "0" when it has none.
 QString FiscalCodeDigits(const QString& code);
+
+// ---- A declaration row's transaction
+
+// True, after the box that asks the clerk to start the program again, when the unit's
+// working month is no longer the month in use.
+bool WorkingMonthChanged();
+
+// Ends the transaction that made a declaration's row of the month: released while
+// the month is archived or still the unit's working month, else rolled back
+// (WorkingMonthChanged tells the clerk). `beforeRecheck`, when set, runs just before
+// the month is tested again (a test changes the month there).
+void ReleaseInWorkingMonth(stravon::DBSavepoint& transaction, bool archived,
+                           const std::function<void()>& beforeRecheck);
+
+// Rolls back what a failure left open; the failure reported stays the first one.
+void RollbackAfterFailure(stravon::DBSavepoint* transaction);
 
 // ---- Query templates
 
