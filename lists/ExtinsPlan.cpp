@@ -1,4 +1,5 @@
 #include "lists/ExtinsPlan.h"
+#include "lists/ExtinsPlanParts.h"
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -14,104 +15,14 @@
 
 namespace modLsStPl::extins {
 
-namespace {
+using namespace parts;
 
-using corvalt::Value;
-
-double n(const Value& v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble(); }
-double n(int16_t v) { return v; }
-double n(int32_t v) { return v; }
-double n(double v) { return v; }
-double n(corvalt::Currency v) { return v.toDouble(); }
-
-int32_t bits(const Value& v) { return v.isNull() || v.isEmpty() ? 0 : v.toInt32(); }
-
-QString text(const Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toText(); }
-
-Value field(stravon::DBRecordset& rs, const QString& name) { return rs.Fields()->Item(Value(name))->Value(); }
-
-// The caption of the statement's column of a slot: "#0.00" rates.
-QString rate(const QString& head, const Value& v) { return head + corvalt::Format(v, QStringLiteral("#0.00")) + "%"; }
-
-// The tables' members in order; the cycle's cursor runs from (3, slotCol).
-class Builder {
-public:
-    explicit Builder(Plan& p) : p_(p) {}
-
-    Member& fixed(int row, int col, int last, std::function<QString()> caption, int captionAlign, Expr expr) {
-        Member m;
-        m.row = row;
-        m.col = col;
-        m.last = last;
-        m.caption = std::move(caption);
-        m.captionAlign = captionAlign;
-        m.expr = std::move(expr);
-        p_.members.push_back(std::move(m));
-        return p_.members.back();
-    }
-
-    void startCycle(int first) {
-        r_ = 3;
-        c_ = first;
-    }
-
-    // The next slot: caption over two columns at the cursor, value and total below it.
-    Member& slot(std::function<QString()> caption, Expr expr, int captionAlign = -1) {
-        Member& m = fixed(r_, c_, c_ + 1, std::move(caption), captionAlign, std::move(expr));
-        ++p_.slotCount;
-        p_.lastSlotCol = c_ + 1;
-        if (r_ == 4) {
-            r_ = 2;
-            c_ += 2;
-        } else {
-            ++r_;
-        }
-        return m;
-    }
-
-private:
-    Plan& p_;
-    int r_ = 3;
-    int c_ = 0;
-};
-
-std::function<QString()> fixedText(const QString& t) {
-    return [t] { return t; };
-}
-
-Expr f(std::initializer_list<const char*> plus, std::initializer_list<const char*> minus = {}) {
-    Expr e;
-    for (const char* s : plus) e.plus << QLatin1String(s);
-    for (const char* s : minus) e.minus << QLatin1String(s);
-    return e;
-}
-
-// The name at position `code` of a parsed code-name list; "" beyond its end.
-QString nameAt(const ValueMatrix& list, int32_t code) {
-    if (code < 0 || code >= list.cols() || list.rows() < 2) return QString();
-    return text(list(1, code));
-}
-
-// A caption that the client's database may name through its own function; a
-// function that answers Null gives the empty text.
-QString captionOf(const QString& function, const stravon::RoutineArgs& args, const QString& fallback) {
+QString parts::captionOf(const QString& function, const stravon::RoutineArgs& args, const QString& fallback) {
     if (!stravon::Dialect::ObjectExists(*DBConn, function)) return fallback;
     return text(stravon::CallFunction(DBConn, function, args));
 }
 
-}  // namespace
-
-QString ServerCaption(const QString& fieldName, const QString& fallback) {
-    return captionOf(QStringLiteral("Corvalt_NumeCampStatPlata"), {Value(fieldName)}, fallback);
-}
-
-Plan BuildPlan4R(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
-    Plan p;
-    Builder b(p);
-    const int period = GCf_A_s * 12 + GCf_L_s;
-    const QString ef = isBzEf ? QStringLiteral(" Ef.") : QString();
-
-    // Rows 2 to 4 of the identity area.
+void parts::AppendIdentity(Builder& b, bool five, long nrClasa, long nrGradatie) {
     {
         Member& m = b.fixed(2, 5, 6, fixedText(QStringLiteral("TipAngaj.")), 1, {});
         m.personAlign = 1;
@@ -148,8 +59,8 @@ Plan BuildPlan4R(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
     }
     if (nrClasa != 0 || nrGradatie != 0) {
         Member& m = b.fixed(4, 5, 5,
-                            [nrClasa, nrGradatie] {
-                                if (nrClasa != 0 && nrGradatie != 0) return QStringLiteral("Clasa/Gr");
+                            [five, nrClasa, nrGradatie] {
+                                if (nrClasa != 0 && nrGradatie != 0) return five ? QStringLiteral("Clasa/Grad") : QStringLiteral("Clasa/Gr");
                                 return nrClasa != 0 ? QStringLiteral("Clasa") : QStringLiteral("Gradatia");
                             },
                             2, {});
@@ -160,12 +71,203 @@ Plan BuildPlan4R(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
                 t = text(field(rs, QStringLiteral("Clasa"))).trimmed();
                 if (nrGradatie != 0) t += QLatin1Char('/');
             }
-            if (nrGradatie != 0) t += text(field(rs, QStringLiteral("gradatia"))).trimmed();
+            if (nrGradatie != 0) t += text(field(rs, QStringLiteral("Gradatia"))).trimmed();
             return t;
         };
     }
     b.fixed(4, 6, 7, [] { return ServerCaption(QStringLiteral("SalEfLuc"), QStringLiteral("SalEfLuc")); }, 2,
             f({"SalEfLuc"}));
+}
+
+void parts::AppendSlots(Builder& b, bool five) {
+    const int period = GCf_A_s * 12 + GCf_L_s;
+    auto slot = [&b](const QString& caption, Expr e, int align = -1) -> Member& {
+        return b.slot(fixedText(caption), std::move(e), align);
+    };
+    // Caption of the four-row layout, or of the five-row one.
+    auto t = [five](const char* four, const char* fiveRows) { return QLatin1String(five ? fiveRows : four); };
+    if (!five) {
+        auto days6 = [](Member& m) {
+            m.personPic = QStringLiteral("#####0");
+            m.levelPic = QStringLiteral("#####0");
+        };
+        if (NrZileSuspMan > 0) days6(slot(QStringLiteral("Zile Susp"), f({"zSuspMan"}), 4));
+        if (NrZileConcFS > 0) days6(slot(QStringLiteral("Zile ConcFS"), f({"zcfs_fv"}), 4));
+        if (NrOreNemot > 0) days6(slot(QStringLiteral("Ore nemot"), f({"orenemot"}), 4));
+    }
+    for (int j = 0; j < 30; ++j) {
+        if (n(GCf_Sp(0, j)) <= 0) continue;
+        const QString k = QString::number(j);
+        if (n(GCf_Sp(4, j)) > 0 && SelCuOreSpor == 1)
+            slot(text(GCf_Sp(5, j)).trimmed(), Expr{{QStringLiteral("ore_Sp") + k}, {}});
+        slot(text(GCf_Sp(3, j)).trimmed(), Expr{{QStringLiteral("Lei_Sp") + k}, {}});
+    }
+    if (n(GCf_CuOreZLib) > 0 && SelCuOreInZileLibere > 0) slot(t("OreInZLib", "OreZLib"), f({"OreZLib"}));
+    if (n(GCf_CuOreZLib) > 0) slot(t("LeiInZLib", "LeiZLib"), f({"LeiZLib"}));
+    if (n(GCf_CuPlCuOra) > 0) {
+        slot(QStringLiteral("Ore") + GCf_NumeCampPlataCuOra2, f({"OreCuOra"}));
+        slot(QStringLiteral("Lei") + GCf_NumeCampPlataCuOra2, f({"LeiCuOra"}));
+    }
+    if (n(GCf_CuOreNoapte) > 0) {
+        slot(QStringLiteral("OreNoapte"), f({"OreNoapte"}));
+        slot(QStringLiteral("SporNoapte"), f({"LeiNoapte"}));
+    }
+    if (n(GCf_CuOreGarda) > 0) slot(t("LeiGarzi", "LeiGarda"), f({"LeiGarda"}));
+    if (n(GCf_CuOreSupli) > 0) {
+        // The hours made whole (halves to even); in the five-row layout a person's
+        // three fields each made whole before they are added.
+        Member& h = slot(QStringLiteral("OreSupli"), f({"OreSup0", "OreSup1", "OreSup2"}));
+        h.whole = true;
+        if (five) h.personText = [](stravon::DBRecordset& rs) {
+            const int64_t hours = int64_t(rs.GetFldAsLong(QStringLiteral("OreSup0"))) +
+                                  rs.GetFldAsLong(QStringLiteral("OreSup1")) + rs.GetFldAsLong(QStringLiteral("OreSup2"));
+            return corvalt::Format(Value(hours), kAmount);
+        };
+        slot(QStringLiteral("LeiSupli"), f({"LeiSupli"}));
+    }
+    if (n(GCf_CuIntre) > 0) slot(QStringLiteral("LeiLibP"), f({"LeiIntre"}));
+    if (n(GCf_CuSoTeh) > 0) slot(QStringLiteral("LeiSomTeh"), f({"LeiSoTeh"}));
+    if (n(GCf_CuCompConc) > 0)
+        b.slot(
+            [] {
+                return captionOf(QStringLiteral("Corvalt_NumeCampCompensareCO"), {}, QStringLiteral("CompensCO"));
+            },
+            f({"LeiCompConc"}));
+    if (n(GCf_CuStudPl) > 0)
+        b.slot([] { return ServerCaption(QStringLiteral("StudiiPl"), QStringLiteral("StudiiPl")); }, f({"LeiStudii"}));
+    if (n(GCf_CuEvFam) > 0 && SelCuZileEvFam > 0) slot(QStringLiteral("ZileEvFam"), f({"ZEvFam"}));
+    if (n(GCf_CuEvFam) > 0) slot(QStringLiteral("LeiEvFam"), f({"LeiEvFam"}));
+    if (n(GCf_CuOblig) > 0 && SelCuZileOblig > 0) slot(t("ZileInvo", "ZileInvoi"), f({"ZOblig"}));
+    if (n(GCf_CuOblig) > 0) slot(QStringLiteral("InvoiPlat"), f({"LeiOblig"}));
+    if (n(GCf_CuDeleg) > 0 && SelCuZileDelegatii > 0) {
+        if (n(GCf_CuDeleg) < 2)
+            slot(QStringLiteral("ZileDeleg"), f({"ZDeleg"}));
+        else
+            slot(QStringLiteral("Ore Deleg"), f({"ODeleg"}));
+    }
+    if (n(GCf_CuDeleg) > 0) slot(QStringLiteral("LeiDeleg"), f({"LeiDeleg"}));
+    if (n(GCf_CuOreReduse) > 0) {
+        slot(QStringLiteral("Ore reduse"), f({"orereduse"}));
+        slot(QStringLiteral("Lei ore reduse"), f({"leiorereduse"}));
+    }
+    if (n(GCf_CuOreGreva) > 0) slot(QStringLiteral("Ore greva"), f({"oregreva"}));
+    if (n(GCf_CuZile75) > 0) {
+        slot(QStringLiteral("Zile 75%"), f({"zile75"}));
+        slot(QStringLiteral("Lei 75%"), f({"lei_75"}));
+        slot(QStringLiteral("Zile plus 75%"), f({"zile75plus"}));
+        slot(QStringLiteral("Lei plus 75%"), f({"lei_75plus"}));
+    }
+    if (n(GCf_CuTM) > 0) {
+        slot(QStringLiteral("Zile") + GCf_NumeCampTM2, f({"zileTM"}));
+        slot(QStringLiteral("Lei") + GCf_NumeCampTM2, f({"leiTM"}));
+    }
+    if (n(GCf_CuIB) > 0) {
+        slot(QStringLiteral("Zile") + GCf_NumeCampIB2, f({"zileIB"}));
+        slot(QStringLiteral("Lei") + GCf_NumeCampIB2, f({"leiIB"}));
+    }
+    if (n(GCf_CuPenal) > 0) slot(QStringLiteral("Penalizari"), f({"Penal"}));
+    if (n(GCf_CuAdaos) > 0) slot(QStringLiteral("Adaosuri"), f({"Adaos"}));
+    if (n(GCf_CuDimin) > 0) slot(QStringLiteral("Diminuari"), f({"Dimin"}));
+    slot(QStringLiteral("Diferente"), f({"Diferente"}));
+    // The four-row layout shows these two only for a month that has them.
+    if (five || NrPremBrut12 > 0) slot(QStringLiteral("Premii"), f({"PremBrut1", "PremBrut2"}));
+    if (five || NrAlteDrept > 0) slot(QStringLiteral("AlteDrept"), f({"AlteDrept"}));
+    if (CuAjutFP) slot(t("Aj.nast,dec(FP)", "Aj.nast,deces(FP)"), f({"AjutNastereFP", "AjutDecesFP", "stimulent"}));
+    if (n(GCf_CuPremCadou) > 0) slot(t("Prem.Spec(cadou)", "Pre.Spec(cadou)"), f({"PremCadou"}));
+    if (n(GCf_CuPremCon) > 0) slot(QStringLiteral("PrimaConc"), f({"PremCon"}));
+    if (n(GCf_CuPremVac) > 0) slot(QStringLiteral("PrimaVacan"), f({"PremVac"}));
+    if (n(GCf_CuComExam) > 0) slot(t("ComExam,CA", "ComExamin"), f({"ComExam"}));
+    if (n(GCf_CuStimul) > 0) slot(QStringLiteral("Stimulente"), f({"Stimulente"}));
+    if (n(GCf_CuAlteFond) > 0) slot(QStringLiteral("AlteFond"), f({"AlteFond"}));
+    if (n(GCf_CuPremAn) > 0) slot(QStringLiteral("PremAnual"), f({"PremAn"}));
+    if (n(GCf_CuPremProc) > 0) slot(QStringLiteral("PremiuProc"), f({"PremProc"}));
+    if (NrAvantaje > 0) slot(QStringLiteral("Beneficii"), f({"Benef"}));
+    if (n(GCf_CuDifCM) > 0) {
+        slot(QStringLiteral("Dif.CM-FS"), f({"LDCMFS"}));
+        slot(QStringLiteral("Dif.CM-CAS"), f({"LDCMCAS"}));
+    }
+    if (n(GCf_DimBrutL118) >= 1 && !five) {
+        slot(QStringLiteral("Brut"), f({"Brut", "ValBrutDimL118"}));
+        slot(QStringLiteral("CastigBrut"), f({"CastigBrut", "ValCastigBrutDimL118"}));
+        slot(QStringLiteral("Brut dim. cu 25%"), f({"Brut"}));
+        slot(QStringLiteral("CastigBrut"), f({"CastigBrut"}));
+    } else if (n(GCf_DimBrutL118) >= 1) {
+        // Gross pay and income before the reduction, the reduction of each, and
+        // the reduced ones.
+        slot(QStringLiteral("Brut"), f({"ValBrutDimL118", "Brut"}));
+        slot(QStringLiteral("CastigBrut"), f({"ValCastigBrutDimL118", "CastigBrut"}));
+        slot(QStringLiteral("25% * Brut"), f({"ValBrutDimL118"}));
+        slot(QStringLiteral("25% * Cast.Brut"), f({"ValCastigBrutDimL118"}));
+        slot(QStringLiteral("Brut dim.25%"), f({"Brut"}));
+        slot(QStringLiteral("Cast.Brut dim.25%"), f({"CastigBrut"}));
+    } else {
+        slot(QStringLiteral("Brut"), f({"Brut"}));
+        slot(QStringLiteral("CastigBrut"), f({"CastigBrut"}));
+    }
+    if (GCf_OUG79 == 0 || n(GCf_Ca_Som) != 0 || period < 24217)
+        slot(rate(QStringLiteral("Somaj "), GCf_Ca_Som), f({"CiSom"}));
+    if (bits(GCf_CuDifConImp) & 1) slot(QStringLiteral("DifCoInSom"), f({"DifCiSom"}));
+    if (n(GCf_CuDifBCCiCAS) > 0) slot(QStringLiteral("DifBCCAS"), f({"DifBCCiCAS"}));
+    slot(rate(QStringLiteral("CAS "), GCf_C_CASin), f({"CiCAS"}));
+    if (bits(GCf_CuDifConImp) & 2) slot(QStringLiteral("DifCoInCAS"), f({"DifCiCAS"}));
+    slot(rate(QStringLiteral("AsS "), GCf_Ca_AsS), f({"CiAsS"}));
+    if (bits(GCf_CuDifConImp) & 4) slot(QStringLiteral("DifCoInAsS"), f({"DifCiAsS"}));
+    if (n(GCf_CuAlteImpo) > 0) slot(QStringLiteral("AlteSImpo"), f({"AlteImpo", "dobanda1", "dobanda2"}));
+    slot(QStringLiteral("VenitNet"), f({"VenitNet"}));
+    if (n(GCf_TichMasaImpoz) > 0) {
+        const QString own = text(GCf_denlistetichetcadou);
+        const QString tickets = own.isEmpty() ? QStringLiteral("Val Tichete") : own;
+        if (n(GCf_IndemnLunaraHrana) > 0) {
+            slot(t("Indem.Hrana", "IndHrana"), f({"ValTichMasa"}));
+            slot(tickets, f({"ValTichCadou"}));
+        } else {
+            slot(tickets, f({"ValTichMasa", "ValTichCadou"}));
+        }
+    }
+    if (n(GCf_CuDifBCImpozit) > 0 && NrDifBCImpozit > 0) slot(QStringLiteral("DifBCImp(ded)"), f({"DifBCImpozit"}));
+    slot(QStringLiteral("DedPerson"), f({"DedPersBzEf", "DedPersSupliEf"}));
+    slot(QStringLiteral("DedSindic"), f({"DedSupliEf"}));
+    if (n(GCf_CuAlteDed) > 0)
+        slot(QStringLiteral("AlteDeduc"), f({"AlteDeduceriEf", "AlteDedEf", "PrimaSanDedLCEf"}));
+    if (n(GCf_CuDifBCImpozit) > 0 && NrDifBCImpozitFDed > 0)
+        slot(QStringLiteral("DifBCImp"), f({"DifBCImpozit_FDed"}));
+    slot(QStringLiteral("VenitBzClc"), f({"VenitBC"}));
+    if ((bits(GCf_CuDifConImp) & 8) == 8) {
+        slot(QStringLiteral("ImpozitLC"), f({"ImpozitLC"}));
+        slot(QStringLiteral("DifImpozit"), f({"DifImp"}));
+    }
+    if ((five ? NrImpScutit > 0 : NrImpScutit != 0) || n(GCf_BenefConstructii) > 0) slot(QStringLiteral("ImpozitScutit"), f({"ImpozitScutit"}));
+    slot(QStringLiteral("ImpozitCR"), f({"Impozit"}));
+    if (SelCuRealizatNet > 0) slot(QStringLiteral("Realizat NET"), f({"CastigBrut"}, {"CiCAS", "CiAsS", "Impozit"}));
+    if (n(GCf_CuAvans) > 0) slot(QStringLiteral("AvansChenz"), f({"Avans"}));
+    if (n(GCf_CuPremCon) > 0) slot(QStringLiteral("PrimCoNet"), f({"PremConNet"}));
+    if (n(GCf_CuPremVac) > 0) slot(t("AvPremVac", "AvPrimVac"), f({"PremVacAva"}));
+    if (n(GCf_CuPremAn) > 0) slot(QStringLiteral("AvPremAn"), f({"PremAnAva"}));
+    if (n(GCf_CuAvaCon) > 0) slot(QStringLiteral("AvansConc"), f({"AvaCon"}));
+    slot(QStringLiteral("AltePlati"), f({"AltePlati"}));
+    slot(QStringLiteral("AlteRetin"), f({"Retineri"}));
+    if (n(GCf_CuNeimpo) > 0) slot(QStringLiteral("AjutoareFS"), f({"Neimpo"}));
+    if (SelAjutDeces > 0) slot(QStringLiteral("AjutorDeces"), f({"AjutDeces"}));
+    if (n(GCf_CuPremSpec) > 0) slot(QStringLiteral("PremiiSpec"), f({"PremSpec"}));
+    if (n(GCf_CuRegImpo) > 0) slot(QStringLiteral("RegImpozit"), f({"RegulImpo"}));
+    if (n(GCf_CuDifRestPl) > 0) slot(QStringLiteral("DifRestPl"), f({"DifRestPl", "DifRestPl2"}));
+    if (NrCheltuieliProf > 0) slot(QStringLiteral("CheltProf"), f({"CheltuieliProf"}));
+    if (n(GCf_CuRestPlCard) > 0) slot(QStringLiteral("RestPlCard"), f({"RestPlCard"}));
+    slot(QStringLiteral("RestPlata"), f({"RestPlata"}));
+}
+
+QString ServerCaption(const QString& fieldName, const QString& fallback) {
+    return captionOf(QStringLiteral("Corvalt_NumeCampStatPlata"), {Value(fieldName)}, fallback);
+}
+
+Plan BuildPlan4R(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
+    Plan p;
+    Builder b(p);
+    const int period = GCf_A_s * 12 + GCf_L_s;
+    const QString ef = isBzEf ? QStringLiteral(" Ef.") : QString();
+
+    // Rows 2 to 4 of the identity area.
+    AppendIdentity(b, false, nrClasa, nrGradatie);
 
     // Base-salary components.
     int A = 9;
@@ -245,158 +347,8 @@ Plan BuildPlan4R(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
     }
 
     // The slots.
-    b.startCycle(slotCol);
-    auto slot = [&b](const QString& caption, Expr e, int align = -1) -> Member& {
-        return b.slot(fixedText(caption), std::move(e), align);
-    };
-    auto days6 = [](Member& m) {
-        m.personPic = QStringLiteral("#####0");
-        m.levelPic = QStringLiteral("#####0");
-    };
-    if (NrZileSuspMan > 0) days6(slot(QStringLiteral("Zile Susp"), f({"zSuspMan"}), 4));
-    if (NrZileConcFS > 0) days6(slot(QStringLiteral("Zile ConcFS"), f({"zcfs_fv"}), 4));
-    if (NrOreNemot > 0) days6(slot(QStringLiteral("Ore nemot"), f({"orenemot"}), 4));
-    for (int j = 0; j < 30; ++j) {
-        if (n(GCf_Sp(0, j)) <= 0) continue;
-        const QString k = QString::number(j);
-        if (n(GCf_Sp(4, j)) > 0 && SelCuOreSpor == 1)
-            slot(text(GCf_Sp(5, j)).trimmed(), Expr{{QStringLiteral("ore_Sp") + k}, {}});
-        slot(text(GCf_Sp(3, j)).trimmed(), Expr{{QStringLiteral("Lei_Sp") + k}, {}});
-    }
-    if (n(GCf_CuOreZLib) > 0 && SelCuOreInZileLibere > 0) slot(QStringLiteral("OreInZLib"), f({"OreZLib"}));
-    if (n(GCf_CuOreZLib) > 0) slot(QStringLiteral("LeiInZLib"), f({"LeiZLib"}));
-    if (n(GCf_CuPlCuOra) > 0) {
-        slot(QStringLiteral("Ore") + GCf_NumeCampPlataCuOra2, f({"OreCuOra"}));
-        slot(QStringLiteral("Lei") + GCf_NumeCampPlataCuOra2, f({"LeiCuOra"}));
-    }
-    if (n(GCf_CuOreNoapte) > 0) {
-        slot(QStringLiteral("OreNoapte"), f({"OreNoapte"}));
-        slot(QStringLiteral("SporNoapte"), f({"LeiNoapte"}));
-    }
-    if (n(GCf_CuOreGarda) > 0) slot(QStringLiteral("LeiGarzi"), f({"LeiGarda"}));
-    if (n(GCf_CuOreSupli) > 0) {
-        slot(QStringLiteral("OreSupli"), f({"OreSup0", "OreSup1", "OreSup2"})).whole = true;
-        slot(QStringLiteral("LeiSupli"), f({"LeiSupli"}));
-    }
-    if (n(GCf_CuIntre) > 0) slot(QStringLiteral("LeiLibP"), f({"LeiIntre"}));
-    if (n(GCf_CuSoTeh) > 0) slot(QStringLiteral("LeiSomTeh"), f({"LeiSoTeh"}));
-    if (n(GCf_CuCompConc) > 0)
-        b.slot(
-            [] {
-                return captionOf(QStringLiteral("Corvalt_NumeCampCompensareCO"), {}, QStringLiteral("CompensCO"));
-            },
-            f({"LeiCompConc"}));
-    if (n(GCf_CuStudPl) > 0)
-        b.slot([] { return ServerCaption(QStringLiteral("StudiiPl"), QStringLiteral("StudiiPl")); }, f({"LeiStudii"}));
-    if (n(GCf_CuEvFam) > 0 && SelCuZileEvFam > 0) slot(QStringLiteral("ZileEvFam"), f({"ZEvFam"}));
-    if (n(GCf_CuEvFam) > 0) slot(QStringLiteral("LeiEvFam"), f({"LeiEvFam"}));
-    if (n(GCf_CuOblig) > 0 && SelCuZileOblig > 0) slot(QStringLiteral("ZileInvo"), f({"ZOblig"}));
-    if (n(GCf_CuOblig) > 0) slot(QStringLiteral("InvoiPlat"), f({"LeiOblig"}));
-    if (n(GCf_CuDeleg) > 0 && SelCuZileDelegatii > 0) {
-        if (n(GCf_CuDeleg) < 2)
-            slot(QStringLiteral("ZileDeleg"), f({"ZDeleg"}));
-        else
-            slot(QStringLiteral("Ore Deleg"), f({"ODeleg"}));
-    }
-    if (n(GCf_CuDeleg) > 0) slot(QStringLiteral("LeiDeleg"), f({"LeiDeleg"}));
-    if (n(GCf_CuOreReduse) > 0) {
-        slot(QStringLiteral("Ore reduse"), f({"orereduse"}));
-        slot(QStringLiteral("Lei ore reduse"), f({"leiorereduse"}));
-    }
-    if (n(GCf_CuOreGreva) > 0) slot(QStringLiteral("Ore greva"), f({"oregreva"}));
-    if (n(GCf_CuZile75) > 0) {
-        slot(QStringLiteral("Zile 75%"), f({"zile75"}));
-        slot(QStringLiteral("Lei 75%"), f({"lei_75"}));
-        slot(QStringLiteral("Zile plus 75%"), f({"zile75plus"}));
-        slot(QStringLiteral("Lei plus 75%"), f({"lei_75plus"}));
-    }
-    if (n(GCf_CuTM) > 0) {
-        slot(QStringLiteral("Zile") + GCf_NumeCampTM2, f({"zileTM"}));
-        slot(QStringLiteral("Lei") + GCf_NumeCampTM2, f({"leiTM"}));
-    }
-    if (n(GCf_CuIB) > 0) {
-        slot(QStringLiteral("Zile") + GCf_NumeCampIB2, f({"zileib"}));
-        slot(QStringLiteral("Lei") + GCf_NumeCampIB2, f({"leiib"}));
-    }
-    if (n(GCf_CuPenal) > 0) slot(QStringLiteral("Penalizari"), f({"Penal"}));
-    if (n(GCf_CuAdaos) > 0) slot(QStringLiteral("Adaosuri"), f({"Adaos"}));
-    if (n(GCf_CuDimin) > 0) slot(QStringLiteral("Diminuari"), f({"Dimin"}));
-    slot(QStringLiteral("Diferente"), f({"Diferente"}));
-    if (NrPremBrut12 > 0) slot(QStringLiteral("Premii"), f({"PremBrut1", "PremBrut2"}));
-    if (NrAlteDrept > 0) slot(QStringLiteral("AlteDrept"), f({"AlteDrept"}));
-    if (CuAjutFP) slot(QStringLiteral("Aj.nast,dec(FP)"), f({"AjutNastereFP", "AjutDecesFP", "stimulent"}));
-    if (n(GCf_CuPremCadou) > 0) slot(QStringLiteral("Prem.Spec(cadou)"), f({"PremCadou"}));
-    if (n(GCf_CuPremCon) > 0) slot(QStringLiteral("PrimaConc"), f({"PremCon"}));
-    if (n(GCf_CuPremVac) > 0) slot(QStringLiteral("PrimaVacan"), f({"PremVac"}));
-    if (n(GCf_CuComExam) > 0) slot(QStringLiteral("ComExam,CA"), f({"ComExam"}));
-    if (n(GCf_CuStimul) > 0) slot(QStringLiteral("Stimulente"), f({"Stimulente"}));
-    if (n(GCf_CuAlteFond) > 0) slot(QStringLiteral("AlteFond"), f({"AlteFond"}));
-    if (n(GCf_CuPremAn) > 0) slot(QStringLiteral("PremAnual"), f({"PremAn"}));
-    if (n(GCf_CuPremProc) > 0) slot(QStringLiteral("PremiuProc"), f({"PremProc"}));
-    if (NrAvantaje > 0) slot(QStringLiteral("Beneficii"), f({"Benef"}));
-    if (n(GCf_CuDifCM) > 0) {
-        slot(QStringLiteral("Dif.CM-FS"), f({"LDCMFS"}));
-        slot(QStringLiteral("Dif.CM-CAS"), f({"LDCMCAS"}));
-    }
-    if (n(GCf_DimBrutL118) > 0) {
-        slot(QStringLiteral("Brut"), f({"Brut", "ValBrutDimL118"}));
-        slot(QStringLiteral("CastigBrut"), f({"CastigBrut", "ValCastigBrutDimL118"}));
-        slot(QStringLiteral("Brut dim. cu 25%"), f({"Brut"}));
-        slot(QStringLiteral("CastigBrut"), f({"CastigBrut"}));
-    } else {
-        slot(QStringLiteral("Brut"), f({"Brut"}));
-        slot(QStringLiteral("CastigBrut"), f({"CastigBrut"}));
-    }
-    if (GCf_OUG79 == 0 || n(GCf_Ca_Som) != 0 || period < 24217)
-        slot(rate(QStringLiteral("Somaj "), GCf_Ca_Som), f({"CiSom"}));
-    if (bits(GCf_CuDifConImp) & 1) slot(QStringLiteral("DifCoInSom"), f({"DifCiSom"}));
-    if (n(GCf_CuDifBCCiCAS) > 0) slot(QStringLiteral("DifBCCAS"), f({"DifBCCiCAS"}));
-    slot(rate(QStringLiteral("CAS "), GCf_C_CASin), f({"CiCAS"}));
-    if (bits(GCf_CuDifConImp) & 2) slot(QStringLiteral("DifCoInCAS"), f({"DifCiCAS"}));
-    slot(rate(QStringLiteral("AsS "), GCf_Ca_AsS), f({"CiAsS"}));
-    if (bits(GCf_CuDifConImp) & 4) slot(QStringLiteral("DifCoInAsS"), f({"DifCiAsS"}));
-    if (n(GCf_CuAlteImpo) > 0) slot(QStringLiteral("AlteSImpo"), f({"alteimpo", "dobanda1", "dobanda2"}));
-    slot(QStringLiteral("VenitNet"), f({"VenitNet"}));
-    if (n(GCf_TichMasaImpoz) > 0) {
-        const QString own = text(GCf_denlistetichetcadou);
-        const QString tickets = own.isEmpty() ? QStringLiteral("Val Tichete") : own;
-        if (n(GCf_IndemnLunaraHrana) > 0) {
-            slot(QStringLiteral("Indem.Hrana"), f({"ValTichMasa"}));
-            slot(tickets, f({"ValTichCadou"}));
-        } else {
-            slot(tickets, f({"ValTichMasa", "ValTichCadou"}));
-        }
-    }
-    if (n(GCf_CuDifBCImpozit) > 0 && NrDifBCImpozit > 0) slot(QStringLiteral("DifBCImp(ded)"), f({"difbcimpozit"}));
-    slot(QStringLiteral("DedPerson"), f({"DedPersBzEf", "DedPersSupliEf"}));
-    slot(QStringLiteral("DedSindic"), f({"DedSupliEf"}));
-    if (n(GCf_CuAlteDed) > 0)
-        slot(QStringLiteral("AlteDeduc"), f({"AlteDeduceriEf", "AlteDedEf", "PrimaSanDedLCEf"}));
-    if (n(GCf_CuDifBCImpozit) > 0 && NrDifBCImpozitFDed > 0)
-        slot(QStringLiteral("DifBCImp"), f({"difbcimpozit_fded"}));
-    slot(QStringLiteral("VenitBzClc"), f({"VenitBC"}));
-    if (bits(GCf_CuDifConImp) & 8) {
-        slot(QStringLiteral("ImpozitLC"), f({"ImpozitLC"}));
-        slot(QStringLiteral("DifImpozit"), f({"DifImp"}));
-    }
-    if (NrImpScutit != 0 || n(GCf_BenefConstructii) > 0) slot(QStringLiteral("ImpozitScutit"), f({"ImpozitScutit"}));
-    slot(QStringLiteral("ImpozitCR"), f({"Impozit"}));
-    if (SelCuRealizatNet > 0) slot(QStringLiteral("Realizat NET"), f({"castigbrut"}, {"cicas", "ciass", "impozit"}));
-    if (n(GCf_CuAvans) > 0) slot(QStringLiteral("AvansChenz"), f({"Avans"}));
-    if (n(GCf_CuPremCon) > 0) slot(QStringLiteral("PrimCoNet"), f({"PremConNet"}));
-    if (n(GCf_CuPremVac) > 0) slot(QStringLiteral("AvPremVac"), f({"PremVacAva"}));
-    if (n(GCf_CuPremAn) > 0) slot(QStringLiteral("AvPremAn"), f({"PremAnAva"}));
-    if (n(GCf_CuAvaCon) > 0) slot(QStringLiteral("AvansConc"), f({"AvaCon"}));
-    slot(QStringLiteral("AltePlati"), f({"AltePlati"}));
-    slot(QStringLiteral("AlteRetin"), f({"Retineri"}));
-    if (n(GCf_CuNeimpo) > 0) slot(QStringLiteral("AjutoareFS"), f({"Neimpo"}));
-    if (SelAjutDeces > 0) slot(QStringLiteral("AjutorDeces"), f({"AjutDeces"}));
-    if (n(GCf_CuPremSpec) > 0) slot(QStringLiteral("PremiiSpec"), f({"PremSpec"}));
-    if (n(GCf_CuRegImpo) > 0) slot(QStringLiteral("RegImpozit"), f({"RegulImpo"}));
-    if (n(GCf_CuDifRestPl) > 0) slot(QStringLiteral("DifRestPl"), f({"DifRestPl", "DifRestPl2"}));
-    if (NrCheltuieliProf > 0) slot(QStringLiteral("CheltProf"), f({"cheltuieliprof"}));
-    if (n(GCf_CuRestPlCard) > 0) slot(QStringLiteral("RestPlCard"), f({"RestPlCard"}));
-    slot(QStringLiteral("RestPlata"), f({"RestPlata"}));
+    b.startCycle(slotCol, 3, 2, 4);
+    AppendSlots(b, false);
     return p;
 }
 

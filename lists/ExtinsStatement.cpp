@@ -13,6 +13,7 @@
 #include "data/DBProperties.h"
 #include "data/DBRecordset.h"
 #include "lists/ExtinsPlan.h"
+#include "lists/ExtinsRun.h"
 #include "lists/FilterText.h"
 #include "lists/LevelSums.h"
 #include "lists/ListWindow.h"
@@ -76,41 +77,25 @@ void writerFailed(const QString& writer, const corvalt::Error& e) {
 
 Grid* listGrid() { return lists::ListWindow(frmLs).Grid(lists::ctl::xSgr_Lst1); }
 
-QString text(const Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toText(); }
-
-// A cell of a block or of the header: its text, its alignment (none for -1) and,
-// when wider than one column, its columns covered.
 void cell(Grid* g, int row, int col, int last, const QString& t, int align) {
     g->SetCellValue(row, col, t);
     if (align >= 0) g->SetCellAlignment(0, 0, row, col, align);
     if (last > col) g->SetCoveredCellsRowCol(row, col, row, last);
 }
 
-// The fields' value added up (and taken away): Null when one of them is Null.
-template <class Read>
-Value sumOf(const extins::Expr& e, Read read) {
-    corvalt::Currency total;
-    for (const QString& name : e.plus) {
-        const Value v = read(name);
-        if (v.isNull() || v.isEmpty()) return Value::null();
-        total = total + v.toCurrency();
-    }
-    for (const QString& name : e.minus) {
-        const Value v = read(name);
-        if (v.isNull() || v.isEmpty()) return Value::null();
-        total = total + corvalt::Currency::fromRaw(-v.toCurrency().raw());
-    }
-    return Value(total);
+void PrepareHeader(Grid* g, const QFont& font, int count, int rows, int16_t rowHeight) {
+    g->SetTextFont(3, 0, 0, font);
+    g->HideCols(0, 0, true);
+    g->HideRows(0, 0, true);
+    g->InsertCols(g->GetColCount() + 1, count);
+    g->InsertRows(g->GetRowCount() + 1, rows);
+    for (int r = 1; r <= rows; ++r) g->SetRowHeight(r, rowHeight);
+    for (int r = 1; r <= rows; ++r) g->SetTextFont(2, r, 1, font);
+    g->SetBordersWidth(1, 1, 1, count, 2, 2);
+    g->SetBordersWidth(rows, 1, rows, count, 4, 1);
+    g->SetFrozenRows(rows, rows);
 }
 
-QString shown(const Value& v, const QString& picture, bool whole) {
-    if (v.isNull()) return QString();
-    const Value x = whole ? Value(v.toInt32()) : v;
-    return picture.isEmpty() ? x.toText() : corvalt::Format(x, picture);
-}
-
-// A number as the original's Str wrote it: a blank before a number that is not
-// negative, "." as the decimal point, no trailing zeros.
 QString str(double v) {
     QString s = QString::number(v, 'f', 10);
     while (s.contains(QLatin1Char('.')) && s.endsWith(QLatin1Char('0'))) s.chop(1);
@@ -151,16 +136,18 @@ int rowOneLast() { return SuntBrenlow ? 26 : 24; }
 bool inRun = false;
 
 struct PlanKey {
-    bool isBz, isBzEf;
+    bool five, isBz, isBzEf, oreRealizari;
     long nrClasa, nrGradatie;
     bool operator==(const PlanKey&) const = default;
 };
 std::optional<std::pair<PlanKey, extins::Plan>> cachedPlan;
 
-const extins::Plan& planFor(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
-    const PlanKey key{isBz, isBzEf, nrClasa, nrGradatie};
+const extins::Plan& planFor(bool five, bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
+    const bool oreRealizari = five && frmLs && lists::ListWindow(frmLs).Ticked(lists::ctl::ck_OreRealizari);
+    const PlanKey key{five, isBz, isBzEf, oreRealizari, nrClasa, nrGradatie};
     if (!inRun || !cachedPlan || !(cachedPlan->first == key))
-        cachedPlan.emplace(key, extins::BuildPlan4R(isBz, isBzEf, nrClasa, nrGradatie));
+        cachedPlan.emplace(key, five ? extins::BuildPlan5R(isBz, isBzEf, oreRealizari, nrClasa, nrGradatie)
+                                     : extins::BuildPlan4R(isBz, isBzEf, nrClasa, nrGradatie));
     return cachedPlan->second;
 }
 
@@ -188,16 +175,7 @@ void CapLsStPlExtins4R(int16_t rowHeight, int16_t ISBz, int16_t ISBzEf) {
         auto width = [g, unit](int col, double chars) {
             modXSgrFunc::SetColWidth(g, Value(int32_t(col)), unit, chars);
         };
-        g->SetTextFont(3, 0, 0, font);
-        g->HideCols(0, 0, true);
-        g->HideRows(0, 0, true);
-        g->InsertCols(g->GetColCount() + 1, count);
-        g->InsertRows(g->GetRowCount() + 1, 4);
-        for (int r = 1; r <= 4; ++r) g->SetRowHeight(r, rowHeight);
-        for (int r = 1; r <= 4; ++r) g->SetTextFont(2, r, 1, font);
-        g->SetFrozenRows(4, 4);
-        g->SetBordersWidth(1, 1, 1, count, 2, 2);
-        g->SetBordersWidth(4, 1, 4, count, 4, 1);
+        PrepareHeader(g, font, count, 4, rowHeight);
 
         cell(g, 1, 1, 3, QStringLiteral("Nivel"), 1);
         g->SetCoveredCellsRowCol(1, 1, 2, 3);
@@ -276,7 +254,7 @@ void PersLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<st
         cell(g, row, 24, 24, shown(value(QStringLiteral("Norma")), QStringLiteral("#0.00"), false), 2);
         if (SuntBrenlow) cell(g, row, 25, 26, text(value(QStringLiteral("ledger"))), 2);
 
-        const extins::Plan& plan = planFor(ISBz != 0, ISBzEf != 0, NrClasa, NrGradatie);
+        const extins::Plan& plan = planFor(false, ISBz != 0, ISBzEf != 0, NrClasa, NrGradatie);
         for (const Member& m : plan.members) {
             if (!m.person) continue;
             const QString t = m.personText ? m.personText(*rs) : shown(sumOf(m.expr, value), m.personPic, m.whole);
@@ -298,7 +276,7 @@ void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<str
         };
         cell(g, row, 20, 21, shown(sum(QStringLiteral("Salar")), extins::kAmount, false), 2);
         cell(g, row, 22, 23, shown(sum(QStringLiteral("SalBaza")), extins::kAmount, false), 2);
-        const extins::Plan& plan = planFor(ISBz != 0, ISBzEf != 0, 0, 0);
+        const extins::Plan& plan = planFor(false, ISBz != 0, ISBzEf != 0, 0, 0);
         for (const Member& m : plan.members) {
             if (!m.level || m.expr.empty()) continue;
             cell(g, row + m.row - 1, m.col, m.last, shown(sumOf(m.expr, sum), m.levelPic, m.whole), 2);
@@ -310,18 +288,23 @@ void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<str
 
 namespace extins::run {
 
-// One run of the four-row statement: the page counters and the current group.
-class Run4R {
+// One run of the statement with four or five rows per person: the page counters
+// and the current group.
+class RunExt {
 public:
-    Run4R(int16_t isBz, int16_t isBzEf) : isBz_(isBz), isBzEf_(isBzEf), w_(frmLs) {}
+    RunExt(bool five, int16_t isBz, int16_t isBzEf)
+        : five_(five), step(five ? 5 : 4), hdrRows(step), isBz_(isBz), isBzEf_(isBzEf), w_(frmLs) {}
 
     void go();
 
 private:
-    static constexpr int16_t step = 4;
-    static constexpr int16_t hdrRows = 4;
+    const bool five_;
+    const int16_t step;
+    const int16_t hdrRows;
 
     void switches();
+    void switches5R();
+    void copies();
     void border(int r, int c1, int c2, int width) { g_->SetBordersWidth(r, c1, r, c2, 4, width); }
     void merge(int r, int c1, int c2) { g_->SetCoveredCellsRowCol(r, c1, r, c2); }
     void needed(int16_t need) {
@@ -381,13 +364,65 @@ private:
     int32_t nrGradatie_ = 0;
 };
 
-void Run4R::switches() {
-    const QString base = QStringLiteral(" FROM ") + monthTable("Extensii") + QStringLiteral(" Ex, ") +
-                         monthTable("Corvalt") + QStringLiteral(" Ps  WHERE ") + unitMonth(QStringLiteral("Ex.")) +
-                         QStringLiteral(" and Ex.Cod_Unit = Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna "
-                                        "AND Ex.Marca = Ps.Marca AND Ex.Marca <= ") +
-                         modGenerals::TrimStr(GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? Value(0) : GCf_Vacant)
-                             .toText();
+int16_t copyOf(const lists::ListWindow& w, const lists::Check& c) {
+    return int16_t(w.controls().Value(QLatin1String(c.name)).toInt32());
+}
+
+void RunExt::copies() {
+    using namespace lists::ctl;
+    SelAjutDeces = copyOf(w_, ck_AjutDeces);
+    if (five_) modApp::WriteExecLog(QStringLiteral("GCF_CUZileDelegatii 1"));
+    SelCuZileDelegatii = copyOf(w_, ck_CuZileDelegatii);
+    if (five_) modApp::WriteExecLog(QStringLiteral("GCF_CUZileDelegatii 2"));
+    SelCuOreInZileLibere = copyOf(w_, ck_CuOreInZileLibere);
+    SelCuZileEvFam = copyOf(w_, ck_CuZileEvFam);
+    SelCuZileOblig = copyOf(w_, ck_CuZileOblig);
+    SelCuOreSpor = copyOf(w_, ck_CuOreSpor);
+    SelCuRealizatNet = copyOf(w_, ck_CuRealizatNet);
+    SelPeste8000 = copyOf(w_, ck_CeiCuRealizatNetPeste8000);
+    SelSub8000 = copyOf(w_, ck_CeiCuRealizatNetSub8000);
+}
+
+QString switchBase() {
+    return QStringLiteral(" FROM ") + monthTable("Extensii") + QStringLiteral(" Ex, ") + monthTable("Corvalt") +
+           QStringLiteral(" Ps  WHERE ") + unitMonth(QStringLiteral("Ex.")) +
+           QStringLiteral(" and Ex.Cod_Unit = Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna "
+                          "AND Ex.Marca = Ps.Marca AND Ex.Marca <= ") +
+           modGenerals::TrimStr(GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? Value(0) : GCf_Vacant).toText();
+}
+
+int32_t advantages() {
+    return countOf(QStringLiteral("SELECT count(*) NrAvantaje FROM ") + monthTable("Extensii") +
+                       QStringLiteral(" WHERE Benef>0 and ") + unitMonth(QString()),
+                   QStringLiteral("NrAvantaje"));
+}
+
+int32_t exemptCount() {
+    return countOf(QStringLiteral("SELECT count(*) NrImpScutit FROM ") + monthTable("Corvalt") +
+                       QStringLiteral(" WHERE impozitscutit>0 and ") + unitMonth(QString()),
+                   QStringLiteral("NrImpScutit"));
+}
+
+// The five-row statement's switches, right after the busy flag: the window's copies
+// and the counts its writers read (the exempt count comes later).
+void RunExt::switches5R() {
+    const QString base = switchBase();
+    auto count = [&base](const char* select, const char* condition, const char* column) {
+        return countOf(QLatin1String(select) + base + QLatin1String(condition), QLatin1String(column));
+    };
+    const char* fp = "SELECT SUM(Ex.AjutNastereFP+Ex.stimulent) AS sAjutNastereFP, SUM(Ex.AjutDecesFP) AS sAjutDecesFP  ";
+    CuAjutFP = count(fp, "", "sAjutNastereFP") + count(fp, "", "sAjutDecesFP") != 0;
+    NrDifBCImpozit = count("SELECT  count(*) nrDifBCImpozit ", " and ex.DifBCImpozit<>0 ", "nrDifBCImpozit");
+    NrDifBCImpozitFDed = count("SELECT  count(*) nrDifBCImpozit ", " and ex.DifBCImpozit_FDed<>0 ", "nrDifBCImpozit");
+    const QString prof = QStringLiteral("SELECT  count(*) nr ") + base + QStringLiteral(" and ex.cheltuieliprof<>0 ");
+    modApp::WriteExecLog(prof);
+    NrCheltuieliProf = countOf(prof, QStringLiteral("nr"));
+    NrAvantaje = advantages();
+    copies();
+}
+
+void RunExt::switches() {
+    const QString base = switchBase();
     auto count = [&base](const char* select, const char* condition, const char* column) {
         return countOf(QLatin1String(select) + base + QLatin1String(condition), QLatin1String(column));
     };
@@ -408,29 +443,14 @@ void Run4R::switches() {
     if (!w_.Ticked(ck_ZileConcFS)) NrZileConcFS = 0;
     if (!w_.Ticked(ck_OreNemotivate)) NrOreNemot = 0;
 
-    auto copy = [this](const lists::Check& c) {
-        return int16_t(w_.controls().Value(QLatin1String(c.name)).toInt32());
-    };
-    SelAjutDeces = copy(ck_AjutDeces);
-    SelCuZileDelegatii = copy(ck_CuZileDelegatii);
-    SelCuOreInZileLibere = copy(ck_CuOreInZileLibere);
-    SelCuZileEvFam = copy(ck_CuZileEvFam);
-    SelCuZileOblig = copy(ck_CuZileOblig);
-    SelCuOreSpor = copy(ck_CuOreSpor);
-    SelCuRealizatNet = copy(ck_CuRealizatNet);
-    SelPeste8000 = copy(ck_CeiCuRealizatNetPeste8000);
-    SelSub8000 = copy(ck_CeiCuRealizatNetSub8000);
+    copies();
 
-    NrAvantaje = countOf(QStringLiteral("SELECT count(*) NrAvantaje FROM ") + monthTable("Extensii") +
-                             QStringLiteral(" WHERE Benef>0 and ") + unitMonth(QString()),
-                         QStringLiteral("NrAvantaje"));
-    NrImpScutit = countOf(QStringLiteral("SELECT count(*) NrImpScutit FROM ") + monthTable("Corvalt") +
-                              QStringLiteral(" WHERE impozitscutit>0 and ") + unitMonth(QString()),
-                          QStringLiteral("NrImpScutit"));
+    NrAvantaje = advantages();
+    NrImpScutit = exemptCount();
 }
 
 // A total block of the level: caption, person count, the level writer's sums.
-void Run4R::total(int16_t level, bool aligned) {
+void RunExt::total(int16_t level, bool aligned) {
     needed(step);
     ++row_;
     g_->InsertRows(row_, step);
@@ -450,16 +470,22 @@ void Run4R::total(int16_t level, bool aligned) {
     g_->SetCellAlignment(0, 0, row_ + 1, 2, 2);
     g_->SetCellValue(row_ + 1, 5, QStringLiteral("pers."));
     g_->SetCellAlignment(0, 0, row_ + 1, 5, 0);
-    NivLsStPlExtins4R(row_, rowHeight_, rs_, level, isBz_, isBzEf_);
+    if (five_)
+        NivLsStPlExtins5R(row_, rowHeight_, rs_, level, isBz_, isBzEf_);
+    else
+        NivLsStPlExtins4R(row_, rowHeight_, rs_, level, isBz_, isBzEf_);
     row_ += step - 1;
 }
 
-void Run4R::person() {
+void RunExt::person() {
     needed(step);
     ++row_;
     g_->InsertRows(row_, step);
     g_->SetCellValue(row_, 3, QString::number(personNo_));
-    PersLsStPlExtins4R(row_, rowHeight_, rs_, isBz_, isBzEf_, nrClasa_, nrGradatie_);
+    if (five_)
+        PersLsStPlExtins5R(row_, rowHeight_, rs_, isBz_, isBzEf_, nrClasa_, nrGradatie_);
+    else
+        PersLsStPlExtins4R(row_, rowHeight_, rs_, isBz_, isBzEf_, nrClasa_, nrGradatie_);
     row_ += step - 1;
     if (firstFlag_)
         firstFlag_ = false;
@@ -468,7 +494,7 @@ void Run4R::person() {
     ifFull();
 }
 
-void Run4R::signatures() {
+void RunExt::signatures() {
     auto rs = DBConn->Execute(
         QStringLiteral(" SELECT NumeSemn1, Semn1, NumeSemn2, Semn2, NumeSemn3, Semn3, NumeSemn4, Semn4, NumeSemn5, "
                        "Semn5 FROM cfgCorvalt WHERE CodNod = ") +
@@ -490,16 +516,28 @@ void Run4R::signatures() {
     g_->SetRowHeight(row_, 30);
     row_ = g_->GetRowCount() + 1;
     g_->InsertRows(row_, 1);
-    const int c = g_->GetColCount();
+    // The five-row block leaves the last five columns out and gives its first cell
+    // two more columns; it aligns nothing and traces nothing.
+    const int c = g_->GetColCount() - (five_ ? 5 : 0);
     const int w = c / k;
-    modApp::WriteExecLog(QStringLiteral("tCol=") + QString::number(c));
-    modApp::WriteExecLog(QStringLiteral("   cate =") + QString::number(w));
+    if (!five_) {
+        modApp::WriteExecLog(QStringLiteral("tCol=") + QString::number(c));
+        modApp::WriteExecLog(QStringLiteral("   cate =") + QString::number(w));
+    }
     auto line = [&](const QString* texts) {
         for (int i = 1; i <= 5; ++i) {
-            const int first = (i - 1) * w + 1;
-            merge(row_, first, i == 5 ? c : i * w);
+            int first = (i - 1) * w + 1;
+            int last = i == 5 ? c : i * w;
+            if (five_) {
+                first = i == 1 ? 1 : (i - 1) * w + 3;
+                last = i == 5 ? c : i * w + 2;
+            }
+            // A cell that would end before it starts (fewer roles than cells in
+            // the five-row block) covers nothing: the grid would otherwise take
+            // the columns between as a span and undo the cell before it.
+            if (last >= first) merge(row_, first, last);
             g_->SetCellValue(row_, first, texts[i]);
-            g_->SetCellAlignment(0, 0, row_, first, 1);
+            if (!five_) g_->SetCellAlignment(0, 0, row_, first, 1);
         }
     };
     line(roles);
@@ -508,17 +546,24 @@ void Run4R::signatures() {
     line(names);
 }
 
-void Run4R::go() {
+void RunExt::go() {
     using namespace lists::ctl;
     failures().clear();
-    switches();
-    rs_ = GetRcsLsStPlExtins(4, isBz_, isBzEf_, SelPeste8000 == 1, SelSub8000 == 1);
+    if (five_) {
+        SelPeste8000 = copyOf(w_, ck_CeiCuRealizatNetPeste8000);
+        SelSub8000 = copyOf(w_, ck_CeiCuRealizatNetSub8000);
+        SelCuRealizatNet = copyOf(w_, ck_CuRealizatNet);
+    } else {
+        switches();
+    }
+    rs_ = GetRcsLsStPlExtins(step, isBz_, isBzEf_, SelPeste8000 == 1, SelSub8000 == 1);
     if (!rs_) return;
     if (rs_->Eof()) {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
         return;
     }
     wfZorvexInterface::SetBusy(true);
+    if (five_) switches5R();
     InitLevelSums(rs_, 3);
     QWidget* window = w_.window();
     const QFont font = modLsUtils::GetListFont(window);
@@ -531,19 +576,25 @@ void Run4R::go() {
     const bool subSection = w_.Code(DBcb_SubSectia) != -1;
     const double top = Value(modGenerals::Val(w_.Text(dbtx_margS))).toInt32() + (subSection ? 15 : 0);
     const double bottom = Value(modGenerals::Val(w_.Text(dbtx_margJ))).toInt32();
-    g_->SetMargins(landscape ? 0 : 40, top, 0, bottom);
+    g_->SetMargins(landscape || five_ ? 0 : 40, top, 0, bottom);
     g_->SetHeaderFooterMargins(0, 0);
     rowsPerPage_ = modLsUtils::GetRowsPerPageNoHF(window, g_, rowHeight_);
+    if (five_) NrImpScutit = exemptCount();
 
-    CapLsStPlExtins4R(rowHeight_, isBz_, isBzEf_);
+    if (five_)
+        CapLsStPlExtins5R(rowHeight_, isBz_, isBzEf_);
+    else
+        CapLsStPlExtins4R(rowHeight_, isBz_, isBzEf_);
     modLsUtils::SetListHeader(g_, font);
     modLsUtils::ClearListFooter(g_, font);
 
     rowsLeft_ = rowsPerPage_ - hdrRows;
     pageStart_ = hdrRows + 1;
     pageStarts_ = {hdrRows + 1};
-    nrClasa_ = classCount("Clasa");
-    nrGradatie_ = classCount("gradatia");
+    if (!five_) {
+        nrClasa_ = classCount("Clasa");
+        nrGradatie_ = classCount("gradatia");
+    }
     const QString filter = GetFiltTxt();
 
     g_->SetRepaint(false);
@@ -552,17 +603,19 @@ void Run4R::go() {
     const int size = Value(font.pointSizeF()).toInt16();
     QString month = QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
     if (!filter.trimmed().isEmpty()) month += QStringLiteral(" - ") + filter;
-    g_->SetHeaderText(4, 2, QStringLiteral("State de plata extinse"), size, true);
+    g_->SetHeaderText(4, 2,
+                      five_ ? QStringLiteral("State de plata extinse (5 randuri)")
+                            : QStringLiteral("State de plata extinse"),
+                      size, true);
     g_->SetHeaderText(5, 2, month, size, true);
     g_->SetHeaderText(3, 3, QString(), size, true);
     g_->SetHeaderText(4, 3, QString(), size, true);
     const bool bank = w_.Ticked(ck_FiltBanca) && w_.Code(DBcb_Banca) != -1;
-    g_->SetHeaderText(5, 3, bank ? QStringLiteral("       Pentru banca: ") + w_.Value(DBcb_Banca) : QString(), size,
-                      true);
+    const QString bankText = five_ ? QStringLiteral(" Pentru banca: ") : QStringLiteral("       Pentru banca: ");
+    g_->SetHeaderText(5, 3, bank ? bankText + w_.Value(DBcb_Banca) : QString(), size, true);
+    const QString sectionText = five_ ? QStringLiteral("- Sectia: ") : QStringLiteral(" - Sectia: ");
     g_->SetHeaderText(6, 2,
-                      subSection ? QStringLiteral(" - Sectia: ") + w_.Value(DBcb_SubSectia).trimmed() +
-                                       QStringLiteral(" - ")
-                                 : QString(),
+                      subSection ? sectionText + w_.Value(DBcb_SubSectia).trimmed() + QStringLiteral(" - ") : QString(),
                       size, true);
 
     lastCol_ = g_->GetColCount();
@@ -581,6 +634,10 @@ void Run4R::go() {
     denCoPl_ = text(field("Den_CoPl"));
     codLocM_ = field("Cod_LocM");
     denLocM_ = text(field("Den_LocM"));
+    if (five_) {
+        nrClasa_ = classCount("Clasa");
+        nrGradatie_ = classCount("gradatia");
+    }
 
     auto differs = [](const Value& a, const Value& b) {
         if (a.isNull() || b.isNull() || a.isEmpty() || b.isEmpty()) return false;
@@ -595,7 +652,7 @@ void Run4R::go() {
             if (on(1)) {
                 total(1, false);
                 border(row_ - step, 2, lastCol_, 1);
-                border(row_, 2, lastCol_ - 2, 1);
+                border(row_, 2, five_ ? lastCol_ : lastCol_ - 2, 1);
                 firstFlag_ = true;
                 if (breakAfter(0)) {
                     record();
@@ -638,7 +695,7 @@ void Run4R::go() {
                     border(row_ - step, 1, lastCol_, 1);
                     firstFlag_ = false;
                 }
-                border(row_, 1, lastCol_, 1);
+                if (!(five_ && caseB)) border(row_, 1, lastCol_, 1);
                 if (breakAfter(1)) {
                     record();
                     personNo_ = 0;
@@ -698,8 +755,14 @@ void Run4R::go() {
     if (on(3)) {
         total(3, false);
         if (on(2) || on(1) || on(0)) border(row_ - step, 1, lastCol_, 1);
-        if (w_.Ticked(ck_SemnInFooter)) record();
-        ifFull();
+        if (five_) {
+            // The page of the general total is recorded for the footer's
+            // signatures without a page break after it.
+            if (w_.Ticked(ck_SemnInFooter)) pageStarts_.push_back(pageStart_);
+        } else {
+            if (w_.Ticked(ck_SemnInFooter)) record();
+            ifFull();
+        }
     }
     border(row_, 1, lastCol_, 2);
     g_->SetCellAlignment(3, 1, 0, 0, 4);
@@ -731,7 +794,9 @@ void Run4R::go() {
 
 }  // namespace extins::run
 
-void LsStPlExtins4R(int16_t ISBz, int16_t ISBzEf, int16_t) {
+namespace {
+
+void runStatement(bool five, int16_t ISBz, int16_t ISBzEf) {
     using namespace extins::run;
     struct InRun {
         InRun() {
@@ -745,16 +810,18 @@ void LsStPlExtins4R(int16_t ISBz, int16_t ISBzEf, int16_t) {
     };
     try {
         const InRun run;
-        Run4R(ISBz, ISBzEf).go();
+        RunExt(five, ISBz, ISBzEf).go();
     } catch (const corvalt::Error& e) {
-        Host().logError(detailOf(e), QStringLiteral("frm_CfgLst1::LsStPlExtins4R"));
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsStPlExtins4R"), detailOf(e), 16,
-                           QString(), 0);
+        const QString name = five ? QStringLiteral("frm_CfgLst1::LsStPlExtins5R") : QStringLiteral("frm_CfgLst1::LsStPlExtins4R");
+        Host().logError(detailOf(e), name);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + name, detailOf(e), 16, QString(), 0);
     }
 }
 
-void LsStPlExtins5R(int16_t, int16_t, int16_t) {
-    wfZorvexInterface::SetTextLCD(QStringLiteral("Statul de plata extins pe 5 randuri nu este disponibil"));
-}
+}  // namespace
+
+void LsStPlExtins4R(int16_t ISBz, int16_t ISBzEf, int16_t) { runStatement(false, ISBz, ISBzEf); }
+
+void LsStPlExtins5R(int16_t ISBz, int16_t ISBzEf, int16_t) { runStatement(true, ISBz, ISBzEf); }
 
 }  // namespace modLsStPl

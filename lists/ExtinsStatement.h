@@ -1,8 +1,8 @@
 // The extended payroll statements with four and five grid rows per person: the
 // driver that lays the statement out page by page (switches, record set, page set-up,
 // the walk with its work-place, commission and general totals, page breaks with
-// signatures, the signature block, the preview), and the three writers of the
-// four-row layout: the column header, the person block and the level block.
+// signatures, the signature block, the preview), and the three writers of each
+// layout: the column header, the person block and the level block.
 //
 // The three writers walk one table of members (ExtinsPlan.h), so that every person
 // value and every total stands in the rows and columns of its caption.
@@ -57,6 +57,17 @@ void PersLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<st
                         int16_t ISBz, int16_t ISBzEf, int32_t NrClasa, int32_t NrGradatie);
 void NivLsStPlExtins4R(int32_t row, int16_t rowHeight, const std::shared_ptr<stravon::DBRecordset>& rs,
                        int16_t level, int16_t ISBz, int16_t ISBzEf);
+
+// The writers of the five-row layout, as those of the four-row one.
+void CapLsStPlExtins5R(int16_t rowHeight, int16_t ISBz, int16_t ISBzEf);
+int32_t GetColsLsStPlExtins5R(int16_t ISBz);
+void PersLsStPlExtins5R(int32_t row, int16_t rowHeight, const std::shared_ptr<stravon::DBRecordset>& rs,
+                        int16_t ISBz, int16_t ISBzEf, int32_t NrClasa, int32_t NrGradatie);
+void NivLsStPlExtins5R(int32_t row, int16_t rowHeight, const std::shared_ptr<stravon::DBRecordset>& rs,
+                       int16_t level, int16_t ISBz, int16_t ISBzEf);
+
+// The expanded five-row statement: the frame of the layout, without amounts.
+void LsStPlExpandat5R();
 
 // The failures of the writers since the driver started: "<writer>: [n]description".
 QStringList ExtinsWriterFailures();

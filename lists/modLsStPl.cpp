@@ -115,6 +115,7 @@ Builder standing(const char* name) {
         return [flag](const Args& a) { LsStPlExtins4R(flag(a, 0), flag(a, 1), flag(a, 2)); };
     if (qstrcmp(name, "LsStPlExtins5R") == 0)
         return [flag](const Args& a) { LsStPlExtins5R(flag(a, 0), flag(a, 1), flag(a, 2)); };
+    if (qstrcmp(name, "LsStPlExpandat5R") == 0) return [](const Args&) { LsStPlExpandat5R(); };
     return {};
 }
 

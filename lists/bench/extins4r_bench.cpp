@@ -1,5 +1,5 @@
-// The four-row extended statement with the effective components ("Ext. ISBzEf
-// (4rd)") over the benchmark month of 10,000 employees, on the engine that
+// The four-row and the five-row extended statements with the effective components
+// ("Ext. ISBzEf (4rd)", "(5rd)") over the benchmark month of 10,000 employees, on the engine that
 // CORVALT_TEST_ENGINE names: from the query to the laid-out pages, and from the
 // query to the PDF, persons, work-place and commission totals and the general
 // total shown. A smoke run has 100 employees.
@@ -28,7 +28,7 @@ const int kEmployees = corvalt::bench::Size(10000, 100);
 
 // One statement to its preview; there the pages are laid out (and, with a path,
 // written to PDF) and the preview closed.
-void statement(QWidget* window, const QString& pdf, int& pages, int& rows) {
+void statement(QWidget* window, bool five, const QString& pdf, int& pages, int& rows) {
     auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
     const auto c = QObject::connect(grid, &corvalt::print::TabulorGrid::previewOpened, grid,
                                     [&](corvalt::print::PreviewDialog* p) {
@@ -38,12 +38,15 @@ void statement(QWidget* window, const QString& pdf, int& pages, int& rows) {
                                         QTimer::singleShot(0, p, [p] { p->reject(); });
                                     });
     modLsStPl::frmLs = window;
-    modLsStPl::LsStPlExtins4R(-1, -1, 0);
+    if (five)
+        modLsStPl::LsStPlExtins5R(-1, -1, 0);
+    else
+        modLsStPl::LsStPlExtins4R(-1, -1, 0);
     modLsStPl::frmLs = nullptr;
     QObject::disconnect(c);
 }
 
-void run(benchmark::State& state, bool toPdf) {
+void run(benchmark::State& state, bool five, bool toPdf) {
     DBConn = liststesting::CreateBenchListDatabase(kEmployees);
     payrun::testing::ApplyBenchConfiguration();
     TestMode = false;
@@ -54,17 +57,21 @@ void run(benchmark::State& state, bool toPdf) {
     const QString pdf = toPdf ? dir.filePath(QStringLiteral("stat.pdf")) : QString();
     int pages = 0;
     int rows = 0;
-    for (auto _ : state) statement(window, pdf, pages, rows);
+    for (auto _ : state) statement(window, five, pdf, pages, rows);
     state.counters["pages"] = pages;
     state.counters["rows"] = rows;
     liststesting::CloseListWindow(window);
     DBConn.reset();
 }
 
-void BM_Extins4RPages(benchmark::State& state) { run(state, false); }
-void BM_Extins4RPdf(benchmark::State& state) { run(state, true); }
+void BM_Extins4RPages(benchmark::State& state) { run(state, false, false); }
+void BM_Extins4RPdf(benchmark::State& state) { run(state, false, true); }
+void BM_Extins5RPages(benchmark::State& state) { run(state, true, false); }
+void BM_Extins5RPdf(benchmark::State& state) { run(state, true, true); }
 BENCHMARK(BM_Extins4RPages)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Extins4RPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Extins5RPages)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Extins5RPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
