@@ -18,7 +18,7 @@
 
 namespace modDecCASFunctions {
 
-namespace {
+namespace casfn_detail {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -309,9 +309,10 @@ Value getRepartFB(stravon::DBConnection& conn, const RoutineArgs& a) {
 
 const bool registered = (RegisterDeclCASFunctions(), true);
 
-}  // namespace
+}  // namespace casfn_detail
 
 int32_t DeathGrantCases(const QString& prefix) {
+    using namespace casfn_detail;
     const auto rs = DBConn->Execute(
         QStringLiteral("SELECT COUNT(*) AS NrCaz") +
         modBzClcUnit::MonthRows(prefix, QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7 AND Ps.AjutDeces <> 0"),
@@ -320,6 +321,7 @@ int32_t DeathGrantCases(const QString& prefix) {
 }
 
 void RegisterDeclCASFunctions() {
+    using namespace casfn_detail;
     (void)registered;
     auto& r = stravon::RoutineRegistry::instance();
     r.AddFunction(QLatin1String(kGetTipD), getTipD);

@@ -28,7 +28,7 @@ using corvalt::Value;
 using modGenerals::Dec;
 namespace fn = modDecCASFunctions;
 
-namespace {
+namespace casrefresh_detail {
 
 const QString kModule = QStringLiteral("modDeclaratii");
 const QString kRoutine = QStringLiteral("Refresh_DeclCASAngajator()");
@@ -402,7 +402,7 @@ void recompute(const DeclMonth& m) {
     }
 }
 
-}  // namespace
+}  // namespace casrefresh_detail
 
 DeclMonth DeclMonth::Current() {
     return DeclMonth{CCod_Unit, GCf_A_s, GCf_L_s, InArh};
@@ -421,6 +421,7 @@ QString DeclMonth::Condition() const {
 }
 
 bool Refresh_DeclCASAngajator() {
+    using namespace casrefresh_detail;
     const DeclMonth m = DeclMonth::Current();
     lastStatement.clear();
     std::unique_ptr<stravon::DBSavepoint> transaction;
@@ -442,6 +443,7 @@ bool Refresh_DeclCASAngajator() {
 }
 
 void DetFB_2004_03(const DeclMonth& m) {
+    using namespace casrefresh_detail;
     const struct {
         const char* line;
         const char* cases;
@@ -465,6 +467,7 @@ void DetFB_2004_03(const DeclMonth& m) {
 }
 
 void DetFB_200601(const DeclMonth& m) {
+    using namespace casrefresh_detail;
     zeroLine(m, "NrCazBOALA", "NrZPBOALA", "SumaBOALA");
     zeroLine(m, "NrCazPI", "NrZPPI", "SumaPI");
     zeroLine(m, "NrCazSL", "NrZPSL", "SumaSL");
@@ -482,33 +485,40 @@ void DetFB_200601(const DeclMonth& m) {
 }
 
 void DetFBAMBP_2005_01(const DeclMonth& m) {
+    using namespace casrefresh_detail;
     accidentHead(m);
     setValue(m, QStringLiteral("FAMBPV=COALESCE(CAAMBP,0) - COALESCE(PFAAMBP,0) - COALESCE(CASS145A,0)"));
 }
 
 void DetFBAMBP_2006_06(const DeclMonth& m) {
+    using namespace casrefresh_detail;
     accidentHead(m);
     accidentKinds(m, "TSUMAIT");
 }
 
 void DetFBAMBP_2008_08(const DeclMonth& m) {
+    using namespace casrefresh_detail;
     accidentHead(m);
     accidentKinds(m, "SUMAIT");
 }
 
 Currency GetA12_IT(const QString& column, const DeclMonth& m) {
+    using namespace casrefresh_detail;
     return kindSum(column, m, "IT", QStringLiteral("CodBoala IN (6,7,8,11,15,16)"));
 }
 
 Currency GetA12_TT(const QString& column, const DeclMonth& m) {
+    using namespace casrefresh_detail;
     return kindSum(column, m, "TT", QStringLiteral("CodBoala=18 AND Aviz>0"));
 }
 
 Currency GetA12_RT(const QString& column, const DeclMonth& m) {
+    using namespace casrefresh_detail;
     return kindSum(column, m, "RT", QStringLiteral("CodBoala=17 AND Aviz>0"));
 }
 
 Currency GetA12_CC(const QString& column, const DeclMonth& m) {
+    using namespace casrefresh_detail;
     return kindSum(column, m, "CC", QStringLiteral("CodBoala=99 AND Aviz>0"));
 }
 

@@ -6,7 +6,7 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASFunctions.h"
 
-namespace {
+namespace cas_functions_tests {
 
 using castest::money;
 using corvalt::Currency;
@@ -157,4 +157,4 @@ TEST_F(CasFunctionsTest, RefusesArgumentsItCannotAnswer) {
     }
 }
 
-}  // namespace
+}  // namespace cas_functions_tests

@@ -10,7 +10,7 @@
 #include "declarations/modDecCASFunctions.h"
 #include "declarations/modDecCASRefresh.h"
 
-namespace {
+namespace cas_refresh_tests {
 
 using castest::Certificate;
 using corvalt::Currency;
@@ -122,6 +122,10 @@ TEST_F(CasRefreshTest, RecomputesEveryColumnOfTheMonth) {
     };
     for (const auto& e : expected)
         EXPECT_EQ(cell(e.column, 2008, 9), QLatin1String(e.expected)) << e.column << ": " << e.how;
+    // The trace shows the statements as the form writes them, with the call in place
+    // of its value.
+    EXPECT_TRUE(host.exec.contains(
+        QStringLiteral("UPDATE pXA12 SET NRM=dbo.FN_GetNrM(1,21,2008,9,0) WHERE Cod_Unit=1 AND AN=2008 AND LN=9")));
 
     // A second run gives the same row.
     const QStringList first = wholeRow(2008, 9);
@@ -251,6 +255,21 @@ TEST_F(CasRefreshTest, WorkAccidentContributionRoundsHalvesToEven) {
     }
 }
 
+TEST_F(CasRefreshTest, WorkAccidentSumsRefuseAnUnknownName) {
+    month(2008, 9);
+    const modDeclaratii::DeclMonth m = modDeclaratii::DeclMonth::Current();
+    EXPECT_EQ(modDeclaratii::GetA12_IT(QStringLiteral("tsumait"), m), Currency::fromInt(950));
+    try {
+        modDeclaratii::GetA12_RT(QStringLiteral("NrCazIT"), m);
+        ADD_FAILURE() << "no error";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 5);
+    }
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Eroare nume camp ... GetA12_RT - NRCAZIT"));
+    EXPECT_EQ(host.boxes[0].flags, 16);
+}
+
 TEST_F(CasRefreshTest, ArchivedMonthChangesOnlyTheArchiveAndPassesTheFlag) {
     castest::StoreMonth(2008, 9, false);
     castest::StoreMonth(2008, 9, true);
@@ -305,4 +324,4 @@ TEST_F(CasRefreshTest, FailureLeavesTheRowAsItWasAndAnswersFalse) {
     EXPECT_TRUE(host.logged(3, QStringLiteral("SELECT DCZZ FROM pXA12 WHERE Cod_Unit=1 AND AN=2008 AND LN=9")));
 }
 
-}  // namespace
+}  // namespace cas_refresh_tests
