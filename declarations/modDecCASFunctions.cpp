@@ -1,5 +1,7 @@
 #include "declarations/modDecCASFunctions.h"
 
+#include "declarations/modDecCASArgs.h"
+
 #include <QStringList>
 
 #include <mutex>
@@ -25,30 +27,14 @@ using corvalt::Value;
 using modGenerals::Dec;
 using stravon::RoutineArgs;
 
-void argumentCount(const RoutineArgs& args, size_t n, const char* name) {
-    if (args.size() != n)
-        throw corvalt::Error(450, QLatin1String(name),
-                             QStringLiteral("Wrong number of arguments or invalid property assignment"));
-}
+using modDecCASArgs::Given;
 
-bool given(const Value& v) {
-    return !v.isNull() && !v.isEmpty() && !(v.isString() && v.toText().trimmed().isEmpty());
-}
-
-int whole(const Value& v, const char* name) {
-    if (!given(v)) throw corvalt::Error(13, QLatin1String(name), QStringLiteral("Type mismatch"));
-    if (v.isString()) {
-        bool ok = false;
-        const int n = v.toText().trimmed().toInt(&ok);
-        if (!ok) throw corvalt::Error(13, QLatin1String(name), QStringLiteral("Type mismatch"));
-        return n;
-    }
-    return int(v.toDouble());
-}
+using modDecCASArgs::Count;
+using modDecCASArgs::Whole;
 
 // A rate or an amount passed in; a missing one counts as 0.
 Dec decimal(const Value& v, const char* name) {
-    return given(v) ? Dec::fromValue(v, name) : Dec();
+    return Given(v) ? Dec::fromValue(v, name) : Dec();
 }
 
 Currency money(const Value& v) {
@@ -79,10 +65,10 @@ struct Month {
 
 Month monthAt(const RoutineArgs& a, size_t unit, size_t year, size_t month, size_t arh, const char* name) {
     Month m;
-    m.unit = whole(a[unit], name);
-    m.year = whole(a[year], name);
-    m.month = whole(a[month], name);
-    m.archived = whole(a[arh], name) != 0;
+    m.unit = Whole(a[unit], name);
+    m.year = Whole(a[year], name);
+    m.month = Whole(a[month], name);
+    m.archived = Whole(a[arh], name) != 0;
     return m;
 }
 
@@ -125,7 +111,7 @@ Value insuredMoney(stravon::DBConnection& conn, const Month& m, const char* colu
 // ---- The functions
 
 Value getTipD(stravon::DBConnection& conn, const RoutineArgs& a) {
-    argumentCount(a, 4, kGetTipD);
+    Count(a, 4, kGetTipD);
     const Month m = tailAt(a, 0, kGetTipD);
     const Value n = first(conn, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Cod_Unit=%2 AND AN=%3 AND LN=%4 AND "
                                                "COALESCE(TRIM(TIPD),'') NOT IN ('','0')")
@@ -144,16 +130,16 @@ Currency averageInsured(stravon::DBConnection& conn, const Month& m, int norm) {
 }
 
 Value getNrM(stravon::DBConnection& conn, const RoutineArgs& a) {
-    argumentCount(a, 5, kGetNrM);
+    Count(a, 5, kGetNrM);
     const Month m = monthAt(a, 0, 2, 3, 4, kGetNrM);
-    return Value(averageInsured(conn, m, whole(a[1], kGetNrM)));
+    return Value(averageInsured(conn, m, Whole(a[1], kGetNrM)));
 }
 
 Value getFS(stravon::DBConnection& conn, const RoutineArgs& a) {
-    argumentCount(a, 5, kGetFS_CAS);
+    Count(a, 5, kGetFS_CAS);
     const Month m = monthAt(a, 0, 2, 3, 4, kGetFS_CAS);
     static const char* const columns[] = {"TV", "TVS", "TVD", "TVN"};
-    const int kind = whole(a[1], kGetFS_CAS);
+    const int kind = Whole(a[1], kGetFS_CAS);
     if (kind < 0 || kind > 3)
         throw corvalt::Error(5, QLatin1String(kGetFS_CAS), QStringLiteral("Tip fond necunoscut: %1").arg(kind));
     return insuredMoney(conn, m, columns[kind]);
@@ -162,13 +148,13 @@ Value getFS(stravon::DBConnection& conn, const RoutineArgs& a) {
 // The functions that sum one column of the insured rows over the month tail.
 stravon::ScalarFunction insuredColumn(const char* name, const char* column) {
     return [name, column](stravon::DBConnection& conn, const RoutineArgs& a) {
-        argumentCount(a, 4, name);
+        Count(a, 4, name);
         return insuredMoney(conn, tailAt(a, 0, name), column);
     };
 }
 
 Value getAjutDeces(stravon::DBConnection&, const RoutineArgs& a) {
-    argumentCount(a, 4, kGetAjutDeces);
+    Count(a, 4, kGetAjutDeces);
     const Month m = tailAt(a, 0, kGetAjutDeces);
     requireContextMonth(m, kGetAjutDeces);
     return Value(modBzClcUnit::Get_AjutDeces(m.prefix(), QString()));
@@ -179,14 +165,14 @@ double benefitDays(stravon::DBConnection& conn, const Month& m) {
 }
 
 Value getTPP(stravon::DBConnection& conn, const RoutineArgs& a) {
-    argumentCount(a, 4, kGetTPP);
+    Count(a, 4, kGetTPP);
     return Value(int32_t(benefitDays(conn, tailAt(a, 0, kGetTPP))));
 }
 
 Value getCASS145(stravon::DBConnection& conn, const RoutineArgs& a) {
-    argumentCount(a, 8, kGetCASS145);
+    Count(a, 8, kGetCASS145);
     const Month m = tailAt(a, 4, kGetCASS145);
-    const int norm = whole(a[2], kGetCASS145);
+    const int norm = Whole(a[2], kGetCASS145);
     if (norm == 0 || decimal(a[3], kGetCASS145) > Dec()) return Value(Currency());
     const Dec product = Dec::integer(int64_t(benefitDays(conn, m))) * decimal(a[0], kGetCASS145) *
                         decimal(a[1], kGetCASS145);
@@ -200,7 +186,7 @@ Dec contribution(const Dec& base, const Dec& rate) {
 }
 
 Value getCASSAN(stravon::DBConnection& conn, const RoutineArgs& a) {
-    argumentCount(a, 12, kGetCASSAN);
+    Count(a, 12, kGetCASSAN);
     const Month m = monthAt(a, 0, 9, 10, 11, kGetCASSAN);
     // Special, particular and normal conditions: groups 1, 2 and 3.
     const auto rs = conn.Execute(QStringLiteral("SELECT COALESCE(SUM(COALESCE(TVS,0)),0) AS S, "
@@ -216,7 +202,7 @@ Value getCASSAN(stravon::DBConnection& conn, const RoutineArgs& a) {
         base[g] = Dec::fromCurrency(money(rs->Fields()->Item(g)->Value()));
 
     const Dec ceiling = decimal(a[1], kGetCASSAN) * decimal(a[2], kGetCASSAN) *
-                        Dec::fromCurrency(averageInsured(conn, m, whole(a[3], kGetCASSAN)));
+                        Dec::fromCurrency(averageInsured(conn, m, Whole(a[3], kGetCASSAN)));
     const Dec total = base[0] + base[1] + base[2];
     if (ceiling > Dec() && total > ceiling) {
         const double share = ceiling.toDouble() / total.toDouble();
@@ -234,7 +220,7 @@ Value getCASSAN(stravon::DBConnection& conn, const RoutineArgs& a) {
 }
 
 Value getCAAMBP(stravon::DBConnection&, const RoutineArgs& a) {
-    argumentCount(a, 5, kGetCAAMBP);
+    Count(a, 5, kGetCAAMBP);
     const Month m = tailAt(a, 0, kGetCAAMBP);
     requireContextMonth(m, kGetCAAMBP);
     const Dec base = Dec::fromCurrency(modBzClcUnit::Get_BzCAMBP(m.prefix(), QString()));
@@ -264,9 +250,9 @@ int codeGroup(const QString& code) {
 }
 
 Value getRepartFB(stravon::DBConnection& conn, const RoutineArgs& a) {
-    argumentCount(a, 6, kGetRepart_FB_CAS);
-    const QString line = given(a[0]) ? a[0].toText().trimmed().toUpper() : QString();
-    const int item = whole(a[1], kGetRepart_FB_CAS);
+    Count(a, 6, kGetRepart_FB_CAS);
+    const QString line = Given(a[0]) ? a[0].toText().trimmed().toUpper() : QString();
+    const int item = Whole(a[1], kGetRepart_FB_CAS);
     const Month m = tailAt(a, 2, kGetRepart_FB_CAS);
     if (item < 1 || item > 3)
         throw corvalt::Error(5, QLatin1String(kGetRepart_FB_CAS), QStringLiteral("Element necunoscut: %1").arg(item));
@@ -295,7 +281,7 @@ Value getRepartFB(stravon::DBConnection& conn, const RoutineArgs& a) {
         const Value type = rs->Fields()->Item(QStringLiteral("CodBoala"))->Value();
         const Value own = rs->Fields()->Item(QStringLiteral("CodIAS"))->Value();
         const QString code =
-            mod_FB::CodIASEfectiv(own.isNull() ? QString() : own.toText(), given(type) ? type.toInt16() : int16_t(-1))
+            mod_FB::CodIASEfectiv(own.isNull() ? QString() : own.toText(), Given(type) ? type.toInt16() : int16_t(-1))
                 .trimmed();
         if (codeGroup(code) != group) continue;
         cases += number(rs->Fields()->Item(QStringLiteral("NrCaz"))->Value());

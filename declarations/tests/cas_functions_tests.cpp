@@ -148,12 +148,7 @@ TEST_F(CasFunctionsTest, RefusesArgumentsItCannotAnswer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            call(c.name, c.args);
-            ADD_FAILURE() << "no error";
-        } catch (const corvalt::Error& e) {
-            EXPECT_EQ(e.number(), c.error) << e.description().toStdString();
-        }
+        EXPECT_EQ(castest::ErrorNumber([&] { call(c.name, c.args); }), c.error);
     }
 }
 

@@ -259,12 +259,7 @@ TEST_F(CasRefreshTest, WorkAccidentSumsRefuseAnUnknownName) {
     month(2008, 9);
     const modDeclaratii::DeclMonth m = modDeclaratii::DeclMonth::Current();
     EXPECT_EQ(modDeclaratii::GetA12_IT(QStringLiteral("tsumait"), m), Currency::fromInt(950));
-    try {
-        modDeclaratii::GetA12_RT(QStringLiteral("NrCazIT"), m);
-        ADD_FAILURE() << "no error";
-    } catch (const corvalt::Error& e) {
-        EXPECT_EQ(e.number(), 5);
-    }
+    EXPECT_EQ(castest::ErrorNumber([&] { modDeclaratii::GetA12_RT(QStringLiteral("NrCazIT"), m); }), 5);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Eroare nume camp ... GetA12_RT - NRCAZIT"));
     EXPECT_EQ(host.boxes[0].flags, 16);

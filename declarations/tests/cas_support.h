@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "decl_support.h"
@@ -195,6 +196,16 @@ inline void UseMonth(int year, int month, bool archived = false) {
     GCf_CuComExam = Value(int16_t(0));
     GCf_ZiNorm = 21;
     GCf_MajContLa1 = 0;
+}
+
+// The number of the error `body` raises; 0 when it raises none.
+inline int ErrorNumber(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const corvalt::Error& e) {
+        return e.number();
+    }
+    return 0;
 }
 
 class CasTest : public decltest::DeclTest {
