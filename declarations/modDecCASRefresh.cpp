@@ -26,7 +26,7 @@ namespace modDeclaratii {
 using corvalt::Currency;
 using corvalt::Value;
 using modGenerals::Dec;
-namespace fn = modDecCASFunctions;
+namespace casfn = modDecCASFunctions;
 
 namespace casrefresh_detail {
 
@@ -273,8 +273,8 @@ void paymentDate(const DeclMonth& m) {
 
 void accidentHead(const DeclMonth& m) {
     setValue(m, QStringLiteral("PCAMBP=") + lit(Value(money(decimal(GCf_C_CASamBp)))));
-    setFromFunction(m, "TPP", fn::kGetTPP, tailArgs(m));
-    setFromFunction(m, "CASS145", fn::kGetCASS145, cass145Args(m));
+    setFromFunction(m, "TPP", casfn::kGetTPP, tailArgs(m));
+    setFromFunction(m, "CASS145", casfn::kGetCASS145, cass145Args(m));
 }
 
 using KindSum = Currency (*)(const QString&, const DeclMonth&);
@@ -334,31 +334,31 @@ void recompute(const DeclMonth& m) {
     const bool fromNovember2006 = m.Period() >= ym(2006, 11);
     const Currency casanCM = fromNovember2006 ? sickLeaveBases(m) : Currency();  // 2
     paymentDate(m);                                                  // 3
-    setFromFunction(m, "NRM", fn::kGetNrM,                           // 4
+    setFromFunction(m, "NRM", casfn::kGetNrM,                           // 4
                     {Value(m.unit), Value(DeclZiNorm), Value(m.year), Value(m.month),
                      Value(int16_t(m.archived ? 1 : 0))});
     for (const auto& [column, kind] : {std::pair{"FS", 0}, {"FSN", 3}, {"FSD", 2}, {"FSS", 1}})  // 5
-        setFromFunction(m, column, fn::kGetFS_CAS,
+        setFromFunction(m, column, casfn::kGetFS_CAS,
                         {Value(m.unit), Value(int16_t(kind)), Value(m.year), Value(m.month),
                          Value(int16_t(m.archived ? 1 : 0))});
-    setFromFunction(m, "CASS145", fn::kGetCASS145, cass145Args(m));  // 6
-    setFromFunction(m, "CASS", fn::kGetCASS, tailArgs(m));           // 7
-    setFromFunction(m, "CASAN", fn::kGetCASSAN, cassanArgs(m));      // 8
+    setFromFunction(m, "CASS145", casfn::kGetCASS145, cass145Args(m));  // 6
+    setFromFunction(m, "CASS", casfn::kGetCASS, tailArgs(m));           // 7
+    setFromFunction(m, "CASAN", casfn::kGetCASSAN, cassanArgs(m));      // 8
     {                                                                // 9
-        const Called c = call(fn::kGetCAAMBP, {Value(m.unit), Value(m.year), Value(m.month),
+        const Called c = call(casfn::kGetCAAMBP, {Value(m.unit), Value(m.year), Value(m.month),
                                                Value(int16_t(m.archived ? 1 : 0)), GCf_C_CASamBp});
         const Dec rounded = wholeHalfEven(Dec::fromValue(c.value, "FN_GetCAAMBP"));
         const QString head = setPrefix(m) + QStringLiteral("CAAMBP=");
         run(head + rounded.text() + m.Condition(), head + c.text + m.Condition());
     }
-    setFromFunction(m, "BASSAsig", fn::kGetBASSAsig, tailArgs(m));   // 10
-    setFromFunction(m, "AjutDeces", fn::kGetAjutDeces, tailArgs(m)); // 11
+    setFromFunction(m, "BASSAsig", casfn::kGetBASSAsig, tailArgs(m));   // 10
+    setFromFunction(m, "AjutDeces", casfn::kGetAjutDeces, tailArgs(m)); // 11
     setValue(m, QStringLiteral("BASS=COALESCE(BASSAsig,0)+COALESCE(AjutDeces,0)"));  // 12
     {                                                                // 13
-        const Called cassan = call(fn::kGetCASSAN, cassanArgs(m));
-        const Called deces = call(fn::kGetAjutDeces, tailArgs(m));
-        const Called bass = call(fn::kGetBASS, tailArgs(m));
-        const Called cass145 = call(fn::kGetCASS145, cass145Args(m));
+        const Called cassan = call(casfn::kGetCASSAN, cassanArgs(m));
+        const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
+        const Called bass = call(casfn::kGetBASS, tailArgs(m));
+        const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
         const Currency casvir = money(cassan.value) + casanCM - money(deces.value) - money(bass.value) -
                                 money(cass145.value);
         const QString head = setPrefix(m) + QStringLiteral("CASVIR=");
@@ -366,7 +366,7 @@ void recompute(const DeclMonth& m) {
             head + cassan.text + QStringLiteral("+") + lit(Value(casanCM)) + QStringLiteral("-") + deces.text +
                 QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text + m.Condition());
     }
-    setFromFunction(m, "CASTOTAsig", fn::kGetCASTOTAsig, tailArgs(m));  // 14
+    setFromFunction(m, "CASTOTAsig", casfn::kGetCASTOTAsig, tailArgs(m));  // 14
     const int32_t p = m.Period();                                       // 15
     if (p >= ym(2008, 8)) {
         DetFB_200601(m);
@@ -394,7 +394,7 @@ void recompute(const DeclMonth& m) {
     setValue(m, QStringLiteral("FAMBPV=COALESCE(CAAMBP,0) - COALESCE(PFAAMBP,0) - COALESCE(CASS145A,0) - "  // 18
                                "COALESCE(CONTR_CM,0)"));
     {                                                                   // 19
-        const Called tipd = call(fn::kGetTipD, tailArgs(m));
+        const Called tipd = call(casfn::kGetTipD, tailArgs(m));
         const QString head = setPrefix(m) + QStringLiteral("TIPD=");
         run(head + (tipd.value.toText().trimmed() == QLatin1String("1") ? QStringLiteral("'X'") : QStringLiteral("''")) +
                 m.Condition(),
@@ -455,7 +455,7 @@ void DetFB_2004_03(const DeclMonth& m) {
                  {"L8", "NrCazRM", "NrZPRM", "SumaRM"}};
     for (const auto& l : lines) {
         const auto item = [&](const char* column, int n) {
-            setFromFunction(m, column, fn::kGetRepart_FB_CAS,
+            setFromFunction(m, column, casfn::kGetRepart_FB_CAS,
                             withTail({Value(QLatin1String(l.line)), Value(int16_t(n))}, m));
         };
         item(l.cases, 1);
@@ -474,14 +474,14 @@ void DetFB_200601(const DeclMonth& m) {
     zeroLine(m, "NrCazIC", "NrZPIC", "SumaIC");
     zeroLine(m, "NrCazCC", "NrZPCC", "SumaCC");
     {
-        const int32_t cases = fn::DeathGrantCases(m.archived ? QStringLiteral("Arh") : QString());
-        const Called sum = call(fn::kGetAjutDeces, tailArgs(m));
+        const int32_t cases = casfn::DeathGrantCases(m.archived ? QStringLiteral("Arh") : QString());
+        const Called sum = call(casfn::kGetAjutDeces, tailArgs(m));
         const QString head = setPrefix(m) + QStringLiteral("NrCazAD=");
         run(head + QString::number(cases) + QStringLiteral(",SumaAD=") + lit(sum.value) + m.Condition(),
             head + QString::number(cases) + QStringLiteral(",SumaAD=") + sum.text + m.Condition());
     }
     zeroLine(m, "NrCazRM", "NrZPRM", "SumaRM");
-    setFromFunction(m, "CASS145", fn::kGetCASS145, cass145Args(m));
+    setFromFunction(m, "CASS145", casfn::kGetCASS145, cass145Args(m));
 }
 
 void DetFBAMBP_2005_01(const DeclMonth& m) {
