@@ -412,10 +412,6 @@ QString DeclMonth::Table(const char* name) const {
     return (archived ? QStringLiteral("pArh") : QStringLiteral("p")) + QLatin1String(name);
 }
 
-QString DeclMonth::Tail() const {
-    return QStringLiteral("%1,%2,%3,%4)").arg(unit).arg(year).arg(month).arg(archived ? 1 : 0);
-}
-
 QString DeclMonth::Condition() const {
     return QStringLiteral(" WHERE Cod_Unit=%1 AND AN=%2 AND LN=%3").arg(unit).arg(year).arg(month);
 }

@@ -29,8 +29,6 @@ struct DeclMonth {
     static DeclMonth Current();
     // "p" + ("Arh" while archived) + name.
     QString Table(const char* name) const;
-    // The arguments after the function's own: "1,2008,9,0)".
-    QString Tail() const;
     // " WHERE Cod_Unit=1 AND AN=2008 AND LN=9".
     QString Condition() const;
     int32_t Period() const { return int32_t(year) * 12 + month; }
