@@ -484,7 +484,7 @@ Currency accidentContribution(const Dec& base) {
 
 }  // namespace
 
-Currency Get_CAMBP(const QString& Prefix, const QString& ExtraWhere) {
+Currency Get_BzCAMBP(const QString& Prefix, const QString& ExtraWhere) {
     const QString w = ExtraWhere + QStringLiteral(" and Ps.TipContr<>7 and Ps.TipContr<>12 ");
     Currency base = Get_BzCiCASU(Prefix, 0, w);
     if (from(2011, 1))
@@ -493,7 +493,11 @@ Currency Get_CAMBP(const QString& Prefix, const QString& ExtraWhere) {
         base += Get_BC_CASFB(Prefix, 0, ExtraWhere);
     if (num(GCf_CuComExam) > 0 && num(GCf_CASComExam) == 1 && num(GCf_AccComExam) == 0)
         base -= Get_ComExamU(Prefix, w);
-    return accidentContribution(Dec::fromCurrency(base));
+    return base;
+}
+
+Currency Get_CAMBP(const QString& Prefix, const QString& ExtraWhere) {
+    return accidentContribution(Dec::fromCurrency(Get_BzCAMBP(Prefix, ExtraWhere)));
 }
 
 Currency Get_CAMBPRedus(const QString& Prefix, const QString& ExtraWhere) {

@@ -82,7 +82,9 @@ Currency Get_AjutorFP(const QString& Prefix, const QString& ExtraWhere);
 Currency Get_BC_CAS(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere);
 Currency Get_BC_CASGrupa(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere);
 Currency Get_BzCiCASU(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere);
-// The accident-insurance contribution, and the one on a quarter of Get_BC_CAS.
+// The accident-insurance contribution, and the one on a quarter of Get_BC_CAS;
+// Get_BzCAMBP is the base of the first.
+Currency Get_BzCAMBP(const QString& Prefix, const QString& ExtraWhere);
 Currency Get_CAMBP(const QString& Prefix, const QString& ExtraWhere);
 Currency Get_CAMBPRedus(const QString& Prefix, const QString& ExtraWhere);
 // kBC_SomDinCastig of the persons with (aFlag <> 0) or without guarantee-fund cover;
