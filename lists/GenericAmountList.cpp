@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "lists/AmountLists.h"
 #include "lists/AmountListsCommon.h"
+#include "lists/GroupedList.h"
 #include "lists/ListClauses.h"
 #include "lists/OneAmountLists.h"
 #include "lists/modLsStPl.h"
@@ -69,79 +70,51 @@ QString placedColumns(const QString& columns) {
     return pieces.join(QLatin1Char(','));
 }
 
-// One list being drawn: the grid, its page bookkeeping and the group sums.
-class GenericList {
+// One list being drawn: the amounts of each person and the group sums.
+class GenericList : public GroupedList {
 public:
     GenericList(const QStringList& fields, const QStringList& formats, bool signature)
         : fields_(fields), formats_(formats), signature_(signature), sums_(fields.size()) {}
 
     void draw(const QString& title, const QStringList& captions, stravon::DBRecordset& rs);
-    const std::vector<int32_t>& pages() const { return p_.pages; }
 
 private:
     int amountCol(int i) const { return 7 + i; }
     int signatureCol() const { return 7 + int(fields_.size()); }
 
-    int appendRow() { return p_.appendRow(); }
-    void ruleUnder(int r, int fromCol) { g_->SetBordersWidth(r, fromCol, r, lastCol_, 4, 1); }
-    void countRow() { p_.countRow(); }
-    void endGroupPage(bool forced) {
-        p_.endGroup(forced);
-        if (forced) running_ = 0;
-    }
-
-    void commissionHeader(bool opening);
-    void workPlaceHeader(bool opening);
-    void amountsRow(int r, int level);
-    void workPlaceTotal();
-    void commissionTotal();
-    void grandTotal();
-    void groupChange(int cosf, const QString& cosfName, int locm, const QString& locmName);
+    void addRecord(stravon::DBRecordset& rs) override;
+    void personCells(int r, stravon::DBRecordset& rs) override;
+    void totalCells(int r, int level) override;
+    void resetLevel(int level) override;
 
     QStringList fields_;
     QStringList formats_;
     bool signature_;
-    Grid* g_ = nullptr;
-    bool person_ = false, workPlace_ = false, commission_ = false, total_ = false;
-    bool breakWorkPlace_ = false, breakCommission_ = false;
-    ListPages p_;
-    int lastCol_ = 0;
-    int running_ = 0;
     // Per amount: the work place, the commission and the whole list.
     std::vector<std::array<Currency, 3>> sums_;
+    std::vector<Currency> amounts_;
     std::array<int, 3> counts_{};
-    int cosf_ = 0;
-    QString cosfName_;
-    int locm_ = 0;
-    QString locmName_;
 };
 
-void GenericList::commissionHeader(bool opening) {
-    const int r = appendRow();
-    g_->SetCellValue(r, 1,
-                     QStringLiteral("COMISIA DE PLATA : ") + QString::number(cosf_) + QStringLiteral(" - ") + cosfName_);
-    g_->SetCoveredCellsRowCol(r, 1, r, lastCol_);
-    ruleUnder(r, 1);
-    if (opening)
-        --p_.rowsLeft;
-    else
-        countRow();
+void GenericList::addRecord(stravon::DBRecordset& rs) {
+    for (int& c : counts_) ++c;
+    amounts_.assign(fields_.size(), Currency());
+    for (int i = 0; i < fields_.size(); ++i) {
+        amounts_[i] = rs.GetFldAsCurrency(fields_[i]);
+        for (Currency& s : sums_[i]) s += amounts_[i];
+    }
 }
 
-void GenericList::workPlaceHeader(bool opening) {
-    const int r = appendRow();
-    g_->SetCellValue(r, 2,
-                     QStringLiteral("LOC DE MUNCA : ") + QString::number(locm_) + QStringLiteral(" - ") + locmName_);
-    g_->SetCoveredCellsRowCol(r, 2, r, lastCol_);
-    ruleUnder(r - 1, 2);
-    ruleUnder(r, 2);
-    if (opening)
-        --p_.rowsLeft;
-    else
-        countRow();
+void GenericList::personCells(int r, stravon::DBRecordset& rs) {
+    g_->SetCellValue(r, 4, rs.GetFldAsString(QStringLiteral("Nume_Pren")));
+    g_->SetCellValue(r, 5, rs.GetFldAsString(QStringLiteral("Marca")));
+    g_->SetCellValue(r, 6, rs.GetFldAsString(edition99() ? QStringLiteral("centcost") : QStringLiteral("Den_Func")));
+    for (int i = 0; i < fields_.size(); ++i)
+        g_->SetCellValue(r, amountCol(i), corvalt::Format(Value(amounts_[i]), formats_.value(i)));
+    if (signature_) g_->SetBordersWidth(r, signatureCol(), r, signatureCol(), 4, 1);
 }
 
-void GenericList::amountsRow(int r, int level) {
+void GenericList::totalCells(int r, int level) {
     for (int i = 0; i < fields_.size(); ++i)
         g_->SetCellValue(r, amountCol(i), corvalt::Format(Value(sums_[i][level]), formats_.value(i)));
     if (signature_)
@@ -149,150 +122,42 @@ void GenericList::amountsRow(int r, int level) {
                          QStringLiteral("(") + QString::number(counts_[level]) + QStringLiteral(" pers.)"));
 }
 
-void GenericList::workPlaceTotal() {
-    const int r = appendRow();
-    g_->SetCellValue(r, 2, QStringLiteral("TOTAL LOC DE MUNCA : ") + QString::number(locm_) + QStringLiteral(" - ") +
-                               locmName_);
-    g_->SetCoveredCellsRowCol(r, 2, r, 6);
-    amountsRow(r, 0);
-    if (person_) {
-        ruleUnder(r - 1, 2);
-        ruleUnder(r, 2);
-    }
-    for (auto& s : sums_) s[0] = Currency();
-    counts_[0] = 0;
-    endGroupPage(breakWorkPlace_);
-}
-
-void GenericList::commissionTotal() {
-    const int r = appendRow();
-    g_->SetCellValue(r, 1, QStringLiteral("TOTAL COMISIA DE PLATA : ") + QString::number(cosf_) +
-                               QStringLiteral(" - ") + cosfName_);
-    g_->SetCoveredCellsRowCol(r, 1, r, 6);
-    amountsRow(r, 1);
-    if (person_ || workPlace_) {
-        ruleUnder(r - 1, 1);
-        ruleUnder(r, 1);
-    }
-    for (auto& s : sums_) s[1] = Currency();
-    counts_[1] = 0;
-    endGroupPage(breakCommission_);
-}
-
-void GenericList::grandTotal() {
-    const int r = appendRow();
-    g_->SetCellValue(r, 1, QStringLiteral("T O T A L    G E N E R A L : "));
-    g_->SetCoveredCellsRowCol(r, 1, r, 6);
-    amountsRow(r, 2);
-    if (person_ || workPlace_ || commission_) {
-        ruleUnder(r - 1, 1);
-        ruleUnder(r, 1);
-    }
-    p_.pages.push_back(p_.pageStart);
-}
-
-void GenericList::groupChange(int cosf, const QString& cosfName, int locm, const QString& locmName) {
-    const bool otherCosf = cosf != cosf_;
-    const bool otherLocm = locm != locm_;
-    if (!otherCosf && !otherLocm) return;
-    if (!otherCosf) {
-        if (workPlace_) workPlaceTotal();
-        locm_ = locm;
-        locmName_ = locmName;
-        if (person_ && workPlace_) workPlaceHeader(false);
-        return;
-    }
-    if (!otherLocm && !commission_) {  // the rows go on in the groups they are in
-        cosf_ = cosf;
-        cosfName_ = cosfName;
-        return;
-    }
-    if (workPlace_) workPlaceTotal();
-    if (commission_) commissionTotal();
-    cosf_ = cosf;
-    cosfName_ = cosfName;
-    locm_ = locm;
-    locmName_ = locmName;
-    if (commission_ && (person_ || workPlace_)) commissionHeader(false);
-    if (person_ && workPlace_) workPlaceHeader(false);
+void GenericList::resetLevel(int level) {
+    for (auto& s : sums_) s[level] = Currency();
+    counts_[level] = 0;
 }
 
 void GenericList::draw(const QString& title, const QStringList& captions, stravon::DBRecordset& rs) {
     const lists::ListWindow w = Window();
     QWidget* f = frmLs;
-    g_ = ListGrid();
-    person_ = w.On(ctl::x_Niv, 0);
-    workPlace_ = w.On(ctl::x_Niv, 1);
-    commission_ = w.On(ctl::x_Niv, 2);
-    total_ = w.On(ctl::x_Niv, 3);
-    breakWorkPlace_ = w.On(ctl::x_SaltSemn, 0);
-    breakCommission_ = w.On(ctl::x_SaltSemn, 1);
+    Grid* g = ListGrid();
+    readLevels();
 
     // The page.
     const bool landscape = modLsUtils::IsLandscape(f);
-    g_->SetLandscape(landscape);
+    g->SetLandscape(landscape);
     const int16_t rowHeight = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(f, 0, 0, QStringLiteral("X")), Spacing(w));
     const double top = std::round(MarginOf(w.Text(ctl::dbtx_margS))) + (w.Code(ctl::DBcb_SubSectia) != -1 ? 15 : 0);
     const double bottom = std::trunc(MarginOf(w.Text(ctl::dbtx_margJ)));
-    g_->SetMargins(landscape ? 0 : 40, top, 0, bottom);
-    g_->SetHeaderFooterMargins(0, 0);
-    p_.start(g_, rowHeight, modLsUtils::GetRowsPerPageNoHF(f, g_, rowHeight));
+    g->SetMargins(landscape ? 0 : 40, top, 0, bottom);
+    g->SetHeaderFooterMargins(0, 0);
+    startPages(g, rowHeight, modLsUtils::GetRowsPerPageNoHF(f, g, rowHeight));
     const QFont font = modLsUtils::GetListFont(f);
-    modLsUtils::SetListHeader(g_, font);
+    modLsUtils::SetListHeader(g, font);
 
     CapLsGen_xE(rowHeight, captions, signature_);
 
     const int size = HeaderSize(font);
-    g_->SetHeaderText(4, 2, title, size, true);
-    g_->SetHeaderText(5, 2, MonthLine(), size, true);
-    g_->SetHeaderText(3, 3, QString(), size, true);
-    g_->SetHeaderText(4, 3, QString(), size, true);
+    g->SetHeaderText(4, 2, title, size, true);
+    g->SetHeaderText(5, 2, MonthLine(), size, true);
+    g->SetHeaderText(3, 3, QString(), size, true);
+    g->SetHeaderText(4, 3, QString(), size, true);
     const bool bank = w.Ticked(ctl::ck_FiltBanca) && w.Code(ctl::DBcb_Banca) != -1;
-    g_->SetHeaderText(5, 3, bank ? QStringLiteral("       Pentru banca: ") + w.Value(ctl::DBcb_Banca) : QString(), size,
-                      true);
-    lastCol_ = g_->GetColCount();
-    g_->HideCols(0, 0, true);
-
-    // The first row's groups.
-    cosf_ = rs.GetFldAsLong(QStringLiteral("CoSF"));
-    cosfName_ = rs.GetFldAsString(QStringLiteral("Den_CoPl"));
-    locm_ = rs.GetFldAsLong(QStringLiteral("Cod_LocM"));
-    locmName_ = rs.GetFldAsString(QStringLiteral("Den_LocM"));
-    if (commission_ && (person_ || workPlace_)) commissionHeader(true);
-    if (person_ && workPlace_) workPlaceHeader(true);
-
-    const QString function = edition99() ? QStringLiteral("centcost") : QStringLiteral("Den_Func");
-    while (!rs.Eof()) {
-        groupChange(rs.GetFldAsLong(QStringLiteral("CoSF")), rs.GetFldAsString(QStringLiteral("Den_CoPl")),
-                    rs.GetFldAsLong(QStringLiteral("Cod_LocM")), rs.GetFldAsString(QStringLiteral("Den_LocM")));
-        const QString marca = rs.GetFldAsString(QStringLiteral("Marca"));
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Marca : ") + marca);
-        ++running_;
-        for (int& c : counts_) ++c;
-        std::vector<Currency> amounts(fields_.size());
-        for (int i = 0; i < fields_.size(); ++i) {
-            amounts[i] = rs.GetFldAsCurrency(fields_[i]);
-            for (Currency& s : sums_[i]) s += amounts[i];
-        }
-        if (person_) {
-            const int r = appendRow();
-            g_->SetCellValue(r, 2, QString::number(running_));
-            g_->SetCoveredCellsRowCol(r, 2, r, 3);
-            g_->SetCellAlignment(0, 0, r, 2, 2);
-            g_->SetCellValue(r, 4, rs.GetFldAsString(QStringLiteral("Nume_Pren")));
-            g_->SetCellValue(r, 5, marca);
-            g_->SetCellValue(r, 6, rs.GetFldAsString(function));
-            for (int i = 0; i < fields_.size(); ++i)
-                g_->SetCellValue(r, amountCol(i), corvalt::Format(Value(amounts[i]), formats_.value(i)));
-            if (signature_) g_->SetBordersWidth(r, signatureCol(), r, signatureCol(), 4, 1);
-            countRow();
-        }
-        rs.MoveNext();
-    }
-    if (workPlace_) workPlaceTotal();
-    if (commission_) commissionTotal();
-    if (total_) grandTotal();
-    g_->SetBordersWidth(p_.row, 1, p_.row, lastCol_, 4, 2);
+    g->SetHeaderText(5, 3, bank ? QStringLiteral("       Pentru banca: ") + w.Value(ctl::DBcb_Banca) : QString(), size,
+                     true);
+    const int lastCol = g->GetColCount();
+    g->HideCols(0, 0, true);
+    walk(rs, lastCol, 6);
 }
 
 }  // namespace

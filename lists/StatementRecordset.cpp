@@ -26,18 +26,16 @@ bool slotInUse(int slot) {
            !GCf_SBz(0, slot).isEmpty() && GCf_SBz(0, slot).toDouble() > 0;
 }
 
-// The component prorated to the hours worked, in decimal arithmetic on both engines
-// (the "* 1.0" keeps SQLite from dividing whole numbers as whole numbers); an
-// employee without daily hours, or a month without working days, gets 0.
-QString effective(int slot, int ziNorm) {
+
+}  // namespace
+
+QString ProratedComponentSql(int slot, int ziNorm) {
     const QString z = QString::number(ziNorm);
     return QStringLiteral("ROUND(CAST(CASE WHEN Ps.Ore_Zi * %2 = 0 THEN 0 ELSE Ex.SalBz%1 * 1.0 * Ps.OreEfLuc / "
                           "(Ps.Ore_Zi * %2) END AS NUMERIC), 0)")
         .arg(slot)
         .arg(z);
 }
-
-}  // namespace
 
 int NetThreshold(int16_t year, int16_t month) {
     return int(year) * 12 + int(month) >= 2026 * 12 + 1 ? 6000 : 8000;
@@ -70,13 +68,13 @@ QString ComposeLsStPlExtinsSql(const stravon::DBConnection& conn, const ExtinsOp
         for (int i = 0; i < 30; ++i) {
             if (!slotInUse(i)) continue;
             if (allFit || j < n - 2) {
-                if (o.isBzEf) s += QLatin1Char(',') + effective(i, GCf_ZiNorm) + QStringLiteral(" AS SalEf") +
+                if (o.isBzEf) s += QLatin1Char(',') + ProratedComponentSql(i, GCf_ZiNorm) + QStringLiteral(" AS SalEf") +
                                    QString::number(i);
             } else {
                 if (!others) s += QStringLiteral(",0.00");
                 others = true;
                 s += QLatin1Char('+') +
-                     (o.isBzEf ? effective(i, GCf_ZiNorm) : QStringLiteral("ROUND(Ex.SalBz%1, 0)").arg(i));
+                     (o.isBzEf ? ProratedComponentSql(i, GCf_ZiNorm) : QStringLiteral("ROUND(Ex.SalBz%1, 0)").arg(i));
             }
             ++j;
         }

@@ -21,6 +21,12 @@ class DBRecordset;
 
 namespace modLsStPl {
 
+// The base-salary component of the slot prorated to the hours worked, rounded to a
+// whole unit, in decimal arithmetic on both engines (Ex.SalBz<slot>, Ps.OreEfLuc,
+// Ps.Ore_Zi); an employee without daily hours, or a month without working days,
+// gets 0.
+QString ProratedComponentSql(int slot, int ziNorm);
+
 // The choices of one statement.
 struct ExtinsOptions {
     int16_t nrRanduri = 4;  // rows per person: NrRanduri - 1 places for components

@@ -7,6 +7,7 @@
 #include "data/Dialect.h"
 #include "lists/AmountLists.h"
 #include "lists/ExtinsStatement.h"
+#include "lists/HealthLists.h"
 #include "lists/ListWindow.h"
 #include "lists/OneAmountLists.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -116,6 +117,8 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsStPlExtins5R") == 0)
         return [flag](const Args& a) { LsStPlExtins5R(flag(a, 0), flag(a, 1), flag(a, 2)); };
     if (qstrcmp(name, "LsStPlExpandat5R") == 0) return [](const Args&) { LsStPlExpandat5R(); };
+    if (qstrcmp(name, "LsContribAsS") == 0) return [](const Args&) { LsContribAsS(); };
+    if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
     return {};
 }
 
