@@ -32,6 +32,16 @@ QString Bracketed(const corvalt::Error& e) {
     return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
 }
 
+QString CommissionsInUse() {
+    const QString u = QString::number(CCod_Unit);
+    return QStringLiteral("(SELECT DISTINCT Ex.Cod_Unit,Ex.Anul,Ex.Luna,Ex.CoSF AS Cod_CoPl,Cp.Den_CoPl FROM ") +
+           Table("Extensii") + QStringLiteral(" Ex LEFT JOIN ") + Table("CoPlata") +
+           QStringLiteral(" Cp ON Ex.Cod_Unit=Cp.Cod_Unit AND Ex.Anul=Cp.Anul AND Ex.Luna=Cp.Luna AND "
+                          "Ex.CoSF=Cp.Cod_CoPl WHERE Ex.Cod_Unit=") +
+           u + QStringLiteral(" AND Ex.Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Ex.Luna=") +
+           QString::number(GCf_L_s) + QStringLiteral(") Cp");
+}
+
 double Spacing(const lists::ListWindow& w) {
     bool ok = false;
     const double v = w.Value(lists::ctl::DBcb_Spat).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);

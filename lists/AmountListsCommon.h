@@ -22,6 +22,10 @@ corvalt::print::TabulorGrid* ListGrid();
 
 // "p" + "Arh" in an archived month + name.
 QString Table(const char* name);
+// The derived table Cp of the month's payment commissions in use with their names
+// (Cod_Unit, Anul, Luna, Cod_CoPl, Den_CoPl): a code without a pCoPlata row keeps
+// its employees, with an empty name.
+QString CommissionsInUse();
 // A configuration value as a whole number, 0 for Null or Empty.
 int32_t IntOf(const corvalt::Value& v);
 // "[<number>]<description>".

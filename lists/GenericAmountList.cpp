@@ -174,12 +174,7 @@ QString ComposeLsGen_xESql(const QString& amountColumns, const QString& conditio
            QStringLiteral(", round(Ex.Stimulente * 75/100.0, 0) ValStimDim, Ps.SalBaza, Ex.centcost") +
            QStringLiteral(" FROM pPerson Pn,") + Table("Corvalt") + QStringLiteral(" Ps,") + Table("Extensii") +
            QStringLiteral(" Ex, ") + Table("Functii") + QStringLiteral(" Fu,") + Table("LocMunca") +
-           QStringLiteral(" Lm,(SELECT DISTINCT Ex.Cod_Unit,Ex.Anul,Ex.Luna,Ex.CoSF AS Cod_CoPl,Cp.Den_CoPl FROM ") +
-           Table("Extensii") + QStringLiteral(" AS Ex LEFT JOIN ") + Table("CoPlata") +
-           QStringLiteral(" AS Cp ON Ex.Cod_Unit=Cp.Cod_Unit AND Ex.Anul=Cp.Anul AND Ex.Luna=Cp.Luna AND "
-                          "Ex.CoSF=Cp.Cod_CoPl WHERE Ex.Cod_Unit=") +
-           u + QStringLiteral(" AND Ex.Anul=") + y + QStringLiteral(" AND Ex.Luna=") + m +
-           QStringLiteral(") AS Cp WHERE Pn.Cod_Unit=") + u +
+           QStringLiteral(" Lm,") + CommissionsInUse() + QStringLiteral(" WHERE Pn.Cod_Unit=") + u +
            QStringLiteral(" AND Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca AND Ex.Cod_Unit=Pn.Cod_Unit AND "
                           "Ex.Marca=Pn.Marca AND Ps.Anul=") +
            y + QStringLiteral(" AND Ps.Luna=") + m +

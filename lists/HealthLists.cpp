@@ -39,18 +39,6 @@ const QString kTwoDecimals = QStringLiteral("###########0.00");
 
 bool withDifferences() { return (IntOf(GCf_CuDifConImp) & 4) == 4; }
 
-// The month's payment commissions in use with their names: a code without a
-// pCoPlata row keeps its employees, with an empty name.
-QString commissionsInUse() {
-    const QString u = QString::number(CCod_Unit);
-    return QStringLiteral("(SELECT DISTINCT Ex.Cod_Unit,Ex.Anul,Ex.Luna,Ex.CoSF AS Cod_CoPl,Cp.Den_CoPl FROM ") +
-           Table("Extensii") + QStringLiteral(" Ex LEFT JOIN ") + Table("CoPlata") +
-           QStringLiteral(" Cp ON Ex.Cod_Unit=Cp.Cod_Unit AND Ex.Anul=Cp.Anul AND Ex.Luna=Cp.Luna AND "
-                          "Ex.CoSF=Cp.Cod_CoPl WHERE Ex.Cod_Unit=") +
-           u + QStringLiteral(" AND Ex.Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Ex.Luna=") +
-           QString::number(GCf_L_s) + QStringLiteral(") Cp");
-}
-
 QString bracketedDash(const corvalt::Error& e) {
     return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("] - ") + e.description();
 }
@@ -264,7 +252,7 @@ QString ComposeContribSql(const QString& extraWhere, const QString& orderBy) {
            QStringLiteral(" Fu ON Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND "
                           "Fu.Luna=Ps.Luna, ") +
            Table("Extensii") + QStringLiteral(" Ex, ") + Table("LocMunca") + QStringLiteral(" Lm, ") +
-           commissionsInUse() + QStringLiteral(" WHERE Pn.Cod_Unit=") + u +
+           CommissionsInUse() + QStringLiteral(" WHERE Pn.Cod_Unit=") + u +
            QStringLiteral(" AND Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca AND Ps.Anul=") +
            QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
            QStringLiteral(" AND Ex.Cod_Unit=Pn.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND "
@@ -380,7 +368,7 @@ QString ComposeIndemnSql(const QString& extraWhere, const QString& orderBy) {
                           "Ps.SalEfLuc-ROUND(CAST(Ps.SalEfLuc*25/100.0 AS NUMERIC),0) AS SalEfLucDiminuat") +
            prorated + QStringLiteral(",Ps.SalEfLuc") + included + QStringLiteral(" AS SalIncEfLuc FROM pPerson Pn, ") +
            Table("Corvalt") + QStringLiteral(" Ps, ") + Table("Extensii") + QStringLiteral(" Ex, ") + Table("Functii") +
-           QStringLiteral(" Fu, ") + Table("LocMunca") + QStringLiteral(" Lm, ") + commissionsInUse() +
+           QStringLiteral(" Fu, ") + Table("LocMunca") + QStringLiteral(" Lm, ") + CommissionsInUse() +
            QStringLiteral(" WHERE Pn.Cod_Unit=") + u +
            QStringLiteral(" AND Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca AND Ex.Cod_Unit=Pn.Cod_Unit AND "
                           "Ex.Marca=Pn.Marca AND Ps.Anul=") +
