@@ -3,6 +3,7 @@
 // context, a load and a save on the lent connection inside the host's save).
 // Built only with the tests, into the tests' own plug-in folder.
 #include <QObject>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 #include "plugins/sdk/IHostWindows.h"
 #include "plugins/sdk/IListPart.h"
 #include "plugins/tests/TestPluginProbe.h"
+#include "shell/wfActions.h"
 #include "shell/DBUtils.h"
 
 using namespace corvalt::plugins;
@@ -26,9 +28,24 @@ namespace {
 
 const QString kSource = QStringLiteral("TestPlugin");
 
+// The list class reads CORVALT_TEST_LISTPART when it is made: "init=0" makes its
+// Init answer False, "size=<width>x<height>" gives its size in twips.
 class TestListPart : public QWidget, public IListPart {
 public:
-    explicit TestListPart(QWidget* parent) : QWidget(parent) { resize(300, 200); }
+    explicit TestListPart(QWidget* parent) : QWidget(parent) {
+        resize(300, 200);
+        const QString spec = qEnvironmentVariable("CORVALT_TEST_LISTPART");
+        for (const QString& item : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (item == QLatin1String("init=0")) initAnswer_ = false;
+            if (item.startsWith(QLatin1String("size="))) {
+                const QStringList wh = item.mid(5).split(QLatin1Char('x'));
+                const double dpiX = screen() ? screen()->logicalDotsPerInchX() : 96.0;
+                const double dpiY = screen() ? screen()->logicalDotsPerInchY() : 96.0;
+                if (wh.size() == 2)
+                    resize(qRound(wh[0].toDouble() * dpiX / 1440.0), qRound(wh[1].toDouble() * dpiY / 1440.0));
+            }
+        }
+    }
 
     QWidget* widget() override { return this; }
     void* queryMembers(const char* name) override {
@@ -46,9 +63,10 @@ public:
         probe_.year = aGCf_A_s;
         probe_.month = aGCf_L_s;
         probe_.hostVars = pHostVar;
-        return true;
+        return initAnswer_;
     }
     void SelLsPart() override { ++probe_.selLsPartCalls; }
+    void Actions_OnExecute(wfAction*& action) override { probe_.actions << action->Name(); }
 
     OleColor BackColor() const override { return backColor_; }
     void setBackColor(OleColor v) override { backColor_ = v; }
@@ -60,6 +78,7 @@ public:
 
 private:
     TestPluginProbe probe_;
+    bool initAnswer_ = true;
     OleColor backColor_ = 0xFFFFFF;
     OleColor foreColor_ = 0;
 };
