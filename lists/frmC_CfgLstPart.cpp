@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <exception>
 
 #include "codes/EmployeeAccess.h"
 #include "data/DBConnection.h"
@@ -142,6 +143,9 @@ bool frmC_CfgLstPart::FormInit() {
         } catch (const corvalt::Error& e) {
             initialised_ = false;
             detail = e.numberAndDescription();
+        } catch (const std::exception& e) {
+            initialised_ = false;
+            detail = QStringLiteral("0 - ") + QString::fromLocal8Bit(e.what());
         }
         if (initialised_) {
             placePlugin();

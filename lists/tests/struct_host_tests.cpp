@@ -162,25 +162,35 @@ TEST_F(PartHostTest, AnArchivedMonthReachesInit) {
     EXPECT_EQ(probe(w).month, 4);
 }
 
-TEST_F(PartHostTest, AnInitAnsweringFalseLeavesAnEmptyWindowThatNeverCallsThePlugin) {
-    qputenv("CORVALT_TEST_LISTPART", "init=0");
-    identifier("TestPlugin.ListPart");
-    lists::frmC_CfgLstPart* w = open();
-    ASSERT_TRUE(w);
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la incarcarea machetei pentru liste particulare...")));
-    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("0 - "))) << boxes.texts[0].toStdString();
-    ASSERT_NE(w->ParticList(), nullptr);
-    EXPECT_FALSE(w->PluginReady());
-    EXPECT_TRUE(w->ParticList()->widget()->isHidden());
-    EXPECT_EQ(probe(w).initCalls, 1);
-    // The window stays, empty: neither the print nor a "__" action reach the plug-in.
-    EXPECT_EQ(modApp::WindowInstance(QLatin1String(lists::kPartWindowName)), w);
-    hostKey21();
-    w->GetActions()->Append(QStringLiteral("__Export"), 0, QString(), false, true, false)->Execute();
-    EXPECT_EQ(probe(w).selLsPartCalls, 0);
-    EXPECT_TRUE(probe(w).actions.isEmpty());
-    EXPECT_EQ(boxes.texts.size(), 1);
+TEST_F(PartHostTest, AnInitThatFailsLeavesAnEmptyWindowThatNeverCallsThePlugin) {
+    struct Case {
+        const char* spec;
+        const char* detail;
+    };
+    for (const Case& c : {Case{"init=0", "0 - "}, Case{"init=raise", "5 - Init refuzat"}}) {
+        SCOPED_TRACE(c.spec);
+        qputenv("CORVALT_TEST_LISTPART", c.spec);
+        identifier("TestPlugin.ListPart");
+        boxes.texts.clear();
+        lists::frmC_CfgLstPart* w = open();
+        ASSERT_TRUE(w);
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la incarcarea machetei pentru liste particulare...")));
+        EXPECT_TRUE(boxes.texts[0].contains(QLatin1String(c.detail))) << boxes.texts[0].toStdString();
+        ASSERT_NE(w->ParticList(), nullptr);
+        EXPECT_FALSE(w->PluginReady());
+        EXPECT_TRUE(w->ParticList()->widget()->isHidden());
+        EXPECT_EQ(probe(w).initCalls, 1);
+        // The window stays, empty: neither the print nor a "__" action reach the plug-in.
+        EXPECT_EQ(modApp::WindowInstance(QLatin1String(lists::kPartWindowName)), w);
+        hostKey21();
+        w->GetActions()->Append(QStringLiteral("__Export"), 0, QString(), false, true, false)->Execute();
+        EXPECT_EQ(probe(w).selLsPartCalls, 0);
+        EXPECT_TRUE(probe(w).actions.isEmpty());
+        EXPECT_EQ(boxes.texts.size(), 1);
+        delete w;
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(PartHostTest, AnActionNamedWithTwoUnderscoresGoesToThePluginAlone) {

@@ -29,7 +29,8 @@ namespace {
 const QString kSource = QStringLiteral("TestPlugin");
 
 // The list class reads CORVALT_TEST_LISTPART when it is made: "init=0" makes its
-// Init answer False, "size=<width>x<height>" gives its size in twips.
+// Init answer False, "init=raise" makes it raise PluginError(5), and
+// "size=<width>x<height>" gives its size in twips.
 class TestListPart : public QWidget, public IListPart {
 public:
     explicit TestListPart(QWidget* parent) : QWidget(parent) {
@@ -37,6 +38,7 @@ public:
         const QString spec = qEnvironmentVariable("CORVALT_TEST_LISTPART");
         for (const QString& item : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (item == QLatin1String("init=0")) initAnswer_ = false;
+            if (item == QLatin1String("init=raise")) initRaises_ = true;
             if (item.startsWith(QLatin1String("size="))) {
                 const QStringList wh = item.mid(5).split(QLatin1Char('x'));
                 const double dpiX = screen() ? screen()->logicalDotsPerInchX() : 96.0;
@@ -63,10 +65,13 @@ public:
         probe_.year = aGCf_A_s;
         probe_.month = aGCf_L_s;
         probe_.hostVars = pHostVar;
+        if (initRaises_) throw PluginError(5, kSource, QStringLiteral("Init refuzat"));
         return initAnswer_;
     }
     void SelLsPart() override { ++probe_.selLsPartCalls; }
-    void Actions_OnExecute(wfAction*& action) override { probe_.actions << action->Name(); }
+    void Actions_OnExecute(wfAction*& action) override {
+        if (action) probe_.actions << action->Name();
+    }
 
     OleColor BackColor() const override { return backColor_; }
     void setBackColor(OleColor v) override { backColor_ = v; }
@@ -79,6 +84,7 @@ public:
 private:
     TestPluginProbe probe_;
     bool initAnswer_ = true;
+    bool initRaises_ = false;
     OleColor backColor_ = 0xFFFFFF;
     OleColor foreColor_ = 0;
 };
