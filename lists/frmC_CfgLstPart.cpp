@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
 #include <exception>
 
 #include "codes/EmployeeAccess.h"
@@ -15,6 +14,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/Twips.h"
 #include "plugins/sdk/IListPart.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
@@ -40,13 +40,6 @@ constexpr double kPluginMargin = 90;  // twips
 
 PluginLoader* gPartLoader = nullptr;
 
-int toPixelsX(double twips) {
-    return int(std::lround(twips / API::TwipsPerPixelX()));
-}
-int toPixelsY(double twips) {
-    return int(std::lround(twips / API::TwipsPerPixelY()));
-}
-
 }  // namespace
 
 frmC_CfgLstPart::frmC_CfgLstPart(QWidget* parent) : wfForm(parent) {
@@ -58,7 +51,7 @@ frmC_CfgLstPart::frmC_CfgLstPart(QWidget* parent) : wfForm(parent) {
     lb_NoListPart = new QLabel(QStringLiteral("... Nu sunt implementate liste particulare ..."), this);
     lb_NoListPart->setObjectName(QStringLiteral("lb_NoListPart"));
     lb_NoListPart->adjustSize();
-    lb_NoListPart->move(toPixelsX(360), toPixelsY(360));
+    lb_NoListPart->move(corvalt::widgets::pixels(360), corvalt::widgets::pixels(360));
     Bt_Print = new QPushButton(QStringLiteral("&Tiparire"), this);
     Bt_Print->setObjectName(QStringLiteral("Bt_Print"));
     Bt_Print->setFocusPolicy(Qt::NoFocus);
@@ -163,12 +156,12 @@ bool frmC_CfgLstPart::FormInit() {
 void frmC_CfgLstPart::placePlugin() {
     QWidget* control = xParticList_->widget();
     if (!control) return;
-    control->move(toPixelsX(kPluginMargin), toPixelsY(kPluginMargin));
+    control->move(corvalt::widgets::pixels(kPluginMargin), corvalt::widgets::pixels(kPluginMargin));
     control->setVisible(true);
     // The client area holds the control with the margin on every side.
-    const double width = kPluginMargin + control->width() * double(API::TwipsPerPixelX()) + kPluginMargin;
-    const double height = kPluginMargin + control->height() * double(API::TwipsPerPixelY()) + kPluginMargin;
-    resize(toPixelsX(width), toPixelsY(height));
+    const double width = kPluginMargin + corvalt::widgets::twips(control->width()) + kPluginMargin;
+    const double height = kPluginMargin + corvalt::widgets::twips(control->height()) + kPluginMargin;
+    resize(corvalt::widgets::pixels(width), corvalt::widgets::pixels(height));
 }
 
 void frmC_CfgLstPart::Bt_Print_Click() {

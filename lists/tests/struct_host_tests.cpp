@@ -15,6 +15,7 @@
 #include "shell/PluginLoader.h"
 #include "lists/tests/struct_support.h"
 #include "platform/host/Subclasser.h"
+#include "platform/widgets/Twips.h"
 #include "shell/wfZorvexObjects.h"
 
 namespace structhosttest {
@@ -112,14 +113,15 @@ TEST_F(PartHostTest, ThePluginSitsAtTheMarginAndTheWindowGrowsAroundIt) {
     EXPECT_EQ(control->parentWidget(), w);
     EXPECT_TRUE(control->isVisible());
     EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lb_NoListPart"))->isHidden());
-    const double tx = API::TwipsPerPixelX(), ty = API::TwipsPerPixelY();
-    // On a screen a size in twips is held in whole pixels: within one pixel.
-    EXPECT_NEAR(control->x() * tx, 90, tx);
-    EXPECT_NEAR(control->y() * ty, 90, ty);
-    EXPECT_NEAR(control->width() * tx, 6000, tx);
-    EXPECT_NEAR(control->height() * ty, 4000, ty);
-    EXPECT_NEAR(w->width() * tx, 6180, tx);
-    EXPECT_NEAR(w->height() * ty, 4180, ty);
+    // On screen a size in twips is held in whole pixels: within one pixel.
+    const int px = corvalt::widgets::TwipsPerPixel;
+    using corvalt::widgets::twips;
+    EXPECT_EQ(twips(control->x()), 90);
+    EXPECT_EQ(twips(control->y()), 90);
+    EXPECT_EQ(twips(control->width()), 6000);
+    EXPECT_NEAR(twips(control->height()), 4000, px);
+    EXPECT_EQ(twips(w->width()), 6180);
+    EXPECT_NEAR(twips(w->height()), 4180, px);
     EXPECT_EQ(w->width(), control->x() + control->width() + control->x());
     EXPECT_EQ(w->height(), control->y() + control->height() + control->y());
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Configurare liste particulare - SC Test SRL"));

@@ -3,7 +3,6 @@
 // context, a load and a save on the lent connection inside the host's save).
 // Built only with the tests, into the tests' own plug-in folder.
 #include <QObject>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -16,6 +15,7 @@
 #include "plugins/rules/common/RuleFrame.h"
 #include "plugins/sdk/IHostWindows.h"
 #include "plugins/sdk/IListPart.h"
+#include "platform/widgets/Twips.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/wfActions.h"
 #include "shell/DBUtils.h"
@@ -41,10 +41,8 @@ public:
             if (item == QLatin1String("init=raise")) initRaises_ = true;
             if (item.startsWith(QLatin1String("size="))) {
                 const QStringList wh = item.mid(5).split(QLatin1Char('x'));
-                const double dpiX = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-                const double dpiY = screen() ? screen()->logicalDotsPerInchY() : 96.0;
                 if (wh.size() == 2)
-                    resize(qRound(wh[0].toDouble() * dpiX / 1440.0), qRound(wh[1].toDouble() * dpiY / 1440.0));
+                    resize(corvalt::widgets::pixels(wh[0].toDouble()), corvalt::widgets::pixels(wh[1].toDouble()));
             }
         }
     }
