@@ -55,7 +55,7 @@ struct StrucList {
     std::vector<StrucColumn> columns;
 };
 
-const std::vector<StrucList>& lists() {
+const std::vector<StrucList>& strucLists() {
     static const std::vector<StrucList> all = {
         {0,
          "LsStrucDato",
@@ -90,7 +90,7 @@ const std::vector<StrucList>& lists() {
 }
 
 const StrucList* listOf(int type) {
-    for (const StrucList& l : lists())
+    for (const StrucList& l : strucLists())
         if (l.type == type) return &l;
     return nullptr;
 }
