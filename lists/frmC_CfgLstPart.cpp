@@ -42,7 +42,7 @@ PluginLoader* gPartLoader = nullptr;
 
 }  // namespace
 
-frmC_CfgLstPart::frmC_CfgLstPart(QWidget* parent) : wfForm(parent) {
+frmC_CfgLstPart::frmC_CfgLstPart(QWidget* parent) : ListFormBase(parent) {
     setObjectName(QLatin1String(kPartWindowName));
     designCaption_ = kPartCaption;
     setWindowTitle(designCaption_);
@@ -78,11 +78,8 @@ bool frmC_CfgLstPart::Init() {
         deleteLater();
         throw;
     }
-    corvalt::host::bxActivateWindow(this);
-    TellHostActive();
-    Host().logDebug(QStringLiteral("Form load. [") + modApp::OpeningAction() + QStringLiteral("]") + objectName());
     loaded_ = true;
-    FinishLoad();
+    completeLoad();
     return true;
 }
 
@@ -185,12 +182,6 @@ void frmC_CfgLstPart::OnAfterLoad() {
     TellHostActive();
     Actions()->show();
     corvalt::host::bxActivateWindow(this);
-}
-
-void frmC_CfgLstPart::closeEvent(QCloseEvent* event) {
-    wfForm::closeEvent(event);
-    if (event->isAccepted())
-        Host().logDebug(QStringLiteral("Form close. [") + aId() + QStringLiteral("]") + objectName());
 }
 
 Value frmC_CfgLstPart::GetValue(const QString& VarName) {

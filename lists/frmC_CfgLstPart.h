@@ -17,7 +17,7 @@
 #include <QString>
 
 #include "platform/host/IWrkSpace.h"
-#include "shell/wfForm.h"
+#include "lists/ListFormBase.h"
 
 class QLabel;
 class QPushButton;
@@ -31,7 +31,7 @@ namespace lists {
 
 inline constexpr const char* kPartWindowName = "frmC_CfgLstPart";
 
-class frmC_CfgLstPart : public wfForm, public corvalt::host::IHostVars {
+class frmC_CfgLstPart : public ListFormBase, public corvalt::host::IHostVars {
     Q_OBJECT
 public:
     explicit frmC_CfgLstPart(QWidget* parent = nullptr);
@@ -69,7 +69,6 @@ public:
 protected:
     void Actions_OnExecute(wfAction* action) override;
     void OnAfterLoad() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetActionsLsPart();

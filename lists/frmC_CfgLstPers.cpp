@@ -164,7 +164,7 @@ void paintBack(QWidget* w, const QColor& c) {
 
 }  // namespace
 
-frmC_CfgLstPers::frmC_CfgLstPers(QWidget* parent) : wfForm(parent) {
+frmC_CfgLstPers::frmC_CfgLstPers(QWidget* parent) : ListFormBase(parent) {
     setObjectName(QLatin1String(kPersWindowName));
     designCaption_ = kPersCaption;
     setWindowTitle(designCaption_);
@@ -288,11 +288,8 @@ bool frmC_CfgLstPers::Init() {
     if (loaded_) return true;
     SetActionsLsPers();
     InitLsPers();
-    corvalt::host::bxActivateWindow(this);
-    TellHostActive();
-    Host().logDebug(QStringLiteral("Form load. [") + modApp::OpeningAction() + QStringLiteral("]") + objectName());
     loaded_ = true;
-    FinishLoad(QStringLiteral("Incarcarea machetei finalizata..."));
+    completeLoad(QStringLiteral("Incarcarea machetei finalizata..."));
     return true;
 }
 
@@ -432,12 +429,6 @@ bool frmC_CfgLstPers::QueryUnload() {
     return true;
 }
 
-void frmC_CfgLstPers::closeEvent(QCloseEvent* event) {
-    wfForm::closeEvent(event);
-    if (event->isAccepted())
-        Host().logDebug(QStringLiteral("Form close. [") + aId() + QStringLiteral("]") + objectName());
-}
-
 bool frmC_CfgLstPers::eventFilter(QObject* watched, QEvent* event) {
     // A focused filter switch shows the highlight colour behind it.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -451,11 +442,7 @@ bool frmC_CfgLstPers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmC_CfgLstPers::xSgr_Lst1_PagePrinting(int firstRow) {
-    const QFont font = modLsUtils::GetListFont(this);
-    if (frmC_Tabulor::PageHasFooter(LsPageRows, firstRow))
-        modLsUtils::SetListFooter(xSgr_Lst1, font);
-    else
-        modLsUtils::ClearListFooter(xSgr_Lst1, font);
+    pageFooter(xSgr_Lst1, firstRow);
 }
 
 }  // namespace lists

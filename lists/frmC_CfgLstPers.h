@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "shell/wfForm.h"
+#include "lists/ListFormBase.h"
 
 class QLabel;
 class QPushButton;
@@ -31,7 +31,7 @@ namespace lists {
 
 inline constexpr const char* kPersWindowName = "frmC_CfgLstPers";
 
-class frmC_CfgLstPers : public wfForm {
+class frmC_CfgLstPers : public ListFormBase {
     Q_OBJECT
 public:
     explicit frmC_CfgLstPers(QWidget* parent = nullptr);
@@ -55,7 +55,6 @@ protected:
     void Actions_OnExecute(wfAction* action) override;
     void OnAfterLoad() override;
     bool QueryUnload() override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -79,7 +79,7 @@ T* strucChild(const QWidget* w, const QString& name) {
 
 }  // namespace
 
-frmC_CfgLstStru::frmC_CfgLstStru(QWidget* parent) : wfForm(parent) {
+frmC_CfgLstStru::frmC_CfgLstStru(QWidget* parent) : ListFormBase(parent) {
     setObjectName(QLatin1String(kStrucWindowName));
     setWindowTitle(kStrucCaption);
     buildControls();
@@ -153,11 +153,8 @@ bool frmC_CfgLstStru::Init() {
     if (loaded_) return true;
     InitActionsLsStruc();
     InitLsStruc();
-    corvalt::host::bxActivateWindow(this);
-    TellHostActive();
-    Host().logDebug(QStringLiteral("Form load. [") + modApp::OpeningAction() + QStringLiteral("]") + objectName());
     loaded_ = true;
-    FinishLoad(QStringLiteral("Incarcarea machetei finalizata"));
+    completeLoad(QStringLiteral("Incarcarea machetei finalizata"));
     return true;
 }
 
@@ -229,18 +226,8 @@ void frmC_CfgLstStru::Actions_OnExecute(wfAction* action) {
     corvalt::host::bxActivateWindow(this);
 }
 
-void frmC_CfgLstStru::closeEvent(QCloseEvent* event) {
-    wfForm::closeEvent(event);
-    if (event->isAccepted())
-        Host().logDebug(QStringLiteral("Form close. [") + aId() + QStringLiteral("]") + objectName());
-}
-
 void frmC_CfgLstStru::xSgr_Lst1_PagePrinting(int firstRow) {
-    const QFont font = modLsUtils::GetListFont(this);
-    if (frmC_Tabulor::PageHasFooter(LsPageRows, firstRow))
-        modLsUtils::SetListFooter(xSgr_Lst1, font);
-    else
-        modLsUtils::ClearListFooter(xSgr_Lst1, font);
+    pageFooter(xSgr_Lst1, firstRow);
 }
 
 }  // namespace lists

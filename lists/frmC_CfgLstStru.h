@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/wfForm.h"
+#include "lists/ListFormBase.h"
 
 class QLabel;
 class QPushButton;
@@ -32,7 +32,7 @@ namespace lists {
 
 inline constexpr const char* kStrucWindowName = "frmC_CfgLstStru";
 
-class frmC_CfgLstStru : public wfForm {
+class frmC_CfgLstStru : public ListFormBase {
     Q_OBJECT
 public:
     explicit frmC_CfgLstStru(QWidget* parent = nullptr);
@@ -59,7 +59,6 @@ public:
 protected:
     void Actions_OnExecute(wfAction* action) override;
     void OnAfterLoad() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
