@@ -25,6 +25,9 @@ protected:
         for (const char* name : {lists::kStrucWindowName, lists::kPartWindowName})
             if (wfForm* w = modApp::WindowInstance(QLatin1String(name))) delete w;
         QApplication::processEvents();
+        // The header lines and signatures a test chose go with it.
+        GCf_AntetLinia = {};
+        GCf_Semn = {};
         liststest::HostedListTest::TearDown();
     }
 
