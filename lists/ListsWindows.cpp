@@ -2,8 +2,14 @@
 
 #include "lists/ListWindow.h"
 #include "lists/frmC_CfgLst1.h"
+#include "lists/frmC_CfgLstPart.h"
+#include "lists/frmC_CfgLstPers.h"
+#include "lists/frmC_CfgLstStru.h"
 #include "shell/modApp.h"
 
 void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kListWindowName), [] { return new lists::frmC_CfgLst1(); });
+    modApp::RegisterWindow(QLatin1String(lists::kStrucWindowName), [] { return new lists::frmC_CfgLstStru(); });
+    modApp::RegisterWindow(QLatin1String(lists::kPartWindowName), [] { return new lists::frmC_CfgLstPart(); });
+    modApp::RegisterWindow(QLatin1String(lists::kPersWindowName), [] { return new lists::frmC_CfgLstPers(); });
 }

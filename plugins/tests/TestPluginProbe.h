@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -26,6 +27,8 @@ struct TestPluginProbe {
     const void* hostVars = nullptr;
 
     int selLsPartCalls = 0;
+    // The "__" actions a list host handed on, by name.
+    QStringList actions;
     // The save raises PluginError(1, "TestPlugin", ...) after its statement.
     bool failSave = false;
     // What the last RefreshValues(1) read, and the host's employee number it used.

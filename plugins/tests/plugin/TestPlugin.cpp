@@ -15,7 +15,9 @@
 #include "plugins/rules/common/RuleFrame.h"
 #include "plugins/sdk/IHostWindows.h"
 #include "plugins/sdk/IListPart.h"
+#include "platform/widgets/Twips.h"
 #include "plugins/tests/TestPluginProbe.h"
+#include "shell/wfActions.h"
 #include "shell/DBUtils.h"
 
 using namespace corvalt::plugins;
@@ -26,9 +28,24 @@ namespace {
 
 const QString kSource = QStringLiteral("TestPlugin");
 
+// The list class reads CORVALT_TEST_LISTPART when it is made: "init=0" makes its
+// Init answer False, "init=raise" makes it raise PluginError(5), and
+// "size=<width>x<height>" gives its size in twips.
 class TestListPart : public QWidget, public IListPart {
 public:
-    explicit TestListPart(QWidget* parent) : QWidget(parent) { resize(300, 200); }
+    explicit TestListPart(QWidget* parent) : QWidget(parent) {
+        resize(300, 200);
+        const QString spec = qEnvironmentVariable("CORVALT_TEST_LISTPART");
+        for (const QString& item : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (item == QLatin1String("init=0")) initAnswer_ = false;
+            if (item == QLatin1String("init=raise")) initRaises_ = true;
+            if (item.startsWith(QLatin1String("size="))) {
+                const QStringList wh = item.mid(5).split(QLatin1Char('x'));
+                if (wh.size() == 2)
+                    resize(corvalt::widgets::pixels(wh[0].toDouble()), corvalt::widgets::pixels(wh[1].toDouble()));
+            }
+        }
+    }
 
     QWidget* widget() override { return this; }
     void* queryMembers(const char* name) override {
@@ -46,9 +63,13 @@ public:
         probe_.year = aGCf_A_s;
         probe_.month = aGCf_L_s;
         probe_.hostVars = pHostVar;
-        return true;
+        if (initRaises_) throw PluginError(5, kSource, QStringLiteral("Init refuzat"));
+        return initAnswer_;
     }
     void SelLsPart() override { ++probe_.selLsPartCalls; }
+    void Actions_OnExecute(wfAction*& action) override {
+        if (action) probe_.actions << action->Name();
+    }
 
     OleColor BackColor() const override { return backColor_; }
     void setBackColor(OleColor v) override { backColor_ = v; }
@@ -60,6 +81,8 @@ public:
 
 private:
     TestPluginProbe probe_;
+    bool initAnswer_ = true;
+    bool initRaises_ = false;
     OleColor backColor_ = 0xFFFFFF;
     OleColor foreColor_ = 0;
 };

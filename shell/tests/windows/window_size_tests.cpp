@@ -233,7 +233,8 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
     // The windows the dispatcher has today; each is looked at above.
     for (const char* id : {"idLocMunca", "idFunctii", "idMeserii", "idCodDat", "idTranse", "idCfgPL", "idCfgPG",
                            "idCfgSp", "idCfgSBz", "idAngajator", "idConsArh", "idExporturi", "idImport",
-                           "idCompIndx", "idDatoAnga", "idRealSF", "idAlteUti", "idLsSal", "idDeclITM"})
+                           "idCompIndx", "idDatoAnga", "idRealSF", "idAlteUti", "idLsSal", "idDeclITM",
+                           "idLsStruct", "idLsPart", "idLsPers"})
         EXPECT_TRUE(opened.contains(QLatin1String(id))) << id << " did not open";
 }
 

@@ -1,0 +1,52 @@
+// The personnel lists: the dispatcher SelLsPers, called by the personnel-list
+// window (frmC_CfgLstPers), the WHERE tail of the window's filters, the ORDER BY of
+// its order option, the SQL templates of the lists (kept as data, one per list) and
+// the register lists drawn from them. Every list reads the clerk's choices from the
+// window by control name, fills its template (modLsAdi::GetRcsSimplu), draws into
+// the window's grid xSgr_Lst1 and previews it. The lists only read the database.
+//
+// Nothing the clerk types reaches a statement as text: the work places reach it as
+// whole numbers only, the date bounds as the digits of the date boxes written as
+// ISO dates (compared as dates on both engines), the type codes as whole numbers.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace stravon {
+class DBRecordset;
+}
+
+namespace modLsPers {
+
+// The personnel-list window, for the length of one SelLsPers.
+extern QPointer<QWidget> frmLsPers;
+// The record set of the list being drawn.
+extern std::shared_ptr<stravon::DBRecordset> rcsLsPers;
+
+// The list of the window's type and sub-type; a sub-type its type does not offer,
+// or a list not built in this program yet, says so in a box.
+void SelLsPers();
+
+// The conditions of the window's filters, each beginning with " AND" (or "AND");
+// a filter found empty is unticked on the window and adds nothing.
+QString GetExtraWherePers();
+// " ORDER BY ..." of the chosen order (the name when none is chosen).
+QString GetOrderPersBy();
+
+// The SQL template of a list type (types 0, 1, 2, 3, 7 and 11); "" for the others.
+QString PersTemplate(int type);
+
+// The register lists.
+void LsPersNumeCNP();
+void LsPersDataNast();
+void LsPersActeId();
+void LsPersAdrese();
+void LsPersCartiMunca();
+void LsPersLocMFunc();
+
+}  // namespace modLsPers
