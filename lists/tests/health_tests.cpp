@@ -79,28 +79,37 @@ TEST_F(HealthTest, PartBorneByTheBudget) {
     }
 }
 
-// New lei, persons and work places and the general total, by employee number.
-TEST_F(HealthTest, HealthListInNewLei) {
+// Persons, work places and the general total, by employee number, in new lei and
+// in old lei (the contribution without decimals; the budget's part and the total
+// always with two).
+TEST_F(HealthTest, HealthListInNewAndOldLei) {
+  for (const int16_t inRon : {int16_t(1), int16_t(0)}) {
+    SCOPED_TRACE(inRon);
+    GCf_InRon = inRon;
     levels({0, 1, 3});
     state().order(2);
     const auto p = health();
+    // "600,00" in new lei, "600" in old lei.
+    const auto lei = [inRon](const char* amount) {
+        return inRon ? QLatin1String(amount) + QStringLiteral(",00") : QString(QLatin1String(amount));
+    };
     EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join('|').toStdString();
-    auto person = [](int row, int no, const char* name, int marca, const char* cnp, const char* income,
-                     const char* budget, const char* total) {
+    auto person = [&lei](int row, int no, const char* name, int marca, const char* cnp, const char* income,
+                         const char* budget, const char* total) {
         const QString r = QStringLiteral("R%1 ").arg(row);
         return QStringList{r + QStringLiteral("C2 R%1C2:R%1C3 R - |%2|").arg(row).arg(no),
                            r + QStringLiteral("C4 - L - |%1|").arg(QLatin1String(name)),
                            r + QStringLiteral("C5 - R - |%1|").arg(marca),
                            r + QStringLiteral("C6 - R - |%1|").arg(QLatin1String(cnp)),
                            r + QStringLiteral("C7 - C - |NU|"),
-                           r + QStringLiteral("C8 - R - |%1|").arg(QLatin1String(income)),
+                           r + QStringLiteral("C8 - R - |%1|").arg(lei(income)),
                            r + QStringLiteral("C9 - R - |%1|").arg(QLatin1String(budget)),
                            r + QStringLiteral("C10 - R - |%1|").arg(QLatin1String(total))};
     };
-    auto total = [](int row, int col, const QString& text, const char* income, const char* budget, const char* sum) {
+    auto total = [&lei](int row, int col, const QString& text, const char* income, const char* budget, const char* sum) {
         const QString r = QStringLiteral("R%1 ").arg(row);
         return QStringList{r + QStringLiteral("C%2 R%1C%2:R%1C7 L - |%3|").arg(row).arg(col).arg(text),
-                           r + QStringLiteral("C8 - R - |%1|").arg(QLatin1String(income)),
+                           r + QStringLiteral("C8 - R - |%1|").arg(lei(income)),
                            r + QStringLiteral("C9 - R - |%1|").arg(QLatin1String(budget)),
                            r + QStringLiteral("C10 - R - |%1|").arg(QLatin1String(sum))};
     };
@@ -111,30 +120,30 @@ TEST_F(HealthTest, HealthListInNewLei) {
         "R2 C8 - R - |Din venit|",               "R2 C9 - R - |Din CAS|",
         "R2 C10 - R - |TOTAL|",                  "R3 C2 R3C2:R3C10 L - |LOC DE MUNCA : 1 - Atelier|",
     };
-    expected << person(4, 1, "Popescu Ion", 1, "1800101400011", "600,00", "37,71", "637,71")
-             << person(5, 2, "Vasilescu Dan", 3, "1750303400033", "1500,00", "0,00", "1500,00")
-             << person(6, 3, "Dobre Elena", 7, "2880707400077", "300,00", "0,00", "300,00")
-             << person(7, 4, "Enache Vlad", 10, "1951010400010", "370,00", "0,00", "370,00")
-             << total(8, 2, QStringLiteral("TOTAL LOC DE MUNCA : 1 - Atelier"), "2770,00", "37,71", "2807,71")
+    expected << person(4, 1, "Popescu Ion", 1, "1800101400011", "600", "37,71", "637,71")
+             << person(5, 2, "Vasilescu Dan", 3, "1750303400033", "1500", "0,00", "1500,00")
+             << person(6, 3, "Dobre Elena", 7, "2880707400077", "300", "0,00", "300,00")
+             << person(7, 4, "Enache Vlad", 10, "1951010400010", "370", "0,00", "370,00")
+             << total(8, 2, QStringLiteral("TOTAL LOC DE MUNCA : 1 - Atelier"), "2770", "37,71", "2807,71")
              << QStringLiteral("R9 C2 R9C2:R9C10 L - |LOC DE MUNCA : 2 - Birou|")
-             << person(10, 5, "Ionescu Maria", 2, "2850202400022", "450,00", "0,00", "450,00")
-             << person(11, 6, "Stan Gheorghe", 6, "1700606400066", "400,00", "0,00", "400,00")
-             << person(12, 7, "Toma Ilie", 9, "1770909400099", "1050,00", "0,00", "1050,00")
-             << person(13, 8, "Georgescu Dan", 12, "1831212400012", "810,00", "0,00", "810,00")
-             << total(14, 2, QStringLiteral("TOTAL LOC DE MUNCA : 2 - Birou"), "2710,00", "0,00", "2710,00")
+             << person(10, 5, "Ionescu Maria", 2, "2850202400022", "450", "0,00", "450,00")
+             << person(11, 6, "Stan Gheorghe", 6, "1700606400066", "400", "0,00", "400,00")
+             << person(12, 7, "Toma Ilie", 9, "1770909400099", "1050", "0,00", "1050,00")
+             << person(13, 8, "Georgescu Dan", 12, "1831212400012", "810", "0,00", "810,00")
+             << total(14, 2, QStringLiteral("TOTAL LOC DE MUNCA : 2 - Birou"), "2710", "0,00", "2710,00")
              << QStringLiteral("R15 C2 R15C2:R15C10 L - |LOC DE MUNCA : 3 - Depozit|")
-             << person(16, 9, "Marin Ana", 5, "2900505400055", "370,00", "0,00", "370,00")
-             << person(17, 10, "Radu Mihai", 8, "1650808400088", "2000,00", "0,00", "2000,00")
-             << total(18, 2, QStringLiteral("TOTAL LOC DE MUNCA : 3 - Depozit"), "2370,00", "0,00", "2370,00")
-             << total(19, 1, QStringLiteral("T O T A L    G E N E R A L : "), "7850,00", "37,71", "7887,71");
+             << person(16, 9, "Marin Ana", 5, "2900505400055", "370", "0,00", "370,00")
+             << person(17, 10, "Radu Mihai", 8, "1650808400088", "2000", "0,00", "2000,00")
+             << total(18, 2, QStringLiteral("TOTAL LOC DE MUNCA : 3 - Depozit"), "2370", "0,00", "2370,00")
+             << total(19, 1, QStringLiteral("T O T A L    G E N E R A L : "), "7850", "37,71", "7887,71");
     EXPECT_EQ(rowsOf(p.cells).join('\n'), expected.join('\n'));
     EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |Lista contributiilor la Asigurari de Sanatate|")));
     EXPECT_TRUE(p.cells.contains(QStringLiteral("H5.2 |luna : 05.2024|")));
+  }
 }
 
-// Old lei: the contribution without decimals, the budget's part and the total with
-// two; the differences column shown with its bit, and counted in the total also
-// when it is hidden.
+// The differences column shown with its bit (without decimals in old lei), and
+// counted in the total also when it is hidden.
 TEST_F(HealthTest, AmountsByCurrencyAndDifferences) {
     exec(QStringLiteral("UPDATE pExtensii SET DifCiAsS=20 WHERE Marca=1"));
     struct Case {
@@ -144,7 +153,7 @@ TEST_F(HealthTest, AmountsByCurrencyAndDifferences) {
         QStringList lines;
     };
     const std::vector<Case> cases = {
-        {"old lei", 0, 0, {"R2 C9 - R - |Din CAS|", "R3 C8 - R - |600|", "R3 C9 - R - |37,71|", "R3 C10 - R - |657,71|"}},
+        {"old lei", 0, 4, {"R3 C8 - R - |600|", "R3 C9 - R - |20|", "R3 C10 - R - |37,71|", "R3 C11 - R - |657,71|"}},
         {"differences shown", 1, 4,
          {"R1 C8 R1C8:R1C11 R - |Contributia asiguratului|", "R2 C9 - R - |Diferente|", "R3 C8 - R - |600,00|",
           "R3 C9 - R - |20,00|", "R3 C10 - R - |37,71|", "R3 C11 - R - |657,71|"}},
@@ -239,6 +248,60 @@ TEST_F(HealthTest, IndemnitiesList) {
     EXPECT_TRUE(rows.contains(r + QStringLiteral(" C8 - R - |0,00|"))) << p.cells.toStdString();
     EXPECT_TRUE(p.cells.contains(
         QStringLiteral("H4.2 |Indemnizatii si sporuri incluse in salar de baza, efectiv lucrate|")));
+}
+
+// The whole list with the components of slots 0 and 2, by employee number, the
+// salary for the hours worked set to the base salary: at full hours the components
+// stand whole; Ionescu (84 of 168 hours) gets 1000 and 150.5 rounded to 151; Dobre
+// (no daily hours) 0. SalarInc: 4300 - 3500 = 800, 2301 - 1151 = 1150, 2400 for
+// Dobre, 0 for the others. Totals: 4350, 56100, 651 and 61101.
+TEST_F(HealthTest, IndemnitiesListWhole) {
+    liststesting::UseComponents({0, 2});
+    GCf_SBz(2, 0) = Value(QStringLiteral("Ind0"));
+    GCf_SBz(2, 2) = Value(QStringLiteral(" Ind2"));
+    exec(QStringLiteral("UPDATE pCorvalt SET SalEfLuc=SalBaza"));
+    chooseIndemn();
+    levels({0, 3});
+    state().order(2);
+    const auto p = liststesting::PrintList(window);
+    QStringList expected = {
+        "R1 C1 R1C1:R2C3 L - |Nr. Crt.|",  "R1 C4 R1C4:R2C4 L - |Nume si prenume|", "R1 C5 R1C5:R2C5 R - |Marca|",
+        "R1 C6 R1C6:R2C6 L - |Functia|",   "R1 C7 R1C7:R2C7 R - |SalarInc|",       "R1 C8 R1C8:R2C8 R - |Ind0|",
+        "R1 C9 R1C9:R2C9 R - |Ind2|",      "R1 C10 R1C10:R2C10 R - |SalarEfLuc|",
+    };
+    struct Row {
+        const char* name;
+        int marca;
+        const char* function;
+        const char *inc, *sbz0, *sbz2, *salary;
+    };
+    const Row persons[] = {
+        {"Popescu Ion", 1, "INGINER", "800", "3000", "500", "4300"},
+        {"Ionescu Maria", 2, "ECONOMIST", "1150", "1000", "151", "2301"},
+        {"Vasilescu Dan", 3, "INGINER", "0", "12000", "0", "12000"},
+        {"Marin Ana", 5, "ECONOMIST", "0", "3000", "0", "3000"},
+        {"Stan Gheorghe", 6, "INGINER", "0", "3200", "0", "3200"},
+        {"Dobre Elena", 7, "ECONOMIST", "2400", "0", "0", "2400"},
+        {"Radu Mihai", 8, "INGINER", "0", "16000", "0", "16000"},
+        {"Toma Ilie", 9, "ECONOMIST", "0", "8400", "0", "8400"},
+        {"Enache Vlad", 10, "INGINER", "0", "3000", "0", "3000"},
+        {"Georgescu Dan", 12, "ECONOMIST", "0", "6500", "0", "6500"},
+    };
+    int row = 3;
+    for (const Row& r : persons) {
+        const QString at = QStringLiteral("R%1 ").arg(row);
+        expected << at + QStringLiteral("C2 R%1C2:R%1C3 R - |%2|").arg(row).arg(row - 2)
+                 << at + QStringLiteral("C4 - L - |%1|").arg(QLatin1String(r.name))
+                 << at + QStringLiteral("C5 - R - |%1|").arg(r.marca)
+                 << at + QStringLiteral("C6 - L - |%1|").arg(QLatin1String(r.function));
+        int col = 7;
+        for (const char* v : {r.inc, r.sbz0, r.sbz2, r.salary})
+            expected << at + QStringLiteral("C%1 - R - |%2,00|").arg(col++).arg(QLatin1String(v));
+        ++row;
+    }
+    expected << "R13 C1 R13C1:R13C6 L - |T O T A L    G E N E R A L : |" << "R13 C7 - R - |4350,00|"
+             << "R13 C8 - R - |56100,00|" << "R13 C9 - R - |651,00|" << "R13 C10 - R - |61101,00|";
+    EXPECT_EQ(rowsOf(p.cells).join('\n'), expected.join('\n'));
 }
 
 // The numbering starts again at 1 on the page after a closed one; no component in
