@@ -378,34 +378,63 @@ TEST_F(Extins5RTest, HeaderByConfiguration) {
     }
 }
 
-// Popescu's block in the smallest statement: row 1 with the identity, the rows below
-// under the captions of kSmallestHeader.
+// Popescu's block in the smallest statement, rows 6 to 10, whole: row 1 with the
+// identity (number 1, the name over 5-9, the employee number, the personal code
+// over 11-12 centred, the network, " 8/ 0" as Str writes the daily and normal hours,
+// Salar and SalBaza 4300, Norma 1 in "#0.00", the function over 20-30); below, under
+// the captions of kSmallestHeader: the employment and contract types in capitals
+// (the contract's first five characters), "X" for no deductions, the hours 168, the
+// class and grade "II/3", the leave group, and the cycle with CastigBrut 6000, CiCAS
+// 1500, CiAsS 600, RestPlata 3510 and Impozit 390. Every amount the fixture does not
+// write is 0 (the columns' default), and the cycle writes its zeros.
 TEST_F(Extins5RTest, PersonBlockOfTheSmallestStatement) {
     levels({0});
     select("2-Extinse (5rd)");
     state().order(2);  // by employee number: Popescu first, in rows 6 to 10
     const auto p = liststesting::PrintList(window);
-    const int first = blockOf(p.cells, QStringLiteral("Popescu Ion"));
-    ASSERT_EQ(first, 6) << p.cells.toStdString();
-    const QStringList lines = rowsOf(p.cells, first, first + 4);
-    for (const char* e : {"1|C3 R#C3:R#C4 R - |1|", "1|C5 R#C5:R#C9 L - |Popescu Ion|", "1|C10 - R - |1|",
-                          "1|C11 R#C11:R#C12 C - |1800101400011|", "1|C13 - L - |TESA|", "1|C15 - R - |4300|",
-                          "1|C16 R#C16:R#C17 R - |4300|", "1|C20 R#C20:R#C30 L - |INGINER|",
-                          "2|C5 R#C5:R#C6 C - |DE BAZA|", "2|C7 - C - |[CIM]|", "2|C13 R#C13:R#C14 R - |6000|",
-                          "3|C5 - C - |X|", "3|C6 R#C6:R#C7 R - |168|", "3|C13 R#C13:R#C14 R - |1500|",
-                          "4|C5 - R - |II/3|", "4|C13 R#C13:R#C14 R - |600|", "4|C17 R#C17:R#C18 R - |3510|",
-                          "5|C15 R#C15:R#C16 R - |390|"}) {
-        const QString line = at(first, QString(QLatin1String(e)).section(QLatin1Char('|'), 0, 0).toInt(),
-                                QString(QLatin1String(e)).section(QLatin1Char('|'), 1));
-        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
-    }
-    // Nothing right of the function's last column, nothing in row 5 left of column 8.
-    for (const QString& line : lines) {
-        const int col = line.section(QLatin1Char(' '), 1, 1).mid(1).toInt();
-        EXPECT_LE(col, 30) << line.toStdString();
-        if (line.startsWith(QLatin1Char('R') + QString::number(first + 4) + QLatin1Char(' ')))
-            EXPECT_GE(col, 8) << line.toStdString();
-    }
+    ASSERT_EQ(blockOf(p.cells, QStringLiteral("Popescu Ion")), 6) << p.cells.toStdString();
+    const QStringList expected = {
+        "R6 C3 R6C3:R6C4 R - |1|",
+        "R6 C5 R6C5:R6C9 L - |Popescu Ion|",
+        "R6 C10 - R - |1|",
+        "R6 C11 R6C11:R6C12 C - |1800101400011|",
+        "R6 C13 - L - |TESA|",
+        "R6 C14 - C - | 8/ 0|",
+        "R6 C15 - R - |4300|",
+        "R6 C16 R6C16:R6C17 R - |4300|",
+        "R6 C18 - R - |1,00|",
+        "R6 C20 R6C20:R6C30 L - |INGINER|",
+        "R7 C5 R7C5:R7C6 C - |DE BAZA|",
+        "R7 C7 - C - |[CIM]|",
+        "R7 C8 - R - |0|",
+        "R7 C9 R7C9:R7C10 R - |0|",
+        "R7 C11 R7C11:R7C12 R - |0|",
+        "R7 C13 R7C13:R7C14 R - |6000|",
+        "R7 C15 R7C15:R7C16 R - |0|",
+        "R7 C17 R7C17:R7C18 R - |0|",
+        "R8 C5 - C - |X|",
+        "R8 C6 R8C6:R8C7 R - |168|",
+        "R8 C8 - R - |0|",
+        "R8 C9 R8C9:R8C10 R - |0|",
+        "R8 C11 R8C11:R8C12 R - |0|",
+        "R8 C13 R8C13:R8C14 R - |1500|",
+        "R8 C15 R8C15:R8C16 R - |0|",
+        "R8 C17 R8C17:R8C18 R - |0|",
+        "R9 C5 - R - |II/3|",
+        "R9 C6 R9C6:R9C7 R - |0|",
+        "R9 C8 - R - |0|",
+        "R9 C9 R9C9:R9C10 R - |0|",
+        "R9 C11 R9C11:R9C12 R - |0|",
+        "R9 C13 R9C13:R9C14 R - |600|",
+        "R9 C15 R9C15:R9C16 R - |0|",
+        "R9 C17 R9C17:R9C18 R - |3510|",
+        "R10 C8 - R - |0|",
+        "R10 C9 R10C9:R10C10 R - |0|",
+        "R10 C11 R10C11:R10C12 R - |0|",
+        "R10 C13 R10C13:R10C14 R - |0|",
+        "R10 C15 R10C15:R10C16 R - |390|",
+    };
+    EXPECT_EQ(rowsOf(p.cells, 6, 10).join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
 }
 
 // Popescu's cells under the switches that move or limit them.
@@ -593,7 +622,9 @@ TEST_F(Extins5RTest, EveryValueLiesUnderItsCaption) {
     for (const auto& m : plan.members) {
         EXPECT_LE(m.last, count);
         const bool total = m.level && !m.levelBlank && !(m.levelExpr ? m.levelExpr->empty() : m.expr.empty());
-        if (total) EXPECT_TRUE(cells.count({totalFirst + m.row - 1, m.col})) << "no total under " << m.row << "," << m.col;
+        if (total) {
+            EXPECT_TRUE(cells.count({totalFirst + m.row - 1, m.col})) << "no total under " << m.row << "," << m.col;
+        }
     }
 }
 
