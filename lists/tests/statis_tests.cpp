@@ -34,6 +34,7 @@
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/lists_support.h"
+#include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/frmC_Tabulor.h"
@@ -49,7 +50,9 @@ struct Shown {
     int previews = 0;
     QString cells;      // the kit's cell dump
     QStringList rows;   // rows 3 on: "<col 1>|<col 2> [<bottom line of col 1><of col 2>]"
-    bool outputGone = false;  // the output window was unloaded after the list
+    std::vector<int> rowStarts;  // the first row of each page
+    QStringList footers;         // per page, its footer texts with the page event applied
+    bool outputGone = false;     // the output window was unloaded after the list
 };
 
 QChar lineMark(const corvalt::print::TabulorGrid& g, int r, int c) {
@@ -206,6 +209,14 @@ protected:
         QTest::keyClick(inner, Qt::Key_Space);
         QApplication::processEvents();
     }
+    // The order option i chosen; -1: none of them.
+    static void chooseOrder(QWidget* w, int option) {
+        for (int k = 0; k < 4; ++k) {
+            auto* b = in<QRadioButton>(w, QStringLiteral("x_Ord(%1)").arg(k));
+            b->setAutoExclusive(option >= 0);
+            b->setChecked(k == option);
+        }
+    }
     QString keyCaption(int fx) const {
         return workspace()->hotKeyVisible(fx) ? workspace()->hotKeyCaption(fx) : QString();
     }
@@ -222,6 +233,17 @@ protected:
                 if (frm_Tabulor) {
                     out.cells = liststesting::CellDump(*frm_Tabulor->xSgr_Lst1());
                     out.rows = rowsOf(*frm_Tabulor->xSgr_Lst1());
+                    corvalt::print::TabulorGrid* g = frm_Tabulor->xSgr_Lst1();
+                    const corvalt::print::PageLayout layout = g->layout();
+                    out.rowStarts = layout.rowStarts();
+                    for (int page = 0; page < layout.pageCount(); ++page) {
+                        g->firePageEvent(layout, page);
+                        QStringList texts;
+                        for (const auto& line : g->pageSetup().footer)
+                            for (const auto& part : line)
+                                if (!part.text.isEmpty()) texts << part.text;
+                        out.footers << texts.join(QStringLiteral("; "));
+                    }
                 }
                 QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
             },
@@ -234,7 +256,8 @@ protected:
     // The tests' list joined as type 5, run with the window's choices.
     Shown printTwoColumns(lists::frmC_CfgLstStatis* w, const QString& sql = QString()) {
         modLsStatis::RegisterBuilder(5, -1, [sql](int) { TwoColumns(sql).Run(); });
-        chooseType(w, 5);
+        // Choosing the type sets its presets: a test chooses it before its levels.
+        if (id(w, QStringLiteral("DBcb_TipLista(0)")) != 5) chooseType(w, 5);
         return print(w);
     }
 };
@@ -367,6 +390,560 @@ TEST_F(StatisTest, EachTypeShowsItsRowsAndPresets) {
         EXPECT_EQ(in<QLabel>(w, QStringLiteral("lb_xMarca"))->text(), QLatin1String(c.marcaCaption));
         EXPECT_EQ(tick(w, QStringLiteral("x_SaltSemn(0)"))->Caption(), QLatin1String(c.firstBreak));
     }
+}
+
+TEST_F(StatisTest, ChangingTheTypeOrSubTypeSetsItsPresetsAgain) {
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idSiFisaSal"), 4);
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    // Type 0 to 5 and back: the levels ticked again each time, the orientation preset.
+    for (int type : {0, 5, 0}) {
+        tick(w, QStringLiteral("x_Niv(2)"))->setValue(0);
+        in<QRadioButton>(w, type == 5 ? QStringLiteral("opt_Pag(1)") : QStringLiteral("opt_Pag(0)"))->setChecked(true);
+        chooseType(w, type);
+        EXPECT_EQ(levels(w), QStringLiteral("1111")) << type;
+        EXPECT_EQ(c.Value(QStringLiteral("opt_Pag(1)")).toBool(), type == 0) << type;
+    }
+    // The bonus list: the net percentage back at "100.00" at every sub-type, and
+    // the percentage or the fixed sum by sub-type.
+    chooseType(w, 253);
+    struct Sub {
+        int sub;
+        bool percent;
+        bool fixed;
+    };
+    for (const Sub& sub : {Sub{1, false, false}, Sub{2, false, true}, Sub{0, true, false}}) {
+        SCOPED_TRACE(sub.sub);
+        c.SetText(QStringLiteral("TxFm_ProcNet"), QStringLiteral("55.00"));
+        chooseSubType(w, sub.sub);
+        EXPECT_EQ(c.Text(QStringLiteral("TxFm_ProcNet")), QStringLiteral("100.00"));
+        EXPECT_TRUE(shownOn(w, QStringLiteral("TxFm_ProcNet")));
+        EXPECT_EQ(shownOn(w, QStringLiteral("TxFm_ProcPrem")), sub.percent);
+        EXPECT_EQ(shownOn(w, QStringLiteral("lb_SumaFixa")), sub.fixed);
+    }
+    // The sick-leave lists: the detailed one cumulates months and orders by name.
+    chooseType(w, 2);
+    EXPECT_TRUE(c.Value(QStringLiteral("x_Ord(0)")).toBool());
+    chooseSubType(w, 1);
+    EXPECT_TRUE(shownOn(w, QStringLiteral("DBtx_LuniCum")));
+    EXPECT_FALSE(shownOn(w, QStringLiteral("fr_Niv")));
+    EXPECT_FALSE(shownOn(w, QStringLiteral("x_Ord(0)")));
+    EXPECT_TRUE(c.Value(QStringLiteral("x_Ord(1)")).toBool());
+    chooseSubType(w, 0);
+    EXPECT_FALSE(shownOn(w, QStringLiteral("DBtx_LuniCum")));
+    EXPECT_TRUE(shownOn(w, QStringLiteral("fr_SaltSemn")));
+    EXPECT_TRUE(c.Value(QStringLiteral("x_Ord(0)")).toBool());
+    // A type the window does not know: its box, nothing else changes.
+    combo(w, QStringLiteral("DBcb_TipLista(0)"))->setListItems(QStringLiteral("0-Planificate;99-Alta"));
+    c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(99)));
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Neimplementat in DBcb_TipListaChange...")));
+}
+
+TEST_F(StatisTest, AFilterRowTheTypeHidesIsClearedAndLeavesTheTail) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    toggle(w, QStringLiteral("ck_Filt(4)"));
+    c.SetID(QStringLiteral("DBcb_SSect"), Value(int32_t(0)));
+    toggle(w, QStringLiteral("ck_Filt(1)"));
+    c.SetText(QStringLiteral("DBtx_LocM"), QStringLiteral("2"));
+    chooseType(w, 5);
+    EXPECT_FALSE(shownOn(w, QStringLiteral("DBcb_SSect")));
+    EXPECT_EQ(tick(w, QStringLiteral("ck_Filt(4)"))->Value(), 0);
+    EXPECT_TRUE(c.ID(QStringLiteral("DBcb_SSect")).isNull());
+    EXPECT_FALSE(c.Enabled(QStringLiteral("DBcb_SSect")));
+    // The work place the type still shows keeps its value.
+    EXPECT_EQ(c.Text(QStringLiteral("DBtx_LocM")), QStringLiteral("2"));
+    QString tail;
+    modLsStatis::RegisterBuilder(5, -1, [&tail](int) { tail = modLsStatis::GetExtraWhere(); });
+    w->Print();
+    EXPECT_EQ(tail, QStringLiteral(" AND Ps.Cod_LocM=2"));
+}
+
+TEST_F(StatisTest, AnArchivedMonthShowsItsMarkAndItsCodes) {
+    DBConn->Execute(QStringLiteral("INSERT INTO pArhSSectii (Cod_Unit, Anul, Luna, Cod_SSec, Den_SSec) VALUES "
+                                   "(1, 2024, 4, 7, 'SECTIA ARHIVA')"));
+    WorkAnul = GCf_A_s;
+    WorkLuna = GCf_L_s;
+    InArh = true;
+    GCf_A_s = 2024;
+    GCf_L_s = 4;
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    EXPECT_EQ(in<QLabel>(w, QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 04.2024 (A) "));
+    c.SetID(QStringLiteral("DBcb_SSect"), Value(int32_t(7)));
+    EXPECT_EQ(c.Value(QStringLiteral("DBcb_SSect")).toText(), QStringLiteral("SECTIA ARHIVA"));
+    EXPECT_EQ(in<QDateEdit>(w, QStringLiteral("m_PanaLa"))->date(), QDate(2024, 4, 1));
+    InArh = false;
+    GCf_A_s = WorkAnul;
+    GCf_L_s = WorkLuna;
+}
+
+// ---- the filters, with keys
+
+TEST_F(StatisTest, TheFiltersFollowTheirSwitchesAndTheirRulesOnLeaving) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    // Ticked: open; "12" typed; unticked: empty and closed.
+    toggle(w, QStringLiteral("ck_Filt(1)"));
+    EXPECT_TRUE(c.Enabled(QStringLiteral("DBtx_LocM")));
+    focus(box(w, QStringLiteral("DBtx_LocM")));
+    wt::type(QStringLiteral("1.2-"));
+    EXPECT_EQ(c.Text(QStringLiteral("DBtx_LocM")), QStringLiteral("12"));
+    toggle(w, QStringLiteral("ck_Filt(1)"));
+    EXPECT_EQ(c.Text(QStringLiteral("DBtx_LocM")), QString());
+    EXPECT_FALSE(c.Enabled(QStringLiteral("DBtx_LocM")));
+
+    struct Case {
+        const char* check;
+        const char* input;
+        const char* typed;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"ck_Filt(0)", "DBtx_CoSF", "0", true},    // commission 0 is a value the clerk meant
+        {"ck_Filt(0)", "DBtx_CoSF", "", false},
+        {"ck_Filt(0)", "DBtx_CoSF", "7", true},
+        {"ck_Filt(1)", "DBtx_LocM", "", false},
+        {"ck_Filt(1)", "DBtx_LocM", "3", true},
+        {"ck_xMarca", "DBtx_xMarca", "0", false},  // no employee 0
+        {"ck_xMarca", "DBtx_xMarca", "12", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.input) + " '" + k.typed + "'");
+        if (tick(w, QLatin1String(k.check))->Value() == 0) toggle(w, QLatin1String(k.check));
+        c.SetText(QLatin1String(k.input), QString());
+        focus(box(w, QLatin1String(k.input)));
+        wt::type(QLatin1String(k.typed));
+        wt::key(Qt::Key_Tab);
+        EXPECT_EQ(tick(w, QLatin1String(k.check))->Value(), k.kept ? 1 : 0);
+        EXPECT_EQ(c.Text(QLatin1String(k.input)), k.kept ? QLatin1String(k.typed) : QString());
+    }
+    // An employee type left without a choice clears its switch.
+    toggle(w, QStringLiteral("ck_Filt(2)"));
+    focus(combo(w, QStringLiteral("DBcb_TipAnga")));
+    wt::key(Qt::Key_Tab);
+    EXPECT_EQ(tick(w, QStringLiteral("ck_Filt(2)"))->Value(), 0);
+    // An empty employee range touches no other filter.
+    chooseType(w, 5);
+    toggle(w, QStringLiteral("ck_Filt(0)"));
+    if (tick(w, QStringLiteral("ck_Filt(0)"))->Value() == 0) toggle(w, QStringLiteral("ck_Filt(0)"));
+    c.SetText(QStringLiteral("DBtx_CoSF"), QStringLiteral("1"));
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idSiFisaSal"), 4);
+    delete w;
+    QApplication::processEvents();
+    w = openStatis();
+    ASSERT_TRUE(w);
+    chooseType(w, 254);
+    toggle(w, QStringLiteral("ck_Filt(0)"));
+    WindowControls(w).SetText(QStringLiteral("DBtx_CoSF"), QStringLiteral("1"));
+    for (int i = 0; i < 2; ++i) {
+        focus(box(w, QStringLiteral("DBtx_Marca(%1)").arg(i)));
+        wt::key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(tick(w, QStringLiteral("ck_Filt(0)"))->Value(), 1);
+    EXPECT_EQ(WindowControls(w).Text(QStringLiteral("DBtx_CoSF")), QStringLiteral("1"));
+}
+
+TEST_F(StatisTest, F7OpensThePickerOfTheFieldAndWritesTheChoiceBack) {
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idSiFisaSal"), 4);
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    chooseType(w, 254);
+    toggle(w, QStringLiteral("ck_Filt(1)"));
+    struct Case {
+        const char* input;
+        const char* caption;
+        const char* key;
+        const char* before;
+        int picked;  // -1: the picker closed without a choice
+        const char* after;
+    };
+    const Case cases[] = {
+        {"DBtx_Marca(1)", "RezAnga", "Marca", "5", 8, "8"},
+        {"DBtx_Marca(1)", "RezAnga", "Marca", "5", -1, "5"},
+        {"DBtx_Marca(0)", "RezAnga", "Marca", "", 2, "2"},
+        {"DBtx_LocM", "RezLocM", "Cod_LocM", "1", 3, "3"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.input) + " " + std::to_string(k.picked));
+        c.SetText(QLatin1String(k.input), QLatin1String(k.before));
+        focus(box(w, QLatin1String(k.input)));
+        auto rez = w->Actions()->Item(QStringLiteral("actRezumat"));
+        EXPECT_TRUE(rez->Visible());
+        EXPECT_EQ(rez->Caption(), QLatin1String(k.caption));
+        QString keyField;
+        QString start;
+        const bool opened = wt::driveModal([] { wt::key(Qt::Key_F7); },
+                                           [&](QWidget* p) {
+                                               auto* picker = qobject_cast<codes::RezBase*>(p);
+                                               ASSERT_TRUE(picker);
+                                               keyField = picker->keyField();
+                                               start = picker->keyValue().toText();
+                                               if (k.picked < 0) return;
+                                               picker->GoToCod(Value(int32_t(k.picked)));
+                                               picker->SelCod();
+                                           });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(keyField, QLatin1String(k.key));
+        EXPECT_EQ(start, QLatin1String(k.before));
+        EXPECT_EQ(c.Text(QLatin1String(k.input)), QLatin1String(k.after));
+    }
+    // Leaving a picker field hides the action; F7 then opens nothing.
+    focus(box(w, QStringLiteral("DBtx_LocM")));
+    focus(combo(w, QStringLiteral("DBcb_Font")));
+    EXPECT_FALSE(w->Actions()->Item(QStringLiteral("actRezumat"))->Visible());
+    EXPECT_FALSE(wt::driveModal([] { wt::key(Qt::Key_F7); }, [](QWidget*) {}));
+}
+
+// ---- the dispatcher and its clauses
+
+TEST_F(StatisTest, TheDispatcherRunsTheJoinedBuilderOfTheChosenList) {
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idSiFisaSal"), 4);
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    std::vector<int> ran;
+    modLsStatis::RegisterBuilder(253, 2, [&ran](int sub) { ran.push_back(sub); });
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        std::vector<int> ran;
+        bool boxed;
+    };
+    const Case cases[] = {
+        {"a joined builder gets its sub-type", [&] { chooseType(w, 253); chooseSubType(w, 2); }, {2}, false},
+        {"a sub-type the window does not offer", [&] {
+             combo(w, QStringLiteral("DBcb_TipLista(1)"))->setListItems(QStringLiteral("0-A;7-B"));
+             chooseSubType(w, 7);
+         }, {}, false},
+        {"a list whose builder has not joined", [&] { chooseType(w, 0); }, {}, true},
+        {"type 3 forced into the combo", [&] {
+             combo(w, QStringLiteral("DBcb_TipLista(0)"))->setListItems(QStringLiteral("3-Trei;4-Patru;77-Alta"));
+             c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(3)));
+         }, {}, false},
+        {"type 4", [&] { c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(4))); }, {}, false},
+        {"a type outside the table", [&] { c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(77))); }, {},
+         true},
+        {"no type", [&] { c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(-1))); }, {}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.choose();
+        ran.clear();
+        boxes.texts.clear();
+        const Shown shown = print(w);
+        EXPECT_EQ(ran, k.ran);
+        EXPECT_EQ(shown.previews, 0);
+        EXPECT_EQ(boxes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Neimplementat in SelLsStatis")),
+                  k.boxed);
+        EXPECT_EQ(modLsStatis::Window(), nullptr);
+        EXPECT_TRUE(shown.outputGone);
+    }
+    modLsStatis::RegisterBuilder(253, 2, {});
+    EXPECT_THROW(modLsStatis::RegisterBuilder(3, -1, [](int) {}), corvalt::Error);
+    EXPECT_THROW(modLsStatis::RegisterBuilder(2, -1, [](int) {}), corvalt::Error);
+}
+
+TEST_F(StatisTest, TheOrderClauseFollowsTheOptionAndTheLevels) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    QString order;
+    modLsStatis::RegisterBuilder(5, -1, [&order](int) { order = modLsStatis::GetOrderBy(); });
+    chooseType(w, 5);
+    // Rows: the order option (-1 none chosen, 4 the person level off); columns:
+    // neither group level, work place only, commission only, both.
+    struct Row {
+        int option;
+        const char* clauses[4];
+    };
+    const Row rows[] = {
+        {0,
+         {" ORDER BY Ps.Cod_Func,Ps.Nume_Pren", " ORDER BY Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren",
+          " ORDER BY Ex.CoSF,Ps.Cod_Func,Ps.Nume_Pren", " ORDER BY Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren"}},
+        {1,
+         {" ORDER BY Ps.Nume_Pren", " ORDER BY Ps.Cod_LocM,Ps.Nume_Pren", " ORDER BY Ex.CoSF,Ps.Nume_Pren",
+          " ORDER BY Ex.CoSF,Ps.Cod_LocM,Ps.Nume_Pren"}},
+        {2,
+         {" ORDER BY Ps.Marca", " ORDER BY Ps.Cod_LocM,Ps.Marca", " ORDER BY Ex.CoSF,Ps.Marca",
+          " ORDER BY Ex.CoSF,Ps.Cod_LocM,Ps.Marca"}},
+        {3,
+         {" ORDER BY Pn.CNP", " ORDER BY Ps.Cod_LocM,Pn.CNP", " ORDER BY Ex.CoSF,Pn.CNP",
+          " ORDER BY Ex.CoSF,Ps.Cod_LocM,Pn.CNP"}},
+        {-1,
+         {" ORDER BY Ps.Cod_Func,Ps.Nume_Pren", " ORDER BY Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren",
+          " ORDER BY Ex.CoSF,Ps.Cod_Func,Ps.Nume_Pren", " ORDER BY Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren"}},
+        {4, {"", " ORDER BY Ps.Cod_LocM", " ORDER BY Ex.CoSF", " ORDER BY Ex.CoSF,Ps.Cod_LocM"}},
+    };
+    for (const Row& r : rows) {
+        for (int g = 0; g < 4; ++g) {
+            SCOPED_TRACE(std::to_string(r.option) + "/" + std::to_string(g));
+            liststesting::ListState(w).level(0, r.option != 4).level(1, g & 1).level(2, g & 2);
+            chooseOrder(w, r.option >= 0 && r.option <= 3 ? r.option : -1);
+            w->Print();
+            EXPECT_EQ(order, QLatin1String(r.clauses[g]));
+        }
+    }
+}
+
+TEST_F(StatisTest, TheFilterTailTakesTheValuesAndClearsTheEmptyFilters) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const WindowControls c(w);
+    QString tail;
+    modLsStatis::RegisterBuilder(5, -1, [&tail](int) { tail = modLsStatis::GetExtraWhere(); });
+    chooseType(w, 5);
+    const char* const checks[] = {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "ck_Filt(4)", "ck_xMarca"};
+    struct Case {
+        const char* name;
+        const char* cosf;
+        const char* locm;
+        int tipAnga;  // -1: none chosen
+        int tipContr;
+        int ssect;
+        const char* marca;
+        const char* tail;
+        const char* ticks;  // the six switches afterwards
+    };
+    const Case cases[] = {
+        {"every filter empty", "", "", -1, -1, -1, "", "", "000000"},
+        {"commission 7", "7", "", -1, -1, -1, "", " AND Ex.CoSF=7", "100000"},
+        {"commission 0 never filters", "0", "", -1, -1, -1, "", "", "000000"},
+        {"a commission that is no number", "abc", "", -1, -1, -1, "", "", "000000"},
+        {"work place 2", "", "2", -1, -1, -1, "", " AND Ps.Cod_LocM=2", "010000"},
+        {"work place 0", "", "0", -1, -1, -1, "", "", "000000"},
+        {"employee type 1", "", "", 1, -1, -1, "", " AND Ps.TipAnga=1", "001000"},
+        {"contract type 0 is a choice", "", "", -1, 0, -1, "", " AND Ps.TipContr=0", "000100"},
+        {"sub-section 0 is a choice", "", "", -1, -1, 0, "", " AND Ex.Cod_SSEc=0", "000010"},
+        {"an employee number with letters after it", "", "", -1, -1, -1, "12abc", " AND Ps.Marca=12", "000001"},
+        {"all six, in their order", "3", "1", 0, 1, 0, "5",
+         " AND Ex.CoSF=3 AND Ps.Cod_LocM=1 AND Ps.TipAnga=0 AND Ps.TipContr=1 AND Ex.Cod_SSEc=0 AND Ps.Marca=5",
+         "111111"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // Every switch ticked, then the values as given (the boxes take any text here).
+        for (const char* ck : checks) c.SetValue(QLatin1String(ck), Value(int32_t(1)));
+        c.SetText(QStringLiteral("DBtx_CoSF"), QLatin1String(k.cosf));
+        c.SetText(QStringLiteral("DBtx_LocM"), QLatin1String(k.locm));
+        c.SetID(QStringLiteral("DBcb_TipAnga"), Value(int32_t(k.tipAnga)));
+        c.SetID(QStringLiteral("DBcb_TipContr"), Value(int32_t(k.tipContr)));
+        c.SetID(QStringLiteral("DBcb_SSect"), Value(int32_t(k.ssect)));
+        c.SetText(QStringLiteral("DBtx_xMarca"), QLatin1String(k.marca));
+        w->Print();
+        EXPECT_EQ(tail, QLatin1String(k.tail));
+        QString ticks;
+        for (const char* ck : checks) ticks += QString::number(c.Value(QLatin1String(ck)).toInt32());
+        EXPECT_EQ(ticks, QLatin1String(k.ticks));
+        // A cleared switch leaves its input empty and closed.
+        if (QLatin1String(k.ticks) == QLatin1String("000000")) {
+            EXPECT_EQ(c.Text(QStringLiteral("DBtx_CoSF")), QString());
+            EXPECT_FALSE(c.Enabled(QStringLiteral("DBtx_CoSF")));
+            EXPECT_TRUE(c.ID(QStringLiteral("DBcb_SSect")).isNull());
+        }
+    }
+}
+
+// ---- the frame, through the tests' list
+
+TEST_F(StatisTest, TheFrameWritesTheGroupRowsAndTotalsOfTheChosenLevels) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* name;
+        bool workPlace, commission, total;
+        QStringList rows;
+    };
+    const QStringList allLevels = {
+        "COMISIA DE PLATA :  1| [--]",
+        "LOC DE MUNCA :  1 - Atelier| [--]",
+        "1|Dobre Elena [..]",
+        "2|Enache Vlad [..]",
+        "3|Popescu Ion [--]",
+        "TOTAL LOC DE MUNCA :  1 - Atelier|3 [--]",
+        "LOC DE MUNCA :  2 - Birou| [--]",
+        "4|Georgescu Dan [..]",
+        "5|Ionescu Maria [..]",
+        "6|Stan Gheorghe [--]",
+        "TOTAL LOC DE MUNCA :  2 - Birou|3 [--]",
+        "LOC DE MUNCA :  3 - Depozit| [--]",
+        "7|Radu Mihai [--]",
+        "TOTAL LOC DE MUNCA :  3 - Depozit|1 [--]",
+        "TOTAL COMISIA DE PLATA :  1|7 [--]",
+        // The same work place under the next commission opens with both headers.
+        "COMISIA DE PLATA :  2| [--]",
+        "LOC DE MUNCA :  1 - Atelier| [--]",
+        "8|Vasilescu Dan [--]",
+        "TOTAL LOC DE MUNCA :  1 - Atelier|1 [--]",
+        "LOC DE MUNCA :  2 - Birou| [--]",
+        "9|Toma Ilie [--]",
+        "TOTAL LOC DE MUNCA :  2 - Birou|1 [--]",
+        "LOC DE MUNCA :  3 - Depozit| [--]",
+        "10|Marin Ana [--]",
+        "TOTAL LOC DE MUNCA :  3 - Depozit|1 [--]",
+        "TOTAL COMISIA DE PLATA :  2|3 [--]",
+        "TOTAL GENERAL :|10 [==]",
+    };
+    QStringList groupsOnly = allLevels.mid(0, allLevels.size() - 1);
+    groupsOnly.last() = QStringLiteral("TOTAL COMISIA DE PLATA :  2|3 [==]");
+    const Case cases[] = {
+        {"no level", false, false, false,
+         {"1|Dobre Elena [..]", "2|Enache Vlad [..]", "3|Georgescu Dan [..]", "4|Ionescu Maria [..]",
+          "5|Marin Ana [..]", "6|Popescu Ion [..]", "7|Radu Mihai [..]", "8|Stan Gheorghe [..]", "9|Toma Ilie [..]",
+          "10|Vasilescu Dan [==]"}},
+        {"the general total only", false, false, true,
+         {"1|Dobre Elena [..]", "2|Enache Vlad [..]", "3|Georgescu Dan [..]", "4|Ionescu Maria [..]",
+          "5|Marin Ana [..]", "6|Popescu Ion [..]", "7|Radu Mihai [..]", "8|Stan Gheorghe [..]", "9|Toma Ilie [..]",
+          "10|Vasilescu Dan [--]", "TOTAL GENERAL :|10 [==]"}},
+        {"work places only", true, false, false,
+         {"LOC DE MUNCA :  1 - Atelier| [--]", "1|Dobre Elena [..]", "2|Enache Vlad [..]", "3|Popescu Ion [..]",
+          "4|Vasilescu Dan [--]", "TOTAL LOC DE MUNCA :  1 - Atelier|4 [--]", "LOC DE MUNCA :  2 - Birou| [--]",
+          "5|Georgescu Dan [..]", "6|Ionescu Maria [..]", "7|Stan Gheorghe [..]", "8|Toma Ilie [--]",
+          "TOTAL LOC DE MUNCA :  2 - Birou|4 [--]", "LOC DE MUNCA :  3 - Depozit| [--]", "9|Marin Ana [..]",
+          "10|Radu Mihai [--]", "TOTAL LOC DE MUNCA :  3 - Depozit|2 [==]"}},
+        // Two work places of one commission follow each other with no row between them.
+        {"commissions only", false, true, false,
+         {"COMISIA DE PLATA :  1| [--]", "1|Dobre Elena [..]", "2|Enache Vlad [..]", "3|Georgescu Dan [..]",
+          "4|Ionescu Maria [..]", "5|Popescu Ion [..]", "6|Radu Mihai [..]", "7|Stan Gheorghe [..]",
+          "TOTAL COMISIA DE PLATA :  1|7 [--]", "COMISIA DE PLATA :  2| [--]", "8|Marin Ana [..]", "9|Toma Ilie [..]",
+          "10|Vasilescu Dan [--]", "TOTAL COMISIA DE PLATA :  2|3 [==]"}},
+        {"both groups, no general total", true, true, false, groupsOnly},
+        {"every level", true, true, true, allLevels},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chooseType(w, 5);
+        liststesting::ListState(w).level(0, true).level(1, k.workPlace).level(2, k.commission).level(3, k.total);
+        chooseOrder(w, 1);
+        const Shown shown = printTwoColumns(w);
+        EXPECT_EQ(shown.previews, 1);
+        EXPECT_EQ(shown.rows, k.rows);
+        EXPECT_TRUE(shown.outputGone);
+        EXPECT_FALSE(zhost->busy());
+        EXPECT_EQ(workspace()->statusText(), QString());
+    }
+}
+
+TEST_F(StatisTest, TheFrameDrawsThePageOfTheRestrictedUser) {
+    GCf_AccLimLM = 1;
+    AccesLM = false;
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseType(w, 5);
+    liststesting::ListState(w).level(0, true).level(1, true).level(2, true).level(3, true);
+    chooseOrder(w, 1);
+    const Shown shown = printTwoColumns(w);
+    ASSERT_EQ(shown.previews, 1);
+    // "operator" sees work place 1: commission 1 with three persons, commission 2 with one.
+    EXPECT_EQ(shown.cells, QStringLiteral("R1 C1 - L - |Nr.|\n"
+                                          "R1 C2 - L - |Nume|\n"
+                                          "R3 C1 R3C1:R3C2 L - |COMISIA DE PLATA :  1|\n"
+                                          "R4 C1 R4C1:R4C2 L - |LOC DE MUNCA :  1 - Atelier|\n"
+                                          "R5 C1 - L - |1|\n"
+                                          "R5 C2 - L - |Dobre Elena|\n"
+                                          "R6 C1 - L - |2|\n"
+                                          "R6 C2 - L - |Enache Vlad|\n"
+                                          "R7 C1 - L - |3|\n"
+                                          "R7 C2 - L - |Popescu Ion|\n"
+                                          "R8 C1 - L - |TOTAL LOC DE MUNCA :  1 - Atelier|\n"
+                                          "R8 C2 - L - |3|\n"
+                                          "R9 C1 - L - |TOTAL COMISIA DE PLATA :  1|\n"
+                                          "R9 C2 - L - |3|\n"
+                                          "R10 C1 R10C1:R10C2 L - |COMISIA DE PLATA :  2|\n"
+                                          "R11 C1 R11C1:R11C2 L - |LOC DE MUNCA :  1 - Atelier|\n"
+                                          "R12 C1 - L - |4|\n"
+                                          "R12 C2 - L - |Vasilescu Dan|\n"
+                                          "R13 C1 - L - |TOTAL LOC DE MUNCA :  1 - Atelier|\n"
+                                          "R13 C2 - L - |1|\n"
+                                          "R14 C1 - L - |TOTAL COMISIA DE PLATA :  2|\n"
+                                          "R14 C2 - L - |1|\n"
+                                          "R15 C1 - L - |TOTAL GENERAL :|\n"
+                                          "R15 C2 - L - |4|\n"
+                                          "H1.3 |Data: <data>|\n"
+                                          "H2.3 |Pagina: $P/$N|\n"
+                                          "H6.2 |Lista de proba|\n"
+                                          "H7.2 |luna : 05.2024|\n"));
+    // One page, without the signature footer: the list leaves LsPageRows alone.
+    EXPECT_EQ(shown.rowStarts, std::vector<int>{1});
+    EXPECT_EQ(shown.footers, QStringList{QString()});
+}
+
+TEST_F(StatisTest, TheWorkPlaceGrantsDecideWhoIsListed) {
+    struct Case {
+        const char* name;
+        const char* account;
+        bool archived;
+        QStringList persons;  // the person rows' names; empty: nothing listed
+    };
+    const Case cases[] = {
+        {"operator", "operator", false, {"Dobre Elena", "Enache Vlad", "Popescu Ion", "Vasilescu Dan"}},
+        {"an account with an apostrophe", "o'brien", false,
+         {"Georgescu Dan", "Ionescu Maria", "Stan Gheorghe", "Toma Ilie"}},
+        {"an account without grants", "nobody", false, {}},
+        // A closed month's grants are in its archive twin.
+        {"operator in the archived month", "operator", true, {"Popescu Ion", "Vasilescu Dan"}},
+    };
+    GCf_AccLimLM = 1;
+    AccesLM = false;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CurrentUser = UserRecord{QLatin1String(k.account), QString(), QString(), QString()};
+        if (k.archived) {
+            WorkAnul = GCf_A_s;
+            WorkLuna = GCf_L_s;
+            InArh = true;
+            GCf_A_s = 2024;
+            GCf_L_s = 4;
+        }
+        lists::frmC_CfgLstStatis* w = openStatis();
+        ASSERT_TRUE(w);
+        chooseType(w, 5);
+        liststesting::ListState(w).level(0, true).level(1, false).level(2, true).level(3, false);
+        chooseOrder(w, 1);
+        const Shown shown = printTwoColumns(w);
+        QStringList persons;
+        for (const QString& r : shown.rows) {
+            const QString first = r.section(QLatin1Char('|'), 0, 0);
+            if (!first.isEmpty() && first.at(0).isDigit()) persons << r.section(QLatin1Char('|'), 1).section(QStringLiteral(" ["), 0, 0);
+        }
+        EXPECT_EQ(persons, k.persons);
+        EXPECT_EQ(shown.previews, k.persons.isEmpty() ? 0 : 1);
+        EXPECT_EQ(workspace()->statusText(),
+                  k.persons.isEmpty() ? QStringLiteral("Nu exista inregistrari pentru aceste conditii...") : QString());
+        EXPECT_FALSE(zhost->busy());
+        delete w;
+        QApplication::processEvents();
+        if (k.archived) {
+            InArh = false;
+            GCf_A_s = WorkAnul;
+            GCf_L_s = WorkLuna;
+        }
+    }
+}
+
+TEST_F(StatisTest, AFailedQueryIsShownAndLeavesAnEmptyStatusLine) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const Shown shown = printTwoColumns(w, QStringLiteral("SELECT CoSF FROM pNuExista"));
+    EXPECT_EQ(shown.previews, 0);
+    EXPECT_TRUE(shown.outputGone);
+    const QString said = boxes.texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("Eroare la obtinerea recordset-ului RcsProba"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(" - "))) << said.toStdString();
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare la obtinerea recordset-ului RcsProba")));
+    EXPECT_EQ(workspace()->statusText(), QString());
+    EXPECT_FALSE(zhost->busy());
+    // The window stays usable: the next list prints.
+    chooseType(w, 5);
+    liststesting::ListState(w).level(0, true).level(1, false).level(2, false).level(3, false);
+    chooseOrder(w, 1);
+    EXPECT_EQ(printTwoColumns(w).previews, 1);
 }
 
 }  // namespace
