@@ -209,6 +209,19 @@ protected:
         QTest::keyClick(inner, Qt::Key_Space);
         QApplication::processEvents();
     }
+    // The list fixture's archived month in context, and the working month again.
+    static void enterArchive() {
+        WorkAnul = GCf_A_s;
+        WorkLuna = GCf_L_s;
+        InArh = true;
+        GCf_A_s = liststesting::kArchivedYear;
+        GCf_L_s = liststesting::kArchivedMonth;
+    }
+    static void leaveArchive() {
+        InArh = false;
+        GCf_A_s = WorkAnul;
+        GCf_L_s = WorkLuna;
+    }
     // The order option i chosen; -1: none of them.
     static void chooseOrder(QWidget* w, int option) {
         for (int k = 0; k < 4; ++k) {
@@ -465,11 +478,7 @@ TEST_F(StatisTest, AFilterRowTheTypeHidesIsClearedAndLeavesTheTail) {
 TEST_F(StatisTest, AnArchivedMonthShowsItsMarkAndItsCodes) {
     DBConn->Execute(QStringLiteral("INSERT INTO pArhSSectii (Cod_Unit, Anul, Luna, Cod_SSec, Den_SSec) VALUES "
                                    "(1, 2024, 4, 7, 'SECTIA ARHIVA')"));
-    WorkAnul = GCf_A_s;
-    WorkLuna = GCf_L_s;
-    InArh = true;
-    GCf_A_s = 2024;
-    GCf_L_s = 4;
+    enterArchive();
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
     const WindowControls c(w);
@@ -477,9 +486,7 @@ TEST_F(StatisTest, AnArchivedMonthShowsItsMarkAndItsCodes) {
     c.SetID(QStringLiteral("DBcb_SSect"), Value(int32_t(7)));
     EXPECT_EQ(c.Value(QStringLiteral("DBcb_SSect")).toText(), QStringLiteral("SECTIA ARHIVA"));
     EXPECT_EQ(in<QDateEdit>(w, QStringLiteral("m_PanaLa"))->date(), QDate(2024, 4, 1));
-    InArh = false;
-    GCf_A_s = WorkAnul;
-    GCf_L_s = WorkLuna;
+    leaveArchive();
 }
 
 // ---- the filters, with keys
@@ -894,13 +901,7 @@ TEST_F(StatisTest, TheWorkPlaceGrantsDecideWhoIsListed) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         CurrentUser = UserRecord{QLatin1String(k.account), QString(), QString(), QString()};
-        if (k.archived) {
-            WorkAnul = GCf_A_s;
-            WorkLuna = GCf_L_s;
-            InArh = true;
-            GCf_A_s = 2024;
-            GCf_L_s = 4;
-        }
+        if (k.archived) enterArchive();
         lists::frmC_CfgLstStatis* w = openStatis();
         ASSERT_TRUE(w);
         chooseType(w, 5);
@@ -919,11 +920,7 @@ TEST_F(StatisTest, TheWorkPlaceGrantsDecideWhoIsListed) {
         EXPECT_FALSE(zhost->busy());
         delete w;
         QApplication::processEvents();
-        if (k.archived) {
-            InArh = false;
-            GCf_A_s = WorkAnul;
-            GCf_L_s = WorkLuna;
-        }
+        if (k.archived) leaveArchive();
     }
 }
 
