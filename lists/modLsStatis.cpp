@@ -34,12 +34,16 @@ QPointer<QWidget> gWindow;
 const QString kNoRows = QStringLiteral("Nu exista inregistrari pentru aceste conditii...");
 const QString kDrawing = QStringLiteral("Asteptati... Se genereaza lista.");
 
-// The lists the dispatcher knows, in the order of its table.
-const std::vector<ListKey> kKnown = {
-    {0, -1},  {1, -1},  {2, 0},   {2, 1},   {5, -1},   {6, -1},   {7, -1},   {8, -1},   {9, -1},   {10, -1},
-    {11, -1}, {12, -1}, {13, -1}, {14, -1}, {15, -1},  {253, 0},  {253, 1},  {253, 2},  {254, -1}, {255, -1},
-    {256, -1},
-};
+// The lists the dispatcher knows, in the order of its table. Builders join from
+// the static objects of their own files: the table is made on first use.
+const std::vector<ListKey>& known() {
+    static const std::vector<ListKey> k = {
+        {0, -1},  {1, -1},  {2, 0},   {2, 1},   {5, -1},  {6, -1},   {7, -1},   {8, -1},   {9, -1},   {10, -1},
+        {11, -1}, {12, -1}, {13, -1}, {14, -1}, {15, -1}, {253, 0},  {253, 1},  {253, 2},  {254, -1}, {255, -1},
+        {256, -1},
+    };
+    return k;
+}
 
 std::map<std::pair<int, int>, Builder>& builders() {
     static std::map<std::pair<int, int>, Builder> b;
@@ -47,7 +51,7 @@ std::map<std::pair<int, int>, Builder>& builders() {
 }
 
 bool known(int type, int subType) {
-    for (const ListKey& k : kKnown)
+    for (const ListKey& k : known())
         if (k.type == type && k.subType == subType) return true;
     return false;
 }
@@ -106,7 +110,7 @@ QWidget* Window() {
 }
 
 const std::vector<ListKey>& KnownLists() {
-    return kKnown;
+    return known();
 }
 
 void RegisterBuilder(int type, int subType, Builder builder) {

@@ -105,6 +105,10 @@ public:
     virtual QString FailMessage() const { return QStringLiteral("Eroare la obtinerea recordset-ului"); }
     virtual QString FailContext() const { return QStringLiteral("modLsStatis::ListFrame"); }
 
+    // Runs the statement on DBConn; on a rejected statement logs and shows the
+    // error, clears the status line and answers none.
+    std::shared_ptr<stravon::DBRecordset> Query(const QString& sql);
+
     int type() const { return type_; }
     corvalt::print::TabulorGrid* grid() const { return grid_; }
     const QFont& font() const { return font_; }
@@ -152,9 +156,6 @@ protected:
     // row of the group (0: the total's own text column).
     int lineAboveFrom = 0;
 
-    // Runs the statement on DBConn; on a rejected statement logs and shows the
-    // error, clears the status line and answers none.
-    std::shared_ptr<stravon::DBRecordset> Query(const QString& sql);
     // A new row at the end of the grid, which becomes the cursor.
     int NewRow();
     // The running number of the person row being written.

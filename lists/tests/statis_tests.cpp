@@ -31,6 +31,10 @@
 #include "lists/frmC_CfgLstStatis.h"
 #include "setup/CfgControls.h"
 #include "lists/modLsStatis.h"
+#include "lists/modLsStatisLeave.h"
+#include "data/Dialect.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/lists_support.h"
@@ -38,6 +42,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/frmC_Tabulor.h"
+#include "shell/modGenerals.h"
 
 namespace statistest {
 namespace {
@@ -629,7 +634,7 @@ TEST_F(StatisTest, TheDispatcherRunsTheJoinedBuilderOfTheChosenList) {
              combo(w, QStringLiteral("DBcb_TipLista(1)"))->setListItems(QStringLiteral("0-A;7-B"));
              chooseSubType(w, 7);
          }, {}, false},
-        {"a list whose builder has not joined", [&] { chooseType(w, 0); }, {}, true},
+        {"a list whose builder has not joined", [&] { chooseType(w, 6); }, {}, true},
         {"type 3 forced into the combo", [&] {
              combo(w, QStringLiteral("DBcb_TipLista(0)"))->setListItems(QStringLiteral("3-Trei;4-Patru;77-Alta"));
              c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(3)));
@@ -941,6 +946,165 @@ TEST_F(StatisTest, AFailedQueryIsShownAndLeavesAnEmptyStatusLine) {
     liststesting::ListState(w).level(0, true).level(1, false).level(2, false).level(3, false);
     chooseOrder(w, 1);
     EXPECT_EQ(printTwoColumns(w).previews, 1);
+}
+
+// ---- the lists of the leave year
+
+// The non-empty cells of a row, "<column>:<text>" joined by blanks.
+QString cellsOf(const corvalt::print::TabulorGrid& g, int r) {
+    QStringList out;
+    for (int c = 1; c <= g.GetColCount(); ++c)
+        if (!g.GetCellValue(r, c).isEmpty()) out << QString::number(c) + QLatin1Char(':') + g.GetCellValue(r, c);
+    return out.join(QLatin1Char(' '));
+}
+
+class LeaveListTest : public StatisTest {
+protected:
+    void SetUp() override {
+        StatisTest::SetUp();
+        // The shared fixture's leave rows are those of 1, 2 and 3: the others are not listed.
+        const char* const statements[] = {
+            "UPDATE pConcStat SET CoPl='    05                  ' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+            "Marca=1",
+            "UPDATE pConcStat SET CoPl=' 2 3' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=3",
+            "UPDATE pCorvalt SET Norma=8, A_vec=4, L_vec=2, zCon_Ntot=21, zCon_Ctot=1, zCon_Stot=2, zCon_S2tot=0, "
+            "zCon_Rtot=4, Retea=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1",
+            "UPDATE pCorvalt SET Norma=8, A_vec=0, L_vec=0, zCon_Ntot=0, zCon_Ctot=0, zCon_Stot=0, zCon_S2tot=0, "
+            "zCon_Rtot=0, Retea=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=2",
+            "UPDATE pCorvalt SET Norma=8, A_vec=2, L_vec=4, zCon_Ntot=20, zCon_Ctot=0, zCon_Stot=3, zCon_S2tot=1, "
+            "zCon_Rtot=0, Retea=5 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=3",
+        };
+        for (const char* sql : statements) DBConn->Execute(QLatin1String(sql));
+        GCf_TipAngaMat = modGenerals::CodeListToMat(QStringLiteral("0-de baza;1-secundar;2-sec. cumul"));
+        GCf_TipContrMat = modGenerals::CodeListToMat(QStringLiteral("0-Nedeterminat;1-Determinat"));
+        GCf_ReteaMat = modGenerals::CodeListToMat(QStringLiteral("0-TESA;1-M.DIR;2-M.IND"));
+    }
+    // The rows from 3 on and the header lines 2 and 3 of the list that shows.
+    struct Page {
+        int previews = 0;
+        QStringList rows;
+        QString title, month;
+        double top = 0, bottom = 0;
+        int lastThick = 0;  // the columns under the last row with a thick line
+    };
+    Page printLeave(lists::frmC_CfgLstStatis* w) {
+        Page out;
+        wt::WindowWatch preview(
+            [] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
+            [&](QWidget* p) {
+                ++out.previews;
+                const corvalt::print::TabulorGrid& g = *frm_Tabulor->xSgr_Lst1();
+                for (int r = 3; r <= g.GetRowCount(); ++r) out.rows << cellsOf(g, r);
+                out.title = g.pageSetup().header[1][1].text;
+                out.month = g.pageSetup().header[2][1].text;
+                out.top = g.pageSetup().marginTop;
+                out.bottom = g.pageSetup().marginBottom;
+                for (int c = 1; c <= g.GetColCount(); ++c)
+                    if (g.sheet().style(g.GetRowCount(), c).border[corvalt::print::SideBottom].width == 2)
+                        ++out.lastThick;
+                QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
+            },
+            wt::WindowWatch::Each);
+        w->Print();
+        return out;
+    }
+};
+
+TEST_F(LeaveListTest, TheLeaveStringMonthReadsBlanksAndShortStringsAsZero) {
+    struct Case {
+        const char* text;  // null: a Null column
+        int month;
+        int days;
+    };
+    const Case cases[] = {
+        {"050000000000000000000012", 1, 5},  {"050000000000000000000012", 12, 12},
+        {"                        ", 4, 0},  {" 5                      ", 1, 5},
+        {"05                      ", 1, 5},  {"  07", 2, 7},
+        {"  07", 3, 0},                      {nullptr, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text ? c.text : "NULL") + " " + std::to_string(c.month));
+        DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoEf=%1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+                                       "Marca=2")
+                            .arg(c.text ? QLatin1Char('\'') + QLatin1String(c.text) + QLatin1Char('\'')
+                                        : QStringLiteral("NULL")));
+        auto rs = DBConn->Execute(QStringLiteral("SELECT ") +
+                                  stravon::Dialect::LeaveMonthDays(*DBConn, QStringLiteral("CoEf"), c.month) +
+                                  QStringLiteral(" AS d FROM pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+                                                 "Marca=2"));
+        ASSERT_TRUE(rs && !rs->Eof());
+        EXPECT_EQ(rs->Fields()->Item(QStringLiteral("d"))->Value().toInt32(), c.days);
+    }
+}
+
+TEST_F(LeaveListTest, ThePlannedLeaveListWritesTheEntitlementAndTheMonths) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseType(w, 0);
+    chooseOrder(w, 1);
+    const Page page = printLeave(w);
+    ASSERT_EQ(page.previews, 1);
+    // Part 27.106 with every level on: Popescu planned 5 days in March, Ionescu
+    // nothing, Vasilescu 2 in January and 3 in February; his network 5 is not in
+    // the network list.
+    EXPECT_EQ(page.rows,
+              (QStringList{
+                  "2:COMISIA DE PLATA :  1",
+                  "3:LOC DE MUNCA :  1 - Atelier",
+                  "3:1 4:Popescu Ion 5:1 6:INGINER 7:DE BAZA 8:Nedeterminat 9:TESA 10:8.00 11:4.02 12:21 13:1 14:2 "
+                  "15:0 16:4 19:5 29:5",
+                  "3:TOTAL LOC DE MUNCA :  1 - Atelier 12:21 13:1 14:2 15:0 16:4 29:5",
+                  "3:LOC DE MUNCA :  2 - Birou",
+                  "3:2 4:Ionescu Maria 5:2 6:ECONOMIST 7:SECUNDAR 8:Nedeterminat 9:TESA 10:8.00 11:0.00 12:0 13:0 "
+                  "14:0 15:0 16:0 29:0",
+                  "3:TOTAL LOC DE MUNCA :  2 - Birou 12:0 13:0 14:0 15:0 16:0 29:0",
+                  "2:TOTAL COMISIA DE PLATA :  1 12:21 13:1 14:2 15:0 16:4 29:5",
+                  "2:COMISIA DE PLATA :  2",
+                  "3:LOC DE MUNCA :  1 - Atelier",
+                  "3:3 4:Vasilescu Dan 5:3 6:INGINER 7:DE BAZA 8:Nedeterminat 9:????? 10:8.00 11:2.04 12:20 13:0 "
+                  "14:3 15:1 16:0 17:2 18:3 29:5",
+                  "3:TOTAL LOC DE MUNCA :  1 - Atelier 12:20 13:0 14:3 15:1 16:0 29:5",
+                  "2:TOTAL COMISIA DE PLATA :  2 12:20 13:0 14:3 15:1 16:0 29:5",
+                  "1:TOTAL GENERAL : 12:41 13:1 14:5 15:1 16:4 29:10",
+              }));
+    EXPECT_EQ(page.title, QStringLiteral("Lista planificarii concediilor de odihna la angajati"));
+    EXPECT_EQ(page.month, QStringLiteral(" luna : 05.2024"));
+    EXPECT_EQ(page.top, 60);
+    EXPECT_EQ(page.bottom, 30);
+    EXPECT_EQ(page.lastThick, 29);
+    // A sub-section chosen: its name in the second title line, the top margin 15 larger.
+    DBConn->Execute(QStringLiteral("UPDATE pExtensii SET Cod_SSEc=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    liststesting::ListState(w).level(1, false).level(2, false).level(3, false);
+    toggle(w, QStringLiteral("ck_Filt(4)"));
+    WindowControls(w).SetID(QStringLiteral("DBcb_SSect"), Value(int32_t(0)));
+    const Page section = printLeave(w);
+    ASSERT_EQ(section.previews, 1);
+    EXPECT_EQ(section.rows.size(), 3);
+    EXPECT_EQ(section.month, QStringLiteral("  Sectia: -nedefinit luna : 05.2024"));
+    EXPECT_EQ(section.top, 75);
+}
+
+TEST_F(LeaveListTest, ThePlannedLeaveListKeepsToTheGrantedWorkPlacesAndReportsItsFailure) {
+    GCf_AccLimLM = 1;
+    AccesLM = false;
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseOrder(w, 1);
+    liststesting::ListState(w).level(1, false).level(2, false).level(3, false);
+    const Page page = printLeave(w);
+    ASSERT_EQ(page.previews, 1);
+    QStringList names;
+    for (const QString& r : page.rows) names << r.section(QStringLiteral(" 4:"), 1).section(QStringLiteral(" 5:"), 0, 0);
+    EXPECT_EQ(names, (QStringList{"Popescu Ion", "Vasilescu Dan"}));
+    // A database that refuses the statement: the list's message, an empty status line.
+    DBConn->Execute(QStringLiteral("ALTER TABLE pConcStat RENAME TO pConcStatAlta"));
+    const Page failed = printLeave(w);
+    DBConn->Execute(QStringLiteral("ALTER TABLE pConcStatAlta RENAME TO pConcStat"));
+    EXPECT_EQ(failed.previews, 0);
+    EXPECT_TRUE(boxes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Eroare la obtinerea recordset-ului RcsStatisCoPl")));
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("modLsStatis::GetRcsStatisCoPl")));
+    EXPECT_EQ(workspace()->statusText(), QString());
+    EXPECT_FALSE(zhost->busy());
 }
 
 }  // namespace

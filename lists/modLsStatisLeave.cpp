@@ -1,0 +1,274 @@
+#include "lists/modLsStatisLeave.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "lists/modLsStatis.h"
+#include "platform/print/TabulorGrid.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/WindowControls.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/modXSgrFunc.h"
+
+using corvalt::Value;
+
+namespace modLsStatis {
+
+namespace {
+
+QString arh() {
+    return InArh ? QStringLiteral("Arh") : QString();
+}
+
+// A number as the record holds it: whole numbers without decimals.
+QString asStored(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return QString();
+    const double d = v.toDouble();
+    if (d == std::floor(d)) return QString::number(int64_t(d));
+    QString s = QString::number(d, 'f', 4);
+    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    return s;
+}
+
+double number(stravon::DBRecordset& rs, const QString& field) {
+    const Value v = rs.Fields()->Item(field)->Value();
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+}
+
+// The leading number of a margin text; 0 when it holds none.
+double marginOf(const QString& text) {
+    static const QRegularExpression lead(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
+    const QRegularExpressionMatch m = lead.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+// The name of entry `code` of a code table (row 0 the codes, row 1 the names, one
+// column per entry); empty for an entry it lacks.
+QString rowName(const ValueMatrix& table, int code) {
+    if (code < 0 || code >= table.cols() || table.rows() < 2) return QString();
+    return table(1, code).toText();
+}
+
+// What the lists of the leave year share: the window margins, the sub-section in
+// the second title line, the employee's columns before the day columns.
+class LeaveList : public ListFrame {
+public:
+    using ListFrame::ListFrame;
+
+protected:
+    bool subSectionChosen() const {
+        const Value id = WindowControls(Window()).ID(QStringLiteral("DBcb_SSect"));
+        return !(id.isNull() || id.isEmpty()) && id.toText().trimmed() != QLatin1String("-1");
+    }
+    void WindowMargins() override {
+        const WindowControls w(Window());
+        const double top =
+            std::nearbyint(marginOf(w.Text(QStringLiteral("dbtx_margS")))) + (subSectionChosen() ? 15 : 0);
+        const double bottom = std::floor(marginOf(w.Text(QStringLiteral("dbtx_margJ"))));
+        grid()->SetMargins(0, top, 0, bottom);
+        grid()->SetHeaderFooterMargins(0, 0);
+    }
+    // Line 2 the title, line 3 the sub-section and the month.
+    void Titles() override {
+        const int size = int(std::lround(font().pointSizeF() > 0 ? font().pointSizeF() : 8.25));
+        QString prefix;
+        if (subSectionChosen())
+            prefix = QStringLiteral("  Sectia: ") +
+                     WindowControls(Window()).Value(QStringLiteral("DBcb_SSect")).toText().trimmed();
+        grid()->SetHeaderText(2, 2, Title(), size, true);
+        grid()->SetHeaderText(3, 2,
+                              prefix + QStringLiteral(" luna : ") +
+                                  modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")),
+                              size, true);
+    }
+    // A caption over rows 1 and 2 of one column, its width in characters.
+    void caption(int col, const QString& text, double units, bool right) {
+        grid()->SetCellValue(1, col, text);
+        grid()->SetCoveredCellsRowCol(1, col, 2, col);
+        width(col, units);
+        if (right) modXSgrFunc::SetCellFormat(grid(), Value(1), Value(0), Value(1), Value(col), Value(2));
+    }
+    void width(int col, double units) {
+        modXSgrFunc::SetColWidth(grid(), Value(col), charWidth_, units);
+    }
+    // The whole-grid font, the heading row and column hidden, the columns and the
+    // two caption rows kept on top.
+    void startCaptions(int columns) {
+        charWidth_ = modLsUtils::GetTextWidth(Window(), 0, 0, QStringLiteral("X"));
+        grid()->SetTextFont(3, 0, 0, font());
+        grid()->HideCols(0, 0, true);
+        grid()->HideRows(0, 0, true);
+        grid()->InsertCols(grid()->GetColCount() + 1, columns);
+        grid()->InsertRows(grid()->GetRowCount() + 1, 2);
+        grid()->SetFrozenRows(2, 2);
+    }
+    // Name, number, function, and the employee type, contract type, network and
+    // norm columns from `first` on (the planned list writes all four).
+    void personStart(int row, stravon::DBRecordset& rs) {
+        grid()->SetCellValue(row, 4, rs.GetFldAsString(QStringLiteral("Nume_Pren")));
+        grid()->SetCellValue(row, 5, rs.GetFldAsString(QStringLiteral("Marca")));
+        grid()->SetCellValue(row, 6, rs.GetFldAsString(QStringLiteral("Den_Func")));
+    }
+    QString employeeType(stravon::DBRecordset& rs) {
+        return rowName(GCf_TipAngaMat, int(number(rs, QStringLiteral("TipAnga")))).toUpper();
+    }
+    QString contractType(stravon::DBRecordset& rs) {
+        return rowName(GCf_TipContrMat, int(number(rs, QStringLiteral("TipContr"))));
+    }
+    QString network(stravon::DBRecordset& rs) {
+        return OthersUtils::GetDenFromAry(GCf_ReteaMat, int32_t(number(rs, QStringLiteral("Retea"))));
+    }
+    static QString norm(stravon::DBRecordset& rs) {
+        return QString::number(number(rs, QStringLiteral("Norma")), 'f', 2);
+    }
+    // Years "#0", ".", months "00": 3 years and 5 months print as 3.05.
+    static QString seniority(stravon::DBRecordset& rs) {
+        const int64_t years = int64_t(std::llround(number(rs, QStringLiteral("A_vec"))));
+        const int64_t months = int64_t(std::floor(number(rs, QStringLiteral("L_vec"))));
+        return QString::number(years) + QLatin1Char('.') + QStringLiteral("%1").arg(months, 2, 10, QLatin1Char('0'));
+    }
+    // The month context's tables joined as the leave lists read them, and the
+    // employees they list.
+    static QString monthWhere() {
+        return QStringLiteral(" WHERE Ps.Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Ps.Anul=") +
+               QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s);
+    }
+    static QString activeEmployees() {
+        return QStringLiteral(" AND Ps.Marca<=") + GCf_Vacant.toText() + QStringLiteral(" AND Ps.InAct=0 ");
+    }
+    static QString clauses() {
+        return AccessWhere() + QLatin1Char(' ') + GetExtraWhere() + QLatin1Char(' ') + GetOrderBy();
+    }
+
+private:
+    double charWidth_ = 0;
+};
+
+// ---- planned annual leave (type 0)
+
+class PlannedLeave : public LeaveList {
+public:
+    PlannedLeave() : LeaveList(0) {
+        numberColumn = 3;
+        commissionHeader = {2, 5, 0, false};
+        workPlaceHeader = {3, 5, 0, true};
+        workPlaceTotal = {3, 5, 0, true};
+        commissionTotal = {2, 5, 0, false};
+        grandTotal = {1, 4, 0, false};
+    }
+    QString Sql() const override {
+        const QString a = arh();
+        QString s = QStringLiteral("SELECT Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren,Ps.Marca,Fu.Den_Func,Lm.Den_LocM") +
+                    QStringLiteral(",Ps.TipAnga,Ps.TipContr,Ps.Retea,Ps.Norma,Ps.A_vec,Ps.L_vec") +
+                    QStringLiteral(",Ps.zCon_Ntot,Ps.zCon_Ctot,Ps.zCon_Stot,Ps.zCon_S2tot,Ps.zCon_Rtot,Ps.zCon_Etot");
+        for (int m = 1; m <= 12; ++m)
+            s += QLatin1Char(',') + stravon::Dialect::LeaveMonthDays(*DBConn, QStringLiteral("CS.CoPl"), m) +
+                 QStringLiteral(" AS CoPl") + QString::number(m);
+        s += QStringLiteral(" FROM p%1Corvalt Ps,p%1Extensii Ex,p%1ConcStat as CS, p%1Functii Fu, p%1LocMunca Lm, "
+                            "p%1Person Pn")
+                 .arg(a);
+        s += monthWhere();
+        s += QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna"
+                            " AND CS.Anul=Ps.Anul AND CS.Luna=Ps.Luna AND CS.Cod_Unit=Ps.Cod_Unit AND CS.Marca=Ps.Marca"
+                            " AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND "
+                            "Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Cod_LocM=Ps.Cod_LocM AND "
+                            "Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca");
+        if (InArh) s += QStringLiteral(" AND Pn.Anul=Ps.Anul AND Pn.Luna=Ps.Luna");
+        s += activeEmployees() + clauses();
+        return s;
+    }
+    QString FailMessage() const override { return QStringLiteral("Eroare la obtinerea recordset-ului RcsStatisCoPl"); }
+    QString FailContext() const override { return QStringLiteral("modLsStatis::GetRcsStatisCoPl"); }
+
+protected:
+    QString Title() const override { return QStringLiteral("Lista planificarii concediilor de odihna la angajati"); }
+    void Captions() override {
+        startCaptions(29);
+        grid()->SetBordersWidth(1, 1, 1, 29, 2, 2);
+        grid()->SetBordersWidth(1, 1, 1, 16, 4, 2);
+        grid()->SetBordersWidth(1, 17, 1, 28, 4, 1);
+        grid()->SetBordersWidth(2, 17, 2, 28, 4, 2);
+        grid()->SetBordersWidth(1, 28, 1, 29, 4, 2);
+        grid()->SetCellValue(1, 1, QStringLiteral("Nr. Crt."));
+        grid()->SetCoveredCellsRowCol(1, 1, 2, 3);
+        width(1, 0.5);
+        width(2, 0.5);
+        width(3, 4);
+        modXSgrFunc::SetCellFormat(grid(), Value(1), Value(0), Value(0), Value(3), Value(2));
+        struct Column {
+            int col;
+            const char* text;
+            double units;
+            bool right;
+        };
+        static const Column columns[] = {
+            {4, "Nume si prenume", 21, false}, {5, "Marca", 5, true},          {6, "Functia", 21, false},
+            {7, "Angajat", 8, false},          {8, "Tip contr.", 6.5, false},  {9, "Retea", 5.5, false},
+            {10, "Norma", 3.5, true},          {11, "Vech.", 5, true},         {12, "Normal cuvenit", 7, true},
+            {13, "Corect tie", 7, true},       {14, "Supli- mentar", 6, true}, {15, "Supl. 2", 4, true},
+            {16, "Rest. an ant.", 6, true},    {29, "Total planif.", 7, true},
+        };
+        for (const Column& c : columns) caption(c.col, QLatin1String(c.text), c.units, c.right);
+        grid()->SetCellValue(1, 17, QStringLiteral("Concediu planificat"));
+        grid()->SetCoveredCellsRowCol(1, 17, 1, 28);
+        for (int m = 1; m <= 12; ++m) {
+            grid()->SetCellValue(2, 16 + m, QString::number(m));
+            width(16 + m, 2.5);
+            modXSgrFunc::SetCellFormat(grid(), Value(1), Value(0), Value(1), Value(16 + m), Value(2));
+        }
+        grid()->RecalcLayout();
+    }
+    void PersonCells(int row, stravon::DBRecordset& rs) override {
+        personStart(row, rs);
+        grid()->SetCellValue(row, 7, employeeType(rs));
+        grid()->SetCellValue(row, 8, contractType(rs));
+        grid()->SetCellValue(row, 9, network(rs));
+        grid()->SetCellValue(row, 10, norm(rs));
+        grid()->SetCellValue(row, 11, seniority(rs));
+        static const char* const due[] = {"zCon_Ntot", "zCon_Ctot", "zCon_Stot", "zCon_S2tot", "zCon_Rtot"};
+        for (int i = 0; i < 5; ++i)
+            grid()->SetCellValue(row, 12 + i, asStored(rs.Fields()->Item(QLatin1String(due[i]))->Value()));
+        int64_t planned = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const int64_t days = int64_t(number(rs, QStringLiteral("CoPl") + QString::number(m)));
+            planned += days;
+            if (days != 0) grid()->SetCellValue(row, 16 + m, QString::number(days));
+        }
+        grid()->SetCellValue(row, 29, QString::number(planned));
+    }
+    std::vector<double> Values(stravon::DBRecordset& rs) override {
+        double planned = 0;
+        for (int m = 1; m <= 12; ++m) planned += number(rs, QStringLiteral("CoPl") + QString::number(m));
+        return {number(rs, QStringLiteral("zCon_Ntot")), number(rs, QStringLiteral("zCon_Ctot")),
+                number(rs, QStringLiteral("zCon_Stot")), number(rs, QStringLiteral("zCon_S2tot")),
+                number(rs, QStringLiteral("zCon_Rtot")), planned};
+    }
+    void TotalCells(int row, const std::vector<double>& sums) override {
+        static const int columns[] = {12, 13, 14, 15, 16, 29};
+        for (size_t i = 0; i < sums.size() && i < 6; ++i) grid()->SetCellValue(row, columns[i], CountText(sums[i]));
+    }
+};
+
+const Registration planned(0, -1, [](int) { LsStatisCoPl(); });
+
+}  // namespace
+
+void LsStatisCoPl() {
+    PlannedLeave().Run();
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsStatisCoPl() {
+    PlannedLeave list;
+    return list.Query(list.Sql());
+}
+
+}  // namespace modLsStatis
