@@ -258,7 +258,134 @@ protected:
     }
 };
 
+// ---- sick days of the last 12 months (type 2, sub-type 0)
+
+class SickDays : public LeaveList {
+public:
+    SickDays() : LeaveList(2) {
+        numberColumn = 3;
+        commissionHeader = {2, 5, 0, false};
+        workPlaceHeader = {3, 5, 0, true};
+        workPlaceTotal = {3, 5, 0, true};
+        commissionTotal = {2, 5, 0, false};
+        grandTotal = {1, 4, 0, false};
+    }
+    QString Sql() const override {
+        const QString a = arh();
+        QString s = QStringLiteral("SELECT Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren,Ps.Marca,Fu.Den_Func,Lm.Den_LocM") +
+                    QStringLiteral(",Ps.TipAnga,Ps.TipContr,Ps.Retea,Ps.Norma") +
+                    QStringLiteral(",Ps.zCon_Ntot,Ps.zCon_Stot,Ps.zCon_Rtot,Ps.zCon_Etot") +
+                    QStringLiteral(",Ps.zCon_Ntot+Ps.zCon_Stot+Ps.zCon_RTot-Ps.zCon_Etot AS Ramas");
+        for (int i = 1; i <= 12; ++i)
+            s += QLatin1Char(',') + stravon::Dialect::LeaveMonthDays(*DBConn, QStringLiteral("CS.zB_LucLun"), i) +
+                 QStringLiteral(" AS zBLL") + QString::number(i) + QLatin1Char(',') +
+                 stravon::Dialect::LeaveMonthDays(*DBConn, QStringLiteral("CS.zB_CalLun"), i) +
+                 QStringLiteral(" AS zBCL") + QString::number(i);
+        s += QStringLiteral(" FROM p%1Corvalt Ps,p%1Extensii Ex,p%1ConcStat as CS, p%1Functii Fu, p%1LocMunca Lm, "
+                            "p%1Person Pn")
+                 .arg(a);
+        s += monthWhere();
+        s += QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna"
+                            " AND CS.Anul=Ps.Anul AND CS.Luna=Ps.Luna AND CS.Cod_Unit=Ps.Cod_Unit AND CS.Marca=Ps.Marca"
+                            " AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND "
+                            "Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Cod_LocM=Ps.Cod_LocM AND "
+                            "Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca");
+        if (InArh) s += QStringLiteral(" AND Pn.Anul=Ps.Anul AND Pn.Luna=Ps.Luna");
+        s += activeEmployees() + clauses();
+        return s;
+    }
+    QString FailMessage() const override { return QStringLiteral("Eroare la obtinerea recordset-ului RcsStatisFoiB"); }
+    QString FailContext() const override { return QStringLiteral("modLsStatis::GetRcsStatisFoiB"); }
+
+protected:
+    QString Title() const override { return QStringLiteral("Lista foilor de boala la angajati in ultimele 12 luni"); }
+    void Titles() override {
+        const int size = int(std::lround(font().pointSizeF() > 0 ? font().pointSizeF() : 8.25));
+        grid()->SetHeaderText(2, 2, Title(), size, true);
+        grid()->SetHeaderText(3, 2, QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")),
+                              size, true);
+    }
+    void Captions() override {
+        startCaptions(36);
+        grid()->SetBordersWidth(1, 1, 1, 36, 2, 2);
+        for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 23, 36}) grid()->SetBordersWidth(1, c, 1, c, 4, 2);
+        grid()->SetBordersWidth(1, 11, 1, 22, 4, 1);
+        grid()->SetBordersWidth(1, 24, 1, 35, 4, 1);
+        grid()->SetBordersWidth(2, 11, 2, 22, 4, 2);
+        grid()->SetBordersWidth(2, 24, 2, 35, 4, 2);
+        grid()->SetCellValue(1, 1, QStringLiteral("Nr. Crt."));
+        grid()->SetCoveredCellsRowCol(1, 1, 2, 3);
+        width(1, 0.5);
+        width(2, 0.5);
+        width(3, 4.5);
+        modXSgrFunc::SetCellFormat(grid(), Value(1), Value(0), Value(0), Value(3), Value(2));
+        struct Column {
+            int col;
+            const char* text;
+            double units;
+            bool right;
+        };
+        static const Column columns[] = {
+            {4, "Nume si prenume", 20, false}, {5, "Marca", 5, true},       {6, "Functia", 20, false},
+            {7, "Angajat", 7, false},          {8, "Tip contr.", 6.5, false}, {9, "Retea", 5, false},
+            {10, "Norma", 4, true},            {23, "Total platit", 5, true}, {36, "Total calend.", 6, true},
+        };
+        for (const Column& c : columns) caption(c.col, QLatin1String(c.text), c.units, c.right);
+        const struct {
+            int first;
+            const char* text;
+        } blocks[] = {{11, "Zile boala lucratoare platite"}, {24, "Zile boala calendaristice"}};
+        for (const auto& b : blocks) {
+            grid()->SetCellValue(1, b.first, QLatin1String(b.text));
+            grid()->SetCoveredCellsRowCol(1, b.first, 1, b.first + 11);
+            for (int i = 1; i <= 12; ++i) {
+                const int col = b.first + i - 1;
+                grid()->SetCellValue(2, col, QString::number(MonthOfColumn(i)));
+                width(col, 2.5);
+                modXSgrFunc::SetCellFormat(grid(), Value(1), Value(0), Value(1), Value(col), Value(2));
+            }
+        }
+        grid()->RecalcLayout();
+    }
+    void PersonCells(int row, stravon::DBRecordset& rs) override {
+        personStart(row, rs);
+        grid()->SetCellValue(row, 7, employeeType(rs));
+        grid()->SetCellValue(row, 8, contractType(rs));
+        grid()->SetCellValue(row, 9, network(rs));
+        grid()->SetCellValue(row, 10, norm(rs));
+        const std::vector<double> totals = Values(rs);
+        for (int i = 1; i <= 12; ++i) {
+            const int64_t paid = int64_t(number(rs, QStringLiteral("zBLL") + QString::number(i)));
+            const int64_t calendar = int64_t(number(rs, QStringLiteral("zBCL") + QString::number(i)));
+            if (paid != 0) grid()->SetCellValue(row, 10 + i, QString::number(paid));
+            if (calendar != 0) grid()->SetCellValue(row, 23 + i, QString::number(calendar));
+        }
+        grid()->SetCellValue(row, 23, QString::number(int64_t(totals[0])));
+        grid()->SetCellValue(row, 36, QString::number(int64_t(totals[1])));
+    }
+    // The paid and the calendar days of the twelve months.
+    std::vector<double> Values(stravon::DBRecordset& rs) override {
+        double paid = 0, calendar = 0;
+        for (int i = 1; i <= 12; ++i) {
+            paid += number(rs, QStringLiteral("zBLL") + QString::number(i));
+            calendar += number(rs, QStringLiteral("zBCL") + QString::number(i));
+        }
+        return {paid, calendar};
+    }
+    void TotalCells(int row, const std::vector<double>& sums) override {
+        if (sums.size() < 2) return;
+        grid()->SetCellValue(row, 23, CountText(sums[0]));
+        grid()->SetCellValue(row, 36, CountText(sums[1]));
+    }
+
+public:
+    // The month number over column i (1 to 12) of a block: the working month a
+    // year back first, the month before the working month last.
+    static int MonthOfColumn(int i) { return ((i + (GCf_L_s + 10) % 12) % 12) + 1; }
+};
+
 const Registration planned(0, -1, [](int) { LsStatisCoPl(); });
+const Registration sickDays(2, 0, [](int) { LsStatisFoiB(); });
 
 }  // namespace
 
@@ -268,6 +395,15 @@ void LsStatisCoPl() {
 
 std::shared_ptr<stravon::DBRecordset> GetRcsStatisCoPl() {
     PlannedLeave list;
+    return list.Query(list.Sql());
+}
+
+void LsStatisFoiB() {
+    SickDays().Run();
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsStatisFoiB() {
+    SickDays list;
     return list.Query(list.Sql());
 }
 

@@ -1,5 +1,6 @@
 // The lists of the leave year on the statistical lists' frame: the annual leave
-// planned per month (type 0) with the entitlement of the year. Each joins the
+// planned per month (type 0) with the entitlement of the year, and the paid and
+// calendar sick days of the twelve closed months (type 2, sub-type 0). Each joins the
 // statistical list dispatcher from its own file.
 #pragma once
 
@@ -15,5 +16,9 @@ namespace modLsStatis {
 void LsStatisCoPl();
 // Its records (none when the query failed, after the failure was shown).
 std::shared_ptr<stravon::DBRecordset> GetRcsStatisCoPl();
+
+// The sick days of the last twelve months list, and its records.
+void LsStatisFoiB();
+std::shared_ptr<stravon::DBRecordset> GetRcsStatisFoiB();
 
 }  // namespace modLsStatis

@@ -973,6 +973,11 @@ protected:
             "zCon_Rtot=0, Retea=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=2",
             "UPDATE pCorvalt SET Norma=8, A_vec=2, L_vec=4, zCon_Ntot=20, zCon_Ctot=0, zCon_Stot=3, zCon_S2tot=1, "
             "zCon_Rtot=0, Retea=5 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=3",
+            // Sick days, the oldest month first: two blanks read as 0.
+            "UPDATE pConcStat SET zB_LucLun='   3', zB_CalLun='   5' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+            "Marca=1",
+            "UPDATE pConcStat SET zB_LucLun='01                    02', zB_CalLun='                      04' "
+            "WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=3",
         };
         for (const char* sql : statements) DBConn->Execute(QLatin1String(sql));
         GCf_TipAngaMat = modGenerals::CodeListToMat(QStringLiteral("0-de baza;1-secundar;2-sec. cumul"));
@@ -983,6 +988,7 @@ protected:
     struct Page {
         int previews = 0;
         QStringList rows;
+        QString captions;  // row 2
         QString title, month;
         double top = 0, bottom = 0;
         int lastThick = 0;  // the columns under the last row with a thick line
@@ -995,6 +1001,7 @@ protected:
                 ++out.previews;
                 const corvalt::print::TabulorGrid& g = *frm_Tabulor->xSgr_Lst1();
                 for (int r = 3; r <= g.GetRowCount(); ++r) out.rows << cellsOf(g, r);
+                out.captions = cellsOf(g, 2);
                 out.title = g.pageSetup().header[1][1].text;
                 out.month = g.pageSetup().header[2][1].text;
                 out.top = g.pageSetup().marginTop;
@@ -1105,6 +1112,68 @@ TEST_F(LeaveListTest, ThePlannedLeaveListKeepsToTheGrantedWorkPlacesAndReportsIt
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("modLsStatis::GetRcsStatisCoPl")));
     EXPECT_EQ(workspace()->statusText(), QString());
     EXPECT_FALSE(zhost->busy());
+}
+
+TEST_F(LeaveListTest, TheSickDaysListWritesTheTwelveClosedMonths) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseType(w, 2);
+    chooseSubType(w, 0);
+    const Page page = printLeave(w);
+    ASSERT_EQ(page.previews, 1);
+    // Part 27.109 with every level on, ordered by function and name: Popescu has 3
+    // paid and 5 calendar days in the second month shown (June 2023), Ionescu
+    // none, Vasilescu 1 paid day in the oldest month, 2 paid and 4 calendar days
+    // in the last.
+    EXPECT_EQ(page.rows,
+              (QStringList{
+                  "2:COMISIA DE PLATA :  1",
+                  "3:LOC DE MUNCA :  1 - Atelier",
+                  "3:1 4:Popescu Ion 5:1 6:INGINER 7:DE BAZA 8:Nedeterminat 9:TESA 10:8.00 12:3 23:3 25:5 36:5",
+                  "3:TOTAL LOC DE MUNCA :  1 - Atelier 23:3 36:5",
+                  "3:LOC DE MUNCA :  2 - Birou",
+                  "3:2 4:Ionescu Maria 5:2 6:ECONOMIST 7:SECUNDAR 8:Nedeterminat 9:TESA 10:8.00 23:0 36:0",
+                  "3:TOTAL LOC DE MUNCA :  2 - Birou 23:0 36:0",
+                  "2:TOTAL COMISIA DE PLATA :  1 23:3 36:5",
+                  "2:COMISIA DE PLATA :  2",
+                  "3:LOC DE MUNCA :  1 - Atelier",
+                  "3:3 4:Vasilescu Dan 5:3 6:INGINER 7:DE BAZA 8:Nedeterminat 9:????? 10:8.00 11:1 22:2 23:3 35:4 36:4",
+                  "3:TOTAL LOC DE MUNCA :  1 - Atelier 23:3 36:4",
+                  "2:TOTAL COMISIA DE PLATA :  2 23:3 36:4",
+                  "1:TOTAL GENERAL : 23:6 36:9",
+              }));
+    EXPECT_EQ(page.title, QStringLiteral("Lista foilor de boala la angajati in ultimele 12 luni"));
+    EXPECT_EQ(page.month, QStringLiteral("luna : 05.2024"));
+    EXPECT_EQ(page.lastThick, 36);
+    // The month numbers over the day columns, by the working month.
+    struct Header {
+        int year, month;
+        const char* numbers;
+    };
+    const Header headers[] = {{2024, 5, "5 6 7 8 9 10 11 12 1 2 3 4"},
+                              {2024, 12, "12 1 2 3 4 5 6 7 8 9 10 11"},
+                              {2025, 1, "1 2 3 4 5 6 7 8 9 10 11 12"}};
+    for (const Header& h : headers) {
+        SCOPED_TRACE(h.month);
+        if (h.month != 5) {
+            liststesting::CopyWorkingMonth(*DBConn, h.year, h.month);
+            DBConn->Execute(QStringLiteral("INSERT INTO pConcStat (Cod_Unit, Anul, Luna, Marca) SELECT Cod_Unit, %1, "
+                                           "%2, Marca FROM pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")
+                                .arg(h.year)
+                                .arg(h.month));
+        }
+        GCf_A_s = int16_t(h.year);
+        GCf_L_s = int16_t(h.month);
+        const Page p = printLeave(w);
+        ASSERT_EQ(p.previews, 1);
+        QStringList expected;
+        const QStringList numbers = QString::fromLatin1(h.numbers).split(QLatin1Char(' '));
+        for (int block : {11, 24})
+            for (int i = 0; i < 12; ++i) expected << QString::number(block + i) + QLatin1Char(':') + numbers[i];
+        EXPECT_EQ(p.captions, expected.join(QLatin1Char(' ')));
+    }
+    GCf_A_s = 2024;
+    GCf_L_s = 5;
 }
 
 }  // namespace
