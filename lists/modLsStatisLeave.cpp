@@ -9,6 +9,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "platform/value/Error.h"
 #include "lists/modLsStatis.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
@@ -384,7 +385,180 @@ public:
     static int MonthOfColumn(int i) { return ((i + (GCf_L_s + 10) % 12) % 12) + 1; }
 };
 
+// ---- annual leave taken (type 1)
+
+class TakenLeave : public LeaveList {
+public:
+    TakenLeave() : LeaveList(1) {
+        numberColumn = 3;
+        commissionHeader = {2, 0, 0, false};
+        workPlaceHeader = {3, 0, 0, true};
+        workPlaceTotal = {3, 8, 0, true};
+        commissionTotal = {2, 8, 0, false};
+        grandTotal = {1, 8, 0, false};
+    }
+    // The client columns: the database holds the client's marker object.
+    bool client = false;
+
+    QString Sql() const override {
+        const QString a = arh();
+        QString s = QStringLiteral("SELECT Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren,Ps.Marca,Fu.Den_Func,Lm.Den_LocM,"
+                                   "Pn.DataUnit,Ps.TipAnga,Ps.TipContr,Ps.Retea");
+        // The client's function and columns exist only beside its marker.
+        if (client)
+            s += QStringLiteral(",Corvalt_ReteaText(ps.retea, ex.asoccont) AS retea_text,ex.ledger, ps.salar");
+        s += QStringLiteral(",Ps.Norma,Ps.A_vec,Ps.L_vec") +
+             QStringLiteral(",Ps.zCon_Ntot,Ps.zCon_Ctot,Ps.zCon_Stot,Ps.zCon_S2tot,Ps.zCon_Rtot,Ps.zCon_Etot,"
+                            "(Ex.ZCompCoAnt+Ex.ZCompConc) AS zComp") +
+             QStringLiteral(",Ps.zCon_Ntot+Ps.zCon_Ctot+Ps.zCon_Stot+Ps.zCon_S2tot+Ps.zCon_RTot-Ps.zCon_Etot-"
+                            "Ex.ZCompCoAnt-Ex.ZCompConc AS Ramas");
+        for (int m = 1; m <= 12; ++m)
+            s += QLatin1Char(',') + stravon::Dialect::LeaveMonthDays(*DBConn, QStringLiteral("CS.CoEf"), m) +
+                 QStringLiteral(" AS CoEf") + QString::number(m);
+        s += QStringLiteral(" FROM p%1Corvalt Ps inner join p%1Extensii Ex on Ex.Cod_Unit=Ps.Cod_Unit AND "
+                            "Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna inner join p%1ConcStat as CS on "
+                            "CS.Cod_Unit=Ps.Cod_Unit AND CS.Marca=Ps.Marca and CS.Anul=Ps.Anul AND CS.Luna=Ps.Luna "
+                            "inner join p%1Person Pn on Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca")
+                 .arg(a);
+        if (InArh) s += QStringLiteral(" AND Pn.Anul=Ps.Anul AND Pn.Luna=Ps.Luna");
+        s += QStringLiteral(" left outer join p%1Functii Fu on Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND "
+                            "Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna left outer join p%1LocMunca Lm on "
+                            "Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna")
+                 .arg(a);
+        s += monthWhere() + activeEmployees() + clauses();
+        return s;
+    }
+    QString FailMessage() const override { return QStringLiteral("Eroare la obtinerea recordset-ului RcsStatisCoEf"); }
+    QString FailContext() const override { return QStringLiteral("modLsStatis::GetRcsStatisCoEf"); }
+
+protected:
+    std::shared_ptr<stravon::DBRecordset> Records() override {
+        client = false;
+        try {
+            client = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_SuntBrenlow"));
+        } catch (const corvalt::Error&) {
+            // A probe that cannot run counts as a database without the client's objects.
+            client = false;
+        }
+        return Query(Sql());
+    }
+    int b() const { return client ? 10 : 8; }
+    int last() const { return client ? 33 : 31; }
+    QString Title() const override { return QStringLiteral("Lista efectuarii concediilor de odihna la angajati"); }
+    void Captions() override {
+        const int n = last();
+        startCaptions(n);
+        grid()->SetBordersWidth(1, 1, 1, n, 2, 2);
+        grid()->SetBordersWidth(1, 1, 1, 15, 4, 2);
+        grid()->SetBordersWidth(1, 16, 1, n, 4, 1);
+        grid()->SetBordersWidth(2, 16, 2, n, 4, 2);
+        grid()->SetBordersWidth(1, 1, 1, 28, 4, 2);
+        grid()->SetCellValue(1, 1, QStringLiteral("Nr. Crt."));
+        grid()->SetTextFont(0, 1, 1, font());
+        grid()->SetCoveredCellsRowCol(1, 1, 2, 3);
+        width(1, 0.5);
+        width(2, 0.5);
+        width(3, 3.5);
+        modXSgrFunc::SetCellFormat(grid(), Value(1), Value(0), Value(0), Value(3), Value(2));
+        struct Column {
+            int col;
+            const char* text;
+            double units;
+            bool right;
+        };
+        std::vector<Column> columns = {{4, "Nume si prenume", 19.5, false},
+                                       {5, "Marca", 5, true},
+                                       {6, "Functia", 20.5, false},
+                                       {7, "Tip contr.", 5.5, false},
+                                       {8, "Retea", 5, false}};
+        if (client) {
+            columns.push_back({9, "Ledger", 5.5, false});
+            columns.push_back({10, "Salar", 5.5, false});
+        }
+        const int k = b();
+        for (const Column& c : std::initializer_list<Column>{{k + 1, "Norma", 3.5, true},
+                                                             {k + 2, "Vech.", 5, true},
+                                                             {k + 3, "Normal cuvenit", 6, true},
+                                                             {k + 4, "Corec- tie", 4, true},
+                                                             {k + 5, "Supli- mentar", 5.5, true},
+                                                             {k + 6, "Supl2", 5, true},
+                                                             {k + 7, "Rest. an ant.", 5, true},
+                                                             {k + 20, "Total efectuat", 5.5, true},
+                                                             {k + 21, "Total compen.", 5.5, true},
+                                                             {k + 22, "Ramas", 5.5, true},
+                                                             {k + 23, "Data ang.", 7.5, false}})
+            columns.push_back(c);
+        for (const Column& c : columns) {
+            caption(c.col, QLatin1String(c.text), c.units, c.right);
+            grid()->SetTextFont(0, 1, c.col, font());
+        }
+        grid()->SetCellValue(1, k + 8, QStringLiteral("Concediu efectuat"));
+        grid()->SetTextFont(0, 1, k + 8, font());
+        grid()->SetCoveredCellsRowCol(1, k + 8, 1, k + 19);
+        for (int m = 1; m <= 12; ++m) {
+            grid()->SetCellValue(2, k + 7 + m, QString::number(m));
+            grid()->SetTextFont(0, 2, k + 7 + m, font());
+            width(k + 7 + m, 2.5);
+            modXSgrFunc::SetCellFormat(grid(), Value(1), Value(0), Value(1), Value(k + 7 + m), Value(2));
+        }
+        grid()->RecalcLayout();
+    }
+    void PersonCells(int row, stravon::DBRecordset& rs) override {
+        const int k = b();
+        personStart(row, rs);
+        grid()->SetCellValue(row, 7, contractType(rs));
+        if (client) {
+            grid()->SetCellValue(row, 8, rs.GetFldAsString(QStringLiteral("retea_text")));
+            grid()->SetCellValue(row, 9, rs.GetFldAsString(QStringLiteral("ledger")));
+            grid()->SetCellValue(row, 10, asStored(rs.Fields()->Item(QStringLiteral("salar"))->Value()));
+        } else {
+            grid()->SetCellValue(row, 8, network(rs));
+        }
+        grid()->SetCellValue(row, k + 1, norm(rs));
+        grid()->SetCellValue(row, k + 2, seniority(rs));
+        static const char* const due[] = {"zCon_Ntot", "zCon_Ctot", "zCon_Stot", "zCon_S2tot", "zCon_Rtot"};
+        for (int i = 0; i < 5; ++i)
+            grid()->SetCellValue(row, k + 3 + i, asStored(rs.Fields()->Item(QLatin1String(due[i]))->Value()));
+        for (int m = 1; m <= 12; ++m) {
+            const int64_t days = int64_t(number(rs, QStringLiteral("CoEf") + QString::number(m)));
+            if (days != 0) grid()->SetCellValue(row, k + 7 + m, QString::number(days));
+        }
+        grid()->SetCellValue(row, k + 20, asStored(rs.Fields()->Item(QStringLiteral("zCon_Etot"))->Value()));
+        grid()->SetCellValue(row, k + 21, asStored(rs.Fields()->Item(QStringLiteral("zComp"))->Value()));
+        grid()->SetCellValue(row, k + 22, asStored(rs.Fields()->Item(QStringLiteral("Ramas"))->Value()));
+        grid()->SetCellValue(row, k + 23, hireDate(rs.Fields()->Item(QStringLiteral("DataUnit"))->Value()));
+        grid()->SetBordersWidth(row, last(), row, last(), 3, 1);
+    }
+    std::vector<double> Values(stravon::DBRecordset& rs) override {
+        std::vector<double> v;
+        for (const char* f : {"zCon_Ntot", "zCon_Ctot", "zCon_Stot", "zCon_S2tot", "zCon_Rtot", "zCon_Etot", "zComp",
+                              "Ramas"})
+            v.push_back(number(rs, QLatin1String(f)));
+        return v;
+    }
+    void TotalCells(int row, const std::vector<double>& sums) override {
+        const int k = b();
+        const int columns[] = {k + 3, k + 4, k + 5, k + 6, k + 7, k + 20, k + 21, k + 22};
+        for (size_t i = 0; i < sums.size() && i < 8; ++i) grid()->SetCellValue(row, columns[i], CountText(sums[i]));
+    }
+
+private:
+    static QString hireDate(const Value& v) {
+        if (v.isNull() || v.isEmpty()) return QString();
+        corvalt::Date d;
+        if (v.isDate())
+            d = v.toDate();
+        else if (!corvalt::Date::fromIso(v.toText().trimmed(), d))
+            return QString();
+        return QStringLiteral("%1/%2/%3")
+            .arg(d.day(), 2, 10, QLatin1Char('0'))
+            .arg(d.month(), 2, 10, QLatin1Char('0'))
+            .arg(d.year(), 4, 10, QLatin1Char('0'));
+    }
+};
+
 const Registration planned(0, -1, [](int) { LsStatisCoPl(); });
+const Registration taken(1, -1, [](int) { LsStatisCoEf(); });
 const Registration sickDays(2, 0, [](int) { LsStatisFoiB(); });
 
 }  // namespace
@@ -396,6 +570,10 @@ void LsStatisCoPl() {
 std::shared_ptr<stravon::DBRecordset> GetRcsStatisCoPl() {
     PlannedLeave list;
     return list.Query(list.Sql());
+}
+
+void LsStatisCoEf() {
+    TakenLeave().Run();
 }
 
 void LsStatisFoiB() {

@@ -42,6 +42,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/frmC_Tabulor.h"
+#include "schema/Schema.h"
 #include "shell/modGenerals.h"
 
 namespace statistest {
@@ -988,6 +989,7 @@ protected:
     struct Page {
         int previews = 0;
         QStringList rows;
+        QString header;    // row 1
         QString captions;  // row 2
         QString title, month;
         double top = 0, bottom = 0;
@@ -1001,6 +1003,7 @@ protected:
                 ++out.previews;
                 const corvalt::print::TabulorGrid& g = *frm_Tabulor->xSgr_Lst1();
                 for (int r = 3; r <= g.GetRowCount(); ++r) out.rows << cellsOf(g, r);
+                out.header = cellsOf(g, 1);
                 out.captions = cellsOf(g, 2);
                 out.title = g.pageSetup().header[1][1].text;
                 out.month = g.pageSetup().header[2][1].text;
@@ -1174,6 +1177,71 @@ TEST_F(LeaveListTest, TheSickDaysListWritesTheTwelveClosedMonths) {
     }
     GCf_A_s = 2024;
     GCf_L_s = 5;
+}
+
+TEST_F(LeaveListTest, TheTakenLeaveListWritesWhatWasTakenCompensatedAndLeft) {
+    const char* const statements[] = {
+        // Popescu: 21 due, 4 left over, 20 taken, 2 compensated: 3 remain; 3 days in
+        // July and 2 in August. Vasilescu took more than he had: -6.
+        "UPDATE pConcStat SET CoEf='             3 2' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1",
+        "UPDATE pCorvalt SET zCon_Ctot=0, zCon_Stot=0, zCon_Etot=20 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+        "Marca=1",
+        "UPDATE pExtensii SET ZCompCoAnt=2, ZCompConc=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1",
+        "UPDATE pCorvalt SET zCon_Etot=30 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=3",
+        "UPDATE pExtensii SET ZCompCoAnt=0, ZCompConc=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca IN (2, 3)",
+        "UPDATE pCorvalt SET zCon_Etot=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=2",
+        // Ionescu has no hire date.
+        "UPDATE pPerson SET DataUnit=NULL WHERE Cod_Unit=1 AND Marca=2",
+    };
+    for (const char* sql : statements) DBConn->Execute(QLatin1String(sql));
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseType(w, 1);
+    chooseOrder(w, 1);
+    const Page page = printLeave(w);
+    ASSERT_EQ(page.previews, 1);
+    // Part 27.107 without the client's objects: 31 columns, b = 8.
+    EXPECT_EQ(page.rows,
+              (QStringList{
+                  "2:COMISIA DE PLATA :  1",
+                  "3:LOC DE MUNCA :  1 - Atelier",
+                  "3:1 4:Popescu Ion 5:1 6:INGINER 7:Nedeterminat 8:TESA 9:8.00 10:4.02 11:21 12:0 13:0 14:0 15:4 "
+                  "22:3 23:2 28:20 29:2 30:3 31:01/03/2020",
+                  "3:TOTAL LOC DE MUNCA :  1 - Atelier 11:21 12:0 13:0 14:0 15:4 28:20 29:2 30:3",
+                  "3:LOC DE MUNCA :  2 - Birou",
+                  "3:2 4:Ionescu Maria 5:2 6:ECONOMIST 7:Nedeterminat 8:TESA 9:8.00 10:0.00 11:0 12:0 13:0 14:0 15:0 "
+                  "28:0 29:0 30:0",
+                  "3:TOTAL LOC DE MUNCA :  2 - Birou 11:0 12:0 13:0 14:0 15:0 28:0 29:0 30:0",
+                  "2:TOTAL COMISIA DE PLATA :  1 11:21 12:0 13:0 14:0 15:4 28:20 29:2 30:3",
+                  "2:COMISIA DE PLATA :  2",
+                  "3:LOC DE MUNCA :  1 - Atelier",
+                  "3:3 4:Vasilescu Dan 5:3 6:INGINER 7:Nedeterminat 8:????? 9:8.00 10:2.04 11:20 12:0 13:3 14:1 15:0 "
+                  "28:30 29:0 30:-6 31:10/01/2022",
+                  "3:TOTAL LOC DE MUNCA :  1 - Atelier 11:20 12:0 13:3 14:1 15:0 28:30 29:0 30:-6",
+                  "2:TOTAL COMISIA DE PLATA :  2 11:20 12:0 13:3 14:1 15:0 28:30 29:0 30:-6",
+                  "1:TOTAL GENERAL : 11:41 12:0 13:3 14:1 15:4 28:50 29:2 30:-3",
+              }));
+    EXPECT_EQ(page.title, QStringLiteral("Lista efectuarii concediilor de odihna la angajati"));
+    EXPECT_EQ(page.lastThick, 31);
+    EXPECT_EQ(page.header, QStringLiteral("1:Nr. Crt. 4:Nume si prenume 5:Marca 6:Functia 7:Tip contr. 8:Retea 9:Norma "
+                                          "10:Vech. 11:Normal cuvenit 12:Corec- tie 13:Supli- mentar 14:Supl2 "
+                                          "15:Rest. an ant. 16:Concediu efectuat 28:Total efectuat 29:Total compen. "
+                                          "30:Ramas 31:Data ang."));
+    // With the client's objects (this suite's client function answers "R<network>/<account>"):
+    // 33 columns, the ledger and the salary after the network, the rest two columns on.
+    corvalt::schema::StepContext(*DBConn).createMarker(QStringLiteral("Corvalt_SuntBrenlow"));
+    const Page client = printLeave(w);
+    ASSERT_EQ(client.previews, 1);
+    ASSERT_EQ(client.rows.size(), page.rows.size());
+    EXPECT_EQ(client.rows[2], QStringLiteral("3:1 4:Popescu Ion 5:1 6:INGINER 7:Nedeterminat 8:R0/0 10:4300 11:8.00 "
+                                             "12:4.02 13:21 14:0 15:0 16:0 17:4 24:3 25:2 30:20 31:2 32:3 "
+                                             "33:01/03/2020"));
+    EXPECT_EQ(client.rows[3],
+              QStringLiteral("3:TOTAL LOC DE MUNCA :  1 - Atelier 13:21 14:0 15:0 16:0 17:4 30:20 31:2 32:3"));
+    EXPECT_TRUE(client.header.contains(QStringLiteral("8:Retea 9:Ledger 10:Salar 11:Norma")));
+    EXPECT_TRUE(client.header.endsWith(QStringLiteral("33:Data ang.")));
+    EXPECT_EQ(client.lastThick, 33);
+    EXPECT_FALSE(zhost->busy());
 }
 
 }  // namespace
