@@ -66,6 +66,35 @@ public:
     using ListFrame::ListFrame;
 
 protected:
+    // The running number in column 3, the commission rows from column 2, the work
+    // places from column 3 (aligned left), the general total from column 1; the
+    // headers joined to `headerTo`, the group totals to `totalTo` and the general
+    // total to `grandTo` (0: the last column).
+    void groupsIn(int headerTo, int totalTo, int grandTo) {
+        numberColumn = 3;
+        commissionHeader = {2, headerTo, 0, false};
+        workPlaceHeader = {3, headerTo, 0, true};
+        workPlaceTotal = {3, totalTo, 0, true};
+        commissionTotal = {2, totalTo, 0, false};
+        grandTotal = {1, grandTo, 0, false};
+    }
+    // The tables of the planned-leave and the sick-days lists, joined in the WHERE
+    // clause, and the month's employees.
+    static QString joinedTables() {
+        const QString a = arh();
+        QString s = QStringLiteral(" FROM p%1Corvalt Ps,p%1Extensii Ex,p%1ConcStat as CS, p%1Functii Fu, "
+                                   "p%1LocMunca Lm, p%1Person Pn")
+                        .arg(a) +
+                    monthWhere() +
+                    QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND "
+                                   "Ex.Luna=Ps.Luna AND CS.Anul=Ps.Anul AND CS.Luna=Ps.Luna AND CS.Cod_Unit=Ps.Cod_Unit "
+                                   "AND CS.Marca=Ps.Marca AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND "
+                                   "Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Ps.Cod_Unit AND "
+                                   "Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND "
+                                   "Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca");
+        if (InArh) s += QStringLiteral(" AND Pn.Anul=Ps.Anul AND Pn.Luna=Ps.Luna");
+        return s + activeEmployees() + clauses();
+    }
     bool subSectionChosen() const {
         const Value id = WindowControls(Window()).ID(QStringLiteral("DBcb_SSect"));
         return !(id.isNull() || id.isEmpty()) && id.toText().trimmed() != QLatin1String("-1");
@@ -158,34 +187,15 @@ private:
 
 class PlannedLeave : public LeaveList {
 public:
-    PlannedLeave() : LeaveList(0) {
-        numberColumn = 3;
-        commissionHeader = {2, 5, 0, false};
-        workPlaceHeader = {3, 5, 0, true};
-        workPlaceTotal = {3, 5, 0, true};
-        commissionTotal = {2, 5, 0, false};
-        grandTotal = {1, 4, 0, false};
-    }
+    PlannedLeave() : LeaveList(0) { groupsIn(5, 5, 4); }
     QString Sql() const override {
-        const QString a = arh();
         QString s = QStringLiteral("SELECT Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren,Ps.Marca,Fu.Den_Func,Lm.Den_LocM") +
                     QStringLiteral(",Ps.TipAnga,Ps.TipContr,Ps.Retea,Ps.Norma,Ps.A_vec,Ps.L_vec") +
                     QStringLiteral(",Ps.zCon_Ntot,Ps.zCon_Ctot,Ps.zCon_Stot,Ps.zCon_S2tot,Ps.zCon_Rtot,Ps.zCon_Etot");
         for (int m = 1; m <= 12; ++m)
             s += QLatin1Char(',') + stravon::Dialect::LeaveMonthDays(*DBConn, QStringLiteral("CS.CoPl"), m) +
                  QStringLiteral(" AS CoPl") + QString::number(m);
-        s += QStringLiteral(" FROM p%1Corvalt Ps,p%1Extensii Ex,p%1ConcStat as CS, p%1Functii Fu, p%1LocMunca Lm, "
-                            "p%1Person Pn")
-                 .arg(a);
-        s += monthWhere();
-        s += QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna"
-                            " AND CS.Anul=Ps.Anul AND CS.Luna=Ps.Luna AND CS.Cod_Unit=Ps.Cod_Unit AND CS.Marca=Ps.Marca"
-                            " AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND "
-                            "Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Cod_LocM=Ps.Cod_LocM AND "
-                            "Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca");
-        if (InArh) s += QStringLiteral(" AND Pn.Anul=Ps.Anul AND Pn.Luna=Ps.Luna");
-        s += activeEmployees() + clauses();
-        return s;
+        return s + joinedTables();
     }
     QString FailMessage() const override { return QStringLiteral("Eroare la obtinerea recordset-ului RcsStatisCoPl"); }
     QString FailContext() const override { return QStringLiteral("modLsStatis::GetRcsStatisCoPl"); }
@@ -263,16 +273,8 @@ protected:
 
 class SickDays : public LeaveList {
 public:
-    SickDays() : LeaveList(2) {
-        numberColumn = 3;
-        commissionHeader = {2, 5, 0, false};
-        workPlaceHeader = {3, 5, 0, true};
-        workPlaceTotal = {3, 5, 0, true};
-        commissionTotal = {2, 5, 0, false};
-        grandTotal = {1, 4, 0, false};
-    }
+    SickDays() : LeaveList(2) { groupsIn(5, 5, 4); }
     QString Sql() const override {
-        const QString a = arh();
         QString s = QStringLiteral("SELECT Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren,Ps.Marca,Fu.Den_Func,Lm.Den_LocM") +
                     QStringLiteral(",Ps.TipAnga,Ps.TipContr,Ps.Retea,Ps.Norma") +
                     QStringLiteral(",Ps.zCon_Ntot,Ps.zCon_Stot,Ps.zCon_Rtot,Ps.zCon_Etot") +
@@ -282,18 +284,7 @@ public:
                  QStringLiteral(" AS zBLL") + QString::number(i) + QLatin1Char(',') +
                  stravon::Dialect::LeaveMonthDays(*DBConn, QStringLiteral("CS.zB_CalLun"), i) +
                  QStringLiteral(" AS zBCL") + QString::number(i);
-        s += QStringLiteral(" FROM p%1Corvalt Ps,p%1Extensii Ex,p%1ConcStat as CS, p%1Functii Fu, p%1LocMunca Lm, "
-                            "p%1Person Pn")
-                 .arg(a);
-        s += monthWhere();
-        s += QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna"
-                            " AND CS.Anul=Ps.Anul AND CS.Luna=Ps.Luna AND CS.Cod_Unit=Ps.Cod_Unit AND CS.Marca=Ps.Marca"
-                            " AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND "
-                            "Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Cod_LocM=Ps.Cod_LocM AND "
-                            "Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca");
-        if (InArh) s += QStringLiteral(" AND Pn.Anul=Ps.Anul AND Pn.Luna=Ps.Luna");
-        s += activeEmployees() + clauses();
-        return s;
+        return s + joinedTables();
     }
     QString FailMessage() const override { return QStringLiteral("Eroare la obtinerea recordset-ului RcsStatisFoiB"); }
     QString FailContext() const override { return QStringLiteral("modLsStatis::GetRcsStatisFoiB"); }
@@ -389,14 +380,8 @@ public:
 
 class TakenLeave : public LeaveList {
 public:
-    TakenLeave() : LeaveList(1) {
-        numberColumn = 3;
-        commissionHeader = {2, 0, 0, false};
-        workPlaceHeader = {3, 0, 0, true};
-        workPlaceTotal = {3, 8, 0, true};
-        commissionTotal = {2, 8, 0, false};
-        grandTotal = {1, 8, 0, false};
-    }
+    // The headers join their cells to the last column.
+    TakenLeave() : LeaveList(1) { groupsIn(0, 8, 8); }
     // The client columns: the database holds the client's marker object.
     bool client = false;
 
