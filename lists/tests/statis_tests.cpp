@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -994,8 +997,10 @@ protected:
         QString title, month;
         double top = 0, bottom = 0;
         int lastThick = 0;  // the columns under the last row with a thick line
+        QString pdfText;    // pdftotext of the list written to `pdf`
     };
-    Page printLeave(lists::frmC_CfgLstStatis* w) {
+    // `pdf`, when given: the list written there and a picture of the preview beside it.
+    Page printLeave(lists::frmC_CfgLstStatis* w, const QString& pdf = QString()) {
         Page out;
         wt::WindowWatch preview(
             [] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
@@ -1012,6 +1017,16 @@ protected:
                 for (int c = 1; c <= g.GetColCount(); ++c)
                     if (g.sheet().style(g.GetRowCount(), c).border[corvalt::print::SideBottom].width == 2)
                         ++out.lastThick;
+                if (!pdf.isEmpty()) {
+                    p->grab().save(QString(pdf).replace(QStringLiteral(".pdf"), QStringLiteral(".png")));
+                    if (frm_Tabulor->xSgr_Lst1()->WritePdf(pdf) &&
+                        !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+                        QProcess tool;
+                        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+                        tool.waitForFinished(20000);
+                        out.pdfText = QString::fromUtf8(tool.readAllStandardOutput());
+                    }
+                }
                 QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
             },
             wt::WindowWatch::Each);
@@ -1242,6 +1257,46 @@ TEST_F(LeaveListTest, TheTakenLeaveListWritesWhatWasTakenCompensatedAndLeft) {
     EXPECT_TRUE(client.header.endsWith(QStringLiteral("33:Data ang.")));
     EXPECT_EQ(client.lastThick, 33);
     EXPECT_FALSE(zhost->busy());
+}
+
+TEST_F(LeaveListTest, EachLeaveListPrintsItsTitleLinesToPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    // The inactive employee and the vacant post have leave rows too: neither is listed.
+    DBConn->Execute(QStringLiteral("INSERT INTO pConcStat (Cod_Unit, Anul, Luna, Marca, CoPl, CoEf, zB_LucLun) SELECT "
+                                   "Cod_Unit, Anul, Luna, Marca, ' 9', ' 9', ' 9' FROM pCorvalt WHERE Cod_Unit=1 AND "
+                                   "Anul=2024 AND Luna=5 AND Marca IN (11, 9001)"));
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    struct Case {
+        int type;
+        int subType;
+        const char* file;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, -1, "statis-planned-leave.pdf", "Listaplanificariiconcediilordeodihnalaangajati"},
+        {1, -1, "statis-taken-leave.pdf", "Listaefectuariiconcediilordeodihnalaangajati"},
+        {2, 0, "statis-sick-days.pdf", "Listafoilordeboalalaangajatiinultimele12luni"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        chooseType(w, c.type);
+        if (c.subType >= 0) chooseSubType(w, c.subType);
+        const Page page = printLeave(w, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + QLatin1String(c.file));
+        ASSERT_EQ(page.previews, 1);
+        QStringList lines;
+        for (QString line : page.pdfText.split(QLatin1Char('\n'))) {
+            line.remove(QRegularExpression(QStringLiteral("\\s")));
+            if (!line.isEmpty()) lines << line;
+        }
+        // The title shares its line with the page number at the right.
+        EXPECT_TRUE(lines.contains(QLatin1String(c.title) + QStringLiteral("Pagina:1/1"))) << page.pdfText.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("luna:05.2024"))) << page.pdfText.toStdString();
+        for (const char* absent : {"Lungu", "vacant"}) EXPECT_FALSE(page.pdfText.contains(QLatin1String(absent)));
+        for (const QString& r : page.rows)
+            for (const char* absent : {"5:11 ", "5:9001 "}) EXPECT_FALSE(r.contains(QLatin1String(absent)));
+    }
 }
 
 }  // namespace
