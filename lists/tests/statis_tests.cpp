@@ -81,7 +81,7 @@ QStringList rowsOf(const corvalt::print::TabulorGrid& g) {
 // group, the frame's group rows. Joined to the dispatcher as type 5.
 class TwoColumns : public modLsStatis::ListFrame {
 public:
-    explicit TwoColumns(QString sql = QString()) : ListFrame(5), sql_(std::move(sql)) {
+    explicit TwoColumns(QString sql = QString(), int type = 5) : ListFrame(type), sql_(std::move(sql)) {
         commissionHeader = {1, 2, 0, false};
         workPlaceHeader = {1, 2, 0, false};
         workPlaceTotal = {1, 1, 0, false};
@@ -141,6 +141,7 @@ protected:
     }
     void TearDown() override {
         modLsStatis::RegisterBuilder(5, -1, {});
+        modLsStatis::RegisterBuilder(12, -1, {});
         if (wfForm* w = modApp::WindowInstance(QLatin1String(lists::kStatisWindowName))) delete w;
         QApplication::processEvents();
         GCf_ParticConc = Value(int32_t(0));
@@ -843,6 +844,44 @@ TEST_F(StatisTest, TheFrameWritesTheGroupRowsAndTotalsOfTheChosenLevels) {
         EXPECT_TRUE(shown.outputGone);
         EXPECT_FALSE(zhost->busy());
         EXPECT_EQ(workspace()->statusText(), QString());
+    }
+}
+
+TEST_F(StatisTest, TheFrameWritesTheGroupTextsOfTheAbsenceListsWithoutTotals) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    modLsStatis::RegisterBuilder(12, -1, [](int) { TwoColumns(QString(), 12).Run(); });
+    struct Case {
+        const char* name;
+        bool workPlace, commission;
+        QStringList groups;  // the rows that are not person rows
+    };
+    const Case cases[] = {
+        {"both levels", true, true,
+         {"COMISIA DE PLATA :  1", "LOC DE MUNCA :  - Atelier", "LOC DE MUNCA : - Birou", "LOC DE MUNCA : - Depozit",
+          "COMISIA DE PLATA :  2", "LOC DE MUNCA : - Atelier", "LOC DE MUNCA : - Birou", "LOC DE MUNCA : - Depozit"}},
+        {"work places only", true, false,
+         {"LOC DE MUNCA :  - Atelier", "LOC DE MUNCA - Birou", "LOC DE MUNCA - Depozit"}},
+        {"commissions only", false, true, {"COMISIA DE PLATA:  1", "COMISIA DE PLATA:  2"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chooseType(w, 12);
+        liststesting::ListState(w).level(0, true).level(1, k.workPlace).level(2, k.commission).level(3, true);
+        chooseOrder(w, 1);
+        const Shown shown = print(w);
+        ASSERT_EQ(shown.previews, 1);
+        QStringList groups;
+        int persons = 0;
+        for (const QString& r : shown.rows) {
+            const QString first = r.section(QLatin1Char('|'), 0, 0);
+            if (!first.isEmpty() && first.at(0).isDigit())
+                ++persons;
+            else
+                groups << first;
+        }
+        EXPECT_EQ(groups, k.groups);
+        EXPECT_EQ(persons, 10);
     }
 }
 
