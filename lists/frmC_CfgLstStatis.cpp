@@ -476,12 +476,12 @@ void frmC_CfgLstStatis::InitControls() {
     CommonObjPropHnd::CenterForm(this);
 }
 
-void frmC_CfgLstStatis::show(const char* name, bool on) {
+void frmC_CfgLstStatis::showControl(const char* name, bool on) {
     child<QWidget>(QLatin1String(name))->setVisible(on);
 }
 
 void frmC_CfgLstStatis::showRow(const char* const* names, bool on) {
-    for (const char* const* n = names; *n; ++n) show(*n, on);
+    for (const char* const* n = names; *n; ++n) showControl(*n, on);
 }
 
 void frmC_CfgLstStatis::DBcb_TipLista_Change(int index) {
@@ -494,11 +494,11 @@ void frmC_CfgLstStatis::DBcb_TipLista_Change(int index) {
         if (type == 2) {
             const bool detailed = sub == 1;
             if (sub == 0 || sub == 1) {
-                show("DBtx_LuniCum", detailed);
-                show("DBck_InclusLC", detailed);
-                show("fr_Niv", !detailed);
-                show("fr_SaltSemn", !detailed);
-                show("x_Ord(0)", !detailed);
+                showControl("DBtx_LuniCum", detailed);
+                showControl("DBck_InclusLC", detailed);
+                showControl("fr_Niv", !detailed);
+                showControl("fr_SaltSemn", !detailed);
+                showControl("x_Ord(0)", !detailed);
                 child<QRadioButton>(element("x_Ord", detailed ? 1 : 0))->setChecked(true);
             }
         } else if (type == 253) {
@@ -517,7 +517,7 @@ void frmC_CfgLstStatis::DBcb_TipLista_Change(int index) {
         d->setVisible(false);
         d->setDate(QDate(GCf_A_s, GCf_L_s, 1));
     }
-    show("DBCheckPePerioada", false);
+    showControl("DBCheckPePerioada", false);
     for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>(element("x_Niv", i))->setValue(1);
     showRow(kSSectRow, false);
     showRow(kFunctiaRow, false);
@@ -537,9 +537,9 @@ void frmC_CfgLstStatis::applyType(int type) {
     }
     const bool period = view->view == View::PayHistory || view->view == View::Summary;
     // The standard rows, and what each kind of list shows besides.
-    show("DBtx_LuniCum", view->view == View::Bonus || period);
-    show("DBck_InclusLC", view->view == View::Bonus || period);
-    show("DBcb_BzCalc", view->view == View::Bonus);
+    showControl("DBtx_LuniCum", view->view == View::Bonus || period);
+    showControl("DBck_InclusLC", view->view == View::Bonus || period);
+    showControl("DBcb_BzCalc", view->view == View::Bonus);
     showRow(kProcPremRow, view->view == View::Bonus);
     if (view->view == View::Bonus) {
         showRow(kProcNetRow, true);
@@ -551,21 +551,21 @@ void frmC_CfgLstStatis::applyType(int type) {
     showRow(kTipContrRow, filterRows);
     showRow(kOneEmployee, !period);
     showRow(kRange, period);
-    show("fr_Ord", !period);
-    show("fr_Niv", !period);
-    show("fr_SaltSemn", true);
+    showControl("fr_Ord", !period);
+    showControl("fr_Niv", !period);
+    showControl("fr_SaltSemn", true);
     auto* breakFirst = child<fernholt::DBCheckBox>(element("x_SaltSemn", 0));
     breakFirst->setCaption(period ? QStringLiteral("Fiecare persoana") : QStringLiteral("Fiecare loc de munca"));
-    show("x_SaltSemn(1)", !period);
+    showControl("x_SaltSemn(1)", !period);
     if (period) {
         child<QLabel>(QStringLiteral("lb_xMarca"))->setText(QStringLiteral("Intre marcile :"));
-        show("m_DeLa", view->view == View::PayHistory);
-        show("m_PanaLa", true);
-        show("DBCheckPePerioada", true);
+        showControl("m_DeLa", view->view == View::PayHistory);
+        showControl("m_PanaLa", true);
+        showControl("DBCheckPePerioada", true);
         showRow(kFunctiaRow, view->view == View::PayHistory);
     }
     if (view->view == View::LeaveBase) {
-        show("lb_xMarca", true);
+        showControl("lb_xMarca", true);
         for (int i = 1; i < 4; ++i) child<fernholt::DBCheckBox>(element("x_Niv", i))->setValue(0);
     }
     showRow(kSSectRow, view->subSection);

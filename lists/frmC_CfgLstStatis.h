@@ -61,7 +61,7 @@ private:
     void setRezumat(const QString& caption, bool visible);
     void applyType(int type);
     void clearHiddenFilters();
-    void show(const char* name, bool on);
+    void showControl(const char* name, bool on);
     void showRow(const char* const* names, bool on);
 
     template <class T>

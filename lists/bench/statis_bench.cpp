@@ -23,6 +23,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modApp.h"
 
