@@ -1338,5 +1338,46 @@ TEST_F(LeaveListTest, EachLeaveListPrintsItsTitleLinesToPdf) {
     }
 }
 
+TEST_F(LeaveListTest, EachLeaveListReadsTheMonthInContextForTheGrantedWorkPlaces) {
+    struct Case {
+        const char* name;
+        int type, subType;
+        bool archived, restricted;
+        QStringList persons;
+    };
+    // April 2024 has leave rows for 1, 2 and 3 (the shared fixture's), not for 5;
+    // "operator" sees work place 1 (Popescu, Vasilescu) in both months.
+    const QStringList all = {"Popescu Ion", "Ionescu Maria", "Vasilescu Dan"};
+    const QStringList granted = {"Popescu Ion", "Vasilescu Dan"};
+    const Case cases[] = {
+        {"planned, archived", 0, -1, true, false, all},   {"planned, restricted", 0, -1, false, true, granted},
+        {"taken, archived", 1, -1, true, false, all},     {"taken, restricted", 1, -1, false, true, granted},
+        {"sick days, archived", 2, 0, true, false, all},  {"sick days, restricted", 2, 0, false, true, granted},
+        {"sick days, archived and restricted", 2, 0, true, true, granted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GCf_AccLimLM = c.restricted ? 1 : 0;
+        AccesLM = !c.restricted;
+        if (c.archived) enterArchive();
+        lists::frmC_CfgLstStatis* w = openStatis();
+        ASSERT_TRUE(w);
+        chooseType(w, c.type);
+        if (c.subType >= 0) chooseSubType(w, c.subType);
+        chooseOrder(w, 1);
+        const Page page = printLeave(w);
+        QStringList persons;
+        for (const QString& r : page.rows)
+            if (r.contains(QStringLiteral(" 4:")))
+                persons << r.section(QStringLiteral(" 4:"), 1).section(QStringLiteral(" 5:"), 0, 0);
+        EXPECT_EQ(persons, c.persons);
+        EXPECT_EQ(page.month, (c.type == 2 ? QStringLiteral("luna : ") : QStringLiteral(" luna : ")) +
+                                  (c.archived ? QStringLiteral("04.2024") : QStringLiteral("05.2024")));
+        delete w;
+        QApplication::processEvents();
+        if (c.archived) leaveArchive();
+    }
+}
+
 }  // namespace
 }  // namespace statistest
