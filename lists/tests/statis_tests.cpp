@@ -618,6 +618,18 @@ TEST_F(StatisTest, F7OpensThePickerOfTheFieldAndWritesTheChoiceBack) {
     EXPECT_FALSE(wt::driveModal([] { wt::key(Qt::Key_F7); }, [](QWidget*) {}));
 }
 
+TEST_F(StatisTest, EnterMovesOnThroughTheLevelsAndPageBreaks) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    QWidget* first = tick(w, QStringLiteral("x_Niv(0)"))->focusProxy();
+    first->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    wt::key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), tick(w, QStringLiteral("x_Niv(1)"))->focusProxy());
+    // Enter moves on without ticking or clearing the box it leaves.
+    EXPECT_EQ(tick(w, QStringLiteral("x_Niv(0)"))->Value(), 1);
+}
+
 // ---- the dispatcher and its clauses
 
 TEST_F(StatisTest, TheDispatcherRunsTheJoinedBuilderOfTheChosenList) {
