@@ -215,6 +215,14 @@ QString MonthsBetween(const DBConnection& conn, const QString& fromExpr, const Q
         .arg(YearOf(conn, toExpr), YearOf(conn, fromExpr), MonthOf(conn, toExpr), MonthOf(conn, fromExpr));
 }
 
+QString LeaveMonthDays(const DBConnection& conn, const QString& column, int month) {
+    // PostgreSQL refuses to cast blanks to a number: they become "0" first.
+    const QString part = QStringLiteral("SUBSTR(%1,%2,2)").arg(column).arg(2 * month - 1);
+    const QString digits = QStringLiteral("COALESCE(NULLIF(TRIM(%1),''),'0')").arg(part);
+    (void)conn;
+    return QStringLiteral("CAST(%1 AS BIGINT)").arg(digits);
+}
+
 QString LikeNoCase(const DBConnection& conn, const QString& expr, const QString& pattern) {
     if (isPostgres(conn))
         return QStringLiteral("(%1) COLLATE \"default\" ILIKE (%2) COLLATE \"default\"").arg(expr, pattern);

@@ -71,6 +71,10 @@ QString TruncateToZero(const DBConnection& conn, const QString& expr);
 // Month boundaries from `fromExpr` to `toExpr`, days ignored:
 // (year(to) - year(from)) * 12 + month(to) - month(from).
 QString MonthsBetween(const DBConnection& conn, const QString& fromExpr, const QString& toExpr);
+// The two-character day count of month `month` (1 to 12) of a 24-character leave
+// string (characters 2 * month - 1 and 2 * month) as a whole number: blanks, a
+// missing part of a shorter string and a Null read as 0.
+QString LeaveMonthDays(const DBConnection& conn, const QString& column, int month);
 
 // `expr LIKE pattern` without regard to case. On PostgreSQL the case-insensitive
 // columns cannot take LIKE directly, so the comparison is made under the

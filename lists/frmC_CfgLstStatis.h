@@ -1,0 +1,78 @@
+// "Configurare liste statistice": the window in which the clerk chooses one of the
+// statistical, personnel or period lists of the month (type and sub-type), narrows
+// it with filters (F7 opens the commission, work-place and employee pickers),
+// chooses the order, the detail levels, the page breaks, the font, the spacing,
+// the orientation and the margins, and prints it. Printing makes a new list output
+// window (frmC_Tabulor), hands this window to modLsStatis::SelLsStatis, whose
+// builders read the choices by control name, and unloads the output window again.
+//
+// Each list type shows the controls its list reads; a filter row that a type hides
+// is cleared, so that no list carries a condition the clerk cannot see.
+#pragma once
+
+#include <QString>
+
+#include "lists/ListFormBase.h"
+#include "shell/frmC_AlteUtil.h"
+
+class QLabel;
+
+namespace fernholt {
+class DBComboBox;
+}
+
+namespace lists {
+
+inline constexpr const char* kStatisWindowName = "frmC_CfgLstStatis";
+
+class frmC_CfgLstStatis : public ListFormBase, public MonthRateHostVars {
+    Q_OBJECT
+public:
+    explicit frmC_CfgLstStatis(QWidget* parent = nullptr);
+    ~frmC_CfgLstStatis() override;
+
+    bool Init() override;
+
+    // The list type (0) or the sub-type (1) changed.
+    void DBcb_TipLista_Change(int index);
+    // A filter switch: ck_Filt(0..4) by index, 5 ck_xMarca, 6 ck_FiltFunctia.
+    void FilterClick(int row);
+    // The check of a filter input when it is left (the window's Validate).
+    void ValidateInput(const QString& control);
+    // The picker named by the F7 action's caption, on the field it fills.
+    void OpenRezumat();
+    // Validates the focused control, makes the list output window, runs the list
+    // and unloads the output window.
+    void Print();
+
+    // The type list offered on loading.
+    const QString& TypeList() const { return typeList_; }
+
+protected:
+    void Actions_OnExecute(wfAction* action) override;
+    void OnAfterLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void FormLoad();
+    void InitControls();
+    void fillFromMonth(const char* combo, const char* table, const char* code, const char* name);
+    void setRezumat(const QString& caption, bool visible);
+    void applyType(int type);
+    void clearHiddenFilters();
+    void showControl(const char* name, bool on);
+    void showRow(const char* const* names, bool on);
+
+    template <class T>
+    T* child(const QString& name) const;
+
+    bool loaded_ = false;
+    QString typeList_;
+    // The input whose picker the F7 action names.
+    QString pickerInput_;
+    fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
+    QLabel* lb_LunAn = nullptr;
+};
+
+}  // namespace lists
