@@ -1120,7 +1120,7 @@ TEST_F(LeaveListTest, ThePlannedLeaveListWritesTheEntitlementAndTheMonths) {
     chooseOrder(w, 1);
     const Page page = printLeave(w);
     ASSERT_EQ(page.previews, 1);
-    // Part 27.106 with every level on: Popescu planned 5 days in March, Ionescu
+    // The planned leave list with every level on: Popescu planned 5 days in March, Ionescu
     // nothing, Vasilescu 2 in January and 3 in February; his network 5 is not in
     // the network list.
     EXPECT_EQ(page.rows,
@@ -1190,7 +1190,7 @@ TEST_F(LeaveListTest, TheSickDaysListWritesTheTwelveClosedMonths) {
     chooseSubType(w, 0);
     const Page page = printLeave(w);
     ASSERT_EQ(page.previews, 1);
-    // Part 27.109 with every level on, ordered by function and name: Popescu has 3
+    // The sick days of the last twelve months with every level on, ordered by function and name: Popescu has 3
     // paid and 5 calendar days in the second month shown (June 2023), Ionescu
     // none, Vasilescu 1 paid day in the oldest month, 2 paid and 4 calendar days
     // in the last.
@@ -1266,7 +1266,7 @@ TEST_F(LeaveListTest, TheTakenLeaveListWritesWhatWasTakenCompensatedAndLeft) {
     chooseOrder(w, 1);
     const Page page = printLeave(w);
     ASSERT_EQ(page.previews, 1);
-    // Part 27.107 without the client's objects: 31 columns, b = 8.
+    // The taken leave list without the client's objects: 31 columns, b = 8.
     EXPECT_EQ(page.rows,
               (QStringList{
                   "2:COMISIA DE PLATA :  1",
