@@ -263,6 +263,9 @@ void frmC_DecCAS2::buildControls() {
         }
         w->setObjectName(name);
         w->setEnabled(false);
+        // Room for an amount, a register number part or a name as the clerk types them.
+        const bool registerPart = name.startsWith(QLatin1String("DBtx_RC("));
+        w->setMinimumWidth(registerPart ? 60 : (c.number || c.kind != Kind::Text) ? 120 : 260);
         controls_.insert(name, w);
         const QString suffix = suffixOf(name);
         // The register number's three boxes share one row.

@@ -181,6 +181,7 @@ void frmC_DetFBCAS::buildControls() {
         auto* b = new fernholt::DBTextBox(parent);
         b->setObjectName(name);
         shapeBox(b, kind);
+        b->setMinimumWidth(kind == Figure::Amount ? 110 : 70);
         // Whole, positive figures: the minus sign and the point are dropped as typed.
         connect(b, &fernholt::DBTextBox::KeyPress, this, [](int16_t& key) {
             if (key == '-' || key == '.') key = 0;

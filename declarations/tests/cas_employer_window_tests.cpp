@@ -3,6 +3,7 @@
 // checks, the identification copied into the insured rows, the benefit figures saved
 // in the distribution window kept by a later save, and the archived month.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -228,6 +229,40 @@ TEST_F(EmployerWindowTest, ArchivedMonthReadsAndWritesTheArchive) {
     EXPECT_EQ(stored("A_Str", "pArhXA12"), QStringLiteral("ARHIVA"));
     leaveArchive();
     EXPECT_EQ(stored("A_Str"), QStringLiteral("FABRICII"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmployerWindowTest, PicturesOfTheTabsAndOfTheDistribution) {
+    ASSERT_TRUE(open());
+    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+    const char* names[] = {"cas2_date_principale.png", "cas2_adresa.png", "cas2_transmitere.png"};
+    for (int i = 0; i < 3; ++i) {
+        window->tabs()->setCurrentIndex(i);
+        window->FitToScreen();
+        corvalt::widgets::testing::settle();
+        EXPECT_TRUE(window->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + QLatin1String(names[i])));
+    }
+    window.reset();
+    for (const auto& [year, month] : {std::pair{2005, 12}, std::pair{2006, 3}, std::pair{2006, 7}}) {
+        GCf_A_s = year;
+        GCf_L_s = month;
+        insertRow(year, month, "pXA12");
+        declarations::frmC_DetFBCAS d;
+        ASSERT_TRUE(d.Init());
+        d.show();
+        for (int tab = 0; tab < 2; ++tab) {
+            d.tabs()->setCurrentIndex(tab);
+            d.FitToScreen();
+            corvalt::widgets::testing::settle();
+            EXPECT_TRUE(d.grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/detfb_%1_%2_tab%3.png")
+                                          .arg(year)
+                                          .arg(month, 2, 10, QLatin1Char('0'))
+                                          .arg(tab + 1)));
+        }
+    }
 }
 
 }  // namespace
