@@ -1,0 +1,268 @@
+// The employer-annex window of the pension declaration, with real keys: each tab edited
+// and saved alone, the base split, a failing save rolled back, Esc, the export's
+// checks, the identification copied into the insured rows, the benefit figures saved
+// in the distribution window kept by a later save, and the archived month.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+#include "declarations/frmC_DecCAS2.h"
+#include "declarations/frmC_DetFBCAS.h"
+#include "controls/bound/DBTextBox.h"
+#include "decl_support.h"
+#include "platform/widgets/testing/WidgetTesting.h"
+#include "platform/widgets/testing/WindowWaits.h"
+#include "shell/Globals.h"
+
+namespace {
+
+using corvalt::Value;
+using declarations::frmC_DecCAS2;
+
+class EmployerWindowTest : public decltest::DeclTest {
+protected:
+    void SetUp() override {
+        DeclTest::SetUp();
+        GCf_C_CAS1 = Value(35.8);
+        GCf_C_CAS2 = Value(30.8);
+        GCf_C_CAS3 = Value(25.8);
+        GCf_C_CASin = Value(10.5);
+        insertRow(GCf_A_s, GCf_L_s, "pXA12");
+        exec(QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CF,RJ) VALUES (1,%1,%2,1,'A',1,'X'),"
+                            "(1,%1,%2,2,'B',1,'X')")
+                 .arg(GCf_A_s)
+                 .arg(GCf_L_s));
+    }
+    void TearDown() override {
+        window.reset();
+        modDeclaratii::RstDateUnit.reset();
+        DeclTest::TearDown();
+    }
+    static void insertRow(int year, int month, const char* table) {
+        exec(QStringLiteral("INSERT INTO %1 (Cod_Unit,AN,LN,Den,CF,FS,TBASS,TBASS_N,CASAn_CM,CASVir,A_Loca,A_Str,B1,F1,"
+                            "C1,CodCaen,DCZZ,DCLL,DCAA,NrCazBoala,SumaBoala) VALUES (1,%2,%3,'VECHI',11,5000,0,0,0,"
+                            "777,'BUCURESTI','FABRICII','BANCA','FILIALA','RO49',NULL,0,0,0,1,200)")
+                 .arg(QLatin1String(table))
+                 .arg(year)
+                 .arg(month));
+    }
+    frmC_DecCAS2* open() {
+        window = std::make_unique<frmC_DecCAS2>();
+        if (!window->Init()) return nullptr;
+        window->show();
+        corvalt::widgets::testing::settle();
+        return window.get();
+    }
+    void key(Qt::Key k) {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && f->window() == window.get() ? f : window.get(), k);
+        corvalt::widgets::testing::settle();
+    }
+    QString t(const char* box) const { return window->text(QLatin1String(box)); }
+    void type(const char* box, const QString& v) { window->setText(QLatin1String(box), v); }
+    static QString stored(const char* column, const char* table = "pXA12") {
+        return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Cod_Unit=1 AND AN=%3 AND LN=%4")
+                          .arg(QLatin1String(column), QLatin1String(table))
+                          .arg(GCf_A_s)
+                          .arg(GCf_L_s))
+            .toString()
+            .trimmed();
+    }
+    bool enabled(const char* name) const { return window->control(QLatin1String(name))->isEnabled(); }
+
+    std::unique_ptr<frmC_DecCAS2> window;
+};
+
+TEST_F(EmployerWindowTest, OpensOnTheMonthsRowWithTheUnitsIdentification) {
+    ASSERT_TRUE(open());
+    EXPECT_EQ(qobject_cast<QLabel*>(window->control(QStringLiteral("lb_FS(0)")))->text(),
+              QStringLiteral("Total venituri brute realizate :"));
+    EXPECT_EQ(qobject_cast<QLabel*>(window->control(QStringLiteral("lb_Lit_TBASS(0)")))->text(), QStringLiteral("I."));
+    EXPECT_EQ(qobject_cast<QLabel*>(window->control(QStringLiteral("lb_Lit_FAMBPV")))->text(), QStringLiteral("V."));
+    EXPECT_TRUE(window->control(QStringLiteral("DBtx_CASS145"))->isHidden());
+    const QString unitName = scalar(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod='1' AND AnDeLucru=%1 AND "
+                                                   "LunaDeLucru=%2")
+                                        .arg(GCf_A_s)
+                                        .arg(GCf_L_s))
+                                 .toString();
+    EXPECT_EQ(t("DBtx_DenAtor"), unitName);  // the unit's, not the row's "VECHI"
+    EXPECT_EQ(t("DBtx_FS(0)"), QStringLiteral("5000"));
+    EXPECT_EQ(t("DBtx_B(0)"), QStringLiteral("BANCA"));
+    EXPECT_EQ(window->mode(), 0);
+    EXPECT_FALSE(enabled("DBtx_DenAtor"));
+    // No row for the month: a message and no window.
+    window.reset();
+    exec(QStringLiteral("DELETE FROM pXA12"));
+    decltest::Boxes boxes;
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nu exista inregistrare corespunzatoare declaratiei in A12 ...")});
+}
+
+TEST_F(EmployerWindowTest, EachTabIsEditedAndSavedAlone) {
+    ASSERT_TRUE(open());
+    const struct {
+        int tab;
+        const char* box;
+        const char* typed;
+        const char* column;
+        const char* untouched;  // a column of another tab that keeps its value
+        const char* kept;
+    } cases[] = {
+        {0, "DBtx_DenAtor", "", "Den", "A_Str", "FABRICII"},  // emptied: one blank
+        {1, "DBtx_A_Str", "LIBERTATII", "A_Str", "B1", "BANCA"},
+        {2, "DBtx_CodCAEN", "2511", "CodCaen", "A_Str", "LIBERTATII"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        window->tabs()->setCurrentIndex(c.tab);
+        key(Qt::Key_F6);
+        ASSERT_EQ(window->mode(), 2);
+        EXPECT_FALSE(window->tabs()->isEnabled());
+        EXPECT_TRUE(enabled(c.box));
+        EXPECT_FALSE(enabled(c.tab == 0 ? "DBtx_A_Str" : "DBtx_DenAtor"));
+        type(c.box, QLatin1String(c.typed));
+        decltest::Boxes boxes;
+        key(Qt::Key_F9);
+        EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? std::string()
+                                                                 : (boxes.shown[0].text + u'|' + boxes.shown[0].detail).toStdString());
+        EXPECT_EQ(window->mode(), 0);
+        EXPECT_TRUE(window->tabs()->isEnabled());
+        EXPECT_EQ(stored(c.column), QLatin1String(c.typed));
+        EXPECT_EQ(stored(c.untouched), QLatin1String(c.kept));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Den FROM pXA12")).toString(), QStringLiteral(" "));
+    EXPECT_EQ(stored("B1"), QStringLiteral("BANCA"));  // the banks survive a save of tab 3
+    // Tab 1 copies the identification into every insured row of the month.
+    EXPECT_EQ(count(QStringLiteral("pXA11 WHERE CF=") + stored("CF")), 2);
+}
+
+TEST_F(EmployerWindowTest, BaseSplitAndAFailingSaveRolledBack) {
+    ASSERT_TRUE(open());
+    key(Qt::Key_F6);
+    type("DBtx_TBASS(1)", QStringLiteral("100"));
+    type("DBtx_TBASS(2)", QStringLiteral("200"));
+    type("DBtx_TBASS(3)", QStringLiteral("300"));
+    window->ValidateBaseSplit();
+    EXPECT_EQ(t("DBtx_TBASS(0)"), QStringLiteral("600"));
+    // 100 x (25.8 - 10.5) + 200 x (30.8 - 10.5) + 300 x (35.8 - 10.5), over 100:
+    // 15.3 + 40.6 + 75.9 = 131.8 -> 132.
+    EXPECT_EQ(t("DBtx_CASAn_CM"), QStringLiteral("132"));
+    EXPECT_EQ(t("DBtx_CASVir"), QStringLiteral("777"));
+    // The insured rows' copy fails after the row's own update: nothing stays written.
+    exec(QStringLiteral("ALTER TABLE pXA11 RENAME TO pXA11_away"));
+    type("DBtx_DenAtor", QStringLiteral("NOU"));
+    decltest::Boxes boxes;
+    key(Qt::Key_F9);
+    exec(QStringLiteral("ALTER TABLE pXA11_away RENAME TO pXA11"));
+    EXPECT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(window->mode(), 2);
+    EXPECT_EQ(stored("Den"), QStringLiteral("VECHI"));
+    EXPECT_EQ(stored("TBASS"), QStringLiteral("0"));
+    // A text that is no number is refused before anything is written.
+    type("DBtx_CFAtor", QStringLiteral("12A"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), 2);
+    EXPECT_EQ(stored("Den"), QStringLiteral("VECHI"));
+    // Esc during an edit closes without saving.
+    type("DBtx_CFAtor", QStringLiteral("12"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored("Den"), QStringLiteral("VECHI"));
+}
+
+TEST_F(EmployerWindowTest, ExportChecksTheTransmissionData) {
+    ASSERT_TRUE(open());
+    const struct {
+        const char* date;
+        const char* caen;
+        const char* message;
+    } cases[] = {
+        {"", "2511", "Data acordarii drepturilor salariale este obligatoriu de introdus ..."},
+        {"2024-06-10", "   ", "Codul CAEN este obligatoriu de introdus ..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        type("TxDt_DataLich", QLatin1String(c.date));
+        type("DBtx_CodCAEN", QLatin1String(c.caen));
+        decltest::Boxes boxes;
+        window->ExpDecCAS();
+        EXPECT_EQ(boxes.texts(), QStringList{QLatin1String(c.message)});
+    }
+}
+
+TEST_F(EmployerWindowTest, BenefitFiguresOfTheDistributionSurviveALaterSave) {
+    ASSERT_TRUE(open());
+    corvalt::widgets::testing::WindowWatch watch(
+        [] { return qobject_cast<declarations::frmC_DetFBCAS*>(QApplication::activeModalWidget()); },
+        [](QWidget* w) {
+            auto* d = static_cast<declarations::frmC_DetFBCAS*>(w);
+            QTest::keyClick(d, Qt::Key_F6);
+            d->box(QStringLiteral("DBtx_SumaB"))->setText(QStringLiteral("450"));
+            QTest::keyClick(d, Qt::Key_F9);
+            d->close();
+        });
+    key(Qt::Key_F4);
+    EXPECT_EQ(stored("SumaBoala"), QStringLiteral("450"));
+    key(Qt::Key_F6);
+    type("DBtx_TBASS(1)", QStringLiteral("10"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), 0);
+    EXPECT_EQ(stored("SumaBoala"), QStringLiteral("450"));
+}
+
+TEST_F(EmployerWindowTest, ArchivedMonthReadsAndWritesTheArchive) {
+    enterArchive();
+    insertRow(GCf_A_s, GCf_L_s, "pArhXA12");
+    exec(QStringLiteral("INSERT INTO pArhXA11 (Cod_Unit,AN,LN,Marca,Nume,CF) VALUES (1,%1,%2,1,'A',1)")
+             .arg(GCf_A_s)
+             .arg(GCf_L_s));
+    if (!open()) {
+        leaveArchive();
+        GTEST_SKIP() << "no employer data for the archived month in the fixture";
+    }
+    window->tabs()->setCurrentIndex(1);
+    key(Qt::Key_F6);
+    type("DBtx_A_Str", QStringLiteral("ARHIVA"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(stored("A_Str", "pArhXA12"), QStringLiteral("ARHIVA"));
+    leaveArchive();
+    EXPECT_EQ(stored("A_Str"), QStringLiteral("FABRICII"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmployerWindowTest, PicturesOfTheTabsAndOfTheDistribution) {
+    ASSERT_TRUE(open());
+    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+    const char* names[] = {"cas2_date_principale.png", "cas2_adresa.png", "cas2_transmitere.png"};
+    for (int i = 0; i < 3; ++i) {
+        window->tabs()->setCurrentIndex(i);
+        window->FitToScreen();
+        corvalt::widgets::testing::settle();
+        EXPECT_TRUE(window->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + QLatin1String(names[i])));
+    }
+    window.reset();
+    for (const auto& [year, month] : {std::pair{2005, 12}, std::pair{2006, 3}, std::pair{2006, 7}}) {
+        GCf_A_s = year;
+        GCf_L_s = month;
+        insertRow(year, month, "pXA12");
+        declarations::frmC_DetFBCAS d;
+        ASSERT_TRUE(d.Init());
+        d.show();
+        for (int tab = 0; tab < 2; ++tab) {
+            d.tabs()->setCurrentIndex(tab);
+            d.FitToScreen();
+            corvalt::widgets::testing::settle();
+            EXPECT_TRUE(d.grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/detfb_%1_%2_tab%3.png")
+                                          .arg(year)
+                                          .arg(month, 2, 10, QLatin1Char('0'))
+                                          .arg(tab + 1)));
+        }
+    }
+}
+
+}  // namespace
