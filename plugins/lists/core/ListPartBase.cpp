@@ -89,6 +89,10 @@ ListPartBase::ListPartBase(QWidget* parent, const QStringList& listNames) : QWid
 
 ListPartBase::~ListPartBase() {
     ReleaseHostRefs();
+    // The library's next control starts as a freshly loaded one: no month, no
+    // header lines or signatures of this control's unit.
+    Library().clear();
+    frmC_Tabulor::Release();
 }
 
 void ListPartBase::buildPanel(const QStringList& listNames) {

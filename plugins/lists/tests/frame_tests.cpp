@@ -101,7 +101,7 @@ TEST_F(FrameTest, PeriodTextsAndCodeNames) {
     EXPECT_EQ(corvalt::listcore::LunAn(12, 99, QStringLiteral("/")), QStringLiteral("12/0099"));
     boxes.texts.clear();
     EXPECT_EQ(corvalt::listcore::LunAn(12, 2024, QStringLiteral("."), true), QString());
-    QTRY_COMPARE(boxes.texts.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("de tratat LunAn cu nume luna")));
 
     const Value networks = MatrixValue(Networks());

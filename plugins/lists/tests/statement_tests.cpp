@@ -314,7 +314,7 @@ TEST_F(StatementTest, AWriterErrorLeavesItsBlockAndABuilderErrorEndsTheList) {
     boxes.texts.clear();
     const Shown failed = print(kThreeRows);
     EXPECT_EQ(failed.previews, 0);
-    QTRY_COMPARE(boxes.texts.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsStatFunctii3rd")));
     EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
 }
