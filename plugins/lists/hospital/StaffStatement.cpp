@@ -125,19 +125,20 @@ QString StaffStatement::Context(const char* routine) const {
 std::vector<AmountItem> StaffStatement::Items() {
     const ListContext& ctx = Library();
     std::vector<AmountItem> items;
-    for (int i = 0; i <= 9; ++i) {
-        if (!ctx.ComponentInUse(ComponentTable::BaseSalary, i)) continue;
-        const bool pct = ctx.ComponentIsPercent(ComponentTable::BaseSalary, i);
-        items.push_back({QStringLiteral("SalBz%1").arg(i), pct ? QStringLiteral("pr_SalBz%1").arg(i) : QString(),
-                         ctx.ComponentName(ComponentTable::BaseSalary, i), pct ? 3 : 2});
-    }
+    // The slots 0 to 9 in use of one table: its amount field, and the percentage
+    // field of a slot given as a percentage.
+    auto addSlots = [&](ComponentTable table, const char* amount, const char* percent) {
+        for (int i = 0; i <= 9; ++i) {
+            if (!ctx.ComponentInUse(table, i)) continue;
+            const bool pct = ctx.ComponentIsPercent(table, i);
+            items.push_back({QLatin1String(amount) + QString::number(i),
+                             pct ? QLatin1String(percent) + QString::number(i) : QString(),
+                             ctx.ComponentName(table, i), pct ? 3 : 2});
+        }
+    };
+    addSlots(ComponentTable::BaseSalary, "SalBz", "pr_SalBz");
     items.push_back({QStringLiteral("SalBaza"), QString(), QStringLiteral("SalarBaza"), 2});
-    for (int i = 0; i <= 9; ++i) {
-        if (!ctx.ComponentInUse(ComponentTable::Increment, i)) continue;
-        const bool pct = ctx.ComponentIsPercent(ComponentTable::Increment, i);
-        items.push_back({QStringLiteral("Sum_Sp%1").arg(i), pct ? QStringLiteral("Pr_Sp%1").arg(i) : QString(),
-                         ctx.ComponentName(ComponentTable::Increment, i), pct ? 3 : 2});
-    }
+    addSlots(ComponentTable::Increment, "Sum_Sp", "Pr_Sp");
     items.push_back({QStringLiteral("TotDrept"), QString(), QStringLiteral("TotDrepturi"), 2});
     return items;
 }
