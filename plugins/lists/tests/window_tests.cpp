@@ -164,7 +164,7 @@ TEST_F(TwoLibrariesTest, EachListLibraryKeepsItsOwnMonthAndConnection) {
     hostB.GCf_L_s = 11;
     hostB.InArh = true;
     PluginLoader hospitalLoader{QStringLiteral(CORVALT_QUILLAR821_PLUGIN_DIR)};
-    PluginLoader probeLoader{QStringLiteral(CORVALT_TEST_PLUGIN_DIR)};
+    PluginLoader probeLoader{QStringLiteral(CORVALT_LIST_TEST_PLUGIN_DIR)};
     corvalt::plugins::IListPart* hospital = hostA.Load(hospitalLoader, QStringLiteral("Quillar821.ListPart"));
     corvalt::plugins::IListPart* probe = hostB.Load(probeLoader, QStringLiteral("CoreProbeList.ListPart"));
     ASSERT_TRUE(hospital && probe);
