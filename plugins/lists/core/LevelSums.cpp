@@ -28,6 +28,20 @@ bool summand(const Value& v, double& out) {
     return ok;
 }
 
+// The property of `level` of a field: by the position it has on the fields that
+// InitLevelSums made (every field the same), else by its name.
+std::shared_ptr<stravon::DBProperty> levelProperty(stravon::DBField& field, const QString& name, int& position) {
+    const auto properties = field.Properties();
+    if (position >= 0 && position < properties->Count()) {
+        auto p = properties->Item(Value(int32_t(position)));
+        if (p->Name() == name) return p;
+    }
+    auto p = properties->Item(Value(name));
+    for (int i = 0; i < properties->Count(); ++i)
+        if (properties->Item(Value(int32_t(i))) == p) position = i;
+    return p;
+}
+
 }  // namespace
 
 void InitLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int levels) {
@@ -40,12 +54,13 @@ void InitLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int levels) 
 void AddLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int level) {
     const QString name = levelName(level);
     const auto& fields = rs->Fields();
+    int position = -1;
     for (int i = 0; i < fields->Count(); ++i) {
         const auto field = fields->Item(Value(int32_t(i)));
-        if (field->Name().toUpper() == QLatin1String("COD_UNIT")) continue;
+        if (field->Name().compare(QLatin1String("COD_UNIT"), Qt::CaseInsensitive) == 0) continue;
         double v = 0;
         if (!summand(field->Value(), v)) continue;
-        const auto p = field->Properties()->Item(Value(name));
+        const auto p = levelProperty(*field, name, position);
         p->setValue(Value(p->Value().toDouble() + v));
     }
 }
@@ -53,8 +68,9 @@ void AddLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int level) {
 void ResetLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int level) {
     const QString name = levelName(level);
     const auto& fields = rs->Fields();
+    int position = -1;
     for (int i = 0; i < fields->Count(); ++i)
-        fields->Item(Value(int32_t(i)))->Properties()->Item(Value(name))->setValue(Value(0.0));
+        levelProperty(*fields->Item(Value(int32_t(i))), name, position)->setValue(Value(0.0));
 }
 
 double LevelSum(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& field, int level) {

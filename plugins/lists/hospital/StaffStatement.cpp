@@ -257,6 +257,8 @@ void StaffStatement::Run() {
         modLsUtils::EnableGridCommands(grid_, false);
         grid_->SetLandscape(part_.IsLandscape());
         grid_->SetOption(6, 1, QString());
+        // The hidden grid is not redrawn while the list is built.
+        grid_->SetRepaint(false);
         corvalt::listcore::InitLevelSums(rs, 3);
         h_ = modLsUtils::CalcRowHeight(part_.GetLetterHeight(false, false, QStringLiteral("X")), part_.Spacing());
         R_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_);
@@ -284,7 +286,7 @@ void StaffStatement::Run() {
         grid_->SetBordersWidth(row_, 1, row_, L_, 4, 2);
         grid_->SetCellAlignment(3, 1, 0, 0, 4);
         ctx.SetBusy(false);
-        grid_->RecalcLayout();
+        grid_->SetRepaint(true);
         grid_->SetPCenter(false, true);
         ctx.SignaturePages = signatures_;
         grid_->PrintPreview(0, QString());
