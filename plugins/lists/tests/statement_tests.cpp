@@ -255,8 +255,11 @@ TEST_F(StatementTest, BlocksStayWholeOnAPageAndTheSignaturesFollowTheGroups) {
     const int total = rowsWith(s, QStringLiteral("T O T A L    G E N E R A L")).front();
     EXPECT_EQ(s.signatureRows->back(), s.rowStarts[size_t(pageOf(s, total))]);
     EXPECT_TRUE(s.signed_.back());
+    // The first page's row heads the list but is not the page of a group's end.
+    EXPECT_FALSE(s.signed_.front());
     // The printed pages say the same: the signatures stand on the last page.
-    if (!s.pdfText.isEmpty()) {
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        ASSERT_FALSE(s.pdfText.isEmpty());
         const QStringList pages = s.pdfText.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         ASSERT_GE(pages.size(), 2);
         EXPECT_TRUE(pages.back().contains(QStringLiteral("LS")));
