@@ -2,6 +2,8 @@
 // grupe de munca": December 2006 (before the rate left out pFuSan) and January 2007,
 // insured persons without contract types 4 and 7 and vacant posts, the bases of the
 // declaration annexes (0 for a month without them), and the summary's rows.
+#include <QFile>
+
 #include "plugins/lists/hospital/CasFigures.h"
 #include "plugins/lists/tests/hospital_support.h"
 
@@ -130,6 +132,15 @@ TEST_F(CasTest, TheSummaryOfJanuary2007AndOfAMonthWithoutTheEmployersRow) {
         EXPECT_EQ(g->GetRowCount(), 0);
         EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
     }
+}
+
+TEST_F(CasTest, TheSummaryOfJanuary2007ComparedWhole) {
+    ASSERT_TRUE(init(2007, 1));
+    corvalt::print::TabulorGrid* g = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
+    const Shown s = Capture([&] { quillar821::LsDistribBazeCAS(*part, g); });
+    QFile f(QStringLiteral(CORVALT_QUILLAR821_GOLDEN "/distrib_baze_cas_2007_01.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(s.cells.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
 
 TEST_F(CasTest, AFailingFigureQueryIsLoggedAndShown) {
