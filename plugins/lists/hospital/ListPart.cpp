@@ -1,0 +1,117 @@
+#include "plugins/lists/hospital/ListPart.h"
+
+#include <QListWidget>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "plugins/lists/core/ListContext.h"
+#include "plugins/lists/core/ListFrame.h"
+#include "plugins/lists/hospital/StaffStatement.h"
+#include "shell/wfActions.h"
+
+namespace quillar821 {
+
+using corvalt::Value;
+using corvalt::listcore::Library;
+using corvalt::listcore::ListContext;
+
+QStringList ListNames() {
+    return {QStringLiteral("stat de functii pe doua randuri"),
+            QStringLiteral("stat de functii pe trei randuri"),
+            QStringLiteral("stat de functii pe patru randuri"),
+            QStringLiteral("stat de plata pe activitati"),
+            QStringLiteral("Influente 2015 Spital Kelvard"),
+            QStringLiteral("Influente 2015-2018 Tamrel"),
+            QStringLiteral("Influenta 2015 Spital TBC"),
+            QStringLiteral("Continuitate, garzi (OUG63/2023)"),
+            QStringLiteral("Influente Pelmar DinSept2022"),
+            QStringLiteral("Influente Pelmar Din2023")};
+}
+
+ListPart::ListPart(QWidget* parent) : ListPartBase(parent, ListNames()) {}
+
+ListPart::~ListPart() = default;
+
+bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexWorkSpace*& pAxZorvexWorkSpace,
+                    Value& aCCod_Unit, bool& aInArh, int16_t& aGCf_A_s, int16_t& aGCf_L_s,
+                    corvalt::host::IHostVars*& pHostVar) {
+    KeepInit(pWrkSpace, pAxZorvexWorkSpace, aCCod_Unit, aInArh, aGCf_A_s, aGCf_L_s, pHostVar);
+    ReadHostTables();
+    ReadUnitTexts();
+
+    ListContext& ctx = Library();
+    std::shared_ptr<stravon::DBRecordset> rs;
+    try {
+        if (ctx.DBConn)
+            rs = ctx.DBConn->Execute(QStringLiteral("SELECT C_CAS1,C_CAS2,C_CAS3,C_CASin,Cu_Som,Cu_AsS,Ca_Som,Ca_AsS,InRON "
+                                                    "FROM p") +
+                                     ctx.Arh() + QStringLiteral("CfgLuna WHERE Cod_Unit=") + ctx.Unit() +
+                                     QStringLiteral(" AND Anul=") + QString::number(ctx.GCf_A_s) +
+                                     QStringLiteral(" AND Luna=") + QString::number(ctx.GCf_L_s));
+    } catch (const corvalt::Error&) {
+        rs.reset();
+    }
+    if (!rs) {
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului %U, %A..."));
+        return false;
+    }
+    if (rs->Eof()) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A..."));
+        return false;
+    }
+    auto rate = [&](const char* name) {
+        const Value v = rs->Fields()->Item(Value(QLatin1String(name)))->Value();
+        return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+    };
+    ctx.C_CAS1 = rate("C_CAS1");
+    ctx.C_CAS2 = rate("C_CAS2");
+    ctx.C_CAS3 = rate("C_CAS3");
+    ctx.C_CASin = rate("C_CASin");
+    ctx.Cu_Som = rate("Cu_Som");
+    ctx.Cu_AsS = rate("Cu_AsS");
+    ctx.Ca_Som = rate("Ca_Som");
+    ctx.Ca_AsS = rate("Ca_AsS");
+    const Value inRon = rs->Fields()->Item(Value(QStringLiteral("InRON")))->Value();
+    ctx.InRON = int16_t(inRon.isNull() || inRon.isEmpty() ? 0 : inRon.toInt32());
+
+    ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+                   QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
+               100);
+    InitFontCombos();
+    InitSpacingCombo();
+    return true;
+}
+
+void ListPart::SelLsPart() {
+    const ListContext& ctx = Library();
+    ctx.logDebug(QStringLiteral(">  SelLsPart"));
+    const QString name = ChosenList();
+    const QStringList names = ListNames();
+    if (name == names[0])
+        LsStatFunctii2rd(-1);
+    else if (name == names[1])
+        LsStatFunctii3rd(-1);
+    else if (name == names[2])
+        LsStatFunctii4rd(-1);
+    else
+        // The pay statement by activity and the influence statements are not built
+        // in this edition yet.
+        wfCommon::MsgBoxEx(QStringLiteral("Lista neimplementata la liste particulare ..."));
+    ctx.logDebug(QStringLiteral("<  SelLsPart"));
+}
+
+void ListPart::LsStatFunctii2rd(int16_t) {
+    StaffStatement(*this, 2).Run();
+}
+
+void ListPart::LsStatFunctii3rd(int16_t) {
+    StaffStatement(*this, 3).Run();
+}
+
+void ListPart::LsStatFunctii4rd(int16_t) {
+    StaffStatement(*this, 4).Run();
+}
+
+}  // namespace quillar821

@@ -1,0 +1,198 @@
+// The hospital's library installed in the plug-in folder, loaded by the
+// client-list window through the dispatcher (idLsPart) and driven with keys and
+// clicks: the period label, the months Init refuses or accepts, printing without
+// a chosen list, a filter box left at 0, a restricted clerk's statement; and two
+// libraries on the list core in one process, each with its own context.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "controls/bound/DBTextBox.h"
+#include "lists/tests/struct_support.h"
+#include "platform/widgets/Twips.h"
+#include "platform/widgets/testing/WidgetTesting.h"
+#include "plugins/lists/core/ListContextView.h"
+#include "plugins/lists/tests/hospital_support.h"
+#include "shell/PluginLoader.h"
+
+namespace hospitaltest {
+namespace {
+
+class HospitalWindowTest : public structtest::StrucHostedTest {
+protected:
+    void SetUp() override {
+        StrucHostedTest::SetUp();
+        lists::frmC_CfgLstPart::SetPluginLoader(nullptr);  // the program's plug-in folder
+        HospitalMonth(*DBConn);
+        hospitaltest::exec(*DBConn, QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.ParticList'"));
+        hospitaltest::exec(*DBConn, QStringLiteral("INSERT INTO resParam (ResID, PValue) VALUES ('Corvalt.ParticList', "
+                                     "'Quillar821.ListPart')"));
+        GCf_SBz = ComponentMatrix(false, HospitalComponents());
+        GCf_Sp = ComponentMatrix(true, HospitalIncrements());
+        GCf_ReteaMat = Networks();
+        GCf_TipAngaMat = EmployeeTypes();
+        GCf_TipContrMat = ContractTypes();
+    }
+    lists::frmC_CfgLstPart* open() {
+        return qobject_cast<lists::frmC_CfgLstPart*>(openThrough("idLsPart", lists::kPartWindowName));
+    }
+    template <class T = QWidget>
+    static T* control(lists::frmC_CfgLstPart* w, const char* name) {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    void clickList(lists::frmC_CfgLstPart* w, int i) {
+        auto* list = control<QListWidget>(w, "ls_TipLista");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+    }
+    // The host's print key, with the window active as the clerk has it.
+    void printKey(lists::frmC_CfgLstPart* w) {
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        QApplication::processEvents();
+        workspace()->clickHotKey(21);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(HospitalWindowTest, TheControlShowsItsMonthAndAsksForAListBeforePrinting) {
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->PluginReady()) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    EXPECT_EQ(control<QLabel>(w, "lb_LunAn")->text(), QStringLiteral(" 05.2024 "));
+    QWidget* panel = w->ParticList()->widget();
+    EXPECT_NEAR(corvalt::widgets::twips(panel->width()), 5955, corvalt::widgets::TwipsPerPixel);
+    EXPECT_NEAR(corvalt::widgets::twips(panel->height()), 7350, corvalt::widgets::TwipsPerPixel);
+    EXPECT_EQ(control<QListWidget>(w, "ls_TipLista")->count(), 10);
+
+    // Printing with no list chosen.
+    boxes.texts.clear();
+    printKey(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
+    // A list of the next editions says the same.
+    clickList(w, 4);
+    printKey(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
+
+    // 0 typed into the work-place box and left: the filter unticks and the box empties.
+    auto* tick = control<QCheckBox>(w, "ck_Filt(1)");
+    auto* box = control<fernholt::DBTextBox>(w, "DBtx_LocM");
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(4, tick->height() / 2));
+    ASSERT_TRUE(tick->isChecked());
+    ASSERT_TRUE(box->isEnabled());
+    QApplication::setActiveWindow(w);
+    w->activateWindow();
+    auto* editor = box->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClicks(editor, QStringLiteral("0"));
+    EXPECT_EQ(box->Text(), QStringLiteral("0"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(tick->isChecked());
+    EXPECT_TRUE(box->Text().isEmpty());
+    EXPECT_FALSE(box->isEnabled());
+}
+
+TEST_F(HospitalWindowTest, AnArchivedMonthEndsItsLabelWithA) {
+    InArh = true;
+    GCf_A_s = 2024;
+    GCf_L_s = 4;
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w && w->PluginReady());
+    EXPECT_EQ(control<QLabel>(w, "lb_LunAn")->text(), QStringLiteral(" 04.2024 (A)"));
+}
+
+TEST_F(HospitalWindowTest, AMonthWithoutItsParametersIsRefused) {
+    GCf_A_s = 2023;
+    GCf_L_s = 1;
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->PluginReady());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A...")));
+    EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("Eroare la incarcarea machetei pentru liste particulare...")));
+}
+
+TEST_F(HospitalWindowTest, AMonthWithoutTheUnitsRowStillPrintsWithEmptyHeaders) {
+    hospitaltest::exec(*DBConn, QStringLiteral("UPDATE CFGCorvalt SET AnDeLucru=2020 WHERE CodNod=1"));
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w && w->PluginReady());
+    clickList(w, 0);
+    const Shown s = Capture([&] { printKey(w); });
+    ASSERT_EQ(s.previews, 1);
+    EXPECT_FALSE(s.cells.contains(QStringLiteral("H1.1 ")));
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("H2.2 |Stat de functii|")));
+}
+
+TEST_F(HospitalWindowTest, ARestrictedClerkSeesOnlyTheEmployeesOfHisWorkPlace) {
+    CurrentUser.Account = QStringLiteral("o'brien");
+    GCf_AccLimLM = 1;
+    GCf_AccLimVIP = 1;
+    AccesLM = false;
+    AccesVIP = false;
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w && w->PluginReady());
+    clickList(w, 0);
+    const Shown s = Capture([&] { printKey(w); });
+    ASSERT_EQ(s.previews, 1);
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("|Enea Vlad|")));
+    for (const char* other : {"Avram", "Barbu", "Cazan", "Dinu"})
+        EXPECT_FALSE(s.cells.contains(QLatin1String(other))) << other;
+    EXPECT_FALSE(workspace()->busy());
+}
+
+class TwoLibrariesTest : public HostTest {};
+
+TEST_F(TwoLibrariesTest, EachListLibraryKeepsItsOwnMonthAndConnection) {
+    auto connA = liststesting::CreateListDatabase();
+    auto connB = liststesting::CreateListDatabase();
+    HospitalMonth(*connA);
+    TestWorkspace wsA(connA), wsB(connB);
+    TestListHost hostA(wsA), hostB(wsB);
+    hostA.CCod_Unit = Value(int32_t(1));
+    hostA.GCf_A_s = 2024;
+    hostA.GCf_L_s = 5;
+    hostB.CCod_Unit = Value(int32_t(1));
+    hostB.GCf_A_s = 2023;
+    hostB.GCf_L_s = 11;
+    hostB.InArh = true;
+    PluginLoader hospitalLoader{QStringLiteral(CORVALT_QUILLAR821_PLUGIN_DIR)};
+    PluginLoader probeLoader{QStringLiteral(CORVALT_LIST_TEST_PLUGIN_DIR)};
+    corvalt::plugins::IListPart* hospital = hostA.Load(hospitalLoader, QStringLiteral("Quillar821.ListPart"));
+    corvalt::plugins::IListPart* probe = hostB.Load(probeLoader, QStringLiteral("CoreProbeList.ListPart"));
+    ASSERT_TRUE(hospital && probe);
+    auto view = [](corvalt::plugins::IListPart* part) {
+        return *corvalt::plugins::queryMembers<corvalt::listcore::ListContextView>(part);
+    };
+    const auto a = view(hospital);
+    const auto b = view(probe);
+    EXPECT_EQ(a.year, 2024);
+    EXPECT_EQ(a.month, 5);
+    EXPECT_FALSE(a.archived);
+    EXPECT_EQ(a.connection, connA.get());
+    EXPECT_EQ(a.workspace, static_cast<const void*>(static_cast<corvalt::host::IWrkSpace*>(&wsA)));
+    EXPECT_EQ(b.year, 2023);
+    EXPECT_EQ(b.month, 11);
+    EXPECT_TRUE(b.archived);
+    EXPECT_EQ(b.connection, connB.get());
+    // The hospital's statement reads its own month on its own connection (this host
+    // offers no type tables: the blocks stop after the function).
+    hospital->widget()->findChild<QListWidget*>(QStringLiteral("ls_TipLista"))->setCurrentRow(0);
+    const Shown s = Capture([&] { hospital->SelLsPart(); });
+    ASSERT_EQ(s.previews, 1);
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("|INGINER|")));
+    EXPECT_EQ(view(probe).outputWindow, nullptr);
+    EXPECT_NE(view(hospital).outputWindow, nullptr);
+    delete hospital->widget();
+    delete probe->widget();
+}
+
+}  // namespace
+}  // namespace hospitaltest
