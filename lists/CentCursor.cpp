@@ -318,7 +318,9 @@ QString GetRcsCentDatorii() {
                         "AND be.Cod_Bene=Da.Cod_Bene AND ex.Cod_Unit=Da.Cod_Unit AND ex.Anul=Da.Anul AND "
                         "ex.Luna=Da.Luna AND ex.Marca=Da.Marca AND ps.Cod_Unit=Da.Cod_Unit AND ps.Anul=Da.Anul AND "
                         "ps.Luna=Da.Luna AND ps.Marca=Da.Marca") +
-         tail + QStringLiteral(" group by da.cod_unit, da.anul, da.luna, den_dato ");
+         tail + QStringLiteral(" group by da.cod_unit, da.anul, da.luna, den_dato ") +
+         // The same order on both engines: by the kind's name.
+         QStringLiteral("order by den_dato ");
     modApp::WriteExecLog(s);
     return s;
 }

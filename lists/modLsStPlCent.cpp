@@ -939,8 +939,7 @@ void CentRun::declarations() {
     const Currency base = value(QStringLiteral("Get_FSBrutAsS"),
                                 [this] { return modBzClcUnit::Get_FSBrutAsS(infix_, tail_, -1, 0); });
     row(QStringLiteral("Baza de calcul a contr. angajatorului la AsS"), [&] { return base; }, Show::Always);
-    row(QStringLiteral("Contributia angajatorului la AsS ") + corvalt::Format(GCf_Cu_AsS, QStringLiteral("#0.00")) +
-            QStringLiteral("%"),
+    row(QStringLiteral("Contributia angajatorului la AsS ") + rate(GCf_Cu_AsS) + QStringLiteral("%"),
         [&] {
             return Currency::fromDouble(
                 modGenerals::Rot(Value(base.toDouble() * GCf_Cu_AsS.toDouble() / 100.0), 0, Value(int32_t(1))));
