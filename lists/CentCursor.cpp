@@ -10,6 +10,7 @@
 #include "data/DBRecordset.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
+#include "lists/LsStPlRedSums.h"
 #include "lists/StatementRecordset.h"
 #include "lists/modLsStPl.h"
 #include "lists/modLsStPlCent.h"
@@ -60,12 +61,7 @@ QString activeRows(const QString& infix, const QString& tail) {
 }
 
 // The one sum of a statement, 0 for an empty sum (no person matches).
-Currency sumOf(const QString& sql, const QString& field) {
-    auto rs = DBConn->Execute(sql);
-    if (!rs || rs->Eof()) return Currency();
-    const Value v = rs->Fields()->Item(Value(field))->Value();
-    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-}
+Currency sumOf(const QString& sql, const QString& field) { return OneAmount(sql, field); }
 
 // The four technical-unemployment amounts of one month over `ex` and `ps`, with
 // their aliases ending in `suffix`.

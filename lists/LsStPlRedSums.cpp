@@ -15,14 +15,6 @@ using corvalt::Value;
 
 namespace {
 
-// The one value of the statement's one row, 0 for none or Null.
-Currency valueOf(const QString& sql, const QString& column) {
-    auto rs = DBConn->Execute(sql);
-    if (!rs || rs->Eof()) return Currency();
-    const Value v = rs->Fields()->Item(Value(column))->Value();
-    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-}
-
 QString monthOf(const QString& alias) {
     return QStringLiteral(" WHERE %1.Cod_Unit=%2 AND %1.Anul=%3 AND %1.Luna=%4")
         .arg(alias)
@@ -55,7 +47,7 @@ QString infixNow() { return InArh ? QStringLiteral("Arh") : QString(); }
 Currency bzCAsM(const QString& select, const QString& infix, const QString& facility, const QString& tail) {
     const QString sql = select + rows(infix, false) + QStringLiteral(" AND Ps.CuCAsM>0 ") + facility + tail;
     modApp::WriteExecLog(sql);
-    return valueOf(sql, QStringLiteral("BC_CAsM"));
+    return OneAmount(sql, QStringLiteral("BC_CAsM"));
 }
 
 const QString kBase = QStringLiteral("SELECT COALESCE(SUM(Ps.Baza_CAsM),0) AS BC_CAsM");
@@ -65,17 +57,24 @@ bool facilities() { return GCf_BenefConstructii.toInt32() == 1 || GCf_BenefConst
 
 }  // namespace
 
+Currency OneAmount(const QString& sql, const QString& column) {
+    auto rs = DBConn->Execute(sql);
+    if (!rs || rs->Eof()) return Currency();
+    const Value v = rs->Fields()->Item(Value(column))->Value();
+    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+}
+
 Currency GetAggrPsEx(QString& expression, QString& tail) {
     const QString sql = QStringLiteral("SELECT COALESCE(") + expression + QStringLiteral(",0) AS RetVal") +
                         rows(infixNow(), false) + GetExtraWhere() + QLatin1Char(' ') + tail;
     modApp::WriteExecLog(sql);
-    return valueOf(sql, QStringLiteral("RetVal"));
+    return OneAmount(sql, QStringLiteral("RetVal"));
 }
 
 Currency GetAggrPsExFB(QString& expression, QString& tail) {
     const QString sql = QStringLiteral("SELECT COALESCE(") + expression + QStringLiteral(",0) AS RetVal") +
                         rows(infixNow(), true) + GetExtraWhere() + QLatin1Char(' ') + tail;
-    return valueOf(sql, QStringLiteral("RetVal"));
+    return OneAmount(sql, QStringLiteral("RetVal"));
 }
 
 Currency GetBzCAsM(QString& infix, QString& tail) {

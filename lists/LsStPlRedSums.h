@@ -14,6 +14,9 @@
 
 namespace modLsStPl {
 
+// The amount in `column` of the statement's first row; 0 for no row or Null.
+corvalt::Currency OneAmount(const QString& sql, const QString& column);
+
 // COALESCE(<expression>,0) over the month's pay and extension rows.
 corvalt::Currency GetAggrPsEx(QString& expression, QString& tail);
 // The same over one row per sick-leave certificate (pFoiBoala as FB).

@@ -19,6 +19,7 @@
 #include "lists/FilterText.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
+#include "lists/LsStPlRedSums.h"
 #include "lists/modLsStPl.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/print/TabulorGrid.h"
@@ -341,11 +342,7 @@ void CentRun::salaries() {
                QStringLiteral(" AND Ex.Marca <= ") + QString::number(GCf_Vacant.toInt32()) +
                QStringLiteral(" AND Ps.InAct = 0") + tail;
     };
-    auto sumOf = [this](const QString& sql, const QString& name) {
-        auto rs = DBConn->Execute(sql);
-        if (!rs || rs->Eof()) return Currency();
-        return money(field(rs, name));
-    };
+    auto sumOf = [](const QString& sql, const QString& name) { return OneAmount(sql, name); };
     for (int i = 0; i < 30; ++i) {
         if (GCf_SBz(0, i).toDouble() <= 0) continue;
         const QString t = QStringLiteral("   -   ") + GCf_SBz(1, i).toText();
@@ -836,9 +833,7 @@ void CentRun::deductionsAndDebts() {
         const int64_t dep = value(QStringLiteral("Asigurare dependenti"), [] {
                                 const QString sql = CentDependantsSql();
                                 modApp::WriteExecLog(sql);
-                                auto rs = DBConn->Execute(sql);
-                                const Value v = rs->Fields()->Item(Value(QStringLiteral("RetVal")))->Value();
-                                return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+                                return OneAmount(sql, QStringLiteral("RetVal"));
                             }).roundHalfEven(0).raw() /
                             Currency::Scale;
         const Currency depAmount = Currency::fromInt(dep);
@@ -892,11 +887,7 @@ void CentRun::aidsAndRest() {
     if (!onCard || *onCard != Currency()) {
         row(cardText, [&] { return onCard.value_or(Currency()); }, Show::Always);
     } else {
-        card = value(cardText, [] {
-            auto rs = DBConn->Execute(GetRestPlCard());
-            const Value v = rs->Fields()->Item(Value(QStringLiteral("RPCard")))->Value();
-            return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-        });
+        card = value(cardText, [] { return OneAmount(GetRestPlCard(), QStringLiteral("RPCard")); });
         if (card != Currency()) row(cardText, [&] { return card; }, Show::Always);
     }
     const auto dif2 = read(QStringLiteral("sDifRestPl2"), [this] { return P("sDifRestPl2"); });
