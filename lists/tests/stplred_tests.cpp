@@ -4,8 +4,16 @@
 #include <vector>
 
 #include "data/DBConnection.h"
+#include "lists/LsStPlRed.h"
 #include "lists/LsStPlRedSums.h"
+#include "lists/ListWindow.h"
+#include "platform/print/TabulorGrid.h"
+#include <QFile>
 #include "lists/tests/listcore_support.h"
+
+#ifndef CORVALT_LISTS_GOLDEN
+#define CORVALT_LISTS_GOLDEN ""
+#endif
 
 namespace stplredtest {
 namespace {
@@ -128,6 +136,215 @@ TEST_F(StPlRedSumsTest, WorkInsuranceBasesByMonthAndFacility) {
     GCf_A_s = 2024;
     GCf_L_s = 4;
     EXPECT_EQ(modLsStPl::GetBzCAsM(arh, tail).toDouble(), 0);
+}
+
+// ---- The one-row statements ----
+
+QString golden(const QString& name) {
+    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/stplred/") + name);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
+    return QString::fromUtf8(f.readAll());
+}
+
+class StPlRedStatementTest : public StPlRedSumsTest {
+protected:
+    void SetUp() override {
+        StPlRedSumsTest::SetUp();
+        state().type(0, 200);
+    }
+    void levels(std::initializer_list<int> on) {
+        for (int i = 0; i < 4; ++i) state().level(i, std::find(on.begin(), on.end(), i) != on.end());
+    }
+    liststesting::Printed print2022() { return liststesting::PrintList(window); }
+    liststesting::Printed print1rd() {
+        return liststesting::PrintList(window, false, [this] {
+            modLsStPl::frmLs = window;
+            modLsStPl::LsStPlBrevik_1rd();
+        });
+    }
+};
+
+// Work place 3 (Marin, Radu) with persons, work-place totals and the general total,
+// both layouts, against the dumps of golden/stplred/DERIVATION.md: Marin's other
+// rights -150 keep their sign, his null TotalBRUT leaves the cell empty (and counts 0
+// in the totals), column 28 of the 2022 totals adds ImpozitLC (200 + 1250) under the
+// persons' Impozit (241, 1300).
+TEST_F(StPlRedStatementTest, BothLayoutsAgainstTheHandWrittenDumps) {
+    exec(QStringLiteral("UPDATE pCorvalt SET AlteDrept=-150, Brut_r=NULL, ImpozitLC=200") + at(liststesting::kMarin));
+    exec(QStringLiteral("UPDATE pCorvalt SET ImpozitLC=1250") + at(liststesting::kRadu));
+    levels({0, 1, 3});
+    state().tick(QStringLiteral("ck_Filt(1)")).text(QStringLiteral("DBtx_LocM"), QStringLiteral("3")).tick(
+        QStringLiteral("ck_SemnInFooter"));
+    auto p = print2022();
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_EQ(p.cells, golden(QStringLiteral("brevik_2022.txt")));
+    p = print1rd();
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_EQ(p.cells, golden(QStringLiteral("redus_1rd.txt")));
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+}
+
+// The record sets: who is in them, the certificates with a notice, the archive, and
+// the day counts of a person without daily hours.
+TEST_F(StPlRedStatementTest, RecordSetsByMonthAndPerson) {
+    exec(QStringLiteral("DELETE FROM pExtensii") + at(liststesting::kStan));
+    exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, Aviz, LBa, LBa_diferente, zBa) "
+                        "VALUES (1, 2024, 5, %1, 6, 1, 200, 10, 2)")
+             .arg(liststesting::kRadu));
+    for (const auto kind : {modLsStPl::RedColumns::Redus, modLsStPl::RedColumns::Brevik, modLsStPl::RedColumns::Ostrane}) {
+        auto rs = DBConn->Execute(modLsStPl::ComposeLsStPlRedSql(kind));
+        QStringList seen;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const int marca = rs->GetFldAsLong(QStringLiteral("Marca"));
+            seen << QString::number(marca);
+            const double lba = rs->GetFldAsDouble(QStringLiteral("LBA"));
+            const double zb = rs->GetFldAsDouble(QStringLiteral("ZBFAAMBP"));
+            // Only Radu's certificate has a notice; Ionescu's and Stan's have none.
+            EXPECT_EQ(lba, marca == liststesting::kRadu ? 210 : 0) << marca;
+            EXPECT_EQ(zb, marca == liststesting::kRadu ? 2 : 0) << marca;
+            EXPECT_FALSE(rs->FldIsNull(QStringLiteral("LBA")));
+            if (kind == modLsStPl::RedColumns::Ostrane && marca == liststesting::kDobre)
+                EXPECT_EQ(rs->GetFldAsDouble(QStringLiteral("Zile_EfL")), 0) << "no daily hours: no division";
+            if (kind == modLsStPl::RedColumns::Ostrane && marca == liststesting::kPopescu)
+                EXPECT_EQ(rs->GetFldAsDouble(QStringLiteral("Zile_EfL")), 21);
+        }
+        seen.sort();
+        // Stan has no extension row, Lungu is inactive, 9001 a vacant post.
+        EXPECT_EQ(seen.join(QLatin1Char(',')), QStringLiteral("1,10,12,2,3,5,7,8,9"));
+    }
+    liststesting::UseListConfiguration(true);
+    const QString arh = modLsStPl::ComposeLsStPlRedSql(modLsStPl::RedColumns::Brevik);
+    for (const char* t : {"pArhCorvalt Ps", "pArhFunctii Fu", "pArhLocMunca Lm", "pArhPerson pn", "pArhExtensii Ex",
+                          "pArhCoPlata Cp", "pArhFoiBoala FB"})
+        EXPECT_TRUE(arh.contains(QLatin1String(t))) << t;
+    EXPECT_TRUE(arh.contains(QStringLiteral("pn.Marca=Ps.Marca AND pn.Anul=Ps.Anul AND pn.Luna=Ps.Luna")));
+    EXPECT_EQ(DBConn->Execute(arh)->RecCount(), 4) << "April: employees 1, 2, 3 and 5";
+}
+
+// The statement loop by level and page-break choice, on the captured pages.
+TEST_F(StPlRedStatementTest, LoopByLevelsAndRecordedBreaks) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> levels;
+        bool breakAfterPlace;
+        std::function<void(const liststesting::Printed&)> check;
+    };
+    auto column = [](const QString& dump, int col) {
+        QStringList out;
+        for (const QString& l : dump.split(QLatin1Char('\n')))
+            if (l.startsWith(QLatin1Char('R')) && l.section(QLatin1Char(' '), 1, 1) == QStringLiteral("C%1").arg(col) &&
+                l.section(QLatin1Char(' '), 0, 0).mid(1).toInt() > 3)
+                out << l.section(QLatin1Char('|'), 1, 1);
+        return out;
+    };
+    auto totals = [](const QStringList& texts) {
+        QStringList out;
+        for (const QString& t : texts)
+            if (t.startsWith(QStringLiteral("TOTAL"))) out << t;
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"no level: the header only", {}, false,
+         [&](const liststesting::Printed& p) {
+             EXPECT_TRUE(column(p.cells, 1).isEmpty());
+             EXPECT_TRUE(column(p.cells, 3).isEmpty());
+         }},
+        {"only the general total", {3}, false,
+         [&](const liststesting::Printed& p) {
+             EXPECT_EQ(column(p.cells, 1), QStringList{"T O T A L    G E N E R A L : "});
+             EXPECT_EQ(column(p.cells, 2), QStringList{"10"});
+             EXPECT_EQ(column(p.cells, 21), QStringList{"78500"});
+         }},
+        // Work places 1 (Dobre, Enache, Popescu, VIP), 2 (Georgescu, Ionescu, Stan,
+        // Toma), 3 (Marin, Radu): a recorded break after each total restarts the numbers.
+        {"numbering restarts after each work place", {0, 1}, true,
+         [&](const liststesting::Printed& p) {
+             EXPECT_EQ(column(p.cells, 3), (QStringList{"1", "2", "3", "4", "1", "2", "3", "4", "1", "2"}));
+             ASSERT_TRUE(p.pageRows.has_value());
+             EXPECT_EQ(p.pageRows->size(), 4u) << "the first row and the three work places";
+             EXPECT_EQ(p.rowStarts.size(), 3u);
+         }},
+        // Every work place under each commission: commission 1 holds work places 1, 2,
+        // 3, commission 2 (Vasilescu, Toma, Marin) 1, 2, 3 again.
+        {"work places interrupted by another commission", {1, 2}, false,
+         [&](const liststesting::Printed& p) {
+             EXPECT_EQ(totals(column(p.cells, 2)),
+                       (QStringList{"TOTAL LOC DE MUNCA : 1 - Atelier", "TOTAL LOC DE MUNCA : 2 - Birou",
+                                    "TOTAL LOC DE MUNCA : 3 - Depozit", "TOTAL LOC DE MUNCA : 1 - Atelier",
+                                    "TOTAL LOC DE MUNCA : 2 - Birou", "TOTAL LOC DE MUNCA : 3 - Depozit"}));
+             EXPECT_EQ(totals(column(p.cells, 1)),
+                       (QStringList{"TOTAL COMISIA DE PLATA : 1 - Comisia 1", "TOTAL COMISIA DE PLATA : 2 - "}));
+         }},
+        {"numbering goes on without recorded breaks", {0, 1}, false,
+         [&](const liststesting::Printed& p) {
+             EXPECT_EQ(column(p.cells, 3), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+         }},
+    };
+    state().tick(QStringLiteral("ck_SemnInFooter"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        levels(c.levels);
+        state().level(0, std::find(c.levels.begin(), c.levels.end(), 0) != c.levels.end());
+        state().tick(QStringLiteral("x_SaltSemn(0)"), c.breakAfterPlace);
+        const auto p = print2022();
+        EXPECT_EQ(p.previews, 1);
+        c.check(p);
+    }
+}
+
+// A commission change that keeps the work place: with Vasilescu and Toma moved to
+// commission 1, commission 2 holds only Marin (work place 3), right after Radu
+// (commission 1, work place 3). With the commission level the work place is totalled
+// under each commission; without it the work place goes on, one total of 2 persons.
+TEST_F(StPlRedStatementTest, ACommissionChangeThatKeepsTheWorkPlace) {
+    exec(QStringLiteral("UPDATE pExtensii SET CoSF=1 WHERE Marca IN (3, 9)"));
+    state().tick(QStringLiteral("ck_SemnInFooter"));
+    auto place3 = [](const QString& dump) {
+        QStringList out;
+        const QStringList lines = dump.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QStringLiteral("|TOTAL LOC DE MUNCA : 3 - Depozit|"))) {
+                const QString row = QStringLiteral("R%1 C2 ").arg(lines[i].section(QLatin1Char(' '), 0, 0).mid(1).toInt() + 1);
+                for (const QString& l : lines)
+                    if (l.startsWith(row)) out << l.section(QLatin1Char('|'), 1, 1);
+            }
+        return out;
+    };
+    levels({1, 2});
+    EXPECT_EQ(place3(print2022().cells), (QStringList{"1", "1"})) << "Radu under commission 1, Marin under 2";
+    levels({1});
+    EXPECT_EQ(place3(print2022().cells), QStringList{"2"});
+}
+
+// The signature rows: block width E = (30 - 5) / number of roles, halves to even;
+// the roles keep their places; none filled gives no rows.
+TEST_F(StPlRedStatementTest, SignatureRowsByFilledRoles) {
+    levels({3});
+    struct Case {
+        const char* name;
+        const char* set;
+        QStringList cells;  // "C<col> <role>" of the roles row
+    };
+    const std::vector<Case> cases = {
+        // Three roles: E = 25 / 3 = 8.33, 8: roles at 1, 8, 16; 4 and 5 would stand at
+        // 24 and 32 (beyond the grid).
+        {"three roles", "Semn1='Director', Semn2='Contabil', Semn3='Sef personal', Semn4=NULL, Semn5=NULL",
+         {"C1 Director", "C8 Contabil", "C16 Sef personal"}},
+        // Two roles, 1 and 5: E = 12.5, 12 (to even): role 5 at 48, beyond the grid.
+        {"roles 1 and 5", "Semn1='Director', Semn2=NULL, Semn3=NULL, Semn4=NULL, Semn5='Casier'", {"C1 Director"}},
+        {"no role", "Semn1=NULL, Semn2=NULL, Semn3=NULL, Semn4=NULL, Semn5=NULL", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE CFGCorvalt SET ") + QLatin1String(c.set) + QStringLiteral(" WHERE CodNod=1"));
+        const auto p = print2022();
+        QStringList cells;
+        // The general total takes rows 4 and 5; the spacer is row 6, the roles row 7.
+        for (const QString& l : p.cells.split(QLatin1Char('\n')))
+            if (l.startsWith(QStringLiteral("R7 ")) && !l.section(QLatin1Char('|'), 1, 1).isEmpty())
+                cells << l.section(QLatin1Char(' '), 1, 1) + QLatin1Char(' ') + l.section(QLatin1Char('|'), 1, 1);
+        EXPECT_EQ(cells, c.cells);
+    }
 }
 
 }  // namespace
