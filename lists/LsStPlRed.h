@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,15 @@ void NivLsStPlBrevik(int32_t row, int16_t rowHeight, const RedRs& rs, int16_t le
 void CapLsStPlRedus(int16_t rowHeight);
 void PersLsStPlRedus(int32_t row, int16_t rowHeight, const RedRs& rs);
 void NivLsStPlRedus(int32_t row, int16_t rowHeight, const RedRs& rs, int16_t level);
+
+// The summary block under a statement (layout 1), appended on a new page after the
+// grid's last row. Until the to-pay amount of its tenth body row a failure goes to
+// the statement; from there on a failing amount counts 0 and is kept in RedFailures.
+void LsSt_PuneCentralizator(int16_t layout);
+
+// The failures of the pieces and the block since the statement started, for the
+// clerk's message before the preview: "<piece>: [n]description".
+QStringList& RedFailures();
 
 // The statements: "Redus, fara detalii (1rd)" and the earlier 24-column one.
 void LsStPlBrevik_2022();

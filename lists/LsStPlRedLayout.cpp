@@ -90,8 +90,9 @@ const Layout& redus() {
 Grid* grid() { return lists::ListWindow(frmLs).Grid(lists::ctl::xSgr_Lst1); }
 
 void failed(const Layout& l, const char* piece, const corvalt::Error& e) {
-    Host().logError(extins::run::detailOf(e),
-                    QStringLiteral("frm_CfgLst1::") + QLatin1String(piece) + QLatin1String(l.name));
+    const QString name = QLatin1String(piece) + QLatin1String(l.name);
+    Host().logError(extins::run::detailOf(e), QStringLiteral("frm_CfgLst1::") + name);
+    RedFailures() << name + QStringLiteral(": ") + extins::run::detailOf(e);
 }
 
 // A value in its picture; Null leaves the cell empty.

@@ -219,6 +219,7 @@ void Statement::signatures() {
 
 void Statement::go() {
     using namespace lists::ctl;
+    RedFailures().clear();
     rs_ = p_.records();
     if (!rs_) return;
     if (rs_->Eof()) {
@@ -316,7 +317,7 @@ void Statement::go() {
     g_->SetBordersWidth(row_, 1, row_, lastCol_, 4, 2);
     g_->SetCellAlignment(3, 1, 0, 0, 4);
 
-    // The summary block under the statement (ck_PuneCentralizator) is not built yet.
+    if (w_.Ticked(ck_PuneCentralizator)) LsSt_PuneCentralizator(1);
 
     if (!w_.Ticked(ck_SemnInFooter)) signatures();
 
@@ -326,6 +327,13 @@ void Statement::go() {
     g_->SetBatchDraw(false);
     g_->SetAutoRefresh(true);
     g_->SetRepaint(true);
+    // A piece or a summary amount that failed left the statement incomplete: the clerk
+    // is told before the preview.
+    if (!RedFailures().isEmpty())
+        wfCommon::MsgBoxEx(QStringLiteral("Statul de plata sau centralizatorul de sub el este incomplet - eroare in "
+                                          "frm_CfgLst1::") +
+                               RedFailures().first().section(QLatin1Char(':'), 0, 0),
+                           RedFailures().join(QLatin1Char('\r')), 48, QString(), 0);
     LsPageRows = pages_;
     g_->PrintPreview(1, QString());
     LsPageRows.reset();

@@ -1,6 +1,7 @@
 // The reduced statements' pieces over the list fixture: the contribution-base sums
 // of the summary blocks.
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -345,6 +346,135 @@ TEST_F(StPlRedStatementTest, SignatureRowsByFilledRoles) {
                 cells << l.section(QLatin1Char(' '), 1, 1) + QLatin1Char(' ') + l.section(QLatin1Char('|'), 1, 1);
         EXPECT_EQ(cells, c.cells);
     }
+}
+
+// ---- The summary block ----
+
+// The cells of the block by the label of their group: "<label> = <amount>" of the
+// row, the rows counted from the block's heading.
+class StPlRedBlockTest : public StPlRedStatementTest {
+protected:
+    void SetUp() override {
+        StPlRedStatementTest::SetUp();
+        levels({3});
+        state().tick(QStringLiteral("ck_SemnInFooter")).tick(QStringLiteral("ck_PuneCentralizator"));
+        // Rates that leave the unit totals out of the employer's amounts, but for the
+        // guarantee fund and CAM: the block's own sums stand by themselves.
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        for (Value* v : {&GCf_C_CAS1, &GCf_C_CAS2, &GCf_C_CAS3}) *v = GCf_C_CASin;
+        for (Value* v : {&GCf_Cu_AsS, &GCf_Cu_Som, &GCf_Cu_SomN, &GCf_Ca_Som, &GCf_Cu_ITM, &GCf_C_CASamBp, &GCf_pFUSan})
+            *v = Value(0.0);
+        GCf_pFGarS = Value(0.25);
+        GCf_pCAsM = Value(2.25);
+        GCf_MajContLa1 = 1;
+        GCf_MkFGar = 1;
+        exec(QStringLiteral("UPDATE pCorvalt SET Baza_CAsM=6000, CuFGarS=1, Baza_FdGar=160, Baza_CiSom=160") +
+             at(liststesting::kPopescu));
+        exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, LBa) VALUES (1, 2024, 5, %1, 0, 300)")
+                 .arg(liststesting::kStan));
+        exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, LBa) VALUES (1, 2024, 5, %1, 6, 200)")
+                 .arg(liststesting::kRadu));
+    }
+    // Row offset from the heading -> "<label>=<amount>" per group that has a label.
+    static std::map<int, QStringList> block(const QString& dump) {
+        std::map<int, std::map<int, QString>> cells;
+        int head = 0;
+        for (const QString& l : dump.split(QLatin1Char('\n'))) {
+            if (!l.startsWith(QLatin1Char('R'))) continue;
+            const int r = l.section(QLatin1Char(' '), 0, 0).mid(1).toInt();
+            const int c = l.section(QLatin1Char(' '), 1, 1).mid(1).toInt();
+            const QString t = l.section(QLatin1Char('|'), 1, 1);
+            if (t.startsWith(QStringLiteral("ANGAJATI - ")) && c == 1) head = r;
+            cells[r][c] = t;
+        }
+        std::map<int, QStringList> out;
+        if (head == 0) return out;
+        for (const auto& [r, row] : cells) {
+            if (r < head) continue;
+            QStringList groups;
+            for (int label : {1, 8, 14, 19, 25}) {
+                const auto it = row.find(label);
+                if (it == row.end() || it->second.isEmpty()) continue;
+                const int amount = label == 1 ? 6 : label == 8 ? 12 : label == 14 ? 17 : label == 19 ? 23 : 29;
+                const auto a = row.find(amount);
+                groups << it->second + QLatin1Char('=') + (a == row.end() ? QString() : a->second);
+            }
+            out[r - head] = groups;
+        }
+        return out;
+    }
+};
+
+// May 2024: employees 1, 3, 5, 6, 7, 8, 9, 10, 12 (Ionescu, employee type 1, is the
+// collaborator). Masses: SalBaza 61101 - 2301, CastigBrut 78500 - 4500; CiCAS 19625
+// (Ionescu 1125), CiAsS 7850 (450), Impozit 5105 (293). Certificates: Stan 300 of code
+// 0 (health fund), Radu 200 of code 6 (accident fund). Guarantee fund 0.25 % of 160 =
+// 0.4, shown 1; CAM base 6000 - 100 (Popescu's food deduction), 2.25 % = 132.75: 133.
+// Accident fund to pay: 0 - 200 (Get_FAAMBP). Total: 5105 + 0 + 19625 + 0 + 7850 + 0
+// + 0 - 200 + 0 + 1 + 133 = 32514; to recover 300 + 200.
+TEST_F(StPlRedBlockTest, BlockAmountsOfTheListMonth) {
+    const auto p = print2022();
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    const auto b = block(p.cells);
+    auto at = [&b](int offset) { return b.count(offset) ? b.at(offset) : QStringList(); };
+    EXPECT_EQ(at(0), (QStringList{"ANGAJATI - 9=", "ANGAJATOR - angajati=", "COLABORATORI - 1=",
+                                  "ANGAJATOR - colaboratori=", "DE PLATA="}));
+    EXPECT_EQ(at(1), (QStringList{"Salar negociat=58800", "CAS unitate =0", "CAS unitate=0", "Impozit=5105"}));
+    EXPECT_EQ(at(2), (QStringList{"Venit brut=74000", "CAS cf. OUG 158/2005=0", "Venit brut=4500", "CAS unitate=0"}));
+    EXPECT_EQ(at(3).last(), QStringLiteral("CAS individual =19625"));
+    EXPECT_EQ(at(4).first(), QStringLiteral("d. c. foi boala FNUASS=300"));
+    EXPECT_EQ(at(5).first(), QStringLiteral("d. c. foi boala FAAMBP=200"));
+    EXPECT_EQ(at(5).last(), QStringLiteral("CASS individual=7850"));
+    EXPECT_EQ(at(7).first(), QStringLiteral("CAS 25,00%=18500"));
+    EXPECT_EQ(at(8), (QStringList{"CASS 10,00%=7400", "Fond accidente 0,000%=", "CASS10,00%=450", "Fond accidente =-200"}));
+    EXPECT_EQ(at(9), (QStringList{"Impozit salar=4812", "Contr. pt. conc. si ind. 0,00%=0", "Impozit salar=293"}));
+    EXPECT_EQ(at(10).last(), QStringLiteral("Contributie pt. conc. si ind.=0"));
+    EXPECT_EQ(at(11), (QStringList{"Brut fara som.teh.=74000", "Fd. garantare 0,25%=1",
+                                   "Fond de garantare pt. plata creantelor salariale=1"}));
+    EXPECT_EQ(at(12), (QStringList{"Baza CAM=5900", "CAM 2,25%=133", "Baza CAM 2,25%=0", "CAM 2,25%=0", "CAM 2,25%=133"}));
+    EXPECT_EQ(at(13), QStringList{"TOTAL=32514"});
+    EXPECT_EQ(at(14), QStringList{"DE RECUPERAT=500"});
+    // The block starts a page of its own: after the general total (rows 4 and 5) and
+    // the spacer row 6.
+    ASSERT_GE(p.rowStarts.size(), 2u);
+    EXPECT_EQ(p.rowStarts.back(), 6);
+}
+
+// The edge cases: a contribution under 1 without the raise, the leave contribution
+// under the benefits (negative to pay), edition 99's extra row, a failing amount.
+TEST_F(StPlRedBlockTest, BlockEdgeCases) {
+    GCf_MajContLa1 = 0;
+    auto b = block(print2022().cells);
+    EXPECT_EQ(b[11][1], QStringLiteral("Fd. garantare 0,25%=0")) << "0.4 without the raise to 1";
+
+    // The leave rate 0.85 %: its base is 0 in the fixture, so 0 - 300 to pay; the
+    // contribution on the accident benefits 0.85 % of 200 = 1.7, 2, out of the accident
+    // fund's amount too. Total 32514 - 1 (no raise) - 300 - 2 = 32211.
+    GCf_pFUSan = Value(0.85);
+    b = block(print2022().cells);
+    EXPECT_EQ(b[10][1], QStringLiteral(" d.c. CPCI din FAAMBP=2"));
+    EXPECT_EQ(b[10].last(), QStringLiteral("Contributie pt. conc. si ind.=-300"));
+    EXPECT_EQ(b[8].last(), QStringLiteral("Fond accidente =-202"));
+    EXPECT_EQ(b[13], QStringList{"TOTAL=32211"});
+
+    GCf_ModCReal = Value(int32_t(99));
+    b = block(print2022().cells);
+    EXPECT_EQ(b[1], QStringList{"Salar NET=0"});
+    EXPECT_EQ(b[2].first(), QStringLiteral("Salar BRUT=58800"));
+    EXPECT_EQ(b[15], QStringList{"DE RECUPERAT=500"});
+    GCf_ModCReal = Value(int32_t(0));
+
+    // A CAM base that the database cannot read: 0 in its cells and the total, and the
+    // clerk is told before the preview.
+    exec(QStringLiteral("ALTER TABLE pCorvalt RENAME COLUMN Baza_CAsM TO Baza_CAsM_x"));
+    const auto p = print2022();
+    EXPECT_EQ(p.previews, 1);
+    ASSERT_EQ(p.boxes.size(), 1);
+    EXPECT_TRUE(p.boxes[0].contains(QStringLiteral("incomplet"))) << p.boxes[0].toStdString();
+    b = block(p.cells);
+    EXPECT_EQ(b[12].first(), QStringLiteral("Baza CAM=0"));
+    EXPECT_EQ(b[13], QStringList{"TOTAL=32078"}) << "32211 less the CAM of 133";
 }
 
 }  // namespace
