@@ -477,5 +477,33 @@ TEST_F(StPlRedBlockTest, BlockEdgeCases) {
     EXPECT_EQ(b[13], QStringList{"TOTAL=32078"}) << "32211 less the CAM of 133";
 }
 
+// May 2017 (the month copied, its certificates written again): before 2018 the health
+// contribution on the accident benefits is due, 10 % of Radu's 200 = 20, shown for the
+// employer and taken from the accident fund's amount to pay: -220; total 32514 - 20.
+// April 2024, archived: employees 1, 3, 5 (Ionescu the collaborator), SalBaza 4300 +
+// 12000 + 3000, tax 377 + 286 + 962 + 234 for the whole unit.
+TEST_F(StPlRedBlockTest, BlockOf2017AndOfAnArchivedMonth) {
+    liststesting::CopyWorkingMonth(*DBConn, 2017, 5);
+    for (const auto& [marca, code, lba] : {std::tuple{liststesting::kStan, 0, 300}, std::tuple{liststesting::kRadu, 6, 200}})
+        exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, LBa) VALUES (1, 2017, 5, %1, %2, %3)")
+                 .arg(marca)
+                 .arg(code)
+                 .arg(lba));
+    GCf_A_s = 2017;
+    auto b = block(print2022().cells);
+    EXPECT_EQ(b[0].first(), QStringLiteral("ANGAJATI - 9="));
+    EXPECT_EQ(b[4].mid(0, 2), (QStringList{"d. c. foi boala FNUASS=300", "CASS din FAAMBP 10,00%=20"}));
+    EXPECT_EQ(b[8].last(), QStringLiteral("Fond accidente =-220"));
+    EXPECT_EQ(b[13], QStringList{"TOTAL=32494"});
+    EXPECT_EQ(b[14], QStringList{"DE RECUPERAT=500"});
+
+    liststesting::UseListConfiguration(true);
+    b = block(print2022().cells);
+    EXPECT_EQ(b[0].first(), QStringLiteral("ANGAJATI - 3="));
+    EXPECT_EQ(b[0][2], QStringLiteral("COLABORATORI - 1="));
+    EXPECT_EQ(b[1].first(), QStringLiteral("Salar negociat=19300"));
+    EXPECT_EQ(b[1].last(), QStringLiteral("Impozit=1859"));
+}
+
 }  // namespace
 }  // namespace stplredtest
