@@ -64,7 +64,8 @@ private:
         QString t = group + kind;
         return GetAggrPsExFB(e, t);
     }
-    QString tail(const QString& group) const { return GetExtraWhere() + group; }
+    // The filter tail for the unit totals, whose statements join no person table.
+    QString tail(const QString& group) const { return UnitTotalsTail(GetExtraWhere(), infix_) + group; }
     bool minOne() const { return GCf_MajContLa1 != 0; }
     Currency roundInt(double v) const { return cur(modGenerals::RoundInt(Value(v), minOne())); }
     // The grouped CAS of the three work-condition groups' bases.

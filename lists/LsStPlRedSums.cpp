@@ -1,5 +1,7 @@
 #include "lists/LsStPlRedSums.h"
 
+#include <QRegularExpression>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -62,6 +64,18 @@ Currency OneAmount(const QString& sql, const QString& column) {
     if (!rs || rs->Eof()) return Currency();
     const Value v = rs->Fields()->Item(Value(column))->Value();
     return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+}
+
+QString UnitTotalsTail(const QString& tail, const QString& infix) {
+    static const QRegularExpression bank(QStringLiteral(" AND pn\\.codbanca = (\\S+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString persons = QStringLiteral(" AND Ps.Marca IN (SELECT bpn.Marca FROM p") + infix +
+                      QStringLiteral("Person bpn WHERE bpn.Cod_Unit = Ps.Cod_Unit");
+    if (!infix.isEmpty()) persons += QStringLiteral(" AND bpn.Anul = Ps.Anul AND bpn.Luna = Ps.Luna");
+    persons += QStringLiteral(" AND bpn.codbanca = \\1)");
+    QString t = tail;
+    t.replace(bank, persons);
+    return t;
 }
 
 Currency GetAggrPsEx(QString& expression, QString& tail) {

@@ -17,6 +17,11 @@ namespace modLsStPl {
 // The amount in `column` of the statement's first row; 0 for no row or Null.
 corvalt::Currency OneAmount(const QString& sql, const QString& column);
 
+// The window's filter tail made fit for the unit totals of the payroll run, whose
+// statements name the pay and extension rows only: the bank filter on the person
+// table (pn) becomes a condition on the person's number.
+QString UnitTotalsTail(const QString& tail, const QString& infix);
+
 // COALESCE(<expression>,0) over the month's pay and extension rows.
 corvalt::Currency GetAggrPsEx(QString& expression, QString& tail);
 // The same over one row per sick-leave certificate (pFoiBoala as FB).

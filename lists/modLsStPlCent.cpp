@@ -214,6 +214,7 @@ private:
     int32_t colCount_ = 0;
     std::vector<int32_t> pageStarts_;
     QString tail_;
+    QString unitTail_;  // the tail for the unit totals of the payroll run
     bool strict_ = false;
     Currency x_;  // health paid by the employer on behalf of employees, 2018
 };
@@ -295,6 +296,7 @@ void CentRun::setUp() {
 
     const QString filter = GetFiltTxt();
     tail_ = GetExtraWhere();
+    unitTail_ = UnitTotalsTail(tail_, infix_);
     guarded(QStringLiteral("CapLsStPlCent"), [this] { CapLsStPlCent(language_); });
     const int size = Value(c_.bold.pointSizeF()).toInt16();
     g_->SetHeaderText(4, 2, ro_en(QStringLiteral("CENTRALIZATOR PRIVIND PLATA SALARIILOR"),
@@ -540,7 +542,7 @@ void CentRun::health() {
     const QString r = rate(GCf_Ca_AsS);
     const bool ord16 = from2022() && GCf_Ord16Din2022 == 1;
     auto unitTotal = [this](const QString& what, Currency (*f)(const QString&, const QString&)) {
-        return value(what, [&] { return f(infix_, tail_); });
+        return value(what, [&] { return f(infix_, unitTail_); });
     };
     if (from2019() && GCf_OUG114 == 1) {
         x_ = unitTotal(QStringLiteral("Get_CAsSU_Oug3din2018"), modBzClcUnit::Get_CAsSU_Oug3din2018);
@@ -644,11 +646,11 @@ void CentRun::pension() {
     const bool ord16 = from2022() && GCf_Ord16Din2022 == 1;
     Currency v;
     auto unitTotal = [this](const QString& what, Currency (*f)(const QString&, const QString&)) {
-        return value(what, [&] { return f(infix_, tail_); });
+        return value(what, [&] { return f(infix_, unitTail_); });
     };
     if (from2019() && GCf_OUG114 == 1) {
-        const Currency c0 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, tail_, 0); });
-        const Currency c1 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, tail_, 1); });
+        const Currency c0 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, unitTail_, 0); });
+        const Currency c1 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, unitTail_, 1); });
         v = unitTotal(QStringLiteral("Get_CASU_Oug3din2018"), modBzClcUnit::Get_CASU_Oug3din2018);
         const Currency v2 = unitTotal(QStringLiteral("Get_CASU_Ord16din2022"), modBzClcUnit::Get_CASU_Ord16din2022);
         const Currency u =
@@ -928,7 +930,7 @@ void CentRun::declarations() {
         c_.closingLine(c_.textCol, 1);
     });
     const Currency base = value(QStringLiteral("Get_FSBrutAsS"),
-                                [this] { return modBzClcUnit::Get_FSBrutAsS(infix_, tail_, -1, 0); });
+                                [this] { return modBzClcUnit::Get_FSBrutAsS(infix_, unitTail_, -1, 0); });
     row(QStringLiteral("Baza de calcul a contr. angajatorului la AsS"), [&] { return base; }, Show::Always);
     row(QStringLiteral("Contributia angajatorului la AsS ") + rate(GCf_Cu_AsS) + QStringLiteral("%"),
         [&] {

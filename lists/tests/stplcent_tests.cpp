@@ -680,6 +680,16 @@ TEST_F(StPlCentTest, InsuranceCertificatesRowFollowsItsBox) {
     EXPECT_TRUE(shown(print().cells, parts).isEmpty());
 }
 
+// The bank filter reaches the unit totals too: bank 10 holds Popescu and Radu, whose
+// pension contributions are 1500 + 5000, with no statement refused.
+TEST_F(StPlCentTest, TheBankFilterNarrowsTheUnitTotals) {
+    state().tick(QStringLiteral("ck_FiltBanca")).id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
+    const auto p = print();
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown(p.cells, {QStringLiteral("individuala a angajatilor la fondul CAS")}),
+              QStringList{"Contributia individuala a angajatilor la fondul CAS (25.00%) = 6500"});
+}
+
 // In the host: a month without any employee that matches shows only the status text.
 class StPlCentHostedTest : public liststest::HostedListTest {};
 

@@ -505,5 +505,23 @@ TEST_F(StPlRedBlockTest, BlockOf2017AndOfAnArchivedMonth) {
     EXPECT_EQ(b[1].last(), QStringLiteral("Impozit=1859"));
 }
 
+// The bank filter narrows the block's sums and the unit totals alike: bank 10 holds
+// Popescu and Radu, both employees: SalBaza 4300 + 16000, tax 390 + 1300; the
+// guarantee fund's base (Popescu's) and the CAM base (6000 - 100) stay theirs.
+TEST_F(StPlRedBlockTest, TheBankFilterNarrowsTheBlock) {
+    state().tick(QStringLiteral("ck_FiltBanca")).id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
+    const auto p = print2022();
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    auto b = block(p.cells);
+    EXPECT_EQ(b[0].first(), QStringLiteral("ANGAJATI - 2="));
+    EXPECT_EQ(b[1].first(), QStringLiteral("Salar negociat=20300"));
+    EXPECT_EQ(b[1].last(), QStringLiteral("Impozit=1690"));
+    EXPECT_EQ(b[11][1], QStringLiteral("Fd. garantare 0,25%=1"));
+    EXPECT_EQ(b[12].first(), QStringLiteral("Baza CAM=5900"));
+    // Radu's accident benefit: the accident fund's amount to pay is 0 - 200.
+    EXPECT_EQ(b[8].last(), QStringLiteral("Fond accidente =-200"));
+}
+
 }  // namespace
 }  // namespace stplredtest
