@@ -40,11 +40,12 @@ struct Layout {
     double amountWidth;
     const char* nameCaption;
     bool wideTotals;  // a total covers the column left of its own too
+    bool traceColumns;  // each amount column filled goes to the debug log (but 25)
     std::vector<Amount> amounts;  // from column 11
 };
 
 const Layout& brevik() {
-    static const Layout l{"Brevik", 4.5, 4.5, 5.5, "Nume si prenume", false,
+    static const Layout l{"Brevik", 4.5, 4.5, 5.5, "Nume si prenume", false, true,
                           {{"Salar negociat", "SalBaza", "SalBaza"},
                            {"Salar realizat", "SalReal", "SalReal"},
                            {"Sporuri", "Sporuri", "Sporuri"},
@@ -69,7 +70,7 @@ const Layout& brevik() {
 }
 
 const Layout& redus() {
-    static const Layout l{"Redus", 5.5, 6.5, 6.5, "Nume si prenume, indice", true,
+    static const Layout l{"Redus", 5.5, 6.5, 6.5, "Nume si prenume, indice", true, false,
                           {{"Salar negociat", "SalBaza", "SalBaza"},
                            {"Salar realiz.", "SalReal", "SalReal"},
                            {"Somaj tehnic", "LeiSoTeh", "LeiSoTeh"},
@@ -150,8 +151,10 @@ void person(const Layout& l, int32_t row, int16_t rowHeight, const RedRs& rs) {
         g->SetCellValue(row, 5, extins::run::text(value("Marca")));
         g->SetCellValue(row, 6, extins::run::text(value("Nume")));
         g->SetCoveredCellsRowCol(row, 6, row, 10);
-        for (int i = 0; i < int(l.amounts.size()); ++i)
+        for (int i = 0; i < int(l.amounts.size()); ++i) {
             g->SetCellValue(row, 11 + i, pictured(value(l.amounts[size_t(i)].field), "######0"));
+            if (l.traceColumns && 11 + i != 25) Host().logDebug(QString::number(11 + i));
+        }
     } catch (const corvalt::Error& e) {
         failed(l, "PersLsStPl", e);
     }

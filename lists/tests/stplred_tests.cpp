@@ -213,6 +213,18 @@ TEST_F(StPlRedStatementTest, RecordSetsByMonthAndPerson) {
         // Stan has no extension row, Lungu is inactive, 9001 a vacant post.
         EXPECT_EQ(seen.join(QLatin1Char(',')), QStringLiteral("1,10,12,2,3,5,7,8,9"));
     }
+    // The bank filter (bank 10: Popescu and Radu) and the order by CNP (Radu's
+    // 165... before Popescu's 180...) reach all three.
+    state().level(0, true).level(1, false).level(2, false).order(3).tick(QStringLiteral("ck_FiltBanca")).id(QStringLiteral("DBcb_Banca"),
+                                                                             Value(int32_t(10)));
+    for (const auto kind : {modLsStPl::RedColumns::Redus, modLsStPl::RedColumns::Brevik, modLsStPl::RedColumns::Ostrane}) {
+        auto rs = DBConn->Execute(modLsStPl::ComposeLsStPlRedSql(kind));
+        QStringList seen;
+        for (; !rs->Eof(); rs->MoveNext()) seen << QString::number(rs->GetFldAsLong(QStringLiteral("Marca")));
+        EXPECT_EQ(seen.join(QLatin1Char(',')), QStringLiteral("8,1"));
+    }
+    state().tick(QStringLiteral("ck_FiltBanca"), false);
+
     liststesting::UseListConfiguration(true);
     const QString arh = modLsStPl::ComposeLsStPlRedSql(modLsStPl::RedColumns::Brevik);
     for (const char* t : {"pArhCorvalt Ps", "pArhFunctii Fu", "pArhLocMunca Lm", "pArhPerson pn", "pArhExtensii Ex",
