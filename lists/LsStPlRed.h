@@ -6,7 +6,7 @@
 // place, person, extension with the commission's name, and the certificates with a
 // notice summed per person) and differ in their columns. The layouts draw the
 // header, a person's row and a level's two total rows from a table of their amount
-// columns. The statement loop walks the record set with the pieces of a layout.
+// columns. The statement loop walks the record set with the writers of a layout.
 #pragma once
 
 #include <QString>
@@ -31,7 +31,7 @@ RedRs GetRcsLsStPlOstrane();
 enum class RedColumns { Redus, Brevik, Ostrane };
 QString ComposeLsStPlRedSql(RedColumns columns);
 
-// The one-row layout of 30 columns (2022) and the earlier one of 24 columns. A piece
+// The one-row layout of 30 columns (2022) and the earlier one of 24 columns. A writer
 // that fails logs with its own name and returns.
 void CapLsStPlBrevik(int16_t rowHeight);
 void PersLsStPlBrevik(int32_t row, int16_t rowHeight, const RedRs& rs);
@@ -45,8 +45,8 @@ void NivLsStPlRedus(int32_t row, int16_t rowHeight, const RedRs& rs, int16_t lev
 // the statement; from there on a failing amount counts 0 and is kept in RedFailures.
 void LsSt_PuneCentralizator(int16_t layout);
 
-// The failures of the pieces and the block since the statement started, for the
-// clerk's message before the preview: "<piece>: [n]description".
+// The failures of the writers and the block since the statement started, for the
+// clerk's message before the preview: "<writer>: [n]description".
 QStringList& RedFailures();
 
 // The statements: "Redus, fara detalii (1rd)" and the earlier 24-column one.

@@ -34,7 +34,7 @@ struct Amount {
 };
 
 struct Layout {
-    const char* name;  // the pieces' names end with it
+    const char* name;  // the writers' names end with it
     double markWidth;  // column 5
     double nameWidth;  // columns 6 to 10
     double amountWidth;
@@ -90,8 +90,8 @@ const Layout& redus() {
 
 Grid* grid() { return lists::ListWindow(frmLs).Grid(lists::ctl::xSgr_Lst1); }
 
-void failed(const Layout& l, const char* piece, const corvalt::Error& e) {
-    const QString name = QLatin1String(piece) + QLatin1String(l.name);
+void failed(const Layout& l, const char* writer, const corvalt::Error& e) {
+    const QString name = QLatin1String(writer) + QLatin1String(l.name);
     Host().logError(extins::run::detailOf(e), QStringLiteral("frm_CfgLst1::") + name);
     RedFailures() << name + QStringLiteral(": ") + extins::run::detailOf(e);
 }

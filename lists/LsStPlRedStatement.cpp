@@ -31,8 +31,8 @@ using Grid = corvalt::print::TabulorGrid;
 
 namespace {
 
-// The pieces of one statement.
-struct Pieces {
+// The writers of one statement.
+struct Writers {
     const char* name;  // the driver's name, for its error
     std::function<RedRs()> records;
     std::function<void(int16_t)> header;
@@ -42,7 +42,7 @@ struct Pieces {
 
 class Statement {
 public:
-    explicit Statement(const Pieces& p) : p_(p), w_(frmLs) {}
+    explicit Statement(const Writers& p) : p_(p), w_(frmLs) {}
     void go();
 
 private:
@@ -107,7 +107,7 @@ private:
     void newHeading(int col, const QString& text, int aboveFrom);
     void signatures();
 
-    const Pieces& p_;
+    const Writers& p_;
     const lists::ListWindow w_;
     Grid* g_ = nullptr;
     RedRs rs_;
@@ -327,7 +327,7 @@ void Statement::go() {
     g_->SetBatchDraw(false);
     g_->SetAutoRefresh(true);
     g_->SetRepaint(true);
-    // A piece or a summary amount that failed left the statement incomplete: the clerk
+    // A writer or a summary amount that failed left the statement incomplete: the clerk
     // is told before the preview.
     if (!RedFailures().isEmpty())
         wfCommon::MsgBoxEx(QStringLiteral("Statul de plata sau centralizatorul de sub el este incomplet - eroare in "
@@ -340,7 +340,7 @@ void Statement::go() {
     modLsUtils::ClearListGrid(g_);
 }
 
-void runStatement(const Pieces& p) {
+void runStatement(const Writers& p) {
     try {
         Statement(p).go();
     } catch (const corvalt::Error& e) {

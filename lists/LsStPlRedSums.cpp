@@ -44,7 +44,7 @@ QString rows(const QString& infix, bool certificates) {
 
 QString infixNow() { return InArh ? QStringLiteral("Arh") : QString(); }
 
-// The work-insurance bases: the select piece over the persons who owe the
+// The work-insurance bases: the select list over the persons who owe the
 // contribution, the facility filter, the caller's tail.
 Currency bzCAsM(const QString& select, const QString& infix, const QString& facility, const QString& tail) {
     const QString sql = select + rows(infix, false) + QStringLiteral(" AND Ps.CuCAsM>0 ") + facility + tail;

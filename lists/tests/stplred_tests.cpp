@@ -1,5 +1,6 @@
-// The reduced statements' pieces over the list fixture: the contribution-base sums
-// of the summary blocks.
+// The reduced statements over the list fixture: the contribution-base sums
+// of the summary blocks, the record sets, the one-row layouts, the statement loop and
+// the summary block under the statements.
 #include <functional>
 #include <map>
 #include <vector>
