@@ -306,6 +306,17 @@ TEST_F(StPlRedStatementTest, LoopByLevelsAndRecordedBreaks) {
     }
 }
 
+// The bank chosen as a filter is named on the right of header line 5.
+TEST_F(StPlRedStatementTest, TheBankFilterNamesTheBankInTheHeader) {
+    levels({3});
+    state().tick(QStringLiteral("ck_SemnInFooter"));
+    EXPECT_FALSE(print2022().cells.contains(QStringLiteral("H5.3")));
+    state().tick(QStringLiteral("ck_FiltBanca")).id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
+    const QString bank = lists::ListWindow(window).Value(lists::ctl::DBcb_Banca);
+    ASSERT_FALSE(bank.isEmpty());
+    EXPECT_TRUE(print2022().cells.contains(QStringLiteral("H5.3 |       Pentru banca: ") + bank + QStringLiteral("|\n")));
+}
+
 // A commission change that keeps the work place: with Vasilescu and Toma moved to
 // commission 1, commission 2 holds only Marin (work place 3), right after Radu
 // (commission 1, work place 3). With the commission level the work place is totalled
