@@ -9,6 +9,8 @@
 #include "lists/ExtinsStatement.h"
 #include "lists/HealthLists.h"
 #include "lists/ListWindow.h"
+#include "lists/LsStPlRed.h"
+#include "lists/modLsStPlCent.h"
 #include "lists/OneAmountLists.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/print/TabulorGrid.h"
@@ -119,6 +121,9 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsStPlExpandat5R") == 0) return [](const Args&) { LsStPlExpandat5R(); };
     if (qstrcmp(name, "LsContribAsS") == 0) return [](const Args&) { LsContribAsS(); };
     if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
+    if (qstrcmp(name, "LsStPlBrevik_2022") == 0) return [](const Args&) { LsStPlBrevik_2022(); };
+    if (qstrcmp(name, "LsStPlCent") == 0)
+        return [](const Args& a) { LsStPlCent(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     return {};
 }
 

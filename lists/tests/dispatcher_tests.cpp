@@ -139,8 +139,9 @@ TEST_F(DispatcherTest, TheWindowsOwnItemsReachTheirRoutes) {
 }
 
 TEST_F(DispatcherTest, ARouteWithoutItsBuilderSaysItIsNotBuilt) {
-    modLsStPl::RegisterBuilder(QStringLiteral("LsStPlCent"), {});
-    EXPECT_EQ(print(0, 1, QStringLiteral("1-Centralizator")), QStringList{QStringLiteral("Neimplementat in SelLsStPl")});
+    modLsStPl::RegisterBuilder(QStringLiteral("LsStNrMedHandipeZile"), {});
+    EXPECT_EQ(print(0, 1, QStringLiteral("1-Nr pers/zile pt calc. NrMed pt handicap")),
+              QStringList{QStringLiteral("Neimplementat in SelLsStPl")});
     modLsStPl::RegisterBuilder(QStringLiteral("LsPremNet"), {});
     EXPECT_EQ(print(4, 15, QStringLiteral("15-Net (1)")),
               QStringList{QStringLiteral("Neimplementat in SelLsStPl/Premii")});
