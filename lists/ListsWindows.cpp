@@ -2,9 +2,11 @@
 
 #include "lists/ListWindow.h"
 #include "lists/frmC_CfgLst1.h"
+#include "lists/frmC_CfgLstDive.h"
 #include "lists/frmC_CfgLstPart.h"
 #include "lists/frmC_CfgLstPers.h"
 #include "lists/frmC_CfgLstStru.h"
+#include "lists/modLsDive.h"
 #include "shell/modApp.h"
 
 void RegisterListsWindows() {
@@ -12,4 +14,5 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kStrucWindowName), [] { return new lists::frmC_CfgLstStru(); });
     modApp::RegisterWindow(QLatin1String(lists::kPartWindowName), [] { return new lists::frmC_CfgLstPart(); });
     modApp::RegisterWindow(QLatin1String(lists::kPersWindowName), [] { return new lists::frmC_CfgLstPers(); });
+    modApp::RegisterWindow(QLatin1String(modLsDive::kDiveWindowName), [] { return new lists::frmC_CfgLstDive(); });
 }
