@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "codes/RezBase.h"
@@ -20,6 +21,7 @@
 #include "lists/tests/struct_support.h"
 #include "lists/testing/ListFixture.h"
 #include "shell/frmC_Tabulor.h"
+#include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 
 namespace divetest {
@@ -188,6 +190,23 @@ TEST_F(DiveWindowTest, OpensOnTheMealVouchersWithEveryFilterClosed) {
     QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
     const QString path = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/frmC_CfgLstDive.png");
     EXPECT_TRUE(dive->grab().save(path)) << path.toStdString();
+}
+
+TEST_F(DiveWindowTest, AnArchivedMonthShowsItsMarkAndHasNoPayerAccount) {
+    enterArchive();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 04.2024 (A) "));
+    EXPECT_EQ(combo(QStringLiteral("DBcb_Banca"))->ListCount(), 0) << "the working month's row only";
+    chooseType(36);
+    EXPECT_TRUE(shown(QStringLiteral("DBcb_Banca")));
+    EXPECT_TRUE(controls().ID(QStringLiteral("DBcb_Banca")).isNull());
+    // The month's values the pickers and plug-ins read through the window.
+    const int16_t zileNorm = GCf_ZiNorm;
+    GCf_ZiNorm = 20;
+    EXPECT_EQ(dive->GetValue(QStringLiteral("GCf_ZiNorm")).toInt32(), 20);
+    GCf_ZiNorm = zileNorm;
+    EXPECT_TRUE(dive->GetValue(QStringLiteral("GCf_A_s")).isEmpty());
+    EXPECT_FALSE(dive->ExistHostVar(QStringLiteral("GCf_ZiNorm")));
 }
 
 TEST_F(DiveWindowTest, ADevelopmentRunOffersTheSpacedMealVoucherTestLast) {
@@ -576,6 +595,26 @@ TEST_F(DivePiecesTest, EachAmountKindGivesItsFieldConditionTitleAndAccount) {
         EXPECT_EQ(modLsDive::GetCampSuma(), n.field);
         EXPECT_EQ(modLsDive::GetCondSuma(), QStringLiteral(" and ") + n.field + QStringLiteral(">0"));
         EXPECT_TRUE(modLsDive::GetTitluSuma().isEmpty());
+    }
+    // The field of kind 22 goes to the SQL trace too; the others do not.
+    {
+        QTemporaryDir dir;
+        TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        modApp::SetSynchronousExecLog(true);
+        GCf_CuRestPlCard = Value(int32_t(0));
+        chooseKind(21);
+        modLsDive::GetCampSuma();
+        chooseKind(22);
+        modLsDive::GetCampSuma();
+        modApp::FlushExecLog();
+        QFile trace(TraceFile);
+        ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(trace.readAll());
+        EXPECT_TRUE(written.contains(QStringLiteral("Ps.RestPlata-(Ps.DifRestPl2+Ps.DifRestPl)")));
+        EXPECT_FALSE(written.contains(QStringLiteral("Ps.RestPlata-Ps.DifRestPl\n")));
+        EXPECT_EQ(written.count(QStringLiteral("Ps.RestPlata")), 1);
+        modApp::SetSynchronousExecLog(false);
+        TraceFile.clear();
     }
     // A text outside the catalogue gives nothing.
     EXPECT_EQ(modLsDive::AmountField(QStringLiteral("Avans premiu 7"), false), QString());
