@@ -18,6 +18,7 @@
 #include "lists/frmC_CfgLstDive.h"
 #include "lists/modLsDive.h"
 #include "lists/modLsDiveSql.h"
+#include "lists/tests/dive_support.h"
 #include "lists/tests/struct_support.h"
 #include "lists/testing/ListFixture.h"
 #include "shell/frmC_Tabulor.h"
@@ -459,43 +460,29 @@ TEST_F(DiveWindowTest, F10AndEscCloseTheWindow) {
 
 // ---- the query pieces and the dispatcher, on the list month ----
 
-class DivePiecesTest : public HostTest, public DiveWindowReader {
+class DivePiecesTest : public DiveMonthTest, public DiveWindowReader {
 protected:
+    using DiveWindowReader::dive;
+
     void SetUp() override {
-        HostTest::SetUp();
-        DBConn = liststesting::CreateListDatabase();
-        liststest::PlainConfiguration();
-        GCf_AntetLinia = {};
-        GCf_Semn = {};
-        liststesting::UseListConfiguration();
-        CurrentUser = UserRecord{QStringLiteral("operator"), QString(), QString(), QString()};
-        GCf_CuTicMasa = 0;
+        DiveMonthTest::SetUp();
         savedRates_[0] = GCf_Ca_AsS;
         savedRates_[1] = GCf_C_CASin;
         GCf_Ca_AsS = Value(5.5);
         GCf_C_CASin = Value(int32_t(25));
         GCf_CuRestPlCard = Value(int32_t(0));
-        auto* w = new lists::frmC_CfgLstDive();
-        ASSERT_TRUE(w->Init());
-        w->setAttribute(Qt::WA_DontShowOnScreen);
-        w->show();
-        dive = w;
-        modLsDive::fLsDive = w;
+        DiveWindowReader::dive = DiveMonthTest::dive;
+        modLsDive::fLsDive = DiveMonthTest::dive;
     }
     void TearDown() override {
         modLsDive::fLsDive = nullptr;
         modLsDive::rcsLsDive.reset();
         for (const QString& name : modLsDive::BuilderNames()) modLsDive::RegisterBuilder(name, {});
-        if (dive) delete dive.data();
         if (frm_Tabulor) delete frm_Tabulor.data();
-        QApplication::processEvents();
         GCf_Ca_AsS = savedRates_[0];
         GCf_C_CASin = savedRates_[1];
         GCf_CuRestPlCard = Value(int32_t(0));
-        GCf_CuTicMasa = 0;
-        InArh = false;
-        DBConn.reset();
-        HostTest::TearDown();
+        DiveMonthTest::TearDown();
     }
     // The employees of the month the statement's tail selects, in number order.
     QStringList selected(const QString& tail) const {
