@@ -53,6 +53,9 @@ int16_t Exp_BT_Excel(const QString& amount, const QString& account, const QStrin
 int16_t Exp_BRD_CSV(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
                     const QString& payerAccount);
 int16_t Exp_Patria_CSV(const QString& amount, const QString& condition);
+// The BRD CSV file's bytes as Exp_BRD_CSV writes them, after its dialog.
+QByteArray BrdCsvFile(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
+                      const QString& payerAccount);
 
 // ---- the frame ----
 

@@ -292,53 +292,58 @@ int16_t Exp_BRD_CSV(const QString& amountSql, const QString& condition, int16_t 
                                 QString::number(GCf_L_s).rightJustified(2, QLatin1Char('0')) + QStringLiteral(".csv"),
                             QStringLiteral(".csv"), QString(), QString()};
     return Run(texts, dialog, {}, [&](const QString&) {
-        // The payer: the unit's row of the month context, or the window's choice.
-        const QString payerSql = QStringLiteral("SELECT banca, contbancar, DenUnit, codfiscal FROM CFGCorvalt WHERE CodNod=") +
-                                 QString::number(CCod_Unit) + QStringLiteral(" AND AnDeLucru=") + QString::number(GCf_A_s) +
-                                 QStringLiteral(" AND LunaDeLucru=") + QString::number(GCf_L_s);
-        modApp::WriteExecLog(payerSql);
-        const Rows payer = query(payerSql);
-        if (payer->Eof())
-            throw corvalt::Error(3021, QStringLiteral("modExBanci"),
-                                 QStringLiteral("Configuratia unitatii pentru luna ") + QString::number(GCf_L_s) +
-                                     QLatin1Char('.') + QString::number(GCf_A_s) + QStringLiteral(" nu exista"));
-        for (const char* f : {"banca", "contbancar", "DenUnit"})
-            if (payer->FldIsNull(QLatin1String(f)))
-                throw corvalt::Error(94, QStringLiteral("modExBanci"), QStringLiteral("Invalid use of Null: ") + QLatin1String(f));
-        QString bank = payer->GetFldAsString(QStringLiteral("banca"));
-        QString account = payer->GetFldAsString(QStringLiteral("contbancar"));
-        const QString unit = payer->GetFldAsString(QStringLiteral("DenUnit")).left(35);
-        const QString fiscal = payer->GetFldAsString(QStringLiteral("codfiscal"));
-        if (!payerBank.isEmpty()) {
-            bank = payerBank;
-            account = payerAccount;
-        }
-        const QString banks = allBanks == 0 ? QStringLiteral("Pn.CodBanca=8")
-                                            : QStringLiteral("Pn.CodBanca<>0 AND COALESCE(TRIM(Pn.ContPers),'')<>''");
-        const QString sql = QStringLiteral("SELECT Pn.Marca, Ps.Nume_Pren, Pn.CNP, TRIM(Pn.ContPers) AS contpers, ") +
-                            amountSql + QStringLiteral(" AS RestPlata") + MonthRows(false) + QStringLiteral(" AND ") +
-                            banks + QStringLiteral(" AND ") + PaidRows(amountSql, condition) +
-                            QStringLiteral("ORDER BY Ps.Nume_Pren");
-        modApp::WriteExecLog(sql);
-        const Rows rs = query(sql);
-        TextFile f;
-        f.text("Banca platitor;IBAN platitor;Nume platitor;Cod fiscal platitor;Banca beneficiar;IBAN beneficiar;"
-               "Nume beneficiar;Cod fiscal beneficiar;Numar OP;Data;Valuta (RON);Suma;Detalii 1;Detalii 2;Detalii 3;"
-               "Detalii 4;Urgent;Plata buget;");
-        f.endLine();
-        for (; !rs->Eof(); rs->MoveNext()) {
-            startRow(f, rs);
-            const QString iban = text(rs, "contpers");
-            // Two decimals and a comma, whatever the amount.
-            const QString sum = Amount00(amount(rs, "RestPlata")).replace(QLatin1Char('.'), QLatin1Char(','));
-            f.field(bank, "banca").text(";").field(account, "contbancar").text(";").field(unit, "DenUnit").text(";");
-            f.field(fiscal, "codfiscal").text(";").field(iban.mid(4, 4), "Banca beneficiar").text(";");
-            f.field(iban, "contpers").text(";").field(text(rs, "Nume_Pren").left(35), "Nume_Pren").text(";");
-            f.field(text(rs, "CNP"), "CNP").text(";1;;RON;").field(sum, "RestPlata").text(";;;;;;;");
-            f.endLine();
-        }
-        return f.bytes();
+        return BrdCsvFile(amountSql, condition, allBanks, payerBank, payerAccount);
     });
+}
+
+QByteArray BrdCsvFile(const QString& amountSql, const QString& condition, int16_t allBanks, const QString& payerBank,
+                      const QString& payerAccount) {
+    // The payer: the unit's row of the month context, or the window's choice.
+    const QString payerSql = QStringLiteral("SELECT banca, contbancar, DenUnit, codfiscal FROM CFGCorvalt WHERE CodNod=") +
+                             QString::number(CCod_Unit) + QStringLiteral(" AND AnDeLucru=") + QString::number(GCf_A_s) +
+                             QStringLiteral(" AND LunaDeLucru=") + QString::number(GCf_L_s);
+    modApp::WriteExecLog(payerSql);
+    const Rows payer = query(payerSql);
+    if (payer->Eof())
+        throw corvalt::Error(3021, QStringLiteral("modExBanci"),
+                             QStringLiteral("Configuratia unitatii pentru luna ") + QString::number(GCf_L_s) +
+                                 QLatin1Char('.') + QString::number(GCf_A_s) + QStringLiteral(" nu exista"));
+    for (const char* f : {"banca", "contbancar", "DenUnit"})
+        if (payer->FldIsNull(QLatin1String(f)))
+            throw corvalt::Error(94, QStringLiteral("modExBanci"), QStringLiteral("Invalid use of Null: ") + QLatin1String(f));
+    QString bank = payer->GetFldAsString(QStringLiteral("banca"));
+    QString account = payer->GetFldAsString(QStringLiteral("contbancar"));
+    const QString unit = payer->GetFldAsString(QStringLiteral("DenUnit")).left(35);
+    const QString fiscal = payer->GetFldAsString(QStringLiteral("codfiscal"));
+    if (!payerBank.isEmpty()) {
+        bank = payerBank;
+        account = payerAccount;
+    }
+    const QString banks = allBanks == 0 ? QStringLiteral("Pn.CodBanca=8")
+                                        : QStringLiteral("Pn.CodBanca<>0 AND COALESCE(TRIM(Pn.ContPers),'')<>''");
+    const QString sql = QStringLiteral("SELECT Pn.Marca, Ps.Nume_Pren, Pn.CNP, TRIM(Pn.ContPers) AS contpers, ") +
+                        amountSql + QStringLiteral(" AS RestPlata") + MonthRows(false) + QStringLiteral(" AND ") +
+                        banks + QStringLiteral(" AND ") + PaidRows(amountSql, condition) +
+                        QStringLiteral("ORDER BY Ps.Nume_Pren");
+    modApp::WriteExecLog(sql);
+    const Rows rs = query(sql);
+    TextFile f;
+    f.text("Banca platitor;IBAN platitor;Nume platitor;Cod fiscal platitor;Banca beneficiar;IBAN beneficiar;"
+           "Nume beneficiar;Cod fiscal beneficiar;Numar OP;Data;Valuta (RON);Suma;Detalii 1;Detalii 2;Detalii 3;"
+           "Detalii 4;Urgent;Plata buget;");
+    f.endLine();
+    for (; !rs->Eof(); rs->MoveNext()) {
+        startRow(f, rs);
+        const QString iban = text(rs, "contpers");
+        // Two decimals and a comma, whatever the amount.
+        const QString sum = Amount00(amount(rs, "RestPlata")).replace(QLatin1Char('.'), QLatin1Char(','));
+        f.field(bank, "banca").text(";").field(account, "contbancar").text(";").field(unit, "DenUnit").text(";");
+        f.field(fiscal, "codfiscal").text(";").field(iban.mid(4, 4), "Banca beneficiar").text(";");
+        f.field(iban, "contpers").text(";").field(text(rs, "Nume_Pren").left(35), "Nume_Pren").text(";");
+        f.field(text(rs, "CNP"), "CNP").text(";1;;RON;").field(sum, "RestPlata").text(";;;;;;;");
+        f.endLine();
+    }
+    return f.bytes();
 }
 
 int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {

@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -510,6 +512,68 @@ TEST_F(BankFilesTest, AnArchivedMonth) {
     EXPECT_EQ(read(QStringLiteral("Bancpost.txt")),
               cp("\"Popescu Ion\"\t\"1800101400011\"\t\"RO49AAAA1B31007593840000\"\t900\r\n"
                  "\"NR.INREGISTRARI\" \"1\" \"TOTAL\" 900\r\n"));
+}
+
+// The CSV files as a spreadsheet or a bank reads them: Python's csv module, the
+// file's code page, the writer's separator.
+TEST_F(BankFilesTest, TheCsvFilesReadBackFieldByField) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "no python3";
+    const auto readBack = [&](const QString& file, const QString& separator) {
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import csv,sys\n"
+                                        "with open(sys.argv[1], newline='', encoding='cp1250') as f:\n"
+                                        "    for row in csv.reader(f, delimiter=sys.argv[2]):\n"
+                                        "        sys.stdout.buffer.write(('\\x1f'.join(row) + '\\n').encode('utf-8'))\n"),
+                         file, separator});
+        EXPECT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QList<QStringList> rows;
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            rows << line.split(QChar(0x1f));
+        return rows;
+    };
+    exec("UPDATE CFGCorvalt SET Banca='BRD', ContBancar='RO01BRDE0001', DenUnit='SC Test SRL', CodFiscal='RO123', "
+         "ContPlataPatria='RO99PATR0000000000000099' WHERE CodNod=1");
+    pay(2, 8, "Ionescu Maria", "2850202400022", "RO66BRDE1B31007593840001", "1234.5");
+    pay(8, 8, "Ștefan Radu", "1650808400088", "RO12BRDE000000000008", "1500");
+    {
+        Clerk clerk;
+        clerk.paths = {path(QStringLiteral("brd.csv"))};
+        ASSERT_EQ(modExBanci::Exp_BRD_CSV(QStringLiteral("Ps.RestPlata"), QString(), 0, QString(), QString()),
+                  modExBanci::kWritten);
+    }
+    const QList<QStringList> brd = readBack(path(QStringLiteral("brd.csv")), QStringLiteral(";"));
+    ASSERT_EQ(brd.size(), 3);
+    // Fields 13 to 18 empty, and the empty one after the last ";".
+    const QStringList emptyTail = {"", "", "", "", "", "", ""};
+    EXPECT_EQ(brd[0].size(), 19);
+    EXPECT_EQ(brd[0].mid(0, 3), (QStringList{"Banca platitor", "IBAN platitor", "Nume platitor"}));
+    EXPECT_EQ(brd[1], (QStringList{"BRD", "RO01BRDE0001", "SC Test SRL", "RO123", "BRDE", "RO66BRDE1B31007593840001",
+                                   "Ionescu Maria", "2850202400022", "1", "", "RON", "1234,50"} +
+                       emptyTail));
+    // The comma-below letter comes back as the code page's cedilla form.
+    EXPECT_EQ(brd[2], (QStringList{"BRD", "RO01BRDE0001", "SC Test SRL", "RO123", "BRDE", "RO12BRDE000000000008",
+                                   QString::fromUtf8("Ştefan Radu"), "1650808400088", "1", "", "RON", "1500,00"} +
+                       emptyTail));
+
+    exec("UPDATE pPerson SET CodBanca=21, Nume='Ionescu', Prenume='Maria' WHERE Cod_Unit=1 AND Marca=2");
+    exec("UPDATE pPerson SET CodBanca=21, Nume='Ştefan', Prenume='Radu' WHERE Cod_Unit=1 AND Marca=8");
+    {
+        Clerk clerk;
+        clerk.paths = {path(QStringLiteral("patria.csv"))};
+        ASSERT_EQ(modExBanci::Exp_Patria_CSV(QStringLiteral("Ps.RestPlata"), QString()), modExBanci::kWritten);
+    }
+    const QList<QStringList> patria = readBack(path(QStringLiteral("patria.csv")), QStringLiteral(","));
+    ASSERT_EQ(patria.size(), 5);
+    EXPECT_EQ(patria[0], (QStringList{"DATADOC", "CONTD", "CONTC", "SUMA", "EXPLICATII"}));
+    EXPECT_EQ(patria[1], (QStringList{"05.03.2026", "RO99PATR0000000000000099", "RO66BRDE1B31007593840001", "1235",
+                                      "Ionescu Maria"}));
+    EXPECT_EQ(patria[2], (QStringList{"05.03.2026", "RO99PATR0000000000000099", "RO12BRDE000000000008", "1500",
+                                      QString::fromUtf8("Ştefan Radu")}));
+    EXPECT_EQ(patria[3], (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(patria[4], (QStringList{"", "", "", "2735", ""}));
 }
 
 TEST_F(BankFilesTest, TheFieldForms) {
