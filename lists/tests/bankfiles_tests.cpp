@@ -310,6 +310,17 @@ TEST_F(BankFilesTest, TheDialogAndTheMessagesOfEachWriter) {
     const Case cases[] = {
         {[a] { return modExBanci::Exp_BancPost(a, QString()); }, "Salvare fisier export BancPost", "BancPost.txt",
          "Fisierul de export pt. BancPost a fost creat ...", "Ati renuntat la exportul pt. BancPost ..."},
+        {[a] { return modExBanci::Exp_BancING(a, QString()); }, "Salvare fisier export ING", "ING52024.txt",
+         "Fisierul de export pt. ING a fost creat ...", "Ati renuntat la exportul pt. ING ..."},
+        {[a] { return modExBanci::Exp_Unicredit(a, QString()); }, "Salvare fisier export UniCredit",
+         "Unicredit52024.txt", "Fisierul de export pt. UniCredit a fost creat ...",
+         "Ati renuntat la exportul pt. UniCredit ..."},
+        {[a] { return modExBanci::Exp_BT_Excel(a, QStringLiteral("Pn.ContPers"), QString()); },
+         "Salvare fisier export BT", "BT52024.txt", "Fisierul de export pt. BT a fost creat ...",
+         "Ati renuntat la exportul pt. BT ..."},
+        {[a] { return modExBanci::Exp_BRDSiVISA_2019_txt(a, QString()); }, "Salvare fisier export BRD", "Salarii.txt",
+         "Fisierul de export txt pt. BRD + BRD VISA a fost creat ...",
+         "Ati renuntat la exportul pt. BRD + BRD VISA in txt ..."},
         {[a] { return modExBanci::Exp_BancaRomaneasca(a, QString()); }, "Salvare fisier export Banca romaneasca",
          "BancaRomaneasca52024.txt", "Fisierul de export pt. Banca Romaneasca a fost creat ...",
          "Ati renuntat la exportul pt. Banca Romaneasca ..."},
@@ -347,9 +358,13 @@ TEST_F(BankFilesTest, TheDialogAndTheMessagesOfEachWriter) {
             EXPECT_TRUE(boxed(QLatin1String(c.success)));
         }
     }
-    // The empty files: BancPost its last line, Banca Romaneasca and BRD nothing, BCR
-    // nothing, the BRD CSV its header, Patria its header, ",,,," and a total of 0.
+    // The empty files: BancPost its last line; ING, UniCredit and BT their header;
+    // Banca Romaneasca, BRD and BCR nothing; the BRD CSV its header, Patria its header,
+    // ",,,," and a total of 0.
     EXPECT_EQ(read(QStringLiteral("Bancpost.txt")), cp("\"NR.INREGISTRARI\" \"0\" \"TOTAL\" 0\r\n"));
+    EXPECT_EQ(read(QStringLiteral("ING52024.txt")), cp("Cont sursa\tCont Destinatie\tSuma\tbeneficiar\tDetalii 1\tDetalii 2\r\n"));
+    EXPECT_EQ(read(QStringLiteral("Unicredit52024.txt")), cp("IBAN\t\tSuma\tNume angajat\tTip plata\tCNP\r\n"));
+    EXPECT_EQ(read(QStringLiteral("BT52024.txt")), cp("NRCRT\tNUME\tCNP\tSUMA\tIBAN\tEXPL\r\n"));
     EXPECT_EQ(read(QStringLiteral("BancaRomaneasca52024.txt")), QByteArray());
     EXPECT_EQ(read(QStringLiteral("salarii.txt")), QByteArray());
     EXPECT_EQ(read(QStringLiteral("FCARD.txt")), QByteArray());
