@@ -55,17 +55,16 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             if (w->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName)) {
+                // The letter's button is pressed with a short animation: once per box.
+                if (w == question_) return;
+                question_ = w;
                 QStringList parts;
                 for (QLabel* l : w->findChildren<QLabel*>())
                     if (!l->text().isEmpty()) parts << l->text();
                 questions << parts.join(QLatin1Char('|'));
                 const bool yes = !replace.empty() && replace.front();
                 if (!replace.empty()) replace.pop_front();
-                for (auto* b : w->findChildren<QPushButton*>())
-                    if (b->text() == (yes ? QLatin1String("&Da") : QLatin1String("&Nu"))) {
-                        b->click();
-                        return;
-                    }
+                QTest::keyClick(w, yes ? Qt::Key_D : Qt::Key_N);
                 return;
             }
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -102,6 +101,7 @@ private:
     }
     QTimer timer_;
     QPointer<QFileDialog> answered_;
+    QPointer<QWidget> question_;
     bool pending_ = false;
 };
 
