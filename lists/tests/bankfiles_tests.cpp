@@ -472,6 +472,18 @@ TEST_F(BankFilesTest, ARowThatCannotBeWrittenLeavesNoFile) {
              pay(2, 8, "Ionescu Maria", "2850202400022", "RO66BRDE1B31007593840001", "1500");
          },
          "contpers (marca 1)"},
+        {"a NULL name",
+         [] {
+             pay(1, 8, nullptr, "1800101400011", "RO49BRDE1B31007593840000", "1500");
+             pay(2, 8, "Ionescu Maria", "2850202400022", "RO66BRDE1B31007593840001", "1500");
+         },
+         "Nume_Pren (marca 1)"},
+        {"a NULL personal code",
+         [] {
+             pay(1, 8, "Popescu Ion", nullptr, "RO49BRDE1B31007593840000", "1500");
+             pay(2, 8, "Ionescu Maria", "2850202400022", "RO66BRDE1B31007593840001", "1500");
+         },
+         "CNP (marca 1)"},
         {"a character outside the code page",
          [] {
              pay(1, 8, "Popescu Ion", "1800101400011", "RO49BRDE1B31007593840000", "1500");
