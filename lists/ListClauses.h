@@ -56,6 +56,10 @@ struct AccessInputs {
 // ("abc", "1.5", blank) are left out ("3, 7" gives "3,7").
 QString CodeList(const QString& text);
 
+// The user's access limits as conditions: the VIP employees left out, the work places
+// limited to those of the user's access rows of the month (the account quoted).
+QString AccessWhere(const AccessInputs& access);
+
 // The clause texts. `cleared` receives the names of the filter switches the window
 // must clear (the filters found empty); GetExtraWhere clears them.
 QString ComposeExtraWhere(const ClauseInputs& in, const AccessInputs& access, QStringList* cleared);

@@ -2,10 +2,12 @@
 
 #include "lists/ListWindow.h"
 #include "lists/frmC_CfgLst1.h"
+#include "lists/frmC_CfgLstDive.h"
 #include "lists/frmC_CfgLstPart.h"
 #include "lists/frmC_CfgLstPers.h"
 #include "lists/frmC_CfgLstStru.h"
 #include "lists/frmC_CfgLstStatis.h"
+#include "lists/modLsDive.h"
 #include "shell/modApp.h"
 
 void RegisterListsWindows() {
@@ -14,4 +16,5 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kPartWindowName), [] { return new lists::frmC_CfgLstPart(); });
     modApp::RegisterWindow(QLatin1String(lists::kPersWindowName), [] { return new lists::frmC_CfgLstPers(); });
     modApp::RegisterWindow(QLatin1String(lists::kStatisWindowName), [] { return new lists::frmC_CfgLstStatis(); });
+    modApp::RegisterWindow(QLatin1String(modLsDive::kDiveWindowName), [] { return new lists::frmC_CfgLstDive(); });
 }

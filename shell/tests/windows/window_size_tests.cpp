@@ -234,7 +234,7 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
     for (const char* id : {"idLocMunca", "idFunctii", "idMeserii", "idCodDat", "idTranse", "idCfgPL", "idCfgPG",
                            "idCfgSp", "idCfgSBz", "idAngajator", "idConsArh", "idExporturi", "idImport",
                            "idCompIndx", "idDatoAnga", "idRealSF", "idAlteUti", "idLsSal", "idDeclITM",
-                           "idLsStruct", "idLsPart", "idLsPers"})
+                           "idLsStruct", "idLsPart", "idLsPers", "idLsDive"})
         EXPECT_TRUE(opened.contains(QLatin1String(id))) << id << " did not open";
 }
 

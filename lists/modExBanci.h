@@ -1,0 +1,136 @@
+// The bank transfer files: after a bank's payment list the clerk saves the file that
+// the employer hands to that bank. Every writer (Exp_<bank>) asks for the place in
+// the save dialog of the miscellaneous-lists window, selects the month's employees
+// paid through that bank, writes one record per employee in the bank's format and
+// says how it went in a message box; it answers a status that no caller needs.
+//
+// What every writer shares is here: the dialog, the employee query, where the file
+// goes, the text forms, the code page and the three ways out. A file is written
+// whole or not at all: its bytes are made first, each field in the installation's
+// code page (a character the code page lacks stops the writer with a message naming
+// the employee and the field), then saved through a temporary file of the same
+// folder that takes the file's name only once it is complete. A writer that writes
+// under its fixed name in the chosen folder asks before it replaces a file there
+// that the clerk did not choose, and a file whose name differs from the fixed one
+// only in letter case is that file (the folder never holds both).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/value/Value.h"
+
+namespace modExBanci {
+
+// The writer status.
+inline constexpr int16_t kWritten = 0;
+inline constexpr int16_t kCancelled = 1;
+inline constexpr int16_t kFailed = 2;
+
+// The computer's clock (the day a file is written); the system's when empty.
+extern std::function<corvalt::Date()> Clock;
+corvalt::Date Today();
+
+// ---- the writers ----
+// amount: the amount expression over Ps and Ex; condition: empty or conditions that
+// begin with " AND "; account: the account expression ("Pn.ContPers").
+int16_t Exp_BancPost(const QString& amount, const QString& condition);
+int16_t Exp_BancING(const QString& amount, const QString& condition);
+int16_t Exp_Unicredit(const QString& amount, const QString& condition);
+int16_t Exp_BancaRomaneasca(const QString& amount, const QString& condition);
+int16_t Exp_BRD_2019_txt(const QString& amount, const QString& condition);
+int16_t Exp_BRDVISA_2019_txt(const QString& amount, const QString& condition);
+int16_t Exp_BRDSiVISA_2019_txt(const QString& amount, const QString& condition);
+// No list offers it; it belongs to the module with the same contract.
+int16_t Exp_BCR_TXT(const QString& amount, const QString& condition);
+int16_t Exp_BT_Excel(const QString& amount, const QString& account, const QString& condition);
+// allBanks 0: the BRD employees; otherwise every employee with a bank and an account.
+// payerBank and payerAccount: the window's payer choice, empty for the unit's own.
+int16_t Exp_BRD_CSV(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
+                    const QString& payerAccount);
+int16_t Exp_Patria_CSV(const QString& amount, const QString& condition);
+// The BRD CSV file's bytes as Exp_BRD_CSV writes them, after its dialog.
+QByteArray BrdCsvFile(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
+                      const QString& payerAccount);
+
+// ---- the frame ----
+
+// The texts of one writer's ways out.
+struct WriterTexts {
+    QString success;   // "Fisierul de export pt. <word> a fost creat ..."
+    QString cancel;    // "Ati renuntat la exportul pt. <word> ..."
+    QString errorLog;  // "Eroare la exportul pt. <word> - modExpBanci::<log name>"
+    QString errorBox;  // "Eroare la exportul pt. <word> ..."
+    // The standard texts of a word and log name.
+    static WriterTexts Standard(const QString& word, const QString& logName);
+};
+
+// The save dialog of one writer.
+struct DialogSpec {
+    QString title;        // "Salvare fisier export " + title word
+    QString defaultName;
+    QString defaultExt;   // ".TXT", ".csv", ...
+    QString filter;       // "Text (*.CSV)|*.CSV" or empty
+    // The file written in the chosen folder; empty: the chosen path itself.
+    QString fixedName;
+};
+
+// The lines of a file as bytes of the code page, with the employee whose row is
+// being written for the message of a character the code page lacks.
+class TextFile {
+public:
+    void row(const corvalt::Value& marca, const QString& name);
+    // A field's text; raises (number 5) naming the employee and the field when the
+    // code page lacks one of its characters.
+    TextFile& field(const QString& text, const char* fieldName);
+    // Separators and fixed texts (ASCII).
+    TextFile& text(const char* ascii);
+    // Ends the line with CR LF.
+    void endLine();
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    QString employee_;
+};
+
+// Runs a writer: `beforeDialog` (a failure there: the cancel path, or the error path
+// with `beforeDialogFails`), the dialog (Cancel: the cancel path), then `compose`,
+// which gives the file's bytes (a failure: the error path, no file), the file saved
+// whole, the success message.
+int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
+            const std::function<QByteArray(const QString& path)>& compose, bool beforeDialogFails = false);
+
+// The common query of the text writers. bank: " AND Pn.CodBanca=<code> AND " (or the
+// "in" form); archivePerson: the person table follows the archive flag; salary: the
+// select list ends with ", Ps.Salar ".
+QString CommonQuery(const QString& amount, const QString& condition, const QString& bank, bool archivePerson,
+                    bool salary);
+// The FROM and WHERE of the month's person, pay, extension, work-place and function
+// rows of the unit, joined on key, year and month (up to the bank condition).
+QString MonthRows(bool archivePerson);
+// The amount above 0, the condition, no vacant post, active in the month.
+QString PaidRows(const QString& amount, const QString& condition);
+// "p", "Arh" while an archived month is consulted, and the table's word.
+QString MonthTable(const QString& word);
+
+// Field forms.
+QString Name32(const QString& name);
+QString Account24(const QString& account);
+QString Cnp16(const QString& cnp);
+// The amount with exactly two decimals and a point ("1500.00", "1234.50").
+QString Amount00(const corvalt::Value& amount);
+// The amount's plain decimal text with the regional separator ("1500", "1234,5").
+QString PlainAmount(const corvalt::Value& amount);
+// Rounded to a whole number, halves away from zero ("##############0").
+QString Whole(const corvalt::Value& amount);
+// The amount expression without its "Ex." and "Ps." prefixes (case-sensitive).
+QString PaymentType(const QString& amount);
+// The month without a leading zero and the year: "52024".
+QString MonthYear();
+
+}  // namespace modExBanci
