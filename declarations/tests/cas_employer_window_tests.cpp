@@ -172,6 +172,20 @@ TEST_F(EmployerWindowTest, BaseSplitAndAFailingSaveRolledBack) {
     EXPECT_EQ(stored("Den"), QStringLiteral("VECHI"));
 }
 
+TEST_F(EmployerWindowTest, AbandonedEditKeepsWhatWasTypedUntilReopened) {
+    ASSERT_TRUE(open());
+    window->tabs()->setCurrentIndex(1);
+    key(Qt::Key_F6);
+    type("DBtx_A_Str", QStringLiteral("ABANDONAT"));
+    key(Qt::Key_F10);
+    EXPECT_EQ(window->mode(), 0);
+    EXPECT_EQ(t("DBtx_A_Str"), QStringLiteral("ABANDONAT"));
+    EXPECT_EQ(stored("A_Str"), QStringLiteral("FABRICII"));
+    window.reset();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(t("DBtx_A_Str"), QStringLiteral("FABRICII"));
+}
+
 TEST_F(EmployerWindowTest, ExportChecksTheTransmissionData) {
     ASSERT_TRUE(open());
     const struct {
