@@ -406,16 +406,20 @@ bool frmC_CfgLstPEl::eventFilter(QObject* watched, QEvent* event) {
         // The focus going to another window (the picker, a box, the list) leaves nothing.
         const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         if (w && w->window() == this) {
+            int filter = -1;
             for (int k = 0; k < 3; ++k) {
                 auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(kPElFilters[k].input));
-                if (!box || w != box->getTextBox()) continue;
-                const bool picker = k > 0;
-                if (t == QEvent::FocusIn) {
-                    if (picker) setRezSel(k == 1 ? QStringLiteral("RezLocM") : QStringLiteral("RezFunc"), true);
-                } else if (within) {
-                    if (picker) setRezSel(QString(), false);
-                    ValidateFilter(k);
-                }
+                if (box && w == box->getTextBox()) filter = k;
+            }
+            if (t == QEvent::FocusIn) {
+                // F7 is offered while the work place or the function box has the focus.
+                if (filter == 1 || filter == 2)
+                    setRezSel(filter == 1 ? QStringLiteral("RezLocM") : QStringLiteral("RezFunc"), true);
+                else
+                    setRezSel(QString(), false);
+            } else if (within && filter >= 0) {
+                if (filter > 0) setRezSel(QString(), false);
+                ValidateFilter(filter);
             }
             // A focused switch shows the highlight colour behind it.
             for (const char* name : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "Ck_Salt"}) {
