@@ -39,7 +39,7 @@ const QString kPElCaption = QStringLiteral(" Configurare liste pontaj electronic
 const QString kPElTypes = QStringLiteral("0-Carduri;1-Miscari;2-Pontaj");
 const QString kNotImplemented = QStringLiteral("0-Neimplementat");
 
-enum class PElKind { Label, Check, Option, Combo, Text, Button };
+using PElKind = ListControl;
 
 struct PElFrame {
     const char* name;
@@ -118,14 +118,6 @@ int codeOf(const Value& id) {
     return int(modLsPEl::LeadingNumber(id.toText()));
 }
 
-void paintBack(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 frmC_CfgLstPEl::frmC_CfgLstPEl(QWidget* parent) : ListFormBase(parent) {
@@ -137,15 +129,6 @@ frmC_CfgLstPEl::frmC_CfgLstPEl(QWidget* parent) : ListFormBase(parent) {
 
 frmC_CfgLstPEl::~frmC_CfgLstPEl() {
     Host().logWarn(QStringLiteral("frm_CfgLstPEl::Form_Terminate"), QString());
-}
-
-template <class T>
-T* frmC_CfgLstPEl::child(const QString& name) const {
-    T* c = findChild<T*>(name);
-    if (!c)
-        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(kPElWindowName),
-                             QStringLiteral("Control not found: ") + name);
-    return c;
 }
 
 void frmC_CfgLstPEl::buildControls() {
@@ -162,41 +145,12 @@ void frmC_CfgLstPEl::buildControls() {
     auto* buttons = new QGridLayout;
     grids.insert(QString(), buttons);
     body->addLayout(buttons);
-    const QFontMetrics fm(font());
-    const int line = std::max(22, fm.height() + 8);
     for (const PElControl& c : kPElControls) {
         QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
         if (!parent) parent = this;
         const QString name = QLatin1String(c.name);
         const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case PElKind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case PElKind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                w->setFixedWidth(22);
-                w->setMinimumHeight(line);
-                break;
-            case PElKind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case PElKind::Combo:
-                w = cc::NewCombo(parent, name);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 22, line);
-                break;
-            case PElKind::Text:
-                w = cc::NewText(parent, name, false);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 12, line);
-                break;
-            case PElKind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
-        }
+        QWidget* w = NewListControl(c.kind, parent, name, caption);
         grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
     }
     tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
@@ -425,7 +379,7 @@ bool frmC_CfgLstPEl::eventFilter(QObject* watched, QEvent* event) {
             for (const char* name : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "Ck_Salt"}) {
                 auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(name));
                 if (!tick || tick->focusProxy() != w) continue;
-                paintBack(w, t == QEvent::FocusIn ? palette().color(QPalette::Highlight) : palette().color(QPalette::Window));
+                paintFocus(w, t == QEvent::FocusIn);
             }
         }
     }

@@ -54,9 +54,6 @@ private:
     void InitLsPEl();
     void setRezSel(const QString& caption, bool visible);
 
-    template <class T>
-    T* child(const QString& name) const;
-
     bool loaded_ = false;
     QString designCaption_;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};

@@ -44,7 +44,7 @@ const QString kPersTypes = QStringLiteral(
     "7-Carti munca;8-Banci;9-Pe perioada (tip contract);10-Persoane intretinere; 11-Loc munca - Functia");
 const QString kPersEmptyDate = QStringLiteral("0000-00-00");
 
-enum class PersKind { Label, Check, Option, Combo, Text, Date, Button };
+using PersKind = ListControl;
 
 struct PersFrame {
     const char* name;
@@ -154,14 +154,6 @@ QString persElement(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
 }
 
-void paintBack(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 frmC_CfgLstPers::frmC_CfgLstPers(QWidget* parent) : ListFormBase(parent) {
@@ -173,15 +165,6 @@ frmC_CfgLstPers::frmC_CfgLstPers(QWidget* parent) : ListFormBase(parent) {
 
 frmC_CfgLstPers::~frmC_CfgLstPers() {
     Host().logWarn(QStringLiteral("frm_CfgLstPers::Form_Terminate"), QString());
-}
-
-template <class T>
-T* frmC_CfgLstPers::child(const QString& name) const {
-    T* c = findChild<T*>(name);
-    if (!c)
-        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(kPersWindowName),
-                             QStringLiteral("Control not found: ") + name);
-    return c;
 }
 
 void frmC_CfgLstPers::buildControls() {
@@ -201,41 +184,7 @@ void frmC_CfgLstPers::buildControls() {
         if (!parent) parent = this;
         const QString name = QLatin1String(c.name);
         const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        const QFontMetrics fm(font());
-        const int line = std::max(22, fm.height() + 8);
-        switch (c.kind) {
-            case PersKind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case PersKind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                if (caption.isEmpty()) w->setFixedWidth(22);
-                break;
-            case PersKind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case PersKind::Combo:
-                w = cc::NewCombo(parent, name);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 22, line);
-                break;
-            case PersKind::Text:
-                w = cc::NewText(parent, name, false);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
-                break;
-            case PersKind::Date:
-                w = new zenthor::TextDate(parent);
-                w->setObjectName(name);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 12, line);
-                break;
-            case PersKind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
-        }
+        QWidget* w = NewListControl(c.kind, parent, name, caption);
         grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
     }
     // The order options of the four list groups stand in one column; the page-break
@@ -435,8 +384,7 @@ bool frmC_CfgLstPers::eventFilter(QObject* watched, QEvent* event) {
         auto* inner = qobject_cast<QWidget*>(watched);
         auto* tick = inner ? qobject_cast<fernholt::DBCheckBox*>(inner->parentWidget()) : nullptr;
         if (tick && (tick->objectName().startsWith(QLatin1String("ck_Filt"))))
-            paintBack(inner, event->type() == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                             : palette().color(QPalette::Window));
+            paintFocus(inner, event->type() == QEvent::FocusIn);
     }
     return wfForm::eventFilter(watched, event);
 }

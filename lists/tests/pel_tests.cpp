@@ -179,7 +179,9 @@ TEST_F(PElListsTest, TheFilterTailReadsTheLeadingNumberAndUnticksEmptyFilters) {
             EXPECT_FALSE(c().Enabled(QStringLiteral("DBtx_Marca")));
         }
         EXPECT_EQ(c().Value(QStringLiteral("ck_Filt(3)")).toInt32() == 1, k.tracked >= 0);
-        if (k.tracked < 0) EXPECT_TRUE(c().ID(QStringLiteral("DBcb_Tracked")).isNull());
+        if (k.tracked < 0) {
+            EXPECT_TRUE(c().ID(QStringLiteral("DBcb_Tracked")).isNull());
+        }
     }
 }
 
