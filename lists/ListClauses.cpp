@@ -135,6 +135,11 @@ QString ComposeExtraWhere(const ClauseInputs& in, const AccessInputs& access, QS
         s += QStringLiteral(" AND pn.codbanca = ") + code(in.banca);
     else
         clear(cleared, kFiltBanca);
+    return s + ComposeAccess(access);
+}
+
+QString ComposeAccess(const AccessInputs& access) {
+    QString s;
     if (access.hideVip) s += QStringLiteral(" AND Ps.VIP=0");
     if (access.limitWorkPlaces)
         s += QStringLiteral(" AND Ps.Cod_LocM IN (SELECT Cod_LocM FROM p") +

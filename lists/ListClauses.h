@@ -59,6 +59,8 @@ QString CodeList(const QString& text);
 // The clause texts. `cleared` receives the names of the filter switches the window
 // must clear (the filters found empty); GetExtraWhere clears them.
 QString ComposeExtraWhere(const ClauseInputs& in, const AccessInputs& access, QStringList* cleared);
+// The access conditions alone: " AND Ps.VIP=0" and the work places of the account.
+QString ComposeAccess(const AccessInputs& access);
 QString ComposeOrderBy(const OrderInputs& in);
 QString ComposeExtraWhereT(const ClauseInputs& in, QStringList* cleared);
 // Only the options 0 to 3 count; any other is option 0.

@@ -1,6 +1,9 @@
 #include "lists/ListFormBase.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +59,32 @@ QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, 
             break;
     }
     w->setObjectName(name);
+    return w;
+}
+
+ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls) {
+    ListTable t;
+    for (const ListFrameDef& f : frames) {
+        auto* box = new QGroupBox(QLatin1String(f.caption), this);
+        box->setObjectName(QLatin1String(f.name));
+        t.frames.insert(QLatin1String(f.name), box);
+        t.grids.insert(QLatin1String(f.name), new QGridLayout(box));
+    }
+    t.grids.insert(QString(), new QGridLayout);
+    for (const ListControlDef& c : controls) {
+        QWidget* parent = t.frames.value(QLatin1String(c.frame), nullptr);
+        QWidget* w = NewListControl(c.kind, parent ? parent : this, QLatin1String(c.name), QLatin1String(c.caption));
+        t.grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
+    }
+    return t;
+}
+
+QWidget* ListFormBase::ownFocusEvent(QObject* watched, QEvent* event, bool* within) const {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return nullptr;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return nullptr;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    *within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
     return w;
 }
 

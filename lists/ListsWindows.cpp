@@ -5,6 +5,7 @@
 #include "lists/frmC_CfgLstPart.h"
 #include "lists/frmC_CfgLstPers.h"
 #include "lists/frmC_CfgLstPEl.h"
+#include "lists/frmC_CfgLstPontaj.h"
 #include "lists/frmC_CfgLstStru.h"
 #include "shell/modApp.h"
 
@@ -14,4 +15,5 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kPartWindowName), [] { return new lists::frmC_CfgLstPart(); });
     modApp::RegisterWindow(QLatin1String(lists::kPersWindowName), [] { return new lists::frmC_CfgLstPers(); });
     modApp::RegisterWindow(QLatin1String(lists::kPElWindowName), [] { return new lists::frmC_CfgLstPEl(); });
+    modApp::RegisterWindow(QLatin1String(lists::kPontWindowName), [] { return new lists::frmC_CfgLstPon(); });
 }

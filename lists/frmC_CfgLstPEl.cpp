@@ -41,11 +41,7 @@ const QString kNotImplemented = QStringLiteral("0-Neimplementat");
 
 using PElKind = ListControl;
 
-struct PElFrame {
-    const char* name;
-    const char* caption;
-};
-const PElFrame kPElFrames[] = {
+const ListFrameDef kPElFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
     {"fr_Filt", " &Conditii de filtrare "},
     {"fr_Ord", " &Ordonare dupa "},
@@ -53,15 +49,7 @@ const PElFrame kPElFrames[] = {
 };
 
 // The controls by frame, row and column ("" for the window itself).
-struct PElControl {
-    const char* frame;
-    int row;
-    int col;
-    PElKind kind;
-    const char* name;
-    const char* caption;
-};
-const PElControl kPElControls[] = {
+const ListControlDef kPElControls[] = {
     {"fr_TipLista", 0, 0, PElKind::Combo, "DBcb_TipLista(0)", ""},
     {"fr_TipLista", 0, 1, PElKind::Combo, "DBcb_TipLista(1)", ""},
     {"fr_TipLista", 0, 2, PElKind::Label, "lb_LunAn", ""},
@@ -133,26 +121,10 @@ frmC_CfgLstPEl::~frmC_CfgLstPEl() {
 
 void frmC_CfgLstPEl::buildControls() {
     auto* body = new QVBoxLayout(this);
-    QHash<QString, QGroupBox*> frames;
-    QHash<QString, QGridLayout*> grids;
-    for (const PElFrame& f : kPElFrames) {
-        auto* box = new QGroupBox(QLatin1String(f.caption), this);
-        box->setObjectName(QLatin1String(f.name));
-        frames.insert(QLatin1String(f.name), box);
-        grids.insert(QLatin1String(f.name), new QGridLayout(box));
-        body->addWidget(box);
-    }
-    auto* buttons = new QGridLayout;
-    grids.insert(QString(), buttons);
-    body->addLayout(buttons);
-    for (const PElControl& c : kPElControls) {
-        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = NewListControl(c.kind, parent, name, caption);
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-    }
+    const ListTable table = buildTable(kPElFrames, kPElControls);
+    for (const ListFrameDef& f : kPElFrames) body->addWidget(table.frames.value(QLatin1String(f.name)));
+    body->addLayout(table.grids.value(QString()));
+    const auto& grids = table.grids;
     tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
     tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
     lb_LunAn = child<QLabel>(QStringLiteral("lb_LunAn"));
@@ -353,34 +325,29 @@ void frmC_CfgLstPEl::Actions_OnExecute(wfAction* action) {
 }
 
 bool frmC_CfgLstPEl::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type t = event->type();
-    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The focus going to another window (the picker, a box, the list) leaves nothing.
-        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (w && w->window() == this) {
-            int filter = -1;
-            for (int k = 0; k < 3; ++k) {
-                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(kPElFilters[k].input));
-                if (box && w == box->getTextBox()) filter = k;
-            }
-            if (t == QEvent::FocusIn) {
-                // F7 is offered while the work place or the function box has the focus.
-                if (filter == 1 || filter == 2)
-                    setRezSel(filter == 1 ? QStringLiteral("RezLocM") : QStringLiteral("RezFunc"), true);
-                else
-                    setRezSel(QString(), false);
-            } else if (within && filter >= 0) {
-                if (filter > 0) setRezSel(QString(), false);
-                ValidateFilter(filter);
-            }
-            // A focused switch shows the highlight colour behind it.
-            for (const char* name : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "Ck_Salt"}) {
-                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(name));
-                if (!tick || tick->focusProxy() != w) continue;
-                paintFocus(w, t == QEvent::FocusIn);
-            }
+    bool within = false;
+    QWidget* w = loaded_ ? ownFocusEvent(watched, event, &within) : nullptr;
+    if (w) {
+        const bool in = event->type() == QEvent::FocusIn;
+        int filter = -1;
+        for (int k = 0; k < 3; ++k) {
+            auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(kPElFilters[k].input));
+            if (box && w == box->getTextBox()) filter = k;
+        }
+        if (in) {
+            // F7 is offered while the work place or the function box has the focus.
+            if (filter == 1 || filter == 2)
+                setRezSel(filter == 1 ? QStringLiteral("RezLocM") : QStringLiteral("RezFunc"), true);
+            else
+                setRezSel(QString(), false);
+        } else if (within && filter >= 0) {
+            if (filter > 0) setRezSel(QString(), false);
+            ValidateFilter(filter);
+        }
+        // A focused switch shows the highlight colour behind it.
+        for (const char* name : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "Ck_Salt"}) {
+            auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(name));
+            if (tick && tick->focusProxy() == w) paintFocus(w, in);
         }
     }
     return ListFormBase::eventFilter(watched, event);

@@ -46,11 +46,7 @@ const QString kPersEmptyDate = QStringLiteral("0000-00-00");
 
 using PersKind = ListControl;
 
-struct PersFrame {
-    const char* name;
-    const char* caption;
-};
-const PersFrame kPersFrames[] = {
+const ListFrameDef kPersFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
     {"fr_Filt", " &Conditii de filtrare "},
     {"fr_Ord", " &Ordonare dupa "},
@@ -60,15 +56,7 @@ const PersFrame kPersFrames[] = {
 };
 
 // The controls by frame, row and column ("" for the window itself).
-struct PersControl {
-    const char* frame;
-    int row;
-    int col;
-    PersKind kind;
-    const char* name;
-    const char* caption;
-};
-const PersControl kPersControls[] = {
+const ListControlDef kPersControls[] = {
     {"fr_TipLista", 0, 0, PersKind::Combo, "DBcb_TipLista(0)", ""},
     {"fr_TipLista", 0, 1, PersKind::Combo, "DBcb_TipLista(1)", ""},
     {"fr_TipLista", 0, 2, PersKind::Label, "lb_LunAn", ""},
@@ -169,24 +157,10 @@ frmC_CfgLstPers::~frmC_CfgLstPers() {
 
 void frmC_CfgLstPers::buildControls() {
     auto* body = new QVBoxLayout(this);
-    QHash<QString, QGroupBox*> frames;
-    QHash<QString, QGridLayout*> grids;
-    for (const PersFrame& f : kPersFrames) {
-        auto* box = new QGroupBox(QLatin1String(f.caption), this);
-        box->setObjectName(QLatin1String(f.name));
-        frames.insert(QLatin1String(f.name), box);
-        grids.insert(QLatin1String(f.name), new QGridLayout(box));
-    }
-    auto* buttons = new QGridLayout;
-    grids.insert(QString(), buttons);
-    for (const PersControl& c : kPersControls) {
-        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = NewListControl(c.kind, parent, name, caption);
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-    }
+    const ListTable table = buildTable(kPersFrames, kPersControls);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
+    QGridLayout* buttons = grids.value(QString());
     // The order options of the four list groups stand in one column; the page-break
     // and detail frames beside them.
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));

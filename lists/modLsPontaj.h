@@ -1,0 +1,72 @@
+// The lists of the timesheet-list window (frmC_CfgLstPon): the dispatcher
+// SelLsPont, which reads the list type and sub-type from the window's program-wide
+// instance and runs the list's builder, the descriptions of the lists that one
+// generic builder draws (title, columns, captions, formats, row condition), and
+// the two clauses every timesheet list shares: the WHERE tail of the window's
+// filters, timesheet-state boxes and the user's access limits, and the ORDER BY of
+// its order and detail levels.
+//
+// A builder joins the dispatcher by registering itself (SetBuilder); a route
+// whose builder is not in the program shows its branch's message.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace modLsPont {
+
+// The window's name, under which the opener keeps its one instance.
+inline constexpr const char* kWindowName = "frmC_CfgLstPon";
+
+// The list window while SelLsPont runs (null otherwise).
+extern QPointer<QWidget> frmLsPont;
+
+// What the generic builders are handed for one list.
+struct ListDescription {
+    QString title;
+    QString select;       // the list's columns, qualified by Ps and Ex
+    QStringList fields;   // the names the builder reads them under
+    QStringList captions; // one per field
+    QStringList formats;  // one per field
+    QString condition;    // the list's own row condition, starting with "AND" or " AND"
+};
+
+// The routes of the dispatcher that take a builder.
+enum class Route {
+    Pontaj,          // type 0 / 0: the monthly timesheet table
+    PontajXls,       // type 0 / 1: the linear timesheet list
+    Generic,         // types 1 (0 to 5), 3 and 4: the generic amount list of a description
+    CorecConc,       // type 1 / 100: the leave-day correction list
+    CorecConcClient, // type 1 / 100 with GCf_ModCReal 255: its client edition
+    FoiBoala,        // type 2: the sick-leave list of a description
+};
+using Builder = std::function<void(const ListDescription*)>;
+// Puts a builder in the dispatcher (an empty one takes it out).
+void SetBuilder(Route route, Builder builder);
+
+// Prints the list the window shows.
+void SelLsPont();
+
+// The amount format of the month: "#######0.00" in new lei, "###########0" in old.
+QString AmountFormat();
+// The description of a generic or sick-leave list; none for a type and sub-type
+// (or, for overtime, a number of overtime rates) without one.
+std::optional<ListDescription> Describe(int type, int subType);
+
+// The clauses, read from the window in frmLsPont; GetExtraWherePont unticks the
+// filters that have no value.
+QString GetExtraWherePont();
+QString GetOrderPontBy();
+
+// The time a timesheet accounts for, in days, compared with the month's working
+// days: "<" for the incomplete timesheets, ">" for the exceeded ones; with "<>" and
+// 0 the timesheets with some time.
+QString TimesheetCondition(const QString& op, int days);
+
+}  // namespace modLsPont
