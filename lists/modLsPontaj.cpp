@@ -1,12 +1,17 @@
 #include "lists/modLsPontaj.h"
 
+#include <QFont>
 #include <QHash>
 #include <QWidget>
 
 #include "lists/AmountListsCommon.h"
 #include "lists/ListClauses.h"
 #include "lists/modLsPEl.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/modXSgrFunc.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -327,6 +332,223 @@ void SelLsPont() {
         Host().logError(e.numberAndDescription(), QStringLiteral("modLsPont::SelLsPont"));
     }
     frmLsPont = nullptr;
+}
+
+// ---- the monthly timesheet table
+
+namespace {
+
+// A configuration switch read as a number (0 for Null, Empty or a text).
+double on(const Value& v) {
+    return v.isNull() || v.isEmpty() || !v.isNumeric() ? 0 : v.toDouble();
+}
+
+// The columns of a bonus slot in the bonus table.
+constexpr int kActivSp = 0, kDenRepSp = 3, kPeOreSp = 4, kPrSp = 6, kSflSp = 8, kInPonSp = 13;
+
+double sp(int column, int slot) {
+    return on(GCf_Sp(column, slot));
+}
+
+QString trimmed(const Value& v) {
+    return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
+}
+
+// The bonus items of a slot, as (caption, column).
+std::vector<PontajItem> bonusItems(int j) {
+    std::vector<PontajItem> out;
+    if (sp(kActivSp, j) <= 0) return out;
+    const QString name = trimmed(GCf_Sp(kDenRepSp, j));
+    if (sp(kPeOreSp, j) > 0) {
+        out.push_back({QStringLiteral("Ore") + name, QStringLiteral("ore_sp%1").arg(j)});
+        return out;
+    }
+    if (sp(kPrSp, j) > 0 && sp(kInPonSp, j) > 0) out.push_back({QStringLiteral("%") + name, QStringLiteral("pr_sp%1").arg(j)});
+    if (sp(kSflSp, j) > 0 && sp(kInPonSp, j) > 0) out.push_back({name, QStringLiteral("lei_sp%1").arg(j)});
+    return out;
+}
+
+int fixedColumns() {
+    return on(GCf_CuAcoReg) > 0 ? 11 : 10;
+}
+
+}  // namespace
+
+std::vector<PontajItem> PontajItems() {
+    std::vector<PontajItem> items;
+    auto add = [&](bool when, const QString& caption, const char* column) {
+        if (when) items.push_back({caption, QLatin1String(column)});
+    };
+    for (int j = 0; j < 30; ++j)
+        for (const PontajItem& b : bonusItems(j)) items.push_back(b);
+    const double overtime = on(GCf_CuOreSupli);
+    const double rates = on(GCf_NrOreSup);
+    for (int k = 0; k <= 2; ++k)
+        add(overtime > 0 && rates >= k, QStringLiteral("Ore supl. ") + trimmed(GCf_PrOreSup[size_t(k)]) + QLatin1Char('%'),
+            k == 0 ? "OreSup0" : k == 1 ? "OreSup1" : "OreSup2");
+    const double guard = on(GCf_CuOreGarda);
+    add(guard > 0, QStringLiteral("OreGr ") + trimmed(GCf_PrGarda), "OreGarda");
+    add(guard >= 2, QStringLiteral("OreGr ") + trimmed(GCf_PrGarda2), "OreGarda2");
+    add(guard >= 3, QStringLiteral("OreGr ") + trimmed(GCf_PrGarda3), "OreGarda3");
+    add(guard >= 4, QStringLiteral("OreGr ") + trimmed(GCf_PrGarda4), "OreGarda4");
+    add(on(GCf_CuOreNoapte) > 0, QStringLiteral("Ore noapte"), "OreNoapte");
+    add(on(GCf_CuOreZLib) > 0, QStringLiteral("Ore in z. lib."), "OreZLib");
+    const QString byHour = GCf_NumeCampPlataCuOra2.isEmpty() ? QStringLiteral("PlCuOra") : GCf_NumeCampPlataCuOra2;
+    add(on(GCf_CuPlCuOra) > 0, QStringLiteral("Ore") + byHour, "OreCuOra");
+    add(on(GCf_CuEvFam) > 0, QStringLiteral("Z. even. famil."), "ZEvFam");
+    add(on(GCf_CuOblig) > 0, QStringLiteral("Z. oblig. cetat."), "ZOblig");
+    add(on(GCf_CuIntre) > 0, QStringLiteral("Ore intrer."), "OreIntre");
+    add(on(GCf_CuSoTeh) > 0, QStringLiteral("Z. som teh."), "ZSoTeh");
+    const double deleg = on(GCf_CuDeleg);
+    if (deleg > 0)
+        add(true, deleg < 2 ? QStringLiteral("Zile Deleg.") : QStringLiteral("Ore Deleg."), deleg < 2 ? "ZDeleg" : "oDeleg");
+    add(GCf_CuOreReduse > 0, QStringLiteral("Ore Reduse"), "orereduse");
+    add(on(GCf_CuOreGreva) > 0, QStringLiteral("Ore Greva"), "oregreva");
+    add(GCf_CuIB > 0, QStringLiteral("Zile IB"), "zileib");
+    add(GCf_CuZile75 > 0, QStringLiteral("Zile 75%"), "Zile75");
+    add(GCf_CuZile75 > 0, QStringLiteral("Zile Plus75%"), "Zile75Plus");
+    add(GCf_CuTM > 0, QStringLiteral("Zile TM"), "ZileTM");
+    // The IB days come twice, as the unit's table has always shown them.
+    add(GCf_CuIB > 0, QStringLiteral("Zile IB"), "ZileIB");
+    add(true, QStringLiteral("Zile conced."), "ZConc");
+    add(true, QStringLiteral("Z. conc. medical"), "xZB");
+    add(true, QStringLiteral("Ore invoit"), "OreInvo");
+    add(true, QStringLiteral("Zile CFS-CV"), "ZCFS_CV");
+    add(true, StudiesCaption(), "zStudii");
+    add(true, QStringLiteral("Ore nemot."), "OreNemot");
+    add(true, QStringLiteral("Zile CFS-FV"), "ZCFS_FV");
+    add(true, QStringLiteral("Zile lipsa"), "zLipsa");
+    add(true, QStringLiteral("Zile Cr. Copil"), "ZB_ICop");
+    add(true, QStringLiteral("Zile Susp"), "ZSuspMan");
+    return items;
+}
+
+QString GetFldsSporuri() {
+    modApp::WriteExecLog(QStringLiteral("GetFldsSporuri 1"));
+    modApp::WriteExecLog(QStringLiteral("GetFldsSporuri 1"));
+    QString s;
+    for (int j = 0; j < 30; ++j) {
+        modApp::WriteExecLog(QStringLiteral("GetFldsSporuri ") + QString::number(j));
+        for (const PontajItem& b : bonusItems(j)) s += QLatin1Char(',') + b.column;
+    }
+    return s;
+}
+
+int GetNrColLsPontaj() {
+    const int items = int(PontajItems().size());
+    return fixedColumns() + (items + 1) / 2;
+}
+
+QString StudiesCaption() {
+    const QString name = QStringLiteral("Corvalt_NumeCampLsPontaj");
+    try {
+        if (DBConn && stravon::Dialect::ObjectExists(*DBConn, name)) {
+            const QString caption = stravon::CallFunction(DBConn, name, {Value(QStringLiteral("ZileStudii"))}).toText();
+            if (!caption.isEmpty()) return caption;
+        }
+    } catch (const corvalt::Error&) {
+        // The unit's caption cannot be read: the usual one stands.
+    }
+    return QStringLiteral("Zile conc. studii.");
+}
+
+QString PontajSql() {
+    const QString u = QString::number(CCod_Unit);
+    QString s = QStringLiteral(
+        "SELECT Ex.CoSF,Cp.Den_CoPl,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren,Ps.Marca,Fu.Den_Func,Lm.Den_LocM,Pn.CNP"
+        ",Ps.TipAnga,Ps.TipContr,Ps.Retea,ps.salar,"
+        "Ps.Ore_Zi, Ps.Ore_Normat, Ps.OreEfLuc, Ps.OreInvo, Ps.zStudii, Ps.zCFS_CV, Ps.OreNemot "
+        ", Ps.zCFS_FV,Ps.zLipsa"
+        ",Ps.zB_LNp + Ps.zB_Uni + Ps.zB_CAS AS xZB "
+        ", Ex.OreZLib,Ex.OreCuOra,Ex.OreNoapte"
+        ", Ex.OreSup0, Ex.OreSup1, Ex.OreSup2, Ex.OreSup0 + Ex.OreSup1 + Ex.OreSup2 AS sOreSup"
+        ", Ex.OreAcord, Ex.OreRegie, Ex.OreGarda, Ex.OreGarda2, Ex.OreGarda3, Ex.OreGarda4"
+        ", Ex.zEvFam, Ex.zOblig, Ex.OreIntre, Ex.ZSoTeh, Ex.zDeleg, Ex.oDeleg, ex.orereduse, ex.oregreva, Ex.zConc, "
+        "ZB_ICop, zSuspMan, zile75, ziletm,zile75plus,zileib ");
+    s += GetFldsSporuri();
+    s += QStringLiteral(" FROM pPerson Pn,") + DBUtils::MonthTable(QStringLiteral("Corvalt")) + QStringLiteral(" Ps,") +
+         DBUtils::MonthTable(QStringLiteral("Extensii")) + QStringLiteral(" Ex,") +
+         DBUtils::MonthTable(QStringLiteral("Functii")) + QStringLiteral(" Fu,") +
+         DBUtils::MonthTable(QStringLiteral("LocMunca")) + QStringLiteral(" Lm,") + modLsStPl::amounts::CommissionsInUse();
+    s += QStringLiteral(" WHERE Pn.Cod_Unit=") + u +
+         QStringLiteral(" AND Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca AND Ex.Cod_Unit=Pn.Cod_Unit AND Ex.Marca=Pn.Marca"
+                        " AND Ps.Anul=") +
+         QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
+         QStringLiteral(" AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Fu.Cod_Unit=Pn.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func"
+                        " AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Pn.Cod_Unit AND Lm.Cod_LocM=Ps.Cod_LocM"
+                        " AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND Cp.Cod_Unit=Pn.Cod_Unit AND Cp.Cod_CoPl=Ex.CoSF"
+                        " AND Cp.Anul=Ps.Anul AND Cp.Luna=Ps.Luna AND Ps.Marca<=") +
+         QString::number(intOf(GCf_Vacant)) + QStringLiteral(" AND Ps.InAct=0 ");
+    return s + QLatin1Char(' ') + GetExtraWherePont() + QLatin1Char(' ') + GetOrderPontBy();
+}
+
+void CapLsPontaj() {
+    try {
+        QWidget* window = controls().window();
+        auto* g = qobject_cast<corvalt::print::TabulorGrid*>(controls().Control(QStringLiteral("xSgr_Lst1")));
+        if (!g) throw corvalt::Error(13, QStringLiteral("modLsPont"), QStringLiteral("xSgr_Lst1 nu este o grila"));
+        const QFont font = modLsUtils::GetListFont(window);
+        const double x = modLsUtils::GetTextWidth(window, 0, 0, QStringLiteral("X"));
+        g->SetTextFont(3, 0, 0, font);
+        g->HideRows(0, 0, true);
+        g->HideCols(0, 0, true);
+        const int last = GetNrColLsPontaj();
+        g->InsertCols(g->GetColCount() + 1, last);
+        g->InsertRows(g->GetRowCount() + 1, 4);
+        for (int r = 1; r <= 4; ++r) g->SetRowHeight(r, 24);
+        g->SetFrozenRows(4, 4);
+        auto caption = [&](int r1, int c1, int r2, int c2, const QString& text, bool thick) {
+            g->SetCellValue(r1, c1, text);
+            g->SetCoveredCellsRowCol(r1, c1, r2, c2);
+            if (thick) g->SetBordersWidth(r1, c1, r2, c2, 4, 2);
+        };
+        caption(1, 1, 1, 4, QStringLiteral("Comisia"), false);
+        caption(2, 1, 2, 4, QStringLiteral("Loc munca"), false);
+        caption(3, 1, 4, 4, QStringLiteral("Nr. Crt."), true);
+        g->SetCellAlignment(0, 0, 3, 1, 2);
+        caption(1, 5, 2, 5, QStringLiteral("Nume si prenume"), false);
+        caption(3, 5, 4, 5, QStringLiteral("Retea"), true);
+        g->SetCellAlignment(0, 0, 3, 5, 2);
+        caption(1, 6, 4, 6, QStringLiteral("Marca"), true);
+        caption(1, 7, 2, 9, QStringLiteral("Functia"), false);
+        caption(3, 7, 4, 7, QStringLiteral("Tip angajat"), true);
+        caption(3, 8, 4, 8, QStringLiteral("Contr."), true);
+        caption(3, 9, 4, 9, QStringLiteral("Progr."), true);
+        caption(1, 10, 2, 10, QStringLiteral("Ore ef. lucrat"), false);
+        caption(3, 10, 4, 10, QStringLiteral("Zile ef. lucrat"), true);
+        if (fixedColumns() == 11) {
+            caption(1, 11, 2, 11, QStringLiteral("Ore acord"), false);
+            caption(3, 11, 4, 11, QStringLiteral("Ore regie"), true);
+        }
+        for (int c = 1; c <= last; ++c) {
+            const double chars = c == 1 ? 1.2 : (c == 2 || c == 3) ? 0 : c == 4 ? 5.5 : c == 5 ? 21 : 5;
+            modXSgrFunc::SetColWidth(g, Value(int32_t(c)), x, chars);
+        }
+        g->SetCellAlignment(1, 0, 0, 3, 2);
+        g->SetCellAlignment(1, 0, 0, 6, 2);
+        g->SetCellAlignment(1, 0, 0, 9, 1);
+        const std::vector<PontajItem> items = PontajItems();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const int col = fixedColumns() + 1 + int(i / 2);
+            if (i % 2 == 0)
+                caption(1, col, 2, col, items[i].caption, false);
+            else
+                caption(3, col, 4, col, items[i].caption, true);
+        }
+        // The last column without a lower caption: its empty lower cell under a thick line.
+        if (items.size() % 2 == 1) {
+            g->SetCoveredCellsRowCol(3, last, 4, last);
+            g->SetBordersWidth(3, last, 4, last, 4, 2);
+        }
+        for (int r = 1; r <= 4; ++r) g->SetTextFont(2, r, 0, font);
+        for (int c = 10; c <= last; ++c) g->SetCellAlignment(1, 0, 0, c, 2);
+        g->SetBordersWidth(1, 1, 1, last, 2, 2);
+    } catch (const corvalt::Error& e) {
+        const QString detail = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+        Host().logError(detail, QStringLiteral("frm_CfgLst1::CapLsPontaj"));
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - frm_CfgLst1::CapLsPontaj"), detail, 0,
+                           QString(), 0);
+    }
 }
 
 }  // namespace modLsPont

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -68,5 +69,26 @@ QString GetOrderPontBy();
 // days: "<" for the incomplete timesheets, ">" for the exceeded ones; with "<>" and
 // 0 the timesheets with some time.
 QString TimesheetCondition(const QString& op, int days);
+
+// ---- the monthly timesheet table
+
+// One item of the table's columns: its caption and the record-set column it shows.
+struct PontajItem {
+    QString caption;
+    QString column;
+};
+// The configured items in their order (the bonuses, the optional kinds of time and
+// the always-present ones), two to a column after the fixed columns.
+std::vector<PontajItem> PontajItems();
+// The bonus columns of the record set: ",ore_sp<j>", ",pr_sp<j>", ",lei_sp<j>".
+QString GetFldsSporuri();
+// 10 (11 with acord and regie hours) plus the items halved, rounded up.
+int GetNrColLsPontaj();
+// The caption of the studies leave: the unit's own when its database has one.
+QString StudiesCaption();
+// The statement of the table for the window's choices.
+QString PontajSql();
+// Writes the table's four head rows into the window's grid.
+void CapLsPontaj();
 
 }  // namespace modLsPont

@@ -12,6 +12,7 @@
 #include "lists/ListClauses.h"
 #include "lists/frmC_CfgLstPontaj.h"
 #include "lists/modLsPontaj.h"
+#include "lists/testing/ListFixture.h"
 #include "lists/tests/struct_support.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/TabulorGrid.h"
@@ -574,5 +575,125 @@ TEST_F(PontajClausesTest, TheRoutesOfTheDispatcher) {
     GCf_ModCReal = Value(int32_t(0));
 }
 
+
+// ---------------------------------------------------------------- the monthly table's columns
+
+namespace columns {
+
+void noOptionalTime() {
+    for (Value* v : {&GCf_CuAcoReg, &GCf_CuOreSupli, &GCf_NrOreSup, &GCf_CuOreGarda, &GCf_CuOreNoapte, &GCf_CuOreZLib,
+                     &GCf_CuPlCuOra, &GCf_CuEvFam, &GCf_CuOblig, &GCf_CuIntre, &GCf_CuSoTeh, &GCf_CuDeleg,
+                     &GCf_CuOreGreva})
+        *v = Value(int32_t(0));
+    GCf_CuOreReduse = GCf_CuIB = GCf_CuZile75 = GCf_CuTM = 0;
+    for (int j = 0; j < 30; ++j)
+        for (int c = 0; c < 22; ++c) GCf_Sp(c, j) = Value();
+}
+
+// A bonus slot in use, named, by hours or by percentage entered in the timesheet.
+void bonus(int slot, const char* name, bool byHours) {
+    GCf_Sp(0, slot) = Value(int32_t(1));
+    GCf_Sp(3, slot) = Value(QString::fromLatin1(name));
+    GCf_Sp(4, slot) = Value(int32_t(byHours ? 1 : 0));
+    GCf_Sp(6, slot) = Value(int32_t(byHours ? 0 : 1));
+    GCf_Sp(13, slot) = Value(int32_t(1));
+}
+
+}  // namespace columns
+
+TEST_F(PontajClausesTest, TheColumnsOfTheMonthlyTableFollowTheConfiguration) {
+    using columns::bonus;
+    struct Case {
+        const char* name;
+        std::function<void()> configure;
+        int columns;
+        QStringList upper, lower;  // the captions of columns 11 on (12 on with acord hours)
+        const char* bonuses;       // GetFldsSporuri
+    };
+    const QStringList tenUpper{"Zile conced.", "Ore invoit", "Zile conc. studii.", "Zile CFS-FV", "Zile Cr. Copil"};
+    const QStringList tenLower{"Z. conc. medical", "Zile CFS-CV", "Ore nemot.", "Zile lipsa", "Zile Susp"};
+    const Case cases[] = {
+        {"nothing configured", [] {}, 15, tenUpper, tenLower, ""},
+        {"acord and regie", [] { GCf_CuAcoReg = Value(int32_t(1)); }, 16, tenUpper, tenLower, ""},
+        {"eleven items", [] { GCf_CuOreNoapte = Value(int32_t(1)); }, 16,
+         {"Ore noapte", "Z. conc. medical", "Zile CFS-CV", "Ore nemot.", "Zile lipsa", "Zile Susp"},
+         {"Zile conced.", "Ore invoit", "Zile conc. studii.", "Zile CFS-FV", "Zile Cr. Copil", ""}, ""},
+        {"bonuses by hours and by percentage",
+         [] {
+             bonus(3, " Spor A ", true);
+             bonus(7, "Spor B", false);
+         },
+         16, {"OreSpor A", "Zile conced.", "Ore invoit", "Zile conc. studii.", "Zile CFS-FV", "Zile Cr. Copil"},
+         {"%Spor B", "Z. conc. medical", "Zile CFS-CV", "Ore nemot.", "Zile lipsa", "Zile Susp"}, ",ore_sp3,pr_sp7"},
+        {"overtime of two rates and delegations in hours",
+         [] {
+             GCf_CuOreSupli = Value(int32_t(1));
+             GCf_NrOreSup = Value(int32_t(1));
+             GCf_PrOreSup = {Value(int32_t(75)), Value(int32_t(100)), Value(int32_t(200))};
+             GCf_CuDeleg = Value(int32_t(2));
+         },
+         17, {"Ore supl. 75%", "Ore Deleg.", "Z. conc. medical", "Zile CFS-CV", "Ore nemot.", "Zile lipsa", "Zile Susp"},
+         {"Ore supl. 100%", "Zile conced.", "Ore invoit", "Zile conc. studii.", "Zile CFS-FV", "Zile Cr. Copil", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        columns::noOptionalTime();
+        c.configure();
+        EXPECT_EQ(modLsPont::GetNrColLsPontaj(), c.columns);
+        EXPECT_EQ(modLsPont::GetFldsSporuri(), QLatin1String(c.bonuses));
+        corvalt::print::TabulorGrid* g = w->grid();
+        g->Clear(3);
+        modLsPont::CapLsPontaj();
+        ASSERT_EQ(g->GetColCount(), c.columns);
+        ASSERT_EQ(g->GetRowCount(), 4);
+        const int first = c.columns - int(c.upper.size()) + 1;
+        QStringList upper, lower;
+        for (int col = first; col <= c.columns; ++col) {
+            upper << g->GetCellValue(1, col);
+            lower << g->GetCellValue(3, col);
+            // Every lower half, also an empty one, is closed by a thick line.
+            EXPECT_EQ(g->sheet().style(4, col).border[corvalt::print::SideBottom].width, 2) << col;
+        }
+        EXPECT_EQ(upper, c.upper);
+        EXPECT_EQ(lower, c.lower);
+        // The fixed columns.
+        EXPECT_EQ(g->GetCellValue(1, 1), QStringLiteral("Comisia"));
+        EXPECT_EQ(g->GetCellValue(2, 1), QStringLiteral("Loc munca"));
+        EXPECT_EQ(g->GetCellValue(3, 1), QStringLiteral("Nr. Crt."));
+        EXPECT_EQ(g->GetCellValue(1, 6), QStringLiteral("Marca"));
+        EXPECT_EQ(g->GetCellValue(3, 10), QStringLiteral("Zile ef. lucrat"));
+        EXPECT_EQ(g->GetCellValue(1, 11), first == 12 ? QStringLiteral("Ore acord") : c.upper.value(0));
+    }
+    // The unit's own name for the studies leave.
+    {
+        columns::noOptionalTime();
+        const liststesting::ClientFunction own(QStringLiteral("Corvalt_NumeCampLsPontaj"),
+                                               [](const std::vector<Value>& args) {
+                                                   EXPECT_EQ(args.at(0).toText(), QStringLiteral("ZileStudii"));
+                                                   return Value(QStringLiteral("Zile studii unit"));
+                                               });
+        EXPECT_EQ(modLsPont::StudiesCaption(), QStringLiteral("Zile studii unit"));
+    }
+    EXPECT_EQ(modLsPont::StudiesCaption(), QStringLiteral("Zile conc. studii."));
+    GCf_CuDeleg = Value(int32_t(1));
+}
+
+TEST_F(PontajClausesTest, TheStatementOfTheMonthlyTableReadsTheArchiveTwinsButThePersons) {
+    columns::noOptionalTime();
+    GCf_Vacant = Value(int32_t(9000));
+    for (const bool archived : {false, true}) {
+        SCOPED_TRACE(archived);
+        InArh = archived;
+        const QString sql = modLsPont::PontajSql();
+        const QString p = archived ? QStringLiteral("pArh") : QStringLiteral("p");
+        for (const char* t : {"Corvalt Ps", "Extensii Ex", "Functii Fu", "LocMunca Lm"})
+            EXPECT_TRUE(sql.contains(p + QLatin1String(t))) << t;
+        EXPECT_TRUE(sql.contains(QStringLiteral(" FROM pPerson Pn,")));
+        EXPECT_TRUE(sql.contains(QStringLiteral(" AND Ps.Marca<=9000 AND Ps.InAct=0 ")));
+        EXPECT_TRUE(sql.contains(QStringLiteral("Ps.zB_LNp + Ps.zB_Uni + Ps.zB_CAS AS xZB")));
+        EXPECT_TRUE(sql.endsWith(QStringLiteral(" ORDER BY Ex.CoSF,Ps.Cod_LocM,Ps.Cod_Func,Ps.Nume_Pren")));
+    }
+    InArh = false;
+}
 }  // namespace
 }  // namespace pontajtest
