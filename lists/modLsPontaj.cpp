@@ -2,11 +2,23 @@
 
 #include <QFont>
 #include <QHash>
+
+#include <cmath>
 #include <QWidget>
 
 #include "lists/AmountListsCommon.h"
+#include "lists/LevelSums.h"
 #include "lists/ListClauses.h"
+#include "platform/value/Format.h"
+#include "shell/OthersUtils.h"
+#include "shell/modGenerals.h"
+#include "shell/wfZorvexInterface.h"
 #include "lists/modLsPEl.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBProperties.h"
+#include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
@@ -35,7 +47,9 @@ QHash<int, Builder>& builders() {
 }
 
 Builder builderOf(Route r) {
-    return builders().value(int(r));
+    if (builders().contains(int(r))) return builders().value(int(r));
+    if (r == Route::Pontaj) return [](const ListDescription*) { LsPontaj(); };
+    return {};
 }
 
 QString element(const char* array, int i) {
@@ -548,6 +562,302 @@ void CapLsPontaj() {
         Host().logError(detail, QStringLiteral("frm_CfgLst1::CapLsPontaj"));
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - frm_CfgLst1::CapLsPontaj"), detail, 0,
                            QString(), 0);
+    }
+}
+
+// ---- the monthly table's rows
+
+double WorkedDays(const Value& hours, const Value& perDay) {
+    const double h = on(hours);
+    const double d = on(perDay);
+    return d == 0 ? 0 : h / d;
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsPontaj() {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+    wfZorvexInterface::SetBusy(true);
+    try {
+        const QString sql = PontajSql();
+        modApp::WriteExecLog(sql);
+        if (!DBConn) throw corvalt::Error(4002, QStringLiteral("modLsPont"), QStringLiteral("Conexiunea nu este deschisa"));
+        auto rs = DBConn->Execute(sql);
+        wfZorvexInterface::SetBusy(false);
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse"));
+        return rs;
+    } catch (const corvalt::Error& e) {
+        const QString detail = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("] - ") + e.description();
+        Host().logError(QStringLiteral("Eroare la obtinerea recordsetului::GetRcsPontaj"), QStringLiteral(" ") + detail);
+        wfZorvexInterface::SetBusy(false);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului"), detail, 0, QString(), 0);
+        return nullptr;
+    }
+}
+
+namespace {
+
+using Grid = corvalt::print::TabulorGrid;
+using Rcs = std::shared_ptr<stravon::DBRecordset>;
+
+// One run of the table: the grid, the levels chosen, the page state and the groups.
+class PontajRun {
+public:
+    PontajRun(QWidget* window, Grid* grid, Rcs rs) : window_(window), g_(grid), rs_(std::move(rs)) {}
+
+    void draw();
+
+private:
+    QString text(const QString& field) const { return rs_->GetFldAsString(field); }
+    Value value(const QString& field) const { return rs_->Fields()->Item(Value(field))->Value(); }
+    Value level(const QString& field, int k) const {
+        return rs_->Fields()->Item(Value(field))->Properties()->Item(Value(QStringLiteral("Level%1").arg(k)))->Value();
+    }
+    void append(int rows) {
+        g_->InsertRows(g_->GetRowCount() + 1, rows);
+        for (int r = g_->GetRowCount() - rows + 1; r <= g_->GetRowCount(); ++r) g_->SetRowHeight(r, height_);
+    }
+    void thinUnder(int r, int from) { g_->SetBordersWidth(r, from, r, columns_, 4, 1); }
+    void newPageAt(int r) {
+        g_->SetPageBreak(2, r, true);
+        pageStart_ = r;
+        left_ = rowsPerPage_ - 5;
+    }
+    void commissionHeading(bool inside);
+    void workPlaceHeading(bool inside);
+    void levelTotal(int k);
+    void grandTotal();
+    void person();
+    void itemCells(int r, const std::function<QString(const QString&)>& cell);
+
+    QWidget* window_;
+    Grid* g_;
+    Rcs rs_;
+    bool pers_ = false, lm_ = false, cp_ = false, tot_ = false, saltLm_ = false, saltCp_ = false;
+    int columns_ = 0;
+    int16_t height_ = 0;
+    int rowsPerPage_ = 0;
+    int left_ = 0;
+    int pageStart_ = 5;
+    int row_ = 5;
+    int running_ = 0;
+    double days_[4] = {0, 0, 0, 0};
+    std::vector<int32_t> pageRows_{5};
+    std::vector<PontajItem> items_;
+    QString cosf_, denCoPl_, locm_, denLocM_;
+};
+
+void PontajRun::itemCells(int r, const std::function<QString(const QString&)>& cell) {
+    const int first = fixedColumns() + 1;
+    if (fixedColumns() == 11) {
+        g_->SetCellValue(r, 11, cell(QStringLiteral("OreAcord")));
+        g_->SetCellValue(r + 1, 11, cell(QStringLiteral("OreRegie")));
+    }
+    for (size_t i = 0; i < items_.size(); ++i)
+        g_->SetCellValue(r + int(i % 2), first + int(i / 2), cell(items_[i].column));
+}
+
+void PontajRun::commissionHeading(bool inside) {
+    append(1);
+    g_->SetCoveredCellsRowCol(row_, 1, row_, columns_);
+    g_->SetCellAlignment(0, 0, row_, 1, 0);
+    g_->SetCellValue(row_, 1, QStringLiteral("COMISIA DE PLATA : ") + text(QStringLiteral("CoSF")) + QStringLiteral(" - ") +
+                                  text(QStringLiteral("Den_CoPl")));
+    if (inside) thinUnder(row_ - 1, 1);
+    thinUnder(row_, 1);
+    ++row_;
+    --left_;
+}
+
+void PontajRun::workPlaceHeading(bool inside) {
+    append(1);
+    g_->SetCoveredCellsRowCol(row_, 2, row_, columns_);
+    g_->SetCellAlignment(0, 0, row_, 2, 0);
+    g_->SetCellValue(row_, 2, QStringLiteral("LOC DE MUNCA : ") + text(QStringLiteral("Cod_LocM")) + QStringLiteral(" - ") +
+                                  text(QStringLiteral("Den_LocM")));
+    if (inside) thinUnder(row_ - 1, 2);
+    thinUnder(row_, 2);
+    ++row_;
+    --left_;
+}
+
+void PontajRun::levelTotal(int k) {
+    append(2);
+    if (left_ < 2) newPageAt(row_);
+    const int from = k == 1 ? 2 : 1;
+    const QString caption = k == 1 ? QStringLiteral("TOTAL LOC DE MUNCA : ") + locm_ + QStringLiteral(" - ") + denLocM_
+                                   : QStringLiteral("TOTAL COMISIA DE PLATA : ") + cosf_ + QStringLiteral(" - ") + denCoPl_;
+    g_->SetCellValue(row_, from, caption);
+    g_->SetCoveredCellsRowCol(row_, from, row_, 9);
+    thinUnder(row_ - 1, from);
+    if (pers_) thinUnder(row_ + 1, from);
+    g_->SetCellValue(row_, 10, level(QStringLiteral("OreEfLuc"), k).toText());
+    itemCells(row_, [&](const QString& f) { return corvalt::Format(level(f, k), QStringLiteral("#######0")); });
+    thinUnder(row_ + 1, 3);
+    g_->SetCellValue(row_ + 1, 10, corvalt::Format(Value(days_[k]), QStringLiteral("#######0")));
+    row_ += 2;
+    if (k == 1 ? saltLm_ : saltCp_) {
+        pageRows_.push_back(pageStart_);
+        newPageAt(row_);
+    } else {
+        left_ -= 2;
+    }
+    days_[k] = 0;
+    modLsStPl::ResetLevelSums(rs_, int16_t(k));
+}
+
+void PontajRun::grandTotal() {
+    append(2);
+    if (left_ < 2) {
+        g_->SetPageBreak(2, row_, true);
+        pageStart_ = row_;
+    }
+    g_->SetCellValue(row_, 1, QStringLiteral("T O T A L    G E N E R A L : "));
+    g_->SetCoveredCellsRowCol(row_, 1, row_, 8);
+    if (pers_ || lm_ || cp_) thinUnder(row_ - 1, 1);
+    g_->SetCellValue(row_, 10, level(QStringLiteral("OreEfLuc"), 3).toText());
+    itemCells(row_, [&](const QString& f) { return corvalt::Format(level(f, 3), QStringLiteral("#######0")); });
+    thinUnder(row_ + 1, 3);
+    g_->SetCellValue(row_ + 1, 10, corvalt::Format(Value(days_[3]), QStringLiteral("#######0")));
+    pageRows_.push_back(pageStart_);
+    row_ += 2;
+}
+
+void PontajRun::person() {
+    append(2);
+    if (left_ < 2) newPageAt(row_);
+    g_->SetCoveredCellsRowCol(row_, 3, row_, 4);
+    g_->SetCellValue(row_, 3, QString::number(running_));
+    g_->SetCellAlignment(0, 0, row_, 3, 2);
+    const int r = row_;
+    g_->SetCellValue(r, 5, text(QStringLiteral("Nume_Pren")));
+    g_->SetCellValue(r + 1, 5, OthersUtils::GetDenFromAry(GCf_ReteaMat, intOf(value(QStringLiteral("Retea")))));
+    g_->SetCellAlignment(0, 0, r + 1, 5, 2);
+    g_->SetCellValue(r, 6, text(QStringLiteral("Marca")));
+    g_->SetCellValue(r, 7, text(QStringLiteral("Den_Func")));
+    g_->SetCoveredCellsRowCol(r, 7, r, 9);
+    g_->SetCellValue(r + 1, 7, OthersUtils::GetDenFromAry(GCf_TipAngaMat, intOf(value(QStringLiteral("TipAnga")))));
+    g_->SetCellValue(r + 1, 8, OthersUtils::GetDenFromAry(GCf_TipContrMat, intOf(value(QStringLiteral("TipContr")))));
+    g_->SetCellValue(r + 1, 9, text(QStringLiteral("Ore_Zi")) + QStringLiteral(" / ") + text(QStringLiteral("Ore_Normat")));
+    g_->SetCellValue(r, 10, text(QStringLiteral("OreEfLuc")));
+    if (on(value(QStringLiteral("Ore_Zi"))) == 0)
+        Host().logWarn(QStringLiteral("Marca ") + text(QStringLiteral("Marca")) +
+                           QStringLiteral(" nu are ore pe zi: zilele lucrate se scriu 0"),
+                       QStringLiteral("frm_CfgPont::LsPontaj"));
+    g_->SetCellValue(r + 1, 10,
+                     corvalt::Format(Value(WorkedDays(value(QStringLiteral("OreEfLuc")), value(QStringLiteral("Ore_Zi")))),
+                                     QStringLiteral("##0")));
+    itemCells(r, [&](const QString& f) { return text(f); });
+    thinUnder(r + 1, 3);
+    thinUnder(r + 1, 4);
+    row_ += 2;
+    left_ -= 2;
+}
+
+void PontajRun::draw() {
+    const WindowControls w(window_);
+    auto levelOn = [&](const char* array, int i) { return w.Value(element(array, i)).toDouble() > 0; };
+    pers_ = levelOn("x_Niv", 0);
+    lm_ = levelOn("x_Niv", 1);
+    cp_ = levelOn("x_Niv", 2);
+    tot_ = levelOn("x_Niv", 3);
+    saltLm_ = levelOn("x_SaltSemn", 0);
+    saltCp_ = levelOn("x_SaltSemn", 1);
+    modLsStPl::InitLevelSums(rs_, 3);
+    g_->SetLandscape(modLsUtils::IsLandscape(window_));
+    const QFont font = modLsUtils::GetListFont(window_);
+    bool ok = false;
+    double spacing = w.Value(QStringLiteral("DBcb_Spat")).toText().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || spacing <= 0) spacing = 1.0;
+    height_ = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(window_, 0, 0, QStringLiteral("X")), spacing);
+    rowsPerPage_ = modLsUtils::GetRowsPerPage(window_, g_, 0);
+    modLsUtils::SetPageMargins(g_);
+    modLsUtils::ClearListFooter(g_, font);
+    modLsUtils::SetListHeader(g_, font);
+    CapLsPontaj();
+    columns_ = g_->GetColCount();
+    items_ = PontajItems();
+    static const char* const kStates[] = {"  (fara ore lucrate)", "  (cu pontaj incomplet)", "  (cu pontaj depasit)",
+                                          "  (cu pontaj)"};
+    QString title = QStringLiteral("Lista de pontaj");
+    for (int k = 0; k < 4; ++k)
+        if (w.Value(element("ck_PontajIncomplet", k)).toInt32() == 1) title += QLatin1String(kStates[k]);
+    g_->SetTextFont(3, 0, 0, font);
+    g_->SetHeaderText(4, 2, title, 10, true);
+    g_->SetHeaderText(5, 2, QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")), 10, true);
+
+    left_ = rowsPerPage_ - 5;
+    if (cp_ && (lm_ || pers_)) {
+        commissionHeading(false);
+        left_ = rowsPerPage_ - 6;
+    }
+    if (pers_ && lm_) workPlaceHeading(false);
+    cosf_ = text(QStringLiteral("CoSF"));
+    denCoPl_ = text(QStringLiteral("Den_CoPl"));
+    locm_ = text(QStringLiteral("Cod_LocM"));
+    denLocM_ = text(QStringLiteral("Den_LocM"));
+    while (!rs_->Eof()) {
+        const QString cosf = text(QStringLiteral("CoSF"));
+        const QString locm = text(QStringLiteral("Cod_LocM"));
+        if (cosf != cosf_ || locm != locm_) {
+            if (cosf == cosf_) {
+                if (lm_) levelTotal(1);
+                if (pers_ && lm_) {
+                    if (left_ < 1) newPageAt(row_);
+                    workPlaceHeading(true);
+                }
+            } else {
+                if (lm_ && (locm == locm_ ? cp_ : true)) levelTotal(1);
+                if (cp_) levelTotal(2);
+                if (cp_ && (lm_ || pers_)) commissionHeading(true);
+                if (pers_ && lm_ && (locm == locm_ ? cp_ : true)) workPlaceHeading(true);
+            }
+            cosf_ = cosf;
+            denCoPl_ = text(QStringLiteral("Den_CoPl"));
+            locm_ = locm;
+            denLocM_ = text(QStringLiteral("Den_LocM"));
+        }
+        ++running_;
+        const double days = std::nearbyint(WorkedDays(value(QStringLiteral("OreEfLuc")), value(QStringLiteral("Ore_Zi"))));
+        for (int k = 1; k <= 3; ++k) {
+            days_[k] += days;
+            modLsStPl::AddLevelSums(rs_, int16_t(k));
+        }
+        if (pers_) person();
+        rs_->MoveNext();
+    }
+    rs_->MoveLast();
+    if (lm_) levelTotal(1);
+    if (cp_) levelTotal(2);
+    if (tot_) grandTotal();
+    const int last = g_->GetRowCount();
+    g_->SetBordersWidth(last, 1, last, columns_, 4, 2);
+    g_->SetCellAlignment(3, 1, 0, 0, 4);
+    g_->RecalcLayout();
+    LsPageRows = pageRows_;
+    g_->PrintPreview(1, QString());
+    modLsUtils::ClearListGrid(g_);
+}
+
+}  // namespace
+
+void LsPontaj() {
+    try {
+        QWidget* window = controls().window();
+        auto* g = qobject_cast<corvalt::print::TabulorGrid*>(controls().Control(QStringLiteral("xSgr_Lst1")));
+        if (!g) throw corvalt::Error(13, QStringLiteral("modLsPont"), QStringLiteral("xSgr_Lst1 nu este o grila"));
+        Rcs rs = GetRcsPontaj();
+        if (!rs) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Nu s-a putut obtine recodsetul..."));
+            return;
+        }
+        if (rs->Eof()) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+            return;
+        }
+        PontajRun(window, g, rs).draw();
+    } catch (const corvalt::Error& e) {
+        const QString detail = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+        Host().logError(detail, QStringLiteral("frm_CfgPont::LsPontaj"));
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - frm_CfgPont::LsPontaj"), detail, 0, QString(), 0);
     }
 }
 

@@ -15,10 +15,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QWidget;
+
+namespace stravon {
+class DBRecordset;
+}
+namespace corvalt {
+class Value;
+}
 
 namespace modLsPont {
 
@@ -48,7 +56,8 @@ enum class Route {
     FoiBoala,        // type 2: the sick-leave list of a description
 };
 using Builder = std::function<void(const ListDescription*)>;
-// Puts a builder in the dispatcher (an empty one takes it out).
+// Puts a builder in the dispatcher; an empty one puts back the program's own (the
+// table's LsPontaj) or none.
 void SetBuilder(Route route, Builder builder);
 
 // Prints the list the window shows.
@@ -90,5 +99,14 @@ QString StudiesCaption();
 QString PontajSql();
 // Writes the table's four head rows into the window's grid.
 void CapLsPontaj();
+// The rows of the table for the window's choices; null after a failure that has
+// been logged and shown.
+std::shared_ptr<stravon::DBRecordset> GetRcsPontaj();
+// Draws, previews and empties the monthly timesheet table (the Pontaj route's own
+// builder).
+void LsPontaj();
+// Worked days of a row: the hours over the hours per day; an employee without
+// hours per day has none.
+double WorkedDays(const corvalt::Value& hours, const corvalt::Value& perDay);
 
 }  // namespace modLsPont

@@ -5,6 +5,8 @@
 // and a user without the right; then the dispatcher's routes, the descriptions of
 // the generic lists and the WHERE and ORDER BY clauses with their exact texts.
 #include <QLabel>
+
+#include <array>
 #include <QRadioButton>
 #include <QTest>
 
@@ -13,6 +15,7 @@
 #include "lists/frmC_CfgLstPontaj.h"
 #include "lists/modLsPontaj.h"
 #include "lists/testing/ListFixture.h"
+#include "lists/testing/ListKit.h"
 #include "lists/tests/struct_support.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/TabulorGrid.h"
@@ -278,8 +281,8 @@ TEST_F(PontajWindowTest, AltTAndHostKey21PrintAndAListNotInTheProgramSaysSo) {
     QApplication::processEvents();
     EXPECT_EQ(printed, 2);
     EXPECT_TRUE(modLsPont::frmLsPont.isNull());
-    // Without the table's builder: its branch's message.
-    modLsPont::SetBuilder(modLsPont::Route::Pontaj, {});
+    // The linear list is not in the program: its branch's message.
+    combo(w, QStringLiteral("DBcb_TipLista(1)"))->setID(Value(int32_t(1)));
     EXPECT_TRUE(workspace()->clickHotKey(21));
     QApplication::processEvents();
     ASSERT_EQ(boxes.texts.size(), 1);
@@ -695,5 +698,135 @@ TEST_F(PontajClausesTest, TheStatementOfTheMonthlyTableReadsTheArchiveTwinsButTh
     }
     InArh = false;
 }
+// ---------------------------------------------------------------- the monthly table
+
+// Three employees of May 2024 over the shared fixture's rows:
+//   1 "Alba Ion"  work place 1, commission 1, 168 hours at 8 a day
+//   2 "Bucur Ana" work place 1, commission 2, 10 hours at 4 a day
+//   3 "Cozma Dan" work place 2, commission 2, no hours per day (Ore_Zi 0)
+class PontajTableTest : public PontajWindowTest {
+public:
+    void SetUp() override {
+        PontajWindowTest::SetUp();
+        columns::noOptionalTime();
+        GCf_Vacant = Value(int32_t(9000));
+        const char* const statements[] = {
+            "DELETE FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca NOT IN (1, 2, 3)",
+            "DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5",
+            "UPDATE pCorvalt SET Nume_Pren='Alba Ion', Cod_LocM=1, OreEfLuc=168, Ore_Zi=8, InAct=0 WHERE Cod_Unit=1 AND "
+            "Anul=2024 AND Luna=5 AND Marca=1",
+            "UPDATE pCorvalt SET Nume_Pren='Bucur Ana', Cod_LocM=1, OreEfLuc=10, Ore_Zi=4, InAct=0 WHERE Cod_Unit=1 AND "
+            "Anul=2024 AND Luna=5 AND Marca=2",
+            "UPDATE pCorvalt SET Nume_Pren='Cozma Dan', Cod_LocM=2, OreEfLuc=0, Ore_Zi=0, InAct=0 WHERE Cod_Unit=1 AND "
+            "Anul=2024 AND Luna=5 AND Marca=3",
+            "UPDATE pCorvalt SET Cod_Func=(SELECT MIN(Cod_Func) FROM pFunctii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5) "
+            "WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5",
+            "INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, CoSF) VALUES (1, 2024, 5, 1, 1)",
+            "INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, CoSF) VALUES (1, 2024, 5, 2, 2)",
+            "INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, CoSF) VALUES (1, 2024, 5, 3, 2)",
+            "DELETE FROM pCoPlata WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_CoPl IN (1, 2)",
+            "INSERT INTO pCoPlata (Cod_Unit, Anul, Luna, Cod_CoPl, Den_CoPl) VALUES (1, 2024, 5, 1, 'Comisia A')",
+            "INSERT INTO pCoPlata (Cod_Unit, Anul, Luna, Cod_CoPl, Den_CoPl) VALUES (1, 2024, 5, 2, 'Comisia B')",
+            "DELETE FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_LocM IN (1, 2)",
+            "INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (1, 2024, 5, 1, 'Atelier')",
+            "INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (1, 2024, 5, 2, 'Birou')",
+        };
+        for (const char* sql : statements) DBConn->Execute(QLatin1String(sql));
+    }
+    void TearDown() override {
+        GCf_CuDeleg = Value(int32_t(1));
+        PontajWindowTest::TearDown();
+    }
+    // The levels and page breaks ticked: "pers lm cp tot" / "saltLm saltCp".
+    static void levels(QWidget* w, std::array<bool, 4> on, std::array<bool, 2> salt = {false, false}) {
+        for (int i = 0; i < 4; ++i) tick(w, QStringLiteral("x_Niv(%1)").arg(i))->setValue(on[size_t(i)] ? 1 : 0);
+        for (int i = 0; i < 2; ++i) tick(w, QStringLiteral("x_SaltSemn(%1)").arg(i))->setValue(salt[size_t(i)] ? 1 : 0);
+    }
+    // Each body row as "<row>:<first text of columns 1-4>|<text of column 10>".
+    static QStringList bodyOf(const corvalt::print::TabulorGrid& g) {
+        QStringList out;
+        for (int r = 5; r <= g.GetRowCount(); ++r) {
+            QString first;
+            for (int c = 1; c <= 4 && first.isEmpty(); ++c) first = g.GetCellValue(r, c);
+            out << QStringLiteral("%1:%2|%3").arg(r).arg(first, g.GetCellValue(r, 10));
+        }
+        return out;
+    }
+};
+
+TEST_F(PontajTableTest, TheRowsOfEachChoiceOfLevels) {
+    struct Case {
+        const char* name;
+        std::array<bool, 4> levels;
+        std::array<bool, 2> salt;
+        QStringList body;
+        std::vector<int32_t> pageRows;
+        std::vector<int> rowStarts;
+    };
+    const QString T1 = QStringLiteral("TOTAL LOC DE MUNCA : 1 - Atelier");
+    const Case cases[] = {
+        {"only the grand total", {false, false, false, true}, {false, false},
+         {"5:T O T A L    G E N E R A L : |178", "6:|23"}, {5, 5}, {5}},
+        {"no level at all", {false, false, false, false}, {false, false}, {}, {5}, {5}},
+        // Ordered by work place; the commission change inside work place 1 draws nothing.
+        {"persons and work places", {true, true, false, false}, {false, false},
+         {"5:LOC DE MUNCA : 1 - Atelier|", "6:1|168", "7:|21", "8:2|10", "9:|3", "10:" + T1 + "|178", "11:|23",
+          "12:LOC DE MUNCA : 2 - Birou|", "13:3|0", "14:|0", "15:TOTAL LOC DE MUNCA : 2 - Birou|0", "16:|0"},
+         {5}, {5}},
+        // Commission 1 to 2 over work place 1: the work place and the commission close,
+        // the new ones open; 10 hours at 4 a day show 3 days and add 2.
+        {"every level, a new page after each commission", {true, true, true, true}, {false, true},
+         {"5:COMISIA DE PLATA : 1 - Comisia A|", "6:LOC DE MUNCA : 1 - Atelier|", "7:1|168", "8:|21",
+          "9:" + T1 + "|168", "10:|21", "11:TOTAL COMISIA DE PLATA : 1 - Comisia A|168", "12:|21",
+          "13:COMISIA DE PLATA : 2 - Comisia B|", "14:LOC DE MUNCA : 1 - Atelier|", "15:2|10", "16:|3",
+          "17:" + T1 + "|10", "18:|2", "19:LOC DE MUNCA : 2 - Birou|", "20:3|0", "21:|0",
+          "22:TOTAL LOC DE MUNCA : 2 - Birou|0", "23:|0", "24:TOTAL COMISIA DE PLATA : 2 - Comisia B|10", "25:|2",
+          "26:T O T A L    G E N E R A L : |178", "27:|23"},
+         {5, 5, 13, 26}, {5, 13, 26}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (wfForm* old = modApp::WindowInstance(QLatin1String(lists::kPontWindowName))) delete old;
+        lists::frmC_CfgLstPon* w = open();
+        ASSERT_TRUE(w);
+        levels(w, c.levels, c.salt);
+        QStringList body;
+        const liststesting::Printed p = liststesting::PrintGrid(
+            w->grid(), false, [] { modLsPont::SelLsPont(); }, 0,
+            [&](const corvalt::print::TabulorGrid& g) { body = bodyOf(g); });
+        ASSERT_EQ(p.previews, 1) << p.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(body.join(QLatin1Char('\n')).toStdString(), c.body.join(QLatin1Char('\n')).toStdString());
+        ASSERT_TRUE(p.pageRows);
+        EXPECT_EQ(*p.pageRows, c.pageRows);
+        EXPECT_EQ(p.rowStarts, c.rowStarts);
+        // The grid is emptied after the preview.
+        EXPECT_EQ(w->grid()->GetRowCount(), 0);
+    }
+    // The employee without hours per day is listed with 0 days, and said in the log.
+    bool warned = false;
+    for (const auto& l : host.logs)
+        if (l.level == HostServices::LogWarn && l.message.contains(QStringLiteral("Marca 3"))) warned = true;
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(PontajTableTest, TheTitleNamesTheTimesheetStateAndNoRowsSaySo) {
+    lists::frmC_CfgLstPon* w = open();
+    ASSERT_TRUE(w);
+    tick(w, QStringLiteral("ck_PontajIncomplet(0)"))->setValue(1);
+    tick(w, QStringLiteral("ck_PontajIncomplet(3)"))->setValue(1);
+    // Alba Ion's 168 hours: "Fara ore lucrate" keeps Bucur Ana out too; Cozma Dan has no hours
+    // but no time either, so "Doar cei cu pontaj" leaves nobody.
+    const liststesting::Printed none = liststesting::PrintGrid(w->grid(), false, [] { modLsPont::SelLsPont(); });
+    EXPECT_EQ(none.previews, 0);
+    EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+    tick(w, QStringLiteral("ck_PontajIncomplet(3)"))->setValue(0);
+    const liststesting::Printed p = liststesting::PrintGrid(w->grid(), false, [] { modLsPont::SelLsPont(); });
+    ASSERT_EQ(p.previews, 1);
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |Lista de pontaj  (fara ore lucrate)|")));
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("H5.2 |luna : 05.2024|")));
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("|Cozma Dan|")));
+    EXPECT_FALSE(p.cells.contains(QStringLiteral("|Alba Ion|")));
+}
+
 }  // namespace
 }  // namespace pontajtest
