@@ -816,7 +816,9 @@ void PontajRun::draw() {
             denLocM_ = text(QStringLiteral("Den_LocM"));
         }
         ++running_;
-        const double days = std::nearbyint(WorkedDays(value(QStringLiteral("OreEfLuc")), value(QStringLiteral("Ore_Zi"))));
+        // The sums add the days as the person row shows them (halves away from zero),
+        // so that a total equals the rows above it.
+        const double days = std::round(WorkedDays(value(QStringLiteral("OreEfLuc")), value(QStringLiteral("Ore_Zi"))));
         for (int k = 1; k <= 3; ++k) {
             days_[k] += days;
             modLsStPl::AddLevelSums(rs_, int16_t(k));

@@ -766,22 +766,22 @@ TEST_F(PontajTableTest, TheRowsOfEachChoiceOfLevels) {
     const QString T1 = QStringLiteral("TOTAL LOC DE MUNCA : 1 - Atelier");
     const Case cases[] = {
         {"only the grand total", {false, false, false, true}, {false, false},
-         {"5:T O T A L    G E N E R A L : |178", "6:|23"}, {5, 5}, {5}},
+         {"5:T O T A L    G E N E R A L : |178", "6:|24"}, {5, 5}, {5}},
         {"no level at all", {false, false, false, false}, {false, false}, {}, {5}, {5}},
         // Ordered by work place; the commission change inside work place 1 draws nothing.
         {"persons and work places", {true, true, false, false}, {false, false},
-         {"5:LOC DE MUNCA : 1 - Atelier|", "6:1|168", "7:|21", "8:2|10", "9:|3", "10:" + T1 + "|178", "11:|23",
+         {"5:LOC DE MUNCA : 1 - Atelier|", "6:1|168", "7:|21", "8:2|10", "9:|3", "10:" + T1 + "|178", "11:|24",
           "12:LOC DE MUNCA : 2 - Birou|", "13:3|0", "14:|0", "15:TOTAL LOC DE MUNCA : 2 - Birou|0", "16:|0"},
          {5}, {5}},
         // Commission 1 to 2 over work place 1: the work place and the commission close,
-        // the new ones open; 10 hours at 4 a day show 3 days and add 2.
+        // the new ones open; 10 hours at 4 a day show 3 days and the totals add those 3.
         {"every level, a new page after each commission", {true, true, true, true}, {false, true},
          {"5:COMISIA DE PLATA : 1 - Comisia A|", "6:LOC DE MUNCA : 1 - Atelier|", "7:1|168", "8:|21",
           "9:" + T1 + "|168", "10:|21", "11:TOTAL COMISIA DE PLATA : 1 - Comisia A|168", "12:|21",
           "13:COMISIA DE PLATA : 2 - Comisia B|", "14:LOC DE MUNCA : 1 - Atelier|", "15:2|10", "16:|3",
-          "17:" + T1 + "|10", "18:|2", "19:LOC DE MUNCA : 2 - Birou|", "20:3|0", "21:|0",
-          "22:TOTAL LOC DE MUNCA : 2 - Birou|0", "23:|0", "24:TOTAL COMISIA DE PLATA : 2 - Comisia B|10", "25:|2",
-          "26:T O T A L    G E N E R A L : |178", "27:|23"},
+          "17:" + T1 + "|10", "18:|3", "19:LOC DE MUNCA : 2 - Birou|", "20:3|0", "21:|0",
+          "22:TOTAL LOC DE MUNCA : 2 - Birou|0", "23:|0", "24:TOTAL COMISIA DE PLATA : 2 - Comisia B|10", "25:|3",
+          "26:T O T A L    G E N E R A L : |178", "27:|24"},
          {5, 5, 13, 26}, {5, 13, 26}},
     };
     for (const Case& c : cases) {
