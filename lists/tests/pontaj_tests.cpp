@@ -4,7 +4,11 @@
 // picker, printing with Alt+T, the signature pages of its grid, the archived month
 // and a user without the right; then the dispatcher's routes, the descriptions of
 // the generic lists and the WHERE and ORDER BY clauses with their exact texts.
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <array>
 #include <QRadioButton>
@@ -826,6 +830,39 @@ TEST_F(PontajTableTest, TheTitleNamesTheTimesheetStateAndNoRowsSaySo) {
     EXPECT_TRUE(p.cells.contains(QStringLiteral("H5.2 |luna : 05.2024|")));
     EXPECT_TRUE(p.cells.contains(QStringLiteral("|Cozma Dan|")));
     EXPECT_FALSE(p.cells.contains(QStringLiteral("|Alba Ion|")));
+}
+
+// A table of three pages (a new page after each commission) to PDF: the names and
+// the totals in list order; its first page kept as a picture.
+TEST_F(PontajTableTest, AThreePageTableToPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler tools not installed";
+    lists::frmC_CfgLstPon* w = open();
+    ASSERT_TRUE(w);
+    levels(w, {true, true, true, true}, {false, true});
+    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pontaj-three-pages.pdf");
+    const liststesting::Printed p = liststesting::PrintGrid(
+        w->grid(), true, [] { modLsPont::SelLsPont(); }, 0,
+        [&](const corvalt::print::TabulorGrid& g) { const_cast<corvalt::print::TabulorGrid&>(g).WritePdf(pdf); });
+    ASSERT_EQ(p.previews, 1);
+    EXPECT_EQ(p.rowStarts, (std::vector<int>{5, 13, 26}));
+    int at = 0;
+    for (const char* t : {"Lista de pontaj", "COMISIA DE PLATA : 1 - Comisia A", "Alba Ion", "TOTAL COMISIA DE PLATA : 1",
+                          "COMISIA DE PLATA : 2 - Comisia B", "Bucur Ana", "Cozma Dan", "TOTAL COMISIA DE PLATA : 2",
+                          "G E N E"}) {
+        const int found = p.pdfText.indexOf(QLatin1String(t), at);
+        EXPECT_GE(found, 0) << t;
+        if (found >= 0) at = found + 1;
+    }
+    QProcess png;
+    png.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                           QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pontaj-three-pages")});
+    png.waitForFinished(30000);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pontaj-three-pages.png")));
 }
 
 }  // namespace
