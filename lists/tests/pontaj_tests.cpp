@@ -865,5 +865,27 @@ TEST_F(PontajTableTest, AThreePageTableToPdf) {
     EXPECT_TRUE(QFile::exists(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pontaj-three-pages.png")));
 }
 
+// Only the grand total, compared whole (golden/PONTAJ.md).
+TEST_F(PontajTableTest, TheGrandTotalAloneComparedWhole) {
+    DBConn->Execute(QStringLiteral(
+        "UPDATE pCorvalt SET zB_LNp=0, zB_Uni=0, zB_CAS=0, OreInvo=0, ZCFS_CV=0, zStudii=0, OreNemot=0, ZCFS_FV=0, "
+        "zLipsa=0, ZB_ICop=0, zSuspMan=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    DBConn->Execute(QStringLiteral("UPDATE pExtensii SET zConc=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    lists::frmC_CfgLstPon* w = open();
+    ASSERT_TRUE(w);
+    GCf_AntetLinia = {Value(QStringLiteral("SC Test SRL")), Value(QString()), Value(QString()), Value(QString())};
+    for (int i = 0; i < 5; ++i) {
+        GCf_Semn[0][size_t(i)] = Value(i == 0 ? QStringLiteral("Director") : QString());
+        GCf_Semn[1][size_t(i)] = Value(i == 0 ? QStringLiteral("Ion Pop") : QString());
+    }
+    levels(w, {false, false, false, true});
+    const liststesting::Printed p = liststesting::PrintGrid(w->grid(), false, [] { modLsPont::SelLsPont(); });
+    ASSERT_EQ(p.previews, 1);
+    EXPECT_EQ(p.rowStarts, std::vector<int>{5});
+    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/pontaj_total_general.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.cells.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+}
+
 }  // namespace
 }  // namespace pontajtest
