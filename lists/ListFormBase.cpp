@@ -1,6 +1,20 @@
 #include "lists/ListFormBase.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "setup/CfgControls.h"
 
 #include "platform/host/HostUtilities.h"
 #include "shell/Globals.h"
@@ -9,6 +23,79 @@
 #include "shell/modLsUtils.h"
 
 namespace lists {
+
+QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption) {
+    namespace cc = setup::controls;
+    const QFontMetrics fm(parent->font());
+    const int line = std::max(22, fm.height() + 8);
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    QWidget* w = nullptr;
+    switch (kind) {
+        case ListControl::Label:
+            w = new QLabel(caption, parent);
+            break;
+        case ListControl::Check:
+            w = cc::NewCheck(parent, name, caption);
+            w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
+            if (caption.isEmpty()) w->setFixedWidth(22);
+            break;
+        case ListControl::Option:
+            w = new QRadioButton(caption, parent);
+            break;
+        case ListControl::Combo:
+            w = cc::NewCombo(parent, name);
+            w->setMinimumSize(digit * 22, line);
+            break;
+        case ListControl::Text:
+            w = cc::NewText(parent, name, false);
+            w->setMinimumSize(digit * 16, line);
+            break;
+        case ListControl::Date:
+            w = new zenthor::TextDate(parent);
+            w->setMinimumSize(digit * 12, line);
+            break;
+        case ListControl::Button:
+            w = new QPushButton(caption, parent);
+            break;
+    }
+    w->setObjectName(name);
+    return w;
+}
+
+ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls) {
+    ListTable t;
+    for (const ListFrameDef& f : frames) {
+        auto* box = new QGroupBox(QLatin1String(f.caption), this);
+        box->setObjectName(QLatin1String(f.name));
+        t.frames.insert(QLatin1String(f.name), box);
+        t.grids.insert(QLatin1String(f.name), new QGridLayout(box));
+    }
+    t.grids.insert(QString(), new QGridLayout);
+    for (const ListControlDef& c : controls) {
+        QWidget* parent = t.frames.value(QLatin1String(c.frame), nullptr);
+        QWidget* w = NewListControl(c.kind, parent ? parent : this, QLatin1String(c.name), QLatin1String(c.caption));
+        t.grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
+    }
+    return t;
+}
+
+QWidget* ListFormBase::ownFocusEvent(QObject* watched, QEvent* event, bool* within) const {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return nullptr;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return nullptr;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    *within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return w;
+}
+
+void ListFormBase::paintFocus(QWidget* inner, bool focused) const {
+    const QColor c = palette().color(focused ? QPalette::Highlight : QPalette::Window);
+    QPalette p = inner->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    inner->setPalette(p);
+    inner->setAutoFillBackground(true);
+}
 
 void ListFormBase::completeLoad(const QString& loadedText) {
     corvalt::host::bxActivateWindow(this);

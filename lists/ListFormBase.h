@@ -1,11 +1,20 @@
 // What the list windows of this folder share beyond the window skeleton: the end
-// of their load, the log line of their closing and the signature footer of their
-// list grid's pages.
+// of their load, the log line of their closing, the signature footer of their
+// list grid's pages, the controls of their tables made by kind, the look-up of a
+// control by name and the highlight of a focused switch.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
+#include <span>
+
+#include "platform/value/Error.h"
+#include "shell/WindowControls.h"
 #include "shell/wfForm.h"
+
+class QGridLayout;
+class QGroupBox;
 
 namespace corvalt::print {
 class TabulorGrid;
@@ -13,12 +22,58 @@ class TabulorGrid;
 
 namespace lists {
 
+// The kinds of control a list window's table names.
+enum class ListControl { Label, Check, Option, Combo, Text, Date, Button };
+
+// A control of a window's table, named and captioned, sized for one line of the
+// window's font: a check box without a caption takes only its box.
+QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption);
+
+// A frame of a window's table, and one control in it by row and column ("" for
+// the window's own rows below the frames).
+struct ListFrameDef {
+    const char* name;
+    const char* caption;
+};
+struct ListControlDef {
+    const char* frame;
+    int row;
+    int col;
+    ListControl kind;
+    const char* name;
+    const char* caption;
+};
+
+// The frames of a table with the grid of each ("" the window's own grid).
+struct ListTable {
+    QHash<QString, QGroupBox*> frames;
+    QHash<QString, QGridLayout*> grids;
+};
+
 class ListFormBase : public wfForm {
     Q_OBJECT
 public:
     using wfForm::wfForm;
 
 protected:
+    // Makes the frames and their controls; the caller lays the frames out.
+    ListTable buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls);
+    // For a focus event of one of this window's widgets: that widget, and in
+    // `within` whether the focus stays in the window (not to a picker, a box or a
+    // popup); null for any other event.
+    QWidget* ownFocusEvent(QObject* watched, QEvent* event, bool* within) const;
+    // The window's control of that name; a missing one raises 730.
+    template <class T>
+    T* child(const QString& name) const {
+        T* c = findChild<T*>(name);
+        if (!c)
+            throw corvalt::Error(WindowControls::kNoControl, objectName(), QStringLiteral("Control not found: ") + name);
+        return c;
+    }
+    // A focused switch shows the highlight colour behind it, and the window's again
+    // when it leaves.
+    void paintFocus(QWidget* inner, bool focused) const;
+
     // Brings the window forward, tells the host it is the active one, logs the load
     // with the opening action and finishes it with the status text.
     void completeLoad(const QString& loadedText = QString());

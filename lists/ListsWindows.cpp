@@ -5,6 +5,8 @@
 #include "lists/frmC_CfgLstDive.h"
 #include "lists/frmC_CfgLstPart.h"
 #include "lists/frmC_CfgLstPers.h"
+#include "lists/frmC_CfgLstPEl.h"
+#include "lists/frmC_CfgLstPontaj.h"
 #include "lists/frmC_CfgLstStru.h"
 #include "lists/frmC_CfgLstStatis.h"
 #include "lists/modLsDive.h"
@@ -17,4 +19,6 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kPersWindowName), [] { return new lists::frmC_CfgLstPers(); });
     modApp::RegisterWindow(QLatin1String(lists::kStatisWindowName), [] { return new lists::frmC_CfgLstStatis(); });
     modApp::RegisterWindow(QLatin1String(modLsDive::kDiveWindowName), [] { return new lists::frmC_CfgLstDive(); });
+    modApp::RegisterWindow(QLatin1String(lists::kPElWindowName), [] { return new lists::frmC_CfgLstPEl(); });
+    modApp::RegisterWindow(QLatin1String(lists::kPontWindowName), [] { return new lists::frmC_CfgLstPon(); });
 }

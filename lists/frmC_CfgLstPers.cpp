@@ -44,13 +44,9 @@ const QString kPersTypes = QStringLiteral(
     "7-Carti munca;8-Banci;9-Pe perioada (tip contract);10-Persoane intretinere; 11-Loc munca - Functia");
 const QString kPersEmptyDate = QStringLiteral("0000-00-00");
 
-enum class PersKind { Label, Check, Option, Combo, Text, Date, Button };
+using PersKind = ListControl;
 
-struct PersFrame {
-    const char* name;
-    const char* caption;
-};
-const PersFrame kPersFrames[] = {
+const ListFrameDef kPersFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
     {"fr_Filt", " &Conditii de filtrare "},
     {"fr_Ord", " &Ordonare dupa "},
@@ -60,15 +56,7 @@ const PersFrame kPersFrames[] = {
 };
 
 // The controls by frame, row and column ("" for the window itself).
-struct PersControl {
-    const char* frame;
-    int row;
-    int col;
-    PersKind kind;
-    const char* name;
-    const char* caption;
-};
-const PersControl kPersControls[] = {
+const ListControlDef kPersControls[] = {
     {"fr_TipLista", 0, 0, PersKind::Combo, "DBcb_TipLista(0)", ""},
     {"fr_TipLista", 0, 1, PersKind::Combo, "DBcb_TipLista(1)", ""},
     {"fr_TipLista", 0, 2, PersKind::Label, "lb_LunAn", ""},
@@ -154,14 +142,6 @@ QString persElement(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
 }
 
-void paintBack(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 frmC_CfgLstPers::frmC_CfgLstPers(QWidget* parent) : ListFormBase(parent) {
@@ -175,69 +155,12 @@ frmC_CfgLstPers::~frmC_CfgLstPers() {
     Host().logWarn(QStringLiteral("frm_CfgLstPers::Form_Terminate"), QString());
 }
 
-template <class T>
-T* frmC_CfgLstPers::child(const QString& name) const {
-    T* c = findChild<T*>(name);
-    if (!c)
-        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(kPersWindowName),
-                             QStringLiteral("Control not found: ") + name);
-    return c;
-}
-
 void frmC_CfgLstPers::buildControls() {
     auto* body = new QVBoxLayout(this);
-    QHash<QString, QGroupBox*> frames;
-    QHash<QString, QGridLayout*> grids;
-    for (const PersFrame& f : kPersFrames) {
-        auto* box = new QGroupBox(QLatin1String(f.caption), this);
-        box->setObjectName(QLatin1String(f.name));
-        frames.insert(QLatin1String(f.name), box);
-        grids.insert(QLatin1String(f.name), new QGridLayout(box));
-    }
-    auto* buttons = new QGridLayout;
-    grids.insert(QString(), buttons);
-    for (const PersControl& c : kPersControls) {
-        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        const QFontMetrics fm(font());
-        const int line = std::max(22, fm.height() + 8);
-        switch (c.kind) {
-            case PersKind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case PersKind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                if (caption.isEmpty()) w->setFixedWidth(22);
-                break;
-            case PersKind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case PersKind::Combo:
-                w = cc::NewCombo(parent, name);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 22, line);
-                break;
-            case PersKind::Text:
-                w = cc::NewText(parent, name, false);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
-                break;
-            case PersKind::Date:
-                w = new zenthor::TextDate(parent);
-                w->setObjectName(name);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 12, line);
-                break;
-            case PersKind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
-        }
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-    }
+    const ListTable table = buildTable(kPersFrames, kPersControls);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
+    QGridLayout* buttons = grids.value(QString());
     // The order options of the four list groups stand in one column; the page-break
     // and detail frames beside them.
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
@@ -435,8 +358,7 @@ bool frmC_CfgLstPers::eventFilter(QObject* watched, QEvent* event) {
         auto* inner = qobject_cast<QWidget*>(watched);
         auto* tick = inner ? qobject_cast<fernholt::DBCheckBox*>(inner->parentWidget()) : nullptr;
         if (tick && (tick->objectName().startsWith(QLatin1String("ck_Filt"))))
-            paintBack(inner, event->type() == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                             : palette().color(QPalette::Window));
+            paintFocus(inner, event->type() == QEvent::FocusIn);
     }
     return wfForm::eventFilter(watched, event);
 }

@@ -63,9 +63,6 @@ private:
     void InitLsPers();
     void fillFunctions();
 
-    template <class T>
-    T* child(const QString& name) const;
-
     bool loaded_ = false;
     QString designCaption_;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -1103,8 +1104,26 @@ void frmC_PontEl::SortGrid(bool ascending) {
 }
 
 void frmC_PontEl::Liste() {
-    // The card lists window is not part of the program yet.
-    wfZorvexInterface::SetTextLCD(QStringLiteral("Listele pontajului electronic nu sunt disponibile ..."));
+    // The access-card list window comes with the lists: its one instance, made
+    // when there is none, shown modally over this window.
+    const QString name = QStringLiteral("frmC_CfgLstPEl");
+    QPointer<wfForm> lists(modApp::WindowInstance(name));
+    if (!lists) {
+        const modApp::WindowFactory make = modApp::WindowFactoryOf(name);
+        if (!make) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Listele pontajului electronic nu sunt disponibile ..."));
+            return;
+        }
+        lists = make();
+        if (!lists->Init()) {
+            delete lists.data();
+            return;
+        }
+        modApp::RegisterInstance(name, lists.data());
+    }
+    lists->ShowModal(this);
+    if (lists && !lists->isVisible()) delete lists.data();
+    corvalt::host::bxActivateWindow(this);
 }
 
 }  // namespace timecards

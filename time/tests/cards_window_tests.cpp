@@ -362,8 +362,6 @@ TEST_F(CardsWindowTest, TheTransformationPanel) {
     EXPECT_EQ(summaryText(1, QStringLiteral("z3")), QStringLiteral("8"));
     EXPECT_EQ(summaryText(1, QStringLiteral("Total")), QStringLiteral("8"));
     EXPECT_TRUE(window->summaryGrid()->isEnabled());
-    // The lists are not available yet: the status line says so.
-    window->Liste();
 }
 
 // The window goes while the focus is in one of its boxes: closed by its key, closed

@@ -1,0 +1,63 @@
+// " Configurare liste pontaj electronic": the window in which the clerk chooses
+// one of the lists of the electronic timekeeping of the month (the access cards,
+// the card-reader movements, the processed electronic timesheet), narrows it to an
+// employee, a work place, a function or the followed cards, chooses the order, the
+// font and a new page per person, and prints it. It is opened only by the
+// electronic-timesheet window, modally over it; the lists (modLsPEl) receive the
+// window itself and read every choice from its controls by name. Each list is
+// shown in the list output window, modally over this one.
+#pragma once
+
+#include <QString>
+
+#include "lists/ListFormBase.h"
+
+class QLabel;
+
+namespace fernholt {
+class DBComboBox;
+}
+
+namespace lists {
+
+inline constexpr const char* kPElWindowName = "frmC_CfgLstPEl";
+
+class frmC_CfgLstPEl : public ListFormBase {
+    Q_OBJECT
+public:
+    explicit frmC_CfgLstPEl(QWidget* parent = nullptr);
+    ~frmC_CfgLstPEl() override;
+
+    bool Init() override;
+
+    // The type (index 0) or the sub-type (index 1) was chosen.
+    void DBcb_TipLista_Change(int index);
+    // What the chosen list offers of the filters and the order captions.
+    void SetFiltLsPEl();
+    // A filter switch was ticked or unticked: its input opens, or closes and empties.
+    void ck_Filt_Click(int k);
+    // The check of a filter input as it is left: no number at its start unticks it.
+    void ValidateFilter(int k);
+    // The picker of the input that has the focus (by the caption of actRezSel).
+    void RezSel();
+    // Tabs on (the pending check of the focused input runs), then prints.
+    void Print();
+
+protected:
+    void Actions_OnExecute(wfAction* action) override;
+    void OnAfterLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void SetActionsLsPEl();
+    void InitLsPEl();
+    void setRezSel(const QString& caption, bool visible);
+
+    bool loaded_ = false;
+    QString designCaption_;
+    fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
+    QLabel* lb_LunAn = nullptr;
+};
+
+}  // namespace lists
