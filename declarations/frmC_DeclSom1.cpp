@@ -399,6 +399,7 @@ void frmC_DeclSom1::MainF6() {
     try {
         rstAsig_->Edit();
         DBGrid_->Refresh();
+        stateChanged();
     } catch (const corvalt::Error& e) {
         modDeclaratii::ShowErr(e, QStringLiteral("Eroare la modificare ..."), kName, QStringLiteral("MainF6()"), -1, 16);
     }
@@ -423,6 +424,7 @@ void frmC_DeclSom1::MainF8() {
             if (hasField(n)) fields->Item(QLatin1String(n))->setDefaultValue(v);
         rstAsig_->AddNew(-1);
         DBGrid_->Refresh();
+        stateChanged();
     } catch (const corvalt::Error& e) {
         modDeclaratii::ShowErr(e, QStringLiteral("Eroare la adaugare ..."), kName, QStringLiteral("MainF8()"), -1, 16);
     }
