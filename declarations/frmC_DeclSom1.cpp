@@ -198,12 +198,13 @@ bool frmC_DeclSom1::FormLoad() {
                                QStringLiteral("LoadForm"), -1, 64);
         return false;
     }
-    txtCIV->setVisible(hasField("CIV"));
+    // The CIV total shows with its column (the formats before 2007).
+    txtCIV->setVisible(hasField("CIV") && rstAsig_->Fields()->Item(QStringLiteral("CIV"))->Visible());
     modDeclaratii::SetBkColor(this, 0);
     SetTotals();
     modDeclaratii::DeclValidSet = 0;
-    Bt_DecSomAtor->move(0, -Bt_DecSomAtor->sizeHint().height());
     FinishLoad();
+    placeButtonOutOfView();
     trace(QStringLiteral("<- "), QStringLiteral("Form_Load()"));
     return true;
 }
@@ -700,6 +701,12 @@ void frmC_DeclSom1::closeEvent(QCloseEvent* event) {
 void frmC_DeclSom1::resizeEvent(QResizeEvent* event) {
     wfForm::resizeEvent(event);
     layoutTotals();
+    placeButtonOutOfView();
+}
+
+void frmC_DeclSom1::placeButtonOutOfView() {
+    Bt_DecSomAtor->resize(Bt_DecSomAtor->sizeHint());
+    Bt_DecSomAtor->move(0, -Bt_DecSomAtor->height());
 }
 
 void frmC_DeclSom1::layoutTotals() {

@@ -86,6 +86,7 @@ private:
     void afterColEdit(int16_t column, corvalt::Value& value, bool& cancel);
     void headerDoubleClick(int16_t column, int16_t shift);
     void layoutTotals();
+    void placeButtonOutOfView();
     void hookEditor(int16_t column);
     void releaseHook(const QString& field);
     void editorChanged(const QString& field);
