@@ -34,10 +34,6 @@
 
 using corvalt::Value;
 
-namespace modDecSom {
-std::function<void(QWidget* owner)> ShowEmployerWindow;
-}
-
 namespace declarations {
 
 namespace {

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "shell/wfForm.h"
@@ -119,8 +118,3 @@ private:
 
 }  // namespace declarations
 
-namespace modDecSom {
-// The employer window of the declaration, shown modally over the insured window;
-// empty until that window is built, when the employer chapter ends after its totals.
-extern std::function<void(QWidget* owner)> ShowEmployerWindow;
-}  // namespace modDecSom

@@ -33,6 +33,7 @@ namespace modDecSom {
 
 declarations::frmC_DeclSom1* frm_DeclSom1 = nullptr;
 std::function<void()> BeforeWorkingMonthRecheck;
+std::function<void(QWidget* owner)> ShowEmployerWindow;
 
 namespace {
 

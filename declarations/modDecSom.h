@@ -17,6 +17,8 @@
 
 #include "platform/value/Value.h"
 
+class QWidget;
+
 namespace declarations {
 class frmC_DeclSom1;
 }
@@ -37,6 +39,11 @@ int32_t Period();
 QString SomTable(const char* name);
 // " WHERE Cod_Unit=<unit> AND AD=<year> AND LD=<month>" of the month in use.
 QString PeriodCondition();
+
+// The employer window of the declaration, shown modally over the insured window by
+// the employer chapter; empty until that window is registered, when the chapter ends
+// after its totals.
+extern std::function<void(QWidget* owner)> ShowEmployerWindow;
 
 // ---- Employer row
 
