@@ -355,8 +355,10 @@ bool WriteEmployerTotals() {
         } else {
             const QString insured = QStringLiteral(" FROM p") + infix + QStringLiteral("XA1 WHERE Cod_Unit=") + unit +
                                     QStringLiteral(" AND AD=") + year + QStringLiteral(" AND LD=") + month;
-            // TC holds the code as text: the codes are compared as texts on both engines.
-            const QString without = p >= 24129 ? QStringLiteral(" and TC not in ('98', '99'))") : QStringLiteral(")");
+            // TC holds the code as text: the codes are compared as texts on both engines,
+            // and a row without a contract type counts as an ordinary contract.
+            const QString without =
+                p >= 24129 ? QStringLiteral(" and COALESCE(TC, '') not in ('98', '99'))") : QStringLiteral(")");
             sql += QStringLiteral(" FS1=(SELECT COALESCE(SUM(COALESCE(BC,0)),0)") + insured +
                    QStringLiteral(" AND TA=1") + without + QStringLiteral(",FS2=(SELECT COALESCE(SUM(COALESCE(BC,0)),0)") +
                    insured + QStringLiteral(" AND TA=2") + without;
