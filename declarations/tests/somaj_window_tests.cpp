@@ -28,6 +28,10 @@ using somtest::SomTest;
 
 class SomWindowTest : public SomTest {
 protected:
+    void SetUp() override {
+        SomTest::SetUp();
+        modDecSom::ShowEmployerWindow = nullptr;
+    }
     void TearDown() override {
         if (window_) {
             modDeclaratii::GridEditing = 0;
