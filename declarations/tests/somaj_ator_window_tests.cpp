@@ -12,7 +12,12 @@
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "declarations/DeclarationWindows.h"
 #include "declarations/frmC_DecSom2.h"
+#include "declarations/frmC_DeclSom1.h"
+#include "declarations/frmC_DeclValidari.h"
+#include "platform/widgets/testing/WindowWaits.h"
+#include "shell/wfActions.h"
 
 namespace {
 
@@ -211,6 +216,62 @@ TEST_F(SomAtorWindowTest, ArchivedMonthWritesOnlyTheTwins) {
     EXPECT_EQ(number("NI", "pArhXA2"), QStringLiteral("6"));
     EXPECT_EQ(count(QStringLiteral("pXA2")), 0);
     EXPECT_EQ(count(QStringLiteral("pXA1")), 0);
+}
+
+TEST_F(SomAtorWindowTest, AmountKeysAndTheConsistencyChecksInModifyMode) {
+    auto* w = open(2010, 9);
+    ASSERT_NE(w, nullptr);
+    w->tabs()->setCurrentIndex(1);
+    w->StartModify();
+    // Typed into a subsidy box: "." and "-" do nothing; leaving it recomputes the totals.
+    auto* sub = box(w, QStringLiteral("DBtx_Sub80(0)"));
+    QWidget* editor = sub->getTextBox();
+    sub->setText(QString());
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("12.5"));
+    EXPECT_EQ(sub->Text(), QStringLiteral("125"));
+    sub->setText(QString());
+    QTest::keyClicks(editor, QStringLiteral("-7"));
+    EXPECT_EQ(sub->Text(), QStringLiteral("7"));
+    box(w, QStringLiteral("DBtx_Sub80(1)"))->getTextBox()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->text(QStringLiteral("DBtx_SSRR")), QStringLiteral("7"));
+
+    // Alt+V opens the consistency checks with the unemployment rules; after them the
+    // edit actions are published again.
+    modDeclaratii::DeclValidSet = 1;
+    ASSERT_TRUE(corvalt::widgets::testing::driveModal(
+        [&] { w->MainM3(); }, [](QWidget* checks) { checks->close(); },
+        [] { return corvalt::widgets::testing::shownWindow<declarations::frmC_DeclValidari>(); }));
+    EXPECT_EQ(modDeclaratii::DeclValidSet, 0);
+    EXPECT_TRUE(w->Actions()->Contains(QStringLiteral("actValid")));
+    EXPECT_EQ(w->mode(), 2);
+    w->GridF10();
+    EXPECT_TRUE(w->Actions()->Contains(QStringLiteral("actMod")));
+}
+
+TEST_F(SomAtorWindowTest, EmployerChapterOpensTheWindowModallyOverTheInsuredWindow) {
+    somtest::UsePeriod(2010, 9);
+    somtest::StorePay();
+    RegisterDeclarationWindows();
+    auto* insured = new declarations::frmC_DeclSom1();
+    ASSERT_TRUE(insured->Init());
+    ASSERT_TRUE(insured->FormLoad());
+    insured->show();
+    ASSERT_EQ(modDecSom::TakeOver(), modDecSom::TakeOverResult::Done);
+    QString fs1;
+    ASSERT_TRUE(corvalt::widgets::testing::driveModal(
+        [&] { insured->ShowDecSomAtor(); },
+        [&](QWidget* employer) {
+            fs1 = static_cast<frmC_DecSom2*>(employer)->text(QStringLiteral("DBtx_FS1"));
+            employer->close();
+        },
+        [] { return corvalt::widgets::testing::shownWindow<frmC_DecSom2>(); }));
+    // The totals of chapter 1 were written before the window read them.
+    EXPECT_EQ(fs1, QStringLiteral("4500"));
+    modDecSom::ShowEmployerWindow = nullptr;
+    insured->close();
+    delete insured;
 }
 
 }  // namespace
