@@ -55,6 +55,14 @@ protected:
         window_ = w;
         return w;
     }
+    // A function key as the clerk presses it: to the control that has the focus.
+    static void key(frmC_DeclSom1* w, Qt::Key k) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == w ? focus : static_cast<QWidget*>(w), k);
+        QApplication::processEvents();
+    }
     static QString total(frmC_DeclSom1* w, const char* box) {
         return w->findChild<fernholt::DBTextBox*>(QLatin1String(box))->Text();
     }
@@ -123,14 +131,14 @@ TEST_F(SomWindowTest, AddedRowGetsTheEmployerDefaultsItsKeyAndTheWarningOfAnInva
     auto* w = open();
     ASSERT_NE(w, nullptr);
     decltest::Boxes boxes;
-    w->MainF8();
-    EXPECT_EQ(modDeclaratii::GridEditing, 1);
+    key(w, Qt::Key_F8);
+    ASSERT_EQ(modDeclaratii::GridEditing, 1);
     EXPECT_TRUE(w->gridSetCurrent());
     set(w, "Nume", Value(QStringLiteral("POP ANA")));
     set(w, "CNPStr", Value(QStringLiteral("1234567890123")));
     set(w, "BC", Value(int32_t(1500)));
     set(w, "CID", Value(QStringLiteral("7.5")));
-    w->GridF9();
+    key(w, Qt::Key_F9);
     // Stored all the same, then the warning.
     ASSERT_EQ(rows("pXA1"), 1);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -147,12 +155,13 @@ TEST_F(SomWindowTest, AddedRowGetsTheEmployerDefaultsItsKeyAndTheWarningOfAnInva
     EXPECT_EQ(statusText(w), QStringLiteral("1 inregistrari..."));
 
     // The row's key serves a later change and the deletion.
-    w->MainF6();
+    key(w, Qt::Key_F6);
+    ASSERT_EQ(modDeclaratii::GridEditing, 1);
     set(w, "BC", Value(int32_t(2500)));
-    w->GridF9();
+    key(w, Qt::Key_F9);
     EXPECT_EQ(number("BC", "pXA1"), QStringLiteral("2500"));
     EXPECT_EQ(total(w, "txtBC"), QStringLiteral("2.500"));
-    w->MainF5();
+    key(w, Qt::Key_F5);
     EXPECT_EQ(rows("pXA1"), 0);
     EXPECT_EQ(total(w, "txtBC"), QStringLiteral("0"));
     EXPECT_EQ(statusText(w), QStringLiteral("0 inregistrari..."));
