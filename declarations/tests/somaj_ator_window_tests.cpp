@@ -77,6 +77,7 @@ TEST_F(SomAtorWindowTest, PagesByPeriod) {
         int tel, mail;
         const char *ntasca, *sca, *tcidacc;
     } cases[] = {
+        {2007, 1, false, false, 9, 30, "0", "0", "0"},
         {2007, 5, false, false, 9, 30, "0", "0", "0"},
         {2007, 6, true, false, 9, 30, "0", "0", "0"},
         {2009, 3, true, true, 10, 50, "0", "0", "0"},

@@ -235,7 +235,8 @@ TEST_F(SomWindowTest, SortOnTheEmployeeNumberIsByMarcaAndClosingWaitsForTheEdit)
     EXPECT_EQ(number("FS1"), QStringLiteral("1"));
     w->GridF10();
     EXPECT_EQ(modDeclaratii::GridEditing, 0);
-    w->ShowDecSomAtor();
+    // The button out of view runs the employer chapter.
+    w->findChild<QPushButton*>(QStringLiteral("Bt_DecSomAtor"))->click();
     // BC 9 + 10 + 100 of rows without an insured type: neither part.
     EXPECT_EQ(number("FS1"), QStringLiteral("0"));
     EXPECT_TRUE(w->close());
