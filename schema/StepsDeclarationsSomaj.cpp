@@ -13,6 +13,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "schema/DeclarationRules.h"
 #include "schema/Schema.h"
 
 namespace corvalt::schema {
@@ -254,25 +255,6 @@ QString takeOverTemplate(TakeOver kind) {
 
 // ---- The starter consistency rules
 
-struct SomShown {
-    const char* field;
-    const char* caption;
-    int width;
-};
-
-QString somRuleDefinition(const QString& sql, const std::vector<SomShown>& fields) {
-    QString xml = QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
-                  QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n");
-    for (const SomShown& f : fields)
-        xml += QStringLiteral("\t<Field Name='") + QLatin1String(f.field) +
-               QStringLiteral("'>\r\n\t\t<Caption><![CDATA[") + QLatin1String(f.caption) +
-               QStringLiteral("]]></Caption>\r\n\t\t<Properties>\r\n\t\t\t<Property>\r\n"
-                              "\t\t\t\t<Name>WidthInTabulor</Name>\r\n\t\t\t\t<Value>") +
-               QString::number(f.width) +
-               QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n\t\t</Properties>\r\n\t</Field>\r\n");
-    return xml + QStringLiteral("</Fields>\r\n</DBRecordset>");
-}
-
 std::vector<std::pair<QString, QString>> somRules() {
     const QString month = QStringLiteral(" WHERE a.Cod_Unit=@CodUnit AND a.AD=@AN AND a.LD=@LN");
     const QString employerRow = QStringLiteral(
@@ -280,20 +262,20 @@ std::vector<std::pair<QString, QString>> somRules() {
         "SELECT Cod_Unit,AD,LD,CF,CNPA,FS,FS1,FS2,1 AS Arh FROM pArhXA2)");
     return {
         {QStringLiteral("Acelasi cod numeric personal pe mai multi asigurati (luna @LN.@AN)"),
-         somRuleDefinition(QStringLiteral("SELECT a.CNP,COUNT(*) AS NrAsig FROM @pXA1 a") + month +
+         ruleDefinition(QStringLiteral("SELECT a.CNP,COUNT(*) AS NrAsig FROM @pXA1 a") + month +
                                QStringLiteral(" GROUP BY a.CNP HAVING COUNT(*)>1 ORDER BY a.CNP"),
                            {{"CNP", "Cod numeric personal", 130}, {"NrAsig", "Numar asigurati", 110}})},
         {QStringLiteral("Contributie individuala fara baza de calcul (luna @LN.@AN)"),
-         somRuleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CID FROM @pXA1 a") + month +
+         ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CID FROM @pXA1 a") + month +
                                QStringLiteral(" AND COALESCE(a.CID,0)<>0 AND COALESCE(a.BC,0)=0 ORDER BY a.Marca"),
                            {{"Marca", "Marca", 50}, {"Nume", "Nume si prenume", 220}, {"CID", "CID", 100}})},
         {QStringLiteral("Fondul de salarii FS diferit de FS1 + FS2 (luna @LN.@AN)"),
-         somRuleDefinition(QStringLiteral("SELECT e.FS,e.FS1,e.FS2 FROM ") + employerRow +
+         ruleDefinition(QStringLiteral("SELECT e.FS,e.FS1,e.FS2 FROM ") + employerRow +
                                QStringLiteral(" e WHERE e.Arh=@InArh AND e.Cod_Unit=@CodUnit AND e.AD=@AN AND "
                                               "e.LD=@LN AND COALESCE(e.FS,0)<>COALESCE(e.FS1,0)+COALESCE(e.FS2,0)"),
                            {{"FS", "FS", 100}, {"FS1", "FS1", 100}, {"FS2", "FS2", 100}})},
         {QStringLiteral("Asigurati cu codul angajatorului diferit de cel din capitolul 2"),
-         somRuleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CF,a.CNPA,e.CF AS CFAngajator,e.CNPA AS "
+         ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CF,a.CNPA,e.CF AS CFAngajator,e.CNPA AS "
                                           "CNPAAngajator FROM @pXA1 a JOIN ") +
                                employerRow +
                                QStringLiteral(" e ON e.Arh=@InArh AND e.Cod_Unit=a.Cod_Unit AND e.AD=a.AD AND "
