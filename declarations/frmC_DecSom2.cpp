@@ -271,8 +271,10 @@ void frmC_DecSom2::buildControls() {
     Bt_VerDec = new QPushButton(QStringLiteral("&VerDec"), this);
     for (QPushButton* b : {Bt_LstDec, Bt_ExpDec, Bt_VerDec}) {
         b->setObjectName(QStringLiteral("Bt_") + b->text().mid(1));
-        b->resize(b->sizeHint());
-        b->move(0, -b->height());
+        // No height, so nothing of it shows; its access key still presses it.
+        b->setMaximumHeight(0);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(0, 0, b->sizeHint().width(), 0);
     }
     auto notAvailable = [] {
         wfCommon::MsgBoxEx(QStringLiteral("Macheta nu este disponibila ..."), QString(), 64, kTitle, 0);

@@ -139,6 +139,7 @@ void frmC_DeclSom1::buildControls() {
             [this](int16_t column, bool& cancel) { beforeColEdit(column, cancel); });
     connect(DBGrid_, &lattora::DBGrid::AfterColEdit, this,
             [this](int16_t column, Value& value, bool& cancel) { afterColEdit(column, value, cancel); });
+    connect(DBGrid_, &lattora::DBGrid::Scroll, this, [this] { layoutTotals(); });
     connect(DBGrid_, &lattora::DBGrid::HeaderDBLClick, this,
             [this](int16_t column, int16_t shift) { headerDoubleClick(column, shift); });
 }
@@ -195,7 +196,7 @@ bool frmC_DeclSom1::FormLoad() {
         return false;
     }
     // The CIV total shows with its column (the formats before 2007).
-    txtCIV->setVisible(hasField("CIV") && rstAsig_->Fields()->Item(QStringLiteral("CIV"))->Visible());
+    layoutTotals();
     modDeclaratii::SetBkColor(this, 0);
     SetTotals();
     modDeclaratii::DeclValidSet = 0;
@@ -700,38 +701,44 @@ void frmC_DeclSom1::resizeEvent(QResizeEvent* event) {
     placeButtonOutOfView();
 }
 
+// No height, so nothing of it shows; enabled and visible, so that its access key
+// still presses it.
 void frmC_DeclSom1::placeButtonOutOfView() {
-    Bt_DecSomAtor->resize(Bt_DecSomAtor->sizeHint());
-    Bt_DecSomAtor->move(0, -Bt_DecSomAtor->height());
+    Bt_DecSomAtor->setMaximumHeight(0);
+    Bt_DecSomAtor->setFocusPolicy(Qt::NoFocus);
+    Bt_DecSomAtor->setGeometry(0, 0, Bt_DecSomAtor->sizeHint().width(), 0);
 }
 
 void frmC_DeclSom1::layoutTotals() {
     using corvalt::widgets::pixels;
     const int height = pixels(300);
-    lbTotal->setGeometry(DBGrid_->mapTo(this, QPoint(0, 0)).x() - totals_->x(), 0, pixels(1000), height);
+    const int gridLeft = DBGrid_->mapTo(this, QPoint(0, 0)).x() - totals_->x();
+    lbTotal->setGeometry(std::max(0, gridLeft), 0, pixels(1000), height);
     if (!rstAsig_) return;
     const auto& columns = DBGrid_->Columns();
     if (!columns) return;
-    // Each box under its column: the grid's left, the widths of the columns before it.
-    const int gridLeft = DBGrid_->mapTo(this, QPoint(0, 0)).x() - totals_->x();
+    // Each box under its column as the grid shows it now (scrolled or not); a box whose
+    // column is out of sight is hidden with it.
     corvalt::flexgrid::FlexGrid* fx = DBGrid_->hFlex();
-    int fixedWidth = 0;
-    for (int32_t c = 0; c < fx->FixedCols(); ++c) fixedWidth += pixels(fx->ColWidth(c) < 0 ? 0 : fx->ColWidth(c));
-    int left = gridLeft + pixels(180) - pixels(180) + fixedWidth;
-    int previousRight = 0;
-    for (const auto& column : *columns) {
-        if (!column->Visible()) continue;
-        const int width = pixels(column->Width());
-        fernholt::DBTextBox* box = nullptr;
-        if (column->DataField().compare(QStringLiteral("BC"), Qt::CaseInsensitive) == 0) box = txtBC;
-        if (column->DataField().compare(QStringLiteral("CID"), Qt::CaseInsensitive) == 0) box = txtCID;
-        if (column->DataField().compare(QStringLiteral("CIV"), Qt::CaseInsensitive) == 0) box = txtCIV;
-        if (box) {
-            const int x = std::max(left, previousRight);
-            box->setGeometry(x, 0, std::max(width, pixels(600)), height);
-            previousRight = x + box->width() + pixels(30);
+    const int inner = DBGrid_->mapTo(this, QPoint(0, 0)).x() - totals_->x() + (DBGrid_->width() - fx->width()) / 2;
+    const std::pair<const char*, fernholt::DBTextBox*> boxes[] = {{"BC", txtBC}, {"CID", txtCID}, {"CIV", txtCIV}};
+    int previousRight = lbTotal->geometry().right() + pixels(30);
+    for (const auto& [field, box] : boxes) {
+        const auto column = DBGrid_->GetColumnForField(QLatin1String(field));
+        const bool shown = column && column->Visible() && hasField(field) &&
+                           rstAsig_->Fields()->Item(QLatin1String(field))->Visible();
+        bool fits = false;
+        if (shown) {
+            const int32_t c = column->FlexCol();
+            const int x = std::max(inner + pixels(fx->ColPos(c)), previousRight);
+            const int width = std::max(pixels(column->Width()), pixels(600));
+            fits = c >= fx->LeftCol() && x + width <= totals_->width();
+            if (fits) {
+                box->setGeometry(x, 0, width, height);
+                previousRight = x + width + pixels(30);
+            }
         }
-        left += width;
+        box->setVisible(fits);
     }
 }
 

@@ -308,7 +308,10 @@ bool keyHasRows(StepContext& step, const char* key) {
     return rs && !rs->IsEmpty() && rs->GetFldAsLong(QStringLiteral("N")) > 0;
 }
 
+// On a new database (no unit yet): a database in use keeps its own rows.
 void addTemplates(StepContext& step) {
+    auto units = step.connection().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM CFGCorvalt"));
+    if (units && !units->IsEmpty() && units->GetFldAsLong(QStringLiteral("N")) > 0) return;
     const char* grid = "Corvalt.DeclSomAsiguratiProps";
     step.setObject(QStringLiteral("resParam.") + QLatin1String(grid));
     if (!keyHasRows(step, grid)) {

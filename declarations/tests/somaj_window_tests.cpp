@@ -100,9 +100,9 @@ TEST_F(SomWindowTest, OpeningMakesTheEmployerRowOnceAndShowsThePeriod) {
     for (const char* f : {"NOSST", "NZSST", "SB"})
         EXPECT_TRUE(w->rstAsig()->Fields()->Item(QLatin1String(f))->Visible()) << f;
     EXPECT_FALSE(w->rstAsig()->Fields()->Item(QStringLiteral("Id"))->Visible());
-    // The button that reaches the employer chapter sits above the client area.
+    // The button that reaches the employer chapter shows nothing of itself.
     auto* button = w->findChild<QPushButton*>(QStringLiteral("Bt_DecSomAtor"));
-    EXPECT_LT(button->y(), 0);
+    EXPECT_EQ(button->height(), 0);
     EXPECT_TRUE(button->isEnabled());
     window_->close();
     delete window_;
