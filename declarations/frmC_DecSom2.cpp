@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -607,6 +608,15 @@ void frmC_DecSom2::amountLeft(const QString& name) {
 }
 
 bool frmC_DecSom2::eventFilter(QObject* watched, QEvent* event) {
+    // Esc while modifying: first the cancel of the page, then the window closes.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && mode_ == 2) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            GridF10();
+            close();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         const QString name = watched->property("amountBox").toString();
         if (!name.isEmpty()) amountLeft(name);

@@ -168,7 +168,13 @@ TEST_F(SomAtorWindowTest, ModifyOnePageSaveItWithTheEmployerCodesAndCancel) {
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("SSRR nu are voie sa depaseasca TCAD ...")});
     EXPECT_EQ(number("Sub80Rec"), QStringLiteral("100"));
     EXPECT_EQ(w->mode(), 2);
-    w->GridF10();
+    // Esc while modifying cancels the page and closes the window.
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == w ? focus : static_cast<QWidget*>(w), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->mode(), 0);
+    EXPECT_EQ(number("Sub80Rec"), QStringLiteral("100"));
 }
 
 TEST_F(SomAtorWindowTest, RectificationShowsThePreviousCodesAndAnUnknownCodeChoosesNone) {
