@@ -1,6 +1,8 @@
 // The unemployment declaration through the host's session: the dispatcher hands
 // "idDeclSom" to its opener, which opens the insured-persons window modally for a user
 // with the read right, and Esc closes it.
+#include "decl_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,34 +25,24 @@
 
 namespace {
 
-class SomDispatchTest : public ::testing::Test, public HostSession {
+class SomDispatchTest : public decltest::SessionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
-        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
-        Host().onMessageBox = [](const QString&, const QString&, int) { return 1; };
-        UnitLoaded = false;
+        SessionTest::SetUp();
         modDecSom::frm_DeclSom1 = nullptr;
         RegisterDeclarationWindows();
     }
     void TearDown() override {
         QApplication::processEvents();
         modDecSom::frm_DeclSom1 = nullptr;
+        modDecSom::ShowEmployerWindow = nullptr;
         modDeclaratii::GridEditing = 0;
-        end();
-        Host() = HostServices();
+        SessionTest::TearDown();
     }
 };
 
 TEST_F(SomDispatchTest, OpensModallyWithTheReadRightAndMakesTheEmployerRow) {
-    {
-        auto conn = corvalt::fixture::CreateFixtureDatabase();
-        writeSettings(conn->ConnectionString());
-        conn->CloseConnection();
-    }
-    startHost();
-    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    ASSERT_TRUE(startProgram());
     host->data()->SetRights(host->user().account, QStringLiteral("idDeclSom"), 4);
     modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idDeclSom"), QString(), 6, 0);
     EXPECT_EQ(modDecSom::frm_DeclSom1, nullptr);
