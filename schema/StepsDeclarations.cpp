@@ -14,6 +14,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "schema/DeclarationRules.h"
 #include "schema/Schema.h"
 
 namespace corvalt::schema {
@@ -175,12 +176,7 @@ std::vector<Table> tables() {
 
 // ---- The starter consistency rules of the pension declaration
 
-// A field a rule shows: its caption and the width of its column in the printed list.
-struct Shown {
-    const char* field;
-    const char* caption;
-    int width;
-};
+}  // namespace
 
 // A rule's recordset definition: its statement and the fields shown.
 QString ruleDefinition(const QString& sql, const std::vector<Shown>& fields) {
@@ -195,6 +191,8 @@ QString ruleDefinition(const QString& sql, const std::vector<Shown>& fields) {
                QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n\t\t</Properties>\r\n\t</Field>\r\n");
     return xml + QStringLiteral("</Fields>\r\n</DBRecordset>");
 }
+
+namespace {
 
 // The check digit rule of a personal numeric code held as a number: the weights
 // 2,7,9,1,4,6,3,5,8,2,7,9 on the first twelve digits, the sum modulo 11 (10 counting

@@ -40,14 +40,7 @@ protected:
             exec(QStringLiteral("UPDATE pPerson SET Nume='%1', Prenume='%2', CNP='%3' WHERE Marca=%4")
                      .arg(QLatin1String(p.last), QLatin1String(p.first), QLatin1String(p.cnp))
                      .arg(p.marca));
-        const QString som = QStringLiteral(
-            "(cod_unit INTEGER, marca INTEGER, ld INTEGER, ad INTEGER, cf VARCHAR(20), cnpa VARCHAR(20), "
-            "nume "
-            "VARCHAR(60), cnp BIGINT, tc VARCHAR(5), non INTEGER, nzn INTEGER, nzs INTEGER, bc "
-            "NUMERIC(18,4), cid "
-            "NUMERIC(18,4), civ NUMERIC(18,4))");
-        for (const char* t : {"pXA1", "pArhXA1"})
-            exec(QStringLiteral("CREATE TABLE %1 ").arg(QLatin1String(t)) + som);
+        // The unemployment declaration's tables p[Arh]XA1 are the schema's own.
         // Popescu is declared as he is; Ionescu under an old name; the third is missing.
         for (const auto& [marca, name, cnp] : {std::tuple<int, const char*, const char*>{
                                                    fixture::kMarcaPopescu, "POPESCU ION", "1800101400011"},

@@ -3,11 +3,15 @@
 // closes the program's message boxes as they come up.
 #pragma once
 
+#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include "platform/widgets/testing/WindowWaits.h"
+#include "schema/testing/Fixture.h"
+#include "shell/modApp.h"
+#include "shell/wfMain.h"
 #include "shell/modDeclaratii.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -60,6 +64,33 @@ protected:
     void TearDown() override {
         modDeclaratii::RstDateUnit.reset();
         FixtureTest::TearDown();
+    }
+};
+
+// The program through the host's session, on a fixture database of its own settings
+// file: boxes answered, no unit loaded until startProgram signs in.
+class SessionTest : public ::testing::Test, public HostSession {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
+        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
+        Host().onMessageBox = [](const QString&, const QString&, int) { return 1; };
+        UnitLoaded = false;
+    }
+    void TearDown() override {
+        end();
+        Host() = HostServices();
+    }
+    // The fixture database in the settings, the host started and the program in.
+    bool startProgram() {
+        {
+            auto conn = corvalt::fixture::CreateFixtureDatabase();
+            writeSettings(conn->ConnectionString());
+            conn->CloseConnection();
+        }
+        startHost();
+        return wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")});
     }
 };
 

@@ -1,6 +1,8 @@
 // The end of a long operation in the dispatcher: the certificates action, opened
 // through the host's session with a stand-in window, leaves the status line empty and
 // the host no longer busy; without its window, the answer in the status line stays.
+#include "decl_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,31 +25,17 @@ public:
     explicit CertificatesStandIn(int& made) { ++made; }
 };
 
-class DispatchTest : public ::testing::Test, public HostSession {
+class DispatchTest : public decltest::SessionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
-        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
-        Host().onMessageBox = [](const QString&, const QString&, int) { return 1; };
-        UnitLoaded = false;
-    }
     void TearDown() override {
         delete modApp::WindowInstance(QStringLiteral("frmC_Adev"));
         modApp::RegisterWindow(QStringLiteral("frmC_Adev"), nullptr);
-        end();
-        Host() = HostServices();
+        SessionTest::TearDown();
     }
 };
 
 TEST_F(DispatchTest, CertificatesActionEndsWithTheWaitCleared) {
-    {
-        auto conn = corvalt::fixture::CreateFixtureDatabase();
-        writeSettings(conn->ConnectionString());
-        conn->CloseConnection();
-    }
-    startHost();
-    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    ASSERT_TRUE(startProgram());
     // Without its window the action answers in the status line, which stays.
     modApp::RegisterWindow(QStringLiteral("frmC_Adev"), nullptr);
     modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idAdev"), QString(), 6, 0);

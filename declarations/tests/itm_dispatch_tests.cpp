@@ -1,6 +1,8 @@
 // The labour-inspectorate action through the host's session: the dispatcher hands
 // "idDeclITM" to its opener, which opens the window only for a user with the read
 // right, once.
+#include "decl_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,14 +23,10 @@
 
 namespace {
 
-class ItmDispatchTest : public ::testing::Test, public HostSession {
+class ItmDispatchTest : public decltest::SessionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
-        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
-        Host().onMessageBox = [](const QString&, const QString&, int) { return 1; };
-        UnitLoaded = false;
+        SessionTest::SetUp();
         modDecITM::frm_DecITM = nullptr;
         RegisterDeclarationWindows();
     }
@@ -37,19 +35,12 @@ protected:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         modDecITM::frm_DecITM = nullptr;
-        end();
-        Host() = HostServices();
+        SessionTest::TearDown();
     }
 };
 
 TEST_F(ItmDispatchTest, OpensOnlyWithTheReadRightAndOnce) {
-    {
-        auto conn = corvalt::fixture::CreateFixtureDatabase();
-        writeSettings(conn->ConnectionString());
-        conn->CloseConnection();
-    }
-    startHost();
-    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    ASSERT_TRUE(startProgram());
     host->data()->SetRights(host->user().account, QStringLiteral("idDeclITM"), 4);
     modApp::RunAction(corvalt::Value(int32_t(1)), QStringLiteral("idDeclITM"), QString(), 6, 0);
     EXPECT_EQ(modDecITM::frm_DecITM, nullptr);

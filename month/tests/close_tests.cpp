@@ -124,6 +124,10 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_EQ(rowsOf(QStringLiteral("pArhXA11"), QStringLiteral("Cod_Unit=1 AND AN=2024 AND LN=5 AND Marca=1 AND NN=1")),
               1);
     EXPECT_EQ(rowsOf(QStringLiteral("pArhXITM"), QStringLiteral("Cod_Unit=1 AND An=2024 AND Ln=5 AND NrAng=4")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NI FROM pXA2 WHERE Cod_Unit=1 AND AD=2024 AND LD=6")).toInt32(), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhXA2"), QStringLiteral("Cod_Unit=1 AND AD=2024 AND LD=5 AND NI=1")), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("pArhXA1"), QStringLiteral("Cod_Unit=1 AND AD=2024 AND LD=5 AND Marca=1 AND NON=1")),
+              1);
     EXPECT_EQ(rowsOf(QStringLiteral("pExtensii"), QStringLiteral("Marca=77")), 0);
     EXPECT_EQ(rowsOf(QStringLiteral("pArhExtensii"), QStringLiteral("Marca=77 AND Anul=2024 AND Luna=5")), 1);
     // Certificates: the one running into June moves; the two ended in May go.
@@ -341,16 +345,18 @@ TEST_F(ClosingRunTest, TablesOfLaterRoundsAbsentAreSkippedAndATableWithoutItsTwi
     closing(false);
     ModalDriver driver;
     workCalendar(driver);
-    // A declaration table whose twin is dropped: the copier names the twin.
-    exec(QStringLiteral("DROP TABLE pArhXA11"));
-    RefreshCatalogue();
-    {
+    // A declaration table whose twin is dropped: the copier names the twin (the
+    // insured twins in turn, the later copy first).
+    for (const char* twin : {"pArhXA1", "pArhXA11"}) {
+        SCOPED_TRACE(twin);
+        exec(QStringLiteral("DROP TABLE ") + QLatin1String(twin));
+        RefreshCatalogue();
         BoxRecorder recorder;
         const QStringList before = DumpDatabase();
         EXPECT_FALSE(modArhivare::ArhivareLuna());
         EXPECT_EQ(GCf_L_s, 5);
         ASSERT_FALSE(recorder.boxes.empty());
-        EXPECT_TRUE(recorder.boxes.front().detail.contains(QStringLiteral("pArhXA11"), Qt::CaseInsensitive))
+        EXPECT_TRUE(recorder.boxes.front().detail.contains(QLatin1String(twin), Qt::CaseInsensitive))
             << recorder.texts();
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);

@@ -157,8 +157,16 @@ protected:
             insert(QLatin1String(t), cols, key() + marca + QStringLiteral(", 1"));
             insert(QLatin1String(t), cols, QStringLiteral("1, 2024, 6") + marca + QStringLiteral(", 2"));  // another month
         }
-        const char* declarations[][3] = {{"pXA2", "AD", "LD"},    {"pXA1", "AD", "LD"},
-                                         {"pXAs3c", "An", "Ln"},  {"pXAs3a", "An", "Ln"},  {"pXAs3b", "An", "Ln"},
+        // The unemployment declaration's rows, keyed by AD and LD.
+        for (const char* t : {"pXA2", "pXA1"}) {
+            const bool insured = QLatin1String(t) == QLatin1String("pXA1");
+            const QString cols = QStringLiteral("Cod_Unit, AD, LD, ") + (insured ? QStringLiteral("Marca, ") : QString()) +
+                                 TagOf(QLatin1String(t));
+            const QString marca = insured ? QStringLiteral(", 1") : QString();
+            insert(QLatin1String(t), cols, key() + marca + QStringLiteral(", 1"));
+            insert(QLatin1String(t), cols, QStringLiteral("1, 2024, 6") + marca + QStringLiteral(", 2"));  // another month
+        }
+        const char* declarations[][3] = {{"pXAs3c", "An", "Ln"},  {"pXAs3a", "An", "Ln"},  {"pXAs3b", "An", "Ln"},
                                          {"pXAsCMA1", "An", "Ln"}, {"pXAsCMA2", "An", "Ln"}, {"pXAsCMStag", "Anul", "Luna"}};
         for (const auto& d : declarations) {
             const QString cols = QStringLiteral("Cod_Unit, %1, %2, Marca, Nr").arg(QLatin1String(d[1]), QLatin1String(d[2]));

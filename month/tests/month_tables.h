@@ -77,12 +77,11 @@ inline std::vector<Table> ThisRoundTables() {
     return out;
 }
 
-// The tables of the later round whose owners have not landed: the unemployment and
-// health declarations and the client edition's tables. (The pension and the labour-
+// The tables of the later round whose owners have not landed: the health
+// declarations and the client edition's tables. (The pension, unemployment and labour-
 // inspectorate declarations' tables are the schema's own.)
 inline std::vector<Table> LaterRoundTables() {
     std::vector<Table> out;
-    for (const char* t : {"pXA2", "pXA1"}) out.push_back(keyed(t, {marca()}, "ID", "AD", "LD"));
     out.push_back(keyed("pXAs3c", {marca()}, "ID", "An", "Ln"));
     out.push_back(keyed("pXAs3a", {marca()}, "ID", "An", "Ln"));
     out.push_back(keyed("pXAs3b", {marca()}, "IDCOAS", "An", "Ln"));
@@ -115,7 +114,8 @@ struct DeclarationTable {
     const char* tag;
 };
 inline constexpr DeclarationTable kDeclarationTables[] = {
-    {"pXA12ST", "NrF"}, {"pXA11ST", "NN"}, {"pXA12", "NrF"}, {"pXA11", "NN"}, {"pXITM", "CodProc"}};
+    {"pXA12ST", "NrF"}, {"pXA11ST", "NN"}, {"pXA12", "NrF"}, {"pXA11", "NN"}, {"pXITM", "CodProc"},
+    {"pXA2", "NI"},     {"pXA1", "NON"}};
 
 // The tag column of a declaration table, "Nr" for the stand-ins.
 inline QString TagOf(const QString& table) {

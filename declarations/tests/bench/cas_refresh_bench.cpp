@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "bench_month.h"
 #include "data/DBConnection.h"
 #include "declarations/modDecCASRefresh.h"
 #include "pay/run/testing/BenchMonth.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-namespace fixture = corvalt::fixture;
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -29,12 +29,7 @@ void prepare() {
     static bool done = false;
     if (done) return;
     done = true;
-    DBConn = fixture::CreateFixtureDatabase();
-    CCod_Unit = fixture::kUnit;
-    GCf_A_s = fixture::kYear;
-    GCf_L_s = fixture::kMonth;
-    InArh = false;
-    payrun::testing::FillBenchMonth(*DBConn, {kEmployees});
+    declbench::OpenBenchMonth(kEmployees);
     const QString month = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
     // The three work groups, the pension bases and a death grant for one in a hundred.
     DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Grupa=1+Marca%3, Baza_CiCAS=Salar, "

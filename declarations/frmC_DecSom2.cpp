@@ -1,0 +1,635 @@
+#include "declarations/frmC_DecSom2.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "declarations/frmC_DeclValidari.h"
+#include "declarations/modDecSom.h"
+#include "declarations/modDecSomAtor.h"
+#include "platform/value/Error.h"
+#include "platform/widgets/OleColor.h"
+#include "shell/Globals.h"
+#include "shell/modDeclaratii.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+using modDecSomAtor::PageValue;
+
+namespace declarations {
+
+namespace {
+
+const QString kName = QStringLiteral("frmC_DecSom2");
+const QString kTitle = QStringLiteral("Corvalt");
+
+enum Kind { Label, Box, Number, Upper, Combo };
+
+// One control of a page: its object name, caption, column, page (0 to 3), kind,
+// length, editability in modify mode, place on the page and first period.
+struct Control {
+    const char* name;
+    const char* caption;
+    const char* column;
+    int page;
+    Kind kind;
+    int length;
+    bool editable;
+    int row, col, span;
+    int32_t from;  // first period shown (0: always)
+};
+
+// clang-format off
+const Control kControls[] = {
+    // Page 1, "Date principale"
+    {"DBtx_CF",      "Cod fiscal / C.U.I. :", "CF", 0, Number, 10, true, 0, 0, 1, 0},
+    {"DBtx_CAEN",    "Cod CAEN : ", "CAEN", 0, Box, 4, true, 0, 1, 1, 0},
+    {"DBtx_CNPA",    "CNP angajator :", "CNPA", 0, Number, 13, true, 0, 2, 1, 0},
+    {"DBtx_Den",     "Denumire / Nume si prenume angajator :", "Den", 0, Upper, 30, true, 1, 0, 3, 0},
+    {"lb_TFSR",      "Total FS brute realizate :", nullptr, 0, Label, 0, false, 2, 0, 1, 0},
+    {"DBtx_BrutClc", "Calculat :", "Brut", 0, Number, 0, false, 2, 1, 1, 0},
+    {"DBtx_FS",      "Acceptat :", "FS", 0, Number, 0, false, 2, 2, 1, 0},
+    {"DBtx_FS1",     "FS1 :", "FS1", 0, Number, 0, true, 3, 1, 1, 0},
+    {"DBtx_CAD1",    "CAD1 :", "CAD1", 0, Number, 0, false, 3, 2, 1, 0},
+    {"DBtx_FS2",     "FS2 :", "FS2", 0, Number, 0, true, 4, 1, 1, 0},
+    {"DBtx_CAD2",    "CAD2 :", "CAD2", 0, Number, 0, false, 4, 2, 1, 0},
+    {"DBtx_TCID",    "TCID :", "TCID", 0, Number, 0, false, 5, 1, 1, 0},
+    {"DBtx_TCAD",    "TCAD :", "TCAD", 0, Number, 0, false, 5, 2, 1, 0},
+    {"DBtx_SSRR",    "Subv., sc. si red. rec. :", "SSRR", 0, Number, 10, false, 6, 2, 1, 0},
+    {"DBtx_Nr(0)",   "CAP1 - nr. inreg. :", "NI", 0, Number, 6, false, 7, 0, 1, 0},
+    {"DBtx_Nr(1)",   "/ Nr. angaj. :", "NA", 0, Number, 6, false, 7, 1, 1, 0},
+    {"DBtx_Nr(2)",   "/ nr. inreg. cu TA = 2 :", "NTA", 0, Number, 6, false, 7, 2, 1, 0},
+    {"DBtx_RP",      "Rest de plata :", "RP", 0, Number, 10, false, 8, 1, 1, 0},
+    {"DBtx_RI",      "/ de incasat :", "RI", 0, Number, 10, false, 8, 2, 1, 0},
+    {"DBtx_NrTASCA", "Nr. inreg. cu TASCA = 2:", "NTASCA", 0, Number, 6, false, 9, 0, 1, 0},
+    {"DBTx_SCA",     "Scutire contributie angajator (OUG 13/2010)", "SCA", 0, Number, 6, false, 9, 1, 2, 0},
+    {"DBTx_TCIDACC", "Suma TCID pt. venituri din Drepturi de Autor si Contracte incheiate in baza Codului Civil",
+                     "TCIDACC", 0, Number, 6, false, 10, 0, 3, 0},
+    // Page 2, "Red., ded., subv., scut.": the heading, then a label and two boxes a row
+    {"lb_SSRRHead",  "Deduceri / Reduceri / FondSalarii brute (dupa caz)", nullptr, 1, Label, 0, false, 0, 0, 1, 0},
+    {"lb_SSRRRec",   "Recuperate", nullptr, 1, Label, 0, false, 0, 1, 1, 0},
+    {"lb_SSRRRes",   "De restuit", nullptr, 1, Label, 0, false, 0, 2, 1, 0},
+    // Page 3, "Transmitere"
+    {"Label1",       "Persoana autorizata :", nullptr, 2, Label, 0, false, 0, 0, 1, 0},
+    {"DBtx_Functia", "Functia :", "FuncA", 2, Upper, 15, true, 1, 0, 1, 0},
+    {"DBtx_Nume",    "Nume :", "NumeA", 2, Upper, 15, true, 2, 0, 1, 0},
+    {"DBtx_Prenume", "Prenume :", "PrenA", 2, Upper, 15, true, 3, 0, 1, 0},
+    {"DBtx_Banca",   "Banca : ", "Banca", 2, Upper, 30, true, 4, 0, 2, 0},
+    {"DBtx_IBAN",    "IBAN : ", "IBAN", 2, Upper, 24, true, 5, 0, 2, 0},
+    {"DBcb_Rectif",  "Decl. rectificativa :", "Rec", 2, Combo, 0, true, 6, 0, 1, 0},
+    {"DBtx_CFAnt",   "CF Ant:", "CFAnt", 2, Number, 10, true, 7, 0, 1, 0},
+    {"DBtx_CNPAnt",  "CNP Ant:", "CNPAnt", 2, Number, 13, true, 7, 1, 1, 0},
+    // Page 4, "Adresa"
+    {"DBtx_Loc",     "Localitate :", "Loc", 3, Upper, 30, true, 0, 0, 3, 0},
+    {"DBtx_Str",     "Strada :", "Str", 3, Upper, 30, true, 1, 0, 3, 0},
+    {"DBtx_NrA",     "Numar :", "NrA", 3, Upper, 10, true, 2, 0, 1, 0},
+    {"DBtx_Bl",      "Bloc :", "Bl", 3, Upper, 10, true, 2, 1, 1, 0},
+    {"DBtx_Sc",      "Scara :", "Sc", 3, Upper, 4, true, 3, 0, 1, 0},
+    {"DBtx_Et",      "Etaj :", "Et", 3, Upper, 2, true, 3, 1, 1, 0},
+    {"DBtx_Ap",      "Ap. :", "Ap", 3, Upper, 4, true, 3, 2, 1, 0},
+    {"DBtx_Sect",    "Sector :", "Sect", 3, Number, 1, true, 4, 0, 1, 0},
+    {"DBtx_Jud",     "Judet :", "Jud", 3, Upper, 15, true, 4, 1, 2, 0},
+    {"DBtx_Tel",     "Telefon :", "Tel", 3, Number, 9, true, 5, 0, 1, 0},
+    {"DBtx_Fax",     "Fax :", "Fax", 3, Number, 9, true, 5, 1, 1, 0},
+    {"DBtx_eMail",   "e-mail :", "Mail", 3, Box, 30, true, 6, 0, 3, 0},
+    {"DBtx_CPost",   "Cod postal :", "CPost", 3, Upper, 6, true, 7, 0, 1, 0},
+    {"DBcb_Tara",    "Tara de rezidenta a angajatorului / contribuabilului nerezident :", "Tara", 3, Combo, 0, true,
+                     8, 0, 3, 24111},
+};
+
+// The rows of page 2, in the order of the subsidy pairs.
+const char* const kSubsidyLabels[] = {
+    " Subventii conform art. 80 - Legea 76 / 2002 :",
+    " Scutiri conform art. 80 - Legea 76 / 2002 :",
+    " Subventii conform art. 85 - Legea 76 / 2002 :",
+    " Scutiri conform art. 85 alin. (1) - Legea 76 / 2002 :",
+    " Subventii conform art. 7 alin. (3) - OUG 58 / 2001 :",
+    " Subventii conform L. 116 / 2002 si NM-HG 1149 / 2002 :",
+    " Reduceri conform art. 93 si 94 - Legea 76 / 2002 :",
+    " Subventii conform art. 17 alin. 1 a) - Legea 279 / 2005 :",
+    " Subventii conform art. 17 alin. 1 b) - Legea 279 / 2005 :",
+    " Subventii conform art. 1 din Legea 72 / 2007 :",
+};
+
+const char* const kCountries =
+    "  --nedefinit;BE-Belgia;CZ-Republica Ceha;DK-Danemarca;DE-Germania;EE-Estonia;GR-Grecia;ES-Spania;FR-Franta;"
+    "IE-Irlanda;IT-Italia;CY-Cipru;LV-Letonia;LT-Lituania;LU-Luxemburg;HU-Ungaria;MT-Malta;NL-Olanda;AT-Austria;"
+    "PL-Polonia;PT-Portugalia;SI-Slovenia;SK-Slovacia;FI-Finlanda;SE-Suedia;UK-Marea Britanie;IS-Islanda;"
+    "LI-Liechtenstein;NO-Norvegia;CH-Elvetia;RO-Romania;BG-Bulgaria";
+// clang-format on
+
+const char* const kPages[] = {"Date principale", "Red., ded., subv., scut.", "Transmitere", "Adresa"};
+const char* const kPageNames[] = {"pct_Ator", "pct_SSRR", "pct_Trans", "pct_Adr"};
+
+QString subsidyBox(int row, int index) {
+    return QStringLiteral("DBtx_%1(%2)").arg(QLatin1String(modDecSomAtor::kPairs[size_t(row)])).arg(index);
+}
+
+// A column of the record as a page shows a number: its plain decimal, 0 for none.
+QString numberText(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return QStringLiteral("0");
+    if (v.isString()) return modDecSomAtor::LeftAmountText(v.toText());
+    return modDecSomAtor::PlainText(corvalt::Dec::fromValue(v, "frmC_DecSom2"));
+}
+
+QString plainText(const Value& v) {
+    return v.isNull() || v.isEmpty() ? QString() : v.toText();
+}
+
+}  // namespace
+
+frmC_DecSom2::frmC_DecSom2(QWidget* parent) : wfForm(parent) {
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Declaratia de Somaj - Angajator"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    period_ = modDecSom::Period();
+    buildControls();
+}
+
+frmC_DecSom2::~frmC_DecSom2() {
+    Host().logInfo(QStringLiteral("frmC_DeclSom2~~~ Terminate()"));
+}
+
+void frmC_DecSom2::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    tabDecl = new QTabBar(this);
+    tabDecl->setObjectName(QStringLiteral("tabDecl"));
+    for (const char* caption : kPages) tabDecl->addTab(QLatin1String(caption));
+    outer->addWidget(tabDecl);
+    QList<QGridLayout*> grids;
+    for (int p = 0; p < 4; ++p) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QLatin1String(kPageNames[p]));
+        page->setAutoFillBackground(true);
+        grids << new QGridLayout(page);
+        pages_ << page;
+        outer->addWidget(page, 1);
+    }
+    // Each caption in a label of its own before its control, so that the grid gives
+    // every row its height; the subsidy page keeps its three columns.
+    auto place = [&](QWidget* w, const Control& c) {
+        w->setObjectName(QLatin1String(c.name));
+        controls_.insert(QLatin1String(c.name), w);
+        if (c.page == 1) {
+            grids[c.page]->addWidget(w, c.row, c.col, 1, c.span);
+        } else if (c.kind == Label) {
+            grids[c.page]->addWidget(w, c.row, c.col * 2, 1, c.span * 2);
+        } else {
+            auto* caption = new QLabel(QLatin1String(c.caption), pages_[c.page]);
+            caption->setObjectName(QLatin1String(c.name) + QStringLiteral("_Caption"));
+            caption->setBuddy(w);
+            caption->setWordWrap(qstrlen(c.caption) > 40);
+            // Room for the characters the box takes (at least a ten-digit amount).
+            const int chars = std::max(10, std::min(c.length > 0 ? c.length : 10, 30));
+            w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (chars + 2));
+            grids[c.page]->addWidget(caption, c.row, c.col * 2);
+            grids[c.page]->addWidget(w, c.row, c.col * 2 + 1, 1, c.span * 2 - 1);
+        }
+    };
+    for (const Control& c : kControls) {
+        if (c.from > 0 && period_ < c.from) continue;
+        if (c.kind == Label) {
+            place(new QLabel(QLatin1String(c.caption), pages_[c.page]), c);
+        } else if (c.kind == Combo) {
+            auto* combo = new fernholt::DBComboBox(pages_[c.page]);
+            combo->setEnabled(false);
+            place(combo, c);
+        } else {
+            auto* box = new fernholt::DBTextBox(pages_[c.page]);
+            box->setEnabled(false);
+            box->setNumberOnly(c.kind == Number);
+            box->setUpperCase(c.kind == Upper);
+            if (c.kind == Number) box->setAlignment(1);
+            int length = c.length;
+            // From March 2009 ten digits of telephone and fax, fifty characters of e-mail.
+            if (period_ >= 24111 && (c.column == QLatin1String("Tel") || c.column == QLatin1String("Fax"))) length = 10;
+            if (period_ >= 24111 && c.column == QLatin1String("Mail")) length = 50;
+            if (length > 0) box->setMaxLength(int16_t(length));
+            place(box, c);
+        }
+    }
+    // Page 2: row 10 from June 2007.
+    const int rows = period_ >= 24090 ? 10 : 9;
+    for (int r = 0; r < rows; ++r) {
+        auto* label = new QLabel(QLatin1String(kSubsidyLabels[r]), pages_[1]);
+        label->setObjectName(QStringLiteral("lb_SSRR(%1)").arg(r));
+        grids[1]->addWidget(label, r + 1, 0);
+        for (int i = 0; i < 2; ++i) {
+            auto* box = new fernholt::DBTextBox(pages_[1]);
+            box->setObjectName(subsidyBox(r, i));
+            box->setEnabled(false);
+            box->setNumberOnly(true);
+            box->setAlignment(1);
+            box->setMaxLength(10);
+            box->setFormatString(QStringLiteral("#########0"));
+            controls_.insert(box->objectName(), box);
+            grids[1]->addWidget(box, r + 1, i + 1);
+        }
+    }
+    for (QGridLayout* g : grids) g->setRowStretch(g->rowCount(), 1);
+    if (auto* tara = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Tara")))) {
+        tara->setListItems(QLatin1String(kCountries));
+        tara->setID(Value(QStringLiteral("  ")));
+    }
+    auto* rectif = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Rectif")));
+    rectif->AddItem(Value(int32_t(0)), QString());
+    rectif->AddItem(Value(int32_t(1)), QStringLiteral("M-Rectificativa"));
+    rectif->AddItem(Value(int32_t(2)), QStringLiteral("C-Rectificativa"));
+    connect(rectif, &fernholt::DBComboBox::Change, this, [this] { rectifChanged(); });
+
+    // The amount boxes: "." and "-" do nothing, and leaving one recomputes the totals.
+    QStringList amounts = {QStringLiteral("DBtx_FS1"), QStringLiteral("DBtx_FS2")};
+    for (int r = 0; r < 9; ++r)
+        for (int i = 0; i < 2; ++i) amounts << subsidyBox(r, i);
+    for (const QString& name : amounts) {
+        auto* box = qobject_cast<fernholt::DBTextBox*>(control(name));
+        if (!box) continue;
+        connect(box, &fernholt::DBTextBox::KeyPress, this, [](int16_t& key) {
+            if (!modDecSomAtor::AmountKeyPasses(QChar(key))) key = 0;
+        });
+        if (QWidget* editor = box->getTextBox()) {
+            editor->setProperty("amountBox", name);
+            editor->installEventFilter(this);
+        }
+    }
+
+    // Out of sight but enabled, so that their access keys still press them.
+    Bt_LstDec = new QPushButton(QStringLiteral("&LstDec"), this);
+    Bt_ExpDec = new QPushButton(QStringLiteral("&ExpDec"), this);
+    Bt_VerDec = new QPushButton(QStringLiteral("&VerDec"), this);
+    for (QPushButton* b : {Bt_LstDec, Bt_ExpDec, Bt_VerDec}) {
+        b->setObjectName(QStringLiteral("Bt_") + b->text().mid(1));
+        // No height, so nothing of it shows; its access key still presses it.
+        b->setMaximumHeight(0);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(0, 0, b->sizeHint().width(), 0);
+    }
+    auto notAvailable = [] {
+        wfCommon::MsgBoxEx(QStringLiteral("Macheta nu este disponibila ..."), QString(), 64, kTitle, 0);
+    };
+    connect(Bt_LstDec, &QPushButton::clicked, this, notAvailable);
+    connect(Bt_ExpDec, &QPushButton::clicked, this, notAvailable);
+    connect(Bt_VerDec, &QPushButton::clicked, this, [this] { MainM3(); });
+    connect(tabDecl, &QTabBar::currentChanged, this, [this](int index) { showPage(index); });
+}
+
+QString frmC_DecSom2::text(const QString& box) const {
+    if (auto* b = qobject_cast<fernholt::DBTextBox*>(control(box))) return b->Text();
+    return QString();
+}
+
+void frmC_DecSom2::setText(const QString& box, const QString& value) {
+    if (auto* b = qobject_cast<fernholt::DBTextBox*>(control(box))) b->setText(value);
+}
+
+int frmC_DecSom2::page() const {
+    return tabDecl->currentIndex();
+}
+
+void frmC_DecSom2::showPage(int index) {
+    Host().logDebug(kName + QStringLiteral("::tabDecl_Click()"));
+    for (int p = 0; p < pages_.size(); ++p) pages_[p]->setVisible(p == index);
+}
+
+void frmC_DecSom2::publish(bool edit) {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    if (edit) {
+        acts->Append(QStringLiteral("actValid"), 120, QStringLiteral("Validez"), false, true, true);
+        acts->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    } else {
+        acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+        acts->Append(QStringLiteral("actMod"), 117, QStringLiteral("Modific"), false, true, true);
+        acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+        acts->Append(QStringLiteral("actList"), 124, QStringLiteral("&Listarea Declaratiilor"), false, true, true);
+        acts->Append(QStringLiteral("actExp"), 125, QStringLiteral("&Exportul Declaratiilor"), false, true, true);
+    }
+    acts->DisableEvents = false;
+    acts->show();
+}
+
+bool frmC_DecSom2::FormLoad() {
+    Host().logDebug(kName + QStringLiteral("::FormLoad()"));
+    wfZorvexInterface::SetTextLCD(QString());
+    publish(false);
+    if (modDeclaratii::RstDateUnit && !modDeclaratii::RstDateUnit->IsEmpty())
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") +
+                       modDeclaratii::RstDateUnit->GetFldAsString(QStringLiteral("DenUnit")));
+    record_ = modDecSomAtor::GetRcsA2();
+    if (!record_ || !modDecSomAtor::RkValues()) return false;
+    record_ = modDecSomAtor::GetRcsA2();
+    if (!record_ || record_->IsEmpty()) return false;
+    try {
+        record_->MoveFirst();
+        refreshPages();
+    } catch (const corvalt::Error& e) {
+        modDeclaratii::ShowErr(e, QStringLiteral("Eroare la incarcarea machetei ..."), kName, QStringLiteral("LoadForm()"),
+                               -1, 16);
+        return false;
+    }
+    tabDecl->setCurrentIndex(0);
+    showPage(0);
+    setModeColors(0);
+    // The first save: the recomputed totals of page 1, the subsidies and the employer
+    // codes of the insured rows, written whatever the check finds.
+    RkSomAtor(true);
+    saveVisiblePage(true);
+    FinishLoad();
+    modDeclaratii::HideWaitMsg();
+    return true;
+}
+
+void frmC_DecSom2::refreshPages() {
+    auto value = [this](const char* column) { return record_->Fields()->Item(Value(QLatin1String(column)))->Value(); };
+    auto has = [this](const char* column) {
+        for (const auto& f : *record_->Fields())
+            if (f->Name().compare(QLatin1String(column), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    for (const Control& c : kControls) {
+        if (!c.column || c.kind == Label || c.kind == Combo || !control(QLatin1String(c.name))) continue;
+        const QString column = QLatin1String(c.column);
+        if (column == QLatin1String("NTASCA") || column == QLatin1String("SCA")) {
+            setText(QLatin1String(c.name), period_ >= 24127 && has(c.column) ? numberText(value(c.column)) : QStringLiteral("0"));
+            continue;
+        }
+        if (column == QLatin1String("TCIDACC")) {
+            setText(QLatin1String(c.name), period_ >= 24129 && has(c.column) ? numberText(value(c.column)) : QStringLiteral("0"));
+            continue;
+        }
+        if (column == QLatin1String("CFAnt") || column == QLatin1String("CNPAnt")) continue;
+        setText(QLatin1String(c.name), c.kind == Number ? numberText(value(c.column)) : plainText(value(c.column)));
+    }
+    const int rows = period_ >= 24090 ? 10 : 9;
+    for (int r = 0; r < rows; ++r)
+        for (int i = 0; i < 2; ++i)
+            setText(subsidyBox(r, i), numberText(value((QLatin1String(modDecSomAtor::kPairs[size_t(r)]) +
+                                                        QLatin1String(i == 0 ? "Rec" : "Res"))
+                                                           .toLatin1()
+                                                           .constData())));
+    auto* rectif = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Rectif")));
+    const Value rec = value("Rec");
+    const int code = rec.isNull() || rec.isEmpty() ? 0 : int(rec.toDouble());
+    // A code outside the list leaves no rectification chosen.
+    rectif->setListIndex(int16_t(code >= 0 && code <= 2 ? code : -1));
+    const bool c = rectif->ListIndex() == 2;
+    setText(QStringLiteral("DBtx_CFAnt"), c ? numberText(value("CFAnt")) : QStringLiteral("0"));
+    setText(QStringLiteral("DBtx_CNPAnt"), c ? numberText(value("CNPAnt")) : QStringLiteral("0"));
+    if (auto* tara = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Tara")))) {
+        const QString t = plainText(value("Tara"));
+        tara->setID(Value(t.isEmpty() ? QStringLiteral("  ") : t));
+    }
+    rectifChanged();
+}
+
+void frmC_DecSom2::rectifChanged() {
+    auto* rectif = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Rectif")));
+    const bool shown = rectif && rectif->ListIndex() == 2;
+    for (const char* n : {"DBtx_CFAnt", "DBtx_CNPAnt"}) {
+        QWidget* w = control(QLatin1String(n));
+        w->setVisible(shown);
+        if (auto* caption = findChild<QLabel*>(QLatin1String(n) + QStringLiteral("_Caption"))) caption->setVisible(shown);
+        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setEnabled(shown && mode_ == 2);
+    }
+}
+
+void frmC_DecSom2::setEditMode(bool edit) {
+    tabDecl->setEnabled(!edit);
+    const int p = page();
+    for (const Control& c : kControls) {
+        if (c.page != p || !c.editable) continue;
+        QWidget* w = control(QLatin1String(c.name));
+        if (!w) continue;
+        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setEnabled(edit);
+        if (auto* b = qobject_cast<fernholt::DBComboBox*>(w)) b->setEnabled(edit);
+    }
+    if (p == 1) {
+        const int rows = period_ >= 24090 ? 10 : 9;
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < 2; ++i)
+                if (auto* b = qobject_cast<fernholt::DBTextBox*>(control(subsidyBox(r, i)))) b->setEnabled(edit);
+    }
+    if (p == 2) rectifChanged();
+}
+
+void frmC_DecSom2::setModeColors(int mode) {
+    modDeclaratii::SetBkColor(this, mode);
+}
+
+void frmC_DecSom2::StartModify() {
+    mode_ = 2;
+    setEditMode(true);
+    if (page() == 2) rectifChanged();
+    setModeColors(2);
+    publish(true);
+}
+
+bool frmC_DecSom2::RkSomAtor(bool save) {
+    modDecSomAtor::PageAmounts a;
+    a.fs1 = text(QStringLiteral("DBtx_FS1"));
+    a.fs2 = text(QStringLiteral("DBtx_FS2"));
+    a.sca = text(QStringLiteral("DBTx_SCA"));
+    const int rows = period_ >= 24090 ? 10 : 9;
+    for (int r = 0; r < rows; ++r) {
+        a.recouped[size_t(r)] = text(subsidyBox(r, 0));
+        a.refunded[size_t(r)] = text(subsidyBox(r, 1));
+    }
+    const auto r = modDecSomAtor::RkSomAtor(a);
+    using modDecSomAtor::PlainText;
+    setText(QStringLiteral("DBtx_FS"), PlainText(r.fs));
+    setText(QStringLiteral("DBtx_CAD1"), PlainText(r.cad1));
+    setText(QStringLiteral("DBtx_CAD2"), PlainText(r.cad2));
+    setText(QStringLiteral("DBtx_TCAD"), PlainText(r.tcad));
+    setText(QStringLiteral("DBtx_SSRR"), PlainText(r.ssrr));
+    setText(QStringLiteral("DBtx_RP"), PlainText(r.rp));
+    setText(QStringLiteral("DBtx_RI"), PlainText(r.ri));
+    if (save && r.refused) {
+        wfCommon::MsgBoxEx(QStringLiteral("SSRR nu are voie sa depaseasca TCAD ..."), QString(), 48, kTitle, 0);
+        return false;
+    }
+    return true;
+}
+
+bool frmC_DecSom2::saveVisiblePage(bool opening) {
+    using V = PageValue;
+    auto box = [this](const char* n) { return text(QLatin1String(n)); };
+    auto lead = [this](const char* n) { return modDecSomAtor::LeftAmountText(text(QLatin1String(n))); };
+    const modDecSomAtor::PageStatement insured{"XA1", {{"CF", lead("DBtx_CF"), V::Number}, {"CNPA", lead("DBtx_CNPA"), V::Number}}};
+    const modDecSomAtor::PageStatement main{
+        "XA2",
+        {{"CF", lead("DBtx_CF"), V::Number},       {"CNPA", lead("DBtx_CNPA"), V::Number},
+         {"Den", box("DBtx_Den"), V::Text},        {"FS", box("DBtx_FS"), V::Number},
+         {"TCAD", box("DBtx_TCAD"), V::Number},    {"TCID", box("DBtx_TCID"), V::Number},
+         {"SSRR", box("DBtx_SSRR"), V::Number},    {"NI", box("DBtx_Nr(0)"), V::Number},
+         {"NA", box("DBtx_Nr(1)"), V::Number},     {"CAEN", box("DBtx_CAEN"), V::Text},
+         {"FS1", lead("DBtx_FS1"), V::Number},     {"FS2", lead("DBtx_FS2"), V::Number},
+         {"CAD1", lead("DBtx_CAD1"), V::Number},   {"CAD2", lead("DBtx_CAD2"), V::Number},
+         {"NTA", lead("DBtx_Nr(2)"), V::Number},   {"RP", lead("DBtx_RP"), V::Number},
+         {"RI", lead("DBtx_RI"), V::Number},       {"RPI", QStringLiteral("0"), V::Number}}};
+    modDecSomAtor::PageStatement subsidies{"XA2", {}};
+    static const char* const kColumns[10][2] = {
+        {"Sub80Rec", "Sub80Res"},     {"Sc80144Rec", "Sc80144Res"}, {"Sub85Rec", "Sub85Res"},
+        {"Sc85144Rec", "Sc85144Res"}, {"Sub58Rec", "Sub58Res"},     {"Sub116Rec", "Sub116Res"},
+        {"Red9394Rec", "Red9394Res"}, {"Sub17ARec", "Sub17ARes"},   {"Sub17BRec", "Sub17BRes"},
+        {"Sub172Rec", "Sub172Res"}};
+    for (int r = 0; r < 10; ++r)
+        for (int i = 0; i < 2; ++i)
+            subsidies.values.push_back(
+                {kColumns[r][i], r == 9 && period_ < 24090 ? QStringLiteral("0") : text(subsidyBox(r, i)), V::Number});
+    std::vector<modDecSomAtor::PageStatement> statements;
+    if (opening) {
+        statements = {insured, main, subsidies};
+    } else {
+        auto* rectif = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Rectif")));
+        switch (page()) {
+            case 0:
+                statements = {main};
+                break;
+            case 1:
+                statements = {subsidies, main};
+                break;
+            case 2: {
+                auto zero = [&](const char* n) {
+                    const QString t = box(n);
+                    return t.trimmed().isEmpty() ? QStringLiteral("0") : t;
+                };
+                statements = {{"XA2",
+                               {{"FuncA", box("DBtx_Functia").trimmed(), V::Text},
+                                {"NumeA", box("DBtx_Nume"), V::Text},
+                                {"PrenA", box("DBtx_Prenume").trimmed(), V::Text},
+                                {"Banca", box("DBtx_Banca").trimmed(), V::Text},
+                                {"IBAN", box("DBtx_IBAN").trimmed(), V::Text},
+                                {"Sup", QStringLiteral("0"), V::Number},
+                                {"NrD", QStringLiteral("0"), V::Number},
+                                {"DataD", QString(), V::Null},
+                                {"Rec", QString::number(std::max<int>(0, rectif->ListIndex())), V::Number},
+                                {"CFAnt", zero("DBtx_CFAnt"), V::Number},
+                                {"CNPAnt", zero("DBtx_CNPAnt"), V::Number}}}};
+                break;
+            }
+            default: {
+                modDecSomAtor::PageStatement address{
+                    "XA2",
+                    {{"Loc", box("DBtx_Loc"), V::Text},   {"Str", box("DBtx_Str"), V::Text},
+                     {"NrA", box("DBtx_NrA"), V::Text},   {"Bl", box("DBtx_Bl"), V::Text},
+                     {"Sc", box("DBtx_Sc"), V::Text},     {"Et", box("DBtx_Et"), V::Text},
+                     {"Ap", box("DBtx_Ap"), V::Text},     {"Sect", box("DBtx_Sect"), V::Number},
+                     {"Jud", box("DBtx_Jud"), V::Text},   {"Tel", box("DBtx_Tel"), V::Number},
+                     {"Fax", box("DBtx_Fax"), V::Number}, {"Mail", box("DBtx_eMail"), V::Text},
+                     {"CPost", box("DBtx_CPost").trimmed(), V::Text}}};
+                if (auto* tara = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Tara"))))
+                    address.values.push_back({"Tara", tara->ID().isNull() ? QStringLiteral("  ") : tara->ID().toText(), V::Text});
+                statements = {address};
+                break;
+            }
+        }
+        statements.push_back(insured);
+    }
+    if (!modDecSomAtor::SavePages(statements)) return false;
+    // The record follows what was written.
+    if (auto fresh = modDecSomAtor::GetRcsA2(); fresh && !fresh->IsEmpty()) {
+        record_ = fresh;
+        record_->MoveFirst();
+    }
+    return true;
+}
+
+bool frmC_DecSom2::ValSomAtor() {
+    if (!RkSomAtor(true)) return false;
+    if (!saveVisiblePage(false)) return false;
+    setEditMode(false);
+    mode_ = 0;
+    setModeColors(0);
+    publish(false);
+    rectifChanged();
+    return true;
+}
+
+void frmC_DecSom2::GridF10() {
+    Host().logDebug(QStringLiteral("Ofrm_DecSom2::GridF10()"));
+    if (record_ && !record_->IsEmpty()) refreshPages();
+    setEditMode(false);
+    mode_ = 0;
+    setModeColors(0);
+    publish(false);
+    rectifChanged();
+}
+
+void frmC_DecSom2::MainM3() {
+    Host().logDebug(kName + QStringLiteral("::MainM3()"));
+    modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati...Se incarca macheta pt. verificarea datelor de consistenta!"));
+    modDeclaratii::DeclValidSet = 0;
+    {
+        frmC_DeclValidari checks;
+        if (checks.Init()) {
+            modDeclaratii::HideWaitMsg();
+            checks.ShowModal(this);
+        }
+    }
+    modDeclaratii::HideWaitMsg();
+    // The set of the mode the window is in, so that the editable page and the actions agree.
+    publish(mode_ == 2);
+}
+
+void frmC_DecSom2::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actCancel")) {
+        close();
+        return;
+    }
+    if (name == QLatin1String("actMod"))
+        StartModify();
+    else if (name == QLatin1String("actValid"))
+        ValSomAtor();
+    else if (name == QLatin1String("actRenunt"))
+        GridF10();
+    else if (name == QLatin1String("actList") || name == QLatin1String("actExp"))
+        wfCommon::MsgBoxEx(QStringLiteral("Macheta nu este disponibila ..."), QString(), 64, kTitle, 0);
+    activateWindow();
+}
+
+void frmC_DecSom2::amountLeft(const QString& name) {
+    setText(name, modDecSomAtor::LeftAmountText(text(name)));
+    RkSomAtor(false);
+}
+
+bool frmC_DecSom2::eventFilter(QObject* watched, QEvent* event) {
+    // Esc while modifying: first the cancel of the page, then the window closes.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && mode_ == 2) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            GridF10();
+            close();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const QString name = watched->property("amountBox").toString();
+        if (!name.isEmpty()) amountLeft(name);
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+void frmC_DecSom2::closeEvent(QCloseEvent* event) {
+    wfForm::closeEvent(event);
+    if (!event->isAccepted()) return;
+    Host().logDebug(QStringLiteral("-> ") + kName + QStringLiteral("::UnloadForm()"));
+    record_.reset();
+    Host().logDebug(QStringLiteral("<- ") + kName + QStringLiteral("::UnloadForm()"));
+}
+
+}  // namespace declarations

@@ -1,0 +1,411 @@
+#include "declarations/modDecSom.h"
+
+#include <memory>
+#include <mutex>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
+#include "data/RoutineRegistry.h"
+#include "declarations/frmC_DeclSom1.h"
+#include "declarations/modDecCASArgs.h"
+#include "platform/value/Decimal.h"
+#include "shell/Decimal.h"
+#include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/modApp.h"
+#include "shell/modDeclaratii.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/Session.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Currency;
+using corvalt::Value;
+
+namespace modDecSom {
+
+declarations::frmC_DeclSom1* frm_DeclSom1 = nullptr;
+std::function<void()> BeforeWorkingMonthRecheck;
+std::function<void(QWidget* owner)> ShowEmployerWindow;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kWindow = QStringLiteral("frmC_DeclSom1");
+const QString kPrelGen = QStringLiteral("Corvalt.DeclSomAsigPrelGen");
+
+bool given(const Value& v) {
+    return modDecCASArgs::Given(v);
+}
+
+QString textOf(const Value& v) {
+    return v.isNull() || v.isEmpty() ? QString() : v.toText();
+}
+
+// A number of the employer's data as the row writes it: 0 when missing; raises 13 for
+// a text that is not a number.
+QString numberOrZero(const Value& v, const char* field) {
+    if (!given(v)) return QStringLiteral("0");
+    if (v.isString()) {
+        bool ok = false;
+        const qlonglong n = v.toText().trimmed().toLongLong(&ok);
+        if (!ok)
+            throw corvalt::Error(13, QStringLiteral("modDecSom::SolveRecXA2"),
+                                 QStringLiteral("Valoare nenumerica in campul ") + QLatin1String(field));
+        return QString::number(n);
+    }
+    return QString::number(qlonglong(v.toDouble()));
+}
+
+Currency currencyOf(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return Currency();
+    if (v.type() == Value::Type::Double || v.type() == Value::Type::Single) return Currency::fromDouble(v.toDouble());
+    return v.toCurrency();
+}
+
+// The gross fund of a month: Brut of the pay rows not exempt and not vacant.
+Currency grossFund(stravon::DBConnection& conn, int unit, int year, int month, const QString& vacant, bool archived) {
+    auto rs = conn.Execute(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Brut,0)),0) AS FSBrut FROM p") +
+                           (archived ? QStringLiteral("Arh") : QString()) + QStringLiteral("Corvalt WHERE Cod_unit=") +
+                           QString::number(unit) + QStringLiteral(" AND Anul=") + QString::number(year) +
+                           QStringLiteral(" AND Luna=") + QString::number(month) +
+                           QStringLiteral(" AND ScutSomU=0 AND Marca<=") + vacant);
+    if (!rs || rs->IsEmpty()) return Currency();
+    rs->MoveFirst();
+    return currencyOf(rs->Fields()->Item(Value(QStringLiteral("FSBrut")))->Value());
+}
+
+QString vacantLiteral(const Value& v) {
+    return given(v) ? stravon::SqlLiteral(Value(v.toDouble())) : QStringLiteral("0");
+}
+
+Value getFSBrut(stravon::DBConnection& conn, const stravon::RoutineArgs& a) {
+    modDecCASArgs::Count(a, 5, kGetFSBrut);
+    const int unit = modDecCASArgs::Whole(a[0], kGetFSBrut);
+    const int year = modDecCASArgs::Whole(a[1], kGetFSBrut);
+    const int month = modDecCASArgs::Whole(a[2], kGetFSBrut);
+    const int vacant = modDecCASArgs::Whole(a[3], kGetFSBrut);
+    const bool archived = modDecCASArgs::Whole(a[4], kGetFSBrut) != 0;
+    return Value(grossFund(conn, unit, year, month, QString::number(vacant), archived));
+}
+
+const bool registered = (RegisterDecSomFunctions(), true);
+
+// A text column of an UPDATE as an SQL string.
+QString quoted(const QString& text) {
+    return QLatin1Char('\'') + DBUtils::QuoteSql(text) + QLatin1Char('\'');
+}
+
+void report(const corvalt::Error& e, const QString& message, const QString& routine, int32_t style = 16) {
+    modDeclaratii::ShowErr(e, message, kWindow, routine, -1, style);
+}
+
+// Half away from zero to whole units, on the decimal digits.
+corvalt::Dec roundAway(const corvalt::Dec& d) {
+    if (d < corvalt::Dec()) return -modGenerals::RoundHalfUp(-d, 0);
+    return modGenerals::RoundHalfUp(d, 0);
+}
+
+}  // namespace
+
+void RegisterDecSomFunctions() {
+    (void)registered;
+    static std::once_flag once;
+    std::call_once(once, [] { stravon::RoutineRegistry::instance().AddFunction(QLatin1String(kGetFSBrut), getFSBrut); });
+}
+
+int32_t Period() {
+    return int32_t(GCf_A_s) * 12 + int32_t(GCf_L_s);
+}
+
+QString SomTable(const char* name) {
+    return DBUtils::MonthTable(QLatin1String(name));
+}
+
+QString PeriodCondition() {
+    return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND AD=") +
+           QString::number(GCf_A_s) + QStringLiteral(" AND LD=") + QString::number(GCf_L_s);
+}
+
+// ---- Opener
+
+void RunDeclSom(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                int32_t aDefaAccess) {
+    if (!wfZorvexInterface::HasAccess(aId, 6)) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
+        return;
+    }
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale de somaj ..."));
+    if (frm_DeclSom1) {
+        // One window at a time: it is modal, so a second request only brings it forward.
+        frm_DeclSom1->raise();
+        return;
+    }
+    Host().logInfo(QStringLiteral("Show frm_DeclSom1 FORM"));
+    auto* w = new declarations::frmC_DeclSom1();
+    frm_DeclSom1 = w;
+    if (!w->Init()) {
+        frm_DeclSom1 = nullptr;
+        delete w;
+        return;
+    }
+    w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+    wfZorvexInterface::SetItemState(aCod, 1);
+    Host().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    if (!w->FormLoad()) {
+        frm_DeclSom1 = nullptr;
+        delete w;
+        return;
+    }
+    modApp::RegisterInstance(kWindow, w);
+    w->ShowModal(fMain.data());
+    frm_DeclSom1 = nullptr;
+    delete w;
+}
+
+// ---- Employer row
+
+Currency GetFSBrutSom(const QString& infix) {
+    return grossFund(*DBConn, CCod_Unit, GCf_A_s, GCf_L_s, vacantLiteral(GCf_Vacant), !infix.isEmpty());
+}
+
+bool SolveRecXA2(const QString& infix) {
+    const QString table = QStringLiteral("p") + infix + QStringLiteral("XA2");
+    const bool archived = !infix.isEmpty();
+    std::unique_ptr<stravon::DBSavepoint> transaction;
+    try {
+        auto exists = DBConn->Execute(QStringLiteral("SELECT Cod_Unit,AD,LD FROM ") + table + PeriodCondition());
+        if (exists && !exists->IsEmpty()) return true;
+        std::shared_ptr<stravon::DBRecordset> unit = modDeclaratii::RstDateUnit;
+        if (!unit || unit->IsEmpty()) unit = modDeclaratii::GetRstDateUnit();
+        if (!unit || unit->IsEmpty()) return false;
+        unit->MoveFirst();
+        if (!archived && modDeclaratii::WorkingMonthChanged()) return true;
+        transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
+
+        const Currency fs = GetFSBrutSom(infix);
+        const double rate = given(GCf_Cu_Som) ? GCf_Cu_Som.toDouble() : 0.0;
+        const double tcad = modGenerals::RoundHalfUp(Value(fs.toDouble() * rate / 100.0), 0);
+
+        DBConn->Execute(QStringLiteral("INSERT INTO ") + table +
+                        QStringLiteral(" (Cod_Unit,AD,LD,FS,Den,FuncA,NumeA) VALUES (") + QString::number(CCod_Unit) +
+                        QLatin1Char(',') + QString::number(GCf_A_s) + QLatin1Char(',') + QString::number(GCf_L_s) +
+                        QStringLiteral(",0,'','','')"));
+
+        auto u = [&unit](const char* name) { return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value(); };
+        const Value persFiz = u("PersFiz");
+        const bool natural = given(persFiz) && persFiz.toDouble() > 0;
+        QString jud = textOf(u("AdrJud"));
+        jud = OthersUtils::NormJudet(jud);
+        const QString rj = textOf(u("Rj"));
+        QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Den=") + quoted(textOf(u("DenUnit"))) +
+                      QStringLiteral(",CF=") +
+                      (natural ? QStringLiteral("0") : modDeclaratii::FiscalCodeDigits(textOf(u("CodFiscal")))) +
+                      QStringLiteral(",CNPA=") +
+                      (natural ? modDeclaratii::FiscalCodeDigits(textOf(u("CNPA"))) : QStringLiteral("0")) +
+                      QStringLiteral(",Rj=") + quoted(rj.isEmpty() ? QStringLiteral(" ") : rj) +
+                      QStringLiteral(",Rn=") + numberOrZero(u("Rn"), "Rn") + QStringLiteral(",Ra=") +
+                      numberOrZero(u("Ra"), "Ra");
+        const std::pair<const char*, const char*> texts[] = {{"Loc", "AdrLoc"}, {"Str", "AdrStr"}, {"NrA", "AdrNr"},
+                                                             {"Bl", "AdrBL"},   {"Sc", "AdrSc"},   {"Et", "AdrEt"},
+                                                             {"Ap", "AdrAp"}};
+        for (const auto& [column, source] : texts)
+            sql += QLatin1Char(',') + QLatin1String(column) + QLatin1Char('=') + quoted(textOf(u(source)));
+        const QString mail = textOf(u("Email")).left(Period() > 24110 ? 45 : 30);
+        sql += QStringLiteral(",Tel=") + numberOrZero(u("Telefon"), "Telefon") + QStringLiteral(",Jud=") +
+               quoted(jud) + QStringLiteral(",Sect=") + numberOrZero(u("AdrSect"), "AdrSect") +
+               QStringLiteral(",Mail=") + quoted(mail) + QStringLiteral(",FS=") + stravon::SqlLiteral(Value(fs)) +
+               QStringLiteral(",TCAD=") + stravon::SqlLiteral(Value(tcad)) + PeriodCondition();
+        DBConn->Execute(sql);
+
+        modDeclaratii::ReleaseInWorkingMonth(*transaction, archived, BeforeWorkingMonthRecheck);
+        return true;
+    } catch (const corvalt::Error& e) {
+        modDeclaratii::RollbackAfterFailure(transaction.get());
+        Host().logError(QStringLiteral("Eroare la inserarea inregistrarii pt. declaratia somaj A2 - modDecSom::SolveRecXA2"),
+                        e.numberAndDescription());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la rezolvarea inregistrarii somaj A2 ..."), e.numberAndDescription(),
+                           16, kTitle, 0);
+        return false;
+    }
+}
+
+// ---- Take-over
+
+QString PrelGenColumns() {
+    const int32_t p = Period();
+    const QString from2007 = QStringLiteral(" (Cod_Unit,marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NOL,NOEL,NOS,TC,TA");
+    if (p >= 24127) return from2007 + QStringLiteral(",NOSST,NZSST, SB, TASCA) ");
+    if (p >= 24111) return from2007 + QStringLiteral(",NOSST,NZSST,SB) ");
+    if (p >= 24085) return from2007 + QStringLiteral(") ");
+    return QStringLiteral(" (Cod_Unit,marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NZN,NZL,NON,NZS,TC) ");
+}
+
+QString PrelGenCondition() {
+    const int32_t p = Period();
+    if (p >= 24085) return QStringLiteral(" AND ScutSomA = 0");
+    if (p >= 24067) return QStringLiteral(" AND Baza_CiSom <> 0");
+    return QString();
+}
+
+std::optional<QString> PrelGenStatement() {
+    const auto text = modDeclaratii::TemplateForMonth(kPrelGen, modDeclaratii::TemplateBound::Unemployment);
+    if (!text) return std::nullopt;
+    const QString sql = modDeclaratii::Substitute(
+        *text, modDeclaratii::MonthReplacements({QStringLiteral("@CodUnit"), QStringLiteral("@pCorvalt"),
+                                                 QStringLiteral("@pExtensii"), QStringLiteral("@pCfgLuna"),
+                                                 QStringLiteral("@AN"), QStringLiteral("@LN"),
+                                                 QStringLiteral("@Vacant"), QStringLiteral("@GCf_SalMin"),
+                                                 QStringLiteral("@GCf_ZiNorm")}));
+    return QStringLiteral("INSERT INTO ") + SomTable("XA1") + QLatin1Char(' ') + PrelGenColumns() + sql +
+           PrelGenCondition();
+}
+
+TakeOverResult TakeOver() {
+    std::optional<QString> insert;
+    try {
+        insert = PrelGenStatement();
+    } catch (const corvalt::Error& e) {
+        report(e, QStringLiteral("Nu se poate citi sablonul de preluare a asiguratilor ..."),
+               QStringLiteral("PrelGenSom()"));
+        return TakeOverResult::NoTemplate;
+    }
+    if (!insert) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu exista sablonul de preluare a asiguratilor pentru perioada ") +
+                               modDeclaratii::MonthDate() + QStringLiteral(" ..."),
+                           QStringLiteral("Datele actuale nu au fost modificate."), 16, kTitle, 0);
+        return TakeOverResult::NoTemplate;
+    }
+    std::unique_ptr<stravon::DBSavepoint> transaction;
+    try {
+        transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
+        DBConn->Execute(QStringLiteral("DELETE FROM ") + SomTable("XA1") + QStringLiteral(" WHERE AD=") +
+                        QString::number(GCf_A_s) + QStringLiteral(" AND LD=") + QString::number(GCf_L_s) +
+                        QStringLiteral(" AND Cod_Unit=") + QString::number(CCod_Unit));
+        DBConn->Execute(*insert);
+        transaction->Release();
+        return TakeOverResult::Done;
+    } catch (const corvalt::Error& e) {
+        modDeclaratii::RollbackAfterFailure(transaction.get());
+        report(e, QStringLiteral("Nu se pot insera datele angajatilor ..."), QStringLiteral("PrelGenSom()"));
+        return TakeOverResult::InsertFailed;
+    }
+}
+
+bool RefreshEmployerFS() {
+    try {
+        auto n = DBConn->Execute(QStringLiteral("SELECT count(*) AS N FROM ") + SomTable("XA2") + PeriodCondition());
+        if (!n || n->IsEmpty() || n->GetFldAsLong(QStringLiteral("N")) == 0) return true;
+        const Value fs = stravon::CallFunction(
+            DBConn, QLatin1String(kGetFSBrut),
+            {Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
+             Value(int32_t(given(GCf_Vacant) ? GCf_Vacant.toDouble() : 0)), Value(int32_t(InArh ? 1 : 0))});
+        DBConn->Execute(QStringLiteral("UPDATE ") + SomTable("XA2") + QStringLiteral(" SET FS=") +
+                        stravon::SqlLiteral(Value(currencyOf(fs))) + PeriodCondition());
+        return true;
+    } catch (const corvalt::Error& e) {
+        modDeclaratii::HideWaitMsg();
+        report(e, QStringLiteral("Nu se poate actualiza Declaratia de Somaj a Angajatorului cu noile valori ..."),
+               QStringLiteral("PrelGenSom()"));
+        return false;
+    }
+}
+
+// ---- Employer totals
+
+bool WriteEmployerTotals() {
+    const int32_t p = Period();
+    if (p < 24085) {
+        modDeclaratii::HideWaitMsg();
+        report(corvalt::Error(0, kWindow, QString()), QStringLiteral("Nu se poate accesa definitia declaratiei ..."),
+               QStringLiteral("ShowDecSomAtor()"));
+        return false;
+    }
+    const QString unit = QString::number(CCod_Unit);
+    const QString year = QString::number(GCf_A_s);
+    const QString month = QString::number(GCf_L_s);
+    const QString t2 = SomTable("XA2");
+    const QString t1 = SomTable("XA1");
+    const QString infix = InArh ? QStringLiteral("Arh") : QString();
+    const QString rowCondition = QStringLiteral("Cod_Unit = ") + t2 + QStringLiteral(".Cod_Unit and ") +
+                                 QStringLiteral(" AD = ") + t2 + QStringLiteral(".AD and LD = ") + t2 +
+                                 QStringLiteral(".LD");
+    const QString rowWhere = QStringLiteral(" WHERE Cod_Unit = ") + unit + QStringLiteral(" AND AD = ") + year +
+                             QStringLiteral(" AND LD = ") + month;
+    const QString hasRows =
+        QStringLiteral(" and exists (SELECT * FROM ") + t1 + QStringLiteral(" WHERE ") + rowCondition + QLatin1Char(')');
+    try {
+        QString sql = QStringLiteral("UPDATE ") + t2 + QStringLiteral(" SET");
+        if (p <= 24096) {
+            const QString pay = QStringLiteral(" FROM p") + infix + QStringLiteral("Corvalt WHERE Cod_Unit=") + unit +
+                                QStringLiteral(" AND Anul=") + year + QStringLiteral(" AND Luna=") + month;
+            const QString vacant = vacantLiteral(GCf_Vacant);
+            sql += QStringLiteral(" FS1=(SELECT COALESCE(SUM(COALESCE(Brut,0)),0)") + pay +
+                   QStringLiteral(" AND CuFGarS>0 AND ScutSomU=0 AND Marca<") + vacant + QStringLiteral(" AND InAct=0)") +
+                   QStringLiteral(",FS2=(SELECT COALESCE(SUM(COALESCE(Brut,0)),0)") + pay +
+                   QStringLiteral(" AND CuFGarS = 0 AND ScutSomU = 0 AND Marca < ") + vacant +
+                   QStringLiteral(" AND InAct = 0)");
+        } else {
+            const QString insured = QStringLiteral(" FROM p") + infix + QStringLiteral("XA1 WHERE Cod_Unit=") + unit +
+                                    QStringLiteral(" AND AD=") + year + QStringLiteral(" AND LD=") + month;
+            // TC holds the code as text: the codes are compared as texts on both engines,
+            // and a row without a contract type counts as an ordinary contract.
+            const QString without =
+                p >= 24129 ? QStringLiteral(" and COALESCE(TC, '') not in ('98', '99'))") : QStringLiteral(")");
+            sql += QStringLiteral(" FS1=(SELECT COALESCE(SUM(COALESCE(BC,0)),0)") + insured +
+                   QStringLiteral(" AND TA=1") + without + QStringLiteral(",FS2=(SELECT COALESCE(SUM(COALESCE(BC,0)),0)") +
+                   insured + QStringLiteral(" AND TA=2") + without;
+        }
+        sql += QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND AD=") + year + QStringLiteral(" AND LD=") +
+               month;
+        DBConn->Execute(sql);
+
+        if (p > 24126) {
+            DBConn->Execute(QStringLiteral("UPDATE ") + t2 + QStringLiteral(" SET NTASCA = (SELECT count(*) FROM ") + t1 +
+                            QStringLiteral(" WHERE TASCA = 2 and ") + rowCondition + QLatin1Char(')') + rowWhere +
+                            hasRows);
+            DBConn->Execute(QStringLiteral("UPDATE ") + t2 + QStringLiteral(" SET SCA = 0") + rowWhere);
+            // Each insured type's part of the exemption rounded to whole lei on its
+            // decimal digits, halves away from zero, then added.
+            const corvalt::Dec rate = given(GCf_Cu_Som) ? corvalt::Dec::fromValue(GCf_Cu_Som, "GCf_Cu_Som")
+                                                        : corvalt::Dec();
+            corvalt::Dec sca;
+            auto chapter = DBConn->Execute(QStringLiteral("SELECT count(*) AS N FROM ") + t1 +
+                                           QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND AD=") +
+                                           year + QStringLiteral(" AND LD=") + month);
+            const bool rows = chapter && !chapter->IsEmpty() && chapter->GetFldAsLong(QStringLiteral("N")) > 0;
+            if (rows) {
+                for (const char* ta : {"1", "2"}) {
+                    auto s = DBConn->Execute(QStringLiteral("SELECT COALESCE(SUM(BC),0) AS S FROM ") + t1 +
+                                             QStringLiteral(" WHERE TASCA = 2 and TA = ") + QLatin1String(ta) +
+                                             QStringLiteral(" and Cod_Unit=") + unit + QStringLiteral(" AND AD=") +
+                                             year + QStringLiteral(" AND LD=") + month);
+                    const Value base = s && !s->IsEmpty() ? s->Fields()->Item(Value(QStringLiteral("S")))->Value() : Value();
+                    const corvalt::Dec b = corvalt::Dec::fromCurrency(currencyOf(base));
+                    sca = sca + roundAway(b * rate * corvalt::Dec(1, 2));
+                }
+                DBConn->Execute(QStringLiteral("UPDATE ") + t2 + QStringLiteral(" SET SCA = ") + sca.text() + rowWhere +
+                                hasRows);
+            }
+        }
+        DBConn->Execute(QStringLiteral("UPDATE ") + t2 +
+                        QStringLiteral(" SET TCIDACC = (SELECT coalesce(sum(coalesce(CID, 0)), 0) FROM ") + t1 +
+                        QStringLiteral(" WHERE TC in ('98', '99') and ") + rowCondition + QLatin1Char(')') + rowWhere +
+                        hasRows);
+        return true;
+    } catch (const corvalt::Error& e) {
+        modDeclaratii::HideWaitMsg();
+        report(e, QStringLiteral("Nu se pot calcula totalurile Declaratiei de Somaj a Angajatorului ..."),
+               QStringLiteral("ShowDecSomAtor()"));
+        return false;
+    }
+}
+
+}  // namespace modDecSom

@@ -1,0 +1,284 @@
+// The employer window of the unemployment declaration: its pages by period, the modify
+// mode of one page, the save of a page with the employer codes of the insured rows,
+// the cancel, the rectification combo and the recomputation at opening.
+#include "somaj_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabBar>
+#include <QTest>
+
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "declarations/DeclarationWindows.h"
+#include "declarations/frmC_DecSom2.h"
+#include "declarations/frmC_DeclSom1.h"
+#include "declarations/frmC_DeclValidari.h"
+#include "platform/widgets/testing/WindowWaits.h"
+#include "shell/wfActions.h"
+
+namespace {
+
+using corvalt::Value;
+using declarations::frmC_DecSom2;
+using somtest::SomTest;
+
+class SomAtorWindowTest : public SomTest {
+protected:
+    void SetUp() override {
+        SomTest::SetUp();
+        GCf_Cu_SomN = somtest::money("0.5");
+        GCf_MajContLa1 = 0;
+    }
+    void TearDown() override {
+        if (window_) {
+            window_->close();
+            delete window_;
+            window_ = nullptr;
+        }
+        QApplication::processEvents();
+        GCf_Cu_SomN = Value();
+        SomTest::TearDown();
+    }
+    // The period's pay, employer row, insured rows taken over and totals, then the window.
+    frmC_DecSom2* open(int year, int month) {
+        somtest::UsePeriod(year, month);
+        somtest::StorePay();
+        modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+        if (!modDecSom::SolveRecXA2(QString())) return nullptr;
+        if (modDecSom::TakeOver() != modDecSom::TakeOverResult::Done) return nullptr;
+        modDecSom::WriteEmployerTotals();
+        return show();
+    }
+    frmC_DecSom2* show() {
+        auto* w = new frmC_DecSom2();
+        if (!w->FormLoad()) {
+            delete w;
+            return nullptr;
+        }
+        w->resize(900, 600);
+        w->show();
+        QApplication::processEvents();
+        window_ = w;
+        return w;
+    }
+    static fernholt::DBTextBox* box(frmC_DecSom2* w, const QString& name) {
+        return qobject_cast<fernholt::DBTextBox*>(w->control(name));
+    }
+    frmC_DecSom2* window_ = nullptr;
+};
+
+TEST_F(SomAtorWindowTest, PagesByPeriod) {
+    const struct {
+        int year, month;
+        bool law72, country;
+        int tel, mail;
+        const char *ntasca, *sca, *tcidacc;
+    } cases[] = {
+        {2007, 1, false, false, 9, 30, "0", "0", "0"},
+        {2007, 5, false, false, 9, 30, "0", "0", "0"},
+        {2007, 6, true, false, 9, 30, "0", "0", "0"},
+        {2009, 3, true, true, 10, 50, "0", "0", "0"},
+        {2010, 7, true, true, 10, 50, "1", "8", "0"},
+        {2010, 9, true, true, 10, 50, "1", "8", "7.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year * 100 + c.month);
+        decltest::Boxes boxes;
+        auto* w = open(c.year, c.month);
+        ASSERT_NE(w, nullptr) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(w->control(QStringLiteral("DBtx_Sub172(0)")) != nullptr, c.law72);
+        EXPECT_EQ(w->control(QStringLiteral("DBcb_Tara")) != nullptr, c.country);
+        EXPECT_EQ(box(w, QStringLiteral("DBtx_Tel"))->MaxLength(), c.tel);
+        EXPECT_EQ(box(w, QStringLiteral("DBtx_eMail"))->MaxLength(), c.mail);
+        EXPECT_EQ(w->text(QStringLiteral("DBtx_NrTASCA")), QLatin1String(c.ntasca));
+        EXPECT_EQ(w->text(QStringLiteral("DBTx_SCA")), QLatin1String(c.sca));
+        EXPECT_EQ(w->text(QStringLiteral("DBTx_TCIDACC")), QLatin1String(c.tcidacc));
+        // The gross fund computed beside the accepted one.
+        EXPECT_EQ(w->text(QStringLiteral("DBtx_BrutClc")), QStringLiteral("8045"));
+        // Opening recomputed the totals from the insured rows and wrote them.
+        EXPECT_EQ(number("NI"), QStringLiteral("6"));
+        for (const char* f : {"DBtx_CF", "DBtx_FS1", "DBtx_Sub80(0)"}) EXPECT_FALSE(w->control(QLatin1String(f))->isEnabled()) << f;
+        if (c.year == 2010 && c.month == 9) {
+            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+            for (int p = 0; p < 4; ++p) {
+                w->tabs()->setCurrentIndex(p);
+                QApplication::processEvents();
+                EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/somaj_angajator_%1.png").arg(p + 1)));
+            }
+        }
+        window_->close();
+        delete window_;
+        window_ = nullptr;
+        somtest::exec(QStringLiteral("DELETE FROM pXA2"));
+        somtest::exec(QStringLiteral("DELETE FROM pXA1"));
+    }
+}
+
+TEST_F(SomAtorWindowTest, ModifyOnePageSaveItWithTheEmployerCodesAndCancel) {
+    auto* w = open(2010, 9);
+    ASSERT_NE(w, nullptr);
+    // F6: the shown page only, the tab strip locked.
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == w ? focus : static_cast<QWidget*>(w), Qt::Key_F6);
+    ASSERT_EQ(w->mode(), 2);
+    EXPECT_FALSE(w->tabs()->isEnabled());
+    EXPECT_TRUE(w->control(QStringLiteral("DBtx_CF"))->isEnabled());
+    EXPECT_FALSE(w->control(QStringLiteral("DBtx_FS"))->isEnabled());
+    EXPECT_FALSE(w->control(QStringLiteral("DBtx_Banca"))->isEnabled());
+    w->setText(QStringLiteral("DBtx_CF"), QStringLiteral("7654321"));
+    w->setText(QStringLiteral("DBtx_Den"), QStringLiteral("O'BRIEN SRL"));
+    w->setText(QStringLiteral("DBtx_FS1"), QStringLiteral("100000"));
+    decltest::Boxes boxes;
+    EXPECT_TRUE(w->ValSomAtor()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->mode(), 0);
+    EXPECT_EQ(cell("Den").toText(), QStringLiteral("O'BRIEN SRL"));
+    EXPECT_EQ(number("FS1"), QStringLiteral("100000"));
+    EXPECT_EQ(number("CAD1"), QStringLiteral("500"));
+    EXPECT_EQ(number("FS"), QString::number(100000 + 2345));
+    EXPECT_EQ(count(QStringLiteral("pXA1") + somtest::periodWhere() + QStringLiteral(" AND CF=7654321")), 6);
+
+    // A save from page 2 also writes page 1.
+    w->tabs()->setCurrentIndex(1);
+    w->StartModify();
+    w->setText(QStringLiteral("DBtx_Sub80(0)"), QStringLiteral("100"));
+    w->setText(QStringLiteral("DBtx_Sub80(1)"), QStringLiteral("25"));
+    ASSERT_TRUE(w->ValSomAtor());
+    EXPECT_EQ(number("Sub80Rec"), QStringLiteral("100"));
+    EXPECT_EQ(number("SSRR"), QStringLiteral("100"));
+    // 500 + 2345 x 0.5 % (11.725 -> 12) - SCA 8 - 100.
+    EXPECT_EQ(number("RP"), QStringLiteral("404"));
+
+    // F10 "Renunt" restores the page from the record.
+    w->StartModify();
+    w->setText(QStringLiteral("DBtx_Sub80(0)"), QStringLiteral("999"));
+    w->GridF10();
+    EXPECT_EQ(w->text(QStringLiteral("DBtx_Sub80(0)")), QStringLiteral("100"));
+    EXPECT_TRUE(w->tabs()->isEnabled());
+
+    // Recouped subsidies above what is owed: refused, nothing written.
+    w->StartModify();
+    w->setText(QStringLiteral("DBtx_Sub80(0)"), QStringLiteral("1000"));
+    boxes.shown.clear();
+    EXPECT_FALSE(w->ValSomAtor());
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("SSRR nu are voie sa depaseasca TCAD ...")});
+    EXPECT_EQ(number("Sub80Rec"), QStringLiteral("100"));
+    EXPECT_EQ(w->mode(), 2);
+    // Esc while modifying cancels the page and closes the window.
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == w ? focus : static_cast<QWidget*>(w), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->mode(), 0);
+    EXPECT_EQ(number("Sub80Rec"), QStringLiteral("100"));
+}
+
+TEST_F(SomAtorWindowTest, RectificationShowsThePreviousCodesAndAnUnknownCodeChoosesNone) {
+    auto* w = open(2010, 9);
+    ASSERT_NE(w, nullptr);
+    w->tabs()->setCurrentIndex(2);
+    w->StartModify();
+    auto* rectif = qobject_cast<fernholt::DBComboBox*>(w->control(QStringLiteral("DBcb_Rectif")));
+    const struct {
+        int index;
+        bool shown;
+    } cases[] = {{2, true}, {1, false}, {0, false}};
+    for (const auto& c : cases) {
+        rectif->setListIndex(int16_t(c.index));
+        EXPECT_EQ(w->control(QStringLiteral("DBtx_CFAnt"))->isVisible(), c.shown) << c.index;
+        EXPECT_EQ(w->control(QStringLiteral("DBtx_CNPAnt"))->isEnabled(), c.shown) << c.index;
+    }
+    rectif->setListIndex(2);
+    w->setText(QStringLiteral("DBtx_CFAnt"), QString());
+    w->setText(QStringLiteral("DBtx_Banca"), QStringLiteral("BANCA D'EST"));
+    ASSERT_TRUE(w->ValSomAtor());
+    EXPECT_EQ(number("Rec"), QStringLiteral("2"));
+    EXPECT_EQ(number("CFAnt"), QStringLiteral("0"));
+    EXPECT_EQ(cell("Banca").toText(), QStringLiteral("BANCA D'EST"));
+    EXPECT_TRUE(cell("DataD").isNull());
+    window_->close();
+    delete window_;
+    window_ = nullptr;
+
+    somtest::exec(QStringLiteral("UPDATE pXA2 SET Rec=7") + somtest::periodWhere());
+    auto* again = show();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(qobject_cast<fernholt::DBComboBox*>(again->control(QStringLiteral("DBcb_Rectif")))->ListIndex(), -1);
+}
+
+TEST_F(SomAtorWindowTest, ArchivedMonthWritesOnlyTheTwins) {
+    enterArchive();
+    somtest::UsePeriod(GCf_A_s, GCf_L_s, true);
+    somtest::StorePay();
+    modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    ASSERT_TRUE(modDecSom::SolveRecXA2(QStringLiteral("Arh")));
+    ASSERT_EQ(modDecSom::TakeOver(), modDecSom::TakeOverResult::Done);
+    auto* w = show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text(QStringLiteral("DBtx_BrutClc")), QStringLiteral("8045"));
+    EXPECT_EQ(number("NI", "pArhXA2"), QStringLiteral("6"));
+    EXPECT_EQ(count(QStringLiteral("pXA2")), 0);
+    EXPECT_EQ(count(QStringLiteral("pXA1")), 0);
+}
+
+TEST_F(SomAtorWindowTest, AmountKeysAndTheConsistencyChecksInModifyMode) {
+    auto* w = open(2010, 9);
+    ASSERT_NE(w, nullptr);
+    w->tabs()->setCurrentIndex(1);
+    w->StartModify();
+    // Typed into a subsidy box: "." and "-" do nothing; leaving it recomputes the totals.
+    auto* sub = box(w, QStringLiteral("DBtx_Sub80(0)"));
+    QWidget* editor = sub->getTextBox();
+    sub->setText(QString());
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("12.5"));
+    EXPECT_EQ(sub->Text(), QStringLiteral("125"));
+    sub->setText(QString());
+    QTest::keyClicks(editor, QStringLiteral("-7"));
+    EXPECT_EQ(sub->Text(), QStringLiteral("7"));
+    box(w, QStringLiteral("DBtx_Sub80(1)"))->getTextBox()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->text(QStringLiteral("DBtx_SSRR")), QStringLiteral("7"));
+
+    // Alt+V opens the consistency checks with the unemployment rules; after them the
+    // edit actions are published again.
+    modDeclaratii::DeclValidSet = 1;
+    ASSERT_TRUE(corvalt::widgets::testing::driveModal(
+        [&] { w->MainM3(); }, [](QWidget* checks) { checks->close(); },
+        [] { return corvalt::widgets::testing::shownWindow<declarations::frmC_DeclValidari>(); }));
+    EXPECT_EQ(modDeclaratii::DeclValidSet, 0);
+    EXPECT_TRUE(w->Actions()->Contains(QStringLiteral("actValid")));
+    EXPECT_EQ(w->mode(), 2);
+    w->GridF10();
+    EXPECT_TRUE(w->Actions()->Contains(QStringLiteral("actMod")));
+}
+
+TEST_F(SomAtorWindowTest, EmployerChapterOpensTheWindowModallyOverTheInsuredWindow) {
+    somtest::UsePeriod(2010, 9);
+    somtest::StorePay();
+    RegisterDeclarationWindows();
+    auto* insured = new declarations::frmC_DeclSom1();
+    ASSERT_TRUE(insured->Init());
+    ASSERT_TRUE(insured->FormLoad());
+    insured->show();
+    ASSERT_EQ(modDecSom::TakeOver(), modDecSom::TakeOverResult::Done);
+    QString fs1;
+    ASSERT_TRUE(corvalt::widgets::testing::driveModal(
+        [&] { insured->ShowDecSomAtor(); },
+        [&](QWidget* employer) {
+            fs1 = static_cast<frmC_DecSom2*>(employer)->text(QStringLiteral("DBtx_FS1"));
+            employer->close();
+        },
+        [] { return corvalt::widgets::testing::shownWindow<frmC_DecSom2>(); }));
+    // The totals of chapter 1 were written before the window read them.
+    EXPECT_EQ(fs1, QStringLiteral("4500"));
+    modDecSom::ShowEmployerWindow = nullptr;
+    insured->close();
+    delete insured;
+}
+
+}  // namespace

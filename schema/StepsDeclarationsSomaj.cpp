@@ -1,0 +1,371 @@
+// Step declarations-somaj.1: the unemployment-insurance declaration. Its insured rows
+// p[Arh]XA1 (one per person and month, a generated Id, keyed by Cod_Unit, AD, LD) and
+// its employer rows p[Arh]XA2 (one per unit and month, keyed by Cod_Unit, AD, LD),
+// each with its archive twin; the pay-row columns the take-over and the employer's
+// totals read; the stored templates of the insured grid and of the take-over, one row
+// per declaration format; and a starter set of consistency rules.
+//
+// The insured name is as wide as the employee file's surname, a blank and first name
+// (61), so that a take-over never cuts it and the person picker, which compares the
+// stored name with the one it forms, does not list a row just taken over.
+#include <QStringList>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "data/provider/Engine.h"
+#include "schema/DeclarationRules.h"
+#include "schema/Schema.h"
+
+namespace corvalt::schema {
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+
+QStringList somNames(const char* list) {
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+Table keyed(const char* name) {
+    Table t;
+    t.name = QLatin1String(name);
+    t.archiveName = ArchiveNameOf(t.name);
+    return t;
+}
+
+Table insuredRows() {
+    Table t = keyed("pXA1");
+    t.add(Identity(QStringLiteral("Id")));
+    for (const char* k : {"Cod_Unit", "AD", "LD"}) t.add(Int(QLatin1String(k)).required());
+    t.add(Int(QStringLiteral("Marca")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("CF")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
+        .add(Text(QStringLiteral("Nume"), 61))
+        .add(BigInt(QStringLiteral("CNP")))
+        .add(BigInt(QStringLiteral("CNPAnt")));
+    for (const QString& n : somNames("CID CIV BC")) t.add(Money(n).byDefault(kZero));
+    for (const QString& n : somNames("NOL NOEL NOS")) t.add(Int(n).byDefault(kZero));
+    t.add(Text(QStringLiteral("TC"), 2));
+    t.add(Int(QStringLiteral("TA")).byDefault(kZero));
+    t.add(Text(QStringLiteral("REC"), 1));
+    for (const QString& n : somNames("NON NZN NZL NZS NOSST NZSST SB TASCA")) t.add(Int(n).byDefault(kZero));
+    return t;
+}
+
+Table employerRows() {
+    Table t = keyed("pXA2");
+    for (const char* k : {"Cod_Unit", "AD", "LD"}) {
+        t.add(Int(QLatin1String(k)).required());
+        t.primaryKey << QLatin1String(k);
+    }
+    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
+        .add(Text(QStringLiteral("Den"), 100))
+        .add(Text(QStringLiteral("CAEN"), 4))
+        .add(Text(QStringLiteral("Rj"), 10))
+        .add(Int(QStringLiteral("Rn")).byDefault(kZero))
+        .add(Int(QStringLiteral("Ra")).byDefault(kZero));
+    for (const QString& n : somNames("FS FS1 FS2 CAD1 CAD2 TCAD TCID SSRR RP RI RPI NI NA NTA NTASCA SCA TCIDACC"))
+        t.add(Money(n).byDefault(kZero));
+    for (const char* pair : {"Sub80", "Sc80144", "Sub85", "Sc85144", "Sub58", "Sub116", "Red9394", "Sub17A",
+                             "Sub17B", "Sub172", "Ded80", "Ded85", "Ded58", "Ded116"})
+        for (const char* end : {"Rec", "Res"}) t.add(Money(QLatin1String(pair) + QLatin1String(end)).byDefault(kZero));
+    for (const char* n : {"NumeA", "PrenA", "FuncA"}) t.add(Text(QLatin1String(n), 15));
+    t.add(Int(QStringLiteral("Sup")).byDefault(kZero))
+        .add(Int(QStringLiteral("NrD")).byDefault(kZero))
+        .add(DateCol(QStringLiteral("DataD")))
+        .add(Text(QStringLiteral("Banca"), 30))
+        .add(Text(QStringLiteral("IBAN"), 24))
+        .add(Int(QStringLiteral("Rec")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("CFAnt")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("CNPAnt")).byDefault(kZero));
+    for (const auto& [n, size] : std::initializer_list<std::pair<const char*, int>>{
+             {"Loc", 30}, {"Str", 30}, {"NrA", 10}, {"Bl", 10}, {"Sc", 4}, {"Et", 2}, {"Ap", 4}})
+        t.add(Text(QLatin1String(n), size));
+    t.add(Int(QStringLiteral("Sect")).byDefault(kZero))
+        .add(Text(QStringLiteral("Jud"), 15))
+        .add(BigInt(QStringLiteral("Tel")).byDefault(kZero))
+        .add(BigInt(QStringLiteral("Fax")).byDefault(kZero))
+        .add(Text(QStringLiteral("Mail"), 50))
+        .add(Text(QStringLiteral("CPost"), 6))
+        .add(Text(QStringLiteral("Tara"), 2));
+    return t;
+}
+
+// The pay-row columns the take-over, the gross fund and the 2007 totals read.
+Table payRow() {
+    Table t = keyed("pCorvalt");
+    for (const QString& n : somNames("InAct TipContr TipAnga ScutSomA ScutSomU CuFGarS"))
+        t.add(Int(n).byDefault(kZero));
+    for (const QString& n : somNames("Brut Baza_CiSom CiSom OreEfLuc ZileEfLuc zSuspTot Ore_Zi"))
+        t.add(Money(n).byDefault(kZero));
+    return t;
+}
+
+std::vector<Table> somTables() {
+    return {insuredRows(), employerRows()};
+}
+
+// ---- The insured grid: one recordset definition per declaration format
+
+struct GridField {
+    const char* name;
+    const char* caption;
+    const char* format;  // empty: none
+    int inGrid;
+    int fieldSize;  // 0: none
+    const char* choice;  // the choice list, or null
+};
+
+QString fieldXml(const GridField& f) {
+    QString x = QStringLiteral("\t<Field Name='") + QLatin1String(f.name) + QStringLiteral("'>\r\n");
+    if (*f.caption) x += QStringLiteral("\t\t<Caption><![CDATA[") + QLatin1String(f.caption) + QStringLiteral("]]></Caption>\r\n");
+    if (*f.format) x += QStringLiteral("\t\t<FormatString>") + QLatin1String(f.format) + QStringLiteral("</FormatString>\r\n");
+    if (f.choice)
+        x += QStringLiteral("\t\t<Style>2</Style>\r\n\t\t<StyleData><![CDATA[") + QLatin1String(f.choice) +
+             QStringLiteral("]]></StyleData>\r\n");
+    x += QStringLiteral("\t\t<Properties>\r\n");
+    auto property = [&x](const char* name, int value) {
+        x += QStringLiteral("\t\t\t<Property>\r\n\t\t\t\t<Name>") + QLatin1String(name) +
+             QStringLiteral("</Name>\r\n\t\t\t\t<Value>") + QString::number(value) +
+             QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n");
+    };
+    property("InGrid", f.inGrid);
+    if (f.fieldSize > 0) property("FieldSize", f.fieldSize);
+    x += QStringLiteral("\t\t</Properties>\r\n\t</Field>\r\n");
+    return x;
+}
+
+enum class Format { Before2007, From2007, From2009 };
+
+// The columns of the grid in the order the printed annex lists them; the text forms of
+// the employee number and of the codes are the ones the grid edits.
+QString insuredGridDefinition(Format format) {
+    const bool old = format == Format::Before2007;
+    const char* rec = format == Format::From2009 ? " - ;M-M;C-C;A-A;S-S" : "0-0;1-1;2-2;3-3;4-4";
+    const int newer = old ? 0 : 1;
+    const int from2009 = format == Format::From2009 ? 1 : 0;
+    const std::vector<GridField> fields = {
+        {"Id", "", "", 0, 0, nullptr},
+        {"Cod_Unit", "", "", 0, 0, nullptr},
+        {"AD", "", "", 0, 0, nullptr},
+        {"LD", "", "", 0, 0, nullptr},
+        {"Marca", "", "", 0, 0, nullptr},
+        {"MarcaStr", "Marca", "", 1, 0, nullptr},
+        {"CF", "CUI (Cod Fiscal) sau CNP", "", 0, 0, nullptr},
+        {"CNPA", "", "", 0, 0, nullptr},
+        {"Nume", "Nume si prenume asigurat", "", 1, 0, nullptr},
+        {"CNP", "", "", 0, 0, nullptr},
+        {"CNPStr", "Cod numeric personal asigurat", "", 1, 0, nullptr},
+        {"CNPAnt", "", "", 0, 0, nullptr},
+        {"CNPAntStr", "CNP anterior asigurat", "", newer, 0, nullptr},
+        {"BC", "Baza de calcul (BC)", "#0", 1, 10, nullptr},
+        {"CID", "Contr. ind. dator. (CID)", "#0", 1, 10, nullptr},
+        {"CIV", "CIV", "#0", old ? 1 : 0, 10, nullptr},
+        {"NOL", "NOL", "", newer, 0, nullptr},
+        {"NOEL", "NOEL", "", newer, 0, nullptr},
+        {"NOS", "NOS", "", newer, 0, nullptr},
+        {"TC", "Tip contr.", "", 1, 0, nullptr},
+        {"TA", "Tip ang.", "", newer, 0, nullptr},
+        {"REC", "Rec.", "", newer, 0, rec},
+        {"NON", "NON", "", old ? 1 : 0, 3, nullptr},
+        {"NZN", "NZN", "", old ? 1 : 0, 2, nullptr},
+        {"NZL", "NZL", "", old ? 1 : 0, 0, nullptr},
+        {"NZS", "NZS", "", old ? 1 : 0, 0, nullptr},
+        {"NOSST", "NO SST", "", from2009, 0, nullptr},
+        {"NZSST", "NZ SST", "", from2009, 0, nullptr},
+        {"SB", "SB", "", from2009, 0, nullptr},
+        {"TASCA", "TASCA", "", from2009, 0, nullptr},
+    };
+    const QString sql = QStringLiteral(
+        "SELECT Id, Cod_Unit, AD, LD, Marca, CAST(Marca AS VARCHAR(10)) AS MarcaStr, CF, CNPA, Nume, CNP, "
+        "CAST(CNP AS VARCHAR(13)) AS CNPStr, CNPAnt, CAST(CNPAnt AS VARCHAR(13)) AS CNPAntStr, BC, CID, CIV, NOL, "
+        "NOEL, NOS, TC, TA, REC, NON, NZN, NZL, NZS, NOSST, NZSST, SB, TASCA FROM @pXA1 "
+        "WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN {ORDER}");
+    QString xml = QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
+                  QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n");
+    for (const GridField& f : fields) xml += fieldXml(f);
+    return xml + QStringLiteral("</Fields>\r\n</DBRecordset>");
+}
+
+// ---- The take-over: one SELECT per INSERT column list, ending inside its WHERE
+//
+// The sources of the columns, in the order of the period's INSERT:
+//   Cod_Unit, marca   the pay row's unit and employee number
+//   AD, LD            the declared year and month (@AN, @LN)
+//   CF, CNPA          the employer row of the period (p[Arh]XA2; a period is either
+//                     working or archived, so the two tables never both hold it)
+//   Nume              the employee file's surname, a blank and first name, trimmed,
+//                     as the person picker forms it
+//   CNP               the employee file's personal code as a number (null when blank)
+//   CID               the pay row's individual contribution CiSom
+//   CIV               0 (no voluntary contribution in the pay data)
+//   BC                the pay row's contribution base Baza_CiSom
+//   NOL               the hours worked OreEfLuc, rounded
+//   NOEL              0
+//   NOS               the suspended days times the hours a day, rounded
+//   TC                the pay row's contract type TipContr as text
+//   TA                1 for an employee with the guarantee-fund contribution
+//                     (CuFGarS > 0), else 2
+//   NOSST, NZSST, SB  0 (no special-conditions hours in the pay data)
+//   TASCA             2 for an employee whose employer contribution is exempt
+//                     (ScutSomU <> 0), else 1
+//   NZN               the month's working-day norm (@GCf_ZiNorm)
+//   NZL               the days worked ZileEfLuc, rounded
+//   NON               the hours worked OreEfLuc, rounded
+//   NZS               the suspended days zSuspTot, rounded
+// The rows are the pay rows of the unit and month whose employee number is not a
+// vacant post (@Vacant). The inner SELECT names ScutSomA and Baza_CiSom for the
+// condition the program appends.
+enum class TakeOver { Before2007, From2007, From2009, From2010 };
+
+QString takeOverTemplate(TakeOver kind) {
+    const QString employer = QStringLiteral(
+        "(SELECT MAX(CF) FROM (SELECT CF, CNPA FROM pXA2 WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN UNION ALL "
+        "SELECT CF, CNPA FROM pArhXA2 WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN) E)");
+    QString cnpa = employer;
+    cnpa.replace(QStringLiteral("MAX(CF)"), QStringLiteral("MAX(CNPA)"));
+    QString outer = QStringLiteral("SELECT Cod_Unit, Marca, @AN, @LN, COALESCE(") + employer +
+                    QStringLiteral(", 0), COALESCE(") + cnpa +
+                    QStringLiteral(", 0), Nume, CNP, CID, 0, BC, ");
+    if (kind == TakeOver::Before2007) {
+        outer += QStringLiteral("@GCf_ZiNorm, NZL, NON, NZS, TC");
+    } else {
+        outer += QStringLiteral("NON, 0, NOS, TC, TA");
+        if (kind == TakeOver::From2009) outer += QStringLiteral(", 0, 0, 0");
+        if (kind == TakeOver::From2010) outer += QStringLiteral(", 0, 0, 0, TASCA");
+    }
+    return outer + QStringLiteral(
+                       " FROM (SELECT Ps.Cod_Unit AS Cod_Unit, Ps.Marca AS Marca, "
+                       "TRIM(Pn.Nume) || ' ' || TRIM(Pn.Prenume) AS Nume, "
+                       "CAST(NULLIF(TRIM(Pn.CNP), '') AS BIGINT) AS CNP, "
+                       "COALESCE(Ps.CiSom, 0) AS CID, COALESCE(Ps.Baza_CiSom, 0) AS BC, "
+                       "CAST(ROUND(COALESCE(Ps.OreEfLuc, 0)) AS INTEGER) AS NON, "
+                       "CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER) AS NZL, "
+                       "CAST(ROUND(COALESCE(Ps.zSuspTot, 0)) AS INTEGER) AS NZS, "
+                       "CAST(ROUND(COALESCE(Ps.zSuspTot, 0) * COALESCE(Ps.Ore_Zi, 8)) AS INTEGER) AS NOS, "
+                       "CAST(COALESCE(Ps.TipContr, 0) AS VARCHAR(2)) AS TC, "
+                       "CASE WHEN COALESCE(Ps.CuFGarS, 0) > 0 THEN 1 ELSE 2 END AS TA, "
+                       "CASE WHEN COALESCE(Ps.ScutSomU, 0) <> 0 THEN 2 ELSE 1 END AS TASCA, "
+                       "COALESCE(Ps.ScutSomA, 0) AS ScutSomA, COALESCE(Ps.Baza_CiSom, 0) AS Baza_CiSom "
+                       "FROM @pCorvalt Ps JOIN pPerson Pn ON Pn.Cod_Unit = Ps.Cod_Unit AND Pn.Marca = Ps.Marca "
+                       "WHERE Ps.Cod_Unit = @CodUnit AND Ps.Anul = @AN AND Ps.Luna = @LN AND Ps.Marca <= @Vacant) T "
+                       "WHERE 1 = 1");
+}
+
+// ---- The starter consistency rules
+
+std::vector<std::pair<QString, QString>> somRules() {
+    const QString month = QStringLiteral(" WHERE a.Cod_Unit=@CodUnit AND a.AD=@AN AND a.LD=@LN");
+    const QString employerRow = QStringLiteral(
+        "(SELECT Cod_Unit,AD,LD,CF,CNPA,FS,FS1,FS2,0 AS Arh FROM pXA2 UNION ALL "
+        "SELECT Cod_Unit,AD,LD,CF,CNPA,FS,FS1,FS2,1 AS Arh FROM pArhXA2)");
+    return {
+        {QStringLiteral("Acelasi cod numeric personal pe mai multi asigurati (luna @LN.@AN)"),
+         ruleDefinition(QStringLiteral("SELECT a.CNP,COUNT(*) AS NrAsig FROM @pXA1 a") + month +
+                               QStringLiteral(" GROUP BY a.CNP HAVING COUNT(*)>1 ORDER BY a.CNP"),
+                           {{"CNP", "Cod numeric personal", 130}, {"NrAsig", "Numar asigurati", 110}})},
+        {QStringLiteral("Contributie individuala fara baza de calcul (luna @LN.@AN)"),
+         ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CID FROM @pXA1 a") + month +
+                               QStringLiteral(" AND COALESCE(a.CID,0)<>0 AND COALESCE(a.BC,0)=0 ORDER BY a.Marca"),
+                           {{"Marca", "Marca", 50}, {"Nume", "Nume si prenume", 220}, {"CID", "CID", 100}})},
+        {QStringLiteral("Fondul de salarii FS diferit de FS1 + FS2 (luna @LN.@AN)"),
+         ruleDefinition(QStringLiteral("SELECT e.FS,e.FS1,e.FS2 FROM ") + employerRow +
+                               QStringLiteral(" e WHERE e.Arh=@InArh AND e.Cod_Unit=@CodUnit AND e.AD=@AN AND "
+                                              "e.LD=@LN AND COALESCE(e.FS,0)<>COALESCE(e.FS1,0)+COALESCE(e.FS2,0)"),
+                           {{"FS", "FS", 100}, {"FS1", "FS1", 100}, {"FS2", "FS2", 100}})},
+        {QStringLiteral("Asigurati cu codul angajatorului diferit de cel din capitolul 2"),
+         ruleDefinition(QStringLiteral("SELECT a.Marca,a.Nume,a.CF,a.CNPA,e.CF AS CFAngajator,e.CNPA AS "
+                                          "CNPAAngajator FROM @pXA1 a JOIN ") +
+                               employerRow +
+                               QStringLiteral(" e ON e.Arh=@InArh AND e.Cod_Unit=a.Cod_Unit AND e.AD=a.AD AND "
+                                              "e.LD=a.LD") +
+                               month +
+                               QStringLiteral(" AND (COALESCE(a.CF,0)<>COALESCE(e.CF,0) OR "
+                                              "COALESCE(a.CNPA,0)<>COALESCE(e.CNPA,0)) ORDER BY a.Marca"),
+                           {{"Marca", "Marca", 50},
+                            {"Nume", "Nume si prenume", 220},
+                            {"CF", "CF asigurat", 110},
+                            {"CNPA", "CNPA asigurat", 130},
+                            {"CFAngajator", "CF angajator", 110},
+                            {"CNPAAngajator", "CNPA angajator", 130}})},
+    };
+}
+
+void insertTemplate(StepContext& step, const char* key, const char* start, const char* end, const QString& text) {
+    step.execute(QStringLiteral("INSERT INTO resParam (ResID,UName,Flag,PValue,StartDate,EndDate,CData) VALUES (") +
+                 SqlText(QLatin1String(key)) + QStringLiteral(",'',0,''") + QLatin1Char(',') +
+                 (start ? QLatin1Char('\'') + QLatin1String(start) + QLatin1Char('\'') : QStringLiteral("NULL")) +
+                 QLatin1Char(',') +
+                 (end ? QLatin1Char('\'') + QLatin1String(end) + QLatin1Char('\'') : QStringLiteral("NULL")) +
+                 QLatin1Char(',') + SqlText(text) + QLatin1Char(')'));
+}
+
+// The templates of a key are written once: a database whose key holds rows keeps its own.
+bool keyHasRows(StepContext& step, const char* key) {
+    auto rs = step.connection().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM resParam WHERE ResID=") +
+                                        SqlText(QLatin1String(key)));
+    return rs && !rs->IsEmpty() && rs->GetFldAsLong(QStringLiteral("N")) > 0;
+}
+
+// On a new database (no unit yet): a database in use keeps its own rows.
+void addTemplates(StepContext& step) {
+    auto units = step.connection().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM CFGCorvalt"));
+    if (units && !units->IsEmpty() && units->GetFldAsLong(QStringLiteral("N")) > 0) return;
+    const char* grid = "Corvalt.DeclSomAsiguratiProps";
+    step.setObject(QStringLiteral("resParam.") + QLatin1String(grid));
+    if (!keyHasRows(step, grid)) {
+        insertTemplate(step, grid, nullptr, "2007-01-01", insuredGridDefinition(Format::Before2007));
+        insertTemplate(step, grid, "2007-01-01", "2009-03-01", insuredGridDefinition(Format::From2007));
+        insertTemplate(step, grid, "2009-03-01", nullptr, insuredGridDefinition(Format::From2009));
+    }
+    const char* takeOver = "Corvalt.DeclSomAsigPrelGen";
+    step.setObject(QStringLiteral("resParam.") + QLatin1String(takeOver));
+    if (!keyHasRows(step, takeOver)) {
+        insertTemplate(step, takeOver, nullptr, "2007-01-01", takeOverTemplate(TakeOver::Before2007));
+        insertTemplate(step, takeOver, "2007-01-01", "2009-03-01", takeOverTemplate(TakeOver::From2007));
+        insertTemplate(step, takeOver, "2009-03-01", "2010-07-01", takeOverTemplate(TakeOver::From2009));
+        insertTemplate(step, takeOver, "2010-07-01", nullptr, takeOverTemplate(TakeOver::From2010));
+    }
+    const char* rules = "Corvalt.DeclSomajValid";
+    step.setObject(QStringLiteral("resParam.") + QLatin1String(rules));
+    if (!keyHasRows(step, rules))
+        for (const auto& [description, definition] : somRules())
+            step.execute(QStringLiteral("INSERT INTO resParam (ResID,UName,Flag,PValue,CData) VALUES (") +
+                         SqlText(QLatin1String(rules)) + QStringLiteral(",'',0,") + SqlText(description) +
+                         QLatin1Char(',') + SqlText(definition) + QLatin1Char(')'));
+}
+
+void somSpellings() {
+    using stravon::engine::registerSpelling;
+    std::vector<Table> all = somTables();
+    all.push_back(payRow());
+    for (const Table& t : all) {
+        if (stravon::engine::registeredSpelling(t.name).isEmpty()) registerSpelling(t.name);
+        if (!t.archiveName.isEmpty() && stravon::engine::registeredSpelling(t.archiveName).isEmpty())
+            registerSpelling(t.archiveName);
+        for (const Column& c : t.columns)
+            if (stravon::engine::registeredSpelling(c.name).isEmpty()) registerSpelling(c.name);
+    }
+    for (const char* n : {"MarcaStr", "CNPStr", "CNPAntStr", "FSBrut", "NrAsig", "CFAngajator", "CNPAAngajator"})
+        if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty()) registerSpelling(QLatin1String(n));
+}
+
+void somApply(StepContext& step) {
+    for (const Table& t : somTables()) {
+        step.ensureTable(t);
+        for (const Column& c : t.columns)
+            if (c.type != ColumnType::Identity) step.ensureColumn(t, c);
+    }
+    const Table pay = payRow();
+    for (const Column& c : pay.columns) step.ensureColumn(pay, c);
+    addTemplates(step);
+}
+
+const StepRegistration somaj{"declarations-somaj", 1,
+                             "Declaratia de somaj: asigurati, angajator, sabloanele preluarii si ale grilei",
+                             somApply, somSpellings};
+
+}  // namespace
+
+}  // namespace corvalt::schema
