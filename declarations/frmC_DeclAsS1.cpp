@@ -262,7 +262,6 @@ void frmC_DeclAsS1::applyGridLook() {
         flex->setBackColorFixed(rgb(224, 224, 224));
         if (persons_ && persons_->Fields()->Count() > 2) flex->setFixedCols(2);
     }
-    modGenerals::FormatGridHeader(*DBgr_Asig, 2);
 }
 
 // ---- Modes and actions
@@ -562,6 +561,7 @@ void frmC_DeclAsS1::headerDoubleClicked(int16_t idxColumn) {
     lattora::SortGridByColumn(DBgr_Asig, idxColumn);
     persons_ = DBgr_Asig->DBDataSource();
     applyGridLook();
+    modGenerals::FormatGridHeader(*DBgr_Asig, 2);
 }
 
 void frmC_DeclAsS1::resizeEvent(QResizeEvent* event) {

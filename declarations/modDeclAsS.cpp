@@ -118,6 +118,11 @@ void RunDeclAss(const Value& aCod, const QString& aId, const QString& aPath, int
         wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
         return;
     }
+    OpenDeclAss(aCod, aId, aPath, aTipAccess, aDefaAccess);
+}
+
+void OpenDeclAss(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                 int32_t aDefaAccess) {
     wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale de AsS ..."));
     if (frm_DeclAsS1) {
         // Already open: brought to the front, nothing more.

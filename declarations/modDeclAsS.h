@@ -29,6 +29,9 @@ extern declarations::frmC_DeclAsS1* frm_DeclAsS1;
 // created once and brought to the front while it is open.
 void RunDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess);
+// The window after the right: created, loaded and shown once, or brought to the front.
+void OpenDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                 int32_t aDefaAccess);
 
 // "Arh" while an archived month is consulted, else empty.
 QString Infix();

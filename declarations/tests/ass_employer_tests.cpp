@@ -7,6 +7,7 @@
 #include "data/DBConnection.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/modDeclAsSPrel.h"
+#include "declarations/modDeclAsSRoutines.h"
 
 namespace {
 
@@ -195,17 +196,21 @@ TEST_F(EmployerTest, BalanceRulesByPeriod) {
               QStringLiteral("12"));
 }
 
-// A failed statement names its step, and the steps after it do not run.
+// A failed statement names its step, and the steps after it do not run (2007-08: the
+// base 6500 and the hand-entered person's 1000).
 TEST_F(EmployerTest, AFailedStepIsToldByName) {
-    exec(QStringLiteral("INSERT INTO pXAs3c (Cod_Unit,An,Ln,Cod_CAsS) VALUES (1,2024,5,255)"));
-    exec(QStringLiteral("INSERT INTO pXAsCMA1 (Cod_Unit,An,Ln) VALUES (1,2024,5)"));
-    exec(QStringLiteral("ALTER TABLE pXAsCMA2 RENAME COLUMN FN TO FNx"));
+    exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,SDL) VALUES (1,2007,8,0,'7',55)"));
+    asstest::UseMonth(2007, 8);
+    asstest::StoreMonth(2007, 8);
+    exec(QStringLiteral("INSERT INTO pXAs3c (Cod_Unit,An,Ln,Cod_CAsS) VALUES (1,2007,8,255)"));
+    exec(QStringLiteral("INSERT INTO pXAsCMA1 (Cod_Unit,An,Ln) VALUES (1,2007,8)"));
+    asstest::FailFaambp fail;
     EXPECT_FALSE(modDeclAsS::UpdDecAsSator());
-    exec(QStringLiteral("ALTER TABLE pXAsCMA2 RENAME COLUMN FNx TO FN"));
-    EXPECT_EQ(modDeclAsS::LastUpdStep(), 6);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("pasul 6"))) << boxes.shown[0].text.toStdString();
-    EXPECT_EQ(cell("BzAsSU"), QStringLiteral("6500"));  // the steps before it have run
+    EXPECT_EQ(modDeclAsS::LastUpdStep(), 5);
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the function's own box, then the step's
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Eroare la obtinere Total ind. din FAAMBP..."));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("pasul 5"))) << boxes.shown[1].text.toStdString();
+    EXPECT_EQ(cell("BzAsSU"), QStringLiteral("7500"));  // the steps before it have run
     EXPECT_EQ(summary("Tot_Sal_Br"), QStringLiteral("0"));
 }
 

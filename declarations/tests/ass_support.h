@@ -10,7 +10,10 @@
 
 #include <vector>
 
+#include "data/RoutineRegistry.h"
 #include "decl_support.h"
+#include "declarations/modDeclAsSRoutines.h"
+#include "platform/value/Error.h"
 #include "shell/Globals.h"
 
 namespace asstest {
@@ -214,6 +217,18 @@ inline QStringList DeclarationRows(int year, int month, bool archived = false) {
                     .arg(month));
     return out;
 }
+
+// The sick-leave indemnities' function fails while it lives.
+struct FailFaambp {
+    FailFaambp() {
+        stravon::RoutineRegistry::instance().AddFunction(
+            QLatin1String(modDeclAsSRoutines::kGetTotLeiFBdinFAAMBP),
+            [](stravon::DBConnection&, const stravon::RoutineArgs&) -> Value {
+                throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("esuat"));
+            });
+    }
+    ~FailFaambp() { modDeclAsSRoutines::RegisterDeclAsSRoutines(); }
+};
 
 class AssTest : public decltest::DeclTest {
 protected:

@@ -218,14 +218,21 @@ TEST_F(TakeOverTest, AFailingInsertLeavesEveryTableAsItWas) {
     take(2024, 5);
     exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP) VALUES (1,2024,5,0,'5')"));
     const QStringList before = asstest::DeclarationRows(2024, 5);
-    // The contribution periods cannot be read: the last insert fails.
-    exec(QStringLiteral("ALTER TABLE pBazeCAS RENAME COLUMN Bz_PSan12 TO Bz_PSan12x"));
+    // The co-insured procedure writes a row, then its insert fails: the deletes and the
+    // insured persons written before it go back too.
+    stravon::RoutineRegistry::instance().AddProcedure(
+        QLatin1String(r::kPrelAsSCoAs), [](stravon::DBConnection& conn, stravon::RoutineArgs&) {
+            conn.Execute(QStringLiteral("INSERT INTO pXAs3b (Cod_Unit,An,Ln,Marca) VALUES (1,2024,5,101)"));
+            conn.Execute(QStringLiteral("INSERT INTO pXAs3b (Cod_Unit,An,Ln,Marca,NoSuchColumn) VALUES (1,2024,5,101,1)"));
+            return std::shared_ptr<stravon::DBRecordset>();
+        });
     EXPECT_EQ(modDeclAsS::RunPrelGenAsS(), modDeclAsS::PrelResult::Failed);
-    exec(QStringLiteral("ALTER TABLE pBazeCAS RENAME COLUMN Bz_PSan12x TO Bz_PSan12"));
+    r::RegisterDeclAsSRoutines();
     EXPECT_EQ(asstest::DeclarationRows(2024, 5), before);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Eroare preluare generala ..."));
     EXPECT_FALSE(DBConn->InTransaction());
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare inserare co-asigurati")));
 }
 
 TEST_F(TakeOverTest, AFailedCommitIsToldAndChangesNothing) {
