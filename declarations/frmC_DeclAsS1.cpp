@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "controls/grid/Column.h"
@@ -562,10 +561,6 @@ void frmC_DeclAsS1::headerDoubleClicked(int16_t idxColumn) {
     persons_ = DBgr_Asig->DBDataSource();
     applyGridLook();
     modGenerals::FormatGridHeader(*DBgr_Asig, 2);
-}
-
-void frmC_DeclAsS1::resizeEvent(QResizeEvent* event) {
-    wfForm::resizeEvent(event);
 }
 
 // ---- The take-over

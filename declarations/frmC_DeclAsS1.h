@@ -77,7 +77,6 @@ protected:
     void Actions_OnExecute(wfAction* action) override;
     bool QueryUnload() override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();

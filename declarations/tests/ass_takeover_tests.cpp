@@ -214,6 +214,22 @@ TEST_F(TakeOverTest, AMissingTotalRowIsCreatedWithItsSettlementDate) {
               QStringLiteral("2025-01-10"));
 }
 
+// An archived month reads and writes the twins, and passes the archive flag on.
+TEST_F(TakeOverTest, AnArchivedMonthWorksOnTheTwins) {
+    asstest::UseMonth(2024, 4, true);
+    asstest::StoreMonth(2024, 4, true);
+    ASSERT_EQ(modDeclAsS::RunPrelGenAsS(), modDeclAsS::PrelResult::Done);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Marca,CAS_Asig FROM pArhXAs3a WHERE An=2024 AND Ln=4 ORDER BY Marca")),
+              (QStringList{QStringLiteral("101|B"), QStringLiteral("102|CJ")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM pArhXAs3b WHERE An=2024 AND Ln=4")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM pArhXAsCMA2 WHERE An=2024 AND Ln=4")), QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM pArhXAsCMStag WHERE Anul=2024 AND Luna=4")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM pArhXAs3c WHERE An=2024 AND Ln=4 AND Cod_CAsS=255")),
+              QStringLiteral("1"));
+    for (const char* t : {"pXAs3a", "pXAs3b", "pXAsCMA2", "pXAs3c"})
+        EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringLiteral("0")) << t;
+}
+
 TEST_F(TakeOverTest, AFailingInsertLeavesEveryTableAsItWas) {
     take(2024, 5);
     exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP) VALUES (1,2024,5,0,'5')"));

@@ -317,6 +317,23 @@ TEST_F(AssWindowTest, ColumnsAndCategoriesByPeriod) {
     }
 }
 
+// A double click on a header sorts by its column, the second the other way.
+TEST_F(AssWindowTest, HeaderDoubleClickSorts) {
+    Answers answers;
+    auto* w = openTaken();
+    ASSERT_NE(w, nullptr);
+    const auto firstName = [&] {
+        w->persons()->MoveFirst();
+        return w->persons()->Fields()->Item(QStringLiteral("Nume"))->Value().toText();
+    };
+    EXPECT_EQ(firstName(), QStringLiteral("POPA"));
+    emit w->grid()->HeaderDBLClick(column(w, "Nume"), 0);
+    EXPECT_EQ(firstName(), QStringLiteral("IONESCU"));
+    emit w->grid()->HeaderDBLClick(column(w, "Nume"), 0);
+    EXPECT_EQ(firstName(), QStringLiteral("POPA"));
+    EXPECT_EQ(w->grid()->DBDataSource(), w->persons());
+}
+
 TEST_F(AssWindowTest, PictureOfTheWindow) {
     Answers answers;
     auto* w = openTaken();
