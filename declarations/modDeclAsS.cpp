@@ -306,10 +306,7 @@ bool PrepDecAsSator() {
 
 // ---- The bases and totals
 
-namespace {
-
-// GetBzAsSU without its handler: a failed statement raises.
-Currency unitHealthBase(int32_t codCasa) {
+Currency HealthBasePay(int32_t codCasa) {
     {
         const QString infix = Infix();
         QString stimulants;
@@ -341,7 +338,13 @@ Currency unitHealthBase(int32_t codCasa) {
                 .arg(GCf_A_s)
                 .arg(GCf_L_s)
                 .arg(vacant, fund));
-        // The hand-entered persons: the base each one's contribution stands for.
+        return pay;
+    }
+}
+
+Currency HealthBaseByHand(int32_t codCasa) {
+    {
+        const QString infix = Infix();
         Dec byHand;
         const Value rate = GCf_Ca_AsS;
         const Dec r = rate.isNull() || rate.isEmpty() ? Dec() : Dec::fromValue(rate, "modDeclAsS");
@@ -356,8 +359,15 @@ Currency unitHealthBase(int32_t codCasa) {
                 byHand = byHand + modGenerals::RoundHalfUp(Dec::fromDouble(standsFor), 0);
             }
         }
-        return money(Dec::fromCurrency(pay) + byHand);
+        return money(byHand);
     }
+}
+
+namespace {
+
+// GetBzAsSU without its handler: a failed statement raises.
+Currency unitHealthBase(int32_t codCasa) {
+    return money(Dec::fromCurrency(HealthBasePay(codCasa)) + Dec::fromCurrency(HealthBaseByHand(codCasa)));
 }
 
 }  // namespace

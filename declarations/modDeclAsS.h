@@ -66,6 +66,10 @@ int LastUpdStep();
 // base that each hand-entered person's contribution stands for (SDL x 100 / GCf_Ca_AsS,
 // rounded to a whole number). 0 after a failure, which is logged and shown.
 corvalt::Currency GetBzAsSU(int32_t codCasa);
+// Its two parts, raising on a failed statement: the pay rows' part, and the hand-entered
+// persons' part.
+corvalt::Currency HealthBasePay(int32_t codCasa);
+corvalt::Currency HealthBaseByHand(int32_t codCasa);
 // The month's sick-leave indemnities borne by the FAAMBP fund: 0 before 2007-08, else
 // FN_CORV_GetTotLeiFBdinFAAMBP. A failure is logged and shown, then raised on.
 corvalt::Currency Get_DecAsS_TotFBdinFAAMBP();
