@@ -9,6 +9,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "declarations/modDeclAsS.h"
 #include "pay/myModSFTax.h"
@@ -394,6 +395,133 @@ FnuassResult CalcFNUASS(const FnuassInput& in) {
         out.toRecover = money(a + c - d);
     }
     return out;
+}
+
+}  // namespace modDeclAsS3
+
+namespace modDeclAsS3 {
+
+std::function<void(int)> BeforeSaveStep;
+
+std::shared_ptr<stravon::DBRecordset> GetRcsAs3c(int32_t codCasa) {
+    try {
+        return DBConn->Execute(QStringLiteral("SELECT Cod_Unit,An,Ln,Cod_CAsS,DLich,AccBzAsSU,BzAsSU,SDTA,SDLA,SVTA,SVLA,"
+                                              "NRep,PRep,FRep FROM ") +
+                               table("XAs3c") + month() + QStringLiteral(" AND Cod_CAsS=") + QString::number(codCasa));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la obtinerea recordsetului - modDeclAsS::GetRcsAs3c"),
+                        e.numberAndDescription());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea datelor declaratiei angajatorului ..."),
+                           e.numberAndDescription(), 16, kTitle, 0);
+        return nullptr;
+    }
+}
+
+InsuredContributions GetConAsig(int32_t codCasa) {
+    QString sql = QStringLiteral("SELECT COALESCE(SUM(SDT),0) AS SDT,COALESCE(SUM(SDL),0) AS SDL,COALESCE(SUM(SVT),0) AS "
+                                 "SVT,COALESCE(SUM(SVL),0) AS SVL FROM ") +
+                  table("XAs3a") + month();
+    if (codCasa != 255) sql += QStringLiteral(" AND Cod_CAsS=") + QString::number(codCasa);
+    InsuredContributions out;
+    const auto rs = DBConn->Execute(sql);
+    if (!rs || rs->Eof()) return out;
+    const auto v = [&](const char* c) { return currencyOf(rs->Fields()->Item(QLatin1String(c))->Value()); };
+    out.sdt = v("SDT");
+    out.sdl = v("SDL");
+    out.svt = v("SVT");
+    out.svl = v("SVL");
+    return out;
+}
+
+namespace {
+
+// One statement of the save: its message names it when it fails.
+struct SaveStep {
+    int number;
+    const char* logged;
+    const char* shown;
+};
+
+const SaveStep kSaveSteps[] = {
+    {1, "Eroare actualizare Ofrm_As3c::UpdDeclAsSU", "Eroare actualizare declaratia As3c"},
+    {2, "Eroare actualizare Ofrm_As3c::UpdDeclAsSU", "Eroare actualizare declaratia As3c"},
+    {3, "Eroare la actualizarea Anexa CMA1::UpdMainXAsCMA1", "Eroare la actualizarea Anexa CMA1::UpdMainXAsCMA1"},
+    {4, "Eroare la actualizarea Anexa CMA1::UpdAdrXAsCMA1", "Eroare la actualizarea Anexa CMA1::UpdAdrXAsCMA1"},
+    {5, "Eroare la actualizarea Anexa CMA1::UpdBanciXAsCMA1", "Eroare la actualizarea Anexa CMA1::UpdBanciXAsCMA1"},
+};
+
+Value textValue(const QString& t) {
+    return Value(t);
+}
+
+}  // namespace
+
+bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, const AddressValues& address,
+                       const BankValues& banks, QString* settled) {
+    const QString funds = table("XAs3c");
+    const QString record = table("XAsCMA1");
+    const QString date = SettlementDay(row.settlementTyped);
+    if (settled) *settled = date;
+    int step = 0;
+    std::unique_ptr<stravon::DBSavepoint> transaction;
+    try {
+        transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
+        const auto run = [&](int n, const QString& sql, const std::vector<Value>& values) {
+            step = n;
+            if (BeforeSaveStep) BeforeSaveStep(n);
+            stravon::DBStatement(DBConn, sql).Execute(values);
+        };
+        const bool total = row.fund == 255;
+        if (total)
+            run(1, QStringLiteral("UPDATE ") + funds + QStringLiteral(" SET DLich=?,NRep=?,PRep=?,FRep=?") + month(),
+                {Value(date), textValue(row.nRep.trimmed()), textValue(row.pRep.trimmed()), textValue(row.fRep.trimmed())});
+        run(2,
+            QStringLiteral("UPDATE ") + funds +
+                QStringLiteral(" SET DLich=?,AccBzAsSU=?,BzAsSU=?,SDTA=?,SDLA=?,SVTA=?,SVLA=?,NRep=?,PRep=?,FRep=?") +
+                month() + QStringLiteral(" AND Cod_CAsS=?"),
+            {Value(date), Value(int32_t(row.accept ? 1 : 0)), Value(row.base), Value(row.sdta), Value(row.sdla),
+             Value(row.svta), Value(row.svla), textValue(row.nRep), textValue(row.pRep), textValue(row.fRep),
+             Value(row.fund)});
+        if (total && summary)
+            run(3,
+                QStringLiteral("UPDATE ") + record +
+                    QStringLiteral(" SET Den_Unit=?,Nr_Angaj=?,Tot_Sal_Br=?,Tot_Contrib=?,FAAMBP=?,C_FAAMBP=?,"
+                                   "Fond_Contr=?,Tot_Cuant_FN=?,Tot_Anter=?,Compensat=?,Tot_Virat=?,Tot_Recup=?,NrF=?,"
+                                   "AccContrib=?,Blocat=?") +
+                    month(),
+                {textValue(summary->denUnit), Value(summary->nrAngaj), Value(summary->totSalBr),
+                 Value(summary->totContrib), Value(summary->faambp), Value(summary->cFaambp), Value(summary->fondContr),
+                 Value(summary->totCuantFN), Value(summary->totAnter), Value(summary->compensat),
+                 Value(summary->totVirat), Value(summary->totRecup), Value(summary->nrF),
+                 Value(int32_t(summary->accContrib ? 1 : 0)), Value(int32_t(summary->blocat ? 1 : 0))});
+        run(4,
+            QStringLiteral("UPDATE ") + record +
+                QStringLiteral(" SET Adr_Loc=?,Adr_Str=?,Adr_Nr=?,Adr_Bl=?,Adr_Sc=?,Adr_Et=?,Adr_Ap=?,Adr_Tel=?,"
+                               "Adr_Jud=?,Adr_Sect=?,E_mail=?") +
+                month(),
+            {textValue(address.loc.trimmed()), textValue(address.str.trimmed()), textValue(address.nr.trimmed()),
+             textValue(address.bl.trimmed()), textValue(address.sc.trimmed()), textValue(address.et.trimmed()),
+             textValue(address.ap.trimmed()), textValue(address.tel.trimmed()), textValue(address.jud.trimmed()),
+             Value(address.sect), textValue(address.email.trimmed())});
+        run(5, QStringLiteral("UPDATE ") + record + QStringLiteral(" SET B1=?,F1=?,C1=?,B2=?,F2=?,C2=?") + month(),
+            {textValue(banks.b1.trimmed()), textValue(banks.f1.trimmed()), textValue(banks.c1.trimmed()),
+             textValue(banks.b2.trimmed()), textValue(banks.f2.trimmed()), textValue(banks.c2.trimmed())});
+        transaction->Release();
+        return true;
+    } catch (const corvalt::Error& e) {
+        if (transaction && transaction->IsOpen()) {
+            try {
+                transaction->Rollback();
+            } catch (const corvalt::Error& r) {
+                Host().logError(QStringLiteral("Eroare la renuntarea salvarii declaratiei angajatorului"),
+                                r.numberAndDescription());
+            }
+        }
+        const SaveStep& s = kSaveSteps[step > 0 ? step - 1 : 0];
+        Host().logError(QLatin1String(s.logged), e.numberAndDescription());
+        wfCommon::MsgBoxEx(QLatin1String(s.shown), e.numberAndDescription(), 16, kTitle, 0);
+        return false;
+    }
 }
 
 }  // namespace modDeclAsS3

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -107,5 +108,59 @@ struct FnuassResult {
 // recover C - T); from 2007-08 the FAAMBP contribution RoundInt(F x pFUSan / 100), the
 // fund due T + that, and the balance with the previous amount compensated first.
 FnuassResult CalcFNUASS(const FnuassInput& in);
+
+// ---- Saving the employer annex
+
+// The annex c row of a fund (255 for the total): Cod_Unit, An, Ln, Cod_CAsS, DLich,
+// AccBzAsSU, BzAsSU, SDTA, SDLA, SVTA, SVLA, NRep, PRep, FRep; empty when the fund has no
+// row. Null after a failure (logged and shown).
+std::shared_ptr<stravon::DBRecordset> GetRcsAs3c(int32_t codCasa);
+
+// The insured persons' contributions of annex a (all funds for 255): the sums of SDT,
+// SDL, SVT, SVL. Raises.
+struct InsuredContributions {
+    corvalt::Currency sdt, sdl, svt, svl;
+};
+InsuredContributions GetConAsig(int32_t codCasa);
+
+// What the employer window saves. The annex c row on show: the fund (255 for the
+// total), the settlement date as the date box gives it ("yyyy-mm-dd", or any text when
+// it holds no valid date), the Accept box, the base and the four employer amounts, the
+// representative.
+struct FundRowValues {
+    int32_t fund = 255;
+    QString settlementTyped;
+    bool accept = false;
+    corvalt::Currency base, sdta, sdla, svta, svla;
+    QString nRep, pRep, fRep;
+};
+// The A1 amounts of tab 2 (saved with the total only).
+struct SummaryValues {
+    QString denUnit;
+    int32_t nrAngaj = 0, nrF = 0;
+    corvalt::Currency totSalBr, totContrib, faambp, cFaambp, fondContr, totCuantFN, totAnter, compensat, totVirat,
+        totRecup;
+    bool accContrib = false, blocat = false;
+};
+// The A1 address and banks of tab 3 (saved in every case, with the values last shown
+// for the total).
+struct AddressValues {
+    QString loc, str, nr, bl, sc, et, ap, tel, jud, email;
+    int32_t sect = 0;
+};
+struct BankValues {
+    QString b1, f1, c1, b2, f2, c2;
+};
+
+// The save of the employer window, in one transaction: UpdDeclAsSU (the settlement date
+// settled by SettlementDay; with the total, DLich and the trimmed representative on
+// every row of the month first; then the row on show), UpdMainXAsCMA1 with the total
+// only, UpdAdrXAsCMA1, UpdBanciXAsCMA1. The first failure is logged and shown with its
+// statement's message and rolls everything back: false. `settled` receives the date
+// written.
+bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, const AddressValues& address,
+                       const BankValues& banks, QString* settled = nullptr);
+// For the tests: runs before each statement of the save (1 to 5), inside its transaction.
+extern std::function<void(int step)> BeforeSaveStep;
 
 }  // namespace modDeclAsS3

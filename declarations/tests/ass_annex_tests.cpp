@@ -266,3 +266,93 @@ TEST_F(SummaryTest, PreparedRecordsBeforeTheWindowOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaveTest : public SincroTest {
+protected:
+    void SetUp() override {
+        SincroTest::SetUp();
+        ASSERT_TRUE(a3::PrepareEmployerRecords());
+        a3::BeforeSaveStep = nullptr;
+        row.fund = 255;
+        row.settlementTyped = QStringLiteral("2024-05-31");
+        row.accept = true;
+        row.base = lei("6500");
+        row.sdta = lei("0");
+        row.sdla = lei("338");
+        row.svta = lei("338");
+        row.svla = lei("0");
+        row.nRep = QStringLiteral(" O'BRIEN ");
+        row.pRep = QStringLiteral("ION");
+        row.fRep = QStringLiteral("ADMINISTRATOR");
+        summary.denUnit = QStringLiteral("SC O'Neill SRL");
+        summary.nrAngaj = 2;
+        summary.totSalBr = lei("6500");
+        summary.totContrib = lei("55");
+        summary.totAnter = lei("12");
+        summary.nrF = 1;
+        summary.blocat = true;
+        address.loc = QStringLiteral(" CLUJ ");
+        address.sect = 3;
+        banks.b1 = QStringLiteral("BT ");
+    }
+    void TearDown() override {
+        a3::BeforeSaveStep = nullptr;
+        SincroTest::TearDown();
+    }
+    static QStringList annexC() {
+        return rows(QStringLiteral("SELECT Cod_CAsS,DLich,AccBzAsSU,BzAsSU,SDLA,NRep,PRep,FRep FROM pXAs3c WHERE An=2024 "
+                                   "AND Ln=5 ORDER BY Cod_CAsS"));
+    }
+    static QStringList annexA1() {
+        return rows(QStringLiteral("SELECT Den_Unit,Nr_Angaj,Tot_Contrib,Tot_Anter,NrF,Blocat,Adr_Loc,Adr_Sect,B1 FROM "
+                                   "pXAsCMA1 WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
+    }
+    a3::FundRowValues row;
+    a3::SummaryValues summary;
+    a3::AddressValues address;
+    a3::BankValues banks;
+};
+
+TEST_F(SaveTest, TheTotalWritesEveryRowsDateAndRepresentativeAndTheSummary) {
+    QString settled;
+    ASSERT_TRUE(a3::SaveEmployerAnnex(row, &summary, address, banks, &settled));
+    EXPECT_EQ(settled, QStringLiteral("2024-06-10"));  // June has no 31st
+    const QStringList c = annexC();
+    ASSERT_EQ(c.size(), 3);
+    EXPECT_TRUE(c[0].startsWith(QStringLiteral("1|2024-06-10"))) << c[0].toStdString();
+    EXPECT_TRUE(c[0].endsWith(QStringLiteral("|O'BRIEN|ION|ADMINISTRATOR"))) << c[0].toStdString();
+    EXPECT_TRUE(c[2].endsWith(QStringLiteral("|1|6500|338| O'BRIEN |ION|ADMINISTRATOR"))) << c[2].toStdString();
+    EXPECT_EQ(annexA1(), QStringList{QStringLiteral("SC O'Neill SRL|2|55|12|1|1|CLUJ|3|BT")});
+}
+
+TEST_F(SaveTest, AFundWritesItsRowAndTheAddressOnly) {
+    const QStringList before = annexC();
+    const QString amounts = text(QStringLiteral("SELECT Tot_Contrib FROM pXAsCMA1 WHERE Cod_Unit=1"));
+    row.fund = 1;
+    row.base = lei("2100");
+    row.sdla = lei("109");
+    ASSERT_TRUE(a3::SaveEmployerAnnex(row, nullptr, address, banks));
+    const QStringList after = annexC();
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_TRUE(after[0].contains(QStringLiteral("|1|2100|109| O'BRIEN |"))) << after[0].toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT Tot_Contrib FROM pXAsCMA1 WHERE Cod_Unit=1")), amounts);
+    EXPECT_EQ(text(QStringLiteral("SELECT Adr_Loc FROM pXAsCMA1 WHERE Cod_Unit=1")), QStringLiteral("CLUJ"));
+}
+
+TEST_F(SaveTest, AFailedThirdStatementLeavesBothRecordsAsTheyWere) {
+    const QStringList c = annexC();
+    const QStringList a1 = annexA1();
+    a3::BeforeSaveStep = [](int step) {
+        if (step == 3) throw corvalt::Error(3000, QStringLiteral("test"), QStringLiteral("esuat"));
+    };
+    EXPECT_FALSE(a3::SaveEmployerAnnex(row, &summary, address, banks));
+    EXPECT_EQ(annexC(), c);
+    EXPECT_EQ(annexA1(), a1);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Eroare la actualizarea Anexa CMA1::UpdMainXAsCMA1")});
+    EXPECT_FALSE(DBConn->InTransaction());
+}
+
+}  // namespace
