@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "data/Dialect.h"
 #include "declarations/modDeclAsS.h"
 #include "pay/myModSFTax.h"
 #include "platform/value/Error.h"
@@ -124,10 +125,13 @@ bool SincroCaseAsS() {
         DBConn->Execute(QStringLiteral("UPDATE ") + funds + QStringLiteral(" SET DLich='") + settlement +
                         QStringLiteral("'") + month() + QStringLiteral(" AND Cod_CAsS=255"));
         // 4. The funds of annex a without a row.
-        DBConn->Execute(QStringLiteral("INSERT INTO %1 (Cod_Unit,An,Ln,Cod_CAsS,AccBzAsSU,DLich) SELECT DISTINCT "
-                                       "Cod_Unit,An,Ln,Cod_CAsS,1,'%2' FROM %3%4 AND Cod_CAsS<>255 AND Cod_CAsS NOT IN "
-                                       "(SELECT Cod_CAsS FROM %1%4)")
-                            .arg(funds, settlement, insured, month()));
+        const QDate s = QDate::fromString(settlement, QStringLiteral("yyyy-MM-dd"));
+        const QString dateLiteral =
+            stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(s.year(), s.month(), s.day()));
+        DBConn->Execute(QStringLiteral("INSERT INTO %1 (Cod_Unit,An,Ln,Cod_CAsS,AccBzAsSU,DLich) SELECT "
+                                       "Cod_Unit,An,Ln,Cod_CAsS,1,%2 FROM %3%4 AND Cod_CAsS<>255 AND Cod_CAsS NOT IN "
+                                       "(SELECT Cod_CAsS FROM %1%4) GROUP BY Cod_Unit,An,Ln,Cod_CAsS")
+                            .arg(funds, dateLiteral, insured, month()));
         // 5. The 255 row's identification on every fund row.
         QStringList copies;
         for (const char* c : {"CF", "CNPA", "Rj", "Rn", "Ra", "NRep", "PRep", "DLich"})
