@@ -3,6 +3,7 @@
 #include "declarations/frmC_DecSom2.h"
 #include "declarations/modDecITM.h"
 #include "declarations/modDecSom.h"
+#include "declarations/modDeclAsS.h"
 #include "platform/value/Error.h"
 #include "shell/modApp.h"
 
@@ -17,4 +18,5 @@ void RegisterDeclarationWindows() {
             throw corvalt::Error(5, QStringLiteral("frmC_DecSom2"), QStringLiteral("Macheta angajatorului nu s-a incarcat"));
         window.ShowModal(owner);
     };
+    modApp::RegisterOpener(QStringLiteral("idDeclAss"), modDeclAsS::RunDeclAss);
 }

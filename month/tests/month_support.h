@@ -169,7 +169,8 @@ protected:
         const char* declarations[][3] = {{"pXAs3c", "An", "Ln"},  {"pXAs3a", "An", "Ln"},  {"pXAs3b", "An", "Ln"},
                                          {"pXAsCMA1", "An", "Ln"}, {"pXAsCMA2", "An", "Ln"}, {"pXAsCMStag", "Anul", "Luna"}};
         for (const auto& d : declarations) {
-            const QString cols = QStringLiteral("Cod_Unit, %1, %2, Marca, Nr").arg(QLatin1String(d[1]), QLatin1String(d[2]));
+            const QString cols = QStringLiteral("Cod_Unit, %1, %2, ").arg(QLatin1String(d[1]), QLatin1String(d[2])) +
+                                 DeclarationRowColumns(QLatin1String(d[0]));
             insert(QLatin1String(d[0]), cols, key(", 1, 1"));
             insert(QLatin1String(d[0]), cols, QStringLiteral("1, 2024, 6, 1, 2"));  // another month
         }

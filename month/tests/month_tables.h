@@ -77,17 +77,10 @@ inline std::vector<Table> ThisRoundTables() {
     return out;
 }
 
-// The tables of the later round whose owners have not landed: the health
-// declarations and the client edition's tables. (The pension, unemployment and labour-
-// inspectorate declarations' tables are the schema's own.)
+// The tables of the later round whose owners have not landed: the client edition's
+// tables. (The declarations' tables are the schema's own.)
 inline std::vector<Table> LaterRoundTables() {
     std::vector<Table> out;
-    out.push_back(keyed("pXAs3c", {marca()}, "ID", "An", "Ln"));
-    out.push_back(keyed("pXAs3a", {marca()}, "ID", "An", "Ln"));
-    out.push_back(keyed("pXAs3b", {marca()}, "IDCOAS", "An", "Ln"));
-    out.push_back(keyed("pXAsCMA1", {marca()}, "ID", "An", "Ln"));
-    out.push_back(keyed("pXAsCMA2", {marca()}, "ID_CM", "An", "Ln"));
-    out.push_back(keyed("pXAsCMStag", {marca()}));
     for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
         // The cost centres are the schema's own table: the case's code is one more column of it.
         out.push_back(QLatin1String(t) == QLatin1String("pTervaldCCost")
@@ -115,7 +108,9 @@ struct DeclarationTable {
 };
 inline constexpr DeclarationTable kDeclarationTables[] = {
     {"pXA12ST", "NrF"}, {"pXA11ST", "NN"}, {"pXA12", "NrF"}, {"pXA11", "NN"}, {"pXITM", "CodProc"},
-    {"pXA2", "NI"},     {"pXA1", "NON"}};
+    {"pXA2", "NI"},     {"pXA1", "NON"},
+    {"pXAs3c", "Rn"}, {"pXAs3a", "CtgAs"}, {"pXAs3b", "TipCoAs"}, {"pXAsCMA1", "NrF"}, {"pXAsCMA2", "Nr_Crt"},
+    {"pXAsCMStag", "zCon_01"}};
 
 // The tag column of a declaration table, "Nr" for the stand-ins.
 inline QString TagOf(const QString& table) {
@@ -124,6 +119,14 @@ inline QString TagOf(const QString& table) {
             table.compare(ArchiveNameOf(QLatin1String(d.name)), Qt::CaseInsensitive) == 0)
             return QLatin1String(d.tag);
     return QStringLiteral("Nr");
+}
+
+// The columns a case's declaration row is written with after the month key: a second
+// key or a plain whole number, then the tag (1 for May, 2 for June).
+inline QString DeclarationRowColumns(const QString& table) {
+    if (table.compare(QLatin1String("pXAs3c"), Qt::CaseInsensitive) == 0) return QStringLiteral("Cod_CAsS, Rn");
+    if (table.compare(QLatin1String("pXAsCMA1"), Qt::CaseInsensitive) == 0) return QStringLiteral("Nr_Angaj, NrF");
+    return QStringLiteral("Marca, ") + TagOf(table);
 }
 
 // Drops the schema's declaration tables and their twins, for the cases of a database
