@@ -1,6 +1,7 @@
 #include "lists/frmC_Adev.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -363,8 +364,11 @@ void frmC_Adev::buildControls() {
             qWarning("%s", qPrintable(err.description()));
         }
     });
+    // The three options stand in frames of their own: one group keeps them exclusive.
+    periodGroup_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         auto* option = child<QRadioButton>(WindowControls::ElementName(QStringLiteral("OptBut_Venituri"), i));
+        periodGroup_->addButton(option, i);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) OptBut_Venituri_Click(i);
         });
@@ -657,9 +661,9 @@ void frmC_Adev::resetOptions(bool forDefault) {
     }
     for (int i = 0; i < 3; ++i) {
         auto* option = child<QRadioButton>(WindowControls::ElementName(QStringLiteral("OptBut_Venituri"), i));
-        option->setAutoExclusive(false);
+        periodGroup_->setExclusive(false);
         option->setChecked(false);
-        option->setAutoExclusive(true);
+        periodGroup_->setExclusive(true);
         option->setVisible(false);
         option->setEnabled(false);
         for (const char* n : kPeriodControls[i]) {
@@ -687,6 +691,7 @@ void frmC_Adev::showPeriod(int index, bool sick, bool incomeOneMonth) {
     option->setVisible(true);
     option->setEnabled(true);
     for (const char* n : kPeriodControls[index]) w(QLatin1String(n))->setVisible(true);
+    w(QLatin1String(kPeriodControls[index][0]))->setEnabled(true);
     if (option->isChecked())
         OptBut_Venituri_Click(index);
     else

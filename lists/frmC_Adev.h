@@ -16,6 +16,7 @@
 
 #include "lists/ListFormBase.h"
 
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -114,6 +115,7 @@ private:
     lattora::DBGrid* DBgr_Pers = nullptr;
     QLineEdit* Tx_Serv = nullptr;
     QLabel* lb_LunAn = nullptr;
+    QButtonGroup* periodGroup_ = nullptr;
     corvalt::print::TabulorGrid* xGridSemnaturi = nullptr;
     corvalt::print::TabulorGrid* Tabulor[11] = {};
 };

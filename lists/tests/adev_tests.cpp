@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "controls/grid/GridSort.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -72,8 +73,65 @@ protected:
     // A function key as the clerk presses it on the window.
     static void key(QWidget* w, Qt::Key k) {
         QApplication::setActiveWindow(w);
-        QTest::keyClick(w->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_Pers")), k);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && (f == w || w->isAncestorOf(f)) ? f : w, k);
         QApplication::processEvents();
+    }
+    // The option boxes the type shows, in the order of the flags.
+    static QStringList shownBoxes(QWidget* w) {
+        static const char* const boxes[] = {
+            "chk_TabelZileCM", "chk_ValTichete", "chk_CuCoasig", "chk_LocMunca", "chk_Functia", "chk_ToateMarcile",
+            "chk_ToateMarcileBz", "chk_CuContBanca", "chk_CuZile", "chk_CuZileBOL", "chk_CuRetineri",
+            "chk_CuTichetCadou", "chk_CuUltCM", "chk_CuDataAng", "chk_Fara567", "chk_CuBazaSomCam", "chk_FaraSalar",
+            "chk_CuZileSeparat", "chk_CuContributii", "chk_CuBeneficii"};
+        QStringList out;
+        for (const char* b : boxes)
+            if (!tick(w, QLatin1String(b))->isHidden()) out << QLatin1String(b);
+        return out;
+    }
+    static int selectedPeriod(QWidget* w) {
+        for (int i = 0; i < 3; ++i)
+            if (period(w, i)->isChecked()) return i;
+        return -1;
+    }
+    static QList<int> shownPeriods(QWidget* w) {
+        QList<int> out;
+        for (int i = 0; i < 3; ++i)
+            if (!period(w, i)->isHidden()) out << i;
+        return out;
+    }
+    static void marker(const char* name) {
+        DBConn->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS Marker").arg(QLatin1String(name)));
+    }
+    static bool enabled(lists::frmC_Adev* w, const char* action) {
+        return w->Actions()->Item(QLatin1String(action))->Enabled();
+    }
+    // The templates of the certificates in the host folder, each a grid with its name in
+    // its first cell; `except` is left out.
+    static void writeTemplates(const QString& except = QString()) {
+        const QString folder = lists::AdevTemplateFolder();
+        QDir().mkpath(folder);
+        for (const lists::AdevTemplate& t : lists::kAdevTemplates) {
+            if (except == QLatin1String(t.name)) continue;
+            corvalt::print::TabulorGrid g;
+            g.SetColCount(3);
+            g.SetCellValue(1, 1, QLatin1String(t.name));
+            g.SaveLayoutFile(folder + QLatin1String(t.name) + QStringLiteral(".ogl"));
+        }
+    }
+    // A double click on the grid's cell, as the clerk does it.
+    static void doubleClick(lists::frmC_Adev* w, int row, int col) {
+        corvalt::flexgrid::FlexGrid* fx = w->persGrid()->hFlex();
+        QTest::mouseDClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(row, col).center());
+        QApplication::processEvents();
+    }
+    static QList<int> marks(lists::frmC_Adev* w) {
+        QList<int> out;
+        const auto rs = w->Employees();
+        const int at = rs->RecNo();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) out << (rs->GetFldAsLong(QStringLiteral("Mark")) != 0 ? 1 : 0);
+        rs->Move(at);
+        return out;
     }
     static void chooseAdev(lists::frmC_Adev* w, int id) {
         control<fernholt::DBComboBox>(w, QStringLiteral("DBcb_AdevTip"))->setID(Value(int32_t(id)));
@@ -103,6 +161,220 @@ TEST_F(AdevTest, OpensOnTheMonthsEmployeesWithTheSalaryCertificate) {
     EXPECT_EQ(keyCaption(7), QStringLiteral("F7 -Text"));
     EXPECT_TRUE(workspace()->statusText().isEmpty()) << workspace()->statusText().toStdString();
     EXPECT_FALSE(w->signatures()->isHidden());
+}
+
+
+TEST_F(AdevTest, TheGridKeepsToTheUsersVipAndWorkPlaceLimitsInEitherMonth) {
+    struct Case {
+        const char* what;
+        bool archived;
+        bool hideVip;
+        bool limitPlaces;
+        const char* account;
+        int vacant;
+        QList<int> marcas;
+    };
+    const Case cases[] = {
+        {"working month, no limit", false, false, false, "operator", 9000, {2, 1, 3}},
+        {"working month, VIP hidden", false, true, false, "operator", 9000, {2, 1}},
+        {"working month, work place 1", false, false, true, "operator", 9000, {1, 3}},
+        {"working month, work place 2 of o'brien", false, false, true, "o'brien", 9000, {2}},
+        {"working month, above the vacant threshold", false, false, false, "operator", 2, {2, 1}},
+        // The archived persons carry no names: by number.
+        {"archived month, no limit", true, false, false, "operator", 9000, {1, 2, 3}},
+        {"archived month, VIP and work place 1", true, true, true, "operator", 9000, {1}},
+        {"archived month, work place 2 of o'brien", true, false, true, "o'brien", 9000, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InArh = c.archived;
+        GCf_A_s = 2024;
+        GCf_L_s = c.archived ? 4 : 5;
+        GCf_AccLimVIP = c.hideVip ? 1 : 0;
+        AccesVIP = !c.hideVip;
+        GCf_AccLimLM = c.limitPlaces ? 1 : 0;
+        AccesLM = !c.limitPlaces;
+        CurrentUser.Account = QLatin1String(c.account);
+        GCf_Vacant = Value(int32_t(c.vacant));
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(marcas(w->Employees()), c.marcas);
+        EXPECT_EQ(control<QLabel>(w, QStringLiteral("lb_LunAn"))->text().endsWith(QStringLiteral("(A) ")), c.archived);
+        delete w;
+        QApplication::processEvents();
+    }
+    InArh = false;
+    GCf_L_s = 5;
+}
+
+TEST_F(AdevTest, F6ShowsTheDepartedAndF3F4MarkAndClearEveryRow) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Employees()->Fields()->Item(QStringLiteral("TipCtr")));
+    key(w, Qt::Key_F6);
+    // Every person of the register, by name: Albu, Ionescu, Lungeanu, Popescu, Vasilescu.
+    EXPECT_EQ(marcas(w->Employees()), (QList<int>{20, 2, 4, 1, 3}));
+    EXPECT_EQ(keyCaption(6), QStringLiteral("F6 -FaraPersPlec"));
+    EXPECT_FALSE(w->departedHidden());
+    bool tagged = false;
+    for (int32_t i = 0; i < w->Employees()->Fields()->Count(); ++i)
+        tagged = tagged || w->Employees()->Fields()->Item(Value(i))->Name() == QLatin1String("TipCtr");
+    EXPECT_FALSE(tagged) << "the reload has no contract-type tag";
+    key(w, Qt::Key_F3);
+    EXPECT_EQ(marks(w), (QList<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(w->Employees()->RecNo(), 0);
+    key(w, Qt::Key_F4);
+    EXPECT_EQ(marks(w), (QList<int>{0, 0, 0, 0, 0}));
+    key(w, Qt::Key_F6);
+    EXPECT_EQ(marcas(w->Employees()), (QList<int>{2, 1, 3}));
+    EXPECT_EQ(keyCaption(6), QStringLiteral("F6 -SiPersPlec"));
+}
+
+TEST_F(AdevTest, ADoubleClickMarksTheRowAndASecondClearsItAndThePurpose) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    auto* serv = control<QLineEdit>(w, QStringLiteral("Tx_Serv"));
+    doubleClick(w, 2, 3);
+    EXPECT_EQ(marks(w), (QList<int>{0, 1, 0}));
+    serv->setText(QStringLiteral("la banca"));
+    doubleClick(w, 2, 3);
+    EXPECT_EQ(marks(w), (QList<int>{0, 0, 0}));
+    EXPECT_TRUE(serv->text().isEmpty());
+    // Moving onto an unmarked row empties the purpose too.
+    doubleClick(w, 1, 3);
+    serv->setText(QStringLiteral("la banca"));
+    w->Employees()->Move(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(serv->text().isEmpty());
+}
+
+TEST_F(AdevTest, AUserWithoutTheRightGetsNoWindow) {
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idAdev"), 2);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu aveti acces la acest meniu..."));
+}
+
+
+TEST_F(AdevTest, TheTypeListFollowsTheMarkersAndTheMonthsFlags) {
+    {
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        // Types 1 and 3 come from AdeverintaRetinere(1), which every database has.
+        EXPECT_EQ(combo(w, QStringLiteral("DBcb_AdevTip"))->ListItems(),
+                  QStringLiteral("0-Salarizare;2-Lista Certificatelor Medicale;6-Baze CAsS;1-Sanatate;3-Retineri"));
+        delete w;
+    }
+    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaVechime", "AdeverintaSporNoapte",
+                          "AdeverintaSanatate2019", "AdeverintaXXX"})
+        marker(m);
+    GCf_L19 = 1;
+    GCf_2023 = 1;
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(combo(w, QStringLiteral("DBcb_AdevTip"))->ListItems(),
+              QStringLiteral("0-Salarizare;10-Sanatate din 2020;2-Lista Certificatelor Medicale;6-Baze CAsS;"
+                             "1-Sanatate;3-Retineri;4-Sanatate din 2016;5-Adeverinta vechime;"
+                             "7-Adeverinta spor noapte;8-Sanatate din 2019;9-Adeverinta COVID-19;"
+                             "12-Adev COVID-19 noapte;11-Anexa Somaj Tehnic;13-Declaratie - Oug16/2022;"
+                             "14-Adeverinta coasigurat"));
+    chooseAdev(w, 13);
+    EXPECT_EQ(w->SelectedType(), 13);
+    EXPECT_EQ(combo(w, QStringLiteral("DBcb_AdevTip"))->Value(), QStringLiteral("Declaratie - Oug16/2022"));
+}
+
+TEST_F(AdevTest, EachTypeShowsItsOptionsAndSelectsItsPeriod) {
+    writeTemplates();
+    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaSporNoapte"}) marker(m);
+    GCf_L19 = 1;
+    GCf_2023 = 1;
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    const QStringList salary = {"chk_ValTichete", "chk_LocMunca", "chk_Functia", "chk_ToateMarcile",
+                                "chk_ToateMarcileBz", "chk_CuContBanca", "chk_CuZile", "chk_CuZileBOL",
+                                "chk_CuRetineri", "chk_CuTichetCadou", "chk_Fara567", "chk_CuBazaSomCam",
+                                "chk_FaraSalar", "chk_CuZileSeparat", "chk_CuContributii", "chk_CuBeneficii"};
+    const QStringList health = {"chk_CuCoasig", "chk_CuUltCM", "chk_CuDataAng", "chk_Fara567"};
+    struct Case {
+        int type;
+        QStringList boxes;
+        QList<int> periods;
+        int selected;
+        const char* months;  // DBtx_NrL
+        bool f7;
+        const char* option0;
+    };
+    const Case cases[] = {
+        {0, salary, {0, 1, 2}, 2, "", true, "Venituri pe mai multe luni"},
+        {1, {"chk_TabelZileCM"}, {0, 1}, 1, "", true, "CM pe mai multe luni"},
+        {2, {}, {0, 1}, 1, "", false, "CM pe mai multe luni"},
+        {6, {"chk_LocMunca", "chk_Functia", "chk_ToateMarcile", "chk_ToateMarcileBz"}, {0}, 0, "12", true,
+         "Venituri pe mai multe luni"},
+        {7, {"chk_LocMunca", "chk_Functia"}, {0}, 0, "12", true, "Venituri pe mai multe luni"},
+        {4, health, {0, 1}, 1, "", true, "CM pe mai multe luni"},
+        {10, health, {0, 1}, 1, "", true, "CM pe mai multe luni"},
+        {3, {}, {}, -1, "12", true, nullptr},
+        {11, {}, {}, -1, "12", true, nullptr},
+        {13, {}, {}, -1, "12", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        // F7 as the type before left it: type 2 disables it, the others enable it.
+        chooseAdev(w, 2);
+        chooseAdev(w, c.type == 2 ? 0 : c.type);
+        if (c.type == 3 || c.type == 13) chooseAdev(w, 0);
+        control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(QStringLiteral("x"));
+        chooseAdev(w, c.type);
+        EXPECT_EQ(shownBoxes(w), c.boxes);
+        EXPECT_EQ(shownPeriods(w), c.periods);
+        EXPECT_EQ(selectedPeriod(w), c.selected);
+        EXPECT_EQ(box(w, QStringLiteral("DBtx_NrL"))->Text(), QLatin1String(c.months));
+        EXPECT_EQ(box(w, QStringLiteral("DBtx_NrL"))->isEnabled(), c.selected == 0);
+        EXPECT_EQ(enabled(w, "actText"), c.f7);
+        EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->text().isEmpty());
+        if (c.option0) EXPECT_EQ(period(w, 0)->text(), QLatin1String(c.option0));
+        EXPECT_EQ(!w->findChild<QWidget*>(QStringLiteral("DBtx_NrDecizie"))->isHidden(), c.type == 11);
+    }
+    chooseAdev(w, 0);
+    EXPECT_EQ(tick(w, QStringLiteral("chk_Fara567"))->Caption(), QStringLiteral("Cu difierenta rest plata"));
+    chooseAdev(w, 4);
+    EXPECT_EQ(tick(w, QStringLiteral("chk_Fara567"))->Caption(), QStringLiteral("Fara 05, 06, 07, 09, 17, 51, 91, 92"));
+    EXPECT_EQ(tick(w, QStringLiteral("chk_CuUltCM"))->Value(), 1);
+    // A period option blanks the boxes of the other two.
+    chooseAdev(w, 0);
+    box(w, QStringLiteral("dbTxLuna_dela"))->setText(QStringLiteral("1"));
+    period(w, 1)->click();
+    EXPECT_TRUE(box(w, QStringLiteral("dbTxLuna_dela"))->Text().isEmpty());
+    EXPECT_FALSE(box(w, QStringLiteral("dbTxLuna_dela"))->isEnabled());
+    EXPECT_TRUE(box(w, QStringLiteral("dbTxLuna"))->isEnabled());
+    // A hidden box keeps its value across types.
+    tick(w, QStringLiteral("ck_IncLC"))->setValue(1);
+    chooseAdev(w, 3);
+    EXPECT_EQ(tick(w, QStringLiteral("ck_IncLC"))->Value(), 1);
+}
+
+TEST_F(AdevTest, AHealthOnlyUserIsLockedOnTheHealthCertificate) {
+    writeTemplates();
+    zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDoarAdevSan"), 4);
+    marker("AdeverintaSanatate2016");
+    struct Case {
+        int l19;
+        int type;
+    };
+    for (const Case& c : {Case{0, 4}, Case{1, 10}}) {
+        SCOPED_TRACE(c.type);
+        GCf_L19 = int16_t(c.l19);
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->healthOnly());
+        EXPECT_EQ(w->SelectedType(), c.type);
+        EXPECT_FALSE(combo(w, QStringLiteral("DBcb_AdevTip"))->isEnabled());
+        EXPECT_EQ(selectedPeriod(w), 0);
+        EXPECT_EQ(box(w, QStringLiteral("DBtx_NrL"))->Text(), QStringLiteral("12"));
+        EXPECT_EQ(period(w, 0)->text(), QStringLiteral("CM pe mai multe luni"));
+        EXPECT_TRUE(enabled(w, "actText"));
+        delete w;
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
