@@ -56,7 +56,7 @@ protected:
     void TearDown() override {
         if (wfForm* w = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete w;
         QApplication::processEvents();
-        for (const char* b : {"LsAdevSal", "LsAdevListaCM", "LsAdevSan", "LsAdevSanatate2019", "LsAdevBazeCAS"})
+        for (const char* b : {"LsAdevSal", "LsAdevListaCM", "LsAdevSan", "LsAdevSanatate2019", "LsAdevBazeCAS", "LsAdevSanatate2016"})
             mod_LsAdev::RegisterBuilder(QLatin1String(b), nullptr);
         mod_LsAdev::AdevServText.clear();
         GCf_L19 = 0;
@@ -375,6 +375,162 @@ TEST_F(AdevTest, AHealthOnlyUserIsLockedOnTheHealthCertificate) {
         delete w;
         QApplication::processEvents();
     }
+}
+
+
+// What a recording builder saw of one certificate.
+struct Issued {
+    int type;
+    int marca;
+    int nrAdev;
+    int current;  // Marca of the grid's current row during the call
+    std::vector<bool> flags;
+};
+
+class AdevRunTest : public AdevTest {
+protected:
+    void SetUp() override {
+        AdevTest::SetUp();
+        for (const auto& [type, name] : std::vector<std::pair<int, const char*>>{
+                 {0, "LsAdevSal"}, {2, "LsAdevListaCM"}, {1, "LsAdevSan"}, {6, "LsAdevBazeCAS"}})
+            mod_LsAdev::RegisterBuilder(QLatin1String(name), [this, type = type](lists::frmC_Adev& w,
+                                                                                  const mod_LsAdev::BuilderCall& c) {
+                EXPECT_EQ(mod_LsAdev::FormObj(), &w);
+                const auto rs = w.Employees();
+                issued.push_back({type, c.marca, c.nrAdev, rs->GetFldAsLong(QStringLiteral("Marca")), c.flags});
+                if (raise) throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("Nu merge"));
+            });
+    }
+    // F9, with the message boxes on the way answered and kept.
+    liststesting::Printed print(lists::frmC_Adev* w) {
+        issued.clear();
+        boxes.texts.clear();
+        return liststesting::PrintGrid(w->printGrid(1), false, [&] { key(w, Qt::Key_F9); });
+    }
+    static QList<int> numbers(const std::vector<Issued>& v, int Issued::*member) {
+        QList<int> out;
+        for (const Issued& i : v) out << i.*member;
+        return out;
+    }
+    std::vector<Issued> issued;
+    bool raise = false;
+};
+
+TEST_F(AdevRunTest, MarkedRowsAreNumberedFromTheFirstNumberInGridOrder) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    key(w, Qt::Key_F3);
+    box(w, QStringLiteral("DBtx_NrAdev"))->setText(QStringLiteral("100"));
+    print(w);
+    EXPECT_EQ(numbers(issued, &Issued::marca), (QList<int>{2, 1, 3}));
+    EXPECT_EQ(numbers(issued, &Issued::nrAdev), (QList<int>{100, 101, 102}));
+    EXPECT_EQ(numbers(issued, &Issued::current), (QList<int>{2, 1, 3}));
+    box(w, QStringLiteral("DBtx_NrAdev"))->setText(QString());
+    print(w);
+    EXPECT_EQ(numbers(issued, &Issued::nrAdev), (QList<int>{0, 0, 0}));
+    // An employee number of 0 prints the marks as well.
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("0"));
+    print(w);
+    EXPECT_EQ(issued.size(), 3u);
+    // Nothing marked, nothing typed: nothing issued, the actions given back.
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QString());
+    key(w, Qt::Key_F4);
+    print(w);
+    EXPECT_TRUE(issued.empty());
+    for (const char* a : {"actTipar", "actCancel", "actText"}) EXPECT_TRUE(enabled(w, a)) << a;
+}
+
+TEST_F(AdevRunTest, ATypedEmployeeNumberPrintsThatEmployeeOnly) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    key(w, Qt::Key_F3);
+    w->Employees()->Move(2);  // Vasilescu is current
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+    box(w, QStringLiteral("DBtx_NrAdev"))->setText(QStringLiteral("7"));
+    print(w);
+    ASSERT_EQ(issued.size(), 1u);
+    EXPECT_EQ(issued[0].marca, 1);
+    EXPECT_EQ(issued[0].nrAdev, 7);
+    EXPECT_EQ(issued[0].current, 1) << "the builders read the typed employee from the grid";
+    EXPECT_EQ(w->Employees()->RecNo(), 2) << "the grid goes back to where the clerk left it";
+}
+
+TEST_F(AdevRunTest, AHiddenTickedBoxStillTravelsWithItsFlag) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    tick(w, QStringLiteral("chk_FaraSalar"))->setValue(1);  // shown for type 0
+    tick(w, QStringLiteral("chk_TabelZileCM"))->setValue(1);
+    chooseAdev(w, 6);
+    EXPECT_TRUE(tick(w, QStringLiteral("chk_TabelZileCM"))->isHidden());
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    print(w);
+    ASSERT_EQ(issued.size(), 1u);
+    // Type 6 takes flags 4, 5, 8, 6 and 17.
+    EXPECT_EQ(issued[0].flags, (std::vector<bool>{false, false, false, false, true}));
+    chooseAdev(w, 1);
+    print(w);
+    ASSERT_EQ(issued.size(), 1u);
+    EXPECT_EQ(issued[0].type, 1);
+    EXPECT_EQ(issued[0].flags, (std::vector<bool>{true}));
+    // A greyed "Cu zile" box counts as unticked; type 0 has it as its seventh flag.
+    chooseAdev(w, 0);
+    tick(w, QStringLiteral("chk_CuZile"))->setValue(2);
+    print(w);
+    ASSERT_EQ(issued.size(), 1u);
+    EXPECT_FALSE(issued[0].flags[6]);
+    tick(w, QStringLiteral("chk_CuZile"))->setValue(1);
+    print(w);
+    EXPECT_TRUE(issued[0].flags[6]);
+}
+
+TEST_F(AdevRunTest, ABuilderThatFailsIsReportedAndTheActionsComeBack) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    raise = true;
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    print(w);
+    EXPECT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxed(QStringLiteral("5 - Nu merge"))) << boxes.texts.join(QLatin1Char('/')).toStdString();
+    for (const char* a : {"actTipar", "actCancel", "actText"}) EXPECT_TRUE(enabled(w, a)) << a;
+    EXPECT_EQ(mod_LsAdev::FormObj(), nullptr);
+    // After the list of medical certificates F7 stays off, after a salary one it is back.
+    raise = false;
+    chooseAdev(w, 2);
+    print(w);
+    EXPECT_FALSE(enabled(w, "actText"));
+    chooseAdev(w, 0);
+    print(w);
+    EXPECT_TRUE(enabled(w, "actText"));
+}
+
+TEST_F(AdevRunTest, AMissingTemplateDisablesOnlyItsType) {
+    marker("AdeverintaSanatate2019");
+    marker("AdeverintaSanatate2016");
+    writeTemplates(QStringLiteral("AdeverintaSanatate2019"));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    const QString missing = lists::AdevTemplateFolder() + QStringLiteral("AdeverintaSanatate2019.ogl");
+    EXPECT_EQ(w->missingTemplates().value(8), missing);
+    EXPECT_EQ(w->missingTemplates().size(), 1);
+    // The others are in their grids.
+    EXPECT_EQ(w->printGrid(2)->GetCellValue(1, 1), QStringLiteral("AdeverintaSanatate2016"));
+    EXPECT_EQ(w->printGrid(10)->GetCellValue(1, 1), QStringLiteral("AdeverintaCoasigurat"));
+    int registered = 0;
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSanatate2019"),
+                                [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) { ++registered; });
+    boxes.texts.clear();
+    chooseAdev(w, 8);
+    EXPECT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxed(missing)) << boxes.texts.join(QLatin1Char('/')).toStdString();
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    print(w);
+    EXPECT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxed(missing));
+    EXPECT_EQ(registered, 0);
+    EXPECT_FALSE(enabled(w, "actText")) << "F7 stays off after a 2019 certificate";
+    chooseAdev(w, 0);
+    print(w);
+    EXPECT_EQ(issued.size(), 1u);
 }
 
 }  // namespace
