@@ -343,10 +343,15 @@ EditionTexts ReadEditionTexts(const QString& folder) {
     if (!QFile::exists(path)) return t;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(QStringLiteral("Adeverinte"));
-    t.companyLine = s.value(QStringLiteral("companyLine")).toString();
-    t.contactLine = s.value(QStringLiteral("contactLine")).toString();
-    t.legalName = s.value(QStringLiteral("legalName")).toString();
-    t.notification = s.value(QStringLiteral("notification")).toString();
+    // An unquoted text with commas comes back as a list: joined again as written.
+    auto text = [&s](const char* key) {
+        const QVariant v = s.value(QLatin1String(key));
+        return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString();
+    };
+    t.companyLine = text("companyLine");
+    t.contactLine = text("contactLine");
+    t.legalName = text("legalName");
+    t.notification = text("notification");
     return t;
 }
 

@@ -533,5 +533,97 @@ TEST_F(AdevRunTest, AMissingTemplateDisablesOnlyItsType) {
     EXPECT_EQ(issued.size(), 1u);
 }
 
+
+TEST_F(AdevRunTest, TheSignatureGridKeepsEachSignerOnOneSide) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    corvalt::print::TabulorGrid* g = w->signatures();
+    ASSERT_EQ(g->GetRowCount(), 2);
+    EXPECT_EQ(g->GetCellValue(0, 2), QStringLiteral("Numele celui care semneaza"));
+    EXPECT_EQ(g->GetCellValue(1, 2), QStringLiteral("Ionescu Maria"));
+    EXPECT_EQ(g->GetCellValue(2, 3), QStringLiteral("Contabil sef"));
+    EXPECT_EQ(g->GetCellValue(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(g->GetColWidth(2), 200);
+    // The side chosen first wins, both ways.
+    g->userEdit(1, 4, QStringLiteral("1"), true);
+    g->userEdit(1, 1, QStringLiteral("1"), true);
+    EXPECT_EQ(g->GetCellValue(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(g->GetCellValue(1, 4), QStringLiteral("1"));
+    g->userEdit(2, 1, QStringLiteral("1"), true);
+    g->userEdit(2, 4, QStringLiteral("1"), true);
+    EXPECT_EQ(g->GetCellValue(2, 4), QStringLiteral("0"));
+    EXPECT_EQ(g->GetCellValue(2, 1), QStringLiteral("1"));
+
+    mod_LsAdev::Signers seen;
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) {
+        mod_LsAdev::LoadAdevSemnaturi();
+        seen = mod_LsAdev::AdevSemnaturi;
+    });
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    print(w);
+    EXPECT_EQ(seen[1][0][0], QStringLiteral("Ionescu Maria"));
+    EXPECT_EQ(seen[1][1][0], QStringLiteral("Director"));
+    EXPECT_EQ(seen[0][0][0], QString());
+    EXPECT_EQ(seen[0][0][1], QStringLiteral("Stănescu Ștefan"));
+    EXPECT_EQ(seen[0][1][1], QStringLiteral("Contabil sef"));
+    EXPECT_EQ(seen[1][0][1], QString());
+    // A row ticked on both sides by other means fills both sides.
+    g->SetCellValue(1, 1, QStringLiteral("1"));
+    print(w);
+    EXPECT_EQ(seen[0][0][0], QStringLiteral("Ionescu Maria"));
+    EXPECT_EQ(seen[1][0][0], QStringLiteral("Ionescu Maria"));
+}
+
+TEST_F(AdevRunTest, TheFooterOfTheCodeDrawnCertificatesFollowsTheEdition) {
+    // The client texts are the installation's.
+    QDir().mkpath(lists::AdevTemplateFolder());
+    QFile ini(lists::AdevTemplateFolder() + QStringLiteral("editie.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Adeverinte]\ncompanyLine=Client SA, Str. Unu 1, Cluj 400001\ncontactLine=Tel 0264 000 000\n"
+              "legalName=Client SA\nnotification=1234\n");
+    ini.close();
+    struct Case {
+        int edition;
+        int type;
+        QStringList footer;  // the footer cells of the page
+    };
+    const QString notice = QStringLiteral(
+        "F1.2 |Client SA este operator de date cu caracter personal, potrivit notificarii 1234. Prin completarea "
+        "documentelor sunteti|; F2.2 |de acord cu prelucrarea datelor dumneavoastra cu caracter personal. Datele "
+        "sunt protejate conform legislatiei in vigoare pentru confidentialitatea si|; F3.2 |securitatea "
+        "prelucrarii datelor si nu vor fi folosite in alte scopuri decat cele mentionate in continutul "
+        "documentului.|");
+    const Case cases[] = {
+        {0, 0, {QString()}},
+        {255, 0, {notice}},
+        {252, 0,
+         {QStringLiteral("F1.1 |") + QString(89, QLatin1Char('_')) +
+          QStringLiteral("|; F3.2 |Client SA, Str. Unu 1, Cluj 400001|; F4.2 |Tel 0264 000 000|")}},
+        {252, 2, {QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition * 100 + c.type);
+        GCf_ModCReal = Value(int32_t(c.edition));
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->signatures()->isHidden(), c.edition == 252);
+        for (const char* name : {"LsAdevSal", "LsAdevSalClient", "LsAdevListaCM"})
+            mod_LsAdev::RegisterBuilder(QLatin1String(name), [](lists::frmC_Adev& win, const mod_LsAdev::BuilderCall&) {
+                corvalt::print::TabulorGrid* g = win.printGrid(1);
+                g->SetColCount(2);
+                g->SetCellValue(1, 1, QStringLiteral("ADEVERINTA"));
+                g->PrintPreview(0);
+            });
+        chooseAdev(w, c.type);
+        box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+        const liststesting::Printed out = print(w);
+        EXPECT_EQ(out.previews, 1);
+        EXPECT_EQ(out.footers, c.footer);
+        delete w;
+        QApplication::processEvents();
+    }
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSalClient"), nullptr);
+}
+
 }  // namespace
 }  // namespace adevtest
