@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <optional>
+
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "controls/grid/GridSort.h"
@@ -28,6 +30,7 @@ namespace adevtest {
 namespace {
 
 using corvalt::Value;
+namespace wt = corvalt::widgets::testing;
 
 // The numbers of the grid's employees in grid order.
 QList<int> marcas(const std::shared_ptr<stravon::DBRecordset>& rs) {
@@ -623,6 +626,101 @@ TEST_F(AdevRunTest, TheFooterOfTheCodeDrawnCertificatesFollowsTheEdition) {
         QApplication::processEvents();
     }
     mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSalClient"), nullptr);
+}
+
+
+class AdevTextTest : public AdevTest {
+protected:
+    void SetUp() override {
+        AdevTest::SetUp();
+        const char* const rows[] = {
+            "INSERT INTO pSetAdeverinte (Tip, Descriere) VALUES ('SAL', 'Banca, perioada @@perioada@@')",
+            "INSERT INTO pSetAdeverinte (Tip, Descriere) VALUES ('SAN', 'Medic, @@aNrFoiBoala@@ zile CM')",
+            "INSERT INTO pSetAdeverinte (Tip, Descriere) VALUES ('', 'Text general')",
+            // Popescu's sick leave: May 2024 5 days, June 2023 3, May 2023 7, January 2024 10 of code 1.
+            "INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, ZBCal) VALUES (1, 2024, 5, 1, 0, 5)",
+            "INSERT INTO pArhFoiBoala (Id_FB, Cod_Unit, Anul, Luna, Marca, CodBoala, ZBCal) VALUES (901, 1, 2023, 6, 1, 0, 3)",
+            "INSERT INTO pArhFoiBoala (Id_FB, Cod_Unit, Anul, Luna, Marca, CodBoala, ZBCal) VALUES (902, 1, 2023, 5, 1, 0, 7)",
+            "INSERT INTO pArhFoiBoala (Id_FB, Cod_Unit, Anul, Luna, Marca, CodBoala, ZBCal) VALUES (903, 1, 2024, 1, 1, 1, 10)",
+            // Another employee's days are not Popescu's.
+            "INSERT INTO pArhFoiBoala (Id_FB, Cod_Unit, Anul, Luna, Marca, CodBoala, ZBCal) VALUES (904, 1, 2024, 2, 2, 0, 4)",
+        };
+        for (const char* r : rows) DBConn->Execute(QLatin1String(r));
+    }
+    // F7 with the picker answered by `answer` (F9 or F10); the texts it listed, or
+    // nothing when no picker came.
+    std::optional<QStringList> pick(lists::frmC_Adev* w, Qt::Key answer) {
+        std::optional<QStringList> listed;
+        wt::WindowWatch watch(
+            [] { return qobject_cast<lists::frmAdevText*>(QApplication::activeModalWidget()); },
+            [&](QWidget* found) {
+                auto* picker = static_cast<lists::frmAdevText*>(found);
+                QStringList texts;
+                for (int r = 1; r <= picker->grid()->GetRowCount(); ++r) texts << picker->grid()->GetCellValue(r, 1);
+                listed = texts;
+                QTest::keyClick(picker->grid(), answer);
+            });
+        key(w, Qt::Key_F7);
+        QApplication::processEvents();
+        return listed;
+    }
+    QString serv(lists::frmC_Adev* w) { return control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->text(); }
+};
+
+TEST_F(AdevTextTest, ThePeriodAndTheDaysOfTheMonthsCounted) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    doubleClick(w, 2, 3);  // Popescu marked and current
+    struct Case {
+        int type;
+        bool including;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, true, "Banca, perioada 01.06.2023 - 31.05.2024"},
+        {0, false, "Banca, perioada 01.05.2023 - 30.04.2024"},
+        {1, true, "Medic, 8 zile CM"},
+        {1, false, "Medic, 10 zile CM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        chooseAdev(w, c.type);
+        period(w, 0)->click();
+        tick(w, QStringLiteral("ck_IncLC"))->setValue(c.including ? 1 : 0);
+        const auto listed = pick(w, Qt::Key_F9);
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(*listed, QStringList{QLatin1String(c.text)});
+        EXPECT_EQ(serv(w), QLatin1String(c.text));
+    }
+    // A type without a kind lists the texts without one.
+    chooseAdev(w, 0);
+    chooseAdev(w, 3);
+    EXPECT_EQ(pick(w, Qt::Key_F9), (QStringList{QStringLiteral("Text general")}));
+    // Cancelling keeps what the box holds (not the last text picked).
+    control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(QStringLiteral("tastat"));
+    EXPECT_TRUE(pick(w, Qt::Key_F10));
+    EXPECT_EQ(serv(w), QStringLiteral("tastat"));
+}
+
+TEST_F(AdevTextTest, AHireInsideThePeriodStartsIt) {
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET DataUnit = '2023-09-15' WHERE Cod_Unit = 1 AND Marca = 1"));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    doubleClick(w, 2, 3);
+    period(w, 0)->click();
+    tick(w, QStringLiteral("ck_IncLC"))->setValue(1);
+    EXPECT_EQ(pick(w, Qt::Key_F9), (QStringList{QStringLiteral("Banca, perioada 15.09.2023 - 31.05.2024")}));
+}
+
+TEST_F(AdevTextTest, NoPickerOnAnUnmarkedRowOrWithoutAMonthCount) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    period(w, 0)->click();
+    EXPECT_FALSE(pick(w, Qt::Key_F9)) << "the current row is not marked";
+    doubleClick(w, 2, 3);
+    period(w, 2)->click();  // the month count is empty
+    EXPECT_FALSE(pick(w, Qt::Key_F9));
+    EXPECT_TRUE(serv(w).isEmpty());
 }
 
 }  // namespace
