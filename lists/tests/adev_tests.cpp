@@ -723,5 +723,121 @@ TEST_F(AdevTextTest, NoPickerOnAnUnmarkedRowOrWithoutAMonthCount) {
     EXPECT_TRUE(serv(w).isEmpty());
 }
 
+
+TEST(AdevSortStatement, TheOwnOrderingIsCutAtTheOuterLevelOnly) {
+    struct Case {
+        const char* sql;
+        const char* cut;
+    };
+    const Case cases[] = {
+        {"SELECT a FROM t ORDER BY a", "SELECT a FROM t"},
+        {"SELECT a FROM t order\n by a, b DESC", "SELECT a FROM t"},
+        {"SELECT OrderNr, Reorder FROM t", "SELECT OrderNr, Reorder FROM t"},
+        {"SELECT a FROM t WHERE n = 'x ORDER BY y'", "SELECT a FROM t WHERE n = 'x ORDER BY y'"},
+        {"SELECT a FROM t WHERE n = 'it''s ORDER BY' ORDER BY a", "SELECT a FROM t WHERE n = 'it''s ORDER BY'"},
+        {"SELECT a FROM (SELECT a FROM t ORDER BY a LIMIT 5) s ORDER BY a DESC",
+         "SELECT a FROM (SELECT a FROM t ORDER BY a LIMIT 5) s"},
+        {"SELECT \"ORDER BY\", [Order By] FROM t ORDER BY 1", "SELECT \"ORDER BY\", [Order By] FROM t"},
+        {"SELECT a FROM t ORDER BY a -- ORDER BY b", "SELECT a FROM t"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lattora::StatementWithoutOrder(QLatin1String(c.sql)), QLatin1String(c.cut)) << c.sql;
+    EXPECT_EQ(lattora::QuotedFieldName(QStringLiteral("Nume"), false), QStringLiteral("\"Nume\""));
+    EXPECT_EQ(lattora::QuotedFieldName(QStringLiteral("Nume"), true), QStringLiteral("\"nume\""));
+    EXPECT_EQ(lattora::QuotedFieldName(QStringLiteral("Nume complet"), true), QStringLiteral("\"Nume complet\""));
+    EXPECT_EQ(lattora::QuotedFieldName(QStringLiteral("a\"b"), false), QStringLiteral("\"a\"\"b\""));
+}
+
+class AdevSortTest : public AdevTest {
+protected:
+    static int16_t columnOf(lattora::DBGrid* g, const char* field) {
+        for (int16_t i = 0; i < g->Columns()->Count(); ++i)
+            if (g->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0) return i;
+        ADD_FAILURE() << "no column " << field;
+        return -1;
+    }
+    // The header double click of the window's grid.
+    static void sortBy(lists::frmC_Adev* w, const char* field) {
+        emit w->persGrid()->HeaderDBLClick(columnOf(w->persGrid(), field), 0);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(AdevSortTest, ASecondDoubleClickSortsTheOtherWayAndAnotherColumnStartsAscending) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    w->Employees()->AddProperty(QStringLiteral("Eticheta"), Value(QStringLiteral("adeverinte")));
+    struct Step {
+        const char* field;
+        QList<int> marcas;
+    };
+    const Step steps[] = {
+        {"cMarca", {1, 2, 3}}, {"cMarca", {3, 2, 1}}, {"cMarca", {1, 2, 3}}, {"cMarca", {3, 2, 1}},
+        {"Nume", {2, 1, 3}},   {"cMarca", {1, 2, 3}}, {"CNP", {3, 1, 2}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.field);
+        sortBy(w, s.field);
+        EXPECT_EQ(marcas(w->Employees()), s.marcas);
+    }
+    const auto rs = w->Employees();
+    // The definition travelled: captions, hidden fields, the tick box, widths, own properties.
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("cMarca"))->Caption(), QStringLiteral("Marca"));
+    EXPECT_FALSE(rs->Fields()->Item(QStringLiteral("Marca"))->Visible());
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Mark"))->DataType(), 11);
+    EXPECT_EQ(rs->Properties()->Item(Value(QStringLiteral("Eticheta")))->Value().toText(), QStringLiteral("adeverinte"));
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Nume"))->Properties()->Item(Value(QStringLiteral("DisplayWidth")))
+                  ->Value().toInt32(),
+              3000);
+    // The marks go on in the new recordset.
+    doubleClick(w, 1, 3);
+    EXPECT_EQ(marks(w), (QList<int>{1, 0, 0}));
+}
+
+TEST_F(AdevSortTest, TheCurrentColumnStaysAndAnEditIsKeptWithABeep) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    corvalt::flexgrid::FlexGrid* fx = w->persGrid()->hFlex();
+    fx->setCol(3);
+    sortBy(w, "cMarca");
+    EXPECT_EQ(fx->Col(), 3);
+    EXPECT_TRUE(w->persGrid()->Redraw());
+    // A row being edited: the sort only beeps.
+    const auto before = DBConn->Execute(QStringLiteral("SELECT Cod_Unit, Marca, Nume FROM pPerson WHERE Cod_Unit = 1"));
+    w->persGrid()->setDBDataSource(before);
+    before->MoveFirst();
+    before->Edit();
+    before->Fields()->Item(QStringLiteral("Nume"))->setValue(Value(QStringLiteral("Schimbat")));
+    ASSERT_NE(before->State(), 0);
+    lattora::SortGridByColumn(w->persGrid(), columnOf(w->persGrid(), "Nume"));
+    EXPECT_EQ(w->persGrid()->DBDataSource(), before) << "a pending edit keeps the recordset";
+    EXPECT_EQ(before->GetFldAsString(QStringLiteral("Nume")), QStringLiteral("Schimbat"));
+    EXPECT_TRUE(w->persGrid()->Redraw());
+}
+
+TEST_F(AdevSortTest, AStatementOfItsOwnWithOrderInANameAndAQuotedAlias) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    lattora::DBGrid* g = w->persGrid();
+    const auto rs = DBConn->Execute(QStringLiteral(
+        "SELECT Marca AS OrderNr, TRIM(Nume) AS \"Nume complet\" FROM pPerson WHERE Cod_Unit = 1 AND Nume <> "
+        "'x ORDER BY y' AND Marca IN (SELECT Marca FROM pPerson ORDER BY Marca LIMIT 3) ORDER BY Marca DESC"));
+    g->setDBDataSource(rs);
+    QApplication::processEvents();
+    lattora::SortGridByColumn(g, columnOf(g, "OrderNr"));
+    QList<int> got;
+    for (const auto& r = g->DBDataSource(); !r->Eof(); r->MoveNext()) got << r->GetFldAsLong(QStringLiteral("OrderNr"));
+    EXPECT_EQ(got, (QList<int>{1, 2, 3}));
+    lattora::SortGridByColumn(g, columnOf(g, "Nume complet"));
+    QStringList names;
+    for (const auto& r = g->DBDataSource(); !r->Eof(); r->MoveNext())
+        names << r->GetFldAsString(QStringLiteral("Nume complet"));
+    EXPECT_EQ(names, (QStringList{"Ionescu-Dumitrescu-Popovici", "Popescu", "Vasilescu"}));
+    // A statement the engine refuses leaves the grid drawing.
+    g->DBDataSource()->SetSQLStatement(QStringLiteral("SELECT Nope FROM Nowhere"));
+    EXPECT_THROW(lattora::SortGridByColumn(g, 0), corvalt::Error);
+    EXPECT_TRUE(g->Redraw());
+}
+
 }  // namespace
 }  // namespace adevtest
