@@ -49,12 +49,17 @@ bool frmAdevText::Init(int32_t days, const QDate& periodStart, const QDate& peri
 }
 
 QString frmAdevText::TextsSql() const {
+    return QStringLiteral("SELECT Descriere FROM pSetAdeverinte WHERE COALESCE(Tip, '') = '") +
+           DBUtils::QuoteSql(kind_) + QStringLiteral("'");
+}
+
+QString frmAdevText::Filled(const QString& text) const {
     const QString period = start_.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
                            end_.toString(QStringLiteral("dd.MM.yyyy"));
-    return QStringLiteral("SELECT REPLACE(REPLACE(Descriere, '@@perioada@@', '") + DBUtils::QuoteSql(period) +
-           QStringLiteral("'), '@@aNrFoiBoala@@', '") + QString::number(days_) +
-           QStringLiteral("') AS Descriere FROM pSetAdeverinte WHERE COALESCE(Tip, '') = '") +
-           DBUtils::QuoteSql(kind_) + QStringLiteral("'");
+    QString out = text;
+    out.replace(QStringLiteral("@@perioada@@"), period);
+    out.replace(QStringLiteral("@@aNrFoiBoala@@"), QString::number(days_));
+    return out;
 }
 
 bool frmAdevText::ShowPicker(QWidget* owner) {
@@ -88,6 +93,9 @@ void frmAdevText::FillGrid() {
                        QString());
     const int rows = xGrid->GetRowCount();
     const int textCol = std::max(1, xGrid->GetColIndex(QStringLiteral("Descriere")));
+    // The placeholders are filled here: the engines' case-blind text columns refuse a
+    // replacement inside the statement on one of them.
+    for (int r = 1; r <= rows; ++r) xGrid->SetCellValue(r, textCol, Filled(xGrid->GetCellValue(r, textCol)));
     xGrid->SetColWidth(textCol, 800);
     if (rows > 0) {
         xGrid->SetWordWrap(1, textCol, rows, textCol, true);

@@ -31,8 +31,10 @@ public:
     bool ShowPicker(QWidget* owner);
 
     corvalt::print::TabulorGrid* grid() const { return xGrid; }
-    // The statement of the texts.
+    // The statement of the texts, and a text with the period and the days written into
+    // its placeholders "@@perioada@@" and "@@aNrFoiBoala@@".
     QString TextsSql() const;
+    QString Filled(const QString& text) const;
 
 protected:
     void Actions_OnExecute(wfAction* action) override;
