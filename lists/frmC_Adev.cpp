@@ -63,12 +63,12 @@ QString AdevTemplateFolder() {
     return folder + QStringLiteral("Aplicatii/Corvalt/Corvalt/");
 }
 
-int InstallAdevTemplates(const QString& folder) {
+int InstallAdevTemplates(const QString& folder, const QString& source) {
     int written = 0;
     if (!QDir().mkpath(folder)) return 0;
     for (const AdevTemplate& t : kAdevTemplates) {
         const QString file = QLatin1String(t.name) + QStringLiteral(".ogl");
-        const QString built = QStringLiteral(":/certificates/templates/") + file;
+        const QString built = source + file;
         const QString target = folder + file;
         if (!QFile::exists(built) || QFile::exists(target)) continue;
         // Written beside the target first, so that a failed copy leaves no half file.

@@ -129,8 +129,11 @@ struct AdevTemplate {
 extern const AdevTemplate kAdevTemplates[9];
 // "<host folder>Aplicatii/Corvalt/Corvalt/".
 QString AdevTemplateFolder();
-// Copies each template built into the program into the folder where that file is
-// missing; a file there is never replaced. The number of files written.
-int InstallAdevTemplates(const QString& folder = AdevTemplateFolder());
+// The folder of the templates built into the program (resources).
+inline constexpr const char* kBuiltInAdevTemplates = ":/certificates/templates/";
+// Copies each template of `source` into `folder` where that file is missing; a file
+// there is never replaced (a unit's own edited template stays). The number written.
+int InstallAdevTemplates(const QString& folder = AdevTemplateFolder(),
+                         const QString& source = QLatin1String(kBuiltInAdevTemplates));
 
 }  // namespace lists

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -25,6 +26,8 @@
 #include "lists/tests/struct_pers_support.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/DBPersistEx.h"
+#include "shell/wfZorvexInterface.h"
+#include "platform/host/ZorvexWorkSpace.h"
 
 namespace adevtest {
 namespace {
@@ -837,6 +840,245 @@ TEST_F(AdevSortTest, AStatementOfItsOwnWithOrderInANameAndAQuotedAlias) {
     g->DBDataSource()->SetSQLStatement(QStringLiteral("SELECT Nope FROM Nowhere"));
     EXPECT_THROW(lattora::SortGridByColumn(g, 0), corvalt::Error);
     EXPECT_TRUE(g->Redraw());
+}
+
+
+TEST_F(AdevRunTest, TheDispatcherPicksTheBuilderOfTheTypeAndEdition) {
+    QTemporaryDir dir;
+    TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+    modApp::SetSynchronousExecLog(true);
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    mod_LsAdev::AdevFlags flags;
+    for (int n : {1, 2, 3, 15, 21}) flags.values[size_t(n - 1)] = true;
+    struct Case {
+        int edition;
+        int type;
+        const char* builder;
+        std::vector<int> flags;
+    };
+    const Case cases[] = {
+        {0, 0, "LsAdevSal", {2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 15, 21}},
+        {252, 0, "LsAdevSalClient", {}},
+        {0, 1, "LsAdevSan", {1}},
+        {252, 1, "LsAdevSanClient", {}},
+        {0, 4, "LsAdevSanatate2016", {3, 13, 14, 15}},
+        {0, 6, "LsAdevBazeCAS", {4, 5, 8, 6, 17}},
+        {252, 9, "LsAdevCovid", {}},
+        {0, 15, "", {}},
+        {0, -1, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition * 100 + c.type);
+        GCf_ModCReal = Value(int32_t(c.edition));
+        std::vector<int> taken;
+        EXPECT_EQ(mod_LsAdev::BuilderOf(c.type, &taken), QLatin1String(c.builder));
+        if (*c.builder) EXPECT_EQ(taken, c.flags);
+    }
+    // The call itself: the flags by their numbers, FormObj only during it, the trace.
+    GCf_ModCReal = Value(int32_t(0));
+    issued.clear();
+    mod_LsAdev::SelLsAdev(w, 2, 9, flags);
+    ASSERT_EQ(issued.size(), 1u);
+    EXPECT_EQ(issued[0].flags.size(), 17u);
+    EXPECT_TRUE(issued[0].flags[15]) << "flag 15 travels in the sixteenth place";
+    EXPECT_TRUE(issued[0].flags[16]);
+    EXPECT_TRUE(issued[0].flags[0]) << "flag 2 first";
+    EXPECT_FALSE(issued[0].flags[1]) << "flag 4";
+    EXPECT_EQ(mod_LsAdev::FormObj(), nullptr);
+    chooseAdev(w, 6);
+    mod_LsAdev::SelLsAdev(w, 2, 9, flags);
+    modApp::FlushExecLog();
+    QFile trace(TraceFile);
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(trace.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("FormObj.DBcb_AdevTip.ID0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("FormObj.DBcb_AdevTip.ID6")));
+    EXPECT_EQ(text.count(QStringLiteral("aNrAdev=9")), 1) << "type 6 traces its number, type 0 does not";
+    modApp::SetSynchronousExecLog(false);
+    TraceFile.clear();
+}
+
+TEST_F(AdevRunTest, ThePersonRecordHasARowPerCoInsuredPersonOfTheMonth) {
+    const char* const rows[] = {
+        "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InDecAsS) VALUES "
+        "(1, 2024, 5, 1, ' Popescu ', 'Ana', '6100101400011', 1)",
+        "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InDecAsS) VALUES "
+        "(1, 2024, 5, 1, 'Popescu', 'Dan', '5100101400012', 1)",
+        "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InDecAsS) VALUES "
+        "(1, 2024, 5, 1, 'Popescu', 'Nedeclarat', '5100101400013', 0)",
+        "INSERT INTO pArhPersIn (PersInId, Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InDecAsS) VALUES "
+        "(900, 1, 2024, 4, 2, 'Ionescu', 'Ioana', '6100101400014', 1)",
+        "UPDATE pPerson SET DataUnit = NULL WHERE Cod_Unit = 1 AND Marca = 3",
+    };
+    for (const char* r : rows) DBConn->Execute(QLatin1String(r));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    struct Seen {
+        QStringList coInsured;
+        QString hired;
+        QString birthPlace;
+        QString name;
+    };
+    std::vector<Seen> seen;
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) {
+        const auto rs = mod_LsAdev::GetRcsLsAdevSan();
+        Seen one;
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            one.coInsured << rs->GetFldAsString(QStringLiteral("PINume")) + QLatin1Char('/') +
+                                 rs->GetFldAsString(QStringLiteral("CNP_PersIn"));
+            one.hired = rs->GetFldAsString(QStringLiteral("DataUnit"));
+            one.birthPlace = rs->GetFldAsString(QStringLiteral("ln_loc"));
+            one.name = rs->GetFldAsString(QStringLiteral("Nume"));
+        }
+        seen.push_back(one);
+    });
+    key(w, Qt::Key_F3);
+    print(w);
+    ASSERT_EQ(seen.size(), 3u);
+    // In grid order: Ionescu (none declared this month), Popescu (two), Vasilescu (no hire date).
+    EXPECT_EQ(seen[0].coInsured, QStringList{QStringLiteral("/")});
+    EXPECT_EQ(seen[0].hired, QStringLiteral("15.09.2015"));
+    EXPECT_EQ(seen[1].coInsured,
+              (QStringList{QStringLiteral("Popescu Ana/6100101400011"), QStringLiteral("Popescu Dan/5100101400012")}));
+    EXPECT_EQ(seen[1].birthPlace, QStringLiteral("Voluntari"));
+    EXPECT_EQ(seen[1].name, QStringLiteral("Popescu Ion"));
+    EXPECT_EQ(seen[2].hired, QStringLiteral("__________"));
+    delete w;
+    QApplication::processEvents();
+    // In the archived month the co-insured persons come from the archive.
+    InArh = true;
+    GCf_L_s = 4;
+    w = open();
+    ASSERT_TRUE(w);
+    seen.clear();
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    print(w);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].coInsured, QStringList{QStringLiteral("Ionescu Ioana/6100101400014")});
+    InArh = false;
+    GCf_L_s = 5;
+}
+
+TEST_F(AdevTest, TheUnitBlockReadsTheUnitRowOfTheMonthInContext) {
+    DBConn->Execute(QStringLiteral("UPDATE ArhCFGCorvalt SET DenUnit = 'SC Exemplu (aprilie) SRL' WHERE CodNod = 1"));
+    for (bool archived : {false, true}) {
+        SCOPED_TRACE(archived);
+        InArh = archived;
+        GCf_L_s = archived ? 4 : 5;
+        for (int type : {0, 6, 7, 10, 3}) {
+            const auto rs = DBConn->Execute(mod_LsAdev::UnitBlockSql(type));
+            ASSERT_FALSE(rs->IsEmpty()) << type;
+            EXPECT_EQ(rs->GetFldAsString(QStringLiteral("denunit")),
+                      archived ? QStringLiteral("SC Exemplu (aprilie) SRL") : QStringLiteral("SC Exemplu Productie SRL"));
+            EXPECT_EQ(rs->GetFldAsString(QStringLiteral("reg")), QStringLiteral("J40/123/2005"));
+            rs->MoveNext();
+            EXPECT_TRUE(rs->Eof()) << "one row";
+        }
+    }
+    InArh = false;
+    GCf_L_s = 5;
+    const QString ten = mod_LsAdev::UnitBlockSql(10);
+    EXPECT_TRUE(ten.contains(QStringLiteral(", ra,")) && ten.contains(QStringLiteral("email")));
+    EXPECT_FALSE(mod_LsAdev::UnitBlockSql(8).contains(QStringLiteral(", ra,")));
+}
+
+TEST(AdevFormats, TheValuesEveryCertificateWritesAlike) {
+    EXPECT_EQ(mod_LsAdev::FormatDate(Value(corvalt::Date::fromYmd(2024, 5, 31))), QStringLiteral("31.05.2024"));
+    EXPECT_EQ(mod_LsAdev::FormatDate(Value(corvalt::Date::fromYmd(1900, 1, 1))), QString());
+    EXPECT_EQ(mod_LsAdev::FormatDate(Value::null()), QString());
+    EXPECT_EQ(mod_LsAdev::IssuerText(QStringLiteral(" spclep Voluntari ")), QStringLiteral(" VOLUNTARI"));
+    EXPECT_EQ(mod_LsAdev::IssuerText(QStringLiteral("SPCLEP Sector 1")), QStringLiteral(" SECTOR 1"));
+    EXPECT_EQ(mod_LsAdev::CountyText(3, QStringLiteral("Bucuresti")), QStringLiteral("3"));
+    EXPECT_EQ(mod_LsAdev::CountyText(0, QStringLiteral(" Cluj ")), QStringLiteral("Cluj"));
+    EXPECT_EQ(mod_LsAdev::BySex(0, QStringLiteral("domnul"), QStringLiteral("doamna")), QStringLiteral("domnul"));
+    EXPECT_EQ(mod_LsAdev::BySex(2, QStringLiteral("domnul"), QStringLiteral("doamna")), QStringLiteral("doamna"));
+    for (const auto& [type, kind] : std::vector<std::pair<int, const char*>>{
+             {0, "SAL"}, {1, "SAN"}, {4, "SAN"}, {10, "SAN"}, {8, ""}, {2, ""}})
+        EXPECT_EQ(mod_LsAdev::KindOfType(type), QLatin1String(kind)) << type;
+}
+
+TEST_F(AdevTest, PictureNamesStayInsideTheAntetFolder) {
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {{"semnatura_../x.bmp", "semnatura_x.bmp"}, {"semnatura_a/b.bmp", "semnatura_ab.bmp"},
+                          {"..\\..\\etc\\passwd", "etcpasswd"}, {"SemnaturaAdevSal_o'brien.bmp",
+                                                                     "SemnaturaAdevSal_o'brien.bmp"}};
+    QString folder;
+    wfZorvexInterface::Wrk().GetHostFolder(folder);
+    for (const Case& c : cases) {
+        EXPECT_EQ(mod_LsAdev::SafeFileName(QLatin1String(c.name)), QLatin1String(c.file)) << c.name;
+        const QString path = mod_LsAdev::AntetPath(QLatin1String(c.name));
+        EXPECT_TRUE(path.endsWith(QStringLiteral("Antet/") + QLatin1String(c.file))) << path.toStdString();
+        EXPECT_TRUE(path.startsWith(folder));
+    }
+    // A picture is used only when it can be read.
+    corvalt::print::TabulorGrid grid;
+    EXPECT_FALSE(mod_LsAdev::SetHeaderPictureIfUsable(&grid, QStringLiteral("antet.jpg")));
+    QDir().mkpath(mod_LsAdev::AntetPath(QString()));
+    QFile picture(mod_LsAdev::AntetPath(QStringLiteral("antet.jpg")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("not a picture, but readable");
+    picture.close();
+    EXPECT_TRUE(mod_LsAdev::PictureUsable(mod_LsAdev::AntetPath(QStringLiteral("antet.jpg"))));
+}
+
+TEST_F(AdevTest, TheStartUpCopyWritesMissingTemplatesOnly) {
+    QTemporaryDir source;
+    for (const char* name : {"AdeverintaVechime", "AdeverintaXXX"}) {
+        QFile f(source.filePath(QLatin1String(name) + QStringLiteral(".ogl")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("built ") + name);
+    }
+    const QString folder = lists::AdevTemplateFolder();
+    QDir().mkpath(folder);
+    QFile edited(folder + QStringLiteral("AdeverintaXXX.ogl"));
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("the unit's own");
+    edited.close();
+    EXPECT_EQ(lists::InstallAdevTemplates(folder, source.path() + QLatin1Char('/')), 1);
+    auto content = [&](const char* name) {
+        QFile f(folder + QLatin1String(name) + QStringLiteral(".ogl"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(content("AdeverintaVechime"), QByteArray("built AdeverintaVechime"));
+    EXPECT_EQ(content("AdeverintaXXX"), QByteArray("the unit's own"));
+    EXPECT_EQ(lists::InstallAdevTemplates(folder, source.path() + QLatin1Char('/')), 0);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("AdeverintaVechime.ogl.part")));
+}
+
+TEST_F(AdevTest, TheCertificatesSchemaObjects) {
+    auto one = [](const QString& sql) { return DBConn->Execute(sql)->Fields()->Item(0)->Value().toText(); };
+    EXPECT_EQ(one(QStringLiteral("SELECT AdeverintaRetinere(1)")), QStringLiteral("1-Sanatate;3-Retineri"));
+    EXPECT_EQ(one(QStringLiteral("SELECT AdeverintaRetinere(2)")), QString());
+    const QString view = one(QStringLiteral("SELECT AdeverintaRetinere(3)"));
+    EXPECT_EQ(view, QStringLiteral("V_CorvaltPrinting_AdevRetineri"));
+    DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit, Anul, Luna, Marca, Rata_Plat) VALUES (1, 2024, 5, 1, 150)"));
+    const auto withheld = DBConn->Execute(QStringLiteral("SELECT Cod_Unit, Anul, Luna, Marca, Suma, sex, nume, cnp FROM ") +
+                                          view + QStringLiteral(" WHERE Marca = 1"));
+    ASSERT_FALSE(withheld->IsEmpty());
+    EXPECT_EQ(withheld->GetFldAsLong(QStringLiteral("Suma")), 150);
+    EXPECT_EQ(withheld->GetFldAsString(QStringLiteral("nume")), QStringLiteral("Popescu Ion"));
+    EXPECT_EQ(withheld->GetFldAsString(QStringLiteral("cnp")), QStringLiteral("1800101400011"));
+    EXPECT_TRUE(DBConn->Execute(QStringLiteral("SELECT Tip, Descriere FROM pSetAdeverinte"))->IsEmpty());
+    for (const char* v : {"V_CorvaltPrinting_AllpExtensii", "V_CorvaltPrinting_AllpDatorii", "V_CorvaltPrinting_AllpCodDat",
+                          "V_CorvaltPrinting_AllpBenDat"})
+        EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(v))) << v;
+    // The month rows of both months, with every column of the month row.
+    const auto months = DBConn->Execute(QStringLiteral(
+        "SELECT Luna, COUNT(*) AS n, SUM(OreEfLuc) AS ore FROM V_CorvaltPrinting_AllpCorvalt WHERE Cod_Unit = 1 "
+        "GROUP BY Luna ORDER BY Luna"));
+    QStringList got;
+    for (; !months->Eof(); months->MoveNext())
+        got << months->GetFldAsString(QStringLiteral("Luna")) + QLatin1Char(':') + months->GetFldAsString(QStringLiteral("n"));
+    EXPECT_EQ(got, (QStringList{"4:3", "5:3"}));
+    EXPECT_EQ(stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("V_CorvaltPrinting_AllpCorvalt")).size(),
+              stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("pCorvalt")).size());
+    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaVechime", "AdeverintaSporNoapte", "AdeverintaSanatate2019",
+                          "AdeverintaXXX", "Corvalt_AdevCuTotal"})
+        EXPECT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
 }
 
 }  // namespace
