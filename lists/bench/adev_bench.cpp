@@ -16,6 +16,7 @@
 #include "pay/run/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
 
 namespace {
 
