@@ -19,6 +19,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/testing/TestDatabase.h"
 #include "lists/frmAdevText.h"
 #include "lists/frmC_Adev.h"
 #include "lists/mod_LsAdev.h"
@@ -1079,6 +1080,52 @@ TEST_F(AdevTest, TheCertificatesSchemaObjects) {
     for (const char* m : {"AdeverintaSanatate2016", "AdeverintaVechime", "AdeverintaSporNoapte", "AdeverintaSanatate2019",
                           "AdeverintaXXX", "Corvalt_AdevCuTotal"})
         EXPECT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
+}
+
+
+TEST_F(AdevRunTest, FailingQueriesAreReportedWithTheirNumber) {
+    // The window's own query: no window.
+    DBConn->Execute(stravon::testing::onPostgres() ? QStringLiteral("DROP TABLE pLocMunca CASCADE")
+                                                   : QStringLiteral("DROP TABLE pLocMunca"));
+    boxes.texts.clear();
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la initializarea Ofrm_Adev")))
+        << boxes.texts.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(modApp::WindowInstance(QLatin1String(lists::kAdevWindowName)), nullptr);
+}
+
+TEST_F(AdevRunTest, APersonRecordThatCannotBeReadIsReportedAndGivesNone) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    DBConn->Execute(QStringLiteral("DROP TABLE pPersIn"));
+    bool none = false;
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) {
+        const auto rs = mod_LsAdev::GetRcsLsAdevSan();
+        none = !rs;
+        EXPECT_TRUE(mod_LsAdev::StopsOn(rs));
+    });
+    box(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("1"));
+    print(w);
+    EXPECT_TRUE(none);
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::GetRcsLsAdevSan")));
+    EXPECT_TRUE(workspace()->statusText().isEmpty());
+}
+
+TEST_F(AdevRunTest, TheTextPageHeaderCarriesTheUnitsLines) {
+    GCf_AntetLinia = {Value(QStringLiteral("SC Test SRL")), Value(QStringLiteral("Str. Unu 1")), Value(QString()),
+                      Value(QStringLiteral("CUI RO1"))};
+    corvalt::print::TabulorGrid grid;
+    grid.SetHeaderFooterLines(5, 3);
+    QFont font(QStringLiteral("Arial"), 9);
+    mod_LsAdev::TextPageHeader(&grid, font);
+    QStringList lines;
+    const auto& h = grid.pageSetup().header;
+    for (size_t line = 0; line < h.size(); ++line)
+        for (size_t part = 0; part < h[line].size(); ++part)
+            if (!h[line][part].text.isEmpty()) lines << QStringLiteral("%1.%2 %3").arg(line + 1).arg(part + 1).arg(h[line][part].text);
+    EXPECT_EQ(lines, (QStringList{"1.1 SC Test SRL", "2.1 Str. Unu 1", "4.1 CUI RO1"}));
+    EXPECT_EQ(h[0][0].family, QStringLiteral("Arial"));
+    EXPECT_EQ(h[3][0].size, 9);
 }
 
 }  // namespace
