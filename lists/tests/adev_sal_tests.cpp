@@ -8,8 +8,10 @@
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
 #include "lists/AdevSalRecordsets.h"
+#include "lists/LsAdevSal.h"
 #include "lists/frmC_Adev.h"
 #include "lists/mod_LsAdev.h"
+#include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
 
 namespace adevsaltest {
@@ -119,7 +121,7 @@ TEST_F(AdevSalTest, TheEmployeeIsTheGridsCurrentRowDuringADispatch) {
     while (!w->Employees()->Eof() && w->Employees()->GetFldAsLong(QStringLiteral("Marca")) != 2) w->Employees()->MoveNext();
     mod_LsAdev::SelLsAdev(w, 2, 0, {});
     EXPECT_EQ(seen, QStringList{QStringLiteral("2")});
-    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), nullptr);
+    mod_LsAdev::RegisterLsAdevSal();
     delete w;
 }
 
@@ -131,6 +133,127 @@ TEST(AdevBanks, TheCertificatesBankNames) {
     const Case cases[] = {{1, "BancPost"}, {8, "B.R.D."}, {18, "CEC Bank"}, {19, ""}, {20, ""},
                           {21, ""},        {22, "Libra Bank"}, {23, "First Bank"}, {0, ""}, {24, ""}, {-1, ""}};
     for (const Case& c : cases) EXPECT_EQ(mod_LsAdev::GetNumeBancaAdev(c.code), QLatin1String(c.name)) << c.code;
+}
+
+
+class LsAdevSalTest : public AdevSalTest {
+protected:
+    void SetUp() override {
+        AdevSalTest::SetUp();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idAdev"), 6);
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDoarAdevSan"), 0);
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete w;
+        QApplication::processEvents();
+        AdevSalTest::TearDown();
+    }
+    lists::frmC_Adev* open() {
+        return qobject_cast<lists::frmC_Adev*>(openThrough("idAdev", lists::kAdevWindowName));
+    }
+    // The certificate of `marca` as the preview showed it: the cell dump.
+    QString certificate(lists::frmC_Adev* w, int marca, const QString& number = QStringLiteral("12")) {
+        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrAdev"))->setText(number);
+        const auto rs = w->Employees();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            if (rs->GetFldAsLong(QStringLiteral("Marca")) == marca) break;
+        const liststesting::Printed out = liststesting::PrintGrid(w->printGrid(1), false, [&] {
+            mod_LsAdev::SelLsAdev(w, marca, 0, flags);
+        });
+        EXPECT_EQ(out.previews, 1);
+        return out.cells;
+    }
+    mod_LsAdev::AdevFlags flags;
+};
+
+TEST_F(LsAdevSalTest, TheBodyOfAManEmployedWithHisBaseSalary) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    const QString cells = certificate(w, 1);
+    for (const char* expected : {
+             "R1 C2 R1C2:R1C65 L - |SC Exemplu Productie SRL|",
+             "R3 C2 R3C2:R3C32 L - |COD FISCAL RO1234567 R.C. J40/123/2005|",
+             "R7 C1 R7C1:R7C3 L B |Nr.|",
+             "R7 C4 R7C4:R7C13 R B |12|",
+             "R9 C1 R9C1:R9C65 C B |ADEVERINTA|",
+             "R11 C4 R11C4:R11C32 L - |Prin prezenta se adevereste ca D-nul|",
+             "R11 C33 R11C33:R11C64 C B |Popescu Ion|",
+             "R12 C5 R12C5:R12C17 C B |1800101400011|",
+             "R16 C49 R16C49:R16C65 L - |, este angajat la|",
+             "R17 C1 R17C1:R17C41 C B |SC Test SRL|",
+             "R18 C1 R18C1:R18C24 L - |cu un salariu de baza de|",
+             "R18 C25 R18C25:R18C32 R B |3000|",
+             "R19 C1 R19C1:R19C65 L - |Angajat cu contract pe perioada nedeterminata|",
+             "|Prezenta serveste sus-numitului la:|",
+         })
+        EXPECT_TRUE(cells.contains(QLatin1String(expected))) << expected << "\n" << cells.toStdString();
+    EXPECT_EQ(w->printGrid(1)->GetRowCount(), 0) << "the grid is cleared after the preview";
+}
+
+TEST_F(LsAdevSalTest, TheEdgeCasesOfTheBody) {
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET Sex = 1, codbanca = NULL, contpers = 'RO49AAAA' WHERE Marca = 2"));
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET TipContr = 4 WHERE Marca = 3 AND Anul = 2024 AND Luna = 5"));
+    struct Case {
+        const char* what;
+        int marca;
+        const char* update;
+        std::vector<int> flags;  // set, by the dispatcher's numbers
+        const char* number;
+        QStringList present;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"a woman", 2, "", {}, "12",
+         {"|Prin prezenta se adevereste ca D-na|", "|, este angajata la|", "|Prezenta serveste sus-numitei la:|"}, {}},
+        {"no employment contract", 3, "", {}, "12", {"|, a realizat venit la|"},
+         {"|cu un salariu de baza de|", "|, de la data de|"}},
+        {"without the salary", 1, "", {17}, "12", {"R17 C65 - C - |.|"}, {"|cu un salariu de baza de|"}},
+        {"a half up", 1, "UPDATE pCorvalt SET SalBaza = 2500.5 WHERE Marca = 1 AND Luna = 5", {}, "12",
+         {"R18 C25 R18C25:R18C32 R B |2501|"}, {}},
+        {"a half down", 1, "UPDATE pCorvalt SET SalBaza = 2499.5 WHERE Marca = 1 AND Luna = 5", {}, "12",
+         {"R18 C25 R18C25:R18C32 R B |2500|"}, {}},
+        {"both numbers' base", 1, "UPDATE pCorvalt SET SalBaza = 3000 WHERE Marca = 1 AND Luna = 5", {7}, "0",
+         {"R18 C25 R18C25:R18C32 R B |5000|"}, {"R7 C4 R7C4:R7C13 R B |0|"}},
+        {"no bank", 2, "", {8}, "12", {"|Banca: Fara banca IBAN: RO49AAAA|"}, {}},
+        {"a bank outside the table", 2, "UPDATE pPerson SET codbanca = 19 WHERE Marca = 2", {8}, "12",
+         {"|Banca:  IBAN: RO49AAAA|"}, {}},
+        {"work place and function", 1, "", {4, 5}, "12", {"|Locul de munca: ", "|Functia: INGINER|"}, {}},
+    };
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.update) DBConn->Execute(QLatin1String(c.update));
+        flags = {};
+        for (int n : c.flags) flags.values[size_t(n - 1)] = true;
+        const QString cells = certificate(w, c.marca, QLatin1String(c.number));
+        for (const QString& p : c.present) EXPECT_TRUE(cells.contains(p)) << p.toStdString() << "\n" << cells.toStdString();
+        for (const QString& a : c.absent) EXPECT_FALSE(cells.contains(a)) << a.toStdString();
+    }
+}
+
+TEST_F(LsAdevSalTest, SignersOfBothSidesAreSpacedFourRowsApart) {
+    DBConn->Execute(QStringLiteral("UPDATE CFGCorvalt SET Semn3 = 'Sef HR', NumeSemn3 = 'Pop Ana', Semn4 = 'Casier', "
+                                   "NumeSemn4 = 'Ilie Dan' WHERE CodNod = 1"));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    corvalt::print::TabulorGrid* g = w->signatures();
+    ASSERT_EQ(g->GetRowCount(), 4);
+    for (int r : {1, 2, 3}) g->SetCellValue(r, 1, QStringLiteral("1"));
+    g->SetCellValue(4, 4, QStringLiteral("1"));
+    const QString cells = certificate(w, 1);
+    auto rowOf = [&](const QString& text) {
+        const int at = cells.indexOf(QStringLiteral("|") + text + QStringLiteral("|"));
+        if (at < 0) return -1;
+        const int start = cells.lastIndexOf(QLatin1Char('\n'), at) + 1;
+        return cells.mid(start + 1, cells.indexOf(QLatin1Char(' '), start) - start - 1).toInt();
+    };
+    const int first = rowOf(QStringLiteral("Director"));
+    ASSERT_GT(first, 0) << cells.toStdString();
+    EXPECT_EQ(rowOf(QStringLiteral("Contabil sef")), first + 4);
+    EXPECT_EQ(rowOf(QStringLiteral("Sef HR")), first + 8);
+    EXPECT_EQ(rowOf(QStringLiteral("Casier")), first) << "the right side starts on the first row";
+    EXPECT_TRUE(cells.contains(QStringLiteral(" C40 R%1C40:R%1C65 L B |Casier|").arg(first)));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "data/testing/TestDatabase.h"
 #include "lists/frmAdevText.h"
 #include "lists/frmC_Adev.h"
+#include "lists/LsAdevSal.h"
 #include "lists/mod_LsAdev.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
@@ -65,6 +66,7 @@ protected:
         QApplication::processEvents();
         for (const char* b : {"LsAdevSal", "LsAdevListaCM", "LsAdevSan", "LsAdevSanatate2019", "LsAdevBazeCAS", "LsAdevSanatate2016"})
             mod_LsAdev::RegisterBuilder(QLatin1String(b), nullptr);
+        mod_LsAdev::RegisterLsAdevSal();
         mod_LsAdev::AdevServText.clear();
         GCf_L19 = 0;
         GCf_2023 = 0;

@@ -1,0 +1,367 @@
+// The salary certificate (type 0 outside client edition 252), drawn from code on the
+// window's Tabulor1: the page of 65 columns 10 wide, the unit's letterhead or the
+// header picture, the employee's identity, address and employment, the optional
+// lines, the purpose, and the signers of both sides (or the user's signature
+// picture). Every drawing step is passed over when it fails; a missing person row
+// draws nothing.
+#include <QFile>
+#include <QRegularExpression>
+#include <QFont>
+
+#include <cmath>
+
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "lists/AdevSalRecordsets.h"
+#include "lists/LsAdevSal.h"
+#include "lists/frmC_Adev.h"
+#include "lists/mod_LsAdev.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/value/Error.h"
+#include "platform/value/Regional.h"
+#include "shell/Globals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfZorvexInterface.h"
+
+#include <QLineEdit>
+
+using corvalt::Value;
+
+namespace mod_LsAdev {
+
+namespace {
+
+constexpr int kCols = 65;
+
+// Runs one drawing step; a failing one is passed over.
+template <class F>
+void step(F&& f) {
+    try {
+        f();
+    } catch (const corvalt::Error&) {
+    } catch (const std::exception&) {
+    }
+}
+
+struct Page {
+    corvalt::print::TabulorGrid* g;
+    QFont regular{QStringLiteral("Courier New"), 10};
+    QFont bold{QStringLiteral("Courier New"), 10, QFont::Bold};
+
+    void label(int row, int c1, int c2, const QString& text, int align = -1) const {
+        step([&] {
+            if (c2 > c1) g->SetCoveredCellsRowCol(row, c1, row, c2);
+            g->SetCellValue(row, c1, text);
+            if (align >= 0) g->SetCellAlignment(0, 0, row, c1, align);
+        });
+    }
+    void boldLabel(int row, int c1, int c2, const QString& text, int align = -1) const {
+        label(row, c1, c2, text, align);
+        step([&] { g->SetTextFont(0, row, c1, bold); });
+    }
+    // A filled-in value: merged, centred (numbers right-aligned), bold, underlined.
+    void value(int row, int c1, int c2, const QString& text, int align = 1) const {
+        boldLabel(row, c1, c2, text, align);
+        step([&] { g->SetBordersWidth(row, c1, row, c2, 4, 1); });
+    }
+};
+
+QString text(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field) {
+    return rs->GetFldAsString(QLatin1String(field)).trimmed();
+}
+
+// "dd/mm/yyyy" with the system's date separator; `empty` for no date.
+QString slashed(const Value& v, const QString& empty) {
+    if (v.isNull() || v.isEmpty() || v.toText().trimmed().isEmpty()) return empty;
+    const QString dotted = FormatDate(v);
+    if (dotted.isEmpty()) return empty;
+    QString out = dotted;
+    out.replace(QLatin1Char('.'), corvalt::Regional::current().dateSeparator);
+    return out;
+}
+
+bool employmentContract(const Value& tipContr) {
+    if (tipContr.isNull() || tipContr.isEmpty() || tipContr.toText().trimmed().isEmpty()) return false;
+    const int t = tipContr.toInt32();
+    return t <= 3 || t == 6 || t == 7 || t == 13;
+}
+
+// Half away from zero, no grouping.
+QString wholeLei(double amount) {
+    return QString::number(static_cast<long long>(amount < 0 ? -std::floor(-amount + 0.5) : std::floor(amount + 0.5)));
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void picture(corvalt::print::TabulorGrid* g, int row, int col, const QByteArray& bytes) {
+    step([&] {
+        g->SetCellAlignment(0, 0, row, col, 1);
+        g->SetCellKind(0, row, col, 52603);
+        g->SetCellPicture(row, col, bytes, 2);
+    });
+}
+
+void letterhead(Page& p) {
+    corvalt::print::TabulorGrid* g = p.g;
+    g->SetMargins(25, 50, 25, 50);
+    const auto unit = DBConn->Execute(UnitBlockSql(0));
+    if (unit->IsEmpty()) throw corvalt::Error(5, QStringLiteral("LsAdevSal"), QStringLiteral("no unit row"));
+    g->InsertRows(1, 6);
+    const int last = g->GetColCount();
+    for (int row : {1, 2, 4, 5}) step([&] { g->SetCoveredCellsRowCol(row, 2, row, last); });
+    step([&] { g->SetCoveredCellsRowCol(3, 2, 3, 32); });
+    const QString reg = unit->GetFldAsString(QStringLiteral("reg"));
+    p.label(1, 2, 2, unit->GetFldAsString(QStringLiteral("denunit")));
+    p.label(2, 2, 2, unit->GetFldAsString(QStringLiteral("adrloc")) + QStringLiteral(" STR. ") +
+                         unit->GetFldAsString(QStringLiteral("adrstr")) + QStringLiteral(", NR. ") +
+                         unit->GetFldAsString(QStringLiteral("adrnr")));
+    p.label(3, 2, 2, QStringLiteral("COD FISCAL ") + unit->GetFldAsString(QStringLiteral("codfiscal")) +
+                         (reg.isEmpty() ? QString() : QStringLiteral(" R.C. ") + reg));
+    p.label(4, 2, 2, QStringLiteral("TEL. ") + unit->GetFldAsString(QStringLiteral("telefon")) + QStringLiteral(" FAX. ") +
+                         unit->GetFldAsString(QStringLiteral("fax")) + QStringLiteral(" Email: ") +
+                         unit->GetFldAsString(QStringLiteral("email")));
+    const QByteArray logo = bytesOf(AntetPath(QStringLiteral("sigla_adevsal.bmp")));
+    if (!logo.isEmpty()) {
+        step([&] { g->SetCoveredCellsRowCol(1, 34, 5, last); });
+        picture(g, 1, 34, logo);
+    }
+}
+
+void body(Page& p, lists::frmC_Adev& w, const std::shared_ptr<stravon::DBRecordset>& rs, bool noSalary,
+          bool& salaryLine) {
+    const bool woman = rs->GetFldAsLong(QStringLiteral("Sex")) != 0;
+    const QString nr = WindowText(w, QStringLiteral("DBtx_NrAdev")).trimmed();
+    p.boldLabel(7, 1, 3, QStringLiteral("Nr."));
+    p.value(7, 4, 13, nr == QLatin1String("0") ? QString() : nr, 2);
+    p.boldLabel(7, 14, 14, QStringLiteral("/"), 1);
+    const QString ymd = w.findChild<zenthor::TextDate*>(QStringLiteral("TxDt_DataAdev"))->CDateYMD();
+    const QStringList parts = ymd.split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
+    p.value(7, 15, 24, parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString());
+    p.boldLabel(9, 1, kCols, QStringLiteral("ADEVERINTA"), 1);
+    step([&] {
+        QFont title = p.bold;
+        title.setPointSize(18);
+        p.g->SetTextFont(0, 9, 1, title);
+        p.g->SetRowHeight(9, 35);
+    });
+    p.label(11, 4, 32, QStringLiteral("Prin prezenta se adevereste ca ") + (woman ? QStringLiteral("D-na") : QStringLiteral("D-nul")));
+    p.value(11, 33, 64, rs->GetFldAsString(QStringLiteral("Nume")).left(30));
+    p.label(11, 65, 65, QStringLiteral(","), 1);
+    p.label(12, 1, 4, QStringLiteral("CNP"));
+    p.value(12, 5, 17, text(rs, "CNP"));
+    p.label(12, 18, 34, QStringLiteral(", act de identitate"));
+    p.value(12, 35, 38, modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false));
+    p.label(12, 39, 44, QStringLiteral("seria"), 1);
+    p.value(12, 45, 48, text(rs, "AI_Ser"));
+    p.label(12, 49, 53, QStringLiteral("nr."), 1);
+    p.value(12, 54, 64, text(rs, "AI_Nr"));
+    p.label(12, 65, 65, QStringLiteral(","), 1);
+    p.label(13, 1, 10, QStringLiteral("eliberat de"));
+    p.value(13, 11, 41, text(rs, "AI_Elib").toUpper());
+    p.label(13, 42, 52, QStringLiteral("la data de"), 1);
+    p.value(13, 53, 64, slashed(rs->Fields()->Item(QStringLiteral("AI_DatEl"))->Value(), QString()));
+    p.label(13, 65, 65, QStringLiteral(","), 1);
+    p.label(14, 1, 25, QStringLiteral("cu domiciliul in localitatea"));
+    p.value(14, 26, 64, text(rs, "Adr_Loc"));
+    p.label(14, 65, 65, QStringLiteral(","), 1);
+    p.label(15, 1, 6, QStringLiteral("strada"));
+    p.value(15, 7, 37, text(rs, "Adr_Str"));
+    p.label(15, 38, 42, QStringLiteral(", nr."));
+    p.value(15, 43, 50, text(rs, "Adr_Nr"));
+    p.label(15, 51, 56, QStringLiteral(", bloc"));
+    p.value(15, 57, 64, text(rs, "Adr_Bloc"));
+    p.label(15, 65, 65, QStringLiteral(","), 1);
+    p.label(16, 1, 6, QStringLiteral("apart."));
+    p.value(16, 7, 11, text(rs, "Adr_Ap"));
+    p.label(16, 12, 27, QStringLiteral(", judetul/sectorul"));
+    p.value(16, 28, 48, CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), text(rs, "Adr_Jud")));
+    const bool employed = employmentContract(rs->Fields()->Item(QStringLiteral("TipContr"))->Value());
+    const bool left = rs->GetFldAsLong(QStringLiteral("Plecat")) != 0;
+    p.label(16, 49, 65,
+            employed ? (left ? QStringLiteral(", a fost angajat") : QStringLiteral(", este angajat")) +
+                           (woman ? QStringLiteral("a") : QString()) + QStringLiteral(" la")
+                     : QStringLiteral(", a realizat venit la"));
+    p.value(17, 1, 41, GCf_DenUnit.toText().trimmed());
+    salaryLine = false;
+    if (employed) {
+        p.label(17, 42, 54, QStringLiteral(", de la data de"));
+        p.boldLabel(17, 55, 64, slashed(rs->Fields()->Item(QStringLiteral("DataUnit"))->Value(), QStringLiteral("  /  /    ")),
+                    1);
+        p.label(17, 65, 65, noSalary ? QStringLiteral(".") : QStringLiteral(","), 1);
+        if (!noSalary) {
+            p.label(18, 1, 24, QStringLiteral("cu un salariu de baza de"));
+            p.value(18, 25, 32, wholeLei(rs->Fields()->Item(QStringLiteral("SalBaza"))->Value().isNull()
+                                             ? 0
+                                             : rs->Fields()->Item(QStringLiteral("SalBaza"))->Value().toDouble()),
+                    2);
+            p.label(18, 34, 42, QStringLiteral("lei brut."));
+            salaryLine = true;
+        }
+    }
+}
+
+// A line of the optional block: inserted at r over the whole width.
+void line(Page& p, int& r, const QString& text) {
+    step([&] { p.g->InsertRows(r, 1); });
+    p.label(r, 1, kCols, text);
+    ++r;
+}
+
+void optionalLines(Page& p, lists::frmC_Adev& w, const std::shared_ptr<stravon::DBRecordset>& rs,
+                   const BuilderCall& call, bool salaryLine) {
+    auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
+    const bool woman = rs->GetFldAsLong(QStringLiteral("Sex")) != 0;
+    int r = salaryLine ? 19 : 18;
+    if (flag(2)) line(p, r, QStringLiteral("Locul de munca: ") + rs->GetFldAsString(QStringLiteral("den_locm")));
+    if (flag(3)) line(p, r, QStringLiteral("Functia: ") + rs->GetFldAsString(QStringLiteral("den_func")));
+    const int c = r;
+    line(p, r,
+         rs->GetFldAsLong(QStringLiteral("TipPerAnga")) == 0
+             ? QStringLiteral("Angajat cu contract pe perioada nedeterminata")
+             : QStringLiteral("Angajat cu contract pe perioada determinata pana la data: ") +
+                   slashed(rs->Fields()->Item(QStringLiteral("DataDurDet"))->Value(), QStringLiteral("  /  /    ")));
+    step([&] { p.g->SetRowHeight(c, 30); });
+    r = c + 1;
+    if (flag(6)) {
+        r = c + 2;
+        const QString code = rs->GetFldAsString(QStringLiteral("codbanca")).trimmed();
+        const QString bank = code.isEmpty() ? QStringLiteral("Fara banca") : GetNumeBancaAdev(code.toInt());
+        line(p, r, QStringLiteral("Banca: ") + bank + QStringLiteral(" IBAN: ") +
+                       rs->GetFldAsString(QStringLiteral("contpers")));
+    }
+    if (rs->GetFldAsLong(QStringLiteral("Plecat")) == 1) {
+        ++r;
+        line(p, r, QStringLiteral("Plecat din unitate cu data: ") +
+                       slashed(rs->Fields()->Item(QStringLiteral("dataplec"))->Value(), QString()));
+    }
+    ++r;
+    p.label(r, 4, 31, QStringLiteral("Prezenta serveste sus-numit") + (woman ? QStringLiteral("ei") : QStringLiteral("ului")) +
+                          QStringLiteral(" la:"));
+    ++r;
+    const QString serv = WindowText(w, QStringLiteral("Tx_Serv"));
+    step([&] {
+        p.g->SetCoveredCellsRowCol(r, 1, r + 1, kCols);
+        p.g->SetCellValue(r, 1, serv);
+        p.g->SetCellAlignment(0, 1, r, 1, 0);
+        p.g->AutoFitRows(r, 1, r + 1, kCols);
+        if (p.g->GetRowHeight(r) < p.g->GetRowHeight(r - 1)) p.g->SetRowHeight(r, p.g->GetRowHeight(r - 1));
+    });
+}
+
+void signatures(Page& p) {
+    corvalt::print::TabulorGrid* g = p.g;
+    step([&] {
+        const int gap = g->GetRowCount() + 1;
+        g->InsertRows(gap, 1);
+        g->SetRowHeight(gap, 40);
+        g->InsertRows(gap + 1, 20);
+    });
+    const int first = g->GetRowCount() - 19;
+    LoadAdevSemnaturi();
+    int counter[2] = {first, first};
+    bool any = false;
+    for (int k = 0; k < 5; ++k)
+        for (int side = 0; side < 2; ++side) {
+            const QString capacity = AdevSemnaturi[size_t(side)][1][size_t(k)].trimmed();
+            if (capacity.isEmpty()) continue;
+            any = true;
+            const int c = side == 0 ? 1 : 40;
+            const int s = counter[side];
+            p.boldLabel(s, c, c + 25, capacity);
+            p.boldLabel(s + 1, c, c + 17, AdevSemnaturi[size_t(side)][0][size_t(k)]);
+            step([&] {
+                g->SetCellAlignment(0, 1, s + 1, c, 0);
+                g->SetCoveredCellsRowCol(s + 1, c + 18, s + 3, c + 25);
+                g->AutoFitRows(s, 1, s + 1, g->GetColCount());
+            });
+            QString file = capacity;
+            file.replace(QLatin1Char(' '), QLatin1Char('_'));
+            const QByteArray bytes = bytesOf(AntetPath(QStringLiteral("semnatura_") + file + QStringLiteral(".bmp")));
+            if (!bytes.isEmpty()) picture(g, s + 1, c + 18, bytes);
+            counter[side] += 4;
+        }
+    const int from = std::max(counter[0], counter[1]);
+    step([&] {
+        if (from <= g->GetRowCount()) g->DeleteRows(from, g->GetRowCount());
+    });
+    if (!any) {
+        QString account;
+        step([&] { account = wfZorvexInterface::GetUserName().Account; });
+        const QByteArray bytes =
+            bytesOf(AntetPath(QStringLiteral("SemnaturaAdevSal_") + account + QStringLiteral(".bmp")));
+        if (!bytes.isEmpty()) {
+            step([&] {
+                const int at = g->GetRowCount() + 1;
+                g->InsertRows(at, 10);
+                g->SetCoveredCellsRowCol(at, 3, at + 9, 24);
+                g->SetCellKind(0, at, 3, 52603);
+                g->SetCellPicture(at, 3, bytes, 2);
+            });
+        }
+    }
+}
+
+}  // namespace
+
+QString WindowText(lists::frmC_Adev& w, const QString& name) {
+    if (auto* line = w.findChild<QLineEdit*>(name)) return line->text();
+    if (auto* box = w.findChild<fernholt::DBTextBox*>(name)) return box->Text();
+    return QString();
+}
+
+void LsAdevSal(lists::frmC_Adev& w, const BuilderCall& call) {
+    auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
+    Page p;
+    p.g = w.printGrid(1);
+    corvalt::print::TabulorGrid* g = p.g;
+    g->Clear(3);
+    g->SetLandscape(false);
+    const auto rs = GetRcsLsAdevSal(flag(5) ? -1 : 0);
+    if (!rs || rs->IsEmpty()) return;
+    modLsUtils::EnableGridCommands(g, false);
+    const bool headerPicture = SetHeaderPictureIfUsable(g, QStringLiteral("antet_adevsal.bmp"), 1);
+    g->SetBatchDraw(true);
+    step([&] {
+        g->HideCols(0, 0, true);
+        g->HideRows(0, 0, true);
+        g->SetMargins(25, 120, 25, 50);
+        g->SetTextFont(3, 0, 0, p.regular);
+        g->SetCellAlignment(3, 1, 0, 0, 8);
+        g->InsertCols(g->GetColCount() + 1, kCols);
+        g->SetColWidth(-1, 10);
+        g->InsertRows(g->GetRowCount() + 1, 17);
+        g->SetRowHeight(-1, 25);
+    });
+    if (!headerPicture) {
+        try {
+            letterhead(p);
+        } catch (const corvalt::Error&) {
+            // No unit row: the certificate is abandoned without a message.
+            g->SetBatchDraw(false);
+            return;
+        }
+    }
+    bool salaryLine = false;
+    body(p, w, rs, flag(12), salaryLine);
+    optionalLines(p, w, rs, call, salaryLine);
+    signatures(p);
+    step([&] { g->SetHeaderText(1, 2, QString(), 8, false); });
+    g->SetBatchDraw(false);
+    g->PrintPreview(2);
+    modLsUtils::ClearListGrid(g);
+}
+
+void RegisterLsAdevSal() {
+    RegisterBuilder(QStringLiteral("LsAdevSal"), &LsAdevSal);
+}
+
+namespace {
+const bool registered = (RegisterLsAdevSal(), true);
+}
+
+}  // namespace mod_LsAdev
