@@ -254,7 +254,7 @@ QString RcsVenSql(int16_t perPerson, int32_t year, int32_t month, int16_t withou
 }
 
 std::shared_ptr<stravon::DBRecordset> RcsVen(int16_t perPerson, int32_t year, int32_t month, int16_t withoutBonus,
-                                             int32_t marca) {
+                                             int32_t marca, bool quiet) {
     QString sql;
     try {
         const int32_t m = marca >= 0 ? marca : currentMarca();
@@ -264,7 +264,7 @@ std::shared_ptr<stravon::DBRecordset> RcsVen(int16_t perPerson, int32_t year, in
     } catch (const corvalt::Error& err) {
         const QString detail = QString::number(err.number()) + QStringLiteral(" - ") + err.description();
         Host().logError(QStringLiteral("Eroare la obtienerea recordset-ului mod_LsAdev::RcsVen()"), detail);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtienerea veniturilor ..."), detail, 0, QString());
+        if (!quiet) wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtienerea veniturilor ..."), detail, 0, QString());
         return nullptr;
     }
 }

@@ -24,8 +24,9 @@ std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevSal(int16_t otherNumbers, int3
 // `perPerson` non-zero sums by the person's CNP; `year` and `month` both non-zero
 // choose one month; `withoutBonus` -1 leaves the non-taxable bonuses out of CastigNet.
 // Null after a reported failure.
+// `quiet` logs a failure without the message box (shown once per certificate).
 std::shared_ptr<stravon::DBRecordset> RcsVen(int16_t perPerson, int32_t year, int32_t month, int16_t withoutBonus,
-                                             int32_t marca = -1);
+                                             int32_t marca = -1, bool quiet = false);
 // The statements, for the trace and the tests.
 QString GetRcsLsAdevSalSql(int16_t otherNumbers, int32_t marca);
 QString RcsVenSql(int16_t perPerson, int32_t year, int32_t month, int16_t withoutBonus, int32_t marca,

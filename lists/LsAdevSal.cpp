@@ -14,6 +14,14 @@
 #include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "data/DBFields.h"
+#include "data/DBField.h"
+#include "data/Dialect.h"
+#include "controls/bound/DBCheckBox.h"
+#include "shell/modGenerals.h"
+#include <QRadioButton>
+#include <functional>
+#include <optional>
 #include "lists/AdevSalRecordsets.h"
 #include "lists/LsAdevSal.h"
 #include "lists/frmC_Adev.h"
@@ -306,6 +314,377 @@ void signatures(Page& p) {
     }
 }
 
+
+// ---- the income table
+
+// A number as the system writes it: its decimal separator, no grouping, no fixed decimals.
+QString plain(double v) {
+    QString t = QString::number(v, 'f', 4);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) {
+        const bool dot = t.endsWith(QLatin1Char('.'));
+        t.chop(1);
+        if (dot) break;
+    }
+    if (t == QLatin1String("-0")) t = QStringLiteral("0");
+    t.replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
+    return t;
+}
+
+double number(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field) {
+    const Value v = rs->Fields()->Item(QLatin1String(field))->Value();
+    return v.isNull() || v.isEmpty() ? 0 : v.toDouble();
+}
+
+bool isNull(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field) {
+    const Value v = rs->Fields()->Item(QLatin1String(field))->Value();
+    return v.isNull() || v.isEmpty();
+}
+
+struct Block {
+    QStringList head;      // rows 1 to 3 (one text: merged over the three rows)
+    int cols = 6;
+    int firstWidth = 10;
+    int widenTo = 6;       // the grid is widened to start + widenTo columns
+    bool amount = true;    // amounts have a total, days none
+    int headAlign = 1;
+    std::function<QString(const std::shared_ptr<stravon::DBRecordset>&)> text;  // days blocks
+    std::function<std::optional<double>(const std::shared_ptr<stravon::DBRecordset>&)> value;  // amount blocks
+    int start = 0;
+    double total = 0;
+};
+
+std::optional<double> field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
+    if (isNull(rs, name)) return std::nullopt;
+    return number(rs, name);
+}
+
+std::vector<Block> blocksFor(const BuilderCall& call, int probe) {
+    auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
+    const bool ed255 = GCf_ModCReal.isNull() || GCf_ModCReal.isEmpty() ? false : GCf_ModCReal.toInt32() == 255;
+    std::vector<Block> b;
+    auto amount = [&](const char* head, std::function<std::optional<double>(const std::shared_ptr<stravon::DBRecordset>&)> v,
+                      int firstWidth = 10) {
+        Block k;
+        k.head = {QLatin1String(head)};
+        k.firstWidth = firstWidth;
+        k.value = std::move(v);
+        b.push_back(k);
+    };
+    auto of = [](const char* f) { return [f](const std::shared_ptr<stravon::DBRecordset>& rs) { return field(rs, f); }; };
+    // The four blocks that always stand: month and year are drawn apart.
+    amount("Venit brut", of("CastigBrut"));
+    if (ed255 && !flag(9))
+        amount("Venit net", [](const std::shared_ptr<stravon::DBRecordset>& rs) -> std::optional<double> {
+            return number(rs, "CastigNet") - number(rs, "Retineri");
+        });
+    else
+        amount("Venit net", of("CastigNet"));
+    if (flag(1)) amount("Tichete de masa", of("valtichmasa"));
+    if (flag(10)) amount("Tichete cadou/ vacanta", of("ValTichCadou"));
+    if (flag(17)) amount("Beneficii*", of("Beneficii"), 24);
+    if (flag(16)) amount("Diferenta rest plata", of("Difrestplata"));
+    if (flag(9)) {
+        amount("Retinut", of("Retineri"));
+        amount("Rest plata", [](const std::shared_ptr<stravon::DBRecordset>& rs) -> std::optional<double> {
+            return number(rs, "CastigNet") - number(rs, "Retineri");
+        });
+    }
+    if (flag(1) || flag(10) || flag(17) || flag(16) || flag(9) || probe == 1) {
+        const bool benefits = flag(17);
+        amount("Venit total", [benefits](const std::shared_ptr<stravon::DBRecordset>& rs) -> std::optional<double> {
+            return number(rs, "CastigNet") + number(rs, "valtichmasa") + number(rs, "ValTichCadou") +
+                   number(rs, "Difrestplata") + (benefits ? number(rs, "Beneficii") : 0);
+        });
+    }
+    if (flag(14)) {
+        amount("Baza CAS", of("baza_cicas"));
+        amount("CAS", of("cicas"));
+        amount("Baza CASS", [](const std::shared_ptr<stravon::DBRecordset>& rs) {
+            return rs->Fields()->Item(QStringLiteral("baza_ciass")) ? field(rs, "baza_ciass") : field(rs, "Baza_CiAsS");
+        });
+        amount("CASS", of("ciass"));
+        amount("Venit BC", of("venitbc"));
+        amount("Impozit", of("impozit"));
+    }
+    if (flag(11)) {
+        amount("Baza somaj", of("Baza_CiSom"));
+        amount("Baza CAM", of("Baza_CAsM"));
+    }
+    auto days = [&](QStringList head, int cols, int firstWidth, int widenTo,
+                    std::function<QString(const std::shared_ptr<stravon::DBRecordset>&)> t, int headAlign = 1) {
+        Block k;
+        k.head = std::move(head);
+        k.cols = cols;
+        k.firstWidth = firstWidth;
+        k.widenTo = widenTo;
+        k.amount = false;
+        k.text = std::move(t);
+        k.headAlign = headAlign;
+        b.push_back(k);
+    };
+    auto whole = [](const char* f) {
+        return [f](const std::shared_ptr<stravon::DBRecordset>& rs) {
+            return isNull(rs, f) ? QString() : QString::number(rs->GetFldAsLong(QLatin1String(f)));
+        };
+    };
+    if (flag(7) && !flag(13))
+        days({QStringLiteral("Zile lucrate"), QStringLiteral(" /stagiu/ "), QStringLiteral("lucratoare")}, 9, 18, 8,
+             [ed255](const std::shared_ptr<stravon::DBRecordset>& rs) {
+                 const long long worked = rs->GetFldAsLong(ed255 ? QStringLiteral("ZileReal") : QStringLiteral("Zile"));
+                 const QString norm = rs->GetFldAsString(QStringLiteral("zinorm"));
+                 if (worked + rs->GetFldAsLong(QStringLiteral("ZileBoala")) > 0)
+                     return QString::number(worked) + QLatin1Char('/') +
+                            QString::number(rs->GetFldAsLong(QStringLiteral("ZileContrib"))) + QLatin1Char('/') +
+                            QString::number(rs->GetFldAsLong(QStringLiteral("zinorm")));
+                 return QStringLiteral("0/0/") + (norm.isEmpty() ? QString() : QString::number(rs->GetFldAsLong(QStringLiteral("zinorm"))));
+             });
+    if (flag(13)) {
+        days({QStringLiteral("Zile"), QStringLiteral("lucrate")}, 5, 18, 4, whole("Zile"));
+        days({QStringLiteral("Zile"), QStringLiteral("stagiu")}, 5, 18, 4, whole("ZileContrib"));
+        days({QStringLiteral("Zile"), QStringLiteral("in luna")}, 5, 18, 5, whole("zinorm"));
+    }
+    if (flag(8)) {
+        days({QStringLiteral("ZileCM"), QStringLiteral("Pl/Cal")}, 5, 15, 5,
+             [](const std::shared_ptr<stravon::DBRecordset>& rs) {
+                 return QString::number(rs->GetFldAsLong(QStringLiteral("zboala"))) + QLatin1Char('/') +
+                        QString::number(rs->GetFldAsLong(QStringLiteral("zboala_cal")));
+             });
+        days({QStringLiteral("Zile CO")}, 4, 10, 4, whole("zconc"), 2);
+        days({QStringLiteral("Zile"), QStringLiteral("Lipsa")}, 4, 14, 4, whole("zlipsa"));
+    }
+    int start = 25;
+    for (Block& k : b) {
+        k.start = start;
+        start += k.cols;
+    }
+    return b;
+}
+
+int numberOf(lists::frmC_Adev& w, const QString& box) {
+    bool ok = false;
+    const int n = WindowText(w, box).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool selected(lists::frmC_Adev& w, int i) {
+    auto* o = w.findChild<QRadioButton*>(QStringLiteral("OptBut_Venituri(%1)").arg(i));
+    return o && o->isChecked();
+}
+
+}  // namespace
+
+void SetAdevColHeader(corvalt::print::TabulorGrid* g, const QFont& font, int row, int col, const QString& text,
+                      int width) {
+    for (int c = col; c < col + width; ++c) g->SetColWidth(c, 10);
+    g->SetCellValue(row, col, text);
+    g->SetCoveredCellsRowCol(row, col, row + 2, col + width - 1);
+    g->SetTextFont(0, row, col, font);
+    g->SetCellAlignment(0, 0, row, col, 1);
+    g->SetBordersWidth(row, col, row, col + width - 1, 2, 1);
+    g->SetBordersWidth(row, col, row + 2, col + width - 1, 3, 1);
+    g->SetBordersWidth(row, col, row + 2, col + width - 1, 4, 1);
+}
+
+void IncomeTable(lists::frmC_Adev& w, corvalt::print::TabulorGrid* g, const BuilderCall& call, int probe) {
+    auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
+    const QFont regular(QStringLiteral("Courier New"), 10);
+    const QFont boldFont(QStringLiteral("Courier New"), 10, QFont::Bold);
+    const QFont small(QStringLiteral("Courier New"), 8);
+    std::vector<Block> blocks = blocksFor(call, probe);
+    const int n = numberOf(w, QStringLiteral("DBtx_NrL"));
+    auto append = [&](int rows) {
+        const int at = g->GetRowCount() + 1;
+        step([&] { g->InsertRows(at, rows); });
+        return at;
+    };
+    // 1. The introduction.
+    bool intro = false;
+    if ((selected(w, 0) || selected(w, 2)) && (n > 0 || selected(w, 2))) {
+        const int r = append(2);
+        step([&] {
+            g->SetCoveredCellsRowCol(r, 1, r + 1, kCols);
+            g->SetCellValue(r, 1, QStringLiteral("In perioada mai jos mentionata a realizat urmatoarele venituri:"));
+            g->SetCellAlignment(0, 0, r, 1, 0);
+            g->SetCellAlignment(0, 1, r, 1, 4);
+            g->SetTextFont(0, r, 1, boldFont);
+        });
+        intro = true;
+    } else if (selected(w, 1)) {
+        const int r = append(2);
+        intro = true;
+        bool ok = false;
+        const int m = WindowText(w, QStringLiteral("dbTxLuna")).trimmed().toInt(&ok);
+        if (ok)
+            step([&] {
+                g->SetCoveredCellsRowCol(r, 1, r + 1, kCols);
+                g->SetCellValue(r, 1, QStringLiteral("Mentionam ca in luna ") +
+                                          modGenerals::GetMonthName(int16_t(m), false, 0, 10).trimmed() +
+                                          QStringLiteral(", anul ") + WindowText(w, QStringLiteral("dbTxAnul")) +
+                                          QStringLiteral(" a realizat urmatoarele venituri:"));
+                g->SetCellAlignment(0, 0, r, 1, 0);
+                g->SetCellAlignment(0, 1, r, 1, 4);
+                g->SetTextFont(0, r, 1, boldFont);
+            });
+    }
+    // 2. The head.
+    const int h = append(3);
+    if (intro) {
+        auto fixed = [&](int c1, int c2, const QString& text, bool leftBorder) {
+            step([&] {
+                g->SetCellValue(h, c1, text);
+                g->SetCoveredCellsRowCol(h, c1, h + 2, c2);
+                g->SetTextFont(0, h, c1, boldFont);
+                g->SetCellAlignment(0, 0, h, c1, 1);
+                g->SetBordersWidth(h, c1, h, c2, 2, 1);
+                g->SetBordersWidth(h, c1, h + 2, c2, 3, 1);
+                g->SetBordersWidth(h, c1, h + 2, c2, 4, 1);
+                if (leftBorder) g->SetBordersWidth(h, c1, h + 2, c2, 1, 1);
+            });
+        };
+        step([&] { g->SetColWidth(1, 18); });
+        fixed(1, 8, QStringLiteral("Luna"), true);
+        fixed(9, 12, QStringLiteral("Anul"), false);
+        for (Block& k : blocks) {
+            step([&] {
+                if (g->GetColCount() < k.start + k.widenTo) g->InsertCols(g->GetColCount() + 1, k.start + k.widenTo - g->GetColCount());
+            });
+            const int last = k.start + k.cols - 1;
+            if (k.amount) {
+                step([&] { SetAdevColHeader(g, boldFont, h, k.start, k.head.value(0), k.cols); });
+            } else {
+                step([&] {
+                    for (int c = k.start; c <= last; ++c) g->SetColWidth(c, 10);
+                    if (k.head.size() == 1) {
+                        g->SetCellValue(h, k.start, k.head[0]);
+                        g->SetCoveredCellsRowCol(h, k.start, h + 2, last);
+                        g->SetCellAlignment(0, 0, h, k.start, k.headAlign);
+                    } else {
+                        g->SetCellValue(h, k.start, k.head[0]);
+                        g->SetCoveredCellsRowCol(h, k.start, h + 1, last);
+                        g->SetCellValue(h + 2, k.start, k.head[1]);
+                        g->SetCoveredCellsRowCol(h + 2, k.start, h + 2, last);
+                        g->SetCellAlignment(0, 0, h, k.start, 1);
+                        g->SetCellAlignment(0, 0, h + 2, k.start, 1);
+                        g->SetTextFont(0, h + 2, k.start, boldFont);
+                    }
+                    g->SetTextFont(0, h, k.start, boldFont);
+                    g->SetBordersWidth(h, k.start, h, last, 2, 1);
+                    g->SetBordersWidth(h, k.start, h + 2, last, 3, 1);
+                    g->SetBordersWidth(h + 2, k.start, h + 2, last, 4, 1);
+                });
+            }
+            step([&] { g->SetColWidth(k.start, k.firstWidth); });
+        }
+    } else {
+        for (Block& k : blocks)
+            step([&] {
+                if (g->GetColCount() < k.start + k.widenTo) g->InsertCols(g->GetColCount() + 1, k.start + k.widenTo - g->GetColCount());
+            });
+    }
+    // 3. The period.
+    const int working = GCf_A_s * 12 + GCf_L_s;
+    int first = 0, last = 0;
+    if (selected(w, 0)) {
+        const bool including = w.findChild<fernholt::DBCheckBox*>(QStringLiteral("ck_IncLC")) &&
+                               w.findChild<fernholt::DBCheckBox*>(QStringLiteral("ck_IncLC"))->Value() != 0;
+        first = including ? working - n + 1 : working - n;
+        last = including ? working : working - 1;
+    } else if (selected(w, 1)) {
+        first = last = numberOf(w, QStringLiteral("dbTxAnul")) * 12 + numberOf(w, QStringLiteral("dbTxLuna"));
+    } else if (selected(w, 2)) {
+        first = numberOf(w, QStringLiteral("dbTxAnul_dela")) * 12 + numberOf(w, QStringLiteral("dbTxLuna_dela"));
+        last = numberOf(w, QStringLiteral("dbTxAnul_panala")) * 12 + numberOf(w, QStringLiteral("dbTxLuna_panala"));
+    }
+    // 4. The months, latest first.
+    bool failed = false;
+    double grossTotal = 0;
+    const int16_t perPerson = flag(4) ? -1 : 0;
+    const int16_t withoutBonus = flag(15) ? -1 : 0;
+    for (int m = last; m >= first && m > 0; --m) {
+        int year = m / 12, month = m % 12;
+        if (month == 0) {
+            --year;
+            month = 12;
+        }
+        const auto rs = RcsVen(perPerson, year, month, withoutBonus, -1, failed);
+        if (!rs) {
+            failed = true;
+            continue;
+        }
+        if (rs->IsEmpty()) continue;
+        const int r = append(1);
+        auto cell = [&](int c1, int c2, const QString& text, bool leftBorder) {
+            step([&] {
+                g->SetCellValue(r, c1, text);
+                if (c2 > c1) g->SetCoveredCellsRowCol(r, c1, r, c2);
+                g->SetCellAlignment(0, 0, r, c1, 2);
+                g->SetTextFont(0, r, c1, regular);
+                g->SetBordersWidth(r, c1, r, c2, 3, 1);
+                g->SetBordersWidth(r, c1, r, c2, 4, 1);
+                if (leftBorder) g->SetBordersWidth(r, c1, r, c2, 1, 1);
+            });
+        };
+        cell(1, 8, modGenerals::GetMonthName(int16_t(month), false, 0, 10), true);
+        step([&] { g->SetCellAlignment(0, 0, r, 1, 0); });
+        cell(9, 12, QString::number(year), false);
+        for (Block& k : blocks) {
+            if (k.amount) {
+                const std::optional<double> v = k.value(rs);
+                // An empty month value counts as 0 in the total.
+                k.total += v.value_or(0);
+                cell(k.start, k.start + k.cols - 1, v ? plain(*v) : QString(), false);
+            } else {
+                cell(k.start, k.start + k.cols - 1, k.text(rs), false);
+            }
+        }
+        grossTotal += number(rs, "CastigBrut");
+    }
+    (void)grossTotal;
+    // 5. The total row.
+    if (first < last) {
+        const int r = append(1);
+        step([&] {
+            g->SetCellValue(r, 1, QStringLiteral("T O T A L "));
+            g->SetCoveredCellsRowCol(r, 1, r, 12);
+            g->SetCellAlignment(0, 0, r, 1, 2);
+            g->SetBordersWidth(r, 1, r, 12, 1, 1);
+            g->SetBordersWidth(r, 1, r, 12, 3, 1);
+            g->SetBordersWidth(r, 1, r, 12, 4, 1);
+        });
+        for (Block& k : blocks) {
+            if (!k.amount) continue;
+            const int c2 = k.start + k.cols - 1;
+            // The benefits total is the exact sum, rounded once to a whole number (halves to even).
+            const double total = k.head.value(0) == QLatin1String("Beneficii*") ? std::nearbyint(k.total) : k.total;
+            step([&] {
+                g->SetCellValue(r, k.start, plain(total));
+                g->SetCoveredCellsRowCol(r, k.start, r, c2);
+                g->SetCellAlignment(0, 0, r, k.start, 2);
+                g->SetBordersWidth(r, k.start, r, c2, 3, 1);
+                g->SetBordersWidth(r, k.start, r, c2, 4, 1);
+            });
+        }
+        // 6. The benefits footnote.
+        if (flag(17)) {
+            const int f = append(1);
+            step([&] {
+                g->SetRowHeight(f, 40);
+                g->SetCoveredCellsRowCol(f, 1, f, g->GetColCount());
+                g->SetTextFont(0, f, 1, small);
+                g->SetCellValue(f, 1, QStringLiteral("*Beneficii: sume acordate pentru mobilitate, hrana, chirie, turism, "
+                                                     "pensie facultativa, asigurare sanatate privata, telemunca, sport, "
+                                                     "diurna, educatie"));
+                g->SetCellAlignment(0, 0, f, 1, 0);
+                g->SetCellAlignment(0, 1, f, 1, 4);
+                g->SetBordersWidth(f, 1, f, g->GetColCount(), 1, 1);
+                g->SetBordersWidth(f, 1, f, g->GetColCount(), 3, 1);
+                g->SetBordersWidth(f, 1, f, g->GetColCount(), 4, 1);
+            });
+        }
+    }
+}
+
+namespace {
 }  // namespace
 
 QString WindowText(lists::frmC_Adev& w, const QString& name) {
@@ -325,6 +704,9 @@ void LsAdevSal(lists::frmC_Adev& w, const BuilderCall& call) {
     if (!rs || rs->IsEmpty()) return;
     modLsUtils::EnableGridCommands(g, false);
     const bool headerPicture = SetHeaderPictureIfUsable(g, QStringLiteral("antet_adevsal.bmp"), 1);
+    // A unit that wants the total income column has the object.
+    int probe = 0;
+    step([&] { probe = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_AdevCuTotal")) ? 1 : 0; });
     g->SetBatchDraw(true);
     step([&] {
         g->HideCols(0, 0, true);
@@ -349,6 +731,7 @@ void LsAdevSal(lists::frmC_Adev& w, const BuilderCall& call) {
     bool salaryLine = false;
     body(p, w, rs, flag(12), salaryLine);
     optionalLines(p, w, rs, call, salaryLine);
+    if (!flag(12)) IncomeTable(w, g, call, probe);
     signatures(p);
     step([&] { g->SetHeaderText(1, 2, QString(), 8, false); });
     g->SetBatchDraw(false);

@@ -5,6 +5,11 @@
 
 #include "lists/mod_LsAdev.h"
 
+class QFont;
+namespace corvalt::print {
+class TabulorGrid;
+}
+
 namespace mod_LsAdev {
 
 // Draws, previews and clears one certificate on the window's Tabulor1 for the
@@ -12,6 +17,12 @@ namespace mod_LsAdev {
 void LsAdevSal(lists::frmC_Adev& window, const BuilderCall& call);
 // Registers it with the dispatcher (done at load; again after a test's stand-in).
 void RegisterLsAdevSal();
+// The income table of the certificate's period, appended after the grid's last row;
+// `probe` is 1 when the unit has the object Corvalt_AdevCuTotal.
+void IncomeTable(lists::frmC_Adev& window, corvalt::print::TabulorGrid* grid, const BuilderCall& call, int probe);
+// The head of one amount block over `width` columns from `column`, three rows high.
+void SetAdevColHeader(corvalt::print::TabulorGrid* grid, const QFont& font, int row, int column, const QString& text,
+                      int width);
 // The text a box of the window shows.
 QString WindowText(lists::frmC_Adev& window, const QString& name);
 

@@ -4,6 +4,9 @@
 // decimals, the net income with and without the bonuses, and the bank names.
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
+#include <QRegularExpression>
+
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
@@ -12,6 +15,7 @@
 #include "lists/frmC_Adev.h"
 #include "lists/mod_LsAdev.h"
 #include "lists/testing/ListKit.h"
+#include "platform/value/Regional.h"
 #include "lists/tests/struct_pers_support.h"
 
 namespace adevsaltest {
@@ -254,6 +258,128 @@ TEST_F(LsAdevSalTest, SignersOfBothSidesAreSpacedFourRowsApart) {
     EXPECT_EQ(rowOf(QStringLiteral("Sef HR")), first + 8);
     EXPECT_EQ(rowOf(QStringLiteral("Casier")), first) << "the right side starts on the first row";
     EXPECT_TRUE(cells.contains(QStringLiteral(" C40 R%1C40:R%1C65 L B |Casier|").arg(first)));
+}
+
+
+class IncomeTableTest : public LsAdevSalTest {
+protected:
+    void SetUp() override {
+        LsAdevSalTest::SetUp();
+        const char* const rows[] = {
+            "UPDATE pCorvalt SET CastigBrut = 5000, Retineri = 200, LeiMobilitate = 100.5 WHERE Marca = 1 AND Luna = 5",
+            "UPDATE pArhCorvalt SET CastigBrut = 4000, CiAsS = 400, CiCAS = 1000, Impozit = 260, CiSom = 0, "
+            "Retineri = 0, LeiMobilitate = 200.5 WHERE Marca = 1 AND Anul = 2024 AND Luna = 4",
+            "UPDATE pArhExtensii SET premspec = 0, DifCiSom = 0, DifCiAsS = 0, DifCiCAS = 0, ValTichCadou = 0 "
+            "WHERE Marca = 1 AND Anul = 2024 AND Luna = 4",
+        };
+        for (const char* r : rows) DBConn->Execute(QLatin1String(r));
+    }
+    // The certificate of Popescu for the period chosen by the option and its boxes.
+    QString table(lists::frmC_Adev* w, int option, const QStringList& boxes, bool including = true) {
+        control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(%1)").arg(option))->click();
+        const char* const names[] = {"DBtx_NrL", "dbTxLuna", "dbTxAnul", "dbTxLuna_dela", "dbTxAnul_dela",
+                                     "dbTxLuna_panala", "dbTxAnul_panala"};
+        for (int i = 0; i < boxes.size(); ++i)
+            if (!boxes[i].isNull()) control<fernholt::DBTextBox>(w, QLatin1String(names[i]))->setText(boxes[i]);
+        control<fernholt::DBCheckBox>(w, QStringLiteral("ck_IncLC"))->setValue(including ? 1 : 0);
+        return certificate(w, 1);
+    }
+    // The texts of the month rows' first cells, in grid order.
+    static QStringList monthsOf(const QString& cells) {
+        QStringList out;
+        for (const QString& l : cells.split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral(" C1 ")) && l.contains(QRegularExpression(QStringLiteral("\\|[A-Z][a-z]+ *\\|$"))))
+                out << l.section(QLatin1Char('|'), 1, 1).trimmed();
+        out.removeAll(QStringLiteral("Luna"));  // the head
+        return out;
+    }
+    static QString totalRow(const QString& cells) {
+        const int at = cells.indexOf(QStringLiteral("|T O T A L |"));
+        if (at < 0) return QString();
+        const QString row = cells.mid(cells.lastIndexOf(QLatin1Char('\n'), at) + 1).section(QLatin1Char(' '), 0, 0);
+        QStringList out;
+        for (const QString& l : cells.split(QLatin1Char('\n')))
+            if (l.startsWith(row + QLatin1Char(' '))) out << l.section(QLatin1Char('|'), 1, 1);
+        return out.join(QLatin1Char(';'));
+    }
+};
+
+TEST_F(IncomeTableTest, TheLastMonthsLatestFirstWithTheirTotal) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* what;
+        bool including;
+        QStringList months;
+        const char* total;
+    };
+    // May 2024 is held in pCorvalt, April in the archive, March nowhere.
+    const Case cases[] = {
+        {"May back to March", true, {"Mai", "Aprilie"}, "T O T A L ;9000;5365"},
+        {"April back to February", false, {"Aprilie"}, "T O T A L ;4000;2340"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cells = table(w, 0, {QStringLiteral("3")}, c.including);
+        EXPECT_TRUE(cells.contains(QStringLiteral("|In perioada mai jos mentionata a realizat urmatoarele venituri:|")));
+        EXPECT_TRUE(cells.contains(QStringLiteral("|Venit brut|")));
+        EXPECT_EQ(monthsOf(cells), c.months) << cells.toStdString();
+        EXPECT_EQ(totalRow(cells), QLatin1String(c.total));
+    }
+}
+
+TEST_F(IncomeTableTest, OneMonthHasItsOwnIntroductionAndNoTotal) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    flags.values[20] = true;  // Cu beneficii
+    const QString cells = table(w, 1, {QString(), QStringLiteral("4"), QStringLiteral("2024")});
+    EXPECT_TRUE(cells.contains(QStringLiteral("|Mentionam ca in luna Aprilie, anul 2024 a realizat urmatoarele venituri:|")))
+        << cells.toStdString();
+    EXPECT_EQ(monthsOf(cells), QStringList{QStringLiteral("Aprilie")});
+    EXPECT_TRUE(totalRow(cells).isEmpty());
+    EXPECT_FALSE(cells.contains(QStringLiteral("*Beneficii:")));
+}
+
+TEST_F(IncomeTableTest, BenefitsAddUpExactlyAndTheFootnoteFollows) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    flags.values[20] = true;
+    const QString cells = table(w, 0, {QStringLiteral("2")}, true);
+    const QString sep = QString(corvalt::Regional::current().decimalSeparator);
+    EXPECT_TRUE(cells.contains(QStringLiteral("|100") + sep + QStringLiteral("5|"))) << cells.toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("|200") + sep + QStringLiteral("5|")));
+    // Gross, net, benefits, and the total income with the benefits in it.
+    EXPECT_EQ(totalRow(cells), QStringLiteral("T O T A L ;9000;5365;301;5666") ) << cells.toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("|*Beneficii: sume acordate pentru mobilitate")));
+}
+
+TEST_F(IncomeTableTest, NoMonthsForAnEmptyCountOrAReversedPeriod) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    QString cells = table(w, 0, {QStringLiteral("0")});
+    EXPECT_FALSE(cells.contains(QStringLiteral("In perioada mai jos")));
+    EXPECT_FALSE(cells.contains(QStringLiteral("|Venit brut|"))) << "the head rows stay empty";
+    EXPECT_TRUE(monthsOf(cells).isEmpty());
+    cells = table(w, 2, {QString(), QString(), QString(), QStringLiteral("5"), QStringLiteral("2024"), QStringLiteral("4"),
+                         QStringLiteral("2024")});
+    EXPECT_TRUE(cells.contains(QStringLiteral("|Venit brut|")));
+    EXPECT_TRUE(monthsOf(cells).isEmpty());
+    EXPECT_TRUE(totalRow(cells).isEmpty());
+}
+
+TEST_F(IncomeTableTest, Edition255ShowsTheNetLessTheDeductionsWithoutTheirColumns) {
+    GCf_ModCReal = Value(int32_t(255));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    QString cells = table(w, 1, {QString(), QStringLiteral("5"), QStringLiteral("2024")});
+    // 3025 less 200 withheld.
+    EXPECT_TRUE(cells.contains(QStringLiteral("|2825|"))) << cells.toStdString();
+    flags.values[10] = true;  // Cu Retineri
+    cells = table(w, 1, {QString(), QStringLiteral("5"), QStringLiteral("2024")});
+    EXPECT_TRUE(cells.contains(QStringLiteral("|3025|")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("|Retinut|")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("|Rest plata|")));
+    GCf_ModCReal = Value(int32_t(0));
 }
 
 }  // namespace
