@@ -140,6 +140,43 @@ void letterhead(Page& p) {
     }
 }
 
+// The employee's identity and address, rows top to top + 5 of both salary certificates;
+// the county or sector cell ends at column countyEnd.
+void identity(Page& p, const std::shared_ptr<stravon::DBRecordset>& rs, int top, int countyEnd) {
+    const bool woman = rs->GetFldAsLong(QStringLiteral("Sex")) != 0;
+    p.label(top, 4, 32, QStringLiteral("Prin prezenta se adevereste ca ") + (woman ? QStringLiteral("D-na") : QStringLiteral("D-nul")));
+    p.value(top, 33, 64, rs->GetFldAsString(QStringLiteral("Nume")).left(30));
+    p.label(top, 65, 65, QStringLiteral(","), 1);
+    p.label(top + 1, 1, 4, QStringLiteral("CNP"));
+    p.value(top + 1, 5, 17, text(rs, "CNP"));
+    p.label(top + 1, 18, 34, QStringLiteral(", act de identitate"));
+    p.value(top + 1, 35, 38, modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false));
+    p.label(top + 1, 39, 44, QStringLiteral("seria"), 1);
+    p.value(top + 1, 45, 48, text(rs, "AI_Ser"));
+    p.label(top + 1, 49, 53, QStringLiteral("nr."), 1);
+    p.value(top + 1, 54, 64, text(rs, "AI_Nr"));
+    p.label(top + 1, 65, 65, QStringLiteral(","), 1);
+    p.label(top + 2, 1, 10, QStringLiteral("eliberat de"));
+    p.value(top + 2, 11, 41, text(rs, "AI_Elib").toUpper());
+    p.label(top + 2, 42, 52, QStringLiteral("la data de"), 1);
+    p.value(top + 2, 53, 64, slashed(rs->Fields()->Item(QStringLiteral("AI_DatEl"))->Value(), QString()));
+    p.label(top + 2, 65, 65, QStringLiteral(","), 1);
+    p.label(top + 3, 1, 25, QStringLiteral("cu domiciliul in localitatea"));
+    p.value(top + 3, 26, 64, text(rs, "Adr_Loc"));
+    p.label(top + 3, 65, 65, QStringLiteral(","), 1);
+    p.label(top + 4, 1, 6, QStringLiteral("strada"));
+    p.value(top + 4, 7, 37, text(rs, "Adr_Str"));
+    p.label(top + 4, 38, 42, QStringLiteral(", nr."));
+    p.value(top + 4, 43, 50, text(rs, "Adr_Nr"));
+    p.label(top + 4, 51, 56, QStringLiteral(", bloc"));
+    p.value(top + 4, 57, 64, text(rs, "Adr_Bloc"));
+    p.label(top + 4, 65, 65, QStringLiteral(","), 1);
+    p.label(top + 5, 1, 6, QStringLiteral("apart."));
+    p.value(top + 5, 7, 11, text(rs, "Adr_Ap"));
+    p.label(top + 5, 12, 27, QStringLiteral(", judetul/sectorul"));
+    p.value(top + 5, 28, countyEnd, CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), text(rs, "Adr_Jud")));
+}
+
 void body(Page& p, lists::frmC_Adev& w, const std::shared_ptr<stravon::DBRecordset>& rs, bool noSalary,
           bool& salaryLine) {
     const bool woman = rs->GetFldAsLong(QStringLiteral("Sex")) != 0;
@@ -157,37 +194,7 @@ void body(Page& p, lists::frmC_Adev& w, const std::shared_ptr<stravon::DBRecords
         p.g->SetTextFont(0, 9, 1, title);
         p.g->SetRowHeight(9, 35);
     });
-    p.label(11, 4, 32, QStringLiteral("Prin prezenta se adevereste ca ") + (woman ? QStringLiteral("D-na") : QStringLiteral("D-nul")));
-    p.value(11, 33, 64, rs->GetFldAsString(QStringLiteral("Nume")).left(30));
-    p.label(11, 65, 65, QStringLiteral(","), 1);
-    p.label(12, 1, 4, QStringLiteral("CNP"));
-    p.value(12, 5, 17, text(rs, "CNP"));
-    p.label(12, 18, 34, QStringLiteral(", act de identitate"));
-    p.value(12, 35, 38, modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false));
-    p.label(12, 39, 44, QStringLiteral("seria"), 1);
-    p.value(12, 45, 48, text(rs, "AI_Ser"));
-    p.label(12, 49, 53, QStringLiteral("nr."), 1);
-    p.value(12, 54, 64, text(rs, "AI_Nr"));
-    p.label(12, 65, 65, QStringLiteral(","), 1);
-    p.label(13, 1, 10, QStringLiteral("eliberat de"));
-    p.value(13, 11, 41, text(rs, "AI_Elib").toUpper());
-    p.label(13, 42, 52, QStringLiteral("la data de"), 1);
-    p.value(13, 53, 64, slashed(rs->Fields()->Item(QStringLiteral("AI_DatEl"))->Value(), QString()));
-    p.label(13, 65, 65, QStringLiteral(","), 1);
-    p.label(14, 1, 25, QStringLiteral("cu domiciliul in localitatea"));
-    p.value(14, 26, 64, text(rs, "Adr_Loc"));
-    p.label(14, 65, 65, QStringLiteral(","), 1);
-    p.label(15, 1, 6, QStringLiteral("strada"));
-    p.value(15, 7, 37, text(rs, "Adr_Str"));
-    p.label(15, 38, 42, QStringLiteral(", nr."));
-    p.value(15, 43, 50, text(rs, "Adr_Nr"));
-    p.label(15, 51, 56, QStringLiteral(", bloc"));
-    p.value(15, 57, 64, text(rs, "Adr_Bloc"));
-    p.label(15, 65, 65, QStringLiteral(","), 1);
-    p.label(16, 1, 6, QStringLiteral("apart."));
-    p.value(16, 7, 11, text(rs, "Adr_Ap"));
-    p.label(16, 12, 27, QStringLiteral(", judetul/sectorul"));
-    p.value(16, 28, 48, CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), text(rs, "Adr_Jud")));
+    identity(p, rs, 11, 48);
     const bool employed = employmentContract(rs->Fields()->Item(QStringLiteral("TipContr"))->Value());
     const bool left = rs->GetFldAsLong(QStringLiteral("Plecat")) != 0;
     p.label(16, 49, 65,
@@ -737,6 +744,180 @@ void LsAdevSal(lists::frmC_Adev& w, const BuilderCall& call) {
     g->SetBatchDraw(false);
     g->PrintPreview(2);
     modLsUtils::ClearListGrid(g);
+}
+
+// ---- the client edition's salary certificate
+
+std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevSal_Brevik(int32_t marca) {
+    const QString sql = QStringLiteral(
+        "SELECT TRIM(COALESCE(Pn.Nume, '')) || ' ' || TRIM(COALESCE(Pn.Prenume, '')) AS Nume, Pn.CNP, Pn.Sex, Pn.AI_Tip, "
+        "Pn.AI_Ser, Pn.AI_Nr, Pn.AI_Elib, Pn.AI_DatEl, Pn.Adr_Loc, Pn.Adr_Str, Pn.Adr_Nr, Pn.Adr_Bloc, Pn.Adr_Ap, "
+        "Pn.Adr_Jud, Pn.Adr_Sec, Pn.DataUnit, Ps.SalNeg, Ps.Salar FROM pPerson Pn INNER JOIN "
+        "V_CorvaltPrinting_AllpCorvalt Ps ON Ps.Cod_Unit = Pn.Cod_Unit AND Ps.Marca = Pn.Marca WHERE Pn.Cod_Unit = %1 "
+        "AND Pn.Marca = %2 AND Ps.Anul * 100 + Ps.Luna = (SELECT MAX(V.Anul * 100 + V.Luna) FROM "
+        "V_CorvaltPrinting_AllpCorvalt V WHERE V.Cod_Unit = Pn.Cod_Unit AND V.Marca = Pn.Marca)")
+                            .arg(CCod_Unit)
+                            .arg(marca);
+    try {
+        return DBConn->Execute(sql);
+    } catch (const corvalt::Error& err) {
+        ReportRecordsetError(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::GetRcsLsAdevSal_Brevik"), err);
+        return nullptr;
+    }
+}
+
+void LsAdevSal_Brevik(lists::frmC_Adev& w, const BuilderCall& call) {
+    Page p;
+    p.g = w.printGrid(1);
+    corvalt::print::TabulorGrid* g = p.g;
+    g->Clear(3);
+    g->SetLandscape(false);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Va rugam sa asteptati. Se aduc datele..."));
+    const auto rs = GetRcsLsAdevSal_Brevik(call.marca);
+    if (!rs) {
+        wfZorvexInterface::SetTextLCD(QString());
+        return;
+    }
+    if (rs->IsEmpty()) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+        return;
+    }
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Va rugam sa asteptati. Se genereaza lista..."));
+    wfZorvexInterface::SetBusy(true);
+    modLsUtils::EnableGridCommands(g, false);
+    step([&] {
+        g->SetAutoRefresh(false);
+        g->SetRepaint(false);
+        g->SetBatchDraw(true);
+        g->HideCols(0, 0, true);
+        g->HideRows(0, 0, true);
+        g->SetMargins(40, 200, 25, 100);
+        g->SetTextFont(3, 0, 0, p.regular);
+        g->SetCellAlignment(3, 1, 0, 0, 8);
+        g->InsertCols(g->GetColCount() + 1, kCols);
+        g->SetColWidth(-1, 10);
+        g->InsertRows(g->GetRowCount() + 1, 24);
+        g->SetRowHeight(-1, 25);
+    });
+    const bool woman = rs->GetFldAsLong(QStringLiteral("Sex")) != 0;
+    p.boldLabel(1, 4, 6, QStringLiteral("Nr."));
+    p.value(1, 7, 11, QString::number(call.nrAdev), 2);
+    p.boldLabel(1, 12, 12, QStringLiteral("/"), 1);
+    const QString ymd = w.findChild<zenthor::TextDate*>(QStringLiteral("TxDt_DataAdev"))->CDateYMD();
+    const QStringList parts = ymd.split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
+    p.value(1, 13, 22, parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString());
+    p.boldLabel(3, 1, kCols, QStringLiteral("ADEVERINTA"), 1);
+    step([&] {
+        QFont title = p.bold;
+        title.setPointSize(18);
+        g->SetTextFont(0, 3, 1, title);
+        g->SetRowHeight(3, 35);
+    });
+    identity(p, rs, 5, 49);
+    p.label(10, 50, 65, QStringLiteral(", este angajat") + (woman ? QStringLiteral("a") : QString()) + QStringLiteral(" la"));
+    p.value(11, 1, 41, GCf_DenUnit.toText().trimmed());
+    p.label(11, 42, 54, QStringLiteral(", de la data de"));
+    p.boldLabel(11, 55, 64, slashed(rs->Fields()->Item(QStringLiteral("DataUnit"))->Value(), QStringLiteral("  /  /    ")), 1);
+    p.label(11, 65, 65, QStringLiteral(","), 1);
+    auto lei = [&](const char* f) { return wholeLei(isNull(rs, f) ? 0 : number(rs, f)); };
+    p.label(12, 1, 24, QStringLiteral("cu un salariu de incadrare de"));
+    p.value(12, 25, 32, lei("Salar"), 2);
+    p.label(12, 34, 42, QStringLiteral("lei brut."));
+    p.label(13, 1, 24, QStringLiteral("si un salariu de incadrare de"));
+    p.value(13, 25, 32, lei("SalNeg"), 2);
+    p.label(13, 34, 42, QStringLiteral("lei net."));
+    p.label(15, 4, 31, QStringLiteral("Prezenta serveste sus-numit") + (woman ? QStringLiteral("ei") : QStringLiteral("ului")) +
+                           QStringLiteral(" la"));
+    step([&] {
+        g->SetCoveredCellsRowCol(16, 1, 19, kCols);
+        g->SetCellValue(16, 1, WindowText(w, QStringLiteral("Tx_Serv")));
+        g->SetCellAlignment(0, 1, 16, 1, 0);
+    });
+    // The months' gross and net income, the latest first; a month without a row shows 0 and 0.
+    bool ok = false;
+    const int n = int(std::lround(WindowText(w, QStringLiteral("DBtx_NrL")).trimmed().toDouble(&ok)));
+    int signRow = 23;
+    if (ok && n > 0) {
+        const int R = 20;
+        const auto income = RcsVen(0, 0, 0, 0, call.marca);
+        step([&] { g->InsertRows(g->GetRowCount() + 1, 3); });
+        step([&] {
+            g->SetCoveredCellsRowCol(R, 1, R + 1, kCols);
+            g->SetCellValue(R, 1, QStringLiteral("In perioada mai jos mentionata a realizat urmatoarele venituri:"));
+            g->SetCellAlignment(0, 0, R, 1, 1);
+            g->SetCellAlignment(0, 1, R, 1, 4);
+            g->SetTextFont(0, R, 1, p.bold);
+        });
+        const int heads[][2] = {{1, 10}, {11, 15}, {16, 26}, {27, 37}};
+        const char* const headTexts[] = {"Luna", "Anul", "Venit brut", "Venit net"};
+        for (int i = 0; i < 4; ++i) {
+            p.boldLabel(R + 2, heads[i][0], heads[i][1], QLatin1String(headTexts[i]), 1);
+            step([&] {
+                for (int side : {2, 3, 4}) g->SetBordersWidth(R + 2, heads[i][0], R + 2, heads[i][1], side, 1);
+                if (i == 0) g->SetBordersWidth(R + 2, heads[i][0], R + 2, heads[i][1], 1, 1);
+            });
+        }
+        const auto* inc = w.findChild<fernholt::DBCheckBox*>(QStringLiteral("ck_IncLC"));
+        const int c = inc && inc->Value() > 0 ? 0 : 1;
+        if (income && !income->IsEmpty()) income->MoveFirst();
+        for (int i = 1; i <= n; ++i) {
+            const int row = R + 2 + i;
+            step([&] { g->InsertRows(g->GetRowCount() + 1, 1); });
+            const int m = 1 + ((GCf_L_s - i + 24 - c) % 12 + 12) % 12;
+            const int y = (GCf_A_s * 12 + GCf_L_s - c - i) / 12;
+            QString gross, net;
+            if (income) {
+                while (!income->Eof() && income->GetFldAsLong(QStringLiteral("Anul")) * 12 +
+                                                 income->GetFldAsLong(QStringLiteral("Luna")) >
+                                             y * 12 + m)
+                    income->MoveNext();
+                if (!income->Eof()) {
+                    if (income->GetFldAsLong(QStringLiteral("Anul")) == y && income->GetFldAsLong(QStringLiteral("Luna")) == m) {
+                        gross = plain(number(income, "CastigBrut"));
+                        net = plain(number(income, "CastigNet"));
+                        income->MoveNext();
+                    } else {
+                        gross = net = QStringLiteral("0");
+                    }
+                }
+            }
+            const QString texts[] = {modGenerals::GetMonthName(int16_t(m), false, 0, 10), QString::number(y), gross, net};
+            for (int k = 0; k < 4; ++k) {
+                p.label(row, heads[k][0], heads[k][1], texts[k], 2);
+                step([&] {
+                    g->SetBordersWidth(row, heads[k][0], row, heads[k][1], 3, 1);
+                    g->SetBordersWidth(row, heads[k][0], row, heads[k][1], 4, 1);
+                    if (k == 0) g->SetBordersWidth(row, heads[k][0], row, heads[k][1], 1, 1);
+                });
+            }
+        }
+        signRow = 26 + n;
+    }
+    p.boldLabel(signRow, 1, 23, GCf_Semn[0][2].toText().trimmed());
+    p.boldLabel(signRow + 1, 1, 23, GCf_Semn[1][2].toText().trimmed());
+    step([&] { g->SetBatchDraw(false); });
+    const QString antet = AntetPath(QStringLiteral("antet.jpg"));
+    if (PictureUsable(antet)) {
+        step([&] {
+            g->SetHeaderText(1, 2, QString(), 8, false);
+            g->SetHeaderPicture(antet, 2);
+        });
+    } else {
+        step([&] { TextPageHeader(g, p.bold, true); });
+    }
+    step([&] { g->SetRepaint(true); });
+    wfZorvexInterface::SetBusy(false);
+    wfZorvexInterface::SetTextLCD(QString());
+    g->PrintPreview(0);
+    modLsUtils::ClearListGrid(g);
+}
+
+void RegisterLsAdevSalClient() {
+    RegisterBuilder(QStringLiteral("LsAdevSalClient"), &LsAdevSal_Brevik);
+}
+
+namespace {
+const bool clientRegistered = (RegisterLsAdevSalClient(), true);
 }
 
 void RegisterLsAdevSal() {

@@ -3,9 +3,14 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "lists/mod_LsAdev.h"
 
 class QFont;
+namespace stravon {
+class DBRecordset;
+}
 namespace corvalt::print {
 class TabulorGrid;
 }
@@ -23,6 +28,11 @@ void IncomeTable(lists::frmC_Adev& window, corvalt::print::TabulorGrid* grid, co
 // The head of one amount block over `width` columns from `column`, three rows high.
 void SetAdevColHeader(corvalt::print::TabulorGrid* grid, const QFont& font, int row, int column, const QString& text,
                       int width);
+// The salary certificate of client edition 252 for the employee `call.marca`, numbered
+// `call.nrAdev`, and its person-and-salary row of the employee's latest pay month.
+void LsAdevSal_Brevik(lists::frmC_Adev& window, const BuilderCall& call);
+std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevSal_Brevik(int32_t marca);
+void RegisterLsAdevSalClient();
 // The text a box of the window shows.
 QString WindowText(lists::frmC_Adev& window, const QString& name);
 

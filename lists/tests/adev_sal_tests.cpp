@@ -382,5 +382,55 @@ TEST_F(IncomeTableTest, Edition255ShowsTheNetLessTheDeductionsWithoutTheirColumn
     GCf_ModCReal = Value(int32_t(0));
 }
 
+
+TEST_F(IncomeTableTest, TheClientEditionsCertificateListsTheLastMonthsGrossAndNet) {
+    GCf_ModCReal = Value(int32_t(252));
+    GCf_Semn = {};
+    GCf_Semn[0][2] = Value(QStringLiteral("Director economic"));
+    GCf_Semn[1][2] = Value(QStringLiteral(" Ene Maria "));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar = 4500.5, SalNeg = 2630 WHERE Marca = 1 AND Luna = 5"));
+    struct Case {
+        const char* months;
+        bool including;
+        QStringList lines;  // month;year;gross;net
+        int signRow;
+    };
+    const Case cases[] = {
+        {"4", true, {"Mai;2024;5000;3025", "Aprilie;2024;4000;2340", "Martie;2024;;", "Februarie;2024;;"}, 30},
+        {"2", false, {"Aprilie;2024;4000;2340", "Martie;2024;;"}, 28},
+        {"0", true, {}, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.months);
+        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(QLatin1String(c.months));
+        control<fernholt::DBCheckBox>(w, QStringLiteral("ck_IncLC"))->setValue(c.including ? 1 : 0);
+        const liststesting::Printed out =
+            liststesting::PrintGrid(w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 1, 7, flags); });
+        ASSERT_EQ(out.previews, 1);
+        const QString& cells = out.cells;
+        EXPECT_TRUE(cells.contains(QStringLiteral("R1 C7 R1C7:R1C11 R B |7|"))) << cells.toStdString();
+        EXPECT_TRUE(cells.contains(QStringLiteral("R12 C25 R12C25:R12C32 R B |4501|")));
+        EXPECT_TRUE(cells.contains(QStringLiteral("R13 C25 R13C25:R13C32 R B |2630|")));
+        EXPECT_TRUE(cells.contains(QStringLiteral("|, este angajat la|")));
+        QStringList lines;
+        for (int i = 1; i <= c.lines.size(); ++i) {
+            const int row = 22 + i;
+            QStringList cellsOfRow;
+            for (int col : {1, 11, 16, 27}) {
+                const QString head = QStringLiteral("R%1 C%2 ").arg(row).arg(col);
+                const int at = cells.indexOf(head);
+                cellsOfRow << (at < 0 ? QString() : cells.mid(at).section(QLatin1Char('|'), 1, 1).trimmed());
+            }
+            lines << cellsOfRow.join(QLatin1Char(';'));
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(cells.contains(QStringLiteral("R%1 C1 R%1C1:R%1C23 L B |Director economic|").arg(c.signRow)));
+        EXPECT_TRUE(cells.contains(QStringLiteral("R%1 C1 R%1C1:R%1C23 L B |Ene Maria|").arg(c.signRow + 1)));
+    }
+    GCf_ModCReal = Value(int32_t(0));
+}
+
 }  // namespace
 }  // namespace adevsaltest

@@ -631,7 +631,7 @@ TEST_F(AdevRunTest, TheFooterOfTheCodeDrawnCertificatesFollowsTheEdition) {
         delete w;
         QApplication::processEvents();
     }
-    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSalClient"), nullptr);
+    mod_LsAdev::RegisterLsAdevSalClient();
 }
 
 
