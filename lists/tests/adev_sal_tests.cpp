@@ -432,5 +432,17 @@ TEST_F(IncomeTableTest, TheClientEditionsCertificateListsTheLastMonthsGrossAndNe
     GCf_ModCReal = Value(int32_t(0));
 }
 
+
+TEST_F(LsAdevSalTest, ASecondCertificateShowsNoTraceOfTheFirst) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    flags.values[16] = false;
+    const QString first = certificate(w, 1);
+    ASSERT_TRUE(first.contains(QStringLiteral("|Popescu Ion|")));
+    const QString second = certificate(w, 2);
+    EXPECT_FALSE(second.contains(QStringLiteral("Popescu"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("|Ionescu-Dumitrescu-Popovici Ma|"))) << "the name cut to 30";
+}
+
 }  // namespace
 }  // namespace adevsaltest
