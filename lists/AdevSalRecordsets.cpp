@@ -4,7 +4,6 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
-#include "lists/frmC_Adev.h"
 #include "lists/mod_LsAdev.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
@@ -67,14 +66,14 @@ QString monthTable(const char* name, bool archive) {
 
 // The employee number of the grid's current row.
 int32_t currentMarca() {
-    lists::frmC_Adev* w = FormObj();
+    AdevWindow* w = FormObj();
     const auto rs = w ? w->Employees() : nullptr;
     if (!rs || rs->Bof() || rs->Eof()) return 0;
     return rs->GetFldAsLong(QStringLiteral("Marca"));
 }
 
 QString currentCnp(int32_t marca) {
-    lists::frmC_Adev* w = FormObj();
+    AdevWindow* w = FormObj();
     const auto rs = w ? w->Employees() : nullptr;
     if (rs && !rs->Bof() && !rs->Eof() && rs->GetFldAsLong(QStringLiteral("Marca")) == marca)
         return rs->GetFldAsString(QStringLiteral("CNP"));

@@ -24,7 +24,6 @@
 #include <optional>
 #include "lists/AdevSalRecordsets.h"
 #include "lists/LsAdevSal.h"
-#include "lists/frmC_Adev.h"
 #include "lists/mod_LsAdev.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -177,14 +176,14 @@ void identity(Page& p, const std::shared_ptr<stravon::DBRecordset>& rs, int top,
     p.value(top + 5, 28, countyEnd, CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), text(rs, "Adr_Jud")));
 }
 
-void body(Page& p, lists::frmC_Adev& w, const std::shared_ptr<stravon::DBRecordset>& rs, bool noSalary,
+void body(Page& p, AdevWindow& w, const std::shared_ptr<stravon::DBRecordset>& rs, bool noSalary,
           bool& salaryLine) {
     const bool woman = rs->GetFldAsLong(QStringLiteral("Sex")) != 0;
     const QString nr = WindowText(w, QStringLiteral("DBtx_NrAdev")).trimmed();
     p.boldLabel(7, 1, 3, QStringLiteral("Nr."));
     p.value(7, 4, 13, nr == QLatin1String("0") ? QString() : nr, 2);
     p.boldLabel(7, 14, 14, QStringLiteral("/"), 1);
-    const QString ymd = w.findChild<zenthor::TextDate*>(QStringLiteral("TxDt_DataAdev"))->CDateYMD();
+    const QString ymd = w.control<zenthor::TextDate>(QStringLiteral("TxDt_DataAdev"))->CDateYMD();
     const QStringList parts = ymd.split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
     p.value(7, 15, 24, parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString());
     p.boldLabel(9, 1, kCols, QStringLiteral("ADEVERINTA"), 1);
@@ -227,7 +226,7 @@ void line(Page& p, int& r, const QString& text) {
     ++r;
 }
 
-void optionalLines(Page& p, lists::frmC_Adev& w, const std::shared_ptr<stravon::DBRecordset>& rs,
+void optionalLines(Page& p, AdevWindow& w, const std::shared_ptr<stravon::DBRecordset>& rs,
                    const BuilderCall& call, bool salaryLine) {
     auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
     const bool woman = rs->GetFldAsLong(QStringLiteral("Sex")) != 0;
@@ -367,7 +366,7 @@ std::optional<double> field(const std::shared_ptr<stravon::DBRecordset>& rs, con
 
 std::vector<Block> blocksFor(const BuilderCall& call, int probe) {
     auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
-    const bool ed255 = GCf_ModCReal.isNull() || GCf_ModCReal.isEmpty() ? false : GCf_ModCReal.toInt32() == 255;
+    const bool ed255 = ClientEdition() == 255;
     std::vector<Block> b;
     auto amount = [&](const char* head, std::function<std::optional<double>(const std::shared_ptr<stravon::DBRecordset>&)> v,
                       int firstWidth = 10) {
@@ -467,14 +466,14 @@ std::vector<Block> blocksFor(const BuilderCall& call, int probe) {
     return b;
 }
 
-int numberOf(lists::frmC_Adev& w, const QString& box) {
+int numberOf(AdevWindow& w, const QString& box) {
     bool ok = false;
     const int n = WindowText(w, box).trimmed().toInt(&ok);
     return ok ? n : 0;
 }
 
-bool selected(lists::frmC_Adev& w, int i) {
-    auto* o = w.findChild<QRadioButton*>(QStringLiteral("OptBut_Venituri(%1)").arg(i));
+bool selected(AdevWindow& w, int i) {
+    auto* o = w.control<QRadioButton>(QStringLiteral("OptBut_Venituri(%1)").arg(i));
     return o && o->isChecked();
 }
 
@@ -492,7 +491,7 @@ void SetAdevColHeader(corvalt::print::TabulorGrid* g, const QFont& font, int row
     g->SetBordersWidth(row, col, row + 2, col + width - 1, 4, 1);
 }
 
-void IncomeTable(lists::frmC_Adev& w, corvalt::print::TabulorGrid* g, const BuilderCall& call, int probe) {
+void IncomeTable(AdevWindow& w, corvalt::print::TabulorGrid* g, const BuilderCall& call, int probe) {
     auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
     const QFont regular(QStringLiteral("Courier New"), 10);
     const QFont boldFont(QStringLiteral("Courier New"), 10, QFont::Bold);
@@ -592,8 +591,8 @@ void IncomeTable(lists::frmC_Adev& w, corvalt::print::TabulorGrid* g, const Buil
     const int working = GCf_A_s * 12 + GCf_L_s;
     int first = 0, last = 0;
     if (selected(w, 0)) {
-        const bool including = w.findChild<fernholt::DBCheckBox*>(QStringLiteral("ck_IncLC")) &&
-                               w.findChild<fernholt::DBCheckBox*>(QStringLiteral("ck_IncLC"))->Value() != 0;
+        const bool including = w.control<fernholt::DBCheckBox>(QStringLiteral("ck_IncLC")) &&
+                               w.control<fernholt::DBCheckBox>(QStringLiteral("ck_IncLC"))->Value() != 0;
         first = including ? working - n + 1 : working - n;
         last = including ? working : working - 1;
     } else if (selected(w, 1)) {
@@ -694,13 +693,13 @@ void IncomeTable(lists::frmC_Adev& w, corvalt::print::TabulorGrid* g, const Buil
 namespace {
 }  // namespace
 
-QString WindowText(lists::frmC_Adev& w, const QString& name) {
-    if (auto* line = w.findChild<QLineEdit*>(name)) return line->text();
-    if (auto* box = w.findChild<fernholt::DBTextBox*>(name)) return box->Text();
+QString WindowText(AdevWindow& w, const QString& name) {
+    if (auto* line = w.control<QLineEdit>(name)) return line->text();
+    if (auto* box = w.control<fernholt::DBTextBox>(name)) return box->Text();
     return QString();
 }
 
-void LsAdevSal(lists::frmC_Adev& w, const BuilderCall& call) {
+void LsAdevSal(AdevWindow& w, const BuilderCall& call) {
     auto flag = [&](int n) { return size_t(n - 1) < call.flags.size() && call.flags[size_t(n - 1)]; };
     Page p;
     p.g = w.printGrid(1);
@@ -766,7 +765,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevSal_Brevik(int32_t marca) {
     }
 }
 
-void LsAdevSal_Brevik(lists::frmC_Adev& w, const BuilderCall& call) {
+void LsAdevSal_Brevik(AdevWindow& w, const BuilderCall& call) {
     Page p;
     p.g = w.printGrid(1);
     corvalt::print::TabulorGrid* g = p.g;
@@ -803,7 +802,7 @@ void LsAdevSal_Brevik(lists::frmC_Adev& w, const BuilderCall& call) {
     p.boldLabel(1, 4, 6, QStringLiteral("Nr."));
     p.value(1, 7, 11, QString::number(call.nrAdev), 2);
     p.boldLabel(1, 12, 12, QStringLiteral("/"), 1);
-    const QString ymd = w.findChild<zenthor::TextDate*>(QStringLiteral("TxDt_DataAdev"))->CDateYMD();
+    const QString ymd = w.control<zenthor::TextDate>(QStringLiteral("TxDt_DataAdev"))->CDateYMD();
     const QStringList parts = ymd.split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
     p.value(1, 13, 22, parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString());
     p.boldLabel(3, 1, kCols, QStringLiteral("ADEVERINTA"), 1);
@@ -857,7 +856,7 @@ void LsAdevSal_Brevik(lists::frmC_Adev& w, const BuilderCall& call) {
                 if (i == 0) g->SetBordersWidth(R + 2, heads[i][0], R + 2, heads[i][1], 1, 1);
             });
         }
-        const auto* inc = w.findChild<fernholt::DBCheckBox*>(QStringLiteral("ck_IncLC"));
+        const auto* inc = w.control<fernholt::DBCheckBox>(QStringLiteral("ck_IncLC"));
         const int c = inc && inc->Value() > 0 ? 0 : 1;
         if (income && !income->IsEmpty()) income->MoveFirst();
         for (int i = 1; i <= n; ++i) {

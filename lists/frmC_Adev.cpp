@@ -215,7 +215,6 @@ int vacantThreshold() {
     return GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? 0 : GCf_Vacant.toInt32();
 }
 
-int edition() { return GCf_ModCReal.isNull() || GCf_ModCReal.isEmpty() ? 0 : GCf_ModCReal.toInt32(); }
 
 // The typed number; 0 for an empty box or a text that is no number.
 int32_t number(const QString& text) {
@@ -441,7 +440,7 @@ bool frmC_Adev::Init() {
     }
     InitWindow();
     InitControls();
-    const bool client252 = edition() == 252;
+    const bool client252 = mod_LsAdev::ClientEdition() == 252;
     xGridSemnaturi->setVisible(!client252);
     w(QStringLiteral("lbSemnaturi"))->setVisible(!client252);
     if (client252) resize(width(), int(5640 / API::TwipsPerPixelY()));
@@ -1006,7 +1005,7 @@ void frmC_Adev::xGridSemnaturi_CellChanged(int row, int col) {
 void frmC_Adev::Tabulor1_PagePrinting() {
     corvalt::print::TabulorGrid* g = Tabulor[1];
     g->SetHeaderFooterLines(3, 3);
-    const int ed = edition();
+    const int ed = mod_LsAdev::ClientEdition();
     const mod_LsAdev::EditionTexts texts = mod_LsAdev::ReadEditionTexts(AdevTemplateFolder());
     if (ed == 252) {
         for (int part = 1; part <= 3; ++part) g->SetFooterText(1, part, QString(), 10, true);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "lists/ListFormBase.h"
+#include "lists/mod_LsAdev.h"
 
 class QButtonGroup;
 class QLabel;
@@ -41,7 +42,7 @@ namespace lists {
 
 inline constexpr const char* kAdevWindowName = "frmC_Adev";
 
-class frmC_Adev : public ListFormBase {
+class frmC_Adev : public ListFormBase, public mod_LsAdev::AdevWindow {
     Q_OBJECT
 public:
     explicit frmC_Adev(QWidget* parent = nullptr);
@@ -51,13 +52,14 @@ public:
     // reporting a failing query.
     bool Init() override;
 
+    QWidget* form() override { return this; }
     // The chosen type (DBcb_AdevTip.ID; -1 when none).
-    int SelectedType() const;
+    int SelectedType() const override;
     // The recordset the employee grid shows now.
-    std::shared_ptr<stravon::DBRecordset> Employees() const;
+    std::shared_ptr<stravon::DBRecordset> Employees() const override;
     lattora::DBGrid* persGrid() const { return DBgr_Pers; }
     corvalt::print::TabulorGrid* signatures() const { return xGridSemnaturi; }
-    corvalt::print::TabulorGrid* printGrid(int index) const;
+    corvalt::print::TabulorGrid* printGrid(int index) const override;
     bool departedHidden() const { return hideDeparted_; }
     bool healthOnly() const { return healthOnly_; }
     // The templates that could not be loaded: type -> file.

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QPointer>
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
-#include "lists/frmC_Adev.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
@@ -25,7 +25,8 @@ QString AdevServText;
 
 namespace {
 
-QPointer<lists::frmC_Adev> formObj;
+AdevWindow* formObj = nullptr;
+QPointer<QWidget> formAlive;  // the window of formObj, while it exists
 
 QHash<QString, Builder>& builders() {
     static QHash<QString, Builder> b;
@@ -66,12 +67,9 @@ const std::vector<DispatchRow>& dispatchTable() {
     return rows;
 }
 
-int edition() {
-    return GCf_ModCReal.isNull() || GCf_ModCReal.isEmpty() ? 0 : GCf_ModCReal.toInt32();
-}
 
 const DispatchRow* rowOf(int type) {
-    const bool client = edition() == 252;
+    const bool client = ClientEdition() == 252;
     for (const DispatchRow& r : dispatchTable()) {
         if (r.type != type) continue;
         if (r.edition == Edition::Standard && client) continue;
@@ -83,7 +81,7 @@ const DispatchRow* rowOf(int type) {
 
 // The window's grid by name, or null.
 corvalt::print::TabulorGrid* gridOf(const QString& name) {
-    return formObj ? formObj->findChild<corvalt::print::TabulorGrid*>(name) : nullptr;
+    return FormObj() ? FormObj()->control<corvalt::print::TabulorGrid>(name) : nullptr;
 }
 
 QString dateText(const QString& column) {
@@ -103,6 +101,8 @@ QString personColumns() {
 
 }  // namespace
 
+int ClientEdition() { return GCf_ModCReal.isNull() || GCf_ModCReal.isEmpty() ? 0 : GCf_ModCReal.toInt32(); }
+
 void RegisterBuilder(const QString& name, Builder builder) {
     if (builder)
         builders().insert(name, std::move(builder));
@@ -112,7 +112,7 @@ void RegisterBuilder(const QString& name, Builder builder) {
 
 bool HasBuilder(const QString& name) { return builders().contains(name); }
 
-lists::frmC_Adev* FormObj() { return formObj.data(); }
+AdevWindow* FormObj() { return formAlive ? formObj : nullptr; }
 
 QString BuilderOf(int type, std::vector<int>* flags, bool* traced) {
     const DispatchRow* r = rowOf(type);
@@ -122,11 +122,15 @@ QString BuilderOf(int type, std::vector<int>* flags, bool* traced) {
     return QLatin1String(r->builder);
 }
 
-void SelLsAdev(lists::frmC_Adev* window, int32_t marca, int32_t nrAdev, const AdevFlags& flags) {
+void SelLsAdev(AdevWindow* window, int32_t marca, int32_t nrAdev, const AdevFlags& flags) {
     struct Release {
-        ~Release() { formObj = nullptr; }
+        ~Release() {
+            formObj = nullptr;
+            formAlive = nullptr;
+        }
     } release;
     formObj = window;
+    formAlive = window ? window->form() : nullptr;
     if (!window) return;
     const int type = window->SelectedType();
     modApp::WriteExecLog(QStringLiteral("FormObj.DBcb_AdevTip.ID") + QString::number(type));
@@ -160,11 +164,11 @@ void LoadAdevSemnaturi() {
 }
 
 std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevSan() {
-    if (!formObj) return nullptr;
+    if (!FormObj()) return nullptr;
     std::shared_ptr<stravon::DBRecordset> result;
     QString sql;
     try {
-        const auto pers = formObj->Employees();
+        const auto pers = FormObj()->Employees();
         const int32_t marca = pers && !pers->Eof() && !pers->Bof() ? pers->GetFldAsLong(QStringLiteral("Marca")) : 0;
         const QString unit = QString::number(CCod_Unit);
         sql = QStringLiteral("SELECT ") + personColumns() +

@@ -6,8 +6,8 @@
 // last purpose text chosen in the picker, and the type-to-kind rule of the picker.
 #pragma once
 
-#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -28,9 +28,6 @@ class Error;
 namespace corvalt::print {
 class TabulorGrid;
 }
-namespace lists {
-class frmC_Adev;
-}
 
 namespace mod_LsAdev {
 
@@ -43,6 +40,22 @@ struct AdevFlags {
     bool flag(int n) const { return n >= 1 && n <= kFlagCount && values[size_t(n - 1)]; }
 };
 
+// What the module and the builders read of the certificates window: its controls by
+// name, the chosen type, the employee grid's recordset and the print grids.
+class AdevWindow {
+public:
+    virtual ~AdevWindow() = default;
+    virtual QWidget* form() = 0;
+    virtual int SelectedType() const = 0;
+    virtual std::shared_ptr<stravon::DBRecordset> Employees() const = 0;
+    virtual corvalt::print::TabulorGrid* printGrid(int index) const = 0;
+    // A control of the window by its name, or null.
+    template <class T>
+    T* control(const QString& name) {
+        return form()->findChild<T*>(name);
+    }
+};
+
 // What one builder receives: the employee number, the certificate number and the
 // flags its type takes, in the order of the dispatch table.
 struct BuilderCall {
@@ -50,7 +63,10 @@ struct BuilderCall {
     int32_t nrAdev = 0;
     std::vector<bool> flags;
 };
-using Builder = std::function<void(lists::frmC_Adev& window, const BuilderCall& call)>;
+using Builder = std::function<void(AdevWindow& window, const BuilderCall& call)>;
+
+// The client edition in force (GCf_ModCReal; 0 when none).
+int ClientEdition();
 
 // The builders of the certificates by name ("LsAdevSal", "LsAdevSanatate2016", ...):
 // each certificate registers its own; a name without a builder prints nothing.
@@ -58,11 +74,11 @@ void RegisterBuilder(const QString& name, Builder builder);
 bool HasBuilder(const QString& name);
 
 // The window of the dispatch in progress; null outside one.
-lists::frmC_Adev* FormObj();
+AdevWindow* FormObj();
 
 // One certificate: the type from the window's DBcb_AdevTip.ID, the builder of the
 // dispatch table's first matching row. An error of the builder passes to the caller.
-void SelLsAdev(lists::frmC_Adev* window, int32_t marca, int32_t nrAdev, const AdevFlags& flags);
+void SelLsAdev(AdevWindow* window, int32_t marca, int32_t nrAdev, const AdevFlags& flags);
 // The builder name the dispatch takes for the type in the present edition (empty
 // when none), and the flags it passes, by number.
 QString BuilderOf(int type, std::vector<int>* flags = nullptr, bool* traced = nullptr);

@@ -117,7 +117,7 @@ TEST_F(AdevSalTest, TheEmployeeIsTheGridsCurrentRowDuringADispatch) {
     lists::frmC_Adev* w = qobject_cast<lists::frmC_Adev*>(openThrough("idAdev", lists::kAdevWindowName));
     ASSERT_TRUE(w);
     QStringList seen;
-    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) {
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](mod_LsAdev::AdevWindow&, const mod_LsAdev::BuilderCall&) {
         const auto rs = mod_LsAdev::RcsVen(0, 2024, 5, 0);
         seen << rs->GetFldAsString(QStringLiteral("Marca"));
     });

@@ -402,7 +402,7 @@ protected:
         AdevTest::SetUp();
         for (const auto& [type, name] : std::vector<std::pair<int, const char*>>{
                  {0, "LsAdevSal"}, {2, "LsAdevListaCM"}, {1, "LsAdevSan"}, {6, "LsAdevBazeCAS"}})
-            mod_LsAdev::RegisterBuilder(QLatin1String(name), [this, type = type](lists::frmC_Adev& w,
+            mod_LsAdev::RegisterBuilder(QLatin1String(name), [this, type = type](mod_LsAdev::AdevWindow& w,
                                                                                   const mod_LsAdev::BuilderCall& c) {
                 EXPECT_EQ(mod_LsAdev::FormObj(), &w);
                 const auto rs = w.Employees();
@@ -526,7 +526,7 @@ TEST_F(AdevRunTest, AMissingTemplateDisablesOnlyItsType) {
     EXPECT_EQ(w->printGrid(10)->GetCellValue(1, 1), QStringLiteral("AdeverintaCoasigurat"));
     int registered = 0;
     mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSanatate2019"),
-                                [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) { ++registered; });
+                                [&](mod_LsAdev::AdevWindow&, const mod_LsAdev::BuilderCall&) { ++registered; });
     boxes.texts.clear();
     chooseAdev(w, 8);
     EXPECT_EQ(boxes.texts.size(), 1);
@@ -564,7 +564,7 @@ TEST_F(AdevRunTest, TheSignatureGridKeepsEachSignerOnOneSide) {
     EXPECT_EQ(g->GetCellValue(2, 1), QStringLiteral("1"));
 
     mod_LsAdev::Signers seen;
-    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) {
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](mod_LsAdev::AdevWindow&, const mod_LsAdev::BuilderCall&) {
         mod_LsAdev::LoadAdevSemnaturi();
         seen = mod_LsAdev::AdevSemnaturi;
     });
@@ -617,7 +617,7 @@ TEST_F(AdevRunTest, TheFooterOfTheCodeDrawnCertificatesFollowsTheEdition) {
         ASSERT_TRUE(w);
         EXPECT_EQ(w->signatures()->isHidden(), c.edition == 252);
         for (const char* name : {"LsAdevSal", "LsAdevSalClient", "LsAdevListaCM"})
-            mod_LsAdev::RegisterBuilder(QLatin1String(name), [](lists::frmC_Adev& win, const mod_LsAdev::BuilderCall&) {
+            mod_LsAdev::RegisterBuilder(QLatin1String(name), [](mod_LsAdev::AdevWindow& win, const mod_LsAdev::BuilderCall&) {
                 corvalt::print::TabulorGrid* g = win.printGrid(1);
                 g->SetColCount(2);
                 g->SetCellValue(1, 1, QStringLiteral("ADEVERINTA"));
@@ -924,7 +924,7 @@ TEST_F(AdevRunTest, ThePersonRecordHasARowPerCoInsuredPersonOfTheMonth) {
         QString name;
     };
     std::vector<Seen> seen;
-    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) {
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](mod_LsAdev::AdevWindow&, const mod_LsAdev::BuilderCall&) {
         const auto rs = mod_LsAdev::GetRcsLsAdevSan();
         Seen one;
         for (; rs && !rs->Eof(); rs->MoveNext()) {
@@ -1101,7 +1101,7 @@ TEST_F(AdevRunTest, APersonRecordThatCannotBeReadIsReportedAndGivesNone) {
     ASSERT_TRUE(w);
     DBConn->Execute(QStringLiteral("DROP TABLE pPersIn"));
     bool none = false;
-    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](lists::frmC_Adev&, const mod_LsAdev::BuilderCall&) {
+    mod_LsAdev::RegisterBuilder(QStringLiteral("LsAdevSal"), [&](mod_LsAdev::AdevWindow&, const mod_LsAdev::BuilderCall&) {
         const auto rs = mod_LsAdev::GetRcsLsAdevSan();
         none = !rs;
         EXPECT_TRUE(mod_LsAdev::StopsOn(rs));
