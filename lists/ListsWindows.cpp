@@ -10,6 +10,7 @@
 #include "lists/frmC_CfgLstStru.h"
 #include "lists/frmC_CfgLstStatis.h"
 #include "lists/modLsDive.h"
+#include "lists/frmC_Adev.h"
 #include "shell/modApp.h"
 
 void RegisterListsWindows() {
@@ -21,4 +22,5 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(modLsDive::kDiveWindowName), [] { return new lists::frmC_CfgLstDive(); });
     modApp::RegisterWindow(QLatin1String(lists::kPElWindowName), [] { return new lists::frmC_CfgLstPEl(); });
     modApp::RegisterWindow(QLatin1String(lists::kPontWindowName), [] { return new lists::frmC_CfgLstPon(); });
+    modApp::RegisterWindow(QLatin1String(lists::kAdevWindowName), [] { return new lists::frmC_Adev(); });
 }

@@ -1,5 +1,7 @@
 #include "shell/DBPersistEx.h"
 
+#include "controls/grid/GridSort.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -646,6 +648,15 @@ void InstallRecordsetBuilder07() {
 namespace {
 // The bound controls read compact definitions through this reader from the start.
 const bool installedAtLoad = (InstallRecordsetBuilder07(), true);
+// The grids re-sort by a column through the full definition of their recordset: the
+// fields with type, size, precision and null rule, captions, widths and the user
+// properties, with the new statement, on the recordset's connection.
+const bool sortMakerAtLoad = (lattora::setSortedRecordsetMaker(
+                                  [](const std::shared_ptr<DBRecordset>& old, const QString& sql) {
+                                      return DBRstCreate(SetSQLStatement(Rst2Res(old, 1), sql),
+                                                         old->ActiveConnection());
+                                  }),
+                              true);
 }  // namespace
 
 }  // namespace DBPersistEx

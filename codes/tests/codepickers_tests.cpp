@@ -15,6 +15,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
+#include "data/testing/TestDatabase.h"
 
 namespace fixture = corvalt::fixture;
 using codes::RezBase;
@@ -142,7 +143,9 @@ TEST_F(CodePickerTest, ArchivedMonthListsTheArchiveTable) {
 }
 
 TEST_F(CodePickerTest, AFailedQueryIsLoggedAndTheWindowIsNotPrepared) {
-    exec(QStringLiteral("DROP TABLE pBenDat"));
+    // The views over every month depend on the table there.
+    exec(stravon::testing::onPostgres() ? QStringLiteral("DROP TABLE pBenDat CASCADE")
+                                        : QStringLiteral("DROP TABLE pBenDat"));
     codes::frmC_RezBenD p;
     EXPECT_FALSE(p.RezInit(nullptr, QStringLiteral("Cod_Bene"), Value(QStringLiteral("1"))));
     EXPECT_TRUE(

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/RoutineRegistry.h"
+#include "data/testing/TestDatabase.h"
 #include "month/tests/month_support.h"
 
 using namespace monthtest;
@@ -223,8 +224,10 @@ TEST_F(ArchiveTest, MissingTableIsSkippedInEveryVariant) {
 // A table without its twin: the copier's failure, the twin named, false.
 TEST_F(ArchiveTest, MissingTwinFailsNamingItInEveryVariant) {
     closingMonth();
+    // The views over every month depend on a twin there.
     for (const char* twin : {"pArhCodDat", "pArhConcStat", "pArhXA12", "pArhRetea"})
-        exec(QStringLiteral("DROP TABLE ") + QLatin1String(twin));
+        exec(QStringLiteral("DROP TABLE ") + QLatin1String(twin) +
+             (stravon::testing::onPostgres() ? QStringLiteral(" CASCADE") : QString()));
     RefreshCatalogue();
     const struct {
         const char* twin;

@@ -4,6 +4,7 @@
 // case from the inputs it sets.
 #include <gtest/gtest.h>
 
+#include "data/testing/TestDatabase.h"
 #include "data/RoutineRegistry.h"
 #include "month/tests/month_support.h"
 
@@ -624,7 +625,9 @@ TEST_F(RollTest, DivisionsByZeroTakeTheFailureBranch) {
 TEST_F(RollTest, FailingStatementTakesTheFailureBranch) {
     exec(QStringLiteral("INSERT INTO pDatorii (IdDato, Cod_Unit, Anul, Luna, Marca, Cod_Dato, Tip_Dato) "
                         "VALUES (201, 1, 2024, 5, 1, 1, 1)"));
-    exec(QStringLiteral("DROP TABLE pDatorii"));
+    // The views over every month depend on the table there.
+    exec(stravon::testing::onPostgres() ? QStringLiteral("DROP TABLE pDatorii CASCADE")
+                                        : QStringLiteral("DROP TABLE pDatorii"));
     EXPECT_FALSE(modArhivare::PreluareDatorii(closing()));
     EXPECT_TRUE(failedWithBranchEntry());
     EXPECT_FALSE(host.logged(HostServices::LogInfo, QStringLiteral("Initializare Datorii incheiata")));

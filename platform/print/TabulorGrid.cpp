@@ -354,7 +354,16 @@ int TabulorGrid::GetRowHeight(int row) const {
 }
 
 void TabulorGrid::SetColWidth(int col, int width) {
-    if (col < 0 || col > sheet_.colCount() || width < 0) return;
+    if (width < 0) return;
+    if (col == -1) {
+        // Every column, and the width of those added later.
+        for (int c = 1; c <= sheet_.colCount(); ++c) sheet_.col(c).width = width;
+        sheet_.setDefaultColWidth(width);
+        sheet_.touch();
+        changed();
+        return;
+    }
+    if (col < 0 || col > sheet_.colCount()) return;
     sheet_.col(col).width = width;
     sheet_.touch();
     changed();

@@ -273,6 +273,8 @@ TEST(LimitsTest, IntegerDailyBasesBecomeDecimalKeepingTheirValues) {
     auto conn = fixture::CreateEmptyDatabase();
     const QStringList tables = {QStringLiteral("pExtensii"), QStringLiteral("pArhExtensii")};
     if (stravon::testing::onPostgres()) {
+        // A database of the first releases has no view over every month of the table yet.
+        fixture::Exec(*conn, QStringLiteral("DROP VIEW IF EXISTS V_CorvaltPrinting_AllpExtensii"));
         for (const QString& t : tables)
             for (const QString& c : kDailyBases)
                 fixture::Exec(*conn, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE INTEGER").arg(t, c));

@@ -187,6 +187,8 @@ TEST_F(GrossTest, TheStepAddsTheYearlyTotalsOfTheBenefits) {
     const auto step = std::find_if(steps.begin(), steps.end(),
                                    [](const auto& s) { return s.name() == QLatin1String("pay-gross.1"); });
     ASSERT_NE(step, steps.end());
+    // A database from before the column has no view over every month of the table yet.
+    exec(QStringLiteral("DROP VIEW IF EXISTS V_CorvaltPrinting_AllpCorvalt"));
     for (const char* table : {"pCorvalt", "pArhCorvalt"})
         exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN LeiSportDedTOT").arg(QLatin1String(table)));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();

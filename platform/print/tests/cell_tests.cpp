@@ -177,6 +177,19 @@ TEST(Structure, InsertRowsAnswers) {
     }
 }
 
+TEST(Structure, AWidthForColumnMinusOneIsEveryColumns) {
+    std::unique_ptr<TabulorGrid> g(makeGrid(2, 3));
+    call(*g, 9, {-1, 10});
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(g->GetColWidth(c), 10) << c;
+    // The columns added afterwards take it too; a row height of -1 does the same for rows.
+    g->InsertCols(4, 2);
+    EXPECT_EQ(g->GetColWidth(5), 10);
+    call(*g, 8, {-1, 25});
+    EXPECT_EQ(g->GetRowHeight(2), 25);
+    call(*g, 9, {-1, -5});
+    EXPECT_EQ(g->GetColWidth(1), 10) << "a negative width is refused";
+}
+
 TEST(Structure, WritesBelowTheLastRowExtendAndRightOfTheLastColumnAreIgnored) {
     std::unique_ptr<TabulorGrid> g(makeGrid(2, 3));
     call(*g, 14, {5, 2, "x"});
