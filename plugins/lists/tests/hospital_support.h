@@ -214,6 +214,10 @@ struct Shown {
     int colCount = 0;
     QString pdfText;
     QImage firstPage;
+    // Per preview, in order: the cell dump, the page starts and the signed pages.
+    std::vector<QString> dumps;
+    std::vector<std::vector<int>> startsEach;
+    std::vector<std::vector<bool>> signedEach;
 };
 
 // The grid of the list library's output window on screen (the one whose preview is up).
@@ -250,6 +254,10 @@ inline Shown Capture(const std::function<void()>& print, bool withPdf = false,
                             if (section.text == QLatin1String("LS")) hasLs = true;
                     out.signed_.push_back(hasLs);
                 }
+                out.dumps.push_back(out.cells);
+                out.startsEach.push_back(out.rowStarts);
+                std::vector<bool> signedHere(out.signed_.end() - layout.pageCount(), out.signed_.end());
+                out.signedEach.push_back(signedHere);
                 if (withPdf) {
                     const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
                     if (g->WritePdf(pdf) && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
