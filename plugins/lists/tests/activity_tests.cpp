@@ -4,6 +4,7 @@
 // access restriction, and the CAS summary that follows an unfiltered statement.
 #include <QRegularExpression>
 
+#include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "plugins/lists/hospital/ActivityStatement.h"
 #include "plugins/lists/tests/hospital_support.h"
@@ -264,6 +265,56 @@ TEST_F(ActivityTest, TheAccessRestrictionAndAMonthWithoutRows) {
         EXPECT_FALSE(s.dumps[0].contains(QLatin1String(other)));
     // No filter is ticked: the unit-wide summary follows.
     EXPECT_EQ(s.previews, 2);
+}
+
+TEST_F(ActivityTest, AWriterErrorLeavesItsBlockAndABuilderErrorEndsTheList) {
+    Switches(*conn, QString());
+    // An employee type outside the host's table: the person writer stops at it.
+    PayField(*conn, 101, "TipAnga", "7");
+    ASSERT_TRUE(init());
+    levels(true, false, false, false);
+    Shown s = print(kByActivity);
+    ASSERT_GE(s.previews, 1);
+    bool context = false;
+    for (const auto& e : ws->log())
+        context = context || (e.context == QLatin1String("frm_CfgLst1::PersLsStPlActi") && e.message.contains("[9]"));
+    EXPECT_TRUE(context);
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("|Avram Ana|")));
+    EXPECT_FALSE(s.dumps[0].contains(QStringLiteral("R8 C7 ")));  // the rest of Avram's block stays empty
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("|Barbu Dan|")));
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("|SECUNDAR|")));
+
+    // A size that is no number: the list ends without a preview, the busy flag off,
+    // the half-built window dropped.
+    part->DBcb_DimFont->setListItems(QStringLiteral("0-mare"));
+    part->DBcb_DimFont->setID(Value(int32_t(0)));
+    boxes.texts.clear();
+    s = print(kByActivity);
+    EXPECT_EQ(s.previews, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }));
+    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la generarea listei - Quillar821::LsStPlActi")));
+    EXPECT_TRUE(logged(QStringLiteral("e"), QStringLiteral("[")));
+    EXPECT_EQ(corvalt::listcore::frmC_Tabulor::Current(), nullptr);
+    EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
+}
+
+TEST_F(ActivityTest, AnArchivedMonthReadsTheArchiveTablesButTheCurrentPersons) {
+    const QString key = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4");
+    exec(*conn, QStringLiteral("DELETE FROM pArhActivitati") + key);
+    exec(*conn, QStringLiteral("INSERT INTO pArhActivitati (Cod_Unit, Anul, Luna, Cod_Acti, Den_Acti) VALUES "
+                               "(1, 2024, 4, 1, 'Arhivata')"));
+    exec(*conn, QStringLiteral("UPDATE pArhExtensii SET Cod_Acti=1") + key);
+    // The current activities of May name code 1 otherwise.
+    ASSERT_TRUE(init(2024, 4, true));
+    levels(true, false, true, true);
+    const Shown s = print(kByActivity);
+    ASSERT_GE(s.previews, 1);
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("|ACTIVITATEA : 1 - Arhivata|")));
+    EXPECT_FALSE(s.dumps[0].contains(QStringLiteral("Spital")));
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("luna : 04.2024")));
+    // The persons' CNP comes from the current pPerson.
+    static const QRegularExpression cnp(QStringLiteral("C12 R\\d+C12:R\\d+C14 C - \\|\\d+\\|"));
+    EXPECT_TRUE(cnp.match(s.dumps[0]).hasMatch());
 }
 
 }  // namespace
