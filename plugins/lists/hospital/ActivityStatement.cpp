@@ -19,6 +19,7 @@
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/hospital/CasFigures.h"
 #include "plugins/lists/hospital/ListPart.h"
+#include "plugins/lists/hospital/StatementValues.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
@@ -40,40 +41,7 @@ const QString kCount = QStringLiteral("##########0");
 const QString kHours = QStringLiteral("#####0");
 const QString kHoursSum = QStringLiteral("#######0");
 
-Value field(const Recordset& rs, const QString& name) {
-    return rs->Fields()->Item(Value(name))->Value();
-}
-
-QString text(const Value& v) {
-    return v.isNull() || v.isEmpty() ? QString() : v.toText();
-}
-
-double number(const Value& v) {
-    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
-}
-
-QString code(const Value& v) {
-    return QString::number(qint64(std::llround(number(v))));
-}
-
-qint64 codeNumber(const Value& v) {
-    return qint64(std::llround(number(v)));
-}
-
-QString numbered(const corvalt::Error& e) {
-    return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
-}
-
-template <class F>
-void writer(const QString& context, F&& f) {
-    try {
-        f();
-    } catch (const corvalt::Error& e) {
-        Library().logError(numbered(e), context);
-    } catch (const std::exception& e) {
-        Library().logError(QStringLiteral("[0]") + QString::fromLocal8Bit(e.what()), context);
-    }
-}
+using namespace rows;
 
 QString rateCaption(const char* word, const corvalt::Currency& rate) {
     return QLatin1String(word) + QLatin1Char(' ') + corvalt::Format(Value(rate), QStringLiteral("#0.00")) +
