@@ -4,6 +4,8 @@
 // access restriction, and the CAS summary that follows an unfiltered statement.
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "plugins/lists/hospital/ActivityStatement.h"
@@ -315,6 +317,51 @@ TEST_F(ActivityTest, AnArchivedMonthReadsTheArchiveTablesButTheCurrentPersons) {
     // The persons' CNP comes from the current pPerson.
     static const QRegularExpression cnp(QStringLiteral("C12 R\\d+C12:R\\d+C14 C - \\|\\d+\\|"));
     EXPECT_TRUE(cnp.match(s.dumps[0]).hasMatch());
+}
+
+TEST_F(ActivityTest, BlocksStayWholeOnAPageAndOnlyTheGeneralTotalsPageIsSigned) {
+    Switches(*conn, QString());
+    ASSERT_TRUE(initSeveralPages());
+    levels(true, true, true, true);
+    std::optional<std::vector<int32_t>> pages;
+    const Shown s = Capture([&] {
+        choose(kByActivity);
+        part->SelLsPart();
+    }, false, [&](Shown&) { if (!pages) pages = corvalt::listcore::Library().SignaturePages; });
+    ASSERT_GE(s.startsEach.at(0).size(), 3u);
+    const std::vector<int>& starts = s.startsEach[0];
+    auto pageOf = [&](int r) {
+        int page = 0;
+        for (size_t i = 0; i < starts.size(); ++i)
+            if (starts[i] <= r) page = int(i);
+        return page;
+    };
+    static const QRegularExpression head(QStringLiteral("^R(\\d+) C(\\d+) "));
+    int blocks = 0;
+    for (const QString& l : s.dumps[0].split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = head.match(l);
+        if (!m.hasMatch()) continue;
+        const int r = m.captured(1).toInt();
+        // A person's ordinal or a total's caption opens a block of four rows.
+        const bool opens = l.contains(QRegularExpression(QStringLiteral("^R\\d+ C3 R\\d+C3:R\\d+C4 R - \\|"))) ||
+                           l.contains(QStringLiteral("|TOTAL ")) || l.contains(QStringLiteral("|T O T A L"));
+        if (!opens) continue;
+        ++blocks;
+        EXPECT_EQ(pageOf(r), pageOf(r + 3)) << l.toStdString();
+    }
+    EXPECT_GT(blocks, 20);
+
+    // No break option: the first row of the list and the general total's page.
+    ASSERT_TRUE(pages.has_value());
+    ASSERT_EQ(pages->size(), 2u);
+    EXPECT_EQ(pages->front(), 5);
+    EXPECT_EQ(pages->back(), starts.back());
+    // In portrait the columns take more than one page across: only the pages of the
+    // general total's rows carry the signatures.
+    const std::vector<bool>& signedPages = s.signedEach[0];
+    ASSERT_EQ(signedPages.size() % starts.size(), 0u);
+    const size_t across = signedPages.size() / starts.size();
+    EXPECT_EQ(size_t(std::count(signedPages.begin(), signedPages.end(), true)), across);
 }
 
 }  // namespace
