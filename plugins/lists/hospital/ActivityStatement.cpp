@@ -674,8 +674,8 @@ void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level)
         const int c0 = b.C0;
         const char* days[3] = {"zConc", "zB_Uni", "zB_CAS"};
         for (int i = 0; i < 3; ++i) {
-            const double d = corvalt::listcore::LevelSum(rs, QLatin1String(days[i]), level);
-            put(r + 1 + i, c0, QString::number(d), 0, kRight);
+            // The day sums as the value's own text, without a number format.
+            put(r + 1 + i, c0, text(Value(corvalt::listcore::LevelSum(rs, QLatin1String(days[i]), level))), 0, kRight);
         }
         put(r + 1, c0 + 1, amount(s("LeiConc")), c0 + 2, kRight);
         put(r + 2, c0 + 1, corvalt::Format(s("LB_Uni"), kCount), c0 + 2, kRight);
