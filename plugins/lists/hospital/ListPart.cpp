@@ -8,6 +8,7 @@
 #include "data/DBRecordset.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
+#include "plugins/lists/hospital/ActivityStatement.h"
 #include "plugins/lists/hospital/StaffStatement.h"
 #include "shell/wfActions.h"
 
@@ -95,8 +96,10 @@ void ListPart::SelLsPart() {
         LsStatFunctii3rd(-1);
     else if (name == names[2])
         LsStatFunctii4rd(-1);
+    else if (name == names[3])
+        LsStPlActi(-1);
     else
-        // The pay statement by activity and the influence statements are not built
+        // The influence statements are not built
         // in this edition yet.
         wfCommon::MsgBoxEx(QStringLiteral("Lista neimplementata la liste particulare ..."));
     ctx.logDebug(QStringLiteral("<  SelLsPart"));
@@ -112,6 +115,10 @@ void ListPart::LsStatFunctii3rd(int16_t) {
 
 void ListPart::LsStatFunctii4rd(int16_t) {
     StaffStatement(*this, 4).Run();
+}
+
+void ListPart::LsStPlActi(int16_t) {
+    ActivityStatement(*this).Run();
 }
 
 }  // namespace quillar821

@@ -28,6 +28,9 @@ public:
     void LsStatFunctii2rd(int16_t flag);
     void LsStatFunctii3rd(int16_t flag);
     void LsStatFunctii4rd(int16_t flag);
+    // The pay statement by activity, then the CAS summary when no filter is ticked;
+    // the argument is not read.
+    void LsStPlActi(int16_t flag);
 };
 
 }  // namespace quillar821

@@ -17,6 +17,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/hospital/ListPart.h"
+#include "plugins/lists/hospital/StatementValues.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
@@ -34,40 +35,7 @@ constexpr int kLeft = 0;
 constexpr int kCentre = 1;
 constexpr int kRight = 2;
 
-Value field(const Recordset& rs, const QString& name) {
-    return rs->Fields()->Item(Value(name))->Value();
-}
-
-QString text(const Value& v) {
-    return v.isNull() || v.isEmpty() ? QString() : v.toText();
-}
-
-// A code as a plain whole number.
-QString code(const Value& v) {
-    if (v.isNull() || v.isEmpty()) return QStringLiteral("0");
-    return QString::number(qint64(std::llround(v.toDouble())));
-}
-
-qint64 codeNumber(const Value& v) {
-    return v.isNull() || v.isEmpty() ? 0 : qint64(std::llround(v.toDouble()));
-}
-
-QString numbered(const corvalt::Error& e) {
-    return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
-}
-
-// Runs a writer of one block: a run-time error is logged with its context and
-// leaves the rest of the block empty.
-template <class F>
-void writer(const QString& context, F&& f) {
-    try {
-        f();
-    } catch (const corvalt::Error& e) {
-        Library().logError(numbered(e), context);
-    } catch (const std::exception& e) {
-        Library().logError(QStringLiteral("[0]") + QString::fromLocal8Bit(e.what()), context);
-    }
-}
+using namespace rows;
 
 // A fixed caption of the caption block.
 struct Caption {

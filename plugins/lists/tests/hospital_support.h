@@ -24,7 +24,11 @@
 #include <vector>
 
 #include "codes/tests/codetables_support.h"
+#include "controls/bound/DBComboBox.h"
 #include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "platform/print/PageLayout.h"
@@ -158,6 +162,30 @@ inline void HospitalMonth(stravon::DBConnection& conn) {
     }
 }
 
+// Adds `copies` copies of the hospital's employees (numbers + 100, + 200, ...) with
+// their pay rows, so that a statement takes several pages.
+inline void CopyEmployees(stravon::DBConnection& conn, int copies) {
+    for (int copy = 1; copy <= copies; ++copy)
+        for (const Employee& e : Employees()) {
+            const int marca = e.marca + 100 * copy;
+            exec(conn, QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume) SELECT Cod_Unit, %1, Nume, "
+                                       "Prenume FROM pPerson WHERE Cod_Unit=1 AND Marca=%2")
+                            .arg(marca)
+                            .arg(e.marca));
+            for (const char* t : {"pCorvalt", "pExtensii"}) {
+                QStringList cols;
+                auto rs = conn.Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(t)));
+                for (int i = 0; i < rs->Fields()->Count(); ++i) cols << rs->Fields()->Item(Value(int32_t(i)))->Name();
+                QStringList sel = cols;
+                sel[cols.indexOf(QStringLiteral("Marca"))] = QString::number(marca);
+                exec(conn, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND "
+                                           "Luna=5 AND Marca=%4")
+                                .arg(QLatin1String(t), cols.join(QLatin1Char(',')), sel.join(QLatin1Char(',')))
+                                .arg(e.marca));
+            }
+        }
+}
+
 // The month's configuration as the host hands it: base-salary component 0 "Sal.
 // tarifar", increments 0 "Spor vechime" (a percentage), 1 "Spor noapte" and 2
 // "Spor toxic".
@@ -214,6 +242,10 @@ struct Shown {
     int colCount = 0;
     QString pdfText;
     QImage firstPage;
+    // Per preview, in order: the cell dump, the page starts and the signed pages.
+    std::vector<QString> dumps;
+    std::vector<std::vector<int>> startsEach;
+    std::vector<std::vector<bool>> signedEach;
 };
 
 // The grid of the list library's output window on screen (the one whose preview is up).
@@ -250,6 +282,10 @@ inline Shown Capture(const std::function<void()>& print, bool withPdf = false,
                             if (section.text == QLatin1String("LS")) hasLs = true;
                     out.signed_.push_back(hasLs);
                 }
+                out.dumps.push_back(out.cells);
+                out.startsEach.push_back(out.rowStarts);
+                std::vector<bool> signedHere(out.signed_.end() - layout.pageCount(), out.signed_.end());
+                out.signedEach.push_back(signedHere);
                 if (withPdf) {
                     const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
                     if (g->WritePdf(pdf) && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
@@ -296,6 +332,17 @@ protected:
         Value unit(int32_t(1));
         corvalt::host::IHostVars* h = &vars;
         return part->Init(w, z, unit, archived, year, month, h);
+    }
+    // Three more copies of the employees, a large font and spacing in portrait, so
+    // that the month takes several pages.
+    bool initSeveralPages() {
+        CopyEmployees(*conn, 3);
+        if (!init()) return false;
+        part->DBcb_Font->setID(Value(int32_t(1)));
+        part->DBcb_DimFont->setID(Value(int32_t(4)));
+        part->DBcb_Spat->setID(Value(int32_t(3)));
+        part->opt_Pag[0]->setChecked(true);
+        return true;
     }
     // Chooses list i of ls_TipLista.
     void choose(int i) { part->ls_TipLista->setCurrentRow(i); }

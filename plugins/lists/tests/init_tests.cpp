@@ -76,7 +76,7 @@ TEST_F(InitTest, InitRefusesAMonthWithoutParametersAndAWorkspaceWithoutAConnecti
 
 TEST_F(InitTest, APrintRequestIsTracedAndAnActionOnlyShowsItsName) {
     ASSERT_TRUE(init());
-    choose(3);  // the pay statement by activity comes with the next edition
+    choose(4);  // the influence statements come with a later edition
     boxes.texts.clear();
     part->SelLsPart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));

@@ -211,31 +211,7 @@ TEST_F(StatementTest, OnlyPersonsGiveOneSignatureRowAndRulesBetweenBlocks) {
 }
 
 TEST_F(StatementTest, BlocksStayWholeOnAPageAndTheSignaturesFollowTheGroups) {
-    // A large font and spacing in portrait, so that the month takes several pages.
-    for (int copy = 1; copy <= 3; ++copy)
-        for (const Employee& e : Employees()) {
-            const int marca = e.marca + 100 * copy;
-            exec(*conn, QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume) SELECT Cod_Unit, %1, Nume, "
-                                       "Prenume FROM pPerson WHERE Cod_Unit=1 AND Marca=%2")
-                            .arg(marca)
-                            .arg(e.marca));
-            for (const char* t : {"pCorvalt", "pExtensii"}) {
-                QStringList cols;
-                auto rs = conn->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(t)));
-                for (int i = 0; i < rs->Fields()->Count(); ++i) cols << rs->Fields()->Item(Value(int32_t(i)))->Name();
-                QStringList sel = cols;
-                sel[cols.indexOf(QStringLiteral("Marca"))] = QString::number(marca);
-                exec(*conn, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND "
-                                           "Luna=5 AND Marca=%4")
-                                .arg(QLatin1String(t), cols.join(QLatin1Char(',')), sel.join(QLatin1Char(',')))
-                                .arg(e.marca));
-            }
-        }
-    ASSERT_TRUE(init());
-    part->DBcb_Font->setID(Value(int32_t(1)));
-    part->DBcb_DimFont->setID(Value(int32_t(4)));
-    part->DBcb_Spat->setID(Value(int32_t(3)));
-    part->opt_Pag[0]->setChecked(true);
+    ASSERT_TRUE(initSeveralPages());
     const Shown s = print(kFourRows, true);
     ASSERT_GE(s.rowStarts.size(), 3u);
     // Every block of four rows (persons and totals) lies on one page.

@@ -148,6 +148,29 @@ TEST_F(HospitalWindowTest, ARestrictedClerkSeesOnlyTheEmployeesOfHisWorkPlace) {
     EXPECT_FALSE(workspace()->busy());
 }
 
+TEST_F(HospitalWindowTest, TheRestrictedClerksStatementByActivityAndTheUnitWideCasSummary) {
+    hospitaltest::exec(*DBConn, QStringLiteral("DELETE FROM pActivitati WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    hospitaltest::exec(*DBConn, QStringLiteral("INSERT INTO pActivitati (Cod_Unit, Anul, Luna, Cod_Acti, Den_Acti) "
+                                               "VALUES (1, 2024, 5, 1, 'Spital')"));
+    CurrentUser.Account = QStringLiteral("o'brien");
+    GCf_AccLimLM = 1;
+    GCf_AccLimVIP = 1;
+    AccesLM = false;
+    AccesVIP = false;
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w && w->PluginReady());
+    clickList(w, 3);
+    const Shown s = Capture([&] { printKey(w); });
+    ASSERT_EQ(s.previews, 2);
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("|Enea Vlad|")));
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("|State de plata extinse pe activitati|")));
+    for (const char* other : {"Avram", "Barbu", "Cazan", "Dinu"})
+        EXPECT_FALSE(s.dumps[0].contains(QLatin1String(other))) << other;
+    // The summary counts the unit's five insured persons of work group 2, not the clerk's one.
+    EXPECT_TRUE(s.dumps[1].contains(QStringLiteral("R3 C3 R3C3:R3C4 R - |5|")));
+    EXPECT_FALSE(workspace()->busy());
+}
+
 class TwoLibrariesTest : public HostTest {};
 
 TEST_F(TwoLibrariesTest, EachListLibraryKeepsItsOwnMonthAndConnection) {
