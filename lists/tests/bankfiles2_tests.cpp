@@ -1,0 +1,348 @@
+// The dBASE bank files and the payment-order files, written through the
+// miscellaneous-lists window's save dialog, compared byte for byte with files laid
+// out by hand from their formats (the derivation beside each), the tables read back
+// field by field, and the ways out: Cancel, nobody to pay, a row that cannot be
+// written, a card file too long for its record number.
+#include "lists/tests/bankfiles_support.h"
+
+#include "platform/dbf/DbfReader.h"
+#include "platform/value/testing/LocalClock.h"
+#include "shell/modDBF.h"
+
+namespace bankfilestest {
+namespace {
+
+class BankFiles2Test : public BankFilesTest {
+protected:
+    void SetUp() override {
+        BankFilesTest::SetUp();
+        localNow_ = std::make_unique<corvalt::testing::FixedLocalNow>(corvalt::Date::fromYmdHms(2026, 3, 4, 9, 5, 7));
+        modExBanci::Clock = [] { return corvalt::Date::fromYmdHms(2026, 3, 4, 9, 5, 7); };
+        modDBF::SetMessageBox([this](const QString& text, const QString&, int) {
+            dbfBoxes << text;
+            return 1;
+        });
+    }
+    void TearDown() override {
+        modDBF::SetMessageBox({});
+        localNow_.reset();
+        BankFilesTest::TearDown();
+    }
+    // The person's surname and first names (the grouped files read them).
+    static void names(int marca, const char* surname, const char* first) {
+        DBConn->Execute(QStringLiteral("UPDATE pPerson SET Nume='%1', Prenume='%2' WHERE Cod_Unit=1 AND Marca=%3")
+                            .arg(QString::fromUtf8(surname), QString::fromUtf8(first))
+                            .arg(marca));
+    }
+    // Writes with the clerk typing `typed` in the dialog.
+    int16_t write(const std::function<int16_t()>& writer, const char* typed) {
+        Clerk clerk;
+        clerk.paths.push_back(path(QLatin1String(typed)));
+        boxes.texts.clear();
+        dbfBoxes.clear();
+        host.clear();
+        const int16_t status = writer();
+        titles = clerk.titles;
+        proposed = clerk.proposed;
+        return status;
+    }
+
+    // The fixture's bank month: Raiffeisen (3) pays 1000.40, 1000.40 and 999.30 to a
+    // short name, a name with cedillas and one with commas below of 36 characters (cut to
+    // 30) on an account of 27 (cut to 24); BCR (2) two accounts; BRD (8) two employees
+    // and one of BRD VISA (88, not in the BRD files); Banca Transilvania (11) a negative
+    // amount, a name of 38 characters, an account of 26, and an amount of 0 (left out).
+    static void bankMonth() {
+        pay(1, 3, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "1000.40");
+        pay(2, 3, "Ștefănescu Ana-Maria Ioana Alexandra", "2850202400022", "RO66RZBR0000060012345678XYZ",
+                           "1000.40");
+        pay(3, 3, "Şerban Ţicu", "1750303400033", "RO12RZBR000012345678", "999.30");
+        pay(12, 2, "Georgescu Dan", "1831212400012", "RO12RNCB0000000000000012", "1500");
+        pay(5, 2, "Marin Ana", "2900505400055", "RO12RNCB0000000000000005", "1234.5");
+        pay(8, 8, "Radu Mihai", "1650808400088", "RO12BRDE000000000008", "1500");
+        pay(7, 8, "Dobre Elena", "2880707400077", "RO12BRDE0000000000000007", "1234.5");
+        pay(9, 88, "Toma Ilie", "1770909400099", "RO12BRDE0000000000000009", "1234.5");
+        pay(10, 11, "Enache Vlad", "1951010400010", "RO12BTRL0000000000000010XX", "-250.4");
+        pay(6, 11, "Popescu Ion Alexandru Constantin Mihai", "1700606400066", "RO12BTRL0000000000000006",
+                           "1500");
+        pay(11, 11, "Zero Ion", "1700606400011", "RO12BTRL0000000000000011", "0");
+    }
+
+    QStringList dbfBoxes;
+    QStringList titles, proposed;
+    std::unique_ptr<corvalt::testing::FixedLocalNow> localNow_;
+};
+
+const QString kAmount = QStringLiteral("Ps.RestPlata");
+
+// ---- dBASE III as the writer lays it out ----
+//
+// The header: byte 0 the version 3; bytes 1 to 3 the day of writing as year - 1900
+// mod 100, month, day (4 March 2026: 26, 3, 4); bytes 4 to 7 the record count and
+// 8 to 9 the header length, 10 to 11 the record length, little-endian; byte 29 the
+// language byte 1; the rest 0. Then 32 bytes per field: the name in capitals padded
+// with zeros to 11, the type letter, four zeros, the length, the decimals and 14
+// zeros; then 0x0D. Each record: a blank (not deleted) and the fields, texts padded
+// with blanks, numbers right-aligned with a point; 0x1A at the end.
+struct F {
+    const char* name;
+    char type;
+    int length, decimals;
+};
+
+QByteArray le(int v, int bytes) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+QByteArray dbf(const std::vector<F>& fields, int headerLength, int recordLength, const std::vector<QByteArray>& records) {
+    QByteArray h(32, '\0');
+    h[0] = 3;
+    h[1] = 26;
+    h[2] = 3;
+    h[3] = 4;
+    h.replace(4, 4, le(int(records.size()), 4));
+    h.replace(8, 2, le(headerLength, 2));
+    h.replace(10, 2, le(recordLength, 2));
+    h[29] = 1;
+    for (const F& f : fields) {
+        QByteArray d(32, '\0');
+        const QByteArray name = QByteArray(f.name).toUpper();
+        d.replace(0, name.size(), name);
+        d[11] = f.type;
+        d[16] = char(f.length);
+        d[17] = char(f.decimals);
+        h += d;
+    }
+    h += '\x0D';
+    for (const QByteArray& r : records) h += ' ' + r;
+    return h + '\x1A';
+}
+
+QByteArray left(const QByteArray& text, int width) {
+    return text.leftJustified(width, ' ', true);
+}
+QByteArray right(const QByteArray& text, int width) {
+    return text.rightJustified(width, ' ');
+}
+
+const std::vector<F> kCard = {{"NrCrt", 'N', 3, 0}, {"Cod_numer", 'C', 13, 0}, {"Nume_pren", 'C', 30, 0},
+                              {"Cont_credi", 'C', 24, 0}, {"Suma", 'N', 14, 0}};
+const std::vector<F> kFcard = {{"CodOIS", 'C', 5, 0}, {"Contap", 'C', 24, 0}, {"Suma", 'N', 16, 2},
+                               {"DBCR", 'C', 1, 0},   {"DatVal", 'C', 8, 0},  {"ContPe", 'C', 12, 0},
+                               {"Marca", 'N', 4, 0}};
+const std::vector<F> kAgent = {{"IBAN", 'C', 24, 0}, {"Nume", 'C', 32, 0}, {"CNP", 'C', 13, 0}, {"Suma", 'N', 14, 2}};
+const std::vector<F> kSalarii = {{"IBAN", 'C', 24, 0}, {"Suma", 'N', 14, 2}};
+const std::vector<F> kBorderou = {{"Salariat", 'C', 30, 0}, {"CNP", 'C', 13, 0}, {"Iban", 'C', 24, 0},
+                                  {"Suma", 'N', 17, 2},     {"Expl", 'C', 20, 0}};
+
+// The table read back: descriptors, count, each record's fields as text, the end byte.
+void readBack(const QString& file, const std::vector<F>& fields, const std::vector<QStringList>& records) {
+    corvalt::DbfReader r;
+    r.Open(file);
+    ASSERT_EQ(r.Fields().size(), fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(r.Fields()[i].name, QString::fromLatin1(fields[i].name).toUpper());
+        EXPECT_EQ(r.Fields()[i].type, fields[i].type);
+        EXPECT_EQ(r.Fields()[i].length, fields[i].length);
+        EXPECT_EQ(r.Fields()[i].decimals, fields[i].decimals);
+    }
+    ASSERT_EQ(r.GetRecordCount(), int(records.size()));
+    for (size_t n = 0; n < records.size(); ++n) {
+        r.Seek(int(n));
+        QStringList values;
+        for (size_t i = 0; i < fields.size(); ++i) values << r.GetValue(int(i)).trimmed();
+        EXPECT_EQ(values, records[n]) << "record " << n + 1;
+    }
+    r.Close();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().right(1), QByteArray("\x1A"));
+}
+
+// Each record below is laid out from the field table of its file:
+// - CARD.dbf (85 = 1 + 3 + 13 + 30 + 24 + 14; header 32 + 5 * 32 + 1 = 193): by name
+//   Popescu, Şerban (Ş 0xAA, Ţ 0xDE), Ștefănescu (Ș 0xAA, ă 0xE3, cut to 30); NrCrt
+//   1 to 3, the amounts rounded to units (1000, 999, 1000); the trailer NrCrt 4,
+//   blank texts, the total 3000.10 as 3000.
+// - FCARD.dbf (71 = 1 + 5 + 24 + 16 + 1 + 8 + 12 + 4; 257): by account ...05 before
+//   ...12; "53400", the amount with two decimals, "C", the day 20260304, blank, 0;
+//   the trailer "00000000000" and the total 2734.50.
+// - Agent.dbf (84; 161): by name Dobre, Radu; Toma (88) is not there.
+// - Salarii.dbf (39; 97): the same two, account and amount.
+// - Borderou.dbf (105; 193): by name Enache (-250.40, the account cut to 24), Popescu
+//   Ion Alexandru Constant (30 characters); "-" in Expl; Zero (0) left out.
+TEST_F(BankFiles2Test, TheTablesByteForByteAndReadBack) {
+    bankMonth();
+    struct Case {
+        const char* name;
+        std::function<int16_t()> writer;
+        const char* file;
+        std::vector<F> fields;
+        int header, record;
+        std::vector<QByteArray> bytes;
+        std::vector<QStringList> values;
+    };
+    const QByteArray day = "20260304";
+    const Case cases[] = {
+        {"CARD",
+         [] { return modExBanci::Exp_Reif(kAmount, QString()); },
+         "CARD.dbf",
+         kCard,
+         193,
+         85,
+         {"  1" "1800101400011" + left("Popescu Ion", 30) + "RO49AAAA1B31007593840000" + right("1000", 14),
+          "  2" "1750303400033" + left("\xAA" "erban \xDE" "icu", 30) + left("RO12RZBR000012345678", 24) +
+              right("999", 14),
+          "  3" "2850202400022" + QByteArray("\xAA" "tef\xE3" "nescu Ana-Maria Ioana Ale") +
+              "RO66RZBR0000060012345678" + right("1000", 14),
+          "  4" + QByteArray(13 + 30 + 24, ' ') + right("3000", 14)},
+         {{"1", "1800101400011", "Popescu Ion", "RO49AAAA1B31007593840000", "1000"},
+          {"2", "1750303400033", QStringLiteral("Şerban Ţicu"), "RO12RZBR000012345678", "999"},
+          {"3", "2850202400022", QStringLiteral("Ştefănescu Ana-Maria Ioana Ale"), "RO66RZBR0000060012345678", "1000"},
+          {"4", "", "", "", "3000"}}},
+        {"FCARD",
+         [] { return modExBanci::Exp_BCR(kAmount, QString()); },
+         "FCARD.dbf",
+         kFcard,
+         257,
+         71,
+         {"53400" "RO12RNCB0000000000000005" + right("1234.50", 16) + "C" + day + QByteArray(12, ' ') + "   0",
+          "53400" "RO12RNCB0000000000000012" + right("1500.00", 16) + "C" + day + QByteArray(12, ' ') + "   0",
+          "53400" + left("00000000000", 24) + right("2734.50", 16) + "C" + day + QByteArray(12, ' ') + "   0"},
+         {{"53400", "RO12RNCB0000000000000005", "1234.50", "C", "20260304", "", "0"},
+          {"53400", "RO12RNCB0000000000000012", "1500.00", "C", "20260304", "", "0"},
+          {"53400", "00000000000", "2734.50", "C", "20260304", "", "0"}}},
+        {"Agent",
+         [] { return modExBanci::Exp_BRD(kAmount, QString()); },
+         "Agent.dbf",
+         kAgent,
+         161,
+         84,
+         {"RO12BRDE0000000000000007" + left("Dobre Elena", 32) + "2880707400077" + right("1234.50", 14),
+          left("RO12BRDE000000000008", 24) + left("Radu Mihai", 32) + "1650808400088" + right("1500.00", 14)},
+         {{"RO12BRDE0000000000000007", "Dobre Elena", "2880707400077", "1234.50"},
+          {"RO12BRDE000000000008", "Radu Mihai", "1650808400088", "1500.00"}}},
+        {"Salarii",
+         [] { return modExBanci::Exp_BRD_2014(kAmount, QString()); },
+         "Salarii.dbf",
+         kSalarii,
+         97,
+         39,
+         {"RO12BRDE0000000000000007" + right("1234.50", 14), left("RO12BRDE000000000008", 24) + right("1500.00", 14)},
+         {{"RO12BRDE0000000000000007", "1234.50"}, {"RO12BRDE000000000008", "1500.00"}}},
+        {"Borderou",
+         [] { return modExBanci::Exp_BTra(kAmount, QStringLiteral("Pn.ContPers"), QString()); },
+         "Borderou.dbf",
+         kBorderou,
+         193,
+         105,
+         {left("Enache Vlad", 30) + "1951010400010" + "RO12BTRL0000000000000010" + right("-250.40", 17) +
+              left("-", 20),
+          QByteArray("Popescu Ion Alexandru Constant") + "1700606400066" + "RO12BTRL0000000000000006" +
+              right("1500.00", 17) + left("-", 20)},
+         {{"Enache Vlad", "1951010400010", "RO12BTRL0000000000000010", "-250.40", "-"},
+          {"Popescu Ion Alexandru Constant", "1700606400066", "RO12BTRL0000000000000006", "1500.00", "-"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(write(c.writer, "typed.dbf"), modExBanci::kWritten) << dbfBoxes.join(QLatin1Char('|')).toStdString();
+        const QByteArray got = read(QLatin1String(c.file));
+        EXPECT_EQ(got, dbf(c.fields, c.header, c.record, c.bytes));
+        EXPECT_EQ(int(uint8_t(got[8])) | int(uint8_t(got[9])) << 8, c.header);
+        EXPECT_EQ(int(uint8_t(got[10])) | int(uint8_t(got[11])) << 8, c.record);
+        readBack(path(QLatin1String(c.file)), c.fields, c.values);
+        EXPECT_EQ(files(), QStringList{QLatin1String(c.file)}) << "the typed name is not used";
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral(" a fost creat ..."))) << boxes.texts.front().toStdString();
+        QFile::remove(path(QLatin1String(c.file)));
+    }
+}
+
+TEST_F(BankFiles2Test, TheTablesOfNobodyToPay) {
+    const QByteArray day = "20260304";
+    struct Case {
+        std::function<int16_t()> writer;
+        const char* file;
+        std::vector<F> fields;
+        int header, record;
+        std::vector<QByteArray> bytes;
+    };
+    const Case cases[] = {
+        // The total's record alone.
+        {[] { return modExBanci::Exp_Reif(kAmount, QString()); }, "CARD.dbf", kCard, 193, 85,
+         {"  1" + QByteArray(13 + 30 + 24, ' ') + right("0", 14)}},
+        {[] { return modExBanci::Exp_BCR(kAmount, QString()); }, "FCARD.dbf", kFcard, 257, 71,
+         {"53400" + left("00000000000", 24) + right("0.00", 16) + "C" + day + QByteArray(12, ' ') + "   0"}},
+        {[] { return modExBanci::Exp_BRD(kAmount, QString()); }, "Agent.dbf", kAgent, 161, 84, {}},
+        {[] { return modExBanci::Exp_BRD_2014(kAmount, QString()); }, "Salarii.dbf", kSalarii, 97, 39, {}},
+        {[] { return modExBanci::Exp_BTra(kAmount, QStringLiteral("Pn.ContPers"), QString()); }, "Borderou.dbf",
+         kBorderou, 193, 105, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(write(c.writer, c.file), modExBanci::kWritten) << dbfBoxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(read(QLatin1String(c.file)), dbf(c.fields, c.header, c.record, c.bytes));
+    }
+}
+
+TEST_F(BankFiles2Test, TheDialogsAndMessagesOfTheTables) {
+    struct Case {
+        std::function<int16_t()> writer;
+        const char* title;
+        const char* proposed;
+        const char* success;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {[] { return modExBanci::Exp_Reif(kAmount, QString()); }, "Salvare fisier export Raiffeissen", "CARD.DBF",
+         "Fisierul de export pt. Raiffeissen a fost creat ...", "Ati renuntat la exportul pt. Raiffeissen ..."},
+        {[] { return modExBanci::Exp_BCR(kAmount, QString()); }, "Salvare fisier export BCR", "FCARD.DBF",
+         "Fisierul de export pt. B.C.R. a fost creat ...", "Ati renuntat la exportul pt. BCR ..."},
+        {[] { return modExBanci::Exp_BRD(kAmount, QString()); }, "Salvare fisier export B.R.D.", "AGENT.DBF",
+         "Fisierul de export pt. B.R.D. a fost creat ...", "Ati renuntat la exportul pt. B.R.D. ..."},
+        {[] { return modExBanci::Exp_BRD_2014(kAmount, QString()); }, "Salvare fisier export B.R.D. format 2014",
+         "salarii.DBF", "Fisierul de export pt. B.R.D. nou a fost creat ...",
+         "Ati renuntat la exportul pt. B.R.D. nou ..."},
+        {[] { return modExBanci::Exp_BTra(kAmount, QStringLiteral("Pn.ContPers"), QString()); },
+         "Salvare fisier export Banca Transilvania", "Borderou.DBF",
+         "Fisierul de export pt. B. Transilvania a fost creat ...",
+         "Ati renuntat la exportul pt. B. Transilvania ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(write(c.writer, "x.dbf"), modExBanci::kWritten);
+        EXPECT_EQ(titles, QStringList{QLatin1String(c.title)});
+        EXPECT_EQ(proposed, QStringList{QLatin1String(c.proposed)});
+        EXPECT_EQ(boxes.texts, QStringList{QLatin1String(c.success)});
+        for (const QString& f : files()) QFile::remove(path(f));
+        Clerk clerk;
+        clerk.paths.push_back(QString());
+        boxes.texts.clear();
+        EXPECT_EQ(c.writer(), modExBanci::kCancelled);
+        EXPECT_EQ(boxes.texts, QStringList{QLatin1String(c.cancel)});
+        EXPECT_TRUE(files().isEmpty());
+    }
+}
+
+// A name the code page cannot carry: the DBF writer's message names the record and
+// the field, and the file written before stays as it was.
+TEST_F(BankFiles2Test, ATableThatCannotBeWrittenLeavesTheEarlierFile) {
+    bankMonth();
+    exec("UPDATE pCorvalt SET Nume_Pren='Radu Ωmega' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=8");
+    {
+        QFile old(path(QStringLiteral("Agent.dbf")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+    }
+    EXPECT_EQ(write([] { return modExBanci::Exp_BRD(kAmount, QString()); }, "Agent.dbf"), modExBanci::kFailed);
+    EXPECT_EQ(read(QStringLiteral("Agent.dbf")), QByteArray("earlier"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("Agent.dbf")});
+    ASSERT_EQ(dbfBoxes.size(), 1);
+    EXPECT_TRUE(dbfBoxes.front().contains(QStringLiteral("Inregistrarea 2, campul NUME"))) << dbfBoxes.front().toStdString();
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "the writer adds no message of its own";
+}
+
+}  // namespace
+}  // namespace bankfilestest
