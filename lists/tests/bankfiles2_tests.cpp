@@ -44,6 +44,7 @@ protected:
         const int16_t status = writer();
         titles = clerk.titles;
         proposed = clerk.proposed;
+        hostBoxes = clerk.questions;
         return status;
     }
 
@@ -69,7 +70,7 @@ protected:
     }
 
     QStringList dbfBoxes;
-    QStringList titles, proposed;
+    QStringList titles, proposed, hostBoxes;
     std::unique_ptr<corvalt::testing::FixedLocalNow> localNow_;
 };
 
@@ -342,6 +343,180 @@ TEST_F(BankFiles2Test, ATableThatCannotBeWrittenLeavesTheEarlierFile) {
     ASSERT_EQ(dbfBoxes.size(), 1);
     EXPECT_TRUE(dbfBoxes.front().contains(QStringLiteral("Inregistrarea 2, campul NUME"))) << dbfBoxes.front().toStdString();
     EXPECT_TRUE(boxes.texts.isEmpty()) << "the writer adds no message of its own";
+}
+
+
+// ---- the payment-order files ----
+//
+// ROIMT101.roi, line by line from its format (4 March 2026 09:05:07, the month
+// 05.2024): the header ":01:260304" "01", ":02:" the unrounded total 12.49 + 12.50 +
+// 10.50 = 35.49 rounded, "35,00" (the rounded lines give 36), ":03:3", ":04:BRDE",
+// ":05:" the unit, the fiscal code, street, town, ":06:", ":07:ROIMT101.ROI"; then a
+// block per payment by name (Ionescu 12.49 -> "12,00", Popescu 12.50 -> "13,00",
+// Ștefănescu 10.50 -> "11,00"): ":20:" yyyymmddhhmmss and the number (15
+// characters), ":32A:260304RON" and the amount, the payer lines, ":52A:/D/" the
+// paying account, its bank code, the fixed beneficiary bank, ":59:/" the account, the
+// name in 35 (the 40 characters of Ștefănescu's cut to "...Alexandr"), ":70:" and
+// "Virare salar 05.2024 " with the name, in 35 (14 characters of it). BRD (8) and no
+// bank are left out.
+TEST_F(BankFiles2Test, TheBrdPaymentOrderFileLineByLine) {
+    const corvalt::Value unit = GCf_DenUnit;
+    const QString fiscal = GCf_CodFiscal;
+    GCf_DenUnit = corvalt::Value(QStringLiteral("SC Test SRL"));
+    GCf_CodFiscal = QStringLiteral("RO123");
+    exec("UPDATE CFGCorvalt SET AdrStr='Str. Lunga 1', AdrLoc='Cluj', ContBancarOP='RO01BRDE0000000000000001', "
+         "CodBancaOP='BRDEROBU' WHERE CodNod=1");
+    pay(1, 6, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "12.50");
+    pay(2, 3, "Ionescu Maria", "2850202400022", "RO66BBBB1B31007593840001", "12.49");
+    pay(3, 1, "Ștefănescu Ana-Maria Ioana Alexandra Pop", "1750303400033", "RO12CCCC000012345678", "10.50");
+    pay(8, 8, "Radu Mihai", "1650808400088", "RO12BRDE000000000008", "1500");
+    const QByteArray payer = ":50:SC Test SRL\r\nRO123\r\nStr. Lunga 1\r\nCluj\r\n:52A:/D/RO01BRDE0000000000000001\r\n"
+                             "BRDEROBU\r\n:57A:317251003\r\n:57D:ALPHA BANK\r\nBUCURESTI\r\n";
+    const QByteArray expected =
+        ":01:26030401\r\n:02:35,00\r\n:03:3\r\n:04:BRDE\r\n:05:SC Test SRL\r\nRO123\r\nStr. Lunga 1\r\nCluj\r\n"
+        ":06:\r\n:07:ROIMT101.ROI\r\n"
+        ":20:202603040905071\r\n:32A:260304RON12,00\r\n" + payer +
+        ":59:/RO66BBBB1B31007593840001\r\nIonescu Maria\r\n:70:Virare salar 05.2024 Ionescu Maria\r\n"
+        ":20:202603040905072\r\n:32A:260304RON13,00\r\n" + payer +
+        ":59:/RO49AAAA1B31007593840000\r\nPopescu Ion\r\n:70:Virare salar 05.2024 Popescu Ion\r\n"
+        ":20:202603040905073\r\n:32A:260304RON11,00\r\n" + payer +
+        ":59:/RO12CCCC000012345678\r\n\xAAtef\xE3nescu Ana-Maria Ioana Alexandr\r\n"
+        ":70:Virare salar 05.2024 \xAAtef\xE3nescu Ana\r\n";
+    EXPECT_EQ(write([] { return modExBanci::Exp_BRDOrdine(kAmount, QString()); }, "typed.txt"), modExBanci::kWritten);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare fisier export ordine de plata pt. BRD")});
+    EXPECT_EQ(proposed, QStringList{QStringLiteral("ROIMT101.roi")});
+    EXPECT_EQ(read(QStringLiteral("ROIMT101.roi")), expected);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("ROIMT101.roi")});
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "its messages go through the host's box";
+    ASSERT_EQ(hostBoxes.size(), 1);
+    EXPECT_TRUE(hostBoxes.front().contains(QStringLiteral("Fisierul de export a ordinelor de plata catre BRD a fost creat.")));
+    // Nobody to pay: the ten header lines.
+    exec("UPDATE pPerson SET CodBanca=8 WHERE Cod_Unit=1");
+    EXPECT_EQ(write([] { return modExBanci::Exp_BRDOrdine(kAmount, QString()); }, "ROIMT101.roi"), modExBanci::kWritten);
+    EXPECT_EQ(read(QStringLiteral("ROIMT101.roi")),
+              QByteArray(":01:26030401\r\n:02:0,00\r\n:03:0\r\n:04:BRDE\r\n:05:SC Test SRL\r\nRO123\r\nStr. Lunga 1\r\n"
+                         "Cluj\r\n:06:\r\n:07:ROIMT101.ROI\r\n"));
+    // A name the code page lacks: logged, no message, the earlier file unchanged.
+    pay(1, 6, "Popescu Ωmega", "1800101400011", "RO49AAAA1B31007593840000", "12.50");
+    const QByteArray before = read(QStringLiteral("ROIMT101.roi"));
+    EXPECT_EQ(write([] { return modExBanci::Exp_BRDOrdine(kAmount, QString()); }, "ROIMT101.roi"), modExBanci::kFailed);
+    EXPECT_EQ(read(QStringLiteral("ROIMT101.roi")), before);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("ROIMT101.roi")});
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("Eroare la exportul pt. BRD Ordine deplata - modExpBanci::Exp_BRDOrdine")));
+    EXPECT_TRUE(hostBoxes.isEmpty() && boxes.texts.isEmpty()) << "a failure shows nothing";
+    // Cancel.
+    Clerk clerk;
+    clerk.paths.push_back(QString());
+    EXPECT_EQ(modExBanci::Exp_BRDOrdine(kAmount, QString()), modExBanci::kCancelled);
+    ASSERT_EQ(clerk.questions.size(), 1);
+    EXPECT_TRUE(clerk.questions.front().contains(QStringLiteral("Ati renuntat la exportul pt. ordinele de plata catre BRD.")));
+    GCf_DenUnit = unit;
+    GCf_CodFiscal = fiscal;
+}
+
+// The BCR files of the three kinds, from their formats: by surname, Georgescu (CNP of
+// three characters, right-aligned in 13: ten blanks) before Marin, whose two pay
+// records (1000.25 and 234.25) on one account give one line of 1234.50; the amounts
+// with two decimals and the Romanian comma; ".OPM" with the payer's account, the
+// server's day 20260305 and the total 2734.50; the proposed names.
+TEST_F(BankFiles2Test, TheBcrPaymentFilesOfEachKind) {
+    exec("UPDATE CFGCorvalt SET ContPlataBCR='RO99RNCB0000000000000099', DenUnit='SC Test SRL' WHERE CodNod=1");
+    pay(12, 2, "Georgescu Dan", "123", "RO12RNCB0000000000000012", "1500");
+    pay(5, 2, "Marin Ana", "2900505400055", "RO12RNCB0000000000000005", "1000.25");
+    pay(7, 2, "Marin Ana", "2900505400055", "RO12RNCB0000000000000005", "234.25");
+    names(12, "Georgescu", "Dan");
+    names(5, "Marin", "Ana");
+    names(7, "Marin", "Ana");
+    struct Case {
+        const char* kind;
+        const char* proposed;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {".OPM", "SC T03051click24.OPM",
+         "OPM|2734,50|RO99RNCB0000000000000099|ROL|20260305||\r\n"
+         "1500,00||||RO12RNCB0000000000000012|1|Georgescu Dan|Plata drepturi banesti|SHA||||N|1\r\n"
+         "1234,50||||RO12RNCB0000000000000005|1|Marin Ana|Plata drepturi banesti|SHA||||N|1\r\n"},
+        {"Pl.TXT", "BCR_202405Pl.TXT",
+         "NUME\tPRENUME\tCNP\tIBAN\tSUMA\r\n"
+         "Georgescu\tDan\t          123\tRO12RNCB0000000000000012\t1500,00\r\n"
+         "Marin\tAna\t2900505400055\tRO12RNCB0000000000000005\t1234,50\r\n"},
+        {"Ben.TXT", "BCR_202405Ben.TXT",
+         "NUME\tPRENUME\tCNP\tIBAN\r\n"
+         "Georgescu\tDan\t          123\tRO12RNCB0000000000000012\r\n"
+         "Marin\tAna\t2900505400055\tRO12RNCB0000000000000005\r\n"},
+        {"Alt.TXT", "BCR_202405Alt.TXT",
+         "NUME\tPRENUME\tCNP\tIBAN\r\n"
+         "Georgescu\tDan\t          123\tRO12RNCB0000000000000012\r\n"
+         "Marin\tAna\t2900505400055\tRO12RNCB0000000000000005\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString kind = QLatin1String(c.kind);
+        EXPECT_EQ(write([&kind] { return modExBanci::Exp_BCR_TXT_N(kAmount, QString(), kind); }, "bcr.txt"),
+                  modExBanci::kWritten);
+        EXPECT_EQ(proposed, QStringList{QLatin1String(c.proposed)});
+        EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare fisier export BCR")});
+        EXPECT_EQ(read(QStringLiteral("bcr.txt")), c.bytes);
+        EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Fisierul de export pt. BCR a fost creat ...")});
+        QFile::remove(path(QStringLiteral("bcr.txt")));
+    }
+    // Nobody to pay: "Pl.TXT" with its header alone; ".OPM" has no total and ends on
+    // the error path without a file.
+    exec("UPDATE pPerson SET CodBanca=NULL WHERE Cod_Unit=1");
+    EXPECT_EQ(write([] { return modExBanci::Exp_BCR_TXT_N(kAmount, QString(), QStringLiteral("Pl.TXT")); }, "bcr.txt"),
+              modExBanci::kWritten);
+    EXPECT_EQ(read(QStringLiteral("bcr.txt")), QByteArray("NUME\tPRENUME\tCNP\tIBAN\tSUMA\r\n"));
+    QFile::remove(path(QStringLiteral("bcr.txt")));
+    EXPECT_EQ(write([] { return modExBanci::Exp_BCR_TXT_N(kAmount, QString(), QStringLiteral(".OPM")); }, "bcr.opm"),
+              modExBanci::kFailed);
+    EXPECT_TRUE(files().isEmpty());
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("Eroare la exportul pt. BCR:TXT ...")));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("Eroare la exportul pt. BCR:TXT - modExpBanci::Exp_BCR_TXT_N")));
+}
+
+// The Raiffeisen payment orders from their format: the payer's two lines, the column
+// names, then by surname Popescu (two pay records, 1000.40 + 0.10, one line of
+// 1000.50) and Şerban (cedillas 0xAA and 0xDE, 999.30); the amount bare with the
+// regional separator (a comma under Romanian settings, a point under English).
+TEST_F(BankFiles2Test, TheRaiffeisenPaymentOrders) {
+    exec("UPDATE CFGCorvalt SET ContPlataRaiff='RO99RZBR0000000000000099' WHERE CodNod=1");
+    pay(1, 3, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "1000.40");
+    pay(2, 3, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "0.10");
+    pay(3, 3, "Şerban Ţicu", "1750303400033", "RO12RZBR000012345678", "999.30");
+    names(1, "Popescu", "Ion");
+    names(2, "Popescu", "Ion");
+    names(3, "Şerban", "Ţicu");
+    const QByteArray head = "\"Descriere tranzactie Cont platitor\",\"Salarii\"\r\n"
+                            "\"Cont platitor\",\"RO99RZBR0000000000000099\"\r\n"
+                            "\"Nr. crt.\",\"Nume beneficiar\",\"Cont beneficiar\",\"Suma\",\"CNP/CUI beneficiar\","
+                            "\"Descriere tranzactie cont beneficiar\"\r\n";
+    const auto rows = [](char sep) {
+        return QByteArray("1,\"Popescu Ion\",\"RO49AAAA1B31007593840000\",1000") + sep +
+               "50,1800101400011,\"Salarii\"\r\n2,\"\xAA" "erban \xDE" "icu\",\"RO12RZBR000012345678\",999" + sep +
+               "30,1750303400033,\"Salarii\"\r\n";
+    };
+    EXPECT_EQ(write([] { return modExBanci::Exp_RaifNou(kAmount, QString()); }, "raif.txt"), modExBanci::kWritten);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare fisier export Raiffeien")});
+    EXPECT_EQ(proposed, QStringList{QStringLiteral("Raiff_0305.TXT")});
+    EXPECT_EQ(read(QStringLiteral("raif.txt")), head + rows(','));
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Fisierul de export pt. Raiffeisen a fost creat ...")});
+    corvalt::Regional::setCurrent(corvalt::Regional::english());
+    EXPECT_EQ(write([] { return modExBanci::Exp_RaifNou(kAmount, QString()); }, "raif.txt"), modExBanci::kWritten);
+    EXPECT_EQ(read(QStringLiteral("raif.txt")), head + rows('.'));
+    // Nobody to pay: the three first lines.
+    exec("UPDATE pPerson SET CodBanca=NULL WHERE Cod_Unit=1");
+    EXPECT_EQ(write([] { return modExBanci::Exp_RaifNou(kAmount, QString()); }, "raif.txt"), modExBanci::kWritten);
+    EXPECT_EQ(read(QStringLiteral("raif.txt")), head);
+    // Cancel.
+    Clerk clerk;
+    clerk.paths.push_back(QString());
+    boxes.texts.clear();
+    EXPECT_EQ(modExBanci::Exp_RaifNou(kAmount, QString()), modExBanci::kCancelled);
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Ati renuntat la exportul pt. Raiffeissen ...")});
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ private:
                 for (QLabel* l : w->findChildren<QLabel*>())
                     if (!l->text().isEmpty()) parts << l->text();
                 questions << parts.join(QLatin1Char('|'));
+                // A box that only tells is closed with Esc (its OK).
+                bool asks = false;
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->text().contains(QStringLiteral("Da"))) asks = true;
+                if (!asks) {
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    return;
+                }
                 const bool yes = !replace.empty() && replace.front();
                 if (!replace.empty()) replace.pop_front();
                 QTest::keyClick(w, yes ? Qt::Key_D : Qt::Key_N);
