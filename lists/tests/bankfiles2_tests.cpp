@@ -5,6 +5,9 @@
 // written, a card file too long for its record number.
 #include "lists/tests/bankfiles_support.h"
 
+#include <QSet>
+
+#include "data/DBField.h"
 #include "platform/dbf/DbfReader.h"
 #include "platform/value/testing/LocalClock.h"
 #include "shell/modDBF.h"
@@ -67,6 +70,34 @@ protected:
         pay(6, 11, "Popescu Ion Alexandru Constantin Mihai", "1700606400066", "RO12BTRL0000000000000006",
                            "1500");
         pay(11, 11, "Zero Ion", "1700606400011", "RO12BTRL0000000000000011", "0");
+    }
+
+    // `count` copies of employee `from`'s person, pay and extension rows of May 2024,
+    // numbered from `first` on.
+    static void clone(int from, int count, int first) {
+        QStringList digits;
+        for (int d = 0; d < 10; ++d) digits << QStringLiteral("SELECT %1 AS n").arg(d);
+        const QString digit = QStringLiteral("(") + digits.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(")");
+        const QString numbers = QStringLiteral("(SELECT a.n*100+b.n*10+c.n AS k FROM %1 a, %1 b, %1 c)").arg(digit);
+        for (const char* table : {"pPerson", "pCorvalt", "pExtensii"}) {
+            const QString name = QLatin1String(table);
+            const auto empty = DBConn->Execute(QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE 1=0"));
+            QStringList columns, values;
+            for (int i = 0; i < empty->Fields()->Count(); ++i) {
+                const QString c = empty->Fields()->Item(i)->Name();
+                columns << c;
+                values << (c.compare(QStringLiteral("Marca"), Qt::CaseInsensitive) == 0
+                               ? QStringLiteral("q.k+%1").arg(first)
+                               : QStringLiteral("t.") + c);
+            }
+            QString sql = QStringLiteral("INSERT INTO ") + name + QStringLiteral(" (") + columns.join(QLatin1Char(',')) +
+                          QStringLiteral(") SELECT ") + values.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + name +
+                          QStringLiteral(" t, ") + numbers + QStringLiteral(" q WHERE t.Cod_Unit=1 AND t.Marca=%1 AND q.k<%2")
+                                                                .arg(from)
+                                                                .arg(count);
+            if (name != QLatin1String("pPerson")) sql += QStringLiteral(" AND t.Anul=2024 AND t.Luna=5");
+            DBConn->Execute(sql);
+        }
     }
 
     QStringList dbfBoxes;
@@ -517,6 +548,56 @@ TEST_F(BankFiles2Test, TheRaiffeisenPaymentOrders) {
     boxes.texts.clear();
     EXPECT_EQ(modExBanci::Exp_RaifNou(kAmount, QString()), modExBanci::kCancelled);
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Ati renuntat la exportul pt. Raiffeissen ...")});
+}
+
+
+// The card file's record number has three digits: 999 records at most, the total's
+// among them. 998 employees fit (the total is record 999); with 999 the writer
+// refuses before anything is written and names the limit.
+TEST_F(BankFiles2Test, ACardFileBeyondItsRecordNumberIsRefused) {
+    pay(1, 3, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "10");
+    clone(1, 997, 1000);
+    EXPECT_EQ(write([] { return modExBanci::Exp_Reif(kAmount, QString()); }, "CARD.dbf"), modExBanci::kWritten)
+        << dbfBoxes.join(QLatin1Char('|')).toStdString();
+    {
+        corvalt::DbfReader r;
+        r.Open(path(QStringLiteral("CARD.dbf")));
+        ASSERT_EQ(r.GetRecordCount(), 999);
+        r.Seek(998);
+        EXPECT_EQ(r.GetValue(0), QStringLiteral("999"));
+        EXPECT_EQ(r.GetValue(4).trimmed(), QStringLiteral("9980"));
+    }
+    QFile::remove(path(QStringLiteral("CARD.dbf")));
+    clone(1, 1, 2000);
+    EXPECT_EQ(write([] { return modExBanci::Exp_Reif(kAmount, QString()); }, "CARD.dbf"), modExBanci::kFailed);
+    EXPECT_TRUE(files().isEmpty());
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("Eroare la exportul pt. Reif ...")));
+    EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("cel mult 999 inregistrari"))) << boxes.texts.front().toStdString();
+    EXPECT_TRUE(dbfBoxes.isEmpty());
+}
+
+// The payment references of ROIMT101.roi written within one second: up to the 99th
+// the time and the number cut to 16 (15 characters up to the 9th); from the 100th
+// the two-digit year and the number in four digits, 16 characters; all different.
+TEST_F(BankFiles2Test, ThePaymentReferencesStayUnique) {
+    pay(1, 6, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "10");
+    clone(1, 149, 100);
+    ASSERT_EQ(write([] { return modExBanci::Exp_BRDOrdine(kAmount, QString()); }, "ROIMT101.roi"), modExBanci::kWritten);
+    QStringList references;
+    for (const QByteArray& line : read(QStringLiteral("ROIMT101.roi")).split('\n'))
+        if (line.startsWith(":20:")) references << QString::fromLatin1(line.mid(4).trimmed());
+    ASSERT_EQ(references.size(), 150);
+    const struct {
+        int n;
+        const char* reference;
+    } cases[] = {{9, "202603040905079"},
+                 {10, "2026030409050710"},
+                 {99, "2026030409050799"},
+                 {100, "2603040905070100"},
+                 {150, "2603040905070150"}};
+    for (const auto& c : cases) EXPECT_EQ(references[c.n - 1], QLatin1String(c.reference)) << c.n;
+    EXPECT_EQ(QSet<QString>(references.begin(), references.end()).size(), 150);
 }
 
 }  // namespace
