@@ -600,5 +600,64 @@ TEST_F(BankFiles2Test, ThePaymentReferencesStayUnique) {
     EXPECT_EQ(QSet<QString>(references.begin(), references.end()).size(), 150);
 }
 
+
+// An archived month (April 2024): Banca Transilvania's table takes the person of that
+// month (its bank code and account), the others the current person; the pay rows are
+// April's.
+TEST_F(BankFiles2Test, AnArchivedMonth) {
+    liststesting::UseListConfiguration(true);
+    exec("UPDATE pArhPerson SET CodBanca=11, ContPers='RO12BTRL0000000000000001', CNP='1800101400011' WHERE Cod_Unit=1 "
+         "AND Anul=2024 AND Luna=4 AND Marca=1");
+    exec("UPDATE pPerson SET CodBanca=8, ContPers='RO12BRDE0000000000000001', CNP='1800101400011' WHERE Cod_Unit=1 AND "
+         "Marca=1");
+    exec("UPDATE pArhCorvalt SET RestPlata=900, Nume_Pren='Popescu Ion' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4 AND "
+         "Marca=1");
+    ASSERT_EQ(write([] { return modExBanci::Exp_BTra(kAmount, QStringLiteral("Pn.ContPers"), QString()); }, "b.dbf"),
+              modExBanci::kWritten);
+    readBack(path(QStringLiteral("Borderou.dbf")), kBorderou,
+             {{"Popescu Ion", "1800101400011", "RO12BTRL0000000000000001", "900.00", "-"}});
+    ASSERT_EQ(write([] { return modExBanci::Exp_BRD_2014(kAmount, QString()); }, "b.dbf"), modExBanci::kWritten);
+    readBack(path(QStringLiteral("Salarii.dbf")), kSalarii, {{"RO12BRDE0000000000000001", "900.00"}});
+}
+
+// A NULL in a person's row of the grouped files: the error path, the earlier file
+// left as it was, no other file.
+TEST_F(BankFiles2Test, ANullInAGroupedFileLeavesTheEarlierFile) {
+    exec("UPDATE CFGCorvalt SET ContPlataRaiff='RO99', ContPlataBCR='RO98', DenUnit='SC Test SRL' WHERE CodNod=1");
+    struct Case {
+        const char* name;
+        int bank;
+        std::function<int16_t()> writer;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"BCR payments", 2, [] { return modExBanci::Exp_BCR_TXT_N(kAmount, QString(), QStringLiteral("Pl.TXT")); },
+         "Eroare la exportul pt. BCR:TXT ..."},
+        {"BCR beneficiaries", 2, [] { return modExBanci::Exp_BCR_TXT_N(kAmount, QString(), QStringLiteral("Ben.TXT")); },
+         "Eroare la exportul pt. BCR:TXT ..."},
+        {"Raiffeisen", 3, [] { return modExBanci::Exp_RaifNou(kAmount, QString()); },
+         "Eroare la exportul pt. Raiffesen:TXT ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE pPerson SET CodBanca=NULL WHERE Cod_Unit=1");
+        pay(1, c.bank, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "10");
+        pay(2, c.bank, "Ionescu Maria", "2850202400022", nullptr, "10");
+        names(1, "Popescu", "Ion");
+        names(2, "Ionescu", "Maria");
+        {
+            QFile old(path(QStringLiteral("out.txt")));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("earlier");
+        }
+        EXPECT_EQ(write(c.writer, "out.txt"), modExBanci::kFailed);
+        EXPECT_EQ(read(QStringLiteral("out.txt")), QByteArray("earlier"));
+        EXPECT_EQ(files(), QStringList{QStringLiteral("out.txt")});
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts.front().contains(QLatin1String(c.box))) << boxes.texts.front().toStdString();
+        EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("ContPers"))) << boxes.texts.front().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace bankfilestest
