@@ -64,6 +64,11 @@ int16_t Exp_BCR(const QString& amount, const QString& condition);
 int16_t Exp_BRD(const QString& amount, const QString& condition);
 int16_t Exp_BRD_2014(const QString& amount, const QString& condition);
 int16_t Exp_BTra(const QString& amount, const QString& account, const QString& condition);
+// "CARD.dbf" and "Agent.dbf" written in the folder without the dialog and the
+// messages of the writers: false when the DBF writer failed (it has said why); a
+// failing statement raises.
+bool ReifTable(const QString& amount, const QString& condition, const QString& folder);
+bool BrdTable(const QString& amount, const QString& condition, const QString& folder);
 // The tables' layouts, built anew on every call.
 modDBF::DBFLayout GetStruReif();
 modDBF::DBFLayout GetStruBCR();

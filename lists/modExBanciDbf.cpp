@@ -81,23 +81,27 @@ QString literal(const corvalt::Currency& amount) {
     return Value(amount).toInvariantString();
 }
 
+// The table in the folder; false when the DBF writer failed (it has said why).
+bool writeTable(const DbfWriter& w, const QString& folder, const QString& fileName) {
+    const QString sql = w.sql();
+    if (w.trace) modApp::WriteExecLog(sql);
+    const Rows rows = DBConn->Execute(sql);
+    return modDBF::CreaDBF(w.layout, rows, folder, fileName);
+}
+
 int16_t runDbf(const DbfWriter& w) {
     return RunOwn(
         w.dialog,
         [&w] { wfCommon::MsgBoxEx(w.texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0); },
         [&w](const QString&, const QString& target) -> int16_t {
-            Rows rows;
+            const QFileInfo info(target);
             try {
-                const QString sql = w.sql();
-                if (w.trace) modApp::WriteExecLog(sql);
-                rows = DBConn->Execute(sql);
+                // The DBF writer has shown its own message when it fails.
+                if (!writeTable(w, info.absolutePath(), info.fileName())) return kFailed;
             } catch (const corvalt::Error& e) {
                 ReportError(w.texts, e);
                 return kFailed;
             }
-            const QFileInfo info(target);
-            // The DBF writer has shown its own message when it fails.
-            if (!modDBF::CreaDBF(w.layout, rows, info.absolutePath(), info.fileName())) return kFailed;
             wfCommon::MsgBoxEx(w.texts.success, QString(), 64, QStringLiteral("Corvalt"), 0);
             return kWritten;
         });
@@ -132,12 +136,14 @@ DBFLayout GetStruBTra() {
             field("Expl", "C", 20)};
 }
 
-int16_t Exp_Reif(const QString& amount, const QString& condition) {
+namespace {
+
+DbfWriter reif(const QString& amount, const QString& condition) {
     DbfWriter w;
     w.texts = dbfTexts(QStringLiteral("Raiffeissen"), QStringLiteral("Exp_Reif"), QStringLiteral("Reif"));
     w.dialog = dbfDialog(QStringLiteral("Raiffeissen"), QStringLiteral("CARD.DBF"), QStringLiteral("CARD.dbf"));
     w.layout = GetStruReif();
-    w.sql = [&] {
+    w.sql = [amount, condition] {
         // The employees by name, numbered from 1, and after them the record of the
         // total, numbered like the others; the record number has three digits.
         const QString employees = QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY Ps.Nume_Pren, Pn.Marca) AS NrCrt,"
@@ -156,7 +162,34 @@ int16_t Exp_Reif(const QString& amount, const QString& condition) {
                QStringLiteral(" UNION ALL SELECT ") + QString::number(count + 1) + QStringLiteral(",' ',' ',' ',") +
                literal(total) + QStringLiteral(") t ORDER BY NrCrt");
     };
-    return runDbf(w);
+    return w;
+}
+
+DbfWriter brd(const QString& amount, const QString& condition) {
+    DbfWriter w;
+    w.texts = dbfTexts(QStringLiteral("B.R.D."), QStringLiteral("Exp_BRD"), QStringLiteral("BRD"));
+    w.dialog = dbfDialog(QStringLiteral("B.R.D."), QStringLiteral("AGENT.DBF"), QStringLiteral("Agent.dbf"));
+    w.layout = GetStruBRD();
+    w.sql = [amount, condition] {
+        return QStringLiteral("SELECT Pn.ContPers AS IBAN,Ps.Nume_Pren AS Nume,Pn.CNP,") + amount +
+               QStringLiteral(" AS Suma") + bankRows(amount, condition, 8, QStringLiteral(">0"), false) +
+               QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
+    };
+    return w;
+}
+
+}  // namespace
+
+int16_t Exp_Reif(const QString& amount, const QString& condition) {
+    return runDbf(reif(amount, condition));
+}
+
+bool ReifTable(const QString& amount, const QString& condition, const QString& folder) {
+    return writeTable(reif(amount, condition), folder, QStringLiteral("CARD.dbf"));
+}
+
+bool BrdTable(const QString& amount, const QString& condition, const QString& folder) {
+    return writeTable(brd(amount, condition), folder, QStringLiteral("Agent.dbf"));
 }
 
 int16_t Exp_BCR(const QString& amount, const QString& condition) {
@@ -183,16 +216,7 @@ int16_t Exp_BCR(const QString& amount, const QString& condition) {
 }
 
 int16_t Exp_BRD(const QString& amount, const QString& condition) {
-    DbfWriter w;
-    w.texts = dbfTexts(QStringLiteral("B.R.D."), QStringLiteral("Exp_BRD"), QStringLiteral("BRD"));
-    w.dialog = dbfDialog(QStringLiteral("B.R.D."), QStringLiteral("AGENT.DBF"), QStringLiteral("Agent.dbf"));
-    w.layout = GetStruBRD();
-    w.sql = [&] {
-        return QStringLiteral("SELECT Pn.ContPers AS IBAN,Ps.Nume_Pren AS Nume,Pn.CNP,") + amount +
-               QStringLiteral(" AS Suma") + bankRows(amount, condition, 8, QStringLiteral(">0"), false) +
-               QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
-    };
-    return runDbf(w);
+    return runDbf(brd(amount, condition));
 }
 
 int16_t Exp_BRD_2014(const QString& amount, const QString& condition) {
