@@ -33,6 +33,8 @@ struct DbfWriter {
     // The statement of the rows, composed once the clerk has chosen the folder.
     std::function<QString()> sql;
     bool trace = false;
+    // The column of the employee's account: a row without one stops the writer.
+    QString account;
 };
 
 WriterTexts dbfTexts(const QString& word, const QString& logName, const QString& boxWord) {
@@ -86,6 +88,16 @@ bool writeTable(const DbfWriter& w, const QString& folder, const QString& fileNa
     const QString sql = w.sql();
     if (w.trace) modApp::WriteExecLog(sql);
     const Rows rows = DBConn->Execute(sql);
+    // A payment without an account would reach nobody: nothing is written.
+    int record = 0;
+    for (; !rows->Eof(); rows->MoveNext()) {
+        ++record;
+        if (rows->FldIsNull(w.account))
+            throw corvalt::Error(94, QStringLiteral("modExBanci"),
+                                 QStringLiteral("Invalid use of Null: ") + w.account + QStringLiteral(" (inregistrarea ") +
+                                     QString::number(record) + QLatin1Char(')'));
+    }
+    if (record > 0) rows->MoveFirst();
     return modDBF::CreaDBF(w.layout, rows, folder, fileName);
 }
 
@@ -143,6 +155,7 @@ DbfWriter reif(const QString& amount, const QString& condition) {
     w.texts = dbfTexts(QStringLiteral("Raiffeissen"), QStringLiteral("Exp_Reif"), QStringLiteral("Reif"));
     w.dialog = dbfDialog(QStringLiteral("Raiffeissen"), QStringLiteral("CARD.DBF"), QStringLiteral("CARD.dbf"));
     w.layout = GetStruReif();
+    w.account = QStringLiteral("Cont_credi");
     w.sql = [amount, condition] {
         // The employees by name, numbered from 1, and after them the record of the
         // total, numbered like the others; the record number has three digits.
@@ -170,6 +183,7 @@ DbfWriter brd(const QString& amount, const QString& condition) {
     w.texts = dbfTexts(QStringLiteral("B.R.D."), QStringLiteral("Exp_BRD"), QStringLiteral("BRD"));
     w.dialog = dbfDialog(QStringLiteral("B.R.D."), QStringLiteral("AGENT.DBF"), QStringLiteral("Agent.dbf"));
     w.layout = GetStruBRD();
+    w.account = QStringLiteral("IBAN");
     w.sql = [amount, condition] {
         return QStringLiteral("SELECT Pn.ContPers AS IBAN,Ps.Nume_Pren AS Nume,Pn.CNP,") + amount +
                QStringLiteral(" AS Suma") + bankRows(amount, condition, 8, QStringLiteral(">0"), false) +
@@ -198,6 +212,7 @@ int16_t Exp_BCR(const QString& amount, const QString& condition) {
     w.texts.success = QStringLiteral("Fisierul de export pt. B.C.R. a fost creat ...");
     w.dialog = dbfDialog(QStringLiteral("BCR"), QStringLiteral("FCARD.DBF"), QStringLiteral("FCARD.dbf"));
     w.layout = GetStruBCR();
+    w.account = QStringLiteral("Contap");
     w.sql = [&] {
         const QString day = corvalt::Format(Value(Today()), QStringLiteral("yyyymmdd"));
         const QString employees = QStringLiteral("SELECT 0 AS k,Pn.Marca AS m,'53400' AS CodOIS,Pn.ContPers AS Contap,") +
@@ -225,6 +240,7 @@ int16_t Exp_BRD_2014(const QString& amount, const QString& condition) {
     w.texts.errorLog = QStringLiteral("Eroare la exportul pt. B.R.D. - modExpBanci::Exp_BRD");
     w.dialog = dbfDialog(QStringLiteral("B.R.D. format 2014"), QStringLiteral("salarii.DBF"), QStringLiteral("Salarii.dbf"));
     w.layout = GetStruBRD_2014();
+    w.account = QStringLiteral("IBAN");
     w.sql = [&] {
         return QStringLiteral("SELECT Pn.ContPers AS IBAN,") + amount + QStringLiteral(" AS Suma") +
                bankRows(amount, condition, 8, QStringLiteral(">0"), false) + QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
@@ -237,6 +253,7 @@ int16_t Exp_BTra(const QString& amount, const QString& account, const QString& c
     w.texts = dbfTexts(QStringLiteral("B. Transilvania"), QStringLiteral("Exp_BTra"), QStringLiteral("BTra"));
     w.dialog = dbfDialog(QStringLiteral("Banca Transilvania"), QStringLiteral("Borderou.DBF"), QStringLiteral("Borderou.dbf"));
     w.layout = GetStruBTra();
+    w.account = QStringLiteral("Iban");
     w.trace = true;
     w.sql = [&] {
         // Every amount other than 0, the negative ones too; the person of the month.

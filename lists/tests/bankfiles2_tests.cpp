@@ -659,5 +659,42 @@ TEST_F(BankFiles2Test, ANullInAGroupedFileLeavesTheEarlierFile) {
     }
 }
 
+
+// An employee without an account in a table: the error path, nothing written, the
+// earlier file unchanged.
+TEST_F(BankFiles2Test, ATableRowWithoutAnAccountWritesNothing) {
+    const struct {
+        const char* name;
+        int bank;
+        std::function<int16_t()> writer;
+        const char* file;
+        const char* box;
+    } cases[] = {
+        {"CARD", 3, [] { return modExBanci::Exp_Reif(kAmount, QString()); }, "CARD.dbf", "Eroare la exportul pt. Reif ..."},
+        {"FCARD", 2, [] { return modExBanci::Exp_BCR(kAmount, QString()); }, "FCARD.dbf", "Eroare la exportul pt. BCR ..."},
+        {"Agent", 8, [] { return modExBanci::Exp_BRD(kAmount, QString()); }, "Agent.dbf", "Eroare la exportul pt. BRD ..."},
+        {"Borderou", 11, [] { return modExBanci::Exp_BTra(kAmount, QStringLiteral("Pn.ContPers"), QString()); },
+         "Borderou.dbf", "Eroare la exportul pt. BTra ..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE pPerson SET CodBanca=NULL WHERE Cod_Unit=1");
+        pay(1, c.bank, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "10");
+        pay(2, c.bank, "Ionescu Maria", "2850202400022", nullptr, "10");
+        {
+            QFile old(path(QLatin1String(c.file)));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("earlier");
+        }
+        EXPECT_EQ(write(c.writer, c.file), modExBanci::kFailed);
+        EXPECT_EQ(read(QLatin1String(c.file)), QByteArray("earlier"));
+        EXPECT_EQ(files(), QStringList{QLatin1String(c.file)});
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts.front().contains(QLatin1String(c.box))) << boxes.texts.front().toStdString();
+        EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("Invalid use of Null"))) << boxes.texts.front().toStdString();
+        QFile::remove(path(QLatin1String(c.file)));
+    }
+}
+
 }  // namespace
 }  // namespace bankfilestest
