@@ -88,6 +88,10 @@ inline constexpr const char* kOrderBankTown = "BUCURESTI";
 QByteArray BrdCsvFile(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
                       const QString& payerAccount);
 
+// The display name of a bank code of the person record: 0 "Fara", 1 to 23 and 255
+// their banks, -1 "Necunoscut", any other (88 too) "COD BANCA NEGASIT".
+QString GetNumeBanca(int16_t code);
+
 // ---- the frame ----
 
 // The texts of one writer's ways out.
