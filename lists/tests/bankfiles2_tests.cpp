@@ -696,5 +696,32 @@ TEST_F(BankFiles2Test, ATableRowWithoutAnAccountWritesNothing) {
     }
 }
 
+
+// A table under its fixed name already in the folder in another letter case, which
+// the clerk did not choose: replaced only after a Yes, one file of that name left.
+// Under English settings the numbers keep their point.
+TEST_F(BankFiles2Test, ATableReplacesTheFolderFileOnlyWhenTheClerkSaysSo) {
+    corvalt::Regional::setCurrent(corvalt::Regional::english());
+    pay(8, 8, "Radu Mihai", "1650808400088", "RO12BRDE000000000008", "1234.5");
+    {
+        QFile old(path(QStringLiteral("AGENT.DBF")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+    }
+    Clerk clerk;
+    clerk.paths = {path(QStringLiteral("typed.dbf")), QString()};
+    clerk.replace = {false};
+    EXPECT_EQ(modExBanci::Exp_BRD(kAmount, QString()), modExBanci::kCancelled);
+    EXPECT_EQ(read(QStringLiteral("AGENT.DBF")), QByteArray("earlier"));
+    clerk.paths = {path(QStringLiteral("typed.dbf"))};
+    clerk.replace = {true};
+    EXPECT_EQ(modExBanci::Exp_BRD(kAmount, QString()), modExBanci::kWritten);
+    EXPECT_EQ(clerk.questions.size(), 2);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("Agent.dbf")});
+    EXPECT_EQ(read(QStringLiteral("Agent.dbf")),
+              dbf(kAgent, 161, 84,
+                  {left("RO12BRDE000000000008", 24) + left("Radu Mihai", 32) + "1650808400088" + right("1234.50", 14)}));
+}
+
 }  // namespace
 }  // namespace bankfilestest
