@@ -102,8 +102,15 @@ QString askPath(const DialogSpec& d, QString& target) {
     }
 }
 
-// Writes the bytes whole under the target's name; a file of the folder whose name
-// differs only in letter case goes, so that one file of that name is left.
+// A file of the target's folder whose name differs from the target's only in letter
+// case goes, so that one file of that name is left.
+void dropOtherCases(const QString& target) {
+    const QFileInfo info(target);
+    for (const QString& other : sameNameFiles(info.absolutePath(), info.fileName()))
+        if (other != info.fileName()) QFile::remove(QDir(info.absolutePath()).filePath(other));
+}
+
+// Writes the bytes whole under the target's name.
 void save(const QString& target, const QByteArray& bytes) {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
@@ -114,9 +121,7 @@ void save(const QString& target, const QByteArray& bytes) {
         fail(61, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi scris: ") + why);
     }
     if (!file.commit()) fail(61, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi scris: ") + file.errorString());
-    const QFileInfo info(target);
-    for (const QString& other : sameNameFiles(info.absolutePath(), info.fileName()))
-        if (other != info.fileName()) QFile::remove(QDir(info.absolutePath()).filePath(other));
+    dropOtherCases(target);
 }
 
 void reportError(const WriterTexts& t, const corvalt::Error& e) {
@@ -199,6 +204,32 @@ int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::funct
     }
     wfCommon::MsgBoxEx(texts.success, QString(), 64, QStringLiteral("Corvalt"), 0);
     return kWritten;
+}
+
+void SaveWhole(const QString& target, const QByteArray& bytes) {
+    save(target, bytes);
+}
+
+void ReportError(const WriterTexts& texts, const corvalt::Error& e) {
+    reportError(texts, e);
+}
+
+int16_t RunOwn(const DialogSpec& dialog, const std::function<void()>& cancelled,
+               const std::function<int16_t(const QString& chosen, const QString& target)>& write) {
+    QString target;
+    QString chosen;
+    try {
+        chosen = askPath(dialog, target);
+    } catch (const corvalt::Error&) {
+        chosen.clear();
+    }
+    if (chosen.isEmpty()) {
+        if (cancelled) cancelled();
+        return kCancelled;
+    }
+    const int16_t status = write(chosen, target);
+    if (status == kWritten) dropOtherCases(target);
+    return status;
 }
 
 QString MonthTable(const QString& word) {

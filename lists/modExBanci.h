@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "platform/value/Value.h"
+#include "shell/modDBF.h"
 
 namespace modExBanci {
 
@@ -53,9 +54,43 @@ int16_t Exp_BT_Excel(const QString& amount, const QString& account, const QStrin
 int16_t Exp_BRD_CSV(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
                     const QString& payerAccount);
 int16_t Exp_Patria_CSV(const QString& amount, const QString& condition);
+// The dBASE files: Raiffeisen's "CARD.dbf" (numbered, with the total's record last;
+// at most kCardRecords records), BCR's "FCARD.dbf" (account order, the total's record
+// last; no list offers it), BRD's "Agent.dbf" and "Salarii.dbf", Banca Transilvania's
+// "Borderou.dbf" (account: the account expression, every amount other than 0).
+inline constexpr int kCardRecords = 999;
+int16_t Exp_Reif(const QString& amount, const QString& condition);
+int16_t Exp_BCR(const QString& amount, const QString& condition);
+int16_t Exp_BRD(const QString& amount, const QString& condition);
+int16_t Exp_BRD_2014(const QString& amount, const QString& condition);
+int16_t Exp_BTra(const QString& amount, const QString& account, const QString& condition);
+// "CARD.dbf" and "Agent.dbf" written in the folder without the dialog and the
+// messages of the writers: false when the DBF writer failed (it has said why); a
+// failing statement raises.
+bool ReifTable(const QString& amount, const QString& condition, const QString& folder);
+bool BrdTable(const QString& amount, const QString& condition, const QString& folder);
+// The tables' layouts, built anew on every call.
+modDBF::DBFLayout GetStruReif();
+modDBF::DBFLayout GetStruBCR();
+modDBF::DBFLayout GetStruBRD();
+modDBF::DBFLayout GetStruBRD_2014();
+modDBF::DBFLayout GetStruBTra();
+// The payment-order file "ROIMT101.roi" for the employees of other banks than BRD.
+int16_t Exp_BRDOrdine(const QString& amount, const QString& condition);
+// The BCR payment file of a kind: ".OPM", "Pl.TXT", anything else the beneficiaries.
+int16_t Exp_BCR_TXT_N(const QString& amount, const QString& condition, const QString& kind);
+// The Raiffeisen payment-order file.
+int16_t Exp_RaifNou(const QString& amount, const QString& condition);
+// The town written as the beneficiary bank's in "ROIMT101.roi".
+inline constexpr const char* kOrderBankTown = "BUCURESTI";
+
 // The BRD CSV file's bytes as Exp_BRD_CSV writes them, after its dialog.
 QByteArray BrdCsvFile(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
                       const QString& payerAccount);
+
+// The display name of a bank code of the person record: 0 "Fara", 1 to 23 and 255
+// their banks, -1 "Necunoscut", any other (88 too) "COD BANCA NEGASIT".
+QString GetNumeBanca(int16_t code);
 
 // ---- the frame ----
 
@@ -104,6 +139,18 @@ private:
 // whole, the success message.
 int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
             const std::function<QByteArray(const QString& path)>& compose, bool beforeDialogFails = false);
+
+// Runs a writer that writes and reports its file itself: the dialog (Cancel:
+// `cancelled`, then the cancel status), then `write` with the chosen path and the
+// file's place (the fixed name in the chosen folder, else the chosen path), whose
+// status is the writer's; once written, a file of that folder whose name differs
+// from the target's only in letter case goes.
+int16_t RunOwn(const DialogSpec& dialog, const std::function<void()>& cancelled,
+               const std::function<int16_t(const QString& chosen, const QString& target)>& write);
+// The bytes saved whole under the target's name (raises on failure, no file left).
+void SaveWhole(const QString& target, const QByteArray& bytes);
+// The error path: the log entry and the error box with the error's number and text.
+void ReportError(const WriterTexts& texts, const corvalt::Error& e);
 
 // The common query of the text writers. bank: " AND Pn.CodBanca=<code> AND " (or the
 // "in" form); archivePerson: the person table follows the archive flag; salary: the
