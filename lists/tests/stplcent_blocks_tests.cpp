@@ -1,0 +1,344 @@
+// The closing blocks of the payroll summary, each called on a cursor over the list
+// window's grid: the declarations up to 2010 with the sick-leave fund and the labour
+// chamber, the D112 obligations and the average head counts, the state-budget
+// quarters. Expected rows and amounts are worked out beside each case.
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/Dialect.h"
+#include "lists/CentBlocks.h"
+#include "lists/modLsStPlCent.h"
+#include "lists/tests/extins_support.h"
+#include "lists/tests/listcore_support.h"
+#include "pay/modBzClcUnit.h"
+#include "platform/print/TabulorGrid.h"
+#include "shell/modLsUtils.h"
+
+namespace stplcentblockstest {
+namespace {
+
+using corvalt::Currency;
+using corvalt::Value;
+
+class CentBlocksTest : public listcoretest::ListCoreTest {
+protected:
+    void SetUp() override {
+        ListCoreTest::SetUp();
+        extinstest::MinimalConfiguration();
+        c.grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        reset();
+    }
+    // An empty summary grid: the header rows, the cursor under them at number 10.
+    void reset(int nr = 10) {
+        modLsUtils::ClearListGrid(c.grid);
+        c.grid->InsertCols(1, 5);
+        c.grid->InsertRows(1, 3);
+        c.row = 3;
+        c.rowsPerPage = 200;
+        c.rowsLeft = 197;
+        c.nr = nr;
+    }
+    void TearDown() override {
+        GCf_CuFdSolidaritate = 0;
+        ListCoreTest::TearDown();
+    }
+    // The rows written under row 3: "<number>|<text>|<secondary>|<amount>".
+    QStringList lines() const {
+        QStringList out;
+        for (int r = 4; r <= c.grid->GetRowCount(); ++r)
+            out << c.grid->GetCellValue(r, 1) + QLatin1Char('|') + c.grid->GetCellValue(r, 2) + QLatin1Char('|') +
+                       c.grid->GetCellValue(r, 4) + QLatin1Char('|') + c.grid->GetCellValue(r, 5);
+        return out;
+    }
+    void month(int year, int m) {
+        GCf_A_s = int16_t(year);
+        GCf_L_s = int16_t(m);
+    }
+    bool postgres() const {
+        return stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+    }
+    modLsStPl::CentCursor c;
+};
+
+// ---- Declarations up to 2010 ----
+
+// The declaration tables belong to the declaration areas; where the schema has none
+// (the unemployment declaration's) the test makes it with the columns the blocks read.
+void declarationTables() {
+    if (!modLsStPl::cent::HasTable(QStringLiteral("pXA12")))
+        DBConn->Execute(QStringLiteral(
+            "CREATE TABLE pXA12 (Cod_Unit INTEGER, An INTEGER, Ln INTEGER, NrM NUMERIC(10,2), FS NUMERIC(18,4), "
+            "FSS NUMERIC(18,4), FSD NUMERIC(18,4), FSN NUMERIC(18,4), CASS NUMERIC(18,4), CASAN NUMERIC(18,4), "
+            "CASAN_CM NUMERIC(18,4), CASTOTasig NUMERIC(18,4), BASSasig NUMERIC(18,4), AjutDeces NUMERIC(18,4), "
+            "BASS NUMERIC(18,4), CASS145 NUMERIC(18,4), CASVIR NUMERIC(18,4), CAAMBP NUMERIC(18,4), "
+            "PFAAMBP NUMERIC(18,4), CASS145A NUMERIC(18,4), Contr_CM NUMERIC(18,4), FAMBPV NUMERIC(18,4))"));
+    if (!modLsStPl::cent::HasTable(QStringLiteral("pXA2"))) {
+        QString cols;
+        for (const char* f : {"FS", "TCAV", "TCAN", "TCID", "TCIV", "TCIN", "FS1", "CAD1", "FS2", "CAD2", "TCAD", "SSRR",
+                              "RP", "RI", "Ded", "Ded80Rec", "Ded80Res", "Ded85Rec", "Ded85Res", "Ded116Rec",
+                              "Ded116Res", "Red9394Rec", "Red9394Res"})
+            cols += QStringLiteral(", ") + QLatin1String(f) + QStringLiteral(" NUMERIC(18,4)");
+        DBConn->Execute(QStringLiteral("CREATE TABLE pXA2 (Cod_Unit INTEGER, Ad INTEGER, Ld INTEGER") + cols +
+                        QStringLiteral(")"));
+    }
+}
+
+TEST_F(CentBlocksTest, WithoutTheDeclarationTablesTheMonthHasNoDeclaration) {
+    month(2006, 5);
+    // An older database without the declaration areas' tables.
+    for (const char* t : {"pXA12", "pXA2"})
+        if (modLsStPl::cent::HasTable(QLatin1String(t))) exec(QStringLiteral("DROP TABLE ") + QLatin1String(t));
+    modLsStPl::PutCent_DeclCAS(c);
+    modLsStPl::PutCent_DeclSomaj(c);
+    EXPECT_EQ(lines(), (QStringList{"|DECLARATIILE CAS NU AU FOST GENERATE||",
+                                    "|DECLARATIILE DE SOMAJ NU AU FOST GENERATE||"}));
+    EXPECT_EQ(c.nr, 10);  // title rows carry no number
+}
+
+// The CAS rows of the three periods: CASS145 only before 2006, CASS145A and FAMBPV
+// from 2006-01, Contr_CM after 2006-10. The ceiling row: 2.5 insured × 2 average
+// salaries of 1000.25 = 5001.25, rounded half up 5001; FS 0 has no ", din care ".
+TEST_F(CentBlocksTest, CasDeclarationByPeriod) {
+    declarationTables();
+    GCf_CASplaf = Value(1.0);
+    GCf_NrSMed = Value(2.0);
+    GCf_SalMed = Value(1000.25);
+    GCf_C_CASin = Value(9.5);
+    struct Case {
+        int year, month;
+        QStringList tail;  // the rows after "Total CAS angajator de virat"'s predecessor rows
+        bool cass145;
+    };
+    const Case cases[] = {
+        {2005, 12, {"Contr. acc. de munca si boli prof. (art. 140, L346/2002)", "Total cuant. prest. de asig. soc. sup. din FAAMBP (L346)"}, true},
+        {2006, 1, {"Contr. acc. de munca si boli prof. (art. 140, L346/2002)", "Total cuant. prest. de asig. soc. sup. din FAAMBP (L346)",
+                   "Contr. de asig. de san. cf. L 97/2006 art. 260(3)", "Contr. de asig. pt. acc. de m-ca si b. prof. de virat"}, false},
+        {2006, 11, {"Contr. acc. de munca si boli prof. (art. 140, L346/2002)", "Total cuant. prest. de asig. soc. sup. din FAAMBP (L346)",
+                    "Contr. de asig. de san. cf. L 97/2006 art. 260(3)", "Contr. pt. conc. si indemn. suportata din FAAMBP",
+                    "Contr. de asig. pt. acc. de m-ca si b. prof. de virat"}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.year * 100 + k.month);
+        reset(0);
+        month(k.year, k.month);
+        exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit, An, Ln, NrM, FS, FSS, FSD, FSN, CASS, CASAN, CASAN_CM, "
+                            "CASTOTasig, BASSasig, AjutDeces, BASS, CASS145, CASVIR, CAAMBP, PFAAMBP, CASS145A, Contr_CM, "
+                            "FAMBPV) VALUES (1, %1, %2, 2.5, 0, 0, 0, 0, 1, 2, NULL, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13)")
+                 .arg(k.year)
+                 .arg(k.month));
+        modLsStPl::PutCent_DeclCAS(c);
+        const QStringList got = lines();
+        ASSERT_GE(got.size(), 3);
+        EXPECT_EQ(got[0], QStringLiteral("|DATE PENTRU CASA DE PENSII, CONFORM DECLARATIILOR||"));
+        EXPECT_EQ(got[1], QStringLiteral("1|Baza de calcul plafonata, pentru numar mediu de asigurati|2,50|5001"));
+        EXPECT_EQ(got[2], QStringLiteral("2|Fond total de salarii||0"));
+        EXPECT_EQ(got[3], QStringLiteral("3|Total CAS retinuta de la asigurati 9.50%||1"));
+        const bool has145 = got.join(QLatin1Char('\n')).contains(QStringLiteral("art. 54(2) din OG 150/2002||7"));
+        EXPECT_EQ(has145, k.cass145);
+        QStringList after;
+        bool seen = false;
+        for (const QString& l : got) {
+            const QString text = l.section(QLatin1Char('|'), 1, 1);
+            if (seen) after << text;
+            if (text == QStringLiteral("Total CAS angajator de virat")) seen = true;
+        }
+        EXPECT_EQ(after, k.tail);
+        // No CASAN_CM row for a Null.
+        EXPECT_FALSE(got.join(QLatin1Char('\n')).contains(QStringLiteral("OUG 158")));
+    }
+}
+
+// Unemployment: up to 2006-12 the employer's contribution computed from FS (1001 ×
+// 2.5 % = 25.025 → 25) and the optional paid/unpaid rows; from 2007-01 the layout by
+// staff with the rates of the period (from 2008 the non-contractual rate is its own,
+// in 2007 contractual = rate − guarantee fund: 2.5 − 0.25 = 2.25). The deduction
+// table only when one of its eight amounts is set.
+TEST_F(CentBlocksTest, UnemploymentDeclarationByPeriodAndItsDeductions) {
+    declarationTables();
+    GCf_Cu_Som = Value(2.5);
+    GCf_pFGarS = Value(0.25);
+    exec(QStringLiteral("INSERT INTO pXA2 (Cod_Unit, Ad, Ld, FS, TCAV, TCAN, TCID, FS1, CAD1, FS2, CAD2, TCAD, SSRR, RP) "
+                        "VALUES (1, 2006, 12, 1001, 20, 0, 5, 0, 0, 0, 0, 0, 0, 0)"));
+    exec(QStringLiteral("INSERT INTO pXA2 (Cod_Unit, Ad, Ld, FS, FS1, CAD1, FS2, CAD2, TCAD, TCID, SSRR, RP, RI, Ded, "
+                        "Ded85Res) VALUES (1, 2007, 1, 0, 800, 18, 200, 5, 23, 4, 1, 22, 0, 3, 7)"));
+    month(2006, 12);
+    modLsStPl::PutCent_DeclSomaj(c);
+    EXPECT_EQ(lines(), (QStringList{"|DATE PENTRU AGENTIA DE SOMAJ, CONFORM DECLARATIILOR||",
+                                    "11|Fond de salarii brute (baza de calcul la fond somaj a angajatorului)||1001",
+                                    "12|Total contributie datorata de angajator 2.50%||25",
+                                    "13|Total contributie virata de angajator||20",
+                                    "14|Total contributii individuale datorate||5"}));
+    reset(0);
+    month(2007, 1);
+    modLsStPl::PutCent_DeclSomaj(c);
+    EXPECT_EQ(lines(), (QStringList{"|DATE PENTRU AGENTIA DE SOMAJ, CONFORM DECLARATIILOR||",
+                                    "1|Fond de salarii brute personal contractual||800",
+                                    "2|Contributie datorata de angajator 2.25%||18",
+                                    "3|Fond de salarii brute personal necontractual||200",
+                                    "4|Contributie datorata de angajator 2.50%||5",
+                                    "5|Total contributie angajator datorata||23",
+                                    "6|Total contributii individuale datorate||4",
+                                    "7|Total subv. scut. si reduceri recup.||1", "8|Rest de plata||22",
+                                    "9|Deduceri||3", "|Deduceri si reduceri (dupa caz)|Recuperata|De restit.",
+                                    "10|Ded. din contr. datorata de angajator cf. art. 80, L. 76/2002|0|0",
+                                    "11|Ded. din contr. datorata de angajator cf. art. 85, L. 76/2002|0|7",
+                                    "12|Ded. din contr. dat. de angajator cf. L. 116/2002 si NM-HG 1149/2002|0|0",
+                                    "13|Red. ale contr. dat. de angajator cf. art. 93,94 L. 76/2002|0|0"}));
+}
+
+// The sick-leave fund and the labour chamber on the unit's base B: a rate making the
+// contribution 0.4 shows 1, 0 shows 0, 2.5 shows 3.
+TEST_F(CentBlocksTest, FundAndChamberContributionsOfAFractionShowOne) {
+    GCf_BzPSPlaf = Value(0.0);  // the base without the insured's ceiling
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=CastigBrut"));
+    const double fp = modBzClcUnit::Get_AjutorFP(QString(), QString()).toDouble();
+    const double fs = modBzClcUnit::Get_FSBrutBaza(QString(), QString()).toDouble();
+    ASSERT_GT(fp, 0);
+    ASSERT_GT(fs, 0);
+    for (const auto& [x, shown] : std::vector<std::pair<double, QString>>{{0.4, "1"}, {0.0, "0"}, {2.5, "3"}}) {
+        SCOPED_TRACE(x);
+        reset();
+        GCf_pFUSan = Value(x * 100.0 / fp);
+        GCf_Cu_ITM = Value(x * 100.0 / fs);
+        modLsStPl::PutCent_FNUASS(c, QString());
+        modLsStPl::PutCent_ITM(c, QString());
+        const QStringList got = lines();
+        ASSERT_EQ(got.size(), 4);
+        EXPECT_TRUE(got[0].startsWith(QStringLiteral("11|Contr. FNUASS (calculata) ")));
+        EXPECT_TRUE(got[0].endsWith(QLatin1Char('|') + shown));
+        EXPECT_EQ(got[1], QStringLiteral("|DATE PENTRU INSPECTORATUL DE MUNCA||"));
+        EXPECT_EQ(got[2], QStringLiteral("12|Baza de calcul a comisionului pentru camera de munca||") +
+                              corvalt::Currency::fromDouble(fs).toString().section(QLatin1Char('.'), 0, 0));
+        EXPECT_TRUE(got[3].endsWith(QLatin1Char('|') + shown));
+    }
+}
+
+// ---- D112 and the average head counts ----
+
+void obligation(int year, int month, int code, double due, double deductible, double exempt, double payable) {
+    DBConn->Execute(QStringLiteral("INSERT INTO pXD2011_A1_Creante (Cod_Unit, An, luna, codoblig, datorat, deductibil, "
+                                   "a_scutit, plata) VALUES (1, %1, %2, %3, %4, %5, %6, %7)")
+                        .arg(year)
+                        .arg(month)
+                        .arg(code)
+                        .arg(due)
+                        .arg(deductible)
+                        .arg(exempt)
+                        .arg(payable));
+}
+
+void name(int code, const char* ro, const char* en, const char* from) {
+    DBConn->Execute(QStringLiteral("INSERT INTO pXD2011_NomCreanteFiscale (cod, denumire, denumireeng, valabil_dela) "
+                                   "VALUES (%1, '%2', '%3', '%4')")
+                        .arg(code)
+                        .arg(QLatin1String(ro), QLatin1String(en), QLatin1String(from)));
+}
+
+TEST_F(CentBlocksTest, D112ObligationsOneOrFourRowsByTheNomenclatureOfTheMonth) {
+    name(602, "CAS angajator", "Employer CAS", "2011-01-01");
+    name(602, "CAS datorat", "CAS due", "2016-01-01");
+    name(412, "CASS", "Health", "2011-01-01");
+    obligation(2015, 12, 602, 100, 0, 0, 100);
+    obligation(2015, 12, 412, 0, 0, 9, 0);  // nothing due, deductible or payable: left out
+    obligation(2016, 1, 602, 100, 30, 0, 70);
+    struct Case {
+        int year, month;
+        bool english;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {2015, 12, false, {"|DATE CONFORM DECLARATIILOR D112||", "11|Ob.602 - CAS angajator||100"}},
+        {2016, 1, false,
+         {"|DATE CONFORM DECLARATIILOR D112||", "11|Ob.602 - CAS datorat - datorat||100",
+          "12|Ob.602 - CAS datorat - deductibil||30", "13|Ob.602 - CAS datorat - scutit||0",
+          "14|Ob.602 - CAS datorat - de platit||70"}},
+        {2016, 1, true,
+         {"|DATA ACCORDING TO DECLARATIONS D112||", "11|Ob.602 - CAS due - due||100", "12|Ob.602 - CAS due - deductible||30",
+          "13|Ob.602 - CAS due - exempt||0", "14|Ob.602 - CAS due - payable||70"}},
+        {2016, 2, false, {"|DECLARATIILE D112 NU AU FOST GENERATE||"}},
+        {2016, 2, true, {"|D112 STATEMENTS WERE NOT GENERATED||"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.year * 100 + k.month);
+        reset();
+        month(k.year, k.month);
+        modLsStPl::PutCent_D112(c, k.english ? 1 : 0);
+        EXPECT_EQ(lines(), k.rows);
+    }
+}
+
+// The Law 448/2006 average before the obligations: only for the solidarity modes 0
+// and 3, only when above 0, with its decimals in the amount column.
+TEST_F(CentBlocksTest, D112AverageHeadCountBySolidarityMode) {
+    double average = 49.5;
+    liststesting::ClientFunction own(QStringLiteral("CalculNumarMediuHand_personal"),
+                                     [&average](const std::vector<Value>& args) {
+                                         // the five-argument form with flag 0 and no filter
+                                         return args.size() == 5 && args[3].toDouble() == 0 && args[4].toDouble() == 0
+                                                    ? Value(average)
+                                                    : Value(-1.0);
+                                     });
+    month(2016, 2);
+    struct Case {
+        int mode;
+        double average;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {3, 49.5, {"11|Numar mediu de angajati cf Legii 448/2006||49,50", "|DECLARATIILE D112 NU AU FOST GENERATE||"}},
+        {0, 49.5, {"11|Numar mediu de angajati cf Legii 448/2006||49,50", "|DECLARATIILE D112 NU AU FOST GENERATE||"}},
+        {1, 49.5, {"|DECLARATIILE D112 NU AU FOST GENERATE||"}},
+        {3, 0.0, {"|DECLARATIILE D112 NU AU FOST GENERATE||"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode);
+        reset();
+        GCf_CuFdSolidaritate = int16_t(k.mode);
+        average = k.average;
+        modLsStPl::PutCent_D112(c, 0);
+        EXPECT_EQ(lines(), k.rows);
+    }
+}
+
+// The Law 346/2004 row: absent without the function; with it, written also for 0,
+// without a page check and in Romanian.
+TEST_F(CentBlocksTest, Law346AverageOnlyWithItsFunction) {
+    modLsStPl::PutCent_NrMedL346(c, QString(), 1);
+    EXPECT_TRUE(lines().isEmpty());
+    double v = 12.5;
+    liststesting::ClientFunction law(QStringLiteral("CalculNumarMediuSalariati_Legea346Din2004"),
+                                     [&v](const std::vector<Value>& args) { return args.size() == 3 ? Value(v) : Value(); });
+    modLsStPl::PutCent_NrMedL346(c, QString(), 1);
+    v = 0;
+    modLsStPl::PutCent_NrMedL346(c, QString(), 0);
+    const QStringList got = lines();
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0], QStringLiteral("11|Nr. mediu angajati conform Legea 346/2004||12,50"));
+    EXPECT_TRUE(got[1].startsWith(QStringLiteral("12|Nr. mediu angajati conform Legea 346/2004||")));
+    EXPECT_EQ(c.nr, 12);
+}
+
+// ---- State budget under the 2010 law ----
+
+// A quarter of an odd base goes up at the half: 1002 → 250.5 → 251.
+TEST_F(CentBlocksTest, StateBudgetQuarterOfAnOddBase) {
+    EXPECT_EQ(modLsStPl::cent::Quarter(Currency::fromInt(1002)), 251);
+    EXPECT_EQ(modLsStPl::cent::Quarter(Currency::fromInt(1001)), 250);
+}
+
+// A month without pay rows: the unemployment and guarantee-fund rows are hidden, the
+// pension total, the CAS total, the accident fund and the two health rows stand at 0.
+TEST_F(CentBlocksTest, StateBudgetZeroBasesHideTheirRows) {
+    month(2012, 3);
+    GCf_Cu_AsS = Value(5.2);
+    GCf_pFUSan = Value(0.0);
+    modLsStPl::PutCent_AngajatorBuget(c);
+    EXPECT_EQ(lines(), (QStringList{"|DATE PENTRU ANGAJATOR    - sume cuvenite bugetului de stat cf. L118/2010||  25%  ",
+                                    "11|Total baza calcul CAS||0", "12|Total CAS angajator de virat||0",
+                                    "13|Contr. de asig. pt. AccM si BProf de virat||0",
+                                    "14|Baza de calcul a contr. angajatorului la AsS||0",
+                                    "15|Contributia angajatorului la AsS 5.20%||0"}));
+}
+
+}  // namespace
+}  // namespace stplcentblockstest
