@@ -3,7 +3,9 @@
 // fund's figures as the summary computed them for the working month. The D112
 // obligations of a month (pXD2011_A1_Creante) and their nomenclature by validity
 // (pXD2011_NomCreanteFiscale) are filled outside the program; the summary only reads
-// them, so they are created empty, with the columns it names.
+// them, so they are created empty, with the columns it names. pFiltruDinamic holds
+// the rows of a dynamic filter (the commissions of the solidarity block) by the
+// program's unique code.
 #include <vector>
 
 #include "data/provider/Engine.h"
@@ -42,14 +44,24 @@ Table nomenclature() {
     return t;
 }
 
+// The rows of a dynamic filter of one running program, keyed by its unique code.
+Table dynamicFilter() {
+    Table t{QStringLiteral("pFiltruDinamic"), QString(), {}, {}};
+    t.add({Identity(QStringLiteral("ID")), BigInt(QStringLiteral("CodUnic")).required(),
+           Text(QStringLiteral("Ce"), 10).required(),
+           Int(QStringLiteral("ValNr"))});
+    return t;
+}
+
 void apply(StepContext& step) {
+    step.ensureTable(dynamicFilter());
     step.ensureTable(solidarity());
     step.ensureTable(obligations());
     step.ensureTable(nomenclature());
 }
 
 void spellings() {
-    for (const Table& t : {solidarity(), obligations(), nomenclature()}) {
+    for (const Table& t : {solidarity(), obligations(), nomenclature(), dynamicFilter()}) {
         if (stravon::engine::registeredSpelling(t.name).isEmpty()) stravon::engine::registerSpelling(t.name);
         for (const Column& c : t.columns)
             if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);

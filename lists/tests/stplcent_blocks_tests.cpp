@@ -2,6 +2,7 @@
 // window's grid: the declarations up to 2010 with the sick-leave fund and the labour
 // chamber, the D112 obligations and the average head counts, the state-budget
 // quarters. Expected rows and amounts are worked out beside each case.
+#include <set>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -12,6 +13,7 @@
 #include "lists/tests/listcore_support.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/print/TabulorGrid.h"
+#include "shell/Session.h"
 #include "shell/modLsUtils.h"
 
 namespace stplcentblockstest {
@@ -338,6 +340,212 @@ TEST_F(CentBlocksTest, StateBudgetZeroBasesHideTheirRows) {
                                     "13|Contr. de asig. pt. AccM si BProf de virat||0",
                                     "14|Baza de calcul a contr. angajatorului la AsS||0",
                                     "15|Contributia angajatorului la AsS 5.20%||0"}));
+}
+
+}  // namespace
+}  // namespace stplcentblockstest
+
+namespace stplcentblockstest {
+namespace {
+
+// ---- Solidarity fund ----
+
+class SolidarityTest : public CentBlocksTest {
+protected:
+    void SetUp() override {
+        CentBlocksTest::SetUp();
+        GCf_SalMin = Value(2000.0);
+        exec(QStringLiteral("UPDATE pPerson SET Handic=0"));
+        exec(QStringLiteral("UPDATE pPerson SET Handic=1, DataUnit=NULL WHERE Marca=%1").arg(liststesting::kPopescu));
+        savedCode_ = ModuleCode;
+    }
+    void TearDown() override {
+        ModuleCode = savedCode_;
+        CentBlocksTest::TearDown();
+    }
+    // The stored row of the month: "N|D|R|F", empty when there is none.
+    static QString stored(int year, int month) {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT NrMediuAngajati, NrAngajatiHandicap, NrAngajatiNecesari, "
+                                                 "FondDeSolidaritate FROM pFondSolidaritate WHERE Cod_Unit=1 AND "
+                                                 "Anul=%1 AND Luna=%2")
+                                      .arg(year)
+                                      .arg(month));
+        if (rs->Eof()) return QString();
+        QStringList out;
+        for (const char* f : {"NrMediuAngajati", "NrAngajatiHandicap", "NrAngajatiNecesari", "FondDeSolidaritate"})
+            out << QString::number(modLsStPl::cent::Num(rs, QLatin1String(f)));
+        return out.join(QLatin1Char('|'));
+    }
+    static int filterRows() {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS n FROM pFiltruDinamic"));
+        return int(modLsStPl::cent::Num(rs, QStringLiteral("n")));
+    }
+    qint64 savedCode_ = 0;
+};
+
+// The scalar override gives N itself (no row with suspensions). N 49.5: R = 4 × 49.5
+// / 100 = 1.98; one disabled employee (Popescu): 0.98 missing. From 2017-09 F = 2000
+// × 0.98 = 1960; up to 2017-08 half of it, 980. N 10: R = 0.40 below D = 1: "0", F 0.
+TEST_F(SolidarityTest, QuotaAndContributionByPeriodWithTheScalarOverride) {
+    double n = 49.5;
+    liststesting::ClientFunction own(QStringLiteral("CalculNumarMediuHand_personal"),
+                                     [&n](const std::vector<Value>& args) {
+                                         return args.size() == 5 && args[3].toDouble() == 1 ? Value(n) : Value(-1.0);
+                                     });
+    struct Case {
+        int year, month;
+        double average;
+        bool english;
+        QStringList rows;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {2017, 9, 49.5, false,
+         {"|DATE PENTRU FONDUL DE SOLIDARITATE (cf. Legii 448/2006 art. 78)||",
+          "11|Nr. total de angajati / Nr. angajati cu handicap / Nr. necesar angajati cu handicap||49,50 / 1 / 1,98",
+          "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"},
+         "49.5|1|1.98|1960"},
+        {2017, 8, 49.5, false,
+         {"|DATE PENTRU FONDUL DE SOLIDARITATE (cf. Legii 448/2006 art. 78)||",
+          "11|Nr. total de angajati / Nr. angajati cu handicap / Nr. necesar angajati cu handicap||49,50 / 1 / 1,98",
+          "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||980"},
+         "49.5|1|1.98|980"},
+        {2017, 9, 10, false,
+         {"|DATE PENTRU FONDUL DE SOLIDARITATE (cf. Legii 448/2006 art. 78)||",
+          "11|Nr. total de angajati / Nr. angajati cu handicap / Nr. necesar angajati cu handicap||10,00 / 1 / ,40",
+          "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||0"},
+         "10|1|0.4|0"},
+        {2017, 9, 49.5, true,
+         {"|DATA FOR THE SOLIDARITY FUND (cf. Law 448/2006, art. 78)||",
+          "11|Total number of employees / Number of employees with disabilities / Number of employees with "
+          "disabilities required||49,50 / 1 / 1,98",
+          "12|Contribution due for the SOLIDARITY FUND||1960"},
+         "49.5|1|1.98|1960"},
+    };
+    std::set<int> copied;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 %3").arg(k.year).arg(k.month).arg(k.average).toStdString());
+        reset();
+        if (copied.insert(k.year * 12 + k.month).second) {
+            month(liststesting::kYear, liststesting::kMonth);
+            liststesting::CopyWorkingMonth(*DBConn, k.year, k.month);
+        }
+        month(k.year, k.month);
+        n = k.average;
+        modLsStPl::PutCent_FondSolidaritate(c, QString(), k.english ? 1 : 0);
+        EXPECT_EQ(lines(), k.rows);
+        EXPECT_EQ(stored(k.year, k.month), QLatin1String(k.stored));
+    }
+}
+
+// Under a commission filter the figures are indicative: only the chosen commissions'
+// disabled employees, the mark on the contribution row, nothing stored, and the
+// filter rows gone after the block. With ck_ZileConcFS the filter is not applied. A
+// text without a whole number writes no filter rows: nobody passes.
+TEST_F(SolidarityTest, CommissionFilterMakesTheFiguresIndicative) {
+    liststesting::ClientFunction own(QStringLiteral("CalculNumarMediuHand_personal"),
+                                     [](const std::vector<Value>&) { return Value(49.5); });
+    month(liststesting::kYear, liststesting::kMonth);
+    ModuleCode = 77;
+    struct Case {
+        const char* codes;
+        bool days;
+        QString title;
+        QStringList rows;
+        bool stores;
+    };
+    const QString title = QStringLiteral("DATE PENTRU FONDUL DE SOLIDARITATE (cf. Legii 448/2006 art. 78)");
+    const QString quota = QStringLiteral("11|Nr. total de angajati / Nr. angajati cu handicap / Nr. necesar angajati cu handicap||");
+    const Case cases[] = {
+        {"1", false, title + QStringLiteral(" pentru CP/SF egal cu: 1"),
+         {quota + QStringLiteral("49,50 / 1 / 1,98"), "12|Contributia ORIENTATIVA!!!!  pt. FONDUL DE SOLIDARITATE  ||1960"},
+         false},
+        {"abc", false, title + QStringLiteral(" pentru CP/SF egal cu: abc"),
+         {quota + QStringLiteral("49,50 / 0 / 1,98"), "12|Contributia ORIENTATIVA!!!!  pt. FONDUL DE SOLIDARITATE  ||3960"},
+         false},
+        {"1", true, title, {quota + QStringLiteral("49,50 / 1 / 1,98"), "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"},
+         true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.codes);
+        reset();
+        exec(QStringLiteral("DELETE FROM pFondSolidaritate"));
+        state().tick(QStringLiteral("ck_Filt(0)"), true).text(QStringLiteral("DBtx_CoSF"), QLatin1String(k.codes));
+        state().tick(QStringLiteral("ck_ZileConcFS"), k.days);
+        modLsStPl::PutCent_FondSolidaritate(c, QString(), 0);
+        QStringList want{QStringLiteral("|") + k.title + QStringLiteral("||")};
+        want << k.rows;
+        EXPECT_EQ(lines(), want);
+        EXPECT_EQ(stored(liststesting::kYear, liststesting::kMonth).isEmpty(), !k.stores);
+        EXPECT_EQ(filterRows(), 0);
+    }
+}
+
+// The stored row: not written while an archived month is consulted; a failing insert
+// (an average beyond the column's digits) leaves the earlier row in place.
+TEST_F(SolidarityTest, StoredRowOnlyForTheWorkingMonthAndReplacedWhole) {
+    double n = 49.5;
+    liststesting::ClientFunction own(QStringLiteral("CalculNumarMediuHand_personal"),
+                                     [&n](const std::vector<Value>&) { return Value(n); });
+    month(liststesting::kYear, liststesting::kMonth);
+    modLsStPl::PutCent_FondSolidaritate(c, QString(), 0);
+    EXPECT_EQ(stored(liststesting::kYear, liststesting::kMonth), QStringLiteral("49.5|1|1.98|1960"));
+    n = 1e12;
+    reset();
+    EXPECT_THROW(modLsStPl::PutCent_FondSolidaritate(c, QString(), 0), corvalt::Error);
+    EXPECT_EQ(stored(liststesting::kYear, liststesting::kMonth), QStringLiteral("49.5|1|1.98|1960"));
+    n = 20;
+    reset();
+    InArh = true;
+    month(liststesting::kYear, liststesting::kMonth - 1);
+    modLsStPl::PutCent_FondSolidaritate(c, QStringLiteral("Arh"), 0);
+    InArh = false;
+    EXPECT_EQ(stored(liststesting::kYear, liststesting::kMonth - 1), QString());
+}
+
+// Without any head-count function the block says so and writes nothing.
+TEST_F(SolidarityTest, WithoutAHeadCountFunctionTheBlockFails) {
+    month(liststesting::kYear, liststesting::kMonth);
+    EXPECT_THROW(modLsStPl::PutCent_FondSolidaritate(c, QString(), 0), corvalt::Error);
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+// The table functions of the server: the suspensions row when the two averages
+// differ (99 and 100 person-days over 2 days: 49.5 and 50), none when they agree;
+// without an override nothing is stored.
+TEST_F(SolidarityTest, TableFunctionsOfTheServer) {
+    if (!postgres()) GTEST_SKIP() << "table functions are the server's";
+    const char* body =
+        " (y integer, m integer, u integer, f integer, code bigint) RETURNS TABLE (ziua integer, angajati integer) "
+        "LANGUAGE sql AS $$ SELECT 1, 50 UNION ALL SELECT 2, CASE WHEN f = 1 THEN 49 ELSE %1 END $$";
+    month(liststesting::kYear, liststesting::kMonth);
+    struct Case {
+        const char* name;
+        int other;
+        QStringList rows;
+        bool stores;
+    };
+    const QString quota = QStringLiteral("|Nr. total de angajati / Nr. angajati cu handicap / Nr. necesar angajati cu handicap||");
+    const Case cases[] = {
+        {"CalculNumarMediuHand_personal", 50,
+         {"11|Nr. total de angajati (cu suspendare foi boala si la functionar publici)||50,00",
+          "12" + quota + "49,50 / 1 / 1,98", "13|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"},
+         true},
+        {"CalculNumarMediuHand_personal", 49, {"11" + quota + "49,50 / 1 / 1,98", "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"}, true},
+        {"CalculNumarMediuHand", 49, {"11" + quota + "49,50 / 1 / 1,98", "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        reset();
+        exec(QStringLiteral("DELETE FROM pFondSolidaritate"));
+        exec(QStringLiteral("CREATE FUNCTION ") + QLatin1String(k.name) + QString::fromLatin1(body).arg(k.other));
+        modLsStPl::PutCent_FondSolidaritate(c, QString(), 0);
+        exec(QStringLiteral("DROP FUNCTION ") + QLatin1String(k.name) + QStringLiteral("(integer, integer, integer, integer, bigint)"));
+        QStringList want{QStringLiteral("|DATE PENTRU FONDUL DE SOLIDARITATE (cf. Legii 448/2006 art. 78)||")};
+        want << k.rows;
+        EXPECT_EQ(lines(), want);
+        EXPECT_EQ(stored(liststesting::kYear, liststesting::kMonth).isEmpty(), !k.stores);
+    }
 }
 
 }  // namespace
