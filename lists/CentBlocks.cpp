@@ -102,6 +102,5 @@ double AverageEmployees(const HeadCount& source, int flag, int64_t code) {
 }  // namespace cent
 
 void PutCent_FB(const CentRs&, CentCursor&, const QString&, int16_t) {}
-void PutCent_Angajator(int16_t, const QString&, CentCursor&, int32_t, int32_t) {}
 
 }  // namespace modLsStPl

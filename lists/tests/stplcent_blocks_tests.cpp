@@ -550,3 +550,45 @@ TEST_F(SolidarityTest, TableFunctionsOfTheServer) {
 
 }  // namespace
 }  // namespace stplcentblockstest
+
+namespace stplcentblockstest {
+namespace {
+
+// ---- Employer block ----
+
+// Before 2007 nothing; in 2007 the heading, the unemployment rows by staff and the
+// guarantee fund only (the pension and health rows start in 2008). Popescu: gross
+// 1000 without the guarantee-fund mark ("necontractuali", 2.50 %: 25); Ionescu: 2000
+// with it ("contractuali", 2.50 − 0.25 = 2.25 %: 45), guarantee fund 0.25 % × 2000 = 5.
+TEST_F(CentBlocksTest, EmployerBlockBefore2007AndIn2007) {
+    GCf_Cu_Som = Value(2.5);
+    GCf_pFGarS = Value(0.25);
+    for (const auto& [y, m] : std::vector<std::pair<int, int>>{{2006, 12}, {2007, 5}}) {
+        month(liststesting::kYear, liststesting::kMonth);
+        liststesting::CopyWorkingMonth(*DBConn, y, m);
+        exec(QStringLiteral("UPDATE pCorvalt SET Brut=0, CuFGarS=0, ScutSomU=0 WHERE Anul=%1 AND Luna=%2").arg(y).arg(m));
+        exec(QStringLiteral("UPDATE pCorvalt SET Brut=1000 WHERE Anul=%1 AND Luna=%2 AND Marca=%3")
+                 .arg(y)
+                 .arg(m)
+                 .arg(liststesting::kPopescu));
+        exec(QStringLiteral("UPDATE pCorvalt SET Brut=2000, CuFGarS=1 WHERE Anul=%1 AND Luna=%2 AND Marca=%3")
+                 .arg(y)
+                 .arg(m)
+                 .arg(liststesting::kIonescu));
+    }
+    month(2006, 12);
+    modLsStPl::PutCent_Angajator(0, QString(), c, 2006 * 12 + 12, 5);
+    EXPECT_TRUE(lines().isEmpty());
+    month(2007, 5);
+    modLsStPl::PutCent_Angajator(1, QString(), c, 2007 * 12 + 5, 5);
+    EXPECT_EQ(lines(), (QStringList{"|DATA FOR THE EMPLOYER||",
+                                    "11|Baza calcul fond somaj necontractuali 2.50%||1000",
+                                    "12|Contributie angajator fond somaj necontractuali 2.50%||25",
+                                    "13|Baza calcul fond somaj contractuali 2.25%||2000",
+                                    "14|Contributie angajator fond somaj contractuali 2.25%||45",
+                                    "15|Baza calcul fond garantare salarii ||2000",
+                                    "16|Contributie angajator fond garantare salarii 0.25%||5"}));
+}
+
+}  // namespace
+}  // namespace stplcentblockstest
