@@ -1,6 +1,4 @@
-// The helpers the summary's blocks share, and the blocks not built yet: those take
-// the cursor as the driver lends it and write nothing, so that the summary's order
-// of blocks and its running number stand as they will with the blocks in place.
+// The helpers the summary's blocks share.
 #include "lists/CentBlocks.h"
 
 #include "data/DBConnection.h"
@@ -101,6 +99,5 @@ double AverageEmployees(const HeadCount& source, int flag, int64_t code) {
 
 }  // namespace cent
 
-void PutCent_FB(const CentRs&, CentCursor&, const QString&, int16_t) {}
 
 }  // namespace modLsStPl

@@ -592,3 +592,155 @@ TEST_F(CentBlocksTest, EmployerBlockBefore2007AndIn2007) {
 
 }  // namespace
 }  // namespace stplcentblockstest
+
+namespace stplcentblockstest {
+namespace {
+
+// ---- Sick-leave block ----
+
+class SickBlockTest : public CentBlocksTest {
+protected:
+    void SetUp() override {
+        CentBlocksTest::SetUp();
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        GCf_Ca_Som = Value(0.5);
+        GCf_ZiNorm = 20;
+        GCf_SalMed = Value(5000.0);
+        GCf_PCastigMed = Value(35.0);
+        GCf_DataOUG34 = QStringLiteral("'2024-01-01'");
+        state().tick(QStringLiteral("ck_OreNemotivate"), true);
+    }
+    void monthOf(int y, int m) {
+        if (copied_.insert(y * 12 + m).second) {
+            month(liststesting::kYear, liststesting::kMonth);
+            liststesting::CopyWorkingMonth(*DBConn, y, m);
+            exec(QStringLiteral("UPDATE pCorvalt SET ScutImpA=0"));
+        }
+        month(y, m);
+    }
+    // A certificate of Popescu: "<table>", period, code, illness, continuation of
+    // (series A, number `initial`) or not, insurance days and amount, employer days
+    // and amount.
+    static void certificate(const char* table, int y, int m, const char* codias, int illness, int number, int initial,
+                            int zba, int lba, int zbu, int lbu) {
+        exec(QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna, Marca, CodBoala, codias, Aviz, incontin, se_ccm, "
+                            "nr_ccm, se_ccmi, nr_ccmi, d_sffb, zba, lba, lba_diferente, zbu, lbu, lbu_diferente) "
+                            "VALUES (1, %2, %3, %4, %5, '%6', 0, %7, 'A', '%8', %9, %10, '%11', %12, %13, 0, %14, %15, 0)")
+                 .arg(QLatin1String(table))
+                 .arg(y)
+                 .arg(m)
+                 .arg(liststesting::kPopescu)
+                 .arg(illness)
+                 .arg(QLatin1String(codias))
+                 .arg(initial ? 1 : 0)
+                 .arg(number)
+                 .arg(initial ? QStringLiteral("'A'") : QStringLiteral("NULL"),
+                      initial ? QStringLiteral("'%1'").arg(initial) : QStringLiteral("NULL"),
+                      QStringLiteral("%1-%2-10").arg(y).arg(m, 2, 10, QLatin1Char('0')))
+                 .arg(zba)
+                 .arg(lba)
+                 .arg(zbu)
+                 .arg(lbu));
+    }
+    QStringList block(double fbIns, double fbEmp) {
+        reset();
+        auto sums = DBConn->Execute(QStringLiteral("SELECT %1 AS sLB_CAS, %2 AS sLB_Uni").arg(fbIns).arg(fbEmp));
+        modLsStPl::PutCent_FB(sums, c, QString(), 0);
+        return lines();
+    }
+    std::set<int> copied_;
+};
+
+// December 2017 (16 %, before the 2018 rules): BMed(5) = 5000 × 0.01 × 35 × 5 / 20 =
+// 437.5 → 438, CAS R(R(0.25 × 437.5 = 109.375)) = 109, tax 0.16 × 800 = 128. The box off
+// writes nothing. The employer alone: BMed(3) = 262.5 → 263, CAS R(65.625) = 66,
+// unemployment 0.5 % × 500 = 2.5 → 3, tax R(0.16 × (500 − 3)) = R(79.52) = 80.
+TEST_F(SickBlockTest, December2017ByPartAndTheCheckBox) {
+    monthOf(2017, 12);
+    certificate("pFoiBoala", 2017, 12, "01", 1, 1, 0, 5, 800, 3, 500);
+    EXPECT_EQ(block(800, 0), (QStringList{"11|Foi de boala platite de asigurari (5) zile||800",
+                                          "12|   ---Baza CAS (orientativ) pt 5 zile||438",
+                                          "13|   ---CAS (orientativ) pt 5 zile||109",
+                                          "14|   ---Impozit (orientativ: 16% din FB asig-CAS calc-FB Scutit) pt 0 zile "
+                                          "boala din asig.||128"}));
+    EXPECT_EQ(block(0, 500), (QStringList{"11|Foi de boala platite de angajator (3) zile||500",
+                                          "12|   ---Baza CAS (orientativ) pt 3 zile||263",
+                                          "13|   ---CAS (orientativ) pt 3 zile||66",
+                                          "14|   ---Somaj angajat (orientativ) pt 3 zile||3",
+                                          "15|   ---Impozit (orientativ: 16% din FB uni-CAS calc-somaj-FB Scutit) pt 0 "
+                                          "zile boala unitate||80"}));
+    state().tick(QStringLiteral("ck_OreNemotivate"), false);
+    EXPECT_TRUE(block(800, 500).isEmpty());
+}
+
+// Variant C before 2018 keeps a negative tax: a non-taxable certificate of 800 against
+// 100 paid: R(0.16 × ((100 − 800) − 109)) = R(−129.44) = −129. January 2018 without
+// the OUG 3 object (and without OUG 8: no rule split) is variant C at 10 %: 80.
+TEST_F(SickBlockTest, VariantCNegativeBefore2018AndTenPercentIn2018) {
+    monthOf(2017, 12);
+    certificate("pFoiBoala", 2017, 12, "01", 2, 1, 0, 5, 800, 0, 0);
+    const QStringList dec = block(100, 0);
+    ASSERT_EQ(dec.size(), 4);
+    EXPECT_EQ(dec[3], QStringLiteral("14|   ---Impozit (orientativ: 16% din FB asig-CAS calc-FB Scutit) pt 5 zile boala "
+                                     "din asig.||-129"));
+    monthOf(2018, 1);
+    GCf_OUG3 = 0;
+    GCf_OUG8 = 0;
+    certificate("pFoiBoala", 2018, 1, "01", 1, 2, 0, 5, 800, 0, 0);
+    EXPECT_EQ(block(800, 0), (QStringList{"11|Foi de boala platite de asigurari (5) zile||800",
+                                          "12|   ---Baza CAS (orientativ) pt 5 zile||438",
+                                          "13|   ---CAS (orientativ) pt 5 zile||109",
+                                          "14|   ---Impozit (orientativ: 10% din FB asig-CAS calc-FB Scutit) pt 0 zile "
+                                          "boala din asig.||80"}));
+}
+
+// July 2018 with both rule objects (variant A): a new certificate of 6 days / 600 under
+// the current rule and the continuation (4 days / 400) of a June certificate under the
+// earlier one. CAS3 = 0.25 × 600 = 150; B35(4) = 3131 × 0.35 × 4 / 20 = 219.17 → 219,
+// CAS8 = R(R(0.105 × 219.17 = 23.01)) = 23; total 173 for 10 days; tax R(0.1 × (1000 −
+// 150 − 23)) = R(82.7) = 83.
+TEST_F(SickBlockTest, ContinuationOfAJuneCertificateKeepsTheEarlierRule) {
+    GCf_OUG3 = 1;
+    GCf_OUG8 = 1;
+    monthOf(2018, 7);
+    certificate("pArhFoiBoala", 2018, 6, "01", 1, 7, 0, 2, 200, 0, 0);
+    certificate("pFoiBoala", 2018, 7, "01", 1, 8, 7, 4, 400, 0, 0);
+    certificate("pFoiBoala", 2018, 7, "01", 1, 9, 0, 6, 600, 0, 0);
+    EXPECT_EQ(block(1000, 0), (QStringList{"11|Foi de boala platite de asigurari (10) zile||1000",
+                                           "12|   ---Baza CAS OUG3 (orientativ) pt 6 zile||600",
+                                           "13|   ---CAS OUG3(orientativ) pt 6 zile||150",
+                                           "14|   ---Baza CAS OUG8 (orientativ) pt 4 zile||219",
+                                           "15|   ---CAS OUG8(orientativ) pt 4 zile||23",
+                                           "16|   ---CAS total (orientativ) pt 10 zile||173",
+                                           "17|   ---Impozit (orientativ: 10% din FB asig-CAS calc-FB Scutit) pt 0 zile "
+                                           "boala din asig.||83"}));
+}
+
+// Code "08" changes rule in October 2018, not July: 3 days / 300 in September are
+// earlier-rule days (B35(3) = 164.38 → 164), in October current-rule days.
+TEST_F(SickBlockTest, Code08SwitchesInOctober2018) {
+    GCf_OUG3 = 1;
+    GCf_OUG8 = 1;
+    struct Case {
+        int month;
+        QStringList bases;
+    };
+    const Case cases[] = {
+        {9, {"   ---Baza CAS OUG3 (orientativ) pt 0 zile=0", "   ---Baza CAS OUG8 (orientativ) pt 3 zile=164"}},
+        {10, {"   ---Baza CAS OUG3 (orientativ) pt 3 zile=300", "   ---Baza CAS OUG8 (orientativ) pt 0 zile=0"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.month);
+        monthOf(2018, k.month);
+        certificate("pFoiBoala", 2018, k.month, "08", 1, 20 + k.month, 0, 3, 300, 0, 0);
+        QStringList bases;
+        for (const QString& l : block(300, 0))
+            if (l.contains(QStringLiteral("Baza CAS OUG")))
+                bases << l.section(QLatin1Char('|'), 1, 1) + QLatin1Char('=') + l.section(QLatin1Char('|'), 3, 3);
+        EXPECT_EQ(bases, k.bases);
+    }
+}
+
+}  // namespace
+}  // namespace stplcentblockstest
