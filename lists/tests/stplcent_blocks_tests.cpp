@@ -52,9 +52,16 @@ protected:
                        c.grid->GetCellValue(r, 4) + QLatin1Char('|') + c.grid->GetCellValue(r, 5);
         return out;
     }
-    void month(int year, int m) {
+    static void month(int year, int m) {
         GCf_A_s = int16_t(year);
         GCf_L_s = int16_t(m);
+    }
+    // The list month copied to another month of other rules, which becomes the month
+    // in context.
+    static void month0(int year, int m) {
+        month(liststesting::kYear, liststesting::kMonth);
+        liststesting::CopyWorkingMonth(*DBConn, year, m);
+        month(year, m);
     }
     bool postgres() const {
         return stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
@@ -739,6 +746,88 @@ TEST_F(SickBlockTest, Code08SwitchesInOctober2018) {
             if (l.contains(QStringLiteral("Baza CAS OUG")))
                 bases << l.section(QLatin1Char('|'), 1, 1) + QLatin1Char('=') + l.section(QLatin1Char('|'), 3, 3);
         EXPECT_EQ(bases, k.bases);
+    }
+}
+
+}  // namespace
+}  // namespace stplcentblockstest
+
+namespace stplcentblockstest {
+namespace {
+
+// The pension rows before and from 2011-01 and under the ceiling. Ionescu: base 2000
+// in special conditions (55 % less the employee's 25 %: 30.00 %), Popescu: 1000 in
+// normal ones (45.8 − 25 = 20.80 %); no
+// sick-leave bases. Weighted: 0.3 × 2000 + 0.208 × 1000 = 808. Before 2011 the two
+// contribution rows (808 and 0) and their sum; from 2011 one total. With the ceiling
+// of 2 insured × 500 × 2 = 2000 below the bases of 3000 the total is 808 × 2000 / 3000
+// = 538.67 → 539; a ceiling of 4000 above them changes nothing.
+TEST_F(CentBlocksTest, EmployerPensionRowsBefore2011FromThenAndUnderTheCeiling) {
+    GCf_C_CASin = Value(25.0);
+    GCf_C_CAS1 = Value(55.0);
+    GCf_C_CAS2 = Value(50.0);
+    GCf_C_CAS3 = Value(45.8);
+    GCf_NrSMed = Value(2.0);
+    GCf_MajContLa1 = 0;
+    auto setUpMonth = [](int y, int m) {
+        month0(y, m);
+        exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=0, CiCAS=0, ScutCASU=0, Bc_CiCASFB=0, Grupa=3"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=1000, CiCAS=1 WHERE Marca=%1").arg(liststesting::kPopescu));
+        exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=2000, CiCAS=1, Grupa=1 WHERE Marca=%1").arg(liststesting::kIonescu));
+    };
+    struct Case {
+        int year;
+        double casPlaf, salMed;
+        QStringList rows;
+    };
+    const QStringList bases{"Total baza calcul CAS (exceptand BC pt. FB), din care =3000",
+                            "     - pentru cond. speciale (30.00%)=2000", "     - pentru cond. normale (20.80%)=1000"};
+    const Case cases[] = {
+        {2010, 0, 500,
+         bases + QStringList{"Contributie CAS angajator (exceptand CAS pt. FB) =808",
+                             "Total baza calcul CAS angajator pentru FB=0",
+                             "Contributie CAS angajator (pt. FB cf. OUG 158) =0", "Total CAS angajator de virat=808"}},
+        {2012, 0, 500, bases + QStringList{"Total baza calcul CAS angajator pentru FB=0", "Total CAS angajator de virat=808"}},
+        {2012, 1, 500, bases + QStringList{"Total baza calcul CAS angajator pentru FB=0", "Total CAS angajator de virat=539"}},
+        {2012, 1, 1000, bases + QStringList{"Total baza calcul CAS angajator pentru FB=0", "Total CAS angajator de virat=808"}},
+    };
+    std::set<int> copied;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 ceiling %2 salary %3").arg(k.year).arg(k.casPlaf).arg(k.salMed).toStdString());
+        reset();
+        if (copied.insert(k.year).second) setUpMonth(k.year, 5);
+        month(k.year, 5);
+        GCf_CASplaf = Value(k.casPlaf);
+        GCf_SalMed = Value(k.salMed);
+        modLsStPl::PutCent_Angajator(0, QString(), c, k.year * 12 + 5, 5);
+        QStringList got;
+        for (const QString& l : lines())
+            if (l.section(QLatin1Char('|'), 1, 1).contains(QStringLiteral("CAS")) ||
+                l.section(QLatin1Char('|'), 1, 1).startsWith(QStringLiteral("     - ")))
+                got << l.section(QLatin1Char('|'), 1, 1) + QLatin1Char('=') + l.section(QLatin1Char('|'), 3, 3);
+        EXPECT_EQ(got, k.rows);
+    }
+}
+
+// The employer CAS of a base of 2 in normal conditions, 2 × 20.8 % = 0.416, is 1 only
+// with GCf_MajContLa1, 0 without.
+TEST_F(CentBlocksTest, EmployerCasOfAFractionIsOneOnlyWithTheFlag) {
+    GCf_C_CASin = Value(25.0);
+    GCf_C_CAS3 = Value(45.8);
+    GCf_CASplaf = Value(0.0);
+    month0(2012, 5);
+    exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=0, ScutCASU=0, Bc_CiCASFB=0, Grupa=3"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=2 WHERE Marca=%1").arg(liststesting::kPopescu));
+    for (const auto& [flag, shown] : std::vector<std::pair<int16_t, QString>>{{1, "1"}, {0, "0"}}) {
+        SCOPED_TRACE(flag);
+        reset();
+        GCf_MajContLa1 = flag;
+        modLsStPl::PutCent_Angajator(0, QString(), c, 2012 * 12 + 5, 5);
+        QString total;
+        for (const QString& l : lines())
+            if (l.section(QLatin1Char('|'), 1, 1) == QLatin1String("Total CAS angajator de virat"))
+                total = l.section(QLatin1Char('|'), 3, 3);
+        EXPECT_EQ(total, shown);
     }
 }
 
