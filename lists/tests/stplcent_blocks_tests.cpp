@@ -833,3 +833,62 @@ TEST_F(CentBlocksTest, EmployerCasOfAFractionIsOneOnlyWithTheFlag) {
 
 }  // namespace
 }  // namespace stplcentblockstest
+
+namespace stplcentblockstest {
+namespace {
+
+// Under the 2018 rules (OUG79) a zero rate hides its fund's rows and the CAS totals
+// count the special and unusual groups only: Popescu's base of 1000 in normal
+// conditions (45.8 − 45.8 = 0 %) gives no total and no group row. Unemployment on
+// the same 1000: hidden at 0 %, at 0.50 % its base and 5. No guarantee-fund rows at 0 %.
+TEST_F(CentBlocksTest, EmployerRowsHiddenByZeroRatesUnderThe2018Rules) {
+    GCf_OUG79 = 1;
+    GCf_C_CASin = Value(25.0);
+    GCf_C_CAS3 = Value(25.0);
+    GCf_pFGarS = Value(0.0);
+    GCf_Cu_Som = Value(0.0);
+    month0(2018, 5);
+    exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=0, Baza_CiSom=0, ScutCASU=0, ScutSomU=0, CuFGarS=0, Grupa=3"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=1000, Baza_CiSom=1000 WHERE Marca=%1").arg(liststesting::kPopescu));
+    for (const auto& [rate, rows] : std::vector<std::pair<double, QStringList>>{
+             {0.0, {}},
+             {0.5, {"Baza calcul fond somaj necontractuali 0.50%=1000",
+                    "Contributie angajator fond somaj necontractuali 0.50%=5"}}}) {
+        SCOPED_TRACE(rate);
+        reset();
+        GCf_Cu_SomN = Value(rate);
+        modLsStPl::PutCent_Angajator(0, QString(), c, 2018 * 12 + 5, 5);
+        QStringList got;
+        for (const QString& l : lines()) {
+            const QString text = l.section(QLatin1Char('|'), 1, 1);
+            if (text.contains(QStringLiteral("somaj")) || text.contains(QStringLiteral("garantare")) ||
+                text.startsWith(QStringLiteral("Total baza calcul CAS (")) || text.startsWith(QStringLiteral("     - ")))
+                got << text + QLatin1Char('=') + l.section(QLatin1Char('|'), 3, 3);
+        }
+        EXPECT_EQ(got, rows);
+    }
+    GCf_OUG79 = 0;
+}
+
+// From 2024 (variant D): 4 days / 1000 of a health-base illness (code 0) ending after
+// the 2024 date. CAS 0.25 × 1000 = 250, CASS 0.1 × 1000 = 100, tax R(0.1 × (1000 −
+// 250 − 100)) = 65. The employer's part (D') shows the health base as the insurance
+// part does.
+TEST_F(SickBlockTest, From2024BothPartsWithTheHealthRows) {
+    monthOf(2024, 3);
+    certificate("pFoiBoala", 2024, 3, "01", 0, 1, 0, 4, 1000, 2, 400);
+    EXPECT_EQ(block(1000, 400),
+              (QStringList{"11|Foi de boala platite de asigurari (4) zile||1000",
+                           "12|   ---Baza CAS (orientativ) pt 4 zile||1000", "13|   ---CAS (orientativ) pt 4 zile||250",
+                           "14|   ---Baza CASS (orientativ) pt 4 zile||1000", "15|   ---CASS (orientativ) pt 4 zile||100",
+                           "16|   ---Impozit (orientativ: 10% din FB asig-CAS calc-CASS calc-FB Scutit) pt 0 zile "
+                           "boala din asig.||65",
+                           "17|Foi de boala platite de angajator (2) zile||400",
+                           "18|   ---Baza CAS (orientativ) pt 2 zile||400", "19|   ---CAS (orientativ) pt 2 zile||100",
+                           "20|   ---Baza CASS (orientativ) pt 2 zile||400", "21|   ---CASS (orientativ) pt 2 zile||40",
+                           "22|   ---Impozit (orientativ: 10% din FB uni-CAS calc-CASS calc-FB Scutit) pt 0 zile "
+                           "boala unitate||26"}));
+}
+
+}  // namespace
+}  // namespace stplcentblockstest
