@@ -208,6 +208,10 @@ struct Part {
 }  // namespace
 
 void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, int16_t) {
+    // Without the box the block writes nothing: its sums are not read either, so that
+    // a database without the 2024 rule's date gives no failure for rows not asked for.
+    const lists::ListWindow w(frmLs);
+    if (!w.Ticked(lists::ctl::ck_OreNemotivate)) return;
     SickMonth m;
     m.infix = infix;
     m.tail = UnitTotalsTail(GetExtraWhere(), infix);
@@ -222,8 +226,6 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
         QStringLiteral("fb.Aviz = 0 AND ((fb.CodBoala IN (3,2,10,23) AND fb.d_sffb < ") + d +
             QStringLiteral(") OR (Ps.ScutImpA = 1 AND ") + healthBase() + QStringLiteral("))"),
         m.current());
-    const lists::ListWindow w(frmLs);
-    if (!w.Ticked(lists::ctl::ck_OreNemotivate)) return;
 
     Rates r;
     r.casIn = GCf_C_CASin.isNull() ? 0 : GCf_C_CASin.toDouble();

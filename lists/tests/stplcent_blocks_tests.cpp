@@ -27,6 +27,13 @@ protected:
     void SetUp() override {
         ListCoreTest::SetUp();
         extinstest::MinimalConfiguration();
+        for (Value* v : {&GCf_CASplaf, &GCf_NrSMed, &GCf_SalMed, &GCf_C_CASin, &GCf_Cu_Som, &GCf_Cu_SomN, &GCf_pFGarS,
+                         &GCf_pFUSan, &GCf_Cu_ITM, &GCf_BzPSPlaf, &GCf_SalMin, &GCf_C_CAS1, &GCf_C_CAS2, &GCf_C_CAS3,
+                         &GCf_Cu_AsS, &GCf_Ca_AsS, &GCf_Ca_Som, &GCf_PCastigMed})
+            values_.emplace_back(v, *v);
+        for (int16_t* v : {&GCf_CuFdSolidaritate, &GCf_MajContLa1, &GCf_OUG79, &GCf_OUG3, &GCf_OUG8, &GCf_ZiNorm})
+            flags_.emplace_back(v, *v);
+        date34_ = GCf_DataOUG34;
         c.grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
         reset();
     }
@@ -41,7 +48,10 @@ protected:
         c.nr = nr;
     }
     void TearDown() override {
-        GCf_CuFdSolidaritate = 0;
+        // The month's rates and rule switches as the next test expects them.
+        for (auto& [v, saved] : values_) *v = saved;
+        for (auto& [v, saved] : flags_) *v = saved;
+        GCf_DataOUG34 = date34_;
         ListCoreTest::TearDown();
     }
     // The rows written under row 3: "<number>|<text>|<secondary>|<amount>".
@@ -67,6 +77,9 @@ protected:
         return stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
     }
     modLsStPl::CentCursor c;
+    std::vector<std::pair<Value*, Value>> values_;
+    std::vector<std::pair<int16_t*, int16_t>> flags_;
+    QString date34_;
 };
 
 // ---- Declarations up to 2010 ----
@@ -867,7 +880,6 @@ TEST_F(CentBlocksTest, EmployerRowsHiddenByZeroRatesUnderThe2018Rules) {
         }
         EXPECT_EQ(got, rows);
     }
-    GCf_OUG79 = 0;
 }
 
 // From 2024 (variant D): 4 days / 1000 of a health-base illness (code 0) ending after
@@ -888,6 +900,33 @@ TEST_F(SickBlockTest, From2024BothPartsWithTheHealthRows) {
                            "20|   ---Baza CASS (orientativ) pt 2 zile||400", "21|   ---CASS (orientativ) pt 2 zile||40",
                            "22|   ---Impozit (orientativ: 10% din FB uni-CAS calc-CASS calc-FB Scutit) pt 0 zile "
                            "boala unitate||26"}));
+}
+
+}  // namespace
+}  // namespace stplcentblockstest
+
+namespace stplcentblockstest {
+namespace {
+
+// The state budget's quarter of an odd pension base: Popescu's gross of 1002 in
+// normal conditions gives 250.5 → 251 for the total and its group (20.80 %), and
+// R(0.208 × 251 = 52.208) = 52 to transfer.
+TEST_F(CentBlocksTest, StateBudgetQuarterOfAPensionBaseOf1002) {
+    GCf_C_CASin = Value(25.0);
+    GCf_C_CAS3 = Value(45.8);
+    month0(2012, 5);
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=0, ValBrutDimL118=0, LB_Uni=0, Diferente=0, ScutCASU=0, Grupa=3"));
+    exec(QStringLiteral("UPDATE pExtensii SET LDCMFS=0, ComExam=0, AlteFond=0, Stimulente=0, DifBCCiCAS=0"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=1002 WHERE Marca=%1").arg(liststesting::kPopescu));
+    modLsStPl::PutCent_AngajatorBuget(c);
+    QStringList got;
+    for (const QString& l : lines()) {
+        const QString text = l.section(QLatin1Char('|'), 1, 1);
+        if (text.contains(QStringLiteral("CAS")) || text.startsWith(QStringLiteral("     - ")))
+            got << text + QLatin1Char('=') + l.section(QLatin1Char('|'), 3, 3);
+    }
+    EXPECT_EQ(got, (QStringList{"Total baza calcul CAS, din care =251", "     - pentru cond. normale (20.80%)=251",
+                                "Total CAS angajator de virat=52"}));
 }
 
 }  // namespace
