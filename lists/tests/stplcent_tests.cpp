@@ -105,6 +105,13 @@ protected:
         GCf_pFUSan = Value(0.0);
         GCf_Cu_ITM = Value(0.0);
         GCf_Cu_AsS = Value(5.2);
+        // The rules of the employer block as DERIVATION.md takes them.
+        GCf_OUG79 = 1;
+        GCf_2023 = 0;
+        GCf_pCAsM = Value(0.0);
+        GCf_CASplaf = Value(0.0);
+        GCf_MajContLa1 = 0;
+        GCf_CuFdSolidaritate = 0;
         const char* names[] = {"Salar baza", "", "Sp.noapte", "Sp.toxic", "", "", "", "Ind.hrana", "", "Sp.munte"};
         for (int i = 0; i < 10; ++i) GCf_SBz(1, i) = Value(QString::fromLatin1(names[i]));
         bonus(0, true, "Spor vechime");
