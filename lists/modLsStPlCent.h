@@ -119,7 +119,7 @@ void CentBonusRows(CentCursor& cursor, const QString& infix, bool permanent, boo
 bool CentWithDeclarations();
 
 // The blocks of the summary, called by the driver in their fixed order with the
-// cursor. Those not built yet write nothing.
+// cursor (lists/CentBlocks*.cpp).
 using CentRs = std::shared_ptr<stravon::DBRecordset>;
 void PutCent_FB(const CentRs& personSums, CentCursor& cursor, const QString& infix, int16_t language);
 void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& cursor, int32_t periodIndex,

@@ -70,6 +70,18 @@ QStringList shown(const QString& dump, const QStringList& parts) {
     return out;
 }
 
+// The dump without the closing blocks: the lines above the employer block's title.
+QString beforeBlocks(const QString& dump) {
+    int first = 1 << 30;
+    for (const Row& r : rowsOf(dump))
+        if (r.text.startsWith(QLatin1String("DATE PENTRU ANGAJATOR")) || r.text == QLatin1String("DATA FOR THE EMPLOYER"))
+            first = std::min(first, r.row);
+    QStringList out;
+    for (const QString& line : dump.split(QLatin1Char('\n')))
+        if (!line.startsWith(QLatin1Char('R')) || line.section(QLatin1Char(' '), 0, 0).mid(1).toInt() < first) out << line;
+    return out.join(QLatin1Char('\n'));
+}
+
 QString golden(const QString& name) {
     QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/stplcent/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
@@ -93,6 +105,13 @@ protected:
         GCf_pFUSan = Value(0.0);
         GCf_Cu_ITM = Value(0.0);
         GCf_Cu_AsS = Value(5.2);
+        // The rules of the employer block as DERIVATION.md takes them.
+        GCf_OUG79 = 1;
+        GCf_2023 = 0;
+        GCf_pCAsM = Value(0.0);
+        GCf_CASplaf = Value(0.0);
+        GCf_MajContLa1 = 0;
+        GCf_CuFdSolidaritate = 0;
         const char* names[] = {"Salar baza", "", "Sp.noapte", "Sp.toxic", "", "", "", "Ind.hrana", "", "Sp.munte"};
         for (int i = 0; i < 10; ++i) GCf_SBz(1, i) = Value(QString::fromLatin1(names[i]));
         bonus(0, true, "Spor vechime");
@@ -255,12 +274,13 @@ TEST_F(StPlCentTest, DeclarationDataByFilterAccessAndPeriod) {
         EXPECT_EQ(p.cells.contains(QStringLiteral("|DATE PENTRU CASA DE ASIGURARI DE SANATATE|")), c.olderHeading);
         // The base of the employer's health contribution is the unit total of the
         // month (the fixture's gross: 78500 less nothing); 5.2 % of it is 4082.
+        // The employer block writes the same two rows in both months, above the
+        // declaration data.
         const QStringList rows = shown(p.cells, {QStringLiteral("angajatorului la AsS")});
-        if (c.olderHeading)
-            EXPECT_EQ(rows, (QStringList{QStringLiteral("Baza de calcul a contr. angajatorului la AsS = 78500"),
-                                         QStringLiteral("Contributia angajatorului la AsS 5.20% = 4082")}));
-        else
-            EXPECT_TRUE(rows.isEmpty());
+        QStringList want{QStringLiteral("Baza de calcul a contr. angajatorului la AsS = 78500"),
+                         QStringLiteral("Contributia angajatorului la AsS 5.20% = 4082")};
+        if (c.olderHeading) want << want;
+        EXPECT_EQ(rows, want);
     }
 }
 
@@ -333,7 +353,7 @@ TEST_F(StPlCentTest, ContributionRowsByPeriodAndRule) {
         GCf_OUG114 = c.oug114;
         GCf_Ord16Din2022 = c.ord16;
         GCf_Ca_AsS = Value(c.healthRate);
-        EXPECT_EQ(shown(print().cells, parts), c.rows);
+        EXPECT_EQ(shown(beforeBlocks(print().cells), parts), c.rows);
     }
 }
 
@@ -484,10 +504,10 @@ TEST_F(StPlCentTest, ReducedGrossRowsAndTheirEmptyEnglishTexts) {
                 out << r.text + QStringLiteral(" = ") + r.amount;
         return out;
     };
-    EXPECT_EQ(grossRows(print().cells), (QStringList{"Brut = 78600", "Brut dim. cf. L118/2010 (25%) = 78500",
+    EXPECT_EQ(grossRows(beforeBlocks(print().cells)), (QStringList{"Brut = 78600", "Brut dim. cf. L118/2010 (25%) = 78500",
                                                      "Castig brut = 78700",
                                                      "Castig brut dim. cf. L118/2010 (25%) = 78500"}));
-    EXPECT_EQ(grossRows(print(true).cells), (QStringList{" = 78600", " = 78500", " = 78700", " = 78500"}));
+    EXPECT_EQ(grossRows(beforeBlocks(print(true).cells)), (QStringList{" = 78600", " = 78500", " = 78700", " = 78500"}));
 }
 
 // A statement made to fail: its row shows 0, the rest goes on and the clerk is told
@@ -529,7 +549,7 @@ TEST_F(StPlCentTest, AFailingStatementShowsZeroAndTheClerkIsTold) {
 TEST_F(StPlCentTest, ThreePagesAndTheirStartRows) {
     const liststesting::ClientFunction zero(QStringLiteral("Corvalt_CentralizatorSiZero"),
                                             [](const std::vector<Value>&) { return Value(1); });
-    state().id(QStringLiteral("DBcb_Spat"), Value(int32_t(2))).id(QStringLiteral("DBcb_DimFont"), Value(int32_t(4)));
+    state().id(QStringLiteral("DBcb_Spat"), Value(int32_t(2))).id(QStringLiteral("DBcb_DimFont"), Value(int32_t(3)));
     const auto p = print();
     ASSERT_EQ(p.rowStarts.size(), 3u) << "pick a font and spacing that give three pages";
     ASSERT_TRUE(p.pageRows.has_value());
