@@ -35,7 +35,7 @@ DeclListWindow::~DeclListWindow() {
     Host().logInfo(objectName() + QStringLiteral("::Form_Terminate"));
 }
 
-Value DeclListWindow::GetValue(const QString& VarName) {
+Value DeclarationHostValue(const QString& VarName) {
     auto shared = [](corvalt::ValueObject& table) {
         return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
     };
@@ -45,6 +45,10 @@ Value DeclListWindow::GetValue(const QString& VarName) {
     if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
     if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
     return Value();
+}
+
+Value DeclListWindow::GetValue(const QString& VarName) {
+    return DeclarationHostValue(VarName);
 }
 
 void DeclListWindow::buildControls() {

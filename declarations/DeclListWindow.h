@@ -27,6 +27,11 @@ class TabulorGrid;
 
 namespace declarations {
 
+// What the declaration windows answer plug-ins through IHostVars: the base-salary and
+// bonus tables ("GCfgSBzMat", "GCfgSpMat", shared, not copied), "GCf_ZiNorm" and the two
+// exchange rates "GCf_CursSch", "GCf_CursRef"; Empty for any other name.
+corvalt::Value DeclarationHostValue(const QString& VarName);
+
 class DeclListWindow : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
 public:

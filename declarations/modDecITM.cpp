@@ -341,11 +341,11 @@ void SetFileChooser(FileChooser c) {
     chooser() = std::move(c);
 }
 
-QString ChooseSavePath(const QString& title, const QString& folder, const QString& proposed) {
+QString ChooseSavePath(const QString& title, const QString& folder, const QString& proposed, const QString& suffix) {
     if (chooser()) return chooser()(title, folder, proposed);
     QFileDialog dialog(nullptr, title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("TXT"));
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();

@@ -80,7 +80,9 @@ QByteArray EncodeExpLine(const std::shared_ptr<stravon::DBRecordset>& record);
 // own; an empty function puts the dialog back.
 using FileChooser = std::function<QString(const QString& title, const QString& folder, const QString& proposed)>;
 void SetFileChooser(FileChooser chooser);
-QString ChooseSavePath(const QString& title, const QString& folder, const QString& proposed);
+// `suffix` is the extension added to a name typed without one.
+QString ChooseSavePath(const QString& title, const QString& folder, const QString& proposed,
+                       const QString& suffix = QStringLiteral("TXT"));
 
 // ---- Printed form
 

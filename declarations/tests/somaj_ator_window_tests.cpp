@@ -16,6 +16,7 @@
 #include "declarations/frmC_DecSom2.h"
 #include "declarations/frmC_DeclSom1.h"
 #include "declarations/frmC_DeclValidari.h"
+#include "declarations/frmC_ExDecSom.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
@@ -279,6 +280,34 @@ TEST_F(SomAtorWindowTest, EmployerChapterOpensTheWindowModallyOverTheInsuredWind
     modDecSom::ShowEmployerWindow = nullptr;
     insured->close();
     delete insured;
+}
+
+// The export action and its hidden button open the export window modally over this one.
+TEST_F(SomAtorWindowTest, ExportActionOpensTheExportWindow) {
+    auto* w = open(2010, 9);
+    ASSERT_NE(w, nullptr);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        QString caption;
+        bool modal = false;
+        corvalt::widgets::testing::WindowWatch watch(
+            [] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (qobject_cast<declarations::frmC_ExDecSom*>(top) && top->isVisible()) return top;
+                return static_cast<QWidget*>(nullptr);
+            },
+            [&](QWidget* exp) {
+                caption = exp->windowTitle();
+                modal = exp->isModal();
+                exp->close();
+            });
+        if (way == 0)
+            w->findChild<QPushButton*>(QStringLiteral("Bt_ExpDec"))->click();
+        else
+            w->Actions()->Item(QStringLiteral("actExp"))->Execute();
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("Export declaratii SOMAJ"))) << caption.toStdString();
+        EXPECT_TRUE(modal);
+    }
 }
 
 }  // namespace
