@@ -17,6 +17,7 @@
 #include "data/DBRecordset.h"
 #include "declarations/frmC_DeclValidari.h"
 #include "declarations/frmC_ExDecSom.h"
+#include "declarations/frmC_LsDeclSom.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDecSomAtor.h"
 #include "platform/value/Error.h"
@@ -278,10 +279,7 @@ void frmC_DecSom2::buildControls() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(0, 0, b->sizeHint().width(), 0);
     }
-    auto notAvailable = [] {
-        wfCommon::MsgBoxEx(QStringLiteral("Macheta nu este disponibila ..."), QString(), 64, kTitle, 0);
-    };
-    connect(Bt_LstDec, &QPushButton::clicked, this, notAvailable);
+    connect(Bt_LstDec, &QPushButton::clicked, this, [this] { ListareDecSom(); });
     connect(Bt_ExpDec, &QPushButton::clicked, this, [this] { ExportDecSom(); });
     connect(Bt_VerDec, &QPushButton::clicked, this, [this] { MainM3(); });
     connect(tabDecl, &QTabBar::currentChanged, this, [this](int index) { showPage(index); });
@@ -597,6 +595,15 @@ void frmC_DecSom2::ExportDecSom() {
     exportWindow.ShowModal(this);
 }
 
+void frmC_DecSom2::ListareDecSom() {
+    modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati...se incarca macheta pt. generarea declaratiilor Somaj"));
+    Host().logDebug(objectName() + QStringLiteral("::ListareDecSom"));
+    frmC_LsDeclSom listWindow;
+    if (!listWindow.Init()) return;
+    modDeclaratii::HideWaitMsg();
+    listWindow.ShowModal(this);
+}
+
 void frmC_DecSom2::Actions_OnExecute(wfAction* action) {
     const QString name = action->Name();
     if (name == QLatin1String("actCancel")) {
@@ -612,7 +619,7 @@ void frmC_DecSom2::Actions_OnExecute(wfAction* action) {
     else if (name == QLatin1String("actExp"))
         ExportDecSom();
     else if (name == QLatin1String("actList"))
-        wfCommon::MsgBoxEx(QStringLiteral("Macheta nu este disponibila ..."), QString(), 64, kTitle, 0);
+        ListareDecSom();
     activateWindow();
 }
 
