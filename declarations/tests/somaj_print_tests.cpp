@@ -239,4 +239,19 @@ TEST_F(SomPrintTest, EmptyMonthAndBeforeTheFormats) {
     EXPECT_EQ(printed, 0);
 }
 
+// A month without its employer row: the head reports its failure, the list goes on.
+TEST_F(SomPrintTest, HeadWithoutEmployerRowIsReported) {
+    month(2010, 7);
+    somtest::exec(QStringLiteral("DELETE FROM pXA2"));
+    int printed = 0;
+    modDecSom::SetSomPreview([&](TabulorGrid*) { ++printed; });
+    declarations::frmC_LsDeclSom w;
+    ASSERT_TRUE(w.Init());
+    decltest::Boxes boxes;
+    modDecSom::SelLsDecSom(&w);
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("Eroare la generarea capului de tabel - modDecSom::CapLsDecSom_1_2010L07")});
+    EXPECT_EQ(printed, 1);
+}
+
 }  // namespace
