@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "controls/bound/DBComboBox.h"
 #include "declarations/frmC_LsDeclSom.h"
 #include "declarations/modDecSomPrint.h"
 #include "platform/print/TabulorGrid.h"
@@ -252,6 +253,33 @@ TEST_F(SomPrintTest, HeadWithoutEmployerRowIsReported) {
     EXPECT_EQ(boxes.texts(),
               QStringList{QStringLiteral("Eroare la generarea capului de tabel - modDecSom::CapLsDecSom_1_2010L07")});
     EXPECT_EQ(printed, 1);
+}
+
+// The font size and the spacing chosen in the window reach the printout.
+TEST_F(SomPrintTest, FontSizeAndSpacingReachThePrintout) {
+    month(2010, 7);
+    declarations::frmC_LsDeclSom w;
+    ASSERT_TRUE(w.Init());
+    struct Seen {
+        int bodyHeight = 0;
+        double totalSize = 0;
+    };
+    auto printWith = [&](int size, int spacing) {
+        w.findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_DimFont"))->setListIndex(int16_t(size));
+        w.findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_Spat"))->setListIndex(int16_t(spacing));
+        Seen seen;
+        modDecSom::SetSomPreview([&](TabulorGrid* g) {
+            seen.bodyHeight = g->GetRowHeight(6);
+            seen.totalSize = g->sheet().style(9, 1).size;
+        });
+        modDecSom::SelLsDecSom(&w);
+        return seen;
+    };
+    const Seen small = printWith(0, 0), large = printWith(4, 3);
+    EXPECT_GT(large.bodyHeight, small.bodyHeight);
+    // The TOTAL row: the list font two points larger.
+    EXPECT_NEAR(small.totalSize, 5.25 + 2, 0.01);
+    EXPECT_NEAR(large.totalSize, 9.75 + 2, 0.01);
 }
 
 }  // namespace
