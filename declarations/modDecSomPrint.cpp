@@ -7,7 +7,6 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "declarations/modDecITM.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDecSomExport.h"
 #include "platform/print/TabulorGrid.h"
