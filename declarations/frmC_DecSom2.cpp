@@ -16,6 +16,8 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "declarations/frmC_DeclValidari.h"
+#include "declarations/frmC_ExDecSom.h"
+#include "declarations/frmC_LsDeclSom.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDecSomAtor.h"
 #include "platform/value/Error.h"
@@ -277,11 +279,8 @@ void frmC_DecSom2::buildControls() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(0, 0, b->sizeHint().width(), 0);
     }
-    auto notAvailable = [] {
-        wfCommon::MsgBoxEx(QStringLiteral("Macheta nu este disponibila ..."), QString(), 64, kTitle, 0);
-    };
-    connect(Bt_LstDec, &QPushButton::clicked, this, notAvailable);
-    connect(Bt_ExpDec, &QPushButton::clicked, this, notAvailable);
+    connect(Bt_LstDec, &QPushButton::clicked, this, [this] { ListareDecSom(); });
+    connect(Bt_ExpDec, &QPushButton::clicked, this, [this] { ExportDecSom(); });
     connect(Bt_VerDec, &QPushButton::clicked, this, [this] { MainM3(); });
     connect(tabDecl, &QTabBar::currentChanged, this, [this](int index) { showPage(index); });
 }
@@ -585,6 +584,26 @@ void frmC_DecSom2::MainM3() {
     publish(mode_ == 2);
 }
 
+void frmC_DecSom2::ExportDecSom() {
+    modDeclaratii::ShowWaitMsg(
+        QStringLiteral("Asteptati...se incarca macheta pt. generarea declaratiilor (electronic/lista)"));
+    Host().logDebug(objectName() + QStringLiteral("::ExportDecSom"));
+    frmC_ExDecSom exportWindow;
+    // A window that fails to load has told why; the wait text stays, as with the checks.
+    if (!exportWindow.Init(1)) return;
+    modDeclaratii::HideWaitMsg();
+    exportWindow.ShowModal(this);
+}
+
+void frmC_DecSom2::ListareDecSom() {
+    modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati...se incarca macheta pt. generarea declaratiilor Somaj"));
+    Host().logDebug(objectName() + QStringLiteral("::ListareDecSom"));
+    frmC_LsDeclSom listWindow;
+    if (!listWindow.Init()) return;
+    modDeclaratii::HideWaitMsg();
+    listWindow.ShowModal(this);
+}
+
 void frmC_DecSom2::Actions_OnExecute(wfAction* action) {
     const QString name = action->Name();
     if (name == QLatin1String("actCancel")) {
@@ -597,8 +616,10 @@ void frmC_DecSom2::Actions_OnExecute(wfAction* action) {
         ValSomAtor();
     else if (name == QLatin1String("actRenunt"))
         GridF10();
-    else if (name == QLatin1String("actList") || name == QLatin1String("actExp"))
-        wfCommon::MsgBoxEx(QStringLiteral("Macheta nu este disponibila ..."), QString(), 64, kTitle, 0);
+    else if (name == QLatin1String("actExp"))
+        ExportDecSom();
+    else if (name == QLatin1String("actList"))
+        ListareDecSom();
     activateWindow();
 }
 

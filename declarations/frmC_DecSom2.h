@@ -41,6 +41,10 @@ public:
     bool ValSomAtor();
     void GridF10();
     void MainM3();
+    // The export window of the declaration, shown modally over this one.
+    void ExportDecSom();
+    // The list window of the declaration, shown modally over this one.
+    void ListareDecSom();
     // The recomputation of the boxes from the amounts; `save` shows the refusal.
     bool RkSomAtor(bool save);
     // Shows the page of the tab (0-based) and hides the others.

@@ -366,6 +366,15 @@ const StepRegistration somaj{"declarations-somaj", 1,
                              "Declaratia de somaj: asigurati, angajator, sabloanele preluarii si ale grilei",
                              somApply, somSpellings};
 
+// The September 2010 format of the employer file is the law for those months: its
+// marker object switches the format on; a unit that must keep the July 2010 format
+// drops it.
+void somFormatMarker(StepContext& step) {
+    step.createMarker(QStringLiteral("FN_DeclSom092010"));
+}
+const StepRegistration somaj2{"declarations-somaj", 2, "Declaratia de somaj: formatul din septembrie 2010",
+                              somFormatMarker};
+
 }  // namespace
 
 }  // namespace corvalt::schema

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -93,5 +95,14 @@ protected:
         return wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")});
     }
 };
+
+// The text of a PDF as pdftotext lays it out.
+inline QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf,
+                                                                          QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 }  // namespace decltest

@@ -24,13 +24,7 @@ const Row kForm = {{"CF", "1234567"},      {"Pref", "1"},          {"Den", "'EXE
                    {"Banca", "'BT'"},      {"IBAN", "'RO49'"},     {"NRep", "'POPESCU'"},  {"PRep", "'ION'"},
                    {"FRep", "'ADMIN'"},    {"NrAng", "3"},         {"FS", "12345"},        {"ComDat", "93"}};
 
-QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf,
-                                                                          QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using decltest::pdfText;
 
 class ItmPrintTest : public ItmTest {
 protected:

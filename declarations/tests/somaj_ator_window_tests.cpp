@@ -16,6 +16,8 @@
 #include "declarations/frmC_DecSom2.h"
 #include "declarations/frmC_DeclSom1.h"
 #include "declarations/frmC_DeclValidari.h"
+#include "declarations/frmC_ExDecSom.h"
+#include "declarations/frmC_LsDeclSom.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
@@ -279,6 +281,46 @@ TEST_F(SomAtorWindowTest, EmployerChapterOpensTheWindowModallyOverTheInsuredWind
     modDecSom::ShowEmployerWindow = nullptr;
     insured->close();
     delete insured;
+}
+
+// The export and list actions and their hidden buttons open their windows modally over
+// this one.
+TEST_F(SomAtorWindowTest, ExportAndListActionsOpenTheirWindows) {
+    auto* w = open(2010, 9);
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* button;
+        const char* action;
+        const char* caption;
+    } ways[] = {{"Bt_ExpDec", nullptr, "Export declaratii SOMAJ"},
+                {nullptr, "actExp", "Export declaratii SOMAJ"},
+                {"Bt_LstDec", nullptr, "Liste declaratii Somaj"},
+                {nullptr, "actList", "Liste declaratii Somaj"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.caption);
+        QString caption;
+        bool modal = false;
+        corvalt::widgets::testing::WindowWatch watch(
+            [] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if ((qobject_cast<declarations::frmC_ExDecSom*>(top) ||
+                         qobject_cast<declarations::frmC_LsDeclSom*>(top)) &&
+                        top->isVisible())
+                        return top;
+                return static_cast<QWidget*>(nullptr);
+            },
+            [&](QWidget* exp) {
+                caption = exp->windowTitle();
+                modal = exp->isModal();
+                exp->close();
+            });
+        if (way.button)
+            w->findChild<QPushButton*>(QLatin1String(way.button))->click();
+        else
+            w->Actions()->Item(QLatin1String(way.action))->Execute();
+        EXPECT_TRUE(caption.startsWith(QLatin1String(way.caption))) << caption.toStdString();
+        EXPECT_TRUE(modal);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,397 @@
+#include "declarations/modDecSomExport.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QStringList>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "declarations/modDecSom.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/wfActions.h"
+
+using corvalt::Value;
+using modDBF::DBFLayout;
+
+namespace modDecSom {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+const QString kNotImplemented = QStringLiteral("Neimplementat ...");
+
+// One field of a chapter with its place in each format (0: not in that format) and the
+// column that fills it (its name when empty).
+struct FieldRow {
+    const char* name;
+    char type;
+    int width;
+    int place[8];
+    const char* column = nullptr;
+};
+
+// Chapter 1, formats 2004-01, 2004-08, 2007-01, 2009-03, 2010-07. The columns that
+// differ by format are composed by cap1Column.
+const FieldRow kCap1[] = {
+    {"LD", 'N', 2, {1, 1, 1, 1, 1}},        {"AD", 'N', 4, {2, 2, 2, 2, 2}},
+    {"CF", 'N', 10, {3, 3, 3, 3, 3}},       {"CNPA", 'N', 13, {4, 4, 4, 4, 4}},
+    {"NUME", 'C', 30, {5, 5, 5, 5, 5}, "Nume"}, {"CNP", 'N', 13, {6, 6, 6, 6, 6}},
+    {"CNPAnt", 'N', 13, {0, 7, 7, 7, 7}},   {"TC", 'C', 2, {7, 8, 8, 8, 8}},
+    {"NON", 'N', 2, {8, 9, 0, 0, 0}},       {"NZN", 'N', 2, {9, 0, 0, 0, 0}},
+    {"NZL", 'N', 2, {0, 10, 0, 0, 0}},      {"NZS", 'N', 2, {0, 11, 0, 0, 0}},
+    {"NOL", 'N', 3, {0, 0, 9, 9, 9}},       {"NOEL", 'N', 3, {0, 0, 10, 10, 10}},
+    {"NOS", 'N', 3, {0, 0, 11, 11, 11}},    {"BC", 'N', 10, {10, 12, 12, 12, 12}},
+    {"CID", 'N', 8, {11, 13, 13, 13, 13}},  {"CIV", 'C', 8, {12, 0, 0, 0, 0}},
+    {"TA", 'N', 1, {0, 0, 14, 14, 14}},     {"Rec", 'C', 1, {0, 14, 15, 15, 15}},
+    {"NOSST", 'N', 3, {0, 0, 0, 16, 16}},   {"NZSST", 'N', 2, {0, 0, 0, 17, 17}},
+    {"SB", 'N', 4, {0, 0, 0, 18, 18}},      {"TASCA", 'N', 1, {0, 0, 0, 0, 19}},
+};
+
+// Chapter 2, formats 2004-01, 2004-08, 2006-01, 2007-01, 2007-06, 2009-03, 2010-07,
+// 2010-09; a field whose width changed has one row per width.
+const FieldRow kCap2[] = {
+    {"LD", 'N', 2, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {"AD", 'N', 4, {2, 2, 2, 2, 2, 2, 2, 2}},
+    {"DEN", 'C', 30, {3, 3, 3, 3, 3, 3, 3, 3}, "Den"},
+    {"CF", 'N', 10, {4, 4, 4, 4, 4, 4, 4, 4}},
+    {"CFAnt", 'N', 10, {0, 5, 5, 5, 5, 5, 5, 5}},
+    {"CNPA", 'N', 13, {5, 6, 6, 6, 6, 6, 6, 6}},
+    {"CNPAAnt", 'N', 13, {0, 7, 7, 7, 7, 7, 7, 7}, "CNPAnt"},
+    {"CAEN", 'C', 4, {0, 0, 0, 8, 8, 8, 8, 8}},
+    {"Tara", 'C', 2, {0, 0, 0, 0, 0, 9, 9, 9}},
+    {"Loc", 'C', 30, {6, 8, 8, 9, 9, 10, 10, 10}},
+    {"Str", 'C', 30, {7, 9, 9, 10, 10, 11, 11, 11}},
+    {"NrA", 'C', 10, {8, 10, 10, 11, 11, 12, 12, 12}},
+    {"BL", 'C', 10, {9, 11, 11, 12, 12, 13, 13, 13}, "Bl"},
+    {"Sc", 'C', 4, {10, 12, 12, 13, 13, 14, 14, 14}},
+    {"Et", 'C', 2, {11, 13, 13, 14, 14, 15, 15, 15}},
+    {"Ap", 'C', 4, {12, 14, 14, 15, 15, 16, 16, 16}},
+    {"Sect", 'N', 1, {13, 15, 15, 16, 16, 17, 17, 17}},
+    {"Jud", 'C', 15, {14, 16, 16, 17, 17, 18, 18, 18}},
+    {"Tel", 'N', 9, {15, 17, 17, 18, 18, 0, 0, 0}},
+    {"Tel", 'N', 10, {0, 0, 0, 0, 0, 19, 19, 19}},
+    {"Fax", 'N', 9, {16, 18, 18, 19, 19, 0, 0, 0}},
+    {"Fax", 'N', 10, {0, 0, 0, 0, 0, 20, 20, 20}},
+    {"Mail", 'C', 30, {17, 19, 19, 20, 20, 0, 0, 0}},
+    {"Mail", 'C', 50, {0, 0, 0, 0, 0, 21, 21, 21}},
+    {"CPost", 'C', 6, {0, 0, 0, 21, 21, 22, 22, 22}},
+    {"IBAN", 'C', 24, {0, 0, 0, 22, 22, 23, 23, 23}},
+    {"Banca", 'C', 30, {0, 0, 0, 23, 23, 24, 24, 24}},
+    {"FS", 'N', 15, {18, 20, 20, 0, 0, 0, 0, 0}},
+    {"FS1", 'N', 15, {0, 0, 0, 24, 24, 25, 25, 25}},
+    {"FS2", 'N', 15, {0, 0, 0, 25, 25, 26, 26, 26}},
+    {"CAD", 'N', 10, {0, 0, 21, 0, 0, 0, 0, 0}, "TCAD"},
+    {"CAD1", 'N', 10, {0, 0, 0, 26, 26, 27, 27, 27}},
+    {"CAD2", 'N', 10, {0, 0, 0, 27, 27, 28, 28, 28}},
+    {"TCAD", 'N', 10, {0, 0, 0, 28, 28, 29, 29, 29}},
+    {"TCID", 'N', 10, {0, 0, 22, 29, 29, 30, 30, 30}},
+    {"SSRR", 'N', 10, {0, 0, 23, 30, 30, 31, 31, 31}},
+    {"RPI", 'N', 10, {0, 0, 24, 0, 0, 0, 0, 0}},
+    {"RP", 'N', 10, {0, 0, 0, 31, 31, 32, 32, 32}},
+    {"RI", 'N', 10, {0, 0, 0, 32, 32, 33, 33, 33}},
+    {"NA", 'N', 6, {0, 0, 25, 33, 33, 34, 34, 34}},
+    {"NI", 'N', 6, {0, 0, 26, 34, 34, 35, 35, 35}},
+    {"NTA", 'N', 6, {0, 0, 0, 35, 35, 36, 36, 36}},
+    {"Ded80Rec", 'N', 10, {19, 21, 0, 0, 0, 0, 0, 0}},
+    {"Ded80Res", 'N', 10, {20, 22, 0, 0, 0, 0, 0, 0}},
+    {"Ded85Rec", 'N', 10, {21, 23, 0, 0, 0, 0, 0, 0}},
+    {"Ded85Res", 'N', 10, {22, 24, 0, 0, 0, 0, 0, 0}},
+    {"Ded58Rec", 'N', 10, {23, 25, 0, 0, 0, 0, 0, 0}},
+    {"Ded58Res", 'N', 10, {24, 26, 0, 0, 0, 0, 0, 0}},
+    {"Ded116Rec", 'N', 10, {25, 27, 0, 0, 0, 0, 0, 0}},
+    {"Ded116Res", 'N', 10, {26, 28, 0, 0, 0, 0, 0, 0}},
+    {"Sub80Rec", 'N', 10, {0, 0, 27, 36, 36, 37, 37, 37}},
+    {"Sub80Res", 'N', 10, {0, 0, 28, 37, 37, 38, 38, 38}},
+    {"Sc80144Rec", 'N', 10, {0, 0, 29, 38, 38, 39, 39, 39}},
+    {"Sc80144Res", 'N', 10, {0, 0, 30, 39, 39, 40, 40, 40}},
+    {"Sub85Rec", 'N', 10, {0, 0, 31, 40, 40, 41, 41, 41}},
+    {"Sub85Res", 'N', 10, {0, 0, 32, 41, 41, 42, 42, 42}},
+    {"Sc85144Rec", 'N', 10, {0, 0, 33, 42, 42, 43, 43, 43}},
+    {"Sc85144Res", 'N', 10, {0, 0, 34, 43, 43, 44, 44, 44}},
+    {"Sub58Rec", 'N', 10, {0, 0, 35, 44, 44, 45, 45, 45}},
+    {"Sub58Res", 'N', 10, {0, 0, 36, 45, 45, 46, 46, 46}},
+    {"Sub116Rec", 'N', 10, {0, 0, 37, 46, 46, 47, 47, 47}},
+    {"Sub116Res", 'N', 10, {0, 0, 38, 47, 47, 48, 48, 48}},
+    {"Red9394Rec", 'N', 10, {27, 29, 39, 48, 48, 49, 49, 49}},
+    {"Red9394Res", 'N', 10, {28, 30, 40, 49, 49, 50, 50, 50}},
+    {"Sub17ARec", 'N', 10, {0, 0, 41, 50, 50, 51, 51, 51}},
+    {"Sub17ARes", 'N', 10, {0, 0, 42, 51, 51, 52, 52, 52}},
+    {"Sub17BRec", 'N', 10, {0, 0, 43, 52, 52, 53, 53, 53}},
+    {"Sub17BRes", 'N', 10, {0, 0, 44, 53, 53, 54, 54, 54}},
+    {"Sub172Rec", 'N', 10, {0, 0, 0, 0, 54, 55, 55, 55}},
+    {"Sub172Res", 'N', 10, {0, 0, 0, 0, 55, 56, 56, 56}},
+    {"NumeA", 'C', 15, {29, 31, 45, 54, 56, 57, 57, 57}},
+    {"PreA", 'C', 15, {30, 32, 46, 55, 57, 58, 58, 58}, "PrenA"},
+    {"FunctA", 'C', 15, {31, 33, 47, 56, 58, 59, 59, 59}, "FuncA"},
+    {"Rec", 'C', 1, {32, 34, 48, 57, 59, 60, 60, 60}, "CASE Rec WHEN 0 THEN ' ' WHEN 1 THEN 'M' WHEN 2 THEN 'C' ELSE NULL END AS xRec"},
+    {"SCA", 'N', 10, {0, 0, 0, 0, 0, 0, 61, 61}},
+    {"NTASCA", 'N', 6, {0, 0, 0, 0, 0, 0, 62, 62}},
+    {"TCIDACC", 'N', 6, {0, 0, 0, 0, 0, 0, 0, 63}},
+};
+
+// The rows of one format in file order.
+template <size_t N>
+std::vector<const FieldRow*> fieldsOf(const FieldRow (&table)[N], int format) {
+    std::vector<const FieldRow*> rows;
+    for (const FieldRow& f : table)
+        if (f.place[format] > 0) rows.push_back(&f);
+    std::sort(rows.begin(), rows.end(),
+              [format](const FieldRow* a, const FieldRow* b) { return a->place[format] < b->place[format]; });
+    return rows;
+}
+
+template <size_t N>
+DBFLayout layoutOf(const FieldRow (&table)[N], int format) {
+    DBFLayout layout;
+    for (const FieldRow* f : fieldsOf(table, format))
+        layout.push_back({QLatin1String(f->name), QString(QLatin1Char(f->type)), f->width, 0});
+    return layout;
+}
+
+void showFailure(const QString& logged, const QString& box, const corvalt::Error& e) {
+    Host().logError(logged, e.numberAndDescription());
+    wfCommon::MsgBoxEx(box, e.numberAndDescription(), 16, kTitle, 0);
+}
+
+DBFLayout structure(const DBFLayout& layout, int chapter, const char* routine) {
+    try {
+        return layout;
+    } catch (const corvalt::Error& e) {
+        showFailure(QStringLiteral("Eroare obtinere structura Cap%1 - modDecSom::").arg(chapter) + QLatin1String(routine),
+                    QStringLiteral("Eroare obtinere structura Cap%1 ...").arg(chapter), e);
+        return {};
+    }
+}
+
+template <typename F>
+RecordSet recordSet(int chapter, const char* routine, F&& statement) {
+    try {
+        return DBConn->Execute(statement());
+    } catch (const corvalt::Error& e) {
+        showFailure(QStringLiteral("Eroare obtinere recordset Cap%1 - modDecSom::").arg(chapter) + QLatin1String(routine),
+                    QStringLiteral("Eroare obtinere recordset Cap%1 ...").arg(chapter), e);
+        return nullptr;
+    }
+}
+
+// The fiscal code of the configuration as the number the statement carries (0 when
+// it is no number).
+QString configuredFiscalCode() {
+    bool ok = false;
+    const qlonglong n = GCf_CodFiscal.trimmed().toLongLong(&ok);
+    return QString::number(ok ? n : 0);
+}
+
+QString cap1Column(const FieldRow& f, Cap1Format format) {
+    const QString name = QLatin1String(f.name);
+    if (format == Cap1Format::F2004L08) {
+        if (name == QLatin1String("CF")) return configuredFiscalCode() + QStringLiteral(" AS CF");
+        if (name == QLatin1String("CNPA")) return QStringLiteral("0 AS CNPA");
+        if (name == QLatin1String("Rec"))
+            return QStringLiteral("CASE WHEN COALESCE(NULLIF(TRIM(REC),''),'0')='0' THEN '' ELSE 'R' END AS Rec");
+    }
+    if (name == QLatin1String("Rec")) {
+        if (format == Cap1Format::F2007L01)
+            return QStringLiteral("CASE REC WHEN '0' THEN ' ' WHEN '1' THEN 'M' WHEN '2' THEN 'C' WHEN '3' THEN 'A' "
+                                  "WHEN '4' THEN 'S' ELSE NULL END AS xRec");
+        return QStringLiteral("CASE REC WHEN ' ' THEN ' ' WHEN 'M' THEN 'M' WHEN 'C' THEN 'C' WHEN 'A' THEN 'A' "
+                              "WHEN 'S' THEN 'S' ELSE NULL END AS xRec");
+    }
+    return f.column ? QLatin1String(f.column) : name;
+}
+
+const char* const kRectified = " AND TRIM(COALESCE(REC,''))<>''";
+
+QString cap1Statement(Cap1Format format, bool rectifiedOnly) {
+    QStringList columns;
+    for (const FieldRow* f : fieldsOf(kCap1, int(format))) columns << cap1Column(*f, format);
+    return QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + SomTable("XA1") +
+           PeriodCondition() + (rectifiedOnly ? QLatin1String(kRectified) : QLatin1String("")) +
+           QStringLiteral(" ORDER BY Nume");
+}
+
+QString cap2Statement(Cap2Format format) {
+    QStringList columns;
+    for (const FieldRow* f : fieldsOf(kCap2, int(format)))
+        columns << (f->column ? QLatin1String(f->column) : QLatin1String(f->name));
+    return QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + SomTable("XA2") +
+           PeriodCondition();
+}
+
+int32_t periodNumber() {
+    return Period();
+}
+
+}  // namespace
+
+QString Cap1Sql(Cap1Format format) {
+    return cap1Statement(format, false);
+}
+
+QString Cap2Sql(Cap2Format format) {
+    return cap2Statement(format);
+}
+
+std::optional<Cap1Format> Cap1FormatOfPeriod() {
+    const int32_t p = periodNumber();
+    if (p >= 24127) return Cap1Format::F2010L07;
+    if (p >= 24111) return Cap1Format::F2009L03;
+    if (p >= 24085) return Cap1Format::F2007L01;
+    if (p >= 24056) return Cap1Format::F2004L08;
+    if (p >= 24049) return Cap1Format::F2004L01;
+    return std::nullopt;
+}
+
+std::optional<Cap2Format> Cap2FormatOfPeriod() {
+    const int32_t p = periodNumber();
+    // A failure of the probe goes to the caller.
+    if (p >= 24129 && stravon::Dialect::ObjectExists(*DBConn, QLatin1String(kDeclSom092010)))
+        return Cap2Format::F2010L09;
+    if (p >= 24127) return Cap2Format::F2010L07;
+    if (p >= 24111) return Cap2Format::F2009L03;
+    if (p >= 24090) return Cap2Format::F2007L06;
+    if (p >= 24085) return Cap2Format::F2007L01;
+    if (p >= 24073) return Cap2Format::F2006L01;
+    if (p >= 24056) return Cap2Format::F2004L08;
+    if (p >= 24049) return Cap2Format::F2004L01;
+    return std::nullopt;
+}
+
+// ---- Selectors
+
+DBFLayout GetStruDecSom_1() {
+    const auto format = Cap1FormatOfPeriod();
+    if (!format) {
+        wfCommon::MsgBoxEx(kNotImplemented, QString(), 0, kTitle, 0);
+        return {};
+    }
+    switch (*format) {
+        case Cap1Format::F2004L01: return GetStruDecSom_1_2004L01();
+        case Cap1Format::F2004L08: return GetStruDecSom_1_2004L08();
+        case Cap1Format::F2007L01: return GetStruDecSom_1_2007L01();
+        case Cap1Format::F2009L03: return GetStruDecSom_1_2009L03();
+        case Cap1Format::F2010L07: break;
+    }
+    return GetStruDecSom_1_2010L07();
+}
+
+RecordSet GetRcsDecSom_1() {
+    const auto format = Cap1FormatOfPeriod();
+    if (!format) {
+        wfCommon::MsgBoxEx(kNotImplemented, QString(), 0, kTitle, 0);
+        return nullptr;
+    }
+    switch (*format) {
+        case Cap1Format::F2004L01: return GetRcsDecSom_1_2004L01();
+        case Cap1Format::F2004L08: return GetRcsDecSom_1_2004L08();
+        case Cap1Format::F2007L01: return GetRcsDecSom_1_2007L01();
+        case Cap1Format::F2009L03: return GetRcsDecSom_1_2009L03();
+        case Cap1Format::F2010L07: break;
+    }
+    return GetRcsDecSom_1_2010L07();
+}
+
+DBFLayout GetStruDecSom_2() {
+    const auto format = Cap2FormatOfPeriod();
+    if (!format) {
+        wfCommon::MsgBoxEx(kNotImplemented, QString(), 0, kTitle, 0);
+        return {};
+    }
+    switch (*format) {
+        case Cap2Format::F2004L01: return GetStruDecSom_2_2004_01();
+        case Cap2Format::F2004L08: return GetStruDecSom_2_2005_01();
+        case Cap2Format::F2006L01: return GetStruDecSom_2_2006_01();
+        case Cap2Format::F2007L01: return GetStruDecSom_2_2007_01();
+        case Cap2Format::F2007L06: return GetStruDecSom_2_2007_06();
+        case Cap2Format::F2009L03: return GetStruDecSom_2_2009_03();
+        case Cap2Format::F2010L07: return GetStruDecSom_2_2010_07();
+        case Cap2Format::F2010L09: break;
+    }
+    return GetStruDecSom_2_2010_09();
+}
+
+RecordSet GetRcsDecSom_2() {
+    const auto format = Cap2FormatOfPeriod();
+    if (!format) {
+        wfCommon::MsgBoxEx(kNotImplemented, QString(), 0, kTitle, 0);
+        return nullptr;
+    }
+    switch (*format) {
+        case Cap2Format::F2004L01: return GetRcsDecSom_2_2004L01();
+        case Cap2Format::F2004L08: return GetRcsDecSom_2_2004L08();
+        case Cap2Format::F2006L01: return GetRcsDecSom_2_2006_01();
+        case Cap2Format::F2007L01: return GetRcsDecSom_2_2007L01();
+        case Cap2Format::F2007L06: return GetRcsDecSom_2_2007L06();
+        case Cap2Format::F2009L03: return GetRcsDecSom_2_2009L03();
+        case Cap2Format::F2010L07: return GetRcsDecSom_2_2010L07();
+        case Cap2Format::F2010L09: break;
+    }
+    return GetRcsDecSom_2_2010L09();
+}
+
+// ---- Chapter 1
+
+#define CAP1_LAYOUT(fn, fmt) \
+    DBFLayout fn() { return structure(layoutOf(kCap1, int(Cap1Format::fmt)), 1, #fn); }
+CAP1_LAYOUT(GetStruDecSom_1_2004L01, F2004L01)
+CAP1_LAYOUT(GetStruDecSom_1_2004L08, F2004L08)
+CAP1_LAYOUT(GetStruDecSom_1_2007L01, F2007L01)
+CAP1_LAYOUT(GetStruDecSom_1_2009L03, F2009L03)
+CAP1_LAYOUT(GetStruDecSom_1_2010L07, F2010L07)
+#undef CAP1_LAYOUT
+
+RecordSet GetRcsDecSom_1_2004L01() {
+    return recordSet(1, "GetRcsDecSom_1_2004L01", [] { return cap1Statement(Cap1Format::F2004L01, false); });
+}
+RecordSet GetRcsDecSom_1_2004L08() {
+    return recordSet(1, "GetRcsDecSom_1_2004L08", [] { return cap1Statement(Cap1Format::F2004L08, false); });
+}
+RecordSet GetRcsDecSom_1_2007L01() {
+    return recordSet(1, "GetRcsDecSom_1_2007L01", [] { return cap1Statement(Cap1Format::F2007L01, false); });
+}
+RecordSet GetRcsDecSom_1_2009L03() {
+    return recordSet(1, "GetRcsDecSom_1_2009L03", [] { return cap1Statement(Cap1Format::F2009L03, false); });
+}
+RecordSet GetRcsDecSom_1_2010L07() {
+    return recordSet(1, "GetRcsDecSom_1_2010L07", [] {
+        // A period with a rectified row is a rectification: only those rows go out.
+        auto count = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS aTipDecl FROM ") + SomTable("XA1") +
+                                     PeriodCondition() + QLatin1String(kRectified));
+        const bool rectification =
+            count && !count->IsEmpty() && count->Fields()->Item(Value(QStringLiteral("aTipDecl")))->Value().toDouble() != 0;
+        return cap1Statement(Cap1Format::F2010L07, rectification);
+    });
+}
+
+// ---- Chapter 2
+
+#define CAP2_LAYOUT(fn, fmt) \
+    DBFLayout fn() { return structure(layoutOf(kCap2, int(Cap2Format::fmt)), 2, #fn); }
+CAP2_LAYOUT(GetStruDecSom_2_2004_01, F2004L01)
+CAP2_LAYOUT(GetStruDecSom_2_2005_01, F2004L08)
+CAP2_LAYOUT(GetStruDecSom_2_2006_01, F2006L01)
+CAP2_LAYOUT(GetStruDecSom_2_2007_01, F2007L01)
+CAP2_LAYOUT(GetStruDecSom_2_2007_06, F2007L06)
+CAP2_LAYOUT(GetStruDecSom_2_2009_03, F2009L03)
+CAP2_LAYOUT(GetStruDecSom_2_2010_07, F2010L07)
+CAP2_LAYOUT(GetStruDecSom_2_2010_09, F2010L09)
+#undef CAP2_LAYOUT
+
+#define CAP2_ROWS(fn, fmt) \
+    RecordSet fn() { return recordSet(2, #fn, [] { return cap2Statement(Cap2Format::fmt); }); }
+CAP2_ROWS(GetRcsDecSom_2_2004L01, F2004L01)
+CAP2_ROWS(GetRcsDecSom_2_2004L08, F2004L08)
+CAP2_ROWS(GetRcsDecSom_2_2006_01, F2006L01)
+CAP2_ROWS(GetRcsDecSom_2_2007L01, F2007L01)
+CAP2_ROWS(GetRcsDecSom_2_2007L06, F2007L06)
+CAP2_ROWS(GetRcsDecSom_2_2009L03, F2009L03)
+CAP2_ROWS(GetRcsDecSom_2_2010L07, F2010L07)
+CAP2_ROWS(GetRcsDecSom_2_2010L09, F2010L09)
+#undef CAP2_ROWS
+
+}  // namespace modDecSom
