@@ -5,6 +5,7 @@
 #include "lists/frmC_CfgLstPart.h"
 #include "lists/frmC_CfgLstPers.h"
 #include "lists/frmC_CfgLstStru.h"
+#include "lists/frmC_CfgLstDato.h"
 #include "shell/modApp.h"
 
 void RegisterListsWindows() {
@@ -12,4 +13,5 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kStrucWindowName), [] { return new lists::frmC_CfgLstStru(); });
     modApp::RegisterWindow(QLatin1String(lists::kPartWindowName), [] { return new lists::frmC_CfgLstPart(); });
     modApp::RegisterWindow(QLatin1String(lists::kPersWindowName), [] { return new lists::frmC_CfgLstPers(); });
+    modApp::RegisterWindow(QLatin1String(lists::kDatoWindowName), [] { return new lists::frmC_CfgLstDato(); });
 }
