@@ -30,6 +30,7 @@
 #include "lists/tests/struct_support.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/DBUtils.h"
+#include "shell/wfZorvexInterface.h"
 
 namespace datotest {
 namespace {
@@ -659,6 +660,58 @@ TEST_F(DatoTest, PerDebtTypeAddsTheAmountsAsPrinted) {
     EXPECT_EQ(cellOf(d, 6, 2), QStringLiteral("TOTAL Imprumut CAR"));
     EXPECT_EQ(rowOf(d, 6, 12, 17), QStringLiteral("1300|400|900|160|160|0"));
     GCf_InRon = 1;
+}
+
+// Ten debts of 99,999,999,999,999 overflow the sums of the list (about 922 thousand
+// billion at most): the build stops after the first rows are drawn. The grid is
+// emptied and LsPageRows cleared, so no page event works from the broken list.
+TEST_F(DatoTest, AFailedBuildLeavesNothingBehind) {
+    for (int k = 3; k <= 12; ++k)
+        DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit, Anul, Luna, Marca, Cod_Dato, Secv, Cod_Bene, "
+                                       "Tip_Dato, Tot_Dato) VALUES (1, 2024, 5, 1, 1, %1, 10, 0, 99999999999999)")
+                            .arg(k));
+    w_ = open();
+    ASSERT_TRUE(w_);
+    LsPageRows = std::vector<int32_t>{3, 40};
+    const liststesting::Printed p = print(0, {0, 1, 2}, 2);
+    EXPECT_EQ(p.previews, 0);
+    EXPECT_FALSE(LsPageRows.has_value());
+    EXPECT_FALSE(liststesting::CellDump(*w_->grid()).contains(QStringLiteral("Popescu Ion")));
+}
+
+// A beneficiary's block needs 4 rows: with 3 left it opens a new page, with 4 it
+// stays. R rows fit on a page, the body starts with 3 taken; the heading takes one,
+// so n debts leave R - 4 - n: n = R - 7 leaves 3, n = R - 8 leaves 4. Popescu's
+// extra debts (Secv 3 on, beneficiary 10, nothing owed) fill the page.
+TEST_F(DatoTest, ABeneficiaryBlockMovesToANewPageWithFewerThanFourRowsLeft) {
+    w_ = open();
+    ASSERT_TRUE(w_);
+    const double textHeight = modLsUtils::GetTextHeight(w_, 0, 0, QStringLiteral("X"));
+    const int16_t rowHeight = modLsUtils::CalcRowHeight(textHeight, 1.0);
+    const int perPage = modLsUtils::GetRowsPerPageRH(w_, w_->grid(), rowHeight);
+    ASSERT_GT(perPage, 12);
+    set(QStringLiteral("ck_FiltBenDat"), true);
+    combo(QStringLiteral("DBcb_BenDat"))->setID(Value(int32_t(10)));
+    set(QStringLiteral("ck_Filt(2)"), true);
+    WindowControls(w_).SetText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    // Popescu has A and B with beneficiary 10: the extra debts make up n.
+    struct Case {
+        int debts;
+        bool newPage;
+    };
+    int written = 2;
+    for (const Case& k : {Case{perPage - 8, false}, Case{perPage - 7, true}}) {
+        SCOPED_TRACE(k.debts);
+        for (; written < k.debts; ++written)
+            DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit, Anul, Luna, Marca, Cod_Dato, Secv, "
+                                           "Cod_Bene, Tip_Dato) VALUES (1, 2024, 5, 1, 3, %1, 10, 0)")
+                                .arg(written + 1));
+        const liststesting::Printed p = print(1, {0, 1}, 2);
+        const int block = 3 + 1 + k.debts;
+        EXPECT_EQ(cellOf(p.cells, block, 2), QStringLiteral("Total datorii catre : CAR Unirea"));
+        const std::vector<int> starts = k.newPage ? std::vector<int>{3, block} : std::vector<int>{3};
+        EXPECT_EQ(p.rowStarts, starts);
+    }
 }
 
 TEST_F(DatoTest, TypesOfLaterListsAnswerInLucru) {
