@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "codes/RezBase.h"
@@ -580,6 +582,42 @@ TEST_F(DatoTest, PerBeneficiaryWithItsBlocks) {
     EXPECT_EQ(widths[8], int(30 * cw + 0.5));
     EXPECT_TRUE(d.contains(QStringLiteral("|Lista retinerilor (datoriilor) pe beneficiari|")));
     EXPECT_EQ(workspace()->statusText(), QStringLiteral("Lista generata"));
+}
+
+// The whole list per beneficiary compared with its hand-written dump (derivation in
+// golden/DATO.md); its PDF shows each beneficiary's block under its total.
+TEST_F(DatoTest, PerBeneficiaryComparedWhole) {
+    for (auto& side : GCf_Semn)
+        for (Value& v : side) v = Value(QString());
+    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
+    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    w_ = open();
+    ASSERT_TRUE(w_);
+    chooseType(1);
+    for (int i = 0; i <= 3; ++i) set(QStringLiteral("x_Niv(%1)").arg(i), i <= 2);
+    control<QRadioButton>(QStringLiteral("x_Ord(1)"))->setChecked(true);
+    const bool withPdf = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    const liststesting::Printed p = liststesting::PrintGrid(w_->grid(), withPdf, [this] {
+        QApplication::setActiveWindow(w_);
+        QApplication::processEvents();
+        EXPECT_TRUE(workspace()->clickHotKey(21));
+        QApplication::processEvents();
+    });
+    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_bene.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
+    EXPECT_EQ(w_->grid()->GetRowCount(), 0);
+    if (!withPdf) GTEST_SKIP() << "no pdftotext";
+    const QString& t = p.pdfText;
+    const qsizetype total = t.indexOf(QStringLiteral("Total datorii catre : CAR Unirea"));
+    const qsizetype bank = t.indexOf(QStringLiteral("la : BCR filiala : Sector 1"));
+    const qsizetype account = t.indexOf(QStringLiteral("contul : RO12RNCB0001"));
+    const qsizetype next = t.indexOf(QStringLiteral("BENEFICIAR - Cod :20 - Primaria Sector 2"));
+    ASSERT_GE(total, 0) << t.toStdString();
+    EXPECT_LT(total, bank);
+    EXPECT_LT(bank, account);
+    EXPECT_LT(account, next);
+    EXPECT_GT(t.indexOf(QStringLiteral("Reprezentand : chirii")), t.indexOf(QStringLiteral("Total datorii catre : Primaria")));
 }
 
 // Work places without beneficiary totals, by number: CAR Unirea has B, A, D, all in
