@@ -466,6 +466,10 @@ TEST_F(DatoTest, FiltersAndLevelsMakeTheTailAndTheOrder) {
 // 1800, 450, 1350, 210, 190, 20. All: + Stan 2000, 200, 1800, 200, 250, -50 =
 // 3800, 650, 3150, 410, 440, -30.
 TEST_F(DatoTest, PerEmployeeWithEveryLevel) {
+    for (auto& side : GCf_Semn)
+        for (Value& v : side) v = Value(QString());
+    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
+    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
     w_ = open();
     ASSERT_TRUE(w_);
     std::vector<int> widths;
@@ -507,6 +511,10 @@ TEST_F(DatoTest, PerEmployeeWithEveryLevel) {
     EXPECT_TRUE(d.contains(QStringLiteral("|Lista detaliata a retinerilor / datoriilor|")));
     EXPECT_TRUE(d.contains(QStringLiteral("|luna : 05.2024|")));
     EXPECT_FALSE(LsPageRows.has_value());
+    // The whole list (derivation in golden/DATO.md).
+    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_pers.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.toUtf8(), golden.readAll());
 }
 
 TEST_F(DatoTest, PerEmployeeShortForms) {
