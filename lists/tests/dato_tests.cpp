@@ -457,6 +457,51 @@ TEST_F(DatoTest, FiltersAndLevelsMakeTheTailAndTheOrder) {
     modLsDato::frmLsDato.clear();
 }
 
+// Every filter at once, and an archived month, give statements both engines run:
+// no debt passes them, so only the status text says so, without a box.
+TEST_F(DatoTest, EveryFilterAndTheArchiveMakeStatementsThatRun) {
+    DBConn->Execute(QStringLiteral("INSERT INTO pSSectii (Cod_Unit, Anul, Luna, Cod_SSec, Den_SSec) VALUES (1, 2024, 5, 4, "
+                                   "'Sectie')"));
+    w_ = open();
+    ASSERT_TRUE(w_);
+    const WindowControls c(w_);
+    for (const char* t : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "ck_FiltActi", "ck_FiltSubSectia",
+                          "ck_FiltTipDat", "ck_FiltBenDat"})
+        set(QLatin1String(t), true);
+    c.SetText(QStringLiteral("DBtx_Acti"), QStringLiteral("1"));
+    c.SetText(QStringLiteral("DBtx_CoSF"), QStringLiteral("1"));
+    c.SetText(QStringLiteral("DBtx_LocM"), QStringLiteral("1"));
+    c.SetText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    combo(QStringLiteral("DBcb_TipContr"))->setID(Value(int32_t(0)));
+    combo(QStringLiteral("DBcb_SubSectia"))->setID(Value(int32_t(4)));
+    combo(QStringLiteral("DBcb_TipDat"))->setID(Value(int32_t(2)));
+    combo(QStringLiteral("DBcb_BenDat"))->setID(Value(int32_t(20)));
+    for (int t = 0; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        const liststesting::Printed p = print(t, {0, 1, 2}, 0);
+        EXPECT_EQ(p.previews, 0);
+        EXPECT_FALSE(boxed(QStringLiteral("Eroare"))) << boxes.texts.join(QLatin1Char('#')).toStdString();
+        EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+    }
+    // In the archived month the same lists read the archive twins.
+    delete w_.data();
+    QApplication::processEvents();
+    InArh = true;
+    GCf_L_s = 4;
+    w_ = open();
+    ASSERT_TRUE(w_);
+    for (int t = 0; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        const liststesting::Printed p = print(t, {0, 1, 2}, 0);
+        EXPECT_EQ(p.previews, 0);
+        EXPECT_FALSE(boxed(QStringLiteral("Eroare"))) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    }
+    modLsDato::frmLsDato = w_.data();
+    EXPECT_TRUE(modLsDato::SqlDatoBene().contains(QStringLiteral(" FROM pArhCorvalt Ps INNER JOIN pArhExtensii Ex")));
+    EXPECT_TRUE(modLsDato::SqlDatoBene().contains(QStringLiteral("pArhBenDat Bd")));
+    modLsDato::frmLsDato.clear();
+}
+
 // ---- the lists ----
 
 // All levels, by number: ORDER BY ps.cod_locm, Ps.Marca,Da.Cod_Dato gives B, A (Popescu,
