@@ -667,19 +667,43 @@ Currency asPrinted(const Currency& c, const QString& format) {
     return Currency::parse(corvalt::Format(Value(c), format));
 }
 
+// The walk by debt type of the lists per debt type and of the arrears: a heading
+// per type (with debt rows), `total(atEnd)` at each change of type and after the
+// last record, `detail()` for each record with debt rows, `add()` for every record.
+template <class Total, class Detail, class Add>
+void byDebtType(Frame& f, stravon::DBRecordset& rs, int& code, QString& name, Total total, Detail detail, Add add) {
+    const bool debt = level(0), type = level(1);
+    code = rs.GetFldAsLong(QStringLiteral("Cod_Dato"));
+    name = text(rs, "Den_Dato");
+    const auto heading = [&](bool counted) {
+        bool ruledAbove = counted;
+        groupHeading(f, QStringLiteral("RETINERE - Cod :") + QString::number(code) + QStringLiteral(" - ") + name,
+                     counted, ruledAbove);
+    };
+    if (type && debt) heading(false);
+    while (!rs.Eof()) {
+        if (type && rs.GetFldAsLong(QStringLiteral("Cod_Dato")) != code) {
+            total(false);
+            code = rs.GetFldAsLong(QStringLiteral("Cod_Dato"));
+            name = text(rs, "Den_Dato");
+            if (debt) heading(true);
+        }
+        if (debt) detail();
+        add();
+        rs.MoveNext();
+    }
+    if (type) total(true);
+}
+
 void tipDBody(Frame& f, stravon::DBRecordset& rs) {
-    const bool debt = level(0), type = level(1), total = level(2);
+    const bool debt = level(0), total = level(2);
     const bool detailValue = controls().Value(element("x_Niv", 0)).toDouble() == 1;
     const int lastCol = f.g->GetColCount();
     const int labelTo = detailValue ? 9 : 4;
     std::array<Currency, 4> sums[2] = {};  // debt type, whole list
-    int code = rs.GetFldAsLong(QStringLiteral("Cod_Dato"));
-    QString name = text(rs, "Den_Dato");
-    bool afterTotal = false;
-    const auto heading = [&](bool counted) {
-        groupHeading(f, QStringLiteral("RETINERE - Cod :") + QString::number(code) + QStringLiteral(" - ") + name,
-                     counted, afterTotal);
-    };
+    int code = 0;
+    QString name;
+    int running = 0;
     const auto typeTotal = [&](bool atEnd) {
         const int r = f.row(atEnd ? 4 : 1);
         f.g->SetCellValue(r, 2, QStringLiteral("TOTAL ") + name);
@@ -687,31 +711,94 @@ void tipDBody(Frame& f, stravon::DBRecordset& rs) {
         if (debt && (atEnd || r != 3)) f.rule(r - 1, 2, lastCol, 4, 1);
         f.amountsAt(r, lastCol - 5, sixOf(sums[0]));
         sums[0] = {};
-        afterTotal = true;
         f.groupEnd();
     };
-    if (type && debt) heading(false);
-    int running = 0;
-    while (!rs.Eof()) {
-        if (type && rs.GetFldAsLong(QStringLiteral("Cod_Dato")) != code) {
-            typeTotal(false);
-            code = rs.GetFldAsLong(QStringLiteral("Cod_Dato"));
-            name = text(rs, "Den_Dato");
-            if (debt) heading(true);
-        }
+    const auto detail = [&] { debtRow(f, rs, ++running, "Cod_Bene", "Den_Bene", recordAmounts(rs)); };
+    const auto add = [&] {
+        // The sums are those of the amounts as printed.
         const std::array<Currency, 4> read = recordAmounts(rs);
-        std::array<Currency, 4> a;
-        for (int i = 0; i < 4; ++i) a[size_t(i)] = asPrinted(read[size_t(i)], f.format);
-        if (debt) {
-            debtRow(f, rs, ++running, "Cod_Bene", "Den_Bene", read);
-            afterTotal = false;
-        }
         for (auto& s : sums)
-            for (int i = 0; i < 4; ++i) s[size_t(i)] += a[size_t(i)];
-        rs.MoveNext();
-    }
-    if (type) typeTotal(true);
+            for (int i = 0; i < 4; ++i) s[size_t(i)] += asPrinted(read[size_t(i)], f.format);
+    };
+    byDebtType(f, rs, code, name, typeTotal, detail, add);
     if (total) grandTotalRow(f, lastCol, sums[1]);
+    f.rule(f.last(), 1, lastCol, 4, 2);
+}
+
+// The header of the arrears list: 12 columns with one row per debt, else 7.
+void writeHeaderRestant(Frame& f, int32_t rowHeight) {
+    const bool detail = level(0);
+    beginHeader(f, detail ? 12 : 7, rowHeight);
+    numberCaption(f);
+    int c = 4;
+    if (detail) {
+        struct Col {
+            const char* caption;
+            int width;
+            int align;
+        };
+        static const Col cols[] = {{"Nume si prenume", 22, 0}, {"Marca", 6, 2}, {"Tip", 6, 2},
+                                   {"Secv", 6, 2},             {"CodB", 6, 2},  {"Beneficiar", 30, 0}};
+        for (const Col& col : cols) single(f, c++, QLatin1String(col.caption), col.width, col.align);
+    } else {
+        single(f, c++, QStringLiteral("Denumire retinere"), 30, 0);
+    }
+    group(f, c, QStringLiteral("Rata lunara"), kRateSubs);
+}
+
+// The arrears: the debts whose withheld instalment differs from the planned one,
+// by debt type, with planned, withheld and their difference.
+void restantBody(Frame& f, stravon::DBRecordset& rs) {
+    const bool debt = level(0), total = level(2);
+    const int lastCol = f.g->GetColCount();
+    const int labelTo = debt ? 9 : 4;
+    std::array<Currency, 2> sums[2] = {};  // debt type, whole list
+    int code = 0;
+    QString name;
+    int running = 0;
+    const auto three = [&](int r, const std::array<Currency, 2>& a) {
+        const std::array<Currency, 3> v = {a[0], a[1], a[0] - a[1]};
+        for (int i = 0; i < 3; ++i)
+            f.g->SetCellValue(r, lastCol - 2 + i, corvalt::Format(Value(v[size_t(i)]), f.format));
+    };
+    const auto typeTotal = [&](bool atEnd) {
+        const int r = f.row(atEnd ? 4 : 1);
+        f.g->SetCellValue(r, 2, QStringLiteral("TOTAL ") + name);
+        f.g->SetCoveredCellsRowCol(r, 2, r, labelTo);
+        if (debt && r >= 4) f.rule(r - 1, 2, lastCol, 4, 1);
+        if (debt && atEnd) f.rule(r, 2, lastCol, 4, 1);
+        three(r, sums[0]);
+        sums[0] = {};
+        f.groupEnd();
+    };
+    const auto instalments = [&] {
+        return std::array<Currency, 2>{amountOf(rs, "Rata_Plan"), amountOf(rs, "Rata_Plat")};
+    };
+    const auto detail = [&] {
+        const int r = f.row();
+        f.number(r, ++running);
+        f.g->SetCellValue(r, 4, text(rs, "Nume_Pren"));
+        f.g->SetCellValue(r, 5, text(rs, "Marca"));
+        f.g->SetCellValue(r, 6, modLsUtils::GetTipDato_Den(rs.GetFldAsLong(QStringLiteral("Tip_Dato")), false));
+        f.g->SetCellValue(r, 7, text(rs, "Secv"));
+        f.g->SetCellValue(r, 8, text(rs, "Cod_Bene"));
+        f.g->SetCellValue(r, 9, text(rs, "Den_Bene"));
+        three(r, instalments());
+    };
+    const auto add = [&] {
+        const std::array<Currency, 2> a = instalments();
+        for (auto& s : sums)
+            for (int i = 0; i < 2; ++i) s[size_t(i)] += a[size_t(i)];
+    };
+    byDebtType(f, rs, code, name, typeTotal, detail, add);
+    if (total) {
+        const int r = f.row();
+        f.g->SetCellValue(r, 1, kGrandTotal);
+        f.g->SetCoveredCellsRowCol(r, 1, r, lastCol - 3);
+        f.g->SetCellAlignment(0, 0, r, 1, 0);
+        three(r, sums[1]);
+        f.rule(r - 1, 1, lastCol, 4, 2);
+    }
     f.rule(f.last(), 1, lastCol, 4, 2);
 }
 
@@ -811,6 +898,16 @@ QString SqlDatoTipD() {
            GetOrderDatoTipD();
 }
 
+QString SqlDatoRestant() {
+    return kPersonPart + kDebtPart + QStringLiteral(",Bd.Den_Bene") + kDebtAmounts + fromWhere() +
+           QStringLiteral(" AND Da.Rata_Plat<>Da.Rata_Plan ") + GetExtraWhereDato() + QStringLiteral(" ") +
+           GetOrderDatoTipD();
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoRestant() {
+    return fetch(QStringLiteral("GetRcsDatoRestant"), SqlDatoRestant());
+}
+
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoPers() {
     return fetch(QStringLiteral("GetRcsDatoPers"), SqlDatoPers());
 }
@@ -854,6 +951,15 @@ void CapLsDatoTipD(int32_t rowHeight) {
         writeHeaderBene(f, rowHeight, true);
     } catch (const corvalt::Error& e) {
         headerFailed("CapLsDatoTipD", e);
+    }
+}
+
+void CapLsDatoRestant(int32_t rowHeight) {
+    try {
+        Frame f = headerFrame();
+        writeHeaderRestant(f, rowHeight);
+    } catch (const corvalt::Error& e) {
+        headerFailed("CapLsDatoRestant", e);
     }
 }
 
@@ -907,6 +1013,11 @@ void LsDatoTipD() {
              tipDBody, true});
 }
 
+void LsDatoRestant() {
+    runList({"LsDatoRestant", GetRcsDatoRestant, true, CapLsDatoRestant, "Lista restantelor la retineri/datorii",
+             restantBody, true});
+}
+
 void SelLsDato() {
     frmLsDato = modApp::WindowInstance(kWindowName);
     try {
@@ -921,6 +1032,9 @@ void SelLsDato() {
                 break;
             case 2:
                 LsDatoTipD();
+                break;
+            case 3:
+                LsDatoRestant();
                 break;
             default:
                 wfCommon::MsgBoxEx(QStringLiteral("in lucru"), QString(), 0, QString(), 0);

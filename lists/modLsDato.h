@@ -1,5 +1,5 @@
 // The lists of the month's debts and deductions (debt-list window
-// frmC_CfgLstDato): per employee, per beneficiary and per debt type. SelLsDato
+// frmC_CfgLstDato): per employee, per beneficiary, per debt type and the arrears. SelLsDato
 // takes the open window from the program's instance, reads the list type and runs
 // its builder; every builder reads the window's choices by control name, composes
 // its statement (the month's tables, or their archive twins while an archived month
@@ -41,10 +41,13 @@ QString GetOrderDatoTipD();
 QString SqlDatoPers();
 QString SqlDatoBene();
 QString SqlDatoTipD();
+// The arrears: the debts whose withheld instalment differs from the planned one.
+QString SqlDatoRestant();
 // The record sets; null after a failure that has been logged and shown.
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoPers();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoBene();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoTipD();
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoRestant();
 
 // The column counts of the lists per beneficiary and per debt type: 17 with one
 // row per debt ("Datorie" ticked), 10 otherwise.
@@ -55,10 +58,12 @@ int NrColLsDatoTipD(QWidget* window);
 void CapLsDatoDetal(int32_t rowHeight);
 void CapLsDatoBene(int32_t rowHeight);
 void CapLsDatoTipD(int32_t rowHeight);
+void CapLsDatoRestant(int32_t rowHeight);
 
 // The builders.
 void LsDatoPers();
 void LsDatoBene();
 void LsDatoTipD();
+void LsDatoRestant();
 
 }  // namespace modLsDato

@@ -805,10 +805,36 @@ TEST_F(DatoTest, ABeneficiaryBlockMovesToANewPageWithFewerThanFourRowsLeft) {
     }
 }
 
+// The arrears by debt type, by number (derivation in golden/DATO.md): A and D were
+// withheld as planned and stay out; B (50, 30) and C (200, 250) are listed.
+TEST_F(DatoTest, ArrearsListOnlyTheDebtsNotWithheldAsPlanned) {
+    for (auto& side : GCf_Semn)
+        for (Value& v : side) v = Value(QString());
+    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
+    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    w_ = open();
+    ASSERT_TRUE(w_);
+    liststesting::Printed p = print(3, {0, 1, 2}, 2);
+    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_restant.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
+    // Only the types: one total each in 7 columns.
+    p = print(3, {1}, 2);
+    EXPECT_EQ(lastRowOf(p.cells), 4);
+    EXPECT_EQ(rowOf(p.cells, 3, 2, 7), QStringLiteral("TOTAL Chirie|||50,00|30,00|20,00"));
+    EXPECT_EQ(rowOf(p.cells, 4, 2, 7), QStringLiteral("TOTAL Pensie alimentara|||200,00|250,00|-50,00"));
+    EXPECT_EQ(cellOf(p.cells, 1, 4), QStringLiteral("Denumire retinere"));
+    // Every debt withheld as planned: nothing to list.
+    DBConn->Execute(QStringLiteral("UPDATE pDatorii SET Rata_Plat=Rata_Plan WHERE Cod_Unit=1"));
+    p = print(3, {0, 1, 2}, 2);
+    EXPECT_EQ(p.previews, 0);
+    EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+}
+
 TEST_F(DatoTest, TypesOfLaterListsAnswerInLucru) {
     w_ = open();
     ASSERT_TRUE(w_);
-    for (int t : {3, 4, 5, 6, 7, 8}) {
+    for (int t : {4, 5, 6, 7, 8}) {
         const liststesting::Printed p = print(t, {0}, 0);
         EXPECT_EQ(p.previews, 0) << t;
         // The box is answered by whichever watcher sees it first.
