@@ -109,6 +109,13 @@ protected:
         GCf_L_s = 5;
         StrucHostedTest::TearDown();
     }
+    // The unit's signatures: "Director" over "Ion Pop" in the first column.
+    static void signatures() {
+        for (auto& side : GCf_Semn)
+            for (Value& v : side) v = Value(QString());
+        GCf_Semn[0][0] = Value(QStringLiteral("Director"));
+        GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    }
     lists::frmC_CfgLstDato* open() {
         return qobject_cast<lists::frmC_CfgLstDato*>(openThrough("idLsDato", lists::kDatoWindowName));
     }
@@ -310,10 +317,7 @@ TEST_F(DatoTest, F7InTheEmployeeBoxPicksAnEmployee) {
 TEST_F(DatoTest, SignaturesStandOnThePagesTheListNamed) {
     w_ = open();
     ASSERT_TRUE(w_);
-    for (auto& side : GCf_Semn)
-        for (Value& v : side) v = Value(QString());
-    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
-    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    signatures();
     using Rows = std::vector<int32_t>;
     struct Case {
         Rows rows;
@@ -511,10 +515,7 @@ TEST_F(DatoTest, EveryFilterAndTheArchiveMakeStatementsThatRun) {
 // 1800, 450, 1350, 210, 190, 20. All: + Stan 2000, 200, 1800, 200, 250, -50 =
 // 3800, 650, 3150, 410, 440, -30.
 TEST_F(DatoTest, PerEmployeeWithEveryLevel) {
-    for (auto& side : GCf_Semn)
-        for (Value& v : side) v = Value(QString());
-    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
-    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    signatures();
     w_ = open();
     ASSERT_TRUE(w_);
     std::vector<int> widths;
@@ -640,10 +641,7 @@ TEST_F(DatoTest, PerBeneficiaryWithItsBlocks) {
 // The whole list per beneficiary compared with its hand-written dump (derivation in
 // golden/DATO.md); its PDF shows each beneficiary's block under its total.
 TEST_F(DatoTest, PerBeneficiaryComparedWhole) {
-    for (auto& side : GCf_Semn)
-        for (Value& v : side) v = Value(QString());
-    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
-    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    signatures();
     w_ = open();
     ASSERT_TRUE(w_);
     chooseType(1);
@@ -808,10 +806,7 @@ TEST_F(DatoTest, ABeneficiaryBlockMovesToANewPageWithFewerThanFourRowsLeft) {
 // The arrears by debt type, by number (derivation in golden/DATO.md): A and D were
 // withheld as planned and stay out; B (50, 30) and C (200, 250) are listed.
 TEST_F(DatoTest, ArrearsListOnlyTheDebtsNotWithheldAsPlanned) {
-    for (auto& side : GCf_Semn)
-        for (Value& v : side) v = Value(QString());
-    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
-    GCf_Semn[1][0] = Value(QStringLiteral("Ion Pop"));
+    signatures();
     w_ = open();
     ASSERT_TRUE(w_);
     liststesting::Printed p = print(3, {0, 1, 2}, 2);
