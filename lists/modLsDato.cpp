@@ -266,6 +266,7 @@ public:
     void rule(int r, int c1, int c2, int side, int width) { g->SetBordersWidth(r, c1, r, c2, side, width); }
     void width(int col, int characters) { g->SetColWidth(col, int(characters * charWidth + 0.5)); }
     void close() {
+        g->SetBatchDraw(false);
         pages.push_back(pageStart);
         wfZorvexInterface::SetBusy(false);
         amounts::Preview(g, pages);
@@ -421,7 +422,10 @@ void build(const char* builder, Body body) {
         Host().logError(amounts::Bracketed(e), QStringLiteral("frm_CfgLstDato::") + QLatin1String(builder));
         wfZorvexInterface::SetBusy(false);
         LsPageRows.reset();
-        if (g) modLsUtils::ClearListGrid(g);
+        if (g) {
+            g->SetBatchDraw(false);
+            modLsUtils::ClearListGrid(g);
+        }
     }
 }
 
@@ -986,6 +990,8 @@ void runList(const ListRun& l) {
         if (!fetched(rs)) return;
         Frame f;
         f.measure();
+        // The grid's view is laid out once, when the list is complete.
+        f.g->SetBatchDraw(true);
         f.start(l.byRowHeight ? modLsUtils::GetRowsPerPageRH(f.w, f.g, f.rowHeight)
                               : modLsUtils::GetRowsPerPage(f.w, f.g, 0));
         l.header(f.rowHeight);
