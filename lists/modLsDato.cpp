@@ -117,6 +117,15 @@ QString orderOf(const char* const byPerson[3], const char* const byWorkPlace[3],
     return clause;
 }
 
+// " AND Ps.Marca<=" the vacant-post threshold; nothing when the unit has none (a
+// threshold of 0 would leave every employee out).
+QString vacantPosts() {
+    EmployeeAccess::Options only;
+    only.workPlaces = false;
+    only.vip = false;
+    return EmployeeAccess::Restriction(QStringLiteral("Ps"), only);
+}
+
 // The tables of the lists joined on unit, month and key; `where` the conditions
 // on the employees of the month.
 QString fromWhere() {
@@ -134,9 +143,7 @@ QString fromWhere() {
            QStringLiteral(" Bd ON Bd.Cod_Unit=Da.Cod_Unit AND Bd.Anul=Da.Anul AND Bd.Luna=Da.Luna AND "
                           "Bd.Cod_Bene=Da.Cod_Bene WHERE Ps.Cod_Unit=") +
            QString::number(CCod_Unit) + QStringLiteral(" AND Ps.Anul=") + QString::number(GCf_A_s) +
-           QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) + QStringLiteral(" AND Ps.Marca<=") +
-           QString::number(GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? 0 : GCf_Vacant.toInt32()) +
-           QStringLiteral(" AND Ps.InAct=0 ");
+           QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) + vacantPosts() + QStringLiteral(" AND Ps.InAct=0 ");
 }
 
 const QString kDebtAmounts = QStringLiteral(",Da.Doc_Dato,Da.Data_Doc,Da.Tot_Dato,Da.Tot_Plat,Da.Rata_Plan,Da.Rata_Plat");

@@ -584,6 +584,13 @@ TEST_F(DatoTest, PerEmployeeShortForms) {
     ASSERT_TRUE(p.pageRows.has_value());
     EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{3, 3, 6, 8, 10}));
     EXPECT_EQ(p.rowStarts, (std::vector<int>{3, 6, 8}));
+    // A unit without a vacant-post threshold lists the post 9001 too (never the
+    // inactive Lungu): persons 1, 6, 7 and 9001.
+    GCf_Vacant = Value(int32_t(0));
+    p = print(0, {1}, 2);
+    EXPECT_EQ(lastRowOf(p.cells), 6);
+    EXPECT_EQ(rowOf(p.cells, 6, 4, 5), QStringLiteral("Post vacant|9001"));
+    GCf_Vacant = Value(int32_t(9000));
     // Nothing for the filters: the status text only, no preview.
     set(QStringLiteral("ck_Filt(2)"), true);
     WindowControls(w_).SetText(QStringLiteral("DBtx_Marca"), QStringLiteral("5"));
