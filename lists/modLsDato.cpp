@@ -406,27 +406,50 @@ void writeHeaderBene(Frame& f, int32_t rowHeight, bool tipD) {
     f.g->SetRangeTextStyle(1, 1, 2, f.g->GetColCount(), 0, true);
 }
 
-// The grand total: the label over column 1 to last-6, the six amounts.
-void grandTotalRow(Frame& f, int lastCol, const std::array<Currency, 4>& sums) {
+// The amounts of a row in its last columns, in the amount format.
+template <size_t N>
+void lastAmounts(Frame& f, int r, const std::array<Currency, N>& v) {
+    const int first = f.g->GetColCount() - int(N) + 1;
+    for (size_t i = 0; i < N; ++i) f.g->SetCellValue(r, first + int(i), corvalt::Format(Value(v[i]), f.format));
+}
+
+// The grand total of a list whose last `amounts` columns hold amounts: the label
+// over the columns before them, a heavy rule above; gives the row.
+int grandTotalLabel(Frame& f, int amounts) {
+    const int lastCol = f.g->GetColCount();
     const int r = f.row();
     f.g->SetCellValue(r, 1, kGrandTotal);
-    f.g->SetCoveredCellsRowCol(r, 1, r, lastCol - 6);
+    f.g->SetCoveredCellsRowCol(r, 1, r, lastCol - amounts);
     f.g->SetCellAlignment(0, 0, r, 1, 0);
-    f.amountsAt(r, lastCol - 5, sixOf(sums));
     f.rule(r - 1, 1, lastCol, 4, 2);
+    return r;
+}
+
+// Text fields of the record in the columns from `first` on.
+void textCells(Frame& f, int r, stravon::DBRecordset& rs, int first, std::initializer_list<const char*> fields) {
+    for (const char* field : fields) f.g->SetCellValue(r, first++, text(rs, field));
+}
+
+// The grand total: the label over column 1 to last-6, the six amounts.
+void grandTotalRow(Frame& f, int lastCol, const std::array<Currency, 4>& sums) {
+    const int r = grandTotalLabel(f, 6);
+    f.amountsAt(r, lastCol - 5, sixOf(sums));
 }
 
 // Runs a builder's body inside the frame's failure handling. After a failure the
 // grid is emptied and LsPageRows cleared, so that no page event works from a list
 // that was never finished.
 template <class Body>
-void build(const char* builder, Body body) {
+void build(const char* builder, bool failureBox, Body body) {
     Grid* g = nullptr;
     try {
         g = grid();
         body();
     } catch (const corvalt::Error& e) {
         Host().logError(amounts::Bracketed(e), QStringLiteral("frm_CfgLstDato::") + QLatin1String(builder));
+        if (failureBox)
+            wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei ..."), e.numberAndDescription(), 16,
+                               QStringLiteral("Corvalt"), 0);
         wfZorvexInterface::SetBusy(false);
         LsPageRows.reset();
         if (g) {
@@ -678,32 +701,42 @@ Currency asPrinted(const Currency& c, const QString& format) {
     return Currency::parse(corvalt::Format(Value(c), format));
 }
 
-// The walk by debt type of the lists per debt type and of the arrears: a heading
-// per type (with debt rows), `total(atEnd)` at each change of type and after the
-// last record, `detail()` for each record with debt rows, `add()` for every record.
+// The walk by group (debt type or beneficiary) of the lists per debt type, of the
+// arrears and of the reduced list: a heading per group (with debt rows),
+// `total(atEnd)` at each change of group and after the last record, `detail()` for each record with debt rows, `add()` for every record.
+// The group of a walk: its code and name fields and the heading's opening text.
+struct GroupBy {
+    const char* code;
+    const char* name;
+    const char* heading;
+};
+const GroupBy kByDebtType{"Cod_Dato", "Den_Dato", "RETINERE - Cod :"};
+const GroupBy kByBeneficiary{"Cod_Bene", "Den_Bene", "BENEFICIAR - Cod : "};
+
 template <class Total, class Detail, class Add>
-void byDebtType(Frame& f, stravon::DBRecordset& rs, int& code, QString& name, Total total, Detail detail, Add add) {
-    const bool debt = level(0), type = level(1);
-    code = rs.GetFldAsLong(QStringLiteral("Cod_Dato"));
-    name = text(rs, "Den_Dato");
+void byGroup(Frame& f, stravon::DBRecordset& rs, const GroupBy& by, int& code, QString& name, Total total,
+             Detail detail, Add add) {
+    const bool debt = level(0), group = level(1);
+    code = rs.GetFldAsLong(QLatin1String(by.code));
+    name = text(rs, by.name);
     const auto heading = [&](bool counted) {
         bool ruledAbove = counted;
-        groupHeading(f, QStringLiteral("RETINERE - Cod :") + QString::number(code) + QStringLiteral(" - ") + name,
-                     counted, ruledAbove);
+        groupHeading(f, QLatin1String(by.heading) + QString::number(code) + QStringLiteral(" - ") + name, counted,
+                     ruledAbove);
     };
-    if (type && debt) heading(false);
+    if (group && debt) heading(false);
     while (!rs.Eof()) {
-        if (type && rs.GetFldAsLong(QStringLiteral("Cod_Dato")) != code) {
+        if (group && rs.GetFldAsLong(QLatin1String(by.code)) != code) {
             total(false);
-            code = rs.GetFldAsLong(QStringLiteral("Cod_Dato"));
-            name = text(rs, "Den_Dato");
+            code = rs.GetFldAsLong(QLatin1String(by.code));
+            name = text(rs, by.name);
             if (debt) heading(true);
         }
         if (debt) detail();
         add();
         rs.MoveNext();
     }
-    if (type) total(true);
+    if (group) total(true);
 }
 
 void tipDBody(Frame& f, stravon::DBRecordset& rs) {
@@ -731,7 +764,7 @@ void tipDBody(Frame& f, stravon::DBRecordset& rs) {
         for (auto& s : sums)
             for (int i = 0; i < 4; ++i) s[size_t(i)] += asPrinted(read[size_t(i)], f.format);
     };
-    byDebtType(f, rs, code, name, typeTotal, detail, add);
+    byGroup(f, rs, kByDebtType, code, name, typeTotal, detail, add);
     if (total) grandTotalRow(f, lastCol, sums[1]);
     f.rule(f.last(), 1, lastCol, 4, 2);
 }
@@ -768,9 +801,7 @@ void restantBody(Frame& f, stravon::DBRecordset& rs) {
     QString name;
     int running = 0;
     const auto three = [&](int r, const std::array<Currency, 2>& a) {
-        const std::array<Currency, 3> v = {a[0], a[1], a[0] - a[1]};
-        for (int i = 0; i < 3; ++i)
-            f.g->SetCellValue(r, lastCol - 2 + i, corvalt::Format(Value(v[size_t(i)]), f.format));
+        lastAmounts(f, r, std::array<Currency, 3>{a[0], a[1], a[0] - a[1]});
     };
     const auto typeTotal = [&](bool atEnd) {
         const int r = f.row(atEnd ? 4 : 1);
@@ -788,12 +819,9 @@ void restantBody(Frame& f, stravon::DBRecordset& rs) {
     const auto detail = [&] {
         const int r = f.row();
         f.number(r, ++running);
-        f.g->SetCellValue(r, 4, text(rs, "Nume_Pren"));
-        f.g->SetCellValue(r, 5, text(rs, "Marca"));
+        textCells(f, r, rs, 4, {"Nume_Pren", "Marca"});
         f.g->SetCellValue(r, 6, modLsUtils::GetTipDato_Den(rs.GetFldAsLong(QStringLiteral("Tip_Dato")), false));
-        f.g->SetCellValue(r, 7, text(rs, "Secv"));
-        f.g->SetCellValue(r, 8, text(rs, "Cod_Bene"));
-        f.g->SetCellValue(r, 9, text(rs, "Den_Bene"));
+        textCells(f, r, rs, 7, {"Secv", "Cod_Bene", "Den_Bene"});
         three(r, instalments());
     };
     const auto add = [&] {
@@ -801,15 +829,76 @@ void restantBody(Frame& f, stravon::DBRecordset& rs) {
         for (auto& s : sums)
             for (int i = 0; i < 2; ++i) s[size_t(i)] += a[size_t(i)];
     };
-    byDebtType(f, rs, code, name, typeTotal, detail, add);
-    if (total) {
-        const int r = f.row();
-        f.g->SetCellValue(r, 1, kGrandTotal);
-        f.g->SetCoveredCellsRowCol(r, 1, r, lastCol - 3);
-        f.g->SetCellAlignment(0, 0, r, 1, 0);
-        three(r, sums[1]);
-        f.rule(r - 1, 1, lastCol, 4, 2);
+    byGroup(f, rs, kByDebtType, code, name, typeTotal, detail, add);
+    if (total) three(grandTotalLabel(f, 3), sums[1]);
+    f.rule(f.last(), 1, lastCol, 4, 2);
+}
+
+// The header of the reduced list per beneficiary: 10 columns in both layouts. In the
+// client edition 99 the personal code (one row per debt only), base salary and gross
+// earnings columns are hidden, though still filled.
+void writeHeaderBeneRed(Frame& f, int32_t rowHeight) {
+    const bool detail = level(0);
+    beginHeader(f, 10, rowHeight);
+    numberCaption(f);
+    if (detail) {
+        single(f, 4, QStringLiteral("Nume si prenume"), 30, -1);
+        single(f, 5, QStringLiteral("CID"), 10, -1);
+        single(f, 6, QStringLiteral("Marca"), 6, 2);
+        single(f, 7, QStringLiteral("CNP"), 13, 1);
+    } else {
+        f.g->SetCellValue(1, 4, QStringLiteral("Beneficiar"));
+        f.g->SetCoveredCellsRowCol(1, 4, 2, 7);
+        f.g->SetBordersWidth(1, 4, 1, 7, 2, 2);
+        f.g->SetBordersWidth(2, 4, 2, 7, 4, 2);
+        f.width(4, 10);
+        f.width(5, 15);
     }
+    single(f, 8, QStringLiteral("SalBaza"), 12, 2);
+    single(f, 9, QStringLiteral("CastigBrut"), 12, 2);
+    single(f, 10, QStringLiteral("Rata  plat."), 12, 2);
+    if (amounts::IntOf(GCf_ModCReal) == 99) {
+        if (detail) f.g->HideCols(7, 7, true);
+        f.g->HideCols(8, 9, true);
+    }
+    f.g->SetRangeTextStyle(1, 1, 2, f.g->GetColCount(), 0, true);
+}
+
+// The reduced list per beneficiary: the employee's identification and pay beside
+// the instalment withheld.
+void beneRedBody(Frame& f, stravon::DBRecordset& rs) {
+    const bool total = level(2);
+    const int lastCol = f.g->GetColCount();
+    std::array<Currency, 3> sums[2] = {};  // beneficiary, whole list
+    int code = 0;
+    QString name;
+    int running = 0;
+    const auto three = [&](int r, const std::array<Currency, 3>& a) { lastAmounts(f, r, a); };
+    const auto beneTotal = [&](bool atEnd) {
+        const int r = f.row();
+        f.g->SetCellValue(r, 2, (atEnd ? QStringLiteral("Total datorii catre : ") : QStringLiteral("Total ")) + name);
+        f.g->SetCoveredCellsRowCol(r, 2, r, 7);
+        if (atEnd || r != 3) f.rule(r - 1, 2, lastCol, 4, 1);
+        three(r, sums[0]);
+        sums[0] = {};
+        f.groupEnd();
+    };
+    const auto values = [&] {
+        return std::array<Currency, 3>{amountOf(rs, "SalBaza"), amountOf(rs, "CastigBrut"), amountOf(rs, "Rata_Plat")};
+    };
+    const auto detail = [&] {
+        const int r = f.row();
+        f.number(r, ++running);
+        textCells(f, r, rs, 4, {"Nume_Pren", "Ind", "Marca", "CNP"});
+        three(r, values());
+    };
+    const auto add = [&] {
+        const std::array<Currency, 3> a = values();
+        for (auto& s : sums)
+            for (int i = 0; i < 3; ++i) s[size_t(i)] += a[size_t(i)];
+    };
+    byGroup(f, rs, kByBeneficiary, code, name, beneTotal, detail, add);
+    if (total) three(grandTotalLabel(f, 3), sums[1]);
     f.rule(f.last(), 1, lastCol, 4, 2);
 }
 
@@ -909,6 +998,24 @@ QString SqlDatoTipD() {
            GetOrderDatoTipD();
 }
 
+QString SqlDatoBeneRed() {
+    return QStringLiteral("SELECT Ex.CoSF,Ps.Cod_Func,Ps.Cod_LocM,Ps.Nume_Pren,Ps.Ind,Ps.Marca,Pn.CNP"
+                          ",Ps.SalBaza,Ps.CastigBrut,Da.Cod_Dato,Cd.Den_Dato,Da.Tip_Dato,Da.Secv"
+                          ",Da.Cod_Bene,Bd.Den_Bene,Da.Rata_Plat") +
+           fromWhere().replace(QStringLiteral(" WHERE Ps.Cod_Unit="),
+                               QStringLiteral(" INNER JOIN pPerson Pn ON Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca "
+                                              "WHERE Ps.Cod_Unit=")) +
+           GetExtraWhereDato() + QStringLiteral(" ") + GetOrderDatoBene();
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoBeneRed() {
+    return fetch(QStringLiteral("GetRcsDatoBeneRed"), SqlDatoBeneRed());
+}
+
+int NrColLsDatoBeneRed(QWidget*) {
+    return 10;
+}
+
 QString SqlDatoRestant() {
     return kPersonPart + kDebtPart + QStringLiteral(",Bd.Den_Bene") + kDebtAmounts + fromWhere() +
            QStringLiteral(" AND Da.Rata_Plat<>Da.Rata_Plan ") + GetExtraWhereDato() + QStringLiteral(" ") +
@@ -965,6 +1072,15 @@ void CapLsDatoTipD(int32_t rowHeight) {
     }
 }
 
+void CapLsDatoBeneRed(int32_t rowHeight) {
+    try {
+        Frame f = headerFrame();
+        writeHeaderBeneRed(f, rowHeight);
+    } catch (const corvalt::Error& e) {
+        headerFailed("CapLsDatoBeneRed", e);
+    }
+}
+
 void CapLsDatoRestant(int32_t rowHeight) {
     try {
         Frame f = headerFrame();
@@ -989,10 +1105,12 @@ struct ListRun {
     const char* title;
     void (*body)(Frame&, stravon::DBRecordset&);
     bool generated;
+    // The failure is also shown in the program's box.
+    bool failureBox = false;
 };
 
 void runList(const ListRun& l) {
-    build(l.builder, [&l] {
+    build(l.builder, l.failureBox, [&l] {
         auto rs = l.getter();
         if (!fetched(rs)) return;
         Frame f;
@@ -1031,6 +1149,11 @@ void LsDatoRestant() {
              restantBody, true});
 }
 
+void LsDatoBeneRed() {
+    runList({"LsDatoBeneRed", GetRcsDatoBeneRed, true, CapLsDatoBeneRed,
+             "Lista redusa a retinerilor (datoriilor) pe beneficiari", beneRedBody, true, true});
+}
+
 void SelLsDato() {
     frmLsDato = modApp::WindowInstance(kWindowName);
     try {
@@ -1048,6 +1171,9 @@ void SelLsDato() {
                 break;
             case 3:
                 LsDatoRestant();
+                break;
+            case 4:
+                LsDatoBeneRed();
                 break;
             default:
                 wfCommon::MsgBoxEx(QStringLiteral("in lucru"), QString(), 0, QString(), 0);

@@ -1,5 +1,6 @@
 // The lists of the month's debts and deductions (debt-list window
-// frmC_CfgLstDato): per employee, per beneficiary, per debt type and the arrears. SelLsDato
+// frmC_CfgLstDato): per employee, per beneficiary, per debt type, the arrears and the reduced list
+// per beneficiary. SelLsDato
 // takes the open window from the program's instance, reads the list type and runs
 // its builder; every builder reads the window's choices by control name, composes
 // its statement (the month's tables, or their archive twins while an archived month
@@ -43,27 +44,34 @@ QString SqlDatoBene();
 QString SqlDatoTipD();
 // The arrears: the debts whose withheld instalment differs from the planned one.
 QString SqlDatoRestant();
+// The reduced list per beneficiary, with the personal codes of the current person table.
+QString SqlDatoBeneRed();
 // The record sets; null after a failure that has been logged and shown.
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoPers();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoBene();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoTipD();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoRestant();
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoBeneRed();
 
 // The column counts of the lists per beneficiary and per debt type: 17 with one
 // row per debt ("Datorie" ticked), 10 otherwise.
 int NrColLsDatoBene(QWidget* window);
 int NrColLsDatoTipD(QWidget* window);
+// The reduced list per beneficiary: 10 in both layouts.
+int NrColLsDatoBeneRed(QWidget* window);
 
 // The header writers: columns and the two header rows.
 void CapLsDatoDetal(int32_t rowHeight);
 void CapLsDatoBene(int32_t rowHeight);
 void CapLsDatoTipD(int32_t rowHeight);
 void CapLsDatoRestant(int32_t rowHeight);
+void CapLsDatoBeneRed(int32_t rowHeight);
 
 // The builders.
 void LsDatoPers();
 void LsDatoBene();
 void LsDatoTipD();
 void LsDatoRestant();
+void LsDatoBeneRed();
 
 }  // namespace modLsDato

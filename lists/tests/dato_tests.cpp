@@ -83,6 +83,18 @@ QString rowOf(const QString& dump, int row, int from, int to) {
     return out.join(QLatin1Char('|'));
 }
 
+// The texts expected in a row from one column to another.
+struct RowCells {
+    int row;
+    int from;
+    int to;
+    const char* cells;
+};
+template <size_t N>
+void expectRows(const QString& dump, const RowCells (&rows)[N]) {
+    for (const RowCells& r : rows) EXPECT_EQ(rowOf(dump, r.row, r.from, r.to), QLatin1String(r.cells)) << "row " << r.row;
+}
+
 int lastRowOf(const QString& dump) {
     int last = 0;
     for (const QString& line : dump.split(QLatin1Char('\n')))
@@ -612,12 +624,7 @@ TEST_F(DatoTest, PerBeneficiaryWithItsBlocks) {
     });
     const double cw = modLsUtils::GetTextWidth(w_, 0, 0, QStringLiteral("X"));
     const QString& d = p.cells;
-    const struct {
-        int row;
-        int from;
-        int to;
-        const char* cells;
-    } rows[] = {
+    const RowCells rows[] = {
         {3, 2, 2, "BENEFICIAR - Cod :10 - CAR Unirea"},
         {4, 2, 17, "1||Dobre Elena|7|CF|1|2|Imprumut CAR|D1|10/03/2024|300,00|0,00|300,00|60,00|60,00|0,00"},
         {5, 2, 11, "2||Popescu Ion|1|CS|2|1|Chirie|C2|01/02/2024"},
@@ -636,7 +643,7 @@ TEST_F(DatoTest, PerBeneficiaryWithItsBlocks) {
         {17, 1, 1, "TOTAL RETNERI / DATORII"},
         {17, 12, 17, "3800,00|650,00|3150,00|410,00|440,00|-30,00"},
     };
-    for (const auto& r : rows) EXPECT_EQ(rowOf(d, r.row, r.from, r.to), QLatin1String(r.cells)) << "row " << r.row;
+    expectRows(d, rows);
     EXPECT_EQ(lastRowOf(d), 17);
     ASSERT_EQ(widths.size(), 17u);
     EXPECT_EQ(widths[3], int(22 * cw + 0.5));
@@ -713,12 +720,7 @@ TEST_F(DatoTest, PerDebtTypeWithItsTotals) {
     ASSERT_TRUE(w_);
     const liststesting::Printed p = print(2, {0, 1, 2}, 2);
     const QString& d = p.cells;
-    const struct {
-        int row;
-        int from;
-        int to;
-        const char* cells;
-    } rows[] = {
+    const RowCells rows[] = {
         {3, 2, 2, "RETINERE - Cod :1 - Chirie"},
         {4, 2, 11, "1||Popescu Ion|1|CS|2|10|CAR Unirea|C2|01/02/2024"},
         {5, 2, 2, "TOTAL Chirie"},
@@ -734,7 +736,7 @@ TEST_F(DatoTest, PerDebtTypeWithItsTotals) {
         {13, 1, 1, "TOTAL RETNERI / DATORII"},
         {13, 12, 17, "3800,00|650,00|3150,00|410,00|440,00|-30,00"},
     };
-    for (const auto& r : rows) EXPECT_EQ(rowOf(d, r.row, r.from, r.to), QLatin1String(r.cells)) << "row " << r.row;
+    expectRows(d, rows);
     EXPECT_EQ(cellOf(d, 1, 8), QStringLiteral("CodB"));
     EXPECT_EQ(cellOf(d, 1, 9), QStringLiteral("Beneficiar"));
 }
@@ -833,10 +835,64 @@ TEST_F(DatoTest, ArrearsListOnlyTheDebtsNotWithheldAsPlanned) {
     EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
 }
 
+// The reduced list per beneficiary, by number: 10 has Popescu's B (withheld 30) and
+// A (100), then Dobre's D (60); 20 has Stan's C (250). Base salary and gross
+// earnings are the list fixture's: Popescu 4300 and 6000, Dobre 2400 and 3000, Stan
+// 3200 and 4000. Popescu's two debts count his pay twice: 4300+4300+2400 = 11000,
+// 6000+6000+3000 = 15000, 30+100+60 = 190.
+TEST_F(DatoTest, ReducedPerBeneficiaryWithTheEmployeesPay) {
+    w_ = open();
+    ASSERT_TRUE(w_);
+    liststesting::Printed p = print(4, {0, 1, 2}, 2);
+    const QString& d = p.cells;
+    const RowCells rows[] = {
+        {1, 4, 10, "Nume si prenume|CID|Marca|CNP|SalBaza|CastigBrut|Rata  plat."},
+        {3, 2, 2, "BENEFICIAR - Cod : 10 - CAR Unirea"},
+        {4, 2, 10, "1||Popescu Ion||1|1800101400011|4300,00|6000,00|30,00"},
+        {5, 2, 10, "2||Popescu Ion||1|1800101400011|4300,00|6000,00|100,00"},
+        {6, 2, 10, "3||Dobre Elena||7|2880707400077|2400,00|3000,00|60,00"},
+        {7, 2, 2, "Total CAR Unirea"},
+        {7, 8, 10, "11000,00|15000,00|190,00"},
+        {8, 2, 2, "BENEFICIAR - Cod : 20 - Primaria Sector 2"},
+        {9, 2, 10, "4||Stan Gheorghe||6|1700606400066|3200,00|4000,00|250,00"},
+        {10, 2, 2, "Total datorii catre : Primaria Sector 2"},
+        {10, 8, 10, "3200,00|4000,00|250,00"},
+        {11, 1, 1, "TOTAL RETNERI / DATORII"},
+        {11, 8, 10, "14200,00|19000,00|440,00"},
+    };
+    expectRows(d, rows);
+    EXPECT_EQ(lastRowOf(d), 11);
+    EXPECT_TRUE(d.contains(QStringLiteral("|Lista redusa a retinerilor (datoriilor) pe beneficiari|")));
+    // Without beneficiary level: no headings, no totals; the summary caption.
+    p = print(4, {0}, 2);
+    EXPECT_EQ(lastRowOf(p.cells), 6);
+    EXPECT_FALSE(p.cells.contains(QStringLiteral("BENEFICIAR")));
+    EXPECT_FALSE(p.cells.contains(QStringLiteral("Total")));
+    p = print(4, {1}, 2);
+    EXPECT_EQ(cellOf(p.cells, 1, 4), QStringLiteral("Beneficiar"));
+    EXPECT_EQ(rowOf(p.cells, 3, 2, 2), QStringLiteral("Total CAR Unirea"));
+    // The client edition 99 hides the personal code and the pay, still written.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    GCf_ModCReal = Value(int32_t(99));
+    chooseType(4);
+    for (int i = 0; i <= 3; ++i) set(QStringLiteral("x_Niv(%1)").arg(i), i <= 1);
+    p = liststesting::PrintGrid(w_->grid(), true, [this] {
+        QApplication::setActiveWindow(w_);
+        QApplication::processEvents();
+        EXPECT_TRUE(workspace()->clickHotKey(21));
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(cellOf(p.cells, 4, 7), QStringLiteral("1800101400011"));
+    EXPECT_TRUE(p.pdfText.contains(QStringLiteral("Popescu Ion")));
+    EXPECT_FALSE(p.pdfText.contains(QStringLiteral("1800101400011")));
+    EXPECT_FALSE(p.pdfText.contains(QStringLiteral("CastigBrut")));
+    GCf_ModCReal = Value(int32_t(0));
+}
+
 TEST_F(DatoTest, TypesOfLaterListsAnswerInLucru) {
     w_ = open();
     ASSERT_TRUE(w_);
-    for (int t : {4, 5, 6, 7, 8}) {
+    for (int t : {5, 6, 7, 8}) {
         const liststesting::Printed p = print(t, {0}, 0);
         EXPECT_EQ(p.previews, 0) << t;
         // The box is answered by whichever watcher sees it first.
