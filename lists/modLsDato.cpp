@@ -902,6 +902,87 @@ void beneRedBody(Frame& f, stravon::DBRecordset& rs) {
     f.rule(f.last(), 1, lastCol, 4, 2);
 }
 
+// The reduced lists per debt type (types 5, 6 and 8): the type of the list being
+// drawn, for its header and body.
+int reducedType = 5;
+
+// Type 5 prints planned, withheld and arrears; 6 and 8 only the withheld.
+int reducedAmounts() {
+    return reducedType == 5 ? 3 : 1;
+}
+
+void writeHeaderTipDRed(Frame& f, int32_t rowHeight) {
+    const bool detail = level(0);
+    const bool cnp = reducedType == 8;
+    beginHeader(f, NrColLsDatoTipDRed(f.w) - (reducedType == 5 ? 0 : 2), rowHeight);
+    numberCaption(f);
+    int c = 4;
+    if (detail) {
+        single(f, 4, cnp ? QStringLiteral("CNP") : QStringLiteral("Marca"), cnp ? 14 : 6, 2);
+        single(f, 5, QStringLiteral("Nume si prenume"), 30, -1);
+        single(f, 6, cnp ? QStringLiteral("Document") : QStringLiteral("CID"), cnp ? 20 : 10, -1);
+        c = 7;
+    } else {
+        f.g->SetCellValue(1, 4, QStringLiteral("Denumire retinere"));
+        f.g->SetCoveredCellsRowCol(1, 4, 2, 7);
+        f.g->SetBordersWidth(1, 4, 1, 7, 2, 2);
+        f.g->SetBordersWidth(2, 4, 2, 7, 4, 2);
+        f.width(4, 10);
+        c = 8;
+    }
+    if (reducedType == 5) single(f, c++, QStringLiteral("Rata plan."), 12, 2);
+    single(f, c++, QStringLiteral("Rata plat."), 12, 2);
+    if (reducedType == 5) single(f, c++, QStringLiteral("Restant"), 12, 2);
+    f.g->SetRangeTextStyle(1, 1, 2, f.g->GetColCount(), 0, true);
+}
+
+void tipDRedBody(Frame& f, stravon::DBRecordset& rs) {
+    const bool debt = level(0), total = level(2);
+    const bool detailValue = controls().Value(element("x_Niv", 0)).toDouble() == 1;
+    const int lastCol = f.g->GetColCount();
+    std::array<Currency, 3> sums[2] = {};  // debt type, whole list
+    int code = 0;
+    QString name;
+    int running = 0;
+    const auto put = [&](int r, const std::array<Currency, 3>& a) {
+        if (reducedAmounts() == 3)
+            lastAmounts(f, r, a);
+        else
+            lastAmounts(f, r, std::array<Currency, 1>{a[1]});
+    };
+    const auto typeTotal = [&](bool atEnd) {
+        const int r = f.row(atEnd ? 4 : 1);
+        f.g->SetCellValue(r, 2, QStringLiteral("TOTAL ") + name);
+        f.g->SetCoveredCellsRowCol(r, 2, r, detailValue ? 6 : 7);
+        if (debt && (atEnd || r != 3)) f.rule(r - 1, 2, lastCol, 4, 1);
+        put(r, sums[0]);
+        sums[0] = {};
+        running = 0;
+        f.groupEnd();
+    };
+    const auto read = [&] {
+        return std::array<Currency, 3>{amountOf(rs, "Rata_Plan"), amountOf(rs, "Rata_Plat"), amountOf(rs, "Restanta")};
+    };
+    const auto detail = [&] {
+        const int r = f.row();
+        f.number(r, ++running);
+        if (reducedType == 8)
+            textCells(f, r, rs, 4, {"cnp", "Nume_Pren", "Doc_Dato"});
+        else
+            textCells(f, r, rs, 4, {"Marca", "Nume_Pren", "Ind"});
+        put(r, read());
+    };
+    const auto add = [&] {
+        // The sums are those of the amounts as printed.
+        const std::array<Currency, 3> a = read();
+        for (auto& s : sums)
+            for (int i = 0; i < 3; ++i) s[size_t(i)] += asPrinted(a[size_t(i)], f.format);
+    };
+    byGroup(f, rs, kByDebtType, code, name, typeTotal, detail, add);
+    if (total) put(grandTotalLabel(f, 3), sums[1]);
+    f.rule(f.last(), 1, lastCol, 4, 2);
+}
+
 }  // namespace
 
 // ---- WHERE and ORDER BY ----
@@ -1016,6 +1097,28 @@ int NrColLsDatoBeneRed(QWidget*) {
     return 10;
 }
 
+QString SqlDatoTipDRed() {
+    const QString persons = InArh ? QStringLiteral(" INNER JOIN pArhPerson Po ON Po.Cod_Unit=Ps.Cod_Unit AND "
+                                                   "Po.Marca=Ps.Marca AND Po.Anul=Ps.Anul AND Po.Luna=Ps.Luna ")
+                                  : QStringLiteral(" INNER JOIN pPerson Po ON Po.Cod_Unit=Ps.Cod_Unit AND "
+                                                   "Po.Marca=Ps.Marca ");
+    return QStringLiteral("SELECT Ex.CoSF,Ps.Cod_Func,Ps.Cod_LocM,Ps.Nume_Pren,Ps.Ind,Ps.Marca"
+                          ", Da.Cod_Dato, Cd.Den_Dato, Da.Tip_Dato, Da.Secv, Da.Cod_Bene"
+                          ", Bd.Den_Bene, Bd.Den_DatB, Bd.Banca, Bd.Filiala, Bd.Cont, Da.Doc_Dato, Da.Data_Doc"
+                          ", Da.Tot_Dato, Da.Tot_Plat, Da.Rata_Plan, Da.Rata_Plat, Da.Rata_Plan-Da.Rata_Plat AS Restanta"
+                          ", Po.CNP AS cnp") +
+           fromWhere().replace(QStringLiteral(" WHERE Ps.Cod_Unit="), persons + QStringLiteral("WHERE Ps.Cod_Unit=")) +
+           GetExtraWhereDato() + QStringLiteral(" ") + GetOrderDatoTipD();
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoTipDRed() {
+    return fetch(QStringLiteral("GetRcsDatoTipDRed"), SqlDatoTipDRed());
+}
+
+int NrColLsDatoTipDRed(QWidget* w) {
+    return WindowControls(w).Value(element("x_Niv", 0)).toDouble() > 0 ? 9 : 10;
+}
+
 QString SqlDatoRestant() {
     return kPersonPart + kDebtPart + QStringLiteral(",Bd.Den_Bene") + kDebtAmounts + fromWhere() +
            QStringLiteral(" AND Da.Rata_Plat<>Da.Rata_Plan ") + GetExtraWhereDato() + QStringLiteral(" ") +
@@ -1078,6 +1181,16 @@ void CapLsDatoBeneRed(int32_t rowHeight) {
         writeHeaderBeneRed(f, rowHeight);
     } catch (const corvalt::Error& e) {
         headerFailed("CapLsDatoBeneRed", e);
+    }
+}
+
+void CapLsDatoTipDRed(int32_t rowHeight, int listType) {
+    try {
+        reducedType = listType;
+        Frame f = headerFrame();
+        writeHeaderTipDRed(f, rowHeight);
+    } catch (const corvalt::Error& e) {
+        headerFailed("CapLsDatoTipDRed", e);
     }
 }
 
@@ -1154,6 +1267,12 @@ void LsDatoBeneRed() {
              "Lista redusa a retinerilor (datoriilor) pe beneficiari", beneRedBody, true, true});
 }
 
+void LsDatoTipDRed(int listType) {
+    reducedType = listType;
+    runList({"LsDatoTipDRed", GetRcsDatoTipDRed, true, [](int32_t h) { CapLsDatoTipDRed(h, reducedType); },
+             "Lista redusa a retinerilor / datoriilor", tipDRedBody, true});
+}
+
 void SelLsDato() {
     frmLsDato = modApp::WindowInstance(kWindowName);
     try {
@@ -1174,6 +1293,11 @@ void SelLsDato() {
                 break;
             case 4:
                 LsDatoBeneRed();
+                break;
+            case 5:
+            case 6:
+            case 8:
+                LsDatoTipDRed(type);
                 break;
             default:
                 wfCommon::MsgBoxEx(QStringLiteral("in lucru"), QString(), 0, QString(), 0);

@@ -1,6 +1,6 @@
 // The lists of the month's debts and deductions (debt-list window
-// frmC_CfgLstDato): per employee, per beneficiary, per debt type, the arrears and the reduced list
-// per beneficiary. SelLsDato
+// frmC_CfgLstDato): per employee, per beneficiary, per debt type, the arrears and the reduced lists
+// per beneficiary and per debt type. SelLsDato
 // takes the open window from the program's instance, reads the list type and runs
 // its builder; every builder reads the window's choices by control name, composes
 // its statement (the month's tables, or their archive twins while an archived month
@@ -46,12 +46,15 @@ QString SqlDatoTipD();
 QString SqlDatoRestant();
 // The reduced list per beneficiary, with the personal codes of the current person table.
 QString SqlDatoBeneRed();
+// The reduced lists per debt type, with the personal code of the person row.
+QString SqlDatoTipDRed();
 // The record sets; null after a failure that has been logged and shown.
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoPers();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoBene();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoTipD();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoRestant();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoBeneRed();
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoTipDRed();
 
 // The column counts of the lists per beneficiary and per debt type: 17 with one
 // row per debt ("Datorie" ticked), 10 otherwise.
@@ -59,6 +62,9 @@ int NrColLsDatoBene(QWidget* window);
 int NrColLsDatoTipD(QWidget* window);
 // The reduced list per beneficiary: 10 in both layouts.
 int NrColLsDatoBeneRed(QWidget* window);
+// The reduced list per debt type of type 5: 9 with one row per debt, else 10; the
+// types 6 and 8 have two columns fewer.
+int NrColLsDatoTipDRed(QWidget* window);
 
 // The header writers: columns and the two header rows.
 void CapLsDatoDetal(int32_t rowHeight);
@@ -66,6 +72,7 @@ void CapLsDatoBene(int32_t rowHeight);
 void CapLsDatoTipD(int32_t rowHeight);
 void CapLsDatoRestant(int32_t rowHeight);
 void CapLsDatoBeneRed(int32_t rowHeight);
+void CapLsDatoTipDRed(int32_t rowHeight, int listType);
 
 // The builders.
 void LsDatoPers();
@@ -73,5 +80,7 @@ void LsDatoBene();
 void LsDatoTipD();
 void LsDatoRestant();
 void LsDatoBeneRed();
+// The reduced lists per debt type: listType 5, 6 or 8.
+void LsDatoTipDRed(int listType);
 
 }  // namespace modLsDato

@@ -889,10 +889,57 @@ TEST_F(DatoTest, ReducedPerBeneficiaryWithTheEmployeesPay) {
     GCf_ModCReal = Value(int32_t(0));
 }
 
+// The reduced lists per debt type, by number: 1 Chirie (B), 2 Imprumut CAR (A, D), 3
+// Pensie (C); the running number starts again under each type. Type 5 shows planned,
+// withheld and their difference; 6 and 8 only the withheld; 8 the personal code and
+// the document instead of the number and the CID.
+TEST_F(DatoTest, ReducedPerDebtTypeInItsThreeForms) {
+    w_ = open();
+    ASSERT_TRUE(w_);
+    liststesting::Printed p = print(5, {0, 1, 2}, 2);
+    const RowCells five[] = {
+        {1, 4, 9, "Marca|Nume si prenume|CID|Rata plan.|Rata plat.|Restant"},
+        {3, 2, 2, "RETINERE - Cod :1 - Chirie"},
+        {4, 2, 9, "1||1|Popescu Ion||50,00|30,00|20,00"},
+        {5, 2, 2, "TOTAL Chirie"},
+        {5, 7, 9, "50,00|30,00|20,00"},
+        {7, 2, 9, "1||1|Popescu Ion||100,00|100,00|0,00"},
+        {8, 2, 9, "2||7|Dobre Elena||60,00|60,00|0,00"},
+        {9, 7, 9, "160,00|160,00|0,00"},
+        {11, 2, 9, "1||6|Stan Gheorghe||200,00|250,00|-50,00"},
+        {13, 1, 1, "TOTAL RETNERI / DATORII"},
+        {13, 7, 9, "410,00|440,00|-30,00"},
+    };
+    expectRows(p.cells, five);
+    EXPECT_EQ(lastRowOf(p.cells), 13);
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("|Lista redusa a retinerilor / datoriilor|")));
+    p = print(6, {0, 1, 2}, 2);
+    const RowCells six[] = {
+        {1, 4, 7, "Marca|Nume si prenume|CID|Rata plat."},
+        {4, 2, 7, "1||1|Popescu Ion||30,00"},
+        {9, 2, 7, "TOTAL Imprumut CAR|||||160,00"},
+        {13, 7, 7, "440,00"},
+    };
+    expectRows(p.cells, six);
+    EXPECT_EQ(lastRowOf(p.cells), 13);
+    p = print(8, {0, 1, 2}, 2);
+    const RowCells eight[] = {
+        {1, 4, 7, "CNP|Nume si prenume|Document|Rata plat."},
+        {4, 2, 7, "1||1800101400011|Popescu Ion|C2|30,00"},
+        {11, 2, 7, "1||1700606400066|Stan Gheorghe|S1|250,00"},
+    };
+    expectRows(p.cells, eight);
+    // Without debt rows: one total per type, the summary caption over columns 4-7.
+    p = print(5, {1}, 2);
+    EXPECT_EQ(cellOf(p.cells, 1, 4), QStringLiteral("Denumire retinere"));
+    EXPECT_EQ(rowOf(p.cells, 3, 2, 2), QStringLiteral("TOTAL Chirie"));
+    EXPECT_EQ(rowOf(p.cells, 4, 8, 10), QStringLiteral("160,00|160,00|0,00"));
+}
+
 TEST_F(DatoTest, TypesOfLaterListsAnswerInLucru) {
     w_ = open();
     ASSERT_TRUE(w_);
-    for (int t : {5, 6, 7, 8}) {
+    for (int t : {7}) {
         const liststesting::Printed p = print(t, {0}, 0);
         EXPECT_EQ(p.previews, 0) << t;
         // The box is answered by whichever watcher sees it first.
