@@ -11,6 +11,7 @@
 #include "lists/frmC_CfgLstStatis.h"
 #include "lists/modLsDive.h"
 #include "lists/frmC_Adev.h"
+#include "lists/frmC_CfgLstDato.h"
 #include "shell/modApp.h"
 
 void RegisterListsWindows() {
@@ -23,4 +24,5 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kPElWindowName), [] { return new lists::frmC_CfgLstPEl(); });
     modApp::RegisterWindow(QLatin1String(lists::kPontWindowName), [] { return new lists::frmC_CfgLstPon(); });
     modApp::RegisterWindow(QLatin1String(lists::kAdevWindowName), [] { return new lists::frmC_Adev(); });
+    modApp::RegisterWindow(QLatin1String(lists::kDatoWindowName), [] { return new lists::frmC_CfgLstDato(); });
 }
