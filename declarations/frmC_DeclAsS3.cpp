@@ -272,6 +272,32 @@ void frmC_DeclAsS3::buildControls() {
         controls_.insert(pct_Decl[i]->objectName(), pct_Decl[i]);
         body->addWidget(pct_Decl[i]);
     }
+    // The sick-leave groups of tab 2: five rows of four figures.
+    auto* det = new QWidget(pct_Decl[1]);
+    det->setObjectName(QStringLiteral("pct_DetFB"));
+    auto* dg = new QGridLayout(det);
+    const char* heads[] = {"Din care - Explicatii", "Nr. cazuri", "Zile prestatii Total", "Zile prestatii FNUASS",
+                           "Suma din FNUASS"};
+    for (int j = 0; j < 5; ++j) dg->addWidget(new QLabel(QLatin1String(heads[j]), det), 0, j);
+    const char* expl[] = {"1. Incapacitate temporara de munca :", "2. Prevenire imbolnaviri :",
+                          "3. Sarcina si lauzie :", "4. Ingrijire copil bolnav :", "5. Risc maternal :"};
+    const std::pair<const char*, int> cols[] = {{"DBtx_NrCaz", 5}, {"DBtx_TotZPrest", 4}, {"DBtx_ZPrestFNU", 4},
+                                                {"DBtx_SumFNU", 12}};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(QLatin1String(expl[i]), det);
+        l->setObjectName(QStringLiteral("lb_Expl(%1)").arg(i));
+        dg->addWidget(l, i + 1, 0);
+        for (int j = 0; j < 4; ++j) {
+            auto* b = new fernholt::DBTextBox(det);
+            b->setMaxLength(int16_t(cols[j].second));
+            b->setNumberOnly(true);
+            b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(cols[j].first)).arg(i));
+            b->setEnabled(false);
+            controls_.insert(b->objectName(), b);
+            dg->addWidget(b, i + 1, j + 1);
+        }
+    }
+    controls_.insert(det->objectName(), det);
     QMap<QString, QGridLayout*> frameGrids;
     QMap<QString, int> frameRows;
     for (const Control& c : kControls) {
@@ -331,35 +357,9 @@ void frmC_DeclAsS3::buildControls() {
         grid->addWidget(w, (*row)++, 1);
         controls_.insert(labelName, label);
         controls_.insert(name, w);
+        // The groups' table follows the benefits borne by the fund.
+        if (name == QLatin1String("DBtx_TotCuantFNU")) grids[1]->addWidget(det, rows[1]++, 0, 1, 2);
     }
-    // The sick-leave groups of tab 2: five rows of four figures.
-    auto* det = new QWidget(pct_Decl[1]);
-    det->setObjectName(QStringLiteral("pct_DetFB"));
-    auto* dg = new QGridLayout(det);
-    const char* heads[] = {"Din care - Explicatii", "Nr. cazuri", "Zile prestatii Total", "Zile prestatii FNUASS",
-                           "Suma din FNUASS"};
-    for (int j = 0; j < 5; ++j) dg->addWidget(new QLabel(QLatin1String(heads[j]), det), 0, j);
-    const char* expl[] = {"1. Incapacitate temporara de munca :", "2. Prevenire imbolnaviri :",
-                          "3. Sarcina si lauzie :", "4. Ingrijire copil bolnav :", "5. Risc maternal :"};
-    const std::pair<const char*, int> cols[] = {{"DBtx_NrCaz", 5}, {"DBtx_TotZPrest", 4}, {"DBtx_ZPrestFNU", 4},
-                                                {"DBtx_SumFNU", 12}};
-    for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(QLatin1String(expl[i]), det);
-        l->setObjectName(QStringLiteral("lb_Expl(%1)").arg(i));
-        dg->addWidget(l, i + 1, 0);
-        for (int j = 0; j < 4; ++j) {
-            auto* b = new fernholt::DBTextBox(det);
-            b->setMaxLength(int16_t(cols[j].second));
-            b->setNumberOnly(true);
-            b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(cols[j].first)).arg(i));
-            b->setEnabled(false);
-            controls_.insert(b->objectName(), b);
-            dg->addWidget(b, i + 1, j + 1);
-        }
-    }
-    // After DBtx_TotCuantFNU, before DBtx_Tot_Anter.
-    grids[1]->addWidget(det, rows[1]++, 0, 1, 2);
-    controls_.insert(det->objectName(), det);
     bt_Liste = new QPushButton(QStringLiteral("&Liste"), this);
     bt_Liste->setObjectName(QStringLiteral("bt_Liste"));
     bt_Export = new QPushButton(QStringLiteral("&Export"), this);
@@ -367,12 +367,19 @@ void frmC_DeclAsS3::buildControls() {
     auto* ck_ForFocus = new QCheckBox(this);
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
     controls_.insert(QStringLiteral("ck_ForFocus"), ck_ForFocus);
+    body->addStretch(1);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(ck_ForFocus);
     buttons->addStretch(1);
     buttons->addWidget(bt_Liste);
     buttons->addWidget(bt_Export);
     body->addLayout(buttons);
+    // Out of sight under the host: its toolbar does the same work.
+    if (!NoHost)
+        for (QPushButton* b : {bt_Liste, bt_Export}) {
+            b->setMaximumHeight(0);
+            b->setFocusPolicy(Qt::NoFocus);
+        }
     connect(bt_Liste, &QPushButton::clicked, this, [this] { openNeighbour(true); });
     connect(bt_Export, &QPushButton::clicked, this, [this] { openNeighbour(false); });
     connect(tst_Ator, &QTabBar::currentChanged, this, [this](int) { ShowControls(); });
@@ -402,8 +409,8 @@ bool frmC_DeclAsS3::Init() {
     try {
         if (!FormLoad()) return false;
         funds_ = modDeclAsS3::GetRcsCbCAsS();
-        DBcb_CAsS->setDBIDField(QStringLiteral("Cod"));
-        DBcb_CAsS->setDBField(QStringLiteral("Denumire"));
+        DBcb_CAsS->setDBIDField(QStringLiteral("Cod_CAsS"));
+        DBcb_CAsS->setDBField(QStringLiteral("Den_CAsS"));
         DBcb_CAsS->setDBSource(funds_);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la incarcarea machetei angajatorului"), e.numberAndDescription());
@@ -453,6 +460,7 @@ void frmC_DeclAsS3::PrepMacheta() {
         ShowValues(1);
         CalcContribAtor();
         loaded_ = true;
+        setActionSet(false);
         state_ = Viewing;
         EnableControls(false);
         SetStateColor();
