@@ -359,6 +359,7 @@ protected:
         UnitLoaded = false;
         modDeclAsS::frm_DeclAsS1 = nullptr;
         RegisterDeclarationWindows();
+        frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAsS1*) {};
     }
     void TearDown() override {
         if (modDeclAsS::frm_DeclAsS1) modDeclAsS::frm_DeclAsS1->close();
@@ -367,6 +368,7 @@ protected:
         modDeclAsS::frm_DeclAsS1 = nullptr;
         GCf_Semn[1][0] = Value();
         end();
+        frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAsS1* owner) { declarations::frmC_DeclAsS3::OpenFrom(owner); };
         Host() = HostServices();
     }
 };
