@@ -24,6 +24,7 @@
 #include "declarations/modDeclAsS3.h"
 #include "pay/myModSFTax.h"
 #include "platform/host/Logger.h"
+#include "platform/widgets/OleColor.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -836,7 +837,11 @@ bool frmC_DeclAsS3::eventFilter(QObject* watched, QEvent* event) {
     const QString checkName = watched->property("checkName").toString();
     if (!checkName.isEmpty() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
-        if (checkName == QLatin1String("DBck_AccFS")) check("DBck_AccFS")->setTag(in ? QStringLiteral("1") : QString());
+        auto* ck = checkName == QLatin1String("DBck_Total") ? DBck_Total : check(checkName.toLatin1().constData());
+        // The box with the focus shows it in the highlight colour.
+        ck->setBackColor(in ? corvalt::widgets::ole::Highlight
+                            : corvalt::widgets::OleColor(uint32_t(modGenerals::RowColor(state_ == Editing ? 2 : 0))));
+        if (checkName == QLatin1String("DBck_AccFS")) ck->setTag(in ? QStringLiteral("1") : QString());
     }
     if (event->type() == QEvent::FocusOut) {
         const QString name = watched->property("boxName").toString();

@@ -402,3 +402,26 @@ TEST_F(EmployerWindowTest, LeavingTheInsuredPersonsOpensIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmployerWindowTest, EnterMovesOnAndTheCheckBoxWithTheFocusIsHighlighted) {
+    ASSERT_NE(show(), nullptr);
+    key(Qt::Key_F6);
+    auto* name = w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_DenAtor"))->getTextBox();
+    name->setFocus(Qt::TabFocusReason);
+    corvalt::widgets::testing::settle();
+    QTest::keyClick(name, Qt::Key_Return);
+    corvalt::widgets::testing::settle();
+    EXPECT_NE(QApplication::focusWidget(), name);
+    EXPECT_EQ(w->state(), frmC_DeclAsS3::Editing);
+    auto* accept = w->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_AccFS"));
+    accept->findChild<QCheckBox*>()->setFocus(Qt::TabFocusReason);
+    corvalt::widgets::testing::settle();
+    EXPECT_EQ(accept->Tag(), QStringLiteral("1"));
+    name->setFocus(Qt::TabFocusReason);
+    corvalt::widgets::testing::settle();
+    EXPECT_TRUE(accept->Tag().isEmpty());
+}
+
+}  // namespace
