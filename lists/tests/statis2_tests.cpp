@@ -1,0 +1,521 @@
+// The statistical lists of the employees' contracts and of the month's leave
+// amounts, printed from the statistical list window through the dispatcher: the
+// seniority bracket change list (type 9), the expiring fixed-term contracts (10)
+// and the leave base, leave indemnity, family event and paid obligation lists (11
+// to 15).
+//
+// The list fixture's employees of May 2024 that the lists see (active, numbers up
+// to the vacant limit), by payment commission and work place, by name:
+//   commission 1: Atelier (1) Dobre Elena 7, Enache Vlad 10, Popescu Ion 1;
+//                 Birou (2) Georgescu Dan 12, Ionescu Maria 2, Stan Gheorghe 6;
+//                 Depozit (3) Radu Mihai 8;
+//   commission 2: Atelier Vasilescu Dan 3; Birou Toma Ilie 9; Depozit Marin Ana 5.
+// Functions: 10 INGINER (1, 3, 6, ...), 20 ECONOMIST (2, 5, 7). Lungu Petru 11 is
+// inactive and 9001 a vacant post. Each test writes the rows its list reads (the
+// seniority, the brackets, the end dates, the amounts) over the fixture's month and
+// says them beside its expected rows.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "data/DBConnection.h"
+#include "lists/frmC_CfgLstStatis.h"
+#include "lists/modLsStatis.h"
+#include "lists/modLsStatisAmounts.h"
+#include "lists/modLsStatisContracts.h"
+#include "lists/testing/ListFixture.h"
+#include "lists/testing/ListKit.h"
+#include "lists/tests/lists_support.h"
+#include "platform/print/PreviewDialog.h"
+#include "platform/print/TabulorGrid.h"
+#include "shell/frmC_Tabulor.h"
+
+namespace statis2test {
+namespace {
+
+using corvalt::Value;
+namespace wt = corvalt::widgets::testing;
+
+// The non-empty cells of a row: "<col>:<text>" joined by blanks.
+QString cellsOf(const corvalt::print::TabulorGrid& g, int r) {
+    QStringList out;
+    for (int c = 1; c <= g.GetColCount(); ++c)
+        if (!g.GetCellValue(r, c).isEmpty()) out << QString::number(c) + QLatin1Char(':') + g.GetCellValue(r, c);
+    return out.join(QLatin1Char(' '));
+}
+
+// What the preview of a list showed.
+struct Page {
+    int previews = 0;
+    QString captions;  // row 1
+    QStringList rows;  // rows 3 on
+    QString title, month;  // header lines 6 and 7, centre
+    bool landscape = false;
+    int lastThick = 0;  // the columns with a thick line under the last row
+    int closingRow = 0;  // the last row with a thick line under column 1
+    QString pdfText;
+};
+
+class Statis2Test : public liststest::HostedListTest {
+protected:
+    void SetUp() override {
+        liststest::HostedListTest::SetUp();
+        liststesting::PopulateLists(*DBConn);
+        liststesting::UseListConfiguration();
+        // The unit computes the leave by its own base: type 11 is offered.
+        GCf_ParticConc = Value(int32_t(6));
+        GCf_AntetLinia = {};
+        GCf_Semn = {};
+        CurrentUser = UserRecord{QStringLiteral("operator"), QString(), QString(), QString()};
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idLsStatis"), 10);
+        // The other statistical suite leaves type 12 to its own test builder.
+        modLsStatis::RegisterBuilder(12, -1, [](int) { modLsStatis::LsStatisIndConc(); });
+    }
+    void TearDown() override {
+        if (wfForm* w = modApp::WindowInstance(QLatin1String(lists::kStatisWindowName))) delete w;
+        QApplication::processEvents();
+        GCf_AccLimLM = 0;
+        AccesLM = true;
+        GCf_ParticConc = Value(int32_t(0));
+        liststest::HostedListTest::TearDown();
+    }
+    static void exec(const QString& sql) { DBConn->Execute(sql); }
+
+    lists::frmC_CfgLstStatis* openStatis() {
+        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idLsStatis"), QStringLiteral("path"), 10, 0);
+        QApplication::processEvents();
+        auto* w = qobject_cast<lists::frmC_CfgLstStatis*>(
+            modApp::WindowInstance(QLatin1String(lists::kStatisWindowName)));
+        if (w) {
+            QApplication::setActiveWindow(w);
+            w->activateWindow();
+            QApplication::processEvents();
+        }
+        return w;
+    }
+    // The list type, then the levels "Persoana", "Loc de munca", "Comisie de plata",
+    // "Total general" as a text of 0 and 1, then the order option.
+    static void choose(QWidget* w, int type, const char* levels, int order) {
+        liststesting::ListState s(w);
+        s.type(type, -1);
+        for (int i = 0; i < 4; ++i) s.level(i, levels[i] == '1');
+        for (int k = 0; k < 4; ++k) {
+            auto* b = w->findChild<QRadioButton*>(QStringLiteral("x_Ord(%1)").arg(k));
+            ASSERT_TRUE(b);
+            b->setAutoExclusive(false);
+            b->setChecked(k == order);
+            b->setAutoExclusive(true);
+        }
+    }
+    // Prints as the print key does; `pdf`, when given, the list written there with
+    // a picture of the preview beside it.
+    Page print(lists::frmC_CfgLstStatis* w, const QString& pdf = QString()) {
+        Page out;
+        wt::WindowWatch preview(
+            [] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
+            [&](QWidget* p) {
+                ++out.previews;
+                corvalt::print::TabulorGrid& g = *frm_Tabulor->xSgr_Lst1();
+                out.captions = cellsOf(g, 1);
+                for (int r = 3; r <= g.GetRowCount(); ++r) out.rows << cellsOf(g, r);
+                out.title = g.pageSetup().header[5][1].text;
+                out.month = g.pageSetup().header[6][1].text;
+                out.landscape = g.pageSetup().landscape;
+                for (int c = 1; c <= g.GetColCount(); ++c)
+                    if (g.sheet().style(g.GetRowCount(), c).border[corvalt::print::SideBottom].width == 2)
+                        ++out.lastThick;
+                for (int r = 3; r <= g.GetRowCount(); ++r)
+                    if (g.sheet().style(r, 1).border[corvalt::print::SideBottom].width == 2) out.closingRow = r;
+                if (!pdf.isEmpty()) {
+                    p->grab().save(QString(pdf).replace(QStringLiteral(".pdf"), QStringLiteral(".png")));
+                    if (g.WritePdf(pdf) && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+                        QProcess tool;
+                        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+                        tool.waitForFinished(20000);
+                        out.pdfText = QString::fromUtf8(tool.readAllStandardOutput());
+                    }
+                }
+                QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
+            },
+            wt::WindowWatch::Each);
+        w->Print();
+        QApplication::processEvents();
+        return out;
+    }
+    // The failure of a refused statement: its message shown, nothing previewed, the
+    // status line empty and the program no longer busy.
+    void expectShownFailure(const Page& page, const char* message) {
+        EXPECT_EQ(page.previews, 0);
+        EXPECT_TRUE(boxes.texts.join(QLatin1Char('\n')).contains(QLatin1String(message)))
+            << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(host.logged(HostServices::LogError, QLatin1String(message)));
+        EXPECT_EQ(workspace()->statusText(), QString());
+        EXPECT_FALSE(zhost->busy());
+    }
+};
+
+// ---- seniority brackets (type 9)
+
+class SeniorityTest : public Statis2Test {
+protected:
+    void SetUp() override {
+        Statis2Test::SetUp();
+        // Bracket table 0: from 2.5 years 7 %, from 5 years 10 %; table 3: from 5
+        // years 15 %. No component or increment is paid by brackets.
+        exec(QStringLiteral("DELETE FROM pTranse WHERE Tip='S'"));
+        const struct {
+            int cod, ord;
+            double from, to, value;
+        } bands[] = {{0, 1, 2.5, 5, 7}, {0, 2, 5, 99, 10}, {3, 1, 5, 99, 15}};
+        for (const auto& b : bands)
+            exec(QStringLiteral("INSERT INTO pTranse (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, Valoare) "
+                                "VALUES (1, 2024, 5, 'S', %1, %2, %3, %4, %5)")
+                     .arg(b.cod)
+                     .arg(b.ord)
+                     .arg(b.from)
+                     .arg(b.to)
+                     .arg(b.value));
+        QString flags;
+        for (int i = 0; i < 30; ++i)
+            flags += QStringLiteral("%1Tran_SBz%2=0, Tran_Sp%2=0").arg(i ? QStringLiteral(", ") : QString()).arg(i);
+        exec(QStringLiteral("UPDATE pCfgSBzSp SET ") + flags);
+        // Everyone at one year, then: Popescu 4 years 11 months, Ionescu 5 years
+        // 0.6 months, Vasilescu 2 years 6 months, Stan 5 years 0 months; the
+        // inactive Lungu and the vacant post at 5 years too.
+        exec(QStringLiteral("UPDATE pCorvalt SET A_Vec=1, L_Vec=0, Z_Vec=0"));
+        const struct {
+            int marca;
+            double years, months;
+        } seniority[] = {{1, 4, 11}, {2, 5, 0.6}, {3, 2, 6}, {6, 5, 0}, {11, 5, 0}, {9001, 5, 0}};
+        for (const auto& s : seniority)
+            exec(QStringLiteral("UPDATE pCorvalt SET A_Vec=%1, L_Vec=%2 WHERE Anul=2024 AND Luna=5 AND Marca=%3")
+                     .arg(s.years)
+                     .arg(s.months)
+                     .arg(s.marca));
+    }
+};
+
+TEST_F(SeniorityTest, ListsWhoseWholeMonthsEqualALowerLimitOfTheChosenTable) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* name;
+        const char* flag;  // the configuration's flag set to 1, or none
+        QStringList rows;
+    };
+    // Person rows only, by number: 4 years 11 months (59) matches no limit; 5 years
+    // 0.6 months truncates to 60, the 5-year limit; 2 years 6 months is the 2.5-year
+    // limit (30). The inactive employee and the vacant post are never listed.
+    const Case cases[] = {
+        {"no flag: table 0",
+         nullptr,
+         {"3:1 4:Ionescu Maria 5:2 6:ECONOMIST 7:5 ani 0.6 luni 8:10",
+          "3:2 4:Vasilescu Dan 5:3 6:INGINER 7:2 ani 6 luni 8:7",
+          "3:3 4:Stan Gheorghe 5:6 6:INGINER 7:5 ani 0 luni 8:10"}},
+        {"component 3 by brackets: table 3",
+         "Tran_SBz3",
+         {"3:1 4:Ionescu Maria 5:2 6:ECONOMIST 7:5 ani 0.6 luni 8:15",
+          "3:2 4:Stan Gheorghe 5:6 6:INGINER 7:5 ani 0 luni 8:15"}},
+        {"only increment 3 by brackets: table 3",
+         "Tran_Sp3",
+         {"3:1 4:Ionescu Maria 5:2 6:ECONOMIST 7:5 ani 0.6 luni 8:15",
+          "3:2 4:Stan Gheorghe 5:6 6:INGINER 7:5 ani 0 luni 8:15"}},
+        {"component 0 before increment 3: table 0",
+         "Tran_SBz0",
+         {"3:1 4:Ionescu Maria 5:2 6:ECONOMIST 7:5 ani 0.6 luni 8:10",
+          "3:2 4:Vasilescu Dan 5:3 6:INGINER 7:2 ani 6 luni 8:7",
+          "3:3 4:Stan Gheorghe 5:6 6:INGINER 7:5 ani 0 luni 8:10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.flag) exec(QStringLiteral("UPDATE pCfgSBzSp SET %1=1").arg(QLatin1String(c.flag)));
+        choose(w, 9, "1000", 2);
+        const Page page = print(w);
+        ASSERT_EQ(page.previews, 1);
+        EXPECT_EQ(page.rows, c.rows);
+        EXPECT_EQ(page.captions, QStringLiteral("1:Nr. Crt. 4:Nume si prenume 5:Marca 6:Functia 7:Vechime 8:Vechime[%]"));
+        EXPECT_EQ(page.title, QStringLiteral("Lista angajatilor care au schimbat transa de vechime"));
+        EXPECT_EQ(page.month, QStringLiteral("luna : 05.2024"));
+        EXPECT_EQ(page.lastThick, 8);
+    }
+}
+
+TEST_F(SeniorityTest, TheGroupRowsCarryTheirLabelsOnly) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* levels;
+        QStringList rows;
+    };
+    // Ionescu (commission 1, Birou, function 20), Stan (1, Birou, 10), Vasilescu
+    // (2, Atelier, 10); the order by function and name after the groups.
+    const QString ionescu = QStringLiteral("4:Ionescu Maria 5:2 6:ECONOMIST 7:5 ani 0.6 luni 8:10");
+    const QString stan = QStringLiteral("4:Stan Gheorghe 5:6 6:INGINER 7:5 ani 0 luni 8:10");
+    const QString vasilescu = QStringLiteral("4:Vasilescu Dan 5:3 6:INGINER 7:2 ani 6 luni 8:7");
+    const Case cases[] = {
+        {"1001", {"3:1 " + stan, "3:2 " + vasilescu, "3:3 " + ionescu, "1:TOTAL GENERAL :"}},
+        {"1100",
+         {"3:LOC DE MUNCA :  1 - Atelier", "3:1 " + vasilescu, "3:TOTAL LOC DE MUNCA :  1 - Atelier",
+          "3:LOC DE MUNCA :  2 - Birou", "3:2 " + stan, "3:3 " + ionescu, "3:TOTAL LOC DE MUNCA :  2 - Birou"}},
+        {"1010",
+         {"2:COMISIA DE PLATA :  1", "3:1 " + stan, "3:2 " + ionescu, "2:TOTAL COMISIA DE PLATA :  1",
+          "2:COMISIA DE PLATA :  2", "3:3 " + vasilescu, "2:TOTAL COMISIA DE PLATA :  2"}},
+        {"1111",
+         {"2:COMISIA DE PLATA :  1", "3:LOC DE MUNCA :  2 - Birou", "3:1 " + stan, "3:2 " + ionescu,
+          "3:TOTAL LOC DE MUNCA :  2 - Birou", "2:TOTAL COMISIA DE PLATA :  1", "2:COMISIA DE PLATA :  2",
+          "3:LOC DE MUNCA :  1 - Atelier", "3:3 " + vasilescu, "3:TOTAL LOC DE MUNCA :  1 - Atelier",
+          "2:TOTAL COMISIA DE PLATA :  2", "1:TOTAL GENERAL :"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        choose(w, 9, c.levels, 0);
+        const Page page = print(w);
+        ASSERT_EQ(page.previews, 1);
+        EXPECT_EQ(page.rows, c.rows);
+    }
+}
+
+TEST_F(SeniorityTest, ARefusedStatementIsShownNotTakenForAnEmptyList) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    choose(w, 9, "1000", 2);
+    exec(QStringLiteral("ALTER TABLE pTranse RENAME TO pTranseAlta"));
+    const Page failed = print(w);
+    exec(QStringLiteral("ALTER TABLE pTranseAlta RENAME TO pTranse"));
+    expectShownFailure(failed, "Eroare la obtinerea recordsetului::GetRcsStatisTranseVech");
+    // No bracket of kind 'S': nothing drawn, the status line says so.
+    exec(QStringLiteral("DELETE FROM pTranse WHERE Tip='S'"));
+    boxes.texts.clear();
+    const Page empty = print(w);
+    EXPECT_EQ(empty.previews, 0);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+}
+
+// ---- expiring fixed-term contracts (type 10)
+
+class FixedTermTest : public Statis2Test {
+protected:
+    void SetUp() override {
+        Statis2Test::SetUp();
+        // End dates around the end of April 2024: Popescu 30 April 2024, Ionescu 1
+        // May 2024, Vasilescu 15 January 2023, Stan 31 May 2024; the others have
+        // none. Ionescu's initial is "M.", Popescu's "I." in April only, the
+        // others have none (no blank after the name then).
+        const struct {
+            int marca;
+            const char* date;
+        } ends[] = {{1, "2024-04-30"}, {2, "2024-05-01"}, {3, "2023-01-15"}, {6, "2024-05-31"}};
+        exec(QStringLiteral("UPDATE pPerson SET DataDurDet=NULL"));
+        for (const auto& e : ends)
+            exec(QStringLiteral("UPDATE pPerson SET DataDurDet='%1' WHERE Cod_Unit=1 AND Marca=%2")
+                     .arg(QLatin1String(e.date))
+                     .arg(e.marca));
+        exec(QStringLiteral("UPDATE pCorvalt SET Ind=NULL"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Ind='M.' WHERE Marca=2"));
+        exec(QStringLiteral("UPDATE pArhCorvalt SET Ind=NULL"));
+        exec(QStringLiteral("UPDATE pArhCorvalt SET Ind='I.' WHERE Marca=1"));
+    }
+    static QString date(int y, int m, int d) { return Value(corvalt::Date::fromYmd(y, m, d)).toText(); }
+};
+
+TEST_F(FixedTermTest, ListsTheContractsEndingBeforeTheNextMonth) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    choose(w, 10, "1000", 2);
+    struct Case {
+        const char* name;
+        bool archived;  // April 2024, the archived month
+        QStringList rows;
+    };
+    // May 2024: everything before 1 June. April 2024 (archived, employees 1, 2, 3
+    // and 5): before 1 May, so 1 May 2024 and 31 May 2024 are not listed.
+    const Case cases[] = {
+        {"May 2024",
+         false,
+         {"3:1 4:Popescu Ion 5:1 6:" + date(2024, 4, 30), "3:2 4:Ionescu Maria M. 5:2 6:" + date(2024, 5, 1),
+          "3:3 4:Vasilescu Dan 5:3 6:" + date(2023, 1, 15), "3:4 4:Stan Gheorghe 5:6 6:" + date(2024, 5, 31)}},
+        {"April 2024 archived",
+         true,
+         {"3:1 4:Popescu Ion I. 5:1 6:" + date(2024, 4, 30), "3:2 4:Vasilescu Dan 5:3 6:" + date(2023, 1, 15)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.archived) {
+            WorkAnul = GCf_A_s;
+            WorkLuna = GCf_L_s;
+            InArh = true;
+            GCf_A_s = liststesting::kArchivedYear;
+            GCf_L_s = liststesting::kArchivedMonth;
+        }
+        const Page page = print(w);
+        if (c.archived) {
+            InArh = false;
+            GCf_A_s = WorkAnul;
+            GCf_L_s = WorkLuna;
+        }
+        ASSERT_EQ(page.previews, 1);
+        EXPECT_EQ(page.rows, c.rows);
+        EXPECT_EQ(page.captions, QStringLiteral("1:Nr. Crt. 4:Nume si prenume 5:Marca 6:Perioada determinata"));
+        EXPECT_EQ(page.title, QStringLiteral("Lista angajatilor la care le expira perioada determinata "));
+        EXPECT_EQ(page.month, QStringLiteral("luna : 0%1.2024").arg(c.archived ? 4 : 5));
+    }
+}
+
+TEST_F(FixedTermTest, AWorkPlaceMissingFromTheMonthLeavesItsNameEmpty) {
+    // Vasilescu's work place 77 and function 99 are in no table of the month: he
+    // is still listed, under a work place without a name.
+    exec(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=77, Cod_Func=99 WHERE Anul=2024 AND Luna=5 AND Marca=3"));
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    choose(w, 10, "1100", 2);
+    const Page page = print(w);
+    ASSERT_EQ(page.previews, 1);
+    EXPECT_EQ(page.rows,
+              (QStringList{"3:LOC DE MUNCA :  1 - Atelier", "3:1 4:Popescu Ion 5:1 6:" + date(2024, 4, 30),
+                           "3:TOTAL LOC DE MUNCA :  1 - Atelier", "3:LOC DE MUNCA :  2 - Birou",
+                           "3:2 4:Ionescu Maria M. 5:2 6:" + date(2024, 5, 1),
+                           "3:3 4:Stan Gheorghe 5:6 6:" + date(2024, 5, 31), "3:TOTAL LOC DE MUNCA :  2 - Birou",
+                           "3:LOC DE MUNCA :  77 - ", "3:4 4:Vasilescu Dan 5:3 6:" + date(2023, 1, 15),
+                           "3:TOTAL LOC DE MUNCA :  77 - "}));
+}
+
+TEST_F(FixedTermTest, ARefusedStatementIsShown) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    choose(w, 10, "1000", 2);
+    exec(QStringLiteral("ALTER TABLE pExtensii RENAME TO pExtensiiAlta"));
+    const Page failed = print(w);
+    exec(QStringLiteral("ALTER TABLE pExtensiiAlta RENAME TO pExtensii"));
+    expectShownFailure(failed, "Eroare la obtinerea recordsetului::GetRcsExpPerDet");
+}
+
+// ---- leave base, indemnity, family events, obligations (types 11 to 15)
+
+class AmountsTest : public Statis2Test {
+protected:
+    void SetUp() override {
+        Statis2Test::SetUp();
+        // Three employees: Popescu, Ionescu, Vasilescu (the list reads every pay row).
+        exec(QStringLiteral("DELETE FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca>3"));
+        // Everyone at 0, then Popescu: base 3000, daily average 142.8571, 5 leave
+        // days of 714.29, 2 family-event days of 100, 1 obligation day of 20;
+        // Ionescu: 1 family-event day of 50. Both in commission 1.
+        exec(QStringLiteral("UPDATE pExtensii SET BzConc=0, MedZCo1=0, zConc=0, LeiConc=0, ZEvFam=0, LeiEvFam=0, "
+                            "ZOblig=0, LeiOblig=0"));
+        exec(QStringLiteral("UPDATE pExtensii SET BzConc=3000, MedZCo1=142.8571, zConc=5, LeiConc=714.29, ZEvFam=2, "
+                            "LeiEvFam=100, ZOblig=1, LeiOblig=20 WHERE Anul=2024 AND Luna=5 AND Marca=1"));
+        exec(QStringLiteral("UPDATE pExtensii SET ZEvFam=1, LeiEvFam=50 WHERE Anul=2024 AND Luna=5 AND Marca=2"));
+    }
+};
+
+TEST_F(AmountsTest, EachListWritesItsAmountsAndTypesTwelveOnTheirTotal) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    struct Case {
+        int type;
+        const char* captions;
+        const char* title;
+        const char* popescu;  // his amounts from column 4 on
+        const char* ionescu;
+        const char* vasilescu;
+        const char* total;  // the row after the closing line, or none
+    };
+    const Case cases[] = {
+        {11, "1:Nr. Crt. 2:Marca 3:Nume si prenume 4:Baza pt. concedii 5:Media zilnica pt. concedii",
+         "Baza pt. concedii si media zilnica pt. concedii", "4:3000 5:142.8571", "4:0 5:0", "4:0 5:0", nullptr},
+        {12, "1:Nr. Crt. 2:Marca 3:Nume si prenume 4:Zile concedii 5:Lei concedii", "Indemnizatii concedii",
+         "4:5 5:714.29", "4:0 5:0", "4:0 5:0", "1:Total 4:5 5:714.29"},
+        {13, "1:Nr. Crt. 2:Marca 3:Nume si prenume 4:Zile EvFam 5:Lei EvFam", "Evenimente familiale", "4:2 5:100",
+         "4:1 5:50", "4:0 5:0", "1:Total 4:3 5:150"},
+        {14, "1:Nr. Crt. 2:Marca 3:Nume si prenume 4:Zile Obligatii 5:Lei Obligatii", "Obligatii platite",
+         "4:1 5:20", "4:0 5:0", "4:0 5:0", "1:Total 4:1 5:20"},
+        {15,
+         "1:Nr. Crt. 2:Marca 3:Nume si prenume 4:Zile Concedii 5:Lei Concedii 6:Zile EvFam 7:Lei EvFam 8:Zile "
+         "Obligatii 9:Lei Obligatii",
+         "Concedii, Ev Familiale, Obligatii platite", "4:5 5:714.29 6:2 7:100 8:1 9:20", "4:0 5:0 6:1 7:50 8:0 9:0",
+         "4:0 5:0 6:0 7:0 8:0 9:0",
+         "1:Total 4:5 5:714.29 6:3 7:150 8:1 9:20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        choose(w, c.type, "1001", 2);
+        liststesting::ListState(w).tick(QStringLiteral("opt_Pag(1)"), true);
+        const Page page = print(w);
+        ASSERT_EQ(page.previews, 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(page.captions, QLatin1String(c.captions));
+        EXPECT_EQ(page.title, QLatin1String(c.title));
+        EXPECT_EQ(page.month, QStringLiteral("luna : 05.2024"));
+        QStringList rows{QStringLiteral("1:1 2:1 3:Popescu Ion ") + QLatin1String(c.popescu),
+                         QStringLiteral("1:2 2:2 3:Ionescu Maria ") + QLatin1String(c.ionescu),
+                         QStringLiteral("1:3 2:3 3:Vasilescu Dan ") + QLatin1String(c.vasilescu)};
+        // "Total general" writes nothing in these lists; the closing line is under
+        // the last person, the total after it.
+        if (c.total) rows << QLatin1String(c.total);
+        EXPECT_EQ(page.rows, rows);
+        EXPECT_EQ(page.closingRow, 5);
+        // Types 12 to 15 are portrait whatever the window chose (landscape here).
+        EXPECT_EQ(page.landscape, c.type == 11);
+    }
+}
+
+TEST_F(AmountsTest, TheTotalRowFollowsTheGroupRowsOnce) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    choose(w, 13, "1111", 2);
+    exec(QStringLiteral("UPDATE pExtensii SET ZEvFam=1, LeiEvFam=7.5 WHERE Anul=2024 AND Luna=5 AND Marca=3"));
+    const Page page = print(w);
+    ASSERT_EQ(page.previews, 1);
+    // Popescu (commission 1, Atelier), Ionescu (1, Birou), Vasilescu (2, Atelier):
+    // the frame's group rows without sums, then one total of the three.
+    ASSERT_FALSE(page.rows.isEmpty());
+    EXPECT_EQ(page.rows.filter(QRegularExpression(QStringLiteral("^1:\\d+ 2:"))).size(), 3);
+    EXPECT_EQ(page.rows.filter(QStringLiteral("Total")).size(), 1);
+    EXPECT_EQ(page.rows.last(), QStringLiteral("1:Total 4:4 5:157.5"));
+    EXPECT_EQ(page.closingRow, 2 + page.rows.size() - 1);
+}
+
+// ---- every list to PDF
+
+TEST_F(Statis2Test, EachListPrintsItsTitleLinesToPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    exec(QStringLiteral("UPDATE pPerson SET DataDurDet='2024-05-20' WHERE Cod_Unit=1 AND Marca=1"));
+    exec(QStringLiteral("UPDATE pCorvalt SET A_Vec=0, L_Vec=0"));
+    exec(QStringLiteral("INSERT INTO pTranse (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, Valoare) VALUES "
+                        "(1, 2024, 5, 'S', 0, 9, 0, 1, 0)"));
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    const struct {
+        int type;
+        const char* file;
+        const char* title;
+    } cases[] = {
+        {9, "statis-seniority.pdf", "Listaangajatilorcareauschimbattransadevechime"},
+        {10, "statis-fixed-term.pdf", "Listaangajatilorlacareleexpiraperioadadeterminata"},
+        {11, "statis-leave-base.pdf", "Bazapt.conced"},
+        {12, "statis-leave-indemnity.pdf", "Indemnizatiiconcedii"},
+        {13, "statis-family-events.pdf", "Evenimentefamiliale"},
+        {14, "statis-obligations.pdf", "Obligatiiplatite"},
+        {15, "statis-leave-together.pdf", "Concedii,EvFamiliale,Obligatiiplatite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        choose(w, c.type, "1111", 1);
+        const Page page = print(w, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + QLatin1String(c.file));
+        ASSERT_EQ(page.previews, 1);
+        QString flat = page.pdfText;
+        flat.remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(flat.contains(QLatin1String(c.title))) << page.pdfText.toStdString();
+        EXPECT_TRUE(flat.contains(QStringLiteral("luna:05.2024"))) << page.pdfText.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace statis2test
