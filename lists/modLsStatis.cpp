@@ -326,7 +326,7 @@ void ListFrame::Run() {
     if (type_ <= 2) WindowMargins();
     row_ = 2;
     running_ = 0;
-    walk(*rs);
+    Walk(*rs);
     grid_->SetBordersWidth(row_, 1, row_, lastCol(), 4, 2);
     Closing();
     wfZorvexInterface::SetBusy(false);

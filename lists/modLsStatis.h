@@ -148,6 +148,9 @@ protected:
     virtual bool Landscape() const;
     // What the list adds under its closing line (its own total row).
     virtual void Closing() {}
+    // The rows of the list from the records; by default the person rows with the
+    // group rows of the chosen levels.
+    virtual void Walk(stravon::DBRecordset& rs) { walk(rs); }
 
     // The layout of the group rows; the running number's column.
     GroupRow commissionHeader{1, 0, 0, false};

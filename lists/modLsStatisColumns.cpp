@@ -7,6 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/print/TabulorGrid.h"
+#include "shell/Globals.h"
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
@@ -60,6 +61,23 @@ void ColumnsList::groupsFromColumnThree() {
     workPlaceTotal = {3, 0, 0, true};
     commissionTotal = {2, 0, 0, false};
     grandTotal = {1, 0, 0, false};
+}
+
+QString ColumnsList::activeStaffOfMonth(const QString& moreTables) {
+    const QString a = InArh ? QStringLiteral("Arh") : QString();
+    return QStringLiteral(" FROM pPerson Pn, p%1Corvalt Ps,p%1Extensii Ex,p%1LocMunca LM,p%1Functii Fu").arg(a) +
+           moreTables + QStringLiteral(" WHERE Pn.Cod_Unit=") + QString::number(CCod_Unit) +
+           QStringLiteral(" AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca AND Ps.Anul=") +
+           QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
+           QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
+                          "Ex.Marca=Ps.Marca AND Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Anul=Ps.Anul AND "
+                          "Lm.Luna=Ps.Luna AND Lm.Cod_LocM=Ps.Cod_LocM AND Fu.Cod_Unit=Ps.Cod_Unit AND "
+                          "Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Fu.Cod_Func=Ps.Cod_Func") +
+           QStringLiteral(" AND Ps.Marca<=") + GCf_Vacant.toText() + QStringLiteral(" AND Ps.InAct=0 ");
+}
+
+QString ColumnsList::clauses() {
+    return AccessWhere() + QLatin1Char(' ') + GetExtraWhere() + QLatin1Char(' ') + GetOrderBy();
 }
 
 QString ColumnsList::text(stravon::DBRecordset& rs, const char* field) {

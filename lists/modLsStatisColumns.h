@@ -34,6 +34,13 @@ protected:
     // The layout of the group rows when the running number sits in column 3.
     void groupsFromColumnThree();
 
+    // " FROM pPerson Pn" and the month's pay, extension, work-place and function
+    // tables (archive twins in an archived month) with `moreTables`, joined, for the
+    // active employees up to the vacant-post limit.
+    static QString activeStaffOfMonth(const QString& moreTables = QString());
+    // The access restriction, the filters and the order of the window.
+    static QString clauses();
+
     static QString text(stravon::DBRecordset& rs, const char* field);
     static double number(stravon::DBRecordset& rs, const char* field);
     // A stored number as its text: whole numbers without decimals, at most four.

@@ -18,10 +18,6 @@ QString arh() {
     return InArh ? QStringLiteral("Arh") : QString();
 }
 
-QString clauses() {
-    return AccessWhere() + QLatin1Char(' ') + GetExtraWhere() + QLatin1Char(' ') + GetOrderBy();
-}
-
 // ---- seniority bracket change (type 9)
 
 class SeniorityBrackets : public ColumnsList {
@@ -38,17 +34,7 @@ public:
         QString s = QStringLiteral("SELECT Pn.Sex,Pn.DataNast,Ps.Marca,Ps.Nume_Pren,Ps.TipAnga, Ps.A_Vec, Ps.L_Vec, "
                                    "Ps.Z_Vec, pTranse.Valoare, Ps.TipContr,Ps.Cod_LocM,Ps.Cod_Func,Ex.CoSF"
                                    ",Lm.Den_LocM,Fu.Den_Func") +
-                    QStringLiteral(" FROM pPerson Pn, p%1Corvalt Ps,p%1Extensii Ex,p%1LocMunca LM,p%1Functii Fu, "
-                                   "p%1Transe pTranse,p%1cfgsbzsp cfg ")
-                        .arg(a) +
-                    QStringLiteral(" WHERE Pn.Cod_Unit=") + QString::number(CCod_Unit) +
-                    QStringLiteral(" AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca AND Ps.Anul=") +
-                    QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
-                    QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna"
-                                   " AND Ex.Marca=Ps.Marca AND Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Anul=Ps.Anul AND "
-                                   "Lm.Luna=Ps.Luna AND Lm.Cod_LocM=Ps.Cod_LocM AND Fu.Cod_Unit=Ps.Cod_Unit AND "
-                                   "Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Fu.Cod_Func=Ps.Cod_Func") +
-                    QStringLiteral(" AND Ps.Marca<=") + GCf_Vacant.toText() + QStringLiteral(" AND Ps.InAct=0 ") +
+                    activeStaffOfMonth(QStringLiteral(", p%1Transe pTranse,p%1cfgsbzsp cfg ").arg(a)) +
                     QStringLiteral(" AND pTranse.Cod_Unit = Ps.Cod_Unit and pTranse.Anul = Ps.Anul and "
                                    " pTranse.Luna = Ps.Luna and pTranse.Tip = 'S' and ") +
                     months + QStringLiteral(" = ") + limit +

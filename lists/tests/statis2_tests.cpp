@@ -29,6 +29,8 @@
 #include "lists/modLsStatis.h"
 #include "lists/modLsStatisAmounts.h"
 #include "lists/modLsStatisContracts.h"
+#include "lists/modLsStatisHeadCount.h"
+#include "shell/modGenerals.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/lists_support.h"
@@ -74,7 +76,8 @@ protected:
         GCf_Semn = {};
         CurrentUser = UserRecord{QStringLiteral("operator"), QString(), QString(), QString()};
         zhost->data()->SetRights(zhost->user().account, QStringLiteral("idLsStatis"), 10);
-        // The other statistical suite leaves type 12 to its own test builder.
+        // The frame's own suite joins test lists as types 5 and 12 and leaves them empty.
+        modLsStatis::RegisterBuilder(5, -1, [](int) { modLsStatis::LsStatisSexe(); });
         modLsStatis::RegisterBuilder(12, -1, [](int) { modLsStatis::LsStatisIndConc(); });
     }
     void TearDown() override {
@@ -497,6 +500,10 @@ TEST_F(Statis2Test, EachListPrintsItsTitleLinesToPdf) {
         const char* file;
         const char* title;
     } cases[] = {
+        {5, "statis-sexes.pdf", "Listastatisticaadistributieipesexe"},
+        {6, "statis-ages.pdf", "Listastatisticaadistributieipevarste"},
+        {7, "statis-contract-types.pdf", "Listastatisticaadistributieipetipcontract"},
+        {8, "statis-networks.pdf", "Listastatisticaadistributieipereteaplan"},
         {9, "statis-seniority.pdf", "Listaangajatilorcareauschimbattransadevechime"},
         {10, "statis-fixed-term.pdf", "Listaangajatilorlacareleexpiraperioadadeterminata"},
         {11, "statis-leave-base.pdf", "Bazapt.conced"},
@@ -515,6 +522,141 @@ TEST_F(Statis2Test, EachListPrintsItsTitleLinesToPdf) {
         EXPECT_TRUE(flat.contains(QLatin1String(c.title))) << page.pdfText.toStdString();
         EXPECT_TRUE(flat.contains(QStringLiteral("luna:05.2024"))) << page.pdfText.toStdString();
     }
+}
+
+}  // namespace
+}  // namespace statis2test
+
+namespace statis2test {
+namespace {
+
+// ---- head counts (types 5 to 8)
+
+class HeadCountTest : public Statis2Test {
+protected:
+    void SetUp() override {
+        Statis2Test::SetUp();
+        // Sex: men 1, 3 and 6; Ionescu 1, Toma the unexpected 2, Marin none; the
+        // others 1.
+        exec(QStringLiteral("UPDATE pPerson SET Sex=1, DataNast=NULL"));
+        exec(QStringLiteral("UPDATE pPerson SET Sex=0 WHERE Marca IN (1, 3, 6)"));
+        exec(QStringLiteral("UPDATE pPerson SET Sex=2 WHERE Marca=9"));
+        exec(QStringLiteral("UPDATE pPerson SET Sex=NULL WHERE Marca=5"));
+        // Birth dates against May 2024: Popescu 31 May 2006 (216 months), Ionescu
+        // 1 June 2006 (215), Vasilescu 15 May 1924 (1200), Stan 1 January 2025 (a
+        // future date), Dobre 1 June 1924 (1199), Radu 1 May 1990 (408); the others
+        // none.
+        const struct {
+            int marca;
+            const char* date;
+        } births[] = {{1, "2006-05-31"}, {2, "2006-06-01"}, {3, "1924-05-15"},
+                      {6, "2025-01-01"}, {7, "1924-06-01"}, {8, "1990-05-01"}};
+        for (const auto& b : births)
+            exec(QStringLiteral("UPDATE pPerson SET DataNast='%1' WHERE Marca=%2")
+                     .arg(QLatin1String(b.date))
+                     .arg(b.marca));
+        // Contract types: Ionescu 1, Vasilescu 2 (not configured), Stan 3, the
+        // others 0. Networks: Popescu 1, Ionescu 2, the others 0.
+        exec(QStringLiteral("UPDATE pCorvalt SET TipContr=0, Retea=0"));
+        exec(QStringLiteral("UPDATE pCorvalt SET TipContr=1, Retea=2 WHERE Marca=2"));
+        exec(QStringLiteral("UPDATE pCorvalt SET TipContr=2 WHERE Marca=3"));
+        exec(QStringLiteral("UPDATE pCorvalt SET TipContr=3 WHERE Marca=6"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Retea=1 WHERE Marca=1"));
+        GCf_TipContrMat = modGenerals::CodeListToMat(QStringLiteral("0-Nedeterminat;1-Determinat;3-Sezonier"));
+        GCf_ReteaMat = modGenerals::CodeListToMat(QStringLiteral("0-TESA;1-M.DIR;2-M.IND"));
+    }
+};
+
+TEST_F(HeadCountTest, TheAgeBandsByMonthsOfAge) {
+    const struct {
+        int months;
+        int band;
+    } cases[] = {{-7, 0}, {0, 0}, {215, 0}, {216, 1}, {239, 1}, {240, 2}, {779, 10}, {780, 11}, {1199, 11},
+                 {1200, 12}, {5000, 12}};
+    for (const auto& c : cases) EXPECT_EQ(modLsStatis::AgeBand(c.months), c.band) << c.months;
+}
+
+TEST_F(HeadCountTest, EachListCountsTheUnitByItsCategories) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    struct Case {
+        int type;
+        const char* title;
+        const char* captions;
+        const char* total;
+    };
+    // Ten employees. Sex: 3 men, the 2, the 1s and the empty code are women. Age:
+    // "<18" Ionescu and Stan, "18-20" Popescu, "30-35" Radu, ">=65" Dobre, "Nein."
+    // Vasilescu and the four without a date. Contract: Vasilescu's 2 in no column.
+    const Case cases[] = {
+        {5, "Lista statistica a distributiei pe sexe", "1:Nivel 6:Total 7:Barbati 8:Femei",
+         "1:TOTAL GENERAL : 6:10 7:3 8:7"},
+        {6, "Lista statistica a distributiei pe varste",
+         "1:Nivel 6:<18 7:18-20 8:20-25 9:25-30 10:30-35 11:35-40 12:40-45 13:45-50 14:50-55 15:55-60 16:60-65 "
+         "17:>=65 18:Nein.",
+         "1:TOTAL GENERAL : 6:2 7:1 8:0 9:0 10:1 11:0 12:0 13:0 14:0 15:0 16:0 17:1 18:5"},
+        {7, "Lista statistica a distributiei pe tip contract", "1:Nivel 6:Nedeterminat 7:Determinat 8:Sezonier",
+         "1:TOTAL GENERAL : 6:7 7:1 8:1"},
+        {8, "Lista statistica a distributiei pe retea plan", "1:Nivel 6:TESA 7:M.DIR 8:M.IND",
+         "1:TOTAL GENERAL : 6:8 7:1 8:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        choose(w, c.type, "0001", 0);
+        const Page page = print(w);
+        ASSERT_EQ(page.previews, 1);
+        EXPECT_EQ(page.title, QLatin1String(c.title));
+        EXPECT_EQ(page.month, QStringLiteral("luna : 05.2024"));
+        EXPECT_EQ(page.captions, QLatin1String(c.captions));
+        EXPECT_EQ(page.rows, QStringList{QLatin1String(c.total)});
+    }
+}
+
+TEST_F(HeadCountTest, TheLevelsDecideTheGroupRows) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* levels;
+        QStringList rows;
+    };
+    // Commission 1: Atelier 1 (M), 7, 10; Birou 2, 6 (M), 12; Depozit 8.
+    // Commission 2: Atelier 3 (M); Birou 9; Depozit 5 (no code).
+    const Case cases[] = {
+        {"1111",
+         {"2:COMISIA DE PLATA :  1", "3:LOC DE MUNCA :  1 - Atelier", "3:TOTAL LOC DE MUNCA :  1 - Atelier 6:3 7:1 8:2",
+          "3:LOC DE MUNCA :  2 - Birou", "3:TOTAL LOC DE MUNCA :  2 - Birou 6:3 7:1 8:2",
+          "3:LOC DE MUNCA :  3 - Depozit", "3:TOTAL LOC DE MUNCA :  3 - Depozit 6:1 7:0 8:1",
+          "2:TOTAL COMISIA DE PLATA :  1 6:7 7:2 8:5", "2:COMISIA DE PLATA :  2", "3:LOC DE MUNCA :  1 - Atelier",
+          "3:TOTAL LOC DE MUNCA :  1 - Atelier 6:1 7:1 8:0", "3:LOC DE MUNCA :  2 - Birou",
+          "3:TOTAL LOC DE MUNCA :  2 - Birou 6:1 7:0 8:1", "3:LOC DE MUNCA :  3 - Depozit",
+          "3:TOTAL LOC DE MUNCA :  3 - Depozit 6:1 7:0 8:1", "2:TOTAL COMISIA DE PLATA :  2 6:3 7:1 8:2",
+          "1:TOTAL GENERAL : 6:10 7:3 8:7"}},
+        // Work places without persons: their totals, no headers; the order by work place.
+        {"0100",
+         {"3:TOTAL LOC DE MUNCA :  1 - Atelier 6:4 7:2 8:2", "3:TOTAL LOC DE MUNCA :  2 - Birou 6:4 7:1 8:3",
+          "3:TOTAL LOC DE MUNCA :  3 - Depozit 6:2 7:0 8:2"}},
+        {"0010", {"2:TOTAL COMISIA DE PLATA :  1 6:7 7:2 8:5", "2:TOTAL COMISIA DE PLATA :  2 6:3 7:1 8:2"}},
+        {"1000", {}},
+        {"0000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        choose(w, 5, c.levels, 0);
+        const Page page = print(w);
+        ASSERT_EQ(page.previews, 1);
+        EXPECT_EQ(page.rows, c.rows);
+        EXPECT_EQ(page.lastThick, 8);
+    }
+}
+
+TEST_F(HeadCountTest, ARefusedStatementIsShown) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    choose(w, 6, "0001", 0);
+    exec(QStringLiteral("ALTER TABLE pFunctii RENAME TO pFunctiiAlta"));
+    const Page failed = print(w);
+    exec(QStringLiteral("ALTER TABLE pFunctiiAlta RENAME TO pFunctii"));
+    expectShownFailure(failed, "Eroare la obtinerea recordsetului::GetRcsStatisVarste");
 }
 
 }  // namespace
