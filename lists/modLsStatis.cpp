@@ -327,7 +327,7 @@ void ListFrame::Run() {
     row_ = 2;
     running_ = 0;
     Walk(*rs);
-    grid_->SetBordersWidth(row_, 1, row_, lastCol(), 4, 2);
+    if (HasClosingLine()) grid_->SetBordersWidth(row_, 1, row_, lastCol(), 4, 2);
     Closing();
     wfZorvexInterface::SetBusy(false);
     wfZorvexInterface::SetTextLCD(QString());

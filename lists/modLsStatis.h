@@ -151,6 +151,8 @@ protected:
     // The rows of the list from the records; by default the person rows with the
     // group rows of the chosen levels.
     virtual void Walk(stravon::DBRecordset& rs) { walk(rs); }
+    // A thick line under the last row closes the list.
+    virtual bool HasClosingLine() const { return true; }
 
     // The layout of the group rows; the running number's column.
     GroupRow commissionHeader{1, 0, 0, false};

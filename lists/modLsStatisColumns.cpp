@@ -29,6 +29,7 @@ void ColumnsList::startCaptions(int columns) {
 }
 
 void ColumnsList::width(int col, double units) {
+    if (charWidth_ <= 0) charWidth_ = modLsUtils::GetTextWidth(Window(), 0, 0, QStringLiteral("X"));
     modXSgrFunc::SetColWidth(grid(), Value(col), charWidth_, units);
 }
 

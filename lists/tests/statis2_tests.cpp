@@ -30,10 +30,13 @@
 #include "lists/modLsStatisAmounts.h"
 #include "lists/modLsStatisContracts.h"
 #include "lists/modLsStatisHeadCount.h"
+#include "lists/modLsStatisSickDetail.h"
 #include "shell/modGenerals.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/lists_support.h"
+#include "platform/host/WorkspaceWindow.h"
+#include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/frmC_Tabulor.h"
@@ -57,6 +60,11 @@ struct Page {
     int previews = 0;
     QString captions;  // row 1
     QStringList rows;  // rows 3 on
+    QStringList all;   // every row from 1
+    std::vector<int> pageStarts;
+    QString header3;   // header line 3, centre
+    bool progressShown = true;
+    QString progressText;
     QString title, month;  // header lines 6 and 7, centre
     bool landscape = false;
     int lastThick = 0;  // the columns with a thick line under the last row
@@ -127,6 +135,15 @@ protected:
                 corvalt::print::TabulorGrid& g = *frm_Tabulor->xSgr_Lst1();
                 out.captions = cellsOf(g, 1);
                 for (int r = 3; r <= g.GetRowCount(); ++r) out.rows << cellsOf(g, r);
+                for (int r = 1; r <= g.GetRowCount(); ++r) out.all << cellsOf(g, r);
+                out.pageStarts = g.layout().rowStarts();
+                out.header3 = g.pageSetup().header[2][1].text;
+                if (auto* progress = workspace()->progress()) {
+                    out.progressShown = progress->isVisible();
+                    out.progressText = progress->text();
+                } else {
+                    out.progressShown = false;
+                }
                 out.title = g.pageSetup().header[5][1].text;
                 out.month = g.pageSetup().header[6][1].text;
                 out.landscape = g.pageSetup().landscape;
@@ -657,6 +674,220 @@ TEST_F(HeadCountTest, ARefusedStatementIsShown) {
     const Page failed = print(w);
     exec(QStringLiteral("ALTER TABLE pFunctiiAlta RENAME TO pFunctii"));
     expectShownFailure(failed, "Eroare la obtinerea recordsetului::GetRcsStatisVarste");
+}
+
+}  // namespace
+}  // namespace statis2test
+
+namespace statis2test {
+namespace {
+
+// ---- detailed sick-leave certificates (type 2, sub-type 1)
+
+TEST(SickDetailCodes, ThePositionsAndFundsOfTheCodes) {
+    const struct {
+        const char* code;
+        int position;
+    } positions[] = {{"01", 1}, {"15", 15}, {"51", 16}, {"91", 17}, {"16", 18}, {"92", 19}, {"17", 20},
+                     {"18", 18}, {"24", 24}, {"00", 0},  {"", 0},    {"25", 0},  {"xx", 0}};
+    for (const auto& c : positions) EXPECT_EQ(modLsStatis::SummaryPosition(QLatin1String(c.code)), c.position) << c.code;
+    const struct {
+        const char* stored;
+        const char* code;
+        double aviz;
+        const char* fund;
+    } funds[] = {{"  ", "51", 0, "Asigurari"},  {"", "51", 3, "Asigurari"},     {"02", "02", 0, "F.A.A.M.B.P"},
+                 {"04", "04", 0, "F.A.A.M.B.P"}, {"10", "10", 1, "F.A.A.M.B.P"}, {"10", "10", 0, "F.N.U.A.S.S"},
+                 {"11", "11", 0, "F.N.U.A.S.S"}, {"01", "01", 5, "F.N.U.A.S.S"}};
+    for (const auto& f : funds)
+        EXPECT_EQ(modLsStatis::FundText(QLatin1String(f.stored), QLatin1String(f.code), f.aviz), QLatin1String(f.fund))
+            << f.stored << "/" << f.aviz;
+    EXPECT_EQ(modLsStatis::ResolveArchiveMarker(QStringLiteral("p[@Arh]A, p[@ARH]B"), true), QStringLiteral("pArhA, pArhB"));
+    EXPECT_EQ(modLsStatis::ResolveArchiveMarker(QStringLiteral("p[@arh]A"), false), QStringLiteral("pA"));
+}
+
+class SickDetailTest : public Statis2Test {
+protected:
+    void SetUp() override {
+        Statis2Test::SetUp();
+        // The fixture's certificates are of type index 1, which the list leaves out.
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        exec(QStringLiteral("DELETE FROM pArhFoiBoala"));
+        const struct {
+            bool archived;
+            int marca;
+            const char *series, *number, *codIAS;
+            int codBoala;
+            const char *from, *to;
+            int zbu, zba, lbu, lba, cal, aviz;
+        } certificates[] = {
+            // Ionescu: April (archived) code 16, May code 01.
+            {true, 2, "AA", "11", "16", 0, "2024-04-01", "2024-04-04", 0, 4, 0, 400, 4, 0},
+            {false, 2, "AB", "12", "01", 0, "2024-05-06", "2024-05-08", 3, 0, 300, 0, 3, 0},
+            // Stan, all in May: code 17, code 00 (no column), no code with index 20 (51).
+            {false, 6, "AC", "13", "17", 0, "2024-05-02", "2024-05-03", 0, 2, 0, 200, 2, 0},
+            {false, 6, "AD", "14", "00", 0, "2024-05-10", "2024-05-10", 0, 1, 0, 100, 1, 0},
+            {false, 6, "AE", "15", "", 20, "2024-05-20", "2024-05-24", 0, 5, 0, 500, 5, 0},
+        };
+        for (const auto& c : certificates)
+            exec(QStringLiteral("INSERT INTO p%1FoiBoala (%2Cod_Unit, Anul, Luna, Marca, Se_CCM, Nr_CCM, CodIAS, "
+                                "CodBoala, D_InFB, D_SfFB, zBu, zBa, LBu, LBa, zBCal, BazaZil, Aviz) VALUES (%3 1, "
+                                "2024, %4, %5, '%6', '%7', '%8', %9, '%10', '%11', %12, %13, %14, %15, %16, 100, %17)")
+                     .arg(c.archived ? QStringLiteral("Arh") : QString(),
+                          c.archived ? QStringLiteral("Id_FB, ") : QString(),
+                          c.archived ? QStringLiteral("%1,").arg(c.number) : QString())
+                     .arg(c.archived ? 4 : 5)
+                     .arg(c.marca)
+                     .arg(QLatin1String(c.series), QLatin1String(c.number), QLatin1String(c.codIAS))
+                     .arg(c.codBoala)
+                     .arg(QLatin1String(c.from), QLatin1String(c.to))
+                     .arg(c.zbu)
+                     .arg(c.zba)
+                     .arg(c.lbu)
+                     .arg(c.lba)
+                     .arg(c.cal)
+                     .arg(c.aviz));
+    }
+    void chooseDetail(QWidget* w, bool inclusive) {
+        liststesting::ListState(w).type(2, 1).text(QStringLiteral("DBtx_LuniCum"), QStringLiteral("12"))
+            .tick(QStringLiteral("DBck_InclusLC"), inclusive);
+        for (int k = 0; k < 4; ++k) {
+            auto* b = w->findChild<QRadioButton*>(QStringLiteral("x_Ord(%1)").arg(k));
+            ASSERT_TRUE(b);
+            b->setAutoExclusive(false);
+            b->setChecked(k == 1);
+            b->setAutoExclusive(true);
+        }
+    }
+    // The summary's days row: `caption`, positions 1 to 20 from `days`, the total.
+    static QString summaryRow(const char* caption, const std::map<int, int>& days, int total) {
+        QString s = QStringLiteral("1:") + QLatin1String(caption);
+        for (int p = 1; p <= 20; ++p)
+            s += QStringLiteral(" %1:%2").arg(2 + p).arg(days.count(p) ? days.at(p) : 0);
+        return s + QStringLiteral(" 23:%1").arg(total);
+    }
+};
+
+TEST_F(SickDetailTest, OneBlockPerPersonWithItsCertificatesAndCodes) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseDetail(w, true);
+    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    const Page page = print(w, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/statis-sick-detail.pdf"));
+    ASSERT_EQ(page.previews, 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(page.header3, QStringLiteral("06.2023 - 05.2024"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QString flat = page.pdfText;
+        flat.remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(flat.contains(QStringLiteral("Listacertificatelormedicalelaangajatiinperioada06.2023-05.2024")))
+            << page.pdfText.toStdString();
+    }
+    ASSERT_GE(page.all.size(), 30);
+    const QString captions = QStringLiteral("1:Nume si prenume angajat 9:CNP 13:Zile platite 16:Zile calendaristice");
+    // Ionescu: rows 1 to 16, April from the archive before May; Stan from row 17.
+    EXPECT_EQ(page.all[0], captions);
+    EXPECT_EQ(page.all[1], QStringLiteral("1:Ionescu Maria 9:2850202400022 13:7 16:7"));
+    EXPECT_EQ(page.all[2], QString());
+    EXPECT_EQ(page.all[3], QStringLiteral("1:Certificat medical 3:Cod 4:Perioada 8:Suportat din 10:Zile plata "
+                                          "11:Suma plata 13:Media zilnica 15:Total zile platite 17:Total zile "
+                                          "calendaristice 19:CNP copil/pacient"));
+    EXPECT_EQ(page.all[4], QStringLiteral("1:Serie 2:Numar 4:Din data 6:La data"));
+    EXPECT_EQ(page.all[5], QStringLiteral("1:AA 2:11 3:16 4:01/04/2024 6:04/04/2024 8:Fond salarii 10:0 11:0 "
+                                          "13:100.00 15:4 17:4"));
+    EXPECT_EQ(page.all[6], QStringLiteral("8:F.N.U.A.S.S 10:4 11:400"));
+    EXPECT_EQ(page.all[7], QStringLiteral("1:AB 2:12 3:01 4:06/05/2024 6:08/05/2024 8:Fond salarii 10:3 11:300 "
+                                          "13:100.00 15:3 17:3"));
+    EXPECT_EQ(page.all[8], QStringLiteral("8:F.N.U.A.S.S 10:0 11:0"));
+    EXPECT_EQ(page.all[9], QString());
+    // "16" under the column headed 16 (position 18), not position 16.
+    EXPECT_EQ(page.all[10].left(40), QStringLiteral("1:Cod indemnizatie 3:01 4:02 5:03 6:04 7"));
+    EXPECT_EQ(page.all[11], summaryRow("Zile calend.", {{1, 3}, {18, 4}}, 7));
+    EXPECT_EQ(page.all[12], summaryRow("Zile platite", {{1, 3}, {18, 4}}, 7));
+    EXPECT_EQ(page.all[16], captions);
+    EXPECT_EQ(page.all[17], QStringLiteral("1:Stan Gheorghe 9:1700606400066 13:8 16:8"));
+    // Code 17 at position 20, the blank code of index 20 as 51 from the insurance;
+    // the 00 certificate in the days only.
+    EXPECT_EQ(page.all[21], QStringLiteral("1:AC 2:13 3:17 4:02/05/2024 6:03/05/2024 8:Fond salarii 10:0 11:0 "
+                                           "13:100.00 15:2 17:2"));
+    EXPECT_EQ(page.all[26], QStringLiteral("8:Asigurari 10:5 11:500"));
+    EXPECT_EQ(page.all[29], summaryRow("Zile calend.", {{16, 5}, {20, 2}}, 8));
+    EXPECT_EQ(page.all[30], summaryRow("Zile platite", {{16, 5}, {20, 2}}, 8));
+    EXPECT_EQ(page.all.size(), 34);
+    // Each person on a page of its own.
+    EXPECT_EQ(page.pageStarts, (std::vector<int>{1, 17}));
+    EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Cod indemnizatie fara coloana in lista: '00', marca 6")));
+    // The progress window named the last person drawn and is gone.
+    EXPECT_FALSE(page.progressShown);
+    EXPECT_EQ(page.progressText, QStringLiteral("Marca : 6 - Stan Gheorghe"));
+}
+
+TEST_F(SickDetailTest, TheMonthsBeforeTheWorkingMonthFromTheArchiveOnly) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseDetail(w, false);
+    const Page page = print(w);
+    ASSERT_EQ(page.previews, 1);
+    // Line 7 holds the period; only Ionescu's April certificate.
+    EXPECT_EQ(page.month, QStringLiteral("05.2023 - 04.2024"));
+    ASSERT_EQ(page.all.size(), 14);
+    EXPECT_EQ(page.all[1], QStringLiteral("1:Ionescu Maria 9:2850202400022 13:4 16:4"));
+}
+
+TEST_F(SickDetailTest, ARefusedStatementIsShownAndLeavesNoProgress) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseDetail(w, true);
+    exec(QStringLiteral("ALTER TABLE pArhFoiBoala RENAME TO pArhFoiBoalaAlta"));
+    const Page failed = print(w);
+    exec(QStringLiteral("ALTER TABLE pArhFoiBoalaAlta RENAME TO pArhFoiBoala"));
+    EXPECT_EQ(failed.previews, 0);
+    EXPECT_TRUE(boxes.texts.join(QLatin1Char('\n')).contains(QStringLiteral("Eroare la obtinerea recordsetului ...")));
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("GetRcsStatisFoiBDet")));
+    EXPECT_TRUE(!workspace()->progress() || !workspace()->progress()->isVisible());
+    EXPECT_FALSE(zhost->busy());
+}
+
+TEST_F(SickDetailTest, APersonContinuesUnderItsHeaderAndTheSummaryNeverBreaks) {
+    const auto stanWith = [this](int certificates) {
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=6"));
+        for (int i = 0; i < certificates; ++i)
+            exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, Se_CCM, Nr_CCM, CodIAS, CodBoala, "
+                                "D_InFB, D_SfFB, zBu, zBa, zBCal) VALUES (1, 2024, 5, 6, 'X', '%1', '01', 0, "
+                                "'2024-05-01', '2024-05-01', 0, 1, 1)")
+                     .arg(100 + i));
+    };
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    chooseDetail(w, true);
+    const QString captions = QStringLiteral("1:Nume si prenume angajat 9:CNP 13:Zile platite 16:Zile calendaristice");
+    const QString stan = QStringLiteral("1:Stan Gheorghe 9:1700606400066 13:30 16:30");
+    // Ionescu fills rows 1 to 16; Stan's 30 certificates run over his first page
+    // (row 17 on) onto a next one under his header and the captions again.
+    stanWith(30);
+    const Page many = print(w);
+    ASSERT_EQ(many.previews, 1);
+    ASSERT_GE(many.pageStarts.size(), 3u);
+    ASSERT_EQ(many.pageStarts[1], 17);
+    const int next = many.pageStarts[2];
+    ASSERT_LT(next, int(many.all.size()));
+    EXPECT_EQ(many.all[next - 1], captions);
+    EXPECT_EQ(many.all[next], stan);
+    EXPECT_TRUE(many.all[next + 2].startsWith(QStringLiteral("1:Certificat medical")));
+    // The certificates that filled his first page; two fewer leave at most 6 rows,
+    // so the summary goes to the next page under the header again.
+    const int onFirst = (next - 17 - 5) / 2;
+    ASSERT_GT(onFirst, 3);
+    stanWith(onFirst - 2);
+    const Page moved = print(w);
+    ASSERT_EQ(moved.previews, 1);
+    const int summaryPage = 17 + 5 + 2 * (onFirst - 2);
+    EXPECT_EQ(moved.pageStarts, (std::vector<int>{1, 17, summaryPage}));
+    ASSERT_EQ(int(moved.all.size()), summaryPage + 2 + 6);
+    EXPECT_EQ(moved.all[summaryPage - 1], captions);
+    EXPECT_EQ(moved.all[summaryPage],
+              QStringLiteral("1:Stan Gheorghe 9:1700606400066 13:%1 16:%1").arg(onFirst - 2));
+    EXPECT_EQ(moved.all[summaryPage + 1], QString());
+    EXPECT_TRUE(moved.all[summaryPage + 2].startsWith(QStringLiteral("1:Cod indemnizatie")));
 }
 
 }  // namespace
