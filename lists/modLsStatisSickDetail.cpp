@@ -334,8 +334,7 @@ private:
         grid()->SetCellValue(r, 11, numberText(number(rs, "LBU")));
         grid()->SetCellValue(n, 11, numberText(number(rs, "LBA")));
         const double base = number(rs, "BazaZil");
-        grid()->SetCellValue(r, 13, working_ > mod_FB::kIanuarie2011 ? QString::number(base, 'f', 2)
-                                                                     : QString::number(base, 'f', 4));
+        grid()->SetCellValue(r, 13, DailyBaseText(base, working_));
         grid()->SetCellValue(r, 15, numberText(number(rs, "ZBU") + number(rs, "ZBA")));
         grid()->SetCellValue(r, 17, numberText(number(rs, "ZBCal")));
         grid()->SetCellValue(r, 19, text(rs, "cnpcopil"));
@@ -440,6 +439,10 @@ int SummaryPosition(const QString& code) {
     bool ok = false;
     const int position = mapped.toInt(&ok);
     return ok && position >= 1 && position <= kCodes ? position : 0;
+}
+
+QString DailyBaseText(double base, int working) {
+    return QString::number(base, 'f', working > mod_FB::kIanuarie2011 ? 2 : 4);
 }
 
 QString FundText(const QString& storedCode, const QString& code, double aviz) {

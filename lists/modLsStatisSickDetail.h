@@ -30,6 +30,9 @@ QString ResolveArchiveMarker(const QString& text, bool archive);
 // The position of an indemnity code in the summary (1 to 24), after the summary's
 // own order: "51" 16, "91" 17, "16" 18, "92" 19, "17" 20; 0 when it has none.
 int SummaryPosition(const QString& code);
+// The daily base as the list writes it in working month `working` (year x 12 +
+// month): four decimals up to January 2011, two from February 2011.
+QString DailyBaseText(double base, int working);
 // The fund of a certificate's second row, by its stored code and Aviz.
 QString FundText(const QString& storedCode, const QString& code, double aviz);
 

@@ -702,6 +702,10 @@ TEST(SickDetailCodes, ThePositionsAndFundsOfTheCodes) {
     for (const auto& f : funds)
         EXPECT_EQ(modLsStatis::FundText(QLatin1String(f.stored), QLatin1String(f.code), f.aviz), QLatin1String(f.fund))
             << f.stored << "/" << f.aviz;
+    // January 2011 (24133) four decimals, February 2011 two.
+    EXPECT_EQ(modLsStatis::DailyBaseText(45.12346, 2011 * 12 + 1), QStringLiteral("45.1235"));
+    EXPECT_EQ(modLsStatis::DailyBaseText(45.12346, 2011 * 12 + 2), QStringLiteral("45.12"));
+    EXPECT_EQ(modLsStatis::DailyBaseText(45.1, 2010 * 12 + 12), QStringLiteral("45.1000"));
     EXPECT_EQ(modLsStatis::ResolveArchiveMarker(QStringLiteral("p[@Arh]A, p[@ARH]B"), true), QStringLiteral("pArhA, pArhB"));
     EXPECT_EQ(modLsStatis::ResolveArchiveMarker(QStringLiteral("p[@arh]A"), false), QStringLiteral("pA"));
 }
@@ -831,6 +835,15 @@ TEST_F(SickDetailTest, TheMonthsBeforeTheWorkingMonthFromTheArchiveOnly) {
     EXPECT_EQ(page.month, QStringLiteral("05.2023 - 04.2024"));
     ASSERT_EQ(page.all.size(), 14);
     EXPECT_EQ(page.all[1], QStringLiteral("1:Ionescu Maria 9:2850202400022 13:4 16:4"));
+    // A working month of January 2025: the twelve months end in December 2024.
+    GCf_A_s = 2025;
+    GCf_L_s = 1;
+    const Page january = print(w);
+    GCf_A_s = 2024;
+    GCf_L_s = 5;
+    ASSERT_EQ(january.previews, 1);
+    EXPECT_EQ(january.month, QStringLiteral("01.2024 - 12.2024"));
+    EXPECT_EQ(january.all.size(), 14);
 }
 
 TEST_F(SickDetailTest, ARefusedStatementIsShownAndLeavesNoProgress) {
