@@ -282,6 +282,10 @@ void ListFrame::Titles() {
                          true);
 }
 
+bool ListFrame::Landscape() const {
+    return modLsUtils::IsLandscape(Window());
+}
+
 void ListFrame::prepareGrid() {
     QWidget* window = Window();
     modLsUtils::EnableGridCommands(grid_, false);
@@ -295,7 +299,7 @@ void ListFrame::prepareGrid() {
     // The list font is the captions' too.
     font_ = modLsUtils::GetListFont(window);
     Captions();
-    grid_->SetLandscape(modLsUtils::IsLandscape(window));
+    grid_->SetLandscape(Landscape());
     modLsUtils::SetPageMargins(grid_);
     modLsUtils::SetListHeader(grid_, font_);
 }
@@ -322,8 +326,9 @@ void ListFrame::Run() {
     if (type_ <= 2) WindowMargins();
     row_ = 2;
     running_ = 0;
-    walk(*rs);
-    grid_->SetBordersWidth(row_, 1, row_, lastCol(), 4, 2);
+    Walk(*rs);
+    if (HasClosingLine()) grid_->SetBordersWidth(row_, 1, row_, lastCol(), 4, 2);
+    Closing();
     wfZorvexInterface::SetBusy(false);
     wfZorvexInterface::SetTextLCD(QString());
     grid_->PrintPreview(1, QString());

@@ -144,6 +144,15 @@ protected:
     }
     // The list has work-place, commission and general total rows (types 0 to 10).
     virtual bool HasTotals() const { return type_ <= 10; }
+    // The page orientation; by default the window's choice.
+    virtual bool Landscape() const;
+    // What the list adds under its closing line (its own total row).
+    virtual void Closing() {}
+    // The rows of the list from the records; by default the person rows with the
+    // group rows of the chosen levels.
+    virtual void Walk(stravon::DBRecordset& rs) { walk(rs); }
+    // A thick line under the last row closes the list.
+    virtual bool HasClosingLine() const { return true; }
 
     // The layout of the group rows; the running number's column.
     GroupRow commissionHeader{1, 0, 0, false};

@@ -651,7 +651,7 @@ TEST_F(StatisTest, TheDispatcherRunsTheJoinedBuilderOfTheChosenList) {
              combo(w, QStringLiteral("DBcb_TipLista(1)"))->setListItems(QStringLiteral("0-A;7-B"));
              chooseSubType(w, 7);
          }, {}, false},
-        {"a list whose builder has not joined", [&] { chooseType(w, 6); }, {}, true},
+        {"a list whose builder has not joined", [&] { chooseType(w, 256); }, {}, true},
         {"type 3 forced into the combo", [&] {
              combo(w, QStringLiteral("DBcb_TipLista(0)"))->setListItems(QStringLiteral("3-Trei;4-Patru;77-Alta"));
              c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(3)));
