@@ -375,6 +375,22 @@ void somFormatMarker(StepContext& step) {
 const StepRegistration somaj2{"declarations-somaj", 2, "Declaratia de somaj: formatul din septembrie 2010",
                               somFormatMarker};
 
+// The employer row's figures of the declarations before 2007 that the payroll summary
+// prints: the contributions paid and unpaid by the employer and by the insured, and
+// the deductions' total.
+void somEarlyTotals(StepContext& step) {
+    const Table employer = employerRows();
+    for (const char* n : {"TCAV", "TCAN", "TCIV", "TCIN", "Ded"})
+        step.ensureColumn(employer, Money(QLatin1String(n)).byDefault(kZero));
+}
+void somEarlyTotalsSpellings() {
+    for (const char* n : {"TCAV", "TCAN", "TCIV", "TCIN", "Ded"})
+        if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty())
+            stravon::engine::registerSpelling(QLatin1String(n));
+}
+const StepRegistration somaj3{"declarations-somaj", 3, "Declaratia de somaj: totalurile de dinainte de 2007",
+                              somEarlyTotals, somEarlyTotalsSpellings};
+
 }  // namespace
 
 }  // namespace corvalt::schema

@@ -21,7 +21,7 @@ namespace {
 using corvalt::Value;
 using declarations::frmC_DecCAS2;
 
-class EmployerWindowTest : public decltest::DeclTest {
+class CasEmployerWindowTest : public decltest::DeclTest {
 protected:
     void SetUp() override {
         DeclTest::SetUp();
@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<frmC_DecCAS2> window;
 };
 
-TEST_F(EmployerWindowTest, OpensOnTheMonthsRowWithTheUnitsIdentification) {
+TEST_F(CasEmployerWindowTest, OpensOnTheMonthsRowWithTheUnitsIdentification) {
     ASSERT_TRUE(open());
     EXPECT_EQ(qobject_cast<QLabel*>(window->control(QStringLiteral("lb_FS(0)")))->text(),
               QStringLiteral("Total venituri brute realizate :"));
@@ -100,7 +100,7 @@ TEST_F(EmployerWindowTest, OpensOnTheMonthsRowWithTheUnitsIdentification) {
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nu exista inregistrare corespunzatoare declaratiei in A12 ...")});
 }
 
-TEST_F(EmployerWindowTest, EachTabIsEditedAndSavedAlone) {
+TEST_F(CasEmployerWindowTest, EachTabIsEditedAndSavedAlone) {
     ASSERT_TRUE(open());
     const struct {
         int tab;
@@ -138,7 +138,7 @@ TEST_F(EmployerWindowTest, EachTabIsEditedAndSavedAlone) {
     EXPECT_EQ(count(QStringLiteral("pXA11 WHERE CF=") + stored("CF")), 2);
 }
 
-TEST_F(EmployerWindowTest, BaseSplitAndAFailingSaveRolledBack) {
+TEST_F(CasEmployerWindowTest, BaseSplitAndAFailingSaveRolledBack) {
     ASSERT_TRUE(open());
     key(Qt::Key_F6);
     type("DBtx_TBASS(1)", QStringLiteral("100"));
@@ -172,7 +172,7 @@ TEST_F(EmployerWindowTest, BaseSplitAndAFailingSaveRolledBack) {
     EXPECT_EQ(stored("Den"), QStringLiteral("VECHI"));
 }
 
-TEST_F(EmployerWindowTest, AbandonedEditKeepsWhatWasTypedUntilReopened) {
+TEST_F(CasEmployerWindowTest, AbandonedEditKeepsWhatWasTypedUntilReopened) {
     ASSERT_TRUE(open());
     window->tabs()->setCurrentIndex(1);
     key(Qt::Key_F6);
@@ -186,7 +186,7 @@ TEST_F(EmployerWindowTest, AbandonedEditKeepsWhatWasTypedUntilReopened) {
     EXPECT_EQ(t("DBtx_A_Str"), QStringLiteral("FABRICII"));
 }
 
-TEST_F(EmployerWindowTest, ExportChecksTheTransmissionData) {
+TEST_F(CasEmployerWindowTest, ExportChecksTheTransmissionData) {
     ASSERT_TRUE(open());
     const struct {
         const char* date;
@@ -206,7 +206,7 @@ TEST_F(EmployerWindowTest, ExportChecksTheTransmissionData) {
     }
 }
 
-TEST_F(EmployerWindowTest, BenefitFiguresOfTheDistributionSurviveALaterSave) {
+TEST_F(CasEmployerWindowTest, BenefitFiguresOfTheDistributionSurviveALaterSave) {
     ASSERT_TRUE(open());
     corvalt::widgets::testing::WindowWatch watch(
         [] { return qobject_cast<declarations::frmC_DetFBCAS*>(QApplication::activeModalWidget()); },
@@ -226,7 +226,7 @@ TEST_F(EmployerWindowTest, BenefitFiguresOfTheDistributionSurviveALaterSave) {
     EXPECT_EQ(stored("SumaBoala"), QStringLiteral("450"));
 }
 
-TEST_F(EmployerWindowTest, ArchivedMonthReadsAndWritesTheArchive) {
+TEST_F(CasEmployerWindowTest, ArchivedMonthReadsAndWritesTheArchive) {
     enterArchive();
     insertRow(GCf_A_s, GCf_L_s, "pArhXA12");
     exec(QStringLiteral("INSERT INTO pArhXA11 (Cod_Unit,AN,LN,Marca,Nume,CF) VALUES (1,%1,%2,1,'A',1)")
@@ -249,7 +249,7 @@ TEST_F(EmployerWindowTest, ArchivedMonthReadsAndWritesTheArchive) {
 
 namespace {
 
-TEST_F(EmployerWindowTest, PicturesOfTheTabsAndOfTheDistribution) {
+TEST_F(CasEmployerWindowTest, PicturesOfTheTabsAndOfTheDistribution) {
     ASSERT_TRUE(open());
     QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
     const char* names[] = {"cas2_date_principale.png", "cas2_adresa.png", "cas2_transmitere.png"};
