@@ -15,6 +15,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "declarations/frmC_DeclAsS3.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/modDeclAsSPrel.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -36,7 +37,9 @@ using corvalt::Value;
 
 std::function<void(frmC_DeclAsS1*)> frmC_DeclAsS1::OpenCertificates;
 std::function<void(frmC_DeclAsS1*)> frmC_DeclAsS1::OpenCoInsured;
-std::function<void(frmC_DeclAsS1*)> frmC_DeclAsS1::OpenEmployer;
+std::function<void(frmC_DeclAsS1*)> frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAsS1* owner) {
+    frmC_DeclAsS3::OpenFrom(owner);
+};
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "data/DBRecordset.h"
 #include "declarations/DeclarationWindows.h"
 #include "declarations/frmC_DeclAsS1.h"
+#include "declarations/frmC_DeclAsS3.h"
 #include "declarations/modDeclAsS.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostData.h"
@@ -85,10 +86,12 @@ protected:
         asstest::StoreMonth(2024, 5);
         GCf_DenUnit = Value(QStringLiteral("SC Exemplu SRL"));
         modDeclAsS::frm_DeclAsS1 = nullptr;
+        // The employer window has tests of its own.
+        frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAsS1*) {};
     }
     void TearDown() override {
         closeWindow();
-        frmC_DeclAsS1::OpenEmployer = nullptr;
+        frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAsS1* owner) { declarations::frmC_DeclAsS3::OpenFrom(owner); };
         GCf_DenUnit = Value();
         AssTest::TearDown();
     }
@@ -356,6 +359,7 @@ protected:
         UnitLoaded = false;
         modDeclAsS::frm_DeclAsS1 = nullptr;
         RegisterDeclarationWindows();
+        frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAsS1*) {};
     }
     void TearDown() override {
         if (modDeclAsS::frm_DeclAsS1) modDeclAsS::frm_DeclAsS1->close();
@@ -364,6 +368,7 @@ protected:
         modDeclAsS::frm_DeclAsS1 = nullptr;
         GCf_Semn[1][0] = Value();
         end();
+        frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAsS1* owner) { declarations::frmC_DeclAsS3::OpenFrom(owner); };
         Host() = HostServices();
     }
 };

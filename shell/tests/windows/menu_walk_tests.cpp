@@ -139,7 +139,10 @@ protected:
         {
             // A modal window is closed from inside its own loop, the program's own
             // message boxes too.
-            const wt::WindowWatch modal(newForm, [&out](QWidget* w) {
+            const QWidget* first = nullptr;
+            const NestedModalCloser nested(before, first);
+            const wt::WindowWatch modal(newForm, [&out, &first](QWidget* w) {
+                first = w;
                 out.window = w->objectName();
                 w->close();
             });

@@ -209,7 +209,12 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
         // A modal window is looked at from inside its own loop; a modeless one is on
         // the screen when the command (and what it posted) has run.
         {
-            const wt::WindowWatch modal(newForm, look);
+            const QWidget* first = nullptr;
+            const NestedModalCloser nested(before, first);
+            const wt::WindowWatch modal(newForm, [&look, &first](QWidget* w) {
+                first = w;
+                look(w);
+            });
             // The program's own boxes (a window asking at its close) are answered with F10.
             const wt::WindowWatch boxes([] { return wfCommon::OpenMsgBox(); },
                                         [](QWidget* box) { QTest::keyClick(box, Qt::Key_F10); }, wt::WindowWatch::Each);
