@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -272,12 +273,20 @@ void frmC_DecSom2::buildControls() {
     Bt_LstDec = new QPushButton(QStringLiteral("&LstDec"), this);
     Bt_ExpDec = new QPushButton(QStringLiteral("&ExpDec"), this);
     Bt_VerDec = new QPushButton(QStringLiteral("&VerDec"), this);
-    for (QPushButton* b : {Bt_LstDec, Bt_ExpDec, Bt_VerDec}) {
-        b->setObjectName(QStringLiteral("Bt_") + b->text().mid(1));
-        // No height, so nothing of it shows; its access key still presses it.
-        b->setMaximumHeight(0);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setGeometry(0, 0, b->sizeHint().width(), 0);
+    for (QPushButton* b : {Bt_LstDec, Bt_ExpDec, Bt_VerDec}) b->setObjectName(QStringLiteral("Bt_") + b->text().mid(1));
+    if (NoHost) {
+        // Without the host's function keys the buttons stay in sight, at the top right.
+        auto* row = new QHBoxLayout();
+        row->addStretch(1);
+        for (QPushButton* b : {Bt_LstDec, Bt_ExpDec, Bt_VerDec}) row->addWidget(b);
+        outer->insertLayout(0, row);
+    } else {
+        for (QPushButton* b : {Bt_LstDec, Bt_ExpDec, Bt_VerDec}) {
+            // No height, so nothing of it shows; its access key still presses it.
+            b->setMaximumHeight(0);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setGeometry(0, 0, b->sizeHint().width(), 0);
+        }
     }
     connect(Bt_LstDec, &QPushButton::clicked, this, [this] { ListareDecSom(); });
     connect(Bt_ExpDec, &QPushButton::clicked, this, [this] { ExportDecSom(); });

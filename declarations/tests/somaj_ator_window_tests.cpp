@@ -4,6 +4,7 @@
 #include "somaj_support.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QTabBar>
 #include <QTest>
@@ -321,6 +322,40 @@ TEST_F(SomAtorWindowTest, ExportAndListActionsOpenTheirWindows) {
         EXPECT_TRUE(caption.startsWith(QLatin1String(way.caption))) << caption.toStdString();
         EXPECT_TRUE(modal);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without the host the frame's three buttons are in sight at the top right, above the
+// tab strip; under the host they take no room and their access keys still press them.
+TEST_F(SomAtorWindowTest, FrameButtonsWithAndWithoutTheHost) {
+    const bool hostless = NoHost;
+    for (const bool noHost : {false, true}) {
+        SCOPED_TRACE(noHost ? "without the host" : "under the host");
+        NoHost = noHost;
+        auto* w = open(2010, 9);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        auto* tab = w->findChild<QWidget*>(QStringLiteral("tabDecl"));
+        for (const char* name : {"Bt_LstDec", "Bt_ExpDec", "Bt_VerDec"}) {
+            auto* b = w->findChild<QPushButton*>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_TRUE(b->isVisible() && b->isEnabled()) << name;
+            if (noHost) {
+                EXPECT_GT(b->height(), 0) << name;
+                EXPECT_LT(b->mapTo(w, QPoint(0, b->height())).y(), tab->mapTo(w, QPoint(0, 1)).y()) << name;
+                EXPECT_GT(b->mapTo(w, QPoint(0, 0)).x(), w->width() / 2) << name;
+            } else {
+                EXPECT_EQ(b->height(), 0) << name;
+            }
+        }
+        w->close();
+        delete w;
+        window_ = nullptr;
+    }
+    NoHost = hostless;
 }
 
 }  // namespace
