@@ -65,6 +65,9 @@ public:
         inclusive_ = w.Value(QStringLiteral("DBck_InclusLC")).toDouble() != 0;
         working_ = GCf_A_s * 12 + GCf_L_s;
     }
+    ~SickDetail() {
+        if (drawingOff_) drawing(true);
+    }
     QString Sql() const override {
         const QString filters = AccessWhere() + QLatin1Char(' ') + GetExtraWhere();
         const auto part = [&](bool archive, const QString& months) {
@@ -120,6 +123,8 @@ protected:
     void Captions() override {
         // The rows of a page, measured on the empty grid (the measuring clears it).
         QWidget* w = Window();
+        // No drawing while the grid fills; the repaint comes back when the walk ends.
+        drawing(false);
         grid()->SetLandscape(true);
         height_ = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(w, 0, 0, QStringLiteral("X")),
                                             modGenerals::Val(WindowControls(w).Value(QStringLiteral("DBcb_Spat")).toText()));
@@ -205,9 +210,19 @@ protected:
         }
         summaryOfFinished(false);
         for (int r = 1; r <= grid()->GetRowCount(); ++r) grid()->SetRowHeight(r, height);
+        drawing(true);
     }
 
 private:
+    // The grid is shared by every list of the window: after a list, refused or not,
+    // it draws again.
+    void drawing(bool on) {
+        drawingOff_ = !on;
+        grid()->SetAutoRefresh(on);
+        grid()->SetBatchDraw(!on);
+        grid()->SetRepaint(on);
+    }
+
     // The person's totals and code table from its certificates, the records left
     // where the person starts.
     void startPerson(stravon::DBRecordset& rs) {
@@ -385,6 +400,7 @@ private:
     bool inclusive_ = true;
     int working_ = 0;
     int64_t marca_ = -1;
+    bool drawingOff_ = false;
     QString name_, cnp_;
     int paid_ = 0, calendar_ = 0;
     CodeTable codes_{};
