@@ -1,6 +1,7 @@
 #include "lists/modLsDato.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QFont>
 #include <QWidget>
 
@@ -983,6 +984,68 @@ void tipDRedBody(Frame& f, stravon::DBRecordset& rs) {
     f.rule(f.last(), 1, lastCol, 4, 2);
 }
 
+void writeHeaderIstoric(Frame& f, int32_t rowHeight) {
+    beginHeader(f, NrColLsDatoIstoric(f.w), rowHeight);
+    numberCaption(f);
+    if (level(0)) {
+        single(f, 4, QStringLiteral("Marca"), 6, 2);
+        single(f, 5, QStringLiteral("Nume si prenume"), 30, -1);
+        single(f, 6, QStringLiteral("Luna"), 7, -1);
+    } else {
+        single(f, 4, QStringLiteral("Denumire retinere"), 25, -1);
+    }
+    single(f, f.g->GetColCount(), QStringLiteral("Ratinut"), 12, 2);
+    f.g->SetRangeTextStyle(1, 1, 2, f.g->GetColCount(), 0, true);
+}
+
+void istoricBody(Frame& f, stravon::DBRecordset& rs) {
+    const bool debt = level(0), total = level(2);
+    const int lastCol = f.g->GetColCount();
+    Currency sums[2] = {};  // debt type, whole list
+    int code = 0;
+    QString name;
+    int running = 0;
+    const auto put = [&](int r, const Currency& a) {
+        f.g->SetCellValue(r, lastCol, corvalt::Format(Value(a), f.format));
+    };
+    const auto typeTotal = [&](bool atEnd) {
+        const int r = f.row(atEnd ? 4 : 1);
+        f.g->SetCellValue(r, 2, QStringLiteral("TOTAL ") + name);
+        f.g->SetCoveredCellsRowCol(r, 2, r, lastCol - 1);
+        if (debt && (atEnd || r != 3)) f.rule(r - 1, 2, lastCol, 4, 1);
+        put(r, sums[0]);
+        sums[0] = Currency();
+        running = 0;
+        f.groupEnd();
+    };
+    const auto detail = [&] {
+        const int r = f.row();
+        f.number(r, ++running);
+        textCells(f, r, rs, 4, {"Marca", "Nume_Pren", "perioada"});
+        put(r, amountOf(rs, "retinut"));
+    };
+    const auto add = [&] {
+        // The sums are those of the amounts as printed.
+        const Currency a = asPrinted(amountOf(rs, "retinut"), f.format);
+        for (Currency& s : sums) s += a;
+    };
+    byGroup(f, rs, kByDebtType, code, name, typeTotal, detail, add);
+    if (total) put(grandTotalLabel(f, 1), sums[1]);
+    f.rule(f.last(), 1, lastCol, 4, 2);
+}
+
+// The month index of one of the window's month pickers (the day plays no part).
+int pickedMonth(const char* picker) {
+    const auto* edit = window()->findChild<QDateEdit*>(QLatin1String(picker));
+    if (!edit) throw corvalt::Error(730, QStringLiteral("modLsDato"), QLatin1String(picker) + QStringLiteral(" lipseste"));
+    return edit->date().year() * 12 + edit->date().month();
+}
+
+QString pickedMonthText(const char* picker) {
+    const int index = pickedMonth(picker) - 1;
+    return modGenerals::LunAn(index % 12 + 1, index / 12, QStringLiteral("."));
+}
+
 }  // namespace
 
 // ---- WHERE and ORDER BY ----
@@ -1119,6 +1182,41 @@ int NrColLsDatoTipDRed(QWidget* w) {
     return WindowControls(w).Value(element("x_Niv", 0)).toDouble() > 0 ? 9 : 10;
 }
 
+QString SqlDatoIstoric() {
+    const auto all = [](const char* table) { return QStringLiteral("V_CorvaltPrinting_All") + QLatin1String(table); };
+    const QString month = QStringLiteral(" AND %1.Anul=Ps.Anul AND %1.Luna=Ps.Luna");
+    const QString byDebt = QStringLiteral(" ON %1.Cod_Unit=Da.Cod_Unit AND %1.Anul=Da.Anul AND %1.Luna=Da.Luna AND ");
+    // The month as "MM.YYYY", written by the database in a form both engines read.
+    const QString period = QStringLiteral(
+        "CAST(CASE WHEN Ps.Luna<10 THEN '0' ELSE '' END || CAST(Ps.Luna AS VARCHAR(2)) || '.' || "
+        "CAST(Ps.Anul AS VARCHAR(4)) AS VARCHAR(10)) AS perioada");
+    QString order = GetOrderDatoTipD();
+    // With no level ticked there is no order of the levels: the months alone.
+    order = order.isEmpty() ? QStringLiteral(" ORDER BY ps.anul, ps.luna") : order + QStringLiteral(", ps.anul, ps.luna ");
+    return QStringLiteral("SELECT Ex.CoSF,Ps.Cod_Func,Ps.Cod_LocM,Ps.Nume_Pren,Ps.Marca"
+                          ", Da.Cod_Dato, Cd.Den_Dato, Da.Tip_Dato, Da.Secv, Da.Cod_Bene"
+                          ", Bd.Den_Bene, Bd.Den_DatB , Da.Rata_Plat AS retinut, ") +
+           period + QStringLiteral(", Ps.Anul AS anul, Ps.Luna AS luna FROM ") + all("pCorvalt") +
+           QStringLiteral(" Ps INNER JOIN ") + all("pExtensii") + QStringLiteral(" Ex ON Ex.Cod_Unit=Ps.Cod_Unit") +
+           month.arg(QStringLiteral("Ex")) + QStringLiteral(" AND Ex.Marca=Ps.Marca INNER JOIN ") + all("pDatorii") +
+           QStringLiteral(" Da ON Da.Cod_Unit=Ps.Cod_Unit") + month.arg(QStringLiteral("Da")) +
+           QStringLiteral(" AND Da.Marca=Ps.Marca LEFT JOIN ") + all("pCodDat") + QStringLiteral(" Cd") +
+           byDebt.arg(QStringLiteral("Cd")) + QStringLiteral("Cd.Cod_Dato=Da.Cod_Dato LEFT JOIN ") + all("pBenDat") +
+           QStringLiteral(" Bd") + byDebt.arg(QStringLiteral("Bd")) +
+           QStringLiteral("Bd.Cod_Bene=Da.Cod_Bene WHERE Ps.Cod_Unit=") + QString::number(CCod_Unit) +
+           QStringLiteral(" AND Ps.Anul *12+ps.luna <= ") + QString::number(pickedMonth("m_PanaLa")) +
+           QStringLiteral(" AND Ps.Anul *12+ps.luna >= ") + QString::number(pickedMonth("m_DeLa")) + vacantPosts() +
+           QStringLiteral(" AND Ps.InAct=0 and Da.Rata_Plat<>0 ") + GetExtraWhereDato() + order;
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoIstoric() {
+    return fetch(QStringLiteral("GetRcsDatoIstoric"), SqlDatoIstoric());
+}
+
+int NrColLsDatoIstoric(QWidget* w) {
+    return WindowControls(w).Value(element("x_Niv", 0)).toDouble() > 0 ? 7 : 5;
+}
+
 QString SqlDatoRestant() {
     return kPersonPart + kDebtPart + QStringLiteral(",Bd.Den_Bene") + kDebtAmounts + fromWhere() +
            QStringLiteral(" AND Da.Rata_Plat<>Da.Rata_Plan ") + GetExtraWhereDato() + QStringLiteral(" ") +
@@ -1194,6 +1292,15 @@ void CapLsDatoTipDRed(int32_t rowHeight, int listType) {
     }
 }
 
+void CapLsDatoIstoric(int32_t rowHeight) {
+    try {
+        Frame f = headerFrame();
+        writeHeaderIstoric(f, rowHeight);
+    } catch (const corvalt::Error& e) {
+        headerFailed("CapLsDatoIstoric", e);
+    }
+}
+
 void CapLsDatoRestant(int32_t rowHeight) {
     try {
         Frame f = headerFrame();
@@ -1220,6 +1327,8 @@ struct ListRun {
     bool generated;
     // The failure is also shown in the program's box.
     bool failureBox = false;
+    // The text of title line 5 instead of the month's; none keeps the month.
+    QString (*periodLine)() = nullptr;
 };
 
 void runList(const ListRun& l) {
@@ -1234,6 +1343,7 @@ void runList(const ListRun& l) {
                               : modLsUtils::GetRowsPerPage(f.w, f.g, 0));
         l.header(f.rowHeight);
         f.titles(QLatin1String(l.title));
+        if (l.periodLine) f.g->SetHeaderText(5, 2, l.periodLine(), amounts::HeaderSize(f.font), true);
         l.body(f, *rs);
         f.close();
         if (l.generated) wfZorvexInterface::SetTextLCD(QStringLiteral("Lista generata"));
@@ -1273,6 +1383,14 @@ void LsDatoTipDRed(int listType) {
              "Lista redusa a retinerilor / datoriilor", tipDRedBody, true});
 }
 
+void LsDatoIstoric() {
+    runList({"LsDatoIstoric", GetRcsDatoIstoric, true, CapLsDatoIstoric,
+             "Lista redusa a retinerilor/datoriilor - Istoric", istoricBody, true, false, [] {
+                 return QStringLiteral("Perioada:  ") + pickedMonthText("m_DeLa") + QStringLiteral(" - ") +
+                        pickedMonthText("m_PanaLa");
+             }});
+}
+
 void SelLsDato() {
     frmLsDato = modApp::WindowInstance(kWindowName);
     try {
@@ -1298,6 +1416,9 @@ void SelLsDato() {
             case 6:
             case 8:
                 LsDatoTipDRed(type);
+                break;
+            case 7:
+                LsDatoIstoric();
                 break;
             default:
                 wfCommon::MsgBoxEx(QStringLiteral("in lucru"), QString(), 0, QString(), 0);

@@ -48,6 +48,9 @@ QString SqlDatoRestant();
 QString SqlDatoBeneRed();
 // The reduced lists per debt type, with the personal code of the person row.
 QString SqlDatoTipDRed();
+// The history over the window's two months (current and archived alike): the debts
+// withheld in each month of the range, one row per debt and month.
+QString SqlDatoIstoric();
 // The record sets; null after a failure that has been logged and shown.
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoPers();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoBene();
@@ -55,6 +58,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsDatoTipD();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoRestant();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoBeneRed();
 std::shared_ptr<stravon::DBRecordset> GetRcsDatoTipDRed();
+std::shared_ptr<stravon::DBRecordset> GetRcsDatoIstoric();
 
 // The column counts of the lists per beneficiary and per debt type: 17 with one
 // row per debt ("Datorie" ticked), 10 otherwise.
@@ -65,6 +69,8 @@ int NrColLsDatoBeneRed(QWidget* window);
 // The reduced list per debt type of type 5: 9 with one row per debt, else 10; the
 // types 6 and 8 have two columns fewer.
 int NrColLsDatoTipDRed(QWidget* window);
+// The history: 7 with one row per debt and month, else 5.
+int NrColLsDatoIstoric(QWidget* window);
 
 // The header writers: columns and the two header rows.
 void CapLsDatoDetal(int32_t rowHeight);
@@ -73,6 +79,7 @@ void CapLsDatoTipD(int32_t rowHeight);
 void CapLsDatoRestant(int32_t rowHeight);
 void CapLsDatoBeneRed(int32_t rowHeight);
 void CapLsDatoTipDRed(int32_t rowHeight, int listType);
+void CapLsDatoIstoric(int32_t rowHeight);
 
 // The builders.
 void LsDatoPers();
@@ -82,5 +89,6 @@ void LsDatoRestant();
 void LsDatoBeneRed();
 // The reduced lists per debt type: listType 5, 6 or 8.
 void LsDatoTipDRed(int listType);
+void LsDatoIstoric();
 
 }  // namespace modLsDato

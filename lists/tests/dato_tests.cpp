@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QDate>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -936,17 +938,137 @@ TEST_F(DatoTest, ReducedPerDebtTypeInItsThreeForms) {
     EXPECT_EQ(rowOf(p.cells, 4, 8, 10), QStringLiteral("160,00|160,00|0,00"));
 }
 
-TEST_F(DatoTest, TypesOfLaterListsAnswerInLucru) {
+// ---- the history over a range of months ----
+
+// March and April 2024 archived, May the working month. March has Popescu's rows of
+// April copied; its debts: Popescu's type 2 (withheld 100) and type 1 (withheld 0,
+// never listed). April: Popescu's type 2 (100) and Ionescu's type 9 "Rata arhiva"
+// to beneficiary 90 (75). May: the debts A to D of the top of this file.
+void PopulateHistory() {
+    for (const char* table : {"pArhCorvalt", "pArhExtensii"}) {
+        QStringList columns;
+        auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(table)));
+        for (int i = 0; i < rs->Fields()->Count(); ++i) columns << rs->Fields()->Item(i)->Name();
+        QStringList select = columns;
+        select[columns.indexOf(QStringLiteral("Luna"))] = QStringLiteral("3");
+        DBConn->Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND "
+                                       "Luna=4 AND Marca=1")
+                            .arg(QLatin1String(table), columns.join(QLatin1Char(',')), select.join(QLatin1Char(','))));
+    }
+    const char* const statements[] = {
+        "INSERT INTO pArhCodDat (Cod_Unit, Anul, Luna, Cod_Dato, Den_Dato) VALUES (1, 2024, 3, 1, 'Chirie'), "
+        "(1, 2024, 3, 2, 'Imprumut CAR'), (1, 2024, 4, 2, 'Imprumut CAR')",
+        "INSERT INTO pArhBenDat (Cod_Unit, Anul, Luna, Cod_Bene, Den_Bene) VALUES (1, 2024, 3, 10, 'CAR Unirea'), "
+        "(1, 2024, 4, 10, 'CAR Unirea')",
+        "INSERT INTO pArhDatorii (IdDato, Cod_Unit, Anul, Luna, Marca, Cod_Dato, Secv, Cod_Bene, Tip_Dato, Doc_Dato, "
+        "Data_Doc, Tot_Dato, Tot_Plat, Rata_Plan, Rata_Plat) VALUES "
+        "(9101, 1, 2024, 3, 1, 2, 1, 10, 2, 'C1', '2024-01-15', 1000, 200, 100, 100), "
+        "(9102, 1, 2024, 3, 1, 1, 2, 10, 0, 'C2', '2024-02-01', 500, 0, 50, 0), "
+        "(9103, 1, 2024, 4, 1, 2, 1, 10, 2, 'C1', '2024-01-15', 1000, 300, 100, 100), "
+        "(9104, 1, 2024, 4, 2, 9, 1, 90, 0, 'R9', '2024-01-01', 750, 75, 75, 75)",
+    };
+    for (const char* st : statements) DBConn->Execute(QLatin1String(st));
+}
+
+class DatoHistoryTest : public DatoTest {
+protected:
+    void SetUp() override {
+        DatoTest::SetUp();
+        PopulateHistory();
+    }
+    // The history between the two days given to the month pickers.
+    liststesting::Printed history(const QDate& from, const QDate& to, std::initializer_list<int> levels,
+                                  bool withPdf = false) {
+        chooseType(7);
+        control<QDateEdit>(QStringLiteral("m_DeLa"))->setDate(from);
+        control<QDateEdit>(QStringLiteral("m_PanaLa"))->setDate(to);
+        for (int i = 0; i <= 3; ++i) set(QStringLiteral("x_Niv(%1)").arg(i), false);
+        for (int i : levels) set(QStringLiteral("x_Niv(%1)").arg(i), true);
+        control<QRadioButton>(QStringLiteral("x_Ord(2)"))->setChecked(true);
+        set(QStringLiteral("x_SaltSemn(0)"), false);
+        return liststesting::PrintGrid(w_->grid(), withPdf, [this] {
+            QApplication::setActiveWindow(w_);
+            w_->activateWindow();
+            QApplication::processEvents();
+            EXPECT_TRUE(workspace()->clickHotKey(21));
+            QApplication::processEvents();
+        });
+    }
+};
+
+TEST_F(DatoHistoryTest, ThreeMonthsFromTheArchiveIntoTheWorkingMonthComparedWhole) {
+    signatures();
     w_ = open();
     ASSERT_TRUE(w_);
-    for (int t : {7}) {
-        const liststesting::Printed p = print(t, {0}, 0);
-        EXPECT_EQ(p.previews, 0) << t;
-        // The box is answered by whichever watcher sees it first.
-        const bool said = boxed(QStringLiteral("in lucru")) ||
-                          p.boxes.join(QLatin1Char('#')).contains(QStringLiteral("in lucru"));
-        EXPECT_TRUE(said) << t;
-        boxes.texts.clear();
+    ASSERT_TRUE(control(QStringLiteral("m_DeLa")));
+    chooseType(7);
+    EXPECT_FALSE(control(QStringLiteral("m_DeLa"))->isHidden());
+    const liststesting::Printed p = history(QDate(2024, 3, 15), QDate(2024, 5, 2), {0, 1, 2}, true);
+    EXPECT_EQ(p.previews, 1);
+    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_istoric.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
+    if (!p.pdfText.isEmpty()) {
+        // The text tool writes a run of spaces as one.
+        EXPECT_TRUE(p.pdfText.contains(QRegularExpression(QStringLiteral("Perioada: +03\\.2024 - 05\\.2024"))))
+            << p.pdfText.left(600).toStdString();
+        const qsizetype march = p.pdfText.indexOf(QStringLiteral("03.2024 "));
+        const qsizetype april = p.pdfText.indexOf(QStringLiteral("04.2024 "));
+        EXPECT_TRUE(march > 0 && march < april) << p.pdfText.toStdString();
+    }
+}
+
+// The edges of the range and of the levels.
+TEST_F(DatoHistoryTest, RangesAndLevels) {
+    w_ = open();
+    ASSERT_TRUE(w_);
+    // The start after the end: nothing to list.
+    liststesting::Printed p = history(QDate(2024, 5, 1), QDate(2024, 3, 31), {0, 1, 2});
+    EXPECT_EQ(p.previews, 0);
+    EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+    // An archived month alone, the working month being May; the days play no part.
+    p = history(QDate(2024, 4, 30), QDate(2024, 4, 1), {0, 1, 2});
+    const RowCells april[] = {
+        {3, 2, 2, "RETINERE - Cod :2 - Imprumut CAR"},
+        {4, 2, 7, "1||1|Popescu Ion|04.2024|100,00"},
+        {5, 2, 7, "TOTAL Imprumut CAR|||||100,00"},
+        {7, 2, 7, "1||2|Ionescu Maria|04.2024|75,00"},
+        {9, 1, 7, "TOTAL RETNERI / DATORII||||||175,00"},
+    };
+    expectRows(p.cells, april);
+    EXPECT_EQ(lastRowOf(p.cells), 9);
+    // The total alone: five columns, one row under the header.
+    p = history(QDate(2024, 3, 1), QDate(2024, 5, 31), {2});
+    EXPECT_EQ(cellOf(p.cells, 1, 4), QStringLiteral("Denumire retinere"));
+    EXPECT_EQ(cellOf(p.cells, 1, 5), QStringLiteral("Ratinut"));
+    EXPECT_EQ(rowOf(p.cells, 3, 1, 5), QStringLiteral("TOTAL RETNERI / DATORII||||715,00"));
+    EXPECT_EQ(lastRowOf(p.cells), 3);
+    // No level at all: the months in order, a statement the database takes.
+    EXPECT_TRUE(modLsDato::SqlDatoIstoric().endsWith(QStringLiteral(" ORDER BY Da.Cod_Dato,Ps.Marca"
+                                                                     ", ps.anul, ps.luna ")));
+    for (int i = 0; i <= 3; ++i) set(QStringLiteral("x_Niv(%1)").arg(i), false);
+    EXPECT_TRUE(modLsDato::SqlDatoIstoric().endsWith(QStringLiteral(" ORDER BY ps.anul, ps.luna")));
+    p = history(QDate(2024, 3, 1), QDate(2024, 5, 31), {});
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_FALSE(boxed(QStringLiteral("Eroare la obtinerea recordsetului de datorii/retineri")));
+    // A filter applies to every month of the range.
+    set(QStringLiteral("ck_Filt(2)"), true);
+    control<fernholt::DBTextBox>(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    p = history(QDate(2024, 3, 1), QDate(2024, 5, 31), {0, 1, 2});
+    EXPECT_EQ(rowOf(p.cells, 4, 4, 7), QStringLiteral("2|Ionescu Maria|04.2024|75,00"));
+    EXPECT_EQ(lastRowOf(p.cells), 6);
+}
+
+// Each month-and-archive view holds the rows of the month table and of its twin.
+TEST_F(DatoHistoryTest, TheViewsUniteTheMonthAndItsArchive) {
+    for (const char* table : {"pCorvalt", "pExtensii", "pDatorii", "pCodDat", "pBenDat"}) {
+        SCOPED_TRACE(table);
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Luna, COUNT(*) AS n FROM V_CorvaltPrinting_All%1 WHERE "
+                                                 "Cod_Unit=1 AND Anul=2024 AND Luna IN (3, 4, 5) GROUP BY Luna ORDER BY Luna")
+                                      .arg(QLatin1String(table)));
+        QStringList months;
+        for (; !rs->Eof(); rs->MoveNext()) months << rs->GetFldAsString(QStringLiteral("Luna"));
+        EXPECT_EQ(months.join(QLatin1Char(',')), QStringLiteral("3,4,5"));
     }
 }
 
