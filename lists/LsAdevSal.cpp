@@ -458,7 +458,8 @@ std::vector<Block> blocksFor(const BuilderCall& call, int probe) {
         days({QStringLiteral("Zile CO")}, 4, 10, 4, whole("zconc"), 2);
         days({QStringLiteral("Zile"), QStringLiteral("Lipsa")}, 4, 14, 4, whole("zlipsa"));
     }
-    int start = 25;
+    // The blocks start after the month (columns 1-8) and the year (9-12).
+    int start = 13;
     for (Block& k : b) {
         k.start = start;
         start += k.cols;

@@ -4,8 +4,14 @@
 // decimals, the net income with and without the bonuses, and the bank names.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QRegularExpression>
+
+#include "controls/text/TextDate.h"
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
@@ -15,6 +21,8 @@
 #include "lists/frmC_Adev.h"
 #include "lists/mod_LsAdev.h"
 #include "lists/testing/ListKit.h"
+#include "platform/print/PreviewDialog.h"
+#include "platform/print/TabulorGrid.h"
 #include "platform/value/Regional.h"
 #include "lists/tests/struct_pers_support.h"
 
@@ -323,6 +331,10 @@ TEST_F(IncomeTableTest, TheLastMonthsLatestFirstWithTheirTotal) {
         const QString cells = table(w, 0, {QStringLiteral("3")}, c.including);
         EXPECT_TRUE(cells.contains(QStringLiteral("|In perioada mai jos mentionata a realizat urmatoarele venituri:|")));
         EXPECT_TRUE(cells.contains(QStringLiteral("|Venit brut|")));
+        // The gross and net blocks follow the month and the year: columns 13-18 and 19-24.
+        EXPECT_TRUE(cells.contains(QRegularExpression(QStringLiteral(" C13 R(\\d+)C13:R\\d+C18 C B \\|Venit brut\\|"))))
+            << cells.toStdString();
+        EXPECT_TRUE(cells.contains(QRegularExpression(QStringLiteral(" C19 R(\\d+)C19:R\\d+C24 C B \\|Venit net\\|"))));
         EXPECT_EQ(monthsOf(cells), c.months) << cells.toStdString();
         EXPECT_EQ(totalRow(cells), QLatin1String(c.total));
     }
@@ -442,6 +454,88 @@ TEST_F(LsAdevSalTest, ASecondCertificateShowsNoTraceOfTheFirst) {
     const QString second = certificate(w, 2);
     EXPECT_FALSE(second.contains(QStringLiteral("Popescu"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("|Ionescu-Dumitrescu-Popovici Ma|"))) << "the name cut to 30";
+}
+
+}  // namespace
+}  // namespace adevsaltest
+
+namespace adevsaltest {
+namespace {
+
+// The certificates of the three employees of the month, the salary certificate and
+// the client edition's, read back from their PDF through the text tool and compared
+// with texts written by hand (golden/ADEV_TEXT.md): every printed line with its runs
+// of blanks made one, the empty lines left out.
+class AdevTextFilesTest : public IncomeTableTest {
+protected:
+    static QStringList linesOf(const QString& text) {
+        QStringList out;
+        for (const QString& l : text.split(QLatin1Char('\n'))) {
+            const QString t = l.simplified();
+            if (!t.isEmpty()) out << t;
+        }
+        return out;
+    }
+    static QStringList expected(const QString& name) {
+        QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        return linesOf(QString::fromUtf8(f.readAll()));
+    }
+    // The certificate of `marca` dated 10.06.2024, numbered 12, for "la banca", over the
+    // last two months up to the working month; the first page kept as a picture.
+    QString pdfOf(lists::frmC_Adev* w, int marca, int number, const QString& picture) {
+        control<zenthor::TextDate>(w, QStringLiteral("TxDt_DataAdev"))->setCDateYMD(QStringLiteral("2024-06-10"));
+        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrAdev"))->setText(QString::number(number));
+        control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(0)"))->click();
+        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(QStringLiteral("2"));
+        control<fernholt::DBCheckBox>(w, QStringLiteral("ck_IncLC"))->setValue(1);
+        const auto rs = w->Employees();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            if (rs->GetFldAsLong(QStringLiteral("Marca")) == marca) break;
+        control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(QStringLiteral("la banca"));
+        const liststesting::Printed out = liststesting::PrintGrid(
+            w->printGrid(1), true, [&] { mod_LsAdev::SelLsAdev(w, marca, number, flags); }, 0,
+            [&](const corvalt::print::TabulorGrid&) {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {
+                        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+                        preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + picture);
+                    }
+            });
+        EXPECT_EQ(out.previews, 1);
+        return out.pdfText;
+    }
+};
+
+TEST_F(AdevTextFilesTest, EachEmployeesCertificateReadsAsWrittenByHand) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar = 4500.5, SalNeg = 2630 WHERE Marca = 1 AND Luna = 5"));
+    GCf_Semn = {};
+    GCf_Semn[0][2] = Value(QStringLiteral("Director economic"));
+    GCf_Semn[1][2] = Value(QStringLiteral(" Ene Maria "));
+    struct Case {
+        int edition;
+        int marca;
+        const char* file;
+    };
+    const Case cases[] = {{0, 1, "adev_sal_1.txt"},      {0, 2, "adev_sal_2.txt"},      {0, 3, "adev_sal_3.txt"},
+                          {252, 1, "adev_sal252_1.txt"}, {252, 2, "adev_sal252_2.txt"}, {252, 3, "adev_sal252_3.txt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        GCf_ModCReal = Value(int32_t(c.edition));
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        // The director signs the salary certificate on the left.
+        w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
+        const QString picture = QString::fromLatin1(c.file).replace(QStringLiteral(".txt"), QStringLiteral(".png"));
+        const QStringList got = linesOf(pdfOf(w, c.marca, 12, picture));
+        const QStringList want = expected(QLatin1String(c.file));
+        for (int i = 0; i < std::max(got.size(), want.size()); ++i)
+            EXPECT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString()) << "line " << i + 1;
+        if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
+        QApplication::processEvents();
+    }
+    GCf_ModCReal = Value(int32_t(0));
 }
 
 }  // namespace
