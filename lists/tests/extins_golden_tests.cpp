@@ -1,0 +1,158 @@
+// The four-row extended statement printed whole for one person (employee 1,
+// Popescu, through the employee filter) with its general total, for a table of
+// configurations, against cell dumps written by hand in golden/extins4r/ (each
+// one's derivation in golden/extins4r/DERIVATION.md); and the separator lines
+// that the driver draws after a change of work place, of commission, or of both,
+// read from the grid's bottom borders while the preview is up.
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include <QFile>
+
+#include "lists/ListWindow.h"
+#include "platform/print/TabulorGrid.h"
+#include "shell/modGenerals.h"
+#include "lists/tests/extins_support.h"
+#include "lists/tests/listcore_support.h"
+
+namespace extinsgoldentest {
+namespace {
+
+using corvalt::Value;
+using extinstest::MinimalConfiguration;
+
+QString golden(const QString& name) {
+    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/extins4r/") + name);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
+    return QString::fromUtf8(f.readAll());
+}
+
+class ExtinsGoldenTest : public listcoretest::ListCoreTest {
+protected:
+    void SetUp() override {
+        ListCoreTest::SetUp();
+        standard();
+    }
+    void standard() {
+        MinimalConfiguration();
+        modLsStPl::SuntBrenlow = false;
+        GCf_AntetLinia = {Value(QStringLiteral("SC Test SRL")), Value(QString()), Value(QString()), Value(QString())};
+        GCf_TipAngaMat = modGenerals::CodeListToMat(QStringLiteral("0-de baza;1-secundar;2-sec. cumul"));
+        GCf_TipContrMat = modGenerals::CodeListToMat(QStringLiteral("0-[CIM]Contract ind. munca;1-[CD]Determinat"));
+        GCf_ReteaMat = modGenerals::CodeListToMat(QStringLiteral("0-TESA;1-Productie"));
+    }
+    void levels(std::initializer_list<int> on) {
+        for (int i = 0; i < 4; ++i) state().level(i, std::find(on.begin(), on.end(), i) != on.end());
+    }
+    // Every window choice that a statement reads, cleared.
+    void clearBoxes() {
+        for (const char* box : {"ck_ZileSuspMan", "ck_ZileConcFS", "ck_OreNemotivate", "ck_CuOreSpor",
+                                "ck_CuZileDelegatii", "ck_CuOreInZileLibere", "ck_CuZileEvFam", "ck_CuZileOblig",
+                                "ck_AjutDeces", "ck_CuRealizatNet", "x_SaltSemn(0)", "x_SaltSemn(1)"})
+            state().tick(QLatin1String(box), false);
+    }
+};
+
+// One person and the general total, the signatures in the footer (no signature
+// block), whatever the configuration; the month moved when a case asks.
+TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
+    struct Case {
+        const char* file;
+        int year, month;
+        const char* subType;
+        std::function<void()> configure;
+    };
+    const std::vector<Case> cases = {
+        {"minimal.txt", 2024, 5, "1-Extinse (4rd)", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        DBConn = liststesting::CreateListDatabase();
+        liststesting::UseListConfiguration();
+        standard();
+        if (c.year != liststesting::kYear || c.month != liststesting::kMonth) {
+            liststesting::CopyWorkingMonth(*DBConn, c.year, c.month);
+            GCf_A_s = int16_t(c.year);
+            GCf_L_s = int16_t(c.month);
+        }
+        clearBoxes();
+        levels({0, 3});
+        state().type(0, 1, QLatin1String(c.subType));
+        state().tick(QStringLiteral("ck_SemnInFooter")).tick(QStringLiteral("ck_FiltMarca"));
+        state().text(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+        c.configure();
+        const auto p = liststesting::PrintList(window);
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(p.cells, golden(QLatin1String(c.file)));
+    }
+}
+
+// The runs of top and bottom lines of each row, "R<row> <top|bottom> <first>-<last>
+// w<width>", in row order, columns 1 to the grid's last.
+QStringList bordersOf(const corvalt::print::TabulorGrid& g) {
+    QStringList out;
+    const auto& sheet = g.sheet();
+    for (int r = 1; r <= g.GetRowCount(); ++r)
+        for (const auto& [side, name] : {std::pair{int(corvalt::print::SideTop), "top"},
+                                         std::pair{int(corvalt::print::SideBottom), "bottom"}}) {
+            int c = 1;
+            while (c <= g.GetColCount()) {
+                const int w = sheet.style(r, c).border[side].width;
+                int last = c;
+                while (last < g.GetColCount() && sheet.style(r, last + 1).border[side].width == w) ++last;
+                if (w >= 0) out << QStringLiteral("R%1 %2 %3-%4 w%5").arg(r).arg(QLatin1String(name)).arg(c).arg(last).arg(w);
+                c = last + 1;
+            }
+        }
+    return out;
+}
+
+// The lines that the driver draws around the blocks: after a work-place change in
+// the same commission (A), a commission change in the same work place (B) and a
+// change of both (C), with and without the persons. The employee filter picks the
+// persons; with the work place and commission levels the list runs by commission,
+// work place and number. Derivation: golden/extins4r/DERIVATION.md, "Lines".
+TEST_F(ExtinsGoldenTest, SeparatorLinesAfterEachKindOfBreak) {
+    struct Case {
+        const char* name;
+        const char* employees;
+        std::vector<int> levels;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"A then B, persons", "1,2,6,9,10", {0, 1, 2},
+         {"R1 top 1-24 w2", "R4 bottom 1-24 w1", "R5 bottom 1-24 w1", "R6 bottom 2-24 w1", "R10 bottom 3-24 w1",
+          "R14 bottom 2-24 w1", "R18 bottom 2-24 w1", "R19 bottom 2-24 w1", "R23 bottom 3-24 w1",
+          "R27 bottom 2-24 w1", "R31 bottom 1-24 w1", "R35 bottom 1-24 w1", "R36 bottom 1-24 w1",
+          "R37 bottom 2-24 w1", "R41 bottom 2-24 w1", "R45 bottom 1-24 w1", "R49 bottom 1-24 w2"}},
+        {"A then C, persons", "1,3,8", {0, 1, 2},
+         {"R1 top 1-24 w2", "R4 bottom 1-24 w1", "R5 bottom 1-24 w1", "R6 bottom 2-24 w1", "R10 bottom 2-24 w1",
+          "R14 bottom 2-24 w1", "R15 bottom 2-24 w1", "R19 bottom 2-24 w1", "R23 bottom 1-24 w1",
+          "R27 bottom 1-24 w1", "R28 bottom 1-24 w1", "R29 bottom 2-24 w1", "R33 bottom 2-24 w1",
+          "R37 bottom 1-24 w1", "R41 bottom 1-24 w2"}},
+        // Without the persons the work-place total of case A keeps its shorter line.
+        {"A then B, totals only", "1,2,6,9,10", {1, 2},
+         {"R1 top 1-24 w2", "R4 bottom 1-24 w1", "R5 bottom 1-24 w1", "R9 bottom 2-22 w1", "R13 bottom 1-24 w1",
+          "R17 bottom 1-24 w1", "R18 bottom 1-24 w1", "R22 bottom 1-24 w1", "R26 bottom 1-24 w2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearBoxes();
+        for (int i = 0; i < 4; ++i)
+            state().level(i, std::find(c.levels.begin(), c.levels.end(), i) != c.levels.end());
+        state().type(0, 1, QStringLiteral("1-Extinse (4rd)"));
+        state().order(2);
+        state().tick(QStringLiteral("ck_SemnInFooter")).tick(QStringLiteral("ck_FiltMarca"));
+        state().text(QStringLiteral("DBtx_Marca"), QLatin1String(c.employees));
+        QStringList lines;
+        auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
+        const auto p = liststesting::PrintGrid(grid, false, [this] { modLsStPl::SelLsStPl(window); }, 0,
+                                               [&lines](const corvalt::print::TabulorGrid& g) { lines = bordersOf(g); });
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines.join(QLatin1Char('\n')), c.lines.join(QLatin1Char('\n')));
+    }
+}
+
+}  // namespace
+}  // namespace extinsgoldentest
