@@ -55,27 +55,107 @@ protected:
 };
 
 // One person and the general total, the signatures in the footer (no signature
-// block), whatever the configuration; the month moved when a case asks.
+// block), whatever the configuration. Popescu's amounts that only some columns
+// show are set once (each shows only where its column is on), and the working
+// month is copied to the months of other rules.
 TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
+    exec(QStringLiteral("UPDATE pExtensii SET ProcReal=112.5, LeiReal=700, ValTichCadou=50, ZDeleg=2, ODeleg=16, LeiDeleg=300, "
+                        "Ore_Sp0=10, Lei_Sp0=250, Ledger='L-100', AsocCont=4 "
+                        "WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pCorvalt SET ZSuspMan=2, ZCFS_FV=1, OreNemot=3, CiSom=37, ValTichMasa=200 WHERE Marca=1"));
+    for (const auto& [y, m] : {std::pair{2016, 1}, std::pair{2016, 2}, std::pair{2017, 12}, std::pair{2018, 1}})
+        liststesting::CopyWorkingMonth(*DBConn, y, m);
+    const auto sp0 = [] {
+        GCf_Sp(0, 0) = Value(int32_t(1));
+        GCf_Sp(4, 0) = Value(int32_t(1));
+        GCf_Sp(5, 0) = Value(QStringLiteral(" OreSp "));
+        GCf_Sp(3, 0) = Value(QStringLiteral(" Spor "));
+    };
+    const auto components = [](std::initializer_list<int> inUse) {
+        liststesting::UseComponents(inUse);
+        for (int i : inUse) GCf_SBz(2, i) = Value(QStringLiteral(" C%1 ").arg(i));
+    };
     struct Case {
         const char* file;
         int year, month;
         const char* subType;
         std::function<void()> configure;
+        const char* undo = "";  // SQL that puts the month back after the case
     };
+    const char* const plain = "1-Extinse (4rd)";
     const std::vector<Case> cases = {
-        {"minimal.txt", 2024, 5, "1-Extinse (4rd)", [] {}},
+        {"minimal.txt", 2024, 5, plain, [] {}},
+        {"client.txt", 2024, 5, plain, [] {}},
+        {"isbz3.txt", 2024, 5, "1-Ext. cu ISBz (4rd)", [&] { components({0, 2, 3}); }},
+        {"isbzef4.txt", 2024, 5, "1-Ext. ISBzEf (4rd)", [&] { components({0, 2, 3, 7}); }},
+        {"isbz5.txt", 2024, 5, "1-Ext. cu ISBz (4rd)", [&] { components({0, 2, 3, 7, 9}); }},
+        {"acord_real.txt", 2024, 5, plain,
+         [] {
+             GCf_CuAcoReg = Value(int32_t(1));
+             GCf_CuPrReal = Value(int32_t(1));
+         }},
+        {"procreal_2016_01.txt", 2016, 1, plain,
+         [] {
+             GCf_CuAcoReg = Value(int32_t(1));
+             GCf_CuPrReal = Value(int32_t(1));
+         }},
+        {"procreal_2016_02.txt", 2016, 2, plain,
+         [] {
+             GCf_CuAcoReg = Value(int32_t(1));
+             GCf_CuPrReal = Value(int32_t(1));
+         }},
+        {"real_only.txt", 2024, 5, plain, [] { GCf_CuPrReal = Value(int32_t(1)); }},
+        {"day_switches.txt", 2024, 5, plain,
+         [this] {
+             state().tick(QStringLiteral("ck_ZileSuspMan")).tick(QStringLiteral("ck_ZileConcFS"))
+                 .tick(QStringLiteral("ck_OreNemotivate"));
+         }},
+        {"bonus_by_hour.txt", 2024, 5, plain,
+         [&] {
+             sp0();
+             state().tick(QStringLiteral("ck_CuOreSpor"));
+         }},
+        {"bonus_no_hours.txt", 2024, 5, plain, [&] { sp0(); }},
+        {"deleg_days.txt", 2024, 5, plain,
+         [this] {
+             GCf_CuDeleg = Value(int32_t(1));
+             state().tick(QStringLiteral("ck_CuZileDelegatii"));
+         }},
+        {"deleg_hours.txt", 2024, 5, plain,
+         [this] {
+             GCf_CuDeleg = Value(int32_t(2));
+             state().tick(QStringLiteral("ck_CuZileDelegatii"));
+         }},
+        {"somaj_2017_12.txt", 2017, 12, plain, [] {}},
+        {"somaj_2018_01.txt", 2018, 1, plain, [] {}},
+        {"somaj_oug79_off.txt", 2024, 5, plain,
+         [] {
+             GCf_OUG79 = 0;
+             GCf_Ca_Som = Value(0.5);
+         }},
+        {"tickets_one.txt", 2024, 5, plain, [] { GCf_TichMasaImpoz = 1; }},
+        {"tickets_two.txt", 2024, 5, plain,
+         [] {
+             GCf_TichMasaImpoz = 1;
+             GCf_IndemnLunaraHrana = corvalt::Currency::fromRaw(1000000);
+         }},
+        {"class_only.txt", 2024, 5, plain, [] { exec(QStringLiteral("UPDATE pExtensii SET Gradatia=NULL")); },
+         "UPDATE pExtensii SET Gradatia='3' WHERE Marca=1"},
+        {"grade_only.txt", 2024, 5, plain, [] { exec(QStringLiteral("UPDATE pExtensii SET Clasa='  '")); },
+         "UPDATE pExtensii SET Clasa=NULL; UPDATE pExtensii SET Clasa='II' WHERE Marca=1"},
+        {"no_class.txt", 2024, 5, plain, [] { exec(QStringLiteral("UPDATE pExtensii SET Clasa=NULL, Gradatia=NULL")); },
+         "UPDATE pExtensii SET Clasa='II', Gradatia='3' WHERE Marca=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        DBConn = liststesting::CreateListDatabase();
         liststesting::UseListConfiguration();
         standard();
-        if (c.year != liststesting::kYear || c.month != liststesting::kMonth) {
-            liststesting::CopyWorkingMonth(*DBConn, c.year, c.month);
-            GCf_A_s = int16_t(c.year);
-            GCf_L_s = int16_t(c.month);
-        }
+        GCf_A_s = int16_t(c.year);
+        GCf_L_s = int16_t(c.month);
+        std::unique_ptr<liststesting::ClientFunction> client;
+        if (QLatin1String(c.file) == QLatin1String("client.txt"))
+            client = std::make_unique<liststesting::ClientFunction>(QStringLiteral("Corvalt_SuntBrenlow"),
+                                                                    [](const std::vector<Value>&) { return Value(1); });
         clearBoxes();
         levels({0, 3});
         state().type(0, 1, QLatin1String(c.subType));
@@ -85,6 +165,7 @@ TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
         const auto p = liststesting::PrintList(window);
         EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(p.cells, golden(QLatin1String(c.file)));
+        for (const QString& sql : QString::fromLatin1(c.undo).split(QLatin1Char(';'), Qt::SkipEmptyParts)) exec(sql);
     }
 }
 
