@@ -89,6 +89,9 @@ TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
         {"isbz3.txt", 2024, 5, "1-Ext. cu ISBz (4rd)", [&] { components({0, 2, 3}); }},
         {"isbzef4.txt", 2024, 5, "1-Ext. ISBzEf (4rd)", [&] { components({0, 2, 3, 7}); }},
         {"isbz5.txt", 2024, 5, "1-Ext. cu ISBz (4rd)", [&] { components({0, 2, 3, 7, 9}); }},
+        {"isbzef3.txt", 2024, 5, "1-Ext. ISBzEf (4rd)", [&] { components({0, 2, 3}); }},
+        {"isbz4.txt", 2024, 5, "1-Ext. cu ISBz (4rd)", [&] { components({0, 2, 3, 7}); }},
+        {"isbzef5.txt", 2024, 5, "1-Ext. ISBzEf (4rd)", [&] { components({0, 2, 3, 7, 9}); }},
         {"acord_real.txt", 2024, 5, plain,
          [] {
              GCf_CuAcoReg = Value(int32_t(1));
