@@ -1,7 +1,8 @@
-// The four-row extended statement printed whole for one person (employee 1,
-// Popescu, through the employee filter) with its general total, for a table of
-// configurations, against cell dumps written by hand in golden/extins4r/ (each
-// one's derivation in golden/extins4r/DERIVATION.md); and the separator lines
+// The four-row and five-row extended statements printed whole for one person
+// (employee 1, Popescu, through the employee filter) with the general total, for
+// tables of configurations, against cell dumps written by hand in golden/extins4r/
+// and golden/extins5r/ (each one's derivation in the DERIVATION.md beside it); and
+// the separator lines
 // that the driver draws after a change of work place, of commission, or of both,
 // read from the grid's bottom borders while the preview is up.
 #include <algorithm>
@@ -22,8 +23,8 @@ namespace {
 using corvalt::Value;
 using extinstest::MinimalConfiguration;
 
-QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/extins4r/") + name);
+QString golden(const QString& name, const char* folder = "extins4r") {
+    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QLatin1String(folder) + QLatin1Char('/') + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
     return QString::fromUtf8(f.readAll());
 }
@@ -45,6 +46,17 @@ protected:
     void levels(std::initializer_list<int> on) {
         for (int i = 0; i < 4; ++i) state().level(i, std::find(on.begin(), on.end(), i) != on.end());
     }
+    // Popescu's amounts that only some columns show, set once (each shows only
+    // where its column is on), and the working month copied to the months of
+    // other rules.
+    void popescuAmounts() {
+        exec(QStringLiteral("UPDATE pExtensii SET ProcReal=112.5, LeiReal=700, ValTichCadou=50, ZDeleg=2, ODeleg=16, "
+                            "LeiDeleg=300, Ore_Sp0=10, Lei_Sp0=250, Ledger='L-100', AsocCont=4 WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pCorvalt SET ZSuspMan=2, ZCFS_FV=1, OreNemot=3, CiSom=37, ValTichMasa=200 "
+                            "WHERE Marca=1"));
+        for (const auto& [y, m] : {std::pair{2016, 1}, std::pair{2016, 2}, std::pair{2017, 12}, std::pair{2018, 1}})
+            liststesting::CopyWorkingMonth(*DBConn, y, m);
+    }
     // Every window choice that a statement reads, cleared.
     void clearBoxes() {
         for (const char* box : {"ck_ZileSuspMan", "ck_ZileConcFS", "ck_OreNemotivate", "ck_CuOreSpor",
@@ -55,16 +67,9 @@ protected:
 };
 
 // One person and the general total, the signatures in the footer (no signature
-// block), whatever the configuration. Popescu's amounts that only some columns
-// show are set once (each shows only where its column is on), and the working
-// month is copied to the months of other rules.
+// block), whatever the configuration.
 TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
-    exec(QStringLiteral("UPDATE pExtensii SET ProcReal=112.5, LeiReal=700, ValTichCadou=50, ZDeleg=2, ODeleg=16, LeiDeleg=300, "
-                        "Ore_Sp0=10, Lei_Sp0=250, Ledger='L-100', AsocCont=4 "
-                        "WHERE Marca=1"));
-    exec(QStringLiteral("UPDATE pCorvalt SET ZSuspMan=2, ZCFS_FV=1, OreNemot=3, CiSom=37, ValTichMasa=200 WHERE Marca=1"));
-    for (const auto& [y, m] : {std::pair{2016, 1}, std::pair{2016, 2}, std::pair{2017, 12}, std::pair{2018, 1}})
-        liststesting::CopyWorkingMonth(*DBConn, y, m);
+    popescuAmounts();
     const auto sp0 = [] {
         GCf_Sp(0, 0) = Value(int32_t(1));
         GCf_Sp(4, 0) = Value(int32_t(1));
@@ -168,6 +173,126 @@ TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
         const auto p = liststesting::PrintList(window);
         EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(p.cells, golden(QLatin1String(c.file)));
+        for (const QString& sql : QString::fromLatin1(c.undo).split(QLatin1Char(';'), Qt::SkipEmptyParts)) exec(sql);
+    }
+}
+
+// The five-row statement the same way. Choosing a five-row sub-type ticks the
+// production hours as the window does; the cases clear it unless they want it.
+TEST_F(ExtinsGoldenTest, WholeFiveRowStatementOfOnePersonByConfiguration) {
+    popescuAmounts();
+    const auto components = [](std::initializer_list<int> inUse) {
+        liststesting::UseComponents(inUse);
+        for (int i : inUse) GCf_SBz(2, i) = Value(QStringLiteral(" C%1 ").arg(i));
+    };
+    struct Case {
+        const char* file;
+        int year, month;
+        const char* subType;
+        std::function<void()> configure;
+        const char* undo = "";
+    };
+    const char* const plain = "2-Extinse (5rd)";
+    const char* const isbz = "10-Ext. cu ISBz (5rd)";
+    const char* const isbzEf = "12-Ext. ISBzEf (5rd)";
+    const auto tick = [this](const char* box) { state().tick(QLatin1String(box)); };
+    const std::vector<Case> cases = {
+        {"smallest.txt", 2024, 5, plain, [] {}},
+        {"client.txt", 2024, 5, plain, [] {}},
+        // The production hours change only the minimum count (25), below F + 10 = 31.
+        {"client.txt", 2024, 5, plain, [&] { tick("ck_OreRealizari"); }},
+        {"slots16.txt", 2024, 5, plain, [] { GCf_CuPenal = 1; }},
+        {"slots17.txt", 2024, 5, plain,
+         [] {
+             GCf_CuPenal = 1;
+             GCf_CuAdaos = 1;
+         }},
+        {"isbz3.txt", 2024, 5, isbz, [&] { components({0, 2, 3}); }},
+        {"isbzef3.txt", 2024, 5, isbzEf, [&] { components({0, 2, 3}); }},
+        {"isbz4.txt", 2024, 5, isbz, [&] { components({0, 2, 3, 7}); }},
+        {"isbzef4.txt", 2024, 5, isbzEf, [&] { components({0, 2, 3, 7}); }},
+        {"isbz5.txt", 2024, 5, isbz, [&] { components({0, 2, 3, 7, 9}); }},
+        {"isbzef5.txt", 2024, 5, isbzEf, [&] { components({0, 2, 3, 7, 9}); }},
+        {"acord_hours.txt", 2024, 5, plain,
+         [&] {
+             GCf_CuAcoReg = Value(int32_t(1));
+             tick("ck_OreRealizari");
+         }},
+        {"acord.txt", 2024, 5, plain, [] { GCf_CuAcoReg = Value(int32_t(1)); }},
+        {"real_only.txt", 2024, 5, plain, [] { GCf_CuPrReal = Value(int32_t(1)); }},
+        {"kspor4.txt", 2024, 5, plain,
+         [] {
+             GCf_ModKSpor = Value(int32_t(4));
+             GCf_SBz(5, 0) = Value(1.0);
+             GCf_SBz(5, 3) = Value(1.0);
+         }},
+        {"kspor4_no_component.txt", 2024, 5, plain,
+         [] {
+             GCf_ModKSpor = Value(int32_t(4));
+             liststesting::UseComponents({});
+         }},
+        {"deleg_days.txt", 2024, 5, plain,
+         [&] {
+             GCf_CuDeleg = Value(int32_t(1));
+             tick("ck_CuZileDelegatii");
+         }},
+        {"deleg_hours.txt", 2024, 5, plain,
+         [&] {
+             GCf_CuDeleg = Value(int32_t(2));
+             tick("ck_CuZileDelegatii");
+         }},
+        {"month_2017_12.txt", 2017, 12, plain, [] {}},
+        {"month_2018_01.txt", 2018, 1, plain, [] {}},
+        {"tickets_one.txt", 2024, 5, plain, [] { GCf_TichMasaImpoz = 1; }},
+        {"tickets_two.txt", 2024, 5, plain,
+         [] {
+             GCf_TichMasaImpoz = 1;
+             GCf_IndemnLunaraHrana = corvalt::Currency::fromRaw(1000000);
+         }},
+        {"captions_client.txt", 2024, 5, plain, [] { GCf_CuStudPl = 1; }},
+        {"captions_default.txt", 2024, 5, plain, [] { GCf_CuStudPl = 1; }},
+        {"overtime_2_5.txt", 2024, 5, plain,
+         [] {
+             GCf_CuOreSupli = 1;
+             exec(QStringLiteral("UPDATE pExtensii SET OreSup0=2.5, OreSup1=0, OreSup2=0, LeiSupli=55 WHERE Marca=1"));
+         }},
+        {"overtime_3_5.txt", 2024, 5, plain,
+         [] {
+             GCf_CuOreSupli = 1;
+             exec(QStringLiteral("UPDATE pExtensii SET OreSup0=3.5 WHERE Marca=1"));
+         },
+         "UPDATE pExtensii SET OreSup0=0, LeiSupli=0 WHERE Marca=1"},
+        {"hide_cnp.txt", 2024, 5, plain, [&] { tick("ck_OreNemotivate"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        liststesting::UseListConfiguration();
+        standard();
+        GCf_ModKSpor = Value(int32_t(0));
+        GCf_ModCReal = Value(int32_t(0));
+        GCf_A_s = int16_t(c.year);
+        GCf_L_s = int16_t(c.month);
+        std::unique_ptr<liststesting::ClientFunction> client;
+        if (QLatin1String(c.file) == QLatin1String("client.txt"))
+            client = std::make_unique<liststesting::ClientFunction>(QStringLiteral("Corvalt_SuntBrenlow"),
+                                                                    [](const std::vector<Value>&) { return Value(1); });
+        std::unique_ptr<liststesting::ClientFunction> captions;
+        if (QLatin1String(c.file) == QLatin1String("captions_client.txt"))
+            captions = std::make_unique<liststesting::ClientFunction>(
+                QStringLiteral("Corvalt_NumeCampStatPlata"), [](const std::vector<Value>& a) {
+                    return Value(QLatin1Char('[') + a.at(0).toText() + QLatin1Char(']'));
+                });
+        levels({0, 3});
+        state().type(0, QString(QLatin1String(c.subType)).section(QLatin1Char('-'), 0, 0).toInt(),
+                     QLatin1String(c.subType));
+        clearBoxes();
+        state().tick(QStringLiteral("ck_OreRealizari"), false);
+        state().tick(QStringLiteral("ck_SemnInFooter")).tick(QStringLiteral("ck_FiltMarca"));
+        state().text(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+        c.configure();
+        const auto p = liststesting::PrintList(window);
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(p.cells, golden(QLatin1String(c.file), "extins5r"));
         for (const QString& sql : QString::fromLatin1(c.undo).split(QLatin1Char(';'), Qt::SkipEmptyParts)) exec(sql);
     }
 }
