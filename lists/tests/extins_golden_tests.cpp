@@ -328,6 +328,7 @@ TEST_F(ExtinsGoldenTest, SeparatorLinesAfterEachKindOfBreak) {
         const char* employees;
         std::vector<int> levels;
         QStringList lines;
+        const char* subType = "1-Extinse (4rd)";
     };
     const std::vector<Case> cases = {
         {"A then B, persons", "1,2,6,9,10", {0, 1, 2},
@@ -344,13 +345,19 @@ TEST_F(ExtinsGoldenTest, SeparatorLinesAfterEachKindOfBreak) {
         {"A then B, totals only", "1,2,6,9,10", {1, 2},
          {"R1 top 1-24 w2", "R4 bottom 1-24 w1", "R5 bottom 1-24 w1", "R9 bottom 2-22 w1", "R13 bottom 1-24 w1",
           "R17 bottom 1-24 w1", "R18 bottom 1-24 w1", "R22 bottom 1-24 w1", "R26 bottom 1-24 w2"}},
+        // Five rows, 30 columns: the work-place total of case A closes over 2 to 30.
+        {"five rows, A then B, totals only", "1,2,6,9,10", {1, 2},
+         {"R1 top 1-30 w2", "R5 bottom 1-30 w1", "R6 bottom 1-30 w1", "R11 bottom 2-30 w1", "R16 bottom 1-30 w1",
+          "R21 bottom 1-30 w1", "R22 bottom 1-30 w1", "R27 bottom 1-30 w1", "R32 bottom 1-30 w2"},
+         "2-Extinse (5rd)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearBoxes();
         for (int i = 0; i < 4; ++i)
             state().level(i, std::find(c.levels.begin(), c.levels.end(), i) != c.levels.end());
-        state().type(0, 1, QStringLiteral("1-Extinse (4rd)"));
+        state().type(0, QString(QLatin1String(c.subType)).section(QLatin1Char('-'), 0, 0).toInt(),
+                     QLatin1String(c.subType));
         state().order(2);
         state().tick(QStringLiteral("ck_SemnInFooter")).tick(QStringLiteral("ck_FiltMarca"));
         state().text(QStringLiteral("DBtx_Marca"), QLatin1String(c.employees));
