@@ -177,6 +177,21 @@ TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
     }
 }
 
+// The whole list month in the minimal configuration with every level, by
+// commission, work place and number, and the signature block at the end: the
+// captions, the running numbers, every total with its count and the break cases
+// A (inside a commission) and C (to commission 2) in one dump.
+TEST_F(ExtinsGoldenTest, WholeListMonthWithEveryLevel) {
+    clearBoxes();
+    levels({0, 1, 2, 3});
+    state().type(0, 1, QStringLiteral("1-Extinse (4rd)"));
+    state().order(2);
+    state().tick(QStringLiteral("ck_SemnInFooter"), false);
+    const auto p = liststesting::PrintList(window);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p.cells, golden(QStringLiteral("list_month.txt")));
+}
+
 // The five-row statement the same way. Choosing a five-row sub-type ticks the
 // production hours as the window does; the cases clear it unless they want it.
 TEST_F(ExtinsGoldenTest, WholeFiveRowStatementOfOnePersonByConfiguration) {
