@@ -312,6 +312,23 @@ TEST_F(ExtinsGoldenTest, WholeFiveRowStatementOfOnePersonByConfiguration) {
     }
 }
 
+// The same month in the smallest five-row statement: the five-row steps, the
+// level writer's own salary columns, and the five-row signature block (the last
+// five columns left out, the first cell two columns wider, nothing aligned).
+TEST_F(ExtinsGoldenTest, WholeFiveRowListMonthWithEveryLevel) {
+    GCf_ModKSpor = Value(int32_t(0));
+    GCf_ModCReal = Value(int32_t(0));
+    levels({0, 1, 2, 3});
+    state().type(0, 2, QStringLiteral("2-Extinse (5rd)"));
+    clearBoxes();
+    state().tick(QStringLiteral("ck_OreRealizari"), false);
+    state().order(2);
+    state().tick(QStringLiteral("ck_SemnInFooter"), false);
+    const auto p = liststesting::PrintList(window);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p.cells, golden(QStringLiteral("list_month.txt"), "extins5r"));
+}
+
 // The runs of top and bottom lines of each row, "R<row> <top|bottom> <first>-<last>
 // w<width>", in row order, columns 1 to the grid's last.
 QStringList bordersOf(const corvalt::print::TabulorGrid& g) {
