@@ -408,34 +408,45 @@ TEST_F(ExtinsGoldenTest, SeparatorLinesAfterEachKindOfBreak) {
 // and takes the column count it finds). Derivation: golden/extins5r/DERIVATION.md,
 // "The expanded frame".
 TEST_F(ExtinsGoldenTest, ExpandedFrameWholeWithItsLines) {
-    clearBoxes();
-    levels({0, 1, 2});
-    state().type(0, 13, QStringLiteral("13-Expandate (5rd)"));
-    state().order(2);
-    state().tick(QStringLiteral("ck_FiltMarca"));
-    state().text(QStringLiteral("DBtx_Marca"), QStringLiteral("1,2,6,9,10"));
-    QStringList lines;
-    int lc = 0;
-    auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
-    const auto p = liststesting::PrintGrid(grid, false, [this] { modLsStPl::SelLsStPl(window); }, 0,
-                                           [&](const corvalt::print::TabulorGrid& g) {
-                                               lines = bordersOf(g);
-                                               lc = g.GetColCount();
-                                           });
-    ASSERT_EQ(p.boxes.size(), 1);
-    EXPECT_EQ(p.boxes[0].section(QLatin1Char('|'), 0, 0).trimmed(), QStringLiteral("Expandatu'"));
-    ASSERT_GT(lc, 9);
-    const QString last = QString::number(lc);
-    QString expected = golden(QStringLiteral("expandat.txt"), "extins5r");
-    expected.replace(QStringLiteral("<lc>"), last);
-    EXPECT_EQ(p.cells, expected);
-    QStringList want;
-    for (const char* l : {"R1 bottom 1-", "R2 bottom 2-", "R6 bottom 3-", "R10 bottom 2-", "R14 bottom 2-",
-                          "R15 bottom 2-", "R19 bottom 3-", "R23 bottom 2-", "R27 bottom 1-", "R31 bottom 1-",
-                          "R32 bottom 1-", "R33 bottom 2-", "R37 bottom 2-", "R41 bottom 1-"})
-        want << QLatin1String(l) + last + QStringLiteral(" w1");
-    want << QStringLiteral("R45 bottom 1-") + last + QStringLiteral(" w2");
-    EXPECT_EQ(lines.join(QLatin1Char('\n')), want.join(QLatin1Char('\n')));
+    // The frame alone, and after a four-row statement of the whole month, whose
+    // preview ended with the grid emptied: the frame starts at row 1 both times.
+    for (const bool afterAnother : {false, true}) {
+        SCOPED_TRACE(afterAnother ? "after a four-row statement" : "first list");
+        clearBoxes();
+        if (afterAnother) {
+            levels({0, 3});
+            state().type(0, 1, QStringLiteral("1-Extinse (4rd)"));
+            state().tick(QStringLiteral("ck_FiltMarca"), false);
+            ASSERT_EQ(liststesting::PrintList(window).previews, 1);
+        }
+        levels({0, 1, 2});
+        state().type(0, 13, QStringLiteral("13-Expandate (5rd)"));
+        state().order(2);
+        state().tick(QStringLiteral("ck_FiltMarca"));
+        state().text(QStringLiteral("DBtx_Marca"), QStringLiteral("1,2,6,9,10"));
+        QStringList lines;
+        int lc = 0;
+        auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
+        const auto p = liststesting::PrintGrid(grid, false, [this] { modLsStPl::SelLsStPl(window); }, 0,
+                                               [&](const corvalt::print::TabulorGrid& g) {
+                                                   lines = bordersOf(g);
+                                                   lc = g.GetColCount();
+                                               });
+        ASSERT_EQ(p.boxes.size(), 1);
+        EXPECT_EQ(p.boxes[0].section(QLatin1Char('|'), 0, 0).trimmed(), QStringLiteral("Expandatu'"));
+        ASSERT_GT(lc, 9);
+        const QString last = QString::number(lc);
+        QString expected = golden(QStringLiteral("expandat.txt"), "extins5r");
+        expected.replace(QStringLiteral("<lc>"), last);
+        EXPECT_EQ(p.cells, expected);
+        QStringList want;
+        for (const char* l : {"R1 bottom 1-", "R2 bottom 2-", "R6 bottom 3-", "R10 bottom 2-", "R14 bottom 2-",
+                              "R15 bottom 2-", "R19 bottom 3-", "R23 bottom 2-", "R27 bottom 1-", "R31 bottom 1-",
+                              "R32 bottom 1-", "R33 bottom 2-", "R37 bottom 2-", "R41 bottom 1-"})
+            want << QLatin1String(l) + last + QStringLiteral(" w1");
+        want << QStringLiteral("R45 bottom 1-") + last + QStringLiteral(" w2");
+        EXPECT_EQ(lines.join(QLatin1Char('\n')), want.join(QLatin1Char('\n')));
+    }
 }
 
 }  // namespace
