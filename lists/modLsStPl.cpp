@@ -8,6 +8,7 @@
 #include "lists/AmountLists.h"
 #include "lists/ExtinsStatement.h"
 #include "lists/HealthLists.h"
+#include "lists/LsStPlFB.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
 #include "lists/modLsStPlCent.h"
@@ -122,6 +123,11 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsContribAsS") == 0) return [](const Args&) { LsContribAsS(); };
     if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
     if (qstrcmp(name, "LsStPlBrevik_2022") == 0) return [](const Args&) { LsStPlBrevik_2022(); };
+    if (qstrcmp(name, "LsStPlFB") == 0)
+        return [](const Args& a) { LsStPlFB(int16_t(a.empty() ? 0 : a[0].toInt32())); };
+    if (qstrcmp(name, "SelLsStPlFBdet") == 0)
+        return [](const Args& a) { SelLsStPlFBdet(int16_t(a.empty() ? 0 : a[0].toInt32())); };
+    if (qstrcmp(name, "LsStPlFBRed") == 0) return [](const Args&) { LsStPlFBRed(); };
     if (qstrcmp(name, "LsStPlCent") == 0)
         return [](const Args& a) { LsStPlCent(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     return {};
