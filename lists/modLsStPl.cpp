@@ -9,6 +9,7 @@
 #include "lists/ExtinsStatement.h"
 #include "lists/HealthLists.h"
 #include "lists/LsStPlFB.h"
+#include "lists/LsStPlFlat.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
 #include "lists/modLsStPlCent.h"
@@ -123,6 +124,9 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsContribAsS") == 0) return [](const Args&) { LsContribAsS(); };
     if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
     if (qstrcmp(name, "LsStPlBrevik_2022") == 0) return [](const Args&) { LsStPlBrevik_2022(); };
+    if (qstrcmp(name, "LsStPlSomajTehnic") == 0) return [](const Args&) { LsStPlSomajTehnic(); };
+    if (qstrcmp(name, "LsStPlParinti75") == 0) return [](const Args&) { LsStPlParinti75(); };
+    if (qstrcmp(name, "LsStPlOrd4OUG3") == 0) return [](const Args&) { LsStPlOrd4OUG3(); };
     if (qstrcmp(name, "LsStPlFB") == 0)
         return [](const Args& a) { LsStPlFB(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     if (qstrcmp(name, "SelLsStPlFBdet") == 0)

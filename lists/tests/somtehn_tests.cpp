@@ -1,0 +1,283 @@
+// The flat statements on the list fixture (lists/testing/ListFixture.cpp, May
+// 2024): the persons on technical unemployment, the parents paid 75% for the
+// supervision of their children, and the persons whose bases fall below the
+// prorated minimum wage. Expected cells are worked out by hand beside each case.
+#include <algorithm>
+
+#include "lists/LsStPlFlat.h"
+#include "lists/ListWindow.h"
+#include "lists/tests/listcore_support.h"
+
+namespace somtehntest {
+namespace {
+
+using corvalt::Value;
+
+QStringList rowsOf(const QString& dump) {
+    QStringList out;
+    for (const QString& line : dump.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('R'))) out << line;
+    return out;
+}
+
+// The texts of a row of the dump, by column ("" where none), columns 1 to n.
+QStringList rowTexts(const QString& dump, int row, int n) {
+    QStringList out;
+    for (int c = 1; c <= n; ++c) out << QString();
+    const QString prefix = QStringLiteral("R%1 C").arg(row);
+    for (const QString& l : rowsOf(dump)) {
+        if (!l.startsWith(prefix)) continue;
+        const int c = l.section(' ', 1, 1).mid(1).toInt();
+        if (c >= 1 && c <= n) out[c - 1] = l.section('|', 1, 1);
+    }
+    return out;
+}
+
+// The row under the caption rows whose column 1 holds the employee number.
+int rowOf(const QString& dump, int marca, int captionRows = 1) {
+    for (const QString& l : rowsOf(dump)) {
+        const int r = l.section(' ', 0, 0).mid(1).toInt();
+        if (r > captionRows && l.section(' ', 1, 1) == QLatin1String("C1") && l.endsWith(QStringLiteral("|%1|").arg(marca)))
+            return r;
+    }
+    return 0;
+}
+
+class FlatTest : public listcoretest::ListCoreTest {
+protected:
+    static QString at(int marca) {
+        return QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1").arg(marca);
+    }
+    liststesting::Printed print(void (*statement)()) {
+        return liststesting::PrintList(window, false, [this, statement] {
+            modLsStPl::frmLs = window;
+            statement();
+        });
+    }
+};
+
+// ---- Technical unemployment ----
+
+// 1000 lei each: CASS 10% = 100, CAS 25% = 250, tax 10% of 1000 - 100 - 250 = 65;
+// an exemption drops its own amount only, the tax base keeps both contributions.
+TEST_F(FlatTest, TechnicalUnemploymentAmountsByExemption) {
+    struct Case {
+        int marca;
+        const char* exemption;  // the pay row's column set to 1, or none
+        QStringList cells;      // columns 5 to 10: days, amount, CASS, CAS, tax, net
+    };
+    const std::vector<Case> cases = {
+        {1, nullptr, {"5", "1000", "100", "250", "65", "585"}},
+        {2, "ScutAsSA", {"5", "1000", "0", "250", "65", "685"}},
+        {6, "ScutCASA", {"5", "1000", "100", "0", "65", "835"}},
+        {8, "ScutImpA", {"5", "1000", "100", "250", "0", "650"}},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE pExtensii SET zsoteh=5, LeiSoTeh=1000") + at(c.marca));
+        if (c.exemption) exec(QStringLiteral("UPDATE pCorvalt SET %1=1").arg(QLatin1String(c.exemption)) + at(c.marca));
+    }
+    const auto p = print(&modLsStPl::LsStPlSomajTehnic);
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join('|').toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marca);
+        const int r = rowOf(p.cells, c.marca);
+        ASSERT_GT(r, 1) << p.cells.toStdString();
+        EXPECT_EQ(rowTexts(p.cells, r, 10).mid(4).join(','), c.cells.join(',')) << p.cells.toStdString();
+    }
+    // Four rows from row 2, the TOTAL in row 6: 20 days, 4000, 300, 750, 195, 2755.
+    EXPECT_EQ(rowTexts(p.cells, 6, 10).join(','), QStringLiteral("TOTAL,,,,20,4000,300,750,195,2755"));
+    EXPECT_TRUE(rowsOf(p.cells).contains(QStringLiteral("R6 C1 R6C1:R6C4 L B |TOTAL|"))) << p.cells.toStdString();
+    EXPECT_EQ(rowTexts(p.cells, 1, 10).join(','),
+              QStringLiteral("Marca,Nume,CNP,Salar,Zile somaj tehnic,Lei Somaj tehnic,CASS,CAS,Impozit,Net"));
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("H1.1 |SC Exemplu Productie SRL|"))) << p.cells.toStdString();
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |Stat de plata - persoane platite pe Somaj Tehnic|")));
+    EXPECT_FALSE(LsPageRows.has_value());
+}
+
+// The signature block of roles 1 to 4 follows the TOTAL whether or not the window
+// puts the signatures into the footer; the window's filters narrow the rows.
+TEST_F(FlatTest, TechnicalUnemploymentSignaturesAndFilters) {
+    for (int marca : {1, 5, 8}) exec(QStringLiteral("UPDATE pExtensii SET zsoteh=2, LeiSoTeh=200") + at(marca));
+    for (bool footer : {false, true}) {
+        SCOPED_TRACE(footer);
+        state().tick(QStringLiteral("ck_SemnInFooter"), footer);
+        const auto p = print(&modLsStPl::LsStPlSomajTehnic);
+        // Rows 2 to 4, TOTAL 5, spacer 6, roles from row 7.
+        const QStringList rows = rowsOf(p.cells);
+        for (const char* l : {"R7 C1 R7C1:R7C4 C - |Director|", "R8 C1 R8C1:R8C4 C - |Ionescu Maria|",
+                              "R10 C1 R10C1:R10C4 C - |Sef personal|", "R11 C1 R11C1:R11C4 C - |Dumitru Ana|"})
+            EXPECT_TRUE(rows.contains(QLatin1String(l))) << l << "\n" << p.cells.toStdString();
+    }
+    struct Filter {
+        const char* check;
+        const char* box;
+        const char* value;
+        std::vector<int> listed;
+    };
+    // Commission 2: Marin; work place 3: Marin and Radu; bank 10: Popescu and Radu.
+    for (const Filter& f : {Filter{"ck_Filt(0)", "DBtx_CoSF", "2", {5}}, Filter{"ck_Filt(1)", "DBtx_LocM", "3", {5, 8}},
+                            Filter{"ck_FiltBanca", nullptr, nullptr, {1, 8}}}) {
+        SCOPED_TRACE(f.check);
+        liststesting::ListState s = state();
+        s.tick(QLatin1String(f.check));
+        if (f.box)
+            s.text(QLatin1String(f.box), QLatin1String(f.value));
+        else
+            s.id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
+        const auto p = print(&modLsStPl::LsStPlSomajTehnic);
+        for (int marca : {1, 5, 8}) {
+            const bool expected = std::count(f.listed.begin(), f.listed.end(), marca) > 0;
+            EXPECT_EQ(rowOf(p.cells, marca) > 0, expected) << marca << "\n" << p.cells.toStdString();
+        }
+        s.tick(QLatin1String(f.check), false);
+    }
+}
+
+// ---- Parents paid 75% ----
+
+// The average gross salary 5000: the cap is 3750 / 21 = 178.5714. Stan has days of
+// both kinds and gives two rows; the rows come by name; the bank filter runs.
+TEST_F(FlatTest, ParentsStatement) {
+    GCf_SalMed = Value(5000.0);
+    exec(QStringLiteral("UPDATE pExtensii SET zile75=2, lz75=200, lei_75=300") + at(6));
+    exec(QStringLiteral("UPDATE pExtensii SET zile75plus=1, lz75plus=100, lei_75plus=100") + at(6));
+    exec(QStringLiteral("UPDATE pExtensii SET zile75=3, lz75=100, lei_75=1000") + at(1));
+    EXPECT_EQ(QString::number(modLsStPl::DailyBaseCap75(), 'f', 4), QStringLiteral("178.5714"));
+    auto p = print(&modLsStPl::LsStPlParinti75);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join('|').toStdString();
+    // Popescu Ion before Stan Gheorghe (twice): 1000 gives 100, 250, 65, 585; 300
+    // gives 30, 75, 20 (10% of 195, 19.5 rounded), 175; 100 gives 10, 25, 7 (6.5), 58.
+    EXPECT_EQ(rowTexts(p.cells, 2, 10).join(','), QStringLiteral("1,Popescu Ion,4300,3,100,0000,1000,100,250,65,585"));
+    const QString two = rowTexts(p.cells, 3, 10).join(',') + QLatin1Char(';') + rowTexts(p.cells, 4, 10).join(',');
+    EXPECT_TRUE(two.contains(QStringLiteral("6,Stan Gheorghe,3200,2,178,5714,300,30,75,20,175"))) << two.toStdString();
+    EXPECT_TRUE(two.contains(QStringLiteral("6,Stan Gheorghe,3200,1,100,0000,100,10,25,7,58"))) << two.toStdString();
+    EXPECT_EQ(rowTexts(p.cells, 5, 10).join(','), QStringLiteral("TOTAL,,,6,,1400,140,350,92,818"));
+    EXPECT_TRUE(rowsOf(p.cells).contains(QStringLiteral("R5 C1 R5C1:R5C3 L B |TOTAL|"))) << p.cells.toStdString();
+
+    state().tick(QStringLiteral("ck_FiltBanca")).id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
+    p = print(&modLsStPl::LsStPlParinti75);
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_EQ(rowOf(p.cells, 1), 2);
+    EXPECT_EQ(rowOf(p.cells, 6), 0) << p.cells.toStdString();
+}
+
+// ---- The minimum bases ----
+
+class MinimumTest : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        GCf_SalMin = Value(3700.0);
+        GCf_SalMinConstructii = Value(4582.0);
+        GCf_SalMinStudiiSuperioare = Value(4000.0);
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        GCf_CuAcoReg = Value(int32_t(0));
+        GCf_OUG3 = 0;
+        // Every base well above the minimum unless a case lowers it.
+        exec(QStringLiteral("UPDATE pCorvalt SET baza_cicas=100000, baza_ciass=100000"));
+    }
+};
+
+// 21 working days (8 hours a day); the minimum 3700 prorated to the days worked.
+// Column 13 is the health contribution of the pay row (the fixture's CiAsS: 450,
+// 400, 2000 and 1050 for Ionescu, Stan, Radu and Toma).
+TEST_F(MinimumTest, WhoIsListedAndTheirColumns) {
+    struct Case {
+        const char* name;
+        int marca;
+        QString update;     // of the pay row
+        QStringList cells;  // columns 1, 3 to 14 ("" for the name); empty: not listed
+    };
+    const std::vector<Case> cases = {
+        // 168 / 8 = 21 days: 3700; CAS 925, CAsS 370; own CAS 25% of 3000 = 750.
+        {"whole month", 1, QStringLiteral("baza_cicas=3000, baza_ciass=3000, CICAS=750, ciass=300, cas_oug32018=175, "
+                                          "cass_oug32018=70"),
+         {"1", "", "21", "21", "3000", "3700", "925", "370", "3000", "750", "175", "3000", "300", "70"}},
+        // 84 / 8 = 10.5, rounded 11 days: 3700 x 11 / 21 = 1938.10, shown 1938.
+        {"half the hours", 2, QStringLiteral("baza_cicas=1000, baza_ciass=1938"),
+         {"2", "", "21", "11", "1000", "1938", "485", "194", "1000", "250", "0", "1938", "450", "0"}},
+        // 200 / 8 = 25 days, capped at 21: the whole minimum.
+        {"more days than the month's", 6, QStringLiteral("OreEfLuc=200, baza_cicas=3600"),
+         {"6", "", "21", "25", "3600", "3700", "925", "370", "3600", "900", "0", "100000", "400", "0"}},
+        // Insured type 25: the construction minimum 4582 (CAS 1145.5 up to 1146).
+        {"type 25", 8, QStringLiteral("TipAsigD112=25, baza_cicas=4000"),
+         {"8", "", "21", "21", "4000", "4582", "1146", "458", "4000", "1000", "0", "100000", "2000", "0"}},
+        // Type 26: the higher-education minimum 4000; only the health base is under it.
+        {"type 26, the pension base reaching it", 9, QStringLiteral("TipAsigD112=26, baza_ciass=3999"),
+         {"9", "", "21", "21", "100000", "4000", "1000", "400", "100000", "25000", "0", "3999", "1050", "0"}},
+        {"bases at the minimum", 12, QStringLiteral("baza_cicas=3700, baza_ciass=3700"), {}},
+    };
+    for (const Case& c : cases) exec(QStringLiteral("UPDATE pCorvalt SET ") + c.update + at(c.marca));
+    const auto p = print(&modLsStPl::LsStPlOrd4OUG3);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join('|').toStdString();
+    int listed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int r = rowOf(p.cells, c.marca, 3);
+        if (c.cells.isEmpty()) {
+            EXPECT_EQ(r, 0);
+            continue;
+        }
+        ++listed;
+        ASSERT_GT(r, 3) << p.cells.toStdString();
+        QStringList got = rowTexts(p.cells, r, 14);
+        got[1] = QString();
+        EXPECT_EQ(got.join(','), c.cells.join(',')) << p.cells.toStdString();
+    }
+    const QStringList numbers = rowTexts(p.cells, 2, 14);
+    EXPECT_EQ(numbers.join(','), QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14"));
+    EXPECT_EQ(rowTexts(p.cells, 3, 14).join(','),
+              QStringLiteral(",,,,,,col6 * 25%,col6 * 10%,,col9 * 25%,col7 - col10,,col12 * 10% ,col8 - col13"));
+    // The total: brut 3000 + 1000 + 3600 + 4000 + 100000, the unit's differences 175
+    // and 70; nothing else.
+    const int total = 4 + listed;
+    EXPECT_EQ(rowTexts(p.cells, total, 14).join(','),
+              QStringLiteral("T O T A L    G E N E R A L : ,,,,111600,,,,,,175,,,70"));
+    EXPECT_FALSE(LsPageRows.has_value());
+}
+
+// With the rule of 2018 loaded, only the persons with a unit difference: Popescu
+// and Stan (21 days each) both have a pension base under 3700, only Stan a
+// difference.
+TEST_F(MinimumTest, RuleOfTheUnitDifferences) {
+    exec(QStringLiteral("UPDATE pCorvalt SET baza_cicas=3000") + at(1));
+    exec(QStringLiteral("UPDATE pCorvalt SET baza_cicas=3000, cass_oug32018=20") + at(6));
+    GCf_OUG3 = 1;
+    const auto p = print(&modLsStPl::LsStPlOrd4OUG3);
+    EXPECT_EQ(rowOf(p.cells, 1, 3), 0) << p.cells.toStdString();
+    EXPECT_EQ(rowOf(p.cells, 6, 3), 4) << p.cells.toStdString();
+}
+
+// The days by the piece-work switch and the period: from the hours worked without
+// the switch or with the client's object; from the piece-work and time-work hours
+// after February 2018, with the overtime hours before. The object changes the days
+// shown, not the test.
+TEST_F(MinimumTest, DayVariants) {
+    struct Case {
+        int32_t pieceWork;
+        int16_t year, month;
+        bool probe;
+        bool shownOvertime, shownPieceWork, testedOvertime, testedPieceWork;
+    };
+    for (const Case& c : {Case{0, 2018, 2, false, false, false, false, false},
+                          Case{1, 2018, 2, false, true, true, true, true},
+                          Case{1, 2018, 3, false, false, true, false, true},
+                          Case{1, 2018, 2, true, false, false, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.pieceWork << " " << c.year << "-" << c.month << " " << c.probe);
+        GCf_CuAcoReg = Value(c.pieceWork);
+        GCf_A_s = c.year;
+        GCf_L_s = c.month;
+        const QString sql = modLsStPl::ComposeOrd4OUG3Sql(c.probe);
+        const QString shown = sql.section(QStringLiteral(" AS Zile"), 0, 0);
+        const QString tested = sql.section(QStringLiteral(" FROM "), 1);
+        EXPECT_EQ(shown.contains(QStringLiteral("oresup0")), c.shownOvertime);
+        EXPECT_EQ(shown.contains(QStringLiteral("oreacord")), c.shownPieceWork);
+        EXPECT_EQ(tested.contains(QStringLiteral("oresup0")), c.testedOvertime);
+        EXPECT_EQ(tested.contains(QStringLiteral("oreacord")), c.testedPieceWork);
+    }
+}
+
+}  // namespace
+}  // namespace somtehntest
