@@ -452,3 +452,201 @@ void LsStPlOrd4OUG3() {
 }
 
 }  // namespace modLsStPl
+
+// ---------------------------------------------------------------- annex 3
+
+namespace modLsStPl {
+
+namespace {
+
+QString dateText(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The start of the type-9 suspension covering the month, else of the latest one
+// started by the month's end.
+QString suspensionStart() {
+    const QDate first(GCf_A_s, GCf_L_s, 1);
+    const QString from = QLatin1Char('\'') + first.toString(Qt::ISODate) + QLatin1Char('\'');
+    const QString next = QLatin1Char('\'') + first.addMonths(1).toString(Qt::ISODate) + QLatin1Char('\'');
+    const QString base = QStringLiteral("(SELECT MAX(c.DataStart) FROM pCSTot c WHERE c.Cod_Unit=Ps.Cod_Unit AND "
+                                        "c.Marca=Ps.Marca AND c.idTipSuspendare=9 AND c.DataStart<") +
+                         next;
+    return QStringLiteral("COALESCE(") + base + QStringLiteral(" AND (c.DataEnd IS NULL OR c.DataEnd>=") + from +
+           QStringLiteral(")), ") + base + QStringLiteral("))");
+}
+
+}  // namespace
+
+QString IscedLevel(const Value& code) {
+    if (code.isNull() || code.isEmpty()) return QString();
+    switch (code.toInt32()) {
+    case 0:
+        return QStringLiteral("ISCED 0");
+    case 5:
+        return QStringLiteral("ISCED 1");
+    case 10:
+        return QStringLiteral("ISCED 2");
+    case 15:
+    case 20:
+        return QStringLiteral("ISCED 3");
+    case 25:
+        return QStringLiteral("ISCED 4");
+    case 26:
+        return QStringLiteral("ISCED 5");
+    case 30:
+        return QStringLiteral("ISCED 6");
+    case 35:
+        return QStringLiteral("ISCED 7");
+    case 40:
+        return QStringLiteral("ISCED 8");
+    default:
+        return QString();
+    }
+}
+
+QString ComposeSomajTehnicAnexa3Sql() {
+    // Every grid row is one person: the suspension is read per person, not joined.
+    QString s = QStringLiteral("SELECT ") + QLatin1String(kName) +
+                QStringLiteral(", pn.CNP AS cnp, pn.CodStudii AS CodStudii, pn.Adr_ESat AS Adr_ESat, Ps.SalBaza AS "
+                               "salbaza, Ex.zsoteh AS zsoteh, Ex.LeiSoTeh AS LeiSoTeh, ") +
+                suspensionStart() + QStringLiteral(" AS datastart FROM ") + Table("Corvalt") +
+                QStringLiteral(" Ps INNER JOIN ") + Table("Extensii") +
+                QStringLiteral(" Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
+                               "Ex.Marca=Ps.Marca INNER JOIN ") +
+                Table("Person") + QStringLiteral(" pn ON pn.Cod_Unit=Ps.Cod_Unit AND pn.Marca=Ps.Marca");
+    if (InArh) s += QStringLiteral(" AND pn.Anul=Ps.Anul AND pn.Luna=Ps.Luna");
+    return s + QStringLiteral(" WHERE Ps.Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Ps.Anul=") +
+           QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
+           QStringLiteral(" AND Ps.Marca<=") + QString::number(GCf_Vacant.toInt32()) +
+           QStringLiteral(" AND Ps.InAct=0 AND Ex.zsoteh<>0 ") + GetExtraWhere() + QStringLiteral(" ORDER BY 1");
+}
+
+void LsStPlSomajTehnicAnexa3() {
+    const QString context = QStringLiteral("frm_CfgLst1::LsStPlSomajTehnicAnexa3");
+    const lists::ListWindow w(frmLs);
+    Grid* g = nullptr;
+    int size = 8;
+    try {
+        const QString sql = ComposeSomajTehnicAnexa3Sql();
+        modApp::WriteExecLog(sql);
+        const auto rs = DBConn->Execute(sql);
+        if (!rs || rs->Eof()) {
+            wfZorvexInterface::SetTextLCD(kNoRows);
+            return;
+        }
+        BusyScope busy;
+        g = ListGrid();
+        const QFont font = modLsUtils::GetListFont(frmLs);
+        size = HeaderSize(font);
+        g->SetLandscape(true);
+        g->SetMargins(0, 100, 0, int(MarginOf(w.Text(ctl::dbtx_margJ))));
+        g->SetHeaderFooterMargins(0, 0);
+        g->SetRepaint(false);
+        g->SetHeaderText(4, 2, QStringLiteral("LISTA PERSOANELOR"), size, true);
+        g->SetHeaderText(1, 1, QStringLiteral("ANEXA 3"), size, true);
+        for (int line = 2; line <= 4; ++line) g->SetHeaderText(line, 1, QString(), size, true);
+        g->SetHeaderText(5, 1,
+                         QStringLiteral("carora li s-a suspendat contractul individual de munca, din initiativa "
+                                        "angajatorului, potrivit art. 52 alin. (1) lit. c). din Legea nr.53/2003 - "
+                                        "Codul muncii"),
+                         size, true);
+        g->SetHeaderText(6, 1,
+                         QStringLiteral("republicata, cu modificarile si completarile ulterioare, pentru care se "
+                                        "solicita acordarea sumelor necesare platii indemnizatiei prevazute la art. XI "
+                                        "alin. (1) din "),
+                         size, true);
+        g->SetHeaderText(7, 1,
+                         QStringLiteral("Ordonanta de Urgenta a Guvernului nr. 30/2020, cu modificarile si "
+                                        "completarile ulterioare "),
+                         size, true);
+        struct Col {
+            const char* caption;
+            int width;
+            int align;
+        };
+        static const Col kCols[9] = {
+            {"Nr.crt.", 40, 2},
+            {"Numele si prenumele", 200, 0},
+            {"CNP", 100, 0},
+            {"Nivel de educatie(ISCED)", 80, 0},
+            {"Resedinta (urban / rural)", 80, 0},
+            {"Salariu de baza brut corespunzator locului de munca ocupat", 60, 2},
+            {"Data suspendarii contractului individual de munca", 100, 2},
+            {"Numarul de zile aferente suspendarii contractului individual de munca in perioada starii de urgenta",
+             100, 2},
+            {"Indemnizatia solicitata", 100, 2}};
+        auto borders = [g](int r) {
+            g->SetBordersWidth(r, 1, r, 9, 1, 1);
+            g->SetBordersWidth(r, 1, r, 9, 2, 1);
+            g->SetBordersWidth(r, 9, r, 9, 3, 1);
+        };
+        g->InsertCols(g->GetColCount() + 1, 9);
+        g->InsertRows(1, 1);
+        borders(1);
+        for (int c = 1; c <= 9; ++c) {
+            g->SetCellValue(1, c, QLatin1String(kCols[c - 1].caption));
+            g->SetColWidth(c, kCols[c - 1].width);
+        }
+        g->HideRows(0, 0, true);
+        g->HideCols(0, 0, true);
+        g->SetFrozenRows(1, 1);
+        modLsUtils::EnableGridCommands(g, false);
+        int r = 1;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            g->InsertRows(++r, 1);
+            borders(r);
+            const Value start = rs->Fields()->Item(Value(QStringLiteral("datastart")))->Value();
+            const QString cells[9] = {
+                QString::number(r - 1),
+                field(*rs, QStringLiteral("Nume")),
+                field(*rs, QStringLiteral("cnp")),
+                IscedLevel(rs->Fields()->Item(Value(QStringLiteral("CodStudii")))->Value()),
+                rs->GetFldAsLong(QStringLiteral("Adr_ESat")) == 0 ? QStringLiteral("Urban") : QStringLiteral("Rural"),
+                field(*rs, QStringLiteral("salbaza")),
+                start.isNull() || start.isEmpty() ? QString() : corvalt::Format(start, QStringLiteral("dd/mm/yyyy")),
+                field(*rs, QStringLiteral("zsoteh")),
+                field(*rs, QStringLiteral("LeiSoTeh"))};
+            for (int c = 1; c <= 9; ++c) {
+                g->SetCellValue(r, c, cells[c - 1]);
+                g->SetCellAlignment(0, 0, r, c, kCols[c - 1].align);
+            }
+        }
+        g->SetBordersWidth(r, 1, r, 9, 4, 1);
+        // The first signatory of the current unit row, and today's date.
+        const auto sig = DBConn->Execute(QStringLiteral("SELECT TRIM(NumeSemn1) AS NumeSemn1, TRIM(Semn1) AS Semn1 FROM "
+                                                        "CFGCorvalt WHERE CodNod=") +
+                                         QString::number(CCod_Unit));
+        const bool any = sig && !sig->Eof();
+        const int l = g->GetRowCount();
+        g->InsertRows(l + 1, 1);
+        g->SetCoveredCellsRowCol(l + 1, 1, l + 1, 9);
+        g->SetRowHeight(l + 1, 30);
+        g->InsertRows(l + 2, 6);
+        g->SetRowHeight(l + 2, 30);
+        auto put = [g](int row, int c1, int c2, const QString& text) {
+            g->SetCellValue(row, c1, text);
+            g->SetCoveredCellsRowCol(row, c1, row, c2);
+            g->SetCellAlignment(0, 0, row, c1, 1);
+        };
+        put(l + 2, 1, 4, any ? field(*sig, QStringLiteral("Semn1")) : QString());
+        put(l + 3, 1, 4, any ? field(*sig, QStringLiteral("NumeSemn1")) : QString());
+        put(l + 2, 5, 9, QStringLiteral("Data"));
+        put(l + 3, 5, 9, dateText(DocumentClock ? DocumentClock() : QDate::currentDate()));
+        g->SetRowHeight(1, 50);
+    } catch (const corvalt::Error& e) {
+        Host().logError(Bracketed(e), context);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context, Bracketed(e), 0, QString(), 0);
+        if (g) g->SetRepaint(true);
+        return;
+    }
+    g->RecalcLayout();
+    g->SetPCenter(false, true);
+    g->SetLandscape(true);
+    g->SetRepaint(true);
+    g->PrintPreview(1, QString());
+    for (int line = 1; line <= 10; ++line)
+        for (int part = 1; part <= 3; ++part) g->SetHeaderText(line, part, QString(), size, true);
+    LsPageRows.reset();
+    modLsUtils::ClearListGrid(g);
+}
+
+}  // namespace modLsStPl

@@ -2,7 +2,10 @@
 // 2024): the persons on technical unemployment, the parents paid 75% for the
 // supervision of their children, and the persons whose bases fall below the
 // prorated minimum wage. Expected cells are worked out by hand beside each case.
+#include <QFile>
+
 #include <algorithm>
+#include <tuple>
 
 #include "lists/LsStPlFlat.h"
 #include "lists/ListWindow.h"
@@ -277,6 +280,82 @@ TEST_F(MinimumTest, DayVariants) {
         EXPECT_EQ(tested.contains(QStringLiteral("oresup0")), c.testedOvertime);
         EXPECT_EQ(tested.contains(QStringLiteral("oreacord")), c.testedPieceWork);
     }
+}
+
+}  // namespace
+}  // namespace somtehntest
+
+namespace somtehntest {
+namespace {
+
+QString golden(const QString& name) {
+    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/somtehn/") + name);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
+    return QString::fromUtf8(f.readAll());
+}
+
+class Annex3Test : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        modLsStPl::DocumentClock = [] { return QDate(2024, 6, 3); };
+        for (auto [marca, days, lei] : {std::tuple{1, 10, 1500}, std::tuple{2, 5, 500}, std::tuple{8, 2, 300},
+                                        std::tuple{11, 3, 300}, std::tuple{9001, 3, 300}})
+            exec(QStringLiteral("UPDATE pExtensii SET zsoteh=%1, LeiSoTeh=%2").arg(days).arg(lei) + at(marca));
+        for (auto [marca, studies, rural] : {std::tuple{1, 30, 0}, std::tuple{2, 99, 1}, std::tuple{8, 7, 0}})
+            exec(QStringLiteral("UPDATE pPerson SET CodStudii=%1, Adr_ESat=%2 WHERE Marca=%3")
+                     .arg(studies)
+                     .arg(rural)
+                     .arg(marca));
+        suspension(1, 9, "2024-05-04", "2024-12-31");
+        suspension(2, 9, "2024-02-01", "2024-03-31");
+        suspension(2, 9, "2024-05-10", "2024-05-31");
+        suspension(2, 3, "2024-05-20", "2024-06-30");
+        suspension(8, 9, "2024-03-01", "2024-04-15");
+    }
+    void TearDown() override {
+        modLsStPl::DocumentClock = nullptr;
+        FlatTest::TearDown();
+    }
+    static void suspension(int marca, int type, const char* start, const char* end) {
+        exec(QStringLiteral("INSERT INTO pCSTot (Cod_Unit, Marca, idTipSuspendare, DataStart, DataEnd) VALUES (1, %1, "
+                            "%2, '%3', %4)")
+                 .arg(marca)
+                 .arg(type)
+                 .arg(QLatin1String(start))
+                 .arg(end ? QStringLiteral("'%1'").arg(QLatin1String(end)) : QStringLiteral("NULL")));
+    }
+};
+
+// golden/somtehn/DERIVATION.md.
+TEST_F(Annex3Test, Annex3AgainstTheHandWrittenDump) {
+    const auto p = print(&modLsStPl::LsStPlSomajTehnicAnexa3);
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join('|').toStdString();
+    EXPECT_EQ(p.cells, golden(QStringLiteral("anexa3.txt")));
+    EXPECT_FALSE(LsPageRows.has_value());
+}
+
+// A filter of the window narrows the list and the numbering starts at 1; an
+// archived month reads the archive's pay rows and the one register of suspensions.
+TEST_F(Annex3Test, Annex3FiltersAndArchive) {
+    state().tick(QStringLiteral("ck_Filt(1)")).text(QStringLiteral("DBtx_LocM"), QStringLiteral("3"));
+    auto p = print(&modLsStPl::LsStPlSomajTehnicAnexa3);
+    EXPECT_EQ(rowTexts(p.cells, 2, 9).mid(0, 3).join(','), QStringLiteral("1,Radu Mihai,1650808400088"));
+    EXPECT_EQ(rowTexts(p.cells, 3, 9).join(QString()), QString()) << p.cells.toStdString();
+    state().tick(QStringLiteral("ck_Filt(1)"), false);
+
+    exec(QStringLiteral("UPDATE pArhExtensii SET zsoteh=4, LeiSoTeh=400 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4 AND "
+                        "Marca=1"));
+    liststesting::UseListConfiguration(true);
+    InArh = true;
+    p = print(&modLsStPl::LsStPlSomajTehnicAnexa3);
+    const QStringList row = rowTexts(p.cells, 2, 9);
+    // April: Popescu alone, with the archive's person row (education code 0, not the
+    // current 30); his suspension of May had not started, none before it.
+    EXPECT_EQ(row.join(','), QStringLiteral("1,Popescu Ion,1800101400011,ISCED 0,Urban,%1,,4,400").arg(row.value(5)))
+        << p.cells.toStdString();
+    EXPECT_EQ(rowTexts(p.cells, 3, 9).join(QString()), QString());
 }
 
 }  // namespace
