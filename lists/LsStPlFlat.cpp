@@ -38,18 +38,43 @@ namespace ctl = lists::ctl;
 
 QString num(double v) { return Value(v).toText(); }
 
-// The pay row, its extension and the person of the month, for the unit and month,
-// the pension group 3, the real and active persons.
-QString fromWhere() {
+// The pay row, its extension and the person of the month.
+QString monthJoins() {
     QString s = QStringLiteral(" FROM ") + Table("Corvalt") + QStringLiteral(" Ps INNER JOIN ") + Table("Extensii") +
                 QStringLiteral(" Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
                                "Ex.Marca=Ps.Marca INNER JOIN ") +
                 Table("Person") + QStringLiteral(" pn ON pn.Cod_Unit=Ps.Cod_Unit AND pn.Marca=Ps.Marca");
     if (InArh) s += QStringLiteral(" AND pn.Anul=Ps.Anul AND pn.Luna=Ps.Luna");
-    return s + QStringLiteral(" WHERE Ps.Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Ps.Anul=") +
+    return s;
+}
+
+// The unit and month, the real and active persons.
+QString monthPersons() {
+    return QStringLiteral(" WHERE Ps.Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Ps.Anul=") +
            QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
-           QStringLiteral(" AND Ps.Grupa=3 AND Ps.Marca<=") + QString::number(GCf_Vacant.toInt32()) +
-           QStringLiteral(" AND Ps.InAct=0");
+           QStringLiteral(" AND Ps.Marca<=") + QString::number(GCf_Vacant.toInt32()) + QStringLiteral(" AND Ps.InAct=0");
+}
+
+// The same for the pension group 3.
+QString fromWhere() { return monthJoins() + monthPersons() + QStringLiteral(" AND Ps.Grupa=3"); }
+
+// The closing calls of a flat statement, the preview, and after it `closed`, the
+// page rows dropped and the grid emptied.
+void previewFlat(Grid* g, const std::function<void()>& closed = {}) {
+    g->RecalcLayout();
+    g->SetPCenter(false, true);
+    g->SetLandscape(true);
+    g->SetRepaint(true);
+    g->PrintPreview(1, QString());
+    if (closed) closed();
+    LsPageRows.reset();
+    modLsUtils::ClearListGrid(g);
+}
+
+void failed(const QString& context, const corvalt::Error& e, Grid* g) {
+    Host().logError(Bracketed(e), context);
+    wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context, Bracketed(e), 0, QString(), 0);
+    if (g) g->SetRepaint(true);
 }
 
 const char* const kName = "TRIM(Ps.Nume_Pren) || ' ' || TRIM(COALESCE(Ps.Ind, '')) AS Nume";
@@ -259,18 +284,10 @@ void FlatStatement::run() {
             for (int k = 2; k <= captionRows; ++k) g_->SetRowHeight(k, 25);
         }
     } catch (const corvalt::Error& e) {
-        Host().logError(Bracketed(e), context);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context, Bracketed(e), 0, QString(), 0);
-        if (g_) g_->SetRepaint(true);
+        failed(context, e, g_);
         return;
     }
-    g_->RecalcLayout();
-    g_->SetPCenter(false, true);
-    g_->SetLandscape(true);
-    g_->SetRepaint(true);
-    g_->PrintPreview(1, QString());
-    LsPageRows.reset();
-    modLsUtils::ClearListGrid(g_);
+    previewFlat(g_);
 }
 
 // ---------------------------------------------------------------- the minimum bases
@@ -505,19 +522,11 @@ QString IscedLevel(const Value& code) {
 
 QString ComposeSomajTehnicAnexa3Sql() {
     // Every grid row is one person: the suspension is read per person, not joined.
-    QString s = QStringLiteral("SELECT ") + QLatin1String(kName) +
+    return QStringLiteral("SELECT ") + QLatin1String(kName) +
                 QStringLiteral(", pn.CNP AS cnp, pn.CodStudii AS CodStudii, pn.Adr_ESat AS Adr_ESat, Ps.SalBaza AS "
                                "salbaza, Ex.zsoteh AS zsoteh, Ex.LeiSoTeh AS LeiSoTeh, ") +
-                suspensionStart() + QStringLiteral(" AS datastart FROM ") + Table("Corvalt") +
-                QStringLiteral(" Ps INNER JOIN ") + Table("Extensii") +
-                QStringLiteral(" Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
-                               "Ex.Marca=Ps.Marca INNER JOIN ") +
-                Table("Person") + QStringLiteral(" pn ON pn.Cod_Unit=Ps.Cod_Unit AND pn.Marca=Ps.Marca");
-    if (InArh) s += QStringLiteral(" AND pn.Anul=Ps.Anul AND pn.Luna=Ps.Luna");
-    return s + QStringLiteral(" WHERE Ps.Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Ps.Anul=") +
-           QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
-           QStringLiteral(" AND Ps.Marca<=") + QString::number(GCf_Vacant.toInt32()) +
-           QStringLiteral(" AND Ps.InAct=0 AND Ex.zsoteh<>0 ") + GetExtraWhere() + QStringLiteral(" ORDER BY 1");
+                suspensionStart() + QStringLiteral(" AS datastart") + monthJoins() + monthPersons() +
+           QStringLiteral(" AND Ex.zsoteh<>0 ") + GetExtraWhere() + QStringLiteral(" ORDER BY 1");
 }
 
 void LsStPlSomajTehnicAnexa3() {
@@ -633,20 +642,13 @@ void LsStPlSomajTehnicAnexa3() {
         put(l + 3, 5, 9, dateText(DocumentClock ? DocumentClock() : QDate::currentDate()));
         g->SetRowHeight(1, 50);
     } catch (const corvalt::Error& e) {
-        Host().logError(Bracketed(e), context);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context, Bracketed(e), 0, QString(), 0);
-        if (g) g->SetRepaint(true);
+        failed(context, e, g);
         return;
     }
-    g->RecalcLayout();
-    g->SetPCenter(false, true);
-    g->SetLandscape(true);
-    g->SetRepaint(true);
-    g->PrintPreview(1, QString());
-    for (int line = 1; line <= 10; ++line)
-        for (int part = 1; part <= 3; ++part) g->SetHeaderText(line, part, QString(), size, true);
-    LsPageRows.reset();
-    modLsUtils::ClearListGrid(g);
+    previewFlat(g, [g, size] {
+        for (int line = 1; line <= 10; ++line)
+            for (int part = 1; part <= 3; ++part) g->SetHeaderText(line, part, QString(), size, true);
+    });
 }
 
 }  // namespace modLsStPl
