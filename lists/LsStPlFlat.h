@@ -35,6 +35,27 @@ QString IscedLevel(const corvalt::Value& code);
 inline std::function<QDate()> DocumentClock;
 void LsStPlSomajTehnicAnexa3();
 
+// The technical-unemployment forms: a shipped template loaded into xSgr_Lst2 and
+// filled with the unit's data, the first signatory, today's date and the month's
+// number of persons on technical unemployment with the sum of their amounts. Only
+// for a user who sees every work place and every VIP employee: the figures are the
+// whole unit's.
+void LsStPlSomajTehnicAnexa1();
+void LsStPlSomajTehnicAnexa2();
+void LsStPlSomajTehnicCerere();
+void LsStPlSomajTehnicDeclaratie();
+// "<host folder>Aplicatii/Corvalt/Corvalt/", or ListTemplateTarget when a test sets it.
+QString ListTemplateFolder();
+inline QString ListTemplateTarget;
+// The templates built into the program; a test points it elsewhere.
+inline QString ListTemplateSource = QStringLiteral(":/lists/templates/");
+// Writes each template of `source` into `folder` where that file is missing, through
+// a temporary file renamed into place; a file there is kept. The number written;
+// raises when the folder cannot be made or written.
+int InstallListTemplates(const QString& folder, const QString& source);
+// "a Municipiului" for Bucharest (or no county), else "Judeteana".
+QString CountyWord(const corvalt::Value& county);
+
 void LsStPlSomajTehnic();
 void LsStPlParinti75();
 void LsStPlOrd4OUG3();

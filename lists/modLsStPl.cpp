@@ -124,6 +124,10 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsContribAsS") == 0) return [](const Args&) { LsContribAsS(); };
     if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
     if (qstrcmp(name, "LsStPlBrevik_2022") == 0) return [](const Args&) { LsStPlBrevik_2022(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicAnexa1") == 0) return [](const Args&) { LsStPlSomajTehnicAnexa1(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicAnexa2") == 0) return [](const Args&) { LsStPlSomajTehnicAnexa2(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicCerere") == 0) return [](const Args&) { LsStPlSomajTehnicCerere(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicDeclaratie") == 0) return [](const Args&) { LsStPlSomajTehnicDeclaratie(); };
     if (qstrcmp(name, "LsStPlSomajTehnicAnexa3") == 0) return [](const Args&) { LsStPlSomajTehnicAnexa3(); };
     if (qstrcmp(name, "LsStPlSomajTehnic") == 0) return [](const Args&) { LsStPlSomajTehnic(); };
     if (qstrcmp(name, "LsStPlParinti75") == 0) return [](const Args&) { LsStPlParinti75(); };

@@ -3,13 +3,16 @@
 // supervision of their children, and the persons whose bases fall below the
 // prorated minimum wage. Expected cells are worked out by hand beside each case.
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "lists/LsStPlFlat.h"
 #include "lists/ListWindow.h"
 #include "lists/tests/listcore_support.h"
+#include "platform/print/TabulorGrid.h"
 
 namespace somtehntest {
 namespace {
@@ -356,6 +359,206 @@ TEST_F(Annex3Test, Annex3FiltersAndArchive) {
     EXPECT_EQ(row.join(','), QStringLiteral("1,Popescu Ion,1800101400011,ISCED 0,Urban,%1,,4,400").arg(row.value(5)))
         << p.cells.toStdString();
     EXPECT_EQ(rowTexts(p.cells, 3, 9).join(QString()), QString());
+}
+
+}  // namespace
+}  // namespace somtehntest
+
+// ---- The technical-unemployment forms ----
+
+namespace somtehntest {
+namespace {
+
+class FormsTest : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        modLsStPl::ListTemplateTarget = dir.path() + QStringLiteral("/Aplicatii/Corvalt/Corvalt/");
+        modLsStPl::DocumentClock = [] { return QDate(2024, 6, 3); };
+        // Popescu 5 days, 1000 lei; Radu 3 days, 500; the inactive record and the
+        // vacant post have days too and are not counted.
+        for (auto [marca, days, lei] : {std::tuple{1, 5, 1000}, std::tuple{8, 3, 500}, std::tuple{11, 2, 200},
+                                        std::tuple{9001, 2, 200}})
+            exec(QStringLiteral("UPDATE pExtensii SET zsoteh=%1, LeiSoTeh=%2").arg(days).arg(lei) + at(marca));
+        exec(QStringLiteral("UPDATE CFGCorvalt SET CodFiscal='RO123', AdrLoc='Ploiesti', AdrStr='Mare', AdrNr='7', "
+                            "AdrJud='prahova', Telefon='721000', eMail='a@b.ro', ContBancar='RO49AAAA' WHERE CodNod=1"));
+    }
+    void TearDown() override {
+        modLsStPl::ListTemplateTarget.clear();
+        modLsStPl::ListTemplateSource = QStringLiteral(":/lists/templates/");
+        modLsStPl::DocumentClock = nullptr;
+        FlatTest::TearDown();
+    }
+    // The form's cells while its preview is open: "(row,col)=text" of the cells asked.
+    struct Shown {
+        liststesting::Printed printed;
+        std::map<std::pair<int, int>, QString> cells;
+    };
+    Shown form(void (*routine)(), const std::vector<std::pair<int, int>>& at) {
+        Shown s;
+        auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst2);
+        s.printed = liststesting::PrintGrid(
+            grid, false,
+            [this, routine] {
+                modLsStPl::frmLs = window;
+                routine();
+            },
+            0, [&](const corvalt::print::TabulorGrid& g) {
+                for (const auto& rc : at) s.cells[rc] = g.GetCellValue(rc.first, rc.second);
+            });
+        return s;
+    }
+    QTemporaryDir dir;
+};
+
+// Each form with its cells: the count and the sum over the whole unit (the window's
+// filter on work place 3 does not change them), the unit's data, the county word,
+// the first signatory and the clock's date.
+TEST_F(FormsTest, EachFormFilledAtItsCells) {
+    state().tick(QStringLiteral("ck_Filt(1)")).text(QStringLiteral("DBtx_LocM"), QStringLiteral("3"));
+    using Cells = std::vector<std::pair<std::pair<int, int>, const char*>>;
+    const Cells annex = {{{20, 12}, "2"}, {{21, 6}, "1500"}, {{4, 4}, "SC Exemplu Productie SRL"},
+                         {{16, 8}, "SC Exemplu Productie SRL"}, {{5, 5}, "Ploiesti STR. Mare NR. 7"},
+                         {{6, 4}, "RO123"}, {{7, 4}, "RO49AAAA"}, {{8, 4}, "721000"}, {{9, 4}, "a@b.ro"},
+                         {{12, 9}, "Judeteana"}, {{13, 3}, "PRAHOVA"}, {{19, 4}, "PRAHOVA"}, {{17, 6}, "Ploiesti"},
+                         {{18, 4}, "Mare"}, {{18, 12}, "7"}, {{15, 5}, "Ionescu Maria"}, {{28, 8}, "Ionescu Maria"},
+                         {{16, 2}, "Director"}, {{27, 8}, "Director"}, {{28, 3}, "03/06/2024"},
+                         {{1, 1}, nullptr}};
+    const Cells request = {{{21, 5}, "2"}, {{21, 10}, "1500"}, {{4, 4}, "SC Exemplu Productie SRL"},
+                           {{12, 9}, "Judeteana"}, {{15, 5}, "Ionescu Maria"}, {{28, 6}, "Ionescu Maria"},
+                           {{16, 2}, "Director"}, {{30, 3}, "03/06/2024"}, {{1, 1}, "CERERE"}};
+    const Cells declaration = {{{21, 5}, "2"}, {{21, 10}, "1500"}, {{5, 8}, "SC Exemplu Productie SRL"},
+                               {{6, 4}, "RO123"}, {{8, 4}, "PRAHOVA"}, {{6, 10}, "Ploiesti"}, {{7, 4}, "Mare"},
+                               {{7, 12}, "7"}, {{4, 5}, "Ionescu Maria"}, {{11, 6}, "Ionescu Maria"},
+                               {{5, 2}, "Director"}, {{13, 3}, "03/06/2024"}, {{1, 1}, "DECLARATIE"}};
+    struct Case {
+        const char* name;
+        void (*routine)();
+        const Cells* cells;
+        const char* title;
+    };
+    for (const Case& c : {Case{"annex 1", &modLsStPl::LsStPlSomajTehnicAnexa1, &annex, "ANEXA 1"},
+                          Case{"annex 2", &modLsStPl::LsStPlSomajTehnicAnexa2, &annex, "ANEXA 2"},
+                          Case{"request", &modLsStPl::LsStPlSomajTehnicCerere, &request, "CERERE"},
+                          Case{"declaration", &modLsStPl::LsStPlSomajTehnicDeclaratie, &declaration, "DECLARATIE"}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, int>> at;
+        for (const auto& [rc, text] : *c.cells) at.push_back(rc);
+        const Shown s = form(c.routine, at);
+        EXPECT_EQ(s.printed.previews, 1);
+        EXPECT_TRUE(s.printed.boxes.isEmpty()) << s.printed.boxes.join('|').toStdString();
+        for (const auto& [rc, text] : *c.cells)
+            EXPECT_EQ(s.cells.at(rc), QLatin1String(text ? text : c.title)) << rc.first << "," << rc.second;
+        EXPECT_FALSE(LsPageRows.has_value());
+    }
+}
+
+// The county word in any letter case; a month without technical unemployment keeps
+// the template's count and sum; an archived month takes the archive's figures and
+// unit row, the current signatory.
+TEST_F(FormsTest, CountyEmptyMonthAndArchive) {
+    for (const char* county : {"bucuresti", "BUCURESTI", "Bucuresti "})
+        EXPECT_EQ(modLsStPl::CountyWord(Value(QLatin1String(county))), QStringLiteral("a Municipiului")) << county;
+    EXPECT_EQ(modLsStPl::CountyWord(Value()), QStringLiteral("a Municipiului"));
+    EXPECT_EQ(modLsStPl::CountyWord(Value(QStringLiteral("Prahova"))), QStringLiteral("Judeteana"));
+    exec(QStringLiteral("UPDATE CFGCorvalt SET AdrJud='Bucuresti' WHERE CodNod=1"));
+    exec(QStringLiteral("UPDATE pExtensii SET zsoteh=0"));
+    auto s = form(&modLsStPl::LsStPlSomajTehnicAnexa1, {{12, 9}, {13, 3}, {20, 12}, {21, 6}, {4, 4}});
+    EXPECT_EQ(s.cells.at({12, 9}), QStringLiteral("a Municipiului"));
+    EXPECT_EQ(s.cells.at({13, 3}), QStringLiteral("BUCURESTI"));
+    EXPECT_EQ(s.cells.at({20, 12}), QStringLiteral("....."));
+    EXPECT_EQ(s.cells.at({21, 6}), QStringLiteral("....."));
+    EXPECT_EQ(s.cells.at({4, 4}), QStringLiteral("SC Exemplu Productie SRL"));
+
+    exec(QStringLiteral("UPDATE pArhExtensii SET zsoteh=4, LeiSoTeh=400 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4 AND "
+                        "Marca IN (1, 2, 3)"));
+    exec(QStringLiteral("DELETE FROM ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=4"));
+    exec(QStringLiteral("INSERT INTO ArhCFGCorvalt SELECT * FROM CFGCorvalt WHERE CodNod=1"));
+    exec(QStringLiteral("UPDATE ArhCFGCorvalt SET AnDeLucru=2024, LunaDeLucru=4, DenUnit='Unitatea din aprilie', "
+                        "NumeSemn1='Alt semnatar' WHERE CodNod=1"));
+    liststesting::UseListConfiguration(true);
+    InArh = true;
+    s = form(&modLsStPl::LsStPlSomajTehnicCerere, {{21, 5}, {21, 10}, {4, 4}, {15, 5}});
+    EXPECT_EQ(s.printed.previews, 1) << s.printed.boxes.join('|').toStdString();
+    EXPECT_EQ(s.cells.at({21, 5}), QStringLiteral("3"));
+    EXPECT_EQ(s.cells.at({21, 10}), QStringLiteral("1200"));
+    EXPECT_EQ(s.cells.at({4, 4}), QStringLiteral("Unitatea din aprilie"));
+    EXPECT_EQ(s.cells.at({15, 5}), QStringLiteral("Ionescu Maria"));
+}
+
+// A template missing from both the folder and the program's own, or a damaged one in
+// the folder: the error and no preview.
+TEST_F(FormsTest, MissingOrDamagedTemplate) {
+    QTemporaryDir empty;
+    modLsStPl::ListTemplateSource = empty.path() + QLatin1Char('/');
+    auto s = form(&modLsStPl::LsStPlSomajTehnicAnexa1, {});
+    EXPECT_EQ(s.printed.previews, 0);
+    ASSERT_EQ(s.printed.boxes.size(), 1);
+    EXPECT_TRUE(s.printed.boxes[0].contains(QStringLiteral("Eroare la generarea listei - frm_CfgLst1::"
+                                                           "LsStPlSomajTehnicAnexa1")))
+        << s.printed.boxes[0].toStdString();
+
+    QDir().mkpath(modLsStPl::ListTemplateTarget);
+    QFile bad(modLsStPl::ListTemplateTarget + QStringLiteral("SomajTehnicCerere.ogl"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a layout");
+    bad.close();
+    s = form(&modLsStPl::LsStPlSomajTehnicCerere, {});
+    EXPECT_EQ(s.printed.previews, 0);
+    EXPECT_EQ(s.printed.boxes.size(), 1);
+}
+
+// The installer: a new folder gets the four files, which load; a file already there
+// is kept; a folder that cannot be made gives the error naming it.
+TEST_F(FormsTest, TemplateInstaller) {
+    const QString folder = modLsStPl::ListTemplateTarget;
+    EXPECT_EQ(modLsStPl::InstallListTemplates(folder, modLsStPl::ListTemplateSource), 4);
+    corvalt::print::TabulorGrid grid;
+    for (const char* f : {"SomajTehnicAnexa1.ogl", "SomajTehnicAnexa2.ogl", "SomajTehnicCerere.ogl",
+                          "SomajTehnicDeclaratie.ogl"})
+        EXPECT_NO_THROW(grid.LoadLayoutFile(folder + QLatin1String(f))) << f;
+    QFile own(folder + QStringLiteral("SomajTehnicAnexa1.ogl"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("the unit's own");
+    own.close();
+    EXPECT_EQ(modLsStPl::InstallListTemplates(folder, modLsStPl::ListTemplateSource), 0);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("the unit's own"));
+    own.close();
+
+    const QString blocked = dir.path() + QStringLiteral("/a-file");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    try {
+        modLsStPl::InstallListTemplates(blocked + QStringLiteral("/sub/"), modLsStPl::ListTemplateSource);
+        ADD_FAILURE() << "no error";
+    } catch (const corvalt::Error& e) {
+        EXPECT_TRUE(e.description().contains(blocked)) << e.description().toStdString();
+    }
+}
+
+// The figures are the whole unit's: a user limited to his work places, or kept from
+// the VIP employees, gets the message and no form.
+TEST_F(FormsTest, FullAccessOnly) {
+    struct Case {
+        const char* name;
+        int limitLM, limitVip;
+        bool rightLM, rightVip;
+        int previews;
+    };
+    for (const Case& c : {Case{"work places limited", 1, 0, false, true, 0}, Case{"VIP hidden", 0, 1, true, false, 0},
+                          Case{"rights over both", 1, 1, true, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        GCf_AccLimLM = c.limitLM;
+        GCf_AccLimVIP = c.limitVip;
+        AccesLM = c.rightLM;
+        AccesVIP = c.rightVip;
+        const auto s = form(&modLsStPl::LsStPlSomajTehnicDeclaratie, {});
+        EXPECT_EQ(s.printed.previews, c.previews);
+        EXPECT_EQ(s.printed.boxes.size(), size_t(1 - c.previews)) << s.printed.boxes.join('|').toStdString();
+    }
 }
 
 }  // namespace
