@@ -2,7 +2,10 @@
 // 2024): the persons on technical unemployment, the parents paid 75% for the
 // supervision of their children, and the persons whose bases fall below the
 // prorated minimum wage. Expected cells are worked out by hand beside each case.
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -395,7 +398,8 @@ protected:
         liststesting::Printed printed;
         std::map<std::pair<int, int>, QString> cells;
     };
-    Shown form(void (*routine)(), const std::vector<std::pair<int, int>>& at) {
+    // With `pdf`, the form is also written to that test artefact.
+    Shown form(void (*routine)(), const std::vector<std::pair<int, int>>& at, const QString& pdf = QString()) {
         Shown s;
         auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst2);
         s.printed = liststesting::PrintGrid(
@@ -406,6 +410,7 @@ protected:
             },
             0, [&](const corvalt::print::TabulorGrid& g) {
                 for (const auto& rc : at) s.cells[rc] = g.GetCellValue(rc.first, rc.second);
+                if (!pdf.isEmpty()) const_cast<corvalt::print::TabulorGrid&>(g).WritePdf(pdf);
             });
         return s;
     }
@@ -445,12 +450,26 @@ TEST_F(FormsTest, EachFormFilledAtItsCells) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<int, int>> at;
         for (const auto& [rc, text] : *c.cells) at.push_back(rc);
-        const Shown s = form(c.routine, at);
+        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+        const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/somajtehnic-%1.pdf").arg(QLatin1String(c.title));
+        const Shown s = form(c.routine, at, pdf);
         EXPECT_EQ(s.printed.previews, 1);
         EXPECT_TRUE(s.printed.boxes.isEmpty()) << s.printed.boxes.join('|').toStdString();
         for (const auto& [rc, text] : *c.cells)
             EXPECT_EQ(s.cells.at(rc), QLatin1String(text ? text : c.title)) << rc.first << "," << rc.second;
         EXPECT_FALSE(LsPageRows.has_value());
+        // The printed form holds every variable text (blanks aside, as pdftotext
+        // spaces its columns).
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        QString printed = QString::fromUtf8(tool.readAllStandardOutput());
+        printed.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const auto& [rc, text] : *c.cells) {
+            QString t = QLatin1String(text ? text : c.title);
+            t.remove(QLatin1Char(' '));
+            EXPECT_TRUE(printed.contains(t)) << t.toStdString() << "\n" << printed.toStdString();
+        }
     }
 }
 
