@@ -339,6 +339,8 @@ const Flat& somajTehnic() {
         true,
         true,
         4,
+        QStringLiteral("TOTAL"),
+        {},
     };
     return f;
 }
