@@ -120,25 +120,34 @@ TEST_F(FlatTest, TechnicalUnemploymentSignaturesAndFilters) {
     }
     struct Filter {
         const char* check;
-        const char* box;
+        const char* box;    // a text box, or
+        const char* combo;  // a combo chosen by its code
         const char* value;
         std::vector<int> listed;
     };
-    // Commission 2: Marin; work place 3: Marin and Radu; bank 10: Popescu and Radu.
-    for (const Filter& f : {Filter{"ck_Filt(0)", "DBtx_CoSF", "2", {5}}, Filter{"ck_Filt(1)", "DBtx_LocM", "3", {5, 8}},
-                            Filter{"ck_FiltBanca", nullptr, nullptr, {1, 8}}}) {
+    exec(QStringLiteral("UPDATE pExtensii SET Cod_Acti=7") + at(8));
+    // The month has sub-section 0 alone: Marin and Radu moved out of it.
+    for (int marca : {5, 8}) exec(QStringLiteral("UPDATE pExtensii SET Cod_SSEc=4") + at(marca));
+    // Commission 2: Marin; work place 3: Marin and Radu; bank 10: Popescu and Radu;
+    // activity 7: Radu; sub-section 0: Popescu.
+    for (const Filter& f : {Filter{"ck_Filt(0)", "DBtx_CoSF", nullptr, "2", {5}},
+                            Filter{"ck_Filt(1)", "DBtx_LocM", nullptr, "3", {5, 8}},
+                            Filter{"ck_FiltBanca", nullptr, "DBcb_Banca", "10", {1, 8}},
+                            Filter{"ck_FiltActi", "DBtx_Acti", nullptr, "7", {8}},
+                            Filter{"ck_FiltSubSectia", nullptr, "DBcb_SubSectia", "0", {1}}}) {
         SCOPED_TRACE(f.check);
         liststesting::ListState s = state();
         s.tick(QLatin1String(f.check));
         if (f.box)
             s.text(QLatin1String(f.box), QLatin1String(f.value));
         else
-            s.id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
+            s.id(QLatin1String(f.combo), Value(int32_t(QByteArray(f.value).toInt())));
         const auto p = print(&modLsStPl::LsStPlSomajTehnic);
         for (int marca : {1, 5, 8}) {
             const bool expected = std::count(f.listed.begin(), f.listed.end(), marca) > 0;
             EXPECT_EQ(rowOf(p.cells, marca) > 0, expected) << marca << "\n" << p.cells.toStdString();
         }
+        if (f.box) s.text(QLatin1String(f.box), QString());
         s.tick(QLatin1String(f.check), false);
     }
 }
