@@ -8,6 +8,8 @@
 #include "lists/AmountLists.h"
 #include "lists/ExtinsStatement.h"
 #include "lists/HealthLists.h"
+#include "lists/LsStPlFB.h"
+#include "lists/LsStPlFlat.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
 #include "lists/modLsStPlCent.h"
@@ -122,6 +124,19 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsContribAsS") == 0) return [](const Args&) { LsContribAsS(); };
     if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
     if (qstrcmp(name, "LsStPlBrevik_2022") == 0) return [](const Args&) { LsStPlBrevik_2022(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicAnexa1") == 0) return [](const Args&) { LsStPlSomajTehnicAnexa1(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicAnexa2") == 0) return [](const Args&) { LsStPlSomajTehnicAnexa2(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicCerere") == 0) return [](const Args&) { LsStPlSomajTehnicCerere(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicDeclaratie") == 0) return [](const Args&) { LsStPlSomajTehnicDeclaratie(); };
+    if (qstrcmp(name, "LsStPlSomajTehnicAnexa3") == 0) return [](const Args&) { LsStPlSomajTehnicAnexa3(); };
+    if (qstrcmp(name, "LsStPlSomajTehnic") == 0) return [](const Args&) { LsStPlSomajTehnic(); };
+    if (qstrcmp(name, "LsStPlParinti75") == 0) return [](const Args&) { LsStPlParinti75(); };
+    if (qstrcmp(name, "LsStPlOrd4OUG3") == 0) return [](const Args&) { LsStPlOrd4OUG3(); };
+    if (qstrcmp(name, "LsStPlFB") == 0)
+        return [](const Args& a) { LsStPlFB(int16_t(a.empty() ? 0 : a[0].toInt32())); };
+    if (qstrcmp(name, "SelLsStPlFBdet") == 0)
+        return [](const Args& a) { SelLsStPlFBdet(int16_t(a.empty() ? 0 : a[0].toInt32())); };
+    if (qstrcmp(name, "LsStPlFBRed") == 0) return [](const Args&) { LsStPlFBRed(); };
     if (qstrcmp(name, "LsStPlCent") == 0)
         return [](const Args& a) { LsStPlCent(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     return {};
