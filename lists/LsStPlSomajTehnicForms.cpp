@@ -12,6 +12,7 @@
 #include "data/DBRecordset.h"
 #include "lists/AmountListsCommon.h"
 #include "lists/LsStPlFlat.h"
+#include "lists/TemplateFiles.h"
 #include "lists/modLsStPl.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
@@ -161,10 +162,7 @@ QString CountyWord(const Value& county) {
 
 QString ListTemplateFolder() {
     if (!ListTemplateTarget.isEmpty()) return ListTemplateTarget;
-    QString folder;
-    wfZorvexInterface::Wrk().GetHostFolder(folder);
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + QStringLiteral("Aplicatii/Corvalt/Corvalt/");
+    return lists::HostTemplateFolder();
 }
 
 int InstallListTemplates(const QString& folder, const QString& source) {
@@ -173,21 +171,11 @@ int InstallListTemplates(const QString& folder, const QString& source) {
                              QStringLiteral("Nu se poate crea folderul ") + folder);
     int written = 0;
     for (const QString& file : QDir(source).entryList({QStringLiteral("*.ogl")}, QDir::Files)) {
-        const QString target = folder + file;
-        if (QFile::exists(target)) continue;
-        // Written beside the target first, so that a failed copy leaves no half file.
-        const QString part = target + QStringLiteral(".part");
-        QFile::remove(part);
-        if (!QFile::copy(source + file, part))
+        const lists::TemplateCopy done = lists::CopyMissingTemplate(source, folder, file);
+        if (done == lists::TemplateCopy::Failed)
             throw corvalt::Error(75, QStringLiteral("modLsStPl::InstallListTemplates"),
                                  QStringLiteral("Nu se poate scrie in folderul ") + folder);
-        QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
-        if (!QFile::rename(part, target)) {
-            QFile::remove(part);
-            throw corvalt::Error(75, QStringLiteral("modLsStPl::InstallListTemplates"),
-                                 QStringLiteral("Nu se poate scrie in folderul ") + folder);
-        }
-        ++written;
+        if (done == lists::TemplateCopy::Written) ++written;
     }
     return written;
 }

@@ -1,4 +1,5 @@
 #include "lists/frmC_Adev.h"
+#include "lists/TemplateFiles.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -57,10 +58,7 @@ const AdevTemplate kAdevTemplates[9] = {
 };
 
 QString AdevTemplateFolder() {
-    QString folder;
-    wfZorvexInterface::Wrk().GetHostFolder(folder);
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + QStringLiteral("Aplicatii/Corvalt/Corvalt/");
+    return HostTemplateFolder();
 }
 
 int InstallAdevTemplates(const QString& folder, const QString& source) {
@@ -68,18 +66,8 @@ int InstallAdevTemplates(const QString& folder, const QString& source) {
     if (!QDir().mkpath(folder)) return 0;
     for (const AdevTemplate& t : kAdevTemplates) {
         const QString file = QLatin1String(t.name) + QStringLiteral(".ogl");
-        const QString built = source + file;
-        const QString target = folder + file;
-        if (!QFile::exists(built) || QFile::exists(target)) continue;
-        // Written beside the target first, so that a failed copy leaves no half file.
-        const QString part = target + QStringLiteral(".part");
-        QFile::remove(part);
-        if (!QFile::copy(built, part)) continue;
-        QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
-        if (QFile::rename(part, target))
-            ++written;
-        else
-            QFile::remove(part);
+        if (!QFile::exists(source + file)) continue;
+        if (CopyMissingTemplate(source, folder, file) == TemplateCopy::Written) ++written;
     }
     return written;
 }

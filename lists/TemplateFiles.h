@@ -1,0 +1,19 @@
+// The layout templates the program ships and copies into the host's folder, where a
+// unit may edit them.
+#pragma once
+
+#include <QString>
+
+namespace lists {
+
+// The host's folder of the program's templates ("<host>/Aplicatii/Corvalt/Corvalt/").
+QString HostTemplateFolder();
+
+enum class TemplateCopy { Written, Kept, Failed };
+
+// Copies `source` + `file` into `folder` when `folder` has no such file; a file there
+// is never replaced (a unit's own edited template stays). The copy is written beside
+// the target first, so that a failed copy leaves no half file.
+TemplateCopy CopyMissingTemplate(const QString& source, const QString& folder, const QString& file);
+
+}  // namespace lists
