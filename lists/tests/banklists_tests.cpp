@@ -37,6 +37,10 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+#ifndef CORVALT_LISTS_GOLDEN
+#define CORVALT_LISTS_GOLDEN ""
+#endif
+
 namespace {
 
 using corvalt::Value;
@@ -177,29 +181,29 @@ protected:
     // ('Y' Yes, anything else No; No once the answers run out).
     Shown print(const QString& answers = QString(), bool withPdf = false, const std::function<void()>& run = {}) {
         Shown out;
-        QPointer<frmC_Tabulor> output;
-        wt::WindowWatch preview(
-            [] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
-            [&](QWidget* p) {
-                ++out.previews;
-                output = frm_Tabulor;
-                out.pageRows = LsPageRows;
-                corvalt::print::TabulorGrid* g = frm_Tabulor->xSgr_Lst1();
-                out.cells = liststesting::CellDump(*g);
-                const corvalt::print::PageLayout layout = g->layout();
-                out.rowStarts = layout.rowStarts();
-                for (int page = 0; page < layout.pageCount(); ++page) {
-                    g->firePageEvent(layout, page);
-                    QStringList texts;
-                    for (const auto& line : g->pageSetup().footer)
-                        for (const auto& part : line)
-                            if (!part.text.isEmpty()) texts << part.text;
-                    out.footers << texts.join(QStringLiteral("; "));
-                }
-                if (withPdf) out.pdfText = pdfText(*g);
-                QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
-            },
-            wt::WindowWatch::Each);
+        // The builder draws into this output window; what the preview shows is read as
+        // it opens, before any page is drawn.
+        if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
+        QPointer<frmC_Tabulor> output = frm_Tabulor;
+        corvalt::print::TabulorGrid* g = frm_Tabulor->xSgr_Lst1();
+        const auto opened = QObject::connect(g, &corvalt::print::TabulorGrid::previewOpened, g,
+                                             [&](corvalt::print::PreviewDialog* p) {
+            ++out.previews;
+            out.pageRows = LsPageRows;
+            out.cells = liststesting::CellDump(*g);
+            const corvalt::print::PageLayout layout = g->layout();
+            out.rowStarts = layout.rowStarts();
+            for (int page = 0; page < layout.pageCount(); ++page) {
+                g->firePageEvent(layout, page);
+                QStringList texts;
+                for (const auto& line : g->pageSetup().footer)
+                    for (const auto& part : line)
+                        if (!part.text.isEmpty()) texts << part.text;
+                out.footers << texts.join(QStringLiteral("; "));
+            }
+            if (withPdf) out.pdfText = pdfText(*g);
+            QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
+        });
         std::deque<QChar> keys(answers.begin(), answers.end());
         wt::WindowWatch boxes(
             [] {
@@ -223,7 +227,9 @@ protected:
         } else {
             modLsDive::SelLsDive(dive);
         }
+        QObject::disconnect(opened);
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         out.outputGone = !frm_Tabulor && !output;
         return out;
     }
@@ -554,6 +560,67 @@ TEST_F(BankListsTest, TheDispatcherRunsEachBankList) {
         EXPECT_EQ(s.previews, 1);
         EXPECT_TRUE(s.cells.contains(QStringLiteral("Lista de export rest de plata") + QLatin1String(c.title)));
         EXPECT_TRUE(s.cells.contains(QStringLiteral("|Popescu Ion|")));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+QString golden(const char* name) {
+    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/banklists/") + QLatin1String(name) +
+            QStringLiteral(".txt"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    return QString::fromUtf8(f.readAll());
+}
+
+// The Banca Romaneasca list of seven persons for the level and page-break choices:
+// the cell dumps (golden/BANKLISTS.md derives them), LsPageRows, the first row of each
+// page and which pages carry the signatures, through the page event of the list
+// output window.
+TEST_F(BankListsTest, TheLevelsAndBreaksLayOutTheList) {
+    noBanks();
+    for (int m : {1, 2, 3, 6, 7, 8, 10}) bank(m, 19, QStringLiteral("RO19%1").arg(m, 4, 10, QLatin1Char('0')).toLatin1());
+    GCf_Semn[0][0] = Value(QStringLiteral("Director"));
+    GCf_Semn[1][0] = Value(QStringLiteral("Ion Director"));
+    const QString S = QStringLiteral("Director; Ion Director");
+    struct Case {
+        const char* golden;
+        const char* levels;  // P person, W work place, C commission, G general total
+        bool breakWorkPlace, breakCommission;
+        int16_t rowsPerPage;
+        std::vector<int32_t> pageRows;
+        std::vector<int> rowStarts;
+        QStringList footers;
+    };
+    const Case cases[] = {
+        {"persons_only", "P", false, false, 5, {3, 9}, {3, 6, 9}, {"", "", S}},
+        {"workplaces_break", "PW", true, false, 20, {3, 3, 9, 13, 16}, {3, 9, 13}, {S, S, S}},
+        {"workplace_totals", "W", false, false, 20, {3, 3}, {3}, {S}},
+        {"commissions_persons", "PC", false, false, 20, {3, 3}, {3}, {S}},
+        {"both_levels_breaks", "PWC", true, true, 20, {3, 3, 9, 13, 16, 17, 21, 22}, {3, 9, 13, 16, 17, 21},
+         {S, S, S, S, S, S}},
+        {"general_total", "CG", false, false, 20, {3, 3}, {3}, {S}},
+        {"no_level", "", false, false, 20, {3, 3}, {3}, {S}},
+        {"header_last_place", "PW", false, false, 9, {3, 10}, {3, 10}, {"", S}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        state().type(34, 1);
+        for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 1);  // by name
+        const QString levels = QLatin1String(c.levels);
+        int i = 0;
+        for (QChar l : {u'P', u'W', u'C', u'G'}) state().level(i++, levels.contains(l));
+        state().tick(QStringLiteral("x_SaltSemn(0)"), c.breakWorkPlace).tick(QStringLiteral("x_SaltSemn(1)"),
+                                                                               c.breakCommission);
+        modLsDive::RowsPerPageOverride = c.rowsPerPage;
+        const Shown s = print(QStringLiteral("N"));
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_EQ(s.cells, golden(c.golden));
+        EXPECT_EQ(s.pageRows, std::optional<std::vector<int32_t>>(c.pageRows));
+        EXPECT_EQ(s.rowStarts, c.rowStarts);
+        EXPECT_EQ(s.footers, c.footers);
+        EXPECT_TRUE(s.outputGone);
     }
 }
 
