@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -622,6 +623,44 @@ TEST_F(BankListsTest, TheLevelsAndBreaksLayOutTheList) {
         EXPECT_EQ(s.footers, c.footers);
         EXPECT_TRUE(s.outputGone);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A list of three pages written to PDF and read back: the first page's text, each
+// line with its runs of blanks made one and the date masked.
+TEST_F(BankListsTest, AListOfThreePagesReadsBackFromItsPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    noBanks();
+    for (int m : {1, 2, 3, 6, 7, 8, 10}) bank(m, 19, QStringLiteral("RO19%1").arg(m, 4, 10, QLatin1Char('0')).toLatin1());
+    state().type(34, 1);
+    for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 1);
+    for (int i = 0; i < 4; ++i) state().level(i, i == 0);
+    modLsDive::RowsPerPageOverride = 5;
+    const Shown s = print(QStringLiteral("N"), true);
+    ASSERT_EQ(s.previews, 1);
+    const QStringList pages = s.pdfText.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3) << s.pdfText.toStdString();
+    QStringList first;
+    static const QRegularExpression date(QStringLiteral("\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}"));
+    for (QString line : pages.front().split(QLatin1Char('\n'))) {
+        line = line.simplified().replace(date, QStringLiteral("<data>"));
+        if (!line.isEmpty()) first << line;
+    }
+    // The header lines, the column header, the page's three persons.
+    const QStringList expected = {
+        QStringLiteral("Data: <data>"),
+        QStringLiteral("Pagina: 1/3"),
+        QStringLiteral("Lista de export rest de plata pt. Banca Romaneasca"),
+        QStringLiteral("luna : 05.2024"),
+        QStringLiteral("Nr. Crt. Nume si prenume Marca CNP Cont card Rest plata"),
+        QStringLiteral("1 Dobre Elena 7 2880707400077 RO190007 1755"),
+        QStringLiteral("2 Enache Vlad 10 1951010400010 RO190010 2164"),
+        QStringLiteral("3 Ionescu Maria 2 2850202400022 RO190002 1632"),
+    };
+    EXPECT_EQ(first, expected) << pages.front().toStdString();
 }
 
 }  // namespace
