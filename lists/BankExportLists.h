@@ -69,6 +69,11 @@ Rows RcsDiveBanci(int16_t code, const QString& field, const QString& condition);
 // The short bank name of the record sets by bank, as a CASE over Pn.CodBanca.
 QString BankNameCase();
 
+// The plain payment list of one bank (its code), with the Patria Bank CSV file after
+// the Patria Bank list; 10 hands over to the UniCredit export list and 259 to the BRD
+// payment orders once the banks chosen have rows.
+void LsDiveBanci(int16_t code);
+
 // The builders of these lists registered with the dispatcher (done when the library
 // loads; a test that replaced them puts them back).
 void RegisterBankListBuilders();

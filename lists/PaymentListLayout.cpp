@@ -237,17 +237,19 @@ private:
 
 // The list output window goes with the list, whichever way the builder ends.
 struct OutputUnload {
-    ~OutputUnload() {
-        QPointer<frmC_Tabulor> t = frm_Tabulor;
-        rcsLsDive.reset();
-        if (!t) return;
-        t->close();
-        frm_Tabulor = nullptr;
-        if (t) t->deleteLater();
-    }
+    ~OutputUnload() { UnloadListOutput(); }
 };
 
 }  // namespace
+
+void UnloadListOutput() {
+    QPointer<frmC_Tabulor> t = frm_Tabulor;
+    rcsLsDive.reset();
+    if (!t) return;
+    t->close();
+    frm_Tabulor = nullptr;
+    if (t) t->deleteLater();
+}
 
 int16_t RowsPerPageOverride = 0;
 
@@ -317,7 +319,7 @@ void RunBankList(const BankListSpec& spec) {
         modLsUtils::SetListHeader(g, font);
         modLsUtils::ClearListFooter(g, font);
         const int size = modLsStPl::amounts::HeaderSize(font);
-        g->SetHeaderText(6, 2, BankListTitle(spec.titleSuffix), size, true);
+        g->SetHeaderText(6, 2, spec.title.isEmpty() ? BankListTitle(spec.titleSuffix) : spec.title, size, true);
         g->SetHeaderText(7, 2, modLsStPl::amounts::MonthLine(), size, true);
         g->SetPCenter(false, true);
         BankListLayout layout(g, rowsPerPage);
@@ -390,6 +392,7 @@ BankWriters BankWriters::Standard() {
     w.BTra = &modExBanci::Exp_BTra;
     w.BT_Excel = &modExBanci::Exp_BT_Excel;
     w.BRD_CSV = &modExBanci::Exp_BRD_CSV;
+    w.Patria_CSV = &modExBanci::Exp_Patria_CSV;
     return w;
 }
 

@@ -28,6 +28,7 @@ struct BankListPieces {
 // What one bank's list gives the procedure.
 struct BankListSpec {
     QString titleSuffix;  // " pt. Banca Romaneasca"
+    QString title;        // the whole title of line 6 in place of the export list's, when given
     std::function<std::shared_ptr<stravon::DBRecordset>(const BankListPieces&)> records;
     // After the preview; empty: no export step.
     std::function<void(const BankListPieces&)> exportStep;
@@ -42,6 +43,9 @@ void RunBankList(const BankListSpec& spec);
 // Rows per page of the lists laid out from now on in place of those measured on the
 // page (0: measured), for a list laid out for a page of known size.
 extern int16_t RowsPerPageOverride;
+
+// The list output window unloaded and the list's record set released.
+void UnloadListOutput();
 
 // The title of page-header line 6: "Lista de export " + the amount's title word + suffix.
 QString BankListTitle(const QString& suffix);
@@ -80,6 +84,7 @@ struct BankWriters {
     std::function<int16_t(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
                           const QString& payerAccount)>
         BRD_CSV;
+    Plain Patria_CSV;
     static BankWriters Standard();
 };
 BankWriters& Writers();

@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include "lists/BankExportLists.h"
+#include "lists/ListClauses.h"
 #include "lists/PaymentListLayout.h"
 #include "lists/modLsDive.h"
 #include "lists/modLsDiveSql.h"
@@ -51,7 +52,7 @@ Rows RcsDiveBanci(int16_t code, const QString& field, const QString& condition) 
     if (code == 258 || code == 259) {
         sql = QStringLiteral("SELECT Pn.Marca,Ps.Nume_Pren,Pn.CNP,Pn.ContPers,") + field +
               QStringLiteral(" AS RestPlata, ") + BankNameCase() + monthPay() + QStringLiteral(" AND Pn.CodBanca in (") +
-              CodBanciSel + QStringLiteral(") AND ") + paidRows(field, condition) + GetExtraWhereDive();
+              modLsStPl::CodeList(CodBanciSel) + QStringLiteral(") AND ") + paidRows(field, condition) + GetExtraWhereDive();
     } else if (code == 30) {
         sql = QStringLiteral("SELECT sum(") + field + QStringLiteral(") AS RestPlata, ") + BankNameCase() + monthPay() +
               QStringLiteral(" AND ") + paidRows(field, condition) + GetExtraWhereDive() +
@@ -106,6 +107,9 @@ void RegisterBankListBuilders() {
     reg("LsExpBRDCsv", &LsExpBRDCsv);
     reg("LsExpBRDVisa", &LsExpBRDVisa);
     reg("LsExpBRDSiVisa", &LsExpBRDSiVisa);
+    RegisterBuilder(QStringLiteral("LsDiveBanci"), [](const std::vector<corvalt::Value>& args) {
+        LsDiveBanci(args.empty() ? int16_t(-1) : args.front().toInt16());
+    });
 }
 
 namespace {

@@ -122,6 +122,7 @@ protected:
         w.BRDVISA_2019_txt = plain("BRDVISA_2019_txt");
         w.BRDSiVISA_2019_txt = plain("BRDSiVISA_2019_txt");
         w.BRDOrdine = plain("BRDOrdine");
+        w.Patria_CSV = plain("Patria_CSV");
         w.BCR_TXT_N = [this](const QString& a, const QString& c, const QString& kind) {
             calls << QStringLiteral("BCR_TXT_N(%1|%2|%3)").arg(a, c, kind);
             return int16_t(0);
@@ -143,6 +144,8 @@ protected:
         modLsDive::Writers() = modLsDive::BankWriters::Standard();
         modLsDive::RowsPerPageOverride = 0;
         modLsDive::fLsDive = nullptr;
+        modLsDive::CodBanciSel.clear();
+        modLsDive::BanciSelOk = false;
         GCf_AccLimLM = 0;
         GCf_AccLimVIP = 0;
         AccesLM = false;
@@ -661,6 +664,77 @@ TEST_F(BankListsTest, AListOfThreePagesReadsBackFromItsPdf) {
         QStringLiteral("3 Ionescu Maria 2 2850202400022 RO190002 1632"),
     };
     EXPECT_EQ(first, expected) << pages.front().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+QString titleOf(const QString& cells) {
+    for (const QString& line : cells.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("H6.2 |"))) return line.mid(6).chopped(1);
+    return QString();
+}
+
+// The plain lists by bank: the title with the bank's name, the Patria Bank CSV file,
+// the hand-overs of 10 and 259, and the vacant posts never listed.
+TEST_F(BankListsTest, TheListsByBankNameTheirBankAndHandOver) {
+    exec(QStringLiteral("UPDATE pCorvalt SET RestPlata=500, Cod_Func=10 WHERE Marca=9001"));
+    const QString items = QStringLiteral("1-Rest plata;20-RestPlata - Dif rest plata 2");
+    const QString csv = QStringLiteral("Doriti sa salvati lista in fisier CSV ?");
+    struct Case {
+        const char* name;
+        int type;
+        int kind;
+        QString sel;  // CodBanciSel, "-" the picker cancelled
+        std::vector<std::pair<int, int>> banks;
+        const char* answers;
+        const char* title;  // null: no list
+        QString persons;    // the names listed
+        QStringList questions;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"Patria", 21, 1, {}, {{1, 21}, {9001, 21}}, "Y", "Lista rest de plata pt. Patria bank", "Popescu Ion", {csv},
+         {"Patria_CSV(Ps.RestPlata|)"}},
+        {"no title word", 21, 20, {}, {{1, 21}}, "N", "Lista  pt. Patria bank", "Popescu Ion", {csv}, {}},
+        {"no amount", 20, 1, {}, {{9, 20}, {11, 20}}, "Y", nullptr, "", {}, {}},
+        {"other banks", 255, 1, {}, {{1, 255}, {2, 88}}, "Y", "Lista rest de plata pt. ALTE BANCI", "Popescu Ion", {},
+         {}},
+        {"UniCredit", 10, 1, {}, {{1, 10}}, "N", "Lista de export rest de plata pt. UniCredit", "Popescu Ion",
+         {QStringLiteral("Doriti sa salvati lista in fisier txt ?")}, {}},
+        {"UniCredit none", 10, 1, {}, {{1, 11}}, "N", nullptr, "", {}, {}},
+        {"orders", 259, 1, QStringLiteral("19"), {{1, 19}, {2, 5}, {7, 8}}, "Y", "Lista de export rest de plata pt. Ordine BRD",
+         "Ionescu Maria,Popescu Ion", {QStringLiteral("Doriti salvarea in format ordine de plata?")},
+         {"BRDOrdine(Ps.RestPlata|)"}},
+        {"orders, banks without rows", 259, 1, QStringLiteral("5"), {{1, 19}, {9, 5}}, "Y", nullptr, "", {}, {}},
+        {"orders, nothing chosen", 259, 1, QString(), {{1, 19}}, "Y", nullptr, "", {}, {}},
+        {"orders, picker cancelled", 259, 1, QStringLiteral("-"), {{1, 19}}, "Y", nullptr, "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        noBanks();
+        for (const auto& [marca, code] : c.banks) bank(marca, code, "RO");
+        modLsDive::CodBanciSel = c.sel == QLatin1String("-") ? QStringLiteral("19") : c.sel;
+        modLsDive::BanciSelOk = c.sel != QLatin1String("-") && !c.sel.isEmpty();
+        state().type(c.type, c.kind, items);
+        calls.clear();
+        host.clear();
+        codes::testing::ProgramBoxes boxes;
+        const int16_t code = int16_t(c.type);
+        const Shown s = print(QLatin1String(c.answers), false, [code] { modLsDive::LsDiveBanci(code); });
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(s.previews, c.title ? 1 : 0);
+        if (c.title) EXPECT_EQ(titleOf(s.cells), QLatin1String(c.title));
+        QStringList names;
+        for (const QString& line : s.cells.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String(" C4 - "))) names << line.section(QLatin1Char('|'), 1, 1);
+        names.sort();
+        EXPECT_EQ(names.join(QLatin1Char(',')), c.persons);
+        EXPECT_EQ(s.questions, c.questions);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_TRUE(s.outputGone);
+    }
 }
 
 }  // namespace
