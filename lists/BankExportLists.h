@@ -74,6 +74,14 @@ QString BankNameCase();
 // payment orders once the banks chosen have rows.
 void LsDiveBanci(int16_t code);
 
+// The sums of the month per bank (list type 30), and those paid without a card: mode
+// -1 the employees without a bank or an account with a positive amount, 0 those and
+// the card holders whose amount does not go to the card.
+void CapLsCentralizatorBanci();
+void LsCentralizatorBanci();
+Rows RcsDiveFaraBsiNeg(const QString& field, const QString& condition, int16_t mode);
+void LsDiveFaraBsiNeg(int16_t mode);
+
 // The builders of these lists registered with the dispatcher (done when the library
 // loads; a test that replaced them puts them back).
 void RegisterBankListBuilders();

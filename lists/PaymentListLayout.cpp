@@ -32,13 +32,11 @@ using corvalt::Currency;
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 
-constexpr int kCols = 8;
 const QString kNoRows = QStringLiteral("Nu exista inregistrari pentru aceste conditii...");
 const QString kTotalPicture = QStringLiteral("#############0");
 
 Grid* outputGrid() {
-    if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
-    return frm_Tabulor->xSgr_Lst1();
+    return ListOutputGrid();
 }
 
 double spacing() {
@@ -57,7 +55,8 @@ QString total(Currency sum) {
 // The rows of one list under the two header rows, with the page bookkeeping.
 class BankListLayout {
 public:
-    BankListLayout(Grid* g, int16_t rowsPerPage) : g_(g), rowsPerPage_(rowsPerPage) {
+    BankListLayout(Grid* g, int16_t rowsPerPage, bool noCard)
+        : g_(g), rowsPerPage_(rowsPerPage), noCard_(noCard), cols_(noCard ? 7 : 8), amountCol_(noCard ? 6 : 8) {
         rowsLeft_ = int16_t(rowsPerPage - 2);
         const lists::ListWindow w(fLsDive);
         person_ = w.On(ctl::x_Niv, 0);
@@ -104,10 +103,10 @@ public:
             const int r = append();
             text(r, 1, QStringLiteral("TOTAL General : "));
             g_->SetCoveredCellsRowCol(r, 1, r, 5);
-            text(r, 8, total(grandSum_));
+            text(r, amountCol_, total(grandSum_));
             ++row_;
         }
-        g_->SetBordersWidth(row_ - 1, 1, row_ - 1, kCols, 4, 2);
+        g_->SetBordersWidth(row_ - 1, 1, row_ - 1, cols_, 4, 2);
         pages_.push_back(pageStart_);
     }
 
@@ -156,7 +155,7 @@ private:
         return r;
     }
     void text(int r, int c, const QString& t) { g_->SetCellValue(r, c, t); }
-    void line(int r, int fromCol, int width) { g_->SetBordersWidth(r, fromCol, r, kCols, 4, width); }
+    void line(int r, int fromCol, int width) { g_->SetBordersWidth(r, fromCol, r, cols_, 4, width); }
 
     void opened() {
         ++row_;
@@ -197,6 +196,12 @@ private:
         text(r, 3, QString::number(number_));
         text(r, 4, rs.GetFldAsString(QStringLiteral("Nume_Pren")).trimmed());
         text(r, 5, rs.GetFldAsString(QStringLiteral("Marca")));
+        if (noCard_) {
+            text(r, 6, Value(amountOf(rs)).toString());
+            text(r, 7, QStringLiteral(" _____________"));
+            g_->SetCellAlignment(0, 0, r, 7, 1);
+            return;
+        }
         text(r, 6, rs.GetFldAsString(QStringLiteral("CNP")));
         text(r, 7, rs.GetFldAsString(QStringLiteral("ContPers")));
         text(r, 8, Value(amountOf(rs)).toString());
@@ -207,7 +212,7 @@ private:
         text(r, 3, QStringLiteral("TOTAL LOC DE MUNCA : ") + QString::number(locm_) + QStringLiteral(" - ") + locmName_);
         g_->SetCellAlignment(0, 0, r, 3, 0);
         g_->SetCoveredCellsRowCol(r, 3, r, 5);
-        text(r, 8, total(workPlaceSum_));
+        text(r, amountCol_, total(workPlaceSum_));
         line(r, 3, 1);
         totalStep(breakWorkPlace_, workPlaceSum_);
     }
@@ -216,13 +221,16 @@ private:
         const int r = append();
         text(r, 2, QStringLiteral("TOTAL COMISIA DE PLATA : ") + QString::number(cosf_));
         g_->SetCoveredCellsRowCol(r, 2, r, 5);
-        text(r, 8, total(commissionSum_));
+        text(r, amountCol_, total(commissionSum_));
         line(r, 2, 1);
         totalStep(breakCommission_, commissionSum_);
     }
 
     Grid* g_;
     int16_t rowsPerPage_;
+    bool noCard_;
+    int cols_;
+    int amountCol_;
     int16_t rowsLeft_ = 0;
     int32_t row_ = 3;
     int32_t pageStart_ = 3;
@@ -253,8 +261,18 @@ void UnloadListOutput() {
 
 int16_t RowsPerPageOverride = 0;
 
-void CapLsExpBanca() {
+namespace {
+
+struct Column {
+    const char* caption;  // null: under the caption before
+    double width;
+};
+
+// The header of the payment lists: the font, the hidden grid headings, the columns
+// and the two header rows repeated on every page, the captions merged over both rows.
+void header(const std::vector<Column>& columns, std::initializer_list<int> right) {
     Grid* g = outputGrid();
+    const int n = int(columns.size());
     const QFont font = modLsUtils::GetListFont(fLsDive);
     const double charWidth = modLsUtils::GetTextWidth(fLsDive, 0, 0, QStringLiteral("X"));
     const double textHeight = std::nearbyint(modLsUtils::GetTextHeight(fLsDive, 0, 0, QStringLiteral("X")));
@@ -262,25 +280,63 @@ void CapLsExpBanca() {
     g->SetTextFont(3, 0, 0, font);
     g->HideCols(0, 0, true);
     g->HideRows(0, 0, true);
-    g->InsertCols(g->GetColCount() + 1, kCols);
+    g->InsertCols(g->GetColCount() + 1, n);
     g->InsertRows(g->GetRowCount() + 1, 2);
     for (int r = 1; r <= 2; ++r) {
         g->SetRowHeight(r, headerHeight);
         g->SetTextFont(2, r, 0, font);
     }
     g->SetFrozenRows(2, 2);
-    g->SetBordersWidth(1, 1, 1, kCols, 2, 2);
-    g->SetBordersWidth(1, 1, 1, kCols, 4, 2);
-    g->SetCellValue(1, 1, QStringLiteral("Nr. Crt."));
-    g->SetCoveredCellsRowCol(1, 1, 2, 3);
-    const char* const captions[] = {"Nume si prenume", "Marca", "CNP", "Cont card", "Rest plata"};
-    for (int c = 4; c <= kCols; ++c) {
-        g->SetCellValue(1, c, QLatin1String(captions[c - 4]));
-        g->SetCoveredCellsRowCol(1, c, 2, c);
+    g->SetBordersWidth(1, 1, 1, n, 2, 2);
+    g->SetBordersWidth(1, 1, 1, n, 4, 2);
+    for (int c = 1; c <= n; ++c) {
+        if (!columns[size_t(c - 1)].caption) continue;
+        int last = c;
+        while (last < n && !columns[size_t(last)].caption) ++last;
+        g->SetCellValue(1, c, QLatin1String(columns[size_t(c - 1)].caption));
+        g->SetCoveredCellsRowCol(1, c, 2, last);
     }
-    const double widths[kCols] = {1, 1, 6, 30, 5.5, 13.5, 30, 14};
-    for (int c = 1; c <= kCols; ++c) modXSgrFunc::SetColWidth(g, Value(int32_t(c)), charWidth, widths[c - 1]);
-    for (int c : {3, 5, 8}) g->SetCellAlignment(1, 0, 0, c, 2);
+    for (int c = 1; c <= n; ++c)
+        modXSgrFunc::SetColWidth(g, Value(int32_t(c)), charWidth, columns[size_t(c - 1)].width);
+    for (int c : right) g->SetCellAlignment(1, 0, 0, c, 2);
+}
+
+}  // namespace
+
+void CapLsExpBanca() {
+    header({{"Nr. Crt.", 1},
+            {nullptr, 1},
+            {nullptr, 6},
+            {"Nume si prenume", 30},
+            {"Marca", 5.5},
+            {"CNP", 13.5},
+            {"Cont card", 30},
+            {"Rest plata", 14}},
+           {3, 5, 8});
+}
+
+void CapLsDiveFaraBsiNeg() {
+    header({{"Nr. Crt.", 1},
+            {nullptr, 1},
+            {nullptr, 6},
+            {"Nume si prenume", 30},
+            {"Marca", 5.5},
+            {"Rest plata", 14},
+            {"Semnatura", 15}},
+           {3, 5, 6});
+}
+
+Grid* ListOutputGrid() {
+    if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
+    return frm_Tabulor->xSgr_Lst1();
+}
+
+ListPage MeasureListPage(Grid* g) {
+    ListPage p;
+    p.rowHeight = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(fLsDive, 0, 0, QStringLiteral("X")), spacing());
+    p.rowsPerPage = int16_t(modLsUtils::GetRowsPerPageRH(fLsDive, g, p.rowHeight) - 1);
+    if (RowsPerPageOverride > 0) p.rowsPerPage = RowsPerPageOverride;
+    return p;
 }
 
 QString BankListTitle(const QString& suffix) {
@@ -311,10 +367,12 @@ void RunBankList(const BankListSpec& spec) {
         g->SetLandscape(modLsUtils::IsLandscape(fLsDive));
         g->SetOption(6, 1, QString());
         const QFont font = modLsUtils::GetListFont(fLsDive);
-        rowHeight = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(fLsDive, 0, 0, QStringLiteral("X")), spacing());
-        int16_t rowsPerPage = int16_t(modLsUtils::GetRowsPerPageRH(fLsDive, g, rowHeight) - 1);
-        if (RowsPerPageOverride > 0) rowsPerPage = RowsPerPageOverride;
-        CapLsExpBanca();
+        const ListPage page = MeasureListPage(g);
+        rowHeight = page.rowHeight;
+        if (spec.noCard)
+            CapLsDiveFaraBsiNeg();
+        else
+            CapLsExpBanca();
         modLsUtils::SetPageMargins(g);
         modLsUtils::SetListHeader(g, font);
         modLsUtils::ClearListFooter(g, font);
@@ -322,7 +380,7 @@ void RunBankList(const BankListSpec& spec) {
         g->SetHeaderText(6, 2, spec.title.isEmpty() ? BankListTitle(spec.titleSuffix) : spec.title, size, true);
         g->SetHeaderText(7, 2, modLsStPl::amounts::MonthLine(), size, true);
         g->SetPCenter(false, true);
-        BankListLayout layout(g, rowsPerPage);
+        BankListLayout layout(g, page.rowsPerPage, spec.noCard);
         layout.walk(rs);
         pages = layout.pages();
     }

@@ -15,6 +15,10 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::print {
+class TabulorGrid;
+}
+
 namespace modLsDive {
 
 // The query pieces a list is built on, read from the window once per list.
@@ -27,6 +31,9 @@ struct BankListPieces {
 
 // What one bank's list gives the procedure.
 struct BankListSpec {
+    // The export lists' eight columns (CNP and account), or the seven of those paid
+    // without a card (the amount in column 6, then a place to sign).
+    bool noCard = false;
     QString titleSuffix;  // " pt. Banca Romaneasca"
     QString title;        // the whole title of line 6 in place of the export list's, when given
     std::function<std::shared_ptr<stravon::DBRecordset>(const BankListPieces&)> records;
@@ -36,6 +43,16 @@ struct BankListSpec {
 
 // The eight columns and the two header rows in the list output window's grid.
 void CapLsExpBanca();
+// The seven columns of the list of those paid without a card.
+void CapLsDiveFaraBsiNeg();
+// The list output window's grid, loaded on first use.
+corvalt::print::TabulorGrid* ListOutputGrid();
+// The list's row height and the rows of a printed page (the override when set).
+struct ListPage {
+    int16_t rowHeight = 0;
+    int16_t rowsPerPage = 0;
+};
+ListPage MeasureListPage(corvalt::print::TabulorGrid* grid);
 // The list: record set, layout, preview, export step, the grid cleared and the list
 // output window unloaded.
 void RunBankList(const BankListSpec& spec);

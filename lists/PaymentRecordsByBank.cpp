@@ -107,6 +107,10 @@ void RegisterBankListBuilders() {
     reg("LsExpBRDCsv", &LsExpBRDCsv);
     reg("LsExpBRDVisa", &LsExpBRDVisa);
     reg("LsExpBRDSiVisa", &LsExpBRDSiVisa);
+    reg("LsCentralizatorBanci", &LsCentralizatorBanci);
+    RegisterBuilder(QStringLiteral("LsDiveFaraBsiNeg"), [](const std::vector<corvalt::Value>& args) {
+        LsDiveFaraBsiNeg(args.empty() ? int16_t(0) : args.front().toInt16());
+    });
     RegisterBuilder(QStringLiteral("LsDiveBanci"), [](const std::vector<corvalt::Value>& args) {
         LsDiveBanci(args.empty() ? int16_t(-1) : args.front().toInt16());
     });

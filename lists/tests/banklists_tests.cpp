@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <deque>
 
 #include "data/DBConnection.h"
@@ -734,6 +735,115 @@ TEST_F(BankListsTest, TheListsByBankNameTheirBankAndHandOver) {
         EXPECT_EQ(s.questions, c.questions);
         EXPECT_EQ(calls, c.calls);
         EXPECT_TRUE(s.outputGone);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of a list's column pairs (c1 and c2 of each row from 3 on), sorted.
+QStringList pairs(const QString& cells, int c1, int c2) {
+    std::map<int, QStringList> rows;
+    static const QRegularExpression cell(QStringLiteral("^R(\\d+) C(\\d+) \\S+ \\S \\S \\|(.*)\\|$"));
+    for (const QString& line : cells.split(QLatin1Char('\n'))) {
+        const auto m = cell.match(line);
+        if (!m.hasMatch() || m.captured(1).toInt() < 3) continue;
+        const int c = m.captured(2).toInt();
+        if (c == c1 || c == c2) rows[m.captured(1).toInt()] << m.captured(3);
+    }
+    QStringList out;
+    for (const auto& [r, texts] : rows) out << texts.join(QLatin1Char('='));
+    out.sort();
+    return out;
+}
+
+// The summary per bank: 'Fara banca' for those without a bank, one 'Alta banca' row
+// each for 88 and 255, the total only with "Total general"; no break of its own.
+TEST_F(BankListsTest, TheBankSummarySumsEachBankCode) {
+    noBanks();
+    bank(2, 88, "RO");
+    bank(7, 255, "RO");
+    bank(8, 19, "RO");
+    modLsDive::RowsPerPageOverride = 4;
+    for (bool total : {true, false}) {
+        SCOPED_TRACE(total);
+        state().type(30, 1);
+        for (int i = 0; i < 4; ++i) state().level(i, i == 3 && total);
+        const Shown s = print();
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("H6.2 |Lista centralizatoare pe banci|")));
+        // 3510 + 8775 + 2340 + 2164 without a bank; 1632 on 88; 1755 on 255; 11700 on 19.
+        QStringList expected{QStringLiteral("Alta banca=1632"), QStringLiteral("Alta banca=1755"),
+                             QStringLiteral("Banca Romaneasca=11700"), QStringLiteral("Fara banca=16789")};
+        QStringList rows = pairs(s.cells, 3, 4);
+        EXPECT_EQ(rows.size(), total ? 5 : 4);
+        rows.removeAll(QStringLiteral("31876"));
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(s.cells.contains(QStringLiteral("R7 C1 R7C1:R7C3 L - |TOTAL General : |")), total);
+        EXPECT_EQ(s.cells.contains(QStringLiteral("R7 C4 - R - |31876|")), total);
+        // Two rows a page: breaks after rows 4 and 6; the total takes no page check and
+        // stands alone on a third page.
+        EXPECT_EQ(s.pageRows, (std::optional<std::vector<int32_t>>({3, 7})));
+        EXPECT_EQ(s.rowStarts, (total ? std::vector<int>{3, 5, 7} : std::vector<int>{3, 5}));
+    }
+}
+
+// Those paid without a card, by mode and amount kind. Card holders (code 19 with an
+// account): 2, 3, 7, 8, 9 (nothing to pay), 10 (given a negative rest); 1 has code 3
+// and a blank account; 5, 6 and 12 have no bank.
+TEST_F(BankListsTest, TheNoCardListsKeepThoseNotPaidToACard) {
+    noBanks();
+    bank(1, 3, "  ");
+    for (int m : {2, 3, 7, 8, 9, 10}) bank(m, 19, "RO");
+    exec(QStringLiteral("UPDATE pCorvalt SET RestPlata=-50 WHERE Marca=10"));
+    exec(QStringLiteral("UPDATE pExtensii SET AvansPC=1 WHERE Marca=2"));
+    modLsDive::fLsDive = dive;
+    const struct {
+        const char* field;
+        const char* condition;
+        int16_t mode;
+        const char* marcas;
+    } cases[] = {
+        {"Ps.RestPlata", "", -1, "1,6"},
+        {"Ex.RestPlCard", "", -1, "1,6"},  // the card form: the whole rest of those without a card
+        {"Ps.RestPlata", "", 0, "1,5,6,10,12"},
+        {"Ex.Avans", " AND Ex.AvansPC>0", 0, "1,3,5,6,7,8,9,10,12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field + QString::number(c.mode).toStdString());
+        const auto rs = modLsDive::RcsDiveFaraBsiNeg(QLatin1String(c.field), QLatin1String(c.condition), c.mode);
+        EXPECT_EQ(marcas(rs), QLatin1String(c.marcas));
+    }
+    const auto card = modLsDive::RcsDiveFaraBsiNeg(QStringLiteral("Ex.RestPlCard"), QString(), -1);
+    QStringList amounts;
+    for (card->MoveFirst(); !card->Eof(); card->MoveNext())
+        amounts << QString::number(card->GetFldAsLong(QStringLiteral("RestPlata")));
+    amounts.sort();
+    EXPECT_EQ(amounts, (QStringList{QStringLiteral("2340"), QStringLiteral("3510")}));
+    modLsDive::fLsDive = nullptr;
+
+    // The list: its title, the amount in column 6 and a place to sign in column 7.
+    const struct {
+        int type;
+        const char* title;
+    } lists[] = {
+        {260, "Lista rest de plata pt. angajatii fara card si cu rest plata > 0"},
+        {256, "Lista rest de plata pt. angajatii fara card sau cu rest plata <= 0"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.type);
+        state().type(l.type, 1);
+        for (int i = 0; i < 4; ++i) state().level(i, i == 0);
+        for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 2);  // by number
+        const Shown s = print();
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_EQ(titleOf(s.cells), QLatin1String(l.title));
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("R1 C6 R1C6:R2C6 R - |Rest plata|")));
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("R1 C7 R1C7:R2C7 L - |Semnatura|")));
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("R3 C4 - L - |Popescu Ion|")));
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("R3 C6 - R - |3510|")));
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("R3 C7 - C - | _____________|")));
     }
 }
 
