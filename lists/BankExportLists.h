@@ -82,6 +82,11 @@ void LsCentralizatorBanci();
 Rows RcsDiveFaraBsiNeg(const QString& field, const QString& condition, int16_t mode);
 void LsDiveFaraBsiNeg(int16_t mode);
 
+// The Raiffeisen payment-order schedule (list type 35): the beneficiaries with the
+// payer, the count and the total in the page header, and the bank's order file.
+void CapLsExpRaifNou();
+void LsExpRaifNou();
+
 // The builders of these lists registered with the dispatcher (done when the library
 // loads; a test that replaced them puts them back).
 void RegisterBankListBuilders();

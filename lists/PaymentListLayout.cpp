@@ -451,6 +451,7 @@ BankWriters BankWriters::Standard() {
     w.BT_Excel = &modExBanci::Exp_BT_Excel;
     w.BRD_CSV = &modExBanci::Exp_BRD_CSV;
     w.Patria_CSV = &modExBanci::Exp_Patria_CSV;
+    w.RaifNou = &modExBanci::Exp_RaifNou;
     return w;
 }
 

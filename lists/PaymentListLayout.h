@@ -101,7 +101,7 @@ struct BankWriters {
     std::function<int16_t(const QString& amount, const QString& condition, int16_t allBanks, const QString& payerBank,
                           const QString& payerAccount)>
         BRD_CSV;
-    Plain Patria_CSV;
+    Plain Patria_CSV, RaifNou;
     static BankWriters Standard();
 };
 BankWriters& Writers();

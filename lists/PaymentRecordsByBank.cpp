@@ -108,6 +108,7 @@ void RegisterBankListBuilders() {
     reg("LsExpBRDVisa", &LsExpBRDVisa);
     reg("LsExpBRDSiVisa", &LsExpBRDSiVisa);
     reg("LsCentralizatorBanci", &LsCentralizatorBanci);
+    reg("LsExpRaifNou", &LsExpRaifNou);
     RegisterBuilder(QStringLiteral("LsDiveFaraBsiNeg"), [](const std::vector<corvalt::Value>& args) {
         LsDiveFaraBsiNeg(args.empty() ? int16_t(0) : args.front().toInt16());
     });

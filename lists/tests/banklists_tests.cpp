@@ -124,6 +124,7 @@ protected:
         w.BRDSiVISA_2019_txt = plain("BRDSiVISA_2019_txt");
         w.BRDOrdine = plain("BRDOrdine");
         w.Patria_CSV = plain("Patria_CSV");
+        w.RaifNou = plain("RaifNou");
         w.BCR_TXT_N = [this](const QString& a, const QString& c, const QString& kind) {
             calls << QStringLiteral("BCR_TXT_N(%1|%2|%3)").arg(a, c, kind);
             return int16_t(0);
@@ -845,6 +846,68 @@ TEST_F(BankListsTest, TheNoCardListsKeepThoseNotPaidToACard) {
         EXPECT_TRUE(s.cells.contains(QStringLiteral("R3 C6 - R - |3510|")));
         EXPECT_TRUE(s.cells.contains(QStringLiteral("R3 C7 - C - | _____________|")));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The Raiffeisen payment-order schedule of twelve employees (4 given the pay rows of
+// 1, 11 made active): numbered 1 to 12 in the window's order, whatever its levels and
+// breaks; the count and the total in header line 7, the page count read back from the
+// PDF, an empty payer account, the footer the list's own on every page.
+TEST_F(BankListsTest, TheRaiffeisenScheduleNumbersItsPaymentsAndTotalsThem) {
+    for (const char* table : {"pCorvalt", "pExtensii"}) {
+        const QString t = QLatin1String(table);
+        exec(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM %1 WHERE Marca=1 AND Anul=2024 AND Luna=5").arg(t));
+        exec(QStringLiteral("UPDATE copied SET Marca=4"));
+        exec(QStringLiteral("INSERT INTO %1 SELECT * FROM copied").arg(t));
+        exec(QStringLiteral("DROP TABLE copied"));
+    }
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Lungeanu Petre' WHERE Marca=4"));
+    exec(QStringLiteral("UPDATE pCorvalt SET InAct=0 WHERE Marca=11"));
+    exec(QStringLiteral("UPDATE pCorvalt SET RestPlata=Marca+0.15 WHERE Marca<9000"));
+    exec(QStringLiteral("UPDATE pPerson SET CodBanca=3, ContPers='RO03' WHERE Marca<9000"));
+    exec(QStringLiteral("UPDATE CFGCorvalt SET ContPlataRaiff=NULL, DenUnit='SC Test SRL'"));
+    state().type(35, 1);
+    for (int i = 0; i < 4; ++i) state().level(i, true);
+    state().tick(QStringLiteral("x_SaltSemn(0)"), true).tick(QStringLiteral("x_SaltSemn(1)"), true);
+    for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 1);
+    const Shown s = print(QStringLiteral("Y"), true);
+    ASSERT_EQ(s.previews, 1);
+    // The order of the levels and the names: commission, work place, name.
+    const auto order = DBConn->Execute(QStringLiteral("SELECT Ps.Nume_Pren FROM pCorvalt Ps, pExtensii Ex WHERE "
+                                                      "Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul "
+                                                      "AND Ex.Luna=Ps.Luna AND Ps.Anul=2024 AND Ps.Luna=5 AND Ps.Marca<9000 "
+                                                      "ORDER BY Ex.CoSF, Ps.Cod_LocM, Ps.Nume_Pren"));
+    QStringList expected;
+    int n = 0;
+    for (; !order->Eof(); order->MoveNext())
+        expected << QStringLiteral("%1=%2").arg(++n).arg(order->GetFldAsString(QStringLiteral("Nume_Pren")));
+    ASSERT_EQ(n, 12);
+    QStringList rows;
+    static const QRegularExpression cell(QStringLiteral("^R(\\d+) C([12]) \\S+ \\S \\S \\|(.*)\\|$"));
+    std::map<int, QStringList> byRow;
+    for (const QString& line : s.cells.split(QLatin1Char('\n')))
+        if (const auto m = cell.match(line); m.hasMatch()) byRow[m.captured(1).toInt()] << m.captured(3);
+    for (const auto& [r, texts] : byRow) rows << texts.join(QLatin1Char('='));
+    EXPECT_EQ(rows, expected);
+    EXPECT_FALSE(s.cells.contains(QStringLiteral("TOTAL")));
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("H7.1 |Numar total de plati din fisier: 12|")));
+    // 1 + 2 + ... + 12 = 78, and twelve times 0.15.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("H7\\.2 \\|Total suma Fisier: 79[.,]80\\|")).match(s.cells).hasMatch())
+        << s.cells.toStdString();
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("H7.3 |Numar pagini borderou: $N|")));
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("H5.1 |Denumire platitor: SC Test SRL|")));
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("H6.1 |Cont platitor: |")));
+    for (const QString& f : s.footers) EXPECT_EQ(f, QStringLiteral("Pagina $P/$N"));
+    if (!s.pdfText.isEmpty()) {
+        EXPECT_TRUE(s.pdfText.contains(QStringLiteral("Numar pagini borderou: 1")));
+        EXPECT_TRUE(s.pdfText.contains(QStringLiteral("Pagina 1/1")));
+    }
+    EXPECT_EQ(s.questions, QStringList{QStringLiteral("Doriti sa salvati lista in fisier TXT ?")});
+    EXPECT_EQ(calls, QStringList{QStringLiteral("RaifNou(Ps.RestPlata|)")});
+    EXPECT_TRUE(s.outputGone);
 }
 
 }  // namespace
