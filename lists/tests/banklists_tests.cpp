@@ -24,6 +24,8 @@
 #include "data/DBRecordset.h"
 #include "lists/BankExportLists.h"
 #include "lists/PaymentListLayout.h"
+#include "lists/frmRezBanci.h"
+#include "platform/print/GridView.h"
 #include "lists/modExBanci.h"
 #include "lists/modLsDive.h"
 #include "lists/modLsDiveSql.h"
@@ -908,6 +910,60 @@ TEST_F(BankListsTest, TheRaiffeisenScheduleNumbersItsPaymentsAndTotalsThem) {
     EXPECT_EQ(s.questions, QStringList{QStringLiteral("Doriti sa salvati lista in fisier TXT ?")});
     EXPECT_EQ(calls, QStringList{QStringLiteral("RaifNou(Ps.RestPlata|)")});
     EXPECT_TRUE(s.outputGone);
+}
+
+}  // namespace
+
+namespace {
+
+// The bank picker, answered with real keys: the banks the unit's employees use (code
+// 10 under both its names; 22 and 88 have no row; a bank used only in another unit is
+// not offered), F9 with every row ticked or none, F10 after an earlier pick.
+TEST_F(BankListsTest, TheBankPickerKeepsTheTickedBanks) {
+    noBanks();
+    bank(1, 10, "RO10");
+    bank(2, 8, "RO08");
+    bank(6, 88, "RO88");
+    bank(7, 22, "RO22");
+    exec(QStringLiteral("UPDATE pPerson SET Cod_Unit=2, CodBanca=19 WHERE Marca=12"));  // another unit's
+    struct Step {
+        const char* name;
+        bool untickAll;
+        Qt::Key key;
+        QString codes;  // CodBanciSel after
+        bool ok;
+    };
+    const Step steps[] = {
+        {"every row ticked", false, Qt::Key_F9, QStringLiteral("8,10,10"), true},
+        {"F10 keeps the pick", false, Qt::Key_F10, QStringLiteral("8,10,10"), false},
+        {"every row unticked", true, Qt::Key_F9, QString(), false},
+    };
+    QStringList shown;
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        wt::WindowWatch picker(
+            [] { return wt::activeModal<lists::frmRezBanci>(); },
+            [&](QWidget* w) {
+                auto* p = static_cast<lists::frmRezBanci*>(w);
+                corvalt::print::TabulorGrid* g = p->grid();
+                shown.clear();
+                for (int r = 1; r <= g->GetRowCount(); ++r) shown << g->GetCellValue(r, 2);
+                shown.sort();
+                auto* view = g->findChild<corvalt::print::GridView*>();
+                for (int r = 1; st.untickAll && r <= g->GetRowCount(); ++r) {
+                    g->SetCurrentCell(r, 1);
+                    QTest::keyClick(view, Qt::Key_Space);
+                }
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, st.key);
+            });
+        lists::frmRezBanci::Pick(dive);
+        ASSERT_EQ(picker.acted(), 1);
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("BRD"), QStringLiteral("HVB"), QStringLiteral("Unicredit")}));
+        QStringList codes = modLsDive::CodBanciSel.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        std::sort(codes.begin(), codes.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(codes.join(QLatin1Char(',')), st.codes);
+        EXPECT_EQ(modLsDive::BanciSelOk, st.ok);
+    }
 }
 
 }  // namespace
