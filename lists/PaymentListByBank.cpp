@@ -1,12 +1,12 @@
 #include "data/DBRecordset.h"
 #include "lists/BankExportLists.h"
 #include "lists/PaymentListLayout.h"
+#include "lists/frmPreview.h"
 #include "lists/modExBanci.h"
 #include "lists/modLsDive.h"
 #include "lists/modLsDiveSql.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modLsUtils.h"
-#include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
 namespace modLsDive {
@@ -40,8 +40,7 @@ void LsDiveBanci(int16_t code) {
         ~Unload() { UnloadListOutput(); }
     } unload;
     if (code == 258) {
-        // The transfer preview of the chosen banks is not part of the program yet.
-        wfCommon::MsgBoxEx(QStringLiteral("Neimplementat in SelLsDive"), QString(), 0, QString(), 0);
+        if (chosenBanksHaveRows(code)) lists::ShowPreviewBanci(rcsLsDive);
         return;
     }
     if (code == 259) {

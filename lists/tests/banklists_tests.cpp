@@ -24,6 +24,7 @@
 #include "data/DBRecordset.h"
 #include "lists/BankExportLists.h"
 #include "lists/PaymentListLayout.h"
+#include "lists/frmPreview.h"
 #include "lists/frmRezBanci.h"
 #include "platform/print/GridView.h"
 #include "lists/modExBanci.h"
@@ -963,6 +964,62 @@ TEST_F(BankListsTest, TheBankPickerKeepsTheTickedBanks) {
         std::sort(codes.begin(), codes.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         EXPECT_EQ(codes.join(QLatin1Char(',')), st.codes);
         EXPECT_EQ(modLsDive::BanciSelOk, st.ok);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The month in the transfer preview's header: two digits, a point, four digits.
+TEST_F(BankListsTest, TheTransferPreviewHeaderNamesTheMonth) {
+    GCf_DenUnit = Value(QStringLiteral("SC Test SRL"));
+    const int year = GCf_A_s, month = GCf_L_s;
+    for (const auto& [m, text] : {std::pair{3, "SC Test SRL :: [03.2024]"}, std::pair{11, "SC Test SRL :: [11.2024]"}}) {
+        GCf_L_s = int16_t(m);
+        lists::frmPreview w;
+        EXPECT_EQ(w.header()->text(), QLatin1String(text));
+    }
+    GCf_A_s = int16_t(year);
+    GCf_L_s = int16_t(month);
+}
+
+// List type 258: the chosen banks' transfers in one grid, by bank and name; F9 only
+// logs, F10 and the close box both close it.
+TEST_F(BankListsTest, TheTransferPreviewShowsTheChosenBanksByBankAndName) {
+    noBanks();
+    bank(1, 8, "RO08a");
+    bank(7, 8, "RO08b");
+    bank(2, 2, "RO02");
+    bank(6, 6, "RO06");
+    bank(8, 19, "RO19");  // not chosen
+    modLsDive::CodBanciSel = QStringLiteral("2, 8, 6");
+    modLsDive::BanciSelOk = true;
+    state().type(258, 1);
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        host.clear();
+        QStringList rows;
+        wt::WindowWatch preview(
+            [] { return wt::activeModal<lists::frmPreview>(); },
+            [&](QWidget* w) {
+                corvalt::print::TabulorGrid* g = static_cast<lists::frmPreview*>(w)->grid();
+                for (int r = 1; r <= g->GetRowCount(); ++r)
+                    rows << g->GetCellValue(r, 6) + QLatin1Char('/') + g->GetCellValue(r, 2);
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F9);
+                if (closeBox)
+                    w->close();
+                else
+                    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F10);
+            });
+        const Shown s = print(QString(), false, [] { modLsDive::LsDiveBanci(258); });
+        ASSERT_EQ(preview.acted(), 1);
+        EXPECT_EQ(s.previews, 0);
+        EXPECT_EQ(rows, (QStringList{QStringLiteral("BCR/Ionescu Maria"), QStringLiteral("BRD/Dobre Elena"),
+                                     QStringLiteral("BRD/Popescu Ion"), QStringLiteral("ING/Stan Gheorghe")}));
+        EXPECT_TRUE(host.logged(stravon::LogInfo, QStringLiteral("frmPreview::SaveContextReport")));
+        EXPECT_TRUE(s.outputGone);
+        EXPECT_FALSE(wt::activeModal<lists::frmPreview>());
     }
 }
 
