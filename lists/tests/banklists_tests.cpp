@@ -24,6 +24,7 @@
 #include "data/DBRecordset.h"
 #include "lists/BankExportLists.h"
 #include "lists/PaymentListLayout.h"
+#include "lists/cExcelFile.h"
 #include "lists/frmPreview.h"
 #include "lists/frmRezBanci.h"
 #include "platform/print/GridView.h"
@@ -1021,6 +1022,126 @@ TEST_F(BankListsTest, TheTransferPreviewShowsTheChosenBanksByBankAndName) {
         EXPECT_TRUE(s.outputGone);
         EXPECT_FALSE(wt::activeModal<lists::frmPreview>());
     }
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+// The worksheet writer's bytes, by hand from the record layouts: the opening records,
+// the file of no cell (8 + 6 + 24 format records of 5 bytes and 256 characters + the
+// closing 4 = 394 bytes), the page breaks sorted, a label, a column width.
+TEST(ExcelFileTest, TheRecordsAreWrittenAsTheFormatLaysThemOut) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lista.xls"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older file, longer than nothing");
+    }
+    lists::cExcelFile x;
+    ASSERT_EQ(x.CreateFile(path), 0);
+    ASSERT_EQ(x.CloseFile(), 0);
+    const QByteArray empty = fileBytes(path);
+    EXPECT_EQ(empty.size(), 394);
+    EXPECT_TRUE(empty.startsWith(hex("09 00 04 00 02 00 0A 00 1F 00 02 00 17 00 1E 00 08 00 07") + "General"));
+    EXPECT_TRUE(empty.endsWith(hex("1E 00 02 00 01") + "@" + hex("0A 00 00 00")));
+    EXPECT_FALSE(empty.contains(hex("1B 00")));
+
+    const QByteArray formats = empty.left(empty.size() - 4);
+    const struct {
+        const char* name;
+        std::function<void(lists::cExcelFile&)> calls;
+        const char* added;  // the bytes after the formats, before the closing record
+    } cases[] = {
+        {"page breaks above 30, 10, 20",
+         [](lists::cExcelFile& f) {
+             for (int r : {30, 10, 20}) f.InsertHorizPageBreak(r);
+         },
+         "1B 00 08 00 03 00 09 00 13 00 1D 00"},
+        {"the label abc at A1", [](lists::cExcelFile& f) { f.WriteValue(2, 0, 0, 0, 1, 1, Value(QStringLiteral("abc"))); },
+         "04 00 0B 00 00 00 00 00 00 00 00 03 61 62 63"},
+        {"columns 1 to 3 of 20", [](lists::cExcelFile& f) { f.SetColumnWidth(1, 3, 20); }, "24 00 04 00 00 02 00 14"},
+        {"the integer 300 at B3, font 64 and format 2, right",
+         [](lists::cExcelFile& f) { f.WriteValue(0, 64, 3, 0, 3, 2, Value(int32_t(300)), 2); },
+         "02 00 09 00 02 00 01 00 00 42 03 2C 01"},
+        {"the number 1.5 at A1", [](lists::cExcelFile& f) { f.WriteValue(1, 0, 0, 0, 1, 1, Value(1.5)); },
+         "03 00 0F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 F8 3F"},
+        {"a font, a header and a footer",
+         [](lists::cExcelFile& f) {
+             f.SetFont(QStringLiteral("Arial"), 10, 1);
+             f.SetHeader(QStringLiteral("H"));
+             f.SetFooter(QStringLiteral("F"));
+         },
+         "31 00 0A 00 C8 00 01 00 05 41 72 69 61 6C 14 00 02 00 01 48 15 00 02 00 01 46"},
+        {"grid lines, protection and the left margin",
+         [](lists::cExcelFile& f) {
+             f.PrintGridLines(true);
+             f.ProtectSpreadsheet(false);
+             f.SetMargin(lists::cExcelFile::Left, 0.5);
+         },
+         "2B 00 02 00 01 00 12 00 02 00 00 00 26 00 08 00 00 00 00 00 00 00 E0 3F"},
+        // Values that do not fit their fields: status 6, nothing written.
+        {"what does not fit",
+         [](lists::cExcelFile& f) {
+             EXPECT_EQ(f.WriteValue(0, 0, 0, 0, 1, 1, Value(int32_t(40000))), 6);
+             EXPECT_EQ(f.WriteValue(2, 0, 0, 0, 1, 1, Value(QString(256, QLatin1Char('x')))), 6);
+             EXPECT_EQ(f.SetColumnWidth(1, 1, 128), 6);
+             EXPECT_EQ(f.SetColumnWidth(0, 1, 10), 6);
+             EXPECT_EQ(f.WriteValue(2, 0, 0, 0, 1, 1, Value(QStringLiteral("\u65E5"))), 6);
+             EXPECT_EQ(f.WriteValue(0, 0, 256, 0, 1, 1, Value(int32_t(1))), 6);
+             EXPECT_EQ(f.SetFilePassword(QStringLiteral("secret")), 5);
+             EXPECT_EQ(f.WriteValue(9, 0, 0, 0, 1, 1, Value(int32_t(1))), 0);  // no such kind: nothing
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lists::cExcelFile f;
+        ASSERT_EQ(f.CreateFile(path), 0);
+        c.calls(f);
+        ASSERT_EQ(f.CloseFile(), 0);
+        EXPECT_EQ(fileBytes(path).toHex(' '), (formats + hex(c.added) + hex("0A 00 00 00")).toHex(' '));
+    }
+    // Closing what was never created does nothing.
+    lists::cExcelFile never;
+    EXPECT_EQ(never.CloseFile(), 0);
+}
+
+// A small sheet read back by an independent reader (LibreOffice converting it to CSV).
+TEST(ExcelFileTest, ASmallSheetReadsBackCellByCell) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) GTEST_SKIP() << "no LibreOffice";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("foaie.xls"));
+    lists::cExcelFile f;
+    ASSERT_EQ(f.CreateFile(path), 0);
+    f.SetColumnWidth(1, 2, 20);
+    f.XWriteValue(1, 1, Value(QStringLiteral("Nume")), lists::cExcelFile::Text);
+    f.XWriteValue(1, 2, Value(QStringLiteral("Suma")), lists::cExcelFile::Text);
+    f.XWriteValue(2, 1, Value(QStringLiteral("Popescu Ion")), lists::cExcelFile::Text);
+    f.XWriteValue(2, 2, Value(int32_t(3510)), lists::cExcelFile::Integer);
+    f.XWriteValue(3, 1, Value(QStringLiteral("Stan Gheorghe")), lists::cExcelFile::Text);
+    f.XWriteValue(3, 2, Value(2340.5), lists::cExcelFile::Number);
+    f.InsertHorizPageBreak(3);
+    ASSERT_EQ(f.CloseFile(), 0);
+    QProcess tool;
+    tool.start(office, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                        QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"), dir.path(), path});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    const QString csv = QString::fromUtf8(fileBytes(dir.filePath(QStringLiteral("foaie.csv")))).trimmed();
+    EXPECT_EQ(csv.split(QLatin1Char('\n')).replaceInStrings(QStringLiteral("\r"), QString()),
+              (QStringList{QStringLiteral("Nume,Suma"), QStringLiteral("Popescu Ion,3510"),
+                           QStringLiteral("Stan Gheorghe,2340.5")}));
 }
 
 }  // namespace
