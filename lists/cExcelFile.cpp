@@ -160,9 +160,15 @@ int16_t cExcelFile::WriteValue(int32_t valueType, int32_t cellFontUsed, int32_t 
         head.append(char(byteOf(alignment)));
         switch (valueType) {
             case Integer: {
-                QByteArray d = head;
-                u16(d, uint16_t(value.toInt16()));
-                return put(record(2, d));
+                const int16_t v = value.toInt16();
+                // The format's integer cell holds 0 to 65535: a negative one goes as a number.
+                if (v >= 0) {
+                    QByteArray d = head;
+                    u16(d, uint16_t(v));
+                    return put(record(2, d));
+                }
+                return WriteValue(Number, cellFontUsed, alignment, hiddenLocked, row, col, corvalt::Value(double(v)),
+                                  cellFormat);
             }
             case Number: {
                 QByteArray d = head;

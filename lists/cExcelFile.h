@@ -36,6 +36,8 @@ public:
     int16_t CloseFile();
     // A new page starts at the row.
     int16_t InsertHorizPageBreak(int32_t row);
+    // An integer cell below 0 is written as a number cell (the format's integer cell
+    // is unsigned); one outside the 16-bit range does not fit.
     int16_t WriteValue(int32_t valueType, int32_t cellFontUsed, int32_t alignment, int32_t hiddenLocked, int32_t row,
                        int32_t col, const corvalt::Value& value, int32_t cellFormat = 0);
     int16_t XWriteValue(int32_t row, int32_t col, const corvalt::Value& value, int32_t valueType,

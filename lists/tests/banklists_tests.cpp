@@ -1074,6 +1074,13 @@ TEST(ExcelFileTest, TheRecordsAreWrittenAsTheFormatLaysThemOut) {
         {"the integer 300 at B3, font 64 and format 2, right",
          [](lists::cExcelFile& f) { f.WriteValue(0, 64, 3, 0, 3, 2, Value(int32_t(300)), 2); },
          "02 00 09 00 02 00 01 00 00 42 03 2C 01"},
+        // The format's integer cell is unsigned: -7 goes as the number -7.0.
+        {"the integer -7 at A1", [](lists::cExcelFile& f) { f.WriteValue(0, 0, 0, 0, 1, 1, Value(int32_t(-7))); },
+         "03 00 0F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 1C C0"},
+        // Romanian letters in the installation's code page (CP1250: 0xAA, 0xE3).
+        {"a label with Romanian letters",
+         [](lists::cExcelFile& f) { f.WriteValue(2, 0, 0, 0, 1, 1, Value(QStringLiteral("\u015E\u0103"))); },
+         "04 00 0A 00 00 00 00 00 00 00 00 02 AA E3"},
         {"the number 1.5 at A1", [](lists::cExcelFile& f) { f.WriteValue(1, 0, 0, 0, 1, 1, Value(1.5)); },
          "03 00 0F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 F8 3F"},
         {"a font, a header and a footer",
@@ -1132,16 +1139,17 @@ TEST(ExcelFileTest, ASmallSheetReadsBackCellByCell) {
     f.XWriteValue(2, 2, Value(int32_t(3510)), lists::cExcelFile::Integer);
     f.XWriteValue(3, 1, Value(QStringLiteral("Stan Gheorghe")), lists::cExcelFile::Text);
     f.XWriteValue(3, 2, Value(2340.5), lists::cExcelFile::Number);
+    f.XWriteValue(4, 2, Value(int32_t(-7)), lists::cExcelFile::Integer);  // read as -7, not 65529
     f.InsertHorizPageBreak(3);
     ASSERT_EQ(f.CloseFile(), 0);
     QProcess tool;
     tool.start(office, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                        QStringLiteral("--convert-to"), QStringLiteral("csv"), QStringLiteral("--outdir"), dir.path(), path});
+                        QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), dir.path(), path});
     ASSERT_TRUE(tool.waitForFinished(120000));
     const QString csv = QString::fromUtf8(fileBytes(dir.filePath(QStringLiteral("foaie.csv")))).trimmed();
     EXPECT_EQ(csv.split(QLatin1Char('\n')).replaceInStrings(QStringLiteral("\r"), QString()),
               (QStringList{QStringLiteral("Nume,Suma"), QStringLiteral("Popescu Ion,3510"),
-                           QStringLiteral("Stan Gheorghe,2340.5")}));
+                           QStringLiteral("Stan Gheorghe,2340.5"), QStringLiteral(",-7")}));
 }
 
 }  // namespace
