@@ -1153,3 +1153,21 @@ TEST(ExcelFileTest, ASmallSheetReadsBackCellByCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Patria Bank list by bank, byte for byte (golden/BANKLISTS.md).
+TEST_F(BankListsTest, ThePatriaBankListLaysOutItsPersons) {
+    noBanks();
+    exec(QStringLiteral("UPDATE pCorvalt SET RestPlata=500, Cod_Func=10 WHERE Marca=9001"));
+    for (int m : {1, 7, 9001}) bank(m, 21, QStringLiteral("RO21%1").arg(m, 4, 10, QLatin1Char('0')).toLatin1());
+    state().type(21, 1);
+    for (int i = 0; i < 4; ++i) state().level(i, i == 0);
+    for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 1);
+    const Shown s = print(QStringLiteral("N"));
+    ASSERT_EQ(s.previews, 1);
+    EXPECT_EQ(s.cells, golden("patria_persons"));
+    EXPECT_EQ(s.questions, QStringList{QStringLiteral("Doriti sa salvati lista in fisier CSV ?")});
+}
+
+}  // namespace
