@@ -26,3 +26,10 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kAdevWindowName), [] { return new lists::frmC_Adev(); });
     modApp::RegisterWindow(QLatin1String(lists::kDatoWindowName), [] { return new lists::frmC_CfgLstDato(); });
 }
+
+// The bank picker of the lists by bank, shown by the miscellaneous-lists window.
+#include "lists/frmRezBanci.h"
+
+namespace {
+const bool bankPickerInstalled = (modLsDive::SetBankPicker(&lists::frmRezBanci::Pick), true);
+}

@@ -394,6 +394,7 @@ TEST_F(DiveWindowTest, PrintShowsTheBankPickerForTheListsByBankOnly) {
     int picked = 0;
     bool outputDuringPicker = false;
     // Without a picker the lists by bank are not available.
+    modLsDive::SetBankPicker({});
     chooseType(258);
     hostKey(21);
     EXPECT_TRUE(calls.isEmpty());
