@@ -160,7 +160,8 @@ QString takeOver(bool from2007) {
     QString sql = QStringLiteral(
         "SELECT Ps.Cod_Unit AS cod_unit, Ps.Marca AS marca, @AN AS AN, @LN AS LN, "
         "CASE WHEN COALESCE(C.PersFiz, 0) > 0 THEN 0 ELSE "
-        "CAST(COALESCE(NULLIF(REPLACE(UPPER(TRIM(C.CodFiscal)), 'RO', ''), ''), '0') AS BIGINT) END AS CF, "
+        "CAST(COALESCE(NULLIF(CASE WHEN UPPER(SUBSTR(TRIM(C.CodFiscal), 1, 2)) = 'RO' THEN SUBSTR(TRIM(C.CodFiscal), 3) "
+        "ELSE TRIM(C.CodFiscal) END, ''), '0') AS BIGINT) END AS CF, "
         "NULLIF(TRIM(C.Rj), '') AS RJ, CAST(NULLIF(TRIM(C.Rn), '') AS INTEGER) AS RN, "
         "CAST(NULLIF(TRIM(C.Ra), '') AS INTEGER) AS RA, "
         "TRIM(Pn.Nume) || ' ' || TRIM(Pn.Prenume) AS NUME, CAST(NULLIF(TRIM(Pn.CNP), '') AS BIGINT) AS CNP, "

@@ -105,8 +105,10 @@ protected:
                      .arg(c.codBoala)
                      .arg(QLatin1String(c.zbu), QLatin1String(c.zba), QLatin1String(c.lba)));
         exec(QStringLiteral("DELETE FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+        boxes_ = std::make_unique<decltest::Boxes>();
     }
     void TearDown() override {
+        boxes_.reset();
         modDecCAS::BeforeTakeOverCommit = nullptr;
         GCf_FBdAsS = 0;
         CasTest::TearDown();
@@ -121,12 +123,15 @@ protected:
                         .arg(marca));
     }
     static int monthRows() { return count(QStringLiteral("pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")); }
+    // Every box of the program answered and kept; a test that watches a box itself
+    // drops it first.
+    std::unique_ptr<decltest::Boxes> boxes_;
 };
 
 TEST_F(CasTakeOverTest, TheMonthsRowsAreWorkedOutFromThePayData) {
-    decltest::Boxes boxes;
-    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done) << boxes.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done)
+        << (boxes_->shown.empty() ? std::string() : boxes_->shown.front().detail.toStdString());
+    EXPECT_TRUE(boxes_->shown.empty());
     // No row for the vacant post, the inactive employee, the empty row and the second
     // number of the merged person.
     EXPECT_EQ(monthRows(), int(std::size(kExpected)));
@@ -180,10 +185,9 @@ TEST_F(CasTakeOverTest, RectificationMarksDoNotSurviveAndNothingToTakeKeepsTheRo
 
     // A month without pay rows: told, the rows stay.
     exec(QStringLiteral("DELETE FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
-    decltest::Boxes boxes;
     EXPECT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::NoRows);
     EXPECT_EQ(monthRows(), int(std::size(kExpected)));
-    EXPECT_TRUE(boxes.texts().contains(QStringLiteral("Nu exista date care sa poata fi preluate!")));
+    EXPECT_TRUE(boxes_->texts().contains(QStringLiteral("Nu exista date care sa poata fi preluate!")));
 }
 
 TEST_F(CasTakeOverTest, AFailedInsertLeavesTheEarlierRowsAndIsToldAfterTheRollback) {
@@ -198,6 +202,7 @@ TEST_F(CasTakeOverTest, AFailedInsertLeavesTheEarlierRowsAndIsToldAfterTheRollba
     tmpl.replace(from, to);
     exec(QStringLiteral("UPDATE resParam SET CData='%1' WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND StartDate='2007-01-01'")
              .arg(tmpl.replace(QLatin1Char('\''), QStringLiteral("''"))));
+    boxes_.reset();
     int rowsWhenTold = -1;
     bool inTransactionWhenTold = true;
     corvalt::widgets::testing::WindowWatch watch(
