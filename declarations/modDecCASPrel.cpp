@@ -8,9 +8,9 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/RoutineRegistry.h"
-#include "platform/host/ZorvexWorkSpace.h"
 #include "declarations/modDecCASProcedures.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -64,7 +64,8 @@ QString wholeOrZero(const Value& v) {
 }
 
 QString quoted(const Value& v) {
-    return QLatin1Char('\'') + DBUtils::QuoteSql(v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed()) +
+    return QLatin1Char('\'') +
+           DBUtils::QuoteSql(v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed()) +
            QLatin1Char('\'');
 }
 
@@ -80,7 +81,8 @@ QString MonthWhere() {
 
 int MonthRows() {
     try {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT count(*) AS N FROM ") + MonthTable("XA11") + MonthWhere());
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT count(*) AS N FROM ") + MonthTable("XA11") + MonthWhere());
         return rs && !rs->IsEmpty() ? int(rs->GetFldAsLong(QStringLiteral("N"))) : 0;
     } catch (const corvalt::Error& e) {
         Host().logError(kWindow + QStringLiteral("::SetTextSb"), e.numberAndDescription());
@@ -89,8 +91,8 @@ int MonthRows() {
 }
 
 std::optional<QString> PrelGenTemplate() {
-    std::optional<QString> text = modDeclaratii::TemplateForMonth(QStringLiteral("Corvalt.DeclCASAsigPrelGen"),
-                                                                  modDeclaratii::TemplateBound::Pension);
+    std::optional<QString> text = modDeclaratii::TemplateForMonth(
+        QStringLiteral("Corvalt.DeclCASAsigPrelGen"), modDeclaratii::TemplateBound::Pension);
     if (!text) return std::nullopt;
     QStringList names{QStringLiteral("@CodUnit"), QStringLiteral("@NrSMed"), QStringLiteral("@SalMed"),
                       QStringLiteral("@CASin"),   QStringLiteral("@AN"),     QStringLiteral("@LN"),
@@ -105,13 +107,15 @@ QString PrelGenInsert(const QString& tmpl) {
     const bool cfp = period() > 24084;
     const QString days = benefitDays();
     return QStringLiteral("INSERT INTO ") + MonthTable("XA11") +
-           QStringLiteral(" (cod_unit, marca, AN, LN, CF, RJ, RN, RA, Nume, CNP, CM, CV, PE, SOM, TT, NN, DD, SS, PPT, "
-                          "PP, PPD, PPS, ") +
+           QStringLiteral(
+               " (cod_unit, marca, AN, LN, CF, RJ, RN, RA, Nume, CNP, CM, CV, PE, SOM, TT, NN, DD, SS, PPT, "
+               "PP, PPD, PPS, ") +
            days + QStringLiteral(", PPFAAMBP, TV, TVN, TVD, TVS, CASAT, CASTOT, BASS, FAAMBP, CNPA, Norma") +
            (cfp ? QStringLiteral(",NrZ_CFP") : QString()) +
-           QStringLiteral(") SELECT cod_unit, marca, AN, LN, CF, RJ, coalesce(RN, 0) RN, coalesce(RA, 0) RA, "
-                          "SUBSTR(NUME, 1, 29), CNP, CM, CV, PE, SOM, COALESCE(TT,0) TT, COALESCE(NN,0) NN, DD, SS, "
-                          "PPT, PP, PPD, PPS, ") +
+           QStringLiteral(
+               ") SELECT cod_unit, marca, AN, LN, CF, RJ, coalesce(RN, 0) RN, coalesce(RA, 0) RA, "
+               "SUBSTR(NUME, 1, 29), CNP, CM, CV, PE, SOM, COALESCE(TT,0) TT, COALESCE(NN,0) NN, DD, SS, "
+               "PPT, PP, PPD, PPS, ") +
            days + QStringLiteral(", PPFAAMBP, TV, TVN, TVD, TVS, CASAT, CASTOT, BASS, FAAMBP, CNPA, NORMA") +
            (cfp ? QStringLiteral(",NrZ_CFP") : QString()) + QStringLiteral(" FROM (") + tmpl +
            QStringLiteral(") t");
@@ -123,9 +127,11 @@ TakeOverResult TakeOver() {
     try {
         tmpl = PrelGenTemplate();
         if (!tmpl)
-            throw corvalt::Error(3021, kWindow,
-                                 QStringLiteral("Nu exista sablonul preluarii pentru ") + modDeclaratii::MonthDate());
-        auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS N FROM (") + *tmpl + QStringLiteral(") t"));
+            throw corvalt::Error(
+                3021, kWindow,
+                QStringLiteral("Nu exista sablonul preluarii pentru ") + modDeclaratii::MonthDate());
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS N FROM (") + *tmpl + QStringLiteral(") t"));
         if (!rs || rs->IsEmpty() || rs->GetFldAsLong(QStringLiteral("N")) == 0) {
             modDeclaratii::HideWaitMsg();
             wfCommon::MsgBoxEx(QStringLiteral("Nu exista date care sa poata fi preluate!"), QString(), 64,
@@ -147,18 +153,20 @@ TakeOverResult TakeOver() {
             DBConn->Execute(QStringLiteral("DELETE FROM ") + table + MonthWhere());
             message = QStringLiteral("Nu se pot insera date in declaratia de CAS a asiguratilor ...");
             DBConn->Execute(PrelGenInsert(*tmpl));
-            DBConn->Execute(QStringLiteral("DELETE FROM ") + table + MonthWhere() +
-                            QStringLiteral(" AND TT=0 AND NN=0 AND DD=0 AND SS=0 AND PP=0 AND TV=0 AND TVN=0 AND TVD=0 "
-                                           "AND TVS=0 AND CASAT=0 AND CASTOT=0 AND BASS=0 AND AjutDeces=0 AND PPT=0 AND "
-                                           "PPS=0 AND PPD=0 AND PPBASS=0 AND PPFAAMBP=0 AND FAAMBP=0 AND PPCAS=0 AND "
-                                           "NrZ_CFP=0"));
+            DBConn->Execute(
+                QStringLiteral("DELETE FROM ") + table + MonthWhere() +
+                QStringLiteral(" AND TT=0 AND NN=0 AND DD=0 AND SS=0 AND PP=0 AND TV=0 AND TVN=0 AND TVD=0 "
+                               "AND TVS=0 AND CASAT=0 AND CASTOT=0 AND BASS=0 AND AjutDeces=0 AND PPT=0 AND "
+                               "PPS=0 AND PPD=0 AND PPBASS=0 AND PPFAAMBP=0 AND FAAMBP=0 AND PPCAS=0 AND "
+                               "NrZ_CFP=0"));
             // The duplicate removal in a savepoint of its own: its failure keeps the rows
             // of the steps before it.
             try {
                 stravon::DBSavepoint unit(*DBConn);
                 try {
                     stravon::RoutineArgs args = monthArgs();
-                    stravon::CallProcedure(DBConn, QLatin1String(modDecCASProcedures::kEliminareDuplicate), args);
+                    stravon::CallProcedure(DBConn, QLatin1String(modDecCASProcedures::kEliminareDuplicate),
+                                           args);
                     unit.Release();
                 } catch (const corvalt::Error&) {
                     unit.Rollback();
@@ -184,7 +192,8 @@ TakeOverResult TakeOver() {
     }
     if (duplicateFailed) {
         wfZorvexInterface::Wrk().HideProgress();
-        Host().messageBox(QStringLiteral("Eroare la procedura de eliminare a CNP-urilor duplicate."), kTitle, 16);
+        Host().messageBox(QStringLiteral("Eroare la procedura de eliminare a CNP-urilor duplicate."), kTitle,
+                          16);
     }
     return TakeOverResult::Done;
 }
@@ -198,15 +207,18 @@ bool EnsureEmployerRow() {
         if (!unit || unit->IsEmpty())
             throw corvalt::Error(91, kWindow, QStringLiteral("Datele angajatorului lipsesc"));
         unit->MoveFirst();
-        auto u = [&unit](const char* name) { return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value(); };
+        auto u = [&unit](const char* name) {
+            return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value();
+        };
         const Value persFiz = u("PersFiz");
         const bool natural = !persFiz.isNull() && !persFiz.isEmpty() && persFiz.toDouble() > 0;
         const Value den = u("DenUnit");
         const QString name = (den.isNull() || den.isEmpty() ? QString() : den.toText().trimmed()).left(30);
-        QStringList columns{QStringLiteral("Cod_Unit"), QStringLiteral("AN"), QStringLiteral("LN"),
-                            QStringLiteral("CF"),       QStringLiteral("CNPA"), QStringLiteral("Den"),
-                            QStringLiteral("Rj"),       QStringLiteral("Rn"),   QStringLiteral("Ra"),
-                            QStringLiteral("Accept_NrM"), QStringLiteral("A_Sect"), QStringLiteral("Telefon")};
+        QStringList columns{
+            QStringLiteral("Cod_Unit"),   QStringLiteral("AN"),     QStringLiteral("LN"),
+            QStringLiteral("CF"),         QStringLiteral("CNPA"),   QStringLiteral("Den"),
+            QStringLiteral("Rj"),         QStringLiteral("Rn"),     QStringLiteral("Ra"),
+            QStringLiteral("Accept_NrM"), QStringLiteral("A_Sect"), QStringLiteral("Telefon")};
         QStringList values{QString::number(CCod_Unit),
                            QString::number(GCf_A_s),
                            QString::number(GCf_L_s),
@@ -223,11 +235,10 @@ bool EnsureEmployerRow() {
             columns << QLatin1String(c);
             values << QStringLiteral("0");
         }
-        const std::pair<const char*, const char*> texts[] = {{"A_Loca", "AdrLoc"}, {"A_Str", "AdrStr"},
-                                                             {"A_Nr", "AdrNr"},    {"A_Bl", "AdrBl"},
-                                                             {"A_Sc", "AdrSc"},    {"A_Et", "AdrEt"},
-                                                             {"A_Ap", "AdrAp"},    {"A_Jud", "CodJud"},
-                                                             {"E_mail", "Email"}};
+        const std::pair<const char*, const char*> texts[] = {
+            {"A_Loca", "AdrLoc"}, {"A_Str", "AdrStr"}, {"A_Nr", "AdrNr"},
+            {"A_Bl", "AdrBl"},    {"A_Sc", "AdrSc"},   {"A_Et", "AdrEt"},
+            {"A_Ap", "AdrAp"},    {"A_Jud", "CodJud"}, {"E_mail", "Email"}};
         for (const auto& [c, source] : texts) {
             columns << QLatin1String(c);
             values << quoted(u(source));
@@ -237,7 +248,8 @@ bool EnsureEmployerRow() {
                         values.join(QLatin1Char(',')) + QStringLiteral(")"));
         return true;
     } catch (const corvalt::Error& e) {
-        fail(e, QStringLiteral("Nu se pot incarca datele pt. Declaratia CAS Angajator ..."), QStringLiteral("MainF9"));
+        fail(e, QStringLiteral("Nu se pot incarca datele pt. Declaratia CAS Angajator ..."),
+             QStringLiteral("MainF9"));
         return false;
     }
 }
@@ -258,11 +270,12 @@ bool CorrectDays(int norm) {
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetTextLCD(QString());
         wfZorvexInterface::SetBusy(false);
-        modDeclaratii::ShowErr(e,
-                               QStringLiteral("Eroare la corectia automata a nr. de zile lucrate in luna %1 anul %2 ...")
-                                   .arg(GCf_L_s)
-                                   .arg(GCf_A_s),
-                               kWindow, QStringLiteral("CoreNrZile()"), -1, 16);
+        modDeclaratii::ShowErr(
+            e,
+            QStringLiteral("Eroare la corectia automata a nr. de zile lucrate in luna %1 anul %2 ...")
+                .arg(GCf_L_s)
+                .arg(GCf_A_s),
+            kWindow, QStringLiteral("CoreNrZile()"), -1, 16);
         return false;
     }
 }

@@ -1,10 +1,7 @@
-// The general take-over of the pension declaration's insured rows on a small month of
-// pay data: a dozen employees in the three work groups, certificates of several codes
-// (a work accident among them), one person under two employee numbers, a vacant post,
-// an inactive employee, contract types 4 and 7, a name longer than the column and one
-// with an apostrophe. The expected rows are worked out by hand from the template's
+// The general take-over of the pension declaration's insured rows on the small pay
+// month of cas_insured_support.h. The expected rows are worked out by hand from the template's
 // column sources (schema/StepsDeclarationsPension.cpp).
-#include "cas_support.h"
+#include "cas_insured_support.h"
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -17,38 +14,6 @@ namespace cas_insured_takeover_tests {
 
 using castest::exec;
 using corvalt::Value;
-
-struct Pay {
-    int marca, grupa, inAct, tipContr;
-    const char *oreZi, *zile, *baza, *cicas, *bcFB, *susp;
-    const char *nume, *prenume, *cnp;
-};
-
-// clang-format off
-const Pay kPay[] = {
-    // marca grupa inAct tipContr Ore_Zi ZileEfLuc Baza_CiCAS CiCAS Bc_CiCASFB zSuspTot Nume Prenume CNP
-    {1,    3, 0, 0, "8", "21", "3000", "285", "0",   "0", "POPESCU",  "ION",   "1800101400011"},
-    {2,    2, 0, 0, "8", "18", "2500", "238", "200", "0", "IONESCU",  "ANA",   "2800101400012"},
-    {3,    1, 0, 0, "8", "15", "2000", "190", "0",   "0", "GEORGESCU","DAN",   "1800101400013"},
-    {4,    3, 0, 0, "4", "20", "1000", "95",  "0",   "0", "MARIN",    "ELENA", "2800101400014"},
-    {7,    3, 0, 4, "8", "10", "500",  "47",  "0",   "0", "VASILE",   "RADU",  "1800101400017"},  // contract 4
-    {8,    3, 0, 7, "8", "0",  "0",    "0",   "0",   "0", "STAN",     "IOANA", "2800101400018"},  // contract 7, nothing
-    {9,    3, 0, 0, "8", "10", "1000", "95",  "0",   "0", "DUMA",     "PAUL",  "1800101400019"},  // two numbers,
-    {10,   3, 0, 0, "8", "5",  "600",  "57",  "0",   "0", "DUMA",     "PAUL",  "1800101400019"},  // one code
-    {11,   3, 0, 0, "8", "21", "1200", "114", "0",   "0", "ABCDEFGHIJKLMNOPQR", "STUVWXYZABCDEFGH", "1800101400021"},
-    {12,   2, 0, 0, "8", "12", "1500", "142", "0",   "3", "D'ANGELO", "MARIA", "2800101400022"},
-    {6,    3, 1, 0, "8", "21", "999",  "95",  "0",   "0", "INACTIV",  "ION",   "1800101400016"},  // inactive
-    {9001, 3, 0, 0, "8", "21", "300",  "28",  "0",   "0", "VACANT",   "POST",  "1800101409001"},  // vacant post
-};
-
-struct Cert { int marca, codBoala; const char *zbu, *zba, *lba; };
-const Cert kCerts[] = {
-    {2, 2, "0", "3", "180"},   // paid from the state budget
-    {3, 6, "2", "4", "300"},   // work accident
-    {3, 2, "0", "1", "50"},
-    {9, 0, "1", "2", "40"},
-};
-// clang-format on
 
 // The rows the take-over must leave, by employee number (the merged person under the
 // lower number, as its row is inserted first).
@@ -80,30 +45,7 @@ protected:
         castest::UseMonth(2024, 5);
         GCf_FBdAsS = 0;
         modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
-        for (const char* t : {"pCorvalt", "pFoiBoala"})
-            exec(QStringLiteral("DELETE FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5").arg(QLatin1String(t)));
-        for (const Pay& p : kPay) {
-            exec(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=%1").arg(p.marca));
-            exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit,Marca,Nume,Prenume,CNP) VALUES (1,%1,'%2','%3','%4')")
-                     .arg(p.marca)
-                     .arg(QString::fromLatin1(p.nume).replace(QLatin1Char('\''), QStringLiteral("''")),
-                          QLatin1String(p.prenume), QLatin1String(p.cnp)));
-            exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Cod_LocM,Grupa,InAct,TipContr,Ore_Zi,"
-                                "ZileEfLuc,Baza_CiCAS,CiCAS,Bc_CiCASFB,zSuspTot) VALUES (1,2024,5,%1,1,%2,%3,%4,%5,%6,"
-                                "%7,%8,%9,%10)")
-                     .arg(p.marca)
-                     .arg(p.grupa)
-                     .arg(p.inAct)
-                     .arg(p.tipContr)
-                     .arg(QLatin1String(p.oreZi), QLatin1String(p.zile), QLatin1String(p.baza),
-                          QLatin1String(p.cicas), QLatin1String(p.bcFB), QLatin1String(p.susp)));
-        }
-        for (const Cert& c : kCerts)
-            exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit,Anul,Luna,Marca,CodBoala,zBu,zBa,LBa) VALUES "
-                                "(1,2024,5,%1,%2,%3,%4,%5)")
-                     .arg(c.marca)
-                     .arg(c.codBoala)
-                     .arg(QLatin1String(c.zbu), QLatin1String(c.zba), QLatin1String(c.lba)));
+        castest::StorePayMonth();
         exec(QStringLiteral("DELETE FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
         boxes_ = std::make_unique<decltest::Boxes>();
     }
@@ -138,30 +80,46 @@ TEST_F(CasTakeOverTest, TheMonthsRowsAreWorkedOutFromThePayData) {
     for (const Expected& e : kExpected) {
         SCOPED_TRACE(e.marca);
         const std::pair<const char*, QString> cells[] = {
-            {"NN", QString::number(e.nn)},         {"DD", QString::number(e.dd)},
-            {"SS", QString::number(e.ss)},         {"PP", QString::number(e.pp)},
-            {"PPD", QString::number(e.ppd)},       {"PPS", QString::number(e.pps)},
+            {"NN", QString::number(e.nn)},
+            {"DD", QString::number(e.dd)},
+            {"SS", QString::number(e.ss)},
+            {"PP", QString::number(e.pp)},
+            {"PPD", QString::number(e.ppd)},
+            {"PPS", QString::number(e.pps)},
             {"PPT", QString::number(e.pp + e.ppd + e.pps)},
-            {"PPBASS", QString::number(e.ppbass)}, {"PPCAS", QStringLiteral("0")},
-            {"PPFAAMBP", QString::number(e.ppfaambp)}, {"NrZ_CFP", QString::number(e.cfp)},
-            {"TT", QString::number(e.tt)},         {"CV", QString::number(e.cv)},
-            {"TVN", QLatin1String(e.tvn)},         {"TVD", QLatin1String(e.tvd)},
-            {"TVS", QLatin1String(e.tvs)},         {"CASAT", QLatin1String(e.casat)},
-            {"CASTOT", QLatin1String(e.castot)},   {"BASS", QLatin1String(e.bass)},
-            {"FAAMBP", QLatin1String(e.faambp)},   {"Norma", QStringLiteral("8")},
-            {"CM", QStringLiteral("1")},           {"CF", QStringLiteral("1234567")},
-            {"RN", QStringLiteral("123")},         {"RA", QStringLiteral("2005")},
+            {"PPBASS", QString::number(e.ppbass)},
+            {"PPCAS", QStringLiteral("0")},
+            {"PPFAAMBP", QString::number(e.ppfaambp)},
+            {"NrZ_CFP", QString::number(e.cfp)},
+            {"TT", QString::number(e.tt)},
+            {"CV", QString::number(e.cv)},
+            {"TVN", QLatin1String(e.tvn)},
+            {"TVD", QLatin1String(e.tvd)},
+            {"TVS", QLatin1String(e.tvs)},
+            {"CASAT", QLatin1String(e.casat)},
+            {"CASTOT", QLatin1String(e.castot)},
+            {"BASS", QLatin1String(e.bass)},
+            {"FAAMBP", QLatin1String(e.faambp)},
+            {"Norma", QStringLiteral("8")},
+            {"CM", QStringLiteral("1")},
+            {"CF", QStringLiteral("1234567")},
+            {"RN", QStringLiteral("123")},
+            {"RA", QStringLiteral("2005")},
         };
         for (const auto& [name, expected] : cells) EXPECT_EQ(column(e.marca, name), expected) << name;
         EXPECT_EQ(column(e.marca, "TV"), corvalt::Currency::parse(QLatin1String(e.tvn))
-                                             .operator+(corvalt::Currency::parse(QLatin1String(e.tvd)))
-                                             .operator+(corvalt::Currency::parse(QLatin1String(e.tvs)))
+                                             .
+                                             operator+(corvalt::Currency::parse(QLatin1String(e.tvd)))
+                                             .
+                                             operator+(corvalt::Currency::parse(QLatin1String(e.tvs)))
                                              .toString());
     }
     // The name as the person picker forms it; a long one keeps its first 29 characters,
     // an apostrophe stays.
     const auto name = [](int marca) {
-        return scalar(QStringLiteral("SELECT Nume FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND Marca=%1").arg(marca))
+        return scalar(
+                   QStringLiteral("SELECT Nume FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND Marca=%1")
+                       .arg(marca))
             .toText();
     };
     EXPECT_EQ(name(1), QStringLiteral("POPESCU ION"));
@@ -178,10 +136,12 @@ TEST_F(CasTakeOverTest, TheSickLeaveOptionChoosesTheBenefitDayColumn) {
 }
 
 TEST_F(CasTakeOverTest, RectificationMarksDoNotSurviveAndNothingToTakeKeepsTheRows) {
-    exec(QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN,TIPD,TIPR) VALUES "
-                        "(1,2024,5,500,'VECHI',1800101400500,5,'1','M')"));
+    exec(
+        QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN,TIPD,TIPR) VALUES "
+                       "(1,2024,5,500,'VECHI',1800101400500,5,'1','M')"));
     ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);
-    EXPECT_EQ(count(QStringLiteral("pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND (Marca=500 OR TIPD='1')")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND (Marca=500 OR TIPD='1')")), 0);
 
     // A month without pay rows: told, the rows stay.
     exec(QStringLiteral("DELETE FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
@@ -191,27 +151,31 @@ TEST_F(CasTakeOverTest, RectificationMarksDoNotSurviveAndNothingToTakeKeepsTheRo
 }
 
 TEST_F(CasTakeOverTest, AFailedInsertLeavesTheEarlierRowsAndIsToldAfterTheRollback) {
-    exec(QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN) VALUES (1,2024,5,500,'VECHI',1800101400500,5)"));
+    exec(
+        QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN) VALUES "
+                       "(1,2024,5,500,'VECHI',1800101400500,5)"));
     // One row of the template without its unit breaks the insert's NOT NULL.
     const QString from = QStringLiteral("SELECT Ps.Cod_Unit AS cod_unit");
-    const QString to = QStringLiteral("SELECT CASE WHEN Ps.Marca = 4 THEN NULL ELSE Ps.Cod_Unit END AS cod_unit");
-    auto rs = DBConn->Execute(QStringLiteral("SELECT CData FROM resParam WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND StartDate='2007-01-01'"));
+    const QString to =
+        QStringLiteral("SELECT CASE WHEN Ps.Marca = 4 THEN NULL ELSE Ps.Cod_Unit END AS cod_unit");
+    auto rs = DBConn->Execute(QStringLiteral(
+        "SELECT CData FROM resParam WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND StartDate='2007-01-01'"));
     ASSERT_TRUE(rs && !rs->IsEmpty());
     QString tmpl = rs->Fields()->Item(0)->Value().toText();
     ASSERT_TRUE(tmpl.contains(from));
     tmpl.replace(from, to);
-    exec(QStringLiteral("UPDATE resParam SET CData='%1' WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND StartDate='2007-01-01'")
+    exec(QStringLiteral("UPDATE resParam SET CData='%1' WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND "
+                        "StartDate='2007-01-01'")
              .arg(tmpl.replace(QLatin1Char('\''), QStringLiteral("''"))));
     boxes_.reset();
     int rowsWhenTold = -1;
     bool inTransactionWhenTold = true;
-    corvalt::widgets::testing::WindowWatch watch(
-        [] { return wfCommon::OpenMsgBox(); },
-        [&](QWidget* box) {
-            rowsWhenTold = monthRows();
-            inTransactionWhenTold = DBConn->InTransaction();
-            box->close();
-        });
+    corvalt::widgets::testing::WindowWatch watch([] { return wfCommon::OpenMsgBox(); },
+                                                 [&](QWidget* box) {
+                                                     rowsWhenTold = monthRows();
+                                                     inTransactionWhenTold = DBConn->InTransaction();
+                                                     box->close();
+                                                 });
     EXPECT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Failed);
     EXPECT_EQ(watch.acted(), 1);
     EXPECT_EQ(rowsWhenTold, 1);
@@ -221,11 +185,13 @@ TEST_F(CasTakeOverTest, AFailedInsertLeavesTheEarlierRowsAndIsToldAfterTheRollba
 
 TEST_F(CasTakeOverTest, TheEmployerRowIsWrittenOnlyWhenTheMonthHasNone) {
     exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
-    exec(QStringLiteral("UPDATE CFGCorvalt SET DenUnit='O''FIRMA CU UN NUME FOARTE LUNG DE TOT' WHERE CodNod=1"));
+    exec(QStringLiteral(
+        "UPDATE CFGCorvalt SET DenUnit='O''FIRMA CU UN NUME FOARTE LUNG DE TOT' WHERE CodNod=1"));
     modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
     ASSERT_TRUE(modDecCAS::EnsureEmployerRow());
     const QString row = QStringLiteral(" FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5");
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Den") + row).toText(), QStringLiteral("O'FIRMA CU UN NUME FOARTE LUNG"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Den") + row).toText(),
+              QStringLiteral("O'FIRMA CU UN NUME FOARTE LUNG"));
     EXPECT_EQ(text(QStringLiteral("SELECT CF") + row), QStringLiteral("1234567"));
     EXPECT_EQ(text(QStringLiteral("SELECT CNPA") + row), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("SELECT Accept_NrM") + row), QStringLiteral("1"));
