@@ -41,11 +41,15 @@ inline const Cert kCerts[] = {
 };
 // clang-format on
 
-// The month's pay rows, files and certificates replaced by those above.
-inline void StorePayMonth() {
-    for (const char* t : {"pCorvalt", "pFoiBoala"})
-        exec(
-            QStringLiteral("DELETE FROM %1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5").arg(QLatin1String(t)));
+// The month's pay rows (of the working or the archive tables), the files and the
+// certificates replaced by those above.
+inline void StorePayMonth(int year = 2024, int month = 5, bool archived = false) {
+    const QString t = prefixOf(archived);
+    for (const char* name : {"Corvalt", "FoiBoala"})
+        exec(QStringLiteral("DELETE FROM %1%2 WHERE Cod_Unit=1 AND Anul=%3 AND Luna=%4")
+                 .arg(t, QLatin1String(name))
+                 .arg(year)
+                 .arg(month));
     for (const Pay& p : kPay) {
         exec(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=%1").arg(p.marca));
         exec(QStringLiteral(
@@ -54,19 +58,26 @@ inline void StorePayMonth() {
                  .arg(QString::fromLatin1(p.nume).replace(QLatin1Char('\''), QStringLiteral("''")),
                       QLatin1String(p.prenume), QLatin1String(p.cnp)));
         exec(QStringLiteral(
-                 "INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Cod_LocM,Grupa,InAct,TipContr,Ore_Zi,"
-                 "ZileEfLuc,Baza_CiCAS,CiCAS,Bc_CiCASFB,zSuspTot) VALUES (1,2024,5,%1,1,%2,%3,%4,%5,%6,"
-                 "%7,%8,%9,%10)")
+                 "INSERT INTO %1Corvalt (Cod_Unit,Anul,Luna,Marca,Cod_LocM,Grupa,InAct,TipContr,Ore_Zi,"
+                 "ZileEfLuc,Baza_CiCAS,CiCAS,Bc_CiCASFB,zSuspTot) VALUES (1,%2,%3,%4,1,%5,%6,%7,%8,%9,")
+                 .arg(t)
+                 .arg(year)
+                 .arg(month)
                  .arg(p.marca)
                  .arg(p.grupa)
                  .arg(p.inAct)
                  .arg(p.tipContr)
-                 .arg(QLatin1String(p.oreZi), QLatin1String(p.zile), QLatin1String(p.baza),
-                      QLatin1String(p.cicas), QLatin1String(p.bcFB), QLatin1String(p.susp)));
+                 .arg(QLatin1String(p.oreZi), QLatin1String(p.zile)) +
+             QStringLiteral("%1,%2,%3,%4)")
+                 .arg(QLatin1String(p.baza), QLatin1String(p.cicas), QLatin1String(p.bcFB),
+                      QLatin1String(p.susp)));
     }
     for (const Cert& c : kCerts)
-        exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit,Anul,Luna,Marca,CodBoala,zBu,zBa,LBa) VALUES "
-                            "(1,2024,5,%1,%2,%3,%4,%5)")
+        exec(QStringLiteral("INSERT INTO %1FoiBoala (Cod_Unit,Anul,Luna,Marca,CodBoala,zBu,zBa,LBa) VALUES "
+                            "(1,%2,%3,%4,%5,%6,%7,%8)")
+                 .arg(t)
+                 .arg(year)
+                 .arg(month)
                  .arg(c.marca)
                  .arg(c.codBoala)
                  .arg(QLatin1String(c.zbu), QLatin1String(c.zba), QLatin1String(c.lba)));

@@ -201,4 +201,21 @@ TEST_F(CasTakeOverTest, TheEmployerRowIsWrittenOnlyWhenTheMonthHasNone) {
     EXPECT_EQ(text(QStringLiteral("SELECT FS") + row), QStringLiteral("77"));
 }
 
+TEST_F(CasTakeOverTest, AnArchivedMonthIsTakenOverIntoTheArchiveTables) {
+    enterArchive();
+    castest::StorePayMonth(GCf_A_s, GCf_L_s, true);
+    modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    ASSERT_TRUE(modDeclaratii::RstDateUnit && !modDeclaratii::RstDateUnit->IsEmpty());
+    const QString month = QStringLiteral(" WHERE Cod_Unit=1 AND AN=%1 AND LN=%2").arg(GCf_A_s).arg(GCf_L_s);
+    exec(QStringLiteral("DELETE FROM pArhXA11") + month);
+    const int working = count(QStringLiteral("pXA11"));
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done)
+        << (boxes_->shown.empty() ? std::string() : boxes_->shown.front().detail.toStdString());
+    EXPECT_EQ(count(QStringLiteral("pArhXA11") + month), int(std::size(kExpected)));
+    EXPECT_EQ(count(QStringLiteral("pXA11")), working);
+    EXPECT_EQ(text(QStringLiteral("SELECT PPFAAMBP FROM pArhXA11") + month + QStringLiteral(" AND Marca=3")),
+              QStringLiteral("4"));
+    leaveArchive();
+}
+
 }  // namespace cas_insured_takeover_tests
