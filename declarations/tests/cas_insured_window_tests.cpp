@@ -19,6 +19,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "declarations/DeclarationWindows.h"
 #include "declarations/frmC_DeclCAS1.h"
 #include "declarations/frmC_ZileLucrLuna.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -350,6 +351,57 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItE
     dialog.MainF5();
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1")), before);
     dialog.close();
+}
+
+}  // namespace cas_insured_window_tests
+
+namespace cas_insured_window_tests {
+
+// ---- Through the host's session
+
+class CasDispatchTest : public ::testing::Test, public HostSession {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
+        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
+        Host().onMessageBox = [](const QString&, const QString&, int) { return 1; };
+        UnitLoaded = false;
+        modDecCAS::frm_DeclCAS1 = nullptr;
+        RegisterDeclarationWindows();
+    }
+    void TearDown() override {
+        if (modDecCAS::frm_DeclCAS1) modDecCAS::frm_DeclCAS1->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        modDecCAS::frm_DeclCAS1 = nullptr;
+        end();
+        Host() = HostServices();
+    }
+};
+
+TEST_F(CasDispatchTest, TheMenuEntryOpensTheWindowOnceWithItsRight) {
+    {
+        auto conn = corvalt::fixture::CreateFixtureDatabase();
+        writeSettings(conn->ConnectionString());
+        conn->CloseConnection();
+    }
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    host->data()->SetRights(host->user().account, QStringLiteral("idDeclCAS"), 4);
+    modApp::RunAction(Value(int32_t(1)), QStringLiteral("idDeclCAS"), QString(), 6, 0);
+    EXPECT_EQ(modDecCAS::frm_DeclCAS1, nullptr);
+    EXPECT_EQ(host->statusText(), QStringLiteral("Nu aveti acces la acest meniu..."));
+
+    host->data()->SetRights(host->user().account, QStringLiteral("idDeclCAS"), 6);
+    modApp::RunAction(Value(int32_t(1)), QStringLiteral("idDeclCAS"), QString(), 6, 0);
+    QApplication::processEvents();
+    frmC_DeclCAS1* first = modDecCAS::frm_DeclCAS1;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_DeclCAS1")), first);
+    modApp::RunAction(Value(int32_t(1)), QStringLiteral("idDeclCAS"), QString(), 6, 0);
+    EXPECT_EQ(modDecCAS::frm_DeclCAS1, first);
 }
 
 }  // namespace cas_insured_window_tests

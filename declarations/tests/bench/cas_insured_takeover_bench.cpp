@@ -10,6 +10,7 @@
 
 #include "bench_month.h"
 #include "data/DBConnection.h"
+#include "data/DBRecordset.h"
 #include "declarations/modDecCAS.h"
 #include "declarations/modDecCASPrel.h"
 #include "declarations/modDecCASRefresh.h"
