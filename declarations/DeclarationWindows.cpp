@@ -2,8 +2,10 @@
 
 #include "declarations/frmC_DecCAS2.h"
 #include "declarations/frmC_DecSom2.h"
+#include "declarations/frmC_DecCas1ST.h"
 #include "declarations/frmC_DeclCAS1.h"
 #include "declarations/frmC_ZileLucrLuna.h"
+#include "declarations/modDecCASST.h"
 #include "declarations/modDecITM.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDeclAsS.h"
@@ -39,4 +41,5 @@ void RegisterDeclarationWindows() {
         dialog.FormLoad();
         dialog.ShowModal(fMain.data());
     };
+    modApp::RegisterOpener(QStringLiteral("idCasSoTeh"), modDecCAS::RunCasSoTeh);
 }

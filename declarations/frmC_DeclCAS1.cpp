@@ -650,11 +650,7 @@ void frmC_DeclCAS1::GridF9() {
     if (adding) {
         // The key of this row's own insert, never the table's latest.
         try {
-            auto rs = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
-            if (rs && !rs->IsEmpty() && hasField("ID"))
-                rstAsig_->SetMatrixValueRaw(rstAsig_->RecNo(),
-                                            rstAsig_->Fields()->Item(QStringLiteral("ID"))->index32(),
-                                            Value(int32_t(rs->Fields()->Item(0)->Value().toDouble())));
+            if (hasField("ID")) modDecCAS::KeepOwnInsertKey(rstAsig_, QStringLiteral("ID"));
         } catch (const corvalt::Error& e) {
             modDeclaratii::ShowErr(e, QStringLiteral("Eroare la salvarea datelor ..."), kName,
                                    QStringLiteral("GridF9()"), -1, 16);

@@ -7,6 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASProcedures.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -252,6 +253,13 @@ bool EnsureEmployerRow() {
              QStringLiteral("MainF9"));
         return false;
     }
+}
+
+void KeepOwnInsertKey(const std::shared_ptr<stravon::DBRecordset>& rows, const QString& field) {
+    auto rs = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
+    if (!rs || rs->IsEmpty()) return;
+    rows->SetMatrixValueRaw(rows->RecNo(), rows->Fields()->Item(field)->index32(),
+                            Value(int32_t(rs->Fields()->Item(0)->Value().toDouble())));
 }
 
 bool CorrectDays(int norm) {

@@ -8,7 +8,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace stravon {
+class DBRecordset;
+}
 
 namespace modDecCAS {
 
@@ -48,6 +53,10 @@ bool EnsureEmployerRow();
 // The procedure of the day correction for the month and `norm`; false after a
 // failure (told with `monthText`, "<month> anul <year>").
 bool CorrectDays(int norm);
+
+// The key the connection's last insert generated, written into the current row of
+// `rows` (a row just added and posted) as the value of `field`. Raises on a failure.
+void KeepOwnInsertKey(const std::shared_ptr<stravon::DBRecordset>& rows, const QString& field);
 
 // For the tests: runs inside the take-over's transaction just before the commit.
 extern std::function<void()> BeforeTakeOverCommit;
