@@ -917,14 +917,14 @@ void frmC_DeclCAS1::closeEvent(QCloseEvent* event) {
     modDeclaratii::HideWaitMsg();
 }
 
-// Above the visible area, so that nothing of it shows, but enabled for its access key.
+// No height, so that nothing of it shows inside the window, but enabled and visible
+// for its access key; shown whole when the program runs without the host.
 void frmC_DeclCAS1::resizeEvent(QResizeEvent* event) {
     wfForm::resizeEvent(event);
-    const int h = Bt_DecCASAtor->sizeHint().height();
-    if (NoHost)
-        Bt_DecCASAtor->setGeometry(0, 0, Bt_DecCASAtor->sizeHint().width(), h);
-    else
-        Bt_DecCASAtor->setGeometry(0, -h, Bt_DecCASAtor->sizeHint().width(), h);
+    const int h = NoHost ? Bt_DecCASAtor->sizeHint().height() : 0;
+    Bt_DecCASAtor->setMaximumHeight(h);
+    Bt_DecCASAtor->setFocusPolicy(Qt::NoFocus);
+    Bt_DecCASAtor->setGeometry(0, 0, Bt_DecCASAtor->sizeHint().width(), h);
 }
 
 }  // namespace declarations

@@ -116,9 +116,9 @@ TEST_F(CasWindowTest, OpensOnceAndAnEmptyMonthShowsOnlyItsActions) {
                                             QStringLiteral("actAnulRec"), QStringLiteral("actCoreNrZile"),
                                             QStringLiteral("actDeclAtor"), QStringLiteral("actZileLucLun")}));
     EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_DeclCAS1")), w);
-    // The hidden button that reaches the employer annex sits above the visible area.
+    // The hidden button that reaches the employer annex shows nothing of itself.
     auto* button = w->findChild<QPushButton*>(QStringLiteral("Bt_DecCASAtor"));
-    EXPECT_LT(button->geometry().bottom(), 0);
+    EXPECT_EQ(button->height(), 0);
     EXPECT_TRUE(button->isEnabled());
     // A second request brings the open window forward and keeps it.
     EXPECT_EQ(openWindow(), w);
