@@ -83,7 +83,7 @@ QString contracts(int16_t kind) {
     return kind == 2 ? QStringLiteral(" AND CM in (6, 7)") : QStringLiteral(" AND CM not in (6, 7)");
 }
 
-// The sheet's column widths, in widths of "X" (each one more).
+// The sheet's column widths, in widths of "X" (SetColWidth adds one).
 const double kWidths[kColumns + 1] = {0,   7.5, 3.5, 1.5, 2.5,  1.5,  6.5,  6.5, 5.5,
                                       6.5, 6.5, 1.5, 5.5, 14.5, 14.5, 14.5, 14.5};
 
@@ -188,7 +188,7 @@ void CapLsDecCAS_1_2007L01(int16_t kind) {
 
         const double w = modLsUtils::GetTextWidth(DecCASListForm, 0, 0, QStringLiteral("X"));
         g->InsertCols(g->GetColCount() + 1, kColumns);
-        for (int c = 1; c <= kColumns; ++c) modXSgrFunc::SetColWidth(g, Value(int32_t(c)), w, kWidths[c] + 1);
+        for (int c = 1; c <= kColumns; ++c) modXSgrFunc::SetColWidth(g, Value(int32_t(c)), w, kWidths[c]);
         s.append(9);
         g->SetFrozenRows(9, 9);
 
