@@ -1,11 +1,18 @@
 #include "declarations/DeclarationWindows.h"
 
+#include "declarations/frmC_DecCAS2.h"
 #include "declarations/frmC_DecSom2.h"
+#include "declarations/frmC_DecCas1ST.h"
+#include "declarations/frmC_DeclCAS1.h"
+#include "declarations/frmC_ZileLucrLuna.h"
+#include "declarations/modDecCASST.h"
 #include "declarations/modDecITM.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDeclAsS.h"
 #include "platform/value/Error.h"
+#include "shell/Session.h"
 #include "shell/modApp.h"
+#include "shell/wfMainForm.h"
 
 void RegisterDeclarationWindows() {
     modApp::RegisterOpener(QStringLiteral("idDeclITM"), modDecITM::RunDeclITM);
@@ -19,4 +26,20 @@ void RegisterDeclarationWindows() {
         window.ShowModal(owner);
     };
     modApp::RegisterOpener(QStringLiteral("idDeclAss"), modDeclAsS::RunDeclAss);
+    modApp::RegisterOpener(QStringLiteral("idDeclCAS"), modDecCAS::RunDeclCAS);
+    // The employer annex over the insured annex; a window that does not load has told why.
+    declarations::frmC_DeclCAS1::ShowEmployerAnnex = [](QWidget* owner) {
+        declarations::frmC_DecCAS2 window;
+        if (!window.Init()) return;
+        window.ShowModal(owner);
+    };
+    // The working days of the months, from the insured annex; the caller tells a dialog
+    // that could not be prepared.
+    declarations::frmC_DeclCAS1::ShowWorkingDays = [](QWidget*) {
+        declarations::frmC_ZileLucrLuna dialog;
+        if (!dialog.Init()) throw corvalt::Error(5, QStringLiteral("frmC_ZileLucrLuna"), QStringLiteral("Init"));
+        dialog.FormLoad();
+        dialog.ShowModal(fMain.data());
+    };
+    modApp::RegisterOpener(QStringLiteral("idCasSoTeh"), modDecCAS::RunCasSoTeh);
 }

@@ -20,6 +20,7 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/frmC_DetFBCAS.h"
 #include "declarations/frmC_ExDecCAS.h"
+#include "declarations/frmC_LsDeclCAS.h"
 #include "declarations/modDecCAS.h"
 #include "declarations/modDecCASFunctions.h"
 #include "platform/value/Error.h"
@@ -571,8 +572,11 @@ void frmC_DecCAS2::Actions_OnExecute(wfAction* action) {
     } else if (name == QLatin1String("actExpDec")) {
         ExpDecCAS();
     } else if (name == QLatin1String("actLstDec")) {
-        // The printed forms of the declaration come with their own window.
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Listarea declaratiilor CAS nu este disponibila in aceasta versiune"));
+        // The printed forms of the regular declaration, from January 2007.
+        if (int32_t(GCf_A_s) * 12 + GCf_L_s >= 24085) {
+            frmC_LsDeclCAS list(this);
+            if (list.Init(0)) list.ShowModal(this);
+        }
     } else {
         wfForm::Actions_OnExecute(action);
         if (name == QLatin1String("actCancel")) return;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,25 @@ struct Boxes {
         for (const Box& b : shown) t << b.text;
         return t;
     }
+};
+
+// Every message box while it lives: its text, answered Yes when `yes` holds and the box
+// has a Yes button, else closed.
+struct Answers {
+    bool yes = true;
+    QStringList texts;
+    corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
+                                                 [this](QWidget* box) {
+                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblMsg")))
+                                                         texts << l->text();
+                                                     for (auto* b : box->findChildren<QPushButton*>())
+                                                         if (yes && b->property("tag").toString() == QLatin1String("6")) {
+                                                             b->click();
+                                                             return;
+                                                         }
+                                                     box->close();
+                                                 },
+                                                 corvalt::widgets::testing::WindowWatch::Each};
 };
 
 class DeclTest : public FixtureTest {

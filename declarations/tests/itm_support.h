@@ -29,24 +29,7 @@ using corvalt::Value;
 // The columns of a month's row as SQL literals, by name.
 using Row = std::vector<std::pair<const char*, QString>>;
 
-// Every message box while it lives: its text, answered Yes when `yes` holds and the box
-// has a Yes button, else closed.
-struct Answers {
-    bool yes = true;
-    QStringList texts;
-    corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
-                                                 [this](QWidget* box) {
-                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblMsg")))
-                                                         texts << l->text();
-                                                     for (auto* b : box->findChildren<QPushButton*>())
-                                                         if (yes && b->property("tag").toString() == QLatin1String("6")) {
-                                                             b->click();
-                                                             return;
-                                                         }
-                                                     box->close();
-                                                 },
-                                                 corvalt::widgets::testing::WindowWatch::Each};
-};
+using Answers = decltest::Answers;
 
 class ItmTest : public decltest::DeclTest {
 protected:

@@ -30,8 +30,9 @@ protected:
 
 TEST_F(TemplatesTest, RowValidForTheMonthFromItsStartUpToItsEnd) {
     using modDeclaratii::TemplateBound;
-    // The unemployment grid's own rows of a new database give way to the case's.
+    // The unemployment and pension grids' own rows of a new database give way to the case's.
     exec(QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.DeclSomAsiguratiProps'"));
+    exec(QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.DeclCASAsiguratiProps'"));
     row("Corvalt.DeclCASAsiguratiProps", nullptr, "2011-01-01", "vechi");
     row("Corvalt.DeclCASAsiguratiProps", "2011-01-01", nullptr, "nou");
     row("Corvalt.DeclTestFaraDate", nullptr, nullptr, "oricand");

@@ -1,0 +1,291 @@
+#include "declarations/modDecCASPrel.h"
+
+#include <QStringList>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
+#include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
+#include "declarations/modDecCASProcedures.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/modDeclaratii.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+namespace modDecCAS {
+
+std::function<void()> BeforeTakeOverCommit;
+
+namespace {
+
+using corvalt::Value;
+
+const QString kWindow = QStringLiteral("frmC_DeclCAS1");
+const QString kTitle = QStringLiteral("Corvalt");
+constexpr int k2007L01 = 24085;
+
+int period() {
+    return int(GCf_A_s) * 12 + int(GCf_L_s);
+}
+
+stravon::RoutineArgs monthArgs() {
+    return {Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
+            Value(int32_t(InArh ? 1 : 0))};
+}
+
+QString monthArgsText() {
+    return QStringLiteral("%1, %2, %3, %4").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s).arg(InArh ? 1 : 0);
+}
+
+QString benefitDays() {
+    return GCf_FBdAsS == 0 ? QStringLiteral("PPBASS") : QStringLiteral("PPCAS");
+}
+
+void fail(const corvalt::Error& e, const QString& message, const QString& routine) {
+    modDeclaratii::HideWaitMsg();
+    modDeclaratii::ShowErr(e, message, kWindow, routine, -1, 16);
+}
+
+// The digits of a code as the number column keeps it; "0" when it has none.
+QString digits(const Value& v) {
+    return modDeclaratii::FiscalCodeDigits(v.isNull() || v.isEmpty() ? QString() : v.toText());
+}
+
+QString wholeOrZero(const Value& v) {
+    bool ok = false;
+    const qlonglong n = (v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed()).toLongLong(&ok);
+    return QString::number(ok ? n : 0);
+}
+
+QString quoted(const Value& v) {
+    return QLatin1Char('\'') +
+           DBUtils::QuoteSql(v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed()) +
+           QLatin1Char('\'');
+}
+
+}  // namespace
+
+QString MonthTable(const char* name) {
+    return (InArh ? QStringLiteral("pArh") : QStringLiteral("p")) + QLatin1String(name);
+}
+
+QString MonthWhere() {
+    return QStringLiteral(" WHERE cod_unit=%1 AND AN=%2 AND LN=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+}
+
+int MonthRows() {
+    try {
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT count(*) AS N FROM ") + MonthTable("XA11") + MonthWhere());
+        return rs && !rs->IsEmpty() ? int(rs->GetFldAsLong(QStringLiteral("N"))) : 0;
+    } catch (const corvalt::Error& e) {
+        Host().logError(kWindow + QStringLiteral("::SetTextSb"), e.numberAndDescription());
+        return -1;
+    }
+}
+
+std::optional<QString> PrelGenTemplate() {
+    std::optional<QString> text = modDeclaratii::TemplateForMonth(
+        QStringLiteral("Corvalt.DeclCASAsigPrelGen"), modDeclaratii::TemplateBound::Pension);
+    if (!text) return std::nullopt;
+    QStringList names{QStringLiteral("@CodUnit"), QStringLiteral("@NrSMed"), QStringLiteral("@SalMed"),
+                      QStringLiteral("@CASin"),   QStringLiteral("@AN"),     QStringLiteral("@LN"),
+                      QStringLiteral("@Vacant")};
+    // Before 2006 the sick-leave detail option stays in the text.
+    if (period() >= 2006 * 12 + 1) names << QStringLiteral("@CuDetFB");
+    names << QStringLiteral("@pCorvalt") << QStringLiteral("@CfgCorvalt") << QStringLiteral("@InArh");
+    return modDeclaratii::Substitute(*text, modDeclaratii::MonthReplacements(names));
+}
+
+QString PrelGenInsert(const QString& tmpl) {
+    const bool cfp = period() > 24084;
+    const QString days = benefitDays();
+    return QStringLiteral("INSERT INTO ") + MonthTable("XA11") +
+           QStringLiteral(
+               " (cod_unit, marca, AN, LN, CF, RJ, RN, RA, Nume, CNP, CM, CV, PE, SOM, TT, NN, DD, SS, PPT, "
+               "PP, PPD, PPS, ") +
+           days + QStringLiteral(", PPFAAMBP, TV, TVN, TVD, TVS, CASAT, CASTOT, BASS, FAAMBP, CNPA, Norma") +
+           (cfp ? QStringLiteral(",NrZ_CFP") : QString()) +
+           QStringLiteral(
+               ") SELECT cod_unit, marca, AN, LN, CF, RJ, coalesce(RN, 0) RN, coalesce(RA, 0) RA, "
+               "SUBSTR(NUME, 1, 29), CNP, CM, CV, PE, SOM, COALESCE(TT,0) TT, COALESCE(NN,0) NN, DD, SS, "
+               "PPT, PP, PPD, PPS, ") +
+           days + QStringLiteral(", PPFAAMBP, TV, TVN, TVD, TVS, CASAT, CASTOT, BASS, FAAMBP, CNPA, NORMA") +
+           (cfp ? QStringLiteral(",NrZ_CFP") : QString()) + QStringLiteral(" FROM (") + tmpl +
+           QStringLiteral(") t");
+}
+
+TakeOverResult TakeOver() {
+    const QString table = MonthTable("XA11");
+    std::optional<QString> tmpl;
+    try {
+        tmpl = PrelGenTemplate();
+        if (!tmpl)
+            throw corvalt::Error(
+                3021, kWindow,
+                QStringLiteral("Nu exista sablonul preluarii pentru ") + modDeclaratii::MonthDate());
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS N FROM (") + *tmpl + QStringLiteral(") t"));
+        if (!rs || rs->IsEmpty() || rs->GetFldAsLong(QStringLiteral("N")) == 0) {
+            modDeclaratii::HideWaitMsg();
+            wfCommon::MsgBoxEx(QStringLiteral("Nu exista date care sa poata fi preluate!"), QString(), 64,
+                               QStringLiteral("Preluare!"), 0);
+            return TakeOverResult::NoRows;
+        }
+    } catch (const corvalt::Error& e) {
+        fail(e, QStringLiteral("Eroare la preluarea datelor ..."), QStringLiteral("MainF9"));
+        return tmpl ? TakeOverResult::Failed : TakeOverResult::NoTemplate;
+    }
+
+    // Each step's message, shown after the rollback when the step fails.
+    QString message = QStringLiteral("Nu se pot sterge inregistrarile ...");
+    bool duplicateFailed = false;
+    QString duplicateError;
+    try {
+        stravon::DBSavepoint transaction(*DBConn);
+        try {
+            DBConn->Execute(QStringLiteral("DELETE FROM ") + table + MonthWhere());
+            message = QStringLiteral("Nu se pot insera date in declaratia de CAS a asiguratilor ...");
+            DBConn->Execute(PrelGenInsert(*tmpl));
+            DBConn->Execute(
+                QStringLiteral("DELETE FROM ") + table + MonthWhere() +
+                QStringLiteral(" AND TT=0 AND NN=0 AND DD=0 AND SS=0 AND PP=0 AND TV=0 AND TVN=0 AND TVD=0 "
+                               "AND TVS=0 AND CASAT=0 AND CASTOT=0 AND BASS=0 AND AjutDeces=0 AND PPT=0 AND "
+                               "PPS=0 AND PPD=0 AND PPBASS=0 AND PPFAAMBP=0 AND FAAMBP=0 AND PPCAS=0 AND "
+                               "NrZ_CFP=0"));
+            // The duplicate removal in a savepoint of its own: its failure keeps the rows
+            // of the steps before it.
+            try {
+                stravon::DBSavepoint unit(*DBConn);
+                try {
+                    stravon::RoutineArgs args = monthArgs();
+                    stravon::CallProcedure(DBConn, QLatin1String(modDecCASProcedures::kEliminareDuplicate),
+                                           args);
+                    unit.Release();
+                } catch (const corvalt::Error&) {
+                    unit.Rollback();
+                    throw;
+                }
+            } catch (const corvalt::Error& e) {
+                Host().logError(QStringLiteral("frmC_DeclCAS1: [EXEC ") +
+                                QLatin1String(modDecCASProcedures::kEliminareDuplicate) + QLatin1Char(' ') +
+                                monthArgsText() + QStringLiteral("]"));
+                Host().logError(QStringLiteral("frmC_DeclCAS1: [") + e.description() + QStringLiteral("]"));
+                duplicateFailed = true;
+                duplicateError = e.description();
+            }
+            if (BeforeTakeOverCommit) BeforeTakeOverCommit();
+            transaction.Release();
+        } catch (const corvalt::Error&) {
+            if (transaction.IsOpen()) transaction.Rollback();
+            throw;
+        }
+    } catch (const corvalt::Error& e) {
+        fail(e, message, QStringLiteral("MainF9"));
+        return TakeOverResult::Failed;
+    }
+    if (duplicateFailed) {
+        wfZorvexInterface::Wrk().HideProgress();
+        Host().messageBox(QStringLiteral("Eroare la procedura de eliminare a CNP-urilor duplicate."), kTitle,
+                          16);
+    }
+    return TakeOverResult::Done;
+}
+
+bool EnsureEmployerRow() {
+    const QString table = MonthTable("XA12");
+    try {
+        auto n = DBConn->Execute(QStringLiteral("SELECT count(*) AS N FROM ") + table + MonthWhere());
+        if (n && !n->IsEmpty() && n->GetFldAsLong(QStringLiteral("N")) > 0) return true;
+        const auto unit = modDeclaratii::RstDateUnit;
+        if (!unit || unit->IsEmpty())
+            throw corvalt::Error(91, kWindow, QStringLiteral("Datele angajatorului lipsesc"));
+        unit->MoveFirst();
+        auto u = [&unit](const char* name) {
+            return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value();
+        };
+        const Value persFiz = u("PersFiz");
+        const bool natural = !persFiz.isNull() && !persFiz.isEmpty() && persFiz.toDouble() > 0;
+        const Value den = u("DenUnit");
+        const QString name = (den.isNull() || den.isEmpty() ? QString() : den.toText().trimmed()).left(30);
+        QStringList columns{
+            QStringLiteral("Cod_Unit"),   QStringLiteral("AN"),     QStringLiteral("LN"),
+            QStringLiteral("CF"),         QStringLiteral("CNPA"),   QStringLiteral("Den"),
+            QStringLiteral("Rj"),         QStringLiteral("Rn"),     QStringLiteral("Ra"),
+            QStringLiteral("Accept_NrM"), QStringLiteral("A_Sect"), QStringLiteral("Telefon")};
+        QStringList values{QString::number(CCod_Unit),
+                           QString::number(GCf_A_s),
+                           QString::number(GCf_L_s),
+                           natural ? QStringLiteral("0") : digits(u("CodFiscal")),
+                           natural ? digits(u("CNPA")) : QStringLiteral("0"),
+                           QLatin1Char('\'') + DBUtils::QuoteSql(name) + QLatin1Char('\''),
+                           quoted(u("Rj")),
+                           wholeOrZero(u("Rn")),
+                           wholeOrZero(u("Ra")),
+                           QStringLiteral("1"),
+                           wholeOrZero(u("AdrSect")),
+                           wholeOrZero(u("Telefon"))};
+        for (const char* c : {"CasVir", "CASS145", "Accept145", "FSS", "FSD", "FSN", "FS", "NrM"}) {
+            columns << QLatin1String(c);
+            values << QStringLiteral("0");
+        }
+        const std::pair<const char*, const char*> texts[] = {
+            {"A_Loca", "AdrLoc"}, {"A_Str", "AdrStr"}, {"A_Nr", "AdrNr"},
+            {"A_Bl", "AdrBl"},    {"A_Sc", "AdrSc"},   {"A_Et", "AdrEt"},
+            {"A_Ap", "AdrAp"},    {"A_Jud", "CodJud"}, {"E_mail", "Email"}};
+        for (const auto& [c, source] : texts) {
+            columns << QLatin1String(c);
+            values << quoted(u(source));
+        }
+        DBConn->Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                        columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                        values.join(QLatin1Char(',')) + QStringLiteral(")"));
+        return true;
+    } catch (const corvalt::Error& e) {
+        fail(e, QStringLiteral("Nu se pot incarca datele pt. Declaratia CAS Angajator ..."),
+             QStringLiteral("MainF9"));
+        return false;
+    }
+}
+
+void KeepOwnInsertKey(const std::shared_ptr<stravon::DBRecordset>& rows, const QString& field) {
+    auto rs = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
+    if (!rs || rs->IsEmpty()) return;
+    rows->SetMatrixValueRaw(rows->RecNo(), rows->Fields()->Item(field)->index32(),
+                            Value(int32_t(rs->Fields()->Item(0)->Value().toDouble())));
+}
+
+bool CorrectDays(int norm) {
+    try {
+        stravon::RoutineArgs args = monthArgs();
+        args.push_back(Value(int32_t(norm)));
+        stravon::DBSavepoint transaction(*DBConn);
+        try {
+            stravon::CallProcedure(DBConn, QLatin1String(modDecCASProcedures::kCorrectZileLucr), args);
+            transaction.Release();
+        } catch (const corvalt::Error&) {
+            if (transaction.IsOpen()) transaction.Rollback();
+            throw;
+        }
+        return true;
+    } catch (const corvalt::Error& e) {
+        wfZorvexInterface::SetTextLCD(QString());
+        wfZorvexInterface::SetBusy(false);
+        modDeclaratii::ShowErr(
+            e,
+            QStringLiteral("Eroare la corectia automata a nr. de zile lucrate in luna %1 anul %2 ...")
+                .arg(GCf_L_s)
+                .arg(GCf_A_s),
+            kWindow, QStringLiteral("CoreNrZile()"), -1, 16);
+        return false;
+    }
+}
+
+}  // namespace modDecCAS

@@ -1,0 +1,203 @@
+// The pension declaration of technical unemployment: the period and the right of its
+// menu entry, its employer row copied from the ordinary one, the take-over of the
+// insured rows from the technical-unemployment days, the rows edited and posted, and
+// a new window at every call. The month is 2009-03, archived in the fixture's tables.
+#include "cas_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "declarations/frmC_DecCas1ST.h"
+#include "declarations/modDecCASST.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/testing/WidgetTesting.h"
+
+namespace cas_insured_st_tests {
+
+using castest::exec;
+using corvalt::Value;
+using declarations::frmC_DecCas1ST;
+using decltest::Answers;
+
+class CasSoTehTest : public castest::CasTest {
+protected:
+    void SetUp() override {
+        CasTest::SetUp();
+        // The working month as 2009-03: the unit's row follows it.
+        castest::UseMonth(2009, 3);
+        exec(QStringLiteral("UPDATE CFGCorvalt SET AnDeLucru=2009, LunaDeLucru=3 WHERE CodNod=1"));
+        GCf_SalMin = castest::money("600");
+        GCf_ZiNorm = 21;
+        exec(QStringLiteral(
+            "INSERT INTO pXA12 (Cod_Unit,AN,LN,Den,CF,Rj,Rn,Ra,A_Jud,Telefon,DCZZ,DCLL,DCAA) VALUES "
+            "(1,2009,3,'O''FIRMA',1234567,'J40',123,2005,'12',0,NULL,NULL,NULL)"));
+        const struct {
+            int marca;
+            const char* zsoteh;
+            const char* nume;
+        } people[] = {{1, "5", "POPESCU ION"}, {2, "0", "IONESCU ANA"}, {3, "-2", "GEORGESCU DAN"}};
+        for (const auto& p : people) {
+            exec(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=%1").arg(p.marca));
+            exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit,Marca,Nume,Prenume,CNP) VALUES "
+                                "(1,%1,'N','P','18001014000%1')")
+                     .arg(p.marca));
+            exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Cod_LocM,Nume_Pren) VALUES "
+                                "(1,2009,3,%1,1,'%2')")
+                     .arg(p.marca)
+                     .arg(QLatin1String(p.nume)));
+            exec(QStringLiteral(
+                     "INSERT INTO pExtensii (Cod_Unit,Anul,Luna,Marca,ZSoTeh) VALUES (1,2009,3,%1,%2)")
+                     .arg(p.marca)
+                     .arg(QLatin1String(p.zsoteh)));
+        }
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmC_DecCas1ST*>(w)) {
+                if (f->mode() != 0) f->RenRow();
+                f->close();
+            }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmC_DecCas1ST::ShowEmployerST = nullptr;
+        CasTest::TearDown();
+    }
+    static QList<frmC_DecCas1ST*> windows() {
+        QList<frmC_DecCas1ST*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmC_DecCas1ST*>(w); f && f->isVisible()) out << f;
+        return out;
+    }
+    static frmC_DecCas1ST* open() {
+        const QList<frmC_DecCas1ST*> before = windows();
+        modDecCAS::OpenCasSoTeh(Value(int32_t(9)), QStringLiteral("idCasSoTeh"), QString(), 6, 6);
+        QApplication::processEvents();
+        for (frmC_DecCas1ST* w : windows())
+            if (!before.contains(w)) return w;
+        return nullptr;
+    }
+    static void key(QWidget* w, Qt::Key k) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && f->window() == w ? f : w, k);
+        corvalt::widgets::testing::settle();
+    }
+    static QString cell(int marca, const char* column) {
+        const Value v =
+            scalar(QStringLiteral("SELECT %1 FROM pXA11ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3 AND Marca=%2")
+                       .arg(QLatin1String(column))
+                       .arg(marca));
+        return v.isNull() || v.isEmpty() ? QStringLiteral("none")
+                                         : corvalt::Currency::parse(v.toText()).toString();
+    }
+    static int monthRows() { return count(QStringLiteral("pXA11ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3")); }
+};
+
+TEST_F(CasSoTehTest, BeforeMarch2009TheEntryIsRefusedWhateverTheRight) {
+    Answers answers;
+    castest::UseMonth(2009, 2);
+    modDecCAS::RunCasSoTeh(Value(int32_t(9)), QStringLiteral("idCasSoTeh"), QString(), 0, 0);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts.first().startsWith(
+        QStringLiteral("Declaratia CAS pentru somaj tehnic s-a introdus numai din 03.2009 ...")));
+    EXPECT_TRUE(windows().isEmpty());
+    castest::UseMonth(2009, 3);
+    GCf_SalMin = castest::money("600");
+    ASSERT_NE(open(), nullptr) << answers.texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(CasSoTehTest, TheEmployerRowIsTheOrdinaryOnesCopyAndEachCallOpensAWindow) {
+    Answers answers;
+    auto* first = open();
+    ASSERT_NE(first, nullptr) << answers.texts.join(QLatin1Char('|')).toStdString();
+    const QString row = QStringLiteral(" FROM pXA12ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Rj") + row).toText(), QStringLiteral("*40"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Den") + row).toText(), QStringLiteral("O'FIRMA"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT A_Jud") + row).toText(), QStringLiteral("12"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DCAA") + row).toInt32(), 1900);
+    auto* second = open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(count(QStringLiteral("pXA12ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3")), 1);
+
+    // Without the ordinary row there is no window.
+    exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2009 AND LN=3"));
+    answers.texts.clear();
+    EXPECT_EQ(open(), nullptr);
+    ASSERT_FALSE(answers.texts.isEmpty());
+    EXPECT_TRUE(
+        answers.texts.first().startsWith(QStringLiteral("Nu exista inregistrare pentru angajator...")));
+}
+
+TEST_F(CasSoTehTest, TakeOverFromTheTechnicalUnemploymentDays) {
+    Answers answers;
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    // 600 x 5 / 21 = 142.86, 143; no row for 0 days, one for a negative number.
+    EXPECT_EQ(monthRows(), 2);
+    const std::pair<const char*, const char*> expected[] = {{"TT", "5"},    {"NN", "5"}, {"TV", "143"},
+                                                            {"TVN", "143"}, {"CM", "5"}, {"Norma", "8"}};
+    for (const auto& [c, v] : expected) EXPECT_EQ(cell(1, c), QLatin1String(v)) << c;
+    EXPECT_EQ(cell(3, "TT"), QStringLiteral("-2"));
+    EXPECT_EQ(cell(2, "TT"), QStringLiteral("none"));
+    EXPECT_EQ(w->rows()->GetFldAsString(QStringLiteral("CMarca")), QStringLiteral("00003"));
+
+    // With rows two questions; a No keeps them.
+    exec(QStringLiteral("UPDATE pXA11ST SET NN=9 WHERE Cod_Unit=1 AND AN=2009 AND LN=3 AND Marca=1"));
+    answers.yes = false;
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(answers.texts.last(), QStringLiteral("Ati renuntat la repreluarea asiguratilor."));
+    EXPECT_EQ(cell(1, "NN"), QStringLiteral("9"));
+
+    // A norm of 0 fails the take-over: the earlier rows stay.
+    answers.yes = true;
+    answers.texts.clear();
+    GCf_ZiNorm = 0;
+    key(w, Qt::Key_F9);
+    EXPECT_TRUE(answers.texts.last().startsWith(QStringLiteral("Eroare la preluarea asiguratilor ...")));
+    EXPECT_EQ(cell(1, "NN"), QStringLiteral("9"));
+    EXPECT_EQ(monthRows(), 2);
+}
+
+TEST_F(CasSoTehTest, RowsAddedAndDeletedAreStoredAndClosingShowsTheEmployerWindow) {
+    Answers answers;
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    ASSERT_EQ(monthRows(), 2);
+    key(w, Qt::Key_F8);
+    ASSERT_EQ(w->mode(), 1);
+    w->rows()->Fields()->Item(QStringLiteral("Nume"))->setValue(Value(QStringLiteral("NOU ANGAJAT")));
+    w->rows()->Fields()->Item(QStringLiteral("CNP"))->setValue(Value(QStringLiteral("1800101400099")));
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(w->mode(), 0) << answers.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral(
+                  "pXA11ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3 AND Nume='NOU ANGAJAT' AND Marca=0")),
+              1);
+    EXPECT_EQ(w->rows()->Fields()->Item(QStringLiteral("Id"))->Value().toInt32(),
+              scalar(QStringLiteral("SELECT Id FROM pXA11ST WHERE Nume='NOU ANGAJAT'")).toInt32());
+    // "Sterg" asks; No keeps the row, Yes deletes it.
+    answers.yes = false;
+    key(w, Qt::Key_F5);
+    EXPECT_EQ(monthRows(), 3);
+    answers.yes = true;
+    key(w, Qt::Key_F5);
+    EXPECT_EQ(monthRows(), 2);
+
+    int employer = 0;
+    frmC_DecCas1ST::ShowEmployerST = [&employer](QWidget*) { ++employer; };
+    key(w, Qt::Key_F10);
+    QApplication::processEvents();
+    EXPECT_EQ(employer, 1);
+    EXPECT_TRUE(windows().isEmpty());
+}
+
+}  // namespace cas_insured_st_tests

@@ -1,0 +1,221 @@
+// The general take-over of the pension declaration's insured rows on the small pay
+// month of cas_insured_support.h. The expected rows are worked out by hand from the template's
+// column sources (schema/StepsDeclarationsPension.cpp).
+#include "cas_insured_support.h"
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "declarations/modDecCASPrel.h"
+#include "platform/host/HalmereMessageBox.h"
+
+namespace cas_insured_takeover_tests {
+
+using castest::exec;
+using corvalt::Value;
+
+// The rows the take-over must leave, by employee number (the merged person under the
+// lower number, as its row is inserted first).
+struct Expected {
+    int marca, nn, dd, ss, pp, ppd, pps, ppbass, ppfaambp, cfp, tt, cv;
+    const char *tvn, *tvd, *tvs, *casat, *castot, *bass, *faambp;
+};
+// clang-format off
+const Expected kExpected[] = {
+    // marca NN DD SS PP PPD PPS PPBASS PPFAAMBP NrZ_CFP TT CV TVN TVD TVS CASAT CASTOT BASS FAAMBP
+    {1,  21, 0,  0,  0, 0, 0, 0, 0, 0, 21, 0, "3000", "0",    "0",    "285", "285", "0",   "0"},
+    // CASTOT 238 + 200 x 9.5 / 100 = 257
+    {2,  0,  18, 0,  0, 3, 0, 3, 0, 0, 21, 0, "0",    "2500", "0",    "238", "257", "180", "0"},
+    // certificates 2+4 (accident) and 1: PPS 7, BASS days 1, accident days 4
+    {3,  0,  0,  15, 0, 0, 7, 1, 4, 0, 22, 0, "0",    "0",    "2000", "190", "190", "50",  "300"},
+    {4,  20, 0,  0,  0, 0, 0, 0, 0, 0, 20, 4, "1000", "0",    "0",    "95",  "95",  "0",   "0"},
+    {7,  10, 0,  0,  0, 0, 0, 0, 0, 0, 10, 0, "500",  "0",    "0",    "47",  "47",  "0",   "0"},
+    // 9 and 10 summed: days 10+5, certificate 1+2 of 9
+    {9,  15, 0,  0,  3, 0, 0, 2, 0, 0, 18, 0, "1600", "0",    "0",    "152", "152", "40",  "0"},
+    {11, 21, 0,  0,  0, 0, 0, 0, 0, 0, 21, 0, "1200", "0",    "0",    "114", "114", "0",   "0"},
+    {12, 0,  12, 0,  0, 0, 0, 0, 0, 3, 15, 0, "0",    "1500", "0",    "142", "142", "0",   "0"},
+};
+// clang-format on
+
+class CasTakeOverTest : public castest::CasTest {
+protected:
+    void SetUp() override {
+        CasTest::SetUp();
+        castest::UseMonth(2024, 5);
+        GCf_FBdAsS = 0;
+        modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+        castest::StorePayMonth();
+        exec(QStringLiteral("DELETE FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+        boxes_ = std::make_unique<decltest::Boxes>();
+    }
+    void TearDown() override {
+        boxes_.reset();
+        modDecCAS::BeforeTakeOverCommit = nullptr;
+        GCf_FBdAsS = 0;
+        CasTest::TearDown();
+    }
+    static QString text(const QString& sql) {
+        const Value v = scalar(sql);
+        return v.isNull() ? QStringLiteral("NULL") : corvalt::Currency::parse(v.toText()).toString();
+    }
+    static QString column(int marca, const char* name) {
+        return text(QStringLiteral("SELECT %1 FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND Marca=%2")
+                        .arg(QLatin1String(name))
+                        .arg(marca));
+    }
+    static int monthRows() { return count(QStringLiteral("pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")); }
+    // Every box of the program answered and kept; a test that watches a box itself
+    // drops it first.
+    std::unique_ptr<decltest::Boxes> boxes_;
+};
+
+TEST_F(CasTakeOverTest, TheMonthsRowsAreWorkedOutFromThePayData) {
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done)
+        << (boxes_->shown.empty() ? std::string() : boxes_->shown.front().detail.toStdString());
+    EXPECT_TRUE(boxes_->shown.empty());
+    // No row for the vacant post, the inactive employee, the empty row and the second
+    // number of the merged person.
+    EXPECT_EQ(monthRows(), int(std::size(kExpected)));
+    for (const Expected& e : kExpected) {
+        SCOPED_TRACE(e.marca);
+        const std::pair<const char*, QString> cells[] = {
+            {"NN", QString::number(e.nn)},
+            {"DD", QString::number(e.dd)},
+            {"SS", QString::number(e.ss)},
+            {"PP", QString::number(e.pp)},
+            {"PPD", QString::number(e.ppd)},
+            {"PPS", QString::number(e.pps)},
+            {"PPT", QString::number(e.pp + e.ppd + e.pps)},
+            {"PPBASS", QString::number(e.ppbass)},
+            {"PPCAS", QStringLiteral("0")},
+            {"PPFAAMBP", QString::number(e.ppfaambp)},
+            {"NrZ_CFP", QString::number(e.cfp)},
+            {"TT", QString::number(e.tt)},
+            {"CV", QString::number(e.cv)},
+            {"TVN", QLatin1String(e.tvn)},
+            {"TVD", QLatin1String(e.tvd)},
+            {"TVS", QLatin1String(e.tvs)},
+            {"CASAT", QLatin1String(e.casat)},
+            {"CASTOT", QLatin1String(e.castot)},
+            {"BASS", QLatin1String(e.bass)},
+            {"FAAMBP", QLatin1String(e.faambp)},
+            {"Norma", QStringLiteral("8")},
+            {"CM", QStringLiteral("1")},
+            {"CF", QStringLiteral("1234567")},
+            {"RN", QStringLiteral("123")},
+            {"RA", QStringLiteral("2005")},
+        };
+        for (const auto& [name, expected] : cells) EXPECT_EQ(column(e.marca, name), expected) << name;
+        EXPECT_EQ(column(e.marca, "TV"), corvalt::Currency::parse(QLatin1String(e.tvn))
+                                             .
+                                             operator+(corvalt::Currency::parse(QLatin1String(e.tvd)))
+                                             .
+                                             operator+(corvalt::Currency::parse(QLatin1String(e.tvs)))
+                                             .toString());
+    }
+    // The name as the person picker forms it; a long one keeps its first 29 characters,
+    // an apostrophe stays.
+    const auto name = [](int marca) {
+        return scalar(
+                   QStringLiteral("SELECT Nume FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND Marca=%1")
+                       .arg(marca))
+            .toText();
+    };
+    EXPECT_EQ(name(1), QStringLiteral("POPESCU ION"));
+    EXPECT_EQ(name(11), QStringLiteral("ABCDEFGHIJKLMNOPQR STUVWXYZAB"));
+    EXPECT_EQ(name(12), QStringLiteral("D'ANGELO MARIA"));
+    EXPECT_EQ(column(9, "CNP"), QStringLiteral("1800101400019"));
+}
+
+TEST_F(CasTakeOverTest, TheSickLeaveOptionChoosesTheBenefitDayColumn) {
+    GCf_FBdAsS = 1;
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);
+    EXPECT_EQ(column(2, "PPCAS"), QStringLiteral("3"));
+    EXPECT_EQ(column(2, "PPBASS"), QStringLiteral("0"));
+}
+
+TEST_F(CasTakeOverTest, RectificationMarksDoNotSurviveAndNothingToTakeKeepsTheRows) {
+    exec(
+        QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN,TIPD,TIPR) VALUES "
+                       "(1,2024,5,500,'VECHI',1800101400500,5,'1','M')"));
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);
+    EXPECT_EQ(
+        count(QStringLiteral("pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND (Marca=500 OR TIPD='1')")), 0);
+
+    // A month without pay rows: told, the rows stay.
+    exec(QStringLiteral("DELETE FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    EXPECT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::NoRows);
+    EXPECT_EQ(monthRows(), int(std::size(kExpected)));
+    EXPECT_TRUE(boxes_->texts().contains(QStringLiteral("Nu exista date care sa poata fi preluate!")));
+}
+
+TEST_F(CasTakeOverTest, AFailedInsertLeavesTheEarlierRowsAndIsToldAfterTheRollback) {
+    exec(
+        QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN) VALUES "
+                       "(1,2024,5,500,'VECHI',1800101400500,5)"));
+    // One row of the template without its unit breaks the insert's NOT NULL.
+    const QString from = QStringLiteral("SELECT Ps.Cod_Unit AS cod_unit");
+    const QString to =
+        QStringLiteral("SELECT CASE WHEN Ps.Marca = 4 THEN NULL ELSE Ps.Cod_Unit END AS cod_unit");
+    auto rs = DBConn->Execute(QStringLiteral(
+        "SELECT CData FROM resParam WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND StartDate='2007-01-01'"));
+    ASSERT_TRUE(rs && !rs->IsEmpty());
+    QString tmpl = rs->Fields()->Item(0)->Value().toText();
+    ASSERT_TRUE(tmpl.contains(from));
+    tmpl.replace(from, to);
+    exec(QStringLiteral("UPDATE resParam SET CData='%1' WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND "
+                        "StartDate='2007-01-01'")
+             .arg(tmpl.replace(QLatin1Char('\''), QStringLiteral("''"))));
+    boxes_.reset();
+    int rowsWhenTold = -1;
+    bool inTransactionWhenTold = true;
+    corvalt::widgets::testing::WindowWatch watch([] { return wfCommon::OpenMsgBox(); },
+                                                 [&](QWidget* box) {
+                                                     rowsWhenTold = monthRows();
+                                                     inTransactionWhenTold = DBConn->InTransaction();
+                                                     box->close();
+                                                 });
+    EXPECT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Failed);
+    EXPECT_EQ(watch.acted(), 1);
+    EXPECT_EQ(rowsWhenTold, 1);
+    EXPECT_FALSE(inTransactionWhenTold);
+    EXPECT_EQ(column(500, "NN"), QStringLiteral("5"));
+}
+
+TEST_F(CasTakeOverTest, TheEmployerRowIsWrittenOnlyWhenTheMonthHasNone) {
+    exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    exec(QStringLiteral(
+        "UPDATE CFGCorvalt SET DenUnit='O''FIRMA CU UN NUME FOARTE LUNG DE TOT' WHERE CodNod=1"));
+    modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    ASSERT_TRUE(modDecCAS::EnsureEmployerRow());
+    const QString row = QStringLiteral(" FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Den") + row).toText(),
+              QStringLiteral("O'FIRMA CU UN NUME FOARTE LUNG"));
+    EXPECT_EQ(text(QStringLiteral("SELECT CF") + row), QStringLiteral("1234567"));
+    EXPECT_EQ(text(QStringLiteral("SELECT CNPA") + row), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT Accept_NrM") + row), QStringLiteral("1"));
+    exec(QStringLiteral("UPDATE pXA12 SET FS=77 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    ASSERT_TRUE(modDecCAS::EnsureEmployerRow());
+    EXPECT_EQ(count(QStringLiteral("pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT FS") + row), QStringLiteral("77"));
+}
+
+TEST_F(CasTakeOverTest, AnArchivedMonthIsTakenOverIntoTheArchiveTables) {
+    enterArchive();
+    castest::StorePayMonth(GCf_A_s, GCf_L_s, true);
+    modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    ASSERT_TRUE(modDeclaratii::RstDateUnit && !modDeclaratii::RstDateUnit->IsEmpty());
+    const QString month = QStringLiteral(" WHERE Cod_Unit=1 AND AN=%1 AND LN=%2").arg(GCf_A_s).arg(GCf_L_s);
+    exec(QStringLiteral("DELETE FROM pArhXA11") + month);
+    const int working = count(QStringLiteral("pXA11"));
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done)
+        << (boxes_->shown.empty() ? std::string() : boxes_->shown.front().detail.toStdString());
+    EXPECT_EQ(count(QStringLiteral("pArhXA11") + month), int(std::size(kExpected)));
+    EXPECT_EQ(count(QStringLiteral("pXA11")), working);
+    EXPECT_EQ(text(QStringLiteral("SELECT PPFAAMBP FROM pArhXA11") + month + QStringLiteral(" AND Marca=3")),
+              QStringLiteral("4"));
+    leaveArchive();
+}
+
+}  // namespace cas_insured_takeover_tests

@@ -1,0 +1,407 @@
+// The insured annex window of the pension declaration on real keys, over the small pay
+// month of cas_insured_support.h: opened once, taken over with F9, rows added, edited
+// and saved through the panel, the in-grid rules, the cancel of the rectifications,
+// the sort, the working-day norm's check and the refusal to close while editing.
+#include "cas_insured_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "controls/bound/DBTextBox.h"
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "declarations/DeclarationWindows.h"
+#include "declarations/frmC_DeclCAS1.h"
+#include "declarations/frmC_ZileLucrLuna.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/testing/WidgetTesting.h"
+
+namespace cas_insured_window_tests {
+
+using corvalt::Value;
+using declarations::frmC_DeclCAS1;
+
+using decltest::Answers;
+
+class CasWindowTest : public castest::CasTest {
+protected:
+    void SetUp() override {
+        CasTest::SetUp();
+        castest::UseMonth(2024, 5);
+        GCf_FBdAsS = 0;
+        castest::StorePayMonth();
+        exec(QStringLiteral("DELETE FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+        modDecCAS::frm_DeclCAS1 = nullptr;
+    }
+    void TearDown() override {
+        if (auto* w = modDecCAS::frm_DeclCAS1) {
+            if (w->rstAsig() && w->editing()) w->GridF10();
+            w->close();
+            delete w;
+        }
+        modDecCAS::frm_DeclCAS1 = nullptr;
+        QApplication::processEvents();
+        frmC_DeclCAS1::ShowEmployerAnnex = nullptr;
+        frmC_DeclCAS1::ShowWorkingDays = nullptr;
+        CasTest::TearDown();
+    }
+    frmC_DeclCAS1* openWindow() {
+        modDecCAS::OpenDeclCAS(Value(int32_t(7)), QStringLiteral("idDeclCAS"), QString(), 6, 6);
+        QApplication::processEvents();
+        if (auto* w = modDecCAS::frm_DeclCAS1) w->resize(1200, 700);
+        return modDecCAS::frm_DeclCAS1;
+    }
+    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && f->window() == w ? f : w, k, m);
+        corvalt::widgets::testing::settle();
+    }
+    // A host key (21 to 23: codes 124 to 126) as the host's toolbar passes it.
+    static void hostKey(frmC_DeclCAS1* w, int32_t code, int16_t shift = 0) {
+        wfCommon::On_KeyDown(w->Actions(), code, shift);
+        corvalt::widgets::testing::settle();
+    }
+    static QStringList shownActions(frmC_DeclCAS1* w) {
+        QStringList out;
+        for (const auto& a : w->Actions()->NewEnum())
+            if (a->Visible()) out << a->Name();
+        return out;
+    }
+    static int16_t column(frmC_DeclCAS1* w, const char* field) {
+        for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i)
+            if (w->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field),
+                                                                   Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+    static QString status(frmC_DeclCAS1* w) {
+        return w->findChild<QLabel*>(QStringLiteral("sbMain(1)"))->text();
+    }
+    static void type(frmC_DeclCAS1* w, const char* box, const QString& text) {
+        w->box(QLatin1String(box))->setText(text);
+        QApplication::processEvents();
+    }
+    static void set(frmC_DeclCAS1* w, const char* field, const Value& v) {
+        w->rstAsig()->Fields()->Item(QLatin1String(field))->setValue(v);
+    }
+    static int monthRows() { return count(QStringLiteral("pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")); }
+    static QString cell(const QString& where, const char* column) {
+        const Value v =
+            scalar(QStringLiteral("SELECT %1 FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND %2")
+                       .arg(QLatin1String(column), where));
+        return v.isNull() ? QStringLiteral("NULL") : corvalt::Currency::parse(v.toText()).toString();
+    }
+};
+
+TEST_F(CasWindowTest, OpensOnceAndAnEmptyMonthShowsOnlyItsActions) {
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr) << answers.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lb_Caption"))->text(),
+              QStringLiteral("Date pentru DECLARATIA LUNARA DE CAS A ASIGURATILOR : 5.2024"));
+    EXPECT_EQ(status(w), QStringLiteral("0 inregistrari..."));
+    EXPECT_EQ(shownActions(w), (QStringList{QStringLiteral("actHelp"), QStringLiteral("actAddAng"),
+                                            QStringLiteral("actPrelGen"), QStringLiteral("actCancel"),
+                                            QStringLiteral("actAnulRec"), QStringLiteral("actCoreNrZile"),
+                                            QStringLiteral("actDeclAtor"), QStringLiteral("actZileLucLun")}));
+    EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_DeclCAS1")), w);
+    // The hidden button that reaches the employer annex shows nothing of itself.
+    auto* button = w->findChild<QPushButton*>(QStringLiteral("Bt_DecCASAtor"));
+    EXPECT_EQ(button->height(), 0);
+    EXPECT_TRUE(button->isEnabled());
+    // A second request brings the open window forward and keeps it.
+    EXPECT_EQ(openWindow(), w);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(w), 1);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(CasWindowTest, TakeOverAsksOnlyWhenRowsExistAndMakesTheEmployerRow) {
+    exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    // The opening made the employer row; the take-over recomputes it.
+    EXPECT_EQ(count(QStringLiteral("pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")), 1);
+    exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    key(w, Qt::Key_F9);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(monthRows(), 8);  // no empty row, one row for the code of two numbers
+    EXPECT_EQ(status(w), QStringLiteral("8 inregistrari..."));
+    EXPECT_EQ(count(QStringLiteral("pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")), 1);
+    // The recomputation ran: the gross fund is the sum of the incomes.
+    EXPECT_EQ(
+        corvalt::Currency::parse(
+            scalar(QStringLiteral("SELECT FS FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")).toText())
+            .toString(),
+        QStringLiteral("13300"));
+    EXPECT_TRUE(shownActions(w).contains(QStringLiteral("actModAng")));
+
+    // With rows the question comes; No keeps them.
+    exec(QStringLiteral("UPDATE pXA11 SET NN=1 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    answers.yes = false;
+    key(w, Qt::Key_F9);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts.first().startsWith(QStringLiteral("Confirmati operatia de preluare generala")));
+    EXPECT_EQ(cell(QStringLiteral("Marca=1"), "NN"), QStringLiteral("1"));
+}
+
+TEST_F(CasWindowTest, AddedRowStartsWithTheCurrentPanelAndSavesEveryEditedBox) {
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    ASSERT_EQ(monthRows(), 8);
+    w->rstAsig()->MoveFirst();
+    const QString firstNN = w->box(QStringLiteral("txtNN"))->Text();
+    key(w, Qt::Key_F8);
+    ASSERT_TRUE(w->editing());
+    EXPECT_TRUE(w->gridSetCurrent());
+    EXPECT_EQ(w->box(QStringLiteral("txtNN"))->Text(), firstNN);
+    EXPECT_EQ(w->rstAsig()->GetFldAsString(QStringLiteral("CF")), QStringLiteral("1234567"));
+    // F9 "Validez" refuses a row without a code, then without a name.
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(answers.texts.last(), QStringLiteral("CNP-ul angajatului nu poate fi NULL ..."));
+    set(w, "CNPStr", Value(QStringLiteral("1800101400099")));
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(answers.texts.last(), QStringLiteral("Numele angajatului nu poate fi NULL ..."));
+    EXPECT_TRUE(w->editing());
+    set(w, "NUME", Value(QStringLiteral("O'BRIEN ANA")));
+    set(w, "marca", Value(int32_t(99)));
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtNN", "10"},   {"txtDD", "2"},    {"txtSS", "1"},      {"txtPP", "3"},       {"txtPPD", "4"},
+        {"txtPPS", "5"},   {"txtzBASS", "6"}, {"txtzFAAMBP", "7"}, {"DBtx_zCCCFP", "1"}, {"txtTVN", "1000"},
+        {"txtTVD", "200"}, {"txtTVS", "30"},  {"txtFAAMBP", "45"}};
+    for (const auto& [box, text] : typed) type(w, box, QLatin1String(text));
+    // The total follows the day boxes: 10+2+1+3+4+5+1.
+    EXPECT_EQ(w->box(QStringLiteral("txtTT"))->Text(), QStringLiteral("26"));
+    key(w, Qt::Key_F9);
+    EXPECT_FALSE(w->editing()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    const QString row = QStringLiteral("Marca=99");
+    const std::pair<const char*, const char*> stored[] = {
+        {"NN", "10"},     {"DD", "2"},     {"SS", "1"},
+        {"PP", "3"},      {"PPD", "4"},    {"PPS", "5"},
+        {"PPT", "12"},    {"PPBASS", "6"}, {"PPFAAMBP", "7"},
+        {"NrZ_CFP", "1"}, {"TT", "26"},    {"TVN", "1000"},
+        {"TVD", "200"},   {"TVS", "30"},   {"TV", "1230"},
+        {"FAAMBP", "45"}, {"TIPD", "0"},   {"CNP", "1800101400099"}};
+    for (const auto& [c, v] : stored) EXPECT_EQ(cell(row, c), QLatin1String(v)) << c;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nume FROM pXA11 WHERE Marca=99")).toText(),
+              QStringLiteral("O'BRIEN ANA"));
+    // The row's key is its own insert's.
+    EXPECT_EQ(w->rstAsig()->Fields()->Item(QStringLiteral("ID"))->Value().toInt32(),
+              scalar(QStringLiteral("SELECT ID FROM pXA11 WHERE Marca=99")).toInt32());
+
+    // F6 then F10: the panel goes back to the kept values.
+    key(w, Qt::Key_F6);
+    type(w, "txtNN", QStringLiteral("15"));
+    EXPECT_EQ(w->box(QStringLiteral("txtTT"))->Text(), QStringLiteral("31"));
+    // Closing is refused while the row is edited.
+    w->close();
+    EXPECT_TRUE(w->isVisible());
+    key(w, Qt::Key_F10);
+    EXPECT_FALSE(w->editing());
+    EXPECT_EQ(w->box(QStringLiteral("txtNN"))->Text(), QStringLiteral("10"));
+    EXPECT_EQ(cell(row, "NN"), QStringLiteral("10"));
+    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/cas_asigurati.png")));
+}
+
+TEST_F(CasWindowTest, GridRulesRectificationsAndSort) {
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    key(w, Qt::Key_F6);
+    ASSERT_TRUE(w->editing());
+    const struct {
+        const char* field;
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"CV", "8", true},  {"CV", "07", true},   {"CV", "7", false},    {"PE", "9", true},
+        {"PE", "8", false}, {"Norma", "9", true}, {"Norma", "07", true}, {"Norma", "6", false},
+    };
+    for (const auto& c : cases) {
+        const int16_t col = column(w, c.field);
+        ASSERT_GE(col, 0) << c.field;
+        Value v(QLatin1String(c.text));
+        bool cancel = false;
+        w->grid()->RaiseAfterColEdit(col, v, cancel);
+        EXPECT_EQ(cancel, c.refused) << c.field << " " << c.text;
+    }
+    // Clearing the rectification kind makes the row initial at once; a kind marks it.
+    Value kind(QStringLiteral("M"));
+    bool cancel = false;
+    w->grid()->RaiseAfterColEdit(column(w, "TIPR"), kind, cancel);
+    EXPECT_EQ(w->rstAsig()->GetFldAsString(QStringLiteral("TIPD")), QStringLiteral("1"));
+    // A rectifying row needs its kind.
+    set(w, "TIPR", Value(QString()));
+    set(w, "TIPD", Value(QStringLiteral("1")));
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(answers.texts.last(),
+              QStringLiteral("Declaratia nu poate fi rectificativa fara un atribut ..."));
+    key(w, Qt::Key_F10);
+
+    // Ctrl + host key 21 cancels the month's rectifications.
+    exec(QStringLiteral(
+        "UPDATE pXA11 SET TIPD='1', TIPR='M', NumeAnt='VECHI', CNPAnt=1 WHERE Cod_Unit=1 AND AN=2024 "
+        "AND LN=5 AND Marca=1"));
+    w->Requery_DBGrid();
+    EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("chkRectificativa"))->isChecked());
+    hostKey(w, 124, 2);
+    EXPECT_EQ(answers.texts.last(), QStringLiteral("Confirmati anularea rectificarilor ?"));
+    EXPECT_EQ(cell(QStringLiteral("Marca=1"), "TIPD"), QStringLiteral("0"));
+    EXPECT_EQ(cell(QStringLiteral("Marca=1"), "CNPAnt"), QStringLiteral("0"));
+    EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("chkRectificativa"))->isChecked());
+
+    // The sort on the number's text column orders by the number.
+    w->SortByColumn(column(w, "MarcaStr"), 0);
+    QStringList order;
+    for (w->rstAsig()->MoveFirst(); !w->rstAsig()->Eof(); w->rstAsig()->MoveNext())
+        order << w->rstAsig()->GetFldAsString(QStringLiteral("MarcaStr"));
+    EXPECT_EQ(order.join(QLatin1Char(',')), QStringLiteral("1,2,3,4,7,9,11,12"));
+}
+
+TEST_F(CasWindowTest, WithoutANormTheChangesAndTheEmployerAnnexStop) {
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    ASSERT_EQ(monthRows(), 8);
+    exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
+    int annex = 0;
+    frmC_DeclCAS1::ShowEmployerAnnex = [&annex](QWidget*) { ++annex; };
+    const std::pair<Qt::Key, int32_t> actions[] = {
+        {Qt::Key_F8, 0}, {Qt::Key_F6, 0}, {Qt::Key_F5, 0}, {Qt::Key_unknown, 125}};
+    for (const auto& [k, host] : actions) {
+        answers.texts.clear();
+        if (host)
+            hostKey(w, host);
+        else
+            key(w, k);
+        EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Completati Nr. zile lucratoare in luna ...")})
+            << int(k);
+        EXPECT_FALSE(w->editing());
+    }
+    EXPECT_EQ(monthRows(), 8);
+    EXPECT_EQ(annex, 0);
+    // With the norm back the employer annex opens.
+    exec(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit,An,Ln,ZiNorm) VALUES (1,2024,5,21)"));
+    hostKey(w, 125);
+    EXPECT_EQ(annex, 1);
+}
+
+TEST_F(CasWindowTest, DayCorrectionAsksThenCutsTheExcessAndOffersTheRecomputation) {
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    exec(QStringLiteral("UPDATE pXA11 SET NN=25 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND Marca=1"));
+    answers.texts.clear();
+    hostKey(w, 124);
+    ASSERT_EQ(answers.texts.size(), 2) << answers.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(
+        answers.texts.first(),
+        QStringLiteral(
+            "Confirmati corectia automata a nr. total de zile lucrate in luna 5 anul 2024 cu valoarea 21?"));
+    EXPECT_TRUE(answers.texts.last().startsWith(QStringLiteral(
+        "Procedura de corectie automata a nr. de zile lucrate in luna 5 anul 2024 s-a efectuat cu succes!")));
+    EXPECT_EQ(cell(QStringLiteral("Marca=1"), "NN"), QStringLiteral("21"));
+}
+
+TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItExists) {
+    exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit,AN,LN) VALUES (1,2024,5)"));
+    Answers answers;
+    declarations::frmC_ZileLucrLuna dialog;
+    ASSERT_TRUE(dialog.Init());
+    dialog.FormLoad();
+    dialog.show();
+    QApplication::processEvents();
+    const int before = count(QStringLiteral("pZileLuna WHERE Cod_Unit=1"));
+    ASSERT_GT(before, 0);
+    // Another month's row added: the question is about the working month's annex.
+    dialog.MainF8();
+    ASSERT_TRUE(dialog.gridSetCurrent());
+    dialog.rstZile()->Fields()->Item(QStringLiteral("An"))->setValue(Value(int32_t(2030)));
+    dialog.rstZile()->Fields()->Item(QStringLiteral("ZiNorm"))->setValue(Value(int32_t(22)));
+    dialog.GridF9();
+    EXPECT_FALSE(dialog.gridSetCurrent());
+    EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2030 AND Ln=5 AND ZiNorm=22")), 1);
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("Inlocuiti valorile existente in Declaratia CAS a Angajatorului?")});
+    // Without the working month's annex row nothing is asked.
+    exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    answers.texts.clear();
+    dialog.MainF6();
+    dialog.rstZile()->Fields()->Item(QStringLiteral("ZiNorm"))->setValue(Value(int32_t(23)));
+    dialog.GridF9();
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND ZiNorm=23")), 1);
+    dialog.MainF5();
+    EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1")), before);
+    dialog.close();
+}
+
+}  // namespace cas_insured_window_tests
+
+namespace cas_insured_window_tests {
+
+// ---- Through the host's session
+
+class CasDispatchTest : public ::testing::Test, public HostSession {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        modApp::SetProgramFolder(dir.filePath(QStringLiteral("prog")));
+        QDir().mkpath(dir.filePath(QStringLiteral("prog")));
+        Host().onMessageBox = [](const QString&, const QString&, int) { return 1; };
+        UnitLoaded = false;
+        modDecCAS::frm_DeclCAS1 = nullptr;
+        RegisterDeclarationWindows();
+    }
+    void TearDown() override {
+        if (modDecCAS::frm_DeclCAS1) modDecCAS::frm_DeclCAS1->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        modDecCAS::frm_DeclCAS1 = nullptr;
+        end();
+        Host() = HostServices();
+    }
+};
+
+TEST_F(CasDispatchTest, TheMenuEntryOpensTheWindowOnceWithItsRight) {
+    {
+        auto conn = corvalt::fixture::CreateFixtureDatabase();
+        writeSettings(conn->ConnectionString());
+        conn->CloseConnection();
+    }
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    host->data()->SetRights(host->user().account, QStringLiteral("idDeclCAS"), 4);
+    modApp::RunAction(Value(int32_t(1)), QStringLiteral("idDeclCAS"), QString(), 6, 0);
+    EXPECT_EQ(modDecCAS::frm_DeclCAS1, nullptr);
+    EXPECT_EQ(host->statusText(), QStringLiteral("Nu aveti acces la acest meniu..."));
+
+    host->data()->SetRights(host->user().account, QStringLiteral("idDeclCAS"), 6);
+    modApp::RunAction(Value(int32_t(1)), QStringLiteral("idDeclCAS"), QString(), 6, 0);
+    QApplication::processEvents();
+    frmC_DeclCAS1* first = modDecCAS::frm_DeclCAS1;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(modApp::WindowInstance(QStringLiteral("frmC_DeclCAS1")), first);
+    modApp::RunAction(Value(int32_t(1)), QStringLiteral("idDeclCAS"), QString(), 6, 0);
+    EXPECT_EQ(modDecCAS::frm_DeclCAS1, first);
+}
+
+}  // namespace cas_insured_window_tests

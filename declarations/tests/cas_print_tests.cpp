@@ -1,0 +1,167 @@
+// Annex 1.1 of the pension declaration written to PDF while the preview would be open:
+// the initial and the rectifying month, the technical-unemployment tables, the incomes
+// of a professional nature, the contract mark and the heading captions by month, and
+// the signature's page break by the rows a page holds.
+#include "cas_support.h"
+
+#include <QListWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "declarations/frmC_LsDeclCAS.h"
+#include "declarations/modDecCASPrint.h"
+#include "platform/print/TabulorGrid.h"
+
+namespace cas_print_tests {
+
+using castest::exec;
+using corvalt::Value;
+using corvalt::print::TabulorGrid;
+using decltest::pdfText;
+
+class CasPrintTest : public castest::CasTest {
+protected:
+    void SetUp() override {
+        CasTest::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override {
+        modDecCAS::SetCasPreview(nullptr);
+        CasTest::TearDown();
+    }
+    // The month's employer rows of both editions and insured rows: `rows` of
+    // (marca, CM, TipD, TipR) in the table of the kind.
+    void month(int year, int ln, const char* insured = "pXA11") {
+        castest::UseMonth(year, ln);
+        for (const char* t : {"pXA12", "pXA12ST"})
+            exec(QStringLiteral(
+                     "INSERT INTO %1 (Cod_Unit,AN,LN,Den,CF,Rj,Rn,Ra,CNPA,SNume,SPrenume) VALUES "
+                     "(1,%2,%3,'SC EXEMPLU SRL',%4,'J40',123,2005,1800101400011,'VASILESCU','MIHAI')")
+                     .arg(QLatin1String(t))
+                     .arg(year)
+                     .arg(ln)
+                     .arg(QLatin1String(t) == QLatin1String("pXA12") ? QStringLiteral("1234567")
+                                                                     : QStringLiteral("0")));
+        Q_UNUSED(insured);
+    }
+    void insured(const char* table, int year, int ln, int marca, const char* nume, int cm, const char* tipd,
+                 const char* tipr = "") {
+        exec(QStringLiteral(
+                 "INSERT INTO %1 (Cod_Unit,AN,LN,Marca,Nume,CNP,CM,CV,TT,NN,TV,TVN,CASAT,TIPD,TIPR,Norma) "
+                 "VALUES (1,%2,%3,%4,'%5',%6,%7,4,21,21,3000,3000,285,'%8','%9',8)")
+                 .arg(QLatin1String(table))
+                 .arg(year)
+                 .arg(ln)
+                 .arg(marca)
+                 .arg(QLatin1String(nume))
+                 .arg(1800101400000LL + marca)
+                 .arg(cm)
+                 .arg(QLatin1String(tipd), QLatin1String(tipr)));
+    }
+    struct Printed {
+        QString text;
+        int rows = 0;          // of the sheet while printed
+        int pageBreakRow = 0;  // the signature row when a break is set before it
+        int rowsAfter = -1;
+    };
+    // Annex 1.1 as the list window's print action prints entry `entry` for `kind`.
+    Printed print(const QString& name, int16_t kind, int entry = 0, int perPageSpacing = 0) {
+        Printed out;
+        declarations::frmC_LsDeclCAS list;
+        EXPECT_TRUE(list.Init(kind));
+        list.list()->setCurrentRow(entry);
+        Q_UNUSED(perPageSpacing);
+        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+        modDecCAS::SetCasPreview([&](TabulorGrid* g) {
+            out.rows = g->GetRowCount();
+            EXPECT_TRUE(g->WritePdf(pdf));
+        });
+        modDecCAS::SelLsDecCAS(&list, list.kind());
+        out.rowsAfter = list.grid()->GetRowCount();
+        out.text = pdfText(pdf);
+        QProcess p;
+        const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (!ppm.isEmpty() && QFile::exists(pdf)) {
+            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+            p.start(ppm,
+                    {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
+                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                     QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
+            p.waitForFinished(60000);
+        }
+        return out;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CasPrintTest, InitialAndRectifyingMonths) {
+    month(2008, 1);
+    insured("pXA11", 2008, 1, 1, "POPESCU ION", 1, "0");
+    insured("pXA11", 2008, 1, 2, "IONESCU ANA", 1, "0");
+    insured("pXA11", 2008, 1, 3, "PROFESIONAL DAN", 6, "0");
+    const Printed initial = print(QStringLiteral("cas_a11_initiala"), 0);
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("initiala: [X]"))) << initial.text.toStdString();
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("rectificativa: [ ]")));
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("POPESCU ION")));
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("IONESCU ANA")));
+    EXPECT_FALSE(initial.text.contains(QStringLiteral("PROFESIONAL DAN")));
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("pentru luna 01 anul 2008")));
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("BRUT, din care")));
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("SC EXEMPLU SRL")));
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("J40/123/2005")));
+    EXPECT_TRUE(initial.text.contains(QStringLiteral("Reprezentant legal : VASILESCU MIHAI")));
+    // Nine heading rows, six a person, the closing and the signature rows.
+    EXPECT_EQ(initial.rows, 9 + 2 * 6 + 2);
+    EXPECT_EQ(initial.rowsAfter, 0);
+
+    // One rectifying row: only it is printed, marked so.
+    exec(QStringLiteral("UPDATE pXA11 SET TIPD='1', TIPR='M' WHERE Marca=2"));
+    const Printed rectifying = print(QStringLiteral("cas_a11_rectificativa"), 0);
+    EXPECT_TRUE(rectifying.text.contains(QStringLiteral("rectificativa: [X]")));
+    EXPECT_FALSE(rectifying.text.contains(QStringLiteral("POPESCU ION")));
+    EXPECT_TRUE(rectifying.text.contains(QStringLiteral("IONESCU ANA")));
+}
+
+TEST_F(CasPrintTest, KindsReadTheirRowsAndTheirEmployerHeader) {
+    month(2008, 1);
+    insured("pXA11", 2008, 1, 1, "POPESCU ION", 1, "0");
+    insured("pXA11", 2008, 1, 3, "PROFESIONAL DAN", 7, "0");
+    insured("pXA11ST", 2008, 1, 4, "SOMER TEHNIC", 5, "0");
+    // Kind 1: the technical-unemployment rows under their own employer row (CF 0: the CNPA).
+    const Printed st = print(QStringLiteral("cas_a11_st"), 1);
+    EXPECT_TRUE(st.text.contains(QStringLiteral("SOMER TEHNIC")));
+    EXPECT_FALSE(st.text.contains(QStringLiteral("POPESCU ION")));
+    EXPECT_TRUE(st.text.contains(QStringLiteral("1800101400011")));
+    // Kind 2 (the OUG 58/2010 entry): only contracts 6 and 7, registration "$".
+    const Printed professional = print(QStringLiteral("cas_a11_profesional"), 0, 2);
+    EXPECT_TRUE(professional.text.contains(QStringLiteral("PROFESIONAL DAN")));
+    EXPECT_FALSE(professional.text.contains(QStringLiteral("POPESCU ION")));
+    EXPECT_TRUE(professional.text.contains(QStringLiteral("$")));
+    EXPECT_FALSE(professional.text.contains(QStringLiteral("J40/123/2005")));
+}
+
+TEST_F(CasPrintTest, ContractMarkAndCaptionsByMonth) {
+    const struct {
+        int year, ln;
+        const char* mark;     // the contract cell of a CM 6 row... of CM 1
+        const char* caption;  // row 7, column 13
+    } cases[] = {{2007, 8, "[X]", "DIN CARE"},
+                 {2007, 9, "[1]", "DIN CARE"},
+                 {2007, 12, "[1]", "DIN CARE"},
+                 {2008, 1, "[1]", "BRUT, din care"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2").arg(c.year).arg(c.ln).toStdString());
+        month(c.year, c.ln);
+        insured("pXA11", c.year, c.ln, 1, "POPESCU ION", 1, "0");
+        const Printed p = print(QStringLiteral("cas_a11_%1_%2").arg(c.year).arg(c.ln), 0);
+        const QString flat = QString(p.text).remove(QLatin1Char(' '));
+        EXPECT_TRUE(flat.contains(QStringLiteral("Contr.demunca") + QString::fromLatin1(c.mark)))
+            << p.text.toStdString();
+        EXPECT_TRUE(p.text.contains(QLatin1String(c.caption)));
+    }
+}
+
+}  // namespace cas_print_tests

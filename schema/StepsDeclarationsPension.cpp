@@ -1,0 +1,266 @@
+// Step declarations-pension.1: the stored templates of the pension declaration's
+// insured annex, written on a new database (a database in use keeps its own rows):
+//   "Corvalt.DeclCASAsiguratiProps"  the grid's recordset definition over p[Arh]XA11
+//   "Corvalt.DeclCASAsigPrelGen"     the take-over's SELECT over the month's pay data,
+//                                    one row before 2007-01, one from 2007-01 (NrZ_CFP)
+//   "Corvalt.DeclCASZileLucrLuna"    the working days of the unit's months, pZileLuna
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "data/provider/Engine.h"
+#include "schema/Schema.h"
+
+namespace corvalt::schema {
+
+namespace {
+
+struct GridField {
+    const char* name;
+    const char* caption;  // empty: the name
+    const char* format;   // empty: none
+    bool shown;
+    int width;      // twips, 0: the grid's own
+    int maxLength;  // the in-grid editor's limit, 0: none
+};
+
+// clang-format off
+constexpr GridField kInsuredFields[] = {
+    {"ID",       "",                  "",        false, 0,    0},
+    {"cod_unit", "",                  "",        false, 0,    0},
+    {"AN",       "",                  "",        false, 0,    0},
+    {"LN",       "",                  "",        false, 0,    0},
+    {"marca",    "",                  "",        false, 0,    0},
+    {"MarcaStr", "Marca",             "",        true,  700,  0},
+    {"CF",       "",                  "",        false, 0,    0},
+    {"RJ",       "",                  "",        false, 0,    0},
+    {"RN",       "",                  "",        false, 0,    0},
+    {"RA",       "",                  "",        false, 0,    0},
+    {"NUME",     "Nume si prenume",   "",        true,  2800, 0},
+    {"CNP",      "",                  "",        false, 0,    0},
+    {"CNPStr",   "CNP",               "",        true,  1500, 13},
+    {"CM",       "CM",                "",        true,  600,  0},
+    {"CV",       "CV",                "",        true,  600,  1},
+    {"PE",       "PE",                "",        true,  600,  1},
+    {"SOM",      "SOM",               "",        true,  600,  1},
+    {"Norma",    "Norma",             "",        true,  600,  1},
+    {"TT",       "Total zile",        "",        false, 0,    0},
+    {"NN",       "",                  "",        false, 0,    0},
+    {"DD",       "",                  "",        false, 0,    0},
+    {"SS",       "",                  "",        false, 0,    0},
+    {"PP",       "",                  "",        false, 0,    0},
+    {"PPD",      "",                  "",        false, 0,    0},
+    {"PPS",      "",                  "",        false, 0,    0},
+    {"PPT",      "",                  "",        false, 0,    0},
+    {"PPBASS",   "",                  "",        false, 0,    0},
+    {"PPCAS",    "",                  "",        false, 0,    0},
+    {"PPFAAMBP", "",                  "",        false, 0,    0},
+    {"NrZ_CFP",  "",                  "",        false, 0,    0},
+    {"TV",       "",                  "",        false, 0,    0},
+    {"TVN",      "",                  "",        false, 0,    0},
+    {"TVD",      "",                  "",        false, 0,    0},
+    {"TVS",      "",                  "",        false, 0,    0},
+    {"CASAT",    "CASAT",             "#0",      true,  1000, 10},
+    {"CASTOT",   "CASTOT",            "#0",      true,  1000, 10},
+    {"BASS",     "BASS",              "#0",      true,  1000, 10},
+    {"FAAMBP",   "",                  "",        false, 0,    0},
+    {"TIPD",     "",                  "",        false, 0,    0},
+    {"TIPR",     "TipR",              "",        true,  600,  0},
+    {"NumeAnt",  "Nume anterior",     "",        true,  2000, 0},
+    {"CNPAnt",   "CNP anterior",      "",        true,  1500, 0},
+};
+// clang-format on
+
+QString fieldXml(const GridField& f) {
+    QString x = QStringLiteral("\t<Field Name='") + QLatin1String(f.name) + QStringLiteral("'>\r\n");
+    if (*f.caption)
+        x += QStringLiteral("\t\t<Caption><![CDATA[") + QLatin1String(f.caption) + QStringLiteral("]]></Caption>\r\n");
+    if (*f.format)
+        x += QStringLiteral("\t\t<FormatString>") + QLatin1String(f.format) + QStringLiteral("</FormatString>\r\n");
+    if (!f.shown) x += QStringLiteral("\t\t<Visible>0</Visible>\r\n");
+    QString properties;
+    auto property = [&properties](const char* name, int value) {
+        properties += QStringLiteral("\t\t\t<Property>\r\n\t\t\t\t<Name>") + QLatin1String(name) +
+                      QStringLiteral("</Name>\r\n\t\t\t\t<Value>") + QString::number(value) +
+                      QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n");
+    };
+    if (f.width > 0) property("DisplayWidth", f.width);
+    if (f.maxLength > 0) property("MaxLength", f.maxLength);
+    if (!properties.isEmpty())
+        x += QStringLiteral("\t\t<Properties>\r\n") + properties + QStringLiteral("\t\t</Properties>\r\n");
+    return x + QStringLiteral("\t</Field>\r\n");
+}
+
+QString definition(const QString& sql, const QString& fields) {
+    return QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
+           QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n") + fields + QStringLiteral("</Fields>\r\n</DBRecordset>");
+}
+
+// The grid of the insured rows: every column of the month's rows, the employee
+// number and the personal code also as text; "{ORDER}" after the month's WHERE.
+QString insuredGrid() {
+    QString fields;
+    for (const GridField& f : kInsuredFields) fields += fieldXml(f);
+    return definition(
+        QStringLiteral("SELECT @pXA11.ID, @pXA11.cod_unit, @pXA11.AN, @pXA11.LN, @pXA11.marca, "
+                       "CAST(@pXA11.marca AS VARCHAR(10)) AS MarcaStr, @pXA11.CF, @pXA11.RJ, @pXA11.RN, @pXA11.RA, "
+                       "@pXA11.NUME, @pXA11.CNP, CAST(@pXA11.CNP AS VARCHAR(13)) AS CNPStr, @pXA11.CM, @pXA11.CV, "
+                       "@pXA11.PE, @pXA11.SOM, @pXA11.Norma, @pXA11.TT, @pXA11.NN, @pXA11.DD, @pXA11.SS, "
+                       "@pXA11.PP, @pXA11.PPD, @pXA11.PPS, @pXA11.PPT, @pXA11.PPBASS, @pXA11.PPCAS, "
+                       "@pXA11.PPFAAMBP, @pXA11.NrZ_CFP, @pXA11.TV, @pXA11.TVN, @pXA11.TVD, @pXA11.TVS, "
+                       "@pXA11.CASAT, @pXA11.CASTOT, @pXA11.BASS, @pXA11.FAAMBP, @pXA11.TIPD, @pXA11.TIPR, "
+                       "@pXA11.NumeAnt, @pXA11.CNPAnt FROM @pXA11 "
+                       "WHERE @pXA11.cod_unit=@CodUnit AND @pXA11.AN=@AN AND @pXA11.LN=@LN {ORDER}"),
+        fields);
+}
+
+// ---- The take-over: one row per insured person of the month, columns by name
+//
+// The rows are the month's pay rows (@pCorvalt, unit @CodUnit, year @AN, month @LN) of
+// active employees (InAct 0) whose employee number is not a vacant post (@Vacant),
+// with their file in pPerson. Sources:
+//   cod_unit, marca    the pay row's unit and employee number
+//   AN, LN             @AN, @LN
+//   CF                 the digits of the unit's fiscal code (@CfgCorvalt.CodFiscal
+//                      without "RO"), 0 for an employer who is a person (PersFiz > 0)
+//   CNPA               the unit's CNPA for an employer who is a person, else 0
+//   RJ, RN, RA         the unit's trade-register entry (Rj, Rn, Ra; blank: null)
+//   NUME               TRIM(pPerson.Nume) || ' ' || TRIM(pPerson.Prenume), as the
+//                      person picker forms it (the insert keeps its first 29)
+//   CNP                pPerson.CNP as a number (null when blank)
+//   CM                 1 (an employment contract)
+//   CV                 the hours a day of a part-time contract (Ore_Zi below 8), else 0
+//   PE, SOM            0 (the pay data carry no pensioner or unemployed mark)
+//   NORMA              8
+//   NN, DD, SS         the days worked ZileEfLuc, rounded, under the work group of
+//                      the pay row: 3 normal, 2 particular, 1 special conditions
+//   PP, PPD, PPS       the benefit days (zBu + zBa) of the month's certificates
+//                      (pFoiBoala, or pArhFoiBoala when @InArh is 1),
+//                      rounded, under the same group
+//   PPT                PP + PPD + PPS
+//   PPBASS / PPCAS     the certificates' days paid from the state budget (zBa), but
+//                      for the work accidents (CodBoala 6 and 15)
+//   PPFAAMBP           the work accidents' days zBa
+//   NrZ_CFP            (from 2007-01) the suspended days zSuspTot, rounded
+//   TT                 NN + DD + SS + PPT (+ NrZ_CFP from 2007-01)
+//   TVN, TVD, TVS      the CAS base Baza_CiCAS under the work group; TV their sum
+//   CASAT              the insured's contribution CiCAS
+//   CASTOT             CiCAS + the contribution on the sick-leave base,
+//                      Bc_CiCASFB x @CASin / 100 rounded
+//   BASS               the certificates' amounts paid from the state budget (LBa),
+//                      but for the work accidents
+//   FAAMBP             the work accidents' amounts LBa
+QString takeOver(bool from2007) {
+    const QString accident = QStringLiteral("FB.CodBoala IN (6, 15)");
+    auto byGroup = [](const QString& value, int g) {
+        return QStringLiteral("CASE WHEN COALESCE(Ps.Grupa, 3) = %1 THEN %2 ELSE 0 END").arg(g).arg(value);
+    };
+    const QString days = QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)");
+    const QString sick = QStringLiteral("COALESCE(F.ZP, 0)");
+    const QString base = QStringLiteral("COALESCE(Ps.Baza_CiCAS, 0)");
+    const QString cfp = from2007 ? QStringLiteral("CAST(ROUND(COALESCE(Ps.zSuspTot, 0)) AS INTEGER)") : QStringLiteral("0");
+    QString sql = QStringLiteral(
+        "SELECT Ps.Cod_Unit AS cod_unit, Ps.Marca AS marca, @AN AS AN, @LN AS LN, "
+        "CASE WHEN COALESCE(C.PersFiz, 0) > 0 THEN 0 ELSE "
+        "CAST(COALESCE(NULLIF(CASE WHEN UPPER(SUBSTR(TRIM(C.CodFiscal), 1, 2)) = 'RO' THEN SUBSTR(TRIM(C.CodFiscal), 3) "
+        "ELSE TRIM(C.CodFiscal) END, ''), '0') AS BIGINT) END AS CF, "
+        "NULLIF(TRIM(C.Rj), '') AS RJ, CAST(NULLIF(TRIM(C.Rn), '') AS INTEGER) AS RN, "
+        "CAST(NULLIF(TRIM(C.Ra), '') AS INTEGER) AS RA, "
+        "TRIM(Pn.Nume) || ' ' || TRIM(Pn.Prenume) AS NUME, CAST(NULLIF(TRIM(Pn.CNP), '') AS BIGINT) AS CNP, "
+        "1 AS CM, CASE WHEN COALESCE(Ps.Ore_Zi, 8) < 8 THEN CAST(ROUND(COALESCE(Ps.Ore_Zi, 8)) AS INTEGER) "
+        "ELSE 0 END AS CV, 0 AS PE, 0 AS SOM, ");
+    sql += days + QStringLiteral(" + ") + sick + QStringLiteral(" + ") + cfp + QStringLiteral(" AS TT, ");
+    sql += byGroup(days, 3) + QStringLiteral(" AS NN, ") + byGroup(days, 2) + QStringLiteral(" AS DD, ") +
+           byGroup(days, 1) + QStringLiteral(" AS SS, ");
+    sql += sick + QStringLiteral(" AS PPT, ") + byGroup(sick, 3) + QStringLiteral(" AS PP, ") + byGroup(sick, 2) +
+           QStringLiteral(" AS PPD, ") + byGroup(sick, 1) + QStringLiteral(" AS PPS, ");
+    sql += QStringLiteral("COALESCE(F.ZBASS, 0) AS PPBASS, COALESCE(F.ZBASS, 0) AS PPCAS, "
+                          "COALESCE(F.ZAMBP, 0) AS PPFAAMBP, ");
+    if (from2007) sql += cfp + QStringLiteral(" AS NrZ_CFP, ");
+    sql += base + QStringLiteral(" AS TV, ") + byGroup(base, 3) + QStringLiteral(" AS TVN, ") + byGroup(base, 2) +
+           QStringLiteral(" AS TVD, ") + byGroup(base, 1) + QStringLiteral(" AS TVS, ");
+    sql += QStringLiteral(
+        "COALESCE(Ps.CiCAS, 0) AS CASAT, "
+        "COALESCE(Ps.CiCAS, 0) + ROUND(COALESCE(Ps.Bc_CiCASFB, 0) * @CASin / 100) AS CASTOT, "
+        "COALESCE(F.LBASS, 0) AS BASS, COALESCE(F.LAMBP, 0) AS FAAMBP, "
+        "CASE WHEN COALESCE(C.PersFiz, 0) > 0 THEN "
+        "CAST(COALESCE(NULLIF(TRIM(C.CNPA), ''), '0') AS BIGINT) ELSE 0 END AS CNPA, 8 AS NORMA "
+        "FROM @pCorvalt Ps JOIN pPerson Pn ON Pn.Cod_Unit = Ps.Cod_Unit AND Pn.Marca = Ps.Marca "
+        "JOIN @CfgCorvalt C ON C.CodNod = Ps.Cod_Unit AND C.AnDeLucru = @AN AND C.LunaDeLucru = @LN "
+        "LEFT JOIN (SELECT FB.Marca AS Marca, "
+        "CAST(ROUND(SUM(COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0))) AS INTEGER) AS ZP, ");
+    sql += QStringLiteral("CAST(ROUND(SUM(CASE WHEN %1 THEN 0 ELSE COALESCE(FB.zBa, 0) END)) AS INTEGER) AS ZBASS, "
+                          "CAST(ROUND(SUM(CASE WHEN %1 THEN COALESCE(FB.zBa, 0) ELSE 0 END)) AS INTEGER) AS ZAMBP, "
+                          "SUM(CASE WHEN %1 THEN 0 ELSE COALESCE(FB.LBa, 0) END) AS LBASS, "
+                          "SUM(CASE WHEN %1 THEN COALESCE(FB.LBa, 0) ELSE 0 END) AS LAMBP ")
+               .arg(accident);
+    sql += QStringLiteral(
+        "FROM (SELECT Cod_Unit, Anul, Luna, Marca, CodBoala, zBu, zBa, LBa FROM pFoiBoala WHERE @InArh = 0 "
+        "UNION ALL SELECT Cod_Unit, Anul, Luna, Marca, CodBoala, zBu, zBa, LBa FROM pArhFoiBoala WHERE @InArh = 1) FB "
+        "WHERE FB.Cod_Unit = @CodUnit AND FB.Anul = @AN AND FB.Luna = @LN GROUP BY FB.Marca) F "
+        "ON F.Marca = Ps.Marca "
+        "WHERE Ps.Cod_Unit = @CodUnit AND Ps.Anul = @AN AND Ps.Luna = @LN AND Ps.Marca <= @Vacant "
+        "AND COALESCE(Ps.InAct, 0) = 0");
+    return sql;
+}
+
+QString workingDays() {
+    const GridField fields[] = {{"Cod_Unit", "", "", false, 0, 0},
+                                {"An", "Anul", "", true, 800, 0},
+                                {"Ln", "Luna", "", true, 800, 0},
+                                {"ZiNorm", "Zile lucratoare", "", true, 1500, 0}};
+    QString xml;
+    for (const GridField& f : fields) xml += fieldXml(f);
+    return definition(QStringLiteral("SELECT Cod_Unit, An, Ln, ZiNorm FROM pZileLuna{WHERE} ORDER BY An, Ln"), xml);
+}
+
+void insertTemplate(StepContext& step, const char* key, const char* start, const char* end, const QString& text) {
+    auto date = [](const char* d) {
+        return d ? QLatin1Char('\'') + QLatin1String(d) + QLatin1Char('\'') : QStringLiteral("NULL");
+    };
+    step.execute(QStringLiteral("INSERT INTO resParam (ResID,UName,Flag,PValue,StartDate,EndDate,CData) VALUES (") +
+                 SqlText(QLatin1String(key)) + QStringLiteral(",'',0,'',") + date(start) + QLatin1Char(',') +
+                 date(end) + QLatin1Char(',') + SqlText(text) + QLatin1Char(')'));
+}
+
+bool keyHasRows(StepContext& step, const char* key) {
+    auto rs = step.connection().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM resParam WHERE ResID=") +
+                                        SqlText(QLatin1String(key)));
+    return rs && !rs->IsEmpty() && rs->GetFldAsLong(QStringLiteral("N")) > 0;
+}
+
+void pensionTemplates(StepContext& step) {
+    auto units = step.connection().Execute(QStringLiteral("SELECT COUNT(*) AS N FROM CFGCorvalt"));
+    if (units && !units->IsEmpty() && units->GetFldAsLong(QStringLiteral("N")) > 0) return;
+    struct Row {
+        const char* key;
+        const char* start;
+        const char* end;
+        QString text;
+    };
+    const Row rows[] = {
+        {"Corvalt.DeclCASAsiguratiProps", nullptr, nullptr, insuredGrid()},
+        {"Corvalt.DeclCASAsigPrelGen", nullptr, "2007-01-01", takeOver(false)},
+        {"Corvalt.DeclCASAsigPrelGen", "2007-01-01", nullptr, takeOver(true)},
+        {"Corvalt.DeclCASZileLucrLuna", nullptr, nullptr, workingDays()},
+    };
+    QString done;
+    for (const Row& r : rows) {
+        step.setObject(QStringLiteral("resParam.") + QLatin1String(r.key));
+        if (done != QLatin1String(r.key) && keyHasRows(step, r.key)) continue;
+        done = QLatin1String(r.key);
+        insertTemplate(step, r.key, r.start, r.end, r.text);
+    }
+}
+
+void pensionSpellings() {
+    for (const char* n : {"MarcaStr", "CNPStr", "ZP", "ZBASS", "ZAMBP", "LBASS", "LAMBP"})
+        if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty())
+            stravon::engine::registerSpelling(QLatin1String(n));
+}
+
+const StepRegistration pension{"declarations-pension", 1,
+                               "Declaratia CAS: sabloanele grilei asiguratilor, ale preluarii si ale zilelor lucratoare",
+                               pensionTemplates, pensionSpellings};
+
+}  // namespace
+
+}  // namespace corvalt::schema
