@@ -15,6 +15,7 @@
 #include "lists/LevelSums.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
+#include "lists/LsStPlRed2.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -38,6 +39,9 @@ struct Writers {
     std::function<void(int16_t)> header;
     std::function<void(int32_t, int16_t, const RedRs&)> person;
     std::function<void(int32_t, int16_t, const RedRs&, int16_t)> level;
+    // Two rows per person under a four-row header, each person block framed, the
+    // signature rows in fixed places right under the statement.
+    bool twoRows = false;
 };
 
 class Statement {
@@ -49,10 +53,13 @@ private:
     Value field(const char* name) const { return rs_->Fields()->Item(Value(QLatin1String(name)))->Value(); }
     bool on(int i) const { return w_.On(lists::ctl::x_Niv, i); }
     bool breakAfter(int i) const { return w_.On(lists::ctl::x_SaltSemn, i); }
-    void needed(int16_t n) { modLsUtils::PageBreakIfNeeded(g_, rowsPerPage_, 3, n, pageStart_, rowsLeft_, row_); }
-    void ifFull() { modLsUtils::PageBreakIfFull(g_, rowsPerPage_, 3, pageStart_, rowsLeft_, row_); }
+    int16_t headerRows() const { return p_.twoRows ? 4 : 3; }
+    void needed(int16_t n) {
+        modLsUtils::PageBreakIfNeeded(g_, rowsPerPage_, headerRows(), n, pageStart_, rowsLeft_, row_);
+    }
+    void ifFull() { modLsUtils::PageBreakIfFull(g_, rowsPerPage_, headerRows(), pageStart_, rowsLeft_, row_); }
     void record() {
-        modLsUtils::PageBreakAndRecord(g_, pages_, rowsPerPage_, 3, pageStart_, rowsLeft_, row_);
+        modLsUtils::PageBreakAndRecord(g_, pages_, rowsPerPage_, headerRows(), pageStart_, rowsLeft_, row_);
         counter_ = 0;
     }
     // A thin line under the row from the column to the last.
@@ -106,6 +113,14 @@ private:
     // A heading inside the loop, underlined, with a line above from `aboveFrom` (0: none).
     void newHeading(int col, const QString& text, int aboveFrom);
     void signatures();
+    void twoRowSignatures();
+    // Thin lines left of column 1 and right of the last column over the block's rows.
+    void sides(int32_t r) {
+        if (!p_.twoRows) return;
+        g_->SetBordersWidth(r, 1, r + 1, 1, 1, 1);
+        g_->SetBordersWidth(r, lastCol_, r + 1, lastCol_, 3, 1);
+    }
+    void person();
 
     const Writers& p_;
     const lists::ListWindow w_;
@@ -217,6 +232,52 @@ void Statement::signatures() {
     write(names);
 }
 
+// The roles and the names in five places over columns 5 to the last, whatever roles
+// are filled, right under the statement (above a summary block appended after it).
+void Statement::twoRowSignatures() {
+    QString sql = QStringLiteral(" SELECT ");
+    for (int i = 1; i <= 5; ++i)
+        sql += QStringLiteral("coalesce(NumeSemn%1, '') numesemn%1, coalesce(Semn%1, '') semn%1").arg(i) +
+               (i < 5 ? QStringLiteral(", ") : QString());
+    sql += QStringLiteral(" FROM cfgCorvalt WHERE CodNod = ") + QString::number(CCod_Unit);
+    auto rs = DBConn->Execute(sql);
+    QString roles[6];
+    QString names[6];
+    if (rs && !rs->Eof())
+        for (int i = 1; i <= 5; ++i) {
+            roles[i] = extins::run::text(rs->Fields()->Item(Value(QStringLiteral("semn%1").arg(i)))->Value());
+            names[i] = extins::run::text(rs->Fields()->Item(Value(QStringLiteral("numesemn%1").arg(i)))->Value());
+        }
+    const double W = lastCol_ - 5;
+    auto write = [&](int32_t r, const QString* texts) {
+        g_->InsertRows(r, 1);
+        for (int k = 1; k <= 5; ++k) {
+            const int first = k == 1 ? 5 : Value(5 + (k - 1) * W / 5).toInt32();
+            const int last = Value(5 + k * W / 5 - 1).toInt32();
+            if (last > first) g_->SetCoveredCellsRowCol(r, first, r, last);
+            g_->SetCellValue(r, first, texts[k]);
+        }
+    };
+    write(row_ + 1, roles);
+    write(row_ + 2, names);
+}
+
+void Statement::person() {
+    const int16_t rows = p_.twoRows ? 2 : 1;
+    needed(rows);
+    const int32_t r = row_ + 1;
+    g_->InsertRows(r, rows);
+    g_->SetCellValue(r, 3, QString::number(counter_));
+    p_.person(r, rowHeight_, rs_);
+    if (p_.twoRows) {
+        g_->SetBordersWidth(r + 1, 1, r + 1, lastCol_, 4, 1);
+        g_->SetBordersWidth(r, 9, r, 9, 4, 1);
+        sides(r);
+    }
+    row_ = r + rows - 1;
+    ifFull();
+}
+
 void Statement::go() {
     using namespace lists::ctl;
     RedFailures().clear();
@@ -231,6 +292,7 @@ void Statement::go() {
     QWidget* window = w_.window();
     const QFont font = modLsUtils::GetListFont(window);
     g_ = w_.Grid(xSgr_Lst1);
+    if (p_.twoRows) g_->SetOption(23, 0, QStringLiteral("A4"));
     g_->SetLandscape(true);
     rowHeight_ = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(window, 0, 0, QStringLiteral("X")),
                                            modGenerals::Val(w_.Value(DBcb_Spat)));
@@ -241,9 +303,9 @@ void Statement::go() {
     p_.header(rowHeight_);
     modLsUtils::SetListHeader(g_, font);
     modLsUtils::ClearListFooter(g_, font);
-    rowsLeft_ = int16_t(rowsPerPage_ - 3);
-    pageStart_ = 4;
-    pages_ = {4};
+    rowsLeft_ = int16_t(rowsPerPage_ - headerRows());
+    pageStart_ = headerRows() + 1;
+    pages_ = {pageStart_};
     g_->SetRepaint(false);
     g_->SetAutoRefresh(false);
     g_->SetBatchDraw(true);
@@ -252,14 +314,16 @@ void Statement::go() {
     g_->SetHeaderText(4, 2, QStringLiteral("Stat de plata"), size, true);
     g_->SetHeaderText(5, 2, QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")), size,
                       true);
-    g_->SetHeaderText(3, 3, QString(), size, true);
-    g_->SetHeaderText(4, 3, QString(), size, true);
-    const bool bank = w_.Ticked(ck_FiltBanca) && w_.Code(DBcb_Banca) != -1;
-    g_->SetHeaderText(5, 3, bank ? QStringLiteral("       Pentru banca: ") + w_.Value(DBcb_Banca) : QString(), size,
-                      true);
+    if (!p_.twoRows) {
+        g_->SetHeaderText(3, 3, QString(), size, true);
+        g_->SetHeaderText(4, 3, QString(), size, true);
+        const bool bank = w_.Ticked(ck_FiltBanca) && w_.Code(DBcb_Banca) != -1;
+        g_->SetHeaderText(5, 3, bank ? QStringLiteral("       Pentru banca: ") + w_.Value(DBcb_Banca) : QString(),
+                          size, true);
+    }
 
     lastCol_ = g_->GetColCount();
-    row_ = 3;
+    row_ = headerRows();
     if (on(2) && (on(0) || on(1))) {
         heading(1, commissionHeading());
         line(row_, 1);
@@ -283,27 +347,21 @@ void Statement::go() {
         ++counter_;
         for (int l = 1; l <= 3; ++l) ++counts_[l];
         for (int16_t l = 1; l <= 3; ++l) AddLevelSums(rs_, l);
-        if (on(0)) {
-            needed(1);
-            const int32_t r = row_ + 1;
-            g_->InsertRows(r, 1);
-            g_->SetCellValue(r, 3, QString::number(counter_));
-            p_.person(r, rowHeight_, rs_);
-            row_ = r;
-            ifFull();
-        }
+        if (on(0)) person();
         rs_->MoveNext();
     }
 
     rs_->MoveLast();
     if (on(1)) {
         const int32_t r = groupTotal(1);
+        sides(r);
         if (breakAfter(0)) record();
         ifFull();
         line(r - 1, 2);
     }
     if (on(2)) {
         const int32_t r = groupTotal(2);
+        sides(r);
         line(r - 1, 1);
         if (breakAfter(1)) record();
         ifFull();
@@ -311,7 +369,10 @@ void Statement::go() {
     if (on(3)) {
         const int32_t r = total(3, 1, QStringLiteral("T O T A L    G E N E R A L : "), counts_[3]);
         if (on(0) || on(1) || on(2)) line(r - 1, 1);
-        record();
+        sides(r);
+        // The two-row statement ends a recorded section here only for the footer's
+        // signatures.
+        if (!p_.twoRows || w_.Ticked(ck_SemnInFooter)) record();
         ifFull();
     }
     g_->SetBordersWidth(row_, 1, row_, lastCol_, 4, 2);
@@ -319,7 +380,12 @@ void Statement::go() {
 
     if (w_.Ticked(ck_PuneCentralizator)) LsSt_PuneCentralizator(1);
 
-    if (!w_.Ticked(ck_SemnInFooter)) signatures();
+    if (!w_.Ticked(ck_SemnInFooter)) {
+        if (p_.twoRows)
+            twoRowSignatures();
+        else
+            signatures();
+    }
 
     wfZorvexInterface::SetBusy(false);
     g_->RecalcLayout();
@@ -360,6 +426,11 @@ void LsStPlBrevik_2022() {
 
 void LsStPlBrevik_1rd() {
     runStatement({"LsStPlBrevik_1rd", GetRcsLsStPlRedus, CapLsStPlRedus, PersLsStPlRedus, NivLsStPlRedus});
+}
+
+void LsStPlOstrane() {
+    runStatement(
+        {"LsStPlOstrane", GetRcsLsStPlOstrane, CapLsStPlOstrane, PersLsStPlOstrane, NivLsStPlOstrane, true});
 }
 
 }  // namespace modLsStPl

@@ -10,6 +10,7 @@
 #include "lists/HealthLists.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
+#include "lists/LsStPlRed2.h"
 #include "lists/modLsStPlCent.h"
 #include "lists/OneAmountLists.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -122,6 +123,7 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsContribAsS") == 0) return [](const Args&) { LsContribAsS(); };
     if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
     if (qstrcmp(name, "LsStPlBrevik_2022") == 0) return [](const Args&) { LsStPlBrevik_2022(); };
+    if (qstrcmp(name, "LsStPlOstrane") == 0) return [](const Args&) { LsStPlOstrane(); };
     if (qstrcmp(name, "LsStPlCent") == 0)
         return [](const Args& a) { LsStPlCent(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     return {};
