@@ -23,6 +23,10 @@ void LsStPlOstrane();
 // those of the whole sheet.
 extern std::vector<int32_t> LsHoursWorked;
 
+// The whole hours of a person's minutes (halves to the even minute), held in 32 bits
+// so that a month of more than 546 hours is shown too.
+int32_t DetWholeHours(double minutes);
+
 // The detailed layouts of 26 columns: the gross sheet and the net sheet.
 void CapLsStPlRedus_det1(int16_t rowHeight);
 void PersLsStPlRedus_det1(int32_t row, int16_t rowHeight, const RedRs& rs);

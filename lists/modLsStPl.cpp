@@ -124,6 +124,7 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "LsStPlIndemn") == 0) return [](const Args&) { LsStPlIndemn(); };
     if (qstrcmp(name, "LsStPlBrevik_2022") == 0) return [](const Args&) { LsStPlBrevik_2022(); };
     if (qstrcmp(name, "LsStPlOstrane") == 0) return [](const Args&) { LsStPlOstrane(); };
+    if (qstrcmp(name, "LsStPlBrevik_det1") == 0) return [](const Args&) { LsStPlBrevik_det1(); };
     if (qstrcmp(name, "LsStPlCent") == 0)
         return [](const Args& a) { LsStPlCent(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     return {};

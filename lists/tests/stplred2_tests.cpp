@@ -1,7 +1,10 @@
 // The reduced statements of two rows per person over the list fixture: the extended
 // statement of 27 columns and the detailed statement's gross and net sheets, against
 // the dumps of golden/stplred2/DERIVATION.md.
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -98,6 +101,140 @@ TEST_F(StPlRed2Test, OstraneAFailingWriterIsNamed) {
     EXPECT_EQ(p.previews, 0) << "the record set itself fails";
     ASSERT_EQ(p.boxes.size(), 1);
     EXPECT_TRUE(p.boxes[0].contains(QStringLiteral("LsStPlOstrane"))) << p.boxes[0].toStdString();
+}
+
+// ---- The detailed statement: the gross sheet, then the net sheet ----
+
+class BrevikDetTest : public StPlRed2Test {
+protected:
+    // The dump of each preview, in order.
+    struct Sheets {
+        liststesting::Printed printed;
+        QStringList dumps;
+    };
+    Sheets printDet(const std::function<void(const corvalt::print::TabulorGrid&)>& also = {}) {
+        state().type(0, 1, QStringLiteral("1-Redus, cu detalii (2rd)"));
+        Sheets s;
+        auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
+        s.printed = liststesting::PrintGrid(grid, false, [this] { modLsStPl::SelLsStPl(window); }, 0,
+                                            [&](const corvalt::print::TabulorGrid& g) {
+                                                s.dumps << liststesting::CellDump(g);
+                                                if (also) also(g);
+                                            });
+        return s;
+    }
+    // Marin: a month of 600 hours; Radu: 160 hours and one family-event day of 8 hours,
+    // sick pay of the health fund 500 over 5 days of which a certificate with a notice
+    // of 200 over 2 days; both without a base salary; their tax as calculated.
+    void detailedMonth() {
+        exec(QStringLiteral("UPDATE pCorvalt SET SalBaza=0, OreEfLuc=600, ImpozitLC=241") + at(liststesting::kMarin));
+        exec(QStringLiteral("UPDATE pCorvalt SET SalBaza=0, OreEfLuc=160, LB_CAS=500, ZB_CAS=5, ImpozitLC=1300") +
+             at(liststesting::kRadu));
+        exec(QStringLiteral("UPDATE pExtensii SET ZEvFam=1") + at(liststesting::kRadu));
+        exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, Aviz, zBu, zBa, LBu, LBa, "
+                            "LBa_diferente) VALUES (1, 2024, 5, %1, 6, 1, 0, 2, 0, 200, 0)")
+                 .arg(liststesting::kRadu));
+    }
+};
+
+TEST_F(BrevikDetTest, BothSheetsAgainstTheHandWrittenDumps) {
+    detailedMonth();
+    const auto s = printDet();
+    EXPECT_TRUE(s.printed.boxes.isEmpty()) << s.printed.boxes.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(s.dumps.size(), 2);
+    EXPECT_EQ(s.dumps[0], golden(QStringLiteral("brevik_det1.txt")));
+    EXPECT_EQ(s.dumps[1], golden(QStringLiteral("brevik_det2.txt")));
+}
+
+// The minutes are made whole (halves to the even minute) before the division by 60;
+// a month beyond 546 hours (32767 minutes) is shown too.
+TEST_F(BrevikDetTest, WholeHoursOfTheMinutes) {
+    for (const auto& [minutes, hours] : {std::pair{10080.5, 168}, std::pair{10081.5, 168}, std::pair{10138.5, 168},
+                                         std::pair{10139.5, 169}, std::pair{10140.5, 169}, std::pair{59.5, 1}, std::pair{36000.0, 600}})
+        EXPECT_EQ(modLsStPl::DetWholeHours(minutes), hours) << minutes;
+}
+
+// Closing the gross sheet's preview always opens the net sheet, read afresh; an empty
+// record set ends the statement with the status text and no net sheet.
+TEST_F(BrevikDetTest, TheNetSheetFollowsTheGrossSheet) {
+    auto s = printDet();
+    ASSERT_EQ(s.printed.previews, 2);
+    EXPECT_TRUE(rowOf(s.dumps[0], 1).join('\n').contains(QStringLiteral("|negociat|")) ||
+                rowOf(s.dumps[0], 2).join('\n').contains(QStringLiteral("|negociat|")));
+    EXPECT_TRUE(rowOf(s.dumps[1], 2).join('\n').contains(QStringLiteral("|Ajutor|")));
+    // A pay row changed while the gross sheet is shown reaches the net sheet.
+    s = printDet([](const corvalt::print::TabulorGrid&) {
+        static int n = 0;
+        if (n++ == 0) DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET CastigBrut=21000 WHERE Marca=8"));
+    });
+    ASSERT_EQ(s.dumps.size(), 2);
+    EXPECT_TRUE(s.dumps[0].contains(QStringLiteral("|20000|")));
+    EXPECT_TRUE(rowOf(s.dumps[1], 7).join('\n').contains(QStringLiteral("|21000|"))) << s.dumps[1].toStdString();
+
+    state().text(QStringLiteral("DBtx_LocM"), QStringLiteral("99"));
+    s = printDet();
+    EXPECT_EQ(s.printed.previews, 0);
+}
+
+// Work place 1 by commission: Popescu, Dobre and Enache of commission 1, then Vip of
+// commission 2. The commission change closes the work place's block (rows 11-12, no
+// caption) and repeats its heading (row 13); the commission has no heading and no
+// total. Hours: 168 + 160 (Dobre, no daily hours: his 160 alone) + 168 = 496 since the
+// first heading, 168 since the second, 664 in all.
+TEST_F(BrevikDetTest, ACommissionChangeRepeatsTheWorkPlace) {
+    levels({0, 1, 2, 3});
+    state().text(QStringLiteral("DBtx_LocM"), QStringLiteral("1"));
+    const auto s = printDet();
+    ASSERT_EQ(s.dumps.size(), 2);
+    const QString& d = s.dumps[0];
+    EXPECT_FALSE(d.contains(QStringLiteral("COMISIA")));
+    EXPECT_EQ(d.count(QStringLiteral("|LOC DE MUNCA : 1 - Atelier|")), 2);
+    EXPECT_TRUE(rowOf(d, 4).join('\n').contains(QStringLiteral("LOC DE MUNCA")));
+    EXPECT_TRUE(rowOf(d, 13).join('\n').contains(QStringLiteral("LOC DE MUNCA")));
+    for (const QString& l : rowOf(d, 11)) EXPECT_GE(l.section(QLatin1Char(' '), 1, 1).mid(1).toInt(), 5) << l.toStdString();
+    EXPECT_TRUE(rowOf(d, 12).contains(QStringLiteral("R12 C7 R12C7:R12C8 R - |496+  0|"))) << d.toStdString();
+    EXPECT_TRUE(rowOf(d, 14).contains(QStringLiteral("R14 C1 - R - |4|")));
+    EXPECT_TRUE(rowOf(d, 17).contains(QStringLiteral("R17 C7 R17C7:R17C8 R - |168+  0|")));
+    EXPECT_TRUE(rowOf(d, 18).contains(QStringLiteral("R18 C1 R18C1:R18C4 L - |TOTAL    GENERAL : |")));
+    EXPECT_TRUE(rowOf(d, 19).contains(QStringLiteral("R19 C7 R19C7:R19C8 R - |664+  0|")));
+}
+
+// The gross sheet in PDF, read back with pdftotext: in the fixed-width font every
+// value of a column ends at the same character as its caption above it.
+TEST_F(BrevikDetTest, TheGrossSheetInPdfKeepsItsColumns) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    detailedMonth();
+    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/brevik-det1.pdf");
+    int n = 0;
+    printDet([&](const corvalt::print::TabulorGrid& g) {
+        if (n++ == 0) const_cast<corvalt::print::TabulorGrid&>(g).WritePdf(pdf);
+    });
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
+    auto lineWith = [&lines](const QString& text) {
+        for (const QString& l : lines)
+            if (l.contains(text)) return l;
+        return QString();
+    };
+    // The person rows: "1 Marin Ana ... 3700 ... 3700" and "2 Radu Mihai ... 19500 ... 20000";
+    // the hours "600+" and "168+" of the second rows.
+    const QString marin = lineWith(QStringLiteral("Marin Ana"));
+    const QString radu = lineWith(QStringLiteral("Radu Mihai"));
+    ASSERT_FALSE(marin.isEmpty());
+    ASSERT_FALSE(radu.isEmpty());
+    const auto end = [](const QString& line, const QString& value) {
+        const int at = line.lastIndexOf(value);
+        return at < 0 ? -1 : at + int(value.size());
+    };
+    EXPECT_EQ(end(marin, QStringLiteral("3700")), end(radu, QStringLiteral("20000"))) << marin.toStdString() << "\n"
+                                                                                       << radu.toStdString();
+    EXPECT_EQ(end(lineWith(QStringLiteral("600+")), QStringLiteral("600+")),
+              end(lineWith(QStringLiteral("168+")), QStringLiteral("168+")));
+    // The realised salaries, right-aligned in the columns 7-8: 3700 and 19500.
+    EXPECT_EQ(marin.indexOf(QStringLiteral("3700")) + 4, radu.indexOf(QStringLiteral("19500")) + 5);
 }
 
 }  // namespace
