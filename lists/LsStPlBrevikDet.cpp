@@ -15,6 +15,7 @@
 #include "lists/LevelSums.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed2.h"
+#include "lists/LsStPlRedPages.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/TabulorGrid.h"
@@ -312,9 +313,9 @@ private:
     void trace(const char* mark) const {
         if (p_.traced) modApp::WriteExecLog(QLatin1String(p_.name) + QLatin1Char(' ') + QLatin1String(mark));
     }
-    void needed(int16_t n) { modLsUtils::PageBreakIfNeeded(g_, rowsPerPage_, 2, n, pageStart_, rowsLeft_, row_); }
-    void ifFull() { modLsUtils::PageBreakIfFull(g_, rowsPerPage_, 2, pageStart_, rowsLeft_, row_); }
-    void record() { modLsUtils::PageBreakAndRecord(g_, pages_, rowsPerPage_, 2, pageStart_, rowsLeft_, row_); }
+    void needed(int16_t n) { pages_.needed(n, row_); }
+    void ifFull() { pages_.ifFull(row_); }
+    void record() { pages_.record(row_); }
     void line(int32_t row, int col) { g_->SetBordersWidth(row, col, row, lastCol_, 4, 1); }
     QString placeHeading() const {
         return QStringLiteral("LOC DE MUNCA : ") + extins::run::text(field("Cod_LocM")) + QStringLiteral(" - ") +
@@ -363,10 +364,7 @@ private:
     const lists::ListWindow w_;
     Grid* g_ = nullptr;
     RedRs rs_;
-    int16_t rowsPerPage_ = 0;
-    int16_t rowsLeft_ = 0;
-    int32_t pageStart_ = 3;
-    std::vector<int32_t> pages_;
+    RedPages pages_;
     int32_t row_ = 3;
     int32_t lastCol_ = 0;
     int32_t counter_ = 0;
@@ -428,7 +426,7 @@ bool Detailed::go() {
     const QFont font = corvalt::print::makeFont(QStringLiteral("Courier New"), 9, list.bold(), list.italic());
     g_ = w_.Grid(xSgr_Lst1);
     g_->SetLandscape(false);
-    rowsPerPage_ = int16_t(modLsUtils::GetRowsPerPageRH(window, g_, kRowHeight) - 1);
+    const int16_t rowsPerPage = int16_t(modLsUtils::GetRowsPerPageRH(window, g_, kRowHeight) - 1);
     trace("2");
     p_.header(kRowHeight);
     modLsUtils::SetPageMargins(g_);
@@ -439,9 +437,8 @@ bool Detailed::go() {
     g_->SetBatchDraw(true);
     g_->SetMargins(5, 140, 5, 20);
     trace("2.0.1");
-    rowsLeft_ = int16_t(rowsPerPage_ - 2);
-    pageStart_ = 3;
-    pages_ = {3};
+    // The pages count two header rows and start at row 3, under a header of three.
+    pages_.begin(g_, rowsPerPage, 2);
 
     const int size = Value(font.pointSizeF()).toInt16();
     g_->SetHeaderText(4, 2, QStringLiteral("Stat de plata"), size, true);
@@ -459,7 +456,7 @@ bool Detailed::go() {
     if (on(0) && on(1)) {
         heading();
         line(row_, 2);
-        --rowsLeft_;
+        --pages_.left;
     }
     int16_t commission = int16_t(field("CoSF").toInt32());
     int32_t place = field("Cod_LocM").toInt32();
@@ -518,18 +515,7 @@ bool Detailed::go() {
     g_->SetCellAlignment(3, 1, 0, 0, 4);
     trace("7");
 
-    wfZorvexInterface::SetBusy(false);
-    g_->RecalcLayout();
-    g_->SetPCenter(false, true);
-    g_->SetBatchDraw(false);
-    g_->SetAutoRefresh(true);
-    g_->SetRepaint(true);
-    if (!RedFailures().isEmpty())
-        wfCommon::MsgBoxEx(QStringLiteral("Lista este incompleta - eroare in frm_CfgLst1::") +
-                               RedFailures().first().section(QLatin1Char(':'), 0, 0),
-                           RedFailures().join(QLatin1Char('\r')), 48, QString(), 0);
-    LsPageRows = pages_;
-    g_->PrintPreview(1, QString());
+    RedPreview(g_, RedFailures(), QStringLiteral("Lista este incompleta - eroare in frm_CfgLst1::"), pages_.list);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
 #include "lists/LsStPlRed2.h"
+#include "lists/LsStPlRedPages.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -54,12 +55,10 @@ private:
     bool on(int i) const { return w_.On(lists::ctl::x_Niv, i); }
     bool breakAfter(int i) const { return w_.On(lists::ctl::x_SaltSemn, i); }
     int16_t headerRows() const { return p_.twoRows ? 4 : 3; }
-    void needed(int16_t n) {
-        modLsUtils::PageBreakIfNeeded(g_, rowsPerPage_, headerRows(), n, pageStart_, rowsLeft_, row_);
-    }
-    void ifFull() { modLsUtils::PageBreakIfFull(g_, rowsPerPage_, headerRows(), pageStart_, rowsLeft_, row_); }
+    void needed(int16_t n) { pages_.needed(n, row_); }
+    void ifFull() { pages_.ifFull(row_); }
     void record() {
-        modLsUtils::PageBreakAndRecord(g_, pages_, rowsPerPage_, headerRows(), pageStart_, rowsLeft_, row_);
+        pages_.record(row_);
         counter_ = 0;
     }
     // A thin line under the row from the column to the last.
@@ -127,10 +126,7 @@ private:
     Grid* g_ = nullptr;
     RedRs rs_;
     int16_t rowHeight_ = 0;
-    int16_t rowsPerPage_ = 0;
-    int16_t rowsLeft_ = 0;
-    int32_t pageStart_ = 4;
-    std::vector<int32_t> pages_;
+    RedPages pages_;
     int32_t row_ = 3;
     int32_t lastCol_ = 0;
     int32_t counter_ = 0;
@@ -299,13 +295,11 @@ void Statement::go() {
     g_->SetMargins(0, Value(modGenerals::Val(w_.Text(dbtx_margS))).toInt32(), 0,
                    Value(modGenerals::Val(w_.Text(dbtx_margJ))).toInt32());
     g_->SetHeaderFooterMargins(0, 0);
-    rowsPerPage_ = modLsUtils::GetRowsPerPageNoHF(window, g_, rowHeight_);
+    const int16_t rowsPerPage = modLsUtils::GetRowsPerPageNoHF(window, g_, rowHeight_);
     p_.header(rowHeight_);
     modLsUtils::SetListHeader(g_, font);
     modLsUtils::ClearListFooter(g_, font);
-    rowsLeft_ = int16_t(rowsPerPage_ - headerRows());
-    pageStart_ = headerRows() + 1;
-    pages_ = {pageStart_};
+    pages_.begin(g_, rowsPerPage, headerRows());
     g_->SetRepaint(false);
     g_->SetAutoRefresh(false);
     g_->SetBatchDraw(true);
@@ -327,12 +321,12 @@ void Statement::go() {
     if (on(2) && (on(0) || on(1))) {
         heading(1, commissionHeading());
         line(row_, 1);
-        --rowsLeft_;
+        --pages_.left;
     }
     if (on(0) && on(1)) {
         heading(2, placeHeading());
         line(row_, 2);
-        --rowsLeft_;
+        --pages_.left;
     }
     remember(true);
 
@@ -387,21 +381,10 @@ void Statement::go() {
             signatures();
     }
 
-    wfZorvexInterface::SetBusy(false);
-    g_->RecalcLayout();
-    g_->SetPCenter(false, true);
-    g_->SetBatchDraw(false);
-    g_->SetAutoRefresh(true);
-    g_->SetRepaint(true);
-    // A writer or a summary amount that failed left the statement incomplete: the clerk
-    // is told before the preview.
-    if (!RedFailures().isEmpty())
-        wfCommon::MsgBoxEx(QStringLiteral("Statul de plata sau centralizatorul de sub el este incomplet - eroare in "
-                                          "frm_CfgLst1::") +
-                               RedFailures().first().section(QLatin1Char(':'), 0, 0),
-                           RedFailures().join(QLatin1Char('\r')), 48, QString(), 0);
-    LsPageRows = pages_;
-    g_->PrintPreview(1, QString());
+    RedPreview(g_, RedFailures(),
+               QStringLiteral("Statul de plata sau centralizatorul de sub el este incomplet - eroare in "
+                              "frm_CfgLst1::"),
+               pages_.list);
     LsPageRows.reset();
     modLsUtils::ClearListGrid(g_);
 }
@@ -419,6 +402,41 @@ void runStatement(const Writers& p) {
 }
 
 }  // namespace
+
+void RedPages::begin(Grid* g, int16_t rowsPerPage, int16_t headerRows) {
+    grid = g;
+    perPage = rowsPerPage;
+    reserved = headerRows;
+    left = int16_t(rowsPerPage - headerRows);
+    start = headerRows + 1;
+    list = {start};
+}
+
+void RedPages::needed(int16_t n, int32_t row) {
+    modLsUtils::PageBreakIfNeeded(grid, perPage, reserved, n, start, left, row);
+}
+
+void RedPages::ifFull(int32_t row) { modLsUtils::PageBreakIfFull(grid, perPage, reserved, start, left, row); }
+
+void RedPages::record(int32_t row) {
+    modLsUtils::PageBreakAndRecord(grid, list, perPage, reserved, start, left, row);
+}
+
+void RedPreview(Grid* g, const QStringList& failures, const QString& prefix, const std::vector<int32_t>& pages) {
+    wfZorvexInterface::SetBusy(false);
+    g->RecalcLayout();
+    g->SetPCenter(false, true);
+    g->SetBatchDraw(false);
+    g->SetAutoRefresh(true);
+    g->SetRepaint(true);
+    // A writer or a summary amount that failed left the statement incomplete: the clerk
+    // is told before the preview.
+    if (!failures.isEmpty())
+        wfCommon::MsgBoxEx(prefix + failures.first().section(QLatin1Char(':'), 0, 0), failures.join(QLatin1Char('\r')),
+                           48, QString(), 0);
+    LsPageRows = pages;
+    g->PrintPreview(1, QString());
+}
 
 void LsStPlBrevik_2022() {
     runStatement({"LsStPlBrevik_2022", GetRcsLsStPlBrevik, CapLsStPlBrevik, PersLsStPlBrevik, NivLsStPlBrevik});
