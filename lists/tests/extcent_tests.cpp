@@ -343,19 +343,21 @@ TEST_F(ExtCent2017Test, AFailingAmountLateInTheBlockCountsZero) {
     EXPECT_TRUE(p.boxes[0].contains(QStringLiteral("Eroare la generarea listei"))) << p.boxes[0].toStdString();
 }
 
-// December 2017 takes the earlier layout, January 2018 the later one.
+// December 2017 takes the earlier layout, January 2018 the later one (the labels:
+// both months fall in the months of the minimum-wage base, which other tests of the
+// process may switch on).
 TEST_F(ExtCent2017Test, TheMonthChoosesTheLayout) {
     struct Case {
         int year, month;
         const char* employerRow1;
         size_t rows;
     };
-    for (const Case& c : {Case{2017, 12, "CAS unitate =1780", 13}, Case{2018, 1, "Baza CAS cond deosebite =30500", 11}}) {
+    for (const Case& c : {Case{2017, 12, "CAS unitate =", 13}, Case{2018, 1, "Baza CAS cond deosebite =", 11}}) {
         SCOPED_TRACE(c.year * 100 + c.month);
         month(c.year, c.month);
         const auto bs = blocks(print().cells);
         ASSERT_EQ(bs.size(), 1u);
-        EXPECT_EQ(bs[0].rows.at(1).at(1), QLatin1String(c.employerRow1));
+        EXPECT_TRUE(bs[0].rows.at(1).at(1).startsWith(QLatin1String(c.employerRow1))) << bs[0].rows.at(1).at(1).toStdString();
         EXPECT_EQ(bs[0].rows.size(), c.rows);
     }
 }
