@@ -237,5 +237,17 @@ TEST_F(BrevikDetTest, TheGrossSheetInPdfKeepsItsColumns) {
     EXPECT_EQ(marin.indexOf(QStringLiteral("3700")) + 4, radu.indexOf(QStringLiteral("19500")) + 5);
 }
 
+// With a sub-section chosen, header line 8 names it; without one the line is empty.
+TEST_F(BrevikDetTest, TheSubSectionInHeaderLine8) {
+    state().id(QStringLiteral("DBcb_SubSectia"), Value(int32_t(0)));
+    auto s = printDet();
+    ASSERT_EQ(s.dumps.size(), 2);
+    for (const QString& d : s.dumps) EXPECT_TRUE(d.contains(QStringLiteral("H8.2 | - Sectia: -nedefinit - |"))) << d.toStdString();
+    state().id(QStringLiteral("DBcb_SubSectia"), Value(int32_t(-1)));
+    s = printDet();
+    ASSERT_EQ(s.dumps.size(), 2);
+    EXPECT_FALSE(s.dumps[0].contains(QStringLiteral("H8.")));
+}
+
 }  // namespace
 }  // namespace stplred2test
