@@ -235,6 +235,24 @@ TEST_F(ExtCentTest, CamWithConstructionPersons) {
     EXPECT_EQ(bs[0].rows.at(8).last(), QStringLiteral("Contrib asig. pt. munca =920"));
 }
 
+// The bank filter narrows the block's sums and the unit totals alike: bank 10 holds
+// Popescu and Radu (commission 1): SalBaza 4300 + 16000, CAS 8 % x 6000 + 4 % x 20000
+// = 1280, CAM 2.25 % x (5900 + 20000) = 582.75: 583; commission 2 shows zeros.
+TEST_F(ExtCentTest, TheBankFilterNarrowsTheBlocks) {
+    state().tick(QStringLiteral("ck_FiltBanca")).id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
+    const auto p = print();
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+    const auto bs = blocks(p.cells);
+    ASSERT_EQ(bs.size(), 3u);
+    EXPECT_EQ(bs[0].rows.at(0).first(), QStringLiteral("Contributii PERSOANE - 2="));
+    EXPECT_EQ(bs[0].rows.at(1).first(), QStringLiteral("Salar negociat=20300"));
+    EXPECT_EQ(bs[0].rows.at(3).at(1), QStringLiteral("CAS unitate =1280"));
+    EXPECT_EQ(bs[0].rows.at(8).last(), QStringLiteral("Contrib asig. pt. munca =583"));
+    const Block* two = byTitle(bs, QStringLiteral("Comisia de plata: 2-"));
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->rows.at(10), (QStringList{"TOTAL=0", "=0", "=0"}));
+}
+
 class ExtCent2017Test : public ExtCentTest {
 protected:
     void SetUp() override {
