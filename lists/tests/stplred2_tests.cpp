@@ -93,12 +93,12 @@ TEST_F(StPlRed2Test, OstraneSignaturesSummaryAndRecordedSections) {
     EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{5, 5}));
 }
 
-// A field the record set lacks stops that writer alone: the clerk is told before the
-// preview, the other cells stand.
-TEST_F(StPlRed2Test, OstraneAFailingWriterIsNamed) {
+// A record set that the database refuses ends the statement without a preview, the
+// clerk told which statement failed.
+TEST_F(StPlRed2Test, OstraneARefusedRecordSetEndsTheStatement) {
     exec(QStringLiteral("ALTER TABLE pCorvalt RENAME COLUMN DedSupli TO DedSupli_x"));
     auto p = printOstrane();
-    EXPECT_EQ(p.previews, 0) << "the record set itself fails";
+    EXPECT_EQ(p.previews, 0);
     ASSERT_EQ(p.boxes.size(), 1);
     EXPECT_TRUE(p.boxes[0].contains(QStringLiteral("LsStPlOstrane"))) << p.boxes[0].toStdString();
 }
@@ -247,6 +247,19 @@ TEST_F(BrevikDetTest, TheSubSectionInHeaderLine8) {
     s = printDet();
     ASSERT_EQ(s.dumps.size(), 2);
     EXPECT_FALSE(s.dumps[0].contains(QStringLiteral("H8.")));
+}
+
+// The net sheet's record set refused while the gross sheet is shown: the net sheet
+// ends with its own message, the statement closes normally and the grid is cleared.
+TEST_F(BrevikDetTest, ANetSheetThatFailsLeavesTheGrossSheetDone) {
+    auto s = printDet([](const corvalt::print::TabulorGrid&) {
+        DBConn->Execute(QStringLiteral("ALTER TABLE pCorvalt RENAME COLUMN CiSom TO CiSom_x"));
+    });
+    EXPECT_EQ(s.printed.previews, 1);
+    ASSERT_EQ(s.printed.boxes.size(), 1);
+    EXPECT_TRUE(s.printed.boxes[0].contains(QStringLiteral("frm_CfgLst1::LsStPlBrevik_det2")))
+        << s.printed.boxes[0].toStdString();
+    EXPECT_EQ(lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1)->GetRowCount(), 0);
 }
 
 }  // namespace
