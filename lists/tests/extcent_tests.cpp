@@ -272,6 +272,9 @@ protected:
         GCf_pFGarS = Value(0.25);
         GCf_MkFGar = 1;
         GCf_BzPSPlaf = Value(int32_t(0));
+        // No minimum-wage base in 2017-08 to 2019-12 (a setting other tests of the
+        // process may leave on).
+        GCf_Ord42017 = 0;
         GCf_CASSplaf = 0;
         exec(QStringLiteral("UPDATE pCorvalt SET Brut=6000, CuFGarS=1, Baza_CiSom=160, Baza_FdGar=160, TipAsigD112=1") +
              at(liststesting::kPopescu));
@@ -361,21 +364,20 @@ TEST_F(ExtCent2017Test, AFailingAmountLateInTheBlockCountsZero) {
     EXPECT_TRUE(p.boxes[0].contains(QStringLiteral("Eroare la generarea listei"))) << p.boxes[0].toStdString();
 }
 
-// December 2017 takes the earlier layout, January 2018 the later one (the labels:
-// both months fall in the months of the minimum-wage base, which other tests of the
-// process may switch on).
+// December 2017 takes the earlier layout, January 2018 the later one: the employer's
+// first row is the grouped CAS 1780 of May's derivation, then the group-2 base.
 TEST_F(ExtCent2017Test, TheMonthChoosesTheLayout) {
     struct Case {
         int year, month;
         const char* employerRow1;
         size_t rows;
     };
-    for (const Case& c : {Case{2017, 12, "CAS unitate =", 13}, Case{2018, 1, "Baza CAS cond deosebite =", 11}}) {
+    for (const Case& c : {Case{2017, 12, "CAS unitate =1780", 13}, Case{2018, 1, "Baza CAS cond deosebite =30500", 11}}) {
         SCOPED_TRACE(c.year * 100 + c.month);
         month(c.year, c.month);
         const auto bs = blocks(print().cells);
         ASSERT_EQ(bs.size(), 1u);
-        EXPECT_TRUE(bs[0].rows.at(1).at(1).startsWith(QLatin1String(c.employerRow1))) << bs[0].rows.at(1).at(1).toStdString();
+        EXPECT_EQ(bs[0].rows.at(1).at(1), QLatin1String(c.employerRow1));
         EXPECT_EQ(bs[0].rows.size(), c.rows);
     }
 }
