@@ -11,6 +11,7 @@
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed2.h"
 #include "lists/modLsStPl.h"
+#include "platform/print/Sheet.h"
 #include "platform/print/TabulorGrid.h"
 #include "lists/tests/listcore_support.h"
 
@@ -91,6 +92,42 @@ TEST_F(StPlRed2Test, OstraneSignaturesSummaryAndRecordedSections) {
     EXPECT_TRUE(rowOf(p.cells, 7).isEmpty());
     ASSERT_TRUE(p.pageRows.has_value());
     EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{5, 5}));
+}
+
+// Each person block is framed: a thin line under its second row across the columns,
+// one under the function's first row cell (column 9), thin lines left of column 1 and
+// right of column 27 over both rows; the total blocks after the loop get the side
+// lines too. Work place 3: Marin in rows 6-7, Radu 8-9, the totals 10-11 and 12-13.
+TEST_F(StPlRed2Test, OstraneFramesEachPersonBlock) {
+    state().tick(QStringLiteral("ck_SemnInFooter")).type(0, 1, QStringLiteral("1-Extinse (2rd)"));
+    using corvalt::print::SideBottom;
+    using corvalt::print::SideLeft;
+    using corvalt::print::SideRight;
+    struct Line {
+        int row, col, side;
+    };
+    std::vector<Line> thin;
+    for (int r : {6, 8}) {
+        for (int c = 1; c <= 27; ++c) thin.push_back({r + 1, c, SideBottom});
+        thin.push_back({r, 9, SideBottom});
+    }
+    for (int r = 6; r <= 13; ++r) {
+        thin.push_back({r, 1, SideLeft});
+        thin.push_back({r, 27, SideRight});
+    }
+    std::vector<int> widths;
+    int inside = 0;  // under the first row of a block, outside the function's cell
+    auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
+    liststesting::PrintGrid(grid, false, [this] { modLsStPl::SelLsStPl(window); }, 0,
+                            [&](const corvalt::print::TabulorGrid& g) {
+                                for (const Line& l : thin)
+                                    widths.push_back(g.sheet().style(l.row, l.col).border[l.side].width);
+                                inside = g.sheet().style(6, 13).border[SideBottom].width;
+                            });
+    EXPECT_EQ(inside, -1);
+    ASSERT_EQ(widths.size(), thin.size());
+    for (size_t i = 0; i < thin.size(); ++i)
+        EXPECT_EQ(widths[i], 1) << "R" << thin[i].row << " C" << thin[i].col << " side " << thin[i].side;
 }
 
 // A record set that the database refuses ends the statement without a preview, the
