@@ -17,6 +17,7 @@
 #include "lists/FilterText.h"
 #include "lists/LevelSums.h"
 #include "lists/ListWindow.h"
+#include "lists/LsStPlCentExt.h"
 #include "lists/StatementRecordset.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
@@ -767,8 +768,8 @@ void RunExt::go() {
     border(row_, 1, lastCol_, 2);
     g_->SetCellAlignment(3, 1, 0, 0, 4);
 
-    // The summary blocks of the unit and of each commission go here
-    // (ck_PuneCentralizator, ck_PuneCentralizatorCoSF): none is built yet.
+    // The summary blocks of the unit and of each commission.
+    if (!five_) PuneCentralizatoareExt4R();
 
     if (!w_.Ticked(ck_SemnInFooter)) signatures();
 

@@ -5,6 +5,7 @@
 
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
+#include "lists/LsStPlCentExt.h"
 #include "lists/LsStPlRed.h"
 #include "lists/LsStPlRedSums.h"
 #include "lists/modLsStPl.h"
@@ -36,9 +37,7 @@ const QString kAccidentFund =
     QStringLiteral(" and (FB.CodBoala in (6,7,8,11,15,16) or (FB.CodBoala in (17,18) and FB.Aviz>0))");
 
 // The five groups of columns: label columns, amount columns.
-struct Group {
-    int label1, label2, amount1, amount2;
-};
+using Group = SummaryGroup;
 const Group kGroups[5] = {{1, 5, 6, 7}, {8, 11, 12, 13}, {14, 16, 17, 18}, {19, 22, 23, 24}, {25, 28, 29, 30}};
 enum { Emp, EmpR, Col, ColR, Pay };
 
@@ -83,13 +82,7 @@ private:
     // A group's cell pair: the label merged over its columns, left; the amount merged,
     // right (an empty text for none).
     void cell(int row, int group, const QString& label, const QString& amount) {
-        const Group& gr = kGroups[group];
-        g_->SetCoveredCellsRowCol(row, gr.label1, row, gr.label2);
-        g_->SetCellValue(row, gr.label1, label);
-        g_->SetCellAlignment(0, 0, row, gr.label1, 0);
-        g_->SetCoveredCellsRowCol(row, gr.amount1, row, gr.amount2);
-        g_->SetCellValue(row, gr.amount1, amount);
-        g_->SetCellAlignment(0, 0, row, gr.amount1, 2);
+        SummaryCells(g_, row, kGroups[group], label, amount);
     }
     void cell(int row, int group, const QString& label, const Currency& amount) { cell(row, group, label, money(amount)); }
     void blank(int row, int group) { cell(row, group, QString(), QString()); }
@@ -101,15 +94,7 @@ private:
     // From the to-pay amount of the tenth body row on a failing step counts 0 and the
     // block goes on; the statement tells the clerk before the preview.
     Currency soft(const QString& what, const std::function<Currency()>& f) {
-        try {
-            return f();
-        } catch (const corvalt::Error& e) {
-            RedFailures() << QStringLiteral("LsSt_PuneCentralizator ") + what + QStringLiteral(": [") +
-                                 QString::number(e.number()) + QStringLiteral("]") + e.description();
-            Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
-                            QStringLiteral("frm_CfgLst1::LsSt_PuneCentralizator"));
-            return Currency();
-        }
+        return SoftAmount(RedFailures(), QStringLiteral("LsSt_PuneCentralizator"), what, f);
     }
     void softly(const QString& what, const std::function<void()>& f) {
         soft(what, [&] {

@@ -15,6 +15,8 @@
 #include "lists/LevelSums.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
+#include "lists/LsStPlRed2.h"
+#include "lists/LsStPlRedPages.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -38,6 +40,9 @@ struct Writers {
     std::function<void(int16_t)> header;
     std::function<void(int32_t, int16_t, const RedRs&)> person;
     std::function<void(int32_t, int16_t, const RedRs&, int16_t)> level;
+    // Two rows per person under a four-row header, each person block framed, the
+    // signature rows in fixed places right under the statement.
+    bool twoRows = false;
 };
 
 class Statement {
@@ -49,10 +54,11 @@ private:
     Value field(const char* name) const { return rs_->Fields()->Item(Value(QLatin1String(name)))->Value(); }
     bool on(int i) const { return w_.On(lists::ctl::x_Niv, i); }
     bool breakAfter(int i) const { return w_.On(lists::ctl::x_SaltSemn, i); }
-    void needed(int16_t n) { modLsUtils::PageBreakIfNeeded(g_, rowsPerPage_, 3, n, pageStart_, rowsLeft_, row_); }
-    void ifFull() { modLsUtils::PageBreakIfFull(g_, rowsPerPage_, 3, pageStart_, rowsLeft_, row_); }
+    int16_t headerRows() const { return p_.twoRows ? 4 : 3; }
+    void needed(int16_t n) { pages_.needed(n, row_); }
+    void ifFull() { pages_.ifFull(row_); }
     void record() {
-        modLsUtils::PageBreakAndRecord(g_, pages_, rowsPerPage_, 3, pageStart_, rowsLeft_, row_);
+        pages_.record(row_);
         counter_ = 0;
     }
     // A thin line under the row from the column to the last.
@@ -106,16 +112,21 @@ private:
     // A heading inside the loop, underlined, with a line above from `aboveFrom` (0: none).
     void newHeading(int col, const QString& text, int aboveFrom);
     void signatures();
+    void twoRowSignatures();
+    // Thin lines left of column 1 and right of the last column over the block's rows.
+    void sides(int32_t r) {
+        if (!p_.twoRows) return;
+        g_->SetBordersWidth(r, 1, r + 1, 1, 1, 1);
+        g_->SetBordersWidth(r, lastCol_, r + 1, lastCol_, 3, 1);
+    }
+    void person();
 
     const Writers& p_;
     const lists::ListWindow w_;
     Grid* g_ = nullptr;
     RedRs rs_;
     int16_t rowHeight_ = 0;
-    int16_t rowsPerPage_ = 0;
-    int16_t rowsLeft_ = 0;
-    int32_t pageStart_ = 4;
-    std::vector<int32_t> pages_;
+    RedPages pages_;
     int32_t row_ = 3;
     int32_t lastCol_ = 0;
     int32_t counter_ = 0;
@@ -217,6 +228,52 @@ void Statement::signatures() {
     write(names);
 }
 
+// The roles and the names in five places over columns 5 to the last, whatever roles
+// are filled, right under the statement (above a summary block appended after it).
+void Statement::twoRowSignatures() {
+    QString sql = QStringLiteral(" SELECT ");
+    for (int i = 1; i <= 5; ++i)
+        sql += QStringLiteral("coalesce(NumeSemn%1, '') numesemn%1, coalesce(Semn%1, '') semn%1").arg(i) +
+               (i < 5 ? QStringLiteral(", ") : QString());
+    sql += QStringLiteral(" FROM cfgCorvalt WHERE CodNod = ") + QString::number(CCod_Unit);
+    auto rs = DBConn->Execute(sql);
+    QString roles[6];
+    QString names[6];
+    if (rs && !rs->Eof())
+        for (int i = 1; i <= 5; ++i) {
+            roles[i] = extins::run::text(rs->Fields()->Item(Value(QStringLiteral("semn%1").arg(i)))->Value());
+            names[i] = extins::run::text(rs->Fields()->Item(Value(QStringLiteral("numesemn%1").arg(i)))->Value());
+        }
+    const double W = lastCol_ - 5;
+    auto write = [&](int32_t r, const QString* texts) {
+        g_->InsertRows(r, 1);
+        for (int k = 1; k <= 5; ++k) {
+            const int first = k == 1 ? 5 : Value(5 + (k - 1) * W / 5).toInt32();
+            const int last = Value(5 + k * W / 5 - 1).toInt32();
+            if (last > first) g_->SetCoveredCellsRowCol(r, first, r, last);
+            g_->SetCellValue(r, first, texts[k]);
+        }
+    };
+    write(row_ + 1, roles);
+    write(row_ + 2, names);
+}
+
+void Statement::person() {
+    const int16_t rows = p_.twoRows ? 2 : 1;
+    needed(rows);
+    const int32_t r = row_ + 1;
+    g_->InsertRows(r, rows);
+    g_->SetCellValue(r, 3, QString::number(counter_));
+    p_.person(r, rowHeight_, rs_);
+    if (p_.twoRows) {
+        g_->SetBordersWidth(r + 1, 1, r + 1, lastCol_, 4, 1);
+        g_->SetBordersWidth(r, 9, r, 9, 4, 1);
+        sides(r);
+    }
+    row_ = r + rows - 1;
+    ifFull();
+}
+
 void Statement::go() {
     using namespace lists::ctl;
     RedFailures().clear();
@@ -231,19 +288,18 @@ void Statement::go() {
     QWidget* window = w_.window();
     const QFont font = modLsUtils::GetListFont(window);
     g_ = w_.Grid(xSgr_Lst1);
+    if (p_.twoRows) g_->SetOption(23, 0, QStringLiteral("A4"));
     g_->SetLandscape(true);
     rowHeight_ = modLsUtils::CalcRowHeight(modLsUtils::GetTextHeight(window, 0, 0, QStringLiteral("X")),
                                            modGenerals::Val(w_.Value(DBcb_Spat)));
     g_->SetMargins(0, Value(modGenerals::Val(w_.Text(dbtx_margS))).toInt32(), 0,
                    Value(modGenerals::Val(w_.Text(dbtx_margJ))).toInt32());
     g_->SetHeaderFooterMargins(0, 0);
-    rowsPerPage_ = modLsUtils::GetRowsPerPageNoHF(window, g_, rowHeight_);
+    const int16_t rowsPerPage = modLsUtils::GetRowsPerPageNoHF(window, g_, rowHeight_);
     p_.header(rowHeight_);
     modLsUtils::SetListHeader(g_, font);
     modLsUtils::ClearListFooter(g_, font);
-    rowsLeft_ = int16_t(rowsPerPage_ - 3);
-    pageStart_ = 4;
-    pages_ = {4};
+    pages_.begin(g_, rowsPerPage, headerRows());
     g_->SetRepaint(false);
     g_->SetAutoRefresh(false);
     g_->SetBatchDraw(true);
@@ -252,23 +308,25 @@ void Statement::go() {
     g_->SetHeaderText(4, 2, QStringLiteral("Stat de plata"), size, true);
     g_->SetHeaderText(5, 2, QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")), size,
                       true);
-    g_->SetHeaderText(3, 3, QString(), size, true);
-    g_->SetHeaderText(4, 3, QString(), size, true);
-    const bool bank = w_.Ticked(ck_FiltBanca) && w_.Code(DBcb_Banca) != -1;
-    g_->SetHeaderText(5, 3, bank ? QStringLiteral("       Pentru banca: ") + w_.Value(DBcb_Banca) : QString(), size,
-                      true);
+    if (!p_.twoRows) {
+        g_->SetHeaderText(3, 3, QString(), size, true);
+        g_->SetHeaderText(4, 3, QString(), size, true);
+        const bool bank = w_.Ticked(ck_FiltBanca) && w_.Code(DBcb_Banca) != -1;
+        g_->SetHeaderText(5, 3, bank ? QStringLiteral("       Pentru banca: ") + w_.Value(DBcb_Banca) : QString(),
+                          size, true);
+    }
 
     lastCol_ = g_->GetColCount();
-    row_ = 3;
+    row_ = headerRows();
     if (on(2) && (on(0) || on(1))) {
         heading(1, commissionHeading());
         line(row_, 1);
-        --rowsLeft_;
+        --pages_.left;
     }
     if (on(0) && on(1)) {
         heading(2, placeHeading());
         line(row_, 2);
-        --rowsLeft_;
+        --pages_.left;
     }
     remember(true);
 
@@ -283,27 +341,21 @@ void Statement::go() {
         ++counter_;
         for (int l = 1; l <= 3; ++l) ++counts_[l];
         for (int16_t l = 1; l <= 3; ++l) AddLevelSums(rs_, l);
-        if (on(0)) {
-            needed(1);
-            const int32_t r = row_ + 1;
-            g_->InsertRows(r, 1);
-            g_->SetCellValue(r, 3, QString::number(counter_));
-            p_.person(r, rowHeight_, rs_);
-            row_ = r;
-            ifFull();
-        }
+        if (on(0)) person();
         rs_->MoveNext();
     }
 
     rs_->MoveLast();
     if (on(1)) {
         const int32_t r = groupTotal(1);
+        sides(r);
         if (breakAfter(0)) record();
         ifFull();
         line(r - 1, 2);
     }
     if (on(2)) {
         const int32_t r = groupTotal(2);
+        sides(r);
         line(r - 1, 1);
         if (breakAfter(1)) record();
         ifFull();
@@ -311,7 +363,10 @@ void Statement::go() {
     if (on(3)) {
         const int32_t r = total(3, 1, QStringLiteral("T O T A L    G E N E R A L : "), counts_[3]);
         if (on(0) || on(1) || on(2)) line(r - 1, 1);
-        record();
+        sides(r);
+        // The two-row statement ends a recorded section here only for the footer's
+        // signatures.
+        if (!p_.twoRows || w_.Ticked(ck_SemnInFooter)) record();
         ifFull();
     }
     g_->SetBordersWidth(row_, 1, row_, lastCol_, 4, 2);
@@ -319,23 +374,17 @@ void Statement::go() {
 
     if (w_.Ticked(ck_PuneCentralizator)) LsSt_PuneCentralizator(1);
 
-    if (!w_.Ticked(ck_SemnInFooter)) signatures();
+    if (!w_.Ticked(ck_SemnInFooter)) {
+        if (p_.twoRows)
+            twoRowSignatures();
+        else
+            signatures();
+    }
 
-    wfZorvexInterface::SetBusy(false);
-    g_->RecalcLayout();
-    g_->SetPCenter(false, true);
-    g_->SetBatchDraw(false);
-    g_->SetAutoRefresh(true);
-    g_->SetRepaint(true);
-    // A writer or a summary amount that failed left the statement incomplete: the clerk
-    // is told before the preview.
-    if (!RedFailures().isEmpty())
-        wfCommon::MsgBoxEx(QStringLiteral("Statul de plata sau centralizatorul de sub el este incomplet - eroare in "
-                                          "frm_CfgLst1::") +
-                               RedFailures().first().section(QLatin1Char(':'), 0, 0),
-                           RedFailures().join(QLatin1Char('\r')), 48, QString(), 0);
-    LsPageRows = pages_;
-    g_->PrintPreview(1, QString());
+    RedPreview(g_, RedFailures(),
+               QStringLiteral("Statul de plata sau centralizatorul de sub el este incomplet - eroare in "
+                              "frm_CfgLst1::"),
+               pages_.list);
     LsPageRows.reset();
     modLsUtils::ClearListGrid(g_);
 }
@@ -354,12 +403,52 @@ void runStatement(const Writers& p) {
 
 }  // namespace
 
+void RedPages::begin(Grid* g, int16_t rowsPerPage, int16_t headerRows) {
+    grid = g;
+    perPage = rowsPerPage;
+    reserved = headerRows;
+    left = int16_t(rowsPerPage - headerRows);
+    start = headerRows + 1;
+    list = {start};
+}
+
+void RedPages::needed(int16_t n, int32_t row) {
+    modLsUtils::PageBreakIfNeeded(grid, perPage, reserved, n, start, left, row);
+}
+
+void RedPages::ifFull(int32_t row) { modLsUtils::PageBreakIfFull(grid, perPage, reserved, start, left, row); }
+
+void RedPages::record(int32_t row) {
+    modLsUtils::PageBreakAndRecord(grid, list, perPage, reserved, start, left, row);
+}
+
+void RedPreview(Grid* g, const QStringList& failures, const QString& prefix, const std::vector<int32_t>& pages) {
+    wfZorvexInterface::SetBusy(false);
+    g->RecalcLayout();
+    g->SetPCenter(false, true);
+    g->SetBatchDraw(false);
+    g->SetAutoRefresh(true);
+    g->SetRepaint(true);
+    // A writer or a summary amount that failed left the statement incomplete: the clerk
+    // is told before the preview.
+    if (!failures.isEmpty())
+        wfCommon::MsgBoxEx(prefix + failures.first().section(QLatin1Char(':'), 0, 0), failures.join(QLatin1Char('\r')),
+                           48, QString(), 0);
+    LsPageRows = pages;
+    g->PrintPreview(1, QString());
+}
+
 void LsStPlBrevik_2022() {
     runStatement({"LsStPlBrevik_2022", GetRcsLsStPlBrevik, CapLsStPlBrevik, PersLsStPlBrevik, NivLsStPlBrevik});
 }
 
 void LsStPlBrevik_1rd() {
     runStatement({"LsStPlBrevik_1rd", GetRcsLsStPlRedus, CapLsStPlRedus, PersLsStPlRedus, NivLsStPlRedus});
+}
+
+void LsStPlOstrane() {
+    runStatement(
+        {"LsStPlOstrane", GetRcsLsStPlOstrane, CapLsStPlOstrane, PersLsStPlOstrane, NivLsStPlOstrane, true});
 }
 
 }  // namespace modLsStPl

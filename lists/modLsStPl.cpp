@@ -12,6 +12,7 @@
 #include "lists/LsStPlFlat.h"
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
+#include "lists/LsStPlRed2.h"
 #include "lists/modLsStPlCent.h"
 #include "lists/OneAmountLists.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -137,6 +138,8 @@ Builder standing(const char* name) {
     if (qstrcmp(name, "SelLsStPlFBdet") == 0)
         return [](const Args& a) { SelLsStPlFBdet(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     if (qstrcmp(name, "LsStPlFBRed") == 0) return [](const Args&) { LsStPlFBRed(); };
+    if (qstrcmp(name, "LsStPlOstrane") == 0) return [](const Args&) { LsStPlOstrane(); };
+    if (qstrcmp(name, "LsStPlBrevik_det1") == 0) return [](const Args&) { LsStPlBrevik_det1(); };
     if (qstrcmp(name, "LsStPlCent") == 0)
         return [](const Args& a) { LsStPlCent(int16_t(a.empty() ? 0 : a[0].toInt32())); };
     return {};
