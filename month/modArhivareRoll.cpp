@@ -390,18 +390,26 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
                              QStringLiteral(" AND CORV.Cod_Unit=BC.Cod_Unit AND CORV.Anul=BC.Anul AND "
                                             "CORV.Luna=BC.Luna AND CORV.Marca=BC.Marca"));
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
+            QStringList sets;
+            QStringList sources;
+            for (int i = 1; i <= 11; ++i)
+                for (const char* stem : kBaseStems) {
+                    sets << QLatin1String(stem) + two(i + 1) + QStringLiteral("=?");
+                    sources << QLatin1String(stem) + two(i);
+                }
+            const QString head = QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
+                                 QStringLiteral(",Z_CAS01=0,Z_Con01=");
+            const QString tail = QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarcaBound(l);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
-                QStringList sets;
-                for (int i = 1; i <= 11; ++i)
-                    for (const char* stem : kBaseStems)
-                        sets << QLatin1String(stem) + two(i + 1) + QLatin1Char('=') +
-                                    lit(field(rs, QLatin1String(stem) + two(i)));
+                std::vector<Value> values;
+                values.reserve(size_t(sources.size()) + 1);
+                for (const QString& source : sources) values.push_back(litValue(field(rs, source)));
                 const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-                DBConn->Send(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
-                                QStringLiteral(",Z_CAS01=0,Z_Con01=") + (active ? QString::number(Zc) : QStringLiteral("0")) +
-                                QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarca(l, rs));
+                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
+                sendBound(head + (active ? QString::number(Zc) : QStringLiteral("0")) + tail, values);
             }
             DBConn->WaitForSent();
         }
@@ -544,20 +552,21 @@ bool IncrementareConcStat(const LunaInchisa& l) {
         rs = debugQuery(QStringLiteral("SELECT CS.* FROM pConcStat CS WHERE CS.Cod_Unit=") + u +
                         QStringLiteral(" AND CS.Anul=") + y + QStringLiteral(" AND CS.Luna=") + m);
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
+            const char* const from[] = {"BCc1", "BTc1", "BCc2", "BTc2", "SbSP1", "ZL1", "SbSP2", "ZL2",
+                                        "CoefLu_1", "CoefLu_2", "VenBr1", "VenNt1", "VenBr2", "VenNt2"};
+            const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0,BCc2=?,BTc2=?,BCc3=?,BTc3=?"
+                                               ",SbSP1=0,ZL1=0,SbSP2=?,ZL2=?,SbSP3=?,ZL3=?,CoefLu_1=0,CoefLu_2=?,CoefLu_3=?"
+                                               ",VenBr1=0,VenNt1=0,VenBr2=?,VenNt2=?,VenBr3=?,VenNt3=?") +
+                                whereMarcaBound(l);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
-                auto copy = [&rs](const char* to, const char* from) {
-                    return QLatin1Char(',') + QLatin1String(to) + QLatin1Char('=') + lit(field(rs, QLatin1String(from)));
-                };
-                const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0") + copy("BCc2", "BCc1") +
-                                    copy("BTc2", "BTc1") + copy("BCc3", "BCc2") + copy("BTc3", "BTc2") +
-                                    QStringLiteral(",SbSP1=0,ZL1=0") + copy("SbSP2", "SbSP1") + copy("ZL2", "ZL1") +
-                                    copy("SbSP3", "SbSP2") + copy("ZL3", "ZL2") + QStringLiteral(",CoefLu_1=0") +
-                                    copy("CoefLu_2", "CoefLu_1") + copy("CoefLu_3", "CoefLu_2") +
-                                    QStringLiteral(",VenBr1=0,VenNt1=0") + copy("VenBr2", "VenBr1") +
-                                    copy("VenNt2", "VenNt1") + copy("VenBr3", "VenBr2") + copy("VenNt3", "VenNt2");
-                DBConn->Send(sql + whereMarca(l, rs));
+                std::vector<Value> values;
+                values.reserve(std::size(from) + 1);
+                for (const char* f : from) values.push_back(litValue(field(rs, QLatin1String(f))));
+                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
+                sendBound(sql, values);
             }
             DBConn->WaitForSent();
         }
@@ -569,16 +578,18 @@ bool IncrementareConcStat(const LunaInchisa& l) {
         Host().execLog(source);
         rs = DBConn->Execute(source);
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
+            const QString sql =
+                QStringLiteral("UPDATE pConcStat SET BCc1=?,BTc1=?,SbSP1=?,ZL1=?,VenBr1=?,VenNt1=?") + whereMarcaBound(l);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
                 const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-                DBConn->Send(QStringLiteral("UPDATE pConcStat SET BCc1=") + lit(field(rs, QStringLiteral("BCc"))) +
-                                QStringLiteral(",BTc1=") + lit(field(rs, QStringLiteral("BTc"))) + QStringLiteral(",SbSP1=") +
-                                lit(field(rs, QStringLiteral("SbSP"))) + QStringLiteral(",ZL1=") +
-                                (active ? lit(field(rs, QStringLiteral("ZL"))) : QStringLiteral("0")) +
-                                QStringLiteral(",VenBr1=") + lit(field(rs, QStringLiteral("VenBr"))) +
-                                QStringLiteral(",VenNt1=") + lit(field(rs, QStringLiteral("VenNt"))) + whereMarca(l, rs));
+                sendBound(sql, {litValue(field(rs, QStringLiteral("BCc"))), litValue(field(rs, QStringLiteral("BTc"))),
+                                litValue(field(rs, QStringLiteral("SbSP"))),
+                                active ? litValue(field(rs, QStringLiteral("ZL"))) : Value(int32_t(0)),
+                                litValue(field(rs, QStringLiteral("VenBr"))), litValue(field(rs, QStringLiteral("VenNt"))),
+                                litValue(field(rs, QStringLiteral("Marca")))});
             }
             DBConn->WaitForSent();
         }
