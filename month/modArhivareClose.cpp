@@ -405,6 +405,46 @@ void DelPersPlecate() {
     delete w.data();
 }
 
+namespace {
+
+// ANALYZE of those of `names` the database has, on PostgreSQL; with `keysOnly` of
+// their unit, month and employee columns alone (the ones the month's joins and
+// filters are planned on; the count of rows is gathered either way). A failure is
+// logged as `routine`'s and changes nothing else.
+void analyze(const QStringList& names, bool keysOnly, const QString& routine) {
+    if (!DBConn || stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) return;
+    try {
+        const auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
+        QStringList seen, tables;
+        for (const QString& table : names) {
+            if (seen.contains(table, Qt::CaseInsensitive) || !cat->UserTableExists(table)) continue;
+            seen << table;
+            QStringList keys;
+            if (keysOnly)
+                for (const char* c : {"Cod_Unit", "Anul", "Luna", "Marca", "An", "Ln"})
+                    if (cat->ColumnExists(table, QLatin1String(c))) keys << QLatin1String(c);
+            tables << (keys.isEmpty() ? table : table + QStringLiteral(" (") + keys.join(QLatin1Char(',')) + QLatin1Char(')'));
+        }
+        if (!tables.isEmpty()) DBConn->Execute(QStringLiteral("ANALYZE ") + tables.join(QStringLiteral(", ")));
+    } catch (const std::exception& e) {
+        Host().logWarn(QStringLiteral("ANALYZE - ") + descriptionOf(e), routine);
+    }
+}
+
+// Inside the closing's transaction, once the month rows moved to the next month: the
+// statistics of the moved tables gathered again (ANALYZE counts the transaction's own
+// rows), so that the initialisation's joins over the new month are planned on its
+// rows, not on statistics that never saw that month (a nested join scanning the whole
+// month for each employee). Held until the transaction ends, it makes another ANALYZE
+// of those tables wait.
+void refreshCarriedStatistics() {
+    QStringList tables;
+    for (const char* t : kCarried) tables << QLatin1String(t);
+    analyze(tables, true, QStringLiteral("modArhivare::AfterArhLuna"));
+}
+
+}  // namespace
+
 bool AfterArhLuna(int16_t& Za) {
     const LunaInchisa l{int32_t(CCod_Unit), GCf_A_s, GCf_L_s};
     int16_t NY = l.an, NM = l.luna;
@@ -482,6 +522,7 @@ bool AfterArhLuna(int16_t& Za) {
         inspectorateRegister(NY, NM);
         Reached(QStringLiteral("section:26a"));
         CarryMonthRows(l, NY, NM);
+        refreshCarriedStatistics();
     } catch (const std::exception& e) {
         return PreparationFailed(e);
     }
@@ -494,23 +535,10 @@ bool AfterArhLuna(int16_t& Za) {
 }
 
 void RefreshStatistics() {
-    if (!DBConn || stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) return;
-    try {
-        const auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
-        QStringList tables;
-        auto add = [&](const QString& table) {
-            if (!tables.contains(table, Qt::CaseInsensitive) && cat->UserTableExists(table)) tables << table;
-        };
-        for (const ArchiveStep& step : ArchiveSteps()) {
-            add(step.source);
-            add(QStringLiteral("pArh") + step.source.mid(1));
-        }
-        add(QStringLiteral("ArhCFGCorvalt"));
-        add(QStringLiteral("p_ArhPontajPerechi"));
-        if (!tables.isEmpty()) DBConn->Execute(QStringLiteral("ANALYZE ") + tables.join(QStringLiteral(", ")));
-    } catch (const std::exception& e) {
-        Host().logWarn(QStringLiteral("ANALYZE - ") + descriptionOf(e), QStringLiteral("modArhivare::RefreshStatistics"));
-    }
+    QStringList tables;
+    for (const ArchiveStep& step : ArchiveSteps()) tables << step.source << QStringLiteral("pArh") + step.source.mid(1);
+    tables << QStringLiteral("ArhCFGCorvalt") << QStringLiteral("p_ArhPontajPerechi");
+    analyze(tables, true, QStringLiteral("modArhivare::RefreshStatistics"));
 }
 
 bool ArhivareLuna() {

@@ -10,6 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "month/WorkPlaceScript.h"
@@ -65,6 +66,43 @@ QString where(const LunaInchisa& l) {
 
 QString whereMarca(const LunaInchisa& l, const Rs& rs) {
     return where(l) + QStringLiteral(" AND Marca=") + lit(field(rs, QStringLiteral("Marca")));
+}
+
+// The value whose bound literal is the text lit() writes for `v` (Booleans 1 and 0,
+// texts and dates as their numbers), so that a bound statement stores and traces
+// what the composed one did.
+Value litValue(const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Empty:
+    case Value::Type::Null: return Value::null();
+    case Value::Type::Integer:
+    case Value::Type::Long:
+    case Value::Type::Currency: return v;
+    case Value::Type::Boolean: return Value(int32_t(v.toBool() ? 1 : 0));
+    case Value::Type::Single:
+    case Value::Type::Double: {
+        const double d = v.toDouble();
+        return d == 0 ? Value(int32_t(0)) : Value(d);
+    }
+    default: return litValue(Value(v.toDouble()));
+    }
+}
+
+// " AND Marca=?" after the month's keys, for a row's statement sent bound.
+QString whereMarcaBound(const LunaInchisa& l) {
+    return where(l) + QStringLiteral(" AND Marca=?");
+}
+
+// A row's statement prepared once per loop (KeptStatements) and sent without
+// waiting, its values bound; `beforeAnswer` gets the text it carries with them.
+void sendBound(const QString& sql, const std::vector<Value>& values,
+               const std::function<void(const QString&)>& beforeAnswer = {}) {
+    const auto st = stravon::Kept(DBConn, sql);
+    st->BindAll(values);
+    if (beforeAnswer)
+        st->Send([text = st->Text(), beforeAnswer] { beforeAnswer(text); });
+    else
+        st->Send();
 }
 
 int32_t period(const LunaInchisa& l) {
@@ -352,18 +390,26 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
                              QStringLiteral(" AND CORV.Cod_Unit=BC.Cod_Unit AND CORV.Anul=BC.Anul AND "
                                             "CORV.Luna=BC.Luna AND CORV.Marca=BC.Marca"));
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
+            QStringList sets;
+            QStringList sources;
+            for (int i = 1; i <= 11; ++i)
+                for (const char* stem : kBaseStems) {
+                    sets << QLatin1String(stem) + two(i + 1) + QStringLiteral("=?");
+                    sources << QLatin1String(stem) + two(i);
+                }
+            const QString head = QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
+                                 QStringLiteral(",Z_CAS01=0,Z_Con01=");
+            const QString tail = QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarcaBound(l);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
-                QStringList sets;
-                for (int i = 1; i <= 11; ++i)
-                    for (const char* stem : kBaseStems)
-                        sets << QLatin1String(stem) + two(i + 1) + QLatin1Char('=') +
-                                    lit(field(rs, QLatin1String(stem) + two(i)));
+                std::vector<Value> values;
+                values.reserve(size_t(sources.size()) + 1);
+                for (const QString& source : sources) values.push_back(litValue(field(rs, source)));
                 const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-                DBConn->Send(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
-                                QStringLiteral(",Z_CAS01=0,Z_Con01=") + (active ? QString::number(Zc) : QStringLiteral("0")) +
-                                QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarca(l, rs));
+                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
+                sendBound(head + (active ? QString::number(Zc) : QStringLiteral("0")) + tail, values);
             }
             DBConn->WaitForSent();
         }
@@ -432,24 +478,32 @@ bool PreluareDatorii(const LunaInchisa& l) {
     try {
         auto rs = debugQuery(QStringLiteral("SELECT * FROM pDatorii") + where(l));
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
                 const double kind = num(field(rs, QStringLiteral("Tip_Dato")));
                 const Currency paid = money(field(rs, QStringLiteral("Tot_Plat"))) + money(field(rs, QStringLiteral("Rata_Plat")));
                 QString sql = QStringLiteral("UPDATE pDatorii SET Rata_Plat=0");
-                if (kind > 0) sql += QStringLiteral(",Tot_Plat=") + paid.toString();
+                std::vector<Value> values;
+                if (kind > 0) {
+                    sql += QStringLiteral(",Tot_Plat=?");
+                    values.push_back(Value(paid));
+                }
                 if (kind > 1) {
                     const Currency total = money(field(rs, QStringLiteral("Tot_Dato")));
                     if (total <= paid) {
                         sql = QStringLiteral("DELETE FROM pDatorii");
+                        values.clear();
                     } else {
                         const Currency rest = total - paid;
                         const Currency plan = money(field(rs, QStringLiteral("Rata_Plan")));
-                        sql += QStringLiteral(",Rata_plan=") + (rest < plan ? rest : plan).toString();
+                        sql += QStringLiteral(",Rata_plan=?");
+                        values.push_back(Value(rest < plan ? rest : plan));
                     }
                 }
-                DBConn->Send(sql + QStringLiteral(" WHERE IdDato=") + lit(field(rs, QStringLiteral("IdDato"))));
+                values.push_back(litValue(field(rs, QStringLiteral("IdDato"))));
+                sendBound(sql + QStringLiteral(" WHERE IdDato=?"), values);
             }
             DBConn->WaitForSent();
         }
@@ -498,20 +552,21 @@ bool IncrementareConcStat(const LunaInchisa& l) {
         rs = debugQuery(QStringLiteral("SELECT CS.* FROM pConcStat CS WHERE CS.Cod_Unit=") + u +
                         QStringLiteral(" AND CS.Anul=") + y + QStringLiteral(" AND CS.Luna=") + m);
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
+            const char* const from[] = {"BCc1", "BTc1", "BCc2", "BTc2", "SbSP1", "ZL1", "SbSP2", "ZL2",
+                                        "CoefLu_1", "CoefLu_2", "VenBr1", "VenNt1", "VenBr2", "VenNt2"};
+            const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0,BCc2=?,BTc2=?,BCc3=?,BTc3=?"
+                                               ",SbSP1=0,ZL1=0,SbSP2=?,ZL2=?,SbSP3=?,ZL3=?,CoefLu_1=0,CoefLu_2=?,CoefLu_3=?"
+                                               ",VenBr1=0,VenNt1=0,VenBr2=?,VenNt2=?,VenBr3=?,VenNt3=?") +
+                                whereMarcaBound(l);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
-                auto copy = [&rs](const char* to, const char* from) {
-                    return QLatin1Char(',') + QLatin1String(to) + QLatin1Char('=') + lit(field(rs, QLatin1String(from)));
-                };
-                const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0") + copy("BCc2", "BCc1") +
-                                    copy("BTc2", "BTc1") + copy("BCc3", "BCc2") + copy("BTc3", "BTc2") +
-                                    QStringLiteral(",SbSP1=0,ZL1=0") + copy("SbSP2", "SbSP1") + copy("ZL2", "ZL1") +
-                                    copy("SbSP3", "SbSP2") + copy("ZL3", "ZL2") + QStringLiteral(",CoefLu_1=0") +
-                                    copy("CoefLu_2", "CoefLu_1") + copy("CoefLu_3", "CoefLu_2") +
-                                    QStringLiteral(",VenBr1=0,VenNt1=0") + copy("VenBr2", "VenBr1") +
-                                    copy("VenNt2", "VenNt1") + copy("VenBr3", "VenBr2") + copy("VenNt3", "VenNt2");
-                DBConn->Send(sql + whereMarca(l, rs));
+                std::vector<Value> values;
+                values.reserve(std::size(from) + 1);
+                for (const char* f : from) values.push_back(litValue(field(rs, QLatin1String(f))));
+                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
+                sendBound(sql, values);
             }
             DBConn->WaitForSent();
         }
@@ -523,16 +578,18 @@ bool IncrementareConcStat(const LunaInchisa& l) {
         Host().execLog(source);
         rs = DBConn->Execute(source);
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
+            const QString sql =
+                QStringLiteral("UPDATE pConcStat SET BCc1=?,BTc1=?,SbSP1=?,ZL1=?,VenBr1=?,VenNt1=?") + whereMarcaBound(l);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
                 const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-                DBConn->Send(QStringLiteral("UPDATE pConcStat SET BCc1=") + lit(field(rs, QStringLiteral("BCc"))) +
-                                QStringLiteral(",BTc1=") + lit(field(rs, QStringLiteral("BTc"))) + QStringLiteral(",SbSP1=") +
-                                lit(field(rs, QStringLiteral("SbSP"))) + QStringLiteral(",ZL1=") +
-                                (active ? lit(field(rs, QStringLiteral("ZL"))) : QStringLiteral("0")) +
-                                QStringLiteral(",VenBr1=") + lit(field(rs, QStringLiteral("VenBr"))) +
-                                QStringLiteral(",VenNt1=") + lit(field(rs, QStringLiteral("VenNt"))) + whereMarca(l, rs));
+                sendBound(sql, {litValue(field(rs, QStringLiteral("BCc"))), litValue(field(rs, QStringLiteral("BTc"))),
+                                litValue(field(rs, QStringLiteral("SbSP"))),
+                                active ? litValue(field(rs, QStringLiteral("ZL"))) : Value(int32_t(0)),
+                                litValue(field(rs, QStringLiteral("VenBr"))), litValue(field(rs, QStringLiteral("VenNt"))),
+                                litValue(field(rs, QStringLiteral("Marca")))});
             }
             DBConn->WaitForSent();
         }
@@ -570,8 +627,9 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
                              QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND Ex.Luna=CORV.Luna"
                                             " AND Ex.Marca=CORV.Marca"));
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
                 if (num(field(rs, QStringLiteral("InAct"))) != 0) continue;
                 // Seniority: the month's share of a full day, less the unpaid leave's share.
@@ -582,18 +640,23 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
                 const double unpaid = modGenerals::Rot(Value(q * num(field(rs, QStringLiteral("ZCFS_FV"))) / Za), 0, Value(0.001));
                 const Currency n = money(field(rs, QStringLiteral("L_Vec"))) + Currency::fromDouble(f) - Currency::fromDouble(unpaid);
                 QString sql = QStringLiteral("UPDATE pCorvalt SET ");
-                if (n >= Currency::fromInt(12))
-                    sql += QStringLiteral("A_Vec=") + (money(field(rs, QStringLiteral("A_Vec"))) + Currency::fromInt(1)).toString() +
-                           QStringLiteral(",L_Vec=") + (n - Currency::fromInt(12)).toString();
-                else
-                    sql += QStringLiteral("L_Vec=") + n.toString();
+                std::vector<Value> values;
+                if (n >= Currency::fromInt(12)) {
+                    sql += QStringLiteral("A_Vec=?,L_Vec=?");
+                    values.push_back(Value(money(field(rs, QStringLiteral("A_Vec"))) + Currency::fromInt(1)));
+                    values.push_back(Value(n - Currency::fromInt(12)));
+                } else {
+                    sql += QStringLiteral("L_Vec=?");
+                    values.push_back(Value(n));
+                }
                 if (december) {
                     if (num(field(rs, QStringLiteral("Marca"))) <= num(GCf_Vacant)) {
                         Currency rest;
                         for (const char* c : {"ZCon_Ntot", "ZCon_Stot", "ZCon_S2tot", "ZCon_Rtot", "ZCon_Ctot"})
                             rest += money(field(rs, QLatin1String(c)));
                         for (const char* c : {"ZCon_Etot", "ZCompCoAnt", "ZCompConc"}) rest -= money(field(rs, QLatin1String(c)));
-                        sql += QStringLiteral(",ZCon_Rtot=") + rest.toString();
+                        sql += QStringLiteral(",ZCon_Rtot=?");
+                        values.push_back(Value(rest));
                     } else {
                         sql += QStringLiteral(",ZCon_Rtot=0");
                     }
@@ -621,8 +684,9 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
                 }
                 sql += QStringLiteral(", diurnaro_zile=0, diurnaro_total=0, diurnaro_ded=0 "
                                       ", diurnastrain_zile=0, diurnastrain_total=0, diurnastrain_ded=0, diurnatotal_ded=0 ");
-                sql += whereMarca(l, rs);
-                DBConn->Send(sql, [sql] { Host().execLog(sql); });
+                sql += whereMarcaBound(l);
+                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
+                sendBound(sql, values, [](const QString& text) { Host().execLog(text); });
             }
             DBConn->WaitForSent();
         }
@@ -637,15 +701,17 @@ bool InitializareZileCompensate(const LunaInchisa& l) {
     try {
         auto rs = debugQuery(QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,ZCompCoAnt,ZCompConc FROM pExtensii") + where(l));
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const QString set =
-                    l.luna == 12 ? QStringLiteral("ZCompCoAnt=0,ZCompConc=0")
-                                 : QStringLiteral("ZCompCoAnt=") +
-                                       (money(field(rs, QStringLiteral("ZCompConc"))) + money(field(rs, QStringLiteral("ZCompCoAnt")))).toString() +
-                                       QStringLiteral(",ZCompConc=0");
-                DBConn->Send(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
+                const Value marca = litValue(field(rs, QStringLiteral("Marca")));
+                if (l.luna == 12)
+                    sendBound(QStringLiteral("UPDATE pExtensii SET ZCompCoAnt=0,ZCompConc=0") + whereMarcaBound(l), {marca});
+                else
+                    sendBound(QStringLiteral("UPDATE pExtensii SET ZCompCoAnt=?,ZCompConc=0") + whereMarcaBound(l),
+                              {Value(money(field(rs, QStringLiteral("ZCompConc"))) + money(field(rs, QStringLiteral("ZCompCoAnt")))),
+                               marca});
             }
             DBConn->WaitForSent();
         }
@@ -669,27 +735,30 @@ bool InitializareAlteDeduceri(const LunaInchisa& l) {
             where(l));
         const bool reference = num(GCf_PlafonarePensSanInEuro) != 0;
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
+            // The loop's statements go without waiting, prepared once and bound; its end
+            // answers for them, those before a failure staying for the caller's rollback.
+            stravon::KeptStatements keep(DBConn);
             for (; rs && !rs->Eof(); rs->MoveNext()) {
                 QString set;
+                std::vector<Value> values;
                 const Currency cum = money(field(rs, QStringLiteral("AlteDedEfCum")));
                 const Currency other = money(field(rs, QStringLiteral("AlteDedEf")));
                 if (l.luna == 12) {
                     set = QStringLiteral("AlteDedEfCum=0,AlteDed=0,AlteDedSP=0,AlteDedEf=0, PrimaSanDedTOT=0, PrimaSanDedLC=0, "
                                          "PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
                 } else if (!reference) {
-                    set = QStringLiteral("AlteDedEfCum=") + (cum + other).toString() +
-                          QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=PrimaSanDedTOT+PrimaSanDedLCEf "
+                    set = QStringLiteral("AlteDedEfCum=?,AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=PrimaSanDedTOT+PrimaSanDedLCEf "
                                          ",PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
+                    values.push_back(Value(cum + other));
                 } else {
                     const Currency premium = money(field(rs, QStringLiteral("PrimaSanDedLCEf")));
-                    set = QStringLiteral("AlteDedEfCum=") + (cum + dividedHalfEven(other, GCf_CursRef)).toString() +
-                          QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=(PrimaSanDedTOT+") +
-                          dividedHalfEven(premium, GCf_CursRef).toString() +
-                          QStringLiteral(" ), PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0");
+                    set = QStringLiteral("AlteDedEfCum=?,AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=(PrimaSanDedTOT+?"
+                                         " ), PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0");
+                    values.push_back(Value(cum + dividedHalfEven(other, GCf_CursRef)));
+                    values.push_back(Value(dividedHalfEven(premium, GCf_CursRef)));
                 }
-                DBConn->Send(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarca(l, rs));
+                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
+                sendBound(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarcaBound(l), values);
             }
             DBConn->WaitForSent();
         }

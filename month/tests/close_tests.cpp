@@ -168,6 +168,27 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
                   double(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("1=1"))));
 }
 
+// On the server the initialisation's joins over the new month are planned on that
+// month: before the closing commits, the statistics of the moved pay rows know only
+// June (a plan made for "no rows of June" scans the month once per employee).
+TEST_F(ClosingRunTest, TheMovedMonthIsCountedByThePlannerBeforeTheInitialisation) {
+    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "SQLite keeps no statistics of its own";
+    closing();
+    QString months;
+    modArhivare::SetCheckpoint([&](const QString& at) {
+        if (at == QLatin1String("init"))
+            months = scalar(QStringLiteral("SELECT CAST(most_common_vals AS TEXT) FROM pg_stats"
+                                           " WHERE tablename='pcorvalt' AND attname='luna'"))
+                         .toText();
+    });
+    ModalDriver driver;
+    workCalendar(driver);
+    const bool closed = modArhivare::ArhivareLuna();
+    modArhivare::SetCheckpoint({});
+    ASSERT_TRUE(closed) << texts();
+    EXPECT_EQ(months, QStringLiteral("{6}"));
+}
+
 TEST_F(ClosingRunTest, AnEmployeeRemovedAsDepartedTakesHisMonthRowsWithHim) {
     closing();
     // Employee 3 left on 15 May: the departed-employees window lists him, ticked.

@@ -514,6 +514,26 @@ TEST_F(RollTest, Seniority) {
     }
 }
 
+// The trace takes each active employee's statement with his own values, written in as
+// the text statement carried them: L_Vec 1 and 2 plus a full month (Ore_Zi = Ore_Normat).
+TEST_F(RollTest, TheSeniorityTraceCarriesEachEmployeesOwnStatement) {
+    set("pCorvalt", 1, QStringLiteral("L_Vec=1"));
+    set("pCorvalt", 3, QStringLiteral("L_Vec=2"));
+    host.clear();
+    ASSERT_TRUE(modArhivare::InitializareVechimi(closing(), 21));
+    QStringList statements;
+    for (const QString& line : host.exec)
+        if (line.startsWith(QLatin1String("UPDATE pCorvalt"))) statements << line;
+    ASSERT_EQ(statements.size(), 2) << statements.join(QLatin1Char('\n')).toStdString();
+    const QString tail = QStringLiteral(
+        ", diurnaro_zile=0, diurnaro_total=0, diurnaro_ded=0 , diurnastrain_zile=0, diurnastrain_total=0, "
+        "diurnastrain_ded=0, diurnatotal_ded=0  WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=");
+    EXPECT_TRUE(statements[0].startsWith(QLatin1String("UPDATE pCorvalt SET L_Vec=2, LeiPensieDedTOT="))) << statements[0].toStdString();
+    EXPECT_TRUE(statements[0].endsWith(tail + QLatin1Char('1'))) << statements[0].toStdString();
+    EXPECT_TRUE(statements[1].startsWith(QLatin1String("UPDATE pCorvalt SET L_Vec=3, LeiPensieDedTOT="))) << statements[1].toStdString();
+    EXPECT_TRUE(statements[1].endsWith(tail + QLatin1Char('3'))) << statements[1].toStdString();
+}
+
 // Employee 1: 21 + 0 + 0 + 3 + 0 entitled, 18 taken, 2 compensated earlier: 4 carried.
 // Employee 3 is above GCf_Vacant 2; his compensated days carry 2 + 1 = 3 in May. Employee 2 is inactive and keeps everything.
 // Deduction totals: TOT 500 and the month's 50 (Dobanda1 9, diurnaro_zile 3 cleared).
