@@ -12,6 +12,7 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "data/testing/TestDatabase.h"
+#include "lists/ReteaText.h"
 #include "pay/run/PayRun.h"
 #include "pay/run/testing/BenchMonth.h"
 #include "schema/Schema.h"
@@ -333,6 +334,20 @@ ClientFunction::ClientFunction(const QString& name, Body body) : name_(name) {
 
 ClientFunction::~ClientFunction() {
     stravon::RoutineRegistry::instance().Remove(name_);
+}
+
+ClientObjects::ClientObjects(stravon::DBConnection& conn) : conn_(conn) {
+    ReteaText::Install(conn_);
+    corvalt::schema::StepContext(conn_).createMarker(QStringLiteral("Corvalt_SuntBrenlow"));
+}
+
+ClientObjects::~ClientObjects() {
+    try {
+        conn_.Execute(QStringLiteral("DROP VIEW Corvalt_SuntBrenlow"));
+        ReteaText::Remove(conn_);
+    } catch (const corvalt::Error&) {
+        // A test that closed its database has nothing left to drop.
+    }
 }
 
 std::shared_ptr<stravon::DBConnection> CreateBenchListDatabase(int employees) {

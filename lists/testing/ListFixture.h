@@ -82,6 +82,21 @@ private:
     QString name_;
 };
 
+// The client's objects on a database while it lives: the marker Corvalt_SuntBrenlow
+// (a view, as the schema writes markers) and the network text Corvalt_ReteaText over
+// the open unit's network list (GCf_ReteaMat when it is made; set the list first).
+// Both are dropped when it goes.
+class ClientObjects {
+public:
+    explicit ClientObjects(stravon::DBConnection& conn);
+    ~ClientObjects();
+    ClientObjects(const ClientObjects&) = delete;
+    ClientObjects& operator=(const ClientObjects&) = delete;
+
+private:
+    stravon::DBConnection& conn_;
+};
+
 // The benchmark month: the shared fixture with FillBenchMonth's employees, computed
 // once by the payroll run (the database is made once per test pass and copied).
 std::shared_ptr<stravon::DBConnection> CreateBenchListDatabase(int employees);

@@ -557,10 +557,9 @@ TEST_F(Extins4RTest, HeaderByConfiguration) {
             GCf_A_s = int16_t(c.year);
             GCf_L_s = int16_t(c.month);
         }
-        std::unique_ptr<liststesting::ClientFunction> client;
+        std::unique_ptr<liststesting::ClientObjects> client;
         if (QLatin1String(c.name) == QLatin1String("client ledger"))
-            client = std::make_unique<liststesting::ClientFunction>(QStringLiteral("Corvalt_SuntBrenlow"),
-                                                                    [](const std::vector<Value>&) { return Value(1); });
+            client = std::make_unique<liststesting::ClientObjects>(*DBConn);
         levels({0});
         state().type(0, 1, QLatin1String(c.subType));
         for (const char* box : {"ck_ZileSuspMan", "ck_ZileConcFS", "ck_OreNemotivate", "ck_CuOreSpor", "ck_CuZileDelegatii"})

@@ -352,10 +352,10 @@ TEST_F(Extins5RTest, HeaderByConfiguration) {
             GCf_A_s = int16_t(c.year);
             GCf_L_s = int16_t(c.month);
         }
-        std::unique_ptr<liststesting::ClientFunction> client;
+        std::unique_ptr<liststesting::ClientObjects> clientObjects;
         if (QLatin1String(c.name) == QLatin1String("client ledger"))
-            client = std::make_unique<liststesting::ClientFunction>(QStringLiteral("Corvalt_SuntBrenlow"),
-                                                                    [](const std::vector<Value>&) { return Value(1); });
+            clientObjects = std::make_unique<liststesting::ClientObjects>(*DBConn);
+        std::unique_ptr<liststesting::ClientFunction> client;
         if (QLatin1String(c.name) == QLatin1String("caption functions"))
             client = std::make_unique<liststesting::ClientFunction>(
                 QStringLiteral("Corvalt_NumeCampStatPlata"), [](const std::vector<Value>& a) {

@@ -160,10 +160,9 @@ TEST_F(ExtinsGoldenTest, WholeStatementOfOnePersonByConfiguration) {
         standard();
         GCf_A_s = int16_t(c.year);
         GCf_L_s = int16_t(c.month);
-        std::unique_ptr<liststesting::ClientFunction> client;
+        std::unique_ptr<liststesting::ClientObjects> client;
         if (QLatin1String(c.file) == QLatin1String("client.txt"))
-            client = std::make_unique<liststesting::ClientFunction>(QStringLiteral("Corvalt_SuntBrenlow"),
-                                                                    [](const std::vector<Value>&) { return Value(1); });
+            client = std::make_unique<liststesting::ClientObjects>(*DBConn);
         clearBoxes();
         levels({0, 3});
         state().type(0, 1, QLatin1String(c.subType));
@@ -287,10 +286,9 @@ TEST_F(ExtinsGoldenTest, WholeFiveRowStatementOfOnePersonByConfiguration) {
         GCf_ModCReal = Value(int32_t(0));
         GCf_A_s = int16_t(c.year);
         GCf_L_s = int16_t(c.month);
-        std::unique_ptr<liststesting::ClientFunction> client;
+        std::unique_ptr<liststesting::ClientObjects> client;
         if (QLatin1String(c.file) == QLatin1String("client.txt"))
-            client = std::make_unique<liststesting::ClientFunction>(QStringLiteral("Corvalt_SuntBrenlow"),
-                                                                    [](const std::vector<Value>&) { return Value(1); });
+            client = std::make_unique<liststesting::ClientObjects>(*DBConn);
         std::unique_ptr<liststesting::ClientFunction> captions;
         if (QLatin1String(c.file) == QLatin1String("captions_client.txt"))
             captions = std::make_unique<liststesting::ClientFunction>(

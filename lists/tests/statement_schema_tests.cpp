@@ -10,10 +10,12 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "data/SqlFunctions.h"
 #include "lists/StatementRecordset.h"
 #include "lists/tests/listcore_support.h"
 #include "shell/modApp.h"
+#include "shell/modGenerals.h"
 
 namespace listcoretest {
 namespace {
@@ -55,12 +57,18 @@ TEST_F(StatementSchemaTest, TheClientsNetworkTextAndTheTraceOfTheStatement) {
     QTemporaryDir dir;
     TraceFile = dir.filePath(QStringLiteral("trace.sql"));
     modApp::SetSynchronousExecLog(true);
+    GCf_ReteaMat = modGenerals::CodeListToMat(QStringLiteral("0-TESA;1-M.DIR;2-M.IND"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Retea=2 WHERE Marca=3"));
+    exec(QStringLiteral("UPDATE pExtensii SET AsocCont=7 WHERE Marca=3"));
+    const liststesting::ClientObjects client(*DBConn);
     modLsStPl::SuntBrenlow = true;
     state().level(0, true).level(1, false).level(2, false).order(2);
     auto rs = modLsStPl::GetRcsLsStPlExtins(4, 0, 0, -1, 0);
     ASSERT_TRUE(rs);
     ASSERT_FALSE(rs->Eof());
-    EXPECT_EQ(rs->Fields()->Item("retea_text")->Value().toText(), QStringLiteral("R0/0"));
+    // The statement's first row, Vasilescu, now of network 2 with association account 7.
+    EXPECT_EQ(rs->Fields()->Item("Marca")->Value().toInt32(), 3);
+    EXPECT_EQ(rs->Fields()->Item("retea_text")->Value().toText(), QStringLiteral("M.IND / 7"));
     modApp::FlushExecLog();
     QFile trace(TraceFile);
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
@@ -71,22 +79,69 @@ TEST_F(StatementSchemaTest, TheClientsNetworkTextAndTheTraceOfTheStatement) {
     TraceFile.clear();
 }
 
-// The client's function, known to every connection opened after it.
-const bool reteaText = [] {
-    stravon::SqlFunction f;
-    f.name = QStringLiteral("Corvalt_ReteaText");
-    f.arity = 2;
-    f.body = [](const std::vector<Value>& a) {
-        return Value(QStringLiteral("R") + a[0].toInvariantString() + QLatin1Char('/') + a[1].toInvariantString());
+// The client's network text as the database computes it: the program's body on
+// SQLite, the body with the unit's list written in on PostgreSQL.
+TEST_F(StatementSchemaTest, TheClientsNetworkTextByNetworkAndAccount) {
+    const char* const standard = "0-TESA;1-M.DIR;2-M.IND";
+    const char* const extended = "0-TESA;1-M.DIR;2-M.IND;3-X";
+    struct Case {
+        const char* list;
+        const char* retea;
+        const char* asoccont;
+        const char* text;
     };
-    f.postgresArguments = {{QStringLiteral("retea"), QStringLiteral("INTEGER")},
-                           {QStringLiteral("asoccont"), QStringLiteral("INTEGER")}};
-    f.postgresReturns = QStringLiteral("VARCHAR");
-    f.postgresLanguage = QStringLiteral("sql");
-    f.postgresBody = QStringLiteral("SELECT 'R' || CAST(retea AS VARCHAR) || '/' || CAST(asoccont AS VARCHAR)");
-    stravon::RegisterSqlFunction(f);
-    return true;
-}();
+    const Case cases[] = {
+        {standard, "1", "0", "M.DIR"},
+        {standard, "0", "4", "TESA / 4"},
+        {standard, "7", "0", ""},
+        {standard, "7", "12", " / 12"},
+        {standard, "3", "5", " / 5"},
+        // The unit's list extends the standard one: code 3 has a name, the others keep theirs.
+        {extended, "3", "5", "X / 5"},
+        {extended, "2", "0", "M.IND"},
+        // A Null network has no name, a Null account counts as 0.
+        {standard, "NULL", "4", " / 4"},
+        {standard, "1", "NULL", "M.DIR"},
+        // A quote in a name, a negative account; a code named twice takes its first name.
+        {"0-TESA;4-D'Arc", "4", "-2", "D'Arc / -2"},
+        {"1-Atelier;1-Birou", "1", "0", "Atelier"},
+        // A unit without a list: no code has a name.
+        {"", "0", "3", " / 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " (" + c.retea + ", " + c.asoccont + ")");
+        GCf_ReteaMat = modGenerals::CodeListToMat(QLatin1String(c.list));
+        const liststesting::ClientObjects client(*DBConn);
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT Corvalt_ReteaText(CAST(%1 AS INTEGER), CAST(%2 AS INTEGER)) AS t").arg(c.retea, c.asoccont));
+        const Value text = rs->Fields()->Item("t")->Value();
+        EXPECT_FALSE(text.isNull());
+        EXPECT_EQ(text.toText(), QString::fromUtf8(c.text));
+    }
+}
+
+// The client's objects are installed, never prepared with the schema: after an
+// installation and its removal neither that database nor a new one has them.
+TEST_F(StatementSchemaTest, ANewDatabaseHasNeitherClientObject) {
+    const bool postgres = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+    auto functions = [](stravon::DBConnection& conn) {
+        return conn.Execute(QStringLiteral("SELECT COUNT(*) AS n FROM pg_proc WHERE proname = 'corvalt_reteatext'"))
+            ->Fields()
+            ->Item("n")
+            ->Value()
+            .toInt32();
+    };
+    {
+        const liststesting::ClientObjects client(*DBConn);
+        EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_SuntBrenlow")));
+        if (postgres) EXPECT_EQ(functions(*DBConn), 1);
+    }
+    const auto fresh = liststesting::CreateListDatabase();
+    for (stravon::DBConnection* conn : {DBConn.get(), fresh.get()}) {
+        EXPECT_FALSE(stravon::Dialect::ObjectExists(*conn, QStringLiteral("Corvalt_SuntBrenlow")));
+        if (postgres) EXPECT_EQ(functions(*conn), 0);
+    }
+}
 
 }  // namespace
 }  // namespace listcoretest

@@ -45,7 +45,6 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/frmC_Tabulor.h"
-#include "schema/Schema.h"
 #include "shell/modGenerals.h"
 
 namespace statistest {
@@ -1293,15 +1292,19 @@ TEST_F(LeaveListTest, TheTakenLeaveListWritesWhatWasTakenCompensatedAndLeft) {
                                           "10:Vech. 11:Normal cuvenit 12:Corec- tie 13:Supli- mentar 14:Supl2 "
                                           "15:Rest. an ant. 16:Concediu efectuat 28:Total efectuat 29:Total compen. "
                                           "30:Ramas 31:Data ang."));
-    // With the client's objects (this suite's client function answers "R<network>/<account>"):
-    // 33 columns, the ledger and the salary after the network, the rest two columns on.
-    corvalt::schema::StepContext(*DBConn).createMarker(QStringLiteral("Corvalt_SuntBrenlow"));
+    // With the client's objects: 33 columns, the ledger and the salary after the network,
+    // the rest two columns on. The network is the client's text: Popescu's network 0 is
+    // "TESA", with no association account; Vasilescu's 5 is not in the list, so his
+    // network cell is empty.
+    const liststesting::ClientObjects objects(*DBConn);
     const Page client = printLeave(w);
     ASSERT_EQ(client.previews, 1);
     ASSERT_EQ(client.rows.size(), page.rows.size());
-    EXPECT_EQ(client.rows[2], QStringLiteral("3:1 4:Popescu Ion 5:1 6:INGINER 7:Nedeterminat 8:R0/0 10:4300 11:8.00 "
+    EXPECT_EQ(client.rows[2], QStringLiteral("3:1 4:Popescu Ion 5:1 6:INGINER 7:Nedeterminat 8:TESA 10:4300 11:8.00 "
                                              "12:4.02 13:21 14:0 15:0 16:0 17:4 24:3 25:2 30:20 31:2 32:3 "
                                              "33:01/03/2020"));
+    EXPECT_TRUE(client.rows[10].startsWith(QStringLiteral("3:3 4:Vasilescu Dan 5:3 6:INGINER 7:Nedeterminat 10:")))
+        << client.rows[10].toStdString();
     EXPECT_EQ(client.rows[3],
               QStringLiteral("3:TOTAL LOC DE MUNCA :  1 - Atelier 13:21 14:0 15:0 16:0 17:4 30:20 31:2 32:3"));
     EXPECT_TRUE(client.header.contains(QStringLiteral("8:Retea 9:Ledger 10:Salar 11:Norma")));
