@@ -18,7 +18,10 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "declarations/DeclarationWindows.h"
+#include "declarations/frmC_DeclAsS1.h"
 #include "declarations/frmC_DeclAsS2.h"
+#include "declarations/modDeclAsS.h"
 #include "declarations/frmC_DeclCM2.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/host/ZorvexHost.h"
@@ -545,6 +548,47 @@ TEST_F(AssCoInsTest, TheWindowsRowTakesTheDaysTheTakeOverUsesForThePeriod) {
         delete certs.data();
         exec(QStringLiteral("DELETE FROM pXAsCMStag"));
     }
+}
+
+// ---- Opening from the insured-persons window
+
+TEST_F(AssCoInsTest, F2AndF3OfTheInsuredWindowOpenTheWindowsOfItsCurrentRow) {
+    useMonth(2024, 5);
+    Answers answers;
+    RegisterDeclarationWindows();
+    modDeclAsS::frm_DeclAsS1 = nullptr;
+    modDeclAsS::OpenDeclAss(Value(int32_t(7)), QStringLiteral("idDeclAss"), QString(), 6, 6);
+    corvalt::widgets::testing::settle();
+    auto* insuredWindow = modDeclAsS::frm_DeclAsS1;
+    ASSERT_NE(insuredWindow, nullptr);
+    ASSERT_FALSE(insuredWindow->persons()->IsEmpty());  // 101 first
+    QStringList seen;
+    corvalt::widgets::testing::WindowWatch watch{
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && (w->objectName() == QLatin1String("frmC_DeclAsS2") ||
+                                       w->objectName() == QLatin1String("frmC_DeclCM2")))
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        },
+        [&seen](QWidget* w) {
+            for (const char* label : {"lb_CoAsLa", "lb_CMLa"})
+                if (auto* l = w->findChild<QLabel*>(QLatin1String(label))) seen << l->text();
+            w->close();
+        },
+        corvalt::widgets::testing::WindowWatch::Each};
+    key(insuredWindow, Qt::Key_F3);
+    key(insuredWindow, Qt::Key_F2);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Coasigurati la marca: 101 - POPA ANA"),
+                                 QStringLiteral("CM la marca: 101 - CNP: 2800101400018 - POPA ANA")}))
+        << answers.all().toStdString();
+    insuredWindow->close();
+    corvalt::widgets::testing::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modDeclAsS::frm_DeclAsS1 = nullptr;
+    declarations::frmC_DeclAsS1::OpenCertificates = nullptr;
+    declarations::frmC_DeclAsS1::OpenCoInsured = nullptr;
+    declarations::frmC_DeclAsS1::OpenEmployer = nullptr;
 }
 
 }  // namespace
