@@ -79,7 +79,7 @@ void AsSRowWindow::Actions_OnExecute(wfAction* action) {
     bxActivateWindow(this);
 }
 
-Value AsSRowWindow::GetValue(const QString& VarName) {
+Value AsSHostVar(const QString& VarName) {
     auto shared = [](corvalt::ValueObject& table) {
         return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
     };

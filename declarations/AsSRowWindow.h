@@ -15,6 +15,9 @@ class DBRecordset;
 
 namespace declarations {
 
+// The five host variables every window of these declarations answers.
+corvalt::Value AsSHostVar(const QString& VarName);
+
 class AsSRowWindow : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
 public:
@@ -23,7 +26,7 @@ public:
     // IHostVars.
     void Remove(const QString&) override {}
     void Reset() override {}
-    corvalt::Value GetValue(const QString& VarName) override;
+    corvalt::Value GetValue(const QString& VarName) override { return AsSHostVar(VarName); }
     void SetValue(const QString&, const corvalt::Value&) override {}
     corvalt::Value GetHostVars() override { return corvalt::Value(); }
     bool ExistHostVar(const QString&) override { return false; }

@@ -1,0 +1,278 @@
+// The export of the health-insurance annexes a to c as DBF files: the file names by
+// period and identifier, the export window's boxes, its run with the folder asked
+// once, the fund filter, and the files read back field by field.
+#include "ass_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "data/DBConnection.h"
+#include "declarations/frmC_ExDeclAsS.h"
+#include "declarations/mod_ExpDecAsS.h"
+#include "controls/bound/DBCheckBox.h"
+#include "platform/dbf/DbfReader.h"
+#include "platform/widgets/testing/WidgetTesting.h"
+
+namespace {
+
+using corvalt::Value;
+using declarations::frmC_ExDeclAsS;
+
+std::string lines(const QStringList& l) {
+    return l.join(QLatin1Char('\n')).toStdString();
+}
+
+// 101 POPA ANA (fund 1, employed, no SDL), 102 IONESCU DAN (fund 2, left on the 20th),
+// 103 RADU MARIA (fund 1); co-insured: two of 101, one of 102; annex c rows of funds 1,
+// 2, 3 (3 without insured persons) and the total row 255; CF 123456, CNPA as given.
+class AssExportTest : public asstest::AssTest {
+protected:
+    void useMonth(int year, int month, bool archived = false, const char* cnpa = "0", const char* cf = "123456") {
+        asstest::UseMonth(year, month, archived);
+        asstest::StoreMonth(year, month, archived);
+        const QString p = asstest::pfx(archived);
+        const QString ym = QStringLiteral("1,%1,%2").arg(year).arg(month);
+        const QString d = QStringLiteral("%1-%2-").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+        const QString left = d + QStringLiteral("20"), dlich = d + QStringLiteral("10");
+        exec(QStringLiteral("INSERT INTO %1XAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS,CtgAs,Ang,Pl,SDT,SDL,SVT,"
+                            "SVL,Baza,CAS_Asig) VALUES (%2,101,'2800101400018','POPA','ANA',1,1,'2020-03-01',NULL,0,NULL,"
+                            "0,NULL,2000,'B'),(%2,102,'1790202400027','IONESCU','DAN',2,1,'2019-01-01','%3',0,"
+                            "165,0,165,3000,'CJ'),(%2,103,'2750505400033','RADU','MARIA',1,3,'2018-05-05',NULL,0,80,0,"
+                            "80,1500,'B')")
+                 .arg(p, ym, left));
+        exec(QStringLiteral("INSERT INTO %1XAs3b (Cod_Unit,An,Ln,Marca,CNPC,NumeC,PrenumeC,TipCoAs) VALUES "
+                            "(%2,101,'1810303400011','POP','ION',1),(%2,101,'5100404400022','POPA','IOANA',0),"
+                            "(%2,102,'1500505400033','IONESCU','IOAN',2)")
+                 .arg(p, ym));
+        for (int fund : {1, 2, 3, 255})
+            exec(QStringLiteral("INSERT INTO %1XAs3c (Cod_Unit,An,Ln,Cod_CAsS,CF,CNPA,Rj,Rn,Ra,DLich,SDTA,SDLA,SVTA,SVLA,"
+                                "NRep,PRep) VALUES (%2,%3,%4,%5,'J12',345,2001,'%6',%7,%8,%9,%10,'O''NEIL','ANA')")
+                     .arg(p, ym)
+                     .arg(fund)
+                     .arg(QLatin1String(cf), QLatin1String(cnpa), dlich)
+                     .arg(fund * 10)
+                     .arg(fund * 11)
+                     .arg(fund * 12)
+                     .arg(fund * 13));
+        exec(QStringLiteral("INSERT INTO %1CaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES (%2,3,'Casa 3','MM')")
+                 .arg(p, ym));
+        exec(QStringLiteral("INSERT INTO %1XAsCMA1 (Cod_Unit,An,Ln,Den_Unit) VALUES (%2,'SC Exemplu SRL')").arg(p, ym));
+    }
+    void SetUp() override {
+        AssTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        host.clear();
+    }
+    void TearDown() override {
+        frmC_ExDeclAsS::SetSaveChooser(nullptr);
+        if (window) {
+            window->close();
+            delete window.data();
+        }
+        AssTest::TearDown();
+    }
+    frmC_ExDeclAsS* open(int16_t fund) {
+        window = new frmC_ExDeclAsS();
+        EXPECT_TRUE(window->Init(fund));
+        EXPECT_TRUE(window->Form_Load());
+        window->show();
+        corvalt::widgets::testing::settle();
+        return window;
+    }
+    // The save dialog answers a path in the output folder with a name of its own.
+    void chooseOutput() {
+        frmC_ExDeclAsS::SetSaveChooser([this](const QString& title, const QString&, const QString& proposed) {
+            titles << title + QLatin1Char('|') + proposed;
+            return out.filePath(QStringLiteral("typed.DBF"));
+        });
+    }
+    QStringList written() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
+    // The file's field names, then one line per record: its values trimmed, "|" between.
+    QStringList read(const QString& name) const {
+        corvalt::DbfReader r;
+        r.Open(out.filePath(name));
+        QStringList lines, names;
+        for (const auto& f : r.Fields()) names << f.name;
+        lines << names.join(QLatin1Char('|'));
+        for (int i = 0; i < r.GetRecordCount(); ++i) {
+            r.Seek(i);
+            QStringList v;
+            for (int k = 0; k < int(r.Fields().size()); ++k) v << r.GetValue(k);
+            lines << v.join(QLatin1Char('|'));
+        }
+        return lines;
+    }
+
+    QTemporaryDir out;
+    QStringList titles;
+    QPointer<frmC_ExDeclAsS> window;
+};
+
+TEST_F(AssExportTest, FileNamesFollowThePeriodAndTheIdentifier) {
+    struct Case {
+        int year, month;
+        int64_t cf, cnpa;
+        const char* prefix;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {2008, 3, 1234567, 0, "1A_", "1A_0308_1234567.DBF"},
+        {2008, 3, 1234567, 0, "1B_", "1B_0308_1234567.DBF"},
+        {2008, 3, 1234567, 0, "1C_", "1C_0308_1234567.DBF"},
+        {2008, 3, 1234567, 0, "A1_", "A1_0308_1234567.DBF"},
+        {2008, 3, 1234567, 0, "A2_", "A2_0308_1234567.DBF"},
+        {2008, 3, 1234567, 0, "ST_", "ST_0308_1234567.DBF"},
+        {2007, 9, 1234567, 0, "3A_", "3A_0907_1234567.DBF"},
+        {2008, 3, 1234567, 1800101400011, "1A_", "1A_0308_1800101400011.DBF"},
+    };
+    for (const Case& c : cases) {
+        asstest::UseMonth(c.year, c.month);
+        EXPECT_EQ(frmC_ExDeclAsS::FileName(QLatin1String(c.prefix), c.cf, c.cnpa), QLatin1String(c.name));
+    }
+    for (const auto& [y, m, code] : {std::tuple{2005, 12, ""}, std::tuple{2006, 1, "3"}, std::tuple{2007, 9, "3"},
+                                     std::tuple{2007, 10, "1"}}) {
+        asstest::UseMonth(y, m);
+        EXPECT_EQ(frmC_ExDeclAsS::GetCodVersiune(), QLatin1String(code)) << y << "-" << m;
+    }
+}
+
+TEST_F(AssExportTest, TheDefaultRunAsksForTheFolderOnceAndKeepsTheProposedNames) {
+    useMonth(2008, 3);
+    chooseOutput();
+    auto* w = open(255);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(w->box(i)->Value(), i <= 4 ? 1 : 0) << i;
+    w->Exp_Anexe(255);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare anexa 1a|1A_0308_123456.DBF")});
+    EXPECT_EQ(w->exportFolder(), out.path() + QLatin1Char('/'));
+    // Annexes a to c; the sick-leave annexes are refused by the writer.
+    EXPECT_EQ(written(), (QStringList{QStringLiteral("1A_0308_123456.DBF"), QStringLiteral("1B_0308_123456.DBF"),
+                                      QStringLiteral("1C_0308_123456.DBF")}));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Anexa 1a - asigurati a fost generata.\r\nCalea : ") + out.path() +
+                           QLatin1Char('/')));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Anexa 1c - angajator a fost generata.")));
+}
+
+TEST_F(AssExportTest, WithoutAnnexAFirstEveryFileIsRefusedForWantOfAFolder) {
+    useMonth(2008, 3);
+    chooseOutput();
+    auto* w = open(255);
+    w->box(0)->setValue(0);
+    w->Exp_Anexe(255);
+    EXPECT_TRUE(titles.isEmpty());
+    EXPECT_TRUE(written().isEmpty());
+    int refused = 0;
+    for (const auto& b : host.boxes) refused += b.text.contains(QStringLiteral("Calea nu poate fi vida")) ? 1 : 0;
+    EXPECT_GE(refused, 3);
+    // Once annex a has set the folder, a run without it writes there.
+    EXPECT_EQ(w->Exp_A3a(255), 0);
+    EXPECT_EQ(w->Exp_A3b(255), 0);
+    EXPECT_TRUE(written().contains(QStringLiteral("1B_0308_123456.DBF")));
+}
+
+TEST_F(AssExportTest, CancellingTheDialogWritesNothing) {
+    useMonth(2008, 3);
+    frmC_ExDeclAsS::SetSaveChooser([](const QString&, const QString&, const QString&) { return QString(); });
+    decltest::Boxes boxes;
+    auto* w = open(255);
+    EXPECT_EQ(w->Exp_A3a(255), 1);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ati renuntat la exportul anexei 1a ...")});
+    EXPECT_TRUE(written().isEmpty());
+}
+
+TEST_F(AssExportTest, TheA2BoxesExcludeEachOtherFrom2007_08AndBoxFiveStaysOff) {
+    for (const auto& [month, exclusive] : {std::pair{7, false}, std::pair{8, true}}) {
+        asstest::UseMonth(2007, month);
+        auto* w = open(255);
+        EXPECT_FALSE(w->box(5)->Enabled());
+        w->box(6)->setValue(1);
+        emit w->box(6)->Click();
+        EXPECT_EQ(w->box(4)->Value(), exclusive ? 0 : 1) << month;
+        w->box(4)->setValue(1);
+        emit w->box(4)->Click();
+        EXPECT_EQ(w->box(6)->Value(), exclusive ? 0 : 1) << month;
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lb_fis(6)"))->text(),
+                  exclusive ? QStringLiteral("Declaratia CM A2 asigurati extinsa (numai pt. Maramures)")
+                            : QStringLiteral("Anexa CM - asigurati (numai pt. Maramures)"));
+        window->close();
+        delete window.data();
+    }
+}
+
+TEST_F(AssExportTest, Annex2007_10CarriesTheIdentifierAsTextAndTheRowsAsStored) {
+    useMonth(2007, 10);
+    chooseOutput();
+    auto* w = open(255);
+    ASSERT_EQ(w->Exp_A3a(255), 0);
+    ASSERT_EQ(w->Exp_A3b(255), 0);
+    ASSERT_EQ(w->Exp_A3c(255), 0);
+    EXPECT_EQ(lines(read(QStringLiteral("1A_1007_123456.DBF"))),
+              lines(QStringList{QStringLiteral("LN|AN|CF|RJ|RN|RA|CNP|NUME|PRENUME|CAT|ANG|PL|SDL|SVL|NREP|PREP"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|1790202400027|IONESCU|DAN|S|2019-01-01|"
+                                          "2007-10-20|165|165|O'NEIL|ANA"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|2800101400018|POPA|ANA|S|2020-03-01||0|0|"
+                                          "O'NEIL|ANA"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|2750505400033|RADU|MARIA|CM|2018-05-05||80|80|"
+                                          "O'NEIL|ANA")}));
+    EXPECT_EQ(lines(read(QStringLiteral("1B_1007_123456.DBF"))),
+              lines(QStringList{QStringLiteral("LN|AN|CF|RJ|RN|RA|CNP|CNPC|NUMEC|PRENUMEC|TIPC|NREP|PREP"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|1790202400027|1500505400033|IONESCU|IOAN|P|"
+                                          "O'NEIL|ANA"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|2800101400018|1810303400011|POP|ION|S|"
+                                          "O'NEIL|ANA"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|2800101400018|5100404400022|POPA|IOANA||"
+                                          "O'NEIL|ANA")}));
+    // The identifier is a text of 13 with the blanks after it.
+    QFile raw(out.filePath(QStringLiteral("1A_1007_123456.DBF")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(raw.readAll().contains("123456       J12"));
+    // One row per fund with insured persons, whatever the fund asked; fund 3 has none.
+    EXPECT_EQ(lines(read(QStringLiteral("1C_1007_123456.DBF"))),
+              lines(QStringList{QStringLiteral("LN|AN|CF|RJ|RN|RA|CAS_ASIG|SDLA|SVTA|SDL_ASIG|SVT_ASIG|NREP|PREP"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|B|11|12|80|80|O'NEIL|ANA"),
+                           QStringLiteral("10|2007|123456|J12|345|2001|CJ|22|24|165|165|O'NEIL|ANA")}));
+}
+
+TEST_F(AssExportTest, TheExtendedBoxAddsTwoFieldsToAnnexAOnlyFrom2007_10) {
+    for (const auto& [month, plain, extended] : {std::tuple{9, 19, 19}, std::tuple{10, 16, 18}}) {
+        asstest::UseMonth(2007, month);
+        EXPECT_EQ(int(mod_ExpDecAsS::GetStruExpDBF_AsS3a(0).size()), plain) << month;
+        EXPECT_EQ(int(mod_ExpDecAsS::GetStruExpDBF_AsS3a(1).size()), extended) << month;
+    }
+    useMonth(2007, 10);
+    chooseOutput();
+    auto* w = open(255);
+    w->box(8)->setValue(1);
+    ASSERT_EQ(w->Exp_A3a(255), 0);
+    const QStringList file = read(QStringLiteral("1A_1007_123456.DBF"));
+    EXPECT_TRUE(file.value(0).endsWith(QStringLiteral("|NREP|PREP|BAZA|CAS_ASIG")));
+    EXPECT_TRUE(file.value(2).endsWith(QStringLiteral("|O'NEIL|ANA|2000|B"))) << file.value(2).toStdString();
+}
+
+TEST_F(AssExportTest, AFundTakesItsOwnRowsAndTheTotalTakesEveryone) {
+    useMonth(2007, 9, false, "1800101400011");
+    chooseOutput();
+    for (const auto& [fund, annexA, annexC] :
+         {std::tuple{int16_t(255), 3, "2007|9|123456|1800101400011|J12|345|2001|2007-09-10|2550|2805|3060|3315|O'NEIL|ANA"},
+          std::tuple{int16_t(1), 2, "2007|9|123456|1800101400011|J12|345|2001|2007-09-10|10|11|12|13|O'NEIL|ANA"}}) {
+        auto* w = open(fund);
+        ASSERT_EQ(w->Exp_A3a(fund), 0);
+        ASSERT_EQ(w->Exp_A3c(fund), 0);
+        // The names end in the personal code when there is one.
+        EXPECT_EQ(read(QStringLiteral("3A_0907_1800101400011.DBF")).size() - 1, annexA) << fund;
+        EXPECT_EQ(lines(read(QStringLiteral("3C_0907_1800101400011.DBF")).mid(1)), annexC) << fund;
+        window->close();
+        delete window.data();
+    }
+}
+
+TEST_F(AssExportTest, AnArchivedMonthReadsOnlyTheArchiveTables) {
+    useMonth(2007, 10, true);
+    chooseOutput();
+    exec(QStringLiteral("DELETE FROM pXAs3a"));
+    auto* w = open(255);
+    ASSERT_EQ(w->Exp_A3a(255), 0);
+    EXPECT_EQ(read(QStringLiteral("1A_1007_123456.DBF")).size(), 4);
+}
+
+}  // namespace
