@@ -89,8 +89,10 @@ const std::vector<ExportFile>& exportFiles() {
          [](int16_t f, int16_t) { return GetRcsExp_AsS3b(f); }, [](int16_t) { return GetStruExpDBF_AsS3b(); }},
         {2, "Exp_A3c", "A3c", "C_", true, "Anexa %1c - angajator a fost generata.",
          [](int16_t f, int16_t) { return GetRcsExp_AsS3c(f); }, [](int16_t) { return GetStruExpDBF_AsS3c(); }},
-        {3, "Exp_CMA1", "CMA1", "A1_", false, "Anexa CM1 - angajator a fost generata.", nullptr, nullptr},
-        {4, "Exp_CMA2", "CMA2", "A2_", false, "Anexa CM2 - asigurati a fost generata.", nullptr, nullptr},
+        {3, "Exp_CMA1", "CMA1", "A1_", false, "Anexa CM1 - angajator a fost generata.",
+         [](int16_t f, int16_t) { return GetRcsExp_CMA1(f); }, [](int16_t) { return GetStruExpDBF_CMA1(); }},
+        {4, "Exp_CMA2", "CMA2", "A2_", false, "Anexa CM2 - asigurati a fost generata.",
+         [](int16_t f, int16_t) { return GetRcsExp_CMA2(f); }, [](int16_t) { return GetStruExpDBF_CMA2(); }},
         {6, "Exp_CM", "C.M.", "A2_", false, "Anexa CMAx - asigurati a fost generata.", nullptr, nullptr},
         {7, "Exp_CMStag", "Stagiu", "ST_", false, "Anexa Stagiu - asigurati a fost generata.", nullptr, nullptr},
     };

@@ -56,4 +56,23 @@ modDBF::DBFLayout GetStruExpDBF_AsS3b_2007L10();
 modDBF::DBFLayout GetStruExpDBF_AsS3c_2006L01();
 modDBF::DBFLayout GetStruExpDBF_AsS3c_2007L10();
 
+// The sick-leave annexes A1 (the employer's row) and A2 (one row per certificate) in
+// the forms of 2006-01, 2007-08 and 2010-05; from 2010-05 a database that holds the
+// object FN_DeclAss052010 keeps the 2007-08 form. The A2 rows carry Nr_Crt 1, 2, 3 ...
+// in the file's order; the table keeps its own numbers.
+constexpr int k2007L08 = 24092;
+constexpr int k2010L05 = 24125;
+enum class CMFormat { None, F2006L01, F2007L08, F2010L05 };
+// Raises when the probe fails.
+CMFormat CMFormatOfMonth();
+
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA1(int16_t aCod_CAsS);
+modDBF::DBFLayout GetStruExpDBF_CMA1();
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA2(int16_t aCod_CAsS);
+modDBF::DBFLayout GetStruExpDBF_CMA2();
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA1_In(CMFormat format, int16_t aCod_CAsS);
+modDBF::DBFLayout GetStruExpDBF_CMA1_In(CMFormat format);
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA2_In(CMFormat format, int16_t aCod_CAsS);
+modDBF::DBFLayout GetStruExpDBF_CMA2_In(CMFormat format);
+
 }  // namespace mod_ExpDecAsS

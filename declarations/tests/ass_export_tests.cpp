@@ -57,7 +57,21 @@ protected:
                      .arg(fund * 13));
         exec(QStringLiteral("INSERT INTO %1CaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES (%2,3,'Casa 3','MM')")
                  .arg(p, ym));
-        exec(QStringLiteral("INSERT INTO %1XAsCMA1 (Cod_Unit,An,Ln,Den_Unit) VALUES (%2,'SC Exemplu SRL')").arg(p, ym));
+        exec(QStringLiteral("INSERT INTO %1XAsCMA1 (Cod_Unit,An,Ln,Den_Unit,TipD,Nr_Angaj,Tot_Sal_Br,Adr_Jud,NrF) VALUES "
+                            "(%2,'SC D''ALE SRL',0,3,6500,'MM',2)")
+                 .arg(p, ym));
+        // Stored with the numbers 12, 5 and 9; the file numbers them in the order of the names.
+        for (const auto& [marca, nr, nume, cnp, fund] :
+             {std::tuple{101, 5, "POPA ANA", "2800101400018", 1}, std::tuple{102, 12, "IONESCU DAN", "1790202400027", 2},
+              std::tuple{103, 9, "RADU MARIA", "2750505400033", 1}})
+            exec(QStringLiteral("INSERT INTO %1XAsCMA2 (Cod_Unit,An,Ln,Marca,Nr_Crt,TipD,Tip_Rectif,Nume_Asig,CNP,Cod_CAsS,"
+                                "Zi_Lucrat,Serie_CCM,Numar_CCM,Zi_Pre,Zi_FN,Cod_Indemn,FN,MZBCI) VALUES "
+                                "(%2,%3,%4,0,' ','%5','%6',%7,21,'AB','100%3',5,2,'01',150,45.1234)")
+                     .arg(p, ym)
+                     .arg(marca)
+                     .arg(nr)
+                     .arg(QLatin1String(nume), QLatin1String(cnp))
+                     .arg(fund));
     }
     void SetUp() override {
         AssTest::SetUp();
@@ -145,9 +159,9 @@ TEST_F(AssExportTest, TheDefaultRunAsksForTheFolderOnceAndKeepsTheProposedNames)
     w->Exp_Anexe(255);
     EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare anexa 1a|1A_0308_123456.DBF")});
     EXPECT_EQ(w->exportFolder(), out.path() + QLatin1Char('/'));
-    // Annexes a to c; the sick-leave annexes are refused by the writer.
     EXPECT_EQ(written(), (QStringList{QStringLiteral("1A_0308_123456.DBF"), QStringLiteral("1B_0308_123456.DBF"),
-                                      QStringLiteral("1C_0308_123456.DBF")}));
+                                      QStringLiteral("1C_0308_123456.DBF"), QStringLiteral("A1_0308_123456.DBF"),
+                                      QStringLiteral("A2_0308_123456.DBF")}));
     EXPECT_TRUE(host.boxed(QStringLiteral("Anexa 1a - asigurati a fost generata.\r\nCalea : ") + out.path() +
                            QLatin1Char('/')));
     EXPECT_TRUE(host.boxed(QStringLiteral("Anexa 1c - angajator a fost generata.")));
@@ -273,6 +287,67 @@ TEST_F(AssExportTest, AnArchivedMonthReadsOnlyTheArchiveTables) {
     auto* w = open(255);
     ASSERT_EQ(w->Exp_A3a(255), 0);
     EXPECT_EQ(read(QStringLiteral("1A_1007_123456.DBF")).size(), 4);
+}
+
+// ---- The sick-leave annexes
+
+TEST_F(AssExportTest, TheSickLeaveFormFollowsTheMonthAndFrom2010_05TheProbe) {
+    struct Case {
+        int year, month;
+        bool object;  // FN_DeclAss052010 in the database
+        int a1, a2;
+    };
+    const std::vector<Case> cases = {
+        {2005, 12, false, 0, 0},  {2006, 1, false, 51, 20}, {2007, 7, false, 51, 20}, {2007, 8, true, 56, 22},
+        {2010, 4, false, 56, 22}, {2010, 5, false, 58, 33}, {2010, 5, true, 56, 22},
+    };
+    for (const Case& c : cases) {
+        asstest::UseMonth(c.year, c.month);
+        if (c.object) exec(QStringLiteral("CREATE VIEW FN_DeclAss052010 AS SELECT 1 AS x"));
+        EXPECT_EQ(int(mod_ExpDecAsS::GetStruExpDBF_CMA1().size()), c.a1) << c.year << "-" << c.month;
+        EXPECT_EQ(int(mod_ExpDecAsS::GetStruExpDBF_CMA2().size()), c.a2) << c.year << "-" << c.month;
+        if (c.object) exec(QStringLiteral("DROP VIEW FN_DeclAss052010"));
+    }
+    asstest::UseMonth(2005, 12);
+    EXPECT_EQ(mod_ExpDecAsS::GetRcsExp_CMA2(255), nullptr);
+}
+
+TEST_F(AssExportTest, TheA2FileNumbersItsRowsWhileTheTableKeepsItsNumbers) {
+    useMonth(2010, 5);
+    chooseOutput();
+    auto* w = open(255);
+    ASSERT_EQ(w->Exp_A3a(255), 0);
+    ASSERT_EQ(w->Exp_CMA2(255), 0);
+    ASSERT_EQ(w->Exp_CMA1(255), 0);
+    const QStringList a2 = read(QStringLiteral("A2_0510_123456.DBF"));
+    ASSERT_EQ(a2.size(), 4);
+    QStringList numbers;
+    for (const QString& row : a2.mid(1)) numbers << row.section(QLatin1Char('|'), 5, 5) + QLatin1Char(' ') +
+                                                        row.section(QLatin1Char('|'), 7, 7);
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("1 IONESCU DAN"), QStringLiteral("2 POPA ANA"),
+                                    QStringLiteral("3 RADU MARIA")}));
+    EXPECT_EQ(asstest::rows(QStringLiteral("SELECT Nr_Crt FROM pXAsCMA2 ORDER BY Marca")),
+              (QStringList{QStringLiteral("5"), QStringLiteral("12"), QStringLiteral("9")}));
+    EXPECT_EQ(a2.value(1).section(QLatin1Char('|'), 3, 3), QStringLiteral("SC D'ALE SRL"));
+    EXPECT_EQ(a2.value(1).section(QLatin1Char('|'), 31, 31), QStringLiteral("45.1234"));
+    // The identifier right-aligned in 13, the trade register joined by "/".
+    QFile raw(out.filePath(QStringLiteral("A1_0510_123456.DBF")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.contains("       123456J12/345/2001")) << bytes.toStdString();
+    EXPECT_EQ(read(QStringLiteral("A1_0510_123456.DBF")).value(1).section(QLatin1Char('|'), 0, 4),
+              QStringLiteral("MM|0|5|2010|SC D'ALE SRL"));
+}
+
+TEST_F(AssExportTest, TheA1FileOf2006CarriesTheSettlementDateOfTheTotalRow) {
+    useMonth(2006, 3);
+    chooseOutput();
+    auto* w = open(1);
+    ASSERT_EQ(w->Exp_A3a(1), 0);
+    ASSERT_EQ(w->Exp_CMA1(1), 0);
+    const QStringList a1 = read(QStringLiteral("A1_0306_123456.DBF"));
+    EXPECT_EQ(a1.value(0).section(QLatin1Char('|'), 0, 5), QStringLiteral("TIPD|LN|AN|DATA_LICH|DEN_ANG|CUI"));
+    EXPECT_EQ(a1.value(1).section(QLatin1Char('|'), 0, 4), QStringLiteral("0|3|2006|2006-03-10|SC D'ALE SRL"));
 }
 
 }  // namespace
