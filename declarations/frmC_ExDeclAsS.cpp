@@ -74,7 +74,7 @@ struct ExportFile {
     const char* prefix;
     bool versioned;
     const char* confirmation;  // "%1" the version code
-    std::function<std::shared_ptr<stravon::DBRecordset>(int16_t fund, int16_t extended)> rows;
+    std::function<std::shared_ptr<stravon::DBRecordset>(int16_t fund, int16_t extended, int64_t id)> rows;
     std::function<modDBF::DBFLayout(int16_t extended)> layout;
 };
 
@@ -84,17 +84,19 @@ const std::vector<ExportFile>& exportFiles() {
     using namespace mod_ExpDecAsS;
     static const std::vector<ExportFile> files = {
         {0, "Exp_A3a", "A3a", "A_", true, "Anexa %1a - asigurati a fost generata.",
-         [](int16_t f, int16_t x) { return GetRcsExp_AsS3a(f, x); }, [](int16_t x) { return GetStruExpDBF_AsS3a(x); }},
+         [](int16_t f, int16_t x, int64_t) { return GetRcsExp_AsS3a(f, x); }, [](int16_t x) { return GetStruExpDBF_AsS3a(x); }},
         {1, "Exp_A3b", "A3b", "B_", true, "Anexa %1b - coasigurati a fost generata.",
-         [](int16_t f, int16_t) { return GetRcsExp_AsS3b(f); }, [](int16_t) { return GetStruExpDBF_AsS3b(); }},
+         [](int16_t f, int16_t, int64_t) { return GetRcsExp_AsS3b(f); }, [](int16_t) { return GetStruExpDBF_AsS3b(); }},
         {2, "Exp_A3c", "A3c", "C_", true, "Anexa %1c - angajator a fost generata.",
-         [](int16_t f, int16_t) { return GetRcsExp_AsS3c(f); }, [](int16_t) { return GetStruExpDBF_AsS3c(); }},
+         [](int16_t f, int16_t, int64_t) { return GetRcsExp_AsS3c(f); }, [](int16_t) { return GetStruExpDBF_AsS3c(); }},
         {3, "Exp_CMA1", "CMA1", "A1_", false, "Anexa CM1 - angajator a fost generata.",
-         [](int16_t f, int16_t) { return GetRcsExp_CMA1(f); }, [](int16_t) { return GetStruExpDBF_CMA1(); }},
+         [](int16_t f, int16_t, int64_t) { return GetRcsExp_CMA1(f); }, [](int16_t) { return GetStruExpDBF_CMA1(); }},
         {4, "Exp_CMA2", "CMA2", "A2_", false, "Anexa CM2 - asigurati a fost generata.",
-         [](int16_t f, int16_t) { return GetRcsExp_CMA2(f); }, [](int16_t) { return GetStruExpDBF_CMA2(); }},
-        {6, "Exp_CM", "C.M.", "A2_", false, "Anexa CMAx - asigurati a fost generata.", nullptr, nullptr},
-        {7, "Exp_CMStag", "Stagiu", "ST_", false, "Anexa Stagiu - asigurati a fost generata.", nullptr, nullptr},
+         [](int16_t f, int16_t, int64_t) { return GetRcsExp_CMA2(f); }, [](int16_t) { return GetStruExpDBF_CMA2(); }},
+        {6, "Exp_CM", "C.M.", "A2_", false, "Anexa CMAx - asigurati a fost generata.",
+         [](int16_t f, int16_t, int64_t) { return GetRcsExp_CMAx(f); }, [](int16_t) { return GetStruExpDBF_CMAx(); }},
+        {7, "Exp_CMStag", "Stagiu", "ST_", false, "Anexa Stagiu - asigurati a fost generata.",
+         [](int16_t f, int16_t, int64_t id) { return GetRcsExp_CMStag(f, id); }, [](int16_t) { return GetStruExpDBF_Stag(); }},
     };
     return files;
 }
@@ -267,7 +269,7 @@ int16_t frmC_ExDeclAsS::exportOne(int box, int16_t fund, bool dialog) {
             exportFolder_ = slash >= 0 ? path.left(slash + 1) : QString();
         }
         const int16_t extended = DBck_Fis[8]->Value();
-        const auto rows = file.rows ? file.rows(fund, extended) : nullptr;
+        const auto rows = file.rows ? file.rows(fund, extended, cnpa != 0 ? cnpa : cf) : nullptr;
         const modDBF::DBFLayout layout = file.layout ? file.layout(extended) : modDBF::DBFLayout();
         if (!modDBF::CreaDBF(layout, rows, exportFolder_, proposed)) return 2;
         Host().messageBox(QString(QLatin1String(file.confirmation)).arg(version) + QStringLiteral("\r\nCalea : ") +

@@ -75,4 +75,17 @@ modDBF::DBFLayout GetStruExpDBF_CMA1_In(CMFormat format);
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA2_In(CMFormat format, int16_t aCod_CAsS);
 modDBF::DBFLayout GetStruExpDBF_CMA2_In(CMFormat format);
 
+// The extended annex A2 (25 fields, whatever the month; Nr_Crt as stored) and the
+// contribution periods (twelve rows per insured person with a certificate and a
+// periods row; `id` is the employer's identifier, CNPA when not 0, else CF). The
+// periods' query raises to its caller.
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMAx(int16_t aCod_CAsS);
+modDBF::DBFLayout GetStruExpDBF_CMAx();
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMAx_2007L08(int16_t aCod_CAsS);
+modDBF::DBFLayout GetStruExpDBF_CMAx_2007L08();
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMStag(int16_t aCod_CAsS, int64_t id);
+modDBF::DBFLayout GetStruExpDBF_Stag();
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMStag_2006L01(int16_t aCod_CAsS, int64_t id);
+modDBF::DBFLayout GetStruExpDBF_CMStag();
+
 }  // namespace mod_ExpDecAsS

@@ -27,7 +27,7 @@ namespace {
 // A field: name, type, width (and its width in the 2010-05 form when it differs),
 // decimals, the select expression (%N the employer name, %C the identifier, %R the
 // trade register, %D the settlement date), and its place (from 1) in the 2006-01,
-// 2007-08 and 2010-05 forms, 0 where the form has none.
+// 2007-08 and 2010-05 forms and in the extended annex A2, 0 where the form has none.
 struct Field {
     const char* name;
     char type;
@@ -35,7 +35,7 @@ struct Field {
     int width2010;
     int decimals;
     const char* source;
-    int pos[3];
+    int pos[4];  // the 2006-01, 2007-08 and 2010-05 forms, and the extended annex A2
 };
 
 // clang-format off
@@ -65,7 +65,7 @@ const std::vector<Field> kA1 = [] {
             const char* n = names.back().constData();
             names.push_back("xCM1." + QByteArray(stem) + QByteArray::number(g));
             f.push_back({n, 'N', width, width2010, 0, names.back().constData(),
-                         {first[0] + g - 1, first[1] + g - 1, first[2] + g - 1}});
+                         {first[0] + g - 1, first[1] + g - 1, first[2] + g - 1, 0}});
         }
     };
     names.reserve(64);
@@ -105,41 +105,47 @@ const std::vector<Field> kA1 = [] {
 }();
 
 const std::vector<Field> kA2 = {
-    {"TipD",       'N', 1,  0, 0, "CM2.TipD",         {1, 1, 1}},
-    {"LN",         'N', 2,  0, 0, "CM2.Ln",           {2, 2, 2}},
-    {"AN",         'N', 4,  0, 0, "CM2.An",           {3, 3, 3}},
-    {"Den_Ang",    'C', 50, 0, 0, "%N",               {4, 4, 4}},
-    {"CUI",        'C', 13, 0, 0, "%C AS CF",         {5, 5, 5}},
-    {"Nr_crt",     'N', 6,  0, 0, "CM2.Nr_Crt",       {6, 6, 6}},   // 4 in the 2006-01 form
-    {"Tip_Rectif", 'C', 1,  0, 0, "CM2.Tip_Rectif",   {7, 7, 7}},
-    {"Nume_Asig",  'C', 50, 0, 0, "CM2.Nume_Asig",    {8, 8, 8}},
-    {"CNP",        'C', 13, 0, 0, "CM2.CNP",          {9, 9, 9}},
-    {"CNP_Copil",  'C', 13, 0, 0, "CM2.CNPCopil",     {0, 0, 10}},
-    {"CAs_Asig",   'C', 2,  0, 0, "CA.Codif",         {10, 10, 11}},
-    {"Zi_Lucrat",  'N', 2,  0, 0, "CM2.Zi_Lucrat",    {11, 11, 12}},
-    {"Tot_Zi_Luc", 'N', 2,  0, 0, "CM2.Tot_Zi_Luc",   {12, 12, 13}},
-    {"Serie_CCM",  'C', 5,  0, 0, "CM2.Serie_CCM",    {13, 13, 14}},
-    {"Numar_CCM",  'C', 10, 0, 0, "CM2.Numar_CCM",    {14, 14, 15}},
-    {"Serie_CCM_", 'C', 5,  0, 0, "CM2.Serie_CCM_",   {18, 18, 16}},
-    {"Numar_CCM_", 'C', 10, 0, 0, "CM2.Numar_CCM_",   {19, 19, 17}},
-    {"Data_Acord", 'D', 8,  0, 0, "CM2.DataAcordCM",  {0, 0, 18}},
-    {"Cod_Indemn", 'C', 2,  0, 0, "CM2.Cod_Indemn",   {17, 17, 19}},
-    {"Zi_Pre_Ang", 'N', 1,  0, 0, "CM2.Zi_Pre_Ang",   {0, 0, 20}},
-    {"Zi_FN",      'N', 2,  0, 0, "CM2.Zi_FN",        {16, 16, 21}},
-    {"Zi_Pre",     'N', 2,  0, 0, "CM2.Zi_Pre",       {15, 15, 22}},
-    {"Loc_Pres",   'N', 2,  0, 0, "CM2.LocPrescriere", {0, 0, 23}},
-    {"Sum_Ang",    'N', 18, 0, 0, "CM2.Sum_Ang",      {0, 0, 24}},
-    {"FN",         'N', 18, 0, 0, "CM2.FN",           {20, 20, 25}},
-    {"Data_Inc",   'D', 8,  0, 0, "CM2.DataI",        {0, 0, 26}},
-    {"Data_Sf",    'D', 8,  0, 0, "CM2.DataS",        {0, 0, 27}},
-    {"Cod_Urg",    'C', 3,  0, 0, "CM2.Cod_Urg",      {0, 21, 28}},
-    {"Cod_Contag", 'C', 2,  0, 0, "CM2.Cod_Contag",   {0, 22, 29}},
-    {"Baza_Calc",  'N', 6,  0, 0, "CM2.Baza_Calc",    {0, 0, 30}},
-    {"Zi_BZ_Calc", 'N', 3,  0, 0, "CM2.Zi_Baza_Calc", {0, 0, 31}},
-    {"MZBCI",      'N', 13, 0, 4, "CM2.MZBCI",        {0, 0, 32}},
-    {"ME_NR",      'C', 10, 0, 0, "CM2.Me_Nr",        {0, 0, 33}},
+    {"TipD",       'N', 1,  0, 0, "CM2.TipD",         {1, 1, 1, 1}},
+    {"LN",         'N', 2,  0, 0, "CM2.Ln",           {2, 2, 2, 2}},
+    {"AN",         'N', 4,  0, 0, "CM2.An",           {3, 3, 3, 3}},
+    {"Den_Ang",    'C', 50, 0, 0, "%N",               {4, 4, 4, 4}},
+    {"CUI",        'C', 13, 0, 0, "%C AS CF",         {5, 5, 5, 5}},
+    {"Nr_crt",     'N', 6,  0, 0, "CM2.Nr_Crt",       {6, 6, 6, 6}},   // 4 in the 2006-01 form
+    {"Tip_Rectif", 'C', 1,  0, 0, "CM2.Tip_Rectif",   {7, 7, 7, 7}},
+    {"Nume_Asig",  'C', 50, 0, 0, "CM2.Nume_Asig",    {8, 8, 8, 8}},
+    {"CNP",        'C', 13, 0, 0, "CM2.CNP",          {9, 9, 9, 9}},
+    {"CNP_Copil",  'C', 13, 0, 0, "CM2.CNPCopil",     {0, 0, 10, 0}},
+    {"CAs_Asig",   'C', 2,  0, 0, "CA.Codif",         {10, 10, 11, 10}},
+    {"Zi_Lucrat",  'N', 2,  0, 0, "CM2.Zi_Lucrat",    {11, 11, 12, 11}},
+    {"Tot_Zi_Luc", 'N', 2,  0, 0, "CM2.Tot_Zi_Luc",   {12, 12, 13, 12}},
+    {"Serie_CCM",  'C', 5,  0, 0, "CM2.Serie_CCM",    {13, 13, 14, 13}},
+    {"Numar_CCM",  'C', 10, 0, 0, "CM2.Numar_CCM",    {14, 14, 15, 14}},
+    {"Serie_CCM_", 'C', 5,  0, 0, "CM2.Serie_CCM_",   {18, 18, 16, 18}},
+    {"Numar_CCM_", 'C', 10, 0, 0, "CM2.Numar_CCM_",   {19, 19, 17, 19}},
+    {"Data_Acord", 'D', 8,  0, 0, "CM2.DataAcordCM",  {0, 0, 18, 0}},
+    {"Cod_Indemn", 'C', 2,  0, 0, "CM2.Cod_Indemn",   {17, 17, 19, 17}},
+    {"Zi_Pre_Ang", 'N', 1,  0, 0, "CM2.Zi_Pre_Ang",   {0, 0, 20, 0}},
+    {"Zi_FN",      'N', 2,  0, 0, "CM2.Zi_FN",        {16, 16, 21, 16}},
+    {"Zi_Pre",     'N', 2,  0, 0, "CM2.Zi_Pre",       {15, 15, 22, 15}},
+    {"Loc_Pres",   'N', 2,  0, 0, "CM2.LocPrescriere", {0, 0, 23, 0}},
+    {"Sum_Ang",    'N', 18, 0, 0, "CM2.Sum_Ang",      {0, 0, 24, 0}},
+    {"FN",         'N', 18, 0, 0, "CM2.FN",           {20, 20, 25, 20}},
+    {"Data_Inc",   'D', 8,  0, 0, "CM2.DataI",        {0, 0, 26, 0}},
+    {"Data_Sf",    'D', 8,  0, 0, "CM2.DataS",        {0, 0, 27, 0}},
+    {"Cod_Urg",    'C', 3,  0, 0, "CM2.Cod_Urg",      {0, 21, 28, 24}},
+    {"Cod_Contag", 'C', 2,  0, 0, "CM2.Cod_Contag",   {0, 22, 29, 25}},
+    {"Baza_Calc",  'N', 6,  0, 0, "CM2.Baza_Calc",    {0, 0, 30, 0}},
+    {"Zi_BZ_Calc", 'N', 3,  0, 0, "CM2.Zi_Baza_Calc", {0, 0, 31, 0}},
+    {"MZBCI",      'N', 13, 0, 4, "CM2.MZBCI",        {0, 0, 32, 0}},
+    {"ME_NR",      'C', 10, 0, 0, "CM2.Me_Nr",        {0, 0, 33, 0}},
+    {"DataI",      'D', 8,  0, 0, "CM2.DataI",        {0, 0, 0, 21}},
+    {"DataS",      'D', 8,  0, 0, "CM2.DataS",        {0, 0, 0, 22}},
+    {"TarifZi",    'N', 12, 0, 4, "CM2.MedZi",        {0, 0, 0, 23}},
 };
 // clang-format on
+
+// The extended annex A2 is the fourth column of places.
+constexpr int kExtended = 3;
 
 int formIndex(CMFormat f) {
     return f == CMFormat::F2006L01 ? 0 : f == CMFormat::F2007L08 ? 1 : 2;
@@ -150,8 +156,7 @@ const char* formName(CMFormat f) {
 }
 
 // The fields of a form in file order.
-std::vector<const Field*> fieldsOf(const std::vector<Field>& table, CMFormat format) {
-    const int k = formIndex(format);
+std::vector<const Field*> fieldsOf(const std::vector<Field>& table, int k) {
     std::vector<const Field*> out;
     for (const Field& f : table)
         if (f.pos[k] > 0) out.push_back(&f);
@@ -159,9 +164,9 @@ std::vector<const Field*> fieldsOf(const std::vector<Field>& table, CMFormat for
     return out;
 }
 
-DBFLayout layoutOf(const std::vector<Field>& table, CMFormat format, bool a2) {
+DBFLayout layoutOf(const std::vector<Field>& table, CMFormat format, bool a2, int k = -1) {
     DBFLayout l;
-    for (const Field* f : fieldsOf(table, format)) {
+    for (const Field* f : fieldsOf(table, k >= 0 ? k : formIndex(format))) {
         int width = format == CMFormat::F2010L05 && f->width2010 ? f->width2010 : f->width;
         if (a2 && format == CMFormat::F2006L01 && QLatin1String(f->name) == QLatin1String("Nr_crt")) width = 4;
         l.push_back(DBFField{QLatin1String(f->name), QString(QLatin1Char(f->type)), width, f->decimals});
@@ -205,9 +210,9 @@ Constants constants(int16_t fund, bool settlement) {
     return c;
 }
 
-QString selectList(const std::vector<Field>& table, CMFormat format, const Constants& c) {
+QString selectList(const std::vector<Field>& table, int k, const Constants& c) {
     QStringList cols;
-    for (const Field* f : fieldsOf(table, format)) {
+    for (const Field* f : fieldsOf(table, k)) {
         QString s = QLatin1String(f->source);
         s.replace(QLatin1String("%N"), c.name)
             .replace(QLatin1String("%C"), c.cui)
@@ -219,15 +224,15 @@ QString selectList(const std::vector<Field>& table, CMFormat format, const Const
 }
 
 template <typename Build>
-std::shared_ptr<stravon::DBRecordset> query(const char* annex, CMFormat format, Build build) {
-    const QString routine = QStringLiteral("GetRcsExp_%1_%2").arg(QLatin1String(annex), QLatin1String(formName(format)));
+std::shared_ptr<stravon::DBRecordset> query(const char* annex, const char* form, Build build) {
+    const QString routine = QStringLiteral("GetRcsExp_%1_%2").arg(QLatin1String(annex), QLatin1String(form));
     try {
         return build();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la obtinerea recordset-ului - Mod_ExpDecAsS::") + routine,
                         e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordset-ului export %1-%2 ...")
-                               .arg(QLatin1String(annex), QLatin1String(formName(format))),
+                               .arg(QLatin1String(annex), QLatin1String(form)),
                            e.numberAndDescription(), 0, QString(), 0);
         return nullptr;
     }
@@ -271,9 +276,9 @@ DBFLayout GetStruExpDBF_CMA2_In(CMFormat format) {
 
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA1_In(CMFormat format, int16_t aCod_CAsS) {
     if (format == CMFormat::None) return nullptr;
-    return query("CMA1", format, [&] {
+    return query("CMA1", formName(format), [&] {
         const Constants c = constants(aCod_CAsS, format == CMFormat::F2006L01);
-        return DBConn->Execute(QStringLiteral("SELECT ") + selectList(kA1, format, c) +
+        return DBConn->Execute(QStringLiteral("SELECT ") + selectList(kA1, formIndex(format), c) +
                                QStringLiteral(" FROM p%1XAsCMA1 xCM1 WHERE ").arg(modDeclAsS::Infix()) +
                                QStringLiteral("xCM1.Cod_Unit=%1 AND xCM1.An=%2 AND xCM1.Ln=%3")
                                    .arg(CCod_Unit)
@@ -284,11 +289,11 @@ std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA1_In(CMFormat format, int16_t
 
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA2_In(CMFormat format, int16_t aCod_CAsS) {
     if (format == CMFormat::None) return nullptr;
-    return query("CMA2", format, [&] {
+    return query("CMA2", formName(format), [&] {
         const Constants c = constants(aCod_CAsS, false);
         const QString infix = modDeclAsS::Infix();
         auto rs = DBConn->Execute(
-            QStringLiteral("SELECT ") + selectList(kA2, format, c) +
+            QStringLiteral("SELECT ") + selectList(kA2, formIndex(format), c) +
             QStringLiteral(" FROM p%1XAsCMA2 CM2 JOIN p%1CaseAsS CA ON CM2.Cod_Unit=CA.Cod_Unit AND CM2.An=CA.Anul AND "
                            "CM2.Ln=CA.Luna AND CM2.Cod_CAsS=CA.Cod_CAsS WHERE CM2.Cod_Unit=%2 AND CM2.An=%3 AND CM2.Ln=%4 "
                            "ORDER BY CM2.Nume_Asig,CM2.CNP")
@@ -305,6 +310,80 @@ std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMA2_In(CMFormat format, int16_t
         }
         return rs;
     });
+}
+
+// ---- The extended annex A2 and the contribution periods
+
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMAx(int16_t aCod_CAsS) {
+    return GetRcsExp_CMAx_2007L08(aCod_CAsS);
+}
+
+DBFLayout GetStruExpDBF_CMAx() {
+    return GetStruExpDBF_CMAx_2007L08();
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMAx_2007L08(int16_t aCod_CAsS) {
+    return query("CMAx", "2007L08", [&] {
+        const Constants c = constants(aCod_CAsS, false);
+        // The certificates keep their stored numbers here.
+        return DBConn->Execute(
+            QStringLiteral("SELECT ") + selectList(kA2, kExtended, c) +
+            QStringLiteral(" FROM p%1XAsCMA2 CM2 JOIN p%1CaseAsS CA ON CM2.Cod_Unit=CA.Cod_Unit AND CM2.An=CA.Anul AND "
+                           "CM2.Ln=CA.Luna AND CM2.Cod_CAsS=CA.Cod_CAsS WHERE CM2.Cod_Unit=%2 AND CM2.An=%3 AND CM2.Ln=%4")
+                .arg(modDeclAsS::Infix())
+                .arg(CCod_Unit)
+                .arg(GCf_A_s)
+                .arg(GCf_L_s));
+    });
+}
+
+DBFLayout GetStruExpDBF_CMAx_2007L08() {
+    return layoutOf(kA2, CMFormat::F2007L08, false, kExtended);
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMStag(int16_t aCod_CAsS, int64_t id) {
+    if (modDeclAsS::Period() < k2006L01) return nullptr;
+    return GetRcsExp_CMStag_2006L01(aCod_CAsS, id);
+}
+
+DBFLayout GetStruExpDBF_Stag() {
+    if (modDeclAsS::Period() < k2006L01) return {};
+    return GetStruExpDBF_CMStag();
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMStag_2006L01(int16_t, int64_t id) {
+    const QString infix = modDeclAsS::Infix();
+    QStringList parts;
+    int year = GCf_A_s;
+    int month = GCf_L_s;
+    for (int i = 1; i <= 12; ++i) {
+        if (--month == 0) {
+            month = 12;
+            --year;
+        }
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        parts << QStringLiteral("SELECT DISTINCT %1 AS An,%2 AS Ln,xA3A.Marca,xA3A.CNP,St.zCon_%3 AS Zile,St.Suma_%3 AS Sume "
+                                "FROM p%4XAs3a xA3A JOIN p%4XAsCMA2 xCM2 ON xCM2.Cod_Unit=xA3A.Cod_Unit AND xCM2.An=xA3A.An "
+                                "AND xCM2.Ln=xA3A.Ln AND xCM2.Marca=xA3A.Marca JOIN p%4XAsCMStag St ON "
+                                "St.Cod_Unit=xA3A.Cod_Unit AND St.Anul=xA3A.An AND St.Luna=xA3A.Ln AND St.Marca=xA3A.Marca "
+                                "WHERE xA3A.Cod_Unit=%5 AND xA3A.An=%6 AND xA3A.Ln=%7")
+                     .arg(year)
+                     .arg(month)
+                     .arg(n, infix)
+                     .arg(CCod_Unit)
+                     .arg(GCf_A_s)
+                     .arg(GCf_L_s);
+    }
+    return DBConn->Execute(QStringLiteral("SELECT t.An AS An,t.Ln AS Ln,t.CNP AS CNP,%1 AS CUI,t.Zile,t.Sume FROM (%2) t "
+                                          "ORDER BY t.CNP,t.An,t.Ln")
+                               .arg(id)
+                               .arg(parts.join(QStringLiteral(" UNION ALL "))));
+}
+
+DBFLayout GetStruExpDBF_CMStag() {
+    return {DBFField{QStringLiteral("AN"), QStringLiteral("N"), 4, 0}, DBFField{QStringLiteral("LN"), QStringLiteral("N"), 2, 0},
+            DBFField{QStringLiteral("CNP"), QStringLiteral("C"), 13, 0}, DBFField{QStringLiteral("CUI"), QStringLiteral("C"), 13, 0},
+            DBFField{QStringLiteral("Zile"), QStringLiteral("N"), 2, 0}, DBFField{QStringLiteral("Sume"), QStringLiteral("N"), 8, 0}};
 }
 
 }  // namespace mod_ExpDecAsS

@@ -65,8 +65,8 @@ protected:
              {std::tuple{101, 5, "POPA ANA", "2800101400018", 1}, std::tuple{102, 12, "IONESCU DAN", "1790202400027", 2},
               std::tuple{103, 9, "RADU MARIA", "2750505400033", 1}})
             exec(QStringLiteral("INSERT INTO %1XAsCMA2 (Cod_Unit,An,Ln,Marca,Nr_Crt,TipD,Tip_Rectif,Nume_Asig,CNP,Cod_CAsS,"
-                                "Zi_Lucrat,Serie_CCM,Numar_CCM,Zi_Pre,Zi_FN,Cod_Indemn,FN,MZBCI) VALUES "
-                                "(%2,%3,%4,0,' ','%5','%6',%7,21,'AB','100%3',5,2,'01',150,45.1234)")
+                                "Zi_Lucrat,Serie_CCM,Numar_CCM,Zi_Pre,Zi_FN,Cod_Indemn,FN,MZBCI,MedZi) VALUES "
+                                "(%2,%3,%4,0,' ','%5','%6',%7,21,'AB','100%3',5,2,'01',150,45.1234,85.5)")
                      .arg(p, ym)
                      .arg(marca)
                      .arg(nr)
@@ -348,6 +348,53 @@ TEST_F(AssExportTest, TheA1FileOf2006CarriesTheSettlementDateOfTheTotalRow) {
     const QStringList a1 = read(QStringLiteral("A1_0306_123456.DBF"));
     EXPECT_EQ(a1.value(0).section(QLatin1Char('|'), 0, 5), QStringLiteral("TIPD|LN|AN|DATA_LICH|DEN_ANG|CUI"));
     EXPECT_EQ(a1.value(1).section(QLatin1Char('|'), 0, 4), QStringLiteral("0|3|2006|2006-03-10|SC D'ALE SRL"));
+}
+
+TEST_F(AssExportTest, TheExtendedA2KeepsTheStoredNumbersInEveryMonth) {
+    for (const auto& [year, month] : {std::pair{2006, 3}, std::pair{2010, 5}}) {
+        asstest::UseMonth(year, month);
+        EXPECT_EQ(int(mod_ExpDecAsS::GetStruExpDBF_CMAx().size()), 25) << year;
+    }
+    useMonth(2008, 3);
+    chooseOutput();
+    auto* w = open(255);
+    ASSERT_EQ(w->Exp_A3a(255), 0);
+    ASSERT_EQ(w->Exp_CM(255), 0);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Anexa CMAx - asigurati a fost generata.")));
+    const QStringList file = read(QStringLiteral("A2_0308_123456.DBF"));
+    ASSERT_EQ(file.size(), 4);
+    EXPECT_EQ(file.value(0).section(QLatin1Char('|'), 19, 24), QStringLiteral("FN|DATAI|DATAS|TARIFZI|COD_URG|COD_CONTAG"));
+    QStringList numbers;
+    for (const QString& row : file.mid(1)) numbers << row.section(QLatin1Char('|'), 5, 5);
+    numbers.sort();
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("12"), QStringLiteral("5"), QStringLiteral("9")}));
+    EXPECT_EQ(file.value(1).section(QLatin1Char('|'), 22, 22), QStringLiteral("85.5000"));
+}
+
+TEST_F(AssExportTest, ThePeriodsFileHasTwelveMonthsPerPersonWithACertificate) {
+    useMonth(2008, 3);
+    QStringList cols{QStringLiteral("Cod_Unit,Anul,Luna,Marca")}, vals{QStringLiteral("1,2008,3,101")};
+    for (int i = 1; i <= 12; ++i) {
+        cols << QStringLiteral("zCon_%1,Suma_%1").arg(i, 2, 10, QLatin1Char('0'));
+        vals << QStringLiteral("%1,%2").arg(i).arg(i * 100);
+    }
+    exec(QStringLiteral("INSERT INTO pXAsCMStag (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')), vals.join(QLatin1Char(','))));
+    // A second certificate of the same person gives no second set of months.
+    exec(QStringLiteral("INSERT INTO pXAsCMA2 (Cod_Unit,An,Ln,Marca,Nume_Asig,CNP,Cod_CAsS) VALUES "
+                        "(1,2008,3,101,'POPA ANA','2800101400018',1)"));
+    chooseOutput();
+    auto* w = open(255);
+    ASSERT_EQ(w->Exp_A3a(255), 0);
+    ASSERT_EQ(w->Exp_CMStag(255), 0);
+    const QStringList file = read(QStringLiteral("ST_0308_123456.DBF"));
+    ASSERT_EQ(file.size(), 13) << lines(file);
+    EXPECT_EQ(file.value(0), QStringLiteral("AN|LN|CNP|CUI|ZILE|SUME"));
+    EXPECT_EQ(file.value(1), QStringLiteral("2007|3|2800101400018|123456|12|1200"));
+    EXPECT_EQ(file.value(10), QStringLiteral("2007|12|2800101400018|123456|3|300"));
+    EXPECT_EQ(file.value(12), QStringLiteral("2008|2|2800101400018|123456|1|100"));
+    QFile raw(out.filePath(QStringLiteral("ST_0308_123456.DBF")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(raw.readAll().contains("2800101400018123456       "));
 }
 
 }  // namespace
