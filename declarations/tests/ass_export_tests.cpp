@@ -12,6 +12,7 @@
 #include "declarations/mod_ExpDecAsS.h"
 #include "controls/bound/DBCheckBox.h"
 #include "platform/dbf/DbfReader.h"
+#include "platform/value/testing/LocalClock.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
 namespace {
@@ -100,6 +101,16 @@ protected:
             titles << title + QLatin1Char('|') + proposed;
             return out.filePath(QStringLiteral("typed.DBF"));
         });
+    }
+    // 101's periods of 2008-03: zCon_i = i, Suma_i = 100 x i.
+    void storePeriods() {
+        QStringList cols{QStringLiteral("Cod_Unit,Anul,Luna,Marca")}, vals{QStringLiteral("1,2008,3,101")};
+        for (int i = 1; i <= 12; ++i) {
+            cols << QStringLiteral("zCon_%1,Suma_%1").arg(i, 2, 10, QLatin1Char('0'));
+            vals << QStringLiteral("%1,%2").arg(i).arg(i * 100);
+        }
+        exec(QStringLiteral("INSERT INTO pXAsCMStag (%1) VALUES (%2)")
+                 .arg(cols.join(QLatin1Char(',')), vals.join(QLatin1Char(','))));
     }
     QStringList written() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
     // The file's field names, then one line per record: its values trimmed, "|" between.
@@ -373,12 +384,7 @@ TEST_F(AssExportTest, TheExtendedA2KeepsTheStoredNumbersInEveryMonth) {
 
 TEST_F(AssExportTest, ThePeriodsFileHasTwelveMonthsPerPersonWithACertificate) {
     useMonth(2008, 3);
-    QStringList cols{QStringLiteral("Cod_Unit,Anul,Luna,Marca")}, vals{QStringLiteral("1,2008,3,101")};
-    for (int i = 1; i <= 12; ++i) {
-        cols << QStringLiteral("zCon_%1,Suma_%1").arg(i, 2, 10, QLatin1Char('0'));
-        vals << QStringLiteral("%1,%2").arg(i).arg(i * 100);
-    }
-    exec(QStringLiteral("INSERT INTO pXAsCMStag (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')), vals.join(QLatin1Char(','))));
+    storePeriods();
     // A second certificate of the same person gives no second set of months.
     exec(QStringLiteral("INSERT INTO pXAsCMA2 (Cod_Unit,An,Ln,Marca,Nume_Asig,CNP,Cod_CAsS) VALUES "
                         "(1,2008,3,101,'POPA ANA','2800101400018',1)"));
@@ -395,6 +401,111 @@ TEST_F(AssExportTest, ThePeriodsFileHasTwelveMonthsPerPersonWithACertificate) {
     QFile raw(out.filePath(QStringLiteral("ST_0308_123456.DBF")));
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_TRUE(raw.readAll().contains("2800101400018123456       "));
+}
+
+// ---- Files compared byte for byte with hand listings (golden/ass_export/*.txt)
+
+// The bytes of a DBF file from its listing: the header of the writer's format (version
+// 3, the listing's date, the record count, the lengths), the field descriptors, 13, the
+// records (" " and the texts between the brackets, each as long as its field), 26.
+QByteArray FromListing(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    struct Fd {
+        QByteArray name;
+        char type;
+        int length, decimals;
+    };
+    std::vector<Fd> fields;
+    std::vector<QByteArray> records;
+    int year = 0, month = 0, day = 0;
+    size_t at = 0;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("date ")) {
+            const QList<QByteArray> d = line.mid(5).split('-');
+            year = d[0].toInt(), month = d[1].toInt(), day = d[2].toInt();
+        } else if (line.startsWith("field ")) {
+            const QList<QByteArray> w = line.simplified().split(' ');
+            fields.push_back({w[1], w[2][0], w[3].toInt(), w[4].toInt()});
+        } else if (line == "record") {
+            records.push_back(" ");
+            at = 0;
+        } else if (!records.empty() && line.contains('[')) {
+            const QByteArray text = raw.mid(raw.indexOf('[') + 1, raw.lastIndexOf(']') - raw.indexOf('[') - 1);
+            EXPECT_EQ(text.size(), fields.at(at).length) << path.toStdString() << " " << fields.at(at).name.toStdString();
+            records.back() += text;
+            ++at;
+        }
+    }
+    const auto le = [](int v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    int recordLength = 1;
+    for (const Fd& fd : fields) recordLength += fd.length;
+    QByteArray out(32, '\0');
+    out[0] = 3;
+    out[1] = char(year % 100);
+    out[2] = char(month);
+    out[3] = char(day);
+    const int n = int(records.size());
+    out.replace(4, 4, le(n, 4));
+    out.replace(8, 2, le(32 + 32 * int(fields.size()) + 1, 2));
+    out.replace(10, 2, le(recordLength, 2));
+    out[29] = 1;
+    for (const Fd& fd : fields) {
+        QByteArray d(32, '\0');
+        d.replace(0, fd.name.size(), fd.name.toUpper());
+        d[11] = fd.type;
+        d[16] = char(fd.length);
+        d[17] = char(fd.decimals);
+        out += d;
+    }
+    out += char(13);
+    for (const QByteArray& r : records) out += r;
+    out += char(26);
+    return out;
+}
+
+TEST_F(AssExportTest, FilesMatchTheirHandListingsByteForByte) {
+    corvalt::testing::FixedLocalNow clock(corvalt::Date::fromYmd(2026, 12, 19));
+    struct Case {
+        int year, month;
+        int16_t fund;
+        int box;  // the file's box of the export window
+        const char* file;
+    };
+    const std::vector<Case> cases = {
+        {2007, 10, 2, 1, "1B_1007_123456"},
+        {2006, 3, 1, 2, "3C_0306_123456"},
+        {2008, 3, 255, 7, "ST_0308_123456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        exec(QStringLiteral("DELETE FROM pXAs3a"));
+        exec(QStringLiteral("DELETE FROM pXAs3b"));
+        exec(QStringLiteral("DELETE FROM pXAs3c"));
+        exec(QStringLiteral("DELETE FROM pXAsCMA1"));
+        exec(QStringLiteral("DELETE FROM pXAsCMA2"));
+        exec(QStringLiteral("DELETE FROM pXAsCMStag"));
+        useMonth(c.year, c.month);
+        if (c.box == 7) storePeriods();
+        chooseOutput();
+        auto* w = open(c.fund);
+        ASSERT_EQ(w->Exp_A3a(c.fund), 0);
+        for (int i = 0; i < 9; ++i) w->box(i)->setValue(i == c.box ? 1 : 0);
+        w->Exp_Anexe(c.fund);
+        QFile made(out.filePath(QLatin1String(c.file) + QStringLiteral(".DBF")));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+        const QByteArray expected = FromListing(QStringLiteral(CORVALT_DECLARATIONS_GOLDEN "/ass_export/") +
+                                                QLatin1String(c.file) + QStringLiteral(".txt"));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(made.readAll().toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+        window->close();
+        delete window.data();
+    }
 }
 
 }  // namespace
