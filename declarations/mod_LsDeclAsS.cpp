@@ -1,5 +1,7 @@
 #include "declarations/mod_LsDeclAsS.h"
 
+#include <QListWidget>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -32,10 +34,15 @@ std::shared_ptr<stravon::DBRecordset> firstRow(const QString& sql) {
 
 }  // namespace
 
-void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t) {
+void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS) {
     LsDeclForm = window;
-    // The printouts of the annexes are not part of this program yet: every entry is told so.
-    wfCommon::MsgBoxEx(QStringLiteral("Neimplementat ..."), QString(), 64, QStringLiteral("Corvalt"), 0);
+    const QListWidgetItem* item = window->list()->currentItem();
+    const QString entry = item ? item->text() : QString();
+    if (entry == QLatin1String("Anexa a - asigurati"))
+        LsAx3a(aCod_CAsS);
+    else
+        // The other printouts are not part of this program yet.
+        wfCommon::MsgBoxEx(QStringLiteral("Neimplementat ..."), QString(), 64, QStringLiteral("Corvalt"), 0);
     LsDeclForm = nullptr;
 }
 

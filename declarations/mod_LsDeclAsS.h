@@ -7,12 +7,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace corvalt::print {
 class TabulorGrid;
 }
 namespace declarations {
 class frmC_LsDeclAsS;
+}
+namespace stravon {
+class DBRecordset;
 }
 
 namespace modDeclAsS {
@@ -31,5 +36,15 @@ void SetDeclPageHeader(corvalt::print::TabulorGrid* grid, const QFont& font);
 QString GetDenUnitCMA1();
 // Trim(NRep) + " " + Trim(PRep) of the month's total row 255 of p[Arh]XAs3c; raises.
 QString GetNumeRepLegal();
+
+// Annex a: the month's insured persons of the fund (255: every fund) with the fund's
+// code, ordered by name; null after a failed query (told).
+std::shared_ptr<stravon::DBRecordset> GetRcsAx3a(int16_t aCod_CAsS);
+// The printout of annex a in the form of the period, previewed; nothing before 2006-01.
+void LsAx3a(int16_t aCod_CAsS);
+// For the tests: the rows per page the last annex a printout counted with.
+int AnnexARowsPerPage();
+// For the tests: what the printouts do in place of the preview; empty puts it back.
+void SetAssPreview(std::function<void(corvalt::print::TabulorGrid*)> preview);
 
 }  // namespace modDeclAsS

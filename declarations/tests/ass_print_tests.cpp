@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "declarations/frmC_LsDeclAsS.h"
 #include "declarations/mod_LsDeclAsS.h"
 #include "platform/print/TabulorGrid.h"
+#include <QTemporaryDir>
 #include "platform/value/testing/LocalClock.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
@@ -119,6 +121,146 @@ TEST_F(AssPrintTest, ThePageHeaderNamesTheEmployerAndTheMoment) {
         for (int line = 5; line <= 7; ++line) EXPECT_TRUE(at(line, 2).text.isEmpty());
         GCf_RC = Value();
     }
+}
+
+// ---- Annex a
+
+class AssAnnexATest : public AssPrintTest {
+protected:
+    void SetUp() override {
+        AssPrintTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        modDeclAsS::SetAssPreview([this](corvalt::print::TabulorGrid* g) {
+            std::vector<int> rows, cols;
+            g->GetPageBreaks(rows, cols);
+            pageStarts = rows;
+            totalRow = -1;
+            for (int r = 1; r <= g->GetRowCount(); ++r)
+                if (g->GetCellValue(r, 1) == QLatin1String("T O T A L")) totalRow = r;
+            const QString pdf = out.filePath(QStringLiteral("anexa_a_%1.pdf").arg(++printed));
+            ASSERT_TRUE(g->WritePdf(pdf));
+            texts << decltest::pdfText(pdf);
+        });
+    }
+    void TearDown() override {
+        modDeclAsS::SetAssPreview(nullptr);
+        AssPrintTest::TearDown();
+    }
+    // 101 POPA ANA (fund 1 "B") and 102 IONESCU DAN (fund 2 "CJ"), 100.6 of SDL each.
+    void storeInsured(int year, int month) {
+        asstest::UseMonth(year, month);
+        asstest::StoreMonth(year, month);
+        const QString ym = QStringLiteral("1,%1,%2").arg(year).arg(month);
+        exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS,CtgAs,Ang,Pl,SDT,SDL,SVT,"
+                            "SVL) VALUES (%1,101,'2800101400018','POPA','ANA',1,1,'2020-03-01',NULL,0,100.6,0,100.6),"
+                            "(%1,102,'1790202400027','IONESCU','DAN',2,1,'2019-01-01',NULL,0,100.6,0,100.6)")
+                 .arg(ym));
+        exec(QStringLiteral("INSERT INTO pXAsCMA1 (Cod_Unit,An,Ln,Den_Unit) VALUES (%1,'SC Exemplu SRL')").arg(ym));
+        exec(QStringLiteral("INSERT INTO pXAs3c (Cod_Unit,An,Ln,Cod_CAsS,NRep,PRep) VALUES (%1,255,'POPESCU','ION')").arg(ym));
+    }
+    // Landscape, so that the nine columns stand on one page.
+    frmC_LsDeclAsS* openLandscape(int16_t fund) {
+        auto* w = open(fund);
+        w->findChild<QRadioButton*>(QStringLiteral("opt_Pag(1)"))->setChecked(true);
+        return w;
+    }
+    void printAnnexA(int16_t fund) {
+        auto* w = openLandscape(fund);
+        w->list()->setCurrentRow(0);
+        w->findChild<QPushButton*>(QStringLiteral("bt_Tiparire"))->click();
+        corvalt::widgets::testing::settle();
+    }
+    QTemporaryDir out;
+    int printed = 0;
+    QStringList texts;
+    std::vector<int> pageStarts;
+    int totalRow = -1;
+};
+
+TEST_F(AssAnnexATest, TheTitleNamesTheFundAsThePeriodWants) {
+    struct Case {
+        int year, month;
+        int16_t fund;
+        const char* annex;
+        const char* line7;
+        const char* notShown;
+    };
+    const std::vector<Case> cases = {
+        {2007, 10, 255, "Anexa nr. 1a)", "luna : 10.2007 - TOATE CASS", "Anexa nr. 3a)"},
+        {2007, 10, 2, "Anexa nr. 1a)", "luna : 10.2007 - CLUJ", "TOATE CASS"},
+        {2007, 5, 2, "Anexa nr. 3a)", "luna : 05.2007 - CJ", "CLUJ"},
+        {2007, 5, 255, "Anexa nr. 3a)", "luna : 05.2007", "TOATE CASS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line7);
+        exec(QStringLiteral("DELETE FROM pXAs3a"));
+        exec(QStringLiteral("DELETE FROM pXAsCMA1"));
+        exec(QStringLiteral("DELETE FROM pXAs3c"));
+        storeInsured(c.year, c.month);
+        texts.clear();
+        printAnnexA(c.fund);
+        ASSERT_EQ(texts.size(), 1);
+        const QString& t = texts[0];
+        EXPECT_TRUE(t.contains(QLatin1String(c.annex)));
+        EXPECT_TRUE(t.contains(QLatin1String(c.line7))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QLatin1String(c.notShown)));
+        EXPECT_TRUE(t.contains(QStringLiteral("LISTA NOMINALA")));
+        EXPECT_TRUE(t.contains(QStringLiteral("DENUMIRE ANGAJATOR : SC Exemplu SRL")));
+        EXPECT_TRUE(t.contains(QStringLiteral("POPESCU ION")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Reprezentant legal,")));
+        // The window stays, on the same entry.
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->list()->currentRow(), 0);
+        window->close();
+        delete window.data();
+    }
+}
+
+TEST_F(AssAnnexATest, TheTotalSumsThePrintedRowsFormattedOnceSummed) {
+    storeInsured(2007, 10);
+    printAnnexA(255);
+    ASSERT_EQ(texts.size(), 1);
+    const QStringList lines = texts[0].split(QLatin1Char('\n'));
+    const auto lineWith = [&](const QString& s) {
+        for (const QString& l : lines)
+            if (l.contains(s)) return l.simplified();
+        return QString();
+    };
+    // Ordered by name: IONESCU first.
+    EXPECT_EQ(lineWith(QStringLiteral("IONESCU")), QStringLiteral("1 1790202400027 IONESCU DAN S 101 101 01/01/2019"));
+    EXPECT_EQ(lineWith(QStringLiteral("POPA")), QStringLiteral("2 2800101400018 POPA ANA S 101 101 01/03/2020"));
+    QString total;
+    for (const QString& l : lines)
+        if (QString(l).remove(QLatin1Char(' ')).startsWith(QLatin1String("TOTAL"))) total = QString(l).remove(QLatin1Char(' '));
+    EXPECT_EQ(total, QStringLiteral("TOTAL201201"));
+}
+
+TEST_F(AssAnnexATest, AFullPageOfRowsPushesTheTotalToTheNextPage) {
+    storeInsured(2007, 10);
+    auto* w = openLandscape(255);
+    // A first printout tells how many rows a page holds.
+    w->findChild<QPushButton*>(QStringLiteral("bt_Tiparire"))->click();
+    corvalt::widgets::testing::settle();
+    const int perPage = modDeclAsS::AnnexARowsPerPage();
+    ASSERT_GT(perPage, 5);
+    texts.clear();
+    const int perData = perPage - 2 - 1;
+    exec(QStringLiteral("DELETE FROM pXAs3a"));
+    for (int i = 1; i <= perData; ++i)
+        exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS,SDL,SVL) VALUES "
+                            "(1,2007,10,%1,'18001010%2','NUME%2','P',1,1,1)")
+                 .arg(i)
+                 .arg(i, 5, 10, QLatin1Char('0')));
+    w->findChild<QPushButton*>(QStringLiteral("bt_Tiparire"))->click();
+    corvalt::widgets::testing::settle();
+    ASSERT_GT(totalRow, 0);
+    EXPECT_EQ(totalRow, 2 + perData + 1);
+    EXPECT_NE(std::find(pageStarts.begin(), pageStarts.end(), totalRow), pageStarts.end())
+        << "the total row starts a page";
+    // The heading rows repeat and the running number goes on over the page.
+    const QString t = texts.value(0).simplified();
+    EXPECT_EQ(t.count(QStringLiteral("Nr. Crt.")), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("%1 18001010%2").arg(perData).arg(perData, 5, 10, QLatin1Char('0'))));
 }
 
 }  // namespace
