@@ -40,6 +40,12 @@ void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS) {
     const QString entry = item ? item->text() : QString();
     if (entry == QLatin1String("Anexa a - asigurati"))
         LsAx3a(aCod_CAsS);
+    else if (entry == QLatin1String("Anexa b - coasigurati"))
+        LsAx3b(aCod_CAsS);
+    else if (entry == QLatin1String("Anexa d/i - intrari"))
+        LsAx3d(aCod_CAsS, 1, AnnexDFilter(true));
+    else if (entry == QLatin1String("Anexa d/e - iesiri"))
+        LsAx3d(aCod_CAsS, 0, AnnexDFilter(false));
     else
         // The other printouts are not part of this program yet.
         wfCommon::MsgBoxEx(QStringLiteral("Neimplementat ..."), QString(), 64, QStringLiteral("Corvalt"), 0);

@@ -42,7 +42,19 @@ QString GetNumeRepLegal();
 std::shared_ptr<stravon::DBRecordset> GetRcsAx3a(int16_t aCod_CAsS);
 // The printout of annex a in the form of the period, previewed; nothing before 2006-01.
 void LsAx3a(int16_t aCod_CAsS);
-// For the tests: the rows per page the last annex a printout counted with.
+// Annex b: the co-insured persons whose insured person and fund are in the month,
+// ordered by the insured person's code; null after a failed query (told).
+std::shared_ptr<stravon::DBRecordset> GetRcsAx3b(int16_t aCod_CAsS);
+void LsAx3b(int16_t aCod_CAsS);
+// Annex d: the insured persons the filter keeps (entries or exits of the month),
+// their names cut to 50 characters; null after a failed query (told).
+std::shared_ptr<stravon::DBRecordset> GetRcsAx3d(int16_t aCod_CAsS, const QString& filter);
+// The filter of the entries (hired in the month) or of the exits (left in it), in the
+// engine's own year and month of a date.
+QString AnnexDFilter(bool entries);
+// kind 1 the entries, any other the exits.
+void LsAx3d(int16_t aCod_CAsS, int16_t kind, const QString& filter);
+// For the tests: the rows per page the last listing counted with.
 int AnnexARowsPerPage();
 // For the tests: what the printouts do in place of the preview; empty puts it back.
 void SetAssPreview(std::function<void(corvalt::print::TabulorGrid*)> preview);

@@ -164,9 +164,10 @@ protected:
         w->findChild<QRadioButton*>(QStringLiteral("opt_Pag(1)"))->setChecked(true);
         return w;
     }
-    void printAnnexA(int16_t fund) {
+    void printAnnexA(int16_t fund) { printEntry(fund, 0); }
+    void printEntry(int16_t fund, int row) {
         auto* w = openLandscape(fund);
-        w->list()->setCurrentRow(0);
+        w->list()->setCurrentRow(row);
         w->findChild<QPushButton*>(QStringLiteral("bt_Tiparire"))->click();
         corvalt::widgets::testing::settle();
     }
@@ -261,6 +262,63 @@ TEST_F(AssAnnexATest, AFullPageOfRowsPushesTheTotalToTheNextPage) {
     const QString t = texts.value(0).simplified();
     EXPECT_EQ(t.count(QStringLiteral("Nr. Crt.")), 2);
     EXPECT_TRUE(t.contains(QStringLiteral("%1 18001010%2").arg(perData).arg(perData, 5, 10, QLatin1Char('0'))));
+}
+
+// ---- Annexes b and d
+
+TEST_F(AssAnnexATest, AnnexBOrdersByTheInsuredsCodeAndLeavesOutAnUnknownFund) {
+    for (const int month : {9, 10}) {
+        SCOPED_TRACE(month);
+        for (const char* t : {"pXAs3a", "pXAs3b", "pXAsCMA1", "pXAs3c"}) exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        storeInsured(2007, month);
+        const QString ym = QStringLiteral("1,2007,%1").arg(month);
+        // 105 is in a fund the month does not know.
+        exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS) VALUES "
+                            "(%1,105,'1500101400099','FARA','CASA',9)").arg(ym));
+        exec(QStringLiteral("INSERT INTO pXAs3b (Cod_Unit,An,Ln,Marca,CNPC,NumeC,PrenumeC,TipCoAs) VALUES "
+                            "(%1,101,'1810303400011','POPA','ION',1),(%1,102,'1500505400033','IONESCU','IOAN',2),"
+                            "(%1,101,'5100404400022','POPA','IOANA',0),(%1,105,'5100404400099','FARA','FIU',0)")
+                 .arg(ym));
+        texts.clear();
+        printEntry(255, 1);
+        ASSERT_EQ(texts.size(), 1);
+        const QString t = texts[0].simplified();
+        EXPECT_TRUE(t.contains(month == 10 ? QStringLiteral("Anexa nr. 1b)") : QStringLiteral("Anexa nr. 3b)")));
+        EXPECT_TRUE(t.contains(QStringLiteral("luna : %1.2007 - TOATE CASS").arg(month, 2, 10, QLatin1Char('0'))));
+        EXPECT_FALSE(t.contains(QStringLiteral("FIU")));
+        const int ionescu = t.indexOf(QStringLiteral("1 1790202400027 1500505400033 IONESCU IOAN P"));
+        EXPECT_GE(ionescu, 0) << t.toStdString();
+        EXPECT_GT(t.indexOf(QStringLiteral("2800101400018"), ionescu), ionescu);
+        EXPECT_EQ(t.count(QStringLiteral("2800101400018")), 2) << "the insured's code on each of her rows";
+        window->close();
+        delete window.data();
+    }
+}
+
+TEST_F(AssAnnexATest, AnnexDListsEntriesAndExitsOfTheMonthOnly) {
+    storeInsured(2007, 10);
+    exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS,CtgAs,Ang,Pl) VALUES "
+                        "(1,2007,10,103,'2750505400033','ABCDEFGHIJKLMNOPQRSTUVWXYZABCD','ZYXWVUTSRQPONMLKJIHGFEDCBAZYXW',"
+                        "1,1,'2007-10-05','2007-10-25'),(1,2007,10,104,'1700707400044','TARZIU','VINE',1,1,'2007-11-01',"
+                        "NULL)"));
+    const QString cut = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD ZYXWVUTSRQPONMLKJIH");  // 50 characters
+    ASSERT_EQ(cut.size(), 50);
+    for (const auto& [row, title, date] : {std::tuple{4, "intra in", "05/10/2007"}, std::tuple{5, "iese din", "25/10/2007"}}) {
+        SCOPED_TRACE(title);
+        texts.clear();
+        printEntry(255, row);
+        ASSERT_EQ(texts.size(), 1);
+        const QString t = texts[0].simplified();
+        EXPECT_TRUE(t.contains(QStringLiteral("Anexa nr. 1d)")));
+        EXPECT_TRUE(t.contains(QStringLiteral("nominala cuprinzand personalul care %1 activitate").arg(QLatin1String(title))));
+        EXPECT_TRUE(t.contains(QStringLiteral("luna : 10.2007 - TOTAL")));
+        EXPECT_TRUE(t.contains(QStringLiteral("1 ") + cut + QStringLiteral(" 2750505400033 S ") + QLatin1String(date)))
+            << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("TARZIU")));
+        EXPECT_FALSE(t.contains(QStringLiteral("POPA")));
+        window->close();
+        delete window.data();
+    }
 }
 
 }  // namespace
