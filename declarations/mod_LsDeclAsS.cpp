@@ -42,6 +42,12 @@ void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS) {
         LsAx3a(aCod_CAsS);
     else if (entry == QLatin1String("Anexa b - coasigurati"))
         LsAx3b(aCod_CAsS);
+    else if (entry == QLatin1String("Anexa c - angajator (detaliat)"))
+        LsAx3c(255);
+    else if (entry == QLatin1String("Anexa c - angajator (detaliu)"))
+        LsAx3c(aCod_CAsS);
+    else if (entry == QLatin1String("Anexa c - angajator (total)"))
+        LsAx3cTot(aCod_CAsS);
     else if (entry == QLatin1String("Anexa d/i - intrari"))
         LsAx3d(aCod_CAsS, 1, AnnexDFilter(true));
     else if (entry == QLatin1String("Anexa d/e - iesiri"))

@@ -54,6 +54,12 @@ std::shared_ptr<stravon::DBRecordset> GetRcsAx3d(int16_t aCod_CAsS, const QStrin
 QString AnnexDFilter(bool entries);
 // kind 1 the entries, any other the exits.
 void LsAx3d(int16_t aCod_CAsS, int16_t kind, const QString& filter);
+// Annex c: detail -1 the funds with insured persons, each with its insured persons'
+// sums, ordered by code; any other value the total row 255 with the sums of everyone.
+std::shared_ptr<stravon::DBRecordset> GetRcsAx3c(int16_t aCod_CAsS, int16_t detail);
+// The detail printout (with a TOTAL row for 255) and the total printout.
+void LsAx3c(int16_t aCod_CAsS);
+void LsAx3cTot(int16_t aCod_CAsS);
 // For the tests: the rows per page the last listing counted with.
 int AnnexARowsPerPage();
 // For the tests: what the printouts do in place of the preview; empty puts it back.

@@ -106,6 +106,35 @@ const std::vector<Heading> kAnnexBHead = {
     {2, 5, 2, 5, "Prenume", 31, -1, 2},
     {2, 6, 2, 6, "Tip", 4, -1, 2},
 };
+const std::vector<Heading> kAnnexC2007L10Head = {
+    {1, 1, 4, 1, "Nr. Crt.", 3.5, -1, 2},
+    {1, 2, 4, 2, "Casa de asigurari de sanatate", 20, -1, 2},
+    {1, 3, 2, 4, "Contributie angajator", 0, -1, 1},
+    {1, 5, 2, 6, "Contributie asigurati", 0, -1, 1},
+    {3, 3, 4, 3, "Suma datorata", 15, -1, 2},
+    {3, 4, 4, 4, "Suma totala virata", 15, -1, 2},
+    {3, 5, 4, 5, "Suma datorata", 15, -1, 2},
+    {3, 6, 4, 6, "Suma totala virata", 15, -1, 2},
+};
+const std::vector<Heading> kAnnexC2006L01Head = {
+    {1, 1, 6, 1, "Nr. Crt.", 3.5, -1, 2},
+    {1, 2, 6, 2, "Casa de asig. de san.", 7.5, -1, 2},
+    {1, 3, 6, 3, "Data lich. drepturilor salariale", 11, -1, 2},
+    {1, 4, 3, 7, "Contributie angajator", 0, -1, 2},
+    {1, 8, 3, 11, "Contributie asigurati", 0, -1, 2},
+    {4, 4, 4, 5, "Suma datorata", 0, -1, 1},
+    {4, 6, 4, 7, "Suma totala virata", 0, -1, 1},
+    {4, 8, 4, 9, "Suma datorata", 0, -1, 1},
+    {4, 10, 4, 11, "Suma totala virata", 0, -1, 1},
+    {5, 4, 6, 4, "Total Din care:", 13, 2, 2},
+    {5, 5, 6, 5, "Luna curenta", 13, 2, 2},
+    {5, 6, 6, 6, "Total Din care:", 13, 2, 2},
+    {5, 7, 6, 7, "Luna curenta", 13, 2, 2},
+    {5, 8, 6, 8, "Total Din care:", 13, 2, 2},
+    {5, 9, 6, 9, "Luna curenta", 13, 2, 2},
+    {5, 10, 6, 10, "Total Din care:", 13, 2, 2},
+    {5, 11, 6, 11, "Luna curenta", 13, 2, 2},
+};
 // The fifth heading is set by the kind of list.
 std::vector<Heading> annexDHead(bool entries) {
     return {
@@ -171,6 +200,29 @@ std::shared_ptr<stravon::DBRecordset> GetRcsAx3d(int16_t aCod_CAsS, const QStrin
     });
 }
 
+std::shared_ptr<stravon::DBRecordset> GetRcsAx3c(int16_t aCod_CAsS, int16_t detail) {
+    return listQuery("GetRcsAx3c", "Eroare la obtinerea datelor pentru angajator ...", [&] {
+        const QString a = Infix();
+        const QString sums = QStringLiteral("SUM(COALESCE(X3A.SDT,0)) AS sSDT,SUM(COALESCE(X3A.SDL,0)) AS sSDL,"
+                                            "SUM(COALESCE(X3A.SVT,0)) AS sSVT,SUM(COALESCE(X3A.SVL,0)) AS sSVL");
+        if (detail == -1) {
+            QString sql = QStringLiteral("SELECT X3C.Cod_Unit,X3C.An,X3C.Ln,X3C.Cod_CAsS,CAsS.Codif,X3C.DLich,X3C.SDTA,"
+                                         "X3C.SDLA,X3C.SVTA,X3C.SVLA,t.sSDT,t.sSDL,t.sSVT,t.sSVL FROM p%1XAs3c X3C JOIN "
+                                         "p%1CaseAsS CAsS ON X3C.Cod_Unit=CAsS.Cod_Unit AND X3C.An=CAsS.Anul AND "
+                                         "X3C.Ln=CAsS.Luna AND X3C.Cod_CAsS=CAsS.Cod_CAsS JOIN (SELECT X3A.Cod_CAsS,%2 FROM "
+                                         "p%1XAs3a X3A%3 GROUP BY X3A.Cod_CAsS) t ON t.Cod_CAsS=X3C.Cod_CAsS")
+                              .arg(a, sums, MonthCondition(QStringLiteral("X3A"))) +
+                          MonthCondition(QStringLiteral("X3C"));
+            if (aCod_CAsS != 255) sql += QStringLiteral(" AND X3C.Cod_CAsS=%1").arg(aCod_CAsS);
+            return sql + QStringLiteral(" ORDER BY CAsS.Codif");
+        }
+        return QStringLiteral("SELECT X3C.Cod_Unit,X3C.An,X3C.Ln,X3C.DLich,'  ' AS Codif,X3C.SDTA,X3C.SDLA,X3C.SVTA,"
+                              "X3C.SVLA,t.sSDT,t.sSDL,t.sSVT,t.sSVL FROM p%1XAs3c X3C,(SELECT %2 FROM p%1XAs3a X3A%3) t")
+                   .arg(a, sums, MonthCondition(QStringLiteral("X3A"))) +
+               MonthCondition(QStringLiteral("X3C")) + QStringLiteral(" AND X3C.Cod_CAsS=255");
+    });
+}
+
 QString AnnexDFilter(bool entries) {
     const QString column = entries ? QStringLiteral("X3A.Ang") : QStringLiteral("X3A.Pl");
     return QStringLiteral(" AND %1=%2 AND %3=%4")
@@ -222,6 +274,8 @@ struct Listing {
     const std::vector<Heading>* heads;
     int headRows, columns;
     QString annex, title5, title6, title7;
+    // The employee number in the status line while each row is built (rows of people).
+    bool marcaStatus = true;
     // Columns 2 to the last of a data row.
     std::function<void(TabulorGrid*, int row, const std::shared_ptr<stravon::DBRecordset>&)> cells;
     // The rows after the data, each counted by the page counter; they get the given
@@ -314,9 +368,11 @@ void PrintListing(const Listing& l, const std::shared_ptr<stravon::DBRecordset>&
         };
         int number = 0;
         int lastData = 0;
+        if (!l.marcaStatus) wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati, se genereaza lista ..."));
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-            wfZorvexInterface::SetTextLCD(QStringLiteral("Marca : ") +
-                                          rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInvariantString());
+            if (l.marcaStatus)
+                wfZorvexInterface::SetTextLCD(QStringLiteral("Marca : ") +
+                                              rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInvariantString());
             const int r = append();
             g->SetCellValue(r, 1, QString::number(++number));
             g->SetCellAlignment(0, 0, r, 1, 2);
@@ -489,6 +545,88 @@ void LsAx3d(int16_t aCod_CAsS, int16_t kind, const QString& filter) {
         g->SetBordersWidth(lastData, 1, lastData, 6, 4, 2);
     };
     PrintListing(l, rs);
+}
+
+namespace {
+
+// Annex c, the detail (one row per fund, a TOTAL row for every fund) or the total
+// printout. A missing date or fund code prints an empty cell.
+void annexC(int16_t aCod_CAsS, bool total) {
+    const int period = Period();
+    if (period < k2006L01 || !LsDeclForm) return;
+    const bool f2007 = period >= k2007L10;
+    const auto rs = rowsOrNothing(GetRcsAx3c(aCod_CAsS, total ? 0 : -1));
+    if (!rs) return;
+    const std::vector<const char*> amounts =
+        f2007 ? std::vector<const char*>{"SDLA", "SVTA", "sSDL", "sSVL"}
+              : std::vector<const char*>{"SDTA", "SDLA", "SVTA", "SVLA", "sSDT", "sSDL", "sSVT", "sSVL"};
+    auto totals = std::make_shared<std::vector<double>>(amounts.size(), 0);
+    Listing l;
+    l.context = f2007 ? (total ? "modDeclAsS::LsAx3cTot_2007L10" : "modDeclAsS::LsAx3c_2007L10")
+                      : (total ? "modDeclAsS::LsAx3cTot_2006L01" : "modDeclAsS::LsAx3c_2006L01");
+    l.headContext = f2007 ? "modDeclAsS::CapLsAx3c_2007L10" : "modDeclAsS::CapLsAx3c_2006L01";
+    l.headIcon = 0;
+    l.heads = f2007 ? &kAnnexC2007L10Head : &kAnnexC2006L01Head;
+    l.headRows = f2007 ? 4 : 6;
+    l.columns = f2007 ? 6 : 11;
+    l.annex = f2007 ? QStringLiteral("Anexa nr. 1c)") : QStringLiteral("Anexa nr. 3c)");
+    l.marcaStatus = false;
+    l.title5 = QStringLiteral("CENTRALIZATOR");
+    l.title6 = QStringLiteral("Referitor la obligatiile de plata ale angajatorului la FNUASS");
+    l.title7 = QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+    const int first = f2007 ? 3 : 4;
+    l.cells = [=](TabulorGrid* g, int r, const std::shared_ptr<stravon::DBRecordset>& rs) {
+        const auto f = [&](const char* n) { return rs->Fields()->Item(QLatin1String(n))->Value(); };
+        const Value codif = f("Codif");
+        QString code = nothing(codif) ? QString() : codif.toText();
+        if (f2007)
+            g->SetCellValue(r, 2, total ? QStringLiteral("TOTAL") : nothing(codif) ? QString() : OthersUtils::GetJudetByCod2(code));
+        else
+            g->SetCellValue(r, 2, code);
+        if (!f2007) {
+            g->SetCellValue(r, 3, dateText(f("DLich")));
+            g->SetCellAlignment(0, 0, r, 3, 1);
+        }
+        for (size_t i = 0; i < amounts.size(); ++i) {
+            const Value v = f(amounts[i]);
+            const double d = nothing(v) ? 0 : v.toDouble();
+            (*totals)[i] += d;
+            g->SetCellValue(r, first + int(i), amount(d));
+            g->SetCellAlignment(0, 0, r, first + int(i), 2);
+        }
+    };
+    const int columns = l.columns;
+    if (total) {
+        l.closing = [columns](TabulorGrid* g, int lastData, const std::function<int()>&, const std::function<void(int)>&) {
+            g->SetBordersWidth(lastData, 1, lastData, columns, 4, 2);
+        };
+    } else if (aCod_CAsS == 255) {
+        // The TOTAL row of every fund; the page counter does not count it.
+        l.closing = [=](TabulorGrid* g, int, const std::function<int()>& append, const std::function<void(int)>&) {
+            const int t = append();
+            g->SetBordersWidth(t, 1, t, 1, 1, 1);
+            g->SetCellValue(t, 2, QStringLiteral("TOTAL"));
+            if (!f2007) g->SetCoveredCellsRowCol(t, 2, t, 3);
+            g->SetBordersWidth(t, 2, t, f2007 ? 2 : 3, 3, 1);
+            for (size_t i = 0; i < totals->size(); ++i) {
+                g->SetCellValue(t, first + int(i), amount((*totals)[i]));
+                g->SetCellAlignment(0, 0, t, first + int(i), 2);
+                g->SetBordersWidth(t, first + int(i), t, first + int(i), 3, 1);
+            }
+            g->SetBordersWidth(t, 1, t, columns, 4, 2);
+        };
+    }
+    PrintListing(l, rs);
+}
+
+}  // namespace
+
+void LsAx3c(int16_t aCod_CAsS) {
+    annexC(aCod_CAsS, false);
+}
+
+void LsAx3cTot(int16_t aCod_CAsS) {
+    annexC(aCod_CAsS, true);
 }
 
 }  // namespace modDeclAsS

@@ -171,6 +171,7 @@ protected:
         w->findChild<QPushButton*>(QStringLiteral("bt_Tiparire"))->click();
         corvalt::widgets::testing::settle();
     }
+    decltest::Boxes boxes;  // any box the printouts show, closed and kept
     QTemporaryDir out;
     int printed = 0;
     QStringList texts;
@@ -316,6 +317,71 @@ TEST_F(AssAnnexATest, AnnexDListsEntriesAndExitsOfTheMonthOnly) {
             << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("TARZIU")));
         EXPECT_FALSE(t.contains(QStringLiteral("POPA")));
+        window->close();
+        delete window.data();
+    }
+}
+
+// ---- Annex c
+
+TEST_F(AssAnnexATest, AnnexCListsTheFundsWithInsuredByCodeAndTotalsThem) {
+    struct Case {
+        int month;
+        int row;  // the entry of the lists window for fund 255
+        QStringList lines;  // rows of the printout, simplified
+        QStringList absent;
+    };
+    const std::vector<Case> cases = {
+        // "(detaliat)": the funds by code, a fund without insured left out, then TOTAL.
+        // The insured sums are summed, then shown whole: 100.6 + 100.6 + 5 gives 206.
+        {10, 2, {QStringLiteral("BUCURESTI 11 12 101 101"), QStringLiteral("CLUJ 21 22 101 101"),
+                 QStringLiteral("-NEDEFINIT 31 32 5 0"), QStringLiteral("TOTAL 63 66 206 201")},
+         {QStringLiteral("MARAMURES")}},
+        // "(total)": the total row 255 with everyone's sums.
+        {10, 3, {QStringLiteral("1 TOTAL 2551 2552 206 201")}, {QStringLiteral("CLUJ")}},
+        // The 11 columns before 2007-10; a missing settlement date leaves its cell empty.
+        {9, 2, {QStringLiteral("CJ 20 21 22 23 0 101 0 101"), QStringLiteral("XX 30 31 32 33 0 5 0 0"),
+                QStringLiteral("_B 01/10/2007 10 11 12 13 0 101 0 101"), QStringLiteral("TOTAL 60 63 66 69 0 206 0 201")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month * 10 + c.row);
+        for (const char* t : {"pXAs3a", "pXAsCMA1", "pXAs3c"}) exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        storeInsured(2007, c.month);
+        const QString ym = QStringLiteral("1,2007,%1").arg(c.month);
+        exec(QStringLiteral("UPDATE pCaseAsS SET Codif='_B' WHERE Cod_CAsS=1"));
+        exec(QStringLiteral("INSERT INTO pCaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES "
+                            "(%1,3,'Casa X','XX'),(%1,4,'Casa MM','MM')").arg(ym));
+        exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS,SDL,SVL) VALUES "
+                            "(%1,103,'2750505400033','RADU','MARIA',3,5,NULL)").arg(ym));
+        exec(QStringLiteral("UPDATE pXAs3c SET SDTA=2550,SDLA=2551,SVTA=2552,SVLA=2553,DLich='2007-11-10' WHERE Cod_CAsS=255"));
+        for (int fund : {1, 2, 3, 4})
+            exec(QStringLiteral("INSERT INTO pXAs3c (Cod_Unit,An,Ln,Cod_CAsS,DLich,SDTA,SDLA,SVTA,SVLA) VALUES "
+                                "(%1,%2,%3,%4,%5,%6,%7)")
+                     .arg(ym)
+                     .arg(fund)
+                     .arg(fund == 1 ? QStringLiteral("'2007-10-01'") : QStringLiteral("NULL"))
+                     .arg(fund * 10)
+                     .arg(fund * 10 + 1)
+                     .arg(fund * 10 + 2)
+                     .arg(fund * 10 + 3));
+        texts.clear();
+        boxes.shown.clear();
+        printEntry(255, c.row);
+        ASSERT_EQ(texts.size(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString() << " "
+                                   << (boxes.shown.empty() ? std::string() : boxes.shown[0].detail.toStdString());
+        const QString t = texts[0].simplified();
+        EXPECT_TRUE(t.contains(c.month == 10 ? QStringLiteral("Anexa nr. 1c)") : QStringLiteral("Anexa nr. 3c)")));
+        EXPECT_TRUE(t.contains(QStringLiteral("CENTRALIZATOR")));
+        EXPECT_TRUE(t.contains(QStringLiteral("luna : %1.2007").arg(c.month, 2, 10, QLatin1Char('0'))));
+        // The funds follow their codes as the engine orders texts ("_B" stands where its
+        // collation puts it); CJ comes before XX on both, and TOTAL last.
+        for (const QString& line : c.lines) EXPECT_GE(t.indexOf(line), 0) << line.toStdString() << "\n" << t.toStdString();
+        if (c.lines.size() > 1) {
+            EXPECT_LT(t.indexOf(c.lines[c.month == 10 ? 1 : 0]), t.indexOf(c.lines[c.month == 10 ? 2 : 1]));
+            EXPECT_GT(t.indexOf(QStringLiteral("TOTAL")), t.indexOf(c.lines[2]));
+        }
+        for (const QString& a : c.absent) EXPECT_FALSE(t.contains(a)) << a.toStdString();
         window->close();
         delete window.data();
     }
