@@ -48,6 +48,10 @@ void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS) {
         LsAx3c(aCod_CAsS);
     else if (entry == QLatin1String("Anexa c - angajator (total)"))
         LsAx3cTot(aCod_CAsS);
+    else if (entry == QLatin1String("Anexa 1 la contract"))
+        LsAx1Contr(aCod_CAsS);
+    else if (entry == QLatin1String("Anexa 2 la contract"))
+        LsAx2Contr(aCod_CAsS);
     else if (entry == QLatin1String("Anexa d/i - intrari"))
         LsAx3d(aCod_CAsS, 1, AnnexDFilter(true));
     else if (entry == QLatin1String("Anexa d/e - iesiri"))

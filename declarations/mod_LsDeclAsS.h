@@ -60,6 +60,13 @@ std::shared_ptr<stravon::DBRecordset> GetRcsAx3c(int16_t aCod_CAsS, int16_t deta
 // The detail printout (with a TOTAL row for 255) and the total printout.
 void LsAx3c(int16_t aCod_CAsS);
 void LsAx3cTot(int16_t aCod_CAsS);
+// The contract annexes, from 2007-10: 1 the insured persons by name (a fund unknown to
+// the month included), 2 the co-insured persons by the insured person's code (only
+// those of a known fund); null before 2007-10 or after a failed query (told).
+std::shared_ptr<stravon::DBRecordset> GetRcsAx1Contr(int16_t aCod_CAsS);
+std::shared_ptr<stravon::DBRecordset> GetRcsAx2Contr(int16_t aCod_CAsS);
+void LsAx1Contr(int16_t aCod_CAsS);
+void LsAx2Contr(int16_t aCod_CAsS);
 // For the tests: the rows per page the last listing counted with.
 int AnnexARowsPerPage();
 // For the tests: what the printouts do in place of the preview; empty puts it back.

@@ -135,6 +135,19 @@ const std::vector<Heading> kAnnexC2006L01Head = {
     {5, 10, 6, 10, "Total Din care:", 13, 2, 2},
     {5, 11, 6, 11, "Luna curenta", 13, 2, 2},
 };
+const std::vector<Heading> kContract1Head = {
+    {1, 1, 2, 1, "Nr. Crt.", 5.5, -1, 2},
+    {1, 2, 2, 2, "Numele si prenumele salariatului", 60, -1, 2},
+    {1, 3, 2, 3, "Cod numeric personal", 14, 2, 2},
+};
+const std::vector<Heading> kContract2Head = {
+    {1, 1, 2, 1, "Nr. Crt.", 5.5, -1, 2},
+    {1, 2, 2, 2, "CNP angajat", 13.5, 1, 2},
+    {1, 3, 1, 5, "Persoane co-asigurate", 0, -1, 1},
+    {2, 3, 2, 3, "CNP", 13.5, 1, 2},
+    {2, 4, 2, 4, "Numele si prenumele coasiguratului", 55, -1, 2},
+    {2, 5, 2, 5, "Tip", 4, -1, 2},
+};
 // The fifth heading is set by the kind of list.
 std::vector<Heading> annexDHead(bool entries) {
     return {
@@ -223,6 +236,37 @@ std::shared_ptr<stravon::DBRecordset> GetRcsAx3c(int16_t aCod_CAsS, int16_t deta
     });
 }
 
+std::shared_ptr<stravon::DBRecordset> GetRcsAx1Contr(int16_t aCod_CAsS) {
+    if (Period() < k2007L10) return nullptr;
+    return listQuery("GetRcsAx1Contr_2007L10", "Eroare la obtinerea asiguratilor Anexa 1 la contract...", [&] {
+        QString sql = QStringLiteral("SELECT DISTINCT X3A.Id,X3A.Cod_Unit,X3A.An,X3A.Ln,X3A.Marca AS xMarca,X3A.Marca,X3A.CNP,"
+                                     "X3A.Nume,X3A.Prenume,TRIM(X3A.Nume) || ' ' || TRIM(X3A.Prenume) AS Nume_Pren,"
+                                     "X3A.Cod_CAsS,CAsS.Codif FROM p%1XAs3a X3A LEFT OUTER JOIN p%1CaseAsS CAsS ON "
+                                     "X3A.Cod_Unit=CAsS.Cod_Unit AND X3A.An=CAsS.Anul AND X3A.Ln=CAsS.Luna AND "
+                                     "X3A.Cod_CAsS=CAsS.Cod_CAsS")
+                          .arg(Infix()) +
+                      MonthCondition(QStringLiteral("X3A"));
+        if (aCod_CAsS != 255) sql += QStringLiteral(" AND X3A.Cod_CAsS=%1").arg(aCod_CAsS);
+        return sql + QStringLiteral(" ORDER BY X3A.Nume,X3A.Prenume");
+    });
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsAx2Contr(int16_t aCod_CAsS) {
+    if (Period() < k2007L10) return nullptr;
+    return listQuery("GetRcsAx2Contr_2007L10", "Eroare la obtinerea coasiguratilor Anexa 2 la contract ...", [&] {
+        QString sql = QStringLiteral("SELECT DISTINCT X3B.IdCoAs,X3B.Cod_Unit,X3B.An,X3B.Ln,X3B.Marca,X3A.CNP,X3B.CNPC,"
+                                     "TRIM(X3B.NumeC) || ' ' || TRIM(X3B.PrenumeC) AS Nume_Pren,"
+                                     "FN_CORV_GetTipCoAs(X3B.TipCoAs) AS Tip,CAsS.Codif FROM p%1XAs3a X3A JOIN p%1XAs3b X3B "
+                                     "ON X3A.Cod_Unit=X3B.Cod_Unit AND X3A.An=X3B.An AND X3A.Ln=X3B.Ln AND "
+                                     "X3A.Marca=X3B.Marca JOIN p%1CaseAsS CAsS ON X3A.Cod_Unit=CAsS.Cod_Unit AND "
+                                     "X3A.An=CAsS.Anul AND X3A.Ln=CAsS.Luna AND X3A.Cod_CAsS=CAsS.Cod_CAsS")
+                          .arg(Infix()) +
+                      MonthCondition(QStringLiteral("X3B"));
+        if (aCod_CAsS != 255) sql += QStringLiteral(" AND X3A.Cod_CAsS=%1").arg(aCod_CAsS);
+        return sql + QStringLiteral(" ORDER BY X3A.CNP");
+    });
+}
+
 QString AnnexDFilter(bool entries) {
     const QString column = entries ? QStringLiteral("X3A.Ang") : QStringLiteral("X3A.Pl");
     return QStringLiteral(" AND %1=%2 AND %3=%4")
@@ -274,6 +318,8 @@ struct Listing {
     const std::vector<Heading>* heads;
     int headRows, columns;
     QString annex, title5, title6, title7;
+    // The right part of header line 2 in place of the page header's own, when given.
+    QString line2Right;
     // The employee number in the status line while each row is built (rows of people).
     bool marcaStatus = true;
     // Columns 2 to the last of a data row.
@@ -313,6 +359,7 @@ void PrintListing(const Listing& l, const std::shared_ptr<stravon::DBRecordset>&
             SetDeclPageHeader(g, font);
             ClearPageTexts(g, font);
             g->SetHeaderText(1, 3, l.annex, size, false);
+            if (!l.line2Right.isEmpty()) g->SetHeaderText(2, 3, l.line2Right, size, false);
             g->SetHeaderText(5, 2, l.title5, size, true);
             g->SetHeaderText(6, 2, l.title6, size, true);
             g->SetHeaderText(7, 2, l.title7, size, true);
@@ -620,6 +667,53 @@ void annexC(int16_t aCod_CAsS, bool total) {
 }
 
 }  // namespace
+
+void LsAx1Contr(int16_t aCod_CAsS) {
+    if (Period() < k2007L10 || !LsDeclForm) return;
+    const auto rs = rowsOrNothing(GetRcsAx1Contr(aCod_CAsS));
+    if (!rs) return;
+    Listing l;
+    l.context = "modDeclAsS::LsAx1Contr_2007L10";
+    l.headContext = "modDeclAsS::CapLsAx1Contr_2007L10";
+    l.headIcon = 16;
+    l.heads = &kContract1Head;
+    l.headRows = 2;
+    l.columns = 3;
+    l.annex = QStringLiteral("Anexa nr. 1");
+    l.line2Right = QStringLiteral("la contract");
+    l.cells = [](TabulorGrid* g, int r, const std::shared_ptr<stravon::DBRecordset>& rs) {
+        g->SetCellValue(r, 2, rs->Fields()->Item(QStringLiteral("Nume_Pren"))->Value().toText());
+        g->SetCellValue(r, 3, rs->Fields()->Item(QStringLiteral("CNP"))->Value().toText());
+    };
+    // A thick line under the data, then a first blank row (the frame adds the second).
+    l.closing = [](TabulorGrid* g, int lastData, const std::function<int()>& append,
+                   const std::function<void(int)>& counted) {
+        g->SetBordersWidth(lastData, 1, lastData, 3, 4, 2);
+        counted(append());
+    };
+    PrintListing(l, rs);
+}
+
+void LsAx2Contr(int16_t aCod_CAsS) {
+    if (Period() < k2007L10 || !LsDeclForm) return;
+    const auto rs = rowsOrNothing(GetRcsAx2Contr(aCod_CAsS));
+    if (!rs) return;
+    Listing l;
+    l.context = "modDeclAsS::LsAx2Contr_2007L10";
+    l.headContext = "modDeclAsS::CapLsAx2Contr_2007L10";
+    l.headIcon = 0;
+    l.heads = &kContract2Head;
+    l.headRows = 2;
+    l.columns = 5;
+    l.annex = QStringLiteral("Anexa nr. 2");
+    l.line2Right = QStringLiteral("la contract");
+    l.cells = [](TabulorGrid* g, int r, const std::shared_ptr<stravon::DBRecordset>& rs) {
+        int c = 2;
+        for (const char* n : {"CNP", "CNPC", "Nume_Pren", "Tip"})
+            g->SetCellValue(r, c++, rs->Fields()->Item(QLatin1String(n))->Value().toText());
+    };
+    PrintListing(l, rs);
+}
 
 void LsAx3c(int16_t aCod_CAsS) {
     annexC(aCod_CAsS, false);

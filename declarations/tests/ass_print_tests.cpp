@@ -30,6 +30,10 @@ protected:
         AssTest::TearDown();
     }
     frmC_LsDeclAsS* open(int16_t fund) {
+        if (window) {
+            window->close();
+            delete window.data();
+        }
         window = new frmC_LsDeclAsS(fund);
         EXPECT_TRUE(window->Init());
         window->show();
@@ -385,6 +389,51 @@ TEST_F(AssAnnexATest, AnnexCListsTheFundsWithInsuredByCodeAndTotalsThem) {
         window->close();
         delete window.data();
     }
+}
+
+// ---- Contract annexes
+
+TEST_F(AssAnnexATest, TheContractAnnexesListTheInsuredAndTheirDependants) {
+    storeInsured(2007, 10);
+    // 105 in a fund the month does not know, with a surname and a first name to trim.
+    exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS) VALUES "
+                        "(1,2007,10,105,'1500101400099','ZAMFIR   ','  ION',9)"));
+    exec(QStringLiteral("INSERT INTO pXAs3b (Cod_Unit,An,Ln,Marca,CNPC,NumeC,PrenumeC,TipCoAs) VALUES "
+                        "(1,2007,10,101,'1810303400011','POPA ','ION',1),(1,2007,10,105,'5100404400099','ZAMFIR','FIU',0)"));
+    printEntry(255, 9);
+    printEntry(255, 10);
+    ASSERT_EQ(texts.size(), 2);
+    const QString one = texts[0].simplified(), two = texts[1].simplified();
+    EXPECT_TRUE(one.contains(QStringLiteral("Anexa nr. 1")));
+    EXPECT_TRUE(one.contains(QStringLiteral("la contract")));
+    EXPECT_FALSE(one.contains(QStringLiteral("LISTA")));
+    EXPECT_TRUE(one.contains(QStringLiteral("1 IONESCU DAN 1790202400027 2 POPA ANA 2800101400018 3 ZAMFIR ION "
+                                            "1500101400099")))
+        << one.toStdString();
+    EXPECT_TRUE(two.contains(QStringLiteral("Anexa nr. 2")));
+    EXPECT_TRUE(two.contains(QStringLiteral("1 2800101400018 1810303400011 POPA ION S")));
+    EXPECT_FALSE(two.contains(QStringLiteral("FIU")));
+}
+
+TEST_F(AssAnnexATest, AContractAnnexPageHoldsThreeRowsLessThanThePage) {
+    storeInsured(2007, 10);
+    printEntry(255, 9);
+    const int perPage = modDeclAsS::AnnexARowsPerPage();
+    ASSERT_GT(perPage, 5);
+    exec(QStringLiteral("DELETE FROM pXAs3a"));
+    for (int i = 1; i <= perPage - 3 + 1; ++i)
+        exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS) VALUES "
+                            "(1,2007,10,%1,'18001010%2','NUME%2','P',1)")
+                 .arg(i)
+                 .arg(i, 5, 10, QLatin1Char('0')));
+    window->close();
+    delete window.data();
+    texts.clear();
+    printEntry(255, 9);
+    // Two heading rows, then perPage - 3 data rows; the next data row starts the second page.
+    EXPECT_NE(std::find(pageStarts.begin(), pageStarts.end(), 2 + perPage - 3 + 1), pageStarts.end());
+    EXPECT_TRUE(texts.value(0).simplified().contains(
+        QStringLiteral("%1 NUME%2").arg(perPage - 2).arg(perPage - 2, 5, 10, QLatin1Char('0'))));
 }
 
 }  // namespace
