@@ -3,7 +3,10 @@
 // and representative it names, in the working and in an archived month.
 #include "ass_support.h"
 
+#include <QDir>
 #include <QListWidget>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,9 +144,21 @@ protected:
             totalRow = -1;
             for (int r = 1; r <= g->GetRowCount(); ++r)
                 if (g->GetCellValue(r, 1) == QLatin1String("T O T A L")) totalRow = r;
-            const QString pdf = out.filePath(QStringLiteral("anexa_a_%1.pdf").arg(++printed));
+            const QString pdf = out.filePath(QStringLiteral("anexa_%1.pdf").arg(++printed));
             ASSERT_TRUE(g->WritePdf(pdf));
             texts << decltest::pdfText(pdf);
+            // A picture of the first page, to look at.
+            const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+            if (!ppm.isEmpty()) {
+                QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+                const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                     QStringLiteral("_%1").arg(printed);
+                QProcess p;
+                p.start(ppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
+                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                              QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
+                p.waitForFinished(60000);
+            }
         });
     }
     void TearDown() override {
@@ -434,6 +449,25 @@ TEST_F(AssAnnexATest, AContractAnnexPageHoldsThreeRowsLessThanThePage) {
     EXPECT_NE(std::find(pageStarts.begin(), pageStarts.end(), 2 + perPage - 3 + 1), pageStarts.end());
     EXPECT_TRUE(texts.value(0).simplified().contains(
         QStringLiteral("%1 NUME%2").arg(perPage - 2).arg(perPage - 2, 5, 10, QLatin1Char('0'))));
+}
+
+TEST_F(AssAnnexATest, AnArchivedMonthPrintsFromTheArchiveTables) {
+    asstest::UseMonth(2023, 12, true);
+    asstest::StoreMonth(2023, 12, true);
+    exec(QStringLiteral("INSERT INTO pArhXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS,CtgAs,SDL,SVL) VALUES "
+                        "(1,2023,12,101,'2800101400018','ARHIVA','ANA',1,1,50,50)"));
+    exec(QStringLiteral("INSERT INTO pArhXAsCMA1 (Cod_Unit,An,Ln,Den_Unit) VALUES (1,2023,12,'SC Arhiva SRL')"));
+    exec(QStringLiteral("INSERT INTO pArhXAs3c (Cod_Unit,An,Ln,Cod_CAsS,NRep,PRep) VALUES (1,2023,12,255,'VECHI','REP')"));
+    exec(QStringLiteral("INSERT INTO pXAs3a (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS) VALUES "
+                        "(1,2023,12,102,'1790202400027','CURENT','DAN',1)"));
+    printAnnexA(255);
+    ASSERT_EQ(texts.size(), 1);
+    const QString t = texts[0].simplified();
+    EXPECT_TRUE(t.contains(QStringLiteral("ARHIVA ANA")));
+    EXPECT_FALSE(t.contains(QStringLiteral("CURENT")));
+    EXPECT_TRUE(t.contains(QStringLiteral("SC Arhiva SRL")));
+    EXPECT_TRUE(t.contains(QStringLiteral("VECHI REP")));
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text().contains(QStringLiteral("(A)")));
 }
 
 }  // namespace
