@@ -9,6 +9,11 @@
 #include "declarations/modDecITM.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDeclAsS.h"
+#include "declarations/frmC_DeclAsS1.h"
+#include "declarations/frmC_DeclAsS2.h"
+#include "declarations/frmC_DeclCM2.h"
+#include "controls/grid/DBGrid.h"
+#include <QPointer>
 #include "platform/value/Error.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -42,4 +47,16 @@ void RegisterDeclarationWindows() {
         dialog.ShowModal(fMain.data());
     };
     modApp::RegisterOpener(QStringLiteral("idCasSoTeh"), modDecCAS::RunCasSoTeh);
+    // The certificates (F2) and the co-insured persons (F3) of the insured-persons
+    // window's current row, each modal and dropped when it closes.
+    declarations::frmC_DeclAsS1::OpenCertificates = [](declarations::frmC_DeclAsS1* owner) {
+        QPointer<declarations::frmC_DeclCM2> window = new declarations::frmC_DeclCM2(owner->grid()->DBDataSource());
+        if (window->Init() && window->Form_Load()) window->ShowModal(owner);
+        delete window.data();
+    };
+    declarations::frmC_DeclAsS1::OpenCoInsured = [](declarations::frmC_DeclAsS1* owner) {
+        QPointer<declarations::frmC_DeclAsS2> window = new declarations::frmC_DeclAsS2(owner->grid()->DBDataSource());
+        if (window->Init() && window->Form_Load()) window->ShowModal(owner);
+        delete window.data();
+    };
 }

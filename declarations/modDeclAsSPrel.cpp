@@ -165,8 +165,7 @@ void InsAsSCMA2(const QString& infix) {
                              table(infix, "Corvalt"), table(infix, "FoiBoala"), payMonth(QStringLiteral("Ps"))));
 }
 
-void InsAsSStag(const QString& infix) {
-    progress(QStringLiteral("Inserare stagii ..."));
+QString StagInsertSql(const QString& infix, const QString& condition) {
     const QString days = Period() >= k2007L09 ? QStringLiteral("z_PSan") : QStringLiteral("z_Con");
     QStringList columns{QStringLiteral("Cod_Unit"), QStringLiteral("Marca"), QStringLiteral("Luna"),
                         QStringLiteral("Anul")};
@@ -177,11 +176,16 @@ void InsAsSStag(const QString& infix) {
         columns << QStringLiteral("zCon_") + n << QStringLiteral("Suma_") + n;
         values << QStringLiteral("COALESCE(BZ.%1%2,0)").arg(days, n) << QStringLiteral("COALESCE(BZ.Bz_PSan%1,0)").arg(n);
     }
-    DBConn->Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 BZ WHERE %5 AND BZ.Marca IN (SELECT "
-                                   "DISTINCT A2.Marca FROM %6 A2%7) ORDER BY BZ.Marca")
-                        .arg(table(infix, "XAsCMStag"), columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')),
-                             table(infix, "BazeCAS"), payMonth(QStringLiteral("BZ")), table(infix, "XAsCMA2"),
-                             MonthCondition(QStringLiteral("A2"))));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 BZ WHERE %5%6")
+        .arg(table(infix, "XAsCMStag"), columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')),
+             table(infix, "BazeCAS"), payMonth(QStringLiteral("BZ")), condition);
+}
+
+void InsAsSStag(const QString& infix) {
+    progress(QStringLiteral("Inserare stagii ..."));
+    DBConn->Execute(StagInsertSql(infix, QStringLiteral(" AND BZ.Marca IN (SELECT DISTINCT A2.Marca FROM %1 A2%2) "
+                                                        "ORDER BY BZ.Marca")
+                                             .arg(table(infix, "XAsCMA2"), MonthCondition(QStringLiteral("A2")))));
 }
 
 PrelResult RunPrelGenAsS() {

@@ -28,6 +28,9 @@ void InsAsSCMA2(const QString& infix);
 // One contribution-period row per employee with a certificate row of the month: the
 // days z_PSan01..12 (z_Con01..12 before 2007-09) and the bases Bz_PSan01..12.
 void InsAsSStag(const QString& infix);
+// The statement that writes those rows from the month's calculation bases (alias BZ)
+// for the bases rows that `condition` (appended after the month's own) leaves.
+QString StagInsertSql(const QString& infix, const QString& condition);
 
 enum class PrelResult {
     Done,            // committed (the duplicate removal may have failed: told after the commit)
