@@ -12,6 +12,9 @@
 #include "declarations/frmC_DeclAsS1.h"
 #include "declarations/frmC_DeclAsS2.h"
 #include "declarations/frmC_DeclCM2.h"
+#include "declarations/frmC_DeclAsS3.h"
+#include "declarations/frmC_ExDeclAsS.h"
+#include "declarations/frmC_LsDeclAsS.h"
 #include "controls/grid/DBGrid.h"
 #include <QPointer>
 #include "platform/value/Error.h"
@@ -58,5 +61,12 @@ void RegisterDeclarationWindows() {
         QPointer<declarations::frmC_DeclAsS2> window = new declarations::frmC_DeclAsS2(owner->grid()->DBDataSource());
         if (window->Init() && window->Form_Load()) window->ShowModal(owner);
         delete window.data();
+    };
+    // The employer annex's lists and export, for the fund it shows (255: all funds).
+    declarations::frmC_DeclAsS3::OpenLists = [](int32_t fund, QWidget* owner) {
+        declarations::OpenLsDeclAsS(int16_t(fund), owner);
+    };
+    declarations::frmC_DeclAsS3::OpenExport = [](int32_t fund, QWidget* owner) {
+        declarations::OpenExDeclAsS(int16_t(fund), owner);
     };
 }

@@ -582,13 +582,16 @@ TEST_F(AssCoInsTest, F2AndF3OfTheInsuredWindowOpenTheWindowsOfItsCurrentRow) {
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Coasigurati la marca: 101 - POPA ANA"),
                                  QStringLiteral("CM la marca: 101 - CNP: 2800101400018 - POPA ANA")}))
         << answers.all().toStdString();
+    // Leaving the insured window would open the employer annex over it: not here.
+    const auto employer = declarations::frmC_DeclAsS1::OpenEmployer;
+    declarations::frmC_DeclAsS1::OpenEmployer = [](declarations::frmC_DeclAsS1*) {};
     insuredWindow->close();
     corvalt::widgets::testing::settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modDeclAsS::frm_DeclAsS1 = nullptr;
     declarations::frmC_DeclAsS1::OpenCertificates = nullptr;
     declarations::frmC_DeclAsS1::OpenCoInsured = nullptr;
-    declarations::frmC_DeclAsS1::OpenEmployer = nullptr;
+    declarations::frmC_DeclAsS1::OpenEmployer = employer;
 }
 
 }  // namespace
