@@ -112,9 +112,6 @@ void PutCent_FondSolidaritate(CentCursor& c, const QString& infix, int16_t langu
     const bool en = language != 0;
     const lists::ListWindow w(frmLs);
     const HeadCount source = HeadCountSource();
-    if (!source.available)
-        throw corvalt::Error(5, QStringLiteral("PutCent_FondSolidaritate"),
-                             QStringLiteral("Baza de date nu are functia CalculNumarMediuHand."));
     CommissionFilter filter;
     qint64 code = 0;
     QString suffix;
