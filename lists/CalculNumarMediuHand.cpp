@@ -4,7 +4,11 @@
 #include <QDate>
 #include <QStringList>
 
+#include "data/DBConnection.h"
 #include "data/Dialect.h"
+#include "lists/ListClauses.h"
+#include "platform/value/Error.h"
+#include "shell/modApp.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
@@ -56,8 +60,42 @@ QString CalculNumarMediuHand(const stravon::DBConnection& conn, int year, int mo
         counted += QStringLiteral(" AND (") + commissionOf(QStringLiteral("pExtensii"), year, month, code) +
                    QStringLiteral(" OR ") + commissionOf(QStringLiteral("pArhExtensii"), year, month, code) +
                    QStringLiteral(")");
-    return QStringLiteral("(SELECT d.ziua AS ziua, (") + counted + QStringLiteral(") AS angajati FROM (") +
+    return QStringLiteral("(SELECT d.ziua AS ziua, d.zi AS data, (") + counted + QStringLiteral(") AS angajati FROM (") +
            days.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") d) ") + alias;
+}
+
+// ---- Dynamic filter rows ----
+
+DynamicCommissionFilter::~DynamicCommissionFilter() {
+    try {
+        clear();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+                        QStringLiteral("modLsStPl::DynamicCommissionFilter"));
+    }
+}
+
+void DynamicCommissionFilter::clear() const {
+    if (code_ == 0) return;
+    DBConn->Execute(QStringLiteral("DELETE FROM pFiltruDinamic WHERE CodUnic=") + QString::number(code_) +
+                    QStringLiteral(" AND Ce='CoSF'"));
+}
+
+bool DynamicCommissionFilter::write(int64_t code, const QString& infix, const QString& codes, bool notIn) {
+    if (code == 0) return false;
+    code_ = code;
+    clear();
+    const QString list = CodeList(codes);
+    if (list.isEmpty()) return false;
+    const QString sql = QStringLiteral("INSERT INTO pFiltruDinamic (CodUnic, Ce, ValNr) SELECT ") +
+                        QString::number(code) + QStringLiteral(", 'CoSF', Cod_CoPl FROM p") + infix +
+                        QStringLiteral("CoPlata WHERE Cod_Unit=") + QString::number(CCod_Unit) +
+                        QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") +
+                        QString::number(GCf_L_s) + QStringLiteral(" AND Cod_CoPl ") +
+                        (notIn ? QStringLiteral("NOT IN (") : QStringLiteral("IN (")) + list + QStringLiteral(")");
+    modApp::WriteExecLog(sql);
+    DBConn->Execute(sql);
+    return true;
 }
 
 }  // namespace modLsStPl

@@ -8,7 +8,13 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "lists/CalculNumarMediuHand.h"
+#include "lists/FlatLists.h"
+#include "lists/modLsStPl.h"
+#include "platform/print/TabulorGrid.h"
+#include "shell/Session.h"
+#include "lists/testing/ListFixture.h"
 #include "lists/tests/listcore_support.h"
 
 namespace flattest {
@@ -129,6 +135,204 @@ TEST_F(DayHeadCountTest, CommissionOfAnArchivedMonth) {
              .arg(liststesting::kVip));
     exec(QStringLiteral("INSERT INTO pFiltruDinamic (CodUnic, Ce, ValNr) VALUES (5, 'CoSF', 2)"));
     EXPECT_EQ(rows(y, m, 0, 5), expand({"1-30:1"}));
+}
+
+// ---- The head-count list ----
+
+class HeadCountListTest : public DayHeadCountTest {
+protected:
+    void SetUp() override {
+        DayHeadCountTest::SetUp();
+        savedCode_ = ModuleCode;
+        ModuleCode = 91;
+        grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        modLsStPl::RegisterFlatLists();  // a dispatcher test may have taken the builders out
+    }
+    void TearDown() override {
+        ModuleCode = savedCode_;
+        DayHeadCountTest::TearDown();
+    }
+    struct Run {
+        int previews = 0;
+        int dataRows = 0;      // rows under the header, the NrMed row among them
+        QString lastRow;       // "<column 1>|<column 3>" of the last row
+        QString title;         // the header's line 4, centre
+        int filterRows = -1;   // the pFiltruDinamic rows while the preview is up
+        QStringList boxes;
+    };
+    Run run() {
+        Run out;
+        host.boxes.clear();
+        const liststesting::Printed p = liststesting::PrintGrid(
+            grid, false, [] { modLsStPl::LsStNrMedHandipeZile(); }, 0,
+            [&out](const corvalt::print::TabulorGrid& g) {
+                out.dataRows = g.GetRowCount();
+                out.lastRow = g.GetCellValue(g.GetRowCount(), 1) + QLatin1Char('|') + g.GetCellValue(g.GetRowCount(), 3);
+                out.filterRows = count(QStringLiteral("pFiltruDinamic"));
+            });
+        out.previews = p.previews;
+        for (const QString& line : p.cells.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("H4.2 "))) out.title = line.mid(6).chopped(1);
+        for (const auto& b : host.boxes) out.boxes << b.text;
+        return out;
+    }
+    static int count(const QString& table) {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table);
+        return rs->Fields()->Item(Value(QStringLiteral("n")))->Value().toInt32();
+    }
+    corvalt::print::TabulorGrid* grid = nullptr;
+    qint64 savedCode_ = 0;
+};
+
+// June 2024 (30 days), the list's flag 1: the VIP suspended all month, Ionescu and
+// Marin leaving on the 15th, Popescu hired on the 16th: 2 × 15 + 1 × 15 = 45
+// person-days, NrMed 45 / 30 = 1.50 under 30 day rows. May 2024 as set up for the
+// function: 99 person-days / 31 = 3.19.
+TEST_F(HeadCountListTest, OneRowPerDayAndTheAverage) {
+    GCf_A_s = 2024;
+    GCf_L_s = 6;
+    exec(QStringLiteral("UPDATE pPerson SET DataPlec='2024-06-15' WHERE Cod_Unit=1 AND Marca IN (%1, %2)")
+             .arg(liststesting::kIonescu)
+             .arg(liststesting::kMarin));
+    exec(QStringLiteral("UPDATE pPerson SET DataUnit='2024-06-16' WHERE Cod_Unit=1 AND Marca=%1").arg(liststesting::kPopescu));
+    exec(QStringLiteral("INSERT INTO pCSTot (Cod_Unit, Marca, idTipSuspendare, DataStart, DataEnd) VALUES (1, %1, 1, "
+                        "'2024-05-20', '2024-07-10')")
+             .arg(liststesting::kVip));
+    Run r = run();
+    EXPECT_EQ(r.previews, 1);
+    EXPECT_EQ(r.dataRows, 31);
+    EXPECT_EQ(r.lastRow, QStringLiteral("NrMed|1,50"));
+    EXPECT_EQ(r.title, QStringLiteral("Lista numarului de angajati pe zile: 06.2024"));
+    EXPECT_EQ(grid->GetRowCount(), 0);  // cleared after the preview
+
+    GCf_A_s = 2024;
+    GCf_L_s = 5;
+    datesIn(2024, 5);
+    r = run();
+    EXPECT_EQ(r.dataRows, 32);
+    EXPECT_EQ(r.lastRow, QStringLiteral("NrMed|3,19"));
+}
+
+// The commission filter, May 2024 with Marin in commission 3 and the VIP in 7: "3, 7"
+// writes their two filter rows and counts them alone (2 × 4 + 1 × 5 + 2 × 22 = 57 /
+// 31 = 1.84); a row left under the same code by an earlier run (commission 1) does
+// not widen it; the rows are gone after the list. A box of letters writes none and
+// the list is not filtered (3.19); so does a code of 0 from the host.
+TEST_F(HeadCountListTest, CommissionFilterRows) {
+    datesIn(2024, 5);
+    for (int code : {3, 7})
+        exec(QStringLiteral("INSERT INTO pCoPlata (Cod_Unit, Anul, Luna, Cod_CoPl, Den_CoPl) VALUES (1, 2024, 5, %1, 'C%1')")
+                 .arg(code));
+    exec(QStringLiteral("UPDATE pExtensii SET CoSF=3 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1").arg(liststesting::kMarin));
+    exec(QStringLiteral("UPDATE pExtensii SET CoSF=7 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1").arg(liststesting::kVip));
+    struct Case {
+        const char* codes;
+        qint64 hostCode;
+        int filterRows;
+        const char* average;
+        QString title;
+    };
+    const QString title = QStringLiteral("Lista numarului de angajati pe zile: 05.2024");
+    const Case cases[] = {
+        {"3, 7", 91, 2, "1,84", title + QStringLiteral("    pentru CP/SF egal cu: 3, 7")},
+        {"abc", 91, 0, "3,19", title},
+        {"3, 7", 0, 0, "3,19", title},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.codes);
+        ModuleCode = k.hostCode;
+        exec(QStringLiteral("INSERT INTO pFiltruDinamic (CodUnic, Ce, ValNr) VALUES (91, 'CoSF', 1)"));
+        state().tick(QStringLiteral("ck_Filt(0)"), true).text(QStringLiteral("DBtx_CoSF"), QLatin1String(k.codes));
+        const Run r = run();
+        EXPECT_EQ(r.filterRows, k.filterRows + (k.hostCode == 0 ? 1 : 0));  // the old row stays only under code 0
+        EXPECT_EQ(r.lastRow, QStringLiteral("NrMed|") + QLatin1String(k.average));
+        EXPECT_EQ(r.title, k.title);
+        EXPECT_EQ(count(QStringLiteral("pFiltruDinamic WHERE CodUnic=91")), k.hostCode == 0 ? 1 : 0);
+        exec(QStringLiteral("DELETE FROM pFiltruDinamic"));
+    }
+}
+
+// A first fill that gives no row (the suspensions' table gone: flag 1 cannot be
+// read) is cleared and filled again with flag 0, both texts traced: May 2024 as set
+// up for the function, 1-9: 3, 10-20: 4, 21-31: 3, 104 / 31 = 3.35.
+TEST_F(HeadCountListTest, AFirstFillWithoutRowsIsRetriedWithFlagZero) {
+    datesIn(2024, 5);
+    exec(QStringLiteral("DROP TABLE pCSTot"));
+    const Run r = run();
+    EXPECT_EQ(r.previews, 1);
+    EXPECT_EQ(r.dataRows, 32);
+    EXPECT_EQ(r.lastRow, QStringLiteral("NrMed|3,35"));
+}
+
+// A statement the database refuses (the employees' table gone, both flags fail)
+// leaves the grid empty: the no-rows message, the error and the FROM text logged.
+// An error raised on the way (the filter table gone) hides the grid, shows the error
+// box and logs under the window's routine.
+TEST_F(HeadCountListTest, NoRowsAndFailure) {
+    exec(QStringLiteral("ALTER TABLE pPerson RENAME TO pPersonGone"));
+    Run r = run();
+    EXPECT_EQ(r.previews, 0);
+    EXPECT_EQ(r.boxes, QStringList{QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.")});
+    bool fromLogged = false;
+    bool errLogged = false;
+    for (const auto& l : host.logs) {
+        fromLogged |= l.message.startsWith(QStringLiteral("mFrom = ")) && l.message.contains(QStringLiteral("pPerson"));
+        errLogged |= l.message.startsWith(QStringLiteral("modLsStPl::LsStNrMedHandipeZile:: Err[0][")) &&
+                     !l.message.endsWith(QStringLiteral("[]"));
+    }
+    EXPECT_TRUE(fromLogged);
+    EXPECT_TRUE(errLogged);
+    exec(QStringLiteral("ALTER TABLE pPersonGone RENAME TO pPerson"));
+
+    exec(QStringLiteral("DROP TABLE pFiltruDinamic"));
+    state().tick(QStringLiteral("ck_Filt(0)"), true).text(QStringLiteral("DBtx_CoSF"), QStringLiteral("1"));
+    host.logs.clear();
+    grid->setVisible(true);
+    r = run();
+    EXPECT_EQ(r.previews, 0);
+    EXPECT_EQ(r.boxes, QStringList{QStringLiteral("Eroare la generarea listei!")});
+    bool contextLogged = false;
+    for (const auto& l : host.logs) contextLogged |= l.context == QStringLiteral("frm_CfgLst1::LsStNrMedHandipeZile");
+    EXPECT_TRUE(contextLogged);
+    EXPECT_FALSE(grid->isVisibleTo(window));
+}
+
+// The client's replacement: a set-returning function of a PostgreSQL database is
+// read in place of the program's days (30 + 20 person-days over 2 days: 25.00); one
+// that gives a single row ends in the no-rows message, without a second fill. A
+// scalar of that name (all SQLite can hold) is no replacement: the program's days.
+TEST_F(HeadCountListTest, TheClientsReplacement) {
+    datesIn(2024, 5);
+    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) {
+        liststesting::ClientFunction own(QStringLiteral("CalculNumarMediuHand_personal"),
+                                         [](const std::vector<Value>&) { return Value(99.0); });
+        EXPECT_EQ(run().lastRow, QStringLiteral("NrMed|3,19"));
+        return;
+    }
+    const QString head = QStringLiteral(
+        "CREATE FUNCTION CalculNumarMediuHand_personal(y integer, m integer, u integer, f integer, code bigint) "
+        "RETURNS TABLE (ziua integer, data date, angajati integer) LANGUAGE sql AS $$ ");
+    const QString drop = QStringLiteral("DROP FUNCTION CalculNumarMediuHand_personal(integer, integer, integer, integer, bigint)");
+    exec(head + QStringLiteral("SELECT 1, DATE '2024-05-01', 30 WHERE f = 1 UNION ALL SELECT 2, DATE '2024-05-02', 20 "
+                               "WHERE f = 1 $$"));
+    Run r = run();
+    EXPECT_EQ(r.dataRows, 3);
+    EXPECT_EQ(r.lastRow, QStringLiteral("NrMed|25,00"));
+    exec(drop);
+    exec(head + QStringLiteral("SELECT 1, DATE '2024-05-01', 30 $$"));
+    r = run();
+    EXPECT_EQ(r.previews, 0);
+    EXPECT_EQ(r.boxes, QStringList{QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.")});
+    exec(drop);
+}
+
+// The list is reached from the window's sub-type through the dispatcher.
+TEST_F(HeadCountListTest, DispatchedFromItsSubType) {
+    datesIn(2024, 5);
+    state().type(0, 304, QStringLiteral("304-Nr pers/zile pt calc. NrMed pt handicap"));
+    const liststesting::Printed p = liststesting::PrintList(window);
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_TRUE(p.cells.contains(QStringLiteral("|NrMed|")));
 }
 
 }  // namespace
