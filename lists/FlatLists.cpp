@@ -1,6 +1,9 @@
 // The flat lists filled by the grid from the database.
 #include "lists/FlatLists.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <memory>
 
 #include "data/DBConnection.h"
@@ -181,8 +184,112 @@ void LsStNrMedHandipeZile() {
     }
 }
 
+// ---- Staffing table ----
+
+QString StatDeFunctiiSit(int64_t unit, int year, int month, bool archived, int workPlace, int commission,
+                         const QString& alias) {
+    const QString p = archived ? QStringLiteral("pArh") : QStringLiteral("p");
+    const auto money = [](const QString& column) { return QStringLiteral("COALESCE(") + column + QStringLiteral(", 0)"); };
+    QStringList columns{QStringLiteral("Ps.Marca AS Marca"), QStringLiteral("Ps.Nume_Pren AS Nume"),
+                        QStringLiteral("F.Den_Func AS Functie"), QStringLiteral("L.Den_LocM AS LocMunca")};
+    for (int i = 0; i < 30; ++i) columns << money(QStringLiteral("Ex.SalBz%1").arg(i)) + QStringLiteral(" AS salbz%1").arg(i);
+    const QString salary = money(QStringLiteral("Ps.SalBaza"));
+    columns << salary + QStringLiteral(" AS salarfunctie");
+    QStringList allowances;
+    for (int i = 0; i < 30; ++i) {
+        columns << money(QStringLiteral("Ex.Sum_Sp%1").arg(i)) + QStringLiteral(" AS sum_sp%1").arg(i);
+        allowances << money(QStringLiteral("Ex.Sum_Sp%1").arg(i));
+    }
+    columns << salary + QStringLiteral(" + ") + allowances.join(QStringLiteral(" + ")) + QStringLiteral(" AS salarTotal");
+    const QString month_ = QStringLiteral(".Cod_Unit = Ps.Cod_Unit AND %1.Anul = Ps.Anul AND %1.Luna = Ps.Luna");
+    QString sql = QStringLiteral("(SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + p +
+                  QStringLiteral("Corvalt Ps INNER JOIN ") + p + QStringLiteral("Extensii Ex ON Ex") +
+                  month_.arg(QStringLiteral("Ex")) + QStringLiteral(" AND Ex.Marca = Ps.Marca LEFT JOIN ") + p +
+                  QStringLiteral("Functii F ON F") + month_.arg(QStringLiteral("F")) +
+                  QStringLiteral(" AND F.Cod_Func = Ps.Cod_Func LEFT JOIN ") + p + QStringLiteral("LocMunca L ON L") +
+                  month_.arg(QStringLiteral("L")) + QStringLiteral(" AND L.Cod_LocM = Ps.Cod_LocM WHERE Ps.Cod_Unit = ") +
+                  QString::number(unit) + QStringLiteral(" AND Ps.Anul = ") + QString::number(year) +
+                  QStringLiteral(" AND Ps.Luna = ") + QString::number(month);
+    if (workPlace > 0) sql += QStringLiteral(" AND Ps.Cod_LocM = ") + QString::number(workPlace);
+    if (commission > 0) sql += QStringLiteral(" AND Ex.CoSF = ") + QString::number(commission);
+    return sql + QStringLiteral(") ") + alias;
+}
+
+namespace {
+
+// The work-place or commission argument of a box: the whole number its text begins
+// with when above 0, else none (0).
+int boxCode(const QString& text) { return std::max(0, leadingWhole(text)); }
+
+QString sqlArgument(int code) { return code > 0 ? QString::number(code) : QStringLiteral(" NULL"); }
+
+// Captions the columns `<stem><slot>` of the slots in use with their report names
+// and hides those of the other slots; false when no slot in use has a column.
+bool captionSlots(Grid* g, const QString& stem, const ValueMatrix& config, int nameRow) {
+    bool named = false;
+    for (int i = 0; i < 30 && i < config.cols(); ++i) {
+        const int col = g->GetColIndex(stem + QString::number(i));
+        if (col <= 0) continue;
+        const Value active = config(0, i);
+        if (!active.isNull() && !active.isEmpty() && active.toDouble() > 0) {
+            g->SetCellValue(0, col, config(nameRow, i).toText().trimmed());
+            named = true;
+        } else {
+            g->HideCols(col, col, true);
+        }
+    }
+    return named;
+}
+
+void hideIfPresent(Grid* g, const QString& field) {
+    const int col = g->GetColIndex(field);
+    if (col > 0) g->HideCols(col, col, true);
+}
+
+}  // namespace
+
+void LsStStatDeFunctii() {
+    const QString routine = QStringLiteral("LsStStatDeFunctii");
+    const lists::ListWindow w(frmLs);
+    Grid* g = nullptr;
+    try {
+        g = w.Grid(lists::ctl::xSgr_Lst1);
+        const OwnConnection conn;
+        const bool replaced = stravon::Dialect::FunctionKind(*DBConn, QStringLiteral("StatDeFunctii_Sit_Personal")) ==
+                              stravon::Dialect::RoutineKind::Table;
+        const int workPlace = boxCode(w.Text(lists::ctl::DBtx_LocM));
+        const int commission = boxCode(w.Text(lists::ctl::DBtx_CoSF));
+        const QString from =
+            replaced ? QStringLiteral(" StatDeFunctii_Sit_Personal (") + QString::number(CCod_Unit) + QLatin1Char(',') +
+                           QString::number(GCf_A_s) + QLatin1Char(',') + QString::number(GCf_L_s) + QLatin1Char(',') +
+                           (InArh ? QStringLiteral("1") : QStringLiteral("0")) + QLatin1Char(',') +
+                           sqlArgument(workPlace) + QLatin1Char(',') + sqlArgument(commission) + QStringLiteral(") ")
+                     : QLatin1Char(' ') +
+                           StatDeFunctiiSit(CCod_Unit, GCf_A_s, GCf_L_s, InArh, workPlace, commission) +
+                           QStringLiteral(" ORDER BY Marca");
+        modApp::WriteExecLog(from);
+        pageSetup(g, w, true, 3, QStringLiteral("Stat de functii pentru: ") + monthText());
+        wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
+        g->SetConnection(corvalt::print::gridSourceFor(conn.get()));
+        g->FillFromSql(QStringLiteral("_NO_CUSTOM_HEADER_;*"), from, QString());
+        if (g->GetRowCount() < 1) return noRows(routine, g, from);
+
+        wfZorvexInterface::SetTextLCD(kHint);
+        g->SetTextFont(3, 0, 1, modLsUtils::GetListFont(w.window()));
+        g->HideCols(0, 0, true);
+        g->SetRowHeight(0, 40);
+        g->AutoFitColumns(0, 1, g->GetRowCount(), g->GetColCount());
+        if (!captionSlots(g, QStringLiteral("salbz"), GCf_SBz, 2)) hideIfPresent(g, QStringLiteral("salarfunctie"));
+        if (!captionSlots(g, QStringLiteral("sum_sp"), GCf_Sp, 3)) hideIfPresent(g, QStringLiteral("salarTotal"));
+        closeAndPreview(g);
+    } catch (const corvalt::Error& e) {
+        failed(routine, g, e);
+    }
+}
+
 void RegisterFlatLists() {
     RegisterBuilder(QStringLiteral("LsStNrMedHandipeZile"), [](const std::vector<Value>&) { LsStNrMedHandipeZile(); });
+    RegisterBuilder(QStringLiteral("LsStStatDeFunctii"), [](const std::vector<Value>&) { LsStStatDeFunctii(); });
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "lists/FlatLists.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
+#include "shell/Globals.h"
 #include "shell/Session.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/tests/listcore_support.h"
@@ -23,6 +24,101 @@ namespace {
 using corvalt::Value;
 
 class FlatTest : public listcoretest::ListCoreTest {};
+
+// ---- Staffing table ----
+
+class StaffingTableTest : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        savedSp_ = GCf_Sp;
+        grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        modLsStPl::RegisterFlatLists();
+        // Components in use 0, 2, 3, 7 and 9 (the fixture's), two of them named; one
+        // allowance in use, slot 3.
+        GCf_SBz(2, 0) = Value(QStringLiteral("Salar"));
+        GCf_SBz(2, 2) = Value(QStringLiteral(" Vechime "));
+        for (int i : {3, 7, 9}) GCf_SBz(2, i) = Value(QString());
+        ValueMatrix sp(22, 30);
+        for (int i = 0; i < 30; ++i)
+            for (int r = 0; r < 22; ++r) sp(r, i) = Value(r == 2 || r == 3 ? Value(QString()) : Value(0.0));
+        sp(0, 3) = Value(1.0);
+        sp(3, 3) = Value(QStringLiteral("Spor noapte"));
+        GCf_Sp = sp;
+    }
+    void TearDown() override {
+        GCf_Sp = savedSp_;
+        FlatTest::TearDown();
+    }
+    struct Seen {
+        QStringList rows;      // "<Marca>|<salarfunctie>|<salarTotal>"
+        QStringList captions;  // "<field>=<caption>" of the shown columns from salbz0 on, in lower case
+                           // (the engines spell the result's names each its own way)
+        int previews = 0;
+        QStringList boxes;
+    };
+    Seen run() {
+        Seen out;
+        host.boxes.clear();
+        const liststesting::Printed p = liststesting::PrintGrid(
+            grid, false, [] { modLsStPl::LsStStatDeFunctii(); }, 0, [&out](const corvalt::print::TabulorGrid& g) {
+                const auto at = [&g](int r, const char* f) { return g.GetCellValue(r, g.GetColIndex(QLatin1String(f))); };
+                for (int r = 1; r <= g.GetRowCount(); ++r)
+                    out.rows << at(r, "Marca") + QLatin1Char('|') + at(r, "salarfunctie") + QLatin1Char('|') +
+                                    at(r, "salarTotal");
+                for (int c = g.GetColIndex(QStringLiteral("salbz0")); c > 0 && c <= g.GetColCount(); ++c)
+                    if (g.sheet().colShown(c))
+                        out.captions << g.sheet().col(c).field.toLower() + QLatin1Char('=') +
+                                            g.GetCellValue(0, c).toLower();
+            });
+        out.previews = p.previews;
+        for (const auto& b : host.boxes) out.boxes << b.text;
+        return out;
+    }
+    corvalt::print::TabulorGrid* grid = nullptr;
+    ValueMatrix savedSp_;
+};
+
+// The boxes' codes: an empty work place and commission 1 give the whole
+// commission; "3, 1" in the work-place box keeps work place 3 (Marin and Radu),
+// with commission 1 Radu alone; commission 12 has nobody: the no-rows message.
+// SalBaza holds the components (Radu 16000) and nobody has an allowance amount.
+TEST_F(StaffingTableTest, WorkPlaceAndCommissionFromTheBoxes) {
+    struct Case {
+        const char* locm;
+        const char* cosf;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"3, 1", "", {"5|3000|3000", "8|16000|16000"}},
+        {"3, 1", "1", {"8|16000|16000"}},
+        {"", "12", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.locm) + "/" + k.cosf);
+        state().text(QStringLiteral("DBtx_LocM"), QLatin1String(k.locm)).text(QStringLiteral("DBtx_CoSF"), QLatin1String(k.cosf));
+        const Seen s = run();
+        EXPECT_EQ(s.rows, k.rows);
+        EXPECT_EQ(s.previews, k.rows.isEmpty() ? 0 : 1);
+        if (k.rows.isEmpty())
+            EXPECT_EQ(s.boxes, QStringList{QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.")});
+    }
+}
+
+// The captions: the components in use keep their columns with their report names
+// (trimmed, empty where the slot has none), the others are hidden, and so are the
+// allowances not in use; with no component and no allowance in use the two totals
+// go too. The commission box holds 1 to keep the table short.
+TEST_F(StaffingTableTest, ColumnsOfTheSlotsInUse) {
+    state().text(QStringLiteral("DBtx_CoSF"), QStringLiteral("1")).text(QStringLiteral("DBtx_LocM"), QStringLiteral("3"));
+    Seen s = run();
+    EXPECT_EQ(s.captions, (QStringList{"salbz0=salar", "salbz2=vechime", "salbz3=", "salbz7=", "salbz9=",
+                                       "salarfunctie=salarfunctie", "sum_sp3=spor noapte", "salartotal=salartotal"}));
+    liststesting::UseComponents({});
+    GCf_Sp(0, 3) = Value(0.0);
+    s = run();
+    EXPECT_EQ(s.captions, QStringList{});
+}
 
 // ---- Head count per day ----
 
