@@ -941,6 +941,39 @@ TEST_F(CentBlocksTest, EmployerRowsHiddenByZeroRatesUnderThe2018Rules) {
     }
 }
 
+// From 2018 to 2023 with the OUG 3 object alone (variants B and B'), March 2018: the
+// insurance pays 5 taxable days / 800 and 2 non-taxable days / 200, the employer 3
+// taxable days / 500.
+//   B: base 1000, CAS 0.25 × 1000 = 250; tax R(0.1 × ((1000 − 250) − (200 − R(0.25 ×
+//   200 = 50)))) = R(0.1 × 600) = 60 for the 2 non-taxable days.
+//   B': base 500, CAS 125; tax in the insurance part's wording R(0.1 × (500 − 125)) =
+//   R(37.5) = 38.
+// Without the OUG 3 object (variant C'): the average-salary base BMed(3) = 5000 × 0.01
+// × 35 × 3 / 20 = 262.5 → 263, CAS R(R(65.625)) = 66, no unemployment row after 2017,
+// tax at 10 %: R(0.1 × (500 − 0)) = 50.
+TEST_F(SickBlockTest, From2018WithTheOug3ObjectAloneAndWithoutIt) {
+    monthOf(2018, 3);
+    certificate("pFoiBoala", 2018, 3, "01", 1, 1, 0, 5, 800, 3, 500);
+    certificate("pFoiBoala", 2018, 3, "01", 2, 2, 0, 2, 200, 0, 0);
+    GCf_OUG8 = 0;
+    GCf_OUG3 = 1;
+    EXPECT_EQ(block(1000, 500),
+              (QStringList{"11|Foi de boala platite de asigurari (7) zile||1000",
+                           "12|   ---Baza CAS (orientativ) pt 7 zile||1000", "13|   ---CAS (orientativ) pt 7 zile||250",
+                           "14|   ---Impozit (orientativ: 10% din FB asig-CAS calc-FB Scutit) pt 2 zile boala din "
+                           "asig.||60",
+                           "15|Foi de boala platite de angajator (3) zile||500",
+                           "16|   ---Baza CAS (orientativ) pt 3 zile||500", "17|   ---CAS (orientativ) pt 3 zile||125",
+                           "18|   ---Impozit (orientativ: 10% din FB asig-CAS calc-FB Scutit) pt 0 zile boala "
+                           "unitate||38"}));
+    GCf_OUG3 = 0;
+    EXPECT_EQ(block(0, 500),
+              (QStringList{"11|Foi de boala platite de angajator (3) zile||500",
+                           "12|   ---Baza CAS (orientativ) pt 3 zile||263", "13|   ---CAS (orientativ) pt 3 zile||66",
+                           "14|   ---Impozit (orientativ: 10% din FB uni-CAS calc-FB Scutit) pt 0 zile boala "
+                           "unitate||50"}));
+}
+
 // From 2024 (variant D): 4 days / 1000 of a health-base illness (code 0) ending after
 // the 2024 date. CAS 0.25 × 1000 = 250, CASS 0.1 × 1000 = 100, tax R(0.1 × (1000 −
 // 250 − 100)) = 65. The employer's part (D') shows the health base as the insurance
