@@ -11,6 +11,7 @@
 #include "lists/CalculNumarMediuHand.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
+#include "lists/StatementRecordset.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/StravonSource.h"
 #include "platform/host/ZorvexWorkSpace.h"
@@ -287,9 +288,183 @@ void LsStStatDeFunctii() {
     }
 }
 
+// ---- Flat statement ----
+
+QString StatPlataExtISBZEF5(int64_t unit, int year, int month, const QString& infix) {
+    const auto money = [](const QString& column) { return QStringLiteral("COALESCE(") + column + QStringLiteral(", 0)"); };
+    QStringList columns{QStringLiteral("Ps.Marca AS Marca"), QStringLiteral("Ps.Nume_Pren AS Nume"),
+                        money(QStringLiteral("Ps.SalBaza")) + QStringLiteral(" AS SalBaza"),
+                        money(QStringLiteral("Ps.OreEfLuc")) + QStringLiteral(" AS OreEfLuc")};
+    // The components in use, in slot order, as the hours worked earn them.
+    int k = 0;
+    for (int i = 0; i < 30 && k < 10; ++i) {
+        const Value on = GCf_SBz.rows() > 0 && i < GCf_SBz.cols() ? GCf_SBz(0, i) : Value();
+        if (on.isNull() || on.isEmpty() || on.toDouble() <= 0) continue;
+        columns << ProratedComponentSql(i, GCf_ZiNorm) + QStringLiteral(" AS SalBz%1").arg(k++);
+    }
+    for (; k < 10; ++k) columns << QStringLiteral("0 AS SalBz%1").arg(k);
+    for (int i = 0; i < 30; ++i)
+        for (const char* stem : {"Lei_Sp", "Sum_Sp", "pr_Sp", "ore_Sp"})
+            columns << money(QStringLiteral("Ex.") + QLatin1String(stem) + QString::number(i)) + QStringLiteral(" AS ") +
+                           QLatin1String(stem) + QString::number(i);
+    const std::pair<const char*, const char*> optional[] = {{"Ex.ComExam", "Comisii examinare"},
+                                                            {"Ex.Stimulente", "Stimulente"},
+                                                            {"Ex.AlteFond", "alte fond."},
+                                                            {"Ex.PremVac", "prima vacanta"},
+                                                            {"Ex.LeiDeleg", "lei deleg."}};
+    for (const auto& [column, name] : optional)
+        columns << money(QLatin1String(column)) + QStringLiteral(" AS \"") + QLatin1String(name) + QLatin1Char('"');
+    for (const char* c : {"CastigBrut", "CiCAS", "CiAsS", "Impozit", "RestPlata"})
+        columns << money(QStringLiteral("Ps.") + QLatin1String(c)) + QStringLiteral(" AS ") + QLatin1String(c);
+    columns << money(QStringLiteral("Ex.Avans")) + QStringLiteral(" AS Avans");
+    for (const char* c : {"Cod_LocM", "Cod_Func", "TipAnga", "TipContr", "VIP"})
+        columns << QStringLiteral("Ps.") + QLatin1String(c) + QStringLiteral(" AS ") + QLatin1String(c);
+    for (const char* c : {"Cod_Acti", "CoSF", "Cod_SSEc"})
+        columns << QStringLiteral("Ex.") + QLatin1String(c) + QStringLiteral(" AS ") + QLatin1String(c);
+    columns << QStringLiteral("pn.CodBanca AS codbanca");
+    const QString p = QStringLiteral("p") + infix;
+    const QString person = infix.isEmpty()
+                               ? QStringLiteral(" LEFT JOIN pPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Marca = Ps.Marca")
+                               : QStringLiteral(" LEFT JOIN pArhPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Anul = "
+                                                "Ps.Anul AND pn.Luna = Ps.Luna AND pn.Marca = Ps.Marca");
+    return QStringLiteral("(SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + p +
+           QStringLiteral("Corvalt Ps INNER JOIN ") + p +
+           QStringLiteral("Extensii Ex ON Ex.Cod_Unit = Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND "
+                          "Ex.Marca = Ps.Marca") +
+           person + QStringLiteral(" WHERE Ps.Cod_Unit = ") + QString::number(unit) + QStringLiteral(" AND Ps.Anul = ") +
+           QString::number(year) + QStringLiteral(" AND Ps.Luna = ") + QString::number(month) +
+           QStringLiteral(" AND Ps.InAct = 0 AND Ps.Marca <= ") +
+           modGenerals::TrimStr(GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? Value(0.0) : GCf_Vacant).toString() +
+           QStringLiteral(") Ps");
+}
+
+namespace {
+
+bool positive(const Value& v) { return !v.isNull() && !v.isEmpty() && v.toDouble() > 0; }
+
+void takeOut(Grid* g, const QString& field) {
+    const int col = g->GetColIndex(field);
+    if (col > 0) g->RemoveCol(col);
+}
+
+void caption(Grid* g, const QString& field, const QString& text) {
+    if (g->GetColIndex(field) > 0) g->SetCellValueByName(0, field, text);
+}
+
+}  // namespace
+
+void SetCapLsStPlXls(Grid* g) {
+    modApp::WriteExecLog(QStringLiteral(" SetCapLsStPlXls 1"));
+    for (int i = 0; i < 30; ++i) {
+        const QString name = i < GCf_Sp.cols() && GCf_Sp.rows() > 6 ? GCf_Sp(2, i).toText().trimmed() : QString();
+        Host().logDebug(QStringLiteral("arrFieldsSporuri(%1)=").arg(i) + name);
+        const QString n = QString::number(i);
+        if (name.isEmpty()) {
+            for (const char* stem : {"Lei_Sp", "Sum_Sp", "ore_Sp", "pr_Sp"}) takeOut(g, QLatin1String(stem) + n);
+            continue;
+        }
+        caption(g, QStringLiteral("Lei_Sp") + n, name);
+        caption(g, QStringLiteral("Sum_Sp") + n, name + QStringLiteral(" - luna intreaga"));
+        if (positive(GCf_Sp(6, i)))
+            caption(g, QStringLiteral("pr_Sp") + n, name + QStringLiteral(" - procent"));
+        else
+            takeOut(g, QStringLiteral("pr_Sp") + n);
+        if (positive(GCf_Sp(4, i)))
+            caption(g, QStringLiteral("ore_Sp") + n, name + QStringLiteral(" - ore"));
+        else
+            takeOut(g, QStringLiteral("ore_Sp") + n);
+    }
+    modApp::WriteExecLog(QStringLiteral(" SetCapLsStPlXls 2"));
+    QStringList names;
+    for (int i = 0; i < 30 && i < GCf_SBz.cols() && GCf_SBz.rows() > 2; ++i) {
+        const QString name = GCf_SBz(2, i).toText().trimmed();
+        if (!name.isEmpty()) names << name;
+    }
+    for (int k = 0; k < 10; ++k) {
+        const QString field = QStringLiteral("SalBz%1").arg(k);
+        if (k < names.size())
+            caption(g, field, names[k]);
+        else
+            takeOut(g, field);
+    }
+    const std::pair<const Value*, const char*> optional[] = {{&GCf_CuComExam, "Comisii examinare"},
+                                                             {&GCf_CuStimul, "Stimulente"},
+                                                             {&GCf_CuAlteFond, "alte fond."},
+                                                             {&GCf_CuPremVac, "prima vacanta"},
+                                                             {&GCf_CuDeleg, "lei deleg."}};
+    int line = 3;
+    for (const auto& [flag, field] : optional) {
+        if (line <= 5) modApp::WriteExecLog(QStringLiteral(" SetCapLsStPlXls %1").arg(line++));
+        if (!positive(*flag)) takeOut(g, QLatin1String(field));
+    }
+}
+
+namespace {
+
+// The filter tail of the list window for the flat statement's own columns: without
+// its leading " AND", and without the "Ex." and "pn." of the tables it named.
+QString flatTail() {
+    const QString where = GetExtraWhere();
+    if (where.trimmed().isEmpty()) return QString();
+    QString tail = where.mid(4);
+    tail.remove(QStringLiteral("Ex."));
+    tail.remove(QStringLiteral("pn."));
+    return tail;
+}
+
+}  // namespace
+
+void LsStPlXls() {
+    const QString routine = QStringLiteral("LsStPlXls");
+    const lists::ListWindow w(frmLs);
+    Grid* g = nullptr;
+    try {
+        g = w.Grid(lists::ctl::xSgr_Lst1);
+        const OwnConnection conn;
+        conn.get()->setCommandTimeout(600);
+        const bool replaced =
+            stravon::Dialect::FunctionKind(*DBConn, QStringLiteral("FNI_StatPlata_ExtISBZEF5_personal")) ==
+            stravon::Dialect::RoutineKind::Table;
+        const QString tail = flatTail();
+        QString from = replaced ? QStringLiteral(" FNI_StatPlata_ExtISBZEF5_personal(") + QString::number(CCod_Unit) +
+                                      QStringLiteral(", ") + MonthStartText() + QStringLiteral(") Ps ")
+                                : QLatin1Char(' ') +
+                                      StatPlataExtISBZEF5(CCod_Unit, GCf_A_s, GCf_L_s,
+                                                          InArh ? QStringLiteral("Arh") : QString()) +
+                                      QLatin1Char(' ');
+        if (!tail.isEmpty()) from += QStringLiteral(" WHERE ") + tail;
+        from += QStringLiteral(" ORDER BY Marca");
+        g->SetOption(17, 1, QString());
+        g->SetLandscape(true);
+        g->SetMargins(5, 140, 5, 20);
+        modLsUtils::SetListHeader(g, modLsUtils::GetListFont(w.window()));
+        g->SetHeaderText(4, 2, QStringLiteral("Stat de plata"), 8, true);
+        g->SetHeaderText(5, 2, QStringLiteral("luna : ") + monthText(), 8, true);
+        wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
+        g->SetConnection(corvalt::print::gridSourceFor(conn.get()));
+        g->FillFromSql(QStringLiteral("_NO_CUSTOM_HEADER_;*"), from, QString());
+        if (g->GetRowCount() < 1) return noRows(routine, g, from);
+
+        wfZorvexInterface::SetTextLCD(kHint);
+        g->SetTextFont(3, 0, 1, modLsUtils::GetListFont(w.window()));
+        SetCapLsStPlXls(g);
+        g->HideCols(0, 0, true);
+        g->SetRowHeight(0, 40);
+        g->AutoFitColumns(0, 1, g->GetRowCount(), g->GetColCount());
+        closeAndPreview(g);
+    } catch (const corvalt::Error& e) {
+        failed(routine, g, e);
+    }
+}
+
+QString MonthStartText() {
+    return QStringLiteral("'%1-%2-01'").arg(GCf_A_s).arg(GCf_L_s);
+}
+
 void RegisterFlatLists() {
     RegisterBuilder(QStringLiteral("LsStNrMedHandipeZile"), [](const std::vector<Value>&) { LsStNrMedHandipeZile(); });
     RegisterBuilder(QStringLiteral("LsStStatDeFunctii"), [](const std::vector<Value>&) { LsStStatDeFunctii(); });
+    RegisterBuilder(QStringLiteral("LsStPlXls"), [](const std::vector<Value>&) { LsStPlXls(); });
 }
 
 namespace {

@@ -8,10 +8,37 @@
 
 #include <cstdint>
 
+namespace corvalt::print {
+class TabulorGrid;
+}
+
 namespace modLsStPl {
 
 void LsStNrMedHandipeZile();
 void LsStStatDeFunctii();
+void LsStPlXls();
+
+// The payroll statement of the month as one row per employee (active, not above
+// GCf_Vacant), a derived table with the alias Ps so that the filter tail of the list
+// window applies to it: Marca, Nume, the amounts of the extended statement (base
+// salary, hours, SalBz0 to SalBz9 the base-salary components in use, in slot order,
+// prorated to the hours worked; Lei_Sp, Sum_Sp, pr_Sp and ore_Sp of the thirty
+// allowance slots; "Comisii examinare", "Stimulente", "alte fond.", "prima vacanta",
+// "lei deleg."; gross, contributions, tax, advance and rest to pay) and the columns
+// the filter tail names (Cod_Acti, CoSF, Cod_LocM, TipAnga, TipContr, Cod_SSEc,
+// Cod_Func, codbanca, VIP). `infix` is "Arh" for an archived month.
+QString StatPlataExtISBZEF5(int64_t unit, int year, int month, const QString& infix);
+
+// Names and takes out the configurable columns of the filled flat statement: the
+// allowance slots by their screen names (a slot without a name loses its four
+// columns, the percentage and hours columns go where the slot has none), the
+// components SalBz0 to SalBz9 by the report names in slot order (the columns after
+// the last name go), and the optional columns that the unit does not use.
+void SetCapLsStPlXls(corvalt::print::TabulorGrid* grid);
+
+// The first day of the month in context as the statement functions take it: an SQL
+// text of the year, the month without a leading zero and "01" ('2024-5-01').
+QString MonthStartText();
 
 // The staffing table of a month as a derived table with the alias given, one row per
 // pay row of p[Arh]Corvalt (vacant posts too: they are posts of the table), limited

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -24,6 +25,122 @@ namespace {
 using corvalt::Value;
 
 class FlatTest : public listcoretest::ListCoreTest {};
+
+// ---- Flat statement ----
+
+class FlatStatementTest : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        saved_ = {GCf_CuComExam, GCf_CuStimul, GCf_CuAlteFond, GCf_CuPremVac, GCf_CuDeleg};
+        savedSp_ = GCf_Sp;
+        grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        modLsStPl::RegisterFlatLists();
+        ValueMatrix sp(22, 30);
+        for (int i = 0; i < 30; ++i)
+            for (int r = 0; r < 22; ++r) sp(r, i) = r == 2 || r == 3 || r == 5 ? Value(QString()) : Value(0.0);
+        GCf_Sp = sp;
+    }
+    void TearDown() override {
+        GCf_CuComExam = saved_[0];
+        GCf_CuStimul = saved_[1];
+        GCf_CuAlteFond = saved_[2];
+        GCf_CuPremVac = saved_[3];
+        GCf_CuDeleg = saved_[4];
+        GCf_Sp = savedSp_;
+        FlatTest::TearDown();
+    }
+    struct Seen {
+        QStringList marcas;
+        QStringList columns;  // "<field>=<caption>", in lower case
+        int previews = 0;
+    };
+    Seen run() {
+        Seen out;
+        const liststesting::Printed p = liststesting::PrintGrid(
+            grid, false, [] { modLsStPl::LsStPlXls(); }, 0, [&out](const corvalt::print::TabulorGrid& g) {
+                const int m = g.GetColIndex(QStringLiteral("Marca"));
+                for (int r = 1; r <= g.GetRowCount(); ++r) out.marcas << g.GetCellValue(r, m);
+                for (int c = 1; c <= g.GetColCount(); ++c)
+                    out.columns << g.sheet().col(c).field.toLower() + QLatin1Char('=') + g.GetCellValue(0, c).toLower();
+            });
+        out.previews = p.previews;
+        return out;
+    }
+    corvalt::print::TabulorGrid* grid = nullptr;
+    std::vector<Value> saved_;
+    ValueMatrix savedSp_;
+};
+
+// Slot 0 "Spor vechime" with a percentage and no hours keeps three columns; slot 3
+// "Spor noapte" paid by hours without a percentage keeps Lei, Sum and ore; the slots
+// without a name lose all four. Components named in slots 0, 2 and 5 caption SalBz0
+// to SalBz2, and SalBz3 to SalBz9 go. Of the optional columns only the examination
+// commissions stay.
+TEST_F(FlatStatementTest, ColumnsNamedAndTakenOutByTheConfiguration) {
+    GCf_Sp(2, 0) = Value(QStringLiteral("Spor vechime"));
+    GCf_Sp(6, 0) = Value(10.0);
+    GCf_Sp(2, 3) = Value(QStringLiteral(" Spor noapte "));
+    GCf_Sp(4, 3) = Value(1.0);
+    for (int i = 0; i < 30; ++i) GCf_SBz(2, i) = Value(QString());
+    GCf_SBz(2, 0) = Value(QStringLiteral("Salar"));
+    GCf_SBz(2, 2) = Value(QStringLiteral("Vechime"));
+    GCf_SBz(2, 5) = Value(QStringLiteral("Doctorat"));
+    GCf_CuComExam = Value(1.0);
+    for (Value* v : {&GCf_CuStimul, &GCf_CuAlteFond, &GCf_CuPremVac, &GCf_CuDeleg}) *v = Value(0.0);
+    const Seen s = run();
+    ASSERT_EQ(s.previews, 1);
+    QStringList configurable;
+    for (const QString& c : s.columns)
+        if (c.contains(QStringLiteral("_sp")) || c.startsWith(QStringLiteral("salbz")) || c.contains(QLatin1Char(' ')) ||
+            c.contains(QLatin1Char('.')) || c.startsWith(QStringLiteral("stimulente")))
+            configurable << c;
+    EXPECT_EQ(configurable,
+              (QStringList{"salbz0=salar", "salbz1=vechime", "salbz2=doctorat", "lei_sp0=spor vechime",
+                           "sum_sp0=spor vechime - luna intreaga", "pr_sp0=spor vechime - procent",
+                           "lei_sp3=spor noapte", "sum_sp3=spor noapte - luna intreaga", "ore_sp3=spor noapte - ore",
+                           "comisii examinare=comisii examinare"}));
+}
+
+// The window's filters reach the statement through its own columns: no filter lists
+// every active employee up to the vacant limit (Lungu inactive, 9001 vacant, left
+// out); commission 2 keeps the VIP, Marin and Toma; the bank filter (its lower-case
+// "pn." prefix) bank 10 keeps Popescu and Radu.
+TEST_F(FlatStatementTest, TheWindowsFiltersOnTheStatementsColumns) {
+    struct Case {
+        const char* name;
+        std::function<void(liststesting::ListState&)> set;
+        QStringList marcas;
+    };
+    const Case cases[] = {
+        {"none", [](liststesting::ListState&) {}, {"1", "2", "3", "5", "6", "7", "8", "9", "10", "12"}},
+        {"commission 2",
+         [](liststesting::ListState& s) { s.tick(QStringLiteral("ck_Filt(0)")).text(QStringLiteral("DBtx_CoSF"), QStringLiteral("2")); },
+         {"3", "5", "9"}},
+        {"bank 10",
+         [](liststesting::ListState& s) { s.tick(QStringLiteral("ck_FiltBanca")).id(QStringLiteral("DBcb_Banca"), Value(int32_t(10))); },
+         {"1", "8"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        liststesting::ListState s = state();
+        s.tick(QStringLiteral("ck_Filt(0)"), false).tick(QStringLiteral("ck_FiltBanca"), false);
+        k.set(s);
+        EXPECT_EQ(run().marcas, k.marcas);
+    }
+}
+
+// A client's replacement of a PostgreSQL database receives the unit and the month's
+// first day written as '2024-5-01'.
+TEST_F(FlatStatementTest, TheClientsReplacementReceivesTheMonthText) {
+    EXPECT_EQ(modLsStPl::MonthStartText(), QStringLiteral("'2024-5-01'"));
+    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) return;
+    exec(QStringLiteral("CREATE FUNCTION FNI_StatPlata_ExtISBZEF5_personal(u integer, d text) RETURNS TABLE (Marca "
+                        "integer, Nume text) LANGUAGE sql AS $$ SELECT 77, 'din functie' WHERE u = 1 AND d = '2024-5-01' $$"));
+    const Seen s = run();
+    exec(QStringLiteral("DROP FUNCTION FNI_StatPlata_ExtISBZEF5_personal(integer, text)"));
+    EXPECT_EQ(s.marcas, QStringList{QStringLiteral("77")});
+}
 
 // ---- Staffing table ----
 
