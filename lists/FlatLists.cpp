@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "data/DBConnection.h"
@@ -13,8 +14,8 @@
 #include "lists/ListWindow.h"
 #include "lists/StatementRecordset.h"
 #include "lists/modLsStPl.h"
-#include "platform/print/StravonSource.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
@@ -35,7 +36,8 @@ namespace {
 
 const QString kHint = QStringLiteral(
     "Salvarea in format xls se face prin <click dreapta> al mouseului, dupa care se alege `Transfer to `.");
-const QString kNoRows = QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.");
+const QString kNoRows =
+    QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.");
 
 // The list's own connection, opened on the program's connection string and closed
 // when the list ends, whichever way it ends.
@@ -60,17 +62,22 @@ private:
 };
 
 // The whole number at the start of a text, 0 when it begins with none.
-int leadingWhole(const QString& text) { return int(modGenerals::Val(text.trimmed())); }
+int leadingWhole(const QString& text) {
+    return int(modGenerals::Val(text.trimmed()));
+}
 
 // The number at the start of a cell's text, "." as the decimal point.
-double leadingNumber(const QString& text) { return modGenerals::Val(text.trimmed()); }
+double leadingNumber(const QString& text) {
+    return modGenerals::Val(text.trimmed());
+}
 
 // The page set-up and header that the lists share: portrait or landscape, the
 // window's top and bottom margins, the list header and the title line.
 void pageSetup(Grid* g, const lists::ListWindow& w, bool landscape, int titleLine, const QString& title) {
     g->SetOption(17, 1, QString());
     g->SetLandscape(landscape);
-    g->SetMargins(5, leadingWhole(w.Text(lists::ctl::dbtx_margS)), 5, leadingWhole(w.Text(lists::ctl::dbtx_margJ)));
+    g->SetMargins(5, leadingWhole(w.Text(lists::ctl::dbtx_margS)), 5,
+                  leadingWhole(w.Text(lists::ctl::dbtx_margJ)));
     g->SetHeaderFooterMargins(0, 0);
     modLsUtils::SetListHeader(g, modLsUtils::GetListFont(w.window()));
     g->SetHeaderText(titleLine, 2, title, 8, true);
@@ -105,15 +112,40 @@ void failed(const QString& routine, Grid* g, const corvalt::Error& e) {
     Host().messageBox(QStringLiteral("Eroare la generarea listei!"), QStringLiteral("Corvalt"), 0);
 }
 
-QString monthText() { return modGenerals::LunAn(GCf_L_s, GCf_A_s); }
+QString monthText() {
+    return modGenerals::LunAn(GCf_L_s, GCf_A_s);
+}
+
+// Whether the database holds the client's replacement of a table function as a
+// set-returning function (a scalar of that name cannot stand in a FROM text).
+bool replacedBy(const char* name) {
+    return stravon::Dialect::FunctionKind(*DBConn, QLatin1String(name)) ==
+           stravon::Dialect::RoutineKind::Table;
+}
+
+// The frame of one list: the window's grid and a connection of the list's own; an
+// error raised on the way ends in the failure path.
+using ListBody = std::function<void(Grid* g, const lists::ListWindow& w, const OwnConnection& conn)>;
+void flatList(const QString& routine, const ListBody& body) {
+    const lists::ListWindow w(frmLs);
+    Grid* g = nullptr;
+    try {
+        g = w.Grid(lists::ctl::xSgr_Lst1);
+        const OwnConnection conn;
+        body(g, w, conn);
+    } catch (const corvalt::Error& e) {
+        failed(routine, g, e);
+    }
+}
 
 // The FROM text of the head count: the program's own days, or the client's
 // replacement with the same arguments.
 QString headCountFrom(bool replaced, int flag, int64_t code) {
     if (replaced)
-        return QStringLiteral(" CalculNumarMediuHand_personal (") + QString::number(GCf_A_s) + QLatin1Char(',') +
-               QString::number(GCf_L_s) + QLatin1Char(',') + QString::number(CCod_Unit) + QStringLiteral(" ,") +
-               QString::number(flag) + QStringLiteral(" , ") + QString::number(code) + QStringLiteral(") order by ziua");
+        return QStringLiteral(" CalculNumarMediuHand_personal (") + QString::number(GCf_A_s) +
+               QLatin1Char(',') + QString::number(GCf_L_s) + QLatin1Char(',') + QString::number(CCod_Unit) +
+               QStringLiteral(" ,") + QString::number(flag) + QStringLiteral(" , ") + QString::number(code) +
+               QStringLiteral(") order by ziua");
     return QLatin1Char(' ') + CalculNumarMediuHand(*DBConn, GCf_A_s, GCf_L_s, CCod_Unit, flag, code) +
            QStringLiteral(" order by ziua");
 }
@@ -122,13 +154,8 @@ QString headCountFrom(bool replaced, int flag, int64_t code) {
 
 void LsStNrMedHandipeZile() {
     const QString routine = QStringLiteral("LsStNrMedHandipeZile");
-    const lists::ListWindow w(frmLs);
-    Grid* g = nullptr;
-    try {
-        g = w.Grid(lists::ctl::xSgr_Lst1);
-        const OwnConnection conn;
-        const bool replaced = stravon::Dialect::FunctionKind(*DBConn, QStringLiteral("CalculNumarMediuHand_personal")) ==
-                              stravon::Dialect::RoutineKind::Table;
+    flatList(routine, [&routine](Grid* g, const lists::ListWindow& w, const OwnConnection& conn) {
+        const bool replaced = replacedBy("CalculNumarMediuHand_personal");
         DynamicCommissionFilter filter;
         int64_t code = 0;
         QString filterText;
@@ -145,7 +172,8 @@ void LsStNrMedHandipeZile() {
         }
         QString from = headCountFrom(replaced, 1, code);
         modApp::WriteExecLog(from);
-        pageSetup(g, w, false, 4, QStringLiteral("Lista numarului de angajati pe zile: ") + monthText() + filterText);
+        pageSetup(g, w, false, 4,
+                  QStringLiteral("Lista numarului de angajati pe zile: ") + monthText() + filterText);
         wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
         g->SetConnection(corvalt::print::gridSourceFor(conn.get()));
         g->FillFromSql(QStringLiteral("_NO_CUSTOM_HEADER_;*"), from, QString());
@@ -175,14 +203,13 @@ void LsStNrMedHandipeZile() {
             g->SetCoveredCellsRowCol(r, 1, r, 2);
             g->SetCellValue(r, 1, QStringLiteral("NrMed"));
             g->SetCellValue(r, 3,
-                            corvalt::Format(Value(Currency::fromDouble(sum.toDouble() / days)), QStringLiteral("##0.00")));
+                            corvalt::Format(Value(Currency::fromDouble(sum.toDouble() / days)),
+                                            QStringLiteral("##0.00")));
             g->SetRangeTextStyle(r, 1, r, g->GetColCount(), 0, true);
         }
         g->AutoFitColumns(0, 1, g->GetRowCount(), g->GetColCount());
         closeAndPreview(g);
-    } catch (const corvalt::Error& e) {
-        failed(routine, g, e);
-    }
+    });
 }
 
 // ---- Staffing table ----
@@ -190,10 +217,13 @@ void LsStNrMedHandipeZile() {
 QString StatDeFunctiiSit(int64_t unit, int year, int month, bool archived, int workPlace, int commission,
                          const QString& alias) {
     const QString p = archived ? QStringLiteral("pArh") : QStringLiteral("p");
-    const auto money = [](const QString& column) { return QStringLiteral("COALESCE(") + column + QStringLiteral(", 0)"); };
+    const auto money = [](const QString& column) {
+        return QStringLiteral("COALESCE(") + column + QStringLiteral(", 0)");
+    };
     QStringList columns{QStringLiteral("Ps.Marca AS Marca"), QStringLiteral("Ps.Nume_Pren AS Nume"),
                         QStringLiteral("F.Den_Func AS Functie"), QStringLiteral("L.Den_LocM AS LocMunca")};
-    for (int i = 0; i < 30; ++i) columns << money(QStringLiteral("Ex.SalBz%1").arg(i)) + QStringLiteral(" AS salbz%1").arg(i);
+    for (int i = 0; i < 30; ++i)
+        columns << money(QStringLiteral("Ex.SalBz%1").arg(i)) + QStringLiteral(" AS salbz%1").arg(i);
     const QString salary = money(QStringLiteral("Ps.SalBaza"));
     columns << salary + QStringLiteral(" AS salarfunctie");
     QStringList allowances;
@@ -201,14 +231,17 @@ QString StatDeFunctiiSit(int64_t unit, int year, int month, bool archived, int w
         columns << money(QStringLiteral("Ex.Sum_Sp%1").arg(i)) + QStringLiteral(" AS sum_sp%1").arg(i);
         allowances << money(QStringLiteral("Ex.Sum_Sp%1").arg(i));
     }
-    columns << salary + QStringLiteral(" + ") + allowances.join(QStringLiteral(" + ")) + QStringLiteral(" AS salarTotal");
-    const QString month_ = QStringLiteral(".Cod_Unit = Ps.Cod_Unit AND %1.Anul = Ps.Anul AND %1.Luna = Ps.Luna");
-    QString sql = QStringLiteral("(SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + p +
-                  QStringLiteral("Corvalt Ps INNER JOIN ") + p + QStringLiteral("Extensii Ex ON Ex") +
-                  month_.arg(QStringLiteral("Ex")) + QStringLiteral(" AND Ex.Marca = Ps.Marca LEFT JOIN ") + p +
-                  QStringLiteral("Functii F ON F") + month_.arg(QStringLiteral("F")) +
-                  QStringLiteral(" AND F.Cod_Func = Ps.Cod_Func LEFT JOIN ") + p + QStringLiteral("LocMunca L ON L") +
-                  month_.arg(QStringLiteral("L")) + QStringLiteral(" AND L.Cod_LocM = Ps.Cod_LocM WHERE Ps.Cod_Unit = ") +
+    columns << salary + QStringLiteral(" + ") + allowances.join(QStringLiteral(" + ")) +
+                   QStringLiteral(" AS salarTotal");
+    const QString month_ =
+        QStringLiteral(".Cod_Unit = Ps.Cod_Unit AND %1.Anul = Ps.Anul AND %1.Luna = Ps.Luna");
+    QString sql = QStringLiteral("(SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                  p + QStringLiteral("Corvalt Ps INNER JOIN ") + p + QStringLiteral("Extensii Ex ON Ex") +
+                  month_.arg(QStringLiteral("Ex")) + QStringLiteral(" AND Ex.Marca = Ps.Marca LEFT JOIN ") +
+                  p + QStringLiteral("Functii F ON F") + month_.arg(QStringLiteral("F")) +
+                  QStringLiteral(" AND F.Cod_Func = Ps.Cod_Func LEFT JOIN ") + p +
+                  QStringLiteral("LocMunca L ON L") + month_.arg(QStringLiteral("L")) +
+                  QStringLiteral(" AND L.Cod_LocM = Ps.Cod_LocM WHERE Ps.Cod_Unit = ") +
                   QString::number(unit) + QStringLiteral(" AND Ps.Anul = ") + QString::number(year) +
                   QStringLiteral(" AND Ps.Luna = ") + QString::number(month);
     if (workPlace > 0) sql += QStringLiteral(" AND Ps.Cod_LocM = ") + QString::number(workPlace);
@@ -220,9 +253,13 @@ namespace {
 
 // The work-place or commission argument of a box: the whole number its text begins
 // with when above 0, else none (0).
-int boxCode(const QString& text) { return std::max(0, leadingWhole(text)); }
+int boxCode(const QString& text) {
+    return std::max(0, leadingWhole(text));
+}
 
-QString sqlArgument(int code) { return code > 0 ? QString::number(code) : QStringLiteral(" NULL"); }
+QString sqlArgument(int code) {
+    return code > 0 ? QString::number(code) : QStringLiteral(" NULL");
+}
 
 // Captions the columns `<stem><slot>` of the slots in use with their report names
 // and hides those of the other slots; false when no slot in use has a column.
@@ -251,20 +288,17 @@ void hideIfPresent(Grid* g, const QString& field) {
 
 void LsStStatDeFunctii() {
     const QString routine = QStringLiteral("LsStStatDeFunctii");
-    const lists::ListWindow w(frmLs);
-    Grid* g = nullptr;
-    try {
-        g = w.Grid(lists::ctl::xSgr_Lst1);
-        const OwnConnection conn;
-        const bool replaced = stravon::Dialect::FunctionKind(*DBConn, QStringLiteral("StatDeFunctii_Sit_Personal")) ==
-                              stravon::Dialect::RoutineKind::Table;
+    flatList(routine, [&routine](Grid* g, const lists::ListWindow& w, const OwnConnection& conn) {
+        const bool replaced = replacedBy("StatDeFunctii_Sit_Personal");
         const int workPlace = boxCode(w.Text(lists::ctl::DBtx_LocM));
         const int commission = boxCode(w.Text(lists::ctl::DBtx_CoSF));
         const QString from =
-            replaced ? QStringLiteral(" StatDeFunctii_Sit_Personal (") + QString::number(CCod_Unit) + QLatin1Char(',') +
-                           QString::number(GCf_A_s) + QLatin1Char(',') + QString::number(GCf_L_s) + QLatin1Char(',') +
+            replaced ? QStringLiteral(" StatDeFunctii_Sit_Personal (") + QString::number(CCod_Unit) +
+                           QLatin1Char(',') + QString::number(GCf_A_s) + QLatin1Char(',') +
+                           QString::number(GCf_L_s) + QLatin1Char(',') +
                            (InArh ? QStringLiteral("1") : QStringLiteral("0")) + QLatin1Char(',') +
-                           sqlArgument(workPlace) + QLatin1Char(',') + sqlArgument(commission) + QStringLiteral(") ")
+                           sqlArgument(workPlace) + QLatin1Char(',') + sqlArgument(commission) +
+                           QStringLiteral(") ")
                      : QLatin1Char(' ') +
                            StatDeFunctiiSit(CCod_Unit, GCf_A_s, GCf_L_s, InArh, workPlace, commission) +
                            QStringLiteral(" ORDER BY Marca");
@@ -280,18 +314,20 @@ void LsStStatDeFunctii() {
         g->HideCols(0, 0, true);
         g->SetRowHeight(0, 40);
         g->AutoFitColumns(0, 1, g->GetRowCount(), g->GetColCount());
-        if (!captionSlots(g, QStringLiteral("salbz"), GCf_SBz, 2)) hideIfPresent(g, QStringLiteral("salarfunctie"));
-        if (!captionSlots(g, QStringLiteral("sum_sp"), GCf_Sp, 3)) hideIfPresent(g, QStringLiteral("salarTotal"));
+        if (!captionSlots(g, QStringLiteral("salbz"), GCf_SBz, 2))
+            hideIfPresent(g, QStringLiteral("salarfunctie"));
+        if (!captionSlots(g, QStringLiteral("sum_sp"), GCf_Sp, 3))
+            hideIfPresent(g, QStringLiteral("salarTotal"));
         closeAndPreview(g);
-    } catch (const corvalt::Error& e) {
-        failed(routine, g, e);
-    }
+    });
 }
 
 // ---- Flat statement ----
 
 QString StatPlataExtISBZEF5(int64_t unit, int year, int month, const QString& infix) {
-    const auto money = [](const QString& column) { return QStringLiteral("COALESCE(") + column + QStringLiteral(", 0)"); };
+    const auto money = [](const QString& column) {
+        return QStringLiteral("COALESCE(") + column + QStringLiteral(", 0)");
+    };
     QStringList columns{QStringLiteral("Ps.Marca AS Marca"), QStringLiteral("Ps.Nume_Pren AS Nume"),
                         money(QStringLiteral("Ps.SalBaza")) + QStringLiteral(" AS SalBaza"),
                         money(QStringLiteral("Ps.OreEfLuc")) + QStringLiteral(" AS OreEfLuc")};
@@ -305,17 +341,19 @@ QString StatPlataExtISBZEF5(int64_t unit, int year, int month, const QString& in
     for (; k < 10; ++k) columns << QStringLiteral("0 AS SalBz%1").arg(k);
     for (int i = 0; i < 30; ++i)
         for (const char* stem : {"Lei_Sp", "Sum_Sp", "pr_Sp", "ore_Sp"})
-            columns << money(QStringLiteral("Ex.") + QLatin1String(stem) + QString::number(i)) + QStringLiteral(" AS ") +
-                           QLatin1String(stem) + QString::number(i);
+            columns << money(QStringLiteral("Ex.") + QLatin1String(stem) + QString::number(i)) +
+                           QStringLiteral(" AS ") + QLatin1String(stem) + QString::number(i);
     const std::pair<const char*, const char*> optional[] = {{"Ex.ComExam", "Comisii examinare"},
                                                             {"Ex.Stimulente", "Stimulente"},
                                                             {"Ex.AlteFond", "alte fond."},
                                                             {"Ex.PremVac", "prima vacanta"},
                                                             {"Ex.LeiDeleg", "lei deleg."}};
     for (const auto& [column, name] : optional)
-        columns << money(QLatin1String(column)) + QStringLiteral(" AS \"") + QLatin1String(name) + QLatin1Char('"');
+        columns << money(QLatin1String(column)) + QStringLiteral(" AS \"") + QLatin1String(name) +
+                       QLatin1Char('"');
     for (const char* c : {"CastigBrut", "CiCAS", "CiAsS", "Impozit", "RestPlata"})
-        columns << money(QStringLiteral("Ps.") + QLatin1String(c)) + QStringLiteral(" AS ") + QLatin1String(c);
+        columns << money(QStringLiteral("Ps.") + QLatin1String(c)) + QStringLiteral(" AS ") +
+                       QLatin1String(c);
     columns << money(QStringLiteral("Ex.Avans")) + QStringLiteral(" AS Avans");
     for (const char* c : {"Cod_LocM", "Cod_Func", "TipAnga", "TipContr", "VIP"})
         columns << QStringLiteral("Ps.") + QLatin1String(c) + QStringLiteral(" AS ") + QLatin1String(c);
@@ -323,24 +361,30 @@ QString StatPlataExtISBZEF5(int64_t unit, int year, int month, const QString& in
         columns << QStringLiteral("Ex.") + QLatin1String(c) + QStringLiteral(" AS ") + QLatin1String(c);
     columns << QStringLiteral("pn.CodBanca AS codbanca");
     const QString p = QStringLiteral("p") + infix;
-    const QString person = infix.isEmpty()
-                               ? QStringLiteral(" LEFT JOIN pPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Marca = Ps.Marca")
-                               : QStringLiteral(" LEFT JOIN pArhPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Anul = "
-                                                "Ps.Anul AND pn.Luna = Ps.Luna AND pn.Marca = Ps.Marca");
+    const QString person =
+        infix.isEmpty()
+            ? QStringLiteral(" LEFT JOIN pPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Marca = Ps.Marca")
+            : QStringLiteral(
+                  " LEFT JOIN pArhPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Anul = "
+                  "Ps.Anul AND pn.Luna = Ps.Luna AND pn.Marca = Ps.Marca");
     return QStringLiteral("(SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + p +
            QStringLiteral("Corvalt Ps INNER JOIN ") + p +
-           QStringLiteral("Extensii Ex ON Ex.Cod_Unit = Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND "
-                          "Ex.Marca = Ps.Marca") +
-           person + QStringLiteral(" WHERE Ps.Cod_Unit = ") + QString::number(unit) + QStringLiteral(" AND Ps.Anul = ") +
-           QString::number(year) + QStringLiteral(" AND Ps.Luna = ") + QString::number(month) +
-           QStringLiteral(" AND Ps.InAct = 0 AND Ps.Marca <= ") +
-           modGenerals::TrimStr(GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? Value(0.0) : GCf_Vacant).toString() +
+           QStringLiteral(
+               "Extensii Ex ON Ex.Cod_Unit = Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND "
+               "Ex.Marca = Ps.Marca") +
+           person + QStringLiteral(" WHERE Ps.Cod_Unit = ") + QString::number(unit) +
+           QStringLiteral(" AND Ps.Anul = ") + QString::number(year) + QStringLiteral(" AND Ps.Luna = ") +
+           QString::number(month) + QStringLiteral(" AND Ps.InAct = 0 AND Ps.Marca <= ") +
+           modGenerals::TrimStr(GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? Value(0.0) : GCf_Vacant)
+               .toString() +
            QStringLiteral(") Ps");
 }
 
 namespace {
 
-bool positive(const Value& v) { return !v.isNull() && !v.isEmpty() && v.toDouble() > 0; }
+bool positive(const Value& v) {
+    return !v.isNull() && !v.isEmpty() && v.toDouble() > 0;
+}
 
 void takeOut(Grid* g, const QString& field) {
     const int col = g->GetColIndex(field);
@@ -356,11 +400,13 @@ void caption(Grid* g, const QString& field, const QString& text) {
 void SetCapLsStPlXls(Grid* g) {
     modApp::WriteExecLog(QStringLiteral(" SetCapLsStPlXls 1"));
     for (int i = 0; i < 30; ++i) {
-        const QString name = i < GCf_Sp.cols() && GCf_Sp.rows() > 6 ? GCf_Sp(2, i).toText().trimmed() : QString();
+        const QString name =
+            i < GCf_Sp.cols() && GCf_Sp.rows() > 6 ? GCf_Sp(2, i).toText().trimmed() : QString();
         Host().logDebug(QStringLiteral("arrFieldsSporuri(%1)=").arg(i) + name);
         const QString n = QString::number(i);
         if (name.isEmpty()) {
-            for (const char* stem : {"Lei_Sp", "Sum_Sp", "ore_Sp", "pr_Sp"}) takeOut(g, QLatin1String(stem) + n);
+            for (const char* stem : {"Lei_Sp", "Sum_Sp", "ore_Sp", "pr_Sp"})
+                takeOut(g, QLatin1String(stem) + n);
             continue;
         }
         caption(g, QStringLiteral("Lei_Sp") + n, name);
@@ -416,18 +462,13 @@ QString flatTail() {
 
 void LsStPlXls() {
     const QString routine = QStringLiteral("LsStPlXls");
-    const lists::ListWindow w(frmLs);
-    Grid* g = nullptr;
-    try {
-        g = w.Grid(lists::ctl::xSgr_Lst1);
-        const OwnConnection conn;
+    flatList(routine, [&routine](Grid* g, const lists::ListWindow& w, const OwnConnection& conn) {
         conn.get()->setCommandTimeout(600);
-        const bool replaced =
-            stravon::Dialect::FunctionKind(*DBConn, QStringLiteral("FNI_StatPlata_ExtISBZEF5_personal")) ==
-            stravon::Dialect::RoutineKind::Table;
+        const bool replaced = replacedBy("FNI_StatPlata_ExtISBZEF5_personal");
         const QString tail = flatTail();
-        QString from = replaced ? QStringLiteral(" FNI_StatPlata_ExtISBZEF5_personal(") + QString::number(CCod_Unit) +
-                                      QStringLiteral(", ") + MonthStartText() + QStringLiteral(") Ps ")
+        QString from = replaced ? QStringLiteral(" FNI_StatPlata_ExtISBZEF5_personal(") +
+                                      QString::number(CCod_Unit) + QStringLiteral(", ") + MonthStartText() +
+                                      QStringLiteral(") Ps ")
                                 : QLatin1Char(' ') +
                                       StatPlataExtISBZEF5(CCod_Unit, GCf_A_s, GCf_L_s,
                                                           InArh ? QStringLiteral("Arh") : QString()) +
@@ -452,9 +493,7 @@ void LsStPlXls() {
         g->SetRowHeight(0, 40);
         g->AutoFitColumns(0, 1, g->GetRowCount(), g->GetColCount());
         closeAndPreview(g);
-    } catch (const corvalt::Error& e) {
-        failed(routine, g, e);
-    }
+    });
 }
 
 QString MonthStartText() {
@@ -462,8 +501,10 @@ QString MonthStartText() {
 }
 
 void RegisterFlatLists() {
-    RegisterBuilder(QStringLiteral("LsStNrMedHandipeZile"), [](const std::vector<Value>&) { LsStNrMedHandipeZile(); });
-    RegisterBuilder(QStringLiteral("LsStStatDeFunctii"), [](const std::vector<Value>&) { LsStStatDeFunctii(); });
+    RegisterBuilder(QStringLiteral("LsStNrMedHandipeZile"),
+                    [](const std::vector<Value>&) { LsStNrMedHandipeZile(); });
+    RegisterBuilder(QStringLiteral("LsStStatDeFunctii"),
+                    [](const std::vector<Value>&) { LsStStatDeFunctii(); });
     RegisterBuilder(QStringLiteral("LsStPlXls"), [](const std::vector<Value>&) { LsStPlXls(); });
 }
 
