@@ -1,5 +1,11 @@
 // The flat lists filled from the database and the head count per day behind them.
 #include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <functional>
@@ -140,6 +146,61 @@ TEST_F(FlatStatementTest, TheClientsReplacementReceivesTheMonthText) {
     const Seen s = run();
     exec(QStringLiteral("DROP FUNCTION FNI_StatPlata_ExtISBZEF5_personal(integer, text)"));
     EXPECT_EQ(s.marcas, QStringList{QStringLiteral("77")});
+}
+
+// The statement transferred to a workbook and to CSV, as the grid's "Transfer to"
+// writes them: openpyxl reads the shown captions in the first row and typed numbers
+// under them (Popescu: Marca 1, SalBaza 4300); the CSV holds the grid's shown cells
+// as they stand. No allowance or component is named and no optional column is used,
+// so every configurable column is taken out.
+TEST_F(FlatStatementTest, TransferredToAWorkbookAndToCsv) {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    for (int i = 0; i < 30; ++i) GCf_SBz(2, i) = Value(QString());
+    for (Value* v : {&GCf_CuComExam, &GCf_CuStimul, &GCf_CuAlteFond, &GCf_CuPremVac, &GCf_CuDeleg}) *v = Value(0.0);
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("stat.xlsx"));
+    const QString csv = dir.filePath(QStringLiteral("stat.csv"));
+    QStringList shown;  // the grid's shown cells, row by row, joined by the separator
+    QChar separator;
+    liststesting::PrintGrid(grid, false, [] { modLsStPl::LsStPlXls(); }, 0, [&](const corvalt::print::TabulorGrid& g) {
+        ASSERT_TRUE(g.WriteXlsx(xlsx));
+        ASSERT_TRUE(g.WriteCsv(csv));
+        separator = g.exportOptions().fieldSeparator();
+        for (int r = 0; r <= g.GetRowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c <= g.GetColCount(); ++c)
+                if (g.sheet().colShown(c)) cells << g.GetCellValue(r, c);
+            shown << cells.join(separator);
+        }
+    });
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    EXPECT_EQ(lines, shown);
+
+    if (!QFile::exists(python)) GTEST_SKIP() << "no system Python to read the workbook";
+    QProcess py;
+    py.start(python, {QStringLiteral("-c"),
+                      QStringLiteral("import json, sys, openpyxl\n"
+                                     "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                     "rows = [[[type(v).__name__, v] for v in r] for r in ws.iter_rows(max_row=2, values_only=True)]\n"
+                                     "print(json.dumps(rows))"),
+                      xlsx});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    if (py.exitCode() != 0) GTEST_SKIP() << "openpyxl cannot read: " << py.readAllStandardError().toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(py.readAllStandardOutput()).array();
+    ASSERT_EQ(rows.size(), 2);
+    QStringList head;
+    for (const QJsonValue& v : rows[0].toArray()) head << v.toArray()[1].toString();
+    EXPECT_EQ(head.mid(0, 4), (QStringList{"Marca", "Nume", "SalBaza", "OreEfLuc"}));
+    EXPECT_FALSE(head.contains(QStringLiteral("Lei_Sp0")));
+    EXPECT_FALSE(head.contains(QStringLiteral("SalBz0"), Qt::CaseInsensitive));
+    const QJsonArray popescu = rows[1].toArray();
+    EXPECT_EQ(popescu[0].toArray()[0].toString(), QStringLiteral("int"));
+    EXPECT_EQ(popescu[0].toArray()[1].toDouble(), 1);
+    EXPECT_NE(popescu[2].toArray()[0].toString(), QStringLiteral("str"));
+    EXPECT_EQ(popescu[2].toArray()[1].toDouble(), 4300);
 }
 
 // ---- Staffing table ----
