@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "lists/StatementRecordset.h"
 #include "lists/modLsStPl.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "platform/print/Export.h"
 #include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -500,12 +502,198 @@ QString MonthStartText() {
     return QStringLiteral("'%1-%2-01'").arg(GCf_A_s).arg(GCf_L_s);
 }
 
+// ---- Certificates with contributions ----
+
+QString FoiBoalaContribFunction(int year, int month, bool oug8) {
+    const int period = year * 12 + month;
+    if (period >= 2024 * 12 + 1) return QStringLiteral("FNI_FoiBoala_Contrib_2024");
+    if (period < 2018 * 12 + 1) return QStringLiteral("FNI_FoiBoala_Contrib");
+    return oug8 ? QStringLiteral("FNI_FoiBoala_Contrib_2018_OUG8") : QStringLiteral("FNI_FoiBoala_Contrib_2018");
+}
+
+namespace {
+
+QString number(const Value& v) {
+    return modGenerals::TrimStr(v.isNull() || v.isEmpty() ? Value(0.0) : Value(v.toDouble())).toString();
+}
+
+QString whole(const QString& expr) { return QStringLiteral("ROUND(CAST(") + expr + QStringLiteral(" AS NUMERIC), 0)"); }
+
+}  // namespace
+
+QString FoiBoalaContrib(const QString& function, int64_t unit, int year, int month, const QString& infix,
+                        const QString& tail) {
+    const bool before2018 = function == QLatin1String("FNI_FoiBoala_Contrib");
+    const bool from2024 = function.endsWith(QLatin1String("_2024"));
+    const bool oug8 = function.endsWith(QLatin1String("_OUG8"));
+    const QString cas = number(GCf_C_CASin);
+    const QString ass = number(GCf_Ca_AsS);
+    const QString zi = QString::number(GCf_ZiNorm > 0 ? GCf_ZiNorm : 1);
+    const QString nonTaxable = QStringLiteral("(fb.CodBoala IN (3,2,10,23) OR Ps.ScutImpA = 1)");
+    // One part's sums per employee: days, amount, non-taxable amount.
+    const auto part = [&](const char* x) {
+        const QString z = QStringLiteral("fb.zb") + QLatin1String(x);
+        const QString l = QStringLiteral("(COALESCE(fb.lb") + QLatin1String(x) + QStringLiteral(", 0) + COALESCE(fb.lb") +
+                          QLatin1String(x) + QStringLiteral("_diferente, 0))");
+        return QStringLiteral("SUM(COALESCE(") + z + QStringLiteral(", 0)) AS z") + QLatin1String(x) +
+               QStringLiteral(", SUM(") + l + QStringLiteral(") AS l") + QLatin1String(x) +
+               QStringLiteral(", SUM(CASE WHEN ") + nonTaxable + QStringLiteral(" THEN ") + l +
+               QStringLiteral(" ELSE 0 END) AS e") + QLatin1String(x);
+    };
+    const QString p = QStringLiteral("p") + infix;
+    const QString sums =
+        QStringLiteral("SELECT fb.Marca AS Marca, ") + part("a") + QStringLiteral(", ") + part("u") +
+        QStringLiteral(" FROM ") + p + QStringLiteral("FoiBoala fb INNER JOIN ") + p +
+        QStringLiteral("Corvalt Ps ON Ps.Cod_Unit = fb.Cod_Unit AND Ps.Anul = fb.Anul AND Ps.Luna = fb.Luna AND "
+                       "Ps.Marca = fb.Marca WHERE fb.Cod_Unit = ") +
+        QString::number(unit) + QStringLiteral(" AND fb.Anul = ") + QString::number(year) +
+        QStringLiteral(" AND fb.Luna = ") + QString::number(month) + QStringLiteral(" AND Ps.InAct = 0 AND Ps.Marca <= ") +
+        number(GCf_Vacant) + QStringLiteral(" GROUP BY fb.Marca");
+    // The figures of one part from its sums.
+    const auto base = [&](const QString& x) {
+        return before2018 ? whole(number(GCf_SalMed) + QStringLiteral(" * 0.01 * ") + number(GCf_PCastigMed) +
+                                  QStringLiteral(" * s.z") + x + QStringLiteral(" / ") + zi)
+                          : whole(QStringLiteral("s.l") + x);
+    };
+    const auto casOf = [&](const QString& x) { return whole(cas + QStringLiteral(" * ") + base(x) + QStringLiteral(" / 100")); };
+    const auto cassOf = [&](const QString& x) { return whole(ass + QStringLiteral(" * s.l") + x + QStringLiteral(" / 100")); };
+    const auto taxOf = [&](const QString& x) {
+        QString net = QStringLiteral("s.l") + x + QStringLiteral(" - ") + casOf(x) + QStringLiteral(" - s.e") + x;
+        if (from2024) net += QStringLiteral(" - ") + cassOf(x);
+        const QString tax = whole((before2018 ? QStringLiteral("0.16 * (") : QStringLiteral("0.1 * (")) + net +
+                                  QStringLiteral(")"));
+        return before2018 ? tax : QStringLiteral("CASE WHEN ") + tax + QStringLiteral(" < 0 THEN 0 ELSE ") + tax +
+                                      QStringLiteral(" END");
+    };
+    const QString a = QStringLiteral("a");
+    const QString u = QStringLiteral("u");
+    QStringList columns{QStringLiteral("s.Marca AS Marca"), QStringLiteral("Ps.Nume_Pren AS Nume"),
+                        QStringLiteral("s.za + s.zu AS Zile"), QStringLiteral("s.la + s.lu AS Lei"),
+                        base(a) + QStringLiteral(" + ") + base(u) + QStringLiteral(" AS BazaCAS"),
+                        casOf(a) + QStringLiteral(" + ") + casOf(u) + QStringLiteral(" AS CAS"),
+                        taxOf(a) + QStringLiteral(" + ") + taxOf(u) + QStringLiteral(" AS Impozit"),
+                        QStringLiteral("s.ea + s.eu AS DD"),
+                        QStringLiteral("s.la AS LeiAsig"),
+                        base(a) + QStringLiteral(" AS BazaCASAsig"),
+                        casOf(a) + QStringLiteral(" AS CASAsig"),
+                        taxOf(a) + QStringLiteral(" AS ImpozitAsig"),
+                        QStringLiteral("s.lu AS LeiUnit"),
+                        base(u) + QStringLiteral(" AS BazaCASUnit"),
+                        casOf(u) + QStringLiteral(" AS CASUnit"),
+                        taxOf(u) + QStringLiteral(" AS ImpozitUnit")};
+    if (from2024)
+        columns << QStringLiteral("s.la + s.lu AS BazaCASS")
+                << cassOf(a) + QStringLiteral(" + ") + cassOf(u) + QStringLiteral(" AS CASS");
+    if (oug8) columns << QStringLiteral("10.5 AS ProcCASOUG8");
+    QStringList shown;
+    for (const QString& c : columns) shown << QStringLiteral("XXX.") + c.section(QStringLiteral(" AS "), -1);
+    for (const char* c : {"Cod_LocM", "Cod_Func", "TipAnga", "TipContr", "VIP"})
+        columns << QStringLiteral("Ps.") + QLatin1String(c) + QStringLiteral(" AS ") + QLatin1String(c);
+    for (const char* c : {"Cod_Acti", "CoSF", "Cod_SSEc"})
+        columns << QStringLiteral("Ex.") + QLatin1String(c) + QStringLiteral(" AS ") + QLatin1String(c);
+    columns << QStringLiteral("pn.CodBanca AS codbanca");
+    const QString person = infix.isEmpty()
+                               ? QStringLiteral(" LEFT JOIN pPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Marca = Ps.Marca")
+                               : QStringLiteral(" LEFT JOIN pArhPerson pn ON pn.Cod_Unit = Ps.Cod_Unit AND pn.Anul = "
+                                                "Ps.Anul AND pn.Luna = Ps.Luna AND pn.Marca = Ps.Marca");
+    return QStringLiteral("(SELECT ") + shown.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ") +
+           columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + sums +
+           QStringLiteral(") s INNER JOIN ") + p + QStringLiteral("Corvalt Ps ON Ps.Cod_Unit = ") + QString::number(unit) +
+           QStringLiteral(" AND Ps.Anul = ") + QString::number(year) + QStringLiteral(" AND Ps.Luna = ") +
+           QString::number(month) + QStringLiteral(" AND Ps.Marca = s.Marca INNER JOIN ") + p +
+           QStringLiteral("Extensii Ex ON Ex.Cod_Unit = Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND "
+                          "Ex.Marca = Ps.Marca") +
+           person + QStringLiteral(") XXX") + (tail.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tail) +
+           QStringLiteral(") xxx");
+}
+
+namespace {
+
+// The filter tail for the certificates' columns: every table prefix, in any case,
+// becomes the alias of the list's derived table.
+QString contribTail() {
+    const QString where = GetExtraWhere();
+    if (where.trimmed().isEmpty()) return QString();
+    QString tail = where.mid(4);
+    for (const char* prefix : {"Ps.", "Ex.", "Pn.", "Fu.", "Lm."})
+        tail.replace(QLatin1String(prefix), QStringLiteral("XXX."), Qt::CaseInsensitive);
+    return tail;
+}
+
+// The plain text of a sum: the regional decimal separator, no grouping, no trailing
+// zeros.
+QString sumText(const Currency& sum) {
+    QString t = QString::number(sum.toDouble(), 'f', 4);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+    return t.replace(QLatin1Char('.'), corvalt::print::ExportOptions::regional().decimalSeparator);
+}
+
+}  // namespace
+
+void LsStPlFBContrib() {
+    const QString routine = QStringLiteral("LsStPlFBContrib");
+    flatList(routine, [&routine](Grid* g, const lists::ListWindow& w, const OwnConnection& conn) {
+        const bool replaced = replacedBy("FNI_FoiBoala_Contrib_personal");
+        const QString function = replaced ? QStringLiteral("FNI_FoiBoala_Contrib_personal")
+                                          : FoiBoalaContribFunction(GCf_A_s, GCf_L_s, GCf_OUG8 == 1);
+        const QString tail = contribTail();
+        QString from = replaced ? QStringLiteral(" FNI_FoiBoala_Contrib_personal(") + QString::number(CCod_Unit) +
+                                      QStringLiteral(", ") + MonthStartText() + QStringLiteral(") xxx ")
+                                : QLatin1Char(' ') +
+                                      FoiBoalaContrib(function, CCod_Unit, GCf_A_s, GCf_L_s,
+                                                      InArh ? QStringLiteral("Arh") : QString(), tail) +
+                                      QLatin1Char(' ');
+        if (replaced && !tail.isEmpty()) from += QStringLiteral(" WHERE ") + tail;
+        from += QStringLiteral(" ORDER BY Marca");
+        modApp::WriteExecLog(function + QStringLiteral(":") + from);
+        pageSetup(g, w, true, 4,
+                  QStringLiteral("Lista foilor de boala cu contributii (calcul orientativ) luna: ") + monthText());
+        wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
+        g->SetConnection(corvalt::print::gridSourceFor(conn.get()));
+        const QString spec = function == QLatin1String("FNI_FoiBoala_Contrib_2018")
+                                 ? QStringLiteral(" Marca; Nume; Zile; Lei; BazaCAS; CAS; Impozit;  DD;  LeiAsig; "
+                                                  "BazaCASAsig; CASAsig; ImpozitAsig;  LeiUnit; BazaCASUnit; CASUnit; "
+                                                  "ImpozitUnit; ")
+                                 : QStringLiteral("_NO_CUSTOM_HEADER_;*");
+        g->FillFromSql(spec, from, QString());
+        if (g->GetRowCount() < 1) return noRows(routine, g, from);
+        if (g->GetColCount() > 100)
+            throw corvalt::Error(5, routine, QStringLiteral("Prea multe coloane in rezultat"));
+
+        g->AutoFitColumns(0, 0, g->GetRowCount(), g->GetColCount());
+        wfZorvexInterface::SetTextLCD(kHint);
+        g->SetTextFont(3, 0, 1, modLsUtils::GetListFont(w.window()));
+        SetCapLsStPlXls(g);
+        g->HideCols(0, 0, true);
+        g->SetRowHeight(0, 40);
+        // The totals: the OUG 8 function's last column is a rate, not summed.
+        int last = g->GetColCount();
+        if (!replaced && int(GCf_A_s) * 12 + GCf_L_s >= 2018 * 12 + 1 && GCf_OUG8 == 1) --last;
+        const int rows = g->GetRowCount();
+        std::vector<Currency> sums(size_t(std::max(last + 1, 0)));
+        for (int r = 1; r <= rows; ++r)
+            for (int col = 3; col <= last; ++col)
+                sums[size_t(col)] += Currency::fromDouble(leadingNumber(g->GetCellValue(r, col)));
+        for (int col = 3; col <= last; ++col)
+            if (g->GetColWidth(col) > 40) g->SetColWidth(col, 40);
+        g->SetColWidth(2, 80);
+        const int r = rows + 1;
+        g->InsertRows(r, 1);
+        g->SetCoveredCellsRowCol(r, 1, r, 2);
+        g->SetCellValue(r, 1, QStringLiteral("Total"));
+        for (int col = 3; col <= last; ++col) g->SetCellValue(r, col, sumText(sums[size_t(col)]));
+        g->SetRangeTextStyle(r, 1, r, last, 0, true);
+        closeAndPreview(g);
+    });
+}
+
 void RegisterFlatLists() {
     RegisterBuilder(QStringLiteral("LsStNrMedHandipeZile"),
                     [](const std::vector<Value>&) { LsStNrMedHandipeZile(); });
     RegisterBuilder(QStringLiteral("LsStStatDeFunctii"),
                     [](const std::vector<Value>&) { LsStStatDeFunctii(); });
     RegisterBuilder(QStringLiteral("LsStPlXls"), [](const std::vector<Value>&) { LsStPlXls(); });
+    RegisterBuilder(QStringLiteral("LsStPlFBContrib"), [](const std::vector<Value>&) { LsStPlFBContrib(); });
 }
 
 namespace {

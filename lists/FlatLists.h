@@ -17,6 +17,30 @@ namespace modLsStPl {
 void LsStNrMedHandipeZile();
 void LsStStatDeFunctii();
 void LsStPlXls();
+void LsStPlFBContrib();
+
+// The certificates' contributions by period: FNI_FoiBoala_Contrib before 2018-01,
+// FNI_FoiBoala_Contrib_2024 from 2024-01, in between FNI_FoiBoala_Contrib_2018_OUG8
+// when the OUG 8 rule object exists (`oug8`), else FNI_FoiBoala_Contrib_2018.
+QString FoiBoalaContribFunction(int year, int month, bool oug8);
+
+// The certificates of the month with the indicative contributions on them, one row
+// per employee with certificates, a derived table with the alias xxx, by the rules of
+// the function named (FoiBoalaContribFunction): Marca, Nume, Zile, Lei, BazaCAS, CAS,
+// Impozit, DD (the non-taxable amount), then the same for the insurance's part
+// (LeiAsig, BazaCASAsig, CASAsig, ImpozitAsig) and the employer's (LeiUnit,
+// BazaCASUnit, CASUnit, ImpozitUnit); from 2024 the health base and contribution
+// (BazaCASS, CASS) follow; the OUG 8 function ends with its pension rate (ProcCASOUG8),
+// a rate, not an amount. `tail`, when not empty, is a condition on these columns and
+// on the ones the list window's filters name (Cod_Acti, CoSF, Cod_LocM, TipAnga,
+// TipContr, Cod_SSEc, Cod_Func, codbanca, VIP), each with the prefix "XXX.".
+//   The base is the average-salary base of the days before 2018
+//   (GCf_SalMed × GCf_PCastigMed % × days / GCf_ZiNorm), the amount paid from 2018;
+//   CAS at GCf_C_CASin, CASS at GCf_Ca_AsS, each rounded to a whole number; the tax
+//   16 % before 2018 (a negative tax kept) and 10 % after (none below 0) of the amount
+//   less the contributions and the non-taxable amount.
+QString FoiBoalaContrib(const QString& function, int64_t unit, int year, int month, const QString& infix,
+                        const QString& tail = QString());
 
 // The payroll statement of the month as one row per employee (active, not above
 // GCf_Vacant), a derived table with the alias Ps so that the filter tail of the list

@@ -203,6 +203,114 @@ TEST_F(FlatStatementTest, TransferredToAWorkbookAndToCsv) {
     EXPECT_EQ(popescu[2].toArray()[1].toDouble(), 4300);
 }
 
+// ---- Certificates with contributions ----
+
+TEST(FoiBoalaContribChoice, FunctionByPeriodAndTheOug8Object) {
+    struct Case {
+        int year, month;
+        bool oug8;
+        const char* function;
+    };
+    const Case cases[] = {
+        {2017, 12, true, "FNI_FoiBoala_Contrib"},           {2018, 1, false, "FNI_FoiBoala_Contrib_2018"},
+        {2018, 1, true, "FNI_FoiBoala_Contrib_2018_OUG8"},  {2023, 12, false, "FNI_FoiBoala_Contrib_2018"},
+        {2023, 12, true, "FNI_FoiBoala_Contrib_2018_OUG8"}, {2024, 1, true, "FNI_FoiBoala_Contrib_2024"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(modLsStPl::FoiBoalaContribFunction(k.year, k.month, k.oug8), QLatin1String(k.function))
+            << k.year << "-" << k.month << " " << k.oug8;
+}
+
+class CertificateContribTest : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        saved_ = {GCf_C_CASin, GCf_Ca_AsS};
+        savedOug8_ = GCf_OUG8;
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        modLsStPl::RegisterFlatLists();
+    }
+    void TearDown() override {
+        GCf_C_CASin = saved_[0];
+        GCf_Ca_AsS = saved_[1];
+        GCf_OUG8 = savedOug8_;
+        FlatTest::TearDown();
+    }
+    // Popescu: 5 days / 800 from the insurance, illness 0; Ionescu: 3 days / 500 from
+    // the employer, illness 2 (non-taxable).
+    static void certificates(int year, int month) {
+        const QString values = QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, codias, Aviz, "
+                                              "incontin, se_ccm, nr_ccm, d_sffb, zba, lba, lba_diferente, zbu, lbu, "
+                                              "lbu_diferente) VALUES (1, %1, %2, %3, %4, '01', 0, 0, 'A', '%3', '%1-%5-10', "
+                                              "%6, %7, 0, %8, %9, 0)");
+        const QString mm = QString::number(month).rightJustified(2, QLatin1Char('0'));
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Anul=%1 AND Luna=%2").arg(year).arg(month));  // the fixture's
+        exec(values.arg(year).arg(month).arg(liststesting::kPopescu).arg(0).arg(mm).arg(5).arg(800).arg(0).arg(0));
+        exec(values.arg(year).arg(month).arg(liststesting::kIonescu).arg(2).arg(mm).arg(0).arg(0).arg(3).arg(500));
+        exec(QStringLiteral("UPDATE pCorvalt SET ScutImpA=0 WHERE Anul=%1 AND Luna=%2").arg(year).arg(month));
+    }
+    struct Seen {
+        QStringList fields;
+        QStringList totals;  // the last row from column 3 on
+        int rows = 0;
+    };
+    Seen run() {
+        Seen out;
+        liststesting::PrintGrid(grid, false, [] { modLsStPl::LsStPlFBContrib(); }, 0,
+                                [&out](const corvalt::print::TabulorGrid& g) {
+                                    out.rows = g.GetRowCount();
+                                    for (int c = 1; c <= g.GetColCount(); ++c) {
+                                        out.fields << g.sheet().col(c).field.toLower();
+                                        if (c >= 3) out.totals << g.GetCellValue(g.GetRowCount(), c);
+                                    }
+                                    out.totals.prepend(g.GetCellValue(g.GetRowCount(), 1));
+                                });
+        return out;
+    }
+    corvalt::print::TabulorGrid* grid = nullptr;
+    std::vector<Value> saved_;
+    int16_t savedOug8_ = 0;
+};
+
+// May 2024 (the 2024 function). Popescu: CAS 0.25 × 800 = 200, CASS 80, tax R(0.1 ×
+// (800 − 200 − 80)) = 52. Ionescu: CAS 125, CASS 50, tax R(0.1 × (500 − 125 − 500 − 50))
+// below 0: 0; non-taxable 500. The totals row: days 8, amount 1300, base 1300, CAS
+// 325, tax 52, DD 500, the insurance's 800 / 800 / 200 / 52, the employer's 500 /
+// 500 / 125 / 0, health base 1300 and CASS 130.
+TEST_F(CertificateContribTest, From2024WithItsTotalsRow) {
+    certificates(2024, 5);
+    const Seen s = run();
+    EXPECT_EQ(s.rows, 3);
+    EXPECT_EQ(s.fields, (QStringList{"marca", "nume", "zile", "lei", "bazacas", "cas", "impozit", "dd", "leiasig",
+                                     "bazacasasig", "casasig", "impozitasig", "leiunit", "bazacasunit", "casunit",
+                                     "impozitunit", "bazacass", "cass"}));
+    EXPECT_EQ(s.totals, (QStringList{"Total", "8", "1300", "1300", "325", "52", "500", "800", "800", "200", "52", "500",
+                                     "500", "125", "0", "1300", "130"}));
+}
+
+// From 2018-01 with the OUG 8 object, March 2018: the amounts are the bases, no
+// health columns, tax 10 % (Popescu R(0.1 × 600) = 60), and the last column, the OUG 8
+// rate, gets no total. Without the object the explicit column list of the 2018
+// function, every column summed.
+TEST_F(CertificateContribTest, From2018TheOug8RateIsNotSummed) {
+    liststesting::CopyWorkingMonth(*DBConn, 2018, 3);
+    GCf_A_s = 2018;
+    GCf_L_s = 3;
+    certificates(2018, 3);
+    const QStringList amounts{"Total", "8", "1300", "1300", "325", "60", "500", "800", "800", "200", "60", "500",
+                              "500", "125", "0"};
+    GCf_OUG8 = 1;
+    Seen s = run();
+    EXPECT_EQ(s.fields.last(), QStringLiteral("proccasoug8"));
+    EXPECT_EQ(s.totals, amounts + QStringList{QString()});
+    GCf_OUG8 = 0;
+    s = run();
+    EXPECT_EQ(s.fields.size(), 16);
+    EXPECT_EQ(s.totals, amounts);
+}
+
 // ---- Staffing table ----
 
 class StaffingTableTest : public FlatTest {
