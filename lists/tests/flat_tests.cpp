@@ -18,6 +18,7 @@
 #include "data/Dialect.h"
 #include "lists/CalculNumarMediuHand.h"
 #include "lists/FlatLists.h"
+#include "lists/LegalStatements.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
@@ -309,6 +310,104 @@ TEST_F(CertificateContribTest, From2018TheOug8RateIsNotSummed) {
     s = run();
     EXPECT_EQ(s.fields.size(), 16);
     EXPECT_EQ(s.totals, amounts);
+}
+
+// ---- Minimum-wage statement ----
+
+class SubSalMinTest : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        saved_ = {GCf_SalMin, GCf_SalMinConstructii, GCf_SalMinStudiiSuperioare, GCf_CuAcoReg};
+        GCf_SalMin = Value(3700.0);
+        GCf_SalMinConstructii = Value(4582.0);
+        GCf_SalMinStudiiSuperioare = Value(4000.0);
+        GCf_CuAcoReg = Value(0.0);
+        GCf_ZiNorm = 21;
+        grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        modLsStPl::RegisterLegalStatements();
+        state().text(QStringLiteral("dbtx_margS"), QStringLiteral("10")).text(QStringLiteral("dbtx_margJ"), QStringLiteral("10"));
+        // Four persons of group 3 with 8 hours a day and nothing else counted.
+        exec(QStringLiteral("UPDATE pCorvalt SET Grupa=1, Ore_Zi=8, OreEfLuc=0, OreInvo=0, TipAsigD112=1"));
+        exec(QStringLiteral("UPDATE pExtensii SET ODeleg=0, OreReduse=0, ZConc=0, ZEvFam=0, ZDeleg=0, Zile75=0, "
+                            "ZileTM=0, OreAcord=0, OreRegie=0, OreSup0=0, OreSup1=0, OreSup2=0"));
+        exec(QStringLiteral("UPDATE pCorvalt SET ZStudii=0"));
+        person(liststesting::kPopescu, 1, 80, 3699.99);
+        exec(QStringLiteral("UPDATE pExtensii SET ZConc=2 WHERE Marca=%1").arg(liststesting::kPopescu));
+        person(liststesting::kIonescu, 1, 168, 3700);
+        person(liststesting::kVip, 25, 200, 4000);
+        person(liststesting::kMarin, 26, 168, 3900);
+    }
+    void TearDown() override {
+        GCf_SalMin = saved_[0];
+        GCf_SalMinConstructii = saved_[1];
+        GCf_SalMinStudiiSuperioare = saved_[2];
+        GCf_CuAcoReg = saved_[3];
+        FlatTest::TearDown();
+    }
+    static void person(int marca, int type, double hours, double gross) {
+        exec(QStringLiteral("UPDATE pCorvalt SET Grupa=3, TipAsigD112=%1, OreEfLuc=%2, Brut=%3, CastigBrut=%3 WHERE "
+                            "Marca=%4")
+                 .arg(type)
+                 .arg(hours)
+                 .arg(gross)
+                 .arg(marca));
+    }
+    QStringList run() {
+        QStringList rows;
+        host.boxes.clear();
+        liststesting::PrintGrid(grid, false, [] { modLsStPl::LsStPlSubSalMin(); }, 0,
+                                [&rows](const corvalt::print::TabulorGrid& g) {
+                                    for (int r = 1; r <= g.GetRowCount(); ++r) {
+                                        QStringList cells;
+                                        for (int c = 1; c <= g.GetColCount(); ++c)
+                                            cells << (c == 2 ? QStringLiteral("-") : g.GetCellValue(r, c));
+                                        rows << cells.join(QLatin1Char('|'));
+                                    }
+                                });
+        return rows;
+    }
+    corvalt::print::TabulorGrid* grid = nullptr;
+    std::vector<Value> saved_;
+};
+
+// May 2024, 21 working days. Popescu (type 1, M 3700): 80 / 8 = 10 days and 2 of
+// leave, 12; 3699.99 is below M: listed, 3700 × 12 / 21 = 2114.29 → 2114. Ionescu at
+// M exactly: left out. The VIP (type 25, M 4582): 200 / 8 = 25 days, above 21: the
+// whole 4582. Marin (type 26, M 4000): 3900 is below his minimum though above the
+// general one; 21 days, 4000.
+TEST_F(SubSalMinTest, ListedByTheMinimumOfTheInsuredType) {
+    EXPECT_EQ(run(), (QStringList{"Marca|-|Zile lucratoare in luna|Salar minim|Zile lucrate|Brut minim de realizat pe ore "
+                                  "lucrate|Brut realizat pe ore lucrate|Castig brut realizat",
+                                  "1|-|21|3700|12|2114|3699.99|3699.99", "3|-|21|4582|25|4582|4000|4000",
+                                  "5|-|21|4000|21|4000|3900|3900"}));
+}
+
+// With piece-rate and time-rate hours kept apart, the overtime hours count up to
+// 2018-02 and not from 2018-03: 80 piece-rate hours and 16 overtime hours are 12 days,
+// then 10.
+TEST_F(SubSalMinTest, OvertimeHoursUpTo2018February) {
+    exec(QStringLiteral("UPDATE pExtensii SET OreAcord=80, OreSup0=16, ZConc=0 WHERE Marca=%1").arg(liststesting::kPopescu));
+    for (const auto& [month, days] : std::vector<std::pair<int, int>>{{2, 12}, {3, 10}}) {
+        SCOPED_TRACE(month);
+        auto rs = DBConn->Execute(QStringLiteral("SELECT ") + modLsStPl::SubSalMinDays(false, 2018, month) +
+                                  QStringLiteral(" AS z FROM pCorvalt Ps INNER JOIN pExtensii Pe ON Pe.Cod_Unit=Ps.Cod_Unit "
+                                                 "AND Pe.Anul=Ps.Anul AND Pe.Luna=Ps.Luna AND Pe.Marca=Ps.Marca WHERE "
+                                                 "Ps.Anul=2024 AND Ps.Luna=5 AND Ps.Marca=%1")
+                                      .arg(liststesting::kPopescu));
+        EXPECT_EQ(rs->Fields()->Item(Value(QStringLiteral("z")))->Value().toInt32(), days);
+    }
+}
+
+// An empty margin box ends the statement with the error box, nothing previewed.
+TEST_F(SubSalMinTest, AnEmptyMarginBoxEndsWithTheErrorBox) {
+    state().text(QStringLiteral("dbtx_margS"), QString());
+    const liststesting::Printed p =
+        liststesting::PrintGrid(grid, false, [] { modLsStPl::LsStPlSubSalMin(); }, 0);
+    EXPECT_EQ(p.previews, 0);
+    bool logged = false;
+    for (const auto& l : host.logs) logged |= l.context == QStringLiteral("frm_CfgLst1::LsStPlSubSalMin");
+    EXPECT_TRUE(logged);
 }
 
 // ---- Staffing table ----

@@ -1,0 +1,26 @@
+// The statements tied to particular legal rules, each a flat list of the month's
+// employees drawn into the list window's grid with a fixed layout: the persons whose
+// gross earnings stay below the minimum wage of their insured type
+// (LsStPlSubSalMin).
+#pragma once
+
+#include <QString>
+
+namespace modLsStPl {
+
+void LsStPlSubSalMin();
+
+// The days worked of the minimum-wage statement, as an SQL expression on the pay
+// row Ps and its extension Pe: the hours of the variant over the hours per day
+// (rounded to a whole number; 0 without hours per day) plus the leave, family-event,
+// study, secondment, child-care and telework days. The hours are OreEfLuc, OreInvo,
+// ODeleg and orereduse where the unit keeps no piece-rate hours apart (or the
+// database says D112 takes them together, `together`); otherwise the piece-rate and
+// time-rate hours with OreInvo, odeleg and orereduse, and up to 2018-02 the overtime
+// hours too.
+QString SubSalMinDays(bool together, int year, int month);
+
+// Registers the statements with the dispatcher (done once when the library loads).
+void RegisterLegalStatements();
+
+}  // namespace modLsStPl
