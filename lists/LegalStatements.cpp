@@ -14,6 +14,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
 #include "lists/ListWindow.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
@@ -37,16 +38,21 @@ QString number(const Value& v) {
     return modGenerals::TrimStr(v.isNull() || v.isEmpty() ? Value(0.0) : Value(v.toDouble())).toString();
 }
 
-// A column of the pay row (Ps) or, where the pay row has none, of its extension (Pe).
+// A column of the pay row (Ps) or, where the pay row has none, of its extension (Pe);
+// 0 where neither has it.
 QString column(const char* name) {
     static std::map<QString, QString> seen;
     const QString key = QLatin1String(name);
     auto it = seen.find(key.toLower());
     if (it == seen.end()) {
-        const bool onRow = stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pCorvalt"), key);
-        it = seen.emplace(key.toLower(), (onRow ? QStringLiteral("Ps.") : QStringLiteral("Pe.")) + key).first;
+        QString where = QStringLiteral("0");
+        if (stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pCorvalt"), key))
+            where = QStringLiteral("COALESCE(Ps.") + key + QStringLiteral(", 0)");
+        else if (stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pExtensii"), key))
+            where = QStringLiteral("COALESCE(Pe.") + key + QStringLiteral(", 0)");
+        it = seen.emplace(key.toLower(), where).first;
     }
-    return QStringLiteral("COALESCE(") + it->second + QStringLiteral(", 0)");
+    return it->second;
 }
 
 QString sumOf(std::initializer_list<const char*> names) {
@@ -73,9 +79,20 @@ int margin(const lists::ListWindow& w, const lists::TextBox& box) {
 }
 
 struct Column {
-    const char* caption;
+    QString caption;
     int width;
     std::function<QString(const Rs&)> text;
+    QString formula;      // the third header row's caption
+    bool summed = false;  // the column has a total
+};
+
+struct Layout {
+    QString routine;
+    QString title;
+    QString monthSuffix;      // after the month on the second title line
+    std::vector<int> heights; // of the header rows: one row, or captions, numbers and formulas
+    bool portrait = false;
+    bool totals = false;
 };
 
 QString field(const Rs& rs, const char* name) {
@@ -84,10 +101,17 @@ QString field(const Rs& rs, const char* name) {
     return v.isString() ? v.toText() : modGenerals::TrimStr(v).toString();
 }
 
+void reportFailure(const QString& routine, const corvalt::Error& e) {
+    const QString context = QStringLiteral("frm_CfgLst1::") + routine;
+    const QString detail = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+    Host().logError(detail, context);
+    wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context, detail, 0, QString(), 0);
+}
+
 // The common run: the statement's rows into the grid under one header row, the
 // preview and the grid cleared.
-void draw(const QString& routine, const QString& title, const QString& sql, const std::vector<Column>& columns,
-          int headerHeight, bool portrait) {
+void draw(const Layout& layout, const QString& sql, const std::vector<Column>& columns) {
+    const QString& routine = layout.routine;
     const lists::ListWindow w(frmLs);
     struct Busy {
         bool on = false;
@@ -113,36 +137,55 @@ void draw(const QString& routine, const QString& title, const QString& sql, cons
         g->SetHeaderFooterMargins(0, 0);
         g->SetRepaint(false);
         const int size = int(std::lround(font.pointSizeF() > 0 ? font.pointSizeF() : font.pointSize()));
-        g->SetHeaderText(4, 2, title, size, true);
-        g->SetHeaderText(5, 2, QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s), size, true);
+        g->SetHeaderText(4, 2, layout.title, size, true);
+        g->SetHeaderText(5, 2, QStringLiteral("luna : ") + modGenerals::LunAn(GCf_L_s, GCf_A_s) + layout.monthSuffix,
+                         size, true);
+        const int headerRows = int(layout.heights.size());
         g->SetColCount(int(columns.size()));
-        g->InsertRows(1, 1);
+        g->InsertRows(1, headerRows);
         for (size_t c = 0; c < columns.size(); ++c) {
-            g->SetCellValue(1, int(c) + 1, QLatin1String(columns[c].caption));
+            g->SetCellValue(1, int(c) + 1, columns[c].caption);
             g->SetColWidth(int(c) + 1, columns[c].width);
+            if (headerRows == 3) {
+                g->SetCellValue(2, int(c) + 1, QString::number(c + 1));
+                g->SetCellValue(3, int(c) + 1, columns[c].formula);
+            }
         }
+        std::vector<corvalt::Currency> sums(columns.size());
         modLsUtils::EnableGridCommands(g, true);
         for (; !rs->Eof(); rs->MoveNext()) {
             const int r = g->GetRowCount() + 1;
             g->InsertRows(r, 1);
             for (size_t c = 0; c < columns.size(); ++c) {
-                g->SetCellValue(r, int(c) + 1, columns[c].text(rs));
+                const QString text = columns[c].text(rs);
+                g->SetCellValue(r, int(c) + 1, text);
                 g->SetCellAlignment(0, 0, r, int(c) + 1, c == 1 ? 0 : 2);
+                if (columns[c].summed && !text.isEmpty())
+                    sums[c] += corvalt::Currency::fromDouble(modGenerals::Val(text));
             }
         }
-        g->SetRowHeight(1, headerHeight);
+        if (layout.totals) {
+            const int r = g->GetRowCount() + 1;
+            g->InsertRows(r, 1);
+            g->SetCoveredCellsRowCol(r, 1, r, 2);
+            g->SetCellValue(r, 1, QStringLiteral("T O T A L    G E N E R A L : "));
+            g->SetCellAlignment(0, 0, r, 1, 0);
+            for (size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].summed) {
+                    g->SetCellValue(r, int(c) + 1, modGenerals::TrimStr(Value(sums[c])).toString());
+                    g->SetCellAlignment(0, 0, r, int(c) + 1, 2);
+                }
+        }
+        for (int h = 0; h < headerRows; ++h) g->SetRowHeight(h + 1, layout.heights[size_t(h)]);
         wfZorvexInterface::SetBusy(false);
         busy.on = false;
-        if (portrait) g->SetLandscape(false);
+        if (layout.portrait) g->SetLandscape(false);
         g->SetRepaint(true);
         g->PrintPreview(1, QString());
         LsPageRows = std::vector<int32_t>{};
         modLsUtils::ClearListGrid(g);
     } catch (const corvalt::Error& e) {
-        const QString context = QStringLiteral("frm_CfgLst1::") + routine;
-        const QString detail = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
-        Host().logError(detail, context);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context, detail, 0, QString(), 0);
+        reportFailure(routine, e);
     }
 }
 
@@ -192,14 +235,16 @@ void LsStPlSubSalMin() {
               monthWhere() + QStringLiteral(" AND Ps.Grupa = 3 AND Ps.Marca <= ") + number(GCf_Vacant) +
               QStringLiteral(" AND Ps.InAct = 0 AND Ps.CastigBrut < ") + m;
     } catch (const corvalt::Error& e) {
-        const QString context = QStringLiteral("frm_CfgLst1::LsStPlSubSalMin");
-        const QString detail = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
-        Host().logError(detail, context);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context, detail, 0, QString(), 0);
+        reportFailure(QStringLiteral("LsStPlSubSalMin"), e);
         return;
     }
     const QString zi = QString::number(GCf_ZiNorm);
-    draw(QStringLiteral("LsStPlSubSalMin"), QStringLiteral("Stat de plata - persoane cu realizat sub salar minim"), sql,
+    Layout layout;
+    layout.routine = QStringLiteral("LsStPlSubSalMin");
+    layout.title = QStringLiteral("Stat de plata - persoane cu realizat sub salar minim");
+    layout.heights = {50};
+    layout.portrait = true;
+    draw(layout, sql,
          {{"Marca", 40, [](const Rs& rs) { return field(rs, "Marca"); }},
           {"Nume", 200, [](const Rs& rs) { return field(rs, "Nume").trimmed(); }},
           {"Zile lucratoare in luna", 45, [zi](const Rs&) { return zi; }},
@@ -207,12 +252,135 @@ void LsStPlSubSalMin() {
           {"Zile lucrate", 45, [](const Rs& rs) { return field(rs, "Zile"); }},
           {"Brut minim de realizat pe ore lucrate", 70, [](const Rs& rs) { return field(rs, "Brut_minim"); }},
           {"Brut realizat pe ore lucrate", 70, [](const Rs& rs) { return field(rs, "brut"); }},
-          {"Castig brut realizat", 70, [](const Rs& rs) { return field(rs, "castigbrut"); }}},
-         50, true);
+          {"Castig brut realizat", 70, [](const Rs& rs) { return field(rs, "castigbrut"); }}});
+}
+
+namespace {
+
+double numberOf(const Rs& rs, const char* name) {
+    const Value v = rs->Fields()->Item(Value(QLatin1String(name)))->Value();
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+}
+
+// rate × amount / 100 rounded half up to a whole number, as text.
+QString contribution(const Value& rate, double amount) {
+    const double r = rate.isNull() || rate.isEmpty() ? 0.0 : rate.toDouble();
+    return modGenerals::TrimStr(Value(modGenerals::RoundHalfUp(Value(r * amount * 0.01), 0))).toString();
+}
+
+// A column of the month's parameters (cfg), or the loaded value where the table has
+// no such column.
+QString monthParameter(const char* name, const QString& loaded) {
+    return stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pCfgLuna"), QLatin1String(name))
+               ? QStringLiteral("COALESCE(cfg.") + QLatin1String(name) + QStringLiteral(", 0)")
+               : loaded;
+}
+
+const char* const kTemporaryDays = "TCORV_ZileContractActiv";
+
+// The days of active contract of the statement's employees, from the one routine
+// (the client's override when the month says so), into a temporary table of
+// (Marca, Zile) on the program's connection.
+void contractDays(const QString& infix) {
+    const bool pg = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+    DBConn->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) +
+                    QLatin1String(kTemporaryDays));
+    DBConn->Execute(QStringLiteral("CREATE TEMP TABLE ") + QLatin1String(kTemporaryDays) +
+                    QStringLiteral(" (Marca INTEGER, Zile INTEGER)"));
+    const QString name = QStringLiteral("Corvalt_ZileContractActiv") +
+                         (GCf_ZileContractActivPersonal == 1 ? QStringLiteral("_personal") : QString());
+    const Rs rs = DBConn->Execute(QStringLiteral("SELECT Ps.Marca AS Marca FROM p") + infix + QStringLiteral("Corvalt Ps") +
+                                  monthWhere() + QStringLiteral(" AND Ps.Grupa = 3 AND Ps.Marca <= ") +
+                                  number(GCf_Vacant) + QStringLiteral(" AND Ps.InAct = 0"));
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const int32_t marca = int32_t(numberOf(rs, "Marca"));
+        const Value days = stravon::CallFunction(DBConn, name,
+                                                 {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca),
+                                                  Value(int16_t(2))});
+        DBConn->Execute(QStringLiteral("INSERT INTO ") + QLatin1String(kTemporaryDays) + QStringLiteral(" VALUES (") +
+                        QString::number(marca) + QStringLiteral(", ") +
+                        QString::number(days.isNull() || days.isEmpty() ? 0 : days.toInt32()) + QStringLiteral(")"));
+    }
+}
+
+QString sumOfColumns(std::initializer_list<const char*> names) { return QStringLiteral("(") + sumOf(names) + QLatin1Char(')'); }
+
+}  // namespace
+
+void LsStPlOrd16() {
+    const QString infix = InArh ? QStringLiteral("Arh") : QString();
+    const bool exclusive = !GCf_OUG168ORD16_exclusive.isNull() && !GCf_OUG168ORD16_exclusive.isEmpty() &&
+                           GCf_OUG168ORD16_exclusive.toDouble() == 1;
+    QString sql;
+    try {
+        contractDays(infix);
+        const QString deductions = sumOfColumns({"LeiMobilitateDedLC", "LeiHranaDedLC", "LeiChirieDedLC",
+                                                 "LeiTurismDedLC", "LeiPensieDedLC", "LeiSanatateDedLC",
+                                                 "LeiTeleMuncaDedLC", "LeiSportDedLC", "DiurnaTotal_ded",
+                                                 "LeiEduUnitateDed"});
+        const QString minimum = monthParameter("SalMin", number(GCf_SalMin));
+        const QString minimumDed = exclusive ? monthParameter("SumaDedCAS", QStringLiteral("0")) : QStringLiteral("0");
+        const QString zi = monthParameter("ZiNorm", QString::number(GCf_ZiNorm > 0 ? GCf_ZiNorm : 1));
+        sql = QStringLiteral("SELECT Ps.Marca AS Marca, ") + kName + QStringLiteral(", ") + column("Baza_CiCAS") +
+              QStringLiteral(" - (") + (exclusive ? QStringLiteral("0") : column("SumaDedCAS")) + QStringLiteral(" + ") +
+              deductions + QStringLiteral(") AS Brut, ") + column("Baza_CiCAS") + QStringLiteral(" - (") +
+              column("SumaDedCASS") + QStringLiteral(" + ") + deductions + QStringLiteral(") AS BazaCAS, ") +
+              column("CiCAS") + QStringLiteral(" AS CAS, ") + column("Baza_CiAsS") + QStringLiteral(" - ") +
+              column("LB_BCCiAsS") + QStringLiteral(" - (") + column("SumaDedCASS") + QStringLiteral(" + ") +
+              deductions + QStringLiteral(") AS bazacass, ") + column("CiAsS") + QStringLiteral(" AS CASS, ") +
+              column("BzCAS_ORD162022") + QStringLiteral(" AS bzcas_ord162022, ") + column("CAS_ORD162022") +
+              QStringLiteral(" AS cas_ord162022, ") + column("BzCASS_ORD162022") + QStringLiteral(" AS bzcass_ord162022, ") +
+              column("CASS_ORD162022") + QStringLiteral(" AS cass_ord162022, COALESCE(z.Zile, 0) AS Zile, ROUND(CAST((") +
+              minimum + QStringLiteral(" - ") + minimumDed + QStringLiteral(") * 1.0 * COALESCE(z.Zile, 0) / ") + zi +
+              QStringLiteral(" AS NUMERIC), 0) AS brut_minim FROM p") + infix + QStringLiteral("Corvalt Ps") +
+              extensionJoin(infix) + QStringLiteral(" INNER JOIN p") + infix +
+              QStringLiteral("CfgLuna cfg ON cfg.Cod_Unit = Pe.Cod_Unit AND cfg.Anul = Pe.Anul AND cfg.Luna = Pe.Luna "
+                             "LEFT JOIN ") +
+              QLatin1String(kTemporaryDays) + QStringLiteral(" z ON z.Marca = Ps.Marca") + monthWhere() +
+              QStringLiteral(" AND Ps.Grupa = 3 AND Ps.Marca <= ") + number(GCf_Vacant) +
+              QStringLiteral(" AND Ps.InAct = 0 AND (") + column("BzCAS_ORD162022") + QStringLiteral(" <> 0 OR ") +
+              column("BzCASS_ORD162022") + QStringLiteral(" <> 0 OR ") + column("CAS_ORD162022") +
+              QStringLiteral(" <> 0 OR ") + column("CASS_ORD162022") + QStringLiteral(" <> 0)");
+    } catch (const corvalt::Error& e) {
+        reportFailure(QStringLiteral("LsStPlOrd16"), e);
+        return;
+    }
+    const QString zi = QString::number(GCf_ZiNorm);
+    Layout layout;
+    layout.routine = QStringLiteral("LsStPlOrd16");
+    layout.title = QStringLiteral("Stat de plata - Ordonanta 16/2022");
+    layout.heights = {50, 25, 25};
+    layout.totals = true;
+    const auto f = [](const char* name) { return [name](const Rs& rs) { return field(rs, name); }; };
+    draw(layout, sql,
+         {{"Marca", 40, f("Marca")},
+          {"Nume", 180, [](const Rs& rs) { return field(rs, "Nume").trimmed(); }},
+          {"Zile lucratoare in luna", 45, [zi](const Rs&) { return zi; }},
+          {"Zile contract activ", 45, f("Zile")},
+          {"Brut realizat", 60, f("Brut")},
+          {"Brut minim de realizat", 60, f("brut_minim")},
+          {"CAS datorat", 60, [](const Rs& rs) { return contribution(GCf_C_CASin, numberOf(rs, "brut_minim")); },
+           "col6*25%"},
+          {"CAsS datorat", 60, [](const Rs& rs) { return contribution(GCf_Ca_AsS, numberOf(rs, "brut_minim")); },
+           "col6*10%"},
+          {"Baza CAS angajat", 60, f("BazaCAS")},
+          {"CAS angajat", 60,
+           [exclusive](const Rs& rs) {
+               return contribution(GCf_C_CASin, numberOf(rs, exclusive ? "BazaCAS" : "Brut"));
+           },
+           "col9*25%"},
+          {"Baza CAS unitate", 60, f("bzcas_ord162022")},
+          {"CAS unitate", 70, f("cas_ord162022"), "col7-col10", true},
+          {"Baza CAsS angajat", 60, f("bazacass")},
+          {"CAsS angajat", 60, [](const Rs& rs) { return contribution(GCf_Ca_AsS, numberOf(rs, "bazacass")); },
+           "col13*10%"},
+          {"Baza CAsS unitate", 60, f("bzcass_ord162022")},
+          {"CAsS unitate", 70, f("cass_ord162022"), "col8-col14", true}});
 }
 
 void RegisterLegalStatements() {
     RegisterBuilder(QStringLiteral("LsStPlSubSalMin"), [](const std::vector<Value>&) { LsStPlSubSalMin(); });
+    RegisterBuilder(QStringLiteral("LsStPlOrd16"), [](const std::vector<Value>&) { LsStPlOrd16(); });
 }
 
 namespace {

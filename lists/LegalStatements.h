@@ -1,7 +1,8 @@
 // The statements tied to particular legal rules, each a flat list of the month's
 // employees drawn into the list window's grid with a fixed layout: the persons whose
 // gross earnings stay below the minimum wage of their insured type
-// (LsStPlSubSalMin).
+// (LsStPlSubSalMin) and the persons of the minimum-base rule of Ordinance 16/2022
+// (LsStPlOrd16).
 #pragma once
 
 #include <QString>
@@ -9,6 +10,10 @@
 namespace modLsStPl {
 
 void LsStPlSubSalMin();
+// The persons of the minimum-base rule of Ordinance 16/2022 in the month; the days of
+// active contract come from Corvalt_ZileContractActiv, computed for the month's
+// employees before the statement into a temporary table that the statement joins.
+void LsStPlOrd16();
 
 // The days worked of the minimum-wage statement, as an SQL expression on the pay
 // row Ps and its extension Pe: the hours of the variant over the hours per day

@@ -16,6 +16,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/RoutineRegistry.h"
 #include "lists/CalculNumarMediuHand.h"
 #include "lists/FlatLists.h"
 #include "lists/LegalStatements.h"
@@ -408,6 +409,82 @@ TEST_F(SubSalMinTest, AnEmptyMarginBoxEndsWithTheErrorBox) {
     bool logged = false;
     for (const auto& l : host.logs) logged |= l.context == QStringLiteral("frm_CfgLst1::LsStPlSubSalMin");
     EXPECT_TRUE(logged);
+}
+
+// ---- Ordinance 16/2022 statement ----
+
+class Ord16Test : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        saved_ = {GCf_C_CASin, GCf_Ca_AsS, GCf_OUG168ORD16_exclusive};
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        modLsStPl::RegisterLegalStatements();
+        state().text(QStringLiteral("dbtx_margS"), QStringLiteral("10")).text(QStringLiteral("dbtx_margJ"), QStringLiteral("10"));
+        exec(QStringLiteral("UPDATE pCfgLuna SET SalMin=3700, ZiNorm=21, SumaDedCAS=200 WHERE Anul=2024 AND Luna=5"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Grupa=1, BzCAS_ORD162022=0, CAS_ORD162022=0, BzCASS_ORD162022=0, "
+                            "CASS_ORD162022=0"));
+        // Popescu under the rule; Ionescu of group 3 with the four amounts at 0.
+        exec(QStringLiteral("UPDATE pCorvalt SET Grupa=3, Baza_CiCAS=2000, SumaDedCAS=100, SumaDedCASS=300, "
+                            "Baza_CiAsS=2000, LB_BCCiAsS=0, BzCAS_ORD162022=500, CAS_ORD162022=125, "
+                            "BzCASS_ORD162022=500, CASS_ORD162022=50 WHERE Marca=%1")
+                 .arg(liststesting::kPopescu));
+        exec(QStringLiteral("UPDATE pCorvalt SET Grupa=3 WHERE Marca=%1").arg(liststesting::kIonescu));
+    }
+    void TearDown() override {
+        GCf_C_CASin = saved_[0];
+        GCf_Ca_AsS = saved_[1];
+        GCf_OUG168ORD16_exclusive = saved_[2];
+        FlatTest::TearDown();
+    }
+    QStringList run() {
+        QStringList rows;
+        liststesting::PrintGrid(grid, false, [] { modLsStPl::LsStPlOrd16(); }, 0,
+                                [&rows](const corvalt::print::TabulorGrid& g) {
+                                    for (int r = 4; r <= g.GetRowCount(); ++r) {
+                                        QStringList cells;
+                                        for (int c = 1; c <= g.GetColCount(); ++c)
+                                            cells << (c == 2 && r < g.GetRowCount() ? QStringLiteral("-")
+                                                                                    : g.GetCellValue(r, c));
+                                        rows << cells.join(QLatin1Char('|'));
+                                    }
+                                });
+        return rows;
+    }
+    corvalt::print::TabulorGrid* grid = nullptr;
+    std::vector<Value> saved_;
+};
+
+// Popescu's days of active contract as the routine gives them called directly: the
+// fixture has no calendar for May 2024, so its 23 Monday-to-Friday days. His other
+// deductions are the fixture's 100 of LeiHranaDedLC. Not exclusive: Brut 2000 − (100
+// + 100) = 1800, the minimum 3700 × 23 / 21 = 4052.38 → 4052 (no cap at the month
+// here), CAS due 0.25 × 4052 = 1013, CASS due 405.2 → 405, BazaCAS 2000 − (300 + 100)
+// = 1600, column 10 at 25 % of Brut 450, CASS base 2000 − 0 − 400 = 1600 and 160.
+// Exclusive: Brut 2000 − 100 = 1900, the minimum less the month's 200: 3500 × 23 / 21
+// = 3833.33 → 3833 (958.25 → 958, 383.3 → 383), column 10 on BazaCAS 400. Ionescu's
+// four zero amounts leave him out; the totals are the unit's CAS 125 and CASS 50.
+TEST_F(Ord16Test, RowsByTheExclusiveRule) {
+    const Value direct = stravon::CallFunction(DBConn, QStringLiteral("Corvalt_ZileContractActiv"),
+                                               {Value(int32_t(1)), Value(int16_t(2024)), Value(int16_t(5)),
+                                                Value(int32_t(liststesting::kPopescu)), Value(int16_t(2))});
+    ASSERT_EQ(direct.toInt32(), 23);
+    const QString total = QStringLiteral("T O T A L    G E N E R A L : |||||||||||125||||50");
+    struct Case {
+        int exclusive;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {0, {"1|-|21|23|1800|4052|1013|405|1600|450|500|125|1600|160|500|50", total}},
+        {1, {"1|-|21|23|1900|3833|958|383|1600|400|500|125|1600|160|500|50", total}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.exclusive);
+        GCf_OUG168ORD16_exclusive = Value(double(k.exclusive));
+        EXPECT_EQ(run(), k.rows);
+    }
 }
 
 // ---- Staffing table ----
