@@ -378,7 +378,109 @@ void LsStPlOrd16() {
           {"CAsS unitate", 70, f("cass_ord162022"), "col8-col14", true}});
 }
 
+void LsStPlOUG3ScutImp() {
+    const QString infix = InArh ? QStringLiteral("Arh") : QString();
+    QString sql;
+    try {
+        const bool apart = !GCf_CuAcoReg.isNull() && !GCf_CuAcoReg.isEmpty() && GCf_CuAcoReg.toDouble() != 0;
+        const QString hours = apart ? sumOf({"oreacord", "oreregie", "odeleg", "orereduse"})
+                                    : sumOf({"OreEfLuc", "odeleg", "orereduse"});
+        const QString perDay = column("Ore_Zi");
+        const QString days = QStringLiteral("(CASE WHEN ") + perDay + QStringLiteral(" = 0 THEN 0 ELSE ROUND(CAST((") +
+                             hours + QStringLiteral(") * 1.0 / ") + perDay + QStringLiteral(" AS NUMERIC), 0) END + ") +
+                             sumOf({"ZConc", "ZEvFam", "zstudii", "zdeleg"}) + QStringLiteral(")");
+        const QString net = column("SalarNet122017");
+        sql = QStringLiteral("SELECT Ps.Marca AS Marca, ") + kName + QStringLiteral(", ") + net +
+              QStringLiteral(" AS SalarNet122017, ") + column("Baza_CiAsS") + QStringLiteral(" AS Baza_CAsS, ") +
+              column("CiAsS") + QStringLiteral(" AS CASS, ") + column("CAsSDed_Oug32018") + QStringLiteral(" AS cass_ded, ") +
+              column("Baza_CiCAS") + QStringLiteral(" AS Baza_CAS, ") + column("CiCAS") + QStringLiteral(" AS CAS, ") +
+              column("Baza_CiAsS") + QStringLiteral(" - ") + column("CiAsS") + QStringLiteral(" - ") + column("CiCAS") +
+              QStringLiteral(" AS SalarNet_realizat, ") + days + QStringLiteral(" AS Zile, ") + prorated(net, days) +
+              QStringLiteral(" AS SalarNET_minim FROM p") + infix + QStringLiteral("Corvalt Ps") + extensionJoin(infix) +
+              monthWhere() + QStringLiteral(" AND Ps.Marca <= ") + number(GCf_Vacant) + QStringLiteral(" AND Ps.InAct = 0 AND ") +
+              net + QStringLiteral(" > 0");
+    } catch (const corvalt::Error& e) {
+        reportFailure(QStringLiteral("LsStPlOUG3ScutImp"), e);
+        return;
+    }
+    const QString zi = QString::number(GCf_ZiNorm);
+    Layout layout;
+    layout.routine = QStringLiteral("LsStPlOUG3ScutImp");
+    layout.title = QStringLiteral("Stat de plata - persoane scutite de impozit OUG3/2018");
+    layout.heights = {50, 25, 40};
+    layout.totals = true;
+    const auto f = [](const char* name) { return [name](const Rs& rs) { return field(rs, name); }; };
+    draw(layout, sql,
+         {{"Marca", 40, f("Marca")},
+          {"Nume", 200, [](const Rs& rs) { return field(rs, "Nume").trimmed(); }},
+          {"Salar NET 12.2017", 70, f("SalarNet122017")},
+          {"Zile lucratoare in luna", 45, [zi](const Rs&) { return zi; }},
+          {"Zile lucrate", 45, f("Zile")},
+          {"Salar NET minim pe zile lucrate", 70, f("SalarNET_minim"), "col3 * (col5/col4)"},
+          {"Baza CAS", 70, f("Baza_CAS")},
+          {"CAS", 70, f("CAS")},
+          {"Baza CAsS", 70, f("Baza_CAsS")},
+          {"CAsS total", 70, [](const Rs& rs) { return contribution(GCf_Ca_AsS, numberOf(rs, "Baza_CAsS")); },
+           "col9 * 10%", true},
+          {"CAsS angajat", 70, f("CASS"), "col9 - col8 - col6 ", true},
+          {"CAsS deductibil", 70, f("cass_ded"), "col10 - col11", true},
+          {"Salar NET realizat", 70, f("SalarNet_realizat")}});
+}
+
+void LsStPlOUG8() {
+    const QString infix = InArh ? QStringLiteral("Arh") : QString();
+    QString sql;
+    try {
+        sql = QStringLiteral("SELECT Ps.Marca AS Marca, ") + kName + QStringLiteral(", ") + column("TipAsigD112") +
+              QStringLiteral(" AS tipasigd112, Ps.BenefFC AS beneffc, ") + column("Baza_CiCAS") +
+              QStringLiteral(" AS baza_cicas, ") + column("ZBcCASFB") + QStringLiteral(" AS ZBcCASFB, ") +
+              column("BC_CICASFB") + QStringLiteral(" AS BC_CICASFB, ") + column("zCAS_OUG82018") +
+              QStringLiteral(" AS zCAS_OUG82018, ") + column("BzCAS_OUG82018") + QStringLiteral(" AS BzCAS_OUG82018, ") +
+              column("CiCAS") + QStringLiteral(" AS CAS FROM p") + infix + QStringLiteral("Corvalt Ps") + monthWhere() +
+              QStringLiteral(" AND Ps.Marca <= ") + number(GCf_Vacant) +
+              QStringLiteral(" AND Ps.InAct = 0 AND EXISTS (SELECT 1 FROM p") + infix +
+              QStringLiteral("FoiBoala fb WHERE Ps.Cod_Unit = fb.Cod_Unit AND Ps.Anul = fb.Anul AND Ps.Luna = fb.Luna "
+                             "AND Ps.Marca = fb.Marca)");
+    } catch (const corvalt::Error& e) {
+        reportFailure(QStringLiteral("LsStPlOUG8"), e);
+        return;
+    }
+    const QString cas = number(GCf_C_CASin);
+    const QString casC = number(GCf_C_CASinConstructii);
+    // The amount of the column when the person's construction mark is `mark`, else 0.
+    const auto byMark = [](const char* name, int mark) {
+        return [name, mark](const Rs& rs) {
+            const Value b = rs->Fields()->Item(Value(QStringLiteral("beneffc")))->Value();
+            const bool is = !b.isNull() && !b.isEmpty() && b.toDouble() == mark;
+            return is ? field(rs, name) : QStringLiteral("0");
+        };
+    };
+    const auto f = [](const char* name) { return [name](const Rs& rs) { return field(rs, name); }; };
+    Layout layout;
+    layout.routine = QStringLiteral("LsStPlOUG8");
+    layout.title = QStringLiteral("Baze CAS - OUG3/2018 + OUG8/2018");
+    layout.monthSuffix = QStringLiteral(" - zile lucratoare: ") + QString::number(GCf_ZiNorm);
+    layout.heights = {100, 25, 50};
+    layout.totals = true;
+    draw(layout, sql,
+         {{"Marca", 40, f("Marca")},
+          {"Nume", 200, [](const Rs& rs) { return field(rs, "Nume").trimmed(); }},
+          {QStringLiteral("Baza CAS pe zile lucrate ") + cas + QStringLiteral("%"), 70, byMark("baza_cicas", 0), {}, true},
+          {QStringLiteral("Baza CAS pe zile lucrate ") + casC + QStringLiteral("%"), 70, byMark("baza_cicas", 1), {}, true},
+          {"Zile baza calcul CAS foi boala OUG3/2018", 60, f("ZBcCASFB")},
+          {QStringLiteral("Baza CAS foi boala OUG3/2018 ") + cas + QStringLiteral("%"), 70, byMark("BC_CICASFB", 0), {},
+           true},
+          {QStringLiteral("Baza CAS foi boala OUG3/2018 - contstructii ") + casC + QStringLiteral("%"), 70,
+           byMark("BC_CICASFB", 1), {}, true},
+          {"Zile baza calcul CAS foi boala OUG8/2018", 60, f("zCAS_OUG82018")},
+          {"Baza CAS foi boala OUG8/2018", 70, f("BzCAS_OUG82018"), {}, true},
+          {"CAS total angajat", 70, f("CAS"),
+           QStringLiteral("(3+6)*") + cas + QStringLiteral("% + (4+7)*") + casC + QStringLiteral("% + 8*10.50%"), true}});
+}
+
 void RegisterLegalStatements() {
+    RegisterBuilder(QStringLiteral("LsStPlOUG3ScutImp"), [](const std::vector<Value>&) { LsStPlOUG3ScutImp(); });
+    RegisterBuilder(QStringLiteral("LsStPlOUG8"), [](const std::vector<Value>&) { LsStPlOUG8(); });
     RegisterBuilder(QStringLiteral("LsStPlSubSalMin"), [](const std::vector<Value>&) { LsStPlSubSalMin(); });
     RegisterBuilder(QStringLiteral("LsStPlOrd16"), [](const std::vector<Value>&) { LsStPlOrd16(); });
 }

@@ -2,7 +2,8 @@
 // employees drawn into the list window's grid with a fixed layout: the persons whose
 // gross earnings stay below the minimum wage of their insured type
 // (LsStPlSubSalMin) and the persons of the minimum-base rule of Ordinance 16/2022
-// (LsStPlOrd16).
+// (LsStPlOrd16), the tax-exempt persons of OUG 3/2018 (LsStPlOUG3ScutImp) and the
+// pension bases of OUG 3/2018 and OUG 8/2018 (LsStPlOUG8).
 #pragma once
 
 #include <QString>
@@ -14,6 +15,10 @@ void LsStPlSubSalMin();
 // active contract come from Corvalt_ZileContractActiv, computed for the month's
 // employees before the statement into a temporary table that the statement joins.
 void LsStPlOrd16();
+// The persons with a December 2017 net on record (the tax exemption of OUG 3/2018).
+void LsStPlOUG3ScutImp();
+// The pension bases of OUG 3/2018 and OUG 8/2018 of the persons with certificates.
+void LsStPlOUG8();
 
 // The days worked of the minimum-wage statement, as an SQL expression on the pay
 // row Ps and its extension Pe: the hours of the variant over the hours per day

@@ -487,6 +487,102 @@ TEST_F(Ord16Test, RowsByTheExclusiveRule) {
     }
 }
 
+// ---- OUG 3/2018 statements ----
+
+class Oug3StatementsTest : public FlatTest {
+protected:
+    void SetUp() override {
+        FlatTest::SetUp();
+        saved_ = {GCf_C_CASin, GCf_C_CASinConstructii, GCf_Ca_AsS, GCf_CuAcoReg};
+        GCf_C_CASin = Value(25.0);
+        GCf_C_CASinConstructii = Value(21.25);
+        GCf_Ca_AsS = Value(10.0);
+        GCf_CuAcoReg = Value(0.0);
+        GCf_ZiNorm = 21;
+        grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xSgr_Lst1"));
+        modLsStPl::RegisterLegalStatements();
+        state().text(QStringLiteral("dbtx_margS"), QStringLiteral("10")).text(QStringLiteral("dbtx_margJ"), QStringLiteral("10"));
+    }
+    void TearDown() override {
+        GCf_C_CASin = saved_[0];
+        GCf_C_CASinConstructii = saved_[1];
+        GCf_Ca_AsS = saved_[2];
+        GCf_CuAcoReg = saved_[3];
+        FlatTest::TearDown();
+    }
+    // The rows from the first person on, the name left out; `first` the first row.
+    QStringList run(const std::function<void()>& list, int first, QString* captions = nullptr) {
+        QStringList rows;
+        liststesting::PrintGrid(grid, false, list, 0, [&](const corvalt::print::TabulorGrid& g) {
+            if (captions) {
+                QStringList c;
+                for (int col = 1; col <= g.GetColCount(); ++col) c << g.GetCellValue(1, col);
+                *captions = c.join(QLatin1Char('|'));
+            }
+            for (int r = first; r <= g.GetRowCount(); ++r) {
+                QStringList cells;
+                for (int c = 1; c <= g.GetColCount(); ++c)
+                    cells << (c == 2 && r < g.GetRowCount() ? QStringLiteral("-") : g.GetCellValue(r, c));
+                rows << cells.join(QLatin1Char('|'));
+            }
+        });
+        return rows;
+    }
+    corvalt::print::TabulorGrid* grid = nullptr;
+    std::vector<Value> saved_;
+};
+
+// The December 2017 nets prorated to the days worked (8 hours a day, 21 working
+// days): Popescu 84 hours, 10.5 → 11 days, 2100 × 11 / 21 = 1100; the VIP 200 hours,
+// 25 days above 21: his whole 5000. CAsS total 10 % of 3000 = 300 and of 4005 = 400.5
+// → 401 (half up); the net realised 3000 − 250 − 750 = 2000 and 4005 − 300 − 1000 =
+// 2705. Totals of columns 10 to 12: 701, 550, 150. Persons without a 2017 net are left
+// out.
+TEST_F(Oug3StatementsTest, TaxExemptPersonsProratedToTheirDays) {
+    exec(QStringLiteral("UPDATE pCorvalt SET SalarNet122017=0, Ore_Zi=8, OreEfLuc=0"));
+    exec(QStringLiteral("UPDATE pExtensii SET ODeleg=0, OreReduse=0, ZConc=0, ZEvFam=0, ZDeleg=0"));
+    exec(QStringLiteral("UPDATE pCorvalt SET ZStudii=0"));
+    exec(QStringLiteral("UPDATE pCorvalt SET SalarNet122017=2100, OreEfLuc=84, Baza_CiAsS=3000, CiAsS=250, "
+                        "Baza_CiCAS=3000, CiCAS=750 WHERE Marca=%1")
+             .arg(liststesting::kPopescu));
+    exec(QStringLiteral("UPDATE pCorvalt SET SalarNet122017=5000, OreEfLuc=200, Baza_CiAsS=4005, CiAsS=300, "
+                        "Baza_CiCAS=4005, CiCAS=1000 WHERE Marca=%1")
+             .arg(liststesting::kVip));
+    exec(QStringLiteral("UPDATE %1 SET CAsSDed_Oug32018=50 WHERE Marca=%2")
+             .arg(stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pCorvalt"), QStringLiteral("CAsSDed_Oug32018"))
+                      ? QStringLiteral("pCorvalt")
+                      : QStringLiteral("pExtensii"))
+             .arg(liststesting::kPopescu));
+    exec(QStringLiteral("UPDATE %1 SET CAsSDed_Oug32018=100 WHERE Marca=%2")
+             .arg(stravon::Dialect::ColumnExists(*DBConn, QStringLiteral("pCorvalt"), QStringLiteral("CAsSDed_Oug32018"))
+                      ? QStringLiteral("pCorvalt")
+                      : QStringLiteral("pExtensii"))
+             .arg(liststesting::kVip));
+    EXPECT_EQ(run([] { modLsStPl::LsStPlOUG3ScutImp(); }, 4),
+              (QStringList{"1|-|2100|21|11|1100|3000|750|3000|300|250|50|2000",
+                           "3|-|5000|21|25|5000|4005|1000|4005|401|300|100|2705",
+                           "T O T A L    G E N E R A L : |||||||||701|550|150|"}));
+}
+
+// The OUG 8 bases of the persons with certificates (the fixture's Ionescu and Stan):
+// Ionescu not in construction (beneffc 0) in columns 3 and 6; Stan's mark 2 is
+// neither, so 0 in columns 3, 4, 6 and 7, but his OUG 8 base and CAS count. The
+// captions carry the rates, 25 % and 21.25 %.
+TEST_F(Oug3StatementsTest, Oug8BasesByTheConstructionMark) {
+    exec(QStringLiteral("UPDATE pCorvalt SET BenefFC=0, Baza_CiCAS=2000, Bc_CiCASFB=300, ZBcCASFB=3, zCAS_Oug82018=2, "
+                        "BzCAS_Oug82018=150, CiCAS=500 WHERE Marca=%1")
+             .arg(liststesting::kIonescu));
+    exec(QStringLiteral("UPDATE pCorvalt SET BenefFC=2, Baza_CiCAS=1000, Bc_CiCASFB=100, ZBcCASFB=1, zCAS_Oug82018=1, "
+                        "BzCAS_Oug82018=50, CiCAS=250 WHERE Marca=%1")
+             .arg(liststesting::kStan));
+    QString captions;
+    EXPECT_EQ(run([] { modLsStPl::LsStPlOUG8(); }, 4, &captions),
+              (QStringList{"2|-|2000|0|3|300|0|2|150|500", "6|-|0|0|1|0|0|1|50|250",
+                           "T O T A L    G E N E R A L : ||2000|0||300|0||200|750"}));
+    EXPECT_EQ(captions.section(QLatin1Char('|'), 2, 3),
+              QStringLiteral("Baza CAS pe zile lucrate 25%|Baza CAS pe zile lucrate 21.25%"));
+}
+
 // ---- Staffing table ----
 
 class StaffingTableTest : public FlatTest {
