@@ -282,6 +282,7 @@ protected:
 // 325, tax 52, DD 500, the insurance's 800 / 800 / 200 / 52, the employer's 500 /
 // 500 / 125 / 0, health base 1300 and CASS 130.
 TEST_F(CertificateContribTest, From2024WithItsTotalsRow) {
+    GCf_OUG8 = 0;  // with the object the last column goes without a total from 2018 on
     certificates(2024, 5);
     const Seen s = run();
     EXPECT_EQ(s.rows, 3);
