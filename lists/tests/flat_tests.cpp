@@ -920,12 +920,15 @@ TEST_F(HeadCountListTest, AFirstFillWithoutRowsIsRetriedWithFlagZero) {
 }
 
 // A statement the database refuses (the employees' table gone, both flags fail)
-// leaves the grid empty: the no-rows message, the error and the FROM text logged.
+// leaves the grid empty: the no-rows message, the error and the FROM text logged, and
+// the filter rows it wrote gone.
 // An error raised on the way (the filter table gone) hides the grid, shows the error
 // box and logs under the window's routine.
 TEST_F(HeadCountListTest, NoRowsAndFailure) {
     exec(QStringLiteral("ALTER TABLE pPerson RENAME TO pPersonGone"));
+    state().tick(QStringLiteral("ck_Filt(0)"), true).text(QStringLiteral("DBtx_CoSF"), QStringLiteral("1"));
     Run r = run();
+    EXPECT_EQ(count(QStringLiteral("pFiltruDinamic")), 0);  // the filter rows of the failed fill are gone
     EXPECT_EQ(r.previews, 0);
     EXPECT_EQ(r.boxes, QStringList{QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.")});
     bool fromLogged = false;
