@@ -7,6 +7,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "lists/CalculNumarMediuHand.h"
 #include "lists/modLsStPlCent.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -54,12 +55,10 @@ HeadCount HeadCountSource() {
     HeadCount h;
     const RoutineKind own = stravon::Dialect::FunctionKind(*DBConn, QStringLiteral("CalculNumarMediuHand_personal"));
     if (own != RoutineKind::None) {
-        h.available = true;
         h.overridden = true;
         h.scalarOverride = own == RoutineKind::Scalar;
         return h;
     }
-    h.available = stravon::Dialect::FunctionKind(*DBConn, QStringLiteral("CalculNumarMediuHand")) == RoutineKind::Table;
     return h;
 }
 
@@ -85,13 +84,17 @@ double AverageEmployees(const HeadCount& source, int flag, int64_t code) {
         const Value v = ScalarOf(QStringLiteral("CalculNumarMediuHand_personal"), args);
         average = v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
     } else {
-        QStringList list;
-        for (int64_t a : args) list << QString::number(a);
+        QString from;
+        if (source.overridden) {
+            QStringList list;
+            for (int64_t a : args) list << QString::number(a);
+            from = QStringLiteral("CalculNumarMediuHand_personal(") + list.join(QStringLiteral(", ")) +
+                   QStringLiteral(") xxx");
+        } else {
+            from = CalculNumarMediuHand(*DBConn, GCf_A_s, GCf_L_s, CCod_Unit, flag, code);
+        }
         // Decimal arithmetic: 99 person-days over 2 days is 49.5, not 49.
-        const Rs rs = Run(QStringLiteral("SELECT SUM(angajati) * 1.0 / MAX(ziua) AS nrMed FROM ") +
-                          (source.overridden ? QStringLiteral("CalculNumarMediuHand_personal(")
-                                             : QStringLiteral("CalculNumarMediuHand(")) +
-                          list.join(QStringLiteral(", ")) + QStringLiteral(")"));
+        const Rs rs = Run(QStringLiteral("SELECT SUM(angajati) * 1.0 / MAX(ziua) AS nrMed FROM ") + from);
         if (rs && !rs->Eof()) average = Num(rs, QStringLiteral("nrMed"));
     }
     return modGenerals::RoundHalfUp(Value(average), 2);

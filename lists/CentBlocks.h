@@ -47,10 +47,9 @@ corvalt::Value ScalarOf(const QString& name, const std::vector<int64_t>& args);
 
 // The head count of the month, as the database's own functions give it: the
 // average employees per day (decimal arithmetic), from the client's override
-// CalculNumarMediuHand_personal when there is one, else from CalculNumarMediuHand.
-// A scalar override gives the average itself. Empty when the database has neither.
+// CalculNumarMediuHand_personal when there is one, else from the program's own
+// CalculNumarMediuHand. A scalar override gives the average itself.
 struct HeadCount {
-    bool available = false;
     bool scalarOverride = false;
     bool overridden = false;
 };

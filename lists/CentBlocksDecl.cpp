@@ -226,10 +226,8 @@ void PutCent_D112(CentCursor& c, int16_t language) {
     modApp::WriteExecLog(QStringLiteral("PutCent_D112"));
     const int32_t last = c.grid->GetColCount();
     if (GCf_CuFdSolidaritate == 0 || GCf_CuFdSolidaritate == 3) {
-        // The five-argument form with flag 0 and no dynamic filter; a database without
-        // the head-count functions has no average row.
-        const HeadCount source = HeadCountSource();
-        const double m = source.available ? AverageEmployees(source, 0, 0) : 0;
+        // The five-argument form with flag 0 and no dynamic filter.
+        const double m = AverageEmployees(HeadCountSource(), 0, 0);
         if (m > 0) {
             c.put(en ? QStringLiteral("Average number of employees according to Law 448/2006")
                      : QStringLiteral("Numar mediu de angajati cf Legii 448/2006"),

@@ -9,6 +9,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
+#include "lists/CalculNumarMediuHand.h"
 #include "lists/CentBlocks.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
@@ -32,34 +33,6 @@ using namespace cent;
 namespace {
 
 QString sqlNumber(double v) { return modGenerals::TrimStr(Value(v)).toString(); }
-
-// The dynamic filter rows of one summary: removed on every path out of the block.
-class CommissionFilter {
-public:
-    ~CommissionFilter() {
-        if (code_ == 0) return;
-        try {
-            DBConn->Execute(QStringLiteral("DELETE FROM pFiltruDinamic WHERE CodUnic=") + QString::number(code_) +
-                            QStringLiteral(" AND Ce='CoSF'"));
-        } catch (const corvalt::Error&) {
-        }
-    }
-    // The chosen commissions as filter rows of the unique code; only whole numbers
-    // reach the statement, and a text without one writes no rows.
-    void write(qint64 code, const QString& infix, const QString& codes, bool notIn) {
-        code_ = code;
-        const QString list = CodeList(codes);
-        if (list.isEmpty()) return;
-        Run(QStringLiteral("INSERT INTO pFiltruDinamic (CodUnic, Ce, ValNr) SELECT ") + QString::number(code) +
-            QStringLiteral(", 'CoSF', Cod_CoPl FROM p") + infix + QStringLiteral("CoPlata WHERE Cod_Unit=") +
-            QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
-            QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) + QStringLiteral(" AND Cod_CoPl ") +
-            (notIn ? QStringLiteral("NOT IN (") : QStringLiteral("IN (")) + list + QStringLiteral(")"));
-    }
-
-private:
-    qint64 code_ = 0;
-};
 
 // The employees with disabilities among the month's active persons.
 double disabled(const QString& infix, qint64 code) {
@@ -112,10 +85,7 @@ void PutCent_FondSolidaritate(CentCursor& c, const QString& infix, int16_t langu
     const bool en = language != 0;
     const lists::ListWindow w(frmLs);
     const HeadCount source = HeadCountSource();
-    if (!source.available)
-        throw corvalt::Error(5, QStringLiteral("PutCent_FondSolidaritate"),
-                             QStringLiteral("Baza de date nu are functia CalculNumarMediuHand."));
-    CommissionFilter filter;
+    DynamicCommissionFilter filter;
     qint64 code = 0;
     QString suffix;
     if (!w.Ticked(lists::ctl::ck_ZileConcFS) && w.Ticked(lists::ctl::ck_Filt, 0)) {
@@ -123,6 +93,7 @@ void PutCent_FondSolidaritate(CentCursor& c, const QString& infix, int16_t langu
         if (code != 0) {
             const ClauseInputs in = ReadClauseInputs();
             const bool notIn = in.cosfOp.toDouble() != 0;
+            // A text without a whole number writes no rows: nobody passes the filter.
             filter.write(code, infix, in.cosf, notIn);
             suffix = (notIn ? QStringLiteral(" pentru CP/SF diferit de: ") : QStringLiteral(" pentru CP/SF egal cu: ")) +
                      in.cosf;

@@ -257,6 +257,7 @@ void name(int code, const char* ro, const char* en, const char* from) {
 }
 
 TEST_F(CentBlocksTest, D112ObligationsOneOrFourRowsByTheNomenclatureOfTheMonth) {
+    GCf_CuFdSolidaritate = 1;  // no average row before the obligations: it has its own test
     name(602, "CAS angajator", "Employer CAS", "2011-01-01");
     name(602, "CAS datorat", "CAS due", "2016-01-01");
     name(412, "CASS", "Health", "2011-01-01");
@@ -523,16 +524,75 @@ TEST_F(SolidarityTest, StoredRowOnlyForTheWorkingMonthAndReplacedWhole) {
     EXPECT_EQ(stored(liststesting::kYear, liststesting::kMonth - 1), QString());
 }
 
-// Without any head-count function the block says so and writes nothing.
-TEST_F(SolidarityTest, WithoutAHeadCountFunctionTheBlockFails) {
-    month(liststesting::kYear, liststesting::kMonth);
-    EXPECT_THROW(modLsStPl::PutCent_FondSolidaritate(c, QString(), 0), corvalt::Error);
-    EXPECT_TRUE(lines().isEmpty());
+// The program's own head count when the database has no override, May 2024 (31
+// days) with four employees: Popescu (disabled, commission 1), Ionescu (commission
+// 1, leaving on the 16th), the VIP (commission 2, suspended from the 1st to the 10th)
+// and Marin (commission 2).
+//   A (flag 0): 4 × 16 + 3 × 15 = 109 person-days / 31 = 3.516 → 3.52;
+//   B (flag 1): 3 × 10 + 4 × 6 + 3 × 15 = 99 / 31 = 3.193 → 3.19, so the row of A;
+//   R = 4 × 3.19 / 100 = 0.1276 → 0.13, below D = 1: "0". Nothing stored.
+// Commission 1: Popescu 31 + Ionescu 16 = 47 / 31 = 1.516 → 1.52 with both flags (no
+// row of A); R = 0.0608 → 0.06, below D = 1: "0"; the filter rows gone after.
+void fourEmployeesOfMay() {
+    DBConn->Execute(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca NOT IN (%1, %2, %3, %4)")
+                        .arg(liststesting::kPopescu)
+                        .arg(liststesting::kIonescu)
+                        .arg(liststesting::kVip)
+                        .arg(liststesting::kMarin));
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET DataUnit=NULL, DataPlec=NULL WHERE Cod_Unit=1"));
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET DataPlec='2024-05-16' WHERE Cod_Unit=1 AND Marca=%1")
+                        .arg(liststesting::kIonescu));
+    DBConn->Execute(QStringLiteral("DELETE FROM pCSTot"));
+    DBConn->Execute(QStringLiteral("INSERT INTO pCSTot (Cod_Unit, Marca, idTipSuspendare, DataStart, DataEnd) VALUES "
+                                   "(1, %1, 1, '2024-05-01', '2024-05-10')")
+                        .arg(liststesting::kVip));
+    DBConn->Execute(QStringLiteral("DELETE FROM pFondSolidaritate"));
 }
 
-// The table functions of the server: the suspensions row when the two averages
-// differ (99 and 100 person-days over 2 days: 49.5 and 50), none when they agree;
-// without an override nothing is stored.
+TEST_F(SolidarityTest, TheProgramsOwnHeadCount) {
+    fourEmployeesOfMay();
+    month(liststesting::kYear, liststesting::kMonth);
+    ModuleCode = 77;
+    const QString title = QStringLiteral("|DATE PENTRU FONDUL DE SOLIDARITATE (cf. Legii 448/2006 art. 78)");
+    const QString quota = QStringLiteral("|Nr. total de angajati / Nr. angajati cu handicap / Nr. necesar angajati cu handicap||");
+    struct Case {
+        const char* codes;  // nullptr: no commission filter
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {nullptr,
+         {title + "||", "11|Nr. total de angajati (cu suspendare foi boala si la functionar publici)||3,52",
+          "12" + quota + "3,19 / 1 / ,13", "13|Contributia datorata pt. FONDUL DE SOLIDARITATE||0"}},
+        {"1",
+         {title + " pentru CP/SF egal cu: 1||", "11" + quota + "1,52 / 1 / ,06",
+          "12|Contributia ORIENTATIVA!!!!  pt. FONDUL DE SOLIDARITATE  ||0"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.codes ? k.codes : "none");
+        reset();
+        state().tick(QStringLiteral("ck_Filt(0)"), k.codes != nullptr);
+        if (k.codes) state().text(QStringLiteral("DBtx_CoSF"), QLatin1String(k.codes));
+        modLsStPl::PutCent_FondSolidaritate(c, QString(), 0);
+        EXPECT_EQ(lines(), k.rows);
+        EXPECT_EQ(stored(liststesting::kYear, liststesting::kMonth), QString());
+        EXPECT_EQ(filterRows(), 0);
+    }
+}
+
+// D112's Law 448/2006 row from the program's own head count: A of the four employees
+// above, 3.52 (flag 0, no filter).
+TEST_F(SolidarityTest, D112AverageFromTheProgramsOwnHeadCount) {
+    fourEmployeesOfMay();
+    month(liststesting::kYear, liststesting::kMonth);
+    GCf_CuFdSolidaritate = 3;
+    modLsStPl::PutCent_D112(c, 0);
+    EXPECT_EQ(lines(), (QStringList{"11|Numar mediu de angajati cf Legii 448/2006||3,52",
+                                    "|DECLARATIILE D112 NU AU FOST GENERATE||"}));
+}
+
+// The override as a table function of the server: the suspensions row when the two
+// averages differ (99 and 100 person-days over 2 days: 49.5 and 50), none when they
+// agree; the row is stored.
 TEST_F(SolidarityTest, TableFunctionsOfTheServer) {
     if (!postgres()) GTEST_SKIP() << "table functions are the server's";
     const char* body =
@@ -552,7 +612,6 @@ TEST_F(SolidarityTest, TableFunctionsOfTheServer) {
           "12" + quota + "49,50 / 1 / 1,98", "13|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"},
          true},
         {"CalculNumarMediuHand_personal", 49, {"11" + quota + "49,50 / 1 / 1,98", "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"}, true},
-        {"CalculNumarMediuHand", 49, {"11" + quota + "49,50 / 1 / 1,98", "12|Contributia datorata pt. FONDUL DE SOLIDARITATE||1960"}, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -880,6 +939,39 @@ TEST_F(CentBlocksTest, EmployerRowsHiddenByZeroRatesUnderThe2018Rules) {
         }
         EXPECT_EQ(got, rows);
     }
+}
+
+// From 2018 to 2023 with the OUG 3 object alone (variants B and B'), March 2018: the
+// insurance pays 5 taxable days / 800 and 2 non-taxable days / 200, the employer 3
+// taxable days / 500.
+//   B: base 1000, CAS 0.25 × 1000 = 250; tax R(0.1 × ((1000 − 250) − (200 − R(0.25 ×
+//   200 = 50)))) = R(0.1 × 600) = 60 for the 2 non-taxable days.
+//   B': base 500, CAS 125; tax in the insurance part's wording R(0.1 × (500 − 125)) =
+//   R(37.5) = 38.
+// Without the OUG 3 object (variant C'): the average-salary base BMed(3) = 5000 × 0.01
+// × 35 × 3 / 20 = 262.5 → 263, CAS R(R(65.625)) = 66, no unemployment row after 2017,
+// tax at 10 %: R(0.1 × (500 − 0)) = 50.
+TEST_F(SickBlockTest, From2018WithTheOug3ObjectAloneAndWithoutIt) {
+    monthOf(2018, 3);
+    certificate("pFoiBoala", 2018, 3, "01", 1, 1, 0, 5, 800, 3, 500);
+    certificate("pFoiBoala", 2018, 3, "01", 2, 2, 0, 2, 200, 0, 0);
+    GCf_OUG8 = 0;
+    GCf_OUG3 = 1;
+    EXPECT_EQ(block(1000, 500),
+              (QStringList{"11|Foi de boala platite de asigurari (7) zile||1000",
+                           "12|   ---Baza CAS (orientativ) pt 7 zile||1000", "13|   ---CAS (orientativ) pt 7 zile||250",
+                           "14|   ---Impozit (orientativ: 10% din FB asig-CAS calc-FB Scutit) pt 2 zile boala din "
+                           "asig.||60",
+                           "15|Foi de boala platite de angajator (3) zile||500",
+                           "16|   ---Baza CAS (orientativ) pt 3 zile||500", "17|   ---CAS (orientativ) pt 3 zile||125",
+                           "18|   ---Impozit (orientativ: 10% din FB asig-CAS calc-FB Scutit) pt 0 zile boala "
+                           "unitate||38"}));
+    GCf_OUG3 = 0;
+    EXPECT_EQ(block(0, 500),
+              (QStringList{"11|Foi de boala platite de angajator (3) zile||500",
+                           "12|   ---Baza CAS (orientativ) pt 3 zile||263", "13|   ---CAS (orientativ) pt 3 zile||66",
+                           "14|   ---Impozit (orientativ: 10% din FB uni-CAS calc-FB Scutit) pt 0 zile boala "
+                           "unitate||50"}));
 }
 
 // From 2024 (variant D): 4 days / 1000 of a health-base illness (code 0) ending after

@@ -12,6 +12,7 @@
 #include "lists/modLsStPlCent.h"
 #include "lists/tests/extins_support.h"
 #include "lists/tests/listcore_support.h"
+#include "lists/testing/ListFixture.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/modLsUtils.h"
 
@@ -708,6 +709,44 @@ TEST_F(StPlCentTest, TheBankFilterNarrowsTheUnitTotals) {
     EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(shown(p.cells, {QStringLiteral("individuala a angajatilor la fondul CAS")}),
               QStringList{"Contributia individuala a angajatilor la fondul CAS (25.00%) = 6500"});
+}
+
+// The whole summary of May 2024 with every closing block the month has
+// (golden/stplcent/DERIVATION.md, "ro_2024_blocks.txt"): the sick-leave block of a
+// certificate of Popescu, the employer block, the solidarity fund (mode 2) from the
+// program's own head count, the Law 346/2004 average of the client's function and a
+// D112 obligation of the month, in Romanian and in English.
+TEST_F(StPlCentTest, WholeSummaryWithEveryClosingBlock) {
+    const QString date34 = GCf_DataOUG34;
+    const int16_t solidarity = GCf_CuFdSolidaritate;
+    GCf_DataOUG34 = QStringLiteral("'2024-01-01'");
+    GCf_CuFdSolidaritate = 2;
+    exec(QStringLiteral("UPDATE pCorvalt SET LB_CAS=800") + at(liststesting::kPopescu));
+    exec(QStringLiteral("UPDATE pPerson SET Handic=1 WHERE Cod_Unit=1 AND Marca=%1").arg(liststesting::kPopescu));
+    exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, codias, Aviz, incontin, se_ccm, "
+                        "nr_ccm, d_sffb, zba, lba, lba_diferente, zbu, lbu, lbu_diferente) VALUES (1, 2024, 5, %1, 0, "
+                        "'01', 0, 0, 'A', '1', '2024-05-10', 5, 800, 0, 0, 0, 0)")
+             .arg(liststesting::kPopescu));
+    exec(QStringLiteral("INSERT INTO pXD2011_NomCreanteFiscale (cod, denumire, denumireeng, valabil_dela) VALUES "
+                        "(602, 'CAS datorat', 'CAS due', '2016-01-01')"));
+    exec(QStringLiteral("INSERT INTO pXD2011_A1_Creante (Cod_Unit, An, luna, codoblig, datorat, deductibil, a_scutit, "
+                        "plata) VALUES (1, 2024, 5, 602, 100, 30, 0, 70)"));
+    liststesting::ClientFunction law346(QStringLiteral("CalculNumarMediuSalariati_Legea346Din2004"),
+                                        [](const std::vector<Value>&) { return Value(12.5); });
+    for (const auto& [english, file] : std::vector<std::pair<bool, const char*>>{{false, "ro_2024_blocks.txt"},
+                                                                                 {true, "en_2024_blocks.txt"}}) {
+        SCOPED_TRACE(file);
+        // The sub-type first: choosing it sets the options back.
+        state().type(0, english ? 314 : 7);
+        english_ = english;
+        state().tick(QStringLiteral("ck_OreNemotivate"), true);
+        const auto p = print(english);
+        EXPECT_EQ(p.previews, 1);
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(p.cells, golden(QLatin1String(file)));
+    }
+    GCf_DataOUG34 = date34;
+    GCf_CuFdSolidaritate = solidarity;
 }
 
 // In the host: a month without any employee that matches shows only the status text.
