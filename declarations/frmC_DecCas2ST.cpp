@@ -31,13 +31,15 @@ const QString kTitle = QStringLiteral("Corvalt");
 
 struct Control {
     const char* name;
-    const char* caption;
-    const char* letter;
+    const char* caption;  // the row's label, or the label's own text
+    const char* letter;   // "*": lettered at opening by rank, from I.
     int tab;
-    const char* column;  // empty: filled by the window itself
+    const char* column;  // empty: filled by the window itself, or left empty
+    bool label = false;
 };
 
-// The boxes tab by tab; all read-only, the number of sheets editable while modifying.
+// The rows of the ordinary employer window, tab by tab; all read-only, the number of
+// sheets editable while modifying; the bank accounts stay empty.
 const Control kControls[] = {
     {"DBtx_DenAtor", "Angajator :", "A.", 0, "Den"},
     {"DBtx_CFAtor", "C.U.I. sau Cod Fiscal :", "B.", 0, "CF"},
@@ -47,33 +49,66 @@ const Control kControls[] = {
     {"DBtx_RC(2)", "/", "", 0, "Ra"},
     {"TxFm_NrM", "Numar mediu de asigurati :", "D.", 0, "NrM"},
     {"DBtx_FS(0)", "Total fond salarii brute realizate :", "E.", 0, ""},
+    {"lb_DinCare(0)", "din care :", "", 0, "", true},
     {"DBtx_FS(1)", "- in cond. normale :", "F.", 0, ""},
     {"DBtx_FS(2)", "- in cond. deosebite :", "G.", 0, ""},
     {"DBtx_FS(3)", "- in cond. speciale :", "H.", 0, ""},
-    {"DBtx_TBASS(0)", "Total BC CAS af. C&I cf. OUG 158 :", "I.", 0, "TBASS"},
-    {"DBtx_CASS", "Total contributii individuale :", "M.", 0, "CASS"},
-    {"DBtx_CASAN", "Total CAS datorata de angajator :", "N.", 0, "CASAN"},
-    {"DBtx_CASVIR", "Total CAS angajator de virat :", "Q.", 0, "CASVIR"},
-    {"DBtx_CAAMBP", "Contr. asig. acc. de munca si boli prof. :", "R.", 0, "CAAMBP"},
-    {"DBtx_CASS145A", "Contrib. la asigurarile de sanatate :", "T.", 0, "CASS145A"},
-    {"DBtx_FAMBPV", "Contrib. acc. munca si boli prof. de virat :", "V.", 0, "FAMBPV"},
-    {"DBtx_Loca", "Localitatea :", "", 1, "A_Loca"},
-    {"DBtx_Str", "Strada :", "", 1, "A_Str"},
-    {"DBtx_Nr", "Nr. :", "", 1, "A_Nr"},
-    {"DBtx_Bl", "Bl. :", "", 1, "A_Bl"},
-    {"DBtx_Sc", "Sc. :", "", 1, "A_Sc"},
-    {"DBtx_Et", "Et. :", "", 1, "A_Et"},
-    {"DBtx_Ap", "Ap. :", "", 1, "A_Ap"},
-    {"DBtx_Jud", "Judet :", "", 1, "A_Jud"},
-    {"DBtx_Sect", "Sector :", "", 1, "A_Sect"},
-    {"DBtx_Tel", "Telefon :", "", 1, "Telefon"},
-    {"DBtx_Email", "E-mail :", "", 1, "E_mail"},
-    {"TxDt_DataLich", "Data lichidarii drepturilor salariale :", "", 2, ""},
-    {"DBtx_CodCAEN", "Cod CAEN :", "", 2, "CodCAEN"},
+    {"DBtx_TBASS(0)", "Tot. BC a contr. BASS af. conc. si indemn. :", "*", 0, "TBASS"},
+    {"lb_DinCare(1)", "din care :", "", 0, "", true},
+    {"DBtx_TBASS(1)", "- in cond. normale :", "*", 0, "TBASS_N"},
+    {"DBtx_TBASS(2)", "- in cond. deosebite :", "*", 0, "TBASS_D"},
+    {"DBtx_TBASS(3)", "- in cond. speciale :", "*", 0, "TBASS_S"},
+    {"DBtx_CASS", "Total contributii individuale de asigurari sociale de virat :", "*", 0, "CASS"},
+    {"DBtx_CASAn", "Total contributie CAS datorata de angajator :", "*", 0, "CASAn"},
+    {"DBtx_CASAn_CM", "Tot. CAS datorat de angajator pt. conc. si indemn. cf. OUG 158 modif. si compl. :", "*", 0,
+     "CASAn_CM"},
+    {"DBtx_AjutDeces", "Ajutoare de deces de suportat din Bug. Asig. Soc. de Stat :", "*", 0, "AjutDeces"},
+    {"DBtx_CASVir", "Total CAS angajator de virat (Legea 19 modificata si completata) :", "*", 0, "CASVir"},
+    {"DBtx_CAAmBp", "Contr. de asig. pt. acc. m-ca si boli prof. dator. de angajator (L346/2002 m. si c.) :", "*", 0,
+     "CAAMBP"},
+    {"DBtx_PFAAMBP", "Total cuantum prestatii de asigurari soc. suportate din FAAMBP (L.346/2002 modif. si compl.) :",
+     "*", 0, "PFAAMBP"},
+    {"DBtx_CASS145", "Contributia la asig. de sanatate conform Legii 150/2000 :", "", 0, "CASS145"},
+    {"DBtx_CASS145A",
+     "Contributia la asig. de sanatate conform Legii 95/2006 art. 260 alin. (3) pt. acc. m-ca si b. prof. :", "*", 0,
+     "CASS145A"},
+    {"DBtx_Contr_CM", "Contributia pt. conc. si indemn. cf. art. 6(7) / OUG 158 modif. si complet., sup. din FAAMBP :",
+     "*", 0, "Contr_CM"},
+    {"DBtx_FAMBPV", "Contributia de asig. pt. accid. munca si boli prof. de virat (L.346/2002 modif. si complet.) :",
+     "*", 0, "FAMBPV"},
+
+    {"DBtx_A_Loca", "Adresa - Localitatea :", "W.", 1, "A_Loca"},
+    {"DBtx_A_Str", "Strada :", "", 1, "A_Str"},
+    {"DBtx_A_Nr", "Numar :", "", 1, "A_Nr"},
+    {"DBtx_A_Bl", "Bloc :", "", 1, "A_Bl"},
+    {"DBtx_A_Sc", "Scara :", "", 1, "A_Sc"},
+    {"DBtx_A_Et", "Etaj :", "", 1, "A_Et"},
+    {"DBtx_A_Ap", "Apartament :", "", 1, "A_Ap"},
+    {"DBtx_Telefon", "Telefon :", "", 1, "Telefon"},
+    {"DBtx_A_Sect", "Sector :", "", 1, "A_Sect"},
+    {"DBtx_E_mail", "e-mail :", "", 1, "E_mail"},
+
+    {"DBtx_NrF", "Nr. file in Anexa 1.1 :", "", 2, "NrF"},
+    {"DBtx_CodJud", "Codul judetului :", "", 2, "A_Jud"},
+    {"DBtx_CodCAEN", "Codul CAEN :", "", 2, "CodCaen"},
+    {"TxDt_DataLich", "Data lichidarii drepturilor salariale (zz/ll/aaaa) :", "", 2, ""},
+    {"lb_Conturi", "Conturi bancare :", "", 2, "", true},
+    {"DBtx_B(0)", "Banca :", "", 2, ""},
+    {"DBtx_F(0)", "Filiala :", "", 2, ""},
+    {"DBtx_C(0)", "Cont :", "", 2, ""},
+    {"DBtx_B(1)", "Banca :", "", 2, ""},
+    {"DBtx_F(1)", "Filiala :", "", 2, ""},
+    {"DBtx_C(1)", "Cont :", "", 2, ""},
+    {"DBtx_B(2)", "Banca :", "", 2, ""},
+    {"DBtx_F(2)", "Filiala :", "", 2, ""},
+    {"DBtx_C(2)", "Cont :", "", 2, ""},
+    {"DBtx_B(3)", "Banca :", "", 2, ""},
+    {"DBtx_F(3)", "Filiala :", "", 2, ""},
+    {"DBtx_C(3)", "Cont :", "", 2, ""},
+    {"lb_Pers", "Persoana autorizata :", "", 2, "", true},
     {"DBtx_SNume", "Nume :", "", 2, "SNume"},
     {"DBtx_SPrenume", "Prenume :", "", 2, "SPrenume"},
     {"DBtx_SFunc", "Functia :", "", 2, "SFunc"},
-    {"DBtx_NrF", "Nr. total file Anexa 1.1 :", "", 2, "NrF"},
 };
 
 QString month() {
@@ -142,8 +177,16 @@ void frmC_DecCas2ST::buildControls() {
         body->addWidget(panels_[i]);
         panels_[i]->setVisible(i == 0);
     }
+    char letter = 'I';
     for (const Control& c : kControls) {
         const QString name = QLatin1String(c.name);
+        if (c.label) {
+            auto* l = new QLabel(QLatin1String(c.caption), panels_[c.tab]);
+            l->setObjectName(name);
+            controls_.insert(name, l);
+            grids[c.tab]->addWidget(l, rows[c.tab]++, 1, 1, 3);
+            continue;
+        }
         auto* b = new fernholt::DBTextBox(panels_[c.tab]);
         b->setObjectName(name);
         b->setEnabled(false);
@@ -154,13 +197,23 @@ void frmC_DecCas2ST::buildControls() {
             grids[c.tab]->addWidget(b, rows[c.tab] - 1, name == QLatin1String("DBtx_RC(1)") ? 3 : 4);
             continue;
         }
-        grids[c.tab]->addWidget(new QLabel(QLatin1String(c.letter), panels_[c.tab]), rows[c.tab], 0);
+        const QString suffix = name.mid(name.indexOf(QLatin1Char('_')) + 1);
+        auto* lettered = new QLabel(QLatin1String(c.letter) == QLatin1String("*")
+                                        ? QString(QLatin1Char(letter++)) + QLatin1Char('.')
+                                        : QString::fromLatin1(c.letter),
+                                    panels_[c.tab]);
+        lettered->setObjectName(QStringLiteral("lb_Lit_") + suffix);
         auto* label = new QLabel(QLatin1String(c.caption), panels_[c.tab]);
-        label->setObjectName(QStringLiteral("lb_") + name.mid(name.indexOf(QLatin1Char('_')) + 1));
+        label->setObjectName(QStringLiteral("lb_") + suffix);
+        controls_.insert(lettered->objectName(), lettered);
         controls_.insert(label->objectName(), label);
+        grids[c.tab]->addWidget(lettered, rows[c.tab], 0);
         grids[c.tab]->addWidget(label, rows[c.tab], 1);
         grids[c.tab]->addWidget(b, rows[c.tab]++, 2);
     }
+    // The health contribution of the old law is not shown.
+    for (const QString& n : {QStringLiteral("lb_Lit_CASS145"), QStringLiteral("lb_CASS145"), QStringLiteral("DBtx_CASS145")})
+        controls_.value(n)->setVisible(false);
     connect(tabDecl, &QTabBar::currentChanged, this, [this](int i) { tabClicked(i); });
 }
 
@@ -248,7 +301,7 @@ bool frmC_DecCas2ST::FormLoad() {
 
 void frmC_DecCas2ST::showRecord() {
     for (const Control& c : kControls)
-        if (*c.column) setText(QLatin1String(c.name), valueText(field(record_, c.column)));
+        if (*c.column && !c.label) setText(QLatin1String(c.name), valueText(field(record_, c.column)));
     const Value d = field(record_, "DCZZ"), m = field(record_, "DCLL"), y = field(record_, "DCAA");
     setText(QStringLiteral("TxDt_DataLich"),
             empty(y) ? QString()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTabBar>
 
 #include "controls/bound/DBTextBox.h"
@@ -104,9 +105,12 @@ TEST_F(CasEmployerSTTest, IdentificationComesFromTheOrdinaryRowIntoTheInsuredRow
     EXPECT_EQ(w.text(QStringLiteral("DBtx_RC(0)")), QStringLiteral("*40"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_DenAtor")), QStringLiteral("O'FIRMA"));
     EXPECT_EQ(w.text(QStringLiteral("TxDt_DataLich")), QStringLiteral("2009-04-15"));
+    EXPECT_EQ(w.text(QStringLiteral("DBtx_B(0)")), QString());
+    // Rows I. to V. lettered by rank without the hidden row of the old health law.
+    EXPECT_EQ(qobject_cast<QLabel*>(w.control(QStringLiteral("lb_Lit_FAMBPV")))->text(), QStringLiteral("V."));
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral(" Declaratia CAS somaj tehnic - Angajator - ")));
     // Every box is read-only while browsing.
-    for (const char* name : {"DBtx_DenAtor", "TxFm_NrM", "DBtx_FS(0)", "DBtx_Loca", "DBtx_NrF"})
+    for (const char* name : {"DBtx_DenAtor", "TxFm_NrM", "DBtx_FS(0)", "DBtx_A_Loca", "DBtx_NrF", "DBtx_B(0)"})
         EXPECT_FALSE(w.control(QLatin1String(name))->isEnabled()) << name;
 }
 
