@@ -13,6 +13,7 @@
 #include "declarations/DeclarationWindows.h"
 #include "declarations/frmC_DecCas1ST.h"
 #include "declarations/frmC_DecCas2ST.h"
+#include "declarations/frmC_LsDeclCAS.h"
 #include "declarations/modDecCASST.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
@@ -163,6 +164,21 @@ TEST_F(CasEmployerSTTest, TheInsuredWindowsClosingOpensItLoaded) {
         [] { return QApplication::activeModalWidget(); });
     EXPECT_TRUE(opened);
     EXPECT_EQ(shown, QStringLiteral("143"));
+}
+
+TEST_F(CasEmployerSTTest, TheListsOpenForTheTechnicalUnemploymentKind) {
+    insured(1, 5, 0, 0, 143, 143);
+    ASSERT_TRUE(modDecCAS::SolveRecXA12ST(QString()));
+    frmC_DecCas2ST w;
+    ASSERT_TRUE(w.FormLoad());
+    int kind = -1;
+    EXPECT_TRUE(corvalt::widgets::testing::driveModal(
+        [&w] { w.ShowFrmLsDecCAS(); },
+        [&kind](QWidget* list) {
+            if (auto* l = qobject_cast<declarations::frmC_LsDeclCAS*>(list)) kind = l->kind();
+        },
+        [] { return QApplication::activeModalWidget(); }));
+    EXPECT_EQ(kind, 1);
 }
 
 }  // namespace cas_employer_st_tests
