@@ -289,6 +289,8 @@ bool frmC_DecCas2ST::FormLoad() {
         tabClicked(0);
         mode_ = 0;
         wfZorvexInterface::SetTextLCD(QStringLiteral("Macheta declaratiei CAS somaj tehnic angajator incarcata"));
+        // Opened by the insured window, it has no menu item of its own.
+        wfZorvexInterface::SetItemState(Value(QString()), 1);
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
