@@ -21,6 +21,7 @@
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfMainForm.h"
+#include "declarations/frmC_DecCas2ST.h"
 
 void RegisterDeclarationWindows() {
     modApp::RegisterOpener(QStringLiteral("idDeclITM"), modDecITM::RunDeclITM);
@@ -68,5 +69,11 @@ void RegisterDeclarationWindows() {
     };
     declarations::frmC_DeclAsS3::OpenExport = [](int32_t fund, QWidget* owner) {
         declarations::OpenExDeclAsS(int16_t(fund), owner);
+    };
+    // The technical-unemployment employer row, when its insured window closes; a load
+    // that fails has told why.
+    declarations::frmC_DecCas1ST::ShowEmployerST = [](QWidget* owner) {
+        declarations::frmC_DecCas2ST window;
+        if (window.Init() && window.FormLoad()) window.ShowModal(owner);
     };
 }

@@ -1,6 +1,7 @@
 #include "declarations/modDecCASPrint.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QListWidget>
 #include <QTime>
 #include <QWidget>
@@ -14,7 +15,9 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/OthersUtils.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
@@ -56,8 +59,11 @@ bool nothing(const Value& v) {
     return v.isNull() || v.isEmpty() || (v.isString() && v.toText().trimmed().isEmpty());
 }
 
+// A number read from a field; a number's text carries the decimal comma, so only a text
+// is parsed.
 double num(const Value& v) {
     if (nothing(v)) return 0.0;
+    if (!v.isString()) return v.toDouble();
     bool ok = false;
     const double d = v.toText().trimmed().toDouble(&ok);
     return ok ? d : 0.0;
@@ -115,6 +121,27 @@ int rowHeight() {
                                      spacing);
 }
 
+// The closing of a printout: the sheet centred vertically, the preview, the sheet emptied.
+void showAndEmpty(TabulorGrid* g) {
+    wfZorvexInterface::SetBusy(false);
+    g->SetCellAlignment(3, 1, 0, 0, 4);
+    g->RecalcLayout();
+    g->SetPCenter(false, true);
+    if (previewHook())
+        previewHook()(g);
+    else
+        g->PrintPreview(1);
+    modLsUtils::ClearListGrid(g);
+    ::LsPageRows.reset();
+}
+
+// "[number]description", logged under `context`.
+QString logged(const corvalt::Error& e, const QString& context) {
+    const QString detail = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+    Host().logError(detail, context);
+    return detail;
+}
+
 void notImplemented(const char* routine) {
     wfCommon::MsgBoxEx(QStringLiteral("Neimplementat in modDecCAS::") + QLatin1String(routine), QString(), 0,
                        QString(), 0);
@@ -155,9 +182,18 @@ void CapLsDecCAS_1(int32_t period, int16_t kind) {
         notImplemented("CapLsDecCAS_1");
 }
 
-void LsDecCAS_2(int32_t period, int16_t) {
-    // The employer annex's printed form comes with its own routine.
-    if (period < k2007L01) notImplemented("LsDecCAS_2");
+void LsDecCAS_2(int32_t period, int16_t kind) {
+    if (period >= k2007L01)
+        LsDecCAS_2_2007L01(period, kind);
+    else
+        notImplemented("LsDecCAS_2");
+}
+
+void CapLsDecCAS_2(int32_t period) {
+    if (period >= k2007L01)
+        CapLsDecCAS_2_2007L01();
+    else
+        notImplemented("CapLsDecCAS_2");
 }
 
 void CapLsDecCAS_1_2007L01(int16_t kind) {
@@ -245,9 +281,7 @@ void CapLsDecCAS_1_2007L01(int16_t kind) {
         s.line(9, 1, 9, kColumns, {Bottom}, kThick);
     } catch (const corvalt::Error& e) {
         const QString context = QStringLiteral("modDecCAS::CapLsDecCAS_1_2007L01");
-        Host().logError(
-            QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
-            context);
+        logged(e, context);
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - ") + context,
                            e.numberAndDescription(), 16, kTitle, 0);
     }
@@ -361,24 +395,332 @@ void LsDecCAS_1_2007L01(int32_t period, int16_t kind) {
                    QStringLiteral("Semnatura si stampila .................."),
                AlignRight);
 
-        wfZorvexInterface::SetBusy(false);
-        g->SetCellAlignment(3, 1, 0, 0, 4);
-        g->RecalcLayout();
-        g->SetPCenter(false, true);
-        if (previewHook())
-            previewHook()(g);
-        else
-            g->PrintPreview(1);
-        modLsUtils::ClearListGrid(g);
-        ::LsPageRows.reset();
+        showAndEmpty(g);
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
         const QString context = QStringLiteral("modDecCAS::LsDecCAS_1_2007L01");
-        const QString detail =
-            QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
-        Host().logError(detail, context);
+        logged(e, context);
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context,
                            e.numberAndDescription(), 0, QString(), 0);
+        if (g) modLsUtils::ClearListGrid(g);
+        ::LsPageRows.reset();
+    }
+}
+
+namespace {
+
+constexpr int kA12Columns = 29;
+
+// The employer amounts, counts and rates that the professional incomes' annex prints as 0.
+const char* const kA12Zeroed[] = {
+    "TBASS",    "TBASS_N",  "TBASS_D",   "TBASS_S", "CASAN",   "CASAN_CM", "NrCazAD",  "SumaAD",
+    "CASVir",   "PCAMBP",   "CAAMBP",    "PFAAMBP", "NrCazIT", "NrPPIT",   "TSumaIT",  "SumaIT",
+    "NrCazTT",  "NrPPTT",   "TSumaTT",   "SumaTT",  "NrCazRT", "NrPPRT",   "TSumaRT",  "SumaRT",
+    "NrCazCurs", "NrPPCC",  "TSumaCC",   "SumaCurs", "CASS145A", "Contr_CM", "FAMBPV"};
+// The employer columns printed as stored in every kind.
+const char* const kA12Kept[] = {"DCZZ",   "DCLL",   "DCAA",  "Den",  "CF",      "Rn",     "Ra",
+                                "CNPA",   "CodCAEN", "A_Loca", "A_Str", "A_Nr", "A_Bl",    "A_Sc",
+                                "A_Et",   "A_Ap",   "Telefon", "A_Jud", "A_Sect", "E_mail", "SNume",
+                                "SPrenume", "SFunc", "NrF"};
+
+// The employer row of the month joined with the sums of its insured rows; kind 1 reads
+// the technical-unemployment tables, kind 2 the contracts 6 and 7 with no employer amounts.
+QString a12Sql(int16_t kind) {
+    QStringList columns{QStringLiteral("pXA12.AN"), QStringLiteral("pXA12.LN")};
+    for (const char* c : kA12Kept) columns << QStringLiteral("pXA12.") + QLatin1String(c);
+    columns << (kind == 2 ? QStringLiteral("'$' AS Rj") : QStringLiteral("pXA12.Rj"));
+    for (const char* c : kA12Zeroed)
+        columns << (kind == 2 ? QStringLiteral("0 AS ") + QLatin1String(c) : QStringLiteral("pXA12.") + QLatin1String(c));
+    columns << QStringLiteral("pXA11.TV AS FS") << QStringLiteral("pXA11.TVN AS FSN") << QStringLiteral("pXA11.TVD AS FSD")
+            << QStringLiteral("pXA11.TVS AS FSS") << QStringLiteral("pXA11.CASAT AS CASS")
+            << QStringLiteral("pXA11.NRM AS NrM")
+            << QStringLiteral("CASE WHEN COALESCE(pXA12.tipd,'0')='0' OR COALESCE(pXA12.tipd,' ')=' ' THEN ' ' "
+                              "ELSE 'R' END AS TIPD");
+    // The average number of insured: the days over the norm, in hundredths rounded half
+    // up in whole-number arithmetic, the same figure on both engines; no norm gives 0.
+    const QString n = QString::number(GCf_ZiNorm);
+    const QString nrm = GCf_ZiNorm > 0
+                            ? QStringLiteral("(SUM(COALESCE(NN,0)+COALESCE(DD,0)+COALESCE(SS,0))*200+") + n +
+                                  QStringLiteral(")/(2*") + n + QStringLiteral(")/100.0")
+                            : QStringLiteral("0");
+    auto month = [](const QString& alias) {
+        return QStringLiteral("%4Cod_Unit = %1 AND %4AN = %2 AND %4LN = %3")
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s)
+            .arg(alias);
+    };
+    const QString insured = DBUtils::MonthTable(kind == 1 ? QStringLiteral("XA11ST") : QStringLiteral("XA11"));
+    const QString employer = DBUtils::MonthTable(kind == 1 ? QStringLiteral("XA12ST") : QStringLiteral("XA12"));
+    return QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + employer +
+           QStringLiteral(" pXA12, (SELECT Cod_Unit, An, Ln, sum(TV) TV, sum(TVN) TVN, sum(TVD) TVD, sum(TVS) TVS, "
+                          "sum(CASAT) CASAT, ") +
+           nrm + QStringLiteral(" NRM FROM ") + insured + QStringLiteral(" WHERE ") + month(QString()) + contracts(kind) +
+           QStringLiteral(" GROUP BY Cod_Unit, An, Ln) pXA11 WHERE ") + month(QStringLiteral("pXA12.")) +
+           QStringLiteral(" AND pXA11.Cod_Unit = pXA12.Cod_Unit and pXA11.An = pXA12.An and pXA11.Ln = pXA12.Ln");
+}
+
+}  // namespace
+
+void CapLsDecCAS_2_2007L01() {
+    try {
+        TabulorGrid* g = listGrid();
+        const double w = modLsUtils::GetTextWidth(DecCASListForm, 0, 0, QStringLiteral("X"));
+        const int first = g->GetColCount() + 1;
+        g->InsertCols(first, kA12Columns);
+        for (int c = first; c < first + kA12Columns; ++c) modXSgrFunc::SetColWidth(g, Value(int32_t(c)), w, 3.5);
+    } catch (const corvalt::Error& e) {
+        const QString context = QStringLiteral("modDecCAS::CapLsDecCAS_2_2007L01");
+        logged(e, context);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - ") + context,
+                           e.numberAndDescription(), 16, kTitle, 0);
+    }
+}
+
+void LsDecCAS_2_2007L01(int32_t period, int16_t kind) {
+    TabulorGrid* g = nullptr;
+    try {
+        auto rs = DBConn->Execute(a12Sql(kind));
+        if (!rs) return;
+        if (rs->IsEmpty()) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+            return;
+        }
+        rs->MoveFirst();
+        auto f = [&rs](const char* n) { return rs->Fields()->Item(Value(QLatin1String(n)))->Value(); };
+        auto text = [&f](const char* n) { return nothing(f(n)) ? QString() : f(n).toText().trimmed(); };
+        const QDate paid(int(num(f("DCAA"))), int(num(f("DCLL"))), int(num(f("DCZZ"))));
+        const QString rectifying = f("TIPD").toText().trimmed();
+
+        g = listGrid();
+        wfZorvexInterface::SetBusy(true);
+        const QFont font = modLsUtils::GetListFont(DecCASListForm);
+        g->SetLandscape(modLsUtils::IsLandscape(DecCASListForm));
+        modLsUtils::GetRowsPerPage(DecCASListForm, g, 2);
+        const Sheet s{g, rowHeight()};
+        modLsUtils::SetPageMargins(g);
+        ClearFooterLines(g, font);
+        ::LsPageRows = std::vector<int32_t>{1};
+        CapLsDecCAS_2(period);
+
+        const int size = int(modGenerals::RoundHalfUp(Value(font.pointSizeF()), 0));
+        const QDateTime now = QDateTime::currentDateTime();
+        g->SetHeaderText(1, 1, QStringLiteral("Nr. __________ din ziua ___ luna ___ anul _____"), size, false);
+        g->SetHeaderText(1, 3, QStringLiteral("Anexa 1.2"), size, false);
+        g->SetHeaderText(2, 3, QStringLiteral("la normele metodologice"), size, false);
+        g->SetHeaderText(3, 3,
+                         QStringLiteral("Data : ") + now.date().toString(QStringLiteral("dd/MM/yyyy")) +
+                             QStringLiteral(" Ora : ") + now.time().toString(QStringLiteral("hh:mm:ss")),
+                         size, false);
+        g->SetHeaderText(4, 3, QStringLiteral("Pagina: $P/$N"), size, false);
+        g->SetHeaderText(5, 2,
+                         QStringLiteral("DECLARATIE  initiala  [") +
+                             (rectifying.isEmpty() ? QStringLiteral("X") : QStringLiteral(" ")) +
+                             QStringLiteral("]    rectificativa  [") +
+                             (rectifying.isEmpty() ? QStringLiteral(" ") : QStringLiteral("X")) + QStringLiteral("]"),
+                         size, true);
+        g->SetHeaderText(6, 2,
+                         QStringLiteral("Privind evidenta nominala a asiguratilor si a obligatiilor de plata catre bugetul"),
+                         size, true);
+        g->SetHeaderText(7, 2,
+                         QStringLiteral("asigurarilor sociale de stat pentru luna : ") +
+                             modGenerals::LunAn(GCf_L_s, GCf_A_s),
+                         size, true);
+        g->HideRows(0, 0, true);
+        g->HideCols(0, 0, true);
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati, se genereaza lista ..."));
+
+        constexpr int n = kA12Columns;
+        const int first = s.append(36);
+        auto at = [first](int row) { return first + row - 1; };
+        // A cell of row `row` (1 to 36) over columns c1 to c2.
+        auto put = [&](int row, int c1, int c2, const QString& t, int align = AlignLeft, int rows = 1) {
+            s.cell(at(row), c1, c2, t, align, rows > 1 ? at(row) + rows - 1 : 0);
+        };
+        auto value = [&](int row, int c1, int c2, const char* name) { put(row, c1, c2, stored(f(name)), AlignRight); };
+        auto under = [&](int row, int width = kThin) { s.line(at(row), 1, at(row), n, {Bottom}, width); };
+
+        put(1, 1, 24,
+            QStringLiteral("Data stabilita pentru lichidarea drepturilor salariale :") + QStringLiteral(" zi ") +
+                (paid.isValid() ? paid.toString(QStringLiteral("dd")) : QString()) + QStringLiteral(" , luna ") +
+                (paid.isValid() ? paid.toString(QStringLiteral("MM")) : QString()) + QStringLiteral(" , an ") +
+                (paid.isValid() ? paid.toString(QStringLiteral("yyyy")) : QString()));
+        put(1, 25, 27, QStringLiteral("COD CAEN :"));
+        value(1, 28, 29, "CodCAEN");
+        s.line(at(1), 1, at(1), n, {Top}, kThick);
+        under(1);
+        put(2, 1, 1, QStringLiteral("A."));
+        put(2, 2, 6, QStringLiteral("Denumire angajator :"));
+        put(2, 7, 23, text("Den"));
+        put(2, 24, 25, QStringLiteral("CNP :"), AlignRight);
+        value(2, 26, 29, "CNPA");
+        put(3, 1, 1, QStringLiteral("B."));
+        put(3, 2, 5, QStringLiteral("CUI (Cod fiscal) :"));
+        put(3, 6, 8, stored(f("CF")));
+        put(3, 10, 10, QStringLiteral("C."));
+        put(3, 11, 16, QStringLiteral("Nr. inreg. Reg. Comertului :"));
+        put(3, 17, 20,
+            kind == 2 ? text("Rj")
+                      : text("Rj") + QLatin1Char('/') + stored(f("Rn")) + QLatin1Char('/') + stored(f("Ra")));
+        put(3, 22, 22, QStringLiteral("D."));
+        put(3, 23, 26, QStringLiteral("Nr. mediu asigurati :"));
+        put(3, 27, 29, QString::number(num(f("NrM")), 'f', 2), AlignRight);
+        under(3);
+
+        put(4, 1, 1, QStringLiteral("E."));
+        put(4, 2, 10,
+            period > k2007L12 ? QStringLiteral("Total venituri brute realizate")
+                              : QStringLiteral("Total fond salarii brute realizate"));
+        value(4, 11, 14, "FS");
+        put(4, 16, 16, QStringLiteral("I."));
+        put(4, 17, 25, QStringLiteral("Total BC CAS af. C&I cf. OUG 158"));
+        value(4, 26, 29, "TBASS");
+        put(5, 2, 14, QStringLiteral("din care :"));
+        put(5, 17, 29, QStringLiteral("din care :"));
+        under(5);
+        const struct {
+            const char *left, *right, *caption, *income, *base;
+        } conditions[] = {{"F.", "J.", "In conditii normale de munca :", "FSN", "TBASS_N"},
+                          {"G.", "K.", "In conditii deosebite de munca :", "FSD", "TBASS_D"},
+                          {"H.", "L.", "In conditii speciale de munca :", "FSS", "TBASS_S"}};
+        for (int i = 0; i < 3; ++i) {
+            const auto& c = conditions[i];
+            put(6 + i, 1, 1, QLatin1String(c.left));
+            put(6 + i, 2, 10, QLatin1String(c.caption));
+            value(6 + i, 11, 14, c.income);
+            put(6 + i, 16, 16, QLatin1String(c.right));
+            put(6 + i, 17, 25, QLatin1String(c.caption));
+            value(6 + i, 26, 29, c.base);
+        }
+        under(8);
+        put(9, 1, 1, QStringLiteral("M."));
+        put(9, 2, 25, QStringLiteral("Total contributii individuale de asigurari sociale de virat :"));
+        value(9, 26, 29, "CASS");
+        put(10, 1, 1, QStringLiteral("N."));
+        put(10, 2, 10, QStringLiteral("Total CAS datorata de angajator cf. L 19/2000 :"));
+        value(10, 11, 14, "CASAN");
+        put(10, 16, 16, QStringLiteral("O."));
+        put(10, 17, 25, QStringLiteral("Total CAS dat. de ang. cf. OUG 158/2005 m. & c. :"));
+        value(10, 26, 29, "CASAN_CM");
+        put(11, 1, 1, QStringLiteral("P."));
+        put(11, 2, 17, QStringLiteral("Ajutoare de deces de suportat din Bugetul Asigurarilor Sociale de Stat :"));
+        put(11, 18, 20, QStringLiteral("numar cazuri:"));
+        value(11, 21, 22, "NrCazAD");
+        put(11, 24, 25, QStringLiteral("suma :"));
+        value(11, 26, 29, "SumaAD");
+        put(12, 1, 1, QStringLiteral("Q."));
+        put(12, 2, 25, QStringLiteral("Total CAS angajator de virat :"));
+        value(12, 26, 29, "CASVir");
+        put(13, 1, 1, QStringLiteral("R."));
+        put(13, 2, 17,
+            QStringLiteral("Contr. de asig. pt. acc. de munca si boli prof., dat. de angajator L 346/2002, m. & c. :"));
+        put(13, 18, 20, QStringLiteral("procent :"));
+        put(13, 21, 22, QString::number(num(f("PCAMBP")), 'f', 3), AlignRight);
+        put(13, 24, 25, QStringLiteral("suma :"));
+        value(13, 26, 29, "CAAMBP");
+        under(13);
+        put(14, 1, 1, QStringLiteral("S."));
+        put(14, 2, 25, QStringLiteral("Total cuantum prest. de asig. soc. suportate din FAAMBP L 346, m. & c. :"));
+        value(14, 26, 29, "PFAAMBP");
+        under(14);
+        put(15, 3, 13, QStringLiteral("Descriere"));
+        put(15, 14, 16, QStringLiteral("Nr. cazuri"), AlignRight);
+        put(15, 17, 20, QStringLiteral("Nr. tot. z. prest."), AlignRight);
+        put(15, 21, 24, QStringLiteral("Cuant. tot. ind. AM"), AlignRight);
+        put(15, 25, 28, QStringLiteral("din care din FAAMBP"), AlignRight);
+        s.line(at(15), 2, at(15), 28, {Bottom});
+        const struct {
+            const char *label, *caption, *cases, *days, *total, *fund;
+        } benefits[] = {
+            {"S1", "Indem. pt. incap. temp. de munca dat. AM si BP :", "NrCazIT", "NrPPIT", "TSumaIT", "SumaIT"},
+            {"S2", "Indem. pt. tr. temp. alt LM dat. AM si BP :", "NrCazTT", "NrPPTT", "TSumaTT", "SumaTT"},
+            {"S3", "Indem. pt. red. DNL dat. AM si BP :", "NrCazRT", "NrPPRT", "TSumaRT", "SumaRT"},
+            {"S4", "Indem. pe dur. curs calif./rec. prof. :", "NrCazCurs", "NrPPCC", "TSumaCC", "SumaCurs"}};
+        for (int i = 0; i < 4; ++i) {
+            const auto& b = benefits[i];
+            put(16 + i, 2, 2, QLatin1String(b.label));
+            put(16 + i, 3, 14, QLatin1String(b.caption));
+            value(16 + i, 15, 16, b.cases);
+            value(16 + i, 17, 20, b.days);
+            value(16 + i, 21, 24, b.total);
+            value(16 + i, 25, 28, b.fund);
+        }
+        under(19);
+        put(20, 1, 1, QStringLiteral("T."));
+        put(20, 2, 23, QStringLiteral("Contrib. la asigurarile de sanatate cf. L 95/2006, art. 260(3) :"));
+        put(20, 24, 25, QStringLiteral("Total :"), AlignRight);
+        value(20, 26, 29, "CASS145A");
+        put(21, 1, 1, QStringLiteral("U."));
+        put(21, 2, 25,
+            QStringLiteral("Contrib. pt. concedii si indemn. cf. art. 6(7) din OUG 158/2005, m. & c., sup. din FAAMBP :"));
+        value(21, 26, 29, "Contr_CM");
+        put(22, 1, 1, QStringLiteral("V."));
+        put(22, 2, 25,
+            QStringLiteral("Contrib.de asigurari pt. acc. munca si boli prof., de virat cf. L 346/2002, m. & c. :"));
+        value(22, 26, 29, "FAMBPV");
+        under(22, kThick);
+
+        // The address always begins the second page.
+        g->SetPageBreak(2, at(23), true);
+        put(23, 1, 1, QStringLiteral("W."));
+        put(23, 2, 29, QStringLiteral("Adresa angajator :"));
+        s.line(at(23), 1, at(23), n, {Top}, kThick);
+        put(24, 4, 7, QStringLiteral("Localitatea :"));
+        put(24, 8, 15, text("A_Loca"));
+        put(24, 18, 19, QStringLiteral("Strada :"));
+        put(24, 20, 27, text("A_Str"));
+        const struct {
+            int label, c1, c2;
+            const char *caption, *name;
+        } address[] = {{4, 5, 8, "Nr.", "A_Nr"},  {9, 10, 13, "Bl.", "A_Bl"}, {14, 15, 16, "Sc.", "A_Sc"},
+                       {17, 18, 18, "Et.", "A_Et"}, {19, 20, 21, "Ap.", "A_Ap"}};
+        for (const auto& a : address) {
+            put(25, a.label, a.label, QLatin1String(a.caption));
+            put(25, a.c1, a.c2, text(a.name));
+        }
+        put(25, 22, 23, QStringLiteral("Tel."));
+        put(25, 24, 27, text("Telefon"), AlignRight);
+        put(26, 4, 5, QStringLiteral("Judet"));
+        put(26, 6, 11, nothing(f("A_Jud")) ? QString() : OthersUtils::GetJudet_Den(int16_t(num(f("A_Jud")))));
+        put(26, 12, 13, QStringLiteral("Sector"));
+        put(26, 14, 14, text("A_Sect"));
+        put(26, 15, 16, QStringLiteral("E-mail :"));
+        put(26, 17, 27, text("E_mail"));
+        under(26);
+        put(27, 2, 29,
+            QStringLiteral("Sub sanctiunile aplicate asupra falsului in acte publice,") +
+                QStringLiteral(" declar ca am examinat aceasta declaratie si in conformitate cu informatiile") +
+                QStringLiteral(" furnizate o declar corecta si completa"),
+            AlignLeft, 2);
+        put(30, 3, 4, QStringLiteral("Numele"));
+        put(30, 5, 13, text("SNume"));
+        put(30, 14, 15, QStringLiteral("Prenumele"));
+        put(30, 16, 24, text("SPrenume"));
+        put(30, 25, 29, QStringLiteral("Data _______________"));
+        put(31, 3, 5, QStringLiteral("Functia *)"));
+        put(31, 6, 14, text("SFunc"));
+        put(32, 3, 12, QStringLiteral("*) Dir. General sau alta persoana autorizata"));
+        put(32, 13, 22, QStringLiteral("Semnatura si stampila ____________________"));
+        put(32, 23, 27, QStringLiteral("Nr. total file Anexa 1.1 :"), AlignRight);
+        value(32, 28, 29, "NrF");
+        put(34, 1, 11, QStringLiteral("Declaratie nominala pe suport magnetic"));
+        put(34, 12, 13, QStringLiteral("[  ]"));
+        put(34, 15, 19, QStringLiteral("Nr. dischete / CD-ROM"));
+        put(34, 20, 21, QStringLiteral("........"));
+        put(35, 1, 11, QStringLiteral("Declaratie nominala transmisa pe cale electronica"));
+        put(35, 12, 13, QStringLiteral("[  ]"));
+        put(36, 1, 8, QStringLiteral("Verificat corectitudinea fisierelor :"));
+        put(36, 9, 21, QStringLiteral("Nume : _________________________"));
+        put(36, 22, 29, QStringLiteral("Semnatura : ____________________"));
+        s.line(at(34), 1, at(34), n, {Top});
+        s.line(at(34), 1, at(36), 1, {Left});
+        s.line(at(34), n, at(36), n, {Right});
+        under(36);
+
+        showAndEmpty(g);
+    } catch (const corvalt::Error& e) {
+        wfZorvexInterface::SetBusy(false);
+        wfCommon::MsgBoxEx(logged(e, QStringLiteral("modDecCAS::LsDecCAS_2_2007L01")), QString(), 0, QString(), 0);
         if (g) modLsUtils::ClearListGrid(g);
         ::LsPageRows.reset();
     }

@@ -1,7 +1,7 @@
 // Annex 1.1 of the pension declaration written to PDF while the preview would be open:
 // the initial and the rectifying month, the technical-unemployment tables, the incomes
 // of a professional nature, the contract mark and the heading captions by month, and
-// the signature's page break by the rows a page holds.
+// the signature's page break by the rows a page holds; annex 1.2 on its two pages.
 #include "cas_support.h"
 
 #include <QListWidget>
@@ -12,6 +12,7 @@
 #include "declarations/frmC_LsDeclCAS.h"
 #include "declarations/modDecCASPrint.h"
 #include "platform/print/TabulorGrid.h"
+#include "shell/OthersUtils.h"
 
 namespace cas_print_tests {
 
@@ -161,6 +162,132 @@ TEST_F(CasPrintTest, ContractMarkAndCaptionsByMonth) {
         EXPECT_TRUE(flat.contains(QStringLiteral("Contr.demunca") + QString::fromLatin1(c.mark)))
             << p.text.toStdString();
         EXPECT_TRUE(p.text.contains(QLatin1String(c.caption)));
+    }
+}
+
+// Annex 1.2: entry 1 is the employer annex, entry 3 its professional-incomes edition.
+class CasA12PrintTest : public CasPrintTest {
+protected:
+    // The month with two ordinary insured rows (21 + 21 days), one of CM 6 and the
+    // employer amounts the professional edition must print as zeros.
+    void a12Month(int year, int ln, const char* tipd = "0") {
+        month(year, ln);
+        insured("pXA11", year, ln, 1, "POPESCU ION", 1, "0");
+        insured("pXA11", year, ln, 2, "IONESCU ANA", 1, "0");
+        insured("pXA11", year, ln, 3, "PROFESIONAL DAN", 6, "0");
+        exec(QStringLiteral("UPDATE pXA12 SET TIPD='%1', CASAN=7771, CASVir=7772, TBASS=7773, A_Jud='12', "
+                            "A_Loca='CLUJ-NAPOCA', CodCAEN='6201', DCZZ=15, DCLL=2, DCAA=2008, NrF=3")
+                 .arg(QLatin1String(tipd)));
+    }
+    // The pages' texts with their runs of blanks made one.
+    static QStringList pages(const QString& text) {
+        QStringList p = text.split(QLatin1Char('\f'));
+        while (!p.isEmpty() && p.last().trimmed().isEmpty()) p.removeLast();
+        for (QString& page : p) page = page.simplified();
+        return p;
+    }
+};
+
+TEST_F(CasA12PrintTest, TwoPagesWithTheAddressOnTheSecond) {
+    a12Month(2008, 1);
+    const Printed out = print(QStringLiteral("cas_a12_initiala"), 0, 1);
+    const QStringList p = pages(out.text);
+    ASSERT_EQ(p.size(), 2) << out.text.toStdString();
+    EXPECT_TRUE(p[0].contains(QStringLiteral("Anexa 1.2")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("initiala [X]")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("rectificativa [ ]")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("pentru luna : 01.2008")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("zi 15 , luna 02 , an 2008")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("J40/123/2005")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("6201")));
+    // Two persons of 21 days over a norm of 21; the CM 6 row is not summed.
+    EXPECT_TRUE(p[0].contains(QStringLiteral("2.00"))) << p[0].toStdString();
+    EXPECT_TRUE(p[0].contains(QStringLiteral("6000")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("570")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("7771")));
+    EXPECT_FALSE(p[0].contains(QStringLiteral("Localitatea")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("Adresa angajator")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("CLUJ-NAPOCA")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("VASILESCU")));
+    // The county is the code itself, not a tenth of it.
+    EXPECT_TRUE(p[1].contains(OthersUtils::GetJudet_Den(12))) << p[1].toStdString();
+    EXPECT_NE(OthersUtils::GetJudet_Den(12), OthersUtils::GetJudet_Den(1));
+    EXPECT_FALSE(p[1].contains(OthersUtils::GetJudet_Den(1)));
+    EXPECT_EQ(out.rowsAfter, 0);
+}
+
+TEST_F(CasA12PrintTest, MarkAndIncomeCaptionByRowAndMonth) {
+    const struct {
+        int year, ln;
+        const char* tipd;
+        const char *marked, *unmarked, *caption;
+    } cases[] = {
+        {2007, 12, "0", "initiala [X]", "rectificativa [X]", "Total fond salarii brute realizate"},
+        {2008, 1, " ", "initiala [X]", "rectificativa [X]", "Total venituri brute realizate"},
+        {2008, 1, "R", "rectificativa [X]", "initiala [X]", "Total venituri brute realizate"},
+        {2008, 1, "1", "rectificativa [X]", "initiala [X]", "Total venituri brute realizate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 tipd '%3'").arg(c.year).arg(c.ln).arg(QLatin1String(c.tipd)).toStdString());
+        a12Month(c.year, c.ln, c.tipd);
+        const QString text = print(QStringLiteral("cas_a12_%1_%2").arg(c.year).arg(c.ln), 0, 1).text.simplified();
+        EXPECT_TRUE(text.contains(QLatin1String(c.marked))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String(c.unmarked)));
+        EXPECT_TRUE(text.contains(QLatin1String(c.caption)));
+        exec(QStringLiteral("DELETE FROM pXA11"));
+        exec(QStringLiteral("DELETE FROM pXA12"));
+        exec(QStringLiteral("DELETE FROM pXA12ST"));
+    }
+}
+
+TEST_F(CasA12PrintTest, ProfessionalIncomesPrintNoEmployerAmounts) {
+    a12Month(2008, 1);
+    const Printed out = print(QStringLiteral("cas_a12_profesional"), 0, 3);
+    const QStringList p = pages(out.text);
+    ASSERT_EQ(p.size(), 2) << out.text.toStdString();
+    EXPECT_TRUE(p[0].contains(QStringLiteral("$")));
+    EXPECT_FALSE(p[0].contains(QStringLiteral("J40")));
+    for (const char* amount : {"7771", "7772", "7773"}) EXPECT_FALSE(p[0].contains(QLatin1String(amount))) << amount;
+    // The one CM 6 row: one insured on average, its income.
+    EXPECT_TRUE(p[0].contains(QStringLiteral("1.00")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("3000")));
+    EXPECT_FALSE(p[0].contains(QStringLiteral("6000")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("6201")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("CLUJ-NAPOCA")));
+}
+
+TEST_F(CasA12PrintTest, TechnicalUnemploymentReadsItsOwnTables) {
+    a12Month(2009, 3);
+    insured("pXA11ST", 2009, 3, 4, "SOMER TEHNIC", 5, "0");
+    exec(QStringLiteral("UPDATE pXA11ST SET TV=143, TVN=143, NN=5"));
+    exec(QStringLiteral("UPDATE pXA12ST SET Rj='*40', CASVir=4321"));
+    const Printed out = print(QStringLiteral("cas_a12_st"), 1, 1);
+    EXPECT_TRUE(out.text.contains(QStringLiteral("143"))) << out.text.toStdString();
+    EXPECT_TRUE(out.text.contains(QStringLiteral("4321")));
+    EXPECT_TRUE(out.text.contains(QStringLiteral("*40/123/2005")));
+    EXPECT_TRUE(out.text.contains(QStringLiteral("0.24"))) << out.text.toStdString();  // 5 days over 21
+    EXPECT_FALSE(out.text.contains(QStringLiteral("6000")));
+    EXPECT_FALSE(out.text.contains(QStringLiteral("7772")));
+}
+
+TEST_F(CasA12PrintTest, NoEmployerOrNoInsuredRowDrawsNothing) {
+    for (const bool withEmployer : {false, true}) {
+        SCOPED_TRACE(withEmployer ? "no insured row" : "no employer row");
+        castest::UseMonth(2008, 1);
+        if (withEmployer)
+            exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit,AN,LN,Den) VALUES (1,2008,1,'SC EXEMPLU SRL')"));
+        else
+            insured("pXA11", 2008, 1, 1, "POPESCU ION", 1, "0");
+        declarations::frmC_LsDeclCAS list;
+        ASSERT_TRUE(list.Init(0));
+        list.list()->setCurrentRow(1);
+        bool previewed = false;
+        modDecCAS::SetCasPreview([&](TabulorGrid*) { previewed = true; });
+        modDecCAS::SelLsDecCAS(&list, list.kind());
+        EXPECT_FALSE(previewed);
+        EXPECT_EQ(list.grid()->GetRowCount(), 0);
+        exec(QStringLiteral("DELETE FROM pXA11"));
+        exec(QStringLiteral("DELETE FROM pXA12"));
     }
 }
 

@@ -1,0 +1,401 @@
+#include "declarations/frmC_DecCas2ST.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "declarations/frmC_ExDecCAS.h"
+#include "declarations/frmC_LsDeclCAS.h"
+#include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/modDeclaratii.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+
+namespace declarations {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+
+struct Control {
+    const char* name;
+    const char* caption;  // the row's label, or the label's own text
+    const char* letter;   // "*": lettered at opening by rank, from I.
+    int tab;
+    const char* column;  // empty: filled by the window itself, or left empty
+    bool label = false;
+};
+
+// The rows of the ordinary employer window, tab by tab; all read-only, the number of
+// sheets editable while modifying; the bank accounts stay empty.
+const Control kControls[] = {
+    {"DBtx_DenAtor", "Angajator :", "A.", 0, "Den"},
+    {"DBtx_CFAtor", "C.U.I. sau Cod Fiscal :", "B.", 0, "CF"},
+    {"DBtx_CNPAtor", "CNP (angajator persoana fizica) :", "", 0, "CNPA"},
+    {"DBtx_RC(0)", "Nr. inreg. la Registrul Comertului :", "C.", 0, "Rj"},
+    {"DBtx_RC(1)", "/", "", 0, "Rn"},
+    {"DBtx_RC(2)", "/", "", 0, "Ra"},
+    {"TxFm_NrM", "Numar mediu de asigurati :", "D.", 0, "NrM"},
+    {"DBtx_FS(0)", "Total fond salarii brute realizate :", "E.", 0, ""},
+    {"lb_DinCare(0)", "din care :", "", 0, "", true},
+    {"DBtx_FS(1)", "- in cond. normale :", "F.", 0, ""},
+    {"DBtx_FS(2)", "- in cond. deosebite :", "G.", 0, ""},
+    {"DBtx_FS(3)", "- in cond. speciale :", "H.", 0, ""},
+    {"DBtx_TBASS(0)", "Tot. BC a contr. BASS af. conc. si indemn. :", "*", 0, "TBASS"},
+    {"lb_DinCare(1)", "din care :", "", 0, "", true},
+    {"DBtx_TBASS(1)", "- in cond. normale :", "*", 0, "TBASS_N"},
+    {"DBtx_TBASS(2)", "- in cond. deosebite :", "*", 0, "TBASS_D"},
+    {"DBtx_TBASS(3)", "- in cond. speciale :", "*", 0, "TBASS_S"},
+    {"DBtx_CASS", "Total contributii individuale de asigurari sociale de virat :", "*", 0, "CASS"},
+    {"DBtx_CASAn", "Total contributie CAS datorata de angajator :", "*", 0, "CASAn"},
+    {"DBtx_CASAn_CM", "Tot. CAS datorat de angajator pt. conc. si indemn. cf. OUG 158 modif. si compl. :", "*", 0,
+     "CASAn_CM"},
+    {"DBtx_AjutDeces", "Ajutoare de deces de suportat din Bug. Asig. Soc. de Stat :", "*", 0, "AjutDeces"},
+    {"DBtx_CASVir", "Total CAS angajator de virat (Legea 19 modificata si completata) :", "*", 0, "CASVir"},
+    {"DBtx_CAAmBp", "Contr. de asig. pt. acc. m-ca si boli prof. dator. de angajator (L346/2002 m. si c.) :", "*", 0,
+     "CAAMBP"},
+    {"DBtx_PFAAMBP", "Total cuantum prestatii de asigurari soc. suportate din FAAMBP (L.346/2002 modif. si compl.) :",
+     "*", 0, "PFAAMBP"},
+    {"DBtx_CASS145", "Contributia la asig. de sanatate conform Legii 150/2000 :", "", 0, "CASS145"},
+    {"DBtx_CASS145A",
+     "Contributia la asig. de sanatate conform Legii 95/2006 art. 260 alin. (3) pt. acc. m-ca si b. prof. :", "*", 0,
+     "CASS145A"},
+    {"DBtx_Contr_CM", "Contributia pt. conc. si indemn. cf. art. 6(7) / OUG 158 modif. si complet., sup. din FAAMBP :",
+     "*", 0, "Contr_CM"},
+    {"DBtx_FAMBPV", "Contributia de asig. pt. accid. munca si boli prof. de virat (L.346/2002 modif. si complet.) :",
+     "*", 0, "FAMBPV"},
+
+    {"DBtx_A_Loca", "Adresa - Localitatea :", "W.", 1, "A_Loca"},
+    {"DBtx_A_Str", "Strada :", "", 1, "A_Str"},
+    {"DBtx_A_Nr", "Numar :", "", 1, "A_Nr"},
+    {"DBtx_A_Bl", "Bloc :", "", 1, "A_Bl"},
+    {"DBtx_A_Sc", "Scara :", "", 1, "A_Sc"},
+    {"DBtx_A_Et", "Etaj :", "", 1, "A_Et"},
+    {"DBtx_A_Ap", "Apartament :", "", 1, "A_Ap"},
+    {"DBtx_Telefon", "Telefon :", "", 1, "Telefon"},
+    {"DBtx_A_Sect", "Sector :", "", 1, "A_Sect"},
+    {"DBtx_E_mail", "e-mail :", "", 1, "E_mail"},
+
+    {"DBtx_NrF", "Nr. file in Anexa 1.1 :", "", 2, "NrF"},
+    {"DBtx_CodJud", "Codul judetului :", "", 2, "A_Jud"},
+    {"DBtx_CodCAEN", "Codul CAEN :", "", 2, "CodCaen"},
+    {"TxDt_DataLich", "Data lichidarii drepturilor salariale (zz/ll/aaaa) :", "", 2, ""},
+    {"lb_Conturi", "Conturi bancare :", "", 2, "", true},
+    {"DBtx_B(0)", "Banca :", "", 2, ""},
+    {"DBtx_F(0)", "Filiala :", "", 2, ""},
+    {"DBtx_C(0)", "Cont :", "", 2, ""},
+    {"DBtx_B(1)", "Banca :", "", 2, ""},
+    {"DBtx_F(1)", "Filiala :", "", 2, ""},
+    {"DBtx_C(1)", "Cont :", "", 2, ""},
+    {"DBtx_B(2)", "Banca :", "", 2, ""},
+    {"DBtx_F(2)", "Filiala :", "", 2, ""},
+    {"DBtx_C(2)", "Cont :", "", 2, ""},
+    {"DBtx_B(3)", "Banca :", "", 2, ""},
+    {"DBtx_F(3)", "Filiala :", "", 2, ""},
+    {"DBtx_C(3)", "Cont :", "", 2, ""},
+    {"lb_Pers", "Persoana autorizata :", "", 2, "", true},
+    {"DBtx_SNume", "Nume :", "", 2, "SNume"},
+    {"DBtx_SPrenume", "Prenume :", "", 2, "SPrenume"},
+    {"DBtx_SFunc", "Functia :", "", 2, "SFunc"},
+};
+
+QString month() {
+    return QStringLiteral(" WHERE Cod_Unit=%1 AND AN=%2 AND LN=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+}
+
+bool empty(const Value& v) {
+    return v.isNull() || v.isEmpty();
+}
+
+QString valueText(const Value& v) {
+    if (empty(v)) return QString();
+    if (v.isNumeric()) {
+        const double d = v.toDouble();
+        if (d == double(qint64(d))) return QString::number(qint64(d));
+        return QString::number(d, 'f', 2);
+    }
+    return v.toText().trimmed();
+}
+
+Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* column) {
+    return rs->Fields()->Item(Value(QLatin1String(column)))->Value();
+}
+
+// A number as SQL text, a null or an empty sum as 0.
+QString sqlNumber(const Value& v) {
+    return empty(v) ? QStringLiteral("0") : QString::number(v.toDouble(), 'f', 2);
+}
+
+}  // namespace
+
+frmC_DecCas2ST::frmC_DecCas2ST(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmC_DecCas2ST"));
+    buildControls();
+}
+
+frmC_DecCas2ST::~frmC_DecCas2ST() = default;
+
+QString frmC_DecCas2ST::text(const QString& name) const {
+    auto* b = qobject_cast<fernholt::DBTextBox*>(controls_.value(name));
+    return b ? b->Text() : QString();
+}
+
+void frmC_DecCas2ST::setText(const QString& name, const QString& t) {
+    if (auto* b = qobject_cast<fernholt::DBTextBox*>(controls_.value(name))) b->setText(t);
+}
+
+void frmC_DecCas2ST::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    lb_LunAn = new QLabel(this);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    lb_LunAn->setAlignment(Qt::AlignRight);
+    body->addWidget(lb_LunAn);
+    tabDecl = new QTabBar(this);
+    tabDecl->setObjectName(QStringLiteral("tabDecl"));
+    for (const char* t : {"Date principale", "Adresa", "Date referitoare la transmitere"})
+        tabDecl->addTab(QLatin1String(t));
+    body->addWidget(tabDecl);
+    QGridLayout* grids[3];
+    int rows[3] = {0, 0, 0};
+    const char* panelNames[3] = {"pctDecl", "pctAdr", "pctTran"};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QWidget(this);
+        panels_[i]->setObjectName(QLatin1String(panelNames[i]));
+        grids[i] = new QGridLayout(panels_[i]);
+        body->addWidget(panels_[i]);
+        panels_[i]->setVisible(i == 0);
+    }
+    char letter = 'I';
+    for (const Control& c : kControls) {
+        const QString name = QLatin1String(c.name);
+        if (c.label) {
+            auto* l = new QLabel(QLatin1String(c.caption), panels_[c.tab]);
+            l->setObjectName(name);
+            controls_.insert(name, l);
+            grids[c.tab]->addWidget(l, rows[c.tab]++, 1, 1, 3);
+            continue;
+        }
+        auto* b = new fernholt::DBTextBox(panels_[c.tab]);
+        b->setObjectName(name);
+        b->setEnabled(false);
+        if (QWidget* editor = b->getTextBox()) editor->installEventFilter(this);
+        controls_.insert(name, b);
+        // The register number's three parts share one row.
+        if (name == QLatin1String("DBtx_RC(1)") || name == QLatin1String("DBtx_RC(2)")) {
+            grids[c.tab]->addWidget(b, rows[c.tab] - 1, name == QLatin1String("DBtx_RC(1)") ? 3 : 4);
+            continue;
+        }
+        const QString suffix = name.mid(name.indexOf(QLatin1Char('_')) + 1);
+        auto* lettered = new QLabel(QLatin1String(c.letter) == QLatin1String("*")
+                                        ? QString(QLatin1Char(letter++)) + QLatin1Char('.')
+                                        : QString::fromLatin1(c.letter),
+                                    panels_[c.tab]);
+        lettered->setObjectName(QStringLiteral("lb_Lit_") + suffix);
+        auto* label = new QLabel(QLatin1String(c.caption), panels_[c.tab]);
+        label->setObjectName(QStringLiteral("lb_") + suffix);
+        controls_.insert(lettered->objectName(), lettered);
+        controls_.insert(label->objectName(), label);
+        grids[c.tab]->addWidget(lettered, rows[c.tab], 0);
+        grids[c.tab]->addWidget(label, rows[c.tab], 1);
+        grids[c.tab]->addWidget(b, rows[c.tab]++, 2);
+    }
+    // The health contribution of the old law is not shown.
+    for (const QString& n : {QStringLiteral("lb_Lit_CASS145"), QStringLiteral("lb_CASS145"), QStringLiteral("DBtx_CASS145")})
+        controls_.value(n)->setVisible(false);
+    connect(tabDecl, &QTabBar::currentChanged, this, [this](int i) { tabClicked(i); });
+}
+
+void frmC_DecCas2ST::tabClicked(int index) {
+    for (int i = 0; i < 3; ++i) panels_[i]->setVisible(i == index);
+}
+
+void frmC_DecCas2ST::setActionSet(bool edit) {
+    Actions()->Clear();
+    Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    if (edit) {
+        Actions()->Append(QStringLiteral("actValid"), 120, QStringLiteral("Validez"), false, true, true);
+        Actions()->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    } else {
+        Actions()->Append(QStringLiteral("actModDec"), 117, QStringLiteral("Modific"), false, true, true);
+        Actions()->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+        Actions()->Append(QStringLiteral("actLstDec"), 124, QStringLiteral("&Listarea Declaratiilor"), false, true, true);
+        Actions()->Append(QStringLiteral("actExpDec"), 125, QStringLiteral("&Exportul Declaratiilor"), false, true, true);
+    }
+}
+
+std::shared_ptr<stravon::DBRecordset> frmC_DecCas2ST::GetRcsCAS2ST() {
+    return DBConn->Execute(QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("XA12ST")) + month());
+}
+
+bool frmC_DecCas2ST::FormLoad() {
+    Host().logWarn(QStringLiteral("Ofrm_DecCas2ST::Form_Load"));
+    mode_ = -1;
+    const QString employer = DBUtils::MonthTable(QStringLiteral("XA12ST"));
+    const QString insured = DBUtils::MonthTable(QStringLiteral("XA11ST"));
+    try {
+        setActionSet(false);
+        // The average number of insured, in hundredths rounded half up; without a norm 0.
+        Value nrm(0.0);
+        if (GCf_ZiNorm > 0) {
+            auto days = DBConn->Execute(QStringLiteral("SELECT COALESCE(SUM(COALESCE(NN,0)+COALESCE(DD,0)+COALESCE(SS,0)),0) AS Z FROM ") +
+                                        insured + month());
+            const double z = days && !days->IsEmpty() ? field(days, "Z").toDouble() : 0.0;
+            nrm = modGenerals::RoundHalfUp(Value(z / GCf_ZiNorm), 2);
+        } else {
+            wfCommon::MsgBoxEx(QStringLiteral("Completati Nr. zile lucratoare in luna ..."), QString(), 64, kTitle);
+        }
+        DBConn->Execute(QStringLiteral("UPDATE ") + employer + QStringLiteral(" SET NrM=") + sqlNumber(nrm) +
+                        QStringLiteral(",FS=0,FSN=0,FSD=0,FSS=0") + month());
+        record_ = GetRcsCAS2ST();
+        if (!record_ || record_->IsEmpty())
+            throw corvalt::Error(3021, QStringLiteral("frmC_DecCas2ST"),
+                                 QStringLiteral("Nu exista inregistrare pentru angajator..."));
+        record_->MoveFirst();
+        // The employer's identification into every insured row of the month.
+        DBConn->Execute(QStringLiteral("UPDATE ") + insured + QStringLiteral(" SET CF=") + sqlNumber(field(record_, "CF")) +
+                        QStringLiteral(",RJ='") + valueText(field(record_, "Rj")).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                        QStringLiteral("',RN=") + sqlNumber(field(record_, "Rn")) + QStringLiteral(",RA=") +
+                        sqlNumber(field(record_, "Ra")) + month());
+        if (GCf_A_s * 12 + GCf_L_s >= 24097)
+            qobject_cast<QLabel*>(controls_.value(QStringLiteral("lb_FS(0)")))->setText(QStringLiteral("Total venituri brute realizate :"));
+        showRecord();
+        // The income totals, each from its own sum, stored as the boxes show them.
+        const char* totals[4] = {"TV", "TVN", "TVD", "TVS"};
+        QStringList stored;
+        const char* columns[4] = {"FS", "FSN", "FSD", "FSS"};
+        for (int i = 0; i < 4; ++i) {
+            auto sum = DBConn->Execute(QStringLiteral("SELECT sum(%1) AS T FROM ").arg(QLatin1String(totals[i])) + insured + month());
+            const Value t = sum && !sum->IsEmpty() ? field(sum, "T") : Value();
+            setText(QStringLiteral("DBtx_FS(%1)").arg(i), empty(t) ? QStringLiteral("0") : valueText(t));
+            stored << QLatin1String(columns[i]) + QStringLiteral(" = ") + sqlNumber(t);
+        }
+        DBConn->Execute(QStringLiteral("UPDATE ") + employer + QStringLiteral(" SET ") + stored.join(QStringLiteral(", ")) + month());
+        lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QLatin1Char(' ') +
+                          (InArh ? QStringLiteral("(A) ") : QString()));
+        setWindowTitle(QStringLiteral(" Declaratia CAS somaj tehnic - Angajator - ") + GCf_DenUnit.toText());
+        tabDecl->setCurrentIndex(0);
+        tabClicked(0);
+        mode_ = 0;
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Macheta declaratiei CAS somaj tehnic angajator incarcata"));
+        // Opened by the insured window, it has no menu item of its own.
+        wfZorvexInterface::SetItemState(Value(QString()), 1);
+        return true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                        QStringLiteral("frmC_DecCas2ST::Form_Load"));
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la incarcarea machetei declaratiei CAS somaj tehnic angajator ..."),
+                           e.numberAndDescription(), 16, kTitle);
+        return false;
+    }
+}
+
+void frmC_DecCas2ST::showRecord() {
+    for (const Control& c : kControls)
+        if (*c.column && !c.label) setText(QLatin1String(c.name), valueText(field(record_, c.column)));
+    const Value d = field(record_, "DCZZ"), m = field(record_, "DCLL"), y = field(record_, "DCAA");
+    setText(QStringLiteral("TxDt_DataLich"),
+            empty(y) ? QString()
+                     : QStringLiteral("%1-%2-%3")
+                           .arg(int(y.toDouble()), 4, 10, QLatin1Char('0'))
+                           .arg(int(m.toDouble()), 2, 10, QLatin1Char('0'))
+                           .arg(int(d.toDouble()), 2, 10, QLatin1Char('0')));
+}
+
+void frmC_DecCas2ST::ModCasST() {
+    // Only the number of sheets, on its own tab.
+    if (tabDecl->currentIndex() != 2) {
+        wfCommon::MsgBoxEx(QStringLiteral("In acest tab nu puteti modifica..."), QString(), 64, kTitle);
+        return;
+    }
+    mode_ = 2;
+    setActionSet(true);
+    tabDecl->setEnabled(false);
+    controls_.value(QStringLiteral("DBtx_NrF"))->setEnabled(true);
+    controls_.value(QStringLiteral("DBtx_NrF"))->setFocus();
+}
+
+bool frmC_DecCas2ST::ValCasST() {
+    const QString sheets = QString::number(qint64(modGenerals::Val(text(QStringLiteral("DBtx_NrF")))));
+    try {
+        DBConn->Execute(QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("XA12ST")) + QStringLiteral(" SET NrF=") +
+                        sheets + month());
+    } catch (const corvalt::Error& e) {
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la salvarea declaratiei CAS somaj tehnic angajator ..."),
+                           e.numberAndDescription(), 16, kTitle);
+        return false;
+    }
+    setText(QStringLiteral("DBtx_NrF"), sheets);
+    record_ = GetRcsCAS2ST();
+    if (record_ && !record_->IsEmpty()) record_->MoveFirst();
+    RenCasST();
+    return true;
+}
+
+void frmC_DecCas2ST::RenCasST() {
+    if (record_ && !record_->IsEmpty()) showRecord();
+    controls_.value(QStringLiteral("DBtx_NrF"))->setEnabled(false);
+    tabDecl->setEnabled(true);
+    mode_ = 0;
+    setActionSet(false);
+}
+
+void frmC_DecCas2ST::ShowFrmLsDecCAS() {
+    frmC_LsDeclCAS list(this);
+    if (list.Init(1)) list.ShowModal(this);
+}
+
+void frmC_DecCas2ST::ShowFrmExDecCAS() {
+    modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati...se incarca macheta pt. generarea declaratiilor (electronic/lista)"));
+    frmC_ExDecCAS window;
+    const bool ready = window.Init(1);
+    modDeclaratii::HideWaitMsg();
+    if (ready) window.ShowModal(this);
+}
+
+void frmC_DecCas2ST::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actModDec"))
+        ModCasST();
+    else if (name == QLatin1String("actValid"))
+        ValCasST();
+    else if (name == QLatin1String("actRenunt"))
+        RenCasST();
+    else if (name == QLatin1String("actLstDec"))
+        ShowFrmLsDecCAS();
+    else if (name == QLatin1String("actExpDec"))
+        ShowFrmExDecCAS();
+    else
+        wfForm::Actions_OnExecute(action);
+}
+
+bool frmC_DecCas2ST::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* sheets = qobject_cast<fernholt::DBTextBox*>(controls_.value(QStringLiteral("DBtx_NrF")));
+        // Enter in the number of sheets keeps its number only.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && sheets && watched == sheets->getTextBox()) {
+            sheets->setText(QString::number(qint64(modGenerals::Val(sheets->Text()))));
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            if (mode_ == 2) RenCasST();
+            close();
+            return true;
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+}  // namespace declarations
