@@ -1186,8 +1186,10 @@ TEST_F(BankListsTest, TheListsByBankDrawTheirDumps) {
         const char* picked;  // CodBanciSel of a confirmed pick
         std::vector<std::pair<int, int>> banks;
         QStringList questions;
+        bool limited = false;  // the user sees work places 1 and 2 only
     };
     const Case cases[] = {
+        {"patria_persons", 21, 1, "", {{1, 21}, {7, 21}}, {}, true},
         {"bank_no_title_word", 21, 20, "", {{1, 21}}, {QStringLiteral("Doriti sa salvati lista in fisier CSV ?")}},
         {"bank_other_banks", 255, 1, "", {{1, 255}, {7, 255}, {2, 88}}, {}},
         {"bank_unicredit", 10, 1, "", {{1, 10}, {10, 10}, {7, 11}},
@@ -1202,6 +1204,13 @@ TEST_F(BankListsTest, TheListsByBankDrawTheirDumps) {
             bank(marca, code, QStringLiteral("RO%1%2").arg(code).arg(marca, 4, 10, QLatin1Char('0')).toLatin1());
         modLsDive::CodBanciSel = QLatin1String(c.picked);
         modLsDive::BanciSelOk = *c.picked != 0;
+        GCf_AccLimLM = c.limited ? 1 : 0;
+        const QString user = wfZorvexInterface::GetUserName().Account;
+        exec(QStringLiteral("DELETE FROM pLMAcces WHERE CUser='%1'").arg(user));
+        if (c.limited)
+            exec(QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES "
+                                "(1, 2024, 5, 1, '%1'), (1, 2024, 5, 2, '%1')")
+                     .arg(user));
         state().type(c.type, c.kind, items);
         for (int i = 0; i < 4; ++i) state().level(i, i == 0);
         for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 1);
@@ -1231,10 +1240,47 @@ TEST_F(BankListsTest, ABankWithNothingToPayGivesOnlyTheStatusText) {
     EXPECT_TRUE(s.outputGone);
 }
 
+// The transfer preview after a pick that ticked nothing, and after a cancelled picker
+// that follows a pick with rows: no window, no failing statement, the status text
+// alone.
+TEST_F(BankListsTest, TheTransferPreviewNeedsAConfirmedPick) {
+    QTemporaryDir folder;
+    corvalt::host::HostOptions options;
+    options.hostFolder = folder.path();
+    corvalt::host::ZorvexHost workspace(options);
+    noBanks();
+    bank(2, 2, "RO02");
+    state().type(258, 1);
+    const struct {
+        const char* name;
+        const char* picked;
+        bool confirmed;
+    } cases[] = {{"nothing ticked", "", true}, {"picker cancelled", "2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        modLsDive::CodBanciSel = QLatin1String(c.picked);
+        modLsDive::BanciSelOk = c.confirmed && *c.picked != 0;
+        host.clear();
+        wfZorvexInterface::SetTextLCD(QString());
+        codes::testing::ProgramBoxes boxes;
+        wt::WindowWatch preview([] { return wt::activeModal<lists::frmPreview>(); },
+                                [](QWidget* w) { w->close(); });
+        const Shown s = print(QString(), false, [] { modLsDive::LsDiveBanci(258); });
+        EXPECT_EQ(preview.acted(), 0);
+        EXPECT_EQ(s.previews, 0);
+        EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+        // An empty list of codes never reaches the server as "in ()".
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(host.logged(stravon::LogError, QStringLiteral("RcsDiveBanci")));
+        EXPECT_TRUE(s.outputGone);
+    }
+}
+
 // The summary per bank (2 on 88, 7 on 255, 8 on 19, the rest without a bank) with
 // and without "Total general", two rows a page; the no-card lists of both modes for
 // the rest to pay (1 on code 3 with a blank account, 2, 3, 7, 8, 9 and 10 card
-// holders, 10 owing 50), persons only, by number.
+// holders, 10 owing 50), persons only, by number; and with the card form of the rest
+// (Dobre left without a bank), work-place totals only.
 TEST_F(BankListsTest, TheListsAcrossBanksDrawTheirDumps) {
     struct Case {
         const char* golden;
@@ -1248,6 +1294,7 @@ TEST_F(BankListsTest, TheListsAcrossBanksDrawTheirDumps) {
         {"bank_summary_no_total", 30, false, {3, 7}, {3, 5}},
         {"nocard_positive", 260, false, {3, 3}, {3}},
         {"nocard_rest", 256, false, {3, 3}, {3}},
+        {"nocard_card_workplaces", 260, false, {3, 3}, {3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -1258,13 +1305,17 @@ TEST_F(BankListsTest, TheListsAcrossBanksDrawTheirDumps) {
             bank(8, 19, "RO190008");
             modLsDive::RowsPerPageOverride = 4;
         } else {
+            const bool card = c.golden == std::string("nocard_card_workplaces");
             bank(1, 3, "  ");
-            for (int m : {2, 3, 7, 8, 9, 10}) bank(m, 19, "RO19");
+            for (int m : {2, 3, 7, 8, 9, 10})
+                if (!card || m != 7) bank(m, 19, "RO19");
+            GCf_CuRestPlCard = Value(int32_t(card ? 1 : 0));
             exec(QStringLiteral("UPDATE pCorvalt SET RestPlata=-50 WHERE Marca=10"));
             modLsDive::RowsPerPageOverride = 20;
         }
         state().type(c.type, 1);
-        for (int i = 0; i < 4; ++i) state().level(i, c.type == 30 ? i == 3 && c.total : i == 0);
+        const bool workPlaces = c.golden == std::string("nocard_card_workplaces");
+        for (int i = 0; i < 4; ++i) state().level(i, c.type == 30 ? i == 3 && c.total : i == (workPlaces ? 1 : 0));
         for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 2);
         const Shown s = print();
         ASSERT_EQ(s.previews, 1);
@@ -1273,6 +1324,7 @@ TEST_F(BankListsTest, TheListsAcrossBanksDrawTheirDumps) {
         EXPECT_EQ(s.rowStarts, c.rowStarts);
         EXPECT_TRUE(s.outputGone);
     }
+    GCf_CuRestPlCard = Value(int32_t(0));
 }
 
 }  // namespace
