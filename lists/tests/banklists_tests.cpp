@@ -1222,13 +1222,22 @@ TEST_F(BankListsTest, TheListsByBankDrawTheirDumps) {
     }
 }
 
+// A host of the test's own, so that the status line keeps its text.
+struct StatusLine {
+    QTemporaryDir folder;
+    std::unique_ptr<corvalt::host::ZorvexHost> workspace;
+    StatusLine() {
+        corvalt::host::HostOptions options;
+        options.hostFolder = folder.path();
+        workspace = std::make_unique<corvalt::host::ZorvexHost>(options);
+    }
+    QString text() const { return wfZorvexInterface::GetTextLCD(); }
+};
+
 // A bank whose employees have nothing to pay (9) or are inactive (11): the status
 // text alone, no list and no question.
 TEST_F(BankListsTest, ABankWithNothingToPayGivesOnlyTheStatusText) {
-    QTemporaryDir folder;
-    corvalt::host::HostOptions options;
-    options.hostFolder = folder.path();
-    corvalt::host::ZorvexHost workspace(options);
+    const StatusLine status;
     noBanks();
     bank(9, 20, "RO200009");
     bank(11, 20, "RO200011");
@@ -1236,7 +1245,7 @@ TEST_F(BankListsTest, ABankWithNothingToPayGivesOnlyTheStatusText) {
     const Shown s = print(QStringLiteral("Y"));
     EXPECT_EQ(s.previews, 0);
     EXPECT_TRUE(s.questions.isEmpty());
-    EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+    EXPECT_EQ(status.text(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
     EXPECT_TRUE(s.outputGone);
 }
 
@@ -1244,10 +1253,7 @@ TEST_F(BankListsTest, ABankWithNothingToPayGivesOnlyTheStatusText) {
 // that follows a pick with rows: no window, no failing statement, the status text
 // alone.
 TEST_F(BankListsTest, TheTransferPreviewNeedsAConfirmedPick) {
-    QTemporaryDir folder;
-    corvalt::host::HostOptions options;
-    options.hostFolder = folder.path();
-    corvalt::host::ZorvexHost workspace(options);
+    const StatusLine status;
     noBanks();
     bank(2, 2, "RO02");
     state().type(258, 1);
@@ -1268,7 +1274,7 @@ TEST_F(BankListsTest, TheTransferPreviewNeedsAConfirmedPick) {
         const Shown s = print(QString(), false, [] { modLsDive::LsDiveBanci(258); });
         EXPECT_EQ(preview.acted(), 0);
         EXPECT_EQ(s.previews, 0);
-        EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+        EXPECT_EQ(status.text(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
         // An empty list of codes never reaches the server as "in ()".
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(host.logged(stravon::LogError, QStringLiteral("RcsDiveBanci")));
