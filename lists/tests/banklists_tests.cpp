@@ -1282,6 +1282,29 @@ TEST_F(BankListsTest, TheTransferPreviewNeedsAConfirmedPick) {
     }
 }
 
+// The no-card list in the archived April (1 3393, 2 2574, 3 8658, 5 nothing to pay):
+// 1 had a card then and has none now, 2 had none then and has one now, 3 has none
+// either time. The rest to pay reads the person data of then, an amount kind with a
+// condition of its own the person data of now.
+TEST_F(BankListsTest, AnArchivedMonthsNoCardListReadsThePersonDataOfItsKind) {
+    liststesting::UseListConfiguration(true);
+    noBanks();
+    exec(QStringLiteral("UPDATE pArhPerson SET CodBanca=0, ContPers=NULL"));
+    bank(1, 19, "THEN1", "pArhPerson");
+    bank(2, 19, "NOW2");
+    modLsDive::fLsDive = dive;
+    const struct {
+        const char* condition;
+        const char* marcas;
+    } cases[] = {{"", "2,3"}, {" AND Ex.AvansPC>0", "1,3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        EXPECT_EQ(marcas(modLsDive::RcsDiveFaraBsiNeg(QStringLiteral("Ps.RestPlata"), QLatin1String(c.condition), -1)),
+                  QLatin1String(c.marcas));
+    }
+    modLsDive::fLsDive = nullptr;
+}
+
 // The summary per bank (2 on 88, 7 on 255, 8 on 19, the rest without a bank) with
 // and without "Total general", two rows a page; the no-card lists of both modes for
 // the rest to pay (1 on code 3 with a blank account, 2, 3, 7, 8, 9 and 10 card
