@@ -1175,9 +1175,10 @@ TEST_F(BankListsTest, ThePatriaBankListLaysOutItsPersons) {
 
 namespace {
 
-// The lists by bank and the lists across banks, byte for byte (golden/BANKLISTS.md
-// derives each dump): persons only, by name, each account "RO", the code and the
-// employee number on four digits.
+// The lists by bank and their hand-overs, byte for byte (golden/BANKLISTS.md derives
+// each dump): persons only, by name, each account "RO", the code and the employee
+// number on four digits; the Patria Bank list of a user limited to some work places
+// asks no CSV question.
 TEST_F(BankListsTest, TheListsByBankDrawTheirDumps) {
     const QString items = QStringLiteral("1-Rest plata;20-RestPlata - Dif rest plata 2");
     struct Case {
