@@ -56,7 +56,8 @@ Rows RcsDiveBanci(int16_t code, const QString& field, const QString& condition) 
     } else if (code == 30) {
         sql = QStringLiteral("SELECT sum(") + field + QStringLiteral(") AS RestPlata, ") + BankNameCase() + monthPay() +
               QStringLiteral(" AND ") + paidRows(field, condition) + GetExtraWhereDive() +
-              QStringLiteral(" group by Pn.CodBanca");
+              // The rows in the order of the codes on either engine.
+              QStringLiteral(" group by Pn.CodBanca order by Pn.CodBanca");
     } else if (code == 8) {
         sql = QStringLiteral("SELECT Pn.Marca,Ps.Nume_Pren,Pn.CNP, rtrim(ltrim(coalesce(Pn.ContPers,''))) AS ContPers,") +
               field + QStringLiteral(" AS RestPlata, ") + BankNameCase() +

@@ -34,6 +34,7 @@
 #include "lists/tests/dive_support.h"
 #include "lists/testing/ListKit.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
@@ -1168,6 +1169,192 @@ TEST_F(BankListsTest, ThePatriaBankListLaysOutItsPersons) {
     ASSERT_EQ(s.previews, 1);
     EXPECT_EQ(s.cells, golden("patria_persons"));
     EXPECT_EQ(s.questions, QStringList{QStringLiteral("Doriti sa salvati lista in fisier CSV ?")});
+}
+
+}  // namespace
+
+namespace {
+
+// The lists by bank and their hand-overs, byte for byte (golden/BANKLISTS.md derives
+// each dump): persons only, by name, each account "RO", the code and the employee
+// number on four digits; the Patria Bank list of a user limited to some work places
+// asks no CSV question.
+TEST_F(BankListsTest, TheListsByBankDrawTheirDumps) {
+    const QString items = QStringLiteral("1-Rest plata;20-RestPlata - Dif rest plata 2");
+    struct Case {
+        const char* golden;
+        int type, kind;
+        const char* picked;  // CodBanciSel of a confirmed pick
+        std::vector<std::pair<int, int>> banks;
+        QStringList questions;
+        bool limited = false;  // the user sees work places 1 and 2 only
+    };
+    const Case cases[] = {
+        {"patria_persons", 21, 1, "", {{1, 21}, {7, 21}}, {}, true},
+        {"bank_no_title_word", 21, 20, "", {{1, 21}}, {QStringLiteral("Doriti sa salvati lista in fisier CSV ?")}},
+        {"bank_other_banks", 255, 1, "", {{1, 255}, {7, 255}, {2, 88}}, {}},
+        {"bank_unicredit", 10, 1, "", {{1, 10}, {10, 10}, {7, 11}},
+         {QStringLiteral("Doriti sa salvati lista in fisier txt ?")}},
+        {"bank_brd_orders", 259, 1, "19", {{1, 19}, {2, 5}, {6, 88}, {7, 8}},
+         {QStringLiteral("Doriti salvarea in format ordine de plata?")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        noBanks();
+        for (const auto& [marca, code] : c.banks)
+            bank(marca, code, QStringLiteral("RO%1%2").arg(code).arg(marca, 4, 10, QLatin1Char('0')).toLatin1());
+        modLsDive::CodBanciSel = QLatin1String(c.picked);
+        modLsDive::BanciSelOk = *c.picked != 0;
+        GCf_AccLimLM = c.limited ? 1 : 0;
+        const QString user = wfZorvexInterface::GetUserName().Account;
+        exec(QStringLiteral("DELETE FROM pLMAcces WHERE CUser='%1'").arg(user));
+        if (c.limited)
+            exec(QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES "
+                                "(1, 2024, 5, 1, '%1'), (1, 2024, 5, 2, '%1')")
+                     .arg(user));
+        state().type(c.type, c.kind, items);
+        for (int i = 0; i < 4; ++i) state().level(i, i == 0);
+        for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 1);
+        const Shown s = print(QStringLiteral("N"));
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_EQ(s.cells, golden(c.golden));
+        EXPECT_EQ(s.questions, c.questions);
+        EXPECT_TRUE(s.outputGone);
+    }
+}
+
+// A host of the test's own, so that the status line keeps its text.
+struct StatusLine {
+    QTemporaryDir folder;
+    std::unique_ptr<corvalt::host::ZorvexHost> workspace;
+    StatusLine() {
+        corvalt::host::HostOptions options;
+        options.hostFolder = folder.path();
+        workspace = std::make_unique<corvalt::host::ZorvexHost>(options);
+    }
+    QString text() const { return wfZorvexInterface::GetTextLCD(); }
+};
+
+// A bank whose employees have nothing to pay (9) or are inactive (11): the status
+// text alone, no list and no question.
+TEST_F(BankListsTest, ABankWithNothingToPayGivesOnlyTheStatusText) {
+    const StatusLine status;
+    noBanks();
+    bank(9, 20, "RO200009");
+    bank(11, 20, "RO200011");
+    state().type(20, 1);
+    const Shown s = print(QStringLiteral("Y"));
+    EXPECT_EQ(s.previews, 0);
+    EXPECT_TRUE(s.questions.isEmpty());
+    EXPECT_EQ(status.text(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+    EXPECT_TRUE(s.outputGone);
+}
+
+// The transfer preview after a pick that ticked nothing, and after a cancelled picker
+// that follows a pick with rows: no window, no failing statement, the status text
+// alone.
+TEST_F(BankListsTest, TheTransferPreviewNeedsAConfirmedPick) {
+    const StatusLine status;
+    noBanks();
+    bank(2, 2, "RO02");
+    state().type(258, 1);
+    const struct {
+        const char* name;
+        const char* picked;
+        bool confirmed;
+    } cases[] = {{"nothing ticked", "", true}, {"picker cancelled", "2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        modLsDive::CodBanciSel = QLatin1String(c.picked);
+        modLsDive::BanciSelOk = c.confirmed && *c.picked != 0;
+        host.clear();
+        wfZorvexInterface::SetTextLCD(QString());
+        codes::testing::ProgramBoxes boxes;
+        wt::WindowWatch preview([] { return wt::activeModal<lists::frmPreview>(); },
+                                [](QWidget* w) { w->close(); });
+        const Shown s = print(QString(), false, [] { modLsDive::LsDiveBanci(258); });
+        EXPECT_EQ(preview.acted(), 0);
+        EXPECT_EQ(s.previews, 0);
+        EXPECT_EQ(status.text(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+        // An empty list of codes never reaches the server as "in ()".
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(host.logged(stravon::LogError, QStringLiteral("RcsDiveBanci")));
+        EXPECT_TRUE(s.outputGone);
+    }
+}
+
+// The no-card list in the archived April (1 3393, 2 2574, 3 8658, 5 nothing to pay):
+// 1 had a card then and has none now, 2 had none then and has one now, 3 has none
+// either time. The rest to pay reads the person data of then, an amount kind with a
+// condition of its own the person data of now.
+TEST_F(BankListsTest, AnArchivedMonthsNoCardListReadsThePersonDataOfItsKind) {
+    liststesting::UseListConfiguration(true);
+    noBanks();
+    exec(QStringLiteral("UPDATE pArhPerson SET CodBanca=0, ContPers=NULL"));
+    bank(1, 19, "THEN1", "pArhPerson");
+    bank(2, 19, "NOW2");
+    modLsDive::fLsDive = dive;
+    const struct {
+        const char* condition;
+        const char* marcas;
+    } cases[] = {{"", "2,3"}, {" AND Ex.AvansPC>0", "1,3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        EXPECT_EQ(marcas(modLsDive::RcsDiveFaraBsiNeg(QStringLiteral("Ps.RestPlata"), QLatin1String(c.condition), -1)),
+                  QLatin1String(c.marcas));
+    }
+    modLsDive::fLsDive = nullptr;
+}
+
+// The summary per bank (2 on 88, 7 on 255, 8 on 19, the rest without a bank) with
+// and without "Total general", two rows a page; the no-card lists of both modes for
+// the rest to pay (1 on code 3 with a blank account, 2, 3, 7, 8, 9 and 10 card
+// holders, 10 owing 50), persons only, by number; and with the card form of the rest
+// (Dobre left without a bank), work-place totals only.
+TEST_F(BankListsTest, TheListsAcrossBanksDrawTheirDumps) {
+    struct Case {
+        const char* golden;
+        int type;
+        bool total;
+        std::vector<int32_t> pageRows;
+        std::vector<int> rowStarts;
+    };
+    const Case cases[] = {
+        {"bank_summary_total", 30, true, {3, 7}, {3, 5, 7}},
+        {"bank_summary_no_total", 30, false, {3, 7}, {3, 5}},
+        {"nocard_positive", 260, false, {3, 3}, {3}},
+        {"nocard_rest", 256, false, {3, 3}, {3}},
+        {"nocard_card_workplaces", 260, false, {3, 3}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        noBanks();
+        if (c.type == 30) {
+            bank(2, 88, "RO880002");
+            bank(7, 255, "RO2550007");
+            bank(8, 19, "RO190008");
+            modLsDive::RowsPerPageOverride = 4;
+        } else {
+            const bool card = c.golden == std::string("nocard_card_workplaces");
+            bank(1, 3, "  ");
+            for (int m : {2, 3, 7, 8, 9, 10})
+                if (!card || m != 7) bank(m, 19, "RO19");
+            GCf_CuRestPlCard = Value(int32_t(card ? 1 : 0));
+            exec(QStringLiteral("UPDATE pCorvalt SET RestPlata=-50 WHERE Marca=10"));
+            modLsDive::RowsPerPageOverride = 20;
+        }
+        state().type(c.type, 1);
+        const bool workPlaces = c.golden == std::string("nocard_card_workplaces");
+        for (int i = 0; i < 4; ++i) state().level(i, c.type == 30 ? i == 3 && c.total : i == (workPlaces ? 1 : 0));
+        for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 2);
+        const Shown s = print();
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_EQ(s.cells, golden(c.golden));
+        EXPECT_EQ(s.pageRows, std::optional<std::vector<int32_t>>(c.pageRows));
+        EXPECT_EQ(s.rowStarts, c.rowStarts);
+        EXPECT_TRUE(s.outputGone);
+    }
+    GCf_CuRestPlCard = Value(int32_t(0));
 }
 
 }  // namespace
