@@ -67,6 +67,12 @@ protected:
         int i = 0;
         for (QChar c : {u'P', u'W', u'C', u'G'}) state().level(i++, l.contains(c));
     }
+    // The test layout, which the window offers in a development run only.
+    void offerTestLayout() {
+        auto* types = dive->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipLista(0)"));
+        ASSERT_NE(types, nullptr);
+        types->setListItems(lists::frmC_CfgLstDive::ListTypeItems() + QStringLiteral(";257-Test BonM Generic"));
+    }
     // The persons by number.
     void byNumber() {
         for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 2);
@@ -347,10 +353,7 @@ TEST_F(VoucherListsTest, NoPageCarriesTheSignatureFooterWhateverWasPrintedBefore
     GCf_Semn[0][0] = Value(QStringLiteral("Director"));
     GCf_Semn[1][0] = Value(QStringLiteral("Ion Director"));
     exec(QStringLiteral("UPDATE pExtensii SET ValTichCadou=100"));
-    // The test layout is offered in a development run only.
-    auto* types = dive->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipLista(0)"));
-    ASSERT_NE(types, nullptr);
-    types->setListItems(lists::frmC_CfgLstDive::ListTypeItems() + QStringLiteral(";257-Test BonM Generic"));
+    offerTestLayout();
     for (int type : {0, 257, 100}) {
         SCOPED_TRACE(type);
         LsPageRows = std::vector<int32_t>{3, 3};
@@ -363,6 +366,44 @@ TEST_F(VoucherListsTest, NoPageCarriesTheSignatureFooterWhateverWasPrintedBefore
         for (const QString& f : p.footers) EXPECT_EQ(f, QString());
     }
     GCf_Semn = {};
+}
+
+// The test layout of the generic list on work place 3 (8 in commission 1, 5 in 2,
+// 168 hours of 8 each, 8 with a delegation day): the counter in column 3, the
+// commission rows in column 2, the work-place rows in column 3, the sums in 10.
+TEST_F(VoucherListsTest, TheTestLayoutPlacesItsGroupsInTheIndentColumns) {
+    exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=168"));
+    exec(QStringLiteral("UPDATE pExtensii SET zDeleg=CASE Marca WHEN 8 THEN 1 ELSE 0 END, ODeleg=50"));
+    GCf_CuDeleg = Value(int32_t(2));  // the test layout shows the days all the same
+    offerTestLayout();
+    state().type(257, 0);
+    byNumber();
+    levels("PWCG");
+    workPlaces("3");
+    const auto p = print();
+    ASSERT_EQ(p.previews, 1);
+    EXPECT_EQ(p.cells, golden("generic_test_layout"));
+}
+
+// A work place of three persons with 17, 20 and 21 vouchers (work place 2 in
+// commission 1: 2, 6 and 12) totals 58.
+TEST_F(VoucherListsTest, TheWorkPlaceTotalCountsVouchers) {
+    exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=CASE Marca WHEN 2 THEN 136 WHEN 6 THEN 160 ELSE 168 END"));
+    state().type(0, 1).tick(QStringLiteral("ck_Filt(0)")).text(QStringLiteral("DBtx_CoSF"), QStringLiteral("1"));
+    byNumber();
+    levels("PW");
+    workPlaces("2");
+    QStringList totals;
+    print({}, [&totals](const corvalt::print::TabulorGrid& g) {
+        for (int r = 3; r <= g.GetRowCount(); ++r)
+            if (g.GetCellValue(r, 3).startsWith(QLatin1String("TOTAL")) ||
+                g.GetCellValue(r, 2).contains(QLatin1String("TOTAL")))
+                totals << g.GetCellValue(r, 10);
+        for (int r = 3; r <= g.GetRowCount(); ++r)
+            if (!g.GetCellValue(r, 9).isEmpty()) totals << g.GetCellValue(r, 9);
+    });
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("58"), QStringLiteral("17"), QStringLiteral("20"),
+                                   QStringLiteral("21")}));
 }
 
 TEST(VoucherDaysTest, DaysAreRoundedHalvesToEven) {
