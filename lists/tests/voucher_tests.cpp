@@ -406,6 +406,78 @@ TEST_F(VoucherListsTest, TheWorkPlaceTotalCountsVouchers) {
                                    QStringLiteral("21")}));
 }
 
+// The reduced list by number (1 and 7 in work place 1, 2 in work place 2): a work-place
+// total at every change of code whatever the levels, the value sums without decimals
+// (190 + 95 + 949.56 = 1234.56 shows 1235), the price of one voucher (9.5) or, with a
+// monthly food allowance, of one day in the month line and the value column's title.
+TEST_F(VoucherListsTest, TheReducedListTotalsEachWorkPlaceRunAndShowsThePrice) {
+    GCf_CuTicMasa = 1;
+    exec(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=CASE WHEN Marca IN (1,2,7) THEN 1 ELSE 0 END, "
+                        "NrTichMasa=CASE Marca WHEN 2 THEN 10 ELSE 20 END, ValTichMasa=CASE Marca WHEN 1 THEN 190 "
+                        "WHEN 2 THEN 95 ELSE 949.56 END"));
+    exec(QStringLiteral("UPDATE pCfgLuna SET PretTichMasa=9.5 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    state().type(0, 3, QStringLiteral("1-Generic;2-La ore lucrate;3-Restransa;4-La ore lucrate (pe card)"));
+    byNumber();
+    levels("P");  // the work-place and total levels are not read
+    const struct {
+        int64_t allowance;
+        const char* caption;
+        const char* month;
+    } cases[] = {{0, "Valoare BM", "luna : 05.2024 (Val. unui tichet este: 9,50)"},
+                 {100, "Ind. Hrana", "luna : 05.2024 (Val. pe o zi: 9,50)"}};
+    for (const auto& c : cases) {
+        GCf_IndemnLunaraHrana = corvalt::Currency::fromInt(c.allowance);
+        QStringList rows;
+        QString caption;
+        const auto p = print({}, [&](const corvalt::print::TabulorGrid& g) {
+            caption = g.GetCellValue(1, 4);
+            for (int r = 3; r <= g.GetRowCount(); ++r)
+                rows << g.GetCellValue(r, 1).trimmed() + QLatin1Char('|') + g.GetCellValue(r, 3) + QLatin1Char('|') +
+                            g.GetCellValue(r, 4);
+        });
+        GCf_IndemnLunaraHrana = corvalt::Currency();
+        ASSERT_EQ(p.previews, 1);
+        EXPECT_EQ(caption, QLatin1String(c.caption));
+        EXPECT_TRUE(p.cells.contains(QStringLiteral("H3.2 |%1|").arg(QLatin1String(c.month)))) << p.cells.toStdString();
+        EXPECT_EQ(rows, (QStringList{
+                            "LOC DE MUNCA : 1 - Atelier||", "Popescu Ion|20|190",
+                            "TOTAL LOC DE MUNCA : 1 - Atelier|20|190", "LOC DE MUNCA : 2 - Birou||",
+                            "Ionescu Maria|10|95", "TOTAL LOC DE MUNCA : 2 - Birou|10|95",
+                            "LOC DE MUNCA : 1 - Atelier||", "Dobre Elena|20|949,56",
+                            "TOTAL LOC DE MUNCA : 1 - Atelier|20|950", "TOTAL GENERAL :|50|1235"}));
+    }
+}
+
+// A failing statement is reported with the list's own texts and nothing is drawn;
+// an empty one says so on the status line without a box.
+TEST_F(VoucherListsTest, AFailingOrEmptyRecordSetDrawsNothing) {
+    GCf_CuTicMasa = 1;
+    const QString items = QStringLiteral("1-Generic;2-La ore lucrate;3-Restransa;4-La ore lucrate (pe card)");
+    const struct {
+        int type, sub;
+        const char* box;
+    } cases[] = {{0, 1, "Eroare la obtinerea recordsetului RcsBonMasaGener ..."},
+                 {0, 2, "Eroare la obtinerea recordsetului RcsBonMasaOreLuc ..."},
+                 {0, 3, "Eroare la obtinerea recordsetului RcsBonMasaOreLuc ..."},
+                 {0, 4, "Eroare la obtinerea recordsetului RcsBonMasaOreLuc ..."},
+                 {100, 0, "Eroare la obtinerea recordsetului GetRcsDiveTicheteCadou ..."}};
+    exec(QStringLiteral("ALTER TABLE pExtensii RENAME TO pExtensiiAside"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        state().type(c.type, c.sub, c.type == 0 ? items : QString());
+        const auto p = print();
+        EXPECT_EQ(p.previews, 0);
+        ASSERT_EQ(p.boxes.size(), 1);
+        EXPECT_TRUE(p.boxes.front().contains(QLatin1String(c.box))) << p.boxes.front().toStdString();
+    }
+    exec(QStringLiteral("ALTER TABLE pExtensiiAside RENAME TO pExtensii"));
+    // Nobody with a gift amount: no list and no box.
+    state().type(100, 0);
+    const auto p = print();
+    EXPECT_EQ(p.previews, 0);
+    EXPECT_TRUE(p.boxes.isEmpty());
+}
+
 TEST(VoucherDaysTest, DaysAreRoundedHalvesToEven) {
     const struct {
         double hours, norm;
