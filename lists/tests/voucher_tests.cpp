@@ -42,6 +42,7 @@ protected:
         DiveMonthTest::SetUp();
         modLsDive::RegisterVoucherListBuilders();
         saved_ = {GCf_LimTicMasa, GCf_NrTicMasa, GCf_ZiNorm, GCf_RotTicMasa};
+        savedDeleg_ = GCf_CuDeleg;
         GCf_CuDeleg = Value(int32_t(0));
         exec(QStringLiteral("UPDATE pCorvalt SET Ore_Normat=8"));
     }
@@ -50,7 +51,7 @@ protected:
         GCf_NrTicMasa = saved_[1];
         GCf_ZiNorm = saved_[2];
         GCf_RotTicMasa = saved_[3];
-        GCf_CuDeleg = Value();
+        GCf_CuDeleg = savedDeleg_;
         modLsDive::fLsDive = nullptr;
         if (frm_Tabulor) delete frm_Tabulor.data();
         DiveMonthTest::TearDown();
@@ -100,6 +101,7 @@ protected:
     }
 
     std::array<int16_t, 4> saved_{};
+    Value savedDeleg_;
 };
 
 // Work place 1 over two commissions, every level on, by number: 170, 172 and 180
