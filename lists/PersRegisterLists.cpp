@@ -57,19 +57,8 @@ QString fullName(stravon::DBRecordset& rs) {
     return (fieldText(rs, "Nume").trimmed() + QLatin1Char(' ') + fieldText(rs, "Prenume").trimmed()).left(40);
 }
 
-// A date as "dd/mm/yyyy"; "" for none.
 QString dateText(stravon::DBRecordset& rs, const char* field) {
-    const Value v = rs.Fields()->Item(QLatin1String(field))->Value();
-    if (v.isNull() || v.isEmpty()) return QString();
-    corvalt::Date d;
-    if (v.isDate())
-        d = v.toDate();
-    else if (!corvalt::Date::fromIso(v.toText().trimmed().left(10), d))
-        return v.toText();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'));
+    return PersDate(rs, QLatin1String(field));
 }
 
 // ---- the header conventions

@@ -10,6 +10,8 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/ListClauses.h"
 #include "lists/frmC_CfgLstPers.h"
@@ -106,6 +108,14 @@ void typeFilter(QString& s, int filter, const char* combo, const char* condition
         untick(tick);
 }
 
+// The studies lists by the sub-type.
+void LsPersStudiiSub() {
+    if (subType() == 1)
+        LsPersStudiiEfect();
+    else
+        LsPersStudii();
+}
+
 // The lists the window offers and the sub-types of each; the lists of the other
 // personnel issues answer with their message until they are built.
 struct PersList {
@@ -121,7 +131,7 @@ const PersList kPersLists[] = {
     {3, 1, "Neimplementat in SelLsPers/Adrese", LsPersAdrese},
     {4, 3, "Neimplementat in SelLsPers/Persoane in Unitate", nullptr},
     {5, 2, "Neimplementat in SelLsPers/MeseSpec", nullptr},
-    {6, 2, "Neimplementat in SelLsPers/Studii", nullptr},
+    {6, 2, "Neimplementat in SelLsPers/Studii", LsPersStudiiSub},
     {7, 1, "Neimplementat in SelLsPers/CartiMunca", LsPersCartiMunca},
     {8, 3, "Neimplementat in SelLsPers/Banca", nullptr},
     {9, 2, "Neimplementat in SelLsPers/Perioada", nullptr},
@@ -181,6 +191,20 @@ QString PersTemplate(int type) {
         default:
             return QString();
     }
+}
+
+QString PersDate(stravon::DBRecordset& rs, const QString& field) {
+    const Value v = rs.Fields()->Item(field)->Value();
+    if (v.isNull() || v.isEmpty()) return QString();
+    corvalt::Date d;
+    if (v.isDate())
+        d = v.toDate();
+    else if (!corvalt::Date::fromIso(v.toText().trimmed().left(10), d))
+        return v.toText();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString GetExtraWherePers() {

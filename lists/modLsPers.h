@@ -41,6 +41,9 @@ QString GetOrderPersBy();
 // The SQL template of a list type (types 0, 1, 2, 3, 7 and 11); "" for the others.
 QString PersTemplate(int type);
 
+// A date field as "dd/mm/yyyy"; "" when the field holds none.
+QString PersDate(stravon::DBRecordset& rs, const QString& field);
+
 // The register lists.
 void LsPersNumeCNP();
 void LsPersDataNast();
@@ -48,5 +51,13 @@ void LsPersActeId();
 void LsPersAdrese();
 void LsPersCartiMunca();
 void LsPersLocMFunc();
+
+// The studies lists: the highest study of each person, and all his studies.
+void LsPersStudii();
+void LsPersStudiiEfect();
+// The column header of both.
+void CapLsPersStudii();
+// The name of an education level (0 to 40 by 5, -1 "Necunoscut"; "" for any other).
+QString GetNivStudii_Den(int code);
 
 }  // namespace modLsPers

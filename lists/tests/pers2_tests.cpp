@@ -1,0 +1,151 @@
+// The studies lists printed through the dispatcher with the host's key 21: the
+// highest study of each person (two at one level: the lower Ord), a person without
+// studies, an empty and an unknown level, every study in the order Ord then level
+// from the highest, the status filter, the names of the levels; the golden cell dump
+// of the all-studies list (tests/golden/PERS2.md).
+//
+// The studies of unit 1 (pStudii), over the persons of the shared personnel fixture:
+//   1 Popescu: Ord 3 level 30 "Politehnica" (entered first), Ord 1 level 20
+//     "Liceul 1", Ord 2 level 30 "ASE": two at the highest level;
+//   2 Ionescu-...: one study without a level or any detail;
+//   3 Vasilescu: at Ord 1 level 45 (outside the table) "Curs" and level 5
+//     "Scoala 5";
+//   4 Lungeanu and 20 Albu: none.
+#include <QFile>
+
+#include <vector>
+
+#include "lists/testing/ListKit.h"
+#include "lists/tests/struct_pers_support.h"
+#include "platform/print/TabulorGrid.h"
+
+namespace pers2 {
+namespace {
+
+using corvalt::Value;
+using corvalt::print::TabulorGrid;
+
+class StudiesTest : public structpers::PersTest {
+protected:
+    void SetUp() override {
+        PersTest::SetUp();
+        const char* const statements[] = {
+            "DELETE FROM pStudii WHERE Cod_Unit=1",
+            "INSERT INTO pStudii (Cod_Unit, Marca, Ord, Niv, SubGr, Scoala, NumeLung, DataAbs, Nota, Calif, NrDipl) "
+            "VALUES (1, 1, 3, 30, 'C', 'Politehnica', 'Automatica', '2003-07-01', 8.75, 'FB', 'S3')",
+            "INSERT INTO pStudii (Cod_Unit, Marca, Ord, Niv, SubGr, Scoala, NumeLung, DataAbs, Nota, Calif, NrDipl) "
+            "VALUES (1, 1, 1, 20, 'A', 'Liceul 1', 'Real', '1998-06-30', 9.5, 'Bine', 'D1')",
+            "INSERT INTO pStudii (Cod_Unit, Marca, Ord, Niv, SubGr, Scoala, NumeLung, DataAbs, Nota, Calif, NrDipl) "
+            "VALUES (1, 1, 2, 30, 'B', 'ASE', 'Finante', '2002-07-01', 10, 'FB', 'S2')",
+            "INSERT INTO pStudii (Cod_Unit, Marca, Ord, Niv) VALUES (1, 2, 1, NULL)",
+            "INSERT INTO pStudii (Cod_Unit, Marca, Ord, Niv, Scoala) VALUES (1, 3, 1, 45, 'Curs')",
+            "INSERT INTO pStudii (Cod_Unit, Marca, Ord, Niv, SubGr, Scoala, DataAbs) "
+            "VALUES (1, 3, 1, 5, 'Z', 'Scoala 5', '1985-06-15')",
+        };
+        for (const char* s : statements) DBConn->Execute(QLatin1String(s));
+    }
+
+    struct Drawn {
+        liststesting::Printed printed;
+        QStringList rows;  // below the two header rows, every cell joined by "|"
+        int rule = 0;      // cells of the last row with the closing line
+    };
+    Drawn draw(QWidget* w, int sub, int status = -1) {
+        chooseType(w, 6);
+        combo(w, QStringLiteral("DBcb_TipLista(1)"))->setID(Value(int32_t(sub)));
+        tick(w, QStringLiteral("ck_FiltTipPers"))->setValue(status >= 0 ? 1 : 0);
+        if (status >= 0) combo(w, QStringLiteral("DBcb_FiltTipPers"))->setID(Value(int32_t(status)));
+        Drawn d;
+        d.printed = liststesting::PrintGrid(
+            qobject_cast<lists::frmC_CfgLstPers*>(w)->grid(), false, [&] { hostKey21(); }, 0,
+            [&](const TabulorGrid& g) {
+                for (int r = 3; r <= g.GetRowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 1; c <= g.GetColCount(); ++c) cells << g.GetCellValue(r, c);
+                    d.rows << cells.join(QLatin1Char('|'));
+                }
+                for (int c = 1; c <= g.GetColCount(); ++c)
+                    if (g.sheet().style(g.GetRowCount(), c).border[corvalt::print::SideBottom].width == 2) ++d.rule;
+            });
+        return d;
+    }
+};
+
+TEST_F(StudiesTest, EachStudiesListPrintsItsRows) {
+    struct Case {
+        const char* what;
+        int sub;
+        int status;
+        QStringList rows;
+    };
+    const QString ionescu = QStringLiteral("Ionescu-Dumitrescu-Popovici Maria-Magdal");
+    const std::vector<Case> cases = {
+        {"highest: two at level 30, the lower Ord (ASE); no studies and a null level alike; level 45 empty", 0, -1,
+         {"||1|Albu Ana|20|Necunoscut|-|-|-|-|-|-|-", "||2|" + ionescu + "|2|Necunoscut|-|-|-|-|-|-|-",
+          "||3|Lungeanu Petre|4|Necunoscut|-|-|-|-|-|-|-", "||4|Popescu Ion|1|Superioare|B|ASE|Finante|01/07/2002|10|FB|S2",
+          "||5|Vasilescu Dan|3||-|Curs|-|-|-|-|-"}},
+        {"highest, in pay only", 0, 0,
+         {"||1|" + ionescu + "|2|Necunoscut|-|-|-|-|-|-|-",
+          "||2|Popescu Ion|1|Superioare|B|ASE|Finante|01/07/2002|10|FB|S2"}},
+        {"all: by Ord, at one Ord the higher level first; no studies: number, name and Marca only", 1, -1,
+         {"||1|Albu Ana|20||||||||", "||2|" + ionescu + "|2|Necunoscut||||-|-|-|-", "||3|Lungeanu Petre|4||||||||",
+          "||4|Popescu Ion|1|Liceale|A|Liceul 1|Real|30/06/1998|9.5|Bine|D1",
+          "|||||Superioare|B|ASE|Finante|01/07/2002|10|FB|S2",
+          "|||||Superioare|C|Politehnica|Automatica|01/07/2003|8.75|FB|S3",
+          "||5|Vasilescu Dan|3|||Curs||-|-|-|-", "|||||Primare|Z|Scoala 5||15/06/1985|-|-|-"}},
+        {"all, out of pay", 1, 1,
+         {"||1|Albu Ana|20||||||||", "||2|Lungeanu Petre|4||||||||", "||3|Vasilescu Dan|3|||Curs||-|-|-|-",
+          "|||||Primare|Z|Scoala 5||15/06/1985|-|-|-"}},
+    };
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Drawn d = draw(w, c.sub, c.status);
+        EXPECT_EQ(d.printed.previews, 1);
+        EXPECT_TRUE(d.printed.boxes.isEmpty() && boxes.texts.isEmpty()) << d.printed.boxes.join('#').toStdString();
+        EXPECT_EQ(d.rows, c.rows);
+        EXPECT_EQ(d.rule, 13);
+        EXPECT_FALSE(d.printed.pageRows.has_value());
+        EXPECT_FALSE(zhost->busy());
+    }
+}
+
+TEST_F(StudiesTest, TheAllStudiesListMatchesItsGoldenDump) {
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    const Drawn d = draw(w, 1);
+    ASSERT_EQ(d.printed.previews, 1);
+    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/pers2_studii_efectuate.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.printed.cells.toUtf8(), golden.readAll());
+}
+
+TEST_F(StudiesTest, AFailureWhileDrawingIsLoggedAndClearsTheBusyFlag) {
+    // The studies table gone: the all-studies list fails after its persons came.
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    DBConn->Execute(QStringLiteral("ALTER TABLE pStudii RENAME TO pStudiiAlte"));
+    const Drawn d = draw(w, 1);
+    EXPECT_EQ(d.printed.previews, 0);
+    EXPECT_TRUE(d.printed.boxes.isEmpty() && boxes.texts.isEmpty());
+    bool logged = false;
+    for (const auto& l : host.logs)
+        logged = logged || (l.level == HostServices::LogError && l.context == "modLsAdi_Pers::LsPersStudiiEfect");
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(zhost->busy());
+    EXPECT_FALSE(modLsPers::rcsLsPers);
+    DBConn->Execute(QStringLiteral("ALTER TABLE pStudiiAlte RENAME TO pStudii"));
+}
+
+TEST(StudyLevels, NamesEveryLevelAndNothingForOthers) {
+    const std::pair<int, const char*> levels[] = {
+        {-1, "Necunoscut"}, {0, "Fara"},         {5, "Primare"},     {10, "Gimnaziale"},      {15, "Meserii"},
+        {20, "Liceale"},    {25, "Postliceale"}, {30, "Superioare"}, {35, "Postuniversitare"}, {40, "Perfectionare"},
+        {45, ""},           {7, ""},             {-5, ""},
+    };
+    for (const auto& [code, name] : levels) EXPECT_EQ(modLsPers::GetNivStudii_Den(code), QLatin1String(name)) << code;
+}
+
+}  // namespace
+}  // namespace pers2
