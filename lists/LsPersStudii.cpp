@@ -143,16 +143,6 @@ void endStudies(int lastRow) {
     modLsUtils::ClearListGrid(g);
 }
 
-// A failure while a list is drawn: the rows go, the error is logged with the
-// routine's context and the busy flag is cleared.
-void drawingFailed(const corvalt::Error& e, const char* context) {
-    rcsLsPers.reset();
-    Host().logError(
-        QString::number(e.number()) + QStringLiteral(" [") + e.source() + QStringLiteral("] ") + e.description(),
-        QLatin1String(context));
-    wfZorvexInterface::SetBusy(false);
-}
-
 bool noRows() {
     if (!rcsLsPers) return true;
     if (!rcsLsPers->Eof()) return false;
@@ -236,7 +226,7 @@ void LsPersStudii() {
         }
         endStudies(row);
     } catch (const corvalt::Error& e) {
-        drawingFailed(e, "modLsAdi_Pers::LsPersStudii");
+        PersListFailed(e, QStringLiteral("modLsAdi_Pers::LsPersStudii"));
     }
 }
 
@@ -270,7 +260,7 @@ void LsPersStudiiEfect() {
         }
         endStudies(row);
     } catch (const corvalt::Error& e) {
-        drawingFailed(e, "modLsAdi_Pers::LsPersStudiiEfect");
+        PersListFailed(e, QStringLiteral("modLsAdi_Pers::LsPersStudiiEfect"));
     }
 }
 

@@ -400,12 +400,7 @@ void runList(int type) {
         modLsUtils::ClearListGrid(g);
         rcsLsPers.reset();
     } catch (const corvalt::Error& e) {
-        rcsLsPers.reset();
-        LsPageRows.reset();
-        Host().logError(QString::number(e.number()) + QStringLiteral(" [") + e.source() + QStringLiteral("] ") +
-                            e.description(),
-                        context);
-        wfZorvexInterface::SetBusy(false);
+        PersListFailed(e, context);
     }
 }
 

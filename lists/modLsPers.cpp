@@ -24,6 +24,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
+#include "shell/wfZorvexInterface.h"
 
 using corvalt::Value;
 
@@ -116,6 +117,10 @@ void LsPersStudiiSub() {
         LsPersStudii();
 }
 
+void LsPersPersInSub() {
+    LsPersPersIn(subType(), QString());
+}
+
 // The lists the window offers and the sub-types of each; the lists of the other
 // personnel issues answer with their message until they are built.
 struct PersList {
@@ -135,7 +140,7 @@ const PersList kPersLists[] = {
     {7, 1, "Neimplementat in SelLsPers/CartiMunca", LsPersCartiMunca},
     {8, 3, "Neimplementat in SelLsPers/Banca", nullptr},
     {9, 2, "Neimplementat in SelLsPers/Perioada", nullptr},
-    {10, 3, "Neimplementat in SelLsPers/PersIn", nullptr},
+    {10, 3, "Neimplementat in SelLsPers/PersIn", LsPersPersInSub},
     {11, 1, "Neimplementat in SelLsPers", LsPersLocMFunc},
 };
 
@@ -191,6 +196,14 @@ QString PersTemplate(int type) {
         default:
             return QString();
     }
+}
+
+void PersListFailed(const corvalt::Error& e, const QString& context) {
+    rcsLsPers.reset();
+    LsPageRows.reset();
+    Host().logError(
+        QString::number(e.number()) + QStringLiteral(" [") + e.source() + QStringLiteral("] ") + e.description(), context);
+    wfZorvexInterface::SetBusy(false);
 }
 
 QString PersDate(stravon::DBRecordset& rs, const QString& field) {

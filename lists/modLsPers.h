@@ -17,6 +17,10 @@
 
 class QWidget;
 
+namespace corvalt {
+class Error;
+}
+
 namespace stravon {
 class DBRecordset;
 }
@@ -41,8 +45,19 @@ QString GetOrderPersBy();
 // The SQL template of a list type (types 0, 1, 2, 3, 7 and 11); "" for the others.
 QString PersTemplate(int type);
 
+// A failure while a list is drawn: the rows and the signature pages go, the error is
+// logged with the routine's context ("modLsPers::LsPersCartiMunca") and the busy
+// flag is cleared.
+void PersListFailed(const corvalt::Error& e, const QString& context);
+
 // A date field as "dd/mm/yyyy"; "" when the field holds none.
 QString PersDate(stravon::DBRecordset& rs, const QString& field);
+
+// The dependants list (sub-type 0 the fiscal file's, 1 the co-insured, 2 all), its
+// statement and its column header.
+void LsPersPersIn(int subType, const QString& text);
+std::shared_ptr<stravon::DBRecordset> GetRcsPersPersIn(int subType);
+void CapLsPersPersIn(int subType);
 
 // The register lists.
 void LsPersNumeCNP();

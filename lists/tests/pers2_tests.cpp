@@ -18,6 +18,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "shell/modGenerals.h"
 
 namespace pers2 {
 namespace {
@@ -136,6 +137,124 @@ TEST_F(StudiesTest, AFailureWhileDrawingIsLoggedAndClearsTheBusyFlag) {
     EXPECT_FALSE(zhost->busy());
     EXPECT_FALSE(modLsPers::rcsLsPers);
     DBConn->Execute(QStringLiteral("ALTER TABLE pStudiiAlte RENAME TO pStudii"));
+}
+
+// The dependants of May 2024 (pPersIn) over the employees with a pay row:
+//   1 Popescu (work place 1 "Atelier", type 0): Maria, spouse, in the fiscal file
+//     and co-insured; Andrei, child, in the fiscal file only;
+//   2 Ionescu-... (work place 2 "Birou", type 1): Ana, spouse, co-insured only;
+//   3 Vasilescu (work place 1, type 0): Elena, parent, in the fiscal file only;
+//   20 Albu (no pay row): a dependant that is never listed.
+class DependantsTest : public structpers::PersTest {
+protected:
+    void SetUp() override {
+        PersTest::SetUp();
+        GCf_TipAngaMat = modGenerals::CodeListToMat(QStringLiteral("0-de baza;1-secundar"));
+        GCf_Semn = {{{Value(QStringLiteral("Director")), Value(QString()), Value(QString()), Value(QString()),
+                      Value(QString())},
+                     {Value(QStringLiteral("Ion Popa")), Value(QString()), Value(QString()), Value(QString()),
+                      Value(QString())}}};
+        const char* const statements[] = {
+            "DELETE FROM pPersIn WHERE Cod_Unit=1",
+            "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InFisFis, InDecAsS, CtgAsig) "
+            "VALUES (1, 2024, 5, 1, 'Popescu', 'Maria', '2800101400012', 1, 1, 1)",
+            "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InFisFis, InDecAsS, CtgAsig) "
+            "VALUES (1, 2024, 5, 1, 'Popescu', 'Andrei', '5100101400013', 1, 0, 3)",
+            "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InFisFis, InDecAsS, CtgAsig) "
+            "VALUES (1, 2024, 5, 2, 'Ionescu', 'Ana', '6100101400021', 0, 1, 1)",
+            "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InFisFis, InDecAsS, CtgAsig) "
+            "VALUES (1, 2024, 5, 3, 'Vasilescu', 'Elena', '2750101400031', 1, 0, 2)",
+            "INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, InFisFis, InDecAsS, CtgAsig) "
+            "VALUES (1, 2024, 5, 20, 'Albu', 'Ion', '1700101400201', 1, 1, 1)",
+        };
+        for (const char* s : statements) DBConn->Execute(QLatin1String(s));
+    }
+    liststesting::Printed draw(QWidget* w, int sub, QStringList* rows, bool byPlace = false) {
+        chooseType(w, 10);
+        combo(w, QStringLiteral("DBcb_TipLista(1)"))->setID(Value(int32_t(sub)));
+        if (byPlace) {
+            order(w, 3)->setChecked(true);
+            tick(w, QStringLiteral("x_SaltSemn(0)"))->setValue(1);
+        }
+        const bool pdf = byPlace;
+        return liststesting::PrintGrid(
+            qobject_cast<lists::frmC_CfgLstPers*>(w)->grid(), pdf, [&] { hostKey21(); }, 0,
+            [&](const TabulorGrid& g) {
+                for (int r = 3; r <= g.GetRowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 1; c <= g.GetColCount(); ++c) cells << g.GetCellValue(r, c);
+                    *rows << cells.join(QLatin1Char('|'));
+                }
+            });
+    }
+};
+
+TEST_F(DependantsTest, EachKindOfDependantIsListedUnderItsEmployeeNumberedOn) {
+    struct Case {
+        const char* what;
+        int sub;
+        QStringList rows;
+    };
+    const QString ionescu = QStringLiteral("2|Ionescu-Dumitrescu-Popovici||Maria-Magdalena Alexandra|||2850202400022|secundar");
+    const QString popescu = QStringLiteral("1|Popescu||Ion|||1800101400011|de baza");
+    const QString vasilescu = QStringLiteral("3|Vasilescu||Dan|||1750303400033|de baza");
+    const std::vector<Case> cases = {
+        {"in the fiscal file", 0,
+         {"1|||" + popescu, "||||1|Popescu||Maria||2800101400012|Sot/ie", "||||2|Popescu||Andrei||5100101400013|Copil",
+          "2|||" + vasilescu, "||||3|Vasilescu||Elena||2750101400031|Parinte"}},
+        {"co-insured", 1,
+         {"1|||" + ionescu, "||||1|Ionescu||Ana||6100101400021|Sot/ie", "2|||" + popescu,
+          "||||2|Popescu||Maria||2800101400012|Sot/ie"}},
+        {"all, with both marks", 2,
+         {"1|||" + ionescu + "||", "||||1|Ionescu||Ana||6100101400021|Sot/ie|X|", "2|||" + popescu + "||",
+          "||||2|Popescu||Maria||2800101400012|Sot/ie|X|X", "||||3|Popescu||Andrei||5100101400013|Copil||X",
+          "3|||" + vasilescu + "||", "||||4|Vasilescu||Elena||2750101400031|Parinte||X"}},
+    };
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList rows;
+        const liststesting::Printed p = draw(w, c.sub, &rows);
+        EXPECT_EQ(p.previews, 1);
+        EXPECT_TRUE(p.boxes.isEmpty() && boxes.texts.isEmpty()) << p.boxes.join('#').toStdString();
+        EXPECT_EQ(rows, c.rows);
+        // One page: the signatures stand on it.
+        ASSERT_TRUE(p.pageRows.has_value());
+        ASSERT_FALSE(p.footers.isEmpty());
+        for (const QString& f : p.footers) EXPECT_EQ(f, QStringLiteral("F1.1 |Director|; F2.1 |Ion Popa|"));
+        EXPECT_FALSE(LsPageRows.has_value());
+        EXPECT_FALSE(zhost->busy());
+    }
+}
+
+TEST_F(DependantsTest, EachWorkPlaceOnANewPageWithTheSignaturesUnderTheLast) {
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    QStringList rows;
+    const liststesting::Printed p = draw(w, 2, &rows, true);
+    ASSERT_EQ(p.previews, 1);
+    EXPECT_EQ(rows, (QStringList{"1        Atelier||||||||||||", "1|||1|Popescu||Ion|||1800101400011|de baza||",
+                                 "||||1|Popescu||Maria||2800101400012|Sot/ie|X|X",
+                                 "||||2|Popescu||Andrei||5100101400013|Copil||X",
+                                 "2|||3|Vasilescu||Dan|||1750303400033|de baza||",
+                                 "||||3|Vasilescu||Elena||2750101400031|Parinte||X", "2        Birou||||||||||||",
+                                 "3|||2|Ionescu-Dumitrescu-Popovici||Maria-Magdalena Alexandra|||2850202400022|secundar||",
+                                 "||||4|Ionescu||Ana||6100101400021|Sot/ie|X|"}));
+    EXPECT_EQ(p.rowStarts, (std::vector<int>{3, 9}));
+    ASSERT_TRUE(p.pageRows.has_value());
+    EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{3, 9}));
+    // Each drawing of the two pages (preview, then print): the first bare, the second signed.
+    ASSERT_FALSE(p.footers.isEmpty());
+    ASSERT_EQ(p.footers.size() % 2, 0);
+    for (qsizetype i = 0; i < p.footers.size(); ++i)
+        EXPECT_EQ(p.footers[i], i % 2 ? QStringLiteral("F1.1 |Director|; F2.1 |Ion Popa|") : QString()) << i;
+    if (!p.pdfText.isEmpty()) {
+        const QStringList pages = p.pdfText.split(QLatin1Char('\f'));
+        ASSERT_GE(pages.size(), 2);
+        EXPECT_FALSE(pages[0].contains(QStringLiteral("Ion Popa")));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("Ion Popa")));
+    }
 }
 
 TEST(StudyLevels, NamesEveryLevelAndNothingForOthers) {
