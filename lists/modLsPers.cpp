@@ -134,12 +134,12 @@ const PersList kPersLists[] = {
     {1, 1, "Neimplementat in SelLsPers/Data Nasterii", LsPersDataNast},
     {2, 1, "Neimplementat in SelLsPers/Act Identitate", LsPersActeId},
     {3, 1, "Neimplementat in SelLsPers/Adrese", LsPersAdrese},
-    {4, 3, "Neimplementat in SelLsPers/Persoane in Unitate", nullptr},
+    {4, 3, "Neimplementat in SelLsPers/Persoane in Unitate", [] { LsPersInUnitate(int16_t(subType())); }},
     {5, 2, "Neimplementat in SelLsPers/MeseSpec", nullptr},
     {6, 2, "Neimplementat in SelLsPers/Studii", LsPersStudiiSub},
     {7, 1, "Neimplementat in SelLsPers/CartiMunca", LsPersCartiMunca},
-    {8, 3, "Neimplementat in SelLsPers/Banca", nullptr},
-    {9, 2, "Neimplementat in SelLsPers/Perioada", nullptr},
+    {8, 3, "Neimplementat in SelLsPers/Banca", LsPersBanca},
+    {9, 2, "Neimplementat in SelLsPers/Perioada", [] { LsPersTipPerio(int16_t(subType())); }},
     {10, 3, "Neimplementat in SelLsPers/PersIn", LsPersPersInSub},
     {11, 1, "Neimplementat in SelLsPers", LsPersLocMFunc},
 };
@@ -161,6 +161,7 @@ QString payRows(const char* more = "") {
 QString PersTemplate(int type) {
     switch (type) {
         case 0:
+        case 4:
             return QStringLiteral("SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) || ' ' || "
                                   "LTRIM(COALESCE(Pn.Anterior,'')) AS Nu_Pre,Pn.CNP,t.Marca AS PsMarca,Pn.DataUnit,"
                                   "Pn.DataPlec,COALESCE(t.A_vec,0) AS a_vec,COALESCE(t.L_vec,0) AS l_vec") +
@@ -181,6 +182,14 @@ QString PersTemplate(int type) {
         case 7:
             return QStringLiteral("SELECT Pn.Marca,Pn.CNP,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS "
                                   "Nu_Pre,Pn.CMNr,Pn.CMSer,t.Marca AS PsMarca") +
+                   payRows();
+        case 8:
+            return QStringLiteral("SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS Nu_Pre,"
+                                  "Pn.CodBanca,Pn.ContPers,Pn.CNP,t.Marca AS PsMarca") +
+                   payRows();
+        case 9:
+            return QStringLiteral("SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS Nu_Pre,"
+                                  "Pn.TipPerAnga,t.Marca AS PsMarca") +
                    payRows();
         case 11:
             return QStringLiteral(

@@ -42,7 +42,7 @@ QString GetExtraWherePers();
 // " ORDER BY ..." of the chosen order (the name when none is chosen).
 QString GetOrderPersBy();
 
-// The SQL template of a list type (types 0, 1, 2, 3, 7 and 11); "" for the others.
+// The SQL template of a list type (types 0 to 4, 7, 8, 9 and 11); "" for the others.
 QString PersTemplate(int type);
 
 // A failure while a list is drawn: the rows and the signature pages go, the error is
@@ -66,6 +66,11 @@ void LsPersActeId();
 void LsPersAdrese();
 void LsPersCartiMunca();
 void LsPersLocMFunc();
+// In the unit (sub-type 0 without seniority, 1 with it, 2 only above zero), by the
+// contract period (0 indefinite, 1 fixed) and the bank accounts.
+void LsPersInUnitate(int16_t subType);
+void LsPersTipPerio(int16_t subType);
+void LsPersBanca();
 
 // The studies lists: the highest study of each person, and all his studies.
 void LsPersStudii();

@@ -257,6 +257,97 @@ TEST_F(DependantsTest, EachWorkPlaceOnANewPageWithTheSignaturesUnderTheLast) {
     }
 }
 
+// The bank data, contract periods and seniority of the personnel fixture's persons:
+//   1 Popescu: bank 5 (Finans Bank), account RO01, indefinite, 4 years 2 months;
+//   2 Ionescu-...: no bank, account RO02, fixed period, no seniority;
+//   3 Vasilescu: bank 88 (unknown), account RO03, indefinite, 0 years 3 months;
+//   4 Lungeanu: bank 255, no account, fixed period, no pay row;
+//   20 Albu: neither bank nor account, indefinite, no pay row.
+class SubTypeListsTest : public structpers::PersTest {
+protected:
+    void SetUp() override {
+        PersTest::SetUp();
+        const char* const statements[] = {
+            "UPDATE pPerson SET CodBanca=5, ContPers='RO01', TipPerAnga=0 WHERE Cod_Unit=1 AND Marca=1",
+            "UPDATE pPerson SET CodBanca=0, ContPers='RO02', TipPerAnga=1 WHERE Cod_Unit=1 AND Marca=2",
+            "UPDATE pPerson SET CodBanca=88, ContPers='RO03', TipPerAnga=0 WHERE Cod_Unit=1 AND Marca=3",
+            "UPDATE pPerson SET CodBanca=255, ContPers='', TipPerAnga=1 WHERE Cod_Unit=1 AND Marca=4",
+            "UPDATE pPerson SET CodBanca=0, ContPers='', TipPerAnga=0 WHERE Cod_Unit=1 AND Marca=20",
+            "UPDATE pCorvalt SET A_vec=4, L_vec=2 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1",
+            "UPDATE pCorvalt SET A_vec=0, L_vec=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=2",
+            "UPDATE pCorvalt SET A_vec=0, L_vec=3 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=3",
+        };
+        for (const char* s : statements) DBConn->Execute(QLatin1String(s));
+    }
+};
+
+TEST_F(SubTypeListsTest, EachSubTypePrintsItsPersonsAndColumns) {
+    struct Case {
+        const char* what;
+        int type, sub;
+        bool noSeniority;  // every pay row's seniority set to 0 first
+        int columns;
+        QStringList rows;
+        const char* title;
+    };
+    const QString ionescu = QStringLiteral("Ionescu-Dumitrescu-Popovici Maria-Magdal");
+    const std::vector<Case> cases = {
+        {"in the unit: the name with the former one, untrimmed", 4, 0, false, 8,
+         {"||1|Albu Ana ||20|29/02/2024|", "||2|" + ionescu + "||2|15/09/2015|", "||3|Lungeanu Petre ||4|01/06/2019|31/03/2024",
+          "||4|Popescu Ion ||1|01/03/2020|", "||5|Vasilescu Dan ||3|10/01/2022|"},
+         "Lista personal - data angajarii in unitate"},
+        {"in the unit with seniority: 0 without a pay row", 4, 1, false, 10,
+         {"||1|Albu Ana ||20|29/02/2024||0|0", "||2|" + ionescu + "||2|15/09/2015||0|0",
+          "||3|Lungeanu Petre ||4|01/06/2019|31/03/2024|0|0", "||4|Popescu Ion ||1|01/03/2020||4|2",
+          "||5|Vasilescu Dan ||3|10/01/2022||0|3"},
+         nullptr},
+        {"seniority above zero: months alone count, the others take no number", 4, 2, false, 10,
+         {"||1|Popescu Ion ||1|01/03/2020||4|2", "||2|Vasilescu Dan ||3|10/01/2022||0|3"}, nullptr},
+        {"seniority above zero with nobody: the header and its closing line only", 4, 2, true, 10, {}, nullptr},
+        {"bank and account: a code the bank table lacks", 8, 0, false, 6,
+         {"1|1800101400011|Popescu Ion|1|Finans Bank|RO01", "2|1750303400033|Vasilescu Dan|3|COD BANCA NEGASIT|RO03"},
+         "Lista personal - Banci-Conturi"},
+        {"an account without a bank: \"-\" as bank", 8, 1, false, 6, {"1|2850202400022|" + ionescu + "|2|-|RO02"}, nullptr},
+        {"a bank without an account: \"-\" as account", 8, 2, false, 6, {"1|1690404400044|Lungeanu Petre|4|ALTE BANCI|-"},
+         nullptr},
+        {"indefinite period", 9, 0, false, 5, {"||1|Albu Ana|20", "||2|Popescu Ion|1", "||3|Vasilescu Dan|3"},
+         "Lista personal - angajati pe perioada nedeterminata"},
+        {"fixed period", 9, 1, false, 5, {"||1|" + ionescu + "|2", "||2|Lungeanu Petre|4"},
+         "Lista personal - angajati pe perioada determinata"},
+    };
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.noSeniority) DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET A_vec=0, L_vec=0 WHERE Cod_Unit=1"));
+        chooseType(w, c.type);
+        combo(w, QStringLiteral("DBcb_TipLista(1)"))->setID(Value(int32_t(c.sub)));
+        QStringList rows;
+        int columns = 0, rule = 0, ruleRow = 0;
+        const liststesting::Printed p = liststesting::PrintGrid(
+            qobject_cast<lists::frmC_CfgLstPers*>(w)->grid(), false, [&] { hostKey21(); }, 0,
+            [&](const TabulorGrid& g) {
+                for (int r = 3; r <= g.GetRowCount(); ++r) {
+                    QStringList cells;
+                    for (int col = 1; col <= g.GetColCount(); ++col) cells << g.GetCellValue(r, col);
+                    rows << cells.join(QLatin1Char('|'));
+                }
+                columns = g.GetColCount();
+                ruleRow = g.GetRowCount();
+                for (int col = 1; col <= columns; ++col)
+                    if (g.sheet().style(ruleRow, col).border[corvalt::print::SideBottom].width == 2) ++rule;
+            });
+        EXPECT_EQ(p.previews, 1);
+        EXPECT_TRUE(p.boxes.isEmpty() && boxes.texts.isEmpty()) << p.boxes.join('#').toStdString();
+        EXPECT_EQ(columns, c.columns);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(rule, c.columns);
+        if (c.rows.isEmpty()) EXPECT_EQ(ruleRow, 2);
+        if (c.title) EXPECT_TRUE(p.cells.contains(QStringLiteral("H3.2 |") + QLatin1String(c.title) + '|'));
+        EXPECT_FALSE(zhost->busy());
+    }
+}
+
 TEST(StudyLevels, NamesEveryLevelAndNothingForOthers) {
     const std::pair<int, const char*> levels[] = {
         {-1, "Necunoscut"}, {0, "Fara"},         {5, "Primare"},     {10, "Gimnaziale"},      {15, "Meserii"},

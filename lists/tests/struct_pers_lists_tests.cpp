@@ -188,7 +188,7 @@ TEST_F(PersListsTest, AnEmptyResultOrAListNotBuiltDrawsNothing) {
              date(w, QStringLiteral("txDt_interv_DA(0)"))->setCDateYMD(QStringLiteral("2030-01-01"));
          },
          "Nu exista inregistrari pentru aceste conditii...", nullptr},
-        {"a list of the next lists", 8, [] {}, nullptr, "Neimplementat in SelLsPers/Banca"},
+        {"a list of the next lists", 5, [] {}, nullptr, "Neimplementat in SelLsPers/MeseSpec"},
         {"a statement the database refuses", 0,
          [] { DBConn->Execute(QStringLiteral("ALTER TABLE pCorvalt RENAME TO pCorvaltAlte")); }, nullptr,
          "Eroare la obtinerea recordsetului Nume-CNP"},
