@@ -265,6 +265,26 @@ void capBanca() {
     h.fontOnRows(3);
 }
 
+void capMeseSpec() {
+    Grid* g = persGrid();
+    g->SetMargins(50, 60, 0, 20);
+    g->SetHeaderFooterMargins(5, 5);
+    const PersHeader h = beginHeader(listSub == 1 ? 10 : 6, 2, true);
+    h.plainLines();
+    h.single(1, "Nr. Crt.", 1, 2);
+    h.single(2, "Nume si prenume", 21);
+    h.single(3, "Marca", 6, 2);
+    h.single(4, "Meseria", 20, 0);
+    h.caption(1, 5, 2, 6, QStringLiteral("Specializarea"));
+    h.width(5, 20);
+    h.code(5, 0);
+    if (listSub == 1) {
+        const char* const competences[] = {"Competente1 ", "Competente2 ", "Competente3 ", "Competente4 "};
+        for (int i = 0; i < 4; ++i) h.single(7 + i, competences[i], 20, 0);
+    }
+    h.fontOnRows(3);
+}
+
 void capTipPerio() {
     const PersHeader h = beginHeader(5, 2, true);
     h.plainLines();
@@ -397,6 +417,18 @@ const RegisterList& registerList(int type) {
              put(g, row, 5, listSub == 1 ? QStringLiteral("-") : modExBanci::GetNumeBanca(int16_t(intOf(rs, "CodBanca"))));
              put(g, row, 6, listSub == 2 ? QStringLiteral("-") : fieldText(rs, "ContPers"));
          }},
+        {"LsPersMeseSpec", 5, "meserii-specializari", "Lista personal - meserii-specializari", capMeseSpec, 0, 2, 1,
+         [](Grid* g, stravon::DBRecordset& rs, int row, int number) {
+             put(g, row, 1, QString::number(number));
+             put(g, row, 2, trimmedLeft(fieldText(rs, "Nu_Pre"), 40));
+             put(g, row, 3, fieldText(rs, "Marca"));
+             put(g, row, 4, fieldText(rs, "Den_Mese"));
+             put(g, row, 5, fieldText(rs, "Den_Spec"));
+             put(g, row, 6, fieldText(rs, "Den_Spec2"));
+             if (listSub == 1)
+                 for (int i = 0; i < 4; ++i)
+                     put(g, row, 7 + i, fieldText(rs, QStringLiteral("Competente%1").arg(i + 1).toLatin1().constData()));
+         }},
         {"LsPersTipPerio", 9, "Persoane angajate pe perioada ... ", "Lista personal - angajati pe perioada ", capTipPerio, 5,
          2, 1,
          [](Grid* g, stravon::DBRecordset& rs, int row, int number) {
@@ -443,7 +475,8 @@ void runList(int type, int16_t sub = 0) {
         modLsUtils::EnableGridCommands(g, false);
         l.header();
         const QFont font = modLsUtils::GetListFont(w);
-        g->SetLandscape(modLsUtils::IsLandscape(w));
+        // With competences the trades list is wide: landscape whatever the window says.
+        g->SetLandscape(modLsUtils::IsLandscape(w) || (type == 5 && sub == 1));
         modLsUtils::SetListHeader(g, font);
         const int size = modLsStPl::amounts::HeaderSize(font);
         QString title = QLatin1String(l.title);
@@ -481,6 +514,7 @@ void runList(int type, int16_t sub = 0) {
             rs.MoveNext();
         }
         g->SetBordersWidth(row, 1, row, l.columns > 0 ? l.columns : g->GetColCount(), 4, 2);
+        if (type == 5) g->AutoFitColumns(0, 1, g->GetRowCount(), g->GetColCount());
         wfZorvexInterface::SetBusy(false);
         wfZorvexInterface::SetTextLCD(QString());
         g->SetCellAlignment(3, 1, 0, 0, 4);
@@ -508,13 +542,18 @@ void LsPersCartiMunca() { runList(7); }
 void LsPersLocMFunc() { runList(11); }
 void LsPersInUnitate(int16_t subType) { runList(4, subType); }
 void LsPersTipPerio(int16_t subType) { runList(9, subType); }
-void LsPersBanca() {
-    // The sub-type read from the window once, before the rows.
+namespace {
+// The window's sub-type, read once before the rows.
+int16_t windowSub() {
     auto* c = frmLsPers ? frmLsPers->findChild<fernholt::DBComboBox*>(
                               WindowControls::ElementName(QStringLiteral("DBcb_TipLista"), 1))
                         : nullptr;
     const Value id = c ? c->ID() : Value();
-    runList(8, int16_t(id.isNull() || id.isEmpty() ? 0 : id.toInt32()));
+    return int16_t(id.isNull() || id.isEmpty() ? 0 : id.toInt32());
 }
+}  // namespace
+
+void LsPersBanca() { runList(8, windowSub()); }
+void LsPersMeseSpec() { runList(5, windowSub()); }
 
 }  // namespace modLsPers

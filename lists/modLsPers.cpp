@@ -135,7 +135,7 @@ const PersList kPersLists[] = {
     {2, 1, "Neimplementat in SelLsPers/Act Identitate", LsPersActeId},
     {3, 1, "Neimplementat in SelLsPers/Adrese", LsPersAdrese},
     {4, 3, "Neimplementat in SelLsPers/Persoane in Unitate", [] { LsPersInUnitate(int16_t(subType())); }},
-    {5, 2, "Neimplementat in SelLsPers/MeseSpec", nullptr},
+    {5, 2, "Neimplementat in SelLsPers/MeseSpec", LsPersMeseSpec},
     {6, 2, "Neimplementat in SelLsPers/Studii", LsPersStudiiSub},
     {7, 1, "Neimplementat in SelLsPers/CartiMunca", LsPersCartiMunca},
     {8, 3, "Neimplementat in SelLsPers/Banca", LsPersBanca},
@@ -183,6 +183,18 @@ QString PersTemplate(int type) {
             return QStringLiteral("SELECT Pn.Marca,Pn.CNP,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS "
                                   "Nu_Pre,Pn.CMNr,Pn.CMSer,t.Marca AS PsMarca") +
                    payRows();
+        case 5:
+            return QStringLiteral(
+                "SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS Nu_Pre,Me.Den_Mese,"
+                "Sp.Den_Spec,Sp2.Den_Spec AS Den_Spec2,Pn.Competente1,Pn.Competente2,Pn.Competente3,Pn.Competente4,"
+                "t.Marca AS PsMarca FROM pPerson AS Pn LEFT JOIN p$Arh$Meserii AS Me ON Pn.Cod_Unit=Me.Cod_Unit AND "
+                "Pn.Cod_Mese=Me.Cod_Mese LEFT JOIN p$Arh$Specializari AS Sp ON Pn.Cod_Unit=Sp.Cod_Unit AND "
+                "Pn.Cod_Spec=Sp.Cod_Spec LEFT JOIN p$Arh$Specializari AS Sp2 ON Pn.Cod_Unit=Sp2.Cod_Unit AND "
+                "Pn.Cod_Spec2=Sp2.Cod_Spec AND Sp2.Anul=$Anul AND Sp2.Luna=$Luna AND Pn.Cod_Spec2<>0 "
+                "LEFT JOIN (SELECT Ps.Cod_Unit,Ps.Marca,Ps.InAct,TipAnga,TipContr,Cod_LocM,cod_func FROM "
+                "p$Arh$Corvalt AS Ps WHERE Ps.Cod_Unit=$cCod_Unit AND Ps.Anul=$Anul AND Ps.Luna=$Luna) t ON "
+                "Pn.Cod_Unit=t.Cod_Unit AND Pn.Marca=t.Marca WHERE Pn.Cod_Unit=$cCod_Unit $GetExtraWhere AND "
+                "Me.Anul=$Anul AND Me.Luna=$Luna AND Sp.Anul=$Anul AND Sp.Luna=$Luna $GetOrderPersBy");
         case 8:
             return QStringLiteral("SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS Nu_Pre,"
                                   "Pn.CodBanca,Pn.ContPers,Pn.CNP,t.Marca AS PsMarca") +

@@ -42,7 +42,7 @@ QString GetExtraWherePers();
 // " ORDER BY ..." of the chosen order (the name when none is chosen).
 QString GetOrderPersBy();
 
-// The SQL template of a list type (types 0 to 4, 7, 8, 9 and 11); "" for the others.
+// The SQL template of a list type (types 0 to 5, 7, 8, 9 and 11); "" for the others.
 QString PersTemplate(int type);
 
 // A failure while a list is drawn: the rows and the signature pages go, the error is
@@ -71,6 +71,8 @@ void LsPersLocMFunc();
 void LsPersInUnitate(int16_t subType);
 void LsPersTipPerio(int16_t subType);
 void LsPersBanca();
+// Trades and specialisations (sub-type 1 with the four competences).
+void LsPersMeseSpec();
 
 // The studies lists: the highest study of each person, and all his studies.
 void LsPersStudii();

@@ -26,6 +26,25 @@ namespace {
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
+// Every cell of the rows under the two header rows, joined by "|".
+QStringList rowsBelowHeader(const TabulorGrid& g) {
+    QStringList rows;
+    for (int r = 3; r <= g.GetRowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= g.GetColCount(); ++c) cells << g.GetCellValue(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// The cells of the last row that carry the closing line.
+int closingCells(const TabulorGrid& g) {
+    int n = 0;
+    for (int c = 1; c <= g.GetColCount(); ++c)
+        if (g.sheet().style(g.GetRowCount(), c).border[corvalt::print::SideBottom].width == 2) ++n;
+    return n;
+}
+
 class StudiesTest : public structpers::PersTest {
 protected:
     void SetUp() override {
@@ -60,13 +79,8 @@ protected:
         d.printed = liststesting::PrintGrid(
             qobject_cast<lists::frmC_CfgLstPers*>(w)->grid(), false, [&] { hostKey21(); }, 0,
             [&](const TabulorGrid& g) {
-                for (int r = 3; r <= g.GetRowCount(); ++r) {
-                    QStringList cells;
-                    for (int c = 1; c <= g.GetColCount(); ++c) cells << g.GetCellValue(r, c);
-                    d.rows << cells.join(QLatin1Char('|'));
-                }
-                for (int c = 1; c <= g.GetColCount(); ++c)
-                    if (g.sheet().style(g.GetRowCount(), c).border[corvalt::print::SideBottom].width == 2) ++d.rule;
+                d.rows = rowsBelowHeader(g);
+                d.rule = closingCells(g);
             });
         return d;
     }
@@ -180,11 +194,7 @@ protected:
         return liststesting::PrintGrid(
             qobject_cast<lists::frmC_CfgLstPers*>(w)->grid(), pdf, [&] { hostKey21(); }, 0,
             [&](const TabulorGrid& g) {
-                for (int r = 3; r <= g.GetRowCount(); ++r) {
-                    QStringList cells;
-                    for (int c = 1; c <= g.GetColCount(); ++c) cells << g.GetCellValue(r, c);
-                    *rows << cells.join(QLatin1Char('|'));
-                }
+                *rows = rowsBelowHeader(g);
             });
     }
 };
@@ -327,15 +337,10 @@ TEST_F(SubTypeListsTest, EachSubTypePrintsItsPersonsAndColumns) {
         const liststesting::Printed p = liststesting::PrintGrid(
             qobject_cast<lists::frmC_CfgLstPers*>(w)->grid(), false, [&] { hostKey21(); }, 0,
             [&](const TabulorGrid& g) {
-                for (int r = 3; r <= g.GetRowCount(); ++r) {
-                    QStringList cells;
-                    for (int col = 1; col <= g.GetColCount(); ++col) cells << g.GetCellValue(r, col);
-                    rows << cells.join(QLatin1Char('|'));
-                }
+                rows = rowsBelowHeader(g);
                 columns = g.GetColCount();
                 ruleRow = g.GetRowCount();
-                for (int col = 1; col <= columns; ++col)
-                    if (g.sheet().style(ruleRow, col).border[corvalt::print::SideBottom].width == 2) ++rule;
+                rule = closingCells(g);
             });
         EXPECT_EQ(p.previews, 1);
         EXPECT_TRUE(p.boxes.isEmpty() && boxes.texts.isEmpty()) << p.boxes.join('#').toStdString();
@@ -345,6 +350,77 @@ TEST_F(SubTypeListsTest, EachSubTypePrintsItsPersonsAndColumns) {
         if (c.rows.isEmpty()) EXPECT_EQ(ruleRow, 2);
         if (c.title) EXPECT_TRUE(p.cells.contains(QStringLiteral("H3.2 |") + QLatin1String(c.title) + '|'));
         EXPECT_FALSE(zhost->busy());
+    }
+}
+
+// Trades and specialisations: beside the code tables' 0 "-nedefinit", trade 5
+// "Strungar" and specialisations 7 "CNC" and 8 "Sudura" of May 2024, 8 "Sudura
+// veche" of April; a trade 6 of April only.
+//   1 Popescu: trade 5, specialisations 7 and 8, competences 1 and 3;
+//   2 Ionescu-...: trade 5, specialisation 8, no second (0);
+//   20 Albu: trade and specialisation 0, listed with their "-nedefinit";
+//   3 Vasilescu: trade 6 (not in May), 4 Lungeanu: specialisation 99 (none): not
+//   listed.
+class TradesTest : public structpers::PersTest {
+protected:
+    void SetUp() override {
+        PersTest::SetUp();
+        const char* const statements[] = {
+            "INSERT INTO pSpecializari (Cod_Unit, Anul, Luna, Cod_Spec, Den_Spec) VALUES (1, 2024, 5, 7, 'CNC')",
+            "INSERT INTO pSpecializari (Cod_Unit, Anul, Luna, Cod_Spec, Den_Spec) VALUES (1, 2024, 5, 8, 'Sudura')",
+            "INSERT INTO pSpecializari (Cod_Unit, Anul, Luna, Cod_Spec, Den_Spec) VALUES (1, 2024, 4, 8, 'Sudura veche')",
+            "INSERT INTO pMeserii (Cod_Unit, Anul, Luna, Cod_Mese, Den_Mese) VALUES (1, 2024, 5, 5, 'Strungar')",
+            "INSERT INTO pMeserii (Cod_Unit, Anul, Luna, Cod_Mese, Den_Mese) VALUES (1, 2024, 4, 6, 'Lacatus')",
+            "UPDATE pPerson SET Cod_Mese=5, Cod_Spec=7, Cod_Spec2=8, Competente1='Excel', Competente3='Engleza' "
+            "WHERE Cod_Unit=1 AND Marca=1",
+            "UPDATE pPerson SET Cod_Mese=5, Cod_Spec=8, Cod_Spec2=0 WHERE Cod_Unit=1 AND Marca=2",
+            "UPDATE pPerson SET Cod_Mese=6, Cod_Spec=7, Cod_Spec2=0 WHERE Cod_Unit=1 AND Marca=3",
+            "UPDATE pPerson SET Cod_Mese=5, Cod_Spec=99, Cod_Spec2=0 WHERE Cod_Unit=1 AND Marca=4",
+            "UPDATE pPerson SET Cod_Mese=0, Cod_Spec=0, Cod_Spec2=0 WHERE Cod_Unit=1 AND Marca=20",
+        };
+        for (const char* s : statements) DBConn->Execute(QLatin1String(s));
+    }
+};
+
+TEST_F(TradesTest, TradesWithOrWithoutCompetences) {
+    struct Case {
+        const char* what;
+        int sub;
+        int columns;
+        bool landscape;  // with "Portret" chosen
+        QStringList rows;
+    };
+    const QString albu = QStringLiteral("1|Albu Ana|20|-nedefinit|-nedefinit|");
+    const QString ionescu = QStringLiteral("2|Ionescu-Dumitrescu-Popovici Maria-Magdal|2|Strungar|Sudura|");
+    const std::vector<Case> cases = {
+        {"without competences: the window's page", 0, 6, false, {albu, ionescu, "3|Popescu Ion|1|Strungar|CNC|Sudura"}},
+        {"with competences: landscape, the closing line over 10 columns", 1, 10, true,
+         {albu + "||||", ionescu + "||||", "3|Popescu Ion|1|Strungar|CNC|Sudura|Excel||Engleza|"}},
+    };
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseType(w, 5);
+        combo(w, QStringLiteral("DBcb_TipLista(1)"))->setID(Value(int32_t(c.sub)));
+        control<QRadioButton>(w, QStringLiteral("opt_Pag(0)"))->setChecked(true);
+        QStringList rows;
+        int columns = 0, rule = 0;
+        bool landscape = false;
+        const liststesting::Printed p = liststesting::PrintGrid(
+            qobject_cast<lists::frmC_CfgLstPers*>(w)->grid(), false, [&] { hostKey21(); }, 0,
+            [&](const TabulorGrid& g) {
+                rows = rowsBelowHeader(g);
+                columns = g.GetColCount();
+                landscape = g.pageSetup().landscape;
+                rule = closingCells(g);
+            });
+        EXPECT_EQ(p.previews, 1);
+        EXPECT_TRUE(p.boxes.isEmpty() && boxes.texts.isEmpty()) << p.boxes.join('#').toStdString();
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(columns, c.columns);
+        EXPECT_EQ(rule, c.columns);
+        EXPECT_EQ(landscape, c.landscape);
     }
 }
 
