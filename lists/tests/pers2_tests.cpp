@@ -267,6 +267,45 @@ TEST_F(DependantsTest, EachWorkPlaceOnANewPageWithTheSignaturesUnderTheLast) {
     }
 }
 
+TEST_F(DependantsTest, NoDependantsOrAFailedStatementDrawNothing) {
+    struct Case {
+        const char* what;
+        const char* before;
+        const char* after;
+        const char* status;  // null: not looked at
+        const char* box;     // null: none
+    };
+    const Case cases[] = {
+        {"nobody with a dependant", "DELETE FROM pPersIn WHERE Cod_Unit=1", nullptr,
+         "Nu exista inregistrari pentru conditiile date...", nullptr},
+        {"the statement refused", "ALTER TABLE pPersIn RENAME TO pPersInAlte", "ALTER TABLE pPersInAlte RENAME TO pPersIn",
+         nullptr, "Eroare la obtinerea recordsetului"},
+    };
+    QWidget* w = open();
+    ASSERT_TRUE(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        QApplication::processEvents();
+        DBConn->Execute(QLatin1String(c.before));
+        boxes.texts.clear();
+        QStringList rows;
+        const liststesting::Printed p = draw(w, 2, &rows);
+        if (c.after) DBConn->Execute(QLatin1String(c.after));
+        EXPECT_EQ(p.previews, 0);
+        const QStringList shown = p.boxes + boxes.texts;
+        if (c.box)
+            EXPECT_TRUE(shown.join('#').contains(QLatin1String(c.box))) << shown.join('#').toStdString();
+        else
+            EXPECT_TRUE(shown.isEmpty());
+        if (c.status) EXPECT_EQ(workspace()->statusText(), QLatin1String(c.status));
+        EXPECT_FALSE(zhost->busy());
+        EXPECT_FALSE(modLsPers::rcsLsPers);
+    }
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare la obtinerea recordsetului::GetRcsPersPersIn")));
+}
+
 // The bank data, contract periods and seniority of the personnel fixture's persons:
 //   1 Popescu: bank 5 (Finans Bank), account RO01, indefinite, 4 years 2 months;
 //   2 Ionescu-...: no bank, account RO02, fixed period, no seniority;
