@@ -2,7 +2,8 @@
 // highest study of each person (two at one level: the lower Ord), a person without
 // studies, an empty and an unknown level, every study in the order Ord then level
 // from the highest, the status filter, the names of the levels; the golden cell dump
-// of the all-studies list (tests/golden/PERS2.md).
+// of the all-studies list and of the dependants list over two pages
+// (tests/golden/PERS2.md).
 //
 // The studies of unit 1 (pStudii), over the persons of the shared personnel fixture:
 //   1 Popescu: Ord 3 level 30 "Politehnica" (entered first), Ord 1 level 20
@@ -251,6 +252,9 @@ TEST_F(DependantsTest, EachWorkPlaceOnANewPageWithTheSignaturesUnderTheLast) {
                                  "||||3|Vasilescu||Elena||2750101400031|Parinte||X", "2        Birou||||||||||||",
                                  "3|||2|Ionescu-Dumitrescu-Popovici||Maria-Magdalena Alexandra|||2850202400022|secundar||",
                                  "||||4|Ionescu||Ana||6100101400021|Sot/ie|X|"}));
+    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/pers2_persin.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
     EXPECT_EQ(p.rowStarts, (std::vector<int>{3, 9}));
     ASSERT_TRUE(p.pageRows.has_value());
     EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{3, 9}));
