@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/AmountListsCommon.h"
 #include "lists/modLsAdi.h"
+#include "lists/modExBanci.h"
 #include "lists/modLsPers.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/TabulorGrid.h"
@@ -34,6 +36,9 @@ using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 
 const QString kPersNoRows = QStringLiteral("Nu exista inregistrari pentru aceste conditii...");
+
+// The sub-type of the list being drawn (the lists of types 4, 8 and 9 read it).
+int16_t listSub = 0;
 
 Grid* persGrid() {
     QWidget* w = frmLsPers.data();
@@ -57,19 +62,8 @@ QString fullName(stravon::DBRecordset& rs) {
     return (fieldText(rs, "Nume").trimmed() + QLatin1Char(' ') + fieldText(rs, "Prenume").trimmed()).left(40);
 }
 
-// A date as "dd/mm/yyyy"; "" for none.
 QString dateText(stravon::DBRecordset& rs, const char* field) {
-    const Value v = rs.Fields()->Item(QLatin1String(field))->Value();
-    if (v.isNull() || v.isEmpty()) return QString();
-    corvalt::Date d;
-    if (v.isDate())
-        d = v.toDate();
-    else if (!corvalt::Date::fromIso(v.toText().trimmed().left(10), d))
-        return v.toText();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'));
+    return PersDate(rs, QLatin1String(field));
 }
 
 // ---- the header conventions
@@ -236,6 +230,70 @@ void capLocMFunc() {
     h.fontOnRows(3);
 }
 
+void capInUnitate() {
+    Grid* g = persGrid();
+    g->SetMargins(50, 60, 0, 20);
+    g->SetHeaderFooterMargins(5, 5);
+    const PersHeader h = beginHeader(listSub == 0 ? 8 : 10, 2, true);
+    h.plainLines();
+    h.runningNumber();
+    h.caption(1, 4, 2, 5, QStringLiteral("Nume si prenume"));
+    h.width(4, 21);
+    h.width(5, 21);
+    h.single(6, "Marca", 6, 2);
+    h.single(7, "In unitate din", 11, 1);
+    h.single(8, "Plecat in", 11, 1);
+    if (listSub != 0) {
+        h.single(9, "An vechime", 11, 1);
+        h.single(10, "Luni vechime ", 11, 1);
+    }
+    h.fontOnRows(3);
+}
+
+void capBanca() {
+    Grid* g = persGrid();
+    const PersHeader h = beginHeader(6, 2, true);
+    g->SetMargins(40, 60, 0, 20);
+    g->SetHeaderFooterMargins(5, 5);
+    h.plainLines();
+    h.single(1, "Nr.Crt.", 4);
+    h.single(2, "CNP", 12);
+    h.single(3, "Nume si prenume", 30, 0);
+    h.single(4, "Marca", 5, 2);
+    h.single(5, "Banca", 28, 0);
+    h.single(6, "Cont Personal", 28, 0);
+    h.fontOnRows(3);
+}
+
+void capMeseSpec() {
+    Grid* g = persGrid();
+    g->SetMargins(50, 60, 0, 20);
+    g->SetHeaderFooterMargins(5, 5);
+    const PersHeader h = beginHeader(listSub == 1 ? 10 : 6, 2, true);
+    h.plainLines();
+    h.single(1, "Nr. Crt.", 1, 2);
+    h.single(2, "Nume si prenume", 21);
+    h.single(3, "Marca", 6, 2);
+    h.single(4, "Meseria", 20, 0);
+    h.caption(1, 5, 2, 6, QStringLiteral("Specializarea"));
+    h.width(5, 20);
+    h.code(5, 0);
+    if (listSub == 1) {
+        const char* const competences[] = {"Competente1 ", "Competente2 ", "Competente3 ", "Competente4 "};
+        for (int i = 0; i < 4; ++i) h.single(7 + i, competences[i], 20, 0);
+    }
+    h.fontOnRows(3);
+}
+
+void capTipPerio() {
+    const PersHeader h = beginHeader(5, 2, true);
+    h.plainLines();
+    h.runningNumber();
+    h.single(4, "Nume si prenume", 15);
+    h.single(5, "Marca", 6, 2);
+    h.fontOnRows(3);
+}
+
 // ---- the common run
 
 struct RegisterList {
@@ -249,7 +307,14 @@ struct RegisterList {
     int rowsPerPerson;
     // Writes the person's cells from `row` (its first row) with its running number.
     std::function<void(Grid*, stravon::DBRecordset&, int row, int number)> cells;
+    // Whether the record is printed (takes a row and a number); all when empty.
+    std::function<bool(stravon::DBRecordset&)> shown = {};
 };
+
+int intOf(stravon::DBRecordset& rs, const char* field) {
+    const Value v = rs.Fields()->Item(QLatin1String(field))->Value();
+    return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+}
 
 void put(Grid* g, int row, int col, const QString& text) {
     g->SetCellValue(row, col, text);
@@ -328,6 +393,49 @@ const RegisterList& registerList(int type) {
              put(g, row, 5, fieldText(rs, "LocMunca"));
              put(g, row, 6, fieldText(rs, "Functia"));
          }},
+        {"LsPersInUnitate", 4, "DataUnit", "Lista personal - data angajarii in unitate", capInUnitate, 0, 2, 1,
+         [](Grid* g, stravon::DBRecordset& rs, int row, int number) {
+             put(g, row, 3, QString::number(number));
+             put(g, row, 4, fieldText(rs, "Nu_Pre").left(40));
+             mergeName(g, row);
+             put(g, row, 6, fieldText(rs, "Marca"));
+             put(g, row, 7, dateText(rs, "DataUnit"));
+             put(g, row, 8, dateText(rs, "DataPlec"));
+             if (listSub != 0) {
+                 put(g, row, 9, QString::number(intOf(rs, "a_vec")));
+                 put(g, row, 10, QString::number(intOf(rs, "l_vec")));
+             }
+         },
+         [](stravon::DBRecordset& rs) { return listSub != 2 || intOf(rs, "l_vec") > 0 || intOf(rs, "a_vec") > 0; }},
+        {"LsPersBanca", 8, "Conturi bancare", "Lista personal - Banci-Conturi", capBanca, 6, 2, 1,
+         [](Grid* g, stravon::DBRecordset& rs, int row, int number) {
+             put(g, row, 1, QString::number(number));
+             put(g, row, 2, fieldText(rs, "CNP"));
+             put(g, row, 3, trimmedLeft(fieldText(rs, "Nu_Pre"), 40));
+             put(g, row, 4, fieldText(rs, "Marca"));
+             // The value the sub-type does not show stands as "-".
+             put(g, row, 5, listSub == 1 ? QStringLiteral("-") : modExBanci::GetNumeBanca(int16_t(intOf(rs, "CodBanca"))));
+             put(g, row, 6, listSub == 2 ? QStringLiteral("-") : fieldText(rs, "ContPers"));
+         }},
+        {"LsPersMeseSpec", 5, "meserii-specializari", "Lista personal - meserii-specializari", capMeseSpec, 0, 2, 1,
+         [](Grid* g, stravon::DBRecordset& rs, int row, int number) {
+             put(g, row, 1, QString::number(number));
+             put(g, row, 2, trimmedLeft(fieldText(rs, "Nu_Pre"), 40));
+             put(g, row, 3, fieldText(rs, "Marca"));
+             put(g, row, 4, fieldText(rs, "Den_Mese"));
+             put(g, row, 5, fieldText(rs, "Den_Spec"));
+             put(g, row, 6, fieldText(rs, "Den_Spec2"));
+             if (listSub == 1)
+                 for (int i = 0; i < 4; ++i)
+                     put(g, row, 7 + i, fieldText(rs, QStringLiteral("Competente%1").arg(i + 1).toLatin1().constData()));
+         }},
+        {"LsPersTipPerio", 9, "Persoane angajate pe perioada ... ", "Lista personal - angajati pe perioada ", capTipPerio, 5,
+         2, 1,
+         [](Grid* g, stravon::DBRecordset& rs, int row, int number) {
+             put(g, row, 3, QString::number(number));
+             put(g, row, 4, trimmedLeft(fieldText(rs, "Nu_Pre"), 40));
+             put(g, row, 5, fieldText(rs, "Marca"));
+         }},
     };
     for (const RegisterList& l : all)
         if (l.type == type) return l;
@@ -348,7 +456,8 @@ std::vector<int32_t> signaturePages(const Grid& g, const std::vector<int>& ends)
     return pages;
 }
 
-void runList(int type) {
+void runList(int type, int16_t sub = 0) {
+    listSub = sub;
     const RegisterList& l = registerList(type);
     const QString context = QStringLiteral("modLsPers::") + QLatin1String(l.routine);
     try {
@@ -366,10 +475,13 @@ void runList(int type) {
         modLsUtils::EnableGridCommands(g, false);
         l.header();
         const QFont font = modLsUtils::GetListFont(w);
-        g->SetLandscape(modLsUtils::IsLandscape(w));
+        // With competences the trades list is wide: landscape whatever the window says.
+        g->SetLandscape(modLsUtils::IsLandscape(w) || (type == 5 && sub == 1));
         modLsUtils::SetListHeader(g, font);
         const int size = modLsStPl::amounts::HeaderSize(font);
-        g->SetHeaderText(3, 2, QLatin1String(l.title), size, true);
+        QString title = QLatin1String(l.title);
+        if (type == 9) title += sub == 0 ? QStringLiteral("nedeterminata") : QStringLiteral("determinata");
+        g->SetHeaderText(3, 2, title, size, true);
         g->SetHeaderText(4, 2, modLsStPl::amounts::MonthLine(), size, true);
         g->SetPCenter(false, true);
 
@@ -382,6 +494,10 @@ void runList(int type) {
         int number = 0;
         stravon::DBRecordset& rs = *rcsLsPers;
         while (!rs.Eof()) {
+            if (l.shown && !l.shown(rs)) {
+                rs.MoveNext();
+                continue;
+            }
             g->InsertRows(g->GetRowCount() + 1, l.rowsPerPerson);
             ++number;
             ++row;
@@ -397,7 +513,8 @@ void runList(int type) {
             row += l.rowsPerPerson - 1;
             rs.MoveNext();
         }
-        g->SetBordersWidth(row, 1, row, l.columns, 4, 2);
+        g->SetBordersWidth(row, 1, row, l.columns > 0 ? l.columns : g->GetColCount(), 4, 2);
+        if (type == 5) g->AutoFitColumns(0, 1, g->GetRowCount(), g->GetColCount());
         wfZorvexInterface::SetBusy(false);
         wfZorvexInterface::SetTextLCD(QString());
         g->SetCellAlignment(3, 1, 0, 0, 4);
@@ -411,12 +528,7 @@ void runList(int type) {
         modLsUtils::ClearListGrid(g);
         rcsLsPers.reset();
     } catch (const corvalt::Error& e) {
-        rcsLsPers.reset();
-        LsPageRows.reset();
-        Host().logError(QString::number(e.number()) + QStringLiteral(" [") + e.source() + QStringLiteral("] ") +
-                            e.description(),
-                        context);
-        wfZorvexInterface::SetBusy(false);
+        PersListFailed(e, context);
     }
 }
 
@@ -428,5 +540,20 @@ void LsPersActeId() { runList(2); }
 void LsPersAdrese() { runList(3); }
 void LsPersCartiMunca() { runList(7); }
 void LsPersLocMFunc() { runList(11); }
+void LsPersInUnitate(int16_t subType) { runList(4, subType); }
+void LsPersTipPerio(int16_t subType) { runList(9, subType); }
+namespace {
+// The window's sub-type, read once before the rows.
+int16_t windowSub() {
+    auto* c = frmLsPers ? frmLsPers->findChild<fernholt::DBComboBox*>(
+                              WindowControls::ElementName(QStringLiteral("DBcb_TipLista"), 1))
+                        : nullptr;
+    const Value id = c ? c->ID() : Value();
+    return int16_t(id.isNull() || id.isEmpty() ? 0 : id.toInt32());
+}
+}  // namespace
+
+void LsPersBanca() { runList(8, windowSub()); }
+void LsPersMeseSpec() { runList(5, windowSub()); }
 
 }  // namespace modLsPers

@@ -10,6 +10,8 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/ListClauses.h"
 #include "lists/frmC_CfgLstPers.h"
@@ -22,6 +24,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
+#include "shell/wfZorvexInterface.h"
 
 using corvalt::Value;
 
@@ -106,6 +109,18 @@ void typeFilter(QString& s, int filter, const char* combo, const char* condition
         untick(tick);
 }
 
+// The studies lists by the sub-type.
+void LsPersStudiiSub() {
+    if (subType() == 1)
+        LsPersStudiiEfect();
+    else
+        LsPersStudii();
+}
+
+void LsPersPersInSub() {
+    LsPersPersIn(subType(), QString());
+}
+
 // The lists the window offers and the sub-types of each; the lists of the other
 // personnel issues answer with their message until they are built.
 struct PersList {
@@ -119,13 +134,13 @@ const PersList kPersLists[] = {
     {1, 1, "Neimplementat in SelLsPers/Data Nasterii", LsPersDataNast},
     {2, 1, "Neimplementat in SelLsPers/Act Identitate", LsPersActeId},
     {3, 1, "Neimplementat in SelLsPers/Adrese", LsPersAdrese},
-    {4, 3, "Neimplementat in SelLsPers/Persoane in Unitate", nullptr},
-    {5, 2, "Neimplementat in SelLsPers/MeseSpec", nullptr},
-    {6, 2, "Neimplementat in SelLsPers/Studii", nullptr},
+    {4, 3, "Neimplementat in SelLsPers/Persoane in Unitate", [] { LsPersInUnitate(int16_t(subType())); }},
+    {5, 2, "Neimplementat in SelLsPers/MeseSpec", LsPersMeseSpec},
+    {6, 2, "Neimplementat in SelLsPers/Studii", LsPersStudiiSub},
     {7, 1, "Neimplementat in SelLsPers/CartiMunca", LsPersCartiMunca},
-    {8, 3, "Neimplementat in SelLsPers/Banca", nullptr},
-    {9, 2, "Neimplementat in SelLsPers/Perioada", nullptr},
-    {10, 3, "Neimplementat in SelLsPers/PersIn", nullptr},
+    {8, 3, "Neimplementat in SelLsPers/Banca", LsPersBanca},
+    {9, 2, "Neimplementat in SelLsPers/Perioada", [] { LsPersTipPerio(int16_t(subType())); }},
+    {10, 3, "Neimplementat in SelLsPers/PersIn", LsPersPersInSub},
     {11, 1, "Neimplementat in SelLsPers", LsPersLocMFunc},
 };
 
@@ -146,6 +161,7 @@ QString payRows(const char* more = "") {
 QString PersTemplate(int type) {
     switch (type) {
         case 0:
+        case 4:
             return QStringLiteral("SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) || ' ' || "
                                   "LTRIM(COALESCE(Pn.Anterior,'')) AS Nu_Pre,Pn.CNP,t.Marca AS PsMarca,Pn.DataUnit,"
                                   "Pn.DataPlec,COALESCE(t.A_vec,0) AS a_vec,COALESCE(t.L_vec,0) AS l_vec") +
@@ -167,6 +183,26 @@ QString PersTemplate(int type) {
             return QStringLiteral("SELECT Pn.Marca,Pn.CNP,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS "
                                   "Nu_Pre,Pn.CMNr,Pn.CMSer,t.Marca AS PsMarca") +
                    payRows();
+        case 5:
+            return QStringLiteral(
+                "SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS Nu_Pre,Me.Den_Mese,"
+                "Sp.Den_Spec,Sp2.Den_Spec AS Den_Spec2,Pn.Competente1,Pn.Competente2,Pn.Competente3,Pn.Competente4,"
+                "t.Marca AS PsMarca FROM pPerson AS Pn LEFT JOIN p$Arh$Meserii AS Me ON Pn.Cod_Unit=Me.Cod_Unit AND "
+                "Pn.Cod_Mese=Me.Cod_Mese LEFT JOIN p$Arh$Specializari AS Sp ON Pn.Cod_Unit=Sp.Cod_Unit AND "
+                "Pn.Cod_Spec=Sp.Cod_Spec LEFT JOIN p$Arh$Specializari AS Sp2 ON Pn.Cod_Unit=Sp2.Cod_Unit AND "
+                "Pn.Cod_Spec2=Sp2.Cod_Spec AND Sp2.Anul=$Anul AND Sp2.Luna=$Luna AND Pn.Cod_Spec2<>0 "
+                "LEFT JOIN (SELECT Ps.Cod_Unit,Ps.Marca,Ps.InAct,TipAnga,TipContr,Cod_LocM,cod_func FROM "
+                "p$Arh$Corvalt AS Ps WHERE Ps.Cod_Unit=$cCod_Unit AND Ps.Anul=$Anul AND Ps.Luna=$Luna) t ON "
+                "Pn.Cod_Unit=t.Cod_Unit AND Pn.Marca=t.Marca WHERE Pn.Cod_Unit=$cCod_Unit $GetExtraWhere AND "
+                "Me.Anul=$Anul AND Me.Luna=$Luna AND Sp.Anul=$Anul AND Sp.Luna=$Luna $GetOrderPersBy");
+        case 8:
+            return QStringLiteral("SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS Nu_Pre,"
+                                  "Pn.CodBanca,Pn.ContPers,Pn.CNP,t.Marca AS PsMarca") +
+                   payRows();
+        case 9:
+            return QStringLiteral("SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || LTRIM(RTRIM(Pn.Prenume)) AS Nu_Pre,"
+                                  "Pn.TipPerAnga,t.Marca AS PsMarca") +
+                   payRows();
         case 11:
             return QStringLiteral(
                 "SELECT Pn.Marca,LTRIM(RTRIM(Pn.Nume)) AS Nume,LTRIM(RTRIM(Pn.Prenume)) AS Prenume,Pn.CNP,"
@@ -181,6 +217,28 @@ QString PersTemplate(int type) {
         default:
             return QString();
     }
+}
+
+void PersListFailed(const corvalt::Error& e, const QString& context) {
+    rcsLsPers.reset();
+    LsPageRows.reset();
+    Host().logError(
+        QString::number(e.number()) + QStringLiteral(" [") + e.source() + QStringLiteral("] ") + e.description(), context);
+    wfZorvexInterface::SetBusy(false);
+}
+
+QString PersDate(stravon::DBRecordset& rs, const QString& field) {
+    const Value v = rs.Fields()->Item(field)->Value();
+    if (v.isNull() || v.isEmpty()) return QString();
+    corvalt::Date d;
+    if (v.isDate())
+        d = v.toDate();
+    else if (!corvalt::Date::fromIso(v.toText().trimmed().left(10), d))
+        return v.toText();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString GetExtraWherePers() {

@@ -17,6 +17,10 @@
 
 class QWidget;
 
+namespace corvalt {
+class Error;
+}
+
 namespace stravon {
 class DBRecordset;
 }
@@ -38,8 +42,22 @@ QString GetExtraWherePers();
 // " ORDER BY ..." of the chosen order (the name when none is chosen).
 QString GetOrderPersBy();
 
-// The SQL template of a list type (types 0, 1, 2, 3, 7 and 11); "" for the others.
+// The SQL template of a list type (types 0 to 5, 7, 8, 9 and 11); "" for the others.
 QString PersTemplate(int type);
+
+// A failure while a list is drawn: the rows and the signature pages go, the error is
+// logged with the routine's context ("modLsPers::LsPersCartiMunca") and the busy
+// flag is cleared.
+void PersListFailed(const corvalt::Error& e, const QString& context);
+
+// A date field as "dd/mm/yyyy"; "" when the field holds none.
+QString PersDate(stravon::DBRecordset& rs, const QString& field);
+
+// The dependants list (sub-type 0 the fiscal file's, 1 the co-insured, 2 all), its
+// statement and its column header.
+void LsPersPersIn(int subType, const QString& text);
+std::shared_ptr<stravon::DBRecordset> GetRcsPersPersIn(int subType);
+void CapLsPersPersIn(int subType);
 
 // The register lists.
 void LsPersNumeCNP();
@@ -48,5 +66,20 @@ void LsPersActeId();
 void LsPersAdrese();
 void LsPersCartiMunca();
 void LsPersLocMFunc();
+// In the unit (sub-type 0 without seniority, 1 with it, 2 only above zero), by the
+// contract period (0 indefinite, 1 fixed) and the bank accounts.
+void LsPersInUnitate(int16_t subType);
+void LsPersTipPerio(int16_t subType);
+void LsPersBanca();
+// Trades and specialisations (sub-type 1 with the four competences).
+void LsPersMeseSpec();
+
+// The studies lists: the highest study of each person, and all his studies.
+void LsPersStudii();
+void LsPersStudiiEfect();
+// The column header of both.
+void CapLsPersStudii();
+// The name of an education level (0 to 40 by 5, -1 "Necunoscut"; "" for any other).
+QString GetNivStudii_Den(int code);
 
 }  // namespace modLsPers

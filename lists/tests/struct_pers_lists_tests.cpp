@@ -188,7 +188,8 @@ TEST_F(PersListsTest, AnEmptyResultOrAListNotBuiltDrawsNothing) {
              date(w, QStringLiteral("txDt_interv_DA(0)"))->setCDateYMD(QStringLiteral("2030-01-01"));
          },
          "Nu exista inregistrari pentru aceste conditii...", nullptr},
-        {"a list of the next lists", 8, [] {}, nullptr, "Neimplementat in SelLsPers/Banca"},
+        {"a sub-type its type does not offer", 0, [&] { combo(w, QStringLiteral("DBcb_TipLista(1)"))->setID(Value(int32_t(1))); },
+         nullptr, "Neimplementat in SelLsPers/Nume-CNP"},
         {"a statement the database refuses", 0,
          [] { DBConn->Execute(QStringLiteral("ALTER TABLE pCorvalt RENAME TO pCorvaltAlte")); }, nullptr,
          "Eroare la obtinerea recordsetului Nume-CNP"},
