@@ -173,7 +173,7 @@ protected:
         if (ppm.isEmpty()) return;
         QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
         const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                             QStringLiteral("_%1").arg(printed.size());
+                             QStringLiteral("_%1").arg(++shots);
         QProcess p;
         p.start(ppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), QStringLiteral("-l"),
                       QStringLiteral("2"), pdf, QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
@@ -271,6 +271,7 @@ protected:
         corvalt::widgets::testing::WindowWatch::Each};
     QTemporaryDir out;
     std::vector<Printed> printed;
+    int shots = 0;
     QPointer<frmC_LsDeclAsS> window;
 };
 
@@ -571,6 +572,54 @@ TEST_F(SickLeavePrintTest, AMonthWithoutCertificatesPrintsNothing) {
     printA2();
     EXPECT_TRUE(printed.empty());
     EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(SickLeavePrintTest, TheAmountInWordsIsOneFunctionOnTheEngine) {
+    // Through the program's one call, as the refund request reaches it, on either engine.
+    for (const auto& [amount, words] : std::vector<std::pair<const char*, const char*>>{
+             {"21000", "douazeci si una de mii de lei"}, {"1234.5", "una mie doua sute treizeci si patru de lei si "
+                                                                    "cincizeci de bani"}}) {
+        EXPECT_EQ(stravon::CallFunction(DBConn, QLatin1String(modDeclAsS::kGetValoareInLitere), {asstest::money(amount)})
+                      .toText(),
+                  QLatin1String(words));
+    }
+    EXPECT_TRUE(stravon::CallFunction(DBConn, QLatin1String(modDeclAsS::kGetValoareInLitere), {Value::null()}).isNull());
+}
+
+TEST_F(SickLeavePrintTest, AnArchivedMonthPrintsItsFormsFromTheArchiveTables) {
+    // The working month holds other rows, which must not show.
+    storeMonth(2010, 5, false, 0, "B");
+    storeCertificates({{101, "ALTUL ION", "1111111111111", 1, " ", "ZZ", "9", 1, nullptr, nullptr}});
+    storeMonth(2010, 5, true, 1, "CJ");
+    storeCertificates({{101, "IONESCU DAN", "1790202400027", 2, " ", "CD", "2001", 3, nullptr, nullptr}}, true);
+    printA2();
+    printA1();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].cell(2, 3), QStringLiteral("IONESCU DAN"));
+    EXPECT_EQ(printed[0].cell(2, 9), QStringLiteral("Casa CJ"));
+    EXPECT_EQ(printed[0].header[4][1], QStringLiteral("DECLARATIE  initiala  [ ]    rectificativa  [X]"));
+    EXPECT_EQ(printed[1].cell(1, 1), QStringLiteral("Casa de Asigurari de Sanatate Casa CJ"));
+    EXPECT_EQ(printed[1].cell(5, 27), QStringLiteral("X"));
+}
+
+TEST_F(SickLeavePrintTest, AFailedQueryOrAMissingTotalRowIsToldAndNothingPrints) {
+    storeMonth(2010, 5);
+    storeCertificates({{101, "IONESCU DAN", "1790202400027", 2, " ", "CD", "2001", 3, nullptr, nullptr}});
+    // A condition the engine refuses: the certificates' query fails and says so.
+    EXPECT_EQ(modDeclAsS::GetRcsAxCMA2(QStringLiteral(" AND X.NoSuchColumn=1")), nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Eroare la obtinerea anexei CMA2 ..."));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Corvalt"));
+
+    // 2006-01 without the total row of annex c: no settlement date, no printout.
+    storeMonth(2006, 1);
+    exec(QStringLiteral("DELETE FROM pXAs3c"));
+    printA1();
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Eroare la generarea listei - modDeclAsS::LsAxCMA1_2006L01"));
+    EXPECT_TRUE(boxes.shown[1].detail.startsWith(QLatin1Char('['))) << boxes.shown[1].detail.toStdString();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 // ---- the layouts
