@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <set>
+
 #include "data/RoutineRegistry.h"
 #include "declarations/frmC_LsDeclAsS.h"
 #include "declarations/modValoareInLitere.h"
@@ -391,6 +393,28 @@ TEST_F(SickLeavePrintTest, AnnexA2PrintsAPersonLineAndOneLinePerCertificate) {
     }
 }
 
+TEST_F(SickLeavePrintTest, NamesakesAreToldApartByTheirCodeAndTheirNumber) {
+    storeMonth(2010, 4);
+    // Two persons of one name: the personal code orders them, Marca groups their certificates.
+    storeCertificates({
+        {102, "POPA ANA", "2800101400018", 1, "S", "AB", "1002", 1, nullptr, nullptr},
+        {104, "POPA ANA", "1700707400044", 2, "A", "EF", "4001", 1, nullptr, nullptr},
+        {102, "POPA ANA", "2800101400018", 1, "s", "AB", "1003", 1, nullptr, nullptr},
+    });
+    printA2();
+    ASSERT_EQ(printed.size(), 1u);
+    const Printed& p = printed[0];
+    EXPECT_EQ(p.cell(8, 11), QStringLiteral("1700707400044"));
+    EXPECT_EQ(p.cell(8, 2), QStringLiteral("A"));
+    EXPECT_EQ(p.cell(9, 2), QStringLiteral("4001"));
+    EXPECT_EQ(p.cell(10, 1), QStringLiteral("2"));
+    EXPECT_EQ(p.cell(10, 11), QStringLiteral("2800101400018"));
+    EXPECT_EQ(p.cell(10, 2), QStringLiteral("S"));  // "S" and "s"
+    EXPECT_EQ(p.cell(11, 2), QStringLiteral("1002"));
+    EXPECT_EQ(p.cell(12, 2), QStringLiteral("1003"));
+    EXPECT_EQ(p.rows, 14);
+}
+
 TEST_F(SickLeavePrintTest, TheFormOf2010HasOneBlockPerCertificate) {
     storeMonth(2010, 5, false, 1);
     storeCertificates({{101, "IONESCU DAN", "1790202400027", 2, " ", "CD", "2001", 3, "2010-05-04", "XY"}});
@@ -508,6 +532,13 @@ TEST_F(SickLeavePrintTest, TheRefundRequestFillsEveryPlaceholder) {
     QTemporaryDir trace;
     TraceFile = trace.filePath(QStringLiteral("exec.log"));
     modApp::SetSynchronousExecLog(true);
+    struct Restore {
+        ~Restore() {
+            modApp::SetSynchronousExecLog(false);
+            TraceFile.clear();
+            modDeclAsS::RegisterValoareInLitere();
+        }
+    } restore;
     exec(QStringLiteral("UPDATE CFGCorvalt SET AdrLoc='Cluj-Napoca', AdrStr='Horea', AdrNr='5', AdrBl='B2', "
                         "AdrSc='1', AdrEt='3', AdrAp='12', AdrJud='CJ' WHERE CodNod=1"));
     // What reaches the amount-in-words function, while the regional setting is Romanian.
@@ -548,9 +579,6 @@ TEST_F(SickLeavePrintTest, TheRefundRequestFillsEveryPlaceholder) {
     QFile log(TraceFile);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("select dbo.FN_GetValoareInLitere(1234.5)"));
-    modApp::SetSynchronousExecLog(false);
-    TraceFile.clear();
-    modDeclAsS::RegisterValoareInLitere();
     EXPECT_TRUE(hostTexts.isEmpty());
 }
 
