@@ -123,6 +123,8 @@ struct Printed {
     int rows = 0, cols = 0;
     std::map<std::pair<int, int>, QString> cells;
     QString header[7][3];
+    std::vector<corvalt::print::Span> spans;
+    std::vector<int> heights;  // of rows 1 to the last
     QString pdf;
     bool onTemplateGrid = false;
     QString cell(int r, int c) const {
@@ -153,6 +155,8 @@ protected:
                     if (const QString t = g->GetCellValue(r, c); !t.isEmpty()) p.cells[{r, c}] = t;
             for (int l = 0; l < 7; ++l)
                 for (int s = 0; s < 3; ++s) p.header[l][s] = g->pageSetup().header[l][s].text;
+            p.spans = g->sheet().spans();
+            for (int r = 1; r <= p.rows; ++r) p.heights.push_back(g->GetRowHeight(r));
             const QString pdf = out.filePath(QStringLiteral("p%1.pdf").arg(printed.size()));
             EXPECT_TRUE(g->WritePdf(pdf));
             p.pdf = decltest::pdfText(pdf);
@@ -456,6 +460,23 @@ TEST_F(SickLeavePrintTest, TheFormOf2010HasOneBlockPerCertificate) {
     EXPECT_EQ(p.cell(11, 9), QString());        // no initial certificate: empty
     EXPECT_EQ(p.cell(19, 4), QStringLiteral("/1003"));
     EXPECT_FALSE(p.anyPlaceholder());
+    // Every block has the merges and the tall rows of the first.
+    std::set<std::tuple<int, int, int, int>> spans;
+    for (const auto& sp : p.spans) spans.insert({sp.r1, sp.c1, sp.r2, sp.c2});
+    int first = 0;
+    for (const auto& sp : p.spans) {
+        if (sp.r2 > 8) continue;
+        ++first;
+        for (int b = 1; b < 3; ++b)
+            EXPECT_EQ(spans.count({sp.r1 + 8 * b, sp.c1, sp.r2 + 8 * b, sp.c2}), 1u) << sp.r1 << "," << sp.c1 << " " << b;
+    }
+    EXPECT_EQ(first, 27);
+    EXPECT_EQ(p.spans.size(), 81u);
+    for (int b = 0; b < 3; ++b)
+        for (int r = 1; r <= 8; ++r) {
+            const bool tall = r == 4 || r == 5 || r == 7 || r == 8;
+            EXPECT_EQ(p.heights[8 * b + r - 1] == 48, tall) << b << " " << r;
+        }
     // The marks by the place: 3 (block 1), 2 (block 2), 1 (block 3).
     const auto marks = [&](int block) {
         QString t = p.cell(5 + 8 * block, 2);
@@ -663,8 +684,13 @@ TEST(SickLeaveLayouts, EachLayoutHoldsThePlaceholdersAndCellsItsPrintoutFills) {
                                               {6, 1}, {6, 4},  {7, 3}, {7, 6}, {7, 9}, {7, 12}, {8, 3}, {8, 6},
                                               {8, 11}};
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 12; ++c)
+        for (int c = 1; c <= 12; ++c) {
             EXPECT_EQ(g.GetCellValue(r, c).contains(QStringLiteral("@@")), at.count({r, c}) == 1) << r << "," << c;
+            if (at.count({r, c})) {
+                const auto* sp = g.sheet().spanAt(r, c);
+                EXPECT_TRUE(!sp || (sp->r1 == r && sp->c1 == c)) << r << "," << c;
+            }
+        }
     const QString marks = g.GetCellValue(5, 2);
     EXPECT_TRUE(marks.startsWith(QStringLiteral("Medic de familie       Spital       Ambulatoriu       CAS\n")));
     for (const char* m : {"@1", "@2", "@3", "@4"}) EXPECT_EQ(marks.count(QLatin1String(m)), 1) << m;
@@ -719,9 +745,21 @@ TEST(SickLeaveLayouts, EachLayoutHoldsThePlaceholdersAndCellsItsPrintoutFills) {
     EXPECT_EQ(g.GetCellValue(38, 6), QStringLiteral("Localitatea: "));
     EXPECT_EQ(g.GetCellValue(28, 2), QStringLiteral("J5. Indemnizatie de risc maternal"));
     EXPECT_EQ(g.GetCellValue(54, 34), QStringLiteral("Numar total de file Anexa 2"));
-    for (const auto& [r, c] : std::vector<std::pair<int, int>>{{3, 9},   {5, 22},  {11, 6},  {13, 30}, {24, 17},
-                                                               {28, 37}, {36, 37}, {40, 33}, {50, 35}, {54, 40}})
+    // The cells the printout writes: empty, and not hidden under another cell's merge.
+    std::vector<std::pair<int, int>> written = {{3, 9},   {3, 12},  {3, 15},  {5, 22},  {5, 27},  {11, 6},
+                                                {11, 30}, {13, 7},  {13, 30}, {15, 8},  {15, 37}, {17, 9},
+                                                {17, 37}, {19, 18}, {21, 18}, {30, 37}, {32, 37}, {34, 37},
+                                                {36, 37}, {38, 9},  {38, 25}, {40, 3},  {40, 8},  {40, 13},
+                                                {40, 20}, {40, 26}, {40, 33}, {42, 4},  {42, 14}, {42, 19},
+                                                {44, 8},  {44, 17}, {44, 32}, {46, 8},  {46, 17}, {46, 32},
+                                                {50, 5},  {50, 20}, {52, 5},  {50, 35}, {54, 40}};
+    for (int n = 1; n <= 5; ++n)
+        for (int c : {17, 21, 25, 30, 33, 37}) written.push_back({23 + n, c});
+    for (const auto& [r, c] : written) {
         EXPECT_TRUE(g.GetCellValue(r, c).isEmpty()) << r << "," << c;
+        const auto* sp = g.sheet().spanAt(r, c);
+        EXPECT_TRUE(!sp || (sp->r1 == r && sp->c1 == c)) << r << "," << c;
+    }
     EXPECT_TRUE(modDeclAsS::SickLeaveLayout(205).isEmpty());
 }
 
