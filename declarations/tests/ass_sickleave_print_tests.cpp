@@ -562,6 +562,8 @@ TEST_F(SickLeavePrintTest, TheRefundRequestFillsEveryPlaceholder) {
     } restore;
     exec(QStringLiteral("UPDATE CFGCorvalt SET AdrLoc='Cluj-Napoca', AdrStr='Horea', AdrNr='5', AdrBl='B2', "
                         "AdrSc='1', AdrEt='3', AdrAp='12', AdrJud='CJ' WHERE CodNod=1"));
+    // The archived month's copy of the unit row is not what the request reads.
+    exec(QStringLiteral("UPDATE ArhCFGCorvalt SET AdrNr='99', AdrBl='Z9' WHERE CodNod=1"));
     // What reaches the amount-in-words function, while the regional setting is Romanian.
     std::vector<Value> received;
     stravon::RoutineRegistry::instance().AddFunction(
