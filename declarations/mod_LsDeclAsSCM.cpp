@@ -98,8 +98,6 @@ int FontSize(const QFont& font) {
 
 namespace {
 
-constexpr int k2006L01 = 24073;
-
 using cm::FieldText;
 
 Records query(const QString& routine, const QString& message, const std::function<QString()>& build) {
@@ -134,6 +132,13 @@ ListPage setUpList(QWidget* form, TabulorGrid* g) {
     modLsUtils::SetPageMargins(g);
     ClearPageTexts(g, p.font);
     return p;
+}
+
+// A failed column set-up: logged and told; the printout goes on.
+void reportHeadError(const corvalt::Error& e, const QString& context) {
+    Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()), context);
+    wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - ") + context, e.numberAndDescription(), 16,
+                       QStringLiteral("Corvalt"), 0);
 }
 
 int appendRow(TabulorGrid* g, int height) {
@@ -224,10 +229,7 @@ void capLsAxCMA2(bool f2007, QWidget* form, TabulorGrid* g, const QFont& font) {
         // The last heading rows close with a thick line (under the cells of rows 6 and 7).
         g->SetBordersWidth(7, 1, 7, cols, 4, 2);
     } catch (const corvalt::Error& e) {
-        const QString detail = QStringLiteral("[%1]%2").arg(e.number()).arg(e.description());
-        Host().logError(detail, context);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - ") + context,
-                           e.numberAndDescription(), 16, QStringLiteral("Corvalt"), 0);
+        reportHeadError(e, context);
     }
 }
 
@@ -512,9 +514,7 @@ void capLsAxCMA1(bool f2007, QWidget* form, TabulorGrid* g) {
         const double x = modLsUtils::GetTextWidth(form, 0, 0, QStringLiteral("X"));
         for (int c = 1; c <= g->GetColCount(); ++c) modXSgrFunc::SetColWidth(g, Value(int32_t(c)), x, 3.5);
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()), context);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea capului de tabel - ") + context,
-                           e.numberAndDescription(), 16, QStringLiteral("Corvalt"), 0);
+        reportHeadError(e, context);
     }
 }
 
