@@ -607,12 +607,15 @@ TEST_F(SickLeavePrintTest, TheRefundRequestFillsEveryPlaceholder) {
 
 TEST_F(SickLeavePrintTest, ARefundRequestToAnUnknownFundIsToldAndHasNoAddressee) {
     storeMonth(2010, 5, false, 0, "ZZ");
+    // A group sum longer than its ten places is written whole.
+    exec(QStringLiteral("UPDATE pXAsCMA1 SET FN_G3=12345678901.25"));
     printRefund();
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(hostTexts, QStringList{QStringLiteral("Codul casei de sanatate introdus la `Date Suplimentare` nu exista "
                                                     "in nomenclatorul caselor de sanatate.")});
     EXPECT_EQ(printed[0].cell(15, 1), QString());
     EXPECT_EQ(printed[0].cell(22, 1).contains(QStringLiteral("una mie")), true);
+    EXPECT_EQ(printed[0].cell(26, 1), QStringLiteral("J3  12345678901,25"));
 }
 
 TEST_F(SickLeavePrintTest, AMonthWithoutCertificatesPrintsNothing) {
@@ -674,6 +677,27 @@ TEST_F(SickLeavePrintTest, AFailedQueryOrAMissingTotalRowIsToldAndNothingPrints)
 }
 
 // ---- the layouts
+
+TEST(SickLeaveLayouts, ACellsPlaceholdersAreAllReplacedAsWritten) {
+    TabulorGrid g;
+    g.InsertCols(1, 1);
+    g.InsertRows(1, 1);
+    struct Case {
+        const char *text, *value, *expected;
+    };
+    const std::vector<Case> cases = {
+        {"@@", "12", "12"},
+        {"Valabil de la   @@ si @@", "03.05.2010", "Valabil de la   03.05.2010 si 03.05.2010"},
+        {"@@", "", ""},
+        {"fara", "X", "fara"},
+        {"@1 @ @@@", "v", "@1 @ v@"},  // "@@" only, from the left
+    };
+    for (const Case& c : cases) {
+        g.SetCellValue(1, 1, QLatin1String(c.text));
+        modDeclAsS::ReplaceCellText(&g, 1, 1, QLatin1String(c.value));
+        EXPECT_EQ(g.GetCellValue(1, 1), QLatin1String(c.expected)) << c.text;
+    }
+}
 
 TEST(SickLeaveLayouts, EachLayoutHoldsThePlaceholdersAndCellsItsPrintoutFills) {
     TabulorGrid g;
