@@ -18,6 +18,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
+#include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
@@ -93,6 +94,13 @@ QString cnpOf(bool archived) {
     return QStringLiteral("COALESCE((SELECT Pa.CNP FROM pArhPerson Pa WHERE Pa.Cod_Unit=Ps.Cod_Unit AND "
                           "Pa.Anul=Ps.Anul AND Pa.Luna=Ps.Luna AND Pa.Marca=Ps.Marca),") +
            current + QLatin1Char(')');
+}
+
+// A statement of the work tables, written to the execution trace before it runs.
+std::shared_ptr<stravon::DBRecordset> run(const QString& sql) {
+    modApp::WriteExecLog(sql);
+    int32_t affected = 0;
+    return DBConn->Execute(sql, affected, 0);
 }
 
 Value field(stravon::DBRecordset& rs, const char* name) {
@@ -444,13 +452,13 @@ double BonusRoundingStep() {
 
 void CreateTmpPremPer() {
     const QString t = tempSchema();
-    DBConn->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + t + QStringLiteral("TmpPrsPremPer"));
-    DBConn->Execute(QStringLiteral("CREATE TEMP TABLE TmpPrsPremPer (Cod_Unit DECIMAL(18,0) NOT NULL, "
+    run(QStringLiteral("DROP TABLE IF EXISTS ") + t + QStringLiteral("TmpPrsPremPer"));
+    run(QStringLiteral("CREATE TEMP TABLE TmpPrsPremPer (Cod_Unit DECIMAL(18,0) NOT NULL, "
                                    "Marca INTEGER NOT NULL PRIMARY KEY, Nume_Pren VARCHAR(60) NOT NULL, "
                                    "CoSF INTEGER NOT NULL, Cod_LocM INTEGER NULL, TipAnga INTEGER NOT NULL, "
                                    "TipContr INTEGER NOT NULL, Cod_Func INTEGER NULL, CNP VARCHAR(13) NULL)"));
-    DBConn->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + t + QStringLiteral("TmpPremPer"));
-    DBConn->Execute(QStringLiteral("CREATE TEMP TABLE TmpPremPer (Cod_Unit DECIMAL(18,0) NOT NULL, "
+    run(QStringLiteral("DROP TABLE IF EXISTS ") + t + QStringLiteral("TmpPremPer"));
+    run(QStringLiteral("CREATE TEMP TABLE TmpPremPer (Cod_Unit DECIMAL(18,0) NOT NULL, "
                                    "Marca INTEGER NOT NULL, Anul INTEGER NOT NULL, Luna INTEGER NOT NULL, "
                                    "BzCalc DECIMAL(18,4) NOT NULL)"));
 }
@@ -535,8 +543,10 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisPremPer() {
         const QString vacant = GCf_Vacant.toText();
         const QString people = QStringLiteral("INSERT INTO TmpPrsPremPer (Cod_Unit,Marca,Nume_Pren,CoSF,Cod_LocM,"
                                               "TipAnga,TipContr,Cod_Func,CNP)") +
-                               QStringLiteral(" SELECT Ps.Cod_Unit,Ps.Marca,Ps.Nume_Pren,Ex.CoSF,Ps.Cod_LocM,"
-                                              "Ps.TipAnga,Ps.TipContr,Ps.Cod_Func,");
+                               // A month row without a name or a code does not stop the list.
+                               QStringLiteral(" SELECT Ps.Cod_Unit,Ps.Marca,COALESCE(Ps.Nume_Pren,''),"
+                                              "COALESCE(Ex.CoSF,0),Ps.Cod_LocM,COALESCE(Ps.TipAnga,0),"
+                                              "COALESCE(Ps.TipContr,0),Ps.Cod_Func,");
         const QString bases = QStringLiteral("INSERT INTO TmpPremPer (Cod_Unit,Marca,Anul,Luna,BzCalc)") +
                               QStringLiteral(" SELECT Ps.Cod_Unit,Ps.Marca,Ps.Anul,Ps.Luna,") + base;
         for (int i = 0; i < std::max(d, 1); ++i) {
@@ -551,8 +561,8 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisPremPer() {
                           QStringLiteral(" AND NOT EXISTS (SELECT * FROM TmpPrsPremPer tPs WHERE Ps.Marca = tPs.Marca)");
             }
             person += QStringLiteral(" AND Ps.Marca<=") + vacant + QStringLiteral(" AND Ps.InAct=0 ") + access;
-            DBConn->Execute(person);
-            DBConn->Execute(bases + QStringLiteral(" FROM p%1Corvalt Ps, p%1Extensii Ex").arg(a) + monthWhere(m) +
+            run(person);
+            run(bases + QStringLiteral(" FROM p%1Corvalt Ps, p%1Extensii Ex").arg(a) + monthWhere(m) +
                             access);
             m = previous(m);
         }
@@ -562,8 +572,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisPremPer() {
                       QStringLiteral(" FROM TmpPrsPremPer Tp,TmpPremPer Ts") + QStringLiteral(" WHERE Tp.Cod_Unit=") +
                       QString::number(CCod_Unit) + QStringLiteral(" AND Tp.Cod_Unit=Ts.Cod_Unit AND Tp.Marca=Ts.Marca") +
                       QLatin1Char(' ') + GetWherePremPer() + GetOrderPremPer() + QStringLiteral(",Ts.Anul,Ts.Luna");
-        int32_t affected = 0;
-        return DBConn->Execute(sql, affected, 0);
+        return run(sql);
     } catch (const corvalt::Error& e) {
         Host().logError(kFailed + QStringLiteral(" ") + e.numberAndDescription(), QStringLiteral("GetRcsStatisPremPer"));
         return nullptr;

@@ -275,6 +275,12 @@ TEST_F(PeriodBonusRowsTest, PersonsWithTheGroupsOfTheirNewestActiveMonthAndEvery
          true,
          {"1 1/1 2023.6-2024.5 n=12 s=61800.00", "7 1/1 2024.5-2024.5 n=1 s=3000.00",
           "10 1/1 2024.5-2024.5 n=1 s=3700.00", "3 2/1 2024.4-2024.5 n=2 s=29800.00"}},
+        // A month row without a name still lists its person (with an empty name).
+        {"a month row without a name",
+         [] { exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren=NULL WHERE Anul=2024 AND Luna=5 AND Marca=7")); },
+         "12",
+         true,
+         twelve},
         // Last: without May's configuration row the persons come from April and before; their
         // May bases still count.
         {"May without its configuration row",
@@ -299,9 +305,25 @@ TEST_F(PeriodBonusRowsTest, FiltersActOnThePersonsNewestAttributes) {
     ASSERT_TRUE(w);
     chooseBonus(w, 0, QStringLiteral("12"), true, "1111");
     liststesting::ListState(w).tick(QStringLiteral("ck_Filt(1)")).text(QStringLiteral("DBtx_LocM"), QStringLiteral("3"));
+    QTemporaryDir dir;
+    TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+    modApp::SetSynchronousExecLog(true);
     // Ionescu worked at 3 in February and March but is at 2 since April: not listed.
     EXPECT_EQ(rows(w), (QStringList{"8 1/3 2024.5-2024.5 n=1 s=20000.00", "5 2/3 2024.4-2024.5 n=2 s=7300.00",
                                     "13 2/3 2024.1-2024.2 n=2 s=2101.00"}));
+    // Every statement is in the trace; the final one filters the person table.
+    modApp::FlushExecLog();
+    QFile file(TraceFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromUtf8(file.readAll());
+    modApp::SetSynchronousExecLog(false);
+    TraceFile.clear();
+    EXPECT_EQ(trace.count(QStringLiteral("INSERT INTO TmpPrsPremPer")), 12);
+    EXPECT_EQ(trace.count(QStringLiteral("INSERT INTO TmpPremPer")), 12);
+    EXPECT_TRUE(trace.contains(QStringLiteral(" FROM TmpPrsPremPer Tp,TmpPremPer Ts WHERE Tp.Cod_Unit=1 AND "
+                                              "Tp.Cod_Unit=Ts.Cod_Unit AND Tp.Marca=Ts.Marca  AND Tp.Cod_LocM=3 "
+                                              "ORDER BY Tp.CoSF,Tp.Cod_LocM,Tp.Marca,Ts.Anul,Ts.Luna")))
+        << trace.toStdString();
 }
 
 TEST_F(PeriodBonusRowsTest, OrderByLevelsAndOption) {
