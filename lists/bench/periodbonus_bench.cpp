@@ -20,6 +20,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "lists/ListsWindows.h"
 #include "lists/frmC_CfgLstStatis.h"
@@ -84,6 +85,9 @@ void CopyIntoArchive(stravon::DBConnection& conn) {
         }
     }
     conn.CommitTrans();
+    // A live server has statistics of its archive tables by the time a list reads
+    // them; without them the planner takes each copied month for one row.
+    if (stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL) conn.Execute(QStringLiteral("ANALYZE"));
 }
 
 void OpenYear() {
