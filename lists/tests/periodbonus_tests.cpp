@@ -508,6 +508,41 @@ TEST_F(PeriodBonusListTest, FixedSumForEveryPersonAndItsGroupTotals) {
     EXPECT_EQ(page.takeOver.opened, 0);
 }
 
+TEST_F(PeriodBonusListTest, RowsByLevelAndTheAverageOverTheWholeRun) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    const struct {
+        const char* name;
+        int subType;
+        const char* months;
+        const char* levels;
+        const char* marca;  // the one-employee filter, or none
+        QStringList rows;   // from row 3
+    } cases[] = {
+        // Only "Total general": the caption rows and the general total, which still
+        // holds every person's base and fixed sum (10 persons of May x 250).
+        {"general total only", 2, "1", "0001", nullptr, {"1:T O T A L    G E N E R A L :  6:78500.00 7:78500.00 8:2500.00"}},
+        // Olteanu over twelve months: empty cells where he has no row, and the average
+        // divides by all 12 months: 2101 / 12 = 175.08, rounded by the step 1.
+        {"average over twelve months", 1, "12", "1001", "13",
+         {"2:1 4:Olteanu Radu 5:13 13:2000.00 14:101.00 18:2101.00 19:175.00",
+          "1:T O T A L    G E N E R A L :  6:0.00 7:0.00 8:0.00 9:0.00 10:0.00 11:0.00 12:0.00 13:2000.00 14:101.00 "
+          "15:0.00 16:0.00 17:0.00 18:2101.00 19:175.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseBonus(w, c.subType, QLatin1String(c.months), true, c.levels);
+        liststesting::ListState(w).text(QStringLiteral("TxFm_SumaFixa"), QStringLiteral("250"));
+        if (c.marca)
+            liststesting::ListState(w).tick(QStringLiteral("ck_xMarca")).text(QStringLiteral("DBtx_xMarca"),
+                                                                            QLatin1String(c.marca));
+        boxes.yes = {false};
+        const Page page = print(w);
+        ASSERT_EQ(page.previews, 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(page.all.mid(3), c.rows);
+    }
+}
+
 TEST_F(PeriodBonusListTest, StepAndDecimalsBeforeAndFromAugust2006) {
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
