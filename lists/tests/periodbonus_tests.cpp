@@ -55,6 +55,27 @@ namespace wt = corvalt::widgets::testing;
 
 using statistest::CellsOf;
 
+// The execution trace written to a file of its own while it lives.
+class ExecTrace {
+public:
+    ExecTrace() {
+        TraceFile = dir_.filePath(QStringLiteral("trace.sql"));
+        modApp::SetSynchronousExecLog(true);
+    }
+    ~ExecTrace() {
+        modApp::SetSynchronousExecLog(false);
+        TraceFile.clear();
+    }
+    QString text() const {
+        modApp::FlushExecLog();
+        QFile file(TraceFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
 // What the take-over window received.
 struct TakeOver {
     int opened = 0;
@@ -305,19 +326,12 @@ TEST_F(PeriodBonusRowsTest, FiltersActOnThePersonsNewestAttributes) {
     ASSERT_TRUE(w);
     chooseBonus(w, 0, QStringLiteral("12"), true, "1111");
     liststesting::ListState(w).tick(QStringLiteral("ck_Filt(1)")).text(QStringLiteral("DBtx_LocM"), QStringLiteral("3"));
-    QTemporaryDir dir;
-    TraceFile = dir.filePath(QStringLiteral("trace.sql"));
-    modApp::SetSynchronousExecLog(true);
+    const ExecTrace traced;
     // Ionescu worked at 3 in February and March but is at 2 since April: not listed.
     EXPECT_EQ(rows(w), (QStringList{"8 1/3 2024.5-2024.5 n=1 s=20000.00", "5 2/3 2024.4-2024.5 n=2 s=7300.00",
                                     "13 2/3 2024.1-2024.2 n=2 s=2101.00"}));
     // Every statement is in the trace; the final one filters the person table.
-    modApp::FlushExecLog();
-    QFile file(TraceFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString trace = QString::fromUtf8(file.readAll());
-    modApp::SetSynchronousExecLog(false);
-    TraceFile.clear();
+    const QString trace = traced.text();
     EXPECT_EQ(trace.count(QStringLiteral("INSERT INTO TmpPrsPremPer")), 12);
     EXPECT_EQ(trace.count(QStringLiteral("INSERT INTO TmpPremPer")), 12);
     EXPECT_TRUE(trace.contains(QStringLiteral(" FROM TmpPrsPremPer Tp,TmpPremPer Ts WHERE Tp.Cod_Unit=1 AND "
@@ -753,9 +767,7 @@ TEST_F(TwelveMonthSummaryTest, LastMonthAndTheNumberTheRoutineReceives) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         received.clear();
-        QTemporaryDir dir;
-        TraceFile = dir.filePath(QStringLiteral("trace.sql"));
-        modApp::SetSynchronousExecLog(true);
+        const ExecTrace traced;
         GCf_A_s = int16_t(c.year);
         GCf_L_s = int16_t(c.month);
         chooseSummary(w, c.inclusive, c.period);
@@ -777,12 +789,7 @@ TEST_F(TwelveMonthSummaryTest, LastMonthAndTheNumberTheRoutineReceives) {
                                               "14:30,5"));
         EXPECT_EQ(page.all[2], QStringLiteral("2:0 3:0 4:0 5:0 6:0 7:0 8:0 9:0 10:0 11:0 12:0 13:0 14:0"));
         // The three statements in the trace; the lines are gone after the show.
-        modApp::FlushExecLog();
-        QFile file(TraceFile);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString trace = QString::fromUtf8(file.readAll());
-        modApp::SetSynchronousExecLog(false);
-        TraceFile.clear();
+        const QString trace = traced.text();
         EXPECT_TRUE(trace.contains(QStringLiteral("exec HR_Centralizator_perioada 1,1, %1").arg(c.received)))
             << trace.toStdString();
         EXPECT_TRUE(trace.contains(QStringLiteral("select * from hr_centralizator where idlista=1 ORDER BY idlista, idlinia")));
