@@ -10,6 +10,7 @@
 #include "lists/BonusNetLists.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "data/testing/TestDatabase.h"
 
 namespace bonusnettest {
 namespace {
@@ -45,23 +46,29 @@ QString rowCells(const QString& dump, int row, int fromCol = 1) {
     return out.join(QLatin1Char('|'));
 }
 
+// The rules every case starts from: new lei, no ceilings, facilities or raising
+// to 1, whole-lei tax rounding, incentives bearing the pension contribution.
+void plainRules() {
+    GCf_InRon = 1;
+    GCf_MajContLa1 = 0;
+    GCf_CASplaf = num(0);
+    GCf_BenefConstructii = num(0);
+    GCf_OUG114 = 0;
+    GCf_ImpRot = num(0);
+    GCf_ModRotImp = num(0);
+    GCf_SumImpRot = num(1);
+    GCf_MajImpoLa1 = num(0);
+    GCf_DimBrutL118 = 0;
+    GCf_DimBrutL118FaraStim = 0;
+    GCf_CASAltFond = 1;
+}
+
 class BonusNetTest : public listcoretest::ListCoreTest {
 protected:
     void SetUp() override {
         ListCoreTest::SetUp();
         modLsStPl::RegisterBonusNetLists();
-        GCf_InRon = 1;
-        GCf_MajContLa1 = 0;
-        GCf_CASplaf = num(0);
-        GCf_BenefConstructii = num(0);
-        GCf_OUG114 = 0;
-        GCf_ImpRot = num(0);
-        GCf_ModRotImp = num(0);
-        GCf_SumImpRot = num(1);
-        GCf_MajImpoLa1 = num(0);
-        GCf_DimBrutL118 = 0;
-        GCf_DimBrutL118FaraStim = 0;
-        GCf_CASAltFond = 1;
+        plainRules();
         month2024();
         exec(QStringLiteral("UPDATE pExtensii SET PremAnAva=77, PremVacAva=55, StimAva=33"));
     }
@@ -394,6 +401,61 @@ TEST_F(BonusNetTest, ARefusedStatementIsReportedByTheRecordsetRoutine) {
     ASSERT_EQ(p.boxes.size(), 1);
     EXPECT_TRUE(p.boxes[0].startsWith(QStringLiteral("Eroare la obtinerea recordsetului"))) << p.boxes[0].toStdString();
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare la obtinerea recordsetului::GetRcsPremVacNet")));
+}
+
+// The mend: a failure on the third person's UPDATE (a trigger the test adds)
+// leaves no row changed, closes the host's wait window and shows the error.
+class BonusNetHostedTest : public liststest::HostedListTest {
+protected:
+    void SetUp() override {
+        HostedListTest::SetUp();
+        liststesting::PopulateLists(*DBConn);
+        liststesting::UseListConfiguration();
+        modLsStPl::RegisterBonusNetLists();
+        plainRules();
+        GCf_ModKSom = 3;
+        GCf_C_CASin = num(25);
+        GCf_Ca_AsS = num(10);
+        GCf_Impo0 = flatTax(10);
+    }
+};
+
+TEST_F(BonusNetHostedTest, AFailureOnTheThirdPersonLeavesNoRowChanged) {
+    run();
+    ASSERT_TRUE(window);
+    const QString month = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+    DBConn->Execute(QStringLiteral("UPDATE pExtensii SET PremAnAva=77") + month);
+    for (const auto& [marca, amount] : {std::pair{1, 1000}, std::pair{2, 700}, std::pair{6, 500}})
+        DBConn->Execute(QStringLiteral("UPDATE pExtensii SET PremAn=%1").arg(amount) + month +
+                        QStringLiteral(" AND Marca=%1").arg(marca));
+    if (stravon::testing::onPostgres()) {
+        DBConn->Execute(QStringLiteral("CREATE FUNCTION tstop_fn() RETURNS trigger AS $$ BEGIN IF NEW.Marca = 6 THEN "
+                                       "RAISE EXCEPTION 'oprit'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        DBConn->Execute(QStringLiteral("CREATE TRIGGER tstop BEFORE UPDATE ON pExtensii FOR EACH ROW EXECUTE FUNCTION "
+                                       "tstop_fn()"));
+    } else {
+        DBConn->Execute(QStringLiteral("CREATE TRIGGER tStop BEFORE UPDATE ON pExtensii WHEN NEW.Marca=6 BEGIN "
+                                       "SELECT RAISE(ABORT, 'oprit'); END"));
+    }
+    liststesting::ListState s(window);
+    s.type(4, 19, QStringLiteral("19-Anuale net"));
+    for (int i = 0; i < 4; ++i) s.level(i, i == 0);
+    s.order(2);  // by employee number: 6 is the third
+    // The window's own answerer takes the program's boxes here: Yes, Yes, then OK.
+    boxes.yes = {true, true};
+    const auto p = liststesting::PrintList(window);
+    ASSERT_EQ(p.previews, 1);
+    ASSERT_EQ(boxes.texts.size(), 3) << boxes.texts.join('#').toStdString();
+    EXPECT_TRUE(boxes.texts[2].contains(QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsPremAnNet")))
+        << boxes.texts[2].toStdString();
+    EXPECT_TRUE(boxes.texts[2].contains(QStringLiteral("oprit")));
+    ASSERT_NE(workspace()->progress(), nullptr);
+    EXPECT_EQ(workspace()->progress()->text(), QStringLiteral("Va rugam sa asteptati, se preiau datele ..."));
+    EXPECT_FALSE(workspace()->progressShown());
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT Marca, PremAnAva FROM pExtensii") + month +
+                                    QStringLiteral(" ORDER BY Marca"));
+    for (; !rs->Eof(); rs->MoveNext())
+        EXPECT_DOUBLE_EQ(rs->GetFldAsDouble(QStringLiteral("PremAnAva")), 77) << rs->GetFldAsLong(QStringLiteral("Marca"));
 }
 
 // ------------------------------------------------------------ employer block
