@@ -8,6 +8,7 @@
 #include <map>
 
 #include "lists/BonusNetLists.h"
+#include "lists/tests/grossnet_support.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "data/testing/TestDatabase.h"
@@ -16,6 +17,7 @@ namespace bonusnettest {
 namespace {
 
 using corvalt::Value;
+using grossnettest::RowCells;
 
 Value num(double v) { return Value(v); }
 
@@ -24,51 +26,11 @@ Value num(double v) { return Value(v); }
 constexpr int kYes = Qt::Key_F9;
 constexpr int kNo = Qt::Key_F10;
 
-// One bracket from 0 up: the whole income at `percent`.
-ValueMatrix flatTax(double percent) {
-    ValueMatrix m(5, 1);
-    const double cells[] = {0, 9999999999.0, 0, percent, 0};
-    for (int r = 0; r < 5; ++r) m(r, 0) = Value(cells[r]);
-    return m;
-}
-
-// The cells of one row of a dump, from `fromCol`, as "text|text|...".
-QString rowCells(const QString& dump, int row, int fromCol = 1) {
-    QStringList out;
-    const QString head = QStringLiteral("R%1 C").arg(row);
-    for (const QString& line : dump.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(head)) continue;
-        const int col = line.mid(head.size()).section(QLatin1Char(' '), 0, 0).toInt();
-        if (col < fromCol) continue;
-        const int bar = line.indexOf(QLatin1Char('|'));
-        out << line.mid(bar + 1, line.size() - bar - 2);
-    }
-    return out.join(QLatin1Char('|'));
-}
-
-// The rules every case starts from: new lei, no ceilings, facilities or raising
-// to 1, whole-lei tax rounding, incentives bearing the pension contribution.
-void plainRules() {
-    GCf_InRon = 1;
-    GCf_MajContLa1 = 0;
-    GCf_CASplaf = num(0);
-    GCf_BenefConstructii = num(0);
-    GCf_OUG114 = 0;
-    GCf_ImpRot = num(0);
-    GCf_ModRotImp = num(0);
-    GCf_SumImpRot = num(1);
-    GCf_MajImpoLa1 = num(0);
-    GCf_DimBrutL118 = 0;
-    GCf_DimBrutL118FaraStim = 0;
-    GCf_CASAltFond = 1;
-}
-
 class BonusNetTest : public listcoretest::ListCoreTest {
 protected:
     void SetUp() override {
         ListCoreTest::SetUp();
         modLsStPl::RegisterBonusNetLists();
-        plainRules();
         month2024();
         exec(QStringLiteral("UPDATE pExtensii SET PremAnAva=77, PremVacAva=55, StimAva=33"));
     }
@@ -77,11 +39,7 @@ protected:
     void month2024() {
         GCf_A_s = 2024;
         GCf_L_s = 5;
-        GCf_ModKSom = 3;
-        GCf_Ca_Som = num(0);
-        GCf_C_CASin = num(25);
-        GCf_Ca_AsS = num(10);
-        GCf_Impo0 = flatTax(10);
+        grossnettest::PlainRules();
     }
     // May 2017, the working month copied there: unemployment 0.5 %, pension 10.5 %,
     // health 5.5 %, tax 16 %.
@@ -93,7 +51,7 @@ protected:
         GCf_Ca_Som = num(0.5);
         GCf_C_CASin = num(10.5);
         GCf_Ca_AsS = num(5.5);
-        GCf_Impo0 = flatTax(16);
+        GCf_Impo0 = grossnettest::FlatTax(16);
     }
     void levels(std::initializer_list<int> on) {
         for (int i = 0; i < 4; ++i) state().level(i, std::find(on.begin(), on.end(), i) != on.end());
@@ -219,8 +177,8 @@ TEST_F(BonusNetTest, GrossToNetOfOnePersonPerCase) {
         choose(c.list);
         const auto p = liststesting::PrintList(window);
         ASSERT_EQ(p.previews, 1) << p.boxes.join('|').toStdString();
-        if (c.captions) EXPECT_EQ(rowCells(p.cells, 1, 7), QLatin1String(c.captions));
-        EXPECT_EQ(rowCells(p.cells, 3, 1), QStringLiteral("1|Popescu Ion|1|INGINER|") + QLatin1String(c.cells))
+        if (c.captions) EXPECT_EQ(RowCells(p.cells, 1, 7), QLatin1String(c.captions));
+        EXPECT_EQ(RowCells(p.cells, 3, 1), QStringLiteral("1|Popescu Ion|1|INGINER|") + QLatin1String(c.cells))
             << p.cells.toStdString();
         if (c.title) EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |%1|").arg(QLatin1String(c.title))));
         // The computed net is the one routine the list and its tests share.
@@ -269,12 +227,12 @@ TEST_F(BonusNetTest, TwoYesAnswersWriteExactlyTheNetsShown) {
         choose(c.code);
         const auto p = liststesting::PrintListAnswering(window, {kYes, kYes, Qt::Key_Return});
         ASSERT_EQ(p.previews, 1);
-        EXPECT_EQ(rowCells(p.cells, 1, 7), QStringLiteral("%1|%2|Asig. san.|Impozit|Net")
+        EXPECT_EQ(RowCells(p.cells, 1, 7), QStringLiteral("%1|%2|Asig. san.|Impozit|Net")
                                                .arg(QLatin1String(c.caption), QLatin1String(c.pension)));
         EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |%1|").arg(QLatin1String(c.title))));
-        EXPECT_EQ(rowCells(p.cells, 4, 11), QStringLiteral("722,56"));
+        EXPECT_EQ(RowCells(p.cells, 4, 11), QStringLiteral("722,56"));
         // The grand total: 585 + 722.56 + 292.
-        EXPECT_EQ(rowCells(p.cells, 6, 11), QStringLiteral("1599,56"));
+        EXPECT_EQ(RowCells(p.cells, 6, 11), QStringLiteral("1599,56"));
         ASSERT_EQ(p.boxes.size(), 3) << p.boxes.join('#').toStdString();
         EXPECT_TRUE(p.boxes[0].contains(QLatin1String(c.ask))) << p.boxes[0].toStdString();
         EXPECT_TRUE(p.boxes[0].contains(QStringLiteral("cu valorile nete calculate ?")));
@@ -359,7 +317,7 @@ TEST_F(BonusNetTest, TheWriteBackCoversThePersonsOfHiddenRows) {
     levels({3});
     choose(19);
     const auto p = liststesting::PrintListAnswering(window, {kYes, kYes, Qt::Key_Return});
-    EXPECT_EQ(rowCells(p.cells, 3, 1), QStringLiteral("T O T A L    G E N E R A L : |1500,00|375,00|150,00|98,00|877,00"));
+    EXPECT_EQ(RowCells(p.cells, 3, 1), QStringLiteral("T O T A L    G E N E R A L : |1500,00|375,00|150,00|98,00|877,00"));
     EXPECT_DOUBLE_EQ(stored("PremAnAva", 1), 585);
     EXPECT_DOUBLE_EQ(stored("PremAnAva", 8), 292);
 }
@@ -374,8 +332,8 @@ TEST_F(BonusNetTest, AnArchivedMonthPreviewsAndAsksNothing) {
     const auto p = liststesting::PrintListAnswering(window, {kYes, kYes, Qt::Key_Return});
     EXPECT_EQ(p.previews, 1);
     EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join('#').toStdString();
-    EXPECT_EQ(rowCells(p.cells, 3, 1), QStringLiteral("1|Ionescu Maria|2|ECONOMIST|1000,00|250,00|100,00|65,00|585,00"));
-    EXPECT_EQ(rowCells(p.cells, 4, 1), QString());
+    EXPECT_EQ(RowCells(p.cells, 3, 1), QStringLiteral("1|Ionescu Maria|2|ECONOMIST|1000,00|250,00|100,00|65,00|585,00"));
+    EXPECT_EQ(RowCells(p.cells, 4, 1), QString());
     InArh = false;
     GCf_A_s = 2024;
     GCf_L_s = 5;
@@ -412,11 +370,7 @@ protected:
         liststesting::PopulateLists(*DBConn);
         liststesting::UseListConfiguration();
         modLsStPl::RegisterBonusNetLists();
-        plainRules();
-        GCf_ModKSom = 3;
-        GCf_C_CASin = num(25);
-        GCf_Ca_AsS = num(10);
-        GCf_Impo0 = flatTax(10);
+        grossnettest::PlainRules();
     }
 };
 
@@ -486,7 +440,7 @@ protected:
     QStringList block(const QString& dump) const {
         QStringList rows;
         for (int r = 5; r < 14; ++r)
-            if (const QString c = rowCells(dump, r); !c.isEmpty()) rows << c;
+            if (const QString c = RowCells(dump, r); !c.isEmpty()) rows << c;
         return rows;
     }
 };
@@ -497,7 +451,7 @@ TEST_F(EmployerBlockTest, SevenFundsWithTheirBasesAndAmounts) {
     incentives(1000, 500, 300);
     const auto p = liststesting::PrintList(window);
     ASSERT_EQ(p.previews, 1);
-    EXPECT_EQ(rowCells(p.cells, 4), QString());  // the spacer
+    EXPECT_EQ(RowCells(p.cells, 4), QString());  // the spacer
     EXPECT_EQ(block(p.cells), (QStringList{
                                   "CONTRIBUTII ANGAJATOR|Baza calcul|Suma",
                                   "Fond somaj necontractuali (0,5%)|800|4",        // 4
