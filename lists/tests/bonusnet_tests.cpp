@@ -412,6 +412,30 @@ TEST_F(BonusNetHostedTest, AFailureOnTheThirdPersonLeavesNoRowChanged) {
         EXPECT_DOUBLE_EQ(rs->GetFldAsDouble(QStringLiteral("PremAnAva")), 77) << rs->GetFldAsLong(QStringLiteral("Marca"));
 }
 
+// An UPDATE that changes no row (a trigger skips employee 2's) is a failure too:
+// the error names the employee and nothing stays written.
+TEST_F(BonusNetTest, AnUpdateThatChangesNoRowUndoesTheWriteBack) {
+    grant("PremAn", 1, 1000);
+    grant("PremAn", 2, 700);
+    if (stravon::testing::onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION tskip_fn() RETURNS trigger AS $$ BEGIN IF NEW.Marca = 2 THEN RETURN NULL; "
+                            "END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        exec(QStringLiteral("CREATE TRIGGER tskip BEFORE UPDATE ON pExtensii FOR EACH ROW EXECUTE FUNCTION tskip_fn()"));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER tSkip BEFORE UPDATE ON pExtensii WHEN NEW.Marca=2 BEGIN "
+                            "SELECT RAISE(IGNORE); END"));
+    }
+    levels({0});
+    state().order(2);
+    choose(19);
+    const auto p = liststesting::PrintListAnswering(window, {kYes, kYes, Qt::Key_Return});
+    ASSERT_EQ(p.boxes.size(), 3) << p.boxes.join('#').toStdString();
+    EXPECT_TRUE(p.boxes[2].contains(QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsPremAnNet")));
+    EXPECT_TRUE(p.boxes[2].contains(QStringLiteral("Marca 2"))) << p.boxes[2].toStdString();
+    EXPECT_DOUBLE_EQ(stored("PremAnAva", 1), 77);
+    EXPECT_DOUBLE_EQ(stored("PremAnAva", 2), 77);
+}
+
 // ------------------------------------------------------------ employer block
 
 class EmployerBlockTest : public BonusNetTest {
