@@ -244,6 +244,68 @@ TEST_F(AllowanceTest, WorkPlaceTotalsEndTheirPages) {
     EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{3, 3, 7, 10}));
 }
 
+// The group rows with the three levels and without the commission level, on two
+// sets of amounts: the captions and totals of a commission without a pCoPlata
+// row (2) end in " - " with no name.
+TEST_F(AllowanceTest, GroupRowsByCommissionAndWorkPlace) {
+    struct Case {
+        const char* name;
+        std::vector<int> levels;
+        std::vector<std::pair<int, int>> amounts;  // employee, Lei_Sp3
+        QStringList rows;                          // from row 3
+    };
+    const QString p1 = QStringLiteral("|1800101400011|Popescu Ion|1|INGINER|0,00|10,00");
+    const QString p2 = QStringLiteral("|2850202400022|Ionescu Maria|2|ECONOMIST|0,00|20,00");
+    const QString p3 = QStringLiteral("|1750303400033|Vasilescu Dan|3|INGINER|0,00|30,00");
+    const QString p9 = QStringLiteral("|1770909400099|Toma Ilie|9|ECONOMIST|0,00|40,00");
+    const QString cp1 = QStringLiteral("COMISIA DE PLATA : 1 - Comisia 1");
+    const QString cp2 = QStringLiteral("COMISIA DE PLATA : 2 - ");
+    const QString lm1 = QStringLiteral("LOC DE MUNCA : 1 - Atelier");
+    const QString lm2 = QStringLiteral("LOC DE MUNCA : 2 - Birou");
+    const auto total = [](const QString& caption, const char* sum) {
+        return QStringLiteral("TOTAL ") + caption + QStringLiteral("|0,00|") + QLatin1String(sum);
+    };
+    const QString general = QStringLiteral("T O T A L    G E N E R A L : |0,00|");
+    const Case cases[] = {
+        // Commission 1 (LM 1, LM 2), then commission 2 (LM 1, LM 2): another
+        // commission and another work place closes both and opens both.
+        {"all levels",
+         {0, 1, 2, 3},
+         {{1, 10}, {2, 20}, {3, 30}, {9, 40}},
+         {cp1, lm1, QStringLiteral("1") + p1, total(lm1, "10,00"), lm2, QStringLiteral("2") + p2, total(lm2, "20,00"),
+          total(cp1, "30,00"), cp2, lm1, QStringLiteral("3") + p3, total(lm1, "30,00"), lm2,
+          QStringLiteral("4") + p9, total(lm2, "40,00"), total(cp2, "70,00"), general + QStringLiteral("100,00")}},
+        // Another commission, the same work-place code: work-place total, commission
+        // total, commission caption, work-place caption.
+        {"same work place",
+         {0, 1, 2, 3},
+         {{1, 10}, {3, 30}},
+         {cp1, lm1, QStringLiteral("1") + p1, total(lm1, "10,00"), total(cp1, "10,00"), cp2, lm1,
+          QStringLiteral("2") + p3, total(lm1, "30,00"), total(cp2, "30,00"), general + QStringLiteral("40,00")}},
+        // Without the commission level a change of commission within one work
+        // place writes nothing.
+        {"no commission level",
+         {0, 1, 3},
+         {{1, 10}, {3, 30}},
+         {lm1, QStringLiteral("1") + p1, QStringLiteral("2") + p3, total(lm1, "40,00"),
+          general + QStringLiteral("40,00")}},
+    };
+    slot(0, 0, 0, 0);
+    filters(false, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE pExtensii SET Lei_Sp3=0"));
+        for (const auto& [marca, amount] : c.amounts) grant(marca, QStringLiteral("Lei_Sp3=%1").arg(amount));
+        for (int i = 0; i < 4; ++i)
+            state().level(i, std::find(c.levels.begin(), c.levels.end(), i) != c.levels.end());
+        state().order(2);
+        const auto p = print(3);
+        QStringList rows;
+        for (int r = 3; !RowCells(p.cells, r).isEmpty(); ++r) rows << RowCells(p.cells, r);
+        EXPECT_EQ(rows.join('\n'), c.rows.join('\n'));
+    }
+}
+
 // Nobody matches: the status text alone, no preview; a refused statement: the
 // record-set box.
 TEST_F(AllowanceTest, NoRowsAndARefusedStatement) {

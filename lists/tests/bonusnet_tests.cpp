@@ -322,6 +322,30 @@ TEST_F(BonusNetTest, TheWriteBackCoversThePersonsOfHiddenRows) {
     EXPECT_DOUBLE_EQ(stored("PremAnAva", 8), 292);
 }
 
+// "Fiecare loc de munca" with the work-place level: each work-place total ends its
+// page and the next work place's first person is numbered 1 again.
+TEST_F(BonusNetTest, EachWorkPlaceEndsItsPage) {
+    grant("PremAn", 1, 1000);  // LM 1
+    grant("PremAn", 7, 1000);  // LM 1
+    grant("PremAn", 2, 1000);  // LM 2
+    for (int i = 0; i < 4; ++i) state().level(i, i != 2);
+    state().order(2);
+    state().tick(QStringLiteral("x_SaltSemn(0)"));
+    choose(19);
+    const auto p = liststesting::PrintList(window);
+    const QString person = QStringLiteral("|1000,00|250,00|100,00|65,00|585,00");
+    EXPECT_EQ(RowCells(p.cells, 3), QStringLiteral("LOC DE MUNCA : 1 - Atelier"));
+    EXPECT_EQ(RowCells(p.cells, 4), QStringLiteral("1|Popescu Ion|1|INGINER") + person);
+    EXPECT_EQ(RowCells(p.cells, 5), QStringLiteral("2|Dobre Elena|7|ECONOMIST") + person);
+    EXPECT_EQ(RowCells(p.cells, 6), QStringLiteral("TOTAL LOC DE MUNCA : 1 - Atelier|2000,00|500,00|200,00|130,00|1170,00"));
+    EXPECT_EQ(RowCells(p.cells, 7), QStringLiteral("LOC DE MUNCA : 2 - Birou"));
+    EXPECT_EQ(RowCells(p.cells, 8), QStringLiteral("1|Ionescu Maria|2|ECONOMIST") + person);
+    EXPECT_EQ(RowCells(p.cells, 10), QStringLiteral("T O T A L    G E N E R A L : |3000,00|750,00|300,00|195,00|1755,00"));
+    ASSERT_TRUE(p.pageRows.has_value());
+    EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{3, 3, 7, 10}));
+    EXPECT_EQ(p.rowStarts, (std::vector<int>{3, 7, 10}));
+}
+
 // An archived month previews its archive's bonuses and asks nothing.
 TEST_F(BonusNetTest, AnArchivedMonthPreviewsAndAsksNothing) {
     liststesting::UseListConfiguration(true);
