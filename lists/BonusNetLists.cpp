@@ -107,6 +107,19 @@ Currency whole(double v, bool minOne) {
     return Currency::fromDouble(modGenerals::RoundInt(Value(v), minOne));
 }
 
+// 75 % of an amount rounded to whole lei, halves to the even neighbour, worked out
+// exactly: the amount's 75 hundredths may need six decimals.
+Currency threeQuartersHalfEven(const Currency& amount) {
+    const int64_t unit = Currency::Scale * 100;
+    const int64_t scaled = amount.raw() * 75;  // in millionths of a leu
+    const int64_t sign = scaled < 0 ? -1 : 1;
+    const int64_t magnitude = scaled * sign;
+    int64_t whole = magnitude / unit;
+    const int64_t rest = magnitude % unit;
+    if (rest * 2 > unit || (rest * 2 == unit && whole % 2 == 1)) ++whole;
+    return Currency::fromInt(whole * sign);
+}
+
 void trace(const char* text) { modApp::WriteExecLog(QLatin1String(text)); }
 
 // The amount columns of a list, in their order from column 7.
@@ -430,8 +443,7 @@ BonusNet ComputeBonusNet(BonusKind kind, const Currency& gross, const BonusPerso
     const bool stim = kind == BonusKind::Stimulente;
     BonusNet n;
     if (stim) {
-        const Currency amount = StimDiminuate() ? Currency::fromDouble(gross.toDouble() * 75 / 100) : gross;
-        n.base = amount.roundHalfEven(0);
+        n.base = StimDiminuate() ? threeQuartersHalfEven(gross) : gross.roundHalfEven(0);
     } else {
         n.base = gross;
     }

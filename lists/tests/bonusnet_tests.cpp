@@ -68,7 +68,7 @@ protected:
         return QStringLiteral(" WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(GCf_A_s).arg(GCf_L_s);
     }
     void grant(const char* column, int marca, double amount) {
-        exec(QStringLiteral("UPDATE pExtensii SET %1=%2").arg(QLatin1String(column)).arg(amount, 0, 'f', 2) + where() +
+        exec(QStringLiteral("UPDATE pExtensii SET %1=%2").arg(QLatin1String(column)).arg(amount, 0, 'f', 4) + where() +
              QStringLiteral(" AND Marca=%1").arg(marca));
     }
     double stored(const char* column, int marca) const {
@@ -148,6 +148,11 @@ TEST_F(BonusNetTest, GrossToNetOfOnePersonPerCase) {
         {"2024 incentives diminished", 2024, 3, 1, 1, 13, 606, 0, 0, 0, 0, 0,
          "Stimulente|Stim. diminuate cf. L118/2010 (25%)|C.A.S.|Asig. san.|Impozit|Net",
          "606,00|454,00|114,00|45,00|30,00|265,00", nullptr},
+        // 75 % of 1004.6666 is exactly 753.49995: below the half, 753 (rounding to
+        // four decimals first would give 753.5 and then 754); pension 188.25 ->
+        // 188, health 75.3 -> 75, taxable 490, tax 49, net 441.
+        {"2024 incentives diminished, six decimals", 2024, 3, 1, 1, 13, 1004.6666, 0, 0, 0, 0, 0, nullptr,
+         "1004,67|753,00|188,00|75,00|49,00|441,00", nullptr},
         // A gross of 1000.5 that is not diminished still rests on its whole amount
         // half to even: 1000; as the incentives of 1000 but the gross shown.
         {"2024 incentives rounded base", 2024, 3, 1, 0, 13, 1000.5, 0, 0, 0, 0, 0, nullptr,
