@@ -8,6 +8,7 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <functional>
@@ -22,6 +23,7 @@
 #include "lists/testing/PayHistoryFixture.h"
 #include "lists/tests/lists_support.h"
 #include "platform/print/PageLayout.h"
+#include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/frmC_Tabulor.h"
 
@@ -467,7 +469,16 @@ TEST_F(FisaSalTest, BandThatDoesNotFitStartsANewPageAfterTheRepeatedPersonLine) 
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
     period(w, QStringLiteral("12"), false);
-    const liststesting::Printed out = print(w, true);
+    // A picture of the first page is kept beside the PDF's text.
+    QImage picture;
+    if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
+    const liststesting::Printed out = liststesting::PrintGrid(
+        frm_Tabulor->xSgr_Lst1(), true, [w] { w->Print(); }, 0,
+        [&picture](const corvalt::print::TabulorGrid& g) {
+            if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(QApplication::activeModalWidget()))
+                picture = preview->renderPage(0);
+            (void)g;
+        });
     ASSERT_EQ(out.previews, 1);
     ASSERT_GE(out.rowStarts.size(), 2u);
     // A person line whose number repeats the one above it opens a page.
@@ -484,7 +495,36 @@ TEST_F(FisaSalTest, BandThatDoesNotFitStartsANewPageAfterTheRepeatedPersonLine) 
     }
     EXPECT_GT(repeated, 0);
     // The captions stand on every page of the PDF.
-    if (!out.pdfText.isEmpty()) EXPECT_GE(out.pdfText.count(QLatin1String("RestPlata")), 2);
+    EXPECT_FALSE(out.pdfText.isEmpty());
+    EXPECT_GE(out.pdfText.count(QLatin1String("RestPlata")), int(out.rowStarts.size()));
+    EXPECT_GE(out.pdfText.count(QLatin1String("Nume si prenume")), 2);
+    if (!picture.isNull()) {
+        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+        picture.save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/fisa_salarizare_254.png"));
+    }
+}
+
+TEST_F(FisaSalTest, FailedDrawingIsShownAndLeavesTheGridCleared) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    period(w, QStringLiteral("2"), false);
+    // The orientation the sheet reads cannot be found: the drawing stops after the
+    // record set was obtained.
+    w->findChild<QWidget*>(QStringLiteral("opt_Pag(0)"))->setObjectName(QStringLiteral("opt_Pag_x"));
+    if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
+    corvalt::print::TabulorGrid* grid = frm_Tabulor->xSgr_Lst1();
+    const liststesting::Printed out =
+        liststesting::PrintGrid(grid, false, [w] { modLsStatis::SelLsStatis(w); });
+    EXPECT_EQ(out.previews, 0);
+    const QString said = (boxes.texts + out.boxes).join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QLatin1String("Eroare la generarea listei - modLsStatis::LsStatisFisaSal")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("[730]")));
+    EXPECT_EQ(grid->GetRowCount(), 0);
+    EXPECT_FALSE(zhost->busy());
+    EXPECT_EQ(workspace()->statusText(), QString());
+    EXPECT_FALSE(LsPageRows.has_value());
+    w->findChild<QWidget*>(QStringLiteral("opt_Pag_x"))->setObjectName(QStringLiteral("opt_Pag(0)"));
 }
 
 TEST_F(FisaSalTest, EachPersonOnANewPage) {
