@@ -189,6 +189,51 @@ TEST_F(FisaSalTest, RecordSetListsActiveMonthsInOrder) {
     EXPECT_FALSE(statement.contains(QLatin1String("Lei_Sp1,"))) << statement.toStdString();
 }
 
+TEST_F(FisaSalTest, FiltersOfTheWindowNarrowTheRows) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    // Work places: Popescu and Stan 1, Ionescu 2; Ionescu alone is a secondary
+    // employment; all three are in commission 1 with contract type 0.
+    const struct {
+        const char* what;
+        std::function<void(liststesting::ListState&)> set;
+        QStringList marci;
+    } cases[] = {
+        {"employee range", [](liststesting::ListState& s) {
+             s.text(QStringLiteral("DBtx_Marca(0)"), QStringLiteral("2")).text(QStringLiteral("DBtx_Marca(1)"),
+                                                                               QStringLiteral("6"));
+         }, {QStringLiteral("2"), QStringLiteral("6")}},
+        {"upper bound only", [](liststesting::ListState& s) {
+             s.text(QStringLiteral("DBtx_Marca(1)"), QStringLiteral("1"));
+         }, {QStringLiteral("1")}},
+        {"work place", [](liststesting::ListState& s) { s.text(QStringLiteral("DBtx_LocM"), QStringLiteral("2")); },
+         {QStringLiteral("2")}},
+        {"commission", [](liststesting::ListState& s) { s.text(QStringLiteral("DBtx_CoSF"), QStringLiteral("1")); },
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6")}},
+        {"employee type", [](liststesting::ListState& s) { s.id(QStringLiteral("DBcb_TipAnga"), Value(int32_t(1))); },
+         {QStringLiteral("2")}},
+        {"contract type", [](liststesting::ListState& s) { s.id(QStringLiteral("DBcb_TipContr"), Value(int32_t(1))); },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        period(w, QStringLiteral("12"), false);
+        liststesting::ListState s(w);
+        s.text(QStringLiteral("DBtx_Marca(0)"), QString()).text(QStringLiteral("DBtx_Marca(1)"), QString());
+        s.text(QStringLiteral("DBtx_LocM"), QString()).text(QStringLiteral("DBtx_CoSF"), QString());
+        s.id(QStringLiteral("DBcb_TipAnga"), Value(int32_t(-1))).id(QStringLiteral("DBcb_TipContr"), Value(int32_t(-1)));
+        c.set(s);
+        QStringList marci;
+        whileHeld(w, [&] {
+            auto rs = modLsStatis::GetRcsFisaSal();
+            ASSERT_TRUE(rs);
+            for (; !rs->Eof(); rs->MoveNext()) marci << rs->GetFldAsString(QStringLiteral("Marca"));
+        });
+        marci.removeDuplicates();
+        EXPECT_EQ(marci, c.marci);
+    }
+}
+
 TEST_F(FisaSalTest, AccessQuotesTheAccountAndKeepsTheGrantedWorkPlaces) {
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
