@@ -234,6 +234,26 @@ TEST_F(FisaSalTest, FiltersOfTheWindowNarrowTheRows) {
     }
 }
 
+TEST_F(FisaSalTest, BitSwitchSelectsTheColumnsOfItsMasks) {
+    lists::frmC_CfgLstStatis* w = openStatis();
+    ASSERT_TRUE(w);
+    period(w, QStringLiteral("12"), false);
+    // Bits 1 and 4 in March, bit 2 in April, bit 8 in no month.
+    exec(QStringLiteral("UPDATE pArhCfgExt SET CuDifConImp=5 WHERE Anul=2023 AND Luna=3"));
+    exec(QStringLiteral("UPDATE pArhCfgExt SET CuDifConImp=2 WHERE Anul=2023 AND Luna=4"));
+    QString statement;
+    whileHeld(w, [&] {
+        auto rs = modLsStatis::GetRcsFisaSal();
+        ASSERT_TRUE(rs);
+        statement = rs->SQLStatement();
+    });
+    const struct {
+        const char* column;
+        bool selected;
+    } cases[] = {{",AEx.DifCiSom", true}, {",AEx.DifCiCAS", true}, {",AEx.DifCiAsS", true}, {",AEx.DifImp", false}};
+    for (const auto& c : cases) EXPECT_EQ(statement.contains(QLatin1String(c.column)), c.selected) << c.column;
+}
+
 TEST_F(FisaSalTest, AccessQuotesTheAccountAndKeepsTheGrantedWorkPlaces) {
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
@@ -508,6 +528,9 @@ TEST_F(FisaSalTest, MonthlySheetPutsEveryValueUnderItsCaption) {
     ASSERT_TRUE(out.pageRows.has_value());
     EXPECT_EQ(out.pageRows->front(), 6);
     EXPECT_FALSE(LsPageRows.has_value());
+    // The titles, centred on header lines 3 and 4; no filter is set.
+    EXPECT_TRUE(d.contains(QLatin1String("H3.2 |Fisa de salarizare pe 12 luni|"))) << d.toStdString();
+    EXPECT_TRUE(d.contains(QLatin1String("H4.2 |incepand cu luna : 01.2023|")));
 }
 
 TEST_F(FisaSalTest, BandThatDoesNotFitStartsANewPageAfterTheRepeatedPersonLine) {
@@ -573,18 +596,30 @@ TEST_F(FisaSalTest, FailedDrawingIsShownAndLeavesTheGridCleared) {
 }
 
 TEST_F(FisaSalTest, EachPersonOnANewPage) {
-    lists::frmC_CfgLstStatis* w = openStatis();
-    ASSERT_TRUE(w);
-    period(w, QStringLiteral("3"), false);  // October to December: Popescu and Ionescu
-    liststesting::ListState(w).tick(QStringLiteral("x_SaltSemn(0)"));
-    const liststesting::Printed out = print(w);
-    ASSERT_EQ(out.previews, 1);
-    // Ionescu's line after Popescu's three bands opens the second page.
-    const int second = 6 + 1 + 3 * 4;
-    EXPECT_EQ(cellOf(out.cells, second, 5), QStringLiteral("Ionescu Maria"));
-    EXPECT_EQ(out.rowStarts, (std::vector<int>{6, second}));
-    ASSERT_TRUE(out.pageRows.has_value());
-    EXPECT_EQ(*out.pageRows, (std::vector<int32_t>{6, 6, second}));
+    // October to December: Popescu and Ionescu. Per month Popescu has three bands
+    // before Ionescu's line; centralised one. The centralised sheet records the last
+    // page once more after its last band, then once as every sheet does.
+    const struct {
+        int type;
+        int second;
+        std::vector<int32_t> pageRows;
+    } cases[] = {
+        {254, 6 + 1 + 3 * 4, {6, 6, 19}},
+        {255, 6 + 1 + 4, {6, 6, 11, 11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        lists::frmC_CfgLstStatis* w = openStatis(c.type);
+        ASSERT_TRUE(w);
+        period(w, QStringLiteral("3"), false);
+        liststesting::ListState(w).tick(QStringLiteral("x_SaltSemn(0)"));
+        const liststesting::Printed out = print(w);
+        ASSERT_EQ(out.previews, 1);
+        EXPECT_EQ(cellOf(out.cells, c.second, 5), QStringLiteral("Ionescu Maria"));
+        EXPECT_EQ(out.rowStarts, (std::vector<int>{6, c.second}));
+        ASSERT_TRUE(out.pageRows.has_value());
+        EXPECT_EQ(*out.pageRows, c.pageRows);
+    }
 }
 
 TEST_F(FisaSalTest, CentralisedBandSumsThePeriod) {
