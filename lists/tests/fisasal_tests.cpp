@@ -285,6 +285,7 @@ TEST_F(FisaSalTest, RefusedStatementIsReportedAndNothingIsShown) {
     EXPECT_EQ(out.previews, 0);
     EXPECT_TRUE(host.logged(HostServices::LogError, QLatin1String("Eroare la obtinerea recordset-ului GetRcsFisaSal")));
     EXPECT_EQ(workspace()->statusText(), QString());
+    EXPECT_FALSE(zhost->busy());
 }
 
 // ---- the column model
