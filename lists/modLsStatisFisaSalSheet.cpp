@@ -1,6 +1,7 @@
 // The pay-history sheet, per month (type 254) or centralised (type 255): the frame,
 // the person lines, the page accounting with the pages that carry the signature
 // footer, the titles and the running sums of the centralised band.
+#include <algorithm>
 #include <cmath>
 
 #include "data/DBField.h"
@@ -59,6 +60,15 @@ struct Pages {
     int32_t pageStart = 6;
     int32_t rowsLeft = 0;
     std::vector<int32_t> starts;
+    // The grid holds the rows up to `last`. It grows by doubling, so that a long
+    // sheet adds its rows in a few steps; what is left over goes at the end.
+    void reserve(int32_t last) {
+        const int have = grid->GetRowCount();
+        if (have < last) grid->InsertRows(have + 1, std::max(last - have, std::min(have, 4096)));
+    }
+    void trim() {
+        if (grid->GetRowCount() > current) grid->DeleteRows(current + 1, grid->GetRowCount());
+    }
     // A new page before the row after the current one.
     void breakAfterCurrent(int32_t left) {
         grid->SetPageBreak(2, current + 1, true);
@@ -109,6 +119,7 @@ void Sheet::loopMonths(stravon::DBRecordset& rs, Pages& p) {
             }
             if (p.rowsLeft < 1) p.breakAfterCurrent(full);
             ++number_;
+            p.reserve(p.current + 5);
             CapPersFisaSal(rs, grid_, p.current + 1, rowHeight_, number_);
             if (p.rowsLeft == 1) {
                 p.pageStart = p.current + 1;
@@ -122,10 +133,12 @@ void Sheet::loopMonths(stravon::DBRecordset& rs, Pages& p) {
         if (p.rowsLeft < 4) {
             // The band does not fit: a new page, the person line again.
             p.breakAfterCurrent(p.rowsPerPage - 6);
+            p.reserve(p.current + 5);
             CapPersFisaSal(rs, grid_, p.current + 1, rowHeight_, number_);
             ++p.current;
         }
         modApp::WriteExecLog(QStringLiteral("PersLeiFisaSal"));
+        p.reserve(p.current + 4);
         PersLeiFisaSal(rs, grid_, p.current + 1, rowHeight_, &failures_);
         modApp::WriteExecLog(QStringLiteral("SumFisaSalCen"));
         p.current += 4;
@@ -143,6 +156,7 @@ void Sheet::loopPersons(stravon::DBRecordset& rs, Pages& p) {
         if (marca != marca_) {
             // The band of the person who ended, from his last month row.
             rs.MovePrevious();
+            p.reserve(p.current + 5);
             PersLeiFisaSalCen(rs, grid_, p.current + 1, rowHeight_, months_, &failures_);
             ResetSumFisaSalCen(rs, 1);
             p.current += 4;
@@ -181,6 +195,7 @@ void Sheet::loopPersons(stravon::DBRecordset& rs, Pages& p) {
         p.grid->SetPageBreak(2, p.current + 1, true);
         p.pageStart = p.current + 1;
     }
+    p.reserve(p.current + 4);
     PersLeiFisaSalCen(rs, grid_, p.current + 1, rowHeight_, months_, &failures_);
     if (eachPerson_) p.starts.push_back(p.pageStart);
     p.current += 4;
@@ -220,6 +235,7 @@ void Sheet::draw(stravon::DBRecordset& rs) {
         loopPersons(rs, p);
     else
         loopMonths(rs, p);
+    p.trim();
     grid_->SetBordersWidth(p.current, 2, p.current, grid_->GetColCount(), 4, 1);
     p.starts.push_back(p.pageStart);
     LsPageRows = p.starts;
