@@ -513,3 +513,74 @@ TEST_F(SomAnnex2Test, PrintoutsInARowStartFromAnEmptyGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sides of a cell that carry a thin line, as "LTRB" letters.
+QString sidesOf(const corvalt::print::CellStyle& st) {
+    QString out;
+    const char letters[] = "LTRB";
+    for (int k = 0; k < 4; ++k)
+        if (st.border[k].width == 1) out += QLatin1Char(letters[k]);
+    return out;
+}
+
+// Lines (also those drawn along a range), shading and alignment of chosen cells.
+TEST_F(SomAnnex2Test, LinesShadingAndAlignment) {
+    using corvalt::print::HAlign;
+    using corvalt::print::VAlign;
+    const struct {
+        int year, month;
+        int row, col;
+        const char* sides;
+        bool grey;
+        HAlign h;
+        VAlign v;
+    } cases[] = {
+        // 2010-09: the TCID block and the top line over columns 1-5, the right line over rows 1-2.
+        {2010, 9, 1, 1, "LT", false, HAlign::Left, VAlign::Centre},
+        {2010, 9, 1, 5, "TR", false, HAlign::Right, VAlign::Centre},
+        {2010, 9, 2, 5, "R", false, HAlign::Left, VAlign::Centre},
+        {2010, 9, 2, 1, "LRB", false, HAlign::Left, VAlign::Centre},
+        {2010, 9, 4, 15, "B", false, HAlign::Left, VAlign::Centre},
+        {2010, 9, 4, 17, "RB", false, HAlign::Left, VAlign::Centre},
+        {2010, 9, 5, 1, "LTRB", true, HAlign::Left, VAlign::Centre},
+        {2010, 9, 5, 3, "T", false, HAlign::Left, VAlign::Centre},
+        {2010, 9, 6, 17, "R", false, HAlign::Right, VAlign::Centre},
+        {2010, 9, 7, 11, "B", false, HAlign::Right, VAlign::Centre},
+        {2010, 9, 7, 18, "RB", true, HAlign::Left, VAlign::Centre},
+        {2010, 9, 8, 4, "RB", false, HAlign::Centre, VAlign::Centre},
+        {2010, 9, 11, 3, "RB", true, HAlign::Left, VAlign::Centre},
+        {2010, 9, 11, 16, "RB", false, HAlign::Left, VAlign::Centre},
+        {2010, 9, 13, 1, "LRB", true, HAlign::Left, VAlign::Centre},
+        {2010, 9, 14, 1, "LRB", false, HAlign::Right, VAlign::Centre},
+        // 2010-07: no top line over the rectification block.
+        {2010, 7, 5, 1, "LRB", true, HAlign::Left, VAlign::Centre},
+        {2010, 7, 3, 1, "LRB", false, HAlign::Right, VAlign::Centre},
+        // 2007-06 on 17 columns.
+        {2007, 6, 2, 15, "RB", false, HAlign::Right, VAlign::Centre},
+        {2007, 6, 5, 6, "RB", false, HAlign::Right, VAlign::Centre},
+        {2007, 6, 5, 16, "RB", true, HAlign::Left, VAlign::Centre},
+        {2007, 6, 13, 15, "RB", true, HAlign::Left, VAlign::Centre},
+    };
+    int year = 0, mon = 0;
+    Printed p;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 %3,%4").arg(c.year).arg(c.month).arg(c.row).arg(c.col).toStdString());
+        if (c.year != year || c.month != mon) {
+            year = c.year;
+            mon = c.month;
+            month(year, mon);
+            p = print(kAnnex2);
+            ASSERT_EQ(p.previews, 1);
+        }
+        const auto& st = p.sheet.style(c.row, c.col);
+        EXPECT_EQ(sidesOf(st), QLatin1String(c.sides));
+        EXPECT_TRUE(st.hasBack);
+        EXPECT_EQ(st.back, c.grey ? qRgb(205, 205, 205) : qRgb(255, 255, 255));
+        EXPECT_EQ(st.h, c.h);
+        EXPECT_EQ(st.v, c.v);
+    }
+}
+
+}  // namespace
