@@ -72,11 +72,11 @@ TEST_F(HospitalWindowTest, TheControlShowsItsMonthAndAsksForAListBeforePrinting)
     printKey(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
-    // A list of the next editions says the same.
+    // An influence statement of a month whose statement has no rows: only the status.
     clickList(w, 4);
     printKey(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
-    EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
+    EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+    EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('#')).toStdString();
 
     // 0 typed into the work-place box and left: the filter unticks and the box empties.
     auto* tick = control<QCheckBox>(w, "ck_Filt(1)");
