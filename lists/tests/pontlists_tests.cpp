@@ -204,6 +204,37 @@ TEST_F(PontListsTest, NoPersonLeavesTheGridAndSaysSo) {
     EXPECT_EQ(w->grid()->GetRowCount(), 0);
 }
 
+TEST_F(PontListsTest, ARefusedStatementSaysSoAndDrawsNothing) {
+    struct Case {
+        const char* name;
+        int type, sub, edition;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"amount list", 1, 0, 0, "Eroare la obtinerea recordsetului"},
+        {"sick-leave list", 2, 0, 0, "Eroare la obtinerea recordsetului"},
+        {"leave-day correction", 1, 100, 0, "Eroare la obtinerea recordset-ului RcsCorecConcTervald"},
+        {"its client edition", 1, 100, 255, "Eroare la obtinerea recordset-ului RcsCorecConcTervald"},
+    };
+    lists::frmC_CfgLstPon* w = open();
+    ASSERT_TRUE(w);
+    DBConn->Execute(QStringLiteral("ALTER TABLE pExtensii RENAME TO pExtensiiAlt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GCf_ModCReal = Value(int32_t(c.edition));
+        choose(w, c.type, c.sub);
+        QApplication::processEvents();
+        boxes.texts.clear();
+        const liststesting::Printed p = print(w);
+        EXPECT_EQ(p.previews, 0);
+        const QString said = (p.boxes + boxes.texts).join(QLatin1Char('\n'));
+        EXPECT_TRUE(said.contains(QLatin1String(c.message))) << said.toStdString();
+        EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu s-a putut obtine recodsetul..."));
+        EXPECT_EQ(w->grid()->GetRowCount(), 0);
+    }
+    DBConn->Execute(QStringLiteral("ALTER TABLE pExtensiiAlt RENAME TO pExtensii"));
+}
+
 // ---------------------------------------------------------------- groups
 
 TEST_F(PontListsTest, TheGroupsOfTheAmountList) {
@@ -277,6 +308,11 @@ TEST_F(PontListsTest, TheSickLeaveListPagesAndItsSignatures) {
         // Every page of these lists starts at a recorded row: each carries the signatures.
         ASSERT_FALSE(p.footers.isEmpty());
         for (const QString& f : p.footers) EXPECT_TRUE(f.contains(QStringLiteral("Director"))) << f.toStdString();
+        // The sick-leave list names a commission by its code alone.
+        if (c.levels[2]) {
+            EXPECT_TRUE(p.cells.contains(QStringLiteral("|TOTAL COMISIA DE PLATA : 1|")));
+            EXPECT_TRUE(p.cells.contains(QStringLiteral("|TOTAL COMISIA DE PLATA : 3|")));
+        }
         // The page starts stay for the window's page event after the preview.
         ASSERT_TRUE(LsPageRows);
         EXPECT_EQ(*LsPageRows, c.pageRows);
@@ -669,10 +705,11 @@ TEST_F(LinearTest, TheUnitsOwnFunctionIsUsedWhereTheDatabaseHasIt) {
 }
 
 TEST_F(LinearTest, TheXlsxOfTheGridHasItsCells) {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    QProcess probe;
-    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-    if (!probe.waitForFinished(20000) || probe.exitCode() != 0) GTEST_SKIP() << "openpyxl not installed";
+    // The system's Python first (where openpyxl is packaged), then the one on the path.
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                               ? QStringLiteral("/usr/bin/python3")
+                               : QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "no python3";
     QTemporaryDir dir;
     const QString xlsx = dir.filePath(QStringLiteral("pontaj.xlsx"));
     QStringList cells;
@@ -683,7 +720,11 @@ TEST_F(LinearTest, TheXlsxOfTheGridHasItsCells) {
     });
     QProcess read;
     read.start(python, {QStringLiteral("-c"),
-                        QStringLiteral("import sys, openpyxl\n"
+                        QStringLiteral("import sys\n"
+                                       "try:\n"
+                                       "    import openpyxl\n"
+                                       "except ImportError:\n"
+                                       "    sys.exit(3)\n"
                                        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
                                        "for row in ws.iter_rows(values_only=True):\n"
                                        "    for v in row:\n"
@@ -691,6 +732,8 @@ TEST_F(LinearTest, TheXlsxOfTheGridHasItsCells) {
                                        "        print(s)\n"),
                         xlsx});
     ASSERT_TRUE(read.waitForFinished(30000));
+    if (read.exitCode() == 3) GTEST_SKIP() << "openpyxl not installed";
+    ASSERT_EQ(read.exitCode(), 0) << read.readAllStandardError().toStdString();
     QStringList got = QString::fromUtf8(read.readAllStandardOutput()).split(QLatin1Char('\n'));
     if (!got.isEmpty() && got.back().isEmpty()) got.removeLast();
     EXPECT_EQ(got.join(QLatin1Char('|')).toStdString(), cells.join(QLatin1Char('|')).toStdString());
