@@ -66,7 +66,8 @@ QString ListaPontajSql(int unit, int year, int month) {
 bool HasPersonalListaPontaj() {
     // Only a set-returning function of the database can be the unit's version; the
     // embedded engine holds none.
-    return DBConn && stravon::Dialect::FunctionKind(*DBConn, kPersonal) == stravon::Dialect::RoutineKind::Table;
+    return DBConn && stravon::Dialect::ObjectExists(*DBConn, kPersonal) &&
+           stravon::Dialect::FunctionKind(*DBConn, kPersonal) == stravon::Dialect::RoutineKind::Table;
 }
 
 QString PontajXlsFrom(bool personal) {
@@ -116,6 +117,7 @@ void LsPontajXls() {
         if (!filled) throw corvalt::Error(-2147217900, QStringLiteral("Tabulor"), g->lastError());
         if (g->GetRowCount() < 1) {
             hideProgress();
+            g->SetConnection(nullptr);
             Host().logError(QStringLiteral("modLspont::LsPontajXls:: Err[0][]"), QString());
             Host().logError(QStringLiteral("mFrom = ") + from, QString());
             corvalt::host::HalmereMessageBox(
@@ -136,9 +138,13 @@ void LsPontajXls() {
         hideProgress();
         g->PrintPreview(1, QString());
         modLsUtils::ClearListGrid(g);
+        g->SetConnection(nullptr);
     } catch (const corvalt::Error& e) {
         hideProgress();
-        if (g) g->hide();
+        if (g) {
+            g->SetConnection(nullptr);
+            g->hide();
+        }
         Host().logError(Detail(e), QStringLiteral("modLspont::LsPontajXls"));
         corvalt::host::HalmereMessageBox(QStringLiteral("Eroare la generarea listei!"), kTitle, 0);
     }

@@ -651,12 +651,23 @@ TEST_F(LinearTest, TheFiltersRestrictTheRows) {
         {"activity 2", "ck_FiltActi", "DBtx_Acti", "2", {"3", "4"}},
         {"sub-section 1", "ck_Subsectie", "DBtx_SubSectii", "1", {"2", "4"}},
         {"work place 2", "ck_Filt(1)", "DBtx_LocM", "2", {"3", "4"}},
+        // The timesheet-state conditions name the function's columns unqualified:
+        // Cozma Dan has no worked hours and 7 days of time; Alba Ion 26, Bucur Ana
+        // 22 and Dinu Radu 25 days against the month's 21.
+        {"without worked hours", "ck_PontajIncomplet(0)", nullptr, nullptr, {"3"}},
+        {"incomplete", "ck_PontajIncomplet(1)", nullptr, nullptr, {"3"}},
+        {"exceeded", "ck_PontajIncomplet(2)", nullptr, nullptr, {"1", "2", "4"}},
+        {"with some time", "ck_PontajIncomplet(3)", nullptr, nullptr, {"1", "2", "3", "4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* k : {"ck_Filt(0)", "ck_FiltActi", "ck_Subsectie", "ck_Filt(1)"})
+        for (const char* k : {"ck_Filt(0)", "ck_FiltActi", "ck_Subsectie", "ck_Filt(1)", "ck_PontajIncomplet(0)",
+                              "ck_PontajIncomplet(1)", "ck_PontajIncomplet(2)", "ck_PontajIncomplet(3)"})
             liststesting::ListState(w).tick(QLatin1String(k), false);
-        if (c.check) filter(w, c.check, c.box, QLatin1String(c.value));
+        if (c.box)
+            filter(w, c.check, c.box, QLatin1String(c.value));
+        else if (c.check)
+            liststesting::ListState(w).tick(QLatin1String(c.check));
         EXPECT_EQ(marks(), c.marks);
     }
 }
