@@ -185,6 +185,17 @@ TEST_F(PontListsTest, EachDescribedListShowsItsTitleColumnsAndPersons) {
         for (const QString& f : p.footers) EXPECT_TRUE(f.isEmpty()) << f.toStdString();
         EXPECT_EQ(w->grid()->GetRowCount(), 0);
     }
+    // An archived month reads the archive twins: Alba Ion's 4 days of January.
+    InArh = true;
+    GCf_L_s = 1;
+    choose(w, 1, 0);
+    QStringList archived;
+    const liststesting::Printed jan = print(w, [&](const TabulorGrid& g) { archived = body(g); });
+    InArh = false;
+    GCf_L_s = 5;
+    ASSERT_EQ(jan.previews, 1);
+    EXPECT_EQ(archived, QStringList{QStringLiteral("1|Alba Ion|1|INGINER|4|0,00")});
+    EXPECT_TRUE(jan.cells.contains(QStringLiteral("H5.2 |luna : 01.2024|")));
     // In old lei the amounts lose their decimals.
     GCf_InRon = 0;
     choose(w, 4, 0);
@@ -413,10 +424,17 @@ TEST_F(CorrectionTest, TheCorrectionListThroughTheWindow) {
     levels(w, {true, true, true, true});
     // The window's filters do not apply to this list.
     filter(w, "ck_Filt(1)", "DBtx_LocM", QStringLiteral("2"));
-    QStringList rows;
-    const liststesting::Printed p = print(w, [&](const TabulorGrid& g) { rows = body(g); });
+    QStringList rows, captions;
+    const liststesting::Printed p = print(w, [&](const TabulorGrid& g) {
+        rows = body(g);
+        for (int c = 1; c <= g.GetColCount(); ++c) captions << g.GetCellValue(1, c);
+    });
     ASSERT_EQ(p.previews, 1) << p.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |Lista de corectie a zilelor de concediu|")));
+    EXPECT_EQ(captions.join(QLatin1Char('|')),
+              QStringLiteral("Nr. Crt.|CDC|Cod SAP|Marca|Nume si prenume|CNP|Data angajarii|Data plecarii|Zile CO cuvenit|"
+                             "Total Zile Lucratoare|Zile fara prest.|Z. susp|L1|L2|L3|L4|L5|L6|L7|L8|L9|L10|L11|L12|"
+                             "Tot. Conc Ef|Conc Restant|Cor. total|Total CO Cuv.|CO. Ramas"));
     // Alba Ion: 5 months, 107 working days, 8 days without work; correction
     // -(8 x 21 x 5) / (12 x 107) = -0.654 -> -1; due 21 - 1 + 3 = 23, taken 9, 14 left.
     const QString alba = QStringLiteral(
