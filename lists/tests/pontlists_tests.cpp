@@ -417,6 +417,14 @@ TEST_F(CorrectionTest, TheWorkedExampleOfTheYearAndAnEmployeeWithoutHoursPerDay)
     EXPECT_EQ(got.at(liststesting::kLeaveDinu).at("L5"), QStringLiteral("3"));
     EXPECT_EQ(got.at(liststesting::kLeaveDinu).at("L6"), QStringLiteral("0"));
     EXPECT_EQ(got.at(liststesting::kLeaveDinu).at("TotalZConcEf"), QStringLiteral("3"));
+    // A year without working-day norms gives no correction instead of a failed list.
+    for (const char* t : {"pCfgLuna", "pArhCfgLuna"})
+        DBConn->Execute(QStringLiteral("UPDATE %1 SET ZiNorm=0 WHERE Cod_Unit=1 AND Anul=2024").arg(QLatin1String(t)));
+    const auto none = rows(modLsPont::RcsCorecConc(), {"ZileLucratoare", "zCorCOx", "TotalZileCOCuvenite"});
+    ASSERT_EQ(none.count(20), 1u) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(none.at(20).at("ZileLucratoare"), QStringLiteral("0"));
+    EXPECT_EQ(none.at(20).at("zCorCOx"), QStringLiteral("0"));
+    EXPECT_EQ(none.at(20).at("TotalZileCOCuvenite"), QStringLiteral("24"));
 }
 
 TEST_F(CorrectionTest, TheCorrectionListThroughTheWindow) {
