@@ -337,6 +337,43 @@ TEST_F(PontListsTest, TheSickLeaveListPagesAndItsSignatures) {
     for (const QString& f : next.footers) EXPECT_TRUE(f.isEmpty()) << f.toStdString();
 }
 
+// A run of person rows longer than a page: the grid breaks the page among them,
+// the list breaks it before the total that finds no row left, and only that page
+// is recorded besides the first row.
+TEST_F(PontListsTest, TheSickLeaveListBreaksBeforeTheTotalThatFindsThePageFull) {
+    lists::frmC_CfgLstPon* w = open();
+    ASSERT_TRUE(w);
+    choose(w, 2, 0);
+    levels(w, {true, true, false, false});
+    const int perPage = modLsUtils::GetRowsPerPage(w, w->grid(), 0);
+    ASSERT_GT(perPage, 4);
+    const int n = perPage + 2;
+    // Employees 100 to 99 + n, each with a calendar day of sick leave, in commission 5.
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 100 UNION ALL SELECT k + 1 FROM n WHERE k < %1) ")
+                                .arg(99 + n);
+    DBConn->Execute(numbers + QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume) SELECT 1, k, 'Lung', "
+                                             "'x' FROM n"));
+    DBConn->Execute(numbers + QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Nume_Pren, Cod_LocM, "
+                                             "Cod_Func, InAct, Ore_Zi, zB_Cal) SELECT 1, 2024, 5, k, 'Lung x', 1, 10, 0, "
+                                             "8, 1 FROM n"));
+    DBConn->Execute(numbers + QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, CoSF) SELECT 1, 2024, 5, "
+                                             "k, 5 FROM n"));
+    filter(w, "ck_Filt(0)", "DBtx_CoSF", QStringLiteral("5"));
+    const liststesting::Printed p = print(w);
+    ASSERT_EQ(p.previews, 1) << p.boxes.join(QLatin1Char('\n')).toStdString();
+    // Row 3 the work-place header, rows 4 to 3 + n the persons, the total after them.
+    const int total = 4 + n;
+    ASSERT_TRUE(p.pageRows);
+    EXPECT_EQ(*p.pageRows, (std::vector<int32_t>{3, total}));
+    ASSERT_GE(p.rowStarts.size(), 2u);
+    EXPECT_EQ(p.rowStarts.back(), total);
+    EXPECT_GT(p.rowStarts[1], 3) << "the grid breaks among the person rows";
+    EXPECT_LT(p.rowStarts[p.rowStarts.size() - 2], total);
+    // The signatures go on the total's page only.
+    EXPECT_FALSE(p.footers.front().contains(QStringLiteral("Director")));
+    EXPECT_TRUE(p.footers.back().contains(QStringLiteral("Director")));
+}
+
 // The sick-leave day list over two pages, a page per work place, compared whole
 // (golden/LEAVE.md).
 TEST_F(PontListsTest, TheSickLeaveListOverTwoPagesComparedWhole) {
