@@ -255,8 +255,10 @@ QString InfluenceStatements::CallText(const QString& columns, const char* functi
 // archived month is asked for with the same three). When the user may see only some
 // employees, a row stays when its employee has a pay row of the month that passes
 // the user's restriction, or when it has no employee number (the statement's sums).
+// A statement without employee numbers names its people by personal code: a row
+// stays when that code is an employee's whose pay row passes, or when it is empty.
 Recordset InfluenceStatements::fetch(const char* routine, const QString& columns, const char* function,
-                                     const char* sort, const char* marca) {
+                                     const char* sort, const char* marca, const char* cnp) {
     const ListContext& ctx = Library();
     ctx.logDebug(CallText(columns, function, sort));
     QString access;
@@ -271,6 +273,13 @@ Recordset InfluenceStatements::fetch(const char* routine, const QString& columns
                QStringLiteral(" Ps WHERE Ps.Cod_Unit=tab.Cod_Unit AND Ps.Anul=tab.Anul AND Ps.Luna=tab.Luna AND "
                               "Ps.Marca=") +
                m + access + QStringLiteral("))");
+    } else if (cnp && !access.trimmed().isEmpty()) {
+        const QString c = QStringLiteral("tab.") + QLatin1String(cnp);
+        sql += QStringLiteral(" AND (") + c + QStringLiteral(" IS NULL OR ") + c +
+               QStringLiteral("='' OR EXISTS (SELECT 1 FROM pPerson Pn, ") + ctx.Table(QStringLiteral("Corvalt")) +
+               QStringLiteral(" Ps WHERE Ps.Cod_Unit=tab.Cod_Unit AND Ps.Anul=tab.Anul AND Ps.Luna=tab.Luna AND "
+                              "Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca AND Pn.CNP=") +
+               c + access + QStringLiteral("))");
     }
     sql += QStringLiteral(" ORDER BY ") + QLatin1String(sort);
     try {
@@ -315,7 +324,7 @@ Recordset InfluenceStatements::GetRcsInfluente_DinSept2022(bool din2023) {
 
 // The on-call statement names no employee number: every row stays.
 Recordset InfluenceStatements::GetRcsGarzi_Din2023() {
-    return fetch("GetRcsGarzi_Din2023", QStringLiteral("*"), "LstGarzi_Din2023", "c1", nullptr);
+    return fetch("GetRcsGarzi_Din2023", QStringLiteral("*"), "LstGarzi_Din2023", "c1", nullptr, "C3");
 }
 
 // ---------------------------------------------------------------- the shared steps

@@ -71,7 +71,7 @@ private:
     };
     void run(const Steps& steps, const std::function<Recordset()>& fetch);
     Recordset fetch(const char* routine, const QString& columns, const char* function, const char* sort,
-                    const char* marca);
+                    const char* marca, const char* cnp = nullptr);
 
     // The list font on the whole grid, the control's own heading row and column
     // hidden, and the caption writer's columns and rows appended.

@@ -314,5 +314,24 @@ TEST_F(InfluenceTest, RowsOfEmployeesTheUserMayNotSeeAreLeftOut) {
     EXPECT_FALSE(s.cells.contains(QStringLiteral("Cazan Ion")));
 }
 
+// The on-call statement names its people by personal code (column 3): a restricted
+// user keeps the rows of the codes of employees he may see and the rows without one.
+TEST_F(InfluenceTest, OnCallRowsOfEmployeesTheUserMayNotSeeAreLeftOut) {
+    for (const auto& [nr, name, cnp] : {std::tuple{1, "Avram Ana", "'1800101000101'"},
+                                        std::tuple{2, "Cazan Ion", "'1800101000103'"},
+                                        std::tuple{3, "Total", "NULL"}, std::tuple{4, "Rezerva", "''"}})
+        row("LstGarzi_Din2023", QStringLiteral("C1,C2,C3"),
+            QStringLiteral("%1,'%2',%3").arg(nr).arg(QLatin1String(name), QLatin1String(cnp)));
+    vars.values[QStringLiteral("GCf_FiltruAccesPs")] = Value(QStringLiteral(" AND Ps.Cod_LocM=1"));
+    ASSERT_TRUE(init());
+    const Shown s = print(kGarzi);
+    ASSERT_EQ(s.previews, 1);
+    // 101 works at place 1; 103 at 40000.
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("Avram Ana")));
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("Total")));
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("Rezerva")));
+    EXPECT_FALSE(s.cells.contains(QStringLiteral("Cazan Ion")));
+}
+
 }  // namespace
 }  // namespace hospitaltest
