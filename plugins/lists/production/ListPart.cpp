@@ -1,0 +1,712 @@
+#include "plugins/lists/production/ListPart.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
+#include "platform/widgets/OleColor.h"
+#include "platform/widgets/Twips.h"
+#include "plugins/lists/core/ListContext.h"
+#include "plugins/lists/core/ListFrame.h"
+#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/production/ProductionContext.h"
+#include "shell/modApp.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+
+namespace quillar929 {
+
+namespace {
+
+using corvalt::Value;
+using corvalt::listcore::Library;
+using corvalt::listcore::ListContext;
+using corvalt::widgets::OleColor;
+using corvalt::widgets::pixels;
+
+constexpr OleColor kPanelBack = 0xCCFFFF;
+constexpr OleColor kFilterBack = 0xC0FFFF;
+constexpr OleColor kPeriodColor = 0x0000FF;
+
+// Places inside fr_Filt, in twips: three rows; the second date box at the right,
+// the dash and the first date box 50 twips apart to its left.
+constexpr int kRow1 = 300, kRow2 = 660, kRow3 = 1000, kRowHeight = 315;
+constexpr int kLabelLeft = 120;
+constexpr int kDateWidth = 1500, kLinWidth = 90;
+constexpr int kDate1Left = 4335;
+constexpr int kLinLeft = kDate1Left - 50 - kLinWidth;
+constexpr int kDate0Left = kLinLeft - 50 - kDateWidth;
+constexpr int kMarcaLeft = 4935, kMarcaWidth = 900;
+constexpr int kDescFazaLeft = 2040, kDescFazaWidth = 2400;
+
+const char* const kNames[20] = {"om-ore",
+                                "pe schimb",
+                                "pe schimb - centralizat",
+                                "la angajati - detaliat pe zile si modele",
+                                "la angajati - detaliat pe modele si faze",
+                                "la angajati - cu total pe modele si faze",
+                                "la angajati - centralizat pe modele si faze",
+                                "norme",
+                                "capacitate personal",
+                                "faze de lucru",
+                                "tarife",
+                                "personal, centre de cost, asociere cont",
+                                "headcount mediu/cc",
+                                "distributie pe centre de cost",
+                                "la angajati - tarife detaliat pe zile",
+                                "la angajati - tarife cu total",
+                                "la angajati - tarife centralizat",
+                                "productivity metric grupa 1",
+                                "productivity metric grupa 2",
+                                "angajati - procent realizare"};
+
+QString element(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+void paint(QWidget* w, OleColor back) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, corvalt::widgets::toQColor(back));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int top, int height, OleColor back) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(QLatin1String(name));
+    f->setGeometry(pixels(0), pixels(top), pixels(5955), pixels(height));
+    QFont bold = f->font();
+    bold.setBold(true);
+    f->setFont(bold);
+    paint(f, back);
+    return f;
+}
+
+template <class T>
+T* plainFont(T* w) {
+    QFont f = w->font();
+    f.setBold(false);
+    w->setFont(f);
+    return w;
+}
+
+void place(QWidget* w, int left, int top, int width) {
+    w->setGeometry(pixels(left), pixels(top), pixels(width), pixels(kRowHeight));
+}
+
+void moveLeft(QWidget* w, int left) {
+    w->move(pixels(left), w->y());
+}
+
+QString hostText(const char* name) {
+    const ListContext& ctx = Library();
+    if (!ctx.pHostVar) return QString();
+    const Value v = ctx.pHostVar->GetValue(QLatin1String(name));
+    return v.isNull() || v.isEmpty() ? QString() : v.toText();
+}
+
+corvalt::Currency hostCurrency(const char* name) {
+    const ListContext& ctx = Library();
+    if (!ctx.pHostVar) return {};
+    const Value v = ctx.pHostVar->GetValue(QLatin1String(name));
+    try {
+        return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+    } catch (const corvalt::Error&) {
+        return {};
+    }
+}
+
+Value hostValue(const char* name) {
+    const ListContext& ctx = Library();
+    return ctx.pHostVar ? ctx.pHostVar->GetValue(QLatin1String(name)) : Value();
+}
+
+QString monthKey() {
+    const ListContext& ctx = Library();
+    return QStringLiteral(" WHERE Cod_Unit=") + ctx.Unit() + QStringLiteral(" AND Anul=") +
+           QString::number(ctx.GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(ctx.GCf_L_s);
+}
+
+// The month's row of a configuration query, or null when the query failed.
+std::shared_ptr<stravon::DBRecordset> monthRow(const QString& sql) {
+    const ListContext& ctx = Library();
+    if (!ctx.DBConn) return nullptr;
+    try {
+        return ctx.DBConn->Execute(sql);
+    } catch (const corvalt::Error&) {
+        return nullptr;
+    }
+}
+
+Value fieldOf(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
+    return rs->Fields()->Item(Value(QLatin1String(name)))->Value();
+}
+
+// One month switch: its value, -1 (True) without a row; a failure is logged with
+// "<number> - <description>" and shown, and gives -1 as well.
+int16_t monthSwitch(const QString& sql, const char* field, const QString& what, const char* routine) {
+    const ListContext& ctx = Library();
+    try {
+        if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
+        const auto rs = ctx.DBConn->Execute(sql);
+        if (!rs || rs->Eof()) return -1;
+        const Value v = fieldOf(rs, field);
+        return int16_t(v.isNull() || v.isEmpty() ? 0 : v.toInt32());
+    } catch (const corvalt::Error& e) {
+        ctx.logError(QStringLiteral("Eroare la obtinerea ") + what + QStringLiteral("::") + QLatin1String(routine) +
+                         QStringLiteral(" - "),
+                     QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea ") + what, QString(), 16, QStringLiteral("Corvalt"));
+        return -1;
+    }
+}
+
+// The Monday on or before 1 January of `year`.
+QDate firstMonday(int year) {
+    const QDate jan1(year, 1, 1);
+    return jan1.addDays(-(jan1.dayOfWeek() - 1));
+}
+
+}  // namespace
+
+QStringList ListNames() {
+    QStringList names;
+    for (const char* n : kNames) names << QLatin1String(n);
+    return names;
+}
+
+ProductionContext& Month() {
+    static ProductionContext context;
+    return context;
+}
+
+namespace modDecl {
+
+int16_t GetRON() {
+    return monthSwitch(QStringLiteral("SELECT InRON FROM pCfgLuna") + monthKey(), "InRON", QStringLiteral("RON/ROL"),
+                       "GetRON");
+}
+
+int16_t GetMkTEch() {
+    return monthSwitch(QStringLiteral("SELECT MkTEch FROM pCfgExt") + monthKey(), "MkTEch", QStringLiteral("MkTEch"),
+                       "GetMkTEch");
+}
+
+int16_t GetCuSalVal() {
+    return monthSwitch(QStringLiteral("SELECT CuSalVal FROM ") + Library().Table(QStringLiteral("CfgExt")) + monthKey(),
+                       "CuSalVal", QStringLiteral("CuSalVal"), "GetCuSalVal");
+}
+
+}  // namespace modDecl
+
+ListPart::ListPart(QWidget* parent) : QWidget(parent) {
+    buildPanel();
+    // Initialize.
+    DBcb_Per->setListItems(QStringLiteral("0-Ziua;1-Saptamana;2-Luna"));
+    DBcb_Per->setID(Value(int32_t(0)));
+    for (QLabel* l : lb_expFilt) l->clear();
+    const ListContext& ctx = Library();
+    showPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+                   (ctx.InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")),
+               200);
+    InitProperties();
+    connect(qApp, &QApplication::focusChanged, this, &ListPart::onFocusChanged);
+}
+
+ListPart::~ListPart() {
+    Library().ReleaseHostRefs();
+    // The library's next control starts as a freshly loaded one.
+    Library().clear();
+    Month().clear();
+    corvalt::listcore::frmC_Tabulor::Release();
+}
+
+void ListPart::buildPanel() {
+    setFixedSize(pixels(5955), pixels(4830));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    setFont(f);
+    paint(this, kPanelBack);
+
+    fr_TipLista = frame(this, "fr_TipLista", QStringLiteral(" &Selectie tip lista "), 0, 2220, kPanelBack);
+    ls_TipLista = plainFont(new QListWidget(fr_TipLista));
+    ls_TipLista->setObjectName(QStringLiteral("ls_TipLista"));
+    ls_TipLista->addItems(ListNames());
+    ls_TipLista->setGeometry(pixels(120), pixels(360), pixels(5715), pixels(1740));
+    connect(ls_TipLista, &QListWidget::itemClicked, this, [this] { arrangeFilters(); });
+    connect(ls_TipLista, &QListWidget::currentRowChanged, this, [this] { arrangeFilters(); });
+    lb_LunAn = new QLabel(fr_TipLista);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    QPalette lp = lb_LunAn->palette();
+    lp.setColor(QPalette::WindowText, corvalt::widgets::toQColor(kPeriodColor));
+    lp.setColor(QPalette::Window, corvalt::widgets::toQColor(kFilterBack));
+    lb_LunAn->setPalette(lp);
+    lb_LunAn->setAutoFillBackground(true);
+
+    fr_Filt = frame(this, "fr_Filt", QStringLiteral(" &Conditii de filtrare "), 2295, 1365, kFilterBack);
+    for (int i = 0; i < 3; ++i) {
+        lb_expFilt[size_t(i)] = plainFont(new QLabel(fr_Filt));
+        lb_expFilt[size_t(i)]->setObjectName(element("lb_expFilt", i));
+    }
+    place(lb_expFilt[0], kLabelLeft, kRow1, 1800);
+    place(lb_expFilt[1], kLabelLeft, kRow3, 1800);
+    place(lb_expFilt[2], 3480, kRow2, 700);
+    lb_lin = plainFont(new QLabel(QStringLiteral("-"), fr_Filt));
+    lb_lin->setObjectName(QStringLiteral("lb_lin"));
+    place(lb_lin, kLinLeft, kRow1, kLinWidth);
+
+    DBcb_Per = plainFont(new fernholt::DBComboBox(fr_Filt));
+    DBcb_Per->setObjectName(QStringLiteral("DBcb_Per"));
+    place(DBcb_Per, 1380, kRow2, 1500);
+    DBTx_Sapt = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBTx_Sapt->setObjectName(QStringLiteral("DBTx_Sapt"));
+    DBTx_Sapt->setNumberOnly(true);
+    DBTx_Sapt->setMaxLength(2);
+    DBTx_Sapt->setText(QStringLiteral("0"));
+    place(DBTx_Sapt, 2940, kRow2, 450);
+    for (int i = 0; i < 2; ++i) {
+        auto* d = plainFont(new zenthor::TextDate(fr_Filt));
+        d->setObjectName(element("TxDt_Interval", i));
+        d->setMark(QStringLiteral("/"));
+        d->setEnabled(false);
+        place(d, i == 0 ? kDate0Left : kDate1Left, kRow1, kDateWidth);
+        TxDt_Interval[size_t(i)] = d;
+    }
+    DBtx_Marca = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBtx_Marca->setObjectName(QStringLiteral("DBtx_Marca"));
+    DBtx_Marca->setNumberOnly(true);
+    DBtx_Marca->setMaxLength(5);
+    DBtx_Marca->setText(QStringLiteral("0"));
+    place(DBtx_Marca, kMarcaLeft, kRow3, kMarcaWidth);
+    DBtx_DescFaza = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBtx_DescFaza->setObjectName(QStringLiteral("DBtx_DescFaza"));
+    DBtx_DescFaza->setMaxLength(15);
+    place(DBtx_DescFaza, kDescFazaLeft, kRow3, kDescFazaWidth);
+    DBMarca = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBMarca->setObjectName(QStringLiteral("DBMarca"));
+    DBMarca->setMaxLength(15);
+    place(DBMarca, 4200, kRow2, 1635);
+    for (QWidget* w : std::initializer_list<QWidget*>{lb_lin, DBcb_Per, DBTx_Sapt, TxDt_Interval[0], TxDt_Interval[1],
+                                                       DBtx_Marca, DBtx_DescFaza, DBMarca})
+        w->setVisible(false);
+    connect(DBcb_Per, &fernholt::DBComboBox::Change, this, &ListPart::onPeriodChanged);
+
+    QGroupBox* fr_Font =
+        frame(this, "fr_Font", QStringLiteral(" Configurare fonturi, spatiere verticala "), 3960, 645, kPanelBack);
+    auto* fonts = new QGridLayout(fr_Font);
+    DBcb_Font = plainFont(new fernholt::DBComboBox(fr_Font));
+    DBcb_Font->setObjectName(QStringLiteral("DBcb_Font"));
+    DBcb_DimFont = plainFont(new fernholt::DBComboBox(fr_Font));
+    DBcb_DimFont->setObjectName(QStringLiteral("DBcb_DimFont"));
+    DBcb_Spat = plainFont(new fernholt::DBComboBox(fr_Font));
+    DBcb_Spat->setObjectName(QStringLiteral("DBcb_Spat"));
+    const char* fontCaptions[3] = {"Tip :", "Marime :", "Spatiere :"};
+    fernholt::DBComboBox* fontCombos[3] = {DBcb_Font, DBcb_DimFont, DBcb_Spat};
+    for (int i = 0; i < 3; ++i) {
+        fonts->addWidget(plainFont(new QLabel(QLatin1String(fontCaptions[i]), fr_Font)), 0, 2 * i);
+        fonts->addWidget(fontCombos[i], 0, 2 * i + 1);
+    }
+    for (fernholt::DBComboBox* c : {DBcb_Per, DBcb_Font, DBcb_DimFont, DBcb_Spat}) {
+        c->setBackColor(kPanelBack);
+        c->setSpeedSearch(true);
+    }
+
+    img = new QLabel(this);
+    img->setObjectName(QStringLiteral("img"));
+    img->setVisible(false);
+
+    // Enter moves on as Tab does in the list and the filter boxes.
+    for (QWidget* w : std::initializer_list<QWidget*>{ls_TipLista, DBcb_Per, DBTx_Sapt, TxDt_Interval[0],
+                                                       TxDt_Interval[1], DBtx_Marca, DBtx_DescFaza, DBMarca}) {
+        w->installEventFilter(this);
+        for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+}
+
+void ListPart::showPeriod(const QString& text, int inset) {
+    lb_LunAn->setText(text);
+    QFont f = lb_LunAn->font();
+    f.setBold(true);
+    lb_LunAn->setFont(f);
+    lb_LunAn->adjustSize();
+    lb_LunAn->move(fr_TipLista->width() - pixels(inset) - lb_LunAn->width(), 0);
+}
+
+void ListPart::showInterval(bool enabled) {
+    moveLeft(TxDt_Interval[0], kDate0Left);
+    moveLeft(lb_lin, kLinLeft);
+    moveLeft(TxDt_Interval[1], kDate1Left);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxDt_Interval[0], lb_lin, TxDt_Interval[1]}) w->setVisible(true);
+    for (zenthor::TextDate* d : TxDt_Interval) d->setEnabled(enabled);
+}
+
+void ListPart::showSingleDate() {
+    moveLeft(TxDt_Interval[0], kDate1Left);
+    TxDt_Interval[0]->setVisible(true);
+    TxDt_Interval[0]->setEnabled(true);
+    lb_lin->setVisible(false);
+    TxDt_Interval[1]->setVisible(false);
+}
+
+void ListPart::arrangeFilters() {
+    lb_expFilt[2]->clear();
+    lb_expFilt[2]->setVisible(false);
+    DBMarca->setText(QString());
+    DBMarca->setVisible(false);
+    const QString name = ChosenList();
+    const QStringList n = ListNames();
+    auto captions = [&](const char* first, const char* second) {
+        lb_expFilt[0]->setText(QLatin1String(first));
+        lb_expFilt[1]->setText(QLatin1String(second));
+    };
+    auto hide = [](std::initializer_list<QWidget*> ws) {
+        for (QWidget* w : ws) w->setVisible(false);
+    };
+    const QStringList interval{n[1], n[2], n[19], n[4], n[5], n[6]};
+    const QStringList tariffs{n[14], n[15], n[16]};
+    if (name == n[0]) {
+        captions("In data :", "");
+        showSingleDate();
+        hide({DBcb_Per, DBTx_Sapt, DBtx_Marca, DBtx_DescFaza});
+    } else if (interval.contains(name)) {
+        captions("In perioada :", "");
+        showInterval(true);
+        hide({DBcb_Per, DBTx_Sapt, DBtx_Marca, DBtx_DescFaza});
+    } else if (name == n[3]) {
+        captions("In perioada :", "");
+        lb_expFilt[2]->setText(QStringLiteral("Marca"));
+        lb_expFilt[2]->setVisible(true);
+        showInterval(true);
+        DBMarca->setVisible(true);
+        hide({DBcb_Per, DBTx_Sapt, DBtx_Marca, DBtx_DescFaza});
+    } else if (tariffs.contains(name)) {
+        captions("In perioada :", "");
+        showInterval(true);
+        hide({DBcb_Per, DBtx_Marca, DBtx_DescFaza});
+    } else if (name == n[8] || name == n[9]) {
+        const bool capacity = name == n[8];
+        captions("In perioada :", capacity ? "Marca :" : "Descriere faza :");
+        DBcb_Per->setID(Value(int32_t(0)));
+        DBcb_Per->setVisible(true);
+        onPeriodChanged();
+        lb_lin->setVisible(true);
+        if (capacity) {
+            DBtx_Marca->setVisible(true);
+            hide({DBtx_DescFaza});
+        } else {
+            DBtx_DescFaza->move(DBtx_Marca->geometry().right() + 1 - DBtx_DescFaza->width(), DBtx_DescFaza->y());
+            DBtx_DescFaza->setVisible(true);
+            hide({DBtx_Marca});
+        }
+    } else {
+        captions("", "");
+        hide({lb_lin, DBcb_Per, DBTx_Sapt, TxDt_Interval[0], TxDt_Interval[1], DBtx_Marca, DBtx_DescFaza});
+        for (zenthor::TextDate* d : TxDt_Interval) d->setEnabled(true);
+    }
+}
+
+void ListPart::setDates(const QString& first, const QString& last) {
+    for (int i = 0; i < 2; ++i) {
+        TxDt_Interval[size_t(i)]->setEnabled(true);
+        TxDt_Interval[size_t(i)]->setCDateYMD(i == 0 ? first : last);
+        TxDt_Interval[size_t(i)]->setEnabled(false);
+    }
+}
+
+void ListPart::onPeriodChanged() {
+    if (!Month().initialised) return;
+    const Value id = DBcb_Per->ID();
+    const int code = id.isNull() || id.isEmpty() ? -1 : id.toInt32();
+    if (code == 0) {
+        showSingleDate();
+        const corvalt::Date today = corvalt::Date::today();
+        TxDt_Interval[0]->setCDateYMD(QStringLiteral("%1/%2/%3")
+                                          .arg(today.year(), 4, 10, QLatin1Char('0'))
+                                          .arg(today.month(), 2, 10, QLatin1Char('0'))
+                                          .arg(today.day(), 2, 10, QLatin1Char('0')));
+        DBTx_Sapt->setVisible(false);
+    } else if (code == 1) {
+        DBTx_Sapt->setVisible(true);
+        showInterval(false);
+        onWeekLeft();
+    } else if (code == 2) {
+        DBTx_Sapt->setVisible(false);
+        showInterval(false);
+        const ListContext& ctx = Library();
+        const QDate first(ctx.GCf_A_s, ctx.GCf_L_s, 1);
+        if (first.isValid())
+            setDates(first.toString(Qt::ISODate), first.addDays(first.daysInMonth() - 1).toString(Qt::ISODate));
+    }
+}
+
+void ListPart::onWeekLeft() {
+    if (DBTx_Sapt->isHidden()) return;
+    const qint64 n = corvalt::listcore::LeadingNumber(DBTx_Sapt->Text());
+    const QDate monday = firstMonday(Library().GCf_A_s).addDays((n - 1) * 7);
+    if (!monday.isValid()) return;
+    setDates(monday.toString(Qt::ISODate), monday.addDays(6).toString(Qt::ISODate));
+}
+
+void ListPart::onFocusChanged(QWidget* old, QWidget* now) {
+    const bool wasIn = old && isAncestorOf(old);
+    const bool isIn = now && isAncestorOf(now);
+    if (!wasIn && isIn && !hadFocus_) {
+        hadFocus_ = true;
+        Library().logDebug(QStringLiteral("UserCtrl.EnterFocus"));
+    } else if (wasIn && !isIn && hadFocus_) {
+        hadFocus_ = false;
+        Library().logDebug(QStringLiteral("UserCtrl.ExitFocus"));
+    }
+    auto within = [](QWidget* w, QWidget* box) { return w && (w == box || box->isAncestorOf(w)); };
+    if (within(old, DBTx_Sapt) && !within(now, DBTx_Sapt)) onWeekLeft();
+}
+
+bool ListPart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target) target = qobject_cast<QWidget*>(watched);
+            if (target) {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(target, &tab);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ListPart::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    modLsUtils::InitFontCombos(this);
+    modLsUtils::InitSpacingCombo(this);
+}
+
+void* ListPart::queryMembers(const char* interfaceName) {
+    if (qstrcmp(interfaceName, corvalt::listcore::ListContextView::InterfaceName) != 0) return nullptr;
+    const ListContext& ctx = Library();
+    view_ = corvalt::listcore::ListContextView{ctx.GCf_A_s,         ctx.GCf_L_s, ctx.InArh, ctx.pWrkSpace,
+                                               ctx.DBConn.get(),    ctx.pHostVar,
+                                               corvalt::listcore::frmC_Tabulor::Current()};
+    return &view_;
+}
+
+void ListPart::setBackColor(OleColor v) {
+    backColor_ = v;
+    paint(this, v);
+}
+
+void ListPart::setForeColor(OleColor v) {
+    foreColor_ = v;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, corvalt::widgets::toQColor(v));
+    setPalette(p);
+}
+
+void ListPart::InitProperties() {
+    QWidget::setEnabled(true);
+    foreColor_ = 0;
+    backColor_ = 0xFFFFFF;
+    visible_ = true;
+}
+
+void ListPart::ReadProperties(const corvalt::widgets::PropertyBag& bag) {
+    QWidget::setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), Value(isEnabled())).toBool());
+    foreColor_ = OleColor(bag.ReadProperty(QStringLiteral("ForeColor"), Value(int32_t(foreColor_))).toInt32());
+    visible_ = bag.ReadProperty(QStringLiteral("Visible"), Value(visible_)).toBool();
+    backColor_ = OleColor(bag.ReadProperty(QStringLiteral("BackColor"), Value(int32_t(backColor_))).toInt32());
+}
+
+void ListPart::WriteProperties(corvalt::widgets::PropertyBag& bag) const {
+    bag.WriteProperty(QStringLiteral("Enabled"), Value(isEnabled()));
+    bag.WriteProperty(QStringLiteral("ForeColor"), Value(int32_t(foreColor_)));
+    bag.WriteProperty(QStringLiteral("Visible"), Value(visible_));
+    bag.WriteProperty(QStringLiteral("Font"),
+                      Value(font().family() + QLatin1Char(' ') + QString::number(font().pointSizeF())));
+    bag.WriteProperty(QStringLiteral("BackColor"), Value(int32_t(backColor_)));
+}
+
+QFont ListPart::GetLstFont() const {
+    return modLsUtils::GetListFont(const_cast<ListPart*>(this));
+}
+
+double ListPart::GetLetterHeight(bool, bool, const QString&) const {
+    return QFontMetrics(GetLstFont(), img).height();
+}
+
+double ListPart::GetLetterWidth(bool, bool, const QString& aLetter) const {
+    return QFontMetrics(GetLstFont(), img).horizontalAdvance(aLetter.left(1));
+}
+
+QString ListPart::ChosenList() const {
+    const QListWidgetItem* item = ls_TipLista->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexWorkSpace*& pAxZorvexWorkSpace,
+                    Value& aCCod_Unit, bool& aInArh, int16_t& aGCf_A_s, int16_t& aGCf_L_s,
+                    corvalt::host::IHostVars*& pHostVar) {
+    ListContext& ctx = Library();
+    ProductionContext& month = Month();
+    ctx.CCod_Unit = aCCod_Unit;
+    ctx.InArh = aInArh;
+    ctx.GCf_A_s = aGCf_A_s;
+    ctx.GCf_L_s = aGCf_L_s;
+    ctx.pWrkSpace = pWrkSpace;
+    ctx.logDebug(QStringLiteral("pWorkSpace - alocat"));
+    ctx.pAxZorvexWorkSpace = pAxZorvexWorkSpace;
+    ctx.logDebug(QStringLiteral("pZorvexWorkSpace - alocat"));
+    ctx.DBConn = pWrkSpace ? pWrkSpace->dbConn() : nullptr;
+    ctx.logDebug(QStringLiteral("DBconn - alocat"));
+    ctx.pHostVar = pHostVar;
+    ctx.logDebug(QStringLiteral("pHostVars - alocat"));
+
+    month.GCf_CursRef = hostCurrency("GCf_CursRef");
+    month.GCf_CursSch = hostCurrency("GCf_CursSch");
+    ctx.GCf_ReteaMat = hostValue("GCf_ReteaMat");
+    ctx.GCf_TipAngaMat = hostValue("GCf_TipAngaMat");
+    ctx.GCf_TipContrMat = hostValue("GCf_TipContrMat");
+
+    auto rs = monthRow(QStringLiteral("SELECT C_CAS1,C_CAS2,C_CAS3,C_CASin,Cu_Som,Cu_AsS,Ca_Som,Ca_AsS,pFGarS,InRON "
+                                      "FROM ") +
+                       ctx.Table(QStringLiteral("CfgLuna")) + monthKey());
+    if (!rs) {
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului %U, %A..."));
+        return false;
+    }
+    if (rs->Eof()) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A..."));
+        return false;
+    }
+    auto rate = [&](const char* name) {
+        const Value v = fieldOf(rs, name);
+        return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+    };
+    ctx.C_CAS1 = rate("C_CAS1");
+    ctx.C_CAS2 = rate("C_CAS2");
+    ctx.C_CAS3 = rate("C_CAS3");
+    ctx.C_CASin = rate("C_CASin");
+    ctx.Cu_Som = rate("Cu_Som");
+    ctx.Cu_AsS = rate("Cu_AsS");
+    ctx.Ca_Som = rate("Ca_Som");
+    ctx.Ca_AsS = rate("Ca_AsS");
+    month.pFGarS = rate("pFGarS");
+
+    rs = monthRow(QStringLiteral("SELECT CuSoTeh,SoTehScAjat,SoTehScAtor FROM ") + ctx.Table(QStringLiteral("CfgExt")) +
+                  monthKey());
+    if (!rs) {
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului CfgExt..."));
+        return false;
+    }
+    if (rs->Eof()) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  CfgExt..."));
+        return false;
+    }
+    auto whole = [&](const char* name) -> int32_t {
+        try {
+            const Value v = fieldOf(rs, name);
+            return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+        } catch (const corvalt::Error&) {
+            return 0;
+        }
+    };
+    month.CuSoTeh = int16_t(whole("CuSoTeh"));
+    month.SoTehScAjat = whole("SoTehScAjat");
+    month.SoTehScAtor = whole("SoTehScAtor");
+
+    month.CuSalVal = modDecl::GetCuSalVal();
+    ctx.InRON = modDecl::GetRON();
+    month.MkTEch = modDecl::GetMkTEch();
+
+    showPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+                   QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
+               100);
+    month.initialised = true;
+    modLsUtils::InitFontCombos(this);
+    modLsUtils::InitSpacingCombo(this);
+    return true;
+}
+
+void ListPart::FlutF1() {
+    const QString title = QStringLiteral("Fluturas");
+    try {
+        // Yes, No, Cancel with the second button chosen first, and the question mark.
+        wfCommon::MsgBoxEx(QStringLiteral("Iesire - A aparut o eroare la accesarea sistemului de ajutor?"), QString(),
+                           3 + 32 + 256, title);
+    } catch (...) {
+        wfCommon::MsgBoxEx(QStringLiteral("Ajutor - A aparut o eroare la accesarea sistemului de ajutor!"), QString(),
+                           0, title);
+    }
+}
+
+void ListPart::SelLsPart() {
+    const ListContext& ctx = Library();
+    ctx.logDebug(QStringLiteral(">  SelLsPart"));
+    const QString name = ChosenList();
+    const QStringList n = ListNames();
+    if (name == n[3])
+        LsRealDetZilMod();
+    else if (name == n[4])
+        LsRealDetModFz();
+    else if (name == n[5])
+        LsRealTotModFz();
+    else if (name == n[6])
+        LsRealCentModFz();
+    else
+        // The man-hour, shift, norm, capacity, phase, tariff, cost-centre and
+        // productivity lists are not built in this edition yet.
+        wfCommon::MsgBoxEx(QStringLiteral("Lista neimplementata la liste particulare ..."));
+    ctx.logDebug(QStringLiteral("<  SelLsPart"));
+}
+
+void ListPart::ExecLog(const QString& text) {
+    const ListContext& ctx = Library();
+    QString folder;
+    if (ctx.pAxZorvexWorkSpace) ctx.pAxZorvexWorkSpace->GetHostFolder(folder);
+    if (folder.isEmpty()) folder = hostText("CORV_path").trimmed();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    execLogFilePath_ = folder + QStringLiteral("Log/exec_corv.log");
+    // Without a host folder there is no trace: the working folder may be anything.
+    if (folder.isEmpty()) return;
+    try {
+        const corvalt::Date now = corvalt::Date::now();
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+        now.ymd(y, mo, d);
+        now.hms(h, mi, s);
+        const QString record = QStringLiteral("/*%1-%2-%3 %4:%5:%6 Corvalt */\n")
+                                   .arg(y)
+                                   .arg(mo)
+                                   .arg(d)
+                                   .arg(h)
+                                   .arg(mi)
+                                   .arg(s) +
+                               text + QLatin1Char('\n');
+        QDir().mkpath(folder + QStringLiteral("Log"));
+        QFile f(execLogFilePath_);
+        // Unbuffered: the record's two lines go in one write, whole beside the
+        // program's own records of the same file.
+        if (!f.open(QIODevice::Append | QIODevice::Unbuffered)) return;
+        f.write(modApp::DiagnosticBytes(record, execLogFilePath_));
+    } catch (...) {
+    }
+}
+
+}  // namespace quillar929
