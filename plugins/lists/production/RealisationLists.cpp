@@ -162,13 +162,14 @@ protected:
         grid_->SetFrozenRows(2, 2);
         grid_->SetBordersWidth(1, 1, 1, cols, 2, 2);
         grid_->SetBordersWidth(2, 1, 2, cols, 4, 1);
+        // The columns' alignments first: a caption's own alignment wins over its column's.
+        for (const auto& [col, code] : columnAligns) grid_->SetCellAlignment(1, 0, 0, col, code);
         for (const Heading& h : captions) {
             cell(h.row, h.col, QLatin1String(h.text));
             if (h.spanTo) span(h.row, h.col, h.spanTo);
             if (h.align != kNone) grid_->SetCellAlignment(0, h.axis, h.row, h.col, h.align);
         }
         for (size_t i = 0; i < widths.size(); ++i) width(int(i) + 1, widths[i]);
-        for (const auto& [col, code] : columnAligns) grid_->SetCellAlignment(1, 0, 0, col, code);
         for (int r = 1; r <= 2; ++r) grid_->SetTextFont(2, r, 0, font_);
     }
 
