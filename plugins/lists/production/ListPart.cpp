@@ -249,8 +249,8 @@ void ListPart::buildPanel() {
     ls_TipLista->setObjectName(QStringLiteral("ls_TipLista"));
     ls_TipLista->addItems(ListNames());
     ls_TipLista->setGeometry(pixels(120), pixels(360), pixels(5715), pixels(1740));
-    connect(ls_TipLista, &QListWidget::itemClicked, this, [this] { arrangeFilters(); });
-    connect(ls_TipLista, &QListWidget::currentRowChanged, this, [this] { arrangeFilters(); });
+    // A click or a key that chooses another list: once the choice is made.
+    connect(ls_TipLista, &QListWidget::itemSelectionChanged, this, [this] { arrangeFilters(); });
     lb_LunAn = new QLabel(fr_TipLista);
     lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
     QPalette lp = lb_LunAn->palette();
