@@ -191,11 +191,6 @@ QStringList ListNames() {
     return names;
 }
 
-ProductionContext& Month() {
-    static ProductionContext context;
-    return context;
-}
-
 namespace modDecl {
 
 int16_t GetRON() {
