@@ -68,6 +68,7 @@ void ProductionList::Run() {
     };
     try {
         ctx.SetBusy(true);
+        if (!FetchingText().isEmpty()) ctx.setStatus(FetchingText());
         const Recordset rs = Query();
         if (!rs) {
             ctx.SetBusy(false);
@@ -106,6 +107,42 @@ void ProductionList::Run() {
     } catch (const std::exception& e) {
         fail(0, QString::fromLocal8Bit(e.what()));
     }
+}
+
+Recordset ProductionList::Rcs(const QString& sql, const char* name, bool log, bool box, const QString& boxText) {
+    try {
+        return Execute(sql);
+    } catch (const corvalt::Error& e) {
+        const QString text = QStringLiteral("Eroare la obtinerea recordset-ului ") + QLatin1String(name);
+        const QString detail = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        if (log) Library().logError(text, detail);
+        if (box) wfCommon::MsgBoxEx((boxText.isEmpty() ? text : boxText) + detail);
+        return nullptr;
+    }
+}
+
+void ProductionList::HeadingBlock(int cols, const std::vector<Heading>& captions, const std::vector<double>& widths,
+                                  const std::vector<std::pair<int, int>>& columnAligns, bool lines) {
+    grid_->SetTextFont(3, 0, 0, font_);
+    grid_->HideCols(0, 0, true);
+    grid_->HideRows(0, 0, true);
+    grid_->InsertCols(grid_->GetColCount() + 1, cols);
+    grid_->InsertRows(grid_->GetRowCount() + 1, 2);
+    grid_->SetFrozenRows(2, 2);
+    if (lines) {
+        grid_->SetBordersWidth(1, 1, 1, cols, 2, 2);
+        grid_->SetBordersWidth(2, 1, 2, cols, 4, 1);
+    }
+    // The columns' alignments first: a caption's own alignment wins over its column's.
+    for (const auto& [col, code] : columnAligns) grid_->SetCellAlignment(1, 0, 0, col, code);
+    for (const Heading& h : captions) {
+        cell(h.row, h.col, QLatin1String(h.text));
+        if (h.spanTo) span(h.row, h.col, h.spanTo);
+        if (h.align != kNone) grid_->SetCellAlignment(0, h.axis, h.row, h.col, h.align);
+    }
+    for (size_t i = 0; i < widths.size(); ++i)
+        if (widths[i] >= 0) width(int(i) + 1, widths[i]);
+    for (int r = 1; r <= 2; ++r) grid_->SetTextFont(2, r, 0, font_);
 }
 
 int32_t ProductionList::appendRow() {

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace corvalt::print {
 class TabulorGrid;
@@ -29,6 +31,21 @@ void SetPageMargins(Grid* grid);
 // Header lines 1 to 5 in three columns: "Corvalt", "Data: dd/mm/yyyy", "Ora :  hh:MM:ss"
 // and "Pagina: $P/$N" in column 3, the rest empty, in the font's size, not bold.
 void SetListHeader(Grid* grid, const QFont& font);
+
+// Alignments of a cell or a column.
+inline constexpr int kLeft = 0;
+inline constexpr int kCentre = 1;
+inline constexpr int kRight = 2;
+inline constexpr int kNone = -1;
+
+// One caption of a heading block.
+struct Heading {
+    int row, col;
+    const char* text;
+    int spanTo;  // 0: none
+    int align;   // kNone: none
+    int axis;
+};
 
 class ProductionList {
 public:
@@ -52,8 +69,23 @@ protected:
     // The rows and the closing lines.
     virtual void Body(const Recordset& rs) = 0;
 
+    // Shown before the query runs (none when empty).
+    virtual QString FetchingText() const { return {}; }
+
     // Traces the statement, then runs it on the host's connection (raises).
     Recordset Execute(const QString& sql);
+    // Runs a query; a failure is logged (`log`) as "Eroare la obtinerea
+    // recordset-ului <name>" with "<number> - <description>", shown (`box`) as
+    // `boxText` + number + " - " + description (the log text when `boxText` is
+    // empty), and gives null.
+    Recordset Rcs(const QString& sql, const char* name, bool log, bool box, const QString& boxText = {});
+
+    // The heading rows: the list font on the grid, the control's heading column and
+    // row hidden, `cols` columns and two rows, both rows frozen, a thick line over
+    // row 1 and a thin one under row 2 (unless `lines` is false), the column
+    // alignments, the captions, the widths, the font again on both rows.
+    void HeadingBlock(int cols, const std::vector<Heading>& captions, const std::vector<double>& widths,
+                      const std::vector<std::pair<int, int>>& columnAligns, bool lines = true);
 
     // Grid helpers: a row appended (the row counter moves to it), a text, a covered
     // span, a cell alignment, a bottom border over columns c1 to c2.

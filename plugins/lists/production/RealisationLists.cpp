@@ -17,6 +17,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/production/LevelTotals.h"
+#include "plugins/lists/production/ListCells.h"
 #include "plugins/lists/production/ListPart.h"
 #include "plugins/lists/production/ProductionContext.h"
 #include "shell/wfActions.h"
@@ -29,62 +30,7 @@ using corvalt::Value;
 using corvalt::listcore::Library;
 using corvalt::listcore::ListContext;
 
-constexpr int kLeft = 0;
-constexpr int kCentre = 1;
-constexpr int kRight = 2;
-constexpr int kNone = -1;
-
-Value field(const Recordset& rs, const char* name) {
-    return rs->Fields()->Item(Value(QLatin1String(name)))->Value();
-}
-
-QString stored(const Value& v) {
-    return v.isNull() || v.isEmpty() ? QString() : v.toText();
-}
-
-qint64 whole(const Value& v) {
-    return v.isNull() || v.isEmpty() ? 0 : qint64(std::llround(v.toDouble()));
-}
-
-QString fourDigits(const Value& v) {
-    return QStringLiteral("%1").arg(whole(v), 4, 10, QLatin1Char('0'));
-}
-
-QString dayText(const Value& v) {
-    if (v.isNull() || v.isEmpty()) return QString();
-    const corvalt::Date d = v.toDate();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'));
-}
-
-// "h:mm" of a start or stop time.
-QString clock(const Value& hour, const Value& minute) {
-    return QString::number(whole(hour)) + QLatin1Char(':') + QStringLiteral("%1").arg(whole(minute), 2, 10, QLatin1Char('0'));
-}
-
-// The date a box's year-month-day text names: characters 1-4, 6-7 and the last two.
-QDate boxDate(const QString& ymd) {
-    bool y = false, m = false, d = false;
-    const int year = ymd.mid(0, 4).toInt(&y);
-    const int month = ymd.mid(5, 2).toInt(&m);
-    const int day = ymd.right(2).toInt(&d);
-    return y && m && d ? QDate(year, month, day) : QDate();
-}
-
-QString boxDay(const QString& ymd) {
-    return ymd.right(2) + QLatin1Char('/') + ymd.mid(5, 2) + QLatin1Char('/') + ymd.mid(0, 4);
-}
-
-// One caption of a heading block.
-struct Heading {
-    int row, col;
-    const char* text;
-    int spanTo;  // 0: none
-    int align;   // kNone: none
-    int axis;
-};
+using namespace cells;
 
 }  // namespace
 
@@ -135,42 +81,6 @@ protected:
                QStringLiteral(" AND Pr.Model=Rt.Model AND Pr.Nr_Faza=Rt.Nr_Faza AND Ps.Marca=Rt.Marca AND "
                               "Ps.Marca=Ex.Marca AND Ps.Cod_LocM=Lm.Cod_LocM AND Rt.Model IS NOT NULL AND ") +
                PeriodCondition(first_, last_) + extra + QStringLiteral(" ORDER BY ") + order;
-    }
-
-    // Runs a query; a failure is logged (`log`), shown (`box`) and gives null.
-    Recordset Rcs(const QString& sql, const char* name, bool log, bool box) {
-        try {
-            return Execute(sql);
-        } catch (const corvalt::Error& e) {
-            const QString text = QStringLiteral("Eroare la obtinerea recordset-ului ") + QLatin1String(name);
-            const QString detail = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
-            if (log) Library().logError(text, detail);
-            if (box) wfCommon::MsgBoxEx(text + detail);
-            return nullptr;
-        }
-    }
-
-    // The common heading steps over `cols` columns, the captions, the widths and
-    // the column alignments.
-    void HeadingBlock(int cols, const std::vector<Heading>& captions, const std::vector<double>& widths,
-                      const std::vector<std::pair<int, int>>& columnAligns) {
-        grid_->SetTextFont(3, 0, 0, font_);
-        grid_->HideCols(0, 0, true);
-        grid_->HideRows(0, 0, true);
-        grid_->InsertCols(grid_->GetColCount() + 1, cols);
-        grid_->InsertRows(grid_->GetRowCount() + 1, 2);
-        grid_->SetFrozenRows(2, 2);
-        grid_->SetBordersWidth(1, 1, 1, cols, 2, 2);
-        grid_->SetBordersWidth(2, 1, 2, cols, 4, 1);
-        // The columns' alignments first: a caption's own alignment wins over its column's.
-        for (const auto& [col, code] : columnAligns) grid_->SetCellAlignment(1, 0, 0, col, code);
-        for (const Heading& h : captions) {
-            cell(h.row, h.col, QLatin1String(h.text));
-            if (h.spanTo) span(h.row, h.col, h.spanTo);
-            if (h.align != kNone) grid_->SetCellAlignment(0, h.axis, h.row, h.col, h.align);
-        }
-        for (size_t i = 0; i < widths.size(); ++i) width(int(i) + 1, widths[i]);
-        for (int r = 1; r <= 2; ++r) grid_->SetTextFont(2, r, 0, font_);
     }
 
     RealisationKind kind_;
@@ -301,7 +211,7 @@ protected:
             cell(r, 5, dayText(field(rs, "Data")));
             span(r, 5, 6);
             cell(r, 7, stored(field(rs, "Model")));
-            cell(r, 8, fourDigits(field(rs, "Nr_Faza")));
+            cell(r, 8, fourDigits(whole(field(rs, "Nr_Faza"))));
             align(r, 8, kRight);
             cell(r, 9, stored(field(rs, "Desc_Faza")));
             align(r, 9, kLeft);
@@ -487,7 +397,7 @@ protected:
         ruleUnder(r, 4, 12, 1);
         cell(r, 4, model);
         span(r, 4, 7);
-        cell(r, 8, QStringLiteral(" FAZA : ") + fourDigits(field(rs, "Nr_Faza")));
+        cell(r, 8, QStringLiteral(" FAZA : ") + fourDigits(whole(field(rs, "Nr_Faza"))));
         span(r, 8, 9);
         align(r, 8, kLeft);
     }
@@ -509,12 +419,12 @@ protected:
         const int c = cols();
         if (level == 1) {
             if (cent()) {
-                cell(r, 4, QStringLiteral("%1").arg(faza_, 4, 10, QLatin1Char('0')));
+                cell(r, 4, fourDigits(faza_));
                 cell(r, 5, desc_);
             } else {
                 ruleUnder(r - 1, 4, c, 1);
                 ruleUnder(r, 4, c, 1);
-                cell(r, 4, QStringLiteral("TOTAL FAZA : ") + QStringLiteral("%1").arg(faza_, 4, 10, QLatin1Char('0')));
+                cell(r, 4, QStringLiteral("TOTAL FAZA : ") + fourDigits(faza_));
                 span(r, 4, 7);
             }
         } else if (level == 2) {
