@@ -26,6 +26,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/production/ProductionContext.h"
+#include "plugins/lists/production/TimeLists.h"
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
@@ -657,7 +658,15 @@ void ListPart::SelLsPart() {
     ctx.logDebug(QStringLiteral(">  SelLsPart"));
     const QString name = ChosenList();
     const QStringList n = ListNames();
-    if (name == n[3])
+    if (name == n[0])
+        RunTimeList(*this, TimeListKind::OmOre);
+    else if (name == n[1])
+        RunTimeList(*this, TimeListKind::PeSchimb);
+    else if (name == n[2])
+        RunTimeList(*this, TimeListKind::PeSchimbCent);
+    else if (name == n[19])
+        RunTimeList(*this, TimeListKind::ProcReal);
+    else if (name == n[3])
         LsRealDetZilMod();
     else if (name == n[4])
         LsRealDetModFz();
@@ -666,8 +675,8 @@ void ListPart::SelLsPart() {
     else if (name == n[6])
         LsRealCentModFz();
     else
-        // The man-hour, shift, norm, capacity, phase, tariff, cost-centre and
-        // productivity lists are not built in this edition yet.
+        // The norm, capacity, phase, tariff, cost-centre and productivity lists
+        // are not built in this edition yet.
         wfCommon::MsgBoxEx(QStringLiteral("Lista neimplementata la liste particulare ..."));
     ctx.logDebug(QStringLiteral("<  SelLsPart"));
 }
