@@ -4,9 +4,11 @@
 //
 // May 2024, unit 1: models M1 (phases 1 "Taiere", 2 "Coasere") and M2 (phase 1
 // "Calcat"); output of Popescu (1, work place "Atelier", shift 1, team 2) on
-// 2, 3 and 6 May and a day of time work on 7 May, of Ionescu (2, "Birou") on
-// M1 phase 1 like Popescu, of Georgescu (12) on 20 May, and of an employee 99
-// without a month record. April 2024 (archived): one record of Popescu.
+// 2, 3, 6 and 16 May and a day of time work on 7 May, of Ionescu (2, "Birou") on
+// M1 phase 1 like Popescu and on M2 phase 12 on 16 May, of Georgescu (12) on 20
+// May, and of an employee 99 without a month record. Popescu (103.25 %) and
+// Ionescu (95.5 %) are paid by output. April 2024 (archived): one record of
+// Popescu.
 #pragma once
 
 #include <QDir>
@@ -56,6 +58,8 @@ inline const std::vector<Output>& MayOutput() {
         {1, nullptr, 0, "2024-05-07", 8, 0, 16, 0, "8.00", 0, "0", "0", nullptr},
         {2, "M1", 1, "2024-05-02", 13, 0, 15, 30, "2.30", 6, "1", "12", "02:40"},
         {12, "M2", 1, "2024-05-20", 7, 0, 8, 5, "1.05", 2, "0.25", "3", "01:05"},
+        {1, "M1", 2, "2024-05-16", 6, 0, 14, 0, "8.00", 20, "4", "40", "08:00"},
+        {2, "M2", 12, "2024-05-16", 14, 0, 14, 45, "0.45", 1, "0.2", "12.5", "00:45"},
         {99, "M1", 1, "2024-05-02", 8, 0, 9, 0, "1.00", 1, "0.1", "1", "01:00"},
     };
     return rows;
@@ -114,11 +118,16 @@ inline void ProductionMonth(stravon::DBConnection& conn) {
     exec(conn, QStringLiteral("DELETE FROM pEProduse") + may);
     exec(conn, QStringLiteral("INSERT INTO pEProduse (Cod_Unit, Anul, Luna, Model, Den_Model) VALUES "
                               "(1, 2024, 5, 'M1', 'Camasa'), (1, 2024, 5, 'M2', 'Pantalon')"));
-    exec(conn, QStringLiteral("INSERT INTO pProduse (Cod_Unit, Anul, Luna, Model, Nr_Faza, Desc_Faza) VALUES "
-                              "(1, 2024, 5, 'M1', 1, 'Taiere'), (1, 2024, 5, 'M1', 2, 'Coasere'), "
-                              "(1, 2024, 5, 'M2', 1, 'Calcat')"));
+    exec(conn, QStringLiteral("INSERT INTO pProduse (Cod_Unit, Anul, Luna, Model, Nr_Faza, Desc_Faza, CentCost) VALUES "
+                              "(1, 2024, 5, 'M1', 1, 'Taiere', 'C1'), (1, 2024, 5, 'M1', 2, 'Coasere', 'C2'), "
+                              "(1, 2024, 5, 'M2', 1, 'Calcat', 'C1'), (1, 2024, 5, 'M2', 12, 'Calcat fin', 'C2')"));
     for (const Output& o : MayOutput()) InsertOutput(conn, QStringLiteral("pRealizat"), 2024, 5, o);
     exec(conn, QStringLiteral("UPDATE pExtensii SET Sch=1, Ech=2") + may + QStringLiteral(" AND Marca=1"));
+    // Achievement of the month: Popescu and Ionescu are paid by output, Georgescu not.
+    exec(conn, QStringLiteral("UPDATE pExtensii SET CuReal=0, ProcReal=0") + may);
+    exec(conn, QStringLiteral("UPDATE pExtensii SET CuReal=1, ProcReal=103.25") + may + QStringLiteral(" AND Marca=1"));
+    exec(conn, QStringLiteral("UPDATE pExtensii SET CuReal=1, ProcReal=95.5") + may + QStringLiteral(" AND Marca=2"));
+    exec(conn, QStringLiteral("UPDATE pExtensii SET CuReal=0, ProcReal=80") + may + QStringLiteral(" AND Marca=12"));
 
     const QString april = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4");
     exec(conn, QStringLiteral("DELETE FROM pArhRealizat") + april);
@@ -197,5 +206,9 @@ inline QString DetZilMod() { return QStringLiteral("la angajati - detaliat pe zi
 inline QString DetModFz() { return QStringLiteral("la angajati - detaliat pe modele si faze"); }
 inline QString TotModFz() { return QStringLiteral("la angajati - cu total pe modele si faze"); }
 inline QString CentModFz() { return QStringLiteral("la angajati - centralizat pe modele si faze"); }
+inline QString OmOre() { return QStringLiteral("om-ore"); }
+inline QString PeSchimb() { return QStringLiteral("pe schimb"); }
+inline QString PeSchimbCent() { return QStringLiteral("pe schimb - centralizat"); }
+inline QString ProcReal() { return QStringLiteral("angajati - procent realizare"); }
 
 }  // namespace productiontest
