@@ -139,12 +139,7 @@ TEST_F(RealisationListTest, TheMonthSwitchesShapeTheConsolidatedList) {
         SCOPED_TRACE(c.cols);
         exec(*conn, QStringLiteral("UPDATE pRealizat SET Ore_Ech='%1' WHERE Data='2024-05-06'")
                         .arg(c.mkTEch ? QStringLiteral("08:30:15") : QStringLiteral("08:15")));
-        SetMonthRow(*conn, QStringLiteral("pCfgExt"), 2024, 5,
-                    QStringLiteral("MkTEch=%1, CuSalVal=%2").arg(c.mkTEch).arg(c.cuSalVal));
-        SetMonthRow(*conn, QStringLiteral("pCfgLuna"), 2024, 5, QStringLiteral("InRON=%1").arg(c.inRon));
-        ASSERT_TRUE(init());
-        period("2024-05-06", "2024-05-06");
-        const Shown s = print(CentModFz());
+        const Shown s = printWithSwitches(CentModFz(), c.mkTEch, c.cuSalVal, c.inRon, "2024-05-06");
         ASSERT_EQ(s.previews, 1);
         EXPECT_EQ(s.colCount, c.cols);
         EXPECT_TRUE(s.cells.contains(QLatin1String(c.equivalent))) << s.cells.toStdString();

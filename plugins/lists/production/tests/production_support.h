@@ -187,6 +187,17 @@ protected:
         choose(name);
         return Capture([this] { part->SelLsPart(); }, withPdf);
     }
+    // The month's switches set (MkTEch only when `mkTEch` >= 0), the control
+    // initialised again, one day's list printed.
+    Shown printWithSwitches(const QString& list, int mkTEch, int cuSalVal, int inRon, const char* day) {
+        SetMonthRow(*conn, QStringLiteral("pCfgExt"), 2024, 5,
+                    (mkTEch >= 0 ? QStringLiteral("MkTEch=%1, ").arg(mkTEch) : QString()) +
+                        QStringLiteral("CuSalVal=%1").arg(cuSalVal));
+        SetMonthRow(*conn, QStringLiteral("pCfgLuna"), 2024, 5, QStringLiteral("InRON=%1").arg(inRon));
+        if (!init()) return {};
+        period(day, day);
+        return print(list);
+    }
     bool logged(const QString& level, const QString& text) const {
         for (const auto& e : ws->log())
             if (e.level == level && e.message.contains(text)) return true;

@@ -101,11 +101,7 @@ TEST_F(TimeListTest, TheConsolidatedShiftListFollowsTheMonthSwitches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phase);
-        SetMonthRow(*conn, QStringLiteral("pCfgExt"), 2024, 5, QStringLiteral("CuSalVal=%1").arg(c.cuSalVal));
-        SetMonthRow(*conn, QStringLiteral("pCfgLuna"), 2024, 5, QStringLiteral("InRON=%1").arg(c.inRon));
-        ASSERT_TRUE(init());
-        period("2024-05-16", "2024-05-16");
-        const Shown s = print(PeSchimbCent());
+        const Shown s = printWithSwitches(PeSchimbCent(), -1, c.cuSalVal, c.inRon, "2024-05-16");
         ASSERT_EQ(s.previews, 1);
         EXPECT_EQ(s.colCount, c.cols);
         // Row 3 M1, 4 its phase, 5 its total, 6 M2, 7 its phase 12.
