@@ -26,6 +26,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/production/ProductionContext.h"
+#include "plugins/lists/production/TariffLists.h"
 #include "plugins/lists/production/TimeLists.h"
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
@@ -666,6 +667,14 @@ void ListPart::SelLsPart() {
         RunTimeList(*this, TimeListKind::PeSchimbCent);
     else if (name == n[19])
         RunTimeList(*this, TimeListKind::ProcReal);
+    else if (name == n[10])
+        RunTariffList(*this, TariffListKind::Tarife);
+    else if (name == n[14])
+        RunTariffList(*this, TariffListKind::DetZile);
+    else if (name == n[15])
+        RunTariffList(*this, TariffListKind::Tot);
+    else if (name == n[16])
+        RunTariffList(*this, TariffListKind::Cent);
     else if (name == n[3])
         LsRealDetZilMod();
     else if (name == n[4])
@@ -675,8 +684,8 @@ void ListPart::SelLsPart() {
     else if (name == n[6])
         LsRealCentModFz();
     else
-        // The norm, capacity, phase, tariff, cost-centre and productivity lists
-        // are not built in this edition yet.
+        // The norm, capacity, phase, cost-centre and productivity lists are not
+        // built in this edition yet.
         wfCommon::MsgBoxEx(QStringLiteral("Lista neimplementata la liste particulare ..."));
     ctx.logDebug(QStringLiteral("<  SelLsPart"));
 }

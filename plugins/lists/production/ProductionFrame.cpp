@@ -89,7 +89,7 @@ void ProductionList::Run() {
         Headings();
         SetPageMargins(grid_);
         SetListHeader(grid_, font_);
-        if (Levels() > 0) InitLevelTotals(rs, Levels(), false);
+        if (Levels() > 0) InitLevelTotals(rs, Levels(), TariffTotals());
         row_ = 2;
         BeforeHeaderTexts();
         const int size = corvalt::listcore::FontSize(font_);

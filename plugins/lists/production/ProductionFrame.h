@@ -64,6 +64,8 @@ protected:
     virtual void Headings() = 0;
     // Levels kept by the list (0: no totals).
     virtual int Levels() const { return 0; }
+    // The level totals keep the tariff set (Ore, Real_Faza, LeiRz_Faza) only.
+    virtual bool TariffTotals() const { return false; }
     // Grid options set before the header texts.
     virtual void BeforeHeaderTexts() {}
     // The rows and the closing lines.

@@ -6,7 +6,9 @@
 // "Calcat"); output of Popescu (1, work place "Atelier", shift 1, team 2) on
 // 2, 3, 6 and 16 May and a day of time work on 7 May, of Ionescu (2, "Birou") on
 // M1 phase 1 like Popescu and on M2 phase 12 on 16 May, of Georgescu (12) on 20
-// May, and of an employee 99 without a month record. Popescu (103.25 %) and
+// May, and of an employee 99 without a month record. Time work by rate: Popescu on
+// T1 (7 May), T2 and T9 (8 May, T9 without a rate row), Ionescu twice on T1 (10
+// May, 7.30 and 0.45 hours); the rates T1 (2, C1), T2 (3.5, C2), T3 (1.25, C2). Popescu (103.25 %) and
 // Ionescu (95.5 %) are paid by output. April 2024 (archived): one record of
 // Popescu.
 #pragma once
@@ -47,6 +49,7 @@ struct Output {
     const char* real;
     const char* lei;
     const char* oreEch;
+    const char* tarif = "T1";  // the rate of a time-work line
 };
 
 inline const std::vector<Output>& MayOutput() {
@@ -55,7 +58,11 @@ inline const std::vector<Output>& MayOutput() {
         {1, "M1", 1, "2024-05-03", 8, 0, 10, 30, "2.30", 5, "0.75", "10", "02:20"},
         {1, "M1", 2, "2024-05-03", 10, 30, 12, 15, "1.45", 3, "0.5", "6.5", "01:50"},
         {1, "M2", 1, "2024-05-06", 8, 0, 15, 45, "7.75", 12, "2", "30", "07:30"},
-        {1, nullptr, 0, "2024-05-07", 8, 0, 16, 0, "8.00", 0, "0", "0", nullptr},
+        {1, nullptr, 0, "2024-05-07", 8, 0, 16, 0, "8.00", 0, "16", "78.4", nullptr},
+        {1, nullptr, 0, "2024-05-08", 22, 0, 23, 30, "1.30", 0, "5.25", "25.73", nullptr, "T2"},
+        {1, nullptr, 0, "2024-05-08", 8, 0, 9, 0, "1.00", 0, "1", "5", nullptr, "T9"},
+        {2, nullptr, 0, "2024-05-10", 8, 0, 15, 30, "7.30", 0, "15", "73.5", nullptr},
+        {2, nullptr, 0, "2024-05-10", 15, 30, 16, 15, "0.45", 0, "1.5", "7.35", nullptr},
         {2, "M1", 1, "2024-05-02", 13, 0, 15, 30, "2.30", 6, "1", "12", "02:40"},
         {12, "M2", 1, "2024-05-20", 7, 0, 8, 5, "1.05", 2, "0.25", "3", "01:05"},
         {1, "M1", 2, "2024-05-16", 6, 0, 14, 0, "8.00", 20, "4", "40", "08:00"},
@@ -78,7 +85,8 @@ inline void InsertOutput(stravon::DBConnection& conn, const QString& table, int 
                        .arg(o.marca)
                        .arg(o.model ? QStringLiteral("'%1'").arg(QLatin1String(o.model)) : QStringLiteral("NULL"),
                             o.model ? QString::number(o.faza) : QStringLiteral("NULL"),
-                            o.model ? QStringLiteral("NULL") : QStringLiteral("'T1'"), QLatin1String(o.data))
+                            o.model ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(QLatin1String(o.tarif)),
+                            QLatin1String(o.data))
                        .arg(o.h1)
                        .arg(o.m1)
                        .arg(o.h2)
@@ -122,6 +130,12 @@ inline void ProductionMonth(stravon::DBConnection& conn) {
                               "(1, 2024, 5, 'M1', 1, 'Taiere', 'C1'), (1, 2024, 5, 'M1', 2, 'Coasere', 'C2'), "
                               "(1, 2024, 5, 'M2', 1, 'Calcat', 'C1'), (1, 2024, 5, 'M2', 12, 'Calcat fin', 'C2')"));
     for (const Output& o : MayOutput()) InsertOutput(conn, QStringLiteral("pRealizat"), 2024, 5, o);
+    // Rates of two cost centres, T3 without output; T9 of a line has no rate row.
+    exec(conn, QStringLiteral("DELETE FROM pTarife") + may);
+    exec(conn, QStringLiteral("INSERT INTO pTarife (Cod_Unit, Anul, Luna, Cod_Tarif, Den_Tarif, Tarif, CentCost, Cont) "
+                              "VALUES (1, 2024, 5, 'T1', 'Ora normala', 2, 'C1', '641'), (1, 2024, 5, 'T2', "
+                              "'Ora noapte ', 3.5, 'C2', '642'), (1, 2024, 5, 'T3', 'Fara realizari', 1.25, 'C2', "
+                              "'643')"));
     exec(conn, QStringLiteral("UPDATE pExtensii SET Sch=1, Ech=2") + may + QStringLiteral(" AND Marca=1"));
     // Achievement of the month: Popescu and Ionescu are paid by output, Georgescu not.
     exec(conn, QStringLiteral("UPDATE pExtensii SET CuReal=0, ProcReal=0") + may);
@@ -221,5 +235,9 @@ inline QString OmOre() { return QStringLiteral("om-ore"); }
 inline QString PeSchimb() { return QStringLiteral("pe schimb"); }
 inline QString PeSchimbCent() { return QStringLiteral("pe schimb - centralizat"); }
 inline QString ProcReal() { return QStringLiteral("angajati - procent realizare"); }
+inline QString Tarife() { return QStringLiteral("tarife"); }
+inline QString TarDetZile() { return QStringLiteral("la angajati - tarife detaliat pe zile"); }
+inline QString TarTot() { return QStringLiteral("la angajati - tarife cu total"); }
+inline QString TarCent() { return QStringLiteral("la angajati - tarife centralizat"); }
 
 }  // namespace productiontest
