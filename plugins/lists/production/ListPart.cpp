@@ -39,12 +39,14 @@ namespace {
 using corvalt::Value;
 using corvalt::listcore::Library;
 using corvalt::listcore::ListContext;
-using corvalt::widgets::OleColor;
+using corvalt::listcore::BoldFrame;
+using corvalt::listcore::OleColor;
+using corvalt::listcore::PaintBack;
+using corvalt::listcore::PlainFont;
 using corvalt::widgets::pixels;
 
 constexpr OleColor kPanelBack = 0xCCFFFF;
 constexpr OleColor kFilterBack = 0xC0FFFF;
-constexpr OleColor kPeriodColor = 0x0000FF;
 
 // Places inside fr_Filt, in twips: three rows; the second date box at the right,
 // the dash and the first date box 50 twips apart to its left.
@@ -80,32 +82,6 @@ const char* const kNames[20] = {"om-ore",
 
 QString element(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
-void paint(QWidget* w, OleColor back) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, corvalt::widgets::toQColor(back));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int top, int height, OleColor back) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(pixels(0), pixels(top), pixels(5955), pixels(height));
-    QFont bold = f->font();
-    bold.setBold(true);
-    f->setFont(bold);
-    paint(f, back);
-    return f;
-}
-
-template <class T>
-T* plainFont(T* w) {
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-    return w;
 }
 
 void place(QWidget* w, int left, int top, int width) {
@@ -212,26 +188,23 @@ int16_t GetCuSalVal() {
 
 }  // namespace modDecl
 
-ListPart::ListPart(QWidget* parent) : QWidget(parent) {
+ListPart::ListPart(QWidget* parent) : ListControl(parent) {
     buildPanel();
     // Initialize.
     DBcb_Per->setListItems(QStringLiteral("0-Ziua;1-Saptamana;2-Luna"));
     DBcb_Per->setID(Value(int32_t(0)));
     for (QLabel* l : lb_expFilt) l->clear();
     const ListContext& ctx = Library();
-    showPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+    ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    (ctx.InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")),
                200);
     InitProperties();
-    connect(qApp, &QApplication::focusChanged, this, &ListPart::onFocusChanged);
 }
 
 ListPart::~ListPart() {
-    Library().ReleaseHostRefs();
-    // The library's next control starts as a freshly loaded one.
-    Library().clear();
+    // The library's next control starts as a freshly loaded one (the list core
+    // clears its own context).
     Month().clear();
-    corvalt::listcore::frmC_Tabulor::Release();
 }
 
 void ListPart::buildPanel() {
@@ -239,63 +212,56 @@ void ListPart::buildPanel() {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(9.75);
     setFont(f);
-    paint(this, kPanelBack);
+    PaintBack(this, kPanelBack);
 
-    fr_TipLista = frame(this, "fr_TipLista", QStringLiteral(" &Selectie tip lista "), 0, 2220, kPanelBack);
-    ls_TipLista = plainFont(new QListWidget(fr_TipLista));
-    ls_TipLista->setObjectName(QStringLiteral("ls_TipLista"));
-    ls_TipLista->addItems(ListNames());
+    fr_TipLista = BoldFrame(this, "fr_TipLista", QStringLiteral(" &Selectie tip lista "), 0, 0, 5955, 2220);
+    PaintBack(fr_TipLista, kPanelBack);
+    BuildChooser(ListNames(), kFilterBack);
     ls_TipLista->setGeometry(pixels(120), pixels(360), pixels(5715), pixels(1740));
     // A click or a key that chooses another list: once the choice is made.
     connect(ls_TipLista, &QListWidget::itemSelectionChanged, this, [this] { arrangeFilters(); });
-    lb_LunAn = new QLabel(fr_TipLista);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    QPalette lp = lb_LunAn->palette();
-    lp.setColor(QPalette::WindowText, corvalt::widgets::toQColor(kPeriodColor));
-    lp.setColor(QPalette::Window, corvalt::widgets::toQColor(kFilterBack));
-    lb_LunAn->setPalette(lp);
-    lb_LunAn->setAutoFillBackground(true);
 
-    fr_Filt = frame(this, "fr_Filt", QStringLiteral(" &Conditii de filtrare "), 2295, 1365, kFilterBack);
+    fr_Filt = BoldFrame(this, "fr_Filt", QStringLiteral(" &Conditii de filtrare "), 0, 2295, 5955, 1365);
+    PaintBack(fr_Filt, kFilterBack);
     for (int i = 0; i < 3; ++i) {
-        lb_expFilt[size_t(i)] = plainFont(new QLabel(fr_Filt));
+        lb_expFilt[size_t(i)] = PlainFont(new QLabel(fr_Filt));
         lb_expFilt[size_t(i)]->setObjectName(element("lb_expFilt", i));
     }
     place(lb_expFilt[0], kLabelLeft, kRow1, 1800);
     place(lb_expFilt[1], kLabelLeft, kRow3, 1800);
     place(lb_expFilt[2], 3480, kRow2, 700);
-    lb_lin = plainFont(new QLabel(QStringLiteral("-"), fr_Filt));
+    lb_lin = PlainFont(new QLabel(QStringLiteral("-"), fr_Filt));
     lb_lin->setObjectName(QStringLiteral("lb_lin"));
     place(lb_lin, kLinLeft, kRow1, kLinWidth);
 
-    DBcb_Per = plainFont(new fernholt::DBComboBox(fr_Filt));
+    DBcb_Per = PlainFont(new fernholt::DBComboBox(fr_Filt));
     DBcb_Per->setObjectName(QStringLiteral("DBcb_Per"));
     place(DBcb_Per, 1380, kRow2, 1500);
-    DBTx_Sapt = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBTx_Sapt = PlainFont(new fernholt::DBTextBox(fr_Filt));
     DBTx_Sapt->setObjectName(QStringLiteral("DBTx_Sapt"));
     DBTx_Sapt->setNumberOnly(true);
     DBTx_Sapt->setMaxLength(2);
     DBTx_Sapt->setText(QStringLiteral("0"));
     place(DBTx_Sapt, 2940, kRow2, 450);
     for (int i = 0; i < 2; ++i) {
-        auto* d = plainFont(new zenthor::TextDate(fr_Filt));
+        auto* d = PlainFont(new zenthor::TextDate(fr_Filt));
         d->setObjectName(element("TxDt_Interval", i));
         d->setMark(QStringLiteral("/"));
         d->setEnabled(false);
         place(d, i == 0 ? kDate0Left : kDate1Left, kRow1, kDateWidth);
         TxDt_Interval[size_t(i)] = d;
     }
-    DBtx_Marca = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBtx_Marca = PlainFont(new fernholt::DBTextBox(fr_Filt));
     DBtx_Marca->setObjectName(QStringLiteral("DBtx_Marca"));
     DBtx_Marca->setNumberOnly(true);
     DBtx_Marca->setMaxLength(5);
     DBtx_Marca->setText(QStringLiteral("0"));
     place(DBtx_Marca, kMarcaLeft, kRow3, kMarcaWidth);
-    DBtx_DescFaza = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBtx_DescFaza = PlainFont(new fernholt::DBTextBox(fr_Filt));
     DBtx_DescFaza->setObjectName(QStringLiteral("DBtx_DescFaza"));
     DBtx_DescFaza->setMaxLength(15);
     place(DBtx_DescFaza, kDescFazaLeft, kRow3, kDescFazaWidth);
-    DBMarca = plainFont(new fernholt::DBTextBox(fr_Filt));
+    DBMarca = PlainFont(new fernholt::DBTextBox(fr_Filt));
     DBMarca->setObjectName(QStringLiteral("DBMarca"));
     DBMarca->setMaxLength(15);
     place(DBMarca, 4200, kRow2, 1635);
@@ -305,44 +271,15 @@ void ListPart::buildPanel() {
     connect(DBcb_Per, &fernholt::DBComboBox::Change, this, &ListPart::onPeriodChanged);
 
     QGroupBox* fr_Font =
-        frame(this, "fr_Font", QStringLiteral(" Configurare fonturi, spatiere verticala "), 3960, 645, kPanelBack);
-    auto* fonts = new QGridLayout(fr_Font);
-    DBcb_Font = plainFont(new fernholt::DBComboBox(fr_Font));
-    DBcb_Font->setObjectName(QStringLiteral("DBcb_Font"));
-    DBcb_DimFont = plainFont(new fernholt::DBComboBox(fr_Font));
-    DBcb_DimFont->setObjectName(QStringLiteral("DBcb_DimFont"));
-    DBcb_Spat = plainFont(new fernholt::DBComboBox(fr_Font));
-    DBcb_Spat->setObjectName(QStringLiteral("DBcb_Spat"));
-    const char* fontCaptions[3] = {"Tip :", "Marime :", "Spatiere :"};
-    fernholt::DBComboBox* fontCombos[3] = {DBcb_Font, DBcb_DimFont, DBcb_Spat};
-    for (int i = 0; i < 3; ++i) {
-        fonts->addWidget(plainFont(new QLabel(QLatin1String(fontCaptions[i]), fr_Font)), 0, 2 * i);
-        fonts->addWidget(fontCombos[i], 0, 2 * i + 1);
-    }
-    for (fernholt::DBComboBox* c : {DBcb_Per, DBcb_Font, DBcb_DimFont, DBcb_Spat}) {
-        c->setBackColor(kPanelBack);
-        c->setSpeedSearch(true);
-    }
-
-    img = new QLabel(this);
-    img->setObjectName(QStringLiteral("img"));
-    img->setVisible(false);
+        BoldFrame(this, "fr_Font", QStringLiteral(" Configurare fonturi, spatiere verticala "), 0, 3960, 5955, 645);
+    PaintBack(fr_Font, kPanelBack);
+    BuildFontCombos(fr_Font, new QGridLayout(fr_Font), kPanelBack);
+    DBcb_Per->setBackColor(kPanelBack);
+    DBcb_Per->setSpeedSearch(true);
 
     // Enter moves on as Tab does in the list and the filter boxes.
-    for (QWidget* w : std::initializer_list<QWidget*>{ls_TipLista, DBcb_Per, DBTx_Sapt, TxDt_Interval[0],
-                                                       TxDt_Interval[1], DBtx_Marca, DBtx_DescFaza, DBMarca}) {
-        w->installEventFilter(this);
-        for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
-    }
-}
-
-void ListPart::showPeriod(const QString& text, int inset) {
-    lb_LunAn->setText(text);
-    QFont f = lb_LunAn->font();
-    f.setBold(true);
-    lb_LunAn->setFont(f);
-    lb_LunAn->adjustSize();
-    lb_LunAn->move(fr_TipLista->width() - pixels(inset) - lb_LunAn->width(), 0);
+    EnterMovesOn({ls_TipLista, DBcb_Per, DBTx_Sapt, TxDt_Interval[0], TxDt_Interval[1], DBtx_Marca, DBtx_DescFaza,
+                  DBMarca});
 }
 
 void ListPart::showInterval(bool enabled) {
@@ -460,102 +397,10 @@ void ListPart::onWeekLeft() {
     setDates(monday.toString(Qt::ISODate), monday.addDays(6).toString(Qt::ISODate));
 }
 
-void ListPart::onFocusChanged(QWidget* old, QWidget* now) {
-    const bool wasIn = old && isAncestorOf(old);
-    const bool isIn = now && isAncestorOf(now);
-    if (!wasIn && isIn && !hadFocus_) {
-        hadFocus_ = true;
-        Library().logDebug(QStringLiteral("UserCtrl.EnterFocus"));
-    } else if (wasIn && !isIn && hadFocus_) {
-        hadFocus_ = false;
-        Library().logDebug(QStringLiteral("UserCtrl.ExitFocus"));
-    }
+void ListPart::FocusMoved(QWidget* old, QWidget* now) {
+    if (!DBTx_Sapt) return;  // the panel is not built yet
     auto within = [](QWidget* w, QWidget* box) { return w && (w == box || box->isAncestorOf(w)); };
     if (within(old, DBTx_Sapt) && !within(now, DBTx_Sapt)) onWeekLeft();
-}
-
-bool ListPart::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            QWidget* target = QApplication::focusWidget();
-            if (!target) target = qobject_cast<QWidget*>(watched);
-            if (target) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QApplication::sendEvent(target, &tab);
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ListPart::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    modLsUtils::InitFontCombos(this);
-    modLsUtils::InitSpacingCombo(this);
-}
-
-void* ListPart::queryMembers(const char* interfaceName) {
-    if (qstrcmp(interfaceName, corvalt::listcore::ListContextView::InterfaceName) != 0) return nullptr;
-    const ListContext& ctx = Library();
-    view_ = corvalt::listcore::ListContextView{ctx.GCf_A_s,         ctx.GCf_L_s, ctx.InArh, ctx.pWrkSpace,
-                                               ctx.DBConn.get(),    ctx.pHostVar,
-                                               corvalt::listcore::frmC_Tabulor::Current()};
-    return &view_;
-}
-
-void ListPart::setBackColor(OleColor v) {
-    backColor_ = v;
-    paint(this, v);
-}
-
-void ListPart::setForeColor(OleColor v) {
-    foreColor_ = v;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, corvalt::widgets::toQColor(v));
-    setPalette(p);
-}
-
-void ListPart::InitProperties() {
-    QWidget::setEnabled(true);
-    foreColor_ = 0;
-    backColor_ = 0xFFFFFF;
-    visible_ = true;
-}
-
-void ListPart::ReadProperties(const corvalt::widgets::PropertyBag& bag) {
-    QWidget::setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), Value(isEnabled())).toBool());
-    foreColor_ = OleColor(bag.ReadProperty(QStringLiteral("ForeColor"), Value(int32_t(foreColor_))).toInt32());
-    visible_ = bag.ReadProperty(QStringLiteral("Visible"), Value(visible_)).toBool();
-    backColor_ = OleColor(bag.ReadProperty(QStringLiteral("BackColor"), Value(int32_t(backColor_))).toInt32());
-}
-
-void ListPart::WriteProperties(corvalt::widgets::PropertyBag& bag) const {
-    bag.WriteProperty(QStringLiteral("Enabled"), Value(isEnabled()));
-    bag.WriteProperty(QStringLiteral("ForeColor"), Value(int32_t(foreColor_)));
-    bag.WriteProperty(QStringLiteral("Visible"), Value(visible_));
-    bag.WriteProperty(QStringLiteral("Font"),
-                      Value(font().family() + QLatin1Char(' ') + QString::number(font().pointSizeF())));
-    bag.WriteProperty(QStringLiteral("BackColor"), Value(int32_t(backColor_)));
-}
-
-QFont ListPart::GetLstFont() const {
-    return modLsUtils::GetListFont(const_cast<ListPart*>(this));
-}
-
-double ListPart::GetLetterHeight(bool, bool, const QString&) const {
-    return QFontMetrics(GetLstFont(), img).height();
-}
-
-double ListPart::GetLetterWidth(bool, bool, const QString& aLetter) const {
-    return QFontMetrics(GetLstFont(), img).horizontalAdvance(aLetter.left(1));
-}
-
-QString ListPart::ChosenList() const {
-    const QListWidgetItem* item = ls_TipLista->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
 }
 
 bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexWorkSpace*& pAxZorvexWorkSpace,
@@ -563,18 +408,7 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
                     corvalt::host::IHostVars*& pHostVar) {
     ListContext& ctx = Library();
     ProductionContext& month = Month();
-    ctx.CCod_Unit = aCCod_Unit;
-    ctx.InArh = aInArh;
-    ctx.GCf_A_s = aGCf_A_s;
-    ctx.GCf_L_s = aGCf_L_s;
-    ctx.pWrkSpace = pWrkSpace;
-    ctx.logDebug(QStringLiteral("pWorkSpace - alocat"));
-    ctx.pAxZorvexWorkSpace = pAxZorvexWorkSpace;
-    ctx.logDebug(QStringLiteral("pZorvexWorkSpace - alocat"));
-    ctx.DBConn = pWrkSpace ? pWrkSpace->dbConn() : nullptr;
-    ctx.logDebug(QStringLiteral("DBconn - alocat"));
-    ctx.pHostVar = pHostVar;
-    ctx.logDebug(QStringLiteral("pHostVars - alocat"));
+    KeepInit(pWrkSpace, pAxZorvexWorkSpace, aCCod_Unit, aInArh, aGCf_A_s, aGCf_L_s, pHostVar);
 
     month.GCf_CursRef = hostCurrency("GCf_CursRef");
     month.GCf_CursSch = hostCurrency("GCf_CursSch");
@@ -633,12 +467,12 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
     ctx.InRON = modDecl::GetRON();
     month.MkTEch = modDecl::GetMkTEch();
 
-    showPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+    ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
                100);
     month.initialised = true;
-    modLsUtils::InitFontCombos(this);
-    modLsUtils::InitSpacingCombo(this);
+    InitFontCombos();
+    InitSpacingCombo();
     return true;
 }
 

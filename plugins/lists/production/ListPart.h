@@ -8,19 +8,14 @@
 // DBtx_DescFaza, DBMarca, DBcb_Font, DBcb_DimFont, DBcb_Spat, img.
 #pragma once
 
-#include <QFont>
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 
-#include "platform/widgets/PropertyBag.h"
-#include "plugins/lists/core/ListContextView.h"
-#include "plugins/sdk/IListPart.h"
+#include "plugins/lists/core/ListControl.h"
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 
 namespace fernholt {
 class DBComboBox;
@@ -31,8 +26,6 @@ class TextDate;
 }
 
 namespace quillar929 {
-
-using corvalt::widgets::OleColor;
 
 inline const char* const kSource = "Quillar929.ListPart";
 
@@ -48,14 +41,11 @@ int16_t GetMkTEch();
 int16_t GetCuSalVal();
 }  // namespace modDecl
 
-class ListPart : public QWidget, public corvalt::plugins::IListPart {
+class ListPart : public corvalt::listcore::ListControl {
     Q_OBJECT
 public:
     explicit ListPart(QWidget* parent);
     ~ListPart() override;
-
-    QWidget* widget() override { return this; }
-    void* queryMembers(const char* interfaceName) override;
 
     QString ExecLogFilePath() const { return execLogFilePath_; }
     void setExecLogFilePath(const QString& path) { execLogFilePath_ = path; }
@@ -64,32 +54,12 @@ public:
               corvalt::Value& aCCod_Unit, bool& aInArh, int16_t& aGCf_A_s, int16_t& aGCf_L_s,
               corvalt::host::IHostVars*& pHostVar) override;
 
-    QFont GetLstFont() const;
-    double GetLetterHeight(bool aFontBold, bool aFontItalic, const QString& aLetter) const;
-    double GetLetterWidth(bool aFontBold, bool aFontItalic, const QString& aLetter) const;
-
-    OleColor BackColor() const override { return backColor_; }
-    void setBackColor(OleColor v) override;
-    OleColor ForeColor() const override { return foreColor_; }
-    void setForeColor(OleColor v) override;
-    bool Enabled() const override { return isEnabled(); }
-    void setEnabled(bool v) override { QWidget::setEnabled(v); }
-    void SetActionsStPl() override {}
-
     // The help key's question box, titled "Fluturas"; the answer is not read.
     void FlutF1();
     void SelLsPart() override;
     // Appends "/*" + the time (numbers without leading zeros) + " Corvalt */" and the
     // text, in one write, to "Log/exec_corv.log" of the host folder; errors ignored.
     void ExecLog(const QString& text);
-
-    // Property bag: defaults of a new instance, reading and writing.
-    void InitProperties();
-    void ReadProperties(const corvalt::widgets::PropertyBag& bag);
-    void WriteProperties(corvalt::widgets::PropertyBag& bag) const;
-
-    // The chosen list name (empty when none).
-    QString ChosenList() const;
 
     // The realisation lists.
     void LsRealDetZilMod();
@@ -98,8 +68,6 @@ public:
     void LsRealCentModFz();
 
     // The panel's controls.
-    QListWidget* ls_TipLista = nullptr;
-    QLabel* lb_LunAn = nullptr;
     std::array<QLabel*, 3> lb_expFilt{};
     QLabel* lb_lin = nullptr;
     fernholt::DBComboBox* DBcb_Per = nullptr;
@@ -108,18 +76,13 @@ public:
     fernholt::DBTextBox* DBtx_Marca = nullptr;
     fernholt::DBTextBox* DBtx_DescFaza = nullptr;
     fernholt::DBTextBox* DBMarca = nullptr;
-    fernholt::DBComboBox* DBcb_Font = nullptr;
-    fernholt::DBComboBox* DBcb_DimFont = nullptr;
-    fernholt::DBComboBox* DBcb_Spat = nullptr;
-    QLabel* img = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Leaving the week box sets the week's dates.
+    void FocusMoved(QWidget* old, QWidget* now) override;
 
 private:
     void buildPanel();
-    void showPeriod(const QString& text, int inset);
     // ls_TipLista clicked: the filter boxes of the chosen list.
     void arrangeFilters();
     // The interval: both date boxes in their places with the dash between them.
@@ -128,17 +91,10 @@ private:
     void showSingleDate();
     void onPeriodChanged();
     void onWeekLeft();
-    void onFocusChanged(QWidget* old, QWidget* now);
     void setDates(const QString& first, const QString& last);
 
-    QGroupBox* fr_TipLista = nullptr;
     QGroupBox* fr_Filt = nullptr;
-    corvalt::listcore::ListContextView view_;
     QString execLogFilePath_;
-    OleColor backColor_ = 0xFFFFFF;
-    OleColor foreColor_ = 0;
-    bool visible_ = true;
-    bool hadFocus_ = false;
 };
 
 }  // namespace quillar929
