@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "controls/bound/DBComboBox.h"
@@ -225,6 +226,17 @@ protected:
     std::unique_ptr<quillar929::ListPart> part;
     codes::testing::ProgramBoxes boxes;
 };
+
+// The cells of row r of a cell dump, "C<col>=<text>" joined by blanks.
+inline QString RowCells(const QString& dump, int r) {
+    QStringList out;
+    const QRegularExpression cell(QStringLiteral("^R%1 C(\\d+) \\S+ \\S \\S \\|(.*)\\|$").arg(r));
+    for (const QString& line : dump.split(QLatin1Char('\n'))) {
+        const auto m = cell.match(line);
+        if (m.hasMatch()) out << QStringLiteral("C%1=%2").arg(m.captured(1), m.captured(2));
+    }
+    return out.join(QLatin1Char(' '));
+}
 
 // The list names of this edition's lists.
 inline QString DetZilMod() { return QStringLiteral("la angajati - detaliat pe zile si modele"); }

@@ -11,15 +11,7 @@ namespace {
 
 class TariffListTest : public ProductionTest {
 protected:
-    static QString row(const QString& dump, int r) {
-        QStringList out;
-        const QRegularExpression cell(QStringLiteral("^R%1 C(\\d+) \\S+ \\S \\S \\|(.*)\\|$").arg(r));
-        for (const QString& line : dump.split(QLatin1Char('\n'))) {
-            const auto m = cell.match(line);
-            if (m.hasMatch()) out << QStringLiteral("C%1=%2").arg(m.captured(1), m.captured(2));
-        }
-        return out.join(QLatin1Char(' '));
-    }
+    static QString row(const QString& dump, int r) { return RowCells(dump, r); }
 };
 
 TEST_F(TariffListTest, TheRateTableByTheCurrencySwitch) {
