@@ -202,6 +202,45 @@ TEST_F(ProductionWindowTest, ThePeriodComboSetsTheDayTheWeekAndTheMonth) {
     EXPECT_TRUE(control(QStringLiteral("TxDt_Interval(0)"))->isEnabled());
 }
 
+TEST_F(ProductionWindowTest, ListsPrintFromThePrintKeyWithTheDatesTyped) {
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w && w->PluginReady());
+    // Day, month and year typed into the boxes of a date box, as a clerk types them.
+    auto typeDate = [&](int i, const char* day, const char* month, const char* year) {
+        auto* box = control<zenthor::TextDate>(QStringLiteral("TxDt_Interval(%1)").arg(i));
+        auto* edit = box->findChild<QLineEdit*>(QStringLiteral("tx_date(0)"));
+        ASSERT_TRUE(edit);
+        focusInto(edit);
+        // The box moves on to the month and the year as they fill up.
+        for (QChar ch : QLatin1String(day) + QLatin1String(month) + QLatin1String(year))
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+    };
+    struct Case {
+        const char* list;
+        const char* from[3];
+        const char* to[3];
+        int row;
+        const char* cells;
+    };
+    const Case cases[] = {
+        {"om-ore", {"16", "05", "2024"}, {"", "", ""}, 6,
+         "C3=2 C5=2 C9=14:00 C10=- C11=14:45 C12=0:45 C13=1 C14=00:45"},  // no names in this database
+        {"la angajati - tarife centralizat", {"10", "05", "2024"}, {"10", "05", "2024"}, 4,
+         "C5=T1 C6=Ora normala C7=8:15 C9=80,8500"},
+        {"la angajati - detaliat pe modele si faze", {"06", "05", "2024"}, {"06", "05", "2024"}, 4,
+         "C2=1 C5=06/05/2024 C7=M2 C8=0001 C9=Calcat C10=8:00 C11=- C12=15:45 C13=7:75 C14=12 C15=07:30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        clickList(QLatin1String(c.list));
+        typeDate(0, c.from[0], c.from[1], c.from[2]);
+        if (*c.to[0]) typeDate(1, c.to[0], c.to[1], c.to[2]);
+        const Shown s = Capture([&] { printKey(w); });
+        ASSERT_EQ(s.previews, 1) << boxes.texts.join(QLatin1Char('#')).toStdString();
+        EXPECT_EQ(RowCells(s.cells, c.row), QLatin1String(c.cells)) << s.cells.toStdString();
+    }
+}
+
 TEST_F(ProductionWindowTest, TheTraceFileOfTheHostFolderHoldsWholeRecordsOfBothWriters) {
     corvalt::testing::FixedLocalNow clock(corvalt::Date::fromYmdHms(2024, 6, 3, 9, 5, 7));
     lists::frmC_CfgLstPart* w = open();
