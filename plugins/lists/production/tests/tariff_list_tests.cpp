@@ -121,6 +121,12 @@ TEST_F(TariffListTest, PieceWorkOnlyListsNothingAndFailuresSayWhatTheListIs) {
         EXPECT_EQ(print(list).previews, 0);
         EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
     }
+    // A month without rates: no rate table.
+    exec(*conn, QStringLiteral("DELETE FROM pTarife"));
+    ws->setTextLCD(QString());
+    EXPECT_EQ(print(Tarife()).previews, 0);
+    EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+
     exec(*conn, QStringLiteral("ALTER TABLE pTarife RENAME TO pTarifeAlt"));
     struct Case {
         QString list;

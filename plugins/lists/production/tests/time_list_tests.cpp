@@ -127,6 +127,12 @@ TEST_F(TimeListTest, AFailedQueryIsLoggedAndShownAndAnEmptyPeriodListsNothing) {
         EXPECT_EQ(print(list).previews, 0);
         EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
     }
+    // Nobody paid by output: no achievement list.
+    exec(*conn, QStringLiteral("UPDATE pExtensii SET CuReal=0"));
+    ws->setTextLCD(QString());
+    EXPECT_EQ(print(ProcReal()).previews, 0);
+    EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+
     exec(*conn, QStringLiteral("ALTER TABLE pProduse RENAME TO pProduseAlt"));
     exec(*conn, QStringLiteral("ALTER TABLE pExtensii RENAME TO pExtensiiAlt"));
     struct Case {
