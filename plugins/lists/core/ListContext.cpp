@@ -1,6 +1,9 @@
 #include "plugins/lists/core/ListContext.h"
 
 #include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/Globals.h"
 
@@ -43,6 +46,22 @@ bool ListContext::ComponentIsPercent(ComponentTable table, int slot) const {
 QString ListContext::ComponentName(ComponentTable table, int slot) const {
     const corvalt::Value v = Component(table, table == ComponentTable::BaseSalary ? 2 : 3, slot);
     return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
+}
+
+corvalt::Currency ListContext::RateOf(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field) {
+    const corvalt::Value v = rs->Fields()->Item(corvalt::Value(QLatin1String(field)))->Value();
+    return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+}
+
+void ListContext::KeepRates(const std::shared_ptr<stravon::DBRecordset>& rs) {
+    C_CAS1 = RateOf(rs, "C_CAS1");
+    C_CAS2 = RateOf(rs, "C_CAS2");
+    C_CAS3 = RateOf(rs, "C_CAS3");
+    C_CASin = RateOf(rs, "C_CASin");
+    Cu_Som = RateOf(rs, "Cu_Som");
+    Cu_AsS = RateOf(rs, "Cu_AsS");
+    Ca_Som = RateOf(rs, "Ca_Som");
+    Ca_AsS = RateOf(rs, "Ca_AsS");
 }
 
 QString ListContext::AmountFormat() const {

@@ -18,6 +18,7 @@
 
 namespace stravon {
 class DBConnection;
+class DBRecordset;
 }
 namespace corvalt::host {
 class ZorvexWorkSpace;
@@ -71,6 +72,12 @@ struct ListContext {
     bool ComponentInUse(ComponentTable table, int slot) const;
     bool ComponentIsPercent(ComponentTable table, int slot) const;
     QString ComponentName(ComponentTable table, int slot) const;
+
+    // A rate of the current row of a configuration query (0 for Null).
+    static corvalt::Currency RateOf(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field);
+    // C_CAS1, C_CAS2, C_CAS3, C_CASin, Cu_Som, Cu_AsS, Ca_Som and Ca_AsS of the
+    // current row of the month's [Arh]CfgLuna.
+    void KeepRates(const std::shared_ptr<stravon::DBRecordset>& rs);
 
     // The amount format of the month: "########0.00" in new lei, else "############0".
     QString AmountFormat() const;

@@ -32,48 +32,19 @@ namespace {
 
 using corvalt::Value;
 using corvalt::widgets::pixels;
-using corvalt::widgets::OleColor;
 
 constexpr OleColor kPanelBack = 0xCCFFFF;
 constexpr OleColor kFilterBack = 0xC0FFFF;
 constexpr OleColor kFocusBack = 0x800000;
-constexpr OleColor kPeriodColor = 0x0000FF;
 const QString kTipAngaItems = QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)");
 
 QString element(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-void paint(QWidget* w, OleColor back) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, corvalt::widgets::toQColor(back));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                 int height) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
-    QFont bold = f->font();
-    bold.setBold(true);
-    f->setFont(bold);
-    return f;
-}
-
-// The controls inside a bold frame keep the panel's own font.
-template <class T>
-T* inFrame(T* w) {
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-    return w;
-}
-
 }  // namespace
 
-ListPartBase::ListPartBase(QWidget* parent, const QStringList& listNames) : QWidget(parent) {
+ListPartBase::ListPartBase(QWidget* parent, const QStringList& listNames) : ListControl(parent) {
     buildPanel(listNames);
     // Initialize.
     DBcb_TipAnga->setListItems(kTipAngaItems);
@@ -84,56 +55,40 @@ ListPartBase::ListPartBase(QWidget* parent, const QStringList& listNames) : QWid
                200);
     for (QCheckBox* c : x_Niv) c->setChecked(true);
     InitProperties();
-    connect(qApp, &QApplication::focusChanged, this, &ListPartBase::onFocusChanged);
 }
 
-ListPartBase::~ListPartBase() {
-    ReleaseHostRefs();
-    // The library's next control starts as a freshly loaded one: no month, no
-    // header lines or signatures of this control's unit.
-    Library().clear();
-    frmC_Tabulor::Release();
-}
+ListPartBase::~ListPartBase() = default;
 
 void ListPartBase::buildPanel(const QStringList& listNames) {
     setFixedSize(pixels(5955), pixels(7350));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(9.75);
     setFont(f);
-    paint(this, kPanelBack);
+    PaintBack(this, kPanelBack);
 
-    fr_TipLista = frame(this, "fr_TipLista", QStringLiteral(" &Selectie tip lista "), 0, 0, 5955, 3015);
-    ls_TipLista = inFrame(new QListWidget(fr_TipLista));
-    ls_TipLista->setObjectName(QStringLiteral("ls_TipLista"));
-    ls_TipLista->addItems(listNames);
+    fr_TipLista = BoldFrame(this, "fr_TipLista", QStringLiteral(" &Selectie tip lista "), 0, 0, 5955, 3015);
+    BuildChooser(listNames, kFilterBack);
     ls_TipLista->setGeometry(pixels(120), pixels(360), pixels(5715), pixels(2535));
-    lb_LunAn = new QLabel(fr_TipLista);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    QPalette lp = lb_LunAn->palette();
-    lp.setColor(QPalette::WindowText, corvalt::widgets::toQColor(kPeriodColor));
-    lp.setColor(QPalette::Window, corvalt::widgets::toQColor(kFilterBack));
-    lb_LunAn->setPalette(lp);
-    lb_LunAn->setAutoFillBackground(true);
 
-    QGroupBox* fr_Filt = frame(this, "fr_Filt", QStringLiteral(" &Conditii de filtrare "), 0, 3135, 5955, 1230);
-    paint(fr_Filt, kFilterBack);
+    QGroupBox* fr_Filt = BoldFrame(this, "fr_Filt", QStringLiteral(" &Conditii de filtrare "), 0, 3135, 5955, 1230);
+    PaintBack(fr_Filt, kFilterBack);
     auto* filt = new QGridLayout(fr_Filt);
     const char* captions[3] = {"Activitatea :", "Locul de munca :", "Tip de angajat :"};
-    DBtx_CoSF = inFrame(new fernholt::DBTextBox(fr_Filt));
+    DBtx_CoSF = PlainFont(new fernholt::DBTextBox(fr_Filt));
     DBtx_CoSF->setObjectName(QStringLiteral("DBtx_CoSF"));
     DBtx_CoSF->setNumberOnly(true);
     DBtx_CoSF->setMaxLength(4);
-    DBtx_LocM = inFrame(new fernholt::DBTextBox(fr_Filt));
+    DBtx_LocM = PlainFont(new fernholt::DBTextBox(fr_Filt));
     DBtx_LocM->setObjectName(QStringLiteral("DBtx_LocM"));
     DBtx_LocM->setNumberOnly(true);
     DBtx_LocM->setMaxLength(6);
     for (fernholt::DBTextBox* t : {DBtx_CoSF, DBtx_LocM}) t->setAlignment(1);
-    DBcb_TipAnga = inFrame(new fernholt::DBComboBox(fr_Filt));
+    DBcb_TipAnga = PlainFont(new fernholt::DBComboBox(fr_Filt));
     DBcb_TipAnga->setObjectName(QStringLiteral("DBcb_TipAnga"));
     for (int i = 0; i < 3; ++i) {
-        lb_Filt[size_t(i)] = inFrame(new QLabel(QLatin1String(captions[i]), fr_Filt));
+        lb_Filt[size_t(i)] = PlainFont(new QLabel(QLatin1String(captions[i]), fr_Filt));
         lb_Filt[size_t(i)]->setObjectName(element("lb_Filt", i));
-        ck_Filt[size_t(i)] = inFrame(new QCheckBox(fr_Filt));
+        ck_Filt[size_t(i)] = PlainFont(new QCheckBox(fr_Filt));
         ck_Filt[size_t(i)]->setObjectName(element("ck_Filt", i));
         QWidget* input = filterInput(i);
         input->setEnabled(false);
@@ -143,67 +98,50 @@ void ListPartBase::buildPanel(const QStringList& listNames) {
         connect(ck_Filt[size_t(i)], &QCheckBox::toggled, this, [this, i] { onFilterClicked(i); });
     }
 
-    QGroupBox* fr_Ord = frame(this, "fr_Ord", QStringLiteral(" &Ordonare dupa "), 0, 4365, 2940, 1455);
+    QGroupBox* fr_Ord = BoldFrame(this, "fr_Ord", QStringLiteral(" &Ordonare dupa "), 0, 4365, 2940, 1455);
     auto* ord = new QGridLayout(fr_Ord);
     const char* orders[4] = {"Functii", "Nume", "Marci", "CNP"};
     for (int i = 0; i < 4; ++i) {
-        x_Ord[size_t(i)] = inFrame(new QRadioButton(QLatin1String(orders[i]), fr_Ord));
+        x_Ord[size_t(i)] = PlainFont(new QRadioButton(QLatin1String(orders[i]), fr_Ord));
         x_Ord[size_t(i)]->setObjectName(element("x_Ord", i));
         ord->addWidget(x_Ord[size_t(i)], i / 2, i % 2);
     }
     x_Ord[0]->setChecked(true);
     x_Ord[3]->setEnabled(false);
 
-    QGroupBox* fr_Niv = frame(this, "fr_Niv", QStringLiteral(" &Nivel de detaliere "), 3015, 4365, 2940, 1455);
+    QGroupBox* fr_Niv = BoldFrame(this, "fr_Niv", QStringLiteral(" &Nivel de detaliere "), 3015, 4365, 2940, 1455);
     auto* niv = new QGridLayout(fr_Niv);
     const char* levels[4] = {"Persoana", "Loc de munca", "Activitate", "Total general"};
     for (int i = 0; i < 4; ++i) {
-        x_Niv[size_t(i)] = inFrame(new QCheckBox(QLatin1String(levels[i]), fr_Niv));
+        x_Niv[size_t(i)] = PlainFont(new QCheckBox(QLatin1String(levels[i]), fr_Niv));
         x_Niv[size_t(i)]->setObjectName(element("x_Niv", i));
         niv->addWidget(x_Niv[size_t(i)], i / 2, i % 2);
     }
 
     QGroupBox* fr_SaltSemn =
-        frame(this, "fr_SaltSemn", QStringLiteral(" Salt la pagina &noua si semnaturi dupa "), 0, 5820, 5955, 600);
+        BoldFrame(this, "fr_SaltSemn", QStringLiteral(" Salt la pagina &noua si semnaturi dupa "), 0, 5820, 5955, 600);
     auto* salt = new QHBoxLayout(fr_SaltSemn);
     const char* breaks[2] = {"Fiecare loc de munca", "Activitate"};
     for (int i = 0; i < 2; ++i) {
-        x_SaltSemn[size_t(i)] = inFrame(new QCheckBox(QLatin1String(breaks[i]), fr_SaltSemn));
+        x_SaltSemn[size_t(i)] = PlainFont(new QCheckBox(QLatin1String(breaks[i]), fr_SaltSemn));
         x_SaltSemn[size_t(i)]->setObjectName(element("x_SaltSemn", i));
         salt->addWidget(x_SaltSemn[size_t(i)]);
     }
 
     QGroupBox* fr_Font =
-        frame(this, "fr_Font", QStringLiteral(" Configurare fonturi, spatiere verticala "), 0, 6420, 5955, 885);
+        BoldFrame(this, "fr_Font", QStringLiteral(" Configurare fonturi, spatiere verticala "), 0, 6420, 5955, 885);
     auto* fonts = new QGridLayout(fr_Font);
-    DBcb_Font = inFrame(new fernholt::DBComboBox(fr_Font));
-    DBcb_Font->setObjectName(QStringLiteral("DBcb_Font"));
-    DBcb_DimFont = inFrame(new fernholt::DBComboBox(fr_Font));
-    DBcb_DimFont->setObjectName(QStringLiteral("DBcb_DimFont"));
-    DBcb_Spat = inFrame(new fernholt::DBComboBox(fr_Font));
-    DBcb_Spat->setObjectName(QStringLiteral("DBcb_Spat"));
-    const char* fontCaptions[3] = {"Tip :", "Marime :", "Spatiere :"};
-    fernholt::DBComboBox* fontCombos[3] = {DBcb_Font, DBcb_DimFont, DBcb_Spat};
-    for (int i = 0; i < 3; ++i) {
-        fonts->addWidget(inFrame(new QLabel(QLatin1String(fontCaptions[i]), fr_Font)), 0, 2 * i);
-        fonts->addWidget(fontCombos[i], 0, 2 * i + 1);
-    }
-    fonts->addWidget(inFrame(new QLabel(QStringLiteral("Pozitionare in pagina :"), fr_Font)), 1, 0, 1, 2);
+    BuildFontCombos(fr_Font, fonts, kPanelBack);
+    fonts->addWidget(PlainFont(new QLabel(QStringLiteral("Pozitionare in pagina :"), fr_Font)), 1, 0, 1, 2);
     const char* pages[2] = {"Portret", "Peisaj"};
     for (int i = 0; i < 2; ++i) {
-        opt_Pag[size_t(i)] = inFrame(new QRadioButton(QLatin1String(pages[i]), fr_Font));
+        opt_Pag[size_t(i)] = PlainFont(new QRadioButton(QLatin1String(pages[i]), fr_Font));
         opt_Pag[size_t(i)]->setObjectName(element("opt_Pag", i));
         fonts->addWidget(opt_Pag[size_t(i)], 1, 2 + 2 * i, 1, 2);
     }
     opt_Pag[1]->setChecked(true);
-    for (fernholt::DBComboBox* c : {DBcb_TipAnga, DBcb_Font, DBcb_DimFont, DBcb_Spat}) {
-        c->setBackColor(kPanelBack);
-        c->setSpeedSearch(true);
-    }
-
-    img = new QLabel(this);
-    img->setObjectName(QStringLiteral("img"));
-    img->setVisible(false);
+    DBcb_TipAnga->setBackColor(kPanelBack);
+    DBcb_TipAnga->setSpeedSearch(true);
 
     // Enter moves on as Tab does in the list, the filters, the order and the levels.
     QList<QWidget*> entered{ls_TipLista, DBtx_CoSF, DBtx_LocM, DBcb_TipAnga};
@@ -211,10 +149,7 @@ void ListPartBase::buildPanel(const QStringList& listNames) {
     for (auto* w : x_Ord) entered << w;
     for (auto* w : x_Niv) entered << w;
     for (auto* w : x_SaltSemn) entered << w;
-    for (QWidget* w : entered) {
-        w->installEventFilter(this);
-        for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
-    }
+    EnterMovesOn(entered);
 }
 
 QWidget* ListPartBase::filterInput(int i) const {
@@ -243,16 +178,8 @@ void ListPartBase::onFilterLeft(int i) {
     if (empty) ck_Filt[size_t(i)]->setChecked(false);
 }
 
-void ListPartBase::onFocusChanged(QWidget* old, QWidget* now) {
-    const bool wasIn = old && isAncestorOf(old);
-    const bool isIn = now && isAncestorOf(now);
-    if (!wasIn && isIn && !hadFocus_) {
-        hadFocus_ = true;
-        Library().logDebug(QStringLiteral("UserCtrl.EnterFocus"));
-    } else if (wasIn && !isIn && hadFocus_) {
-        hadFocus_ = false;
-        Library().logDebug(QStringLiteral("UserCtrl.ExitFocus"));
-    }
+void ListPartBase::FocusMoved(QWidget* old, QWidget* now) {
+    if (!DBcb_TipAnga) return;  // the panel is not built yet
     for (int i = 0; i < 3; ++i) {
         QWidget* input = filterInput(i);
         if (old && (old == input || input->isAncestorOf(old)) && !(now && (now == input || input->isAncestorOf(now))))
@@ -260,136 +187,24 @@ void ListPartBase::onFocusChanged(QWidget* old, QWidget* now) {
         QCheckBox* c = ck_Filt[size_t(i)];
         if (now == c) {
             c->setProperty("BackColor", uint(kFocusBack));
-            paint(c, kFocusBack);
+            PaintBack(c, kFocusBack);
         } else if (old == c) {
             c->setProperty("BackColor", uint(backColor_));
-            paint(c, backColor_);
+            PaintBack(c, backColor_);
         }
     }
-}
-
-bool ListPartBase::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            QWidget* target = QApplication::focusWidget();
-            if (!target) target = qobject_cast<QWidget*>(watched);
-            if (target) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QApplication::sendEvent(target, &tab);
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ListPartBase::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    InitFontCombos();
-    InitSpacingCombo();
-}
-
-void* ListPartBase::queryMembers(const char* interfaceName) {
-    if (qstrcmp(interfaceName, ListContextView::InterfaceName) != 0) return nullptr;
-    const ListContext& ctx = Library();
-    view_ = ListContextView{ctx.GCf_A_s, ctx.GCf_L_s, ctx.InArh, ctx.pWrkSpace, ctx.DBConn.get(), ctx.pHostVar,
-                            frmC_Tabulor::Current()};
-    return &view_;
 }
 
 void ListPartBase::Actions_OnExecute(wfAction*& action) {
     wfCommon::MsgBoxEx(QStringLiteral("Exec ") + (action ? action->Name() : QString()));
 }
 
-void ListPartBase::setBackColor(OleColor v) {
-    backColor_ = v;
-    paint(this, v);
-}
-
-void ListPartBase::setForeColor(OleColor v) {
-    foreColor_ = v;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, corvalt::widgets::toQColor(v));
-    setPalette(p);
-}
-
-void ListPartBase::InitProperties() {
-    QWidget::setEnabled(true);
-    foreColor_ = 0;
-    backColor_ = 0xFFFFFF;
-    visible_ = true;
-}
-
-void ListPartBase::ReadProperties(const corvalt::widgets::PropertyBag& bag) {
-    QWidget::setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), Value(isEnabled())).toBool());
-    foreColor_ = OleColor(bag.ReadProperty(QStringLiteral("ForeColor"), Value(int32_t(foreColor_))).toInt32());
-    visible_ = bag.ReadProperty(QStringLiteral("Visible"), Value(visible_)).toBool();
-    backColor_ = OleColor(bag.ReadProperty(QStringLiteral("BackColor"), Value(int32_t(backColor_))).toInt32());
-}
-
-void ListPartBase::WriteProperties(corvalt::widgets::PropertyBag& bag) const {
-    bag.WriteProperty(QStringLiteral("Enabled"), Value(isEnabled()));
-    bag.WriteProperty(QStringLiteral("ForeColor"), Value(int32_t(foreColor_)));
-    bag.WriteProperty(QStringLiteral("Visible"), Value(visible_));
-    bag.WriteProperty(QStringLiteral("Font"), Value(font().family() + QLatin1Char(' ') + QString::number(font().pointSizeF())));
-    bag.WriteProperty(QStringLiteral("BackColor"), Value(int32_t(backColor_)));
-}
-
-QFont ListPartBase::GetLstFont() const {
-    return modLsUtils::GetListFont(const_cast<ListPartBase*>(this));
-}
-
-double ListPartBase::GetLetterHeight(bool, bool, const QString&) const {
-    return QFontMetrics(GetLstFont(), img).height();
-}
-
-double ListPartBase::GetLetterWidth(bool, bool, const QString& aLetter) const {
-    return QFontMetrics(GetLstFont(), img).horizontalAdvance(aLetter.left(1));
-}
-
 double ListPartBase::Spacing() const {
     return DBcb_Spat->Value().trimmed().toDouble();
 }
 
-void ListPartBase::InitFontCombos() {
-    modLsUtils::InitFontCombos(this);
-}
-
-void ListPartBase::InitSpacingCombo() {
-    modLsUtils::InitSpacingCombo(this);
-}
-
 bool ListPartBase::IsLandscape() const {
     return !opt_Pag[0]->isChecked();
-}
-
-QString ListPartBase::ChosenList() const {
-    const QListWidgetItem* item = ls_TipLista->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
-}
-
-void ListPartBase::ReleaseHostRefs() {
-    Library().ReleaseHostRefs();
-}
-
-void ListPartBase::KeepInit(corvalt::host::IWrkSpace* pWrkSpace, corvalt::host::ZorvexWorkSpace* pAxZorvexWorkSpace,
-                            const Value& aCCod_Unit, bool aInArh, int16_t aGCf_A_s, int16_t aGCf_L_s,
-                            corvalt::host::IHostVars* pHostVar) {
-    ListContext& ctx = Library();
-    ctx.CCod_Unit = aCCod_Unit;
-    ctx.InArh = aInArh;
-    ctx.GCf_A_s = aGCf_A_s;
-    ctx.GCf_L_s = aGCf_L_s;
-    ctx.pWrkSpace = pWrkSpace;
-    ctx.logDebug(QStringLiteral("pWorkSpace - alocat"));
-    ctx.pAxZorvexWorkSpace = pAxZorvexWorkSpace;
-    ctx.logDebug(QStringLiteral("pZorvexWorkSpace - alocat"));
-    ctx.DBConn = pWrkSpace ? pWrkSpace->dbConn() : nullptr;
-    ctx.logDebug(QStringLiteral("DBconn - alocat"));
-    ctx.pHostVar = pHostVar;
-    ctx.logDebug(QStringLiteral("pHostVars - alocat"));
 }
 
 void ListPartBase::ReadHostTables() {
@@ -426,15 +241,6 @@ void ListPartBase::ReadUnitTexts() {
         read(QStringLiteral("Semn%1").arg(i + 1), ctx.Semn[0][size_t(i)]);
         read(QStringLiteral("NumeSemn%1").arg(i + 1), ctx.Semn[1][size_t(i)]);
     }
-}
-
-void ListPartBase::ShowPeriod(const QString& text, int inset) {
-    lb_LunAn->setText(text);
-    QFont f = lb_LunAn->font();
-    f.setBold(true);
-    lb_LunAn->setFont(f);
-    lb_LunAn->adjustSize();
-    lb_LunAn->move(fr_TipLista->width() - pixels(inset) - lb_LunAn->width(), 0);
 }
 
 }  // namespace corvalt::listcore

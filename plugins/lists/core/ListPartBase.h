@@ -1,9 +1,7 @@
-// What every list plug-in control shares: the options panel (the list chooser,
-// the period label, the three filters, the order, the detail levels, the page
-// breaks with signatures, font, size, spacing and orientation), the contract's
-// common members, the property-bag defaults, the focus traces, the list font and
-// the letter measurements on the hidden picture box img, the filter handlers,
-// and the keeping of Init's services in the library's context.
+// The hospital's options panel on the list control (ListControl): the list
+// chooser, the period label, the three filters, the order, the detail levels, the
+// page breaks with signatures, font, size, spacing and orientation, and the filter
+// handlers.
 //
 // The controls carry the names the lists read them by: ls_TipLista, lb_LunAn,
 // ck_Filt(0..2), DBtx_CoSF, DBtx_LocM, DBcb_TipAnga, x_Ord(0..3), x_Niv(0..3),
@@ -16,14 +14,9 @@
 
 #include <array>
 
-#include "platform/widgets/PropertyBag.h"
-#include "plugins/lists/core/ListContextView.h"
-#include "plugins/sdk/IListPart.h"
+#include "plugins/lists/core/ListControl.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
 class QRadioButton;
 
 namespace fernholt {
@@ -33,59 +26,25 @@ class DBTextBox;
 
 namespace corvalt::listcore {
 
-struct ListContext;
-using corvalt::widgets::OleColor;
-
-class ListPartBase : public QWidget, public corvalt::plugins::IListPart {
+class ListPartBase : public ListControl {
     Q_OBJECT
 public:
     // `listNames`: the entries of ls_TipLista, in order.
     ListPartBase(QWidget* parent, const QStringList& listNames);
     ~ListPartBase() override;
 
-    QWidget* widget() override { return this; }
-    // ListContextView: the library's context.
-    void* queryMembers(const char* interfaceName) override;
-
     void Actions_OnExecute(wfAction*& action) override;
-    OleColor BackColor() const override { return backColor_; }
-    void setBackColor(OleColor v) override;
-    OleColor ForeColor() const override { return foreColor_; }
-    void setForeColor(OleColor v) override;
-    bool Enabled() const override { return isEnabled(); }
-    void setEnabled(bool v) override { QWidget::setEnabled(v); }
-    void SetActionsStPl() override {}
 
-    // Property bag: defaults of a new instance, reading and writing.
-    void InitProperties();
-    void ReadProperties(const corvalt::widgets::PropertyBag& bag);
-    void WriteProperties(corvalt::widgets::PropertyBag& bag) const;
-
-    // The list font: the chosen name and size, regular style.
-    QFont GetLstFont() const;
-    // Height or width in pixels of the first character of aLetter in the list
-    // font, measured on img (the style flags change nothing).
-    double GetLetterHeight(bool aFontBold, bool aFontItalic, const QString& aLetter) const;
-    double GetLetterWidth(bool aFontBold, bool aFontItalic, const QString& aLetter) const;
     // The chosen spacing factor.
     double Spacing() const;
-    void InitFontCombos();
-    void InitSpacingCombo();
     // True unless "Portret" is chosen.
     bool IsLandscape() const;
 
-    // The chosen list name (empty when none).
-    QString ChosenList() const;
     // The filter tail and the ORDER BY text of the options (ListClauses.cpp).
     QString GetExtraWhere();
     QString GetOrderBy() const;
 
-    // Drops the host's objects (the control ends).
-    void ReleaseHostRefs();
-
     // The panel's controls.
-    QListWidget* ls_TipLista = nullptr;
-    QLabel* lb_LunAn = nullptr;
     std::array<QLabel*, 3> lb_Filt{};
     std::array<QCheckBox*, 3> ck_Filt{};
     fernholt::DBTextBox* DBtx_CoSF = nullptr;
@@ -94,42 +53,20 @@ public:
     std::array<QRadioButton*, 4> x_Ord{};
     std::array<QCheckBox*, 4> x_Niv{};
     std::array<QCheckBox*, 2> x_SaltSemn{};
-    fernholt::DBComboBox* DBcb_Font = nullptr;
-    fernholt::DBComboBox* DBcb_DimFont = nullptr;
-    fernholt::DBComboBox* DBcb_Spat = nullptr;
     std::array<QRadioButton*, 2> opt_Pag{};
-    QLabel* img = nullptr;
 
 protected:
-    // Keeps the month and the services, with the four traces.
-    void KeepInit(corvalt::host::IWrkSpace* pWrkSpace, corvalt::host::ZorvexWorkSpace* pAxZorvexWorkSpace,
-                  const corvalt::Value& aCCod_Unit, bool aInArh, int16_t aGCf_A_s, int16_t aGCf_L_s,
-                  corvalt::host::IHostVars* pHostVar);
     // Reads the five host values.
     void ReadHostTables();
     // Header lines and signatures from [Arh]CFGCorvalt; errors leave them as they were.
     void ReadUnitTexts();
-    // The period label: " MM.YYYY " and "(A)" for an archived month, its right edge
-    // `inset` twips inside fr_TipLista's.
-    void ShowPeriod(const QString& text, int inset);
-
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-    QGroupBox* fr_TipLista = nullptr;
+    void FocusMoved(QWidget* old, QWidget* now) override;
 
 private:
     void buildPanel(const QStringList& listNames);
     void onFilterClicked(int i);
     void onFilterLeft(int i);
-    void onFocusChanged(QWidget* old, QWidget* now);
     QWidget* filterInput(int i) const;
-
-    ListContextView view_;
-    OleColor backColor_ = 0xFFFFFF;
-    OleColor foreColor_ = 0;
-    bool visible_ = true;
-    bool hadFocus_ = false;
 };
 
 }  // namespace corvalt::listcore

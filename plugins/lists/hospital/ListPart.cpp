@@ -63,18 +63,7 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
         wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A..."));
         return false;
     }
-    auto rate = [&](const char* name) {
-        const Value v = rs->Fields()->Item(Value(QLatin1String(name)))->Value();
-        return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
-    };
-    ctx.C_CAS1 = rate("C_CAS1");
-    ctx.C_CAS2 = rate("C_CAS2");
-    ctx.C_CAS3 = rate("C_CAS3");
-    ctx.C_CASin = rate("C_CASin");
-    ctx.Cu_Som = rate("Cu_Som");
-    ctx.Cu_AsS = rate("Cu_AsS");
-    ctx.Ca_Som = rate("Ca_Som");
-    ctx.Ca_AsS = rate("Ca_AsS");
+    ctx.KeepRates(rs);
     const Value inRon = rs->Fields()->Item(Value(QStringLiteral("InRON")))->Value();
     ctx.InRON = int16_t(inRon.isNull() || inRon.isEmpty() ? 0 : inRon.toInt32());
 

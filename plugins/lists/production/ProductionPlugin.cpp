@@ -1,0 +1,20 @@
+// The library's factory: the production list control.
+#include <QObject>
+
+#include "plugins/lists/production/ListPart.h"
+
+using namespace corvalt::plugins;
+
+class Quillar929Factory : public QObject, public IPluginFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID CORVALT_PLUGIN_FACTORY_IID FILE "Quillar929.json")
+    Q_INTERFACES(corvalt::plugins::IPluginFactory)
+public:
+    int32_t abiVersion() const override { return kPluginAbiVersion; }
+    IPluginObject* create(const QString& className, PluginKind kind, QWidget* parent) override {
+        if (className == QLatin1String("ListPart") && kind == PluginKind::List) return new quillar929::ListPart(parent);
+        throw PluginError(429, QString::fromLatin1(quillar929::kSource), QStringLiteral("Clasa necunoscuta: ") + className);
+    }
+};
+
+#include "ProductionPlugin.moc"

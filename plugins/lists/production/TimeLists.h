@@ -1,0 +1,15 @@
+// The time lists of the production plug-in: the man-hours of one day per model
+// and phase, the output per shift in detail and summarised by model and phase,
+// and the employees' achievement percentages of the month.
+#pragma once
+
+namespace quillar929 {
+
+class ListPart;
+
+enum class TimeListKind { OmOre, PeSchimb, PeSchimbCent, ProcReal };
+
+// Builds, previews and releases one of the four lists.
+void RunTimeList(ListPart& part, TimeListKind kind);
+
+}  // namespace quillar929
