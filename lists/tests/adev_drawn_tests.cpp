@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "data/Dialect.h"
 #include "data/testing/TestDatabase.h"
@@ -262,6 +263,21 @@ TEST_F(BasesTest, AnEmployeeWithoutABasesRowGetsNoCertificate) {
     EXPECT_FALSE(next.contains(QStringLiteral("Ionescu")));
 }
 
+TEST_F(BasesTest, AFailingEmployeeStatementIsReportedAndStops) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    DBConn->Execute(stravon::testing::onPostgres() ? QStringLiteral("DROP TABLE pFunctii CASCADE")
+                                                   : QStringLiteral("DROP TABLE pFunctii"));
+    boxes.texts.clear();
+    chooseType(w, 6);
+    fill(w, QStringLiteral("12"), QString());
+    const liststesting::Printed out = print(w, 1);
+    EXPECT_EQ(out.previews, 0);
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::GetRcsLsAdev_BazeCAS")))
+        << boxes.texts.join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(workspace()->statusText().isEmpty());
+}
+
 // ---- the night-work certificate
 
 class NightTest : public AdevDrawnTest {
@@ -426,8 +442,27 @@ TEST_F(NightTest, AFailingMonthsStatementStillGivesTheCertificateWithAnEmptyTabl
     ASSERT_TRUE(w);
     DBConn->Execute(stravon::testing::onPostgres() ? QStringLiteral("DROP TABLE pArhExtensii CASCADE")
                                                    : QStringLiteral("DROP TABLE pArhExtensii"));
+    boxes.texts.clear();
     const QString cells = certificate(w, 1);
     EXPECT_EQ(table(cells), QStringList{QStringLiteral("T O T A L ;0")}) << cells.toStdString();
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la obtienerea spor noapte ..."))) << boxes.texts.join(QLatin1Char('/')).toStdString();
+}
+
+TEST_F(NightTest, F9PrintsTheCertificateOfTheNumberTyped) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    chooseType(w, 7);
+    fill(w, QStringLiteral("12"), QString());
+    control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
+    const liststesting::Printed out = liststesting::PrintGrid(w->printGrid(1), false, [&] {
+        QApplication::setActiveWindow(w);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && (f == w || w->isAncestorOf(f)) ? f : w, Qt::Key_F9);
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(out.previews, 1);
+    EXPECT_TRUE(out.cells.contains(QStringLiteral("|IONESCU MARIA|"))) << out.cells.toStdString();
+    EXPECT_TRUE(out.cells.contains(QStringLiteral("|T O T A L |")));
 }
 
 TEST_F(NightTest, DroppingTheMarkerTakesTheTypeOffTheList) {
@@ -624,6 +659,17 @@ TEST_F(WithheldTest, TheRightSidesFirstSignerBeginsTwoRowsLower) {
         if (c.directorOffset >= 0)
             EXPECT_TRUE(out.cells.contains(QStringLiteral("R%1 C40 R%1C40:R%1C65 L B |Director|").arg(R + 2)));
     }
+}
+
+TEST_F(WithheldTest, AFailingAmountsStatementIsReportedAndStops) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    mod_LsAdev::SetAdeverintaRetinereText([](int kind) { return kind == 3 ? QStringLiteral("V_Nicaieri") : QString(); });
+    boxes.texts.clear();
+    const liststesting::Printed out = certificate(w, 1, QStringLiteral("1"), true);
+    EXPECT_EQ(out.previews, 0);
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::GetRcsAdevRetineri")));
+    EXPECT_TRUE(workspace()->statusText().isEmpty());
 }
 
 TEST_F(WithheldTest, NoMonthWithheldGivesNoCertificate) {
