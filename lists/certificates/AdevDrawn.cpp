@@ -97,6 +97,18 @@ void PurposeText(const Page& p, int r, int cols, const QString& text) {
     });
 }
 
+void PageHeader(const Page& p) {
+    const QString antet = AntetPath(QStringLiteral("antet.jpg"));
+    if (!PictureUsable(antet)) {
+        Step([&] { TextPageHeader(p.g, p.bold); });
+        return;
+    }
+    for (int line = 1; line <= 5; ++line)
+        for (int part = 1; part <= 3; ++part)
+            Step([&] { p.g->SetHeaderText(line, part, QString(), p.bold.pointSize(), false); });
+    Step([&] { p.g->SetHeaderPicture(antet, 2); });
+}
+
 void Finish(const Page& p, int mode) {
     Step([&] { p.g->SetBatchDraw(false); });
     Step([&] { p.g->SetRepaint(true); });

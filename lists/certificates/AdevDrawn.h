@@ -76,6 +76,11 @@ void StartDrawing(corvalt::print::TabulorGrid* g);
 // the rows fitted to the text and never lower than the row above.
 void PurposeText(const Page& p, int r, int cols, const QString& text);
 
+// The page header of the free-layout certificates: the picture "antet.jpg" of the Antet
+// folder when it can be read, its text lines emptied (none of an earlier certificate
+// stays); otherwise the unit's header lines in the bold font.
+void PageHeader(const Page& p);
+
 // The end of a certificate: the grid's updating resumed, the busy flag and the status
 // text cleared, the preview in `mode`, and the grid cleared once it closes.
 void Finish(const Page& p, int mode);

@@ -216,11 +216,7 @@ void LsAdevRetineri(AdevWindow& w, const BuilderCall&) {
         }
     }
     Step([&] { g->SetBatchDraw(false); });
-    const QString antet = AntetPath(QStringLiteral("antet.jpg"));
-    if (PictureUsable(antet))
-        Step([&] { g->SetHeaderPicture(antet, 2); });
-    else
-        Step([&] { TextPageHeader(g, p.bold); });
+    PageHeader(p);
     Step([&] { g->SetHeaderText(2, 1, QStringLiteral("SERVICIUL FINANCIAR CONTABILITATE"), p.bold.pointSize(), true); });
     Finish(p, 0);
 }
