@@ -139,6 +139,56 @@ void signers(const Page& p, int S) {
     }
 }
 
+// The person rows title + 2 to title + 7, up to "are calitatea de"; the row after them.
+int personBlock(const Page& p, const std::shared_ptr<stravon::DBRecordset>& rs, int title) {
+    const bool woman = IsWoman(rs);
+    int r = title + 2;
+    p.label(r, 4, 37, QStringLiteral("Prin prezenta se certifica faptul ca ") + (woman ? QStringLiteral("D-na") : QStringLiteral("D-nul")));
+    p.value(r, 38, 66, rs->GetFldAsString(QStringLiteral("Nume")).left(29));
+    p.label(r, 67, 67, QStringLiteral(","), kCentre);
+    ++r;
+    p.label(r, 1, 4, QStringLiteral("CNP"));
+    p.value(r, 5, 17, Trimmed(rs, "CNP"));
+    p.label(r, 18, 34, QStringLiteral(", act de identitate"));
+    QString kind;
+    Step([&] { kind = modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false); });
+    p.value(r, 35, 38, kind);
+    p.label(r, 39, 44, QStringLiteral("seria"), kCentre);
+    p.value(r, 45, 49, Trimmed(rs, "AI_Ser"));
+    p.label(r, 50, 54, QStringLiteral("nr."), kCentre);
+    p.value(r, 55, 66, Trimmed(rs, "AI_Nr"));
+    p.label(r, 67, 67, QStringLiteral(","), kCentre);
+    ++r;
+    p.label(r, 1, 10, QStringLiteral("eliberat de"));
+    p.value(r, 11, 43, Trimmed(rs, "AI_Elib").toUpper());
+    p.label(r, 44, 54, QStringLiteral("la data de"), kCentre);
+    p.value(r, 55, 66, Slashed(FieldValue(rs, "AI_DatEl")));
+    p.label(r, 67, 67, QStringLiteral(","), kCentre);
+    ++r;
+    p.label(r, 1, 25, QStringLiteral("cu domiciliul in localitatea"));
+    p.value(r, 26, 66, Trimmed(rs, "Adr_Loc"));
+    p.label(r, 67, 67, QStringLiteral(","), kCentre);
+    ++r;
+    p.label(r, 1, 6, QStringLiteral("strada"));
+    p.value(r, 7, 37, Trimmed(rs, "Adr_Str"));
+    p.label(r, 38, 42, QStringLiteral(", nr."));
+    p.value(r, 43, 51, Trimmed(rs, "Adr_Nr"));
+    p.label(r, 52, 57, QStringLiteral(", bloc"));
+    p.value(r, 58, 66, Trimmed(rs, "Adr_Bloc"));
+    p.label(r, 67, 67, QStringLiteral(","), kCentre);
+    ++r;
+    p.label(r, 1, 6, QStringLiteral("apart."));
+    p.value(r, 7, 11, Trimmed(rs, "Adr_Ap"));
+    p.label(r, 12, 27, QStringLiteral(", judetul/sectorul"));
+    int32_t sector = 0;
+    Step([&] { sector = rs->GetFldAsLong(QStringLiteral("Adr_Sec")); });
+    p.value(r, 28, 50, CountyText(sector, Trimmed(rs, "Adr_Jud")));
+    p.label(r, 51, 51, QStringLiteral(","));
+    p.label(r, 53, 67, QStringLiteral("are calitatea de"));
+    ++r;
+    return r;
+}
+
 }  // namespace
 
 void SickDaysWindow(int32_t current, bool including, int32_t& first, int32_t& last) {
@@ -220,50 +270,7 @@ void LsAdevSan(AdevWindow& w, const BuilderCall& call) {
     p.title(title, kCols);
     p.bold.setPointSize(10);
     const bool woman = IsWoman(rs);
-    int r = title + 2;
-    p.label(r, 4, 37, QStringLiteral("Prin prezenta se certifica faptul ca ") + (woman ? QStringLiteral("D-na") : QStringLiteral("D-nul")));
-    p.value(r, 38, 66, rs->GetFldAsString(QStringLiteral("Nume")).left(29));
-    p.label(r, 67, 67, QStringLiteral(","), kCentre);
-    ++r;
-    p.label(r, 1, 4, QStringLiteral("CNP"));
-    p.value(r, 5, 17, Trimmed(rs, "CNP"));
-    p.label(r, 18, 34, QStringLiteral(", act de identitate"));
-    QString kind;
-    Step([&] { kind = modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false); });
-    p.value(r, 35, 38, kind);
-    p.label(r, 39, 44, QStringLiteral("seria"), kCentre);
-    p.value(r, 45, 49, Trimmed(rs, "AI_Ser"));
-    p.label(r, 50, 54, QStringLiteral("nr."), kCentre);
-    p.value(r, 55, 66, Trimmed(rs, "AI_Nr"));
-    p.label(r, 67, 67, QStringLiteral(","), kCentre);
-    ++r;
-    p.label(r, 1, 10, QStringLiteral("eliberat de"));
-    p.value(r, 11, 43, Trimmed(rs, "AI_Elib").toUpper());
-    p.label(r, 44, 54, QStringLiteral("la data de"), kCentre);
-    p.value(r, 55, 66, Slashed(FieldValue(rs, "AI_DatEl")));
-    p.label(r, 67, 67, QStringLiteral(","), kCentre);
-    ++r;
-    p.label(r, 1, 25, QStringLiteral("cu domiciliul in localitatea"));
-    p.value(r, 26, 66, Trimmed(rs, "Adr_Loc"));
-    p.label(r, 67, 67, QStringLiteral(","), kCentre);
-    ++r;
-    p.label(r, 1, 6, QStringLiteral("strada"));
-    p.value(r, 7, 37, Trimmed(rs, "Adr_Str"));
-    p.label(r, 38, 42, QStringLiteral(", nr."));
-    p.value(r, 43, 51, Trimmed(rs, "Adr_Nr"));
-    p.label(r, 52, 57, QStringLiteral(", bloc"));
-    p.value(r, 58, 66, Trimmed(rs, "Adr_Bloc"));
-    p.label(r, 67, 67, QStringLiteral(","), kCentre);
-    ++r;
-    p.label(r, 1, 6, QStringLiteral("apart."));
-    p.value(r, 7, 11, Trimmed(rs, "Adr_Ap"));
-    p.label(r, 12, 27, QStringLiteral(", judetul/sectorul"));
-    int32_t sector = 0;
-    Step([&] { sector = rs->GetFldAsLong(QStringLiteral("Adr_Sec")); });
-    p.value(r, 28, 50, CountyText(sector, Trimmed(rs, "Adr_Jud")));
-    p.label(r, 51, 51, QStringLiteral(","));
-    p.label(r, 53, 67, QStringLiteral("are calitatea de"));
-    ++r;
+    int r = personBlock(p, rs, title);
     p.label(r, 1, kCols,
             QStringLiteral("salariat incepand cu data de ") + rs->GetFldAsString(QStringLiteral("DataUnit")) +
                 QStringLiteral(" si i s-a retinut si virat lunar contributia pentru asigurari sociale de sanatate, "
@@ -308,6 +315,71 @@ void LsAdevSan(AdevWindow& w, const BuilderCall& call) {
     Step([&] { g->SetBatchDraw(false); });
     PageHeader(p);
     Finish(p, 0);
+}
+
+void LsAdevSan_Brevik(AdevWindow& w, const BuilderCall& call) {
+    Page p;
+    p.g = BeginCertificate(w);
+    corvalt::print::TabulorGrid* g = p.g;
+    if (!g) return;
+    const auto rs = GetRcsLsAdevSan();
+    if (StopsOn(rs)) return;
+    StartDrawing(g);
+    Step([&] { g->SetAutoRefresh(false); });
+    Step([&] { g->SetRepaint(false); });
+    Step([&] { g->SetBatchDraw(true); });
+    SetUpPage(p, kCols, 37, 40, 150, 10, 100);
+    p.boldLabel(1, 3, 22, QStringLiteral("Ordin 903 din 19/11/2007"));
+    p.boldLabel(1, 50, 52, QStringLiteral("Nr."));
+    p.value(1, 53, 57, QString::number(call.nrAdev), kRight);
+    p.boldLabel(1, 58, 58, QStringLiteral("/"), kCentre);
+    p.value(1, 59, 67, CertificateDate(w), kCentre);
+    p.boldLabel(3, 3, 13, QStringLiteral("ANEXA Nr. 1^1"), kRight);
+    p.boldLabel(4, 1, 20, QStringLiteral("Denumirea angajatorului"));
+    p.value(4, 21, 51, GCf_DenUnit.toText().trimmed());
+    p.boldLabel(5, 1, 39, QStringLiteral("Cod fiscal (CUI/CNP angajator/persoana fizica)"));
+    // An empty fiscal code reads 0.
+    const QString fiscal = GCf_CodFiscal.trimmed();
+    p.value(5, 40, 51, QStringLiteral(" RO") + (fiscal.isEmpty() ? QStringLiteral("0") : fiscal));
+    p.boldLabel(6, 1, 36, QStringLiteral("Nr. de inregistrare la Registrul Comertului"));
+    p.value(6, 37, 51, GCf_RC.isNull() || GCf_RC.isEmpty() ? QString() : GCf_RC.toText().trimmed());
+    const int title = 9;
+    p.title(title, kCols);
+    const bool woman = IsWoman(rs);
+    int r = personBlock(p, rs, title);
+    for (const char* line : {"salariat si i s-a retinut si virat lunar contributia pentru asigurari sociale de",
+                             "sanatate, potrivit Legii nr. 95/2006 privind reforma in domeniul sanatatii, cu",
+                             "modificarile si completarile ulterioare."})
+        p.label(r++, 1, kCols, QLatin1String(line));
+    p.label(r++, 4, kCols, QStringLiteral("Persoana mai sus mentionata figureaza in evidentele noastre cu urmatorii"));
+    p.label(r, 1, kCols, QStringLiteral("coasigurati (sot/sotie, parinti, aflati in intretinere) :"));
+    r = coInsured(p, rs, r + 1);
+    rowsUpTo(g, r + 2);
+    p.label(r, 1, 64, QStringLiteral("Prezenta adeverinta are o perioada de valabilitate de 3 luni de la data emiterii."));
+    p.label(r + 1, 1, 64, QStringLiteral("Sub sanctiunile aplicate faptei de fals in acte publice, declar ca datele din"));
+    p.label(r + 2, 1, 64, QStringLiteral("adeverinta  sunt corecte si complete."));
+    const int P = r + 4;
+    rowsUpTo(g, P + 6);
+    p.label(P, 4, 31, QStringLiteral("Prezenta serveste sus-numit") + (woman ? QStringLiteral("ei") : QStringLiteral("ului")) +
+                          QStringLiteral(" la"));
+    Step([&] { g->SetCoveredCellsRowCol(P + 1, 1, P + 3, 66); });
+    p.boldLabel(P + 1, 1, 1, WindowText(w, QStringLiteral("Tx_Serv")), kCentre);
+    Step([&] { g->SetCellAlignment(0, 1, P + 1, 1, 0); });
+    const int S = P + 4;
+    p.label(S, 1, 23, QStringLiteral("Reprezentant legal"));
+    auto text = [](const Value& v) { return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed(); };
+    p.boldLabel(S + 1, 1, 16, text(GCf_Semn[0][0]));
+    p.boldLabel(S + 2, 1, 16, text(GCf_Semn[1][0]));
+    Step([&] { g->SetBatchDraw(false); });
+    if (PictureUsable(AntetPath(QStringLiteral("antet.jpg")))) Step([&] { g->SetHeaderText(1, 2, QString(), 8, false); });
+    PageHeader(p);
+    Finish(p, 0);
+}
+
+void RegisterLsAdevSanClient() { RegisterBuilder(QStringLiteral("LsAdevSanClient"), &LsAdevSan_Brevik); }
+
+namespace {
+const bool clientRegistered = (RegisterLsAdevSanClient(), true);
 }
 
 void RegisterLsAdevSan() { RegisterBuilder(QStringLiteral("LsAdevSan"), &LsAdevSan); }

@@ -29,4 +29,9 @@ std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevZileCM();
 void LsAdevSan(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevSan();
 
+// The certificate of client edition 252 on the earlier model: numbered `call.nrAdev`,
+// no table, no hire date, the unit's first signatory.
+void LsAdevSan_Brevik(AdevWindow& window, const BuilderCall& call);
+void RegisterLsAdevSanClient();
+
 }  // namespace mod_LsAdev

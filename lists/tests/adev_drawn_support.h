@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
@@ -137,6 +138,13 @@ protected:
                         preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + picture);
                     }
             });
+    }
+    // A function key as the clerk presses it on the window.
+    static void pressKey(QWidget* w, Qt::Key k) {
+        QApplication::setActiveWindow(w);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && (f == w || w->isAncestorOf(f)) ? f : w, k);
+        QApplication::processEvents();
     }
     // The cell dump's texts of row `row`, in column order, joined by ";".
     static QString rowTexts(const QString& cells, int row) {

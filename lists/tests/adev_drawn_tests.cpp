@@ -454,12 +454,7 @@ TEST_F(NightTest, F9PrintsTheCertificateOfTheNumberTyped) {
     chooseType(w, 7);
     fill(w, QStringLiteral("12"), QString());
     control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("2"));
-    const liststesting::Printed out = liststesting::PrintGrid(w->printGrid(1), false, [&] {
-        QApplication::setActiveWindow(w);
-        QWidget* f = QApplication::focusWidget();
-        QTest::keyClick(f && (f == w || w->isAncestorOf(f)) ? f : w, Qt::Key_F9);
-        QApplication::processEvents();
-    });
+    const liststesting::Printed out = liststesting::PrintGrid(w->printGrid(1), false, [&] { pressKey(w, Qt::Key_F9); });
     EXPECT_EQ(out.previews, 1);
     EXPECT_TRUE(out.cells.contains(QStringLiteral("|IONESCU MARIA|"))) << out.cells.toStdString();
     EXPECT_TRUE(out.cells.contains(QStringLiteral("|T O T A L |")));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 
 #include "lists/certificates/LsAdevSan.h"
 #include "lists/tests/adev_drawn_support.h"
@@ -245,6 +247,102 @@ TEST_F(SanTest, TheRightSidesFirstSignerBeginsTwoRowsLower) {
     EXPECT_TRUE(out.cells.contains(QStringLiteral("R%1 C40 R%1C40:R%1C65 L B |Director|").arg(S + 3)));
     EXPECT_TRUE(out.cells.contains(QStringLiteral("R%1 C40 R%1C40:R%1C65 L B |Ionescu Maria|").arg(S + 4)));
     EXPECT_TRUE(out.cells.contains(QStringLiteral("R%1 C40 R%1C40:R%1C65 L B |Contabil sef|").arg(S + 6)));
+}
+
+}  // namespace
+}  // namespace adevdrawn
+
+namespace adevdrawn {
+namespace {
+
+// The client edition's certificate: the running numbers of a run, the fiscal code, the
+// fixed signatory and the rows the co-insured lines push.
+class SanClientTest : public SanTest {
+protected:
+    void SetUp() override {
+        SanTest::SetUp();
+        mod_LsAdev::RegisterLsAdevSanClient();
+        GCf_ModCReal = Value(int32_t(252));
+        GCf_Semn = {};
+        GCf_Semn[0][0] = Value(QStringLiteral(" Director general "));
+        GCf_Semn[1][0] = Value(QStringLiteral("Ene Maria"));
+    }
+    void TearDown() override {
+        GCf_ModCReal = Value(int32_t(0));
+        GCf_CodFiscal = savedFiscal;
+        SanTest::TearDown();
+    }
+    QString savedFiscal = GCf_CodFiscal;
+};
+
+TEST_F(SanClientTest, ARunNumbersTheCertificatesAndTheSignatoryFollowsTheCoInsured) {
+    DBConn->Execute(QStringLiteral("UPDATE pPersIn SET InDecAsS = 1 WHERE Marca = 1"));
+    DBConn->Execute(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, Nume, Prenume, CNP_PersIn, "
+                                   "InDecAsS) VALUES (1, 2024, 5, 1, 'Popescu', 'Dan', '1600101400017', 1)"));
+    GCf_CodFiscal.clear();
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    chooseType(w, 1);
+    fill(w, QStringLiteral("120"), QStringLiteral("la medicul de familie"));
+    control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(QStringLiteral("la medicul de familie"));
+    flags = {};
+    flags.values[0] = true;  // the table is not part of this edition's certificate
+    pressKey(w, Qt::Key_F3);
+    struct Seen {
+        QString number, fiscal, role, name;
+        int nameRow = 0, rows = 0;
+    };
+    std::vector<Seen> seen;
+    const liststesting::Printed out = liststesting::PrintGrid(
+        w->printGrid(1), false,
+        [&] { pressKey(w, Qt::Key_F9); },
+        0,
+        [&](const corvalt::print::TabulorGrid& g) {
+            Seen s;
+            s.number = g.GetCellValue(1, 53);
+            s.fiscal = g.GetCellValue(5, 40);
+            s.rows = g.GetRowCount();
+            for (int r = 1; r <= g.GetRowCount(); ++r)
+                if (g.GetCellValue(r, 1) == QLatin1String("Ene Maria")) {
+                    s.nameRow = r;
+                    s.role = g.GetCellValue(r - 1, 1);
+                }
+            seen.push_back(s);
+        });
+    ASSERT_EQ(out.previews, 3);
+    ASSERT_EQ(seen.size(), 3u);
+    // The grid's order: Ionescu (2), Popescu (1) with six co-insured persons, Vasilescu (3).
+    const int rows[] = {35, 38, 35};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[i].number, QString::number(120 + int(i)));
+        EXPECT_EQ(seen[i].fiscal, QStringLiteral(" RO0"));
+        EXPECT_EQ(seen[i].role, QStringLiteral("Director general"));
+        EXPECT_EQ(seen[i].nameRow, rows[i]) << i;
+        EXPECT_GE(seen[i].rows, rows[i]);
+    }
+}
+
+TEST_F(SanClientTest, TheEarlierModelWithoutTableOrHireDate) {
+    GCf_CodFiscal = QStringLiteral("RO1234567");
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    chooseType(w, 1);
+    fill(w, QStringLiteral("5"), QStringLiteral("la medicul de familie"));
+    flags = {};
+    flags.values[0] = true;
+    const liststesting::Printed out = print(w, 3);
+    ASSERT_EQ(out.previews, 1);
+    for (const char* line : {"R1 C3 R1C3:R1C22 L B |Ordin 903 din 19/11/2007|", "R1 C53 R1C53:R1C57 R B |0|",
+                             "R3 C3 R3C3:R3C13 R B |ANEXA Nr. 1^1|", "R4 C21 R4C21:R4C51 C B |SC Test SRL|",
+                             "R5 C40 R5C40:R5C51 C B | RORO1234567|", "R9 C1 R9C1:R9C67 C B |ADEVERINTA|",
+                             "R17 C1 R17C1:R17C67 L - |salariat si i s-a retinut si virat lunar contributia pentru "
+                             "asigurari sociale de|",
+                             "R29 C4 R29C4:R29C31 L - |Prezenta serveste sus-numitului la|",
+                             "R30 C1 R30C1:R32C66 C B |la medicul de familie|"})
+        EXPECT_TRUE(out.cells.contains(QLatin1String(line))) << line << "\n" << out.cells.toStdString();
+    EXPECT_TRUE(out.cells.contains(QStringLiteral("R22 C4 R22C4:R22C18 L - |1. Nume, prenume,|")));
+    EXPECT_FALSE(out.cells.contains(QStringLiteral("In perioada")));
+    EXPECT_FALSE(out.cells.contains(QStringLiteral("salariat incepand cu data de")));
 }
 
 }  // namespace
