@@ -1,6 +1,8 @@
 #include "lists/certificates/AdevDrawn.h"
 
 #include <QFile>
+
+#include <cmath>
 #include <QRegularExpression>
 
 #include "controls/text/TextDate.h"
@@ -11,6 +13,7 @@
 #include "lists/AdevSalRecordsets.h"
 #include "lists/LsAdevSal.h"
 #include "lists/mod_LsAdev.h"
+#include "platform/print/CellPainter.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Regional.h"
@@ -91,7 +94,7 @@ void PurposeText(const Page& p, int r, int cols, const QString& text) {
     Step([&] { g->SetCoveredCellsRowCol(r, 1, r + 1, cols); });
     Step([&] { g->SetCellValue(r, 1, text); });
     Step([&] { g->SetCellAlignment(0, 1, r, 1, 0); });
-    Step([&] { g->AutoFitRows(r, 1, r + 1, cols); });
+    FitMerged(p, r, 1, r + 1, cols);
     Step([&] {
         if (g->GetRowHeight(r) < g->GetRowHeight(r - 1)) g->SetRowHeight(r, g->GetRowHeight(r - 1));
     });
@@ -116,6 +119,22 @@ void Finish(const Page& p, int mode) {
     wfZorvexInterface::SetTextLCD(QString());
     Step([&] { p.g->PrintPreview(mode); });
     modLsUtils::ClearListGrid(p.g);
+}
+
+void FitMerged(const Page& p, int r1, int c1, int r2, int c2) {
+    corvalt::print::TabulorGrid* g = p.g;
+    Step([&] {
+        g->AutoFitRows(r1, c1, r2, c2);
+        const QString text = g->GetCellValue(r1, c1);
+        if (text.isEmpty()) return;
+        double width = -2 * corvalt::print::CellPainter::kPadX;
+        for (int c = c1; c <= c2; ++c) width += g->GetColWidth(c);
+        const double h = corvalt::print::textHeight(corvalt::print::styleFont(g->sheet().style(r1, c1)), text, width, true);
+        const int need = int(std::ceil(h + 2 * corvalt::print::CellPainter::kPadY + 1));
+        int have = 0;
+        for (int r = r1; r <= r2; ++r) have += g->GetRowHeight(r);
+        if (have < need) g->SetRowHeight(r1, g->GetRowHeight(r1) + need - have);
+    });
 }
 
 void SetUpPage(const Page& p, int cols, int rows, double left, double top, double right, double bottom) {

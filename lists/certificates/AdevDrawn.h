@@ -85,6 +85,11 @@ void PageHeader(const Page& p);
 // text cleared, the preview in `mode`, and the grid cleared once it closes.
 void Finish(const Page& p, int mode);
 
+// The rows r1 to r2 fitted to the wrapped text of the cell merged over them from
+// (r1, c1) to column c2, measured over the merge's width (the grid's own fitting
+// measures single cells only); the first row takes what the rows lack.
+void FitMerged(const Page& p, int r1, int c1, int r2, int c2);
+
 // The grid prepared as a page: header row and column hidden, the margins, the grid font
 // and bottom alignment, `cols` columns 10 wide and `rows` rows 25 high appended.
 void SetUpPage(const Page& p, int cols, int rows, double left, double top, double right, double bottom);

@@ -159,7 +159,7 @@ void LsAdevRetineri(AdevWindow& w, const BuilderCall&) {
     if (!extra.isEmpty()) {
         ++r;
         p.label(r, 1, kCols, extra);
-        Step([&] { g->AutoFitRows(r, 1, r, kCols); });
+        FitMerged(p, r, 1, r, kCols);
     }
     ++r;
     p.label(r, 3, 66, QString());

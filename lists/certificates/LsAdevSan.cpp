@@ -96,6 +96,8 @@ bool sickDays(const Page& p, AdevWindow& w, int I) {
             p.lines(r, spans[i][0], r, spans[i][1], {2, 3, 4});
             if (i == 0) p.lines(r, spans[i][0], r, spans[i][1], {1});
         }
+    // The head's three-line texts are not cut by the row's 40.
+    for (const auto& span : spans) FitMerged(p, H, span[0], H, span[1]);
     const auto rs = GetRcsLsAdevZileCM();
     if (!rs) return false;
     // An employee without pay rows in the window gets the empty table and 0 days.
@@ -117,7 +119,7 @@ bool sickDays(const Page& p, AdevWindow& w, int I) {
             QStringLiteral("In perioada:") + monthText(from) + QStringLiteral(" - ") + monthText(to) +
                 QStringLiteral(" a beneficiat de ") + QString::number(days) +
                 QStringLiteral(" zile de concediu pentru incapacitate temporar\u00e3 de munc\u00e3 dupa cum urmeaza:"));
-    Step([&] { g->AutoFitRows(I, 4, I, kCols); });
+    FitMerged(p, I, 4, I, kCols);
     return true;
 }
 
@@ -276,7 +278,7 @@ void LsAdevSan(AdevWindow& w, const BuilderCall& call) {
                 QStringLiteral(" si i s-a retinut si virat lunar contributia pentru asigurari sociale de sanatate, "
                                "potrivit Legii nr. 95/2006 privind reforma in domeniul sanatatii, cu modificarile si "
                                "completarile ulterioare."));
-    Step([&] { g->AutoFitRows(r, 1, r, kCols); });
+    FitMerged(p, r, 1, r, kCols);
     ++r;
     p.label(r, 4, kCols, QStringLiteral("Persoana mai sus mentionata figureaza in evidentele noastre cu urmatorii"));
     ++r;

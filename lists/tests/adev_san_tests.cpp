@@ -347,3 +347,34 @@ TEST_F(SanClientTest, TheEarlierModelWithoutTableOrHireDate) {
 
 }  // namespace
 }  // namespace adevdrawn
+
+namespace adevdrawn {
+namespace {
+
+// The status certificates of the three employees of May 2024 read back from their PDF,
+// written by hand in golden/ADEV_SAN.md: number 7, date 10.06.2024, purpose "la
+// medicul de familie", the table of the sick-leave days without May, the director
+// signing on the left.
+TEST_F(SanTest, EachStatusCertificateReadsAsWrittenByHand) {
+    if (!havePdfText()) GTEST_SKIP() << "no pdftotext";
+    for (int marca : {1, 2, 3}) {
+        const QString file = QStringLiteral("adev_san_%1.txt").arg(marca);
+        SCOPED_TRACE(file.toStdString());
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
+        chooseType(w, 1);
+        fill(w, QStringLiteral("7"), QStringLiteral("la medicul de familie"), QString(), false);
+        flags = {};
+        flags.values[0] = true;
+        const liststesting::Printed out =
+            print(w, marca, true, marca == 1 ? QStringLiteral("adev_san_1.png") : QString());
+        ASSERT_EQ(out.previews, 1);
+        compareLines(linesOf(out.pdfText), expected(file));
+        delete w;
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+}  // namespace adevdrawn
