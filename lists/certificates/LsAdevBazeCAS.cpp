@@ -42,9 +42,10 @@ bool letterhead(const Page& p) {
     if (StopsOn(unit)) return false;
     // Half the columns and half plus one, made whole with ties to the even number.
     const int mid = int(std::nearbyint(kCols / 2.0)), beside = int(std::nearbyint(kCols / 2.0 + 1));
+    Step([&] { g->InsertRows(1, 6); });
+    for (int r = 1; r <= 5; ++r) Step([&] { g->SetCoveredCellsRowCol(r, 2, r, mid); });
+    // Every row of the unit writes the same cells: the last one stands.
     for (; !unit->Eof(); unit->MoveNext()) {
-        Step([&] { g->InsertRows(1, 6); });
-        for (int r = 1; r <= 5; ++r) Step([&] { g->SetCoveredCellsRowCol(r, 2, r, mid); });
         auto f = [&](const char* name) { return unit->GetFldAsString(QLatin1String(name)); };
         p.label(1, 2, 2, f("denunit"));
         p.label(2, 2, 2, QStringLiteral("Adresa: ") + f("adrloc") + QStringLiteral(" STR. ") + f("adrstr") +

@@ -248,6 +248,21 @@ TEST_F(BasesTest, WithoutAHeaderPictureTheUnitsLinesComeFirst) {
         EXPECT_TRUE(cells.contains(QLatin1String(line))) << line << "\n" << cells.toStdString();
 }
 
+TEST_F(BasesTest, AUnitWithRowsOfSeveralMonthsKeepsItsSixHeaderRows) {
+    DBConn->Execute(QStringLiteral("INSERT INTO CFGCorvalt (CodNod, AnDeLucru, LunaDeLucru, DenUnit, CodFiscal) SELECT "
+                                   "CodNod, 2024, 4, DenUnit, CodFiscal FROM CFGCorvalt WHERE CodNod = 1"));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    for (int type : {6, 7}) {
+        SCOPED_TRACE(type);
+        chooseType(w, type);
+        fill(w, QStringLiteral("12"), QString());
+        const liststesting::Printed out = print(w, 1);
+        EXPECT_TRUE(out.cells.contains(QStringLiteral("R7 C1 R7C1:R7C3 L B |Nr.|"))) << out.cells.toStdString();
+        EXPECT_EQ(out.cells.count(QStringLiteral("|SC Exemplu Productie SRL|")), 1);
+    }
+}
+
 TEST_F(BasesTest, AnEmployeeWithoutABasesRowGetsNoCertificate) {
     lists::frmC_Adev* w = open();
     ASSERT_TRUE(w);
