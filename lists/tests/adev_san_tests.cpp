@@ -378,3 +378,32 @@ TEST_F(SanTest, EachStatusCertificateReadsAsWrittenByHand) {
 
 }  // namespace
 }  // namespace adevdrawn
+
+namespace adevdrawn {
+namespace {
+
+// The client edition's status certificates of the three employees read back from their
+// PDF (golden/ADEV_SAN.md): number 12 from the run, the unit's first signatory.
+TEST_F(SanClientTest, EachClientCertificateReadsAsWrittenByHand) {
+    if (!havePdfText()) GTEST_SKIP() << "no pdftotext";
+    for (int marca : {1, 2, 3}) {
+        const QString file = QStringLiteral("adev_san252_%1.txt").arg(marca);
+        SCOPED_TRACE(file.toStdString());
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        chooseType(w, 1);
+        fill(w, QString(), QStringLiteral("la medicul de familie"));
+        flags = {};
+        choose(w, marca);
+        control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(serv_);
+        const liststesting::Printed out = liststesting::PrintGrid(
+            w->printGrid(1), true, [&] { mod_LsAdev::SelLsAdev(w, marca, 12, flags); });
+        ASSERT_EQ(out.previews, 1);
+        compareLines(linesOf(out.pdfText), expected(file));
+        delete w;
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+}  // namespace adevdrawn
