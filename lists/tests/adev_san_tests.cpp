@@ -233,6 +233,19 @@ TEST_F(SanTest, AFailingSickLeaveQueryShowsItsMessageAndLeavesNothingDrawn) {
     EXPECT_EQ(certificate(w, 1, false).previews, 1);
 }
 
+TEST_F(SanTest, ASecondCertificateShowsNothingOfTheFirst) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    w->signatures()->SetCellValue(1, 4, QStringLiteral("1"));
+    const liststesting::Printed first = certificate(w, 1, true);
+    ASSERT_TRUE(first.cells.contains(QStringLiteral("|Popescu Vasile|")));
+    w->signatures()->SetCellValue(1, 4, QStringLiteral("0"));
+    const liststesting::Printed second = certificate(w, 3, false);
+    for (const char* gone : {"Popescu", "4. Nume, prenume,", "In perioada:", "Director", "|2023|"})
+        EXPECT_FALSE(second.cells.contains(QLatin1String(gone))) << gone << "\n" << second.cells.toStdString();
+    EXPECT_EQ(second.cells.count(QStringLiteral("|ADEVERINTA|")), 1);
+}
+
 TEST_F(SanTest, TheRightSidesFirstSignerBeginsTwoRowsLower) {
     lists::frmC_Adev* w = open();
     ASSERT_TRUE(w);
