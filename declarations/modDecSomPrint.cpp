@@ -37,9 +37,7 @@ SomPreview& previewHook() {
 }
 
 TabulorGrid* listGrid() {
-    auto* g = DecSomListForm ? DecSomListForm->findChild<TabulorGrid*>(QStringLiteral("xSgr_Lst1")) : nullptr;
-    if (!g) throw corvalt::Error(730, QStringLiteral("modDecSom"), QStringLiteral("xSgr_Lst1 lipseste"));
-    return g;
+    return SomListGrid();
 }
 
 bool nothing(const Value& v) {
@@ -285,10 +283,7 @@ void annex1(Annex1 f) {
         g->RecalcLayout();
         g->SetPCenter(false, true);
         if (f == Annex1::F2010L07) g->SetLandscape(true);
-        if (previewHook())
-            previewHook()(g);
-        else
-            g->PrintPreview(1);
+        OpenSomPreview(g);
         modLsUtils::ClearListGrid(g);
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
@@ -313,6 +308,19 @@ void SetSomPreview(SomPreview preview) {
     previewHook() = std::move(preview);
 }
 
+TabulorGrid* SomListGrid() {
+    auto* g = DecSomListForm ? DecSomListForm->findChild<TabulorGrid*>(QStringLiteral("xSgr_Lst1")) : nullptr;
+    if (!g) throw corvalt::Error(730, QStringLiteral("modDecSom"), QStringLiteral("xSgr_Lst1 lipseste"));
+    return g;
+}
+
+void OpenSomPreview(TabulorGrid* grid) {
+    if (previewHook())
+        previewHook()(grid);
+    else
+        grid->PrintPreview(1);
+}
+
 void SelLsDecSom(QWidget* form) {
     DecSomListForm = form;
     auto* lst = form ? form->findChild<QListWidget*>(QStringLiteral("Lst")) : nullptr;
@@ -330,8 +338,6 @@ void LsDecSom_1() {
 void CapLsDecSom_1() {
     if (const auto f = annex1OfPeriod()) annex1Head(*f);
 }
-
-void LsDecSom_2() {}
 
 void LsDecSom_1_2007L01() { annex1(Annex1::F2007L01); }
 void LsDecSom_1_2009L03() { annex1(Annex1::F2009L03); }

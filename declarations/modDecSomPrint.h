@@ -22,7 +22,7 @@ void SelLsDecSom(QWidget* form);
 // Annex 1 by period (nothing before January 2007), and its head rows.
 void LsDecSom_1();
 void CapLsDecSom_1();
-// Annex 2: not printed yet.
+// Annex 2 by period (modDecSomAnnex2.h holds its formats).
 void LsDecSom_2();
 
 void LsDecSom_1_2007L01();
@@ -35,5 +35,10 @@ void CapLsDecSom_1_2010L07();
 // What opens the preview; tests put their own. An empty function puts the preview back.
 using SomPreview = std::function<void(corvalt::print::TabulorGrid* grid)>;
 void SetSomPreview(SomPreview preview);
+
+// The grid of the list window being printed; raises 730 when there is none.
+corvalt::print::TabulorGrid* SomListGrid();
+// Opens the preview of the grid (the tests' function when one is set).
+void OpenSomPreview(corvalt::print::TabulorGrid* grid);
 
 }  // namespace modDecSom

@@ -8,6 +8,7 @@
 #include "data/DBRecordset.h"
 #include "declarations/frmC_LsDeclAsS.h"
 #include "declarations/modDeclAsS.h"
+#include "declarations/mod_LsDeclAsSCM.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -56,7 +57,19 @@ void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS) {
         LsAx3d(aCod_CAsS, 1, AnnexDFilter(true));
     else if (entry == QLatin1String("Anexa d/e - iesiri"))
         LsAx3d(aCod_CAsS, 0, AnnexDFilter(false));
-    else
+    else if (entry == QLatin1String("Anexa CMA1 - angajator") || entry == QLatin1String("Anexa CMA2 - angajati") ||
+             entry == QLatin1String("Cerere restituire ")) {
+        if (entry == QLatin1String("Anexa CMA1 - angajator"))
+            LsAxCMA1(QString());
+        else if (entry == QLatin1String("Anexa CMA2 - angajati"))
+            LsAxCMA2(QString());
+        else
+            LsCerereRestituire(QString());
+        // These printouts close the lists window once they return.
+        LsDeclForm = nullptr;
+        window->close();
+        return;
+    } else
         // The other printouts are not part of this program yet.
         wfCommon::MsgBoxEx(QStringLiteral("Neimplementat ..."), QString(), 64, QStringLiteral("Corvalt"), 0);
     LsDeclForm = nullptr;

@@ -71,5 +71,10 @@ void LsAx2Contr(int16_t aCod_CAsS);
 int AnnexARowsPerPage();
 // For the tests: what the printouts do in place of the preview; empty puts it back.
 void SetAssPreview(std::function<void(corvalt::print::TabulorGrid*)> preview);
+// The preview of a finished printout (or what the tests put in its place).
+void RunAssPreview(corvalt::print::TabulorGrid* grid);
+// The end of a listing built cell by cell: the busy flag off, every cell centred
+// vertically, the layout computed, the page centred, the preview, the grid emptied.
+void FinishAssListing(corvalt::print::TabulorGrid* grid);
 
 }  // namespace modDeclAsS

@@ -284,6 +284,22 @@ void SetAssPreview(std::function<void(TabulorGrid*)> preview) {
     previewHook() = std::move(preview);
 }
 
+void FinishAssListing(TabulorGrid* grid) {
+    wfZorvexInterface::SetBusy(false);
+    grid->SetCellAlignment(3, 1, 0, 0, 4);
+    grid->RecalcLayout();
+    grid->SetPCenter(false, true);
+    RunAssPreview(grid);
+    modLsUtils::ClearListGrid(grid);
+}
+
+void RunAssPreview(TabulorGrid* grid) {
+    if (previewHook())
+        previewHook()(grid);
+    else
+        grid->PrintPreview(1);
+}
+
 std::shared_ptr<stravon::DBRecordset> GetRcsAx3a(int16_t aCod_CAsS) {
     Host().logDebug(QStringLiteral("modDeclAsS::GetRcsAx3a()"));
     const QString a = Infix();
@@ -444,15 +460,7 @@ void PrintListing(const Listing& l, const std::shared_ptr<stravon::DBRecordset>&
         g->SetCoveredCellsRowCol(name, 1, name, l.columns);
         g->SetCellAlignment(0, 0, name, 1, 2);
 
-        wfZorvexInterface::SetBusy(false);
-        g->SetCellAlignment(3, 1, 0, 0, 4);
-        g->RecalcLayout();
-        g->SetPCenter(false, true);
-        if (previewHook())
-            previewHook()(g);
-        else
-            g->PrintPreview(1);
-        modLsUtils::ClearListGrid(g);
+        FinishAssListing(g);
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
         const QString detail = QStringLiteral("[%1]%2").arg(e.number()).arg(e.description());

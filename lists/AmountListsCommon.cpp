@@ -32,6 +32,10 @@ QString Bracketed(const corvalt::Error& e) {
     return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
 }
 
+QString BracketedDash(const corvalt::Error& e) {
+    return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("] - ") + e.description();
+}
+
 QString CommissionsInUse() {
     const QString u = QString::number(CCod_Unit);
     return QStringLiteral("(SELECT DISTINCT Ex.Cod_Unit,Ex.Anul,Ex.Luna,Ex.CoSF AS Cod_CoPl,Cp.Den_CoPl FROM ") +
@@ -116,6 +120,22 @@ HeaderStart BeginHeader(corvalt::print::TabulorGrid* grid, int columns) {
     grid->InsertRows(grid->GetRowCount() + 1, 2);
     grid->SetFrozenRows(2, 2);
     return h;
+}
+
+QString PersonsOfMonth() {
+    return QStringLiteral(" FROM pPerson Pn,") + Table("Corvalt") + QStringLiteral(" Ps,") + Table("Extensii") +
+           QStringLiteral(" Ex,") + Table("Functii") + QStringLiteral(" Fu,") + Table("LocMunca") +
+           QStringLiteral(" Lm,") + CommissionsInUse() + QStringLiteral(" WHERE Pn.Cod_Unit=") +
+           QString::number(CCod_Unit) +
+           QStringLiteral(" AND Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca AND Ex.Cod_Unit=Pn.Cod_Unit AND "
+                          "Ex.Marca=Pn.Marca AND Ps.Anul=") +
+           QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") + QString::number(GCf_L_s) +
+           QStringLiteral(" AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Fu.Cod_Unit=Pn.Cod_Unit AND "
+                          "Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Pn.Cod_Unit "
+                          "AND Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND "
+                          "Cp.Cod_Unit=Pn.Cod_Unit AND Cp.Cod_CoPl=Ex.CoSF AND Cp.Anul=Ps.Anul AND Cp.Luna=Ps.Luna "
+                          "AND Ps.Marca<=") +
+           QString::number(IntOf(GCf_Vacant)) + QStringLiteral(" AND Ps.InAct=0 ");
 }
 
 BusyScope::BusyScope() {

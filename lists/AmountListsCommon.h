@@ -30,6 +30,8 @@ QString CommissionsInUse();
 int32_t IntOf(const corvalt::Value& v);
 // "[<number>]<description>".
 QString Bracketed(const corvalt::Error& e);
+// "[<number>] - <description>", as the record-set failures show it.
+QString BracketedDash(const corvalt::Error& e);
 
 // The window's row spacing (DBcb_Spat), 1 when it does not read as a number.
 double Spacing(const lists::ListWindow& w);
@@ -74,6 +76,12 @@ struct HeaderStart {
     double charWidth = 0;
 };
 HeaderStart BeginHeader(corvalt::print::TabulorGrid* grid, int columns);
+
+// The FROM and WHERE of a list of the month's persons: pPerson Pn (the current
+// table also in an archived month) with the month's pay row Ps, extension row Ex,
+// function Fu, work place Lm and commission in use Cp, active employees up to the
+// vacant posts; ends with a blank.
+QString PersonsOfMonth();
 
 // The busy flag raised for the length of a scope and lowered on every way out.
 class BusyScope {

@@ -125,6 +125,12 @@ void GroupedList::groupChange(int cosf, const QString& cosfName, int locm, const
     if (person_ && workPlace_) workPlaceHeader(false);
 }
 
+void GroupedList::numberCell(int r, int running) {
+    g_->SetCellValue(r, 2, QString::number(running));
+    g_->SetCoveredCellsRowCol(r, 2, r, 3);
+    g_->SetCellAlignment(0, 0, r, 2, 2);
+}
+
 void GroupedList::walk(stravon::DBRecordset& rs, int lastCol, int totalTo) {
     lastCol_ = lastCol;
     totalTo_ = totalTo;
@@ -143,9 +149,7 @@ void GroupedList::walk(stravon::DBRecordset& rs, int lastCol, int totalTo) {
         addRecord(rs);
         if (person_) {
             const int r = p_.appendRow();
-            g_->SetCellValue(r, 2, QString::number(running_));
-            g_->SetCoveredCellsRowCol(r, 2, r, 3);
-            g_->SetCellAlignment(0, 0, r, 2, 2);
+            numberCell(r, running_);
             personCells(r, rs);
             p_.countRow();
         }

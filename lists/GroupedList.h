@@ -44,6 +44,9 @@ protected:
     virtual void resetLevel(int level) = 0;
     // Whether the running number starts again on the page after a closed one.
     virtual bool restartNumbers() const { return true; }
+    // The running number of a person row: by default in column 2, merged over
+    // columns 2 and 3 and aligned right.
+    virtual void numberCell(int row, int running);
 
     corvalt::print::TabulorGrid* g_ = nullptr;
     ListPages p_;

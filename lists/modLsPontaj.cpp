@@ -14,6 +14,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 #include "lists/modLsPEl.h"
+#include "lists/modLsPontLists.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -49,6 +50,11 @@ QHash<int, Builder>& builders() {
 Builder builderOf(Route r) {
     if (builders().contains(int(r))) return builders().value(int(r));
     if (r == Route::Pontaj) return [](const ListDescription*) { LsPontaj(); };
+    if (r == Route::PontajXls) return [](const ListDescription*) { LsPontajXls(); };
+    if (r == Route::Generic) return [](const ListDescription* d) { LsGen_xE(*d); };
+    if (r == Route::FoiBoala) return [](const ListDescription* d) { LsFoiBoalaPont(*d); };
+    if (r == Route::CorecConc) return [](const ListDescription*) { LsCorecConc(); };
+    if (r == Route::CorecConcClient) return [](const ListDescription*) { LsCorecConcTervald(); };
     return {};
 }
 

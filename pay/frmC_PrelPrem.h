@@ -36,6 +36,15 @@ public:
     // The take-over of the chosen field; true when the bonuses were written.
     bool PrelPremValid();
 
+    // What Init received.
+    const std::shared_ptr<stravon::DBRecordset>& Records() const { return rcs_; }
+    int16_t TipClc() const { return tipClc_; }
+    int16_t NrLuni() const { return nrLuni_; }
+    const QString& ProcClc() const { return procClc_; }
+    const corvalt::Currency& RoundingStep() const { return rot_; }
+    const corvalt::Currency& SumaFixa() const { return sumaFixa_; }
+    const QString& ProcNet() const { return procNet_; }
+
     fernholt::DBComboBox* DBcb_PrelInFld = nullptr;
     QLabel* lb_info = nullptr;
     QLabel* lb_LunAn = nullptr;

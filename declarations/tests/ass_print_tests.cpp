@@ -84,7 +84,9 @@ TEST_F(AssPrintTest, AnEntryWithoutItsPrintoutIsToldSoAndTheWindowStays) {
     asstest::UseMonth(2007, 10);
     decltest::Boxes boxes;
     auto* w = open(255);
-    w->list()->setCurrentRow(6);
+    // Every entry the window offers has its printout; an entry of no printout is told so.
+    w->list()->addItem(QStringLiteral("Anexa x - necunoscuta"));
+    w->list()->setCurrentRow(w->list()->count() - 1);
     w->findChild<QPushButton*>(QStringLiteral("bt_Tiparire"))->click();
     corvalt::widgets::testing::settle();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Neimplementat ...")});

@@ -219,10 +219,13 @@ TEST_F(SomPrintTest, WindowPrintsFromItsKeyAndEachPrintoutStartsEmpty) {
     EXPECT_EQ(printed, 2);
     EXPECT_EQ(rowsAtPreview, 5 + 3 + 3);
     EXPECT_EQ(w.grid()->GetRowCount(), 0);
-    // Annex 2 is not drawn yet: nothing opens.
+    // Annex 2 from the same window: its head, ten lines and the closing block, on a
+    // grid that annex 1 left empty, and emptied again after it.
     w.list()->setCurrentRow(1);
     modDecSom::SelLsDecSom(&w);
-    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(printed, 3);
+    EXPECT_EQ(rowsAtPreview, 16 + 10 + 8);
+    EXPECT_EQ(w.grid()->GetRowCount(), 0);
     w.close();
 }
 

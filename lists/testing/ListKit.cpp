@@ -138,8 +138,10 @@ Printed PrintList(QWidget* window, bool withPdf, const std::function<void()>& pr
                      print ? print : std::function<void()>([window] { modLsStPl::SelLsStPl(window); }), boxKey);
 }
 
-Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& print, int boxKey,
-                  const std::function<void(const TabulorGrid&)>& onPreview) {
+namespace {
+
+Printed printAnswering(TabulorGrid* g, bool withPdf, const std::function<void()>& print,
+                       const std::function<int(int)>& keyFor, const std::function<void(const TabulorGrid&)>& onPreview) {
     Printed out;
     QTemporaryDir dir;
     const auto c = QObject::connect(g, &TabulorGrid::previewOpened, g, [&](corvalt::print::PreviewDialog* p) {
@@ -165,16 +167,16 @@ Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& pri
         QTimer::singleShot(0, p, [p] { p->reject(); });
     });
     // Every other modal window on the way is a message box: its text kept, then its key.
-    const int key = boxKey ? boxKey : int(Qt::Key_Return);
     wt::WindowWatch boxes(
         [] {
             QWidget* m = QApplication::activeModalWidget();
             return m && !qobject_cast<corvalt::print::PreviewDialog*>(m) ? m : nullptr;
         },
-        [&out, key](QWidget* box) {
+        [&out, &keyFor](QWidget* box) {
             QStringList texts;
             for (const QLabel* label : box->findChildren<QLabel*>())
                 if (!label->text().isEmpty()) texts << label->text();
+            const int key = keyFor(int(out.boxes.size()));
             out.boxes << texts.join(QLatin1Char('\n'));
             QTest::keyClick(box, Qt::Key(key));
         },
@@ -182,6 +184,21 @@ Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& pri
     print();
     QObject::disconnect(c);
     return out;
+}
+
+}  // namespace
+
+Printed PrintGrid(TabulorGrid* g, bool withPdf, const std::function<void()>& print, int boxKey,
+                  const std::function<void(const TabulorGrid&)>& onPreview) {
+    const int key = boxKey ? boxKey : int(Qt::Key_Return);
+    return printAnswering(g, withPdf, print, [key](int) { return key; }, onPreview);
+}
+
+Printed PrintListAnswering(QWidget* window, const std::vector<int>& keys, const std::function<void()>& print) {
+    return printAnswering(
+        lists::ListWindow(window).Grid(ctl::xSgr_Lst1), false,
+        print ? print : std::function<void()>([window] { modLsStPl::SelLsStPl(window); }),
+        [keys](int i) { return i < int(keys.size()) ? keys[size_t(i)] : int(Qt::Key_Return); }, {});
 }
 
 QWidget* OpenListWindow() {

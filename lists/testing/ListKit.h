@@ -74,6 +74,10 @@ Printed PrintList(QWidget* window, bool withPdf = false, const std::function<voi
 Printed PrintGrid(corvalt::print::TabulorGrid* grid, bool withPdf, const std::function<void()>& print, int boxKey = 0,
                   const std::function<void(const corvalt::print::TabulorGrid&)>& onPreview = {});
 
+// The same for the list window, each message box answered by the next key of
+// `keys` (Qt::Key_Return once they run out).
+Printed PrintListAnswering(QWidget* window, const std::vector<int>& keys, const std::function<void()>& print = {});
+
 // The list window, made as the program's opener makes it (Init run, the instance
 // kept) and shown offscreen; null when its Init refuses. The month's configuration
 // must be in context first.

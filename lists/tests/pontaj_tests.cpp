@@ -42,7 +42,8 @@ public:
         GCf_ZiNorm = 21;
     }
     void TearDown() override {
-        for (auto r : {modLsPont::Route::Pontaj, modLsPont::Route::Generic, modLsPont::Route::FoiBoala})
+        for (auto r : {modLsPont::Route::Pontaj, modLsPont::Route::Generic, modLsPont::Route::FoiBoala,
+                       modLsPont::Route::PontajXls, modLsPont::Route::CorecConc, modLsPont::Route::CorecConcClient})
             modLsPont::SetBuilder(r, {});
         if (wfForm* w = modApp::WindowInstance(QLatin1String(lists::kPontWindowName))) delete w;
         QApplication::processEvents();
@@ -285,12 +286,14 @@ TEST_F(PontajWindowTest, AltTAndHostKey21PrintAndAListNotInTheProgramSaysSo) {
     QApplication::processEvents();
     EXPECT_EQ(printed, 2);
     EXPECT_TRUE(modLsPont::frmLsPont.isNull());
-    // The linear list is not in the program: its branch's message.
+    // The linear list has its builder too.
+    int linear = 0;
+    modLsPont::SetBuilder(modLsPont::Route::PontajXls, [&](const modLsPont::ListDescription*) { ++linear; });
     combo(w, QStringLiteral("DBcb_TipLista(1)"))->setID(Value(int32_t(1)));
     EXPECT_TRUE(workspace()->clickHotKey(21));
     QApplication::processEvents();
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Neimplementat in SelLsPont/Pontaj")));
+    EXPECT_EQ(linear, 1);
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
 TEST_F(PontajWindowTest, TheSignaturePagesOfItsGrid) {
@@ -542,10 +545,11 @@ TEST_F(PontajClausesTest, TheRoutesOfTheDispatcher) {
     };
     const Case cases[] = {
         {0, 0, 0, "Pontaj", nullptr},
-        {0, 1, 0, nullptr, "Neimplementat in SelLsPont/Pontaj"},
+        {0, 1, 0, "PontajXls", nullptr},
         {0, 5, 0, nullptr, "Neimplementat in SelLsPont/Pontaj"},
         {1, 2, 0, "Generic", nullptr},
-        {1, 100, 0, nullptr, "Neimplementat in SelLsPont/Concedii"},
+        {1, 100, 0, "CorecConc", nullptr},
+        {1, 100, 255, "CorecConcClient", nullptr},
         {1, 7, 0, nullptr, "Neimplementat in SelLsPont/Concedii"},
         {2, 0, 0, "FoiBoala", nullptr},
         {4, 9, 0, nullptr, nullptr},
@@ -553,7 +557,10 @@ TEST_F(PontajClausesTest, TheRoutesOfTheDispatcher) {
     };
     QString ran;
     for (const auto& [r, name] : {std::pair{modLsPont::Route::Pontaj, "Pontaj"}, std::pair{modLsPont::Route::Generic, "Generic"},
-                                  std::pair{modLsPont::Route::FoiBoala, "FoiBoala"}})
+                                  std::pair{modLsPont::Route::FoiBoala, "FoiBoala"},
+                                  std::pair{modLsPont::Route::PontajXls, "PontajXls"},
+                                  std::pair{modLsPont::Route::CorecConc, "CorecConc"},
+                                  std::pair{modLsPont::Route::CorecConcClient, "CorecConcClient"}})
         modLsPont::SetBuilder(r, [&ran, name = name](const modLsPont::ListDescription*) { ran = QLatin1String(name); });
     auto* type = combo(w, QStringLiteral("DBcb_TipLista(0)"));
     auto* sub = combo(w, QStringLiteral("DBcb_TipLista(1)"));

@@ -35,6 +35,7 @@
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/lists_support.h"
+#include "lists/tests/statis_support.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
@@ -47,13 +48,7 @@ namespace {
 using corvalt::Value;
 namespace wt = corvalt::widgets::testing;
 
-// The non-empty cells of a row: "<col>:<text>" joined by blanks.
-QString cellsOf(const corvalt::print::TabulorGrid& g, int r) {
-    QStringList out;
-    for (int c = 1; c <= g.GetColCount(); ++c)
-        if (!g.GetCellValue(r, c).isEmpty()) out << QString::number(c) + QLatin1Char(':') + g.GetCellValue(r, c);
-    return out.join(QLatin1Char(' '));
-}
+using statistest::CellsOf;
 
 // What the preview of a list showed.
 struct Page {
@@ -98,31 +93,14 @@ protected:
     }
     static void exec(const QString& sql) { DBConn->Execute(sql); }
 
-    lists::frmC_CfgLstStatis* openStatis() {
-        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idLsStatis"), QStringLiteral("path"), 10, 0);
-        QApplication::processEvents();
-        auto* w = qobject_cast<lists::frmC_CfgLstStatis*>(
-            modApp::WindowInstance(QLatin1String(lists::kStatisWindowName)));
-        if (w) {
-            QApplication::setActiveWindow(w);
-            w->activateWindow();
-            QApplication::processEvents();
-        }
-        return w;
-    }
+    static lists::frmC_CfgLstStatis* openStatis() { return statistest::OpenStatisWindow(); }
     // The list type, then the levels "Persoana", "Loc de munca", "Comisie de plata",
     // "Total general" as a text of 0 and 1, then the order option.
     static void choose(QWidget* w, int type, const char* levels, int order) {
         liststesting::ListState s(w);
         s.type(type, -1);
         for (int i = 0; i < 4; ++i) s.level(i, levels[i] == '1');
-        for (int k = 0; k < 4; ++k) {
-            auto* b = w->findChild<QRadioButton*>(QStringLiteral("x_Ord(%1)").arg(k));
-            ASSERT_TRUE(b);
-            b->setAutoExclusive(false);
-            b->setChecked(k == order);
-            b->setAutoExclusive(true);
-        }
+        ASSERT_TRUE(statistest::SetOrderOption(w, order));
     }
     // Prints as the print key does; `pdf`, when given, the list written there with
     // a picture of the preview beside it.
@@ -133,9 +111,9 @@ protected:
             [&](QWidget* p) {
                 ++out.previews;
                 corvalt::print::TabulorGrid& g = *frm_Tabulor->xSgr_Lst1();
-                out.captions = cellsOf(g, 1);
-                for (int r = 3; r <= g.GetRowCount(); ++r) out.rows << cellsOf(g, r);
-                for (int r = 1; r <= g.GetRowCount(); ++r) out.all << cellsOf(g, r);
+                out.captions = CellsOf(g, 1);
+                for (int r = 3; r <= g.GetRowCount(); ++r) out.rows << CellsOf(g, r);
+                for (int r = 1; r <= g.GetRowCount(); ++r) out.all << CellsOf(g, r);
                 out.pageStarts = g.layout().rowStarts();
                 out.header3 = g.pageSetup().header[2][1].text;
                 if (auto* progress = workspace()->progress()) {
@@ -152,15 +130,7 @@ protected:
                         ++out.lastThick;
                 for (int r = 3; r <= g.GetRowCount(); ++r)
                     if (g.sheet().style(r, 1).border[corvalt::print::SideBottom].width == 2) out.closingRow = r;
-                if (!pdf.isEmpty()) {
-                    p->grab().save(QString(pdf).replace(QStringLiteral(".pdf"), QStringLiteral(".png")));
-                    if (g.WritePdf(pdf) && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-                        QProcess tool;
-                        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-                        tool.waitForFinished(20000);
-                        out.pdfText = QString::fromUtf8(tool.readAllStandardOutput());
-                    }
-                }
+                if (!pdf.isEmpty()) out.pdfText = statistest::PreviewToPdf(p, g, pdf);
                 QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
             },
             wt::WindowWatch::Each);
@@ -755,13 +725,7 @@ protected:
     void chooseDetail(QWidget* w, bool inclusive) {
         liststesting::ListState(w).type(2, 1).text(QStringLiteral("DBtx_LuniCum"), QStringLiteral("12"))
             .tick(QStringLiteral("DBck_InclusLC"), inclusive);
-        for (int k = 0; k < 4; ++k) {
-            auto* b = w->findChild<QRadioButton*>(QStringLiteral("x_Ord(%1)").arg(k));
-            ASSERT_TRUE(b);
-            b->setAutoExclusive(false);
-            b->setChecked(k == 1);
-            b->setAutoExclusive(true);
-        }
+        ASSERT_TRUE(statistest::SetOrderOption(w, 1));
     }
     // The summary's days row: `caption`, positions 1 to 20 from `days`, the total.
     static QString summaryRow(const char* caption, const std::map<int, int>& days, int total) {

@@ -34,6 +34,8 @@
 #include "lists/frmC_CfgLstStatis.h"
 #include "setup/CfgControls.h"
 #include "lists/modLsStatis.h"
+#include "lists/modLsStatisBonus.h"
+#include "lists/modLsStatisSummary.h"
 #include "lists/modLsStatisLeave.h"
 #include "data/Dialect.h"
 #include "data/DBField.h"
@@ -650,7 +652,10 @@ TEST_F(StatisTest, TheDispatcherRunsTheJoinedBuilderOfTheChosenList) {
              combo(w, QStringLiteral("DBcb_TipLista(1)"))->setListItems(QStringLiteral("0-A;7-B"));
              chooseSubType(w, 7);
          }, {}, false},
-        {"a list whose builder has not joined", [&] { chooseType(w, 256); }, {}, true},
+        {"a list whose builder has not joined", [&] {
+             modLsStatis::RegisterBuilder(256, -1, {});
+             chooseType(w, 256);
+         }, {}, true},
         {"type 3 forced into the combo", [&] {
              combo(w, QStringLiteral("DBcb_TipLista(0)"))->setListItems(QStringLiteral("3-Trei;4-Patru;77-Alta"));
              c.SetID(QStringLiteral("DBcb_TipLista(0)"), Value(int32_t(3)));
@@ -673,7 +678,9 @@ TEST_F(StatisTest, TheDispatcherRunsTheJoinedBuilderOfTheChosenList) {
         EXPECT_EQ(modLsStatis::Window(), nullptr);
         EXPECT_TRUE(shown.outputGone);
     }
-    modLsStatis::RegisterBuilder(253, 2, {});
+    // The lists' own builders join again.
+    modLsStatis::RegisterBuilder(253, 2, [](int sub) { modLsStatis::LsStatisPremPer(sub); });
+    modLsStatis::RegisterBuilder(256, -1, [](int) { modLsStatis::LsStatisCentralizator(); });
     EXPECT_THROW(modLsStatis::RegisterBuilder(3, -1, [](int) {}), corvalt::Error);
     EXPECT_THROW(modLsStatis::RegisterBuilder(2, -1, [](int) {}), corvalt::Error);
 }

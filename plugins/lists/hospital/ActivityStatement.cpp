@@ -184,9 +184,7 @@ Recordset ActivityStatement::RcsCfgLunaExt() {
         ctx.setStatus(QStringLiteral("Cunfigurarea adusa"));
         return rs;
     } catch (const corvalt::Error& e) {
-        ctx.SetBusy(false);
-        ctx.logError(QStringLiteral("Eroare la obtinerea recordset-ului RcsCfgLunaExt"),
-                     e.description() + QStringLiteral(" - ") + QString::number(e.number()));
+        queryFailed(QStringLiteral("RcsCfgLunaExt"), e);
         return nullptr;
     }
 }
@@ -220,9 +218,7 @@ Recordset ActivityStatement::RcsStPlActi() {
         ctx.setStatus(QStringLiteral("Date aduse"));
         return rs;
     } catch (const corvalt::Error& e) {
-        ctx.SetBusy(false);
-        ctx.logError(QStringLiteral("Eroare la obtinerea recordset-ului RcsStPlActi"),
-                     e.description() + QStringLiteral(" - ") + QString::number(e.number()));
+        queryFailed(QStringLiteral("RcsStPlActi"), e);
         return nullptr;
     }
 }
@@ -296,13 +292,8 @@ void ActivityStatement::Run() {
         if (!filtered) LsDistribBazeCAS(part_, grid_);
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
-        ctx.logError(numbered(e), context);
-        // The host stays usable: busy off, the half-built window dropped.
-        ctx.SetBusy(false);
-        ctx.SignaturePages.reset();
-        corvalt::listcore::frmC_Tabulor::Release();
         grid_ = nullptr;
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context);
+        listFailed(context, e);
     }
 }
 

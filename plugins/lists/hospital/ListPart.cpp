@@ -9,6 +9,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/hospital/ActivityStatement.h"
+#include "plugins/lists/hospital/InfluenceStatements.h"
 #include "plugins/lists/hospital/StaffStatement.h"
 #include "shell/wfActions.h"
 
@@ -98,9 +99,19 @@ void ListPart::SelLsPart() {
         LsStatFunctii4rd(-1);
     else if (name == names[3])
         LsStPlActi(-1);
+    else if (name == names[4])
+        InfluenceStatements(*this).LstInfluente2015();
+    else if (name == names[5])
+        InfluenceStatements(*this).LstInfluente_2015_2018();
+    else if (name == names[6])
+        InfluenceStatements(*this).LstInfluente_TBC();
+    else if (name == names[7])
+        InfluenceStatements(*this).LstContinuitateGarzi();
+    else if (name == names[8])
+        InfluenceStatements(*this).LstInfluente_DinSept2022(false);
+    else if (name == names[9])
+        InfluenceStatements(*this).LstInfluente_DinSept2022(true);
     else
-        // The influence statements are not built
-        // in this edition yet.
         wfCommon::MsgBoxEx(QStringLiteral("Lista neimplementata la liste particulare ..."));
     ctx.logDebug(QStringLiteral("<  SelLsPart"));
 }

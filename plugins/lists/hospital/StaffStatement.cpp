@@ -190,9 +190,7 @@ Recordset StaffStatement::RcsStatFunctii() {
         ctx.setStatus(QStringLiteral("Date aduse"));
         return rs;
     } catch (const corvalt::Error& e) {
-        ctx.SetBusy(false);
-        ctx.logError(QStringLiteral("Eroare la obtinerea recordset-ului RcsStatFunctii"),
-                     e.description() + QStringLiteral(" - ") + QString::number(e.number()));
+        queryFailed(QStringLiteral("RcsStatFunctii"), e);
         return nullptr;
     }
 }
@@ -262,13 +260,8 @@ void StaffStatement::Run() {
         ctx.SignaturePages.reset();
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
-        ctx.logError(numbered(e), context);
-        // The host stays usable: busy off, the half-built window dropped.
-        ctx.SetBusy(false);
-        ctx.SignaturePages.reset();
-        corvalt::listcore::frmC_Tabulor::Release();
         grid_ = nullptr;
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context);
+        listFailed(context, e);
     }
 }
 

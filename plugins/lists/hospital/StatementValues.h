@@ -1,7 +1,8 @@
 // What the hospital's statements read from a row and how their block writers
 // report a failure: a field's value, its text (empty for Null or Empty), a code as
-// a plain whole number, and a writer that logs a run-time error with its routine's
-// context and leaves the rest of its block as it is.
+// a plain whole number, a writer that logs a run-time error with its routine's
+// context and leaves the rest of its block as it is, and the ends of a failed query
+// and of a failed list.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,8 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Value.h"
 #include "plugins/lists/core/ListContext.h"
+#include "plugins/lists/core/ListOutput.h"
+#include "shell/wfActions.h"
 
 namespace quillar821::rows {
 
@@ -41,6 +44,27 @@ inline QString code(const corvalt::Value& v) {
 
 inline QString numbered(const corvalt::Error& e) {
     return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+}
+
+// A data routine whose query failed: the busy flag off and the log entry
+// "Eroare la obtinerea recordset-ului <routine>" with the description and number.
+inline void queryFailed(const QString& routine, const corvalt::Error& e) {
+    const corvalt::listcore::ListContext& ctx = corvalt::listcore::Library();
+    ctx.SetBusy(false);
+    ctx.logError(QStringLiteral("Eroare la obtinerea recordset-ului ") + routine,
+                 e.description() + QStringLiteral(" - ") + QString::number(e.number()));
+}
+
+// A list that ends on a run-time error: logged under its context; the host stays
+// usable (busy off, no signature pages, the half-built output window dropped); then
+// the box.
+inline void listFailed(const QString& context, const corvalt::Error& e) {
+    corvalt::listcore::ListContext& ctx = corvalt::listcore::Library();
+    ctx.logError(numbered(e), context);
+    ctx.SetBusy(false);
+    ctx.SignaturePages.reset();
+    corvalt::listcore::frmC_Tabulor::Release();
+    wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context);
 }
 
 template <class F>

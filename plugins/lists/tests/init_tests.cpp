@@ -76,7 +76,7 @@ TEST_F(InitTest, InitRefusesAMonthWithoutParametersAndAWorkspaceWithoutAConnecti
 
 TEST_F(InitTest, APrintRequestIsTracedAndAnActionOnlyShowsItsName) {
     ASSERT_TRUE(init());
-    choose(4);  // the influence statements come with a later edition
+    choose(-1);  // no list chosen
     boxes.texts.clear();
     part->SelLsPart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));

@@ -1,7 +1,8 @@
 // The hospital's library installed in the plug-in folder, loaded by the
 // client-list window through the dispatcher (idLsPart) and driven with keys and
 // clicks: the period label, the months Init refuses or accepts, printing without
-// a chosen list, a filter box left at 0, a restricted clerk's statement; and two
+// a chosen list, a filter box left at 0, a restricted clerk's statement, the
+// influence and on-call statements; and two
 // libraries on the list core in one process, each with its own context.
 #include <QCheckBox>
 #include <QLabel>
@@ -72,11 +73,11 @@ TEST_F(HospitalWindowTest, TheControlShowsItsMonthAndAsksForAListBeforePrinting)
     printKey(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
-    // A list of the next editions says the same.
+    // An influence statement of a month whose statement has no rows: only the status.
     clickList(w, 4);
     printKey(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
-    EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
+    EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
+    EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('#')).toStdString();
 
     // 0 typed into the work-place box and left: the filter unticks and the box empties.
     auto* tick = control<QCheckBox>(w, "ck_Filt(1)");
@@ -215,6 +216,39 @@ TEST_F(TwoLibrariesTest, EachListLibraryKeepsItsOwnMonthAndConnection) {
     EXPECT_NE(view(hospital).outputWindow, nullptr);
     delete hospital->widget();
     delete probe->widget();
+}
+
+// The six influence and on-call statements, each with one row in its table, chosen with
+// a click and printed with the host's print key.
+TEST_F(HospitalWindowTest, TheInfluenceStatementsPrintFromTheWindow) {
+    const struct {
+        int list;
+        const char* table;
+        const char* columns;
+        const char* values;
+        const char* shown;
+    } cases[] = {
+        {4, "Statinfluenta2015Sept", "marca,nume,Sectia,Sal_bz", "101,'Avram Ana','A',1234.5", "|Avram Ana|"},
+        {5, "StatInfluente_2015_2018", "nrcrt,nume,marca,C1", "1,'Barbu Dan',102,1234.5", "|Barbu Dan|"},
+        {6, "Statinfluenta_2015_2017_2018_2019_2021", "A_nrCrt,B_Nume,Marca", "1,'Cazan Ion',103", "|Cazan Ion|"},
+        {7, "LstGarzi_Din2023", "C1,C2,C7", "1,'Dinu Mara',300", "|Dinu Mara|"},
+        {8, "StatInfluente_DinSept2022", "C0,C1,marca", "1,'Enea Vlad',105", "|Enea Vlad|"},
+        {9, "StatInfluente_Din2023", "C0,C1,marca,C25", "1,'Enea Vlad',105,1234.5", "|1234,5|"},
+    };
+    for (const auto& c : cases)
+        hospitaltest::exec(*DBConn, QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,%2) VALUES (1,2024,5,%3)")
+                                        .arg(QLatin1String(c.table), QLatin1String(c.columns), QLatin1String(c.values)));
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w && w->PluginReady());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        clickList(w, c.list);
+        const Shown s = Capture([&] { printKey(w); });
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_TRUE(s.cells.contains(QLatin1String(c.shown))) << s.cells.left(400).toStdString();
+        EXPECT_FALSE(workspace()->busy());
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('#')).toStdString();
 }
 
 }  // namespace
