@@ -192,18 +192,20 @@ QString incomePart(bool archive, bool perPerson, int32_t year, int32_t month, in
 
 }  // namespace
 
+QString OtherNumbersBaseSql(bool a) {
+    return QStringLiteral("COALESCE(Ps.SalBaza, 0) + COALESCE((SELECT SUM(P2.SalBaza) FROM ") + monthTable("Corvalt", a) +
+           QStringLiteral(" P2 INNER JOIN ") +
+           (a ? QStringLiteral("pArhPerson Pp ON Pp.Cod_Unit = P2.Cod_Unit AND Pp.Marca = P2.Marca AND Pp.Anul = "
+                               "P2.Anul AND Pp.Luna = P2.Luna")
+              : QStringLiteral("pPerson Pp ON Pp.Cod_Unit = P2.Cod_Unit AND Pp.Marca = P2.Marca")) +
+           QStringLiteral(" WHERE P2.Cod_Unit = Ps.Cod_Unit AND P2.Anul = Ps.Anul AND P2.Luna = Ps.Luna AND "
+                          "P2.Marca <> Ps.Marca AND Pp.CNP = Pn.CNP), 0)");
+}
+
 QString GetRcsLsAdevSalSql(int16_t otherNumbers, int32_t marca) {
     const bool a = InArh;
     const int w = GCf_A_s * 12 + GCf_L_s;
-    QString salBaza = QStringLiteral("Ps.SalBaza");
-    if (otherNumbers != 0)
-        salBaza = QStringLiteral("COALESCE(Ps.SalBaza, 0) + COALESCE((SELECT SUM(P2.SalBaza) FROM ") +
-                  monthTable("Corvalt", a) + QStringLiteral(" P2 INNER JOIN ") +
-                  (a ? QStringLiteral("pArhPerson Pp ON Pp.Cod_Unit = P2.Cod_Unit AND Pp.Marca = P2.Marca AND Pp.Anul = "
-                                      "P2.Anul AND Pp.Luna = P2.Luna")
-                     : QStringLiteral("pPerson Pp ON Pp.Cod_Unit = P2.Cod_Unit AND Pp.Marca = P2.Marca")) +
-                  QStringLiteral(" WHERE P2.Cod_Unit = Ps.Cod_Unit AND P2.Anul = Ps.Anul AND P2.Luna = Ps.Luna AND "
-                                 "P2.Marca <> Ps.Marca AND Pp.CNP = Pn.CNP), 0)");
+    const QString salBaza = otherNumbers != 0 ? OtherNumbersBaseSql(a) : QStringLiteral("Ps.SalBaza");
     return QStringLiteral(
                "SELECT TRIM(COALESCE(Pn.Nume, '')) || ' ' || TRIM(COALESCE(Pn.Prenume, '')) AS Nume, Pn.CNP, Pn.Sex, "
                "Pn.AI_Tip, Pn.AI_Ser, Pn.AI_Nr, Pn.AI_Elib, Pn.AI_DatEl, Pn.Adr_Loc, Pn.Adr_Str, Pn.Adr_Nr, "

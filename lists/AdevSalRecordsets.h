@@ -31,6 +31,9 @@ std::shared_ptr<stravon::DBRecordset> RcsVen(int16_t perPerson, int32_t year, in
 QString GetRcsLsAdevSalSql(int16_t otherNumbers, int32_t marca);
 QString RcsVenSql(int16_t perPerson, int32_t year, int32_t month, int16_t withoutBonus, int32_t marca,
                   const QString& cnp);
+// The base salary of the pay row Ps with those of the person Pn's other employee
+// numbers of the same month added (the month's tables, archived or not).
+QString OtherNumbersBaseSql(bool archive);
 // The bank of a bank code; an empty text for a code the table does not hold.
 QString GetNumeBancaAdev(int32_t code);
 
