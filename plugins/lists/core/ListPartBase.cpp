@@ -291,6 +291,11 @@ void ListPartBase::showEvent(QShowEvent* e) {
     InitSpacingCombo();
 }
 
+const ListEdition& ListPartBase::Edition() const {
+    static const ListEdition edition{QStringLiteral("ListPart"), QStringLiteral("ListPart")};
+    return edition;
+}
+
 void* ListPartBase::queryMembers(const char* interfaceName) {
     if (qstrcmp(interfaceName, ListContextView::InterfaceName) != 0) return nullptr;
     const ListContext& ctx = Library();

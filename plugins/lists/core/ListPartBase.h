@@ -31,9 +31,28 @@ class DBComboBox;
 class DBTextBox;
 }
 
+namespace corvalt::print {
+class TabulorGrid;
+}
+
 namespace corvalt::listcore {
 
 struct ListContext;
+
+// What tells one list library's statements from another's: the names its errors
+// and logs carry, the printed page's margins, and the choices of its edition.
+struct ListEdition {
+    QString source;  // the error source, "<library>.ListPart"
+    QString name;    // the library's name in the log contexts
+    std::array<int, 4> pageMargins{75, 71, 40, 71};
+    // The staff lists leave out employees delegated elsewhere (Ex.Deleg other than 0).
+    bool dropDelegated = false;
+    // The three- and four-row staff blocks put the name and number on the row
+    // below the last amount row.
+    bool nameBelowAmounts = false;
+    // The statement by activity prints whole numbers where others print two decimals.
+    bool wholeNumbers = false;
+};
 using corvalt::widgets::OleColor;
 
 class ListPartBase : public QWidget, public corvalt::plugins::IListPart {
@@ -55,6 +74,11 @@ public:
     bool Enabled() const override { return isEnabled(); }
     void setEnabled(bool v) override { QWidget::setEnabled(v); }
     void SetActionsStPl() override {}
+
+    // The library's edition (the hospital's by default).
+    virtual const ListEdition& Edition() const;
+    // Called with the statement by activity's grid after its preview closed.
+    virtual void AfterActivityStatement(corvalt::print::TabulorGrid*) {}
 
     // Property bag: defaults of a new instance, reading and writing.
     void InitProperties();

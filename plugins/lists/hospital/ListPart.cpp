@@ -1,5 +1,6 @@
 #include "plugins/lists/hospital/ListPart.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 
 #include "data/DBConnection.h"
@@ -8,15 +9,18 @@
 #include "data/DBRecordset.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/hospital/ActivityStatement.h"
-#include "plugins/lists/hospital/StaffStatement.h"
+#include "plugins/lists/hospital/CasFigures.h"
+#include "plugins/lists/core/ActivityStatement.h"
+#include "plugins/lists/core/StaffStatement.h"
 #include "shell/wfActions.h"
 
 namespace quillar821 {
 
 using corvalt::Value;
 using corvalt::listcore::Library;
+using corvalt::listcore::ActivityStatement;
 using corvalt::listcore::ListContext;
+using corvalt::listcore::StaffStatement;
 
 QStringList ListNames() {
     return {QStringLiteral("stat de functii pe doua randuri"),
@@ -32,6 +36,18 @@ QStringList ListNames() {
 }
 
 ListPart::ListPart(QWidget* parent) : ListPartBase(parent, ListNames()) {}
+
+const corvalt::listcore::ListEdition& ListPart::Edition() const {
+    static const corvalt::listcore::ListEdition edition{QString::fromLatin1(kSource), QStringLiteral("Quillar821")};
+    return edition;
+}
+
+void ListPart::AfterActivityStatement(corvalt::print::TabulorGrid* grid) {
+    // The CAS summary follows the statement of the whole unit only.
+    bool filtered = false;
+    for (QCheckBox* box : ck_Filt) filtered = filtered || box->isChecked();
+    if (!filtered) LsDistribBazeCAS(*this, grid);
+}
 
 ListPart::~ListPart() = default;
 

@@ -1,4 +1,4 @@
-// What the hospital's statements read from a row and how their block writers
+// What the list statements read from a row and how their block writers
 // report a failure: a field's value, its text (empty for Null or Empty), a code as
 // a plain whole number, and a writer that logs a run-time error with its routine's
 // context and leaves the rest of its block as it is.
@@ -16,7 +16,7 @@
 #include "platform/value/Value.h"
 #include "plugins/lists/core/ListContext.h"
 
-namespace quillar821::rows {
+namespace corvalt::listcore::rows {
 
 inline corvalt::Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
     return rs->Fields()->Item(corvalt::Value(name))->Value();
@@ -54,4 +54,4 @@ void writer(const QString& context, F&& f) {
     }
 }
 
-}  // namespace quillar821::rows
+}  // namespace corvalt::listcore::rows

@@ -25,9 +25,9 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
-class ListPart;
+class ListPartBase;
 
 // One place of the amount flow: its caption and the fields whose sum it shows.
 struct FlowPlace {
@@ -54,7 +54,7 @@ struct Band {
 
 class ActivityStatement {
 public:
-    explicit ActivityStatement(ListPart& part);
+    explicit ActivityStatement(ListPartBase& part);
     ~ActivityStatement();
 
     // LsStPlActi.
@@ -92,7 +92,7 @@ private:
     void totalBlock(const Recordset& rs, int level, int count, const QString& caption, int captionFrom, int mergeTo,
                     int alignment, int ruleAboveFrom, int ruleUnderFrom);
 
-    ListPart& part_;
+    ListPartBase& part_;
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QFont font_;
     Band band_;
@@ -108,4 +108,4 @@ private:
     std::vector<int32_t> signatures_;
 };
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore

@@ -1,4 +1,4 @@
-#include "plugins/lists/hospital/StaffStatement.h"
+#include "plugins/lists/core/StaffStatement.h"
 
 #include <QCheckBox>
 
@@ -16,12 +16,12 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
-#include "plugins/lists/hospital/ListPart.h"
-#include "plugins/lists/hospital/StatementValues.h"
+#include "plugins/lists/core/ListPartBase.h"
+#include "plugins/lists/core/StatementValues.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
 namespace {
 
@@ -29,6 +29,7 @@ using corvalt::Value;
 using corvalt::listcore::ComponentTable;
 using corvalt::listcore::Library;
 using corvalt::listcore::ListContext;
+using corvalt::listcore::ListEdition;
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
 constexpr int kLeft = 0;
@@ -84,7 +85,7 @@ const std::vector<Caption>& captions(int k) {
 
 }  // namespace
 
-StaffStatement::StaffStatement(ListPart& part, int k) : part_(part), k_(k) {}
+StaffStatement::StaffStatement(ListPartBase& part, int k) : part_(part), k_(k) {}
 
 QString StaffStatement::Context(const char* routine) const {
     return QStringLiteral("frm_CfgLst1::") + QLatin1String(routine) + QString::number(k_) + QStringLiteral("rd");
@@ -130,7 +131,7 @@ int StaffStatement::ColCount(int k) {
     return t;
 }
 
-BlockLayout StaffStatement::Layout(int k) {
+BlockLayout StaffStatement::Layout(int k, bool nameBelowAmounts) {
     BlockLayout out;
     out.L = ColCount(k);
     const int s0 = k == 2 ? 14 : 12;
@@ -147,7 +148,7 @@ BlockLayout StaffStatement::Layout(int k) {
         c += it.width;
     }
     const int t = out.itemCol.back();
-    out.nameRow = t + 1 >= out.L - 4 ? r + 1 : r;
+    out.nameRow = (k > 2 && nameBelowAmounts) || t + 1 >= out.L - 4 ? r + 1 : r;
     // A block has its k rows, and one more where the name and number (or an
     // amount) would fall below them: nothing is written over another cell.
     out.rows = std::max({k, out.nameRow + 1, r + 1});
@@ -182,9 +183,10 @@ Recordset StaffStatement::RcsStatFunctii() {
         QStringLiteral(" AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Fu.Cod_Unit=Pn.Cod_Unit AND "
                        "Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Pn.Cod_Unit "
                        "AND Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna") +
-        access + QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
+        access + (part_.Edition().dropDelegated ? QStringLiteral(" AND Ex.Deleg=0") : QString()) +
+        QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
     try {
-        if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
+        if (!ctx.DBConn) throw corvalt::Error(91, part_.Edition().source, QStringLiteral("Fara conexiune"));
         Recordset rs = ctx.DBConn->Execute(sql);
         ctx.SetBusy(false);
         ctx.setStatus(QStringLiteral("Date aduse"));
@@ -232,10 +234,12 @@ void StaffStatement::Run() {
         R_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_);
         amountFormat_ = ctx.AmountFormat();
         items_ = Items();
-        layout_ = Layout(k_);
+        layout_ = Layout(k_, part_.Edition().nameBelowAmounts);
 
         CapLsStatFunctii();
         corvalt::listcore::SetPageMargins(grid_);
+        const std::array<int, 4>& m = part_.Edition().pageMargins;
+        if (m != ListEdition().pageMargins) grid_->SetMargins(m[0], m[1], m[2], m[3]);
         corvalt::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
         const int rows = layout_.rows;
@@ -628,4 +632,4 @@ void StaffStatement::NivLsStatFunctii(int32_t r, const Recordset& rs, int level)
     });
 }
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore

@@ -21,9 +21,9 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
-class ListPart;
+class ListPartBase;
 
 // One amount item of the amount area, in its order.
 struct AmountItem {
@@ -44,7 +44,7 @@ struct BlockLayout {
 
 class StaffStatement {
 public:
-    StaffStatement(ListPart& part, int k);
+    StaffStatement(ListPartBase& part, int k);
 
     // LsStatFunctii<k>rd.
     void Run();
@@ -58,8 +58,10 @@ public:
     static std::vector<AmountItem> Items();
     // ColCountStatFunctii<k>rd.
     static int ColCount(int k);
-    // The placement of the items and of the name in a block of the statement.
-    static BlockLayout Layout(int k);
+    // The placement of the items and of the name in a block of the statement;
+    // `nameBelowAmounts`: in the three- and four-row blocks the name and number go
+    // to the row below the last amount row.
+    static BlockLayout Layout(int k, bool nameBelowAmounts = false);
 
     // The routine names, as the logs give them.
     QString Context(const char* routine) const;
@@ -94,7 +96,7 @@ private:
 
     QString amount(const corvalt::Value& v) const;
 
-    ListPart& part_;
+    ListPartBase& part_;
     int k_;
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QFont font_;
@@ -111,4 +113,4 @@ private:
     int64_t running_ = 0;
 };
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore

@@ -1,4 +1,4 @@
-#include "plugins/lists/hospital/ActivityStatement.h"
+#include "plugins/lists/core/ActivityStatement.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -17,13 +17,12 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
-#include "plugins/lists/hospital/CasFigures.h"
-#include "plugins/lists/hospital/ListPart.h"
-#include "plugins/lists/hospital/StatementValues.h"
+#include "plugins/lists/core/ListPartBase.h"
+#include "plugins/lists/core/StatementValues.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
 namespace {
 
@@ -162,7 +161,7 @@ Band Band::Make(const std::function<double(const QString&)>& value) {
     return b;
 }
 
-ActivityStatement::ActivityStatement(ListPart& part) : part_(part) {}
+ActivityStatement::ActivityStatement(ListPartBase& part) : part_(part) {}
 
 ActivityStatement::~ActivityStatement() = default;
 
@@ -178,7 +177,7 @@ Recordset ActivityStatement::RcsCfgLunaExt() {
                         QStringLiteral(" AND CfgLuna.Cod_Unit=CfgExt.Cod_Unit AND CfgLuna.Anul=CfgExt.Anul AND "
                                        "CfgLuna.Luna=CfgExt.Luna");
     try {
-        if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
+        if (!ctx.DBConn) throw corvalt::Error(91, part_.Edition().source, QStringLiteral("Fara conexiune"));
         Recordset rs = ctx.DBConn->Execute(sql);
         ctx.SetBusy(false);
         ctx.setStatus(QStringLiteral("Cunfigurarea adusa"));
@@ -214,7 +213,7 @@ Recordset ActivityStatement::RcsStPlActi() {
                        "Ac.Cod_Unit=Ex.Cod_Unit AND Ac.Cod_Acti=Ex.Cod_Acti AND Ac.Anul=Ex.Anul AND Ac.Luna=Ex.Luna") +
         access + QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
     try {
-        if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
+        if (!ctx.DBConn) throw corvalt::Error(91, part_.Edition().source, QStringLiteral("Fara conexiune"));
         Recordset rs = ctx.DBConn->Execute(sql);
         ctx.SetBusy(false);
         ctx.setStatus(QStringLiteral("Date aduse"));
@@ -233,7 +232,7 @@ QString ActivityStatement::amount(const Value& v) const {
 
 void ActivityStatement::Run() {
     ListContext& ctx = Library();
-    const QString context = QStringLiteral("Quillar821::LsStPlActi");
+    const QString context = part_.Edition().name + QStringLiteral("::LsStPlActi");
     try {
         font_ = part_.GetLstFont();
         ctx.ListFont = font_;
@@ -264,7 +263,7 @@ void ActivityStatement::Run() {
         rowsLeft_ = P_ - 5;
         corvalt::listcore::InitLevelSums(rs, 3);
         ctx.SetBusy(true);
-        amountFormat_ = ctx.AmountFormat();
+        amountFormat_ = part_.Edition().wholeNumbers ? QStringLiteral("############0") : ctx.AmountFormat();
 
         CapLsStPlActi();
         corvalt::listcore::SetPageMargins(grid_);
@@ -291,9 +290,7 @@ void ActivityStatement::Run() {
         modLsUtils::ClearListGrid(grid_);
         cfg_.reset();
         rs.reset();
-        bool filtered = false;
-        for (QCheckBox* box : part_.ck_Filt) filtered = filtered || box->isChecked();
-        if (!filtered) LsDistribBazeCAS(part_, grid_);
+        part_.AfterActivityStatement(grid_);
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
         ctx.logError(numbered(e), context);
@@ -531,7 +528,7 @@ void ActivityStatement::walk(const Recordset& rs) {
 // ---------------------------------------------------------------- the band
 
 void ActivityStatement::CapLsStPlActi() {
-    writer(QStringLiteral("Quillar821::CapLsStPlActi"), [&] {
+    writer(part_.Edition().name + QStringLiteral("::CapLsStPlActi"), [&] {
         const Band& b = band_;
         const int L = b.colCount;
         n_ = L;
@@ -653,7 +650,7 @@ void ActivityStatement::PersLsStPlActi(int32_t r, const Recordset& rs) {
 }
 
 void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level) {
-    writer(QStringLiteral("Quillar821Ax::NivLsStPlActi"), [&] {
+    writer(part_.Edition().name + QStringLiteral("Ax::NivLsStPlActi"), [&] {
         const Band& b = band_;
         auto sum = [&](const QString& name) { return Value(corvalt::listcore::LevelSum(rs, name, level)); };
         auto s = [&](const char* name) { return sum(QLatin1String(name)); };
@@ -689,4 +686,4 @@ void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level)
     });
 }
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore
