@@ -254,19 +254,19 @@ void ActivityStatement::Run() {
         grid_ = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
         grid_->SetWorkSpace(nullptr);
         modLsUtils::EnableGridCommands(grid_, false);
-        grid_->SetLandscape(part_.IsLandscape());
+        grid_->SetLandscape(!part_.Edition().statementPortrait && part_.IsLandscape());
         grid_->SetOption(6, 1, QString());
         // The hidden grid is not redrawn while the list is built.
         grid_->SetRepaint(false);
         h_ = modLsUtils::CalcRowHeight(part_.GetLetterHeight(false, false, QStringLiteral("X")), part_.Spacing());
-        P_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_);
+        P_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
         rowsLeft_ = P_ - 5;
         corvalt::listcore::InitLevelSums(rs, 3);
         ctx.SetBusy(true);
         amountFormat_ = part_.Edition().wholeNumbers ? QStringLiteral("############0") : ctx.AmountFormat();
 
         CapLsStPlActi();
-        corvalt::listcore::SetPageMargins(grid_);
+        corvalt::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
         corvalt::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
         const int size = corvalt::listcore::FontSize(font_);

@@ -36,6 +36,13 @@ QString ListPartBase::GetExtraWhere() {
         where += QStringLiteral(" AND Ps.TipAnga=") + QString::number(type.toText().trimmed().toInt());
     else
         ck_Filt[2]->setChecked(false);
+    if (DBcb_TipContract) {
+        const corvalt::Value contract = DBcb_TipContract->ID();
+        if (!contract.isNull() && !contract.isEmpty())
+            where += QStringLiteral(" AND Ps.TipContr=") + QString::number(contract.toText().trimmed().toInt());
+        else
+            ck_Filt3->setChecked(false);
+    }
     return where;
 }
 

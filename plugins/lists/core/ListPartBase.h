@@ -45,6 +45,10 @@ struct ListEdition {
     QString source;  // the error source, "<library>.ListPart"
     QString name;    // the library's name in the log contexts
     std::array<int, 4> pageMargins{75, 71, 40, 71};
+    // The statement by activity prints portrait whatever the panel's orientation.
+    bool statementPortrait = false;
+    // The output window logs nothing when it goes.
+    bool quietOutputEnd = false;
     // The staff lists leave out employees delegated elsewhere (Ex.Deleg other than 0).
     bool dropDelegated = false;
     // The three- and four-row staff blocks put the name and number on the row
@@ -123,14 +127,24 @@ public:
     fernholt::DBComboBox* DBcb_Spat = nullptr;
     std::array<QRadioButton*, 2> opt_Pag{};
     QLabel* img = nullptr;
+    // The fourth filter, the contract type, of an edition that has it (else null).
+    QLabel* lb_Filt3 = nullptr;
+    QCheckBox* ck_Filt3 = nullptr;
+    fernholt::DBComboBox* DBcb_TipContract = nullptr;
 
 protected:
+    // Adds the fourth filter at the bottom of fr_Filt: "Tip de contract :" with a
+    // combo of the given items, no choice, unticked and disabled.
+    void AddContractFilter(const QString& items);
     // Keeps the month and the services, with the four traces.
     void KeepInit(corvalt::host::IWrkSpace* pWrkSpace, corvalt::host::ZorvexWorkSpace* pAxZorvexWorkSpace,
                   const corvalt::Value& aCCod_Unit, bool aInArh, int16_t aGCf_A_s, int16_t aGCf_L_s,
                   corvalt::host::IHostVars* pHostVar);
     // Reads the five host values.
     void ReadHostTables();
+    // The month's rates and the new-lei flag from p[Arh]CfgLuna; false, with the
+    // message shown, when the month's row cannot be read or is missing.
+    bool ReadMonthRates();
     // Header lines and signatures from [Arh]CFGCorvalt; errors leave them as they were.
     void ReadUnitTexts();
     // The period label: " MM.YYYY " and "(A)" for an archived month, its right edge
@@ -148,6 +162,8 @@ private:
     void onFilterLeft(int i);
     void onFocusChanged(QWidget* old, QWidget* now);
     QWidget* filterInput(int i) const;
+    int filterCount() const { return ck_Filt3 ? 4 : 3; }
+    QCheckBox* filterBox(int i) const { return i == 3 ? ck_Filt3 : ck_Filt[size_t(i)]; }
 
     ListContextView view_;
     OleColor backColor_ = 0xFFFFFF;

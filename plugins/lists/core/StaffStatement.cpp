@@ -29,7 +29,6 @@ using corvalt::Value;
 using corvalt::listcore::ComponentTable;
 using corvalt::listcore::Library;
 using corvalt::listcore::ListContext;
-using corvalt::listcore::ListEdition;
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
 constexpr int kLeft = 0;
@@ -231,15 +230,13 @@ void StaffStatement::Run() {
         grid_->SetRepaint(false);
         corvalt::listcore::InitLevelSums(rs, 3);
         h_ = modLsUtils::CalcRowHeight(part_.GetLetterHeight(false, false, QStringLiteral("X")), part_.Spacing());
-        R_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_);
+        R_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
         amountFormat_ = ctx.AmountFormat();
         items_ = Items();
         layout_ = Layout(k_, part_.Edition().nameBelowAmounts);
 
         CapLsStatFunctii();
-        corvalt::listcore::SetPageMargins(grid_);
-        const std::array<int, 4>& m = part_.Edition().pageMargins;
-        if (m != ListEdition().pageMargins) grid_->SetMargins(m[0], m[1], m[2], m[3]);
+        corvalt::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
         corvalt::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
         const int rows = layout_.rows;

@@ -7,11 +7,11 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "plugins/lists/core/ActivityStatement.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/hospital/CasFigures.h"
-#include "plugins/lists/core/ActivityStatement.h"
 #include "plugins/lists/core/StaffStatement.h"
+#include "plugins/lists/hospital/CasFigures.h"
 #include "shell/wfActions.h"
 
 namespace quillar821 {
@@ -58,41 +58,8 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
     ReadHostTables();
     ReadUnitTexts();
 
-    ListContext& ctx = Library();
-    std::shared_ptr<stravon::DBRecordset> rs;
-    try {
-        if (ctx.DBConn)
-            rs = ctx.DBConn->Execute(QStringLiteral("SELECT C_CAS1,C_CAS2,C_CAS3,C_CASin,Cu_Som,Cu_AsS,Ca_Som,Ca_AsS,InRON "
-                                                    "FROM p") +
-                                     ctx.Arh() + QStringLiteral("CfgLuna WHERE Cod_Unit=") + ctx.Unit() +
-                                     QStringLiteral(" AND Anul=") + QString::number(ctx.GCf_A_s) +
-                                     QStringLiteral(" AND Luna=") + QString::number(ctx.GCf_L_s));
-    } catch (const corvalt::Error&) {
-        rs.reset();
-    }
-    if (!rs) {
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului %U, %A..."));
-        return false;
-    }
-    if (rs->Eof()) {
-        wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A..."));
-        return false;
-    }
-    auto rate = [&](const char* name) {
-        const Value v = rs->Fields()->Item(Value(QLatin1String(name)))->Value();
-        return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
-    };
-    ctx.C_CAS1 = rate("C_CAS1");
-    ctx.C_CAS2 = rate("C_CAS2");
-    ctx.C_CAS3 = rate("C_CAS3");
-    ctx.C_CASin = rate("C_CASin");
-    ctx.Cu_Som = rate("Cu_Som");
-    ctx.Cu_AsS = rate("Cu_AsS");
-    ctx.Ca_Som = rate("Ca_Som");
-    ctx.Ca_AsS = rate("Ca_AsS");
-    const Value inRon = rs->Fields()->Item(Value(QStringLiteral("InRON")))->Value();
-    ctx.InRON = int16_t(inRon.isNull() || inRon.isEmpty() ? 0 : inRon.toInt32());
-
+    if (!ReadMonthRates()) return false;
+    const ListContext& ctx = Library();
     ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
                100);
