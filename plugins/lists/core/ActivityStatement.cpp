@@ -199,6 +199,12 @@ Recordset ActivityStatement::RcsStPlActi() {
     // The user's work-place and VIP restrictions, as the host composes them.
     QString access;
     if (ctx.pHostVar) access = text(ctx.pHostVar->GetValue(QStringLiteral("GCf_FiltruAccesPs")));
+    auto activityClauses = [this] {
+        part_.SetActivityClauses(true);
+        const QString clauses = QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
+        part_.SetActivityClauses(false);
+        return clauses;
+    };
     const QString sql =
         QStringLiteral("SELECT Pn.Marca as Marca,Pn.CNP,Ps.*,Ex.*,Fu.Den_Func,Ac.Den_Acti,Lm.Den_LocM FROM p") + a +
         QStringLiteral("Corvalt Ps,p") + a + QStringLiteral("Extensii Ex, pPerson Pn, p") + a +
@@ -211,7 +217,7 @@ Recordset ActivityStatement::RcsStPlActi() {
                        "Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Pn.Cod_Unit "
                        "AND Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND "
                        "Ac.Cod_Unit=Ex.Cod_Unit AND Ac.Cod_Acti=Ex.Cod_Acti AND Ac.Anul=Ex.Anul AND Ac.Luna=Ex.Luna") +
-        access + QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
+        access + activityClauses();
     try {
         if (!ctx.DBConn) throw corvalt::Error(91, part_.Edition().source, QStringLiteral("Fara conexiune"));
         Recordset rs = ctx.DBConn->Execute(sql);

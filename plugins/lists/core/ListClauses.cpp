@@ -18,7 +18,7 @@ const QString kByActivity = QStringLiteral("stat de plata pe activitati");
 }  // namespace
 
 QString ListPartBase::GetExtraWhere() {
-    const bool byActivity = ChosenList() == kByActivity;
+    const bool byActivity = activityClauses_ || ChosenList() == kByActivity;
     QString where;
     const qint64 group = LeadingNumber(DBtx_CoSF->Text());
     if (group > 0)
@@ -47,7 +47,7 @@ QString ListPartBase::GetExtraWhere() {
 }
 
 QString ListPartBase::GetOrderBy() const {
-    const QString g = ChosenList() == kByActivity ? QStringLiteral("Ex.Cod_Acti") : QStringLiteral("Ex.CoSF");
+    const QString g = activityClauses_ || ChosenList() == kByActivity ? QStringLiteral("Ex.Cod_Acti") : QStringLiteral("Ex.CoSF");
     static const char* const keys[4] = {"Ps.Cod_Func,Ps.Nume_Pren", "Ps.Nume_Pren", "Ps.Marca", "Pn.CNP"};
     QString k = QLatin1String(keys[0]);
     for (int i = 0; i < 4; ++i)

@@ -107,6 +107,9 @@ public:
     // The filter tail and the ORDER BY text of the options (ListClauses.cpp).
     QString GetExtraWhere();
     QString GetOrderBy() const;
+    // While set, the clauses are those of the statement by activity whatever list
+    // is chosen (an edition may build it without offering it).
+    void SetActivityClauses(bool on) { activityClauses_ = on; }
 
     // Drops the host's objects (the control ends).
     void ReleaseHostRefs();
@@ -170,6 +173,7 @@ private:
     OleColor foreColor_ = 0;
     bool visible_ = true;
     bool hadFocus_ = false;
+    bool activityClauses_ = false;
 };
 
 }  // namespace corvalt::listcore
