@@ -29,6 +29,8 @@ namespace {
 ListEdition makeEdition(EditionKind kind) {
     ListEdition e;
     e.pageMargins = {75, 143, 40, 107};
+    // The statement by activity sets no orientation in either edition.
+    e.statementPortrait = true;
     if (kind == EditionKind::First) {
         e.source = QString::fromLatin1(kSource880);
         e.name = QStringLiteral("Quillar880");
@@ -39,7 +41,6 @@ ListEdition makeEdition(EditionKind kind) {
     e.dropDelegated = true;
     e.nameBelowAmounts = true;
     e.wholeNumbers = true;
-    e.statementPortrait = true;
     e.quietOutputEnd = true;
     return e;
 }

@@ -1,0 +1,78 @@
+// The pay statement by activity of both editions on the staff month: the amounts'
+// decimals, the first box restricting to one activity, the delegated employee,
+// the grouping by activity and the orientation the second edition does not apply;
+// the printed statement's totals through pdftotext.
+#include <QDir>
+#include <QRegularExpression>
+
+#include "controls/bound/DBTextBox.h"
+#include "plugins/lists/staff/tests/staff_support.h"
+
+namespace stafftest {
+namespace {
+
+using StatementTest = StaffTest;
+
+TEST_F(StatementTest, TheEditionsDifferOnlyInTheirDecimalsAndOrientation) {
+    struct Case {
+        EditionKind kind;
+        const char* total;    // Salar of the general total, employee 106 included
+        const char* missing;  // what the edition never prints
+    };
+    // Salar: 5000 + 3000 + 4200 + 3800 + 1500 + 2000 (the delegated 106) = 19500.
+    const Case cases[] = {{EditionKind::First, "|19500,00|", "|19500|"}, {EditionKind::Second, "|19500|", "19500,00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        landscape.clear();
+        ASSERT_TRUE(make(c.kind));
+        part->opt_Pag[1]->setChecked(true);  // "Peisaj": the statement stays portrait
+        const Shown s = print(0);
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_TRUE(s.cells.contains(QLatin1String(c.total)));
+        EXPECT_FALSE(s.cells.contains(QLatin1String(c.missing)));
+        // Delegated employees stay in the statement in both editions.
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("|Fratila Sorin|")));
+        // Grouped by activity, then by work place.
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("ACTIVITATEA : 1 - Spital|")));
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("TOTAL ACTIVITATEA : 2 - Ambulatoriu|")));
+        ASSERT_EQ(landscape.size(), 1u);
+        EXPECT_FALSE(landscape[0]);
+    }
+}
+
+TEST_F(StatementTest, TheFirstBoxRestrictsTheStatementToOneActivity) {
+    for (EditionKind kind : {EditionKind::First, EditionKind::Second}) {
+        SCOPED_TRACE(int(kind));
+        ASSERT_TRUE(make(kind));
+        part->ck_Filt[0]->setChecked(true);
+        part->DBtx_CoSF->setText(QStringLiteral("2"));
+        const Shown s = print(0);
+        ASSERT_EQ(s.previews, 1);
+        for (const char* in : {"|Dinu Mara|", "|Enea Vlad|"}) EXPECT_TRUE(s.cells.contains(QLatin1String(in))) << in;
+        for (const char* out : {"Avram", "Barbu", "Cazan", "Fratila"})
+            EXPECT_FALSE(s.cells.contains(QLatin1String(out))) << out;
+        // The same box restricts the staff lists to a payment commission.
+        const Shown staff = print(2);
+        ASSERT_EQ(staff.previews, 1);
+        EXPECT_TRUE(staff.cells.contains(QStringLiteral("COMISIA DE PLATA : 2|")));
+        EXPECT_FALSE(staff.cells.contains(QStringLiteral("COMISIA DE PLATA : 1|")));
+    }
+}
+
+TEST_F(StatementTest, ThePrintedStatementShowsItsTotals) {
+    ASSERT_TRUE(make(EditionKind::Second));
+    const Shown s = print(0, true);
+    ASSERT_EQ(s.previews, 1);
+    if (!s.pdfText.isEmpty()) {
+        EXPECT_TRUE(s.pdfText.contains(QRegularExpression(QStringLiteral("T\\s*O\\s*T\\s*A\\s*L\\s+G\\s*E\\s*N"))));
+        EXPECT_TRUE(s.pdfText.contains(QStringLiteral("TOTAL ACTIVITATEA : 1 - Spital")));
+        EXPECT_TRUE(s.pdfText.contains(QStringLiteral("19500")));
+    }
+    if (!s.firstPage.isNull()) {
+        QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
+        s.firstPage.save(QStringLiteral(CORVALT_STAFF_ARTEFACTS "/stat_plata_activitati_904s_p1.png"));
+    }
+}
+
+}  // namespace
+}  // namespace stafftest
