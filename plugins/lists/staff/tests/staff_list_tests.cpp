@@ -202,5 +202,23 @@ TEST_F(StaffListTest, WithoutComponentsOrIncrementsOnlySalaryBaseAndTotalShow) {
     EXPECT_EQ(cells.at({name - 1, 12}), QStringLiteral("5000,00"));
 }
 
+TEST_F(StaffListTest, ANetworkMissingFromTheHostsTableReadsAsQuestionMarksAndTheBlockGoesOn) {
+    // Network 7 is not in GCf_ReteaMat (codes 1 and 2); the block still ends with the name.
+    exec(*conn, QStringLiteral("UPDATE pCorvalt SET Retea='7' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=105"));
+    for (EditionKind kind : {EditionKind::First, EditionKind::Second})
+        for (int k : {2, 3, 4}) {
+            SCOPED_TRACE(QStringLiteral("edition %1, %2 rows").arg(int(kind) + 1).arg(k).toStdString());
+            ASSERT_TRUE(make(kind));
+            const Shown s = print(k);
+            ASSERT_EQ(s.previews, 1);
+            const auto cells = Cells(s.cells);
+            const int name = RowOf(s.cells, QStringLiteral("Enea Vlad"));
+            ASSERT_GT(name, 0);
+            // The network stands in column 10 of the first row (two rows) or column 5 of the third.
+            const int first = name - StaffStatement::Layout(k, kind == EditionKind::Second).nameRow;
+            EXPECT_EQ(cells.at({k == 2 ? first : first + 2, k == 2 ? 10 : 5}), QStringLiteral("?????"));
+        }
+}
+
 }  // namespace
 }  // namespace stafftest
