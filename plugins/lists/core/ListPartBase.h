@@ -52,8 +52,11 @@ struct ListEdition {
     // The staff lists leave out employees delegated elsewhere (Ex.Deleg other than 0).
     bool dropDelegated = false;
     // The three- and four-row staff blocks put the name and number on the row
-    // below the last amount row.
+    // below the last amount row and the hours as " 8/ 168".
     bool nameBelowAmounts = false;
+    // The two-row staff list shows the professional grade (TrProf, Grad) in columns
+    // 9 and 10 and the hours as " 8/ 168".
+    bool staffTwoRowBlock = false;
     // The statement by activity prints whole numbers where others print two decimals.
     bool wholeNumbers = false;
 };

@@ -29,6 +29,7 @@ using corvalt::Value;
 using corvalt::listcore::ComponentTable;
 using corvalt::listcore::Library;
 using corvalt::listcore::ListContext;
+using corvalt::listcore::ListEdition;
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
 constexpr int kLeft = 0;
@@ -46,6 +47,34 @@ struct Caption {
     int cellAlign;  // -1: none
     std::vector<std::pair<int, double>> widths;
 };
+
+// The staff lists' two-row captions: the professional grade captions in columns
+// 9 and 10 in place of the hospital's grade, class and step.
+const std::vector<Caption>& staffTwoRowCaptions() {
+    static const std::vector<Caption> two = {
+        {1, 1, "Nivel", 4, kCentre, -1, {{1, 1}, {2, 1}, {3, 1}, {4, 4.5}}},
+        {2, 1, "Nr. crt", 4, kRight, kRight, {}},
+        {1, 5, "CodF", 0, kRight, -1, {{5, 6}}},
+        {1, 6, "Functia", 9, kLeft, -1, {{7, 3}, {8, 3}, {9, 6}, {10, 6}, {11, 6}}},
+        {1, 10, "Retea", 0, kLeft, -1, {{10, 6}}},
+        {1, 11, "Ore/zi", 0, kRight, -1, {{11, 6}}},
+        {2, 5, "Grupa", 0, -1, -1, {{5, 6}}},
+        {2, 6, "TipAngaj.", 0, kCentre, -1, {}},
+        {2, 7, "TC", 0, kCentre, -1, {}},
+        {2, 9, "TrProf", 0, -1, -1, {{9, 6}}},
+        {2, 10, "Grd/Ctg", 0, -1, -1, {{10, 6}}},
+        {2, 11, "Norma", 0, -1, -1, {{11, 6}}},
+        {1, 12, "Salar", 13, -1, -1, {{12, 6}, {13, 6}}},
+    };
+    return two;
+}
+
+// A number as a Basic Str writes it: a leading blank when it is not negative.
+QString basicStr(const Value& v) {
+    const QString t = text(v).trimmed();
+    if (t.isEmpty()) return QStringLiteral(" 0");
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
 
 const std::vector<Caption>& captions(int k) {
     static const std::vector<Caption> two = {
@@ -147,10 +176,11 @@ BlockLayout StaffStatement::Layout(int k, bool nameBelowAmounts) {
         c += it.width;
     }
     const int t = out.itemCol.back();
-    out.nameRow = (k > 2 && nameBelowAmounts) || t + 1 >= out.L - 4 ? r + 1 : r;
+    out.captionNameRow = t + 1 >= out.L - 4 ? r + 1 : r;
+    out.nameRow = k > 2 && nameBelowAmounts ? r + 1 : out.captionNameRow;
     // A block has its k rows, and one more where the name and number (or an
     // amount) would fall below them: nothing is written over another cell.
-    out.rows = std::max({k, out.nameRow + 1, r + 1});
+    out.rows = std::max({k, out.nameRow + 1, out.captionNameRow + 1, r + 1});
     return out;
 }
 
@@ -518,7 +548,8 @@ void StaffStatement::CapLsStatFunctii() {
         grid_->SetFrozenRows(rows, rows);
 
         const double w = part_.GetLetterWidth(false, false, QStringLiteral("X"));
-        for (const Caption& c : captions(k_)) {
+        const bool staffTwoRow = k_ == 2 && part_.Edition().staffTwoRowBlock;
+        for (const Caption& c : staffTwoRow ? staffTwoRowCaptions() : captions(k_)) {
             cell(c.row, c.col, QLatin1String(c.text));
             if (c.mergeTo) merge(c.row, c.col, c.mergeTo);
             if (c.cellAlign >= 0) align(c.row, c.col, c.cellAlign);
@@ -538,7 +569,7 @@ void StaffStatement::CapLsStatFunctii() {
             merge(r, nameCol, nameCol + 1);
             for (int col = c; col < c + it.width; ++col) corvalt::listcore::SetColWidth(grid_, col, w, 6);
         }
-        const int nameRow = 1 + layout_.nameRow;
+        const int nameRow = 1 + layout_.captionNameRow;
         cell(nameRow, L - 4, QStringLiteral("Nume si prenume"));
         merge(nameRow, L - 4, L - 1);
         cell(nameRow, L, QStringLiteral("Marca"));
@@ -555,7 +586,12 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
             if (mergeTo) merge(row, col, mergeTo);
             if (alignment >= 0) align(row, col, alignment);
         };
+        const ListEdition& edition = part_.Edition();
+        const bool basicHours = k_ == 2 ? edition.staffTwoRowBlock : edition.nameBelowAmounts;
         auto hours = [&] {
+            if (basicHours)
+                return basicStr(field(rs, QStringLiteral("Ore_zi"))) + QStringLiteral("/") +
+                       basicStr(field(rs, QStringLiteral("Ore_normat")));
             return text(field(rs, QStringLiteral("Ore_zi"))) + QStringLiteral("/") +
                    text(field(rs, QStringLiteral("Ore_normat")));
         };
@@ -573,9 +609,14 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
                 kCentre);
             put(r + 1, 7,
                 corvalt::listcore::GetTypeName(ctx.GCf_TipContrMat, field(rs, QStringLiteral("TipContr"))).toUpper());
-            put(r + 1, 8, text(field(rs, QStringLiteral("Grad"))), 0, kRight);
-            put(r + 1, 9, text(field(rs, QStringLiteral("Clasa"))), 0, kRight);
-            put(r + 1, 10, text(field(rs, QStringLiteral("Gradatia"))), 0, kRight);
+            if (edition.staffTwoRowBlock) {
+                put(r + 1, 9, text(field(rs, QStringLiteral("TrProf"))), 0, kLeft);
+                put(r + 1, 10, text(field(rs, QStringLiteral("Grad"))), 0, kRight);
+            } else {
+                put(r + 1, 8, text(field(rs, QStringLiteral("Grad"))), 0, kRight);
+                put(r + 1, 9, text(field(rs, QStringLiteral("Clasa"))), 0, kRight);
+                put(r + 1, 10, text(field(rs, QStringLiteral("Gradatia"))), 0, kRight);
+            }
             put(r + 1, 11, norma, 0, kRight);
         } else {
             put(r, 5, code(field(rs, QStringLiteral("Cod_Func"))), 0, kRight);

@@ -39,6 +39,7 @@ struct BlockLayout {
     std::vector<int> itemRow;    // per item: its row offset
     std::vector<int> itemCol;    // per item: its first column
     int nameRow = 0;             // row offset of the name and number
+    int captionNameRow = 0;      // row offset of their captions
     int rows = 0;                // rows of a block (k, or more when the name needs one)
 };
 

@@ -31,6 +31,7 @@ ListEdition makeEdition(EditionKind kind) {
     e.pageMargins = {75, 143, 40, 107};
     // The statement by activity sets no orientation in either edition.
     e.statementPortrait = true;
+    e.staffTwoRowBlock = true;
     if (kind == EditionKind::First) {
         e.source = QString::fromLatin1(kSource880);
         e.name = QStringLiteral("Quillar880");

@@ -2,6 +2,7 @@
 // and options their staff lists match cell by cell wherever the editions do not
 // differ, and each library keeps the month it was initialised for.
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include "plugins/lists/core/ListContextView.h"
 #include "plugins/lists/staff/tests/staff_support.h"
@@ -36,11 +37,14 @@ protected:
         return Capture([p] { p->SelLsPart(); });
     }
     // The cells but the name and number of the employees and their captions, which
-    // the second edition's three- and four-row blocks place on another row.
+    // the second edition's three- and four-row blocks place on another row, and the
+    // hours, which those blocks write as " 8/ 168".
     static QStringList withoutNames(const QString& dump) {
+        static const QRegularExpression hours(QStringLiteral("\\| ?\\d+/ ?\\d+\\|$"));
         QStringList out;
         for (const QString& l : dump.split(QLatin1Char('\n'))) {
-            bool name = l.contains(QStringLiteral("|Nume si prenume|")) || l.contains(QStringLiteral("|Marca|"));
+            bool name = l.contains(QStringLiteral("|Nume si prenume|")) || l.contains(QStringLiteral("|Marca|")) ||
+                        l.contains(hours);
             for (const auto& e : hospitaltest::Employees())
                 if (l.contains(QStringLiteral("|%1|").arg(QString::fromUtf8(e.name))) ||
                     l.endsWith(QStringLiteral(" |%1|").arg(e.marca)))

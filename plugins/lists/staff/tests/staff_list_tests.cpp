@@ -179,8 +179,8 @@ TEST_F(StaffListTest, EveryAmountStandsUnderItsCaption) {
                     ASSERT_NE(value, cells.end()) << "value of item " << i;
                     EXPECT_TRUE(value->second.contains(QLatin1Char(','))) << value->second.toStdString();
                 }
-                EXPECT_EQ(cells.at({1 + layout.nameRow, layout.L - 4}), QStringLiteral("Nume si prenume"));
-                EXPECT_EQ(cells.at({1 + layout.nameRow, layout.L}), QStringLiteral("Marca"));
+                EXPECT_EQ(cells.at({1 + layout.captionNameRow, layout.L - 4}), QStringLiteral("Nume si prenume"));
+                EXPECT_EQ(cells.at({1 + layout.captionNameRow, layout.L}), QStringLiteral("Marca"));
                 EXPECT_EQ(cells.at({first, layout.L}), QStringLiteral("101"));
             }
 }
@@ -200,6 +200,37 @@ TEST_F(StaffListTest, WithoutComponentsOrIncrementsOnlySalaryBaseAndTotalShow) {
     const int name = RowOf(s.cells, QStringLiteral("Avram Ana"));
     ASSERT_GT(name, 0);
     EXPECT_EQ(cells.at({name - 1, 12}), QStringLiteral("5000,00"));
+}
+
+TEST_F(StaffListTest, TheTwoRowBlockShowsTheProfessionalGradeAndTheHoursAsStrWritesThem) {
+    struct Case {
+        EditionKind kind;
+        int k;
+        const char* hours;  // Avram Ana's 8 hours a day of 168
+    };
+    // Both editions' two-row block, and the second edition's own three- and four-row
+    // blocks, write " 8/ 168"; the first edition's longer blocks are the core's.
+    const Case cases[] = {{EditionKind::First, 2, " 8/ 168"},  {EditionKind::Second, 2, " 8/ 168"},
+                          {EditionKind::First, 3, "8/168"},    {EditionKind::Second, 3, " 8/ 168"},
+                          {EditionKind::First, 4, "8/168"},    {EditionKind::Second, 4, " 8/ 168"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("edition %1, %2 rows").arg(int(c.kind) + 1).arg(c.k).toStdString());
+        ASSERT_TRUE(make(c.kind));
+        const Shown s = print(c.k);
+        ASSERT_EQ(s.previews, 1);
+        const auto cells = Cells(s.cells);
+        const int first = RowOf(s.cells, QStringLiteral("Avram Ana")) -
+                          StaffStatement::Layout(c.k, c.kind == EditionKind::Second).nameRow;
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(cells.at(c.k == 2 ? std::pair{first, 11} : std::pair{first + 1, 9}), QLatin1String(c.hours));
+        if (c.k != 2) continue;
+        EXPECT_EQ(cells.at({2, 9}), QStringLiteral("TrProf"));
+        EXPECT_EQ(cells.at({2, 10}), QStringLiteral("Grd/Ctg"));
+        EXPECT_EQ(cells.at({2, 11}), QStringLiteral("Norma"));
+        EXPECT_EQ(cells.count({2, 8}), 0u);
+        EXPECT_EQ(cells.at({first + 1, 9}), QStringLiteral("S"));
+        EXPECT_EQ(cells.at({first + 1, 10}), QStringLiteral("II"));
+    }
 }
 
 TEST_F(StaffListTest, ANetworkMissingFromTheHostsTableReadsAsQuestionMarksAndTheBlockGoesOn) {
