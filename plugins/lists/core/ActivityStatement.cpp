@@ -121,7 +121,7 @@ const std::vector<PlaceDef>& placeDefs() {
 
 }  // namespace
 
-Band Band::Make(const std::function<double(const QString&)>& value) {
+Band Band::Make(const std::function<double(const QString&)>& value, bool shortList) {
     Band b;
     auto on = [&](const char* name) { return value(QLatin1String(name)) > 0; };
     const qint64 bits = qint64(std::llround(value(QStringLiteral("CuDifConImp"))));
@@ -143,6 +143,9 @@ Band Band::Make(const std::function<double(const QString&)>& value) {
         } else if (!when.isEmpty()) {
             shown = on(d.when);
         }
+        if (shortList)
+            for (const char* dropped : {"CuCompConc", "CuStudPl", "CuComExam", "CuRestPlCard"})
+                if (when == QLatin1String(dropped)) shown = false;
         if (!shown) continue;
         QString caption = QLatin1String(d.caption);
         if (caption.startsWith(QLatin1Char('\x01'))) {
@@ -244,10 +247,12 @@ void ActivityStatement::Run() {
         ctx.ListFont = font_;
         cfg_ = RcsCfgLunaExt();
         // A month without its configuration row shows none of the optional places.
-        band_ = Band::Make([this](const QString& name) {
-            if (!cfg_ || cfg_->Eof()) return 0.0;
-            return number(field(cfg_, name));
-        });
+        band_ = Band::Make(
+            [this](const QString& name) {
+                if (!cfg_ || cfg_->Eof()) return 0.0;
+                return number(field(cfg_, name));
+            },
+            part_.Edition().statementShortList);
         signatures_.assign(1, 5);
         pageFirst_ = 5;
         Recordset rs = RcsStPlActi();
@@ -611,7 +616,10 @@ void ActivityStatement::PersLsStPlActi(int32_t r, const Recordset& rs) {
         put(r, 12, text(f("CNP")), 14, kCentre);
         put(r, 15, text(f("Den_Func")), 17);
         put(r, 18, corvalt::listcore::GetCodeName(ctx.GCf_ReteaMat, f("Retea")));
-        put(r, 19, text(f("Ore_zi")) + QStringLiteral("/") + text(f("Ore_normat")), 0, kCentre);
+        if (part_.Edition().statementBasicHours)
+            put(r, 19, basicStr(f("Ore_zi")) + QStringLiteral("/") + basicStr(f("Ore_normat")), 0, kCentre);
+        else
+            put(r, 19, text(f("Ore_zi")) + QStringLiteral("/") + text(f("Ore_normat")), 0, kCentre);
         put(r, 20, amount(f("Salar")), 21, kRight);
         put(r, 22, amount(f("SalBaza")), 23, kRight);
         put(r, 24, fmt("Norma", QStringLiteral("#0.00")), 0, kRight);

@@ -46,7 +46,9 @@ struct Band {
 
     // Built from the month's switches (`on(name)`: a Cu column above 0, or the
     // CuDifConImp bits) and the increments 0 to 9 in use.
-    static Band Make(const std::function<double(const QString&)>& value);
+    // `shortList`: without the competition leave, paid studies, examination boards
+    // and card pay places, whatever their switches say.
+    static Band Make(const std::function<double(const QString&)>& value, bool shortList = false);
     // Row offset (1..3) and first column of flow place s.
     int flowRow(int s) const { return 1 + s % 3; }
     int flowCol(int s) const { return C0 + 3 + 2 * (s / 3); }

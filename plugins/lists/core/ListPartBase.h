@@ -57,6 +57,11 @@ struct ListEdition {
     // The two-row staff list shows the professional grade (TrProf, Grad) in columns
     // 9 and 10 and the hours as " 8/ 168".
     bool staffTwoRowBlock = false;
+    // The statement by activity has no competition leave, paid studies,
+    // examination board or card pay places.
+    bool statementShortList = false;
+    // The statement by activity writes its hours as " 8/ 170".
+    bool statementBasicHours = false;
     // The statement by activity prints whole numbers where others print two decimals.
     bool wholeNumbers = false;
 };

@@ -69,13 +69,6 @@ const std::vector<Caption>& staffTwoRowCaptions() {
     return two;
 }
 
-// A number as a Basic Str writes it: a leading blank when it is not negative.
-QString basicStr(const Value& v) {
-    const QString t = text(v).trimmed();
-    if (t.isEmpty()) return QStringLiteral(" 0");
-    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
-}
-
 const std::vector<Caption>& captions(int k) {
     static const std::vector<Caption> two = {
         {1, 1, "Nivel", 4, kCentre, -1, {{1, 1}, {2, 1}, {3, 1}, {4, 4.5}}},

@@ -39,6 +39,13 @@ inline QString code(const corvalt::Value& v) {
     return QString::number(codeNumber(v));
 }
 
+// A number as Str writes it: a leading blank when it is not negative (" 0" for Null).
+inline QString basicStr(const corvalt::Value& v) {
+    const QString t = text(v).trimmed();
+    if (t.isEmpty()) return QStringLiteral(" 0");
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
+
 inline QString numbered(const corvalt::Error& e) {
     return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
 }

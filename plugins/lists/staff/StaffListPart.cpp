@@ -32,6 +32,8 @@ ListEdition makeEdition(EditionKind kind) {
     // The statement by activity sets no orientation in either edition.
     e.statementPortrait = true;
     e.staffTwoRowBlock = true;
+    e.statementBasicHours = true;
+    e.statementShortList = true;
     if (kind == EditionKind::First) {
         e.source = QString::fromLatin1(kSource880);
         e.name = QStringLiteral("Quillar880");
