@@ -2,6 +2,7 @@
 // employee, work place 40000 under two commissions, the orientation of the pages,
 // the placement of the name and number, and every amount under its caption over
 // configurations of components and increments.
+#include <QDir>
 #include <QRegularExpression>
 
 #include <map>
@@ -230,6 +231,27 @@ TEST_F(StaffListTest, TheTwoRowBlockShowsTheProfessionalGradeAndTheHoursAsStrWri
         EXPECT_EQ(cells.count({2, 8}), 0u);
         EXPECT_EQ(cells.at({first + 1, 9}), QStringLiteral("S"));
         EXPECT_EQ(cells.at({first + 1, 10}), QStringLiteral("II"));
+    }
+}
+
+TEST_F(StaffListTest, OnlyTheFirstEditionsOutputWindowLogsWhenItGoes) {
+    for (EditionKind kind : {EditionKind::First, EditionKind::Second}) {
+        SCOPED_TRACE(int(kind) + 1);
+        ASSERT_TRUE(make(kind));
+        const Shown s = print(2, true);
+        ASSERT_EQ(s.previews, 1);
+        const size_t before = ws->log().size();
+        corvalt::listcore::frmC_Tabulor::Release();
+        bool unload = false;
+        for (size_t i = before; i < ws->log().size(); ++i)
+            if (ws->log()[i].message.contains(QStringLiteral("Ofrm_Tabulor::UnLoad"))) unload = true;
+        EXPECT_EQ(unload, kind == EditionKind::First);
+        // A page of each edition's list, kept as an artefact.
+        if (!s.firstPage.isNull()) {
+            QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
+            s.firstPage.save(QStringLiteral(CORVALT_STAFF_ARTEFACTS "/stat_functii_2rd_%1_p1.png")
+                                 .arg(kind == EditionKind::First ? QStringLiteral("880") : QStringLiteral("904s")));
+        }
     }
 }
 

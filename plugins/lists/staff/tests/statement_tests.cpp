@@ -16,13 +16,17 @@ using StatementTest = StaffTest;
 TEST_F(StatementTest, TheEditionsDifferOnlyInTheirDecimalsAndOrientation) {
     struct Case {
         EditionKind kind;
+        int inRon;
         const char* total;    // Salar of the general total, employee 106 included
         const char* missing;  // what the edition never prints
     };
     // Salar: 5000 + 3000 + 4200 + 3800 + 1500 + 2000 (the delegated 106) = 19500.
-    const Case cases[] = {{EditionKind::First, "|19500,00|", "|19500|"}, {EditionKind::Second, "|19500|", "19500,00"}};
+    const Case cases[] = {{EditionKind::First, 1, "|19500,00|", "|19500|"},
+                          {EditionKind::First, 0, "|19500|", "19500,00"},
+                          {EditionKind::Second, 1, "|19500|", "19500,00"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(QStringLiteral("edition %1, InRON %2").arg(int(c.kind) + 1).arg(c.inRon).toStdString());
+        exec(*conn, QStringLiteral("UPDATE pCfgLuna SET InRON=%1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5").arg(c.inRon));
         landscape.clear();
         ASSERT_TRUE(make(c.kind));
         part->opt_Pag[1]->setChecked(true);  // "Peisaj": the statement stays portrait
