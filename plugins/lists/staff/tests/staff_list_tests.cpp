@@ -255,6 +255,25 @@ TEST_F(StaffListTest, OnlyTheFirstEditionsOutputWindowLogsWhenItGoes) {
     }
 }
 
+TEST_F(StaffListTest, WithoutTheCommissionLevelACommissionChangeAlonePrintsNothing) {
+    // Ordered by work place first, Cazan Ion (commission 1) and Dinu Mara (commission
+    // 2) of work place 40000 follow each other: one work-place group, one total.
+    for (EditionKind kind : {EditionKind::First, EditionKind::Second}) {
+        SCOPED_TRACE(int(kind) + 1);
+        ASSERT_TRUE(make(kind));
+        levels(true, true, false, true);
+        const Shown s = print(2);
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_FALSE(s.cells.contains(QStringLiteral("COMISIA DE PLATA")));
+        static const QRegularExpression wpTotal(QStringLiteral("\\|TOTAL LOC DE MUNCA : 40000 - Sectia mare\\|"));
+        EXPECT_EQ(s.cells.count(wpTotal), 1);
+        const int cazan = RowOf(s.cells, QStringLiteral("Cazan Ion"));
+        const int dinu = RowOf(s.cells, QStringLiteral("Dinu Mara"));
+        ASSERT_GT(cazan, 0);
+        EXPECT_EQ(dinu, cazan + 2);  // the next block, no line between them
+    }
+}
+
 TEST_F(StaffListTest, ANetworkMissingFromTheHostsTableReadsAsQuestionMarksAndTheBlockGoesOn) {
     // Network 7 is not in GCf_ReteaMat (codes 1 and 2); the block still ends with the name.
     exec(*conn, QStringLiteral("UPDATE pCorvalt SET Retea='7' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=105"));

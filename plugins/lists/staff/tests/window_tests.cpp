@@ -92,6 +92,14 @@ TEST_F(StaffWindowTest, TheFirstEditionShowsItsMonthAndItsFourLists) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
 
+    // The statement by activity chosen and printed with the host's key.
+    list->setCurrentRow(3);
+    const Shown statement = Capture([&] { printKey(w); });
+    ASSERT_EQ(statement.previews, 1);
+    EXPECT_TRUE(statement.cells.contains(QStringLiteral("|State de plata extinse pe activitati|")));
+    EXPECT_FALSE(workspace()->busy());
+    list->clearSelection();
+
     // 0 typed into the commission box and left: the filter unticks and the box empties.
     auto* check = control<QCheckBox>(w, "ck_Filt(0)");
     auto* box = control<fernholt::DBTextBox>(w, "DBtx_CoSF");
