@@ -18,7 +18,7 @@ const QString kByActivity = QStringLiteral("stat de plata pe activitati");
 }  // namespace
 
 QString ListPartBase::GetExtraWhere() {
-    const bool byActivity = ChosenList() == kByActivity;
+    const bool byActivity = activityClauses_ || ChosenList() == kByActivity;
     QString where;
     const qint64 group = LeadingNumber(DBtx_CoSF->Text());
     if (group > 0)
@@ -36,11 +36,18 @@ QString ListPartBase::GetExtraWhere() {
         where += QStringLiteral(" AND Ps.TipAnga=") + QString::number(type.toText().trimmed().toInt());
     else
         ck_Filt[2]->setChecked(false);
+    if (DBcb_TipContract) {
+        const corvalt::Value contract = DBcb_TipContract->ID();
+        if (!contract.isNull() && !contract.isEmpty())
+            where += QStringLiteral(" AND Ps.TipContr=") + QString::number(contract.toText().trimmed().toInt());
+        else
+            ck_Filt3->setChecked(false);
+    }
     return where;
 }
 
 QString ListPartBase::GetOrderBy() const {
-    const QString g = ChosenList() == kByActivity ? QStringLiteral("Ex.Cod_Acti") : QStringLiteral("Ex.CoSF");
+    const QString g = activityClauses_ || ChosenList() == kByActivity ? QStringLiteral("Ex.Cod_Acti") : QStringLiteral("Ex.CoSF");
     static const char* const keys[4] = {"Ps.Cod_Func,Ps.Nume_Pren", "Ps.Nume_Pren", "Ps.Marca", "Pn.CNP"};
     QString k = QLatin1String(keys[0]);
     for (int i = 0; i < 4; ++i)

@@ -37,9 +37,9 @@ void SetBaseMargins(Grid* grid) {
     grid->SetMargins(75, 82, 40, 170);
 }
 
-void SetPageMargins(Grid* grid) {
+void SetPageMargins(Grid* grid, const PageMargins& m) {
     grid->SetHeaderFooterMargins(30, 90);
-    grid->SetMargins(75, 71, 40, 71);
+    grid->SetMargins(m[0], m[1], m[2], m[3]);
 }
 
 int FontSize(const QFont& font) {
@@ -86,7 +86,7 @@ void SetListFooter(Grid* grid, const QFont& font) {
     cell(5, 3, QStringLiteral("...................."));
 }
 
-int16_t GetRowsPerPage(Grid* grid, const QFont& font, int rowHeight) {
+int16_t GetRowsPerPage(Grid* grid, const QFont& font, int rowHeight, const PageMargins& margins) {
     quiet([&] { grid->HideRows(0, 0, true); });
     quiet([&] { grid->SetTextFont(3, 0, 0, font); });
     quiet([&] { grid->InsertCols(grid->GetColCount() + 1, 1); });
@@ -101,7 +101,7 @@ int16_t GetRowsPerPage(Grid* grid, const QFont& font, int rowHeight) {
         grid->SetAutoPageBreaks(false);
         SetBaseMargins(grid);
         grid->SetAutoPageBreaks(true);
-        SetPageMargins(grid);
+        SetPageMargins(grid, margins);
     });
     quiet([&] {
         SetListHeader(grid, font);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 #include "platform/value/Value.h"
@@ -20,9 +21,11 @@ namespace corvalt::listcore {
 
 using Grid = corvalt::print::TabulorGrid;
 
-// Margins of the measurement and of the printed list.
+// Margins of the measurement and of the printed list (left, top, right, bottom).
+using PageMargins = std::array<int, 4>;
+inline constexpr PageMargins kPageMargins{75, 71, 40, 71};
 void SetBaseMargins(Grid* grid);
-void SetPageMargins(Grid* grid);
+void SetPageMargins(Grid* grid, const PageMargins& margins = kPageMargins);
 // The page header: the unit's lines 1 to 4 in column 1, "Data: dd/mm/yyyy hh:MM"
 // and "Pagina: $P/$N" in column 3, in the font's size, not bold.
 void SetListHeader(Grid* grid, const QFont& font);
@@ -32,8 +35,9 @@ void SetListFooter(Grid* grid, const QFont& font);
 int FontSize(const QFont& font);
 
 // Rows of `rowHeight` in `font` that fit on a printed page with the list's header
-// and footer (50 when the grid cannot say); the grid is cleared afterwards.
-int16_t GetRowsPerPage(Grid* grid, const QFont& font, int rowHeight);
+// and footer and the given page margins (50 when the grid cannot say); the grid is
+// cleared afterwards.
+int16_t GetRowsPerPage(Grid* grid, const QFont& font, int rowHeight, const PageMargins& margins = kPageMargins);
 
 // Rows first .. first + count - 1 get the height.
 void SetRowHeights(Grid* grid, int32_t first, int count, int height);

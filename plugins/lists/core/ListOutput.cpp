@@ -17,6 +17,11 @@ QPointer<frmC_Tabulor>& current() {
     return form;
 }
 
+bool& quietEnd() {
+    static bool quiet = false;
+    return quiet;
+}
+
 }  // namespace
 
 frmC_Tabulor* frmC_Tabulor::Create() {
@@ -27,6 +32,10 @@ frmC_Tabulor* frmC_Tabulor::Create() {
 
 frmC_Tabulor* frmC_Tabulor::Current() {
     return current();
+}
+
+void frmC_Tabulor::SetQuietEnd(bool quiet) {
+    quietEnd() = quiet;
 }
 
 void frmC_Tabulor::Release() {
@@ -50,7 +59,7 @@ frmC_Tabulor::frmC_Tabulor() {
 }
 
 frmC_Tabulor::~frmC_Tabulor() {
-    Library().logInfo(QStringLiteral("Ofrm_Tabulor::UnLoad"));
+    if (!quietEnd()) Library().logInfo(QStringLiteral("Ofrm_Tabulor::UnLoad"));
     if (current() == this) current() = nullptr;
 }
 

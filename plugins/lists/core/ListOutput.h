@@ -23,6 +23,8 @@ public:
     static frmC_Tabulor* Current();
     // Drops the current window, if any.
     static void Release();
+    // The library's windows log nothing when they go.
+    static void SetQuietEnd(bool quiet);
 
     ~frmC_Tabulor() override;
     corvalt::print::TabulorGrid* xSgr_Lst1() const { return grid_; }

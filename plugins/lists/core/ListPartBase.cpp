@@ -23,6 +23,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
+#include "platform/value/Error.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
@@ -155,36 +156,61 @@ void ListPartBase::buildPanel(const QStringList& listNames) {
 QWidget* ListPartBase::filterInput(int i) const {
     if (i == 0) return DBtx_CoSF;
     if (i == 1) return DBtx_LocM;
+    if (i == 3) return DBcb_TipContract;
     return DBcb_TipAnga;
 }
 
 void ListPartBase::onFilterClicked(int i) {
-    const bool on = ck_Filt[size_t(i)]->isChecked();
+    const bool on = filterBox(i)->isChecked();
     QWidget* input = filterInput(i);
     input->setEnabled(on);
     if (on) return;
-    if (i == 2)
-        DBcb_TipAnga->setID(Value(int32_t(-1)));
+    if (i >= 2)
+        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
     else
         static_cast<fernholt::DBTextBox*>(input)->setText(QString());
 }
 
 void ListPartBase::onFilterLeft(int i) {
     bool empty = false;
-    if (i == 2)
-        empty = DBcb_TipAnga->ID().isNull();
+    if (i >= 2)
+        empty = static_cast<fernholt::DBComboBox*>(filterInput(i))->ID().isNull();
     else
         empty = LeadingNumber(static_cast<fernholt::DBTextBox*>(filterInput(i))->Text()) == 0;
-    if (empty) ck_Filt[size_t(i)]->setChecked(false);
+    if (empty) filterBox(i)->setChecked(false);
+}
+
+void ListPartBase::AddContractFilter(const QString& items) {
+    auto* fr_Filt = findChild<QGroupBox*>(QStringLiteral("fr_Filt"));
+    auto* filt = static_cast<QGridLayout*>(fr_Filt->layout());
+    lb_Filt3 = PlainFont(new QLabel(QStringLiteral("Tip de contract :"), fr_Filt));
+    lb_Filt3->setObjectName(element("lb_Filt", 3));
+    ck_Filt3 = PlainFont(new QCheckBox(fr_Filt));
+    ck_Filt3->setObjectName(element("ck_Filt", 3));
+    DBcb_TipContract = PlainFont(new fernholt::DBComboBox(fr_Filt));
+    DBcb_TipContract->setObjectName(QStringLiteral("DBcb_TipContract"));
+    DBcb_TipContract->setBackColor(kPanelBack);
+    DBcb_TipContract->setSpeedSearch(true);
+    DBcb_TipContract->setListItems(items);
+    DBcb_TipContract->setID(Value(int32_t(-1)));
+    DBcb_TipContract->setEnabled(false);
+    filt->addWidget(lb_Filt3, 3, 0);
+    filt->addWidget(ck_Filt3, 3, 1);
+    filt->addWidget(DBcb_TipContract, 3, 2);
+    connect(ck_Filt3, &QCheckBox::toggled, this, [this] { onFilterClicked(3); });
+    for (QWidget* w : {static_cast<QWidget*>(ck_Filt3), static_cast<QWidget*>(DBcb_TipContract)}) {
+        w->installEventFilter(this);
+        for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
+    }
 }
 
 void ListPartBase::FocusMoved(QWidget* old, QWidget* now) {
     if (!DBcb_TipAnga) return;  // the panel is not built yet
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < filterCount(); ++i) {
         QWidget* input = filterInput(i);
         if (old && (old == input || input->isAncestorOf(old)) && !(now && (now == input || input->isAncestorOf(now))))
             onFilterLeft(i);
-        QCheckBox* c = ck_Filt[size_t(i)];
+        QCheckBox* c = filterBox(i);
         if (now == c) {
             c->setProperty("BackColor", uint(kFocusBack));
             PaintBack(c, kFocusBack);
@@ -193,6 +219,11 @@ void ListPartBase::FocusMoved(QWidget* old, QWidget* now) {
             PaintBack(c, backColor_);
         }
     }
+}
+
+const ListEdition& ListPartBase::Edition() const {
+    static const ListEdition edition{QStringLiteral("ListPart"), QStringLiteral("ListPart")};
+    return edition;
 }
 
 void ListPartBase::Actions_OnExecute(wfAction*& action) {
@@ -241,6 +272,34 @@ void ListPartBase::ReadUnitTexts() {
         read(QStringLiteral("Semn%1").arg(i + 1), ctx.Semn[0][size_t(i)]);
         read(QStringLiteral("NumeSemn%1").arg(i + 1), ctx.Semn[1][size_t(i)]);
     }
+}
+
+bool ListPartBase::ReadMonthRates() {
+    ListContext& ctx = Library();
+    std::shared_ptr<stravon::DBRecordset> rs;
+    try {
+        if (ctx.DBConn)
+            rs = ctx.DBConn->Execute(QStringLiteral("SELECT C_CAS1,C_CAS2,C_CAS3,C_CASin,Cu_Som,Cu_AsS,Ca_Som,Ca_AsS,InRON "
+                                                    "FROM p") +
+                                     ctx.Arh() + QStringLiteral("CfgLuna WHERE Cod_Unit=") + ctx.Unit() +
+                                     QStringLiteral(" AND Anul=") + QString::number(ctx.GCf_A_s) +
+                                     QStringLiteral(" AND Luna=") + QString::number(ctx.GCf_L_s));
+    } catch (const corvalt::Error&) {
+        rs.reset();
+    }
+    if (!rs) {
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului %U, %A..."));
+        return false;
+    }
+    if (rs->Eof()) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A..."));
+        return false;
+    }
+    ctx.KeepRates(rs);
+    const Value inRon = rs->Fields()->Item(Value(QStringLiteral("InRON")))->Value();
+    ctx.InRON = int16_t(inRon.isNull() || inRon.isEmpty() ? 0 : inRon.toInt32());
+
+    return true;
 }
 
 }  // namespace corvalt::listcore

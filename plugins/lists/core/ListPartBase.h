@@ -24,8 +24,40 @@ class DBComboBox;
 class DBTextBox;
 }
 
+namespace corvalt::print {
+class TabulorGrid;
+}
+
 namespace corvalt::listcore {
 
+struct ListContext;
+
+// What tells one list library's statements from another's: the names its errors
+// and logs carry, the printed page's margins, and the choices of its edition.
+struct ListEdition {
+    QString source;  // the error source, "<library>.ListPart"
+    QString name;    // the library's name in the log contexts
+    std::array<int, 4> pageMargins{75, 71, 40, 71};
+    // The statement by activity prints portrait whatever the panel's orientation.
+    bool statementPortrait = false;
+    // The output window logs nothing when it goes.
+    bool quietOutputEnd = false;
+    // The staff lists leave out employees delegated elsewhere (Ex.Deleg other than 0).
+    bool dropDelegated = false;
+    // The three- and four-row staff blocks put the name and number on the row
+    // below the last amount row and the hours as " 8/ 168".
+    bool nameBelowAmounts = false;
+    // The two-row staff list shows the professional grade (TrProf, Grad) in columns
+    // 9 and 10 and the hours as " 8/ 168".
+    bool staffTwoRowBlock = false;
+    // The statement by activity has no competition leave, paid studies,
+    // examination board or card pay places.
+    bool statementShortList = false;
+    // The statement by activity writes its hours as " 8/ 170".
+    bool statementBasicHours = false;
+    // The statement by activity prints whole numbers where others print two decimals.
+    bool wholeNumbers = false;
+};
 class ListPartBase : public ListControl {
     Q_OBJECT
 public:
@@ -35,6 +67,11 @@ public:
 
     void Actions_OnExecute(wfAction*& action) override;
 
+    // The library's edition (the hospital's by default).
+    virtual const ListEdition& Edition() const;
+    // Called with the statement by activity's grid after its preview closed.
+    virtual void AfterActivityStatement(corvalt::print::TabulorGrid*) {}
+
     // The chosen spacing factor.
     double Spacing() const;
     // True unless "Portret" is chosen.
@@ -43,6 +80,9 @@ public:
     // The filter tail and the ORDER BY text of the options (ListClauses.cpp).
     QString GetExtraWhere();
     QString GetOrderBy() const;
+    // While set, the clauses are those of the statement by activity whatever list
+    // is chosen (an edition may build it without offering it).
+    void SetActivityClauses(bool on) { activityClauses_ = on; }
 
     // The panel's controls.
     std::array<QLabel*, 3> lb_Filt{};
@@ -54,10 +94,20 @@ public:
     std::array<QCheckBox*, 4> x_Niv{};
     std::array<QCheckBox*, 2> x_SaltSemn{};
     std::array<QRadioButton*, 2> opt_Pag{};
+    // The fourth filter, the contract type, of an edition that has it (else null).
+    QLabel* lb_Filt3 = nullptr;
+    QCheckBox* ck_Filt3 = nullptr;
+    fernholt::DBComboBox* DBcb_TipContract = nullptr;
 
 protected:
+    // Adds the fourth filter at the bottom of fr_Filt: "Tip de contract :" with a
+    // combo of the given items, no choice, unticked and disabled.
+    void AddContractFilter(const QString& items);
     // Reads the five host values.
     void ReadHostTables();
+    // The month's rates and the new-lei flag from p[Arh]CfgLuna; false, with the
+    // message shown, when the month's row cannot be read or is missing.
+    bool ReadMonthRates();
     // Header lines and signatures from [Arh]CFGCorvalt; errors leave them as they were.
     void ReadUnitTexts();
     void FocusMoved(QWidget* old, QWidget* now) override;
@@ -67,6 +117,10 @@ private:
     void onFilterClicked(int i);
     void onFilterLeft(int i);
     QWidget* filterInput(int i) const;
+    int filterCount() const { return ck_Filt3 ? 4 : 3; }
+    QCheckBox* filterBox(int i) const { return i == 3 ? ck_Filt3 : ck_Filt[size_t(i)]; }
+
+    bool activityClauses_ = false;
 };
 
 }  // namespace corvalt::listcore

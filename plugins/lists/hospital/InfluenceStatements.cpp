@@ -9,7 +9,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/hospital/ListPart.h"
-#include "plugins/lists/hospital/StatementValues.h"
+#include "plugins/lists/core/StatementValues.h"
 #include "schema/HospitalInfluenceTables.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
@@ -22,7 +22,7 @@ using corvalt::Value;
 using corvalt::listcore::Library;
 using corvalt::listcore::ListContext;
 using Recordset = InfluenceStatements::Recordset;
-using namespace rows;
+using namespace corvalt::listcore::rows;
 namespace tables = corvalt::schema::hospital;
 
 constexpr int kLeft = 0, kCentre = 1, kRight = 2;

@@ -1,23 +1,27 @@
 #include "plugins/lists/hospital/ListPart.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "plugins/lists/core/ActivityStatement.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/hospital/ActivityStatement.h"
+#include "plugins/lists/core/StaffStatement.h"
+#include "plugins/lists/hospital/CasFigures.h"
 #include "plugins/lists/hospital/InfluenceStatements.h"
-#include "plugins/lists/hospital/StaffStatement.h"
 #include "shell/wfActions.h"
 
 namespace quillar821 {
 
 using corvalt::Value;
 using corvalt::listcore::Library;
+using corvalt::listcore::ActivityStatement;
 using corvalt::listcore::ListContext;
+using corvalt::listcore::StaffStatement;
 
 QStringList ListNames() {
     return {QStringLiteral("stat de functii pe doua randuri"),
@@ -34,6 +38,18 @@ QStringList ListNames() {
 
 ListPart::ListPart(QWidget* parent) : ListPartBase(parent, ListNames()) {}
 
+const corvalt::listcore::ListEdition& ListPart::Edition() const {
+    static const corvalt::listcore::ListEdition edition{QString::fromLatin1(kSource), QStringLiteral("Quillar821")};
+    return edition;
+}
+
+void ListPart::AfterActivityStatement(corvalt::print::TabulorGrid* grid) {
+    // The CAS summary follows the statement of the whole unit only.
+    bool filtered = false;
+    for (QCheckBox* box : ck_Filt) filtered = filtered || box->isChecked();
+    if (!filtered) LsDistribBazeCAS(*this, grid);
+}
+
 ListPart::~ListPart() = default;
 
 bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexWorkSpace*& pAxZorvexWorkSpace,
@@ -43,30 +59,8 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
     ReadHostTables();
     ReadUnitTexts();
 
-    ListContext& ctx = Library();
-    std::shared_ptr<stravon::DBRecordset> rs;
-    try {
-        if (ctx.DBConn)
-            rs = ctx.DBConn->Execute(QStringLiteral("SELECT C_CAS1,C_CAS2,C_CAS3,C_CASin,Cu_Som,Cu_AsS,Ca_Som,Ca_AsS,InRON "
-                                                    "FROM p") +
-                                     ctx.Arh() + QStringLiteral("CfgLuna WHERE Cod_Unit=") + ctx.Unit() +
-                                     QStringLiteral(" AND Anul=") + QString::number(ctx.GCf_A_s) +
-                                     QStringLiteral(" AND Luna=") + QString::number(ctx.GCf_L_s));
-    } catch (const corvalt::Error&) {
-        rs.reset();
-    }
-    if (!rs) {
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului %U, %A..."));
-        return false;
-    }
-    if (rs->Eof()) {
-        wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A..."));
-        return false;
-    }
-    ctx.KeepRates(rs);
-    const Value inRon = rs->Fields()->Item(Value(QStringLiteral("InRON")))->Value();
-    ctx.InRON = int16_t(inRon.isNull() || inRon.isEmpty() ? 0 : inRon.toInt32());
-
+    if (!ReadMonthRates()) return false;
+    const ListContext& ctx = Library();
     ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
                100);

@@ -22,6 +22,8 @@ public:
               corvalt::Value& aCCod_Unit, bool& aInArh, int16_t& aGCf_A_s, int16_t& aGCf_L_s,
               corvalt::host::IHostVars*& pHostVar) override;
     void SelLsPart() override;
+    const corvalt::listcore::ListEdition& Edition() const override;
+    void AfterActivityStatement(corvalt::print::TabulorGrid* grid) override;
 
     // The staff establishment statements on two, three and four rows per employee;
     // the argument is not read.

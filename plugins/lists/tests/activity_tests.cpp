@@ -8,7 +8,7 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
-#include "plugins/lists/hospital/ActivityStatement.h"
+#include "plugins/lists/core/ActivityStatement.h"
 #include "plugins/lists/tests/hospital_support.h"
 
 namespace hospitaltest {

@@ -6,13 +6,13 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
-#include "plugins/lists/hospital/StaffStatement.h"
+#include "plugins/lists/core/StaffStatement.h"
 #include "plugins/lists/tests/hospital_support.h"
 
 namespace hospitaltest {
 namespace {
 
-using quillar821::StaffStatement;
+using corvalt::listcore::StaffStatement;
 
 constexpr int kTwoRows = 0;
 constexpr int kThreeRows = 1;

@@ -1,4 +1,4 @@
-#include "plugins/lists/hospital/ActivityStatement.h"
+#include "plugins/lists/core/ActivityStatement.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -17,13 +17,12 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
-#include "plugins/lists/hospital/CasFigures.h"
-#include "plugins/lists/hospital/ListPart.h"
-#include "plugins/lists/hospital/StatementValues.h"
+#include "plugins/lists/core/ListPartBase.h"
+#include "plugins/lists/core/StatementValues.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
 namespace {
 
@@ -122,7 +121,7 @@ const std::vector<PlaceDef>& placeDefs() {
 
 }  // namespace
 
-Band Band::Make(const std::function<double(const QString&)>& value) {
+Band Band::Make(const std::function<double(const QString&)>& value, bool shortList) {
     Band b;
     auto on = [&](const char* name) { return value(QLatin1String(name)) > 0; };
     const qint64 bits = qint64(std::llround(value(QStringLiteral("CuDifConImp"))));
@@ -144,6 +143,9 @@ Band Band::Make(const std::function<double(const QString&)>& value) {
         } else if (!when.isEmpty()) {
             shown = on(d.when);
         }
+        if (shortList)
+            for (const char* dropped : {"CuCompConc", "CuStudPl", "CuComExam", "CuRestPlCard"})
+                if (when == QLatin1String(dropped)) shown = false;
         if (!shown) continue;
         QString caption = QLatin1String(d.caption);
         if (caption.startsWith(QLatin1Char('\x01'))) {
@@ -162,7 +164,7 @@ Band Band::Make(const std::function<double(const QString&)>& value) {
     return b;
 }
 
-ActivityStatement::ActivityStatement(ListPart& part) : part_(part) {}
+ActivityStatement::ActivityStatement(ListPartBase& part) : part_(part) {}
 
 ActivityStatement::~ActivityStatement() = default;
 
@@ -178,7 +180,7 @@ Recordset ActivityStatement::RcsCfgLunaExt() {
                         QStringLiteral(" AND CfgLuna.Cod_Unit=CfgExt.Cod_Unit AND CfgLuna.Anul=CfgExt.Anul AND "
                                        "CfgLuna.Luna=CfgExt.Luna");
     try {
-        if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
+        if (!ctx.DBConn) throw corvalt::Error(91, part_.Edition().source, QStringLiteral("Fara conexiune"));
         Recordset rs = ctx.DBConn->Execute(sql);
         ctx.SetBusy(false);
         ctx.setStatus(QStringLiteral("Cunfigurarea adusa"));
@@ -198,6 +200,12 @@ Recordset ActivityStatement::RcsStPlActi() {
     // The user's work-place and VIP restrictions, as the host composes them.
     QString access;
     if (ctx.pHostVar) access = text(ctx.pHostVar->GetValue(QStringLiteral("GCf_FiltruAccesPs")));
+    auto activityClauses = [this] {
+        part_.SetActivityClauses(true);
+        const QString clauses = QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
+        part_.SetActivityClauses(false);
+        return clauses;
+    };
     const QString sql =
         QStringLiteral("SELECT Pn.Marca as Marca,Pn.CNP,Ps.*,Ex.*,Fu.Den_Func,Ac.Den_Acti,Lm.Den_LocM FROM p") + a +
         QStringLiteral("Corvalt Ps,p") + a + QStringLiteral("Extensii Ex, pPerson Pn, p") + a +
@@ -210,9 +218,9 @@ Recordset ActivityStatement::RcsStPlActi() {
                        "Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Pn.Cod_Unit "
                        "AND Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna AND "
                        "Ac.Cod_Unit=Ex.Cod_Unit AND Ac.Cod_Acti=Ex.Cod_Acti AND Ac.Anul=Ex.Anul AND Ac.Luna=Ex.Luna") +
-        access + QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
+        access + activityClauses();
     try {
-        if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
+        if (!ctx.DBConn) throw corvalt::Error(91, part_.Edition().source, QStringLiteral("Fara conexiune"));
         Recordset rs = ctx.DBConn->Execute(sql);
         ctx.SetBusy(false);
         ctx.setStatus(QStringLiteral("Date aduse"));
@@ -229,16 +237,18 @@ QString ActivityStatement::amount(const Value& v) const {
 
 void ActivityStatement::Run() {
     ListContext& ctx = Library();
-    const QString context = QStringLiteral("Quillar821::LsStPlActi");
+    const QString context = part_.Edition().name + QStringLiteral("::LsStPlActi");
     try {
         font_ = part_.GetLstFont();
         ctx.ListFont = font_;
         cfg_ = RcsCfgLunaExt();
         // A month without its configuration row shows none of the optional places.
-        band_ = Band::Make([this](const QString& name) {
-            if (!cfg_ || cfg_->Eof()) return 0.0;
-            return number(field(cfg_, name));
-        });
+        band_ = Band::Make(
+            [this](const QString& name) {
+                if (!cfg_ || cfg_->Eof()) return 0.0;
+                return number(field(cfg_, name));
+            },
+            part_.Edition().statementShortList);
         signatures_.assign(1, 5);
         pageFirst_ = 5;
         Recordset rs = RcsStPlActi();
@@ -251,19 +261,19 @@ void ActivityStatement::Run() {
         grid_ = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
         grid_->SetWorkSpace(nullptr);
         modLsUtils::EnableGridCommands(grid_, false);
-        grid_->SetLandscape(part_.IsLandscape());
+        grid_->SetLandscape(!part_.Edition().statementPortrait && part_.IsLandscape());
         grid_->SetOption(6, 1, QString());
         // The hidden grid is not redrawn while the list is built.
         grid_->SetRepaint(false);
         h_ = modLsUtils::CalcRowHeight(part_.GetLetterHeight(false, false, QStringLiteral("X")), part_.Spacing());
-        P_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_);
+        P_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
         rowsLeft_ = P_ - 5;
         corvalt::listcore::InitLevelSums(rs, 3);
         ctx.SetBusy(true);
-        amountFormat_ = ctx.AmountFormat();
+        amountFormat_ = part_.Edition().wholeNumbers ? QStringLiteral("############0") : ctx.AmountFormat();
 
         CapLsStPlActi();
-        corvalt::listcore::SetPageMargins(grid_);
+        corvalt::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
         corvalt::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
         const int size = corvalt::listcore::FontSize(font_);
@@ -287,9 +297,7 @@ void ActivityStatement::Run() {
         modLsUtils::ClearListGrid(grid_);
         cfg_.reset();
         rs.reset();
-        bool filtered = false;
-        for (QCheckBox* box : part_.ck_Filt) filtered = filtered || box->isChecked();
-        if (!filtered) LsDistribBazeCAS(part_, grid_);
+        part_.AfterActivityStatement(grid_);
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
         grid_ = nullptr;
@@ -522,7 +530,7 @@ void ActivityStatement::walk(const Recordset& rs) {
 // ---------------------------------------------------------------- the band
 
 void ActivityStatement::CapLsStPlActi() {
-    writer(QStringLiteral("Quillar821::CapLsStPlActi"), [&] {
+    writer(part_.Edition().name + QStringLiteral("::CapLsStPlActi"), [&] {
         const Band& b = band_;
         const int L = b.colCount;
         n_ = L;
@@ -599,7 +607,10 @@ void ActivityStatement::PersLsStPlActi(int32_t r, const Recordset& rs) {
         put(r, 12, text(f("CNP")), 14, kCentre);
         put(r, 15, text(f("Den_Func")), 17);
         put(r, 18, corvalt::listcore::GetCodeName(ctx.GCf_ReteaMat, f("Retea")));
-        put(r, 19, text(f("Ore_zi")) + QStringLiteral("/") + text(f("Ore_normat")), 0, kCentre);
+        if (part_.Edition().statementBasicHours)
+            put(r, 19, basicStr(f("Ore_zi")) + QStringLiteral("/") + basicStr(f("Ore_normat")), 0, kCentre);
+        else
+            put(r, 19, text(f("Ore_zi")) + QStringLiteral("/") + text(f("Ore_normat")), 0, kCentre);
         put(r, 20, amount(f("Salar")), 21, kRight);
         put(r, 22, amount(f("SalBaza")), 23, kRight);
         put(r, 24, fmt("Norma", QStringLiteral("#0.00")), 0, kRight);
@@ -644,7 +655,7 @@ void ActivityStatement::PersLsStPlActi(int32_t r, const Recordset& rs) {
 }
 
 void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level) {
-    writer(QStringLiteral("Quillar821Ax::NivLsStPlActi"), [&] {
+    writer(part_.Edition().name + QStringLiteral("Ax::NivLsStPlActi"), [&] {
         const Band& b = band_;
         auto sum = [&](const QString& name) { return Value(corvalt::listcore::LevelSum(rs, name, level)); };
         auto s = [&](const char* name) { return sum(QLatin1String(name)); };
@@ -680,4 +691,4 @@ void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level)
     });
 }
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore

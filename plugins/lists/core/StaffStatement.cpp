@@ -1,4 +1,4 @@
-#include "plugins/lists/hospital/StaffStatement.h"
+#include "plugins/lists/core/StaffStatement.h"
 
 #include <QCheckBox>
 
@@ -16,12 +16,12 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
-#include "plugins/lists/hospital/ListPart.h"
-#include "plugins/lists/hospital/StatementValues.h"
+#include "plugins/lists/core/ListPartBase.h"
+#include "plugins/lists/core/StatementValues.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
 namespace {
 
@@ -29,6 +29,7 @@ using corvalt::Value;
 using corvalt::listcore::ComponentTable;
 using corvalt::listcore::Library;
 using corvalt::listcore::ListContext;
+using corvalt::listcore::ListEdition;
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
 constexpr int kLeft = 0;
@@ -46,6 +47,27 @@ struct Caption {
     int cellAlign;  // -1: none
     std::vector<std::pair<int, double>> widths;
 };
+
+// The staff lists' two-row captions: the professional grade captions in columns
+// 9 and 10 in place of the hospital's grade, class and step.
+const std::vector<Caption>& staffTwoRowCaptions() {
+    static const std::vector<Caption> two = {
+        {1, 1, "Nivel", 4, kCentre, -1, {{1, 1}, {2, 1}, {3, 1}, {4, 4.5}}},
+        {2, 1, "Nr. crt", 4, kRight, kRight, {}},
+        {1, 5, "CodF", 0, kRight, -1, {{5, 6}}},
+        {1, 6, "Functia", 9, kLeft, -1, {{7, 3}, {8, 3}, {9, 6}, {10, 6}, {11, 6}}},
+        {1, 10, "Retea", 0, kLeft, -1, {{10, 6}}},
+        {1, 11, "Ore/zi", 0, kRight, -1, {{11, 6}}},
+        {2, 5, "Grupa", 0, -1, -1, {{5, 6}}},
+        {2, 6, "TipAngaj.", 0, kCentre, -1, {}},
+        {2, 7, "TC", 0, kCentre, -1, {}},
+        {2, 9, "TrProf", 0, -1, -1, {{9, 6}}},
+        {2, 10, "Grd/Ctg", 0, -1, -1, {{10, 6}}},
+        {2, 11, "Norma", 0, -1, -1, {{11, 6}}},
+        {1, 12, "Salar", 13, -1, -1, {{12, 6}, {13, 6}}},
+    };
+    return two;
+}
 
 const std::vector<Caption>& captions(int k) {
     static const std::vector<Caption> two = {
@@ -84,7 +106,7 @@ const std::vector<Caption>& captions(int k) {
 
 }  // namespace
 
-StaffStatement::StaffStatement(ListPart& part, int k) : part_(part), k_(k) {}
+StaffStatement::StaffStatement(ListPartBase& part, int k) : part_(part), k_(k) {}
 
 QString StaffStatement::Context(const char* routine) const {
     return QStringLiteral("frm_CfgLst1::") + QLatin1String(routine) + QString::number(k_) + QStringLiteral("rd");
@@ -130,7 +152,7 @@ int StaffStatement::ColCount(int k) {
     return t;
 }
 
-BlockLayout StaffStatement::Layout(int k) {
+BlockLayout StaffStatement::Layout(int k, bool nameBelowAmounts) {
     BlockLayout out;
     out.L = ColCount(k);
     const int s0 = k == 2 ? 14 : 12;
@@ -147,10 +169,11 @@ BlockLayout StaffStatement::Layout(int k) {
         c += it.width;
     }
     const int t = out.itemCol.back();
-    out.nameRow = t + 1 >= out.L - 4 ? r + 1 : r;
+    out.captionNameRow = t + 1 >= out.L - 4 ? r + 1 : r;
+    out.nameRow = k > 2 && nameBelowAmounts ? r + 1 : out.captionNameRow;
     // A block has its k rows, and one more where the name and number (or an
     // amount) would fall below them: nothing is written over another cell.
-    out.rows = std::max({k, out.nameRow + 1, r + 1});
+    out.rows = std::max({k, out.nameRow + 1, out.captionNameRow + 1, r + 1});
     return out;
 }
 
@@ -182,9 +205,10 @@ Recordset StaffStatement::RcsStatFunctii() {
         QStringLiteral(" AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Fu.Cod_Unit=Pn.Cod_Unit AND "
                        "Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Lm.Cod_Unit=Pn.Cod_Unit "
                        "AND Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna") +
-        access + QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
+        access + (part_.Edition().dropDelegated ? QStringLiteral(" AND Ex.Deleg=0") : QString()) +
+        QLatin1Char(' ') + part_.GetExtraWhere() + QLatin1Char(' ') + part_.GetOrderBy();
     try {
-        if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
+        if (!ctx.DBConn) throw corvalt::Error(91, part_.Edition().source, QStringLiteral("Fara conexiune"));
         Recordset rs = ctx.DBConn->Execute(sql);
         ctx.SetBusy(false);
         ctx.setStatus(QStringLiteral("Date aduse"));
@@ -227,13 +251,13 @@ void StaffStatement::Run() {
         grid_->SetRepaint(false);
         corvalt::listcore::InitLevelSums(rs, 3);
         h_ = modLsUtils::CalcRowHeight(part_.GetLetterHeight(false, false, QStringLiteral("X")), part_.Spacing());
-        R_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_);
+        R_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
         amountFormat_ = ctx.AmountFormat();
         items_ = Items();
-        layout_ = Layout(k_);
+        layout_ = Layout(k_, part_.Edition().nameBelowAmounts);
 
         CapLsStatFunctii();
-        corvalt::listcore::SetPageMargins(grid_);
+        corvalt::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
         corvalt::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
         const int rows = layout_.rows;
@@ -510,7 +534,8 @@ void StaffStatement::CapLsStatFunctii() {
         grid_->SetFrozenRows(rows, rows);
 
         const double w = part_.GetLetterWidth(false, false, QStringLiteral("X"));
-        for (const Caption& c : captions(k_)) {
+        const bool staffTwoRow = k_ == 2 && part_.Edition().staffTwoRowBlock;
+        for (const Caption& c : staffTwoRow ? staffTwoRowCaptions() : captions(k_)) {
             cell(c.row, c.col, QLatin1String(c.text));
             if (c.mergeTo) merge(c.row, c.col, c.mergeTo);
             if (c.cellAlign >= 0) align(c.row, c.col, c.cellAlign);
@@ -530,7 +555,7 @@ void StaffStatement::CapLsStatFunctii() {
             merge(r, nameCol, nameCol + 1);
             for (int col = c; col < c + it.width; ++col) corvalt::listcore::SetColWidth(grid_, col, w, 6);
         }
-        const int nameRow = 1 + layout_.nameRow;
+        const int nameRow = 1 + layout_.captionNameRow;
         cell(nameRow, L - 4, QStringLiteral("Nume si prenume"));
         merge(nameRow, L - 4, L - 1);
         cell(nameRow, L, QStringLiteral("Marca"));
@@ -547,7 +572,12 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
             if (mergeTo) merge(row, col, mergeTo);
             if (alignment >= 0) align(row, col, alignment);
         };
+        const ListEdition& edition = part_.Edition();
+        const bool basicHours = k_ == 2 ? edition.staffTwoRowBlock : edition.nameBelowAmounts;
         auto hours = [&] {
+            if (basicHours)
+                return basicStr(field(rs, QStringLiteral("Ore_zi"))) + QStringLiteral("/") +
+                       basicStr(field(rs, QStringLiteral("Ore_normat")));
             return text(field(rs, QStringLiteral("Ore_zi"))) + QStringLiteral("/") +
                    text(field(rs, QStringLiteral("Ore_normat")));
         };
@@ -565,9 +595,14 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
                 kCentre);
             put(r + 1, 7,
                 corvalt::listcore::GetTypeName(ctx.GCf_TipContrMat, field(rs, QStringLiteral("TipContr"))).toUpper());
-            put(r + 1, 8, text(field(rs, QStringLiteral("Grad"))), 0, kRight);
-            put(r + 1, 9, text(field(rs, QStringLiteral("Clasa"))), 0, kRight);
-            put(r + 1, 10, text(field(rs, QStringLiteral("Gradatia"))), 0, kRight);
+            if (edition.staffTwoRowBlock) {
+                put(r + 1, 9, text(field(rs, QStringLiteral("TrProf"))), 0, kLeft);
+                put(r + 1, 10, text(field(rs, QStringLiteral("Grad"))), 0, kRight);
+            } else {
+                put(r + 1, 8, text(field(rs, QStringLiteral("Grad"))), 0, kRight);
+                put(r + 1, 9, text(field(rs, QStringLiteral("Clasa"))), 0, kRight);
+                put(r + 1, 10, text(field(rs, QStringLiteral("Gradatia"))), 0, kRight);
+            }
             put(r + 1, 11, norma, 0, kRight);
         } else {
             put(r, 5, code(field(rs, QStringLiteral("Cod_Func"))), 0, kRight);
@@ -621,4 +656,4 @@ void StaffStatement::NivLsStatFunctii(int32_t r, const Recordset& rs, int level)
     });
 }
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore

@@ -25,9 +25,9 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
-class ListPart;
+class ListPartBase;
 
 // One place of the amount flow: its caption and the fields whose sum it shows.
 struct FlowPlace {
@@ -46,7 +46,9 @@ struct Band {
 
     // Built from the month's switches (`on(name)`: a Cu column above 0, or the
     // CuDifConImp bits) and the increments 0 to 9 in use.
-    static Band Make(const std::function<double(const QString&)>& value);
+    // `shortList`: without the competition leave, paid studies, examination boards
+    // and card pay places, whatever their switches say.
+    static Band Make(const std::function<double(const QString&)>& value, bool shortList = false);
     // Row offset (1..3) and first column of flow place s.
     int flowRow(int s) const { return 1 + s % 3; }
     int flowCol(int s) const { return C0 + 3 + 2 * (s / 3); }
@@ -54,7 +56,7 @@ struct Band {
 
 class ActivityStatement {
 public:
-    explicit ActivityStatement(ListPart& part);
+    explicit ActivityStatement(ListPartBase& part);
     ~ActivityStatement();
 
     // LsStPlActi.
@@ -92,7 +94,7 @@ private:
     void totalBlock(const Recordset& rs, int level, int count, const QString& caption, int captionFrom, int mergeTo,
                     int alignment, int ruleAboveFrom, int ruleUnderFrom);
 
-    ListPart& part_;
+    ListPartBase& part_;
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QFont font_;
     Band band_;
@@ -108,4 +110,4 @@ private:
     std::vector<int32_t> signatures_;
 };
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore

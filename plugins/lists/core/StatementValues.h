@@ -1,4 +1,4 @@
-// What the hospital's statements read from a row and how their block writers
+// What the list statements read from a row and how their block writers
 // report a failure: a field's value, its text (empty for Null or Empty), a code as
 // a plain whole number, a writer that logs a run-time error with its routine's
 // context and leaves the rest of its block as it is, and the ends of a failed query
@@ -19,7 +19,7 @@
 #include "plugins/lists/core/ListOutput.h"
 #include "shell/wfActions.h"
 
-namespace quillar821::rows {
+namespace corvalt::listcore::rows {
 
 inline corvalt::Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
     return rs->Fields()->Item(corvalt::Value(name))->Value();
@@ -40,6 +40,13 @@ inline qint64 codeNumber(const corvalt::Value& v) {
 // A code as a plain whole number ("0" for Null).
 inline QString code(const corvalt::Value& v) {
     return QString::number(codeNumber(v));
+}
+
+// A number as Str writes it: a leading blank when it is not negative (" 0" for Null).
+inline QString basicStr(const corvalt::Value& v) {
+    const QString t = text(v).trimmed();
+    if (t.isEmpty()) return QStringLiteral(" 0");
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
 }
 
 inline QString numbered(const corvalt::Error& e) {
@@ -78,4 +85,4 @@ void writer(const QString& context, F&& f) {
     }
 }
 
-}  // namespace quillar821::rows
+}  // namespace corvalt::listcore::rows

@@ -21,9 +21,9 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace quillar821 {
+namespace corvalt::listcore {
 
-class ListPart;
+class ListPartBase;
 
 // One amount item of the amount area, in its order.
 struct AmountItem {
@@ -39,12 +39,13 @@ struct BlockLayout {
     std::vector<int> itemRow;    // per item: its row offset
     std::vector<int> itemCol;    // per item: its first column
     int nameRow = 0;             // row offset of the name and number
+    int captionNameRow = 0;      // row offset of their captions
     int rows = 0;                // rows of a block (k, or more when the name needs one)
 };
 
 class StaffStatement {
 public:
-    StaffStatement(ListPart& part, int k);
+    StaffStatement(ListPartBase& part, int k);
 
     // LsStatFunctii<k>rd.
     void Run();
@@ -58,8 +59,10 @@ public:
     static std::vector<AmountItem> Items();
     // ColCountStatFunctii<k>rd.
     static int ColCount(int k);
-    // The placement of the items and of the name in a block of the statement.
-    static BlockLayout Layout(int k);
+    // The placement of the items and of the name in a block of the statement;
+    // `nameBelowAmounts`: in the three- and four-row blocks the name and number go
+    // to the row below the last amount row.
+    static BlockLayout Layout(int k, bool nameBelowAmounts = false);
 
     // The routine names, as the logs give them.
     QString Context(const char* routine) const;
@@ -94,7 +97,7 @@ private:
 
     QString amount(const corvalt::Value& v) const;
 
-    ListPart& part_;
+    ListPartBase& part_;
     int k_;
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QFont font_;
@@ -111,4 +114,4 @@ private:
     int64_t running_ = 0;
 };
 
-}  // namespace quillar821
+}  // namespace corvalt::listcore

@@ -1,0 +1,22 @@
+// The library's factory: the staff establishment list control, second edition.
+#include <QObject>
+
+#include "plugins/lists/staff/StaffListPart.h"
+
+using namespace corvalt::plugins;
+
+class Quillar904sFactory : public QObject, public IPluginFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID CORVALT_PLUGIN_FACTORY_IID FILE "Quillar904s.json")
+    Q_INTERFACES(corvalt::plugins::IPluginFactory)
+public:
+    int32_t abiVersion() const override { return kPluginAbiVersion; }
+    IPluginObject* create(const QString& className, PluginKind kind, QWidget* parent) override {
+        if (className == QLatin1String("ListPart") && kind == PluginKind::List)
+            return new quillarstaff::ListPart(parent, quillarstaff::EditionKind::Second);
+        throw PluginError(429, QString::fromLatin1(quillarstaff::kSource904s),
+                          QStringLiteral("Clasa necunoscuta: ") + className);
+    }
+};
+
+#include "Quillar904sPlugin.moc"
