@@ -28,6 +28,10 @@ class CasSoTehTest : public castest::CasTest {
 protected:
     void SetUp() override {
         CasTest::SetUp();
+        // Closing the insured window opens the employer window modally once the
+        // program's windows are registered (an earlier test may have done so): these
+        // tests set their own stand-in where they want one.
+        frmC_DecCas1ST::ShowEmployerST = nullptr;
         // The working month as 2009-03: the unit's row follows it.
         castest::UseMonth(2009, 3);
         exec(QStringLiteral("UPDATE CFGCorvalt SET AnDeLucru=2009, LunaDeLucru=3 WHERE CodNod=1"));
@@ -57,6 +61,7 @@ protected:
         }
     }
     void TearDown() override {
+        frmC_DecCas1ST::ShowEmployerST = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<frmC_DecCas1ST*>(w)) {
                 if (f->mode() != 0) f->RenRow();
