@@ -11,6 +11,7 @@
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 #include "schema/Schema.h"
+#include "schema/StepsTervaldDistribution.h"
 
 using corvalt::Value;
 
@@ -139,9 +140,12 @@ void apply(StepContext& step) {
 
 const StepRegistration distribution{"plugins-tervalddistributie", 1, "Conturile distributiei pe centre de cost", apply};
 
-const bool registered = (stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("Corvalt_DistributieCC"), distribute),
-                         true);
+const bool registered = (RegisterDistributieCC(), true);
 
 }  // namespace
+
+void RegisterDistributieCC() {
+    stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("Corvalt_DistributieCC"), distribute);
+}
 
 }  // namespace corvalt::schema
