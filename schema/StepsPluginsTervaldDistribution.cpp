@@ -26,7 +26,7 @@ Table accountRules(bool archive) {
     t.name = archive ? QStringLiteral("pArhTervaldCont") : QStringLiteral("pTervaldCont");
     t.add(archive ? Int(QStringLiteral("ID")) : Identity(QStringLiteral("ID")));
     for (const char* key : {"Cod_Unit", "Anul", "Luna"}) t.add(Int(QLatin1String(key)).required());
-    t.add(Int(QStringLiteral("IDCont")).required())
+    t.add(Int(QStringLiteral("IDCont")))
         .add(Text(QStringLiteral("Cont"), 50))
         .add(Text(QStringLiteral("Den_Cont"), 128))
         .add(Text(QStringLiteral("ContNou"), 50))
