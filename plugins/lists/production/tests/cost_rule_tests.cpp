@@ -123,6 +123,10 @@ TEST_F(CostRuleTest, ContributionRulesShareTheMonthsContributionAsDerived) {
          {{1, "Baza_CiSom=1000, Baza_FdGar=1200"}, {2, "Baza_CiSom=500, Baza_FdGar=600, ScutSOMu=1"}}, "", "6|3|9"},
         {"whole guarantee fund 2011 keeps the exempt rule", "ReDisGARu", 2011, 4, 1, "0", "0.5",
          {{1, "Baza_CiSom=1000, Baza_FdGar=1200"}, {2, "Baza_CiSom=500, Baza_FdGar=600, ScutSOMu=1"}}, "", "0|5|5"},
+        // A = RoundInt(1000 x 0.1 / 100) = 1; each half rounds to 1 in old lei: the
+        // Total of the rounded columns is 2.
+        {"per cost centre Total sums the rounded columns", "ReDisSOMuCC", 2004, 9, 0, "0.1", "0",
+         {{1, "Baza_CiSom=500"}, {2, "Baza_CiSom=500"}}, "", "1|1|2"},
         {"a unit base of 0 gives shares of 0", "ReDisSOMuCC", 2024, 9, 1, "1", "0", {}, "", "0|0|0"},
     };
     for (const RuleCase& c : cases) {
@@ -188,6 +192,18 @@ TEST_F(CostRuleTest, DeclarationRulesWithoutTheDeclarationRowLeaveZeros) {
         EXPECT_EQ(apply(run, code, ""), QStringLiteral("0|0|0"));
         EXPECT_EQ(run.status, QStringList{QStringLiteral("Declaratia CAS nu a fost generata ...")});
     }
+}
+
+// The month's declaration row: CASAn 100 over the pension bases 1000 (C1) and 500 (C2).
+TEST_F(CostRuleTest, PensionRulesShareTheDeclaredContribution) {
+    month(2024, 6, {{1, "Baza_CiCAS=1000"}, {2, "Baza_CiCAS=500"}});
+    exec(*conn, QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=6"));
+    exec(*conn, QStringLiteral("INSERT INTO pXA12 (Cod_Unit, AN, LN, CASAn) VALUES (1, 2024, 6, 100)"));
+    corvalt::listcore::Library().InRON = 1;
+    MonthRun run(conn, 2024, 6);
+    EXPECT_EQ(apply(run, "ReDisCASuCC", ""), QStringLiteral("66.67|33.33|100"));
+    EXPECT_EQ(apply(run, "ReDisCASu", "AND Ex.CentCost='C1'"), QStringLiteral("0|66.67|66.67"));
+    EXPECT_TRUE(run.status.isEmpty());
 }
 
 // A guarded rule whose statement fails shows "<code>::" with the error and leaves
