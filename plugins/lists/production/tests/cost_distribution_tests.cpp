@@ -258,6 +258,22 @@ TEST_F(CostDistributionTest, AFailedRunLeavesNoTableNoFileAndReportsTheError) {
     }
 }
 
+// A guarded step that failed: its box, then a box naming the account before the
+// closing status; the row still reaches the file and the table.
+TEST_F(CostDistributionTest, AFailedGuardedStepIsNamedBeforeTheClosingStatus) {
+    exec(*conn, QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    exec(*conn, QStringLiteral("INSERT INTO pXA12 (Cod_Unit, AN, LN, CAAMBP) VALUES (1, 2024, 5, 10)"));
+    accounts({FixtureAccounts()[0], {9, "649", "Accidente", nullptr, 0, "ReDisFAMu", "AND NuExista=1"}});
+    ASSERT_TRUE(init());
+    run();
+    ASSERT_EQ(boxes.texts.size(), 2) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("ReDisFAMu::"))) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("(regula a esuat): 649"))) << boxes.texts[1].toStdString();
+    EXPECT_EQ(ws->TextLCD(), QStringLiteral("S-a generat fisierul cu distributia pe centre de cost..."));
+    EXPECT_EQ(rows(QString::fromLatin1(kStamp) + QStringLiteral("DistributieCC"), QStringLiteral("1")).size(), 2);
+    EXPECT_TRUE(file("CentCost.csv").endsWith("9,649,Accidente,,,6410,4210,0,0,0\r\n"));
+}
+
 TEST(CostDistributionTexts, PlaceholdersAreReplacedWhereverTheyStandCaseIgnored) {
     EXPECT_EQ(quillar929::ReplacePlaceholders(QStringLiteral("p{ARH}X {cod_unit}/{Anul}{anul} {LUNA}"), QStringLiteral("Arh"),
                                               12, 2024, 5),
