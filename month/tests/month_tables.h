@@ -82,8 +82,9 @@ inline std::vector<Table> ThisRoundTables() {
 inline std::vector<Table> LaterRoundTables() {
     std::vector<Table> out;
     for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
-        // The cost centres are the schema's own table: the case's code is one more column of it.
-        out.push_back(QLatin1String(t) == QLatin1String("pTervaldCCost")
+        // The cost centres and the account rules are the schema's own tables: the case's
+        // code is one more column of them.
+        out.push_back(QLatin1String(t) == QLatin1String("pTervaldCCost") || QLatin1String(t) == QLatin1String("pTervaldCont")
                           ? keyed(t, {}).add(Int(QStringLiteral("Cod")).byDefault(QStringLiteral("0")))
                           : keyed(t, {Int(QStringLiteral("Cod"))}));
     out.push_back(keyed("pTervaldProductivityGroups", {Int(QStringLiteral("ID"))}, nullptr));
@@ -135,6 +136,9 @@ inline void DropDeclarationTables() {
     for (const auto& d : kDeclarationTables)
         for (const QString& t : {QString::fromLatin1(d.name), ArchiveNameOf(QLatin1String(d.name))})
             DBConn->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + t);
+    // The client's account rules stand with them for a table whose feature is absent.
+    for (const char* t : {"pTervaldCont", "pArhTervaldCont"})
+        DBConn->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(t));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
 }
 

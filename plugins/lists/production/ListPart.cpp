@@ -1,4 +1,5 @@
 #include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/CostDistribution.h"
 
 #include <QApplication>
 #include <QDate>
@@ -506,6 +507,8 @@ void ListPart::SelLsPart() {
         LsRealTotModFz();
     else if (name == n[6])
         LsRealCentModFz();
+    else if (name == n[13])
+        RunCostDistribution(*this);
     else
         // The norm, capacity, phase, cost-centre and productivity lists are not
         // built in this edition yet.
