@@ -25,6 +25,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/production/CapacityLists.h"
 #include "plugins/lists/production/ProductionContext.h"
 #include "plugins/lists/production/TariffLists.h"
 #include "plugins/lists/production/TimeLists.h"
@@ -506,6 +507,12 @@ void ListPart::SelLsPart() {
         LsRealTotModFz();
     else if (name == n[6])
         LsRealCentModFz();
+    else if (name == n[7])
+        LsNorme(*this);
+    else if (name == n[8])
+        LsCapacitPers(*this);
+    else if (name == n[9])
+        LsFazeDeLucru(*this);
     else
         // The norm, capacity, phase, cost-centre and productivity lists are not
         // built in this edition yet.
