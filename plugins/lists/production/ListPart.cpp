@@ -26,6 +26,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/production/CapacityLists.h"
+#include "plugins/lists/production/CostCentreLists.h"
 #include "plugins/lists/production/ProductionContext.h"
 #include "plugins/lists/production/TariffLists.h"
 #include "plugins/lists/production/TimeLists.h"
@@ -513,6 +514,10 @@ void ListPart::SelLsPart() {
         LsCapacitPers(*this);
     else if (name == n[9])
         LsFazeDeLucru(*this);
+    else if (name == n[11])
+        LsPersCCostAsocCont(*this);
+    else if (name == n[12])
+        LsHeadcountMediu(*this);
     else
         // The norm, capacity, phase, cost-centre and productivity lists are not
         // built in this edition yet.
