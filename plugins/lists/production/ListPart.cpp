@@ -28,6 +28,7 @@
 #include "plugins/lists/production/CapacityLists.h"
 #include "plugins/lists/production/CostCentreLists.h"
 #include "plugins/lists/production/ProductionContext.h"
+#include "plugins/lists/production/ProductivityLists.h"
 #include "plugins/lists/production/TariffLists.h"
 #include "plugins/lists/production/TimeLists.h"
 #include "shell/modApp.h"
@@ -518,6 +519,10 @@ void ListPart::SelLsPart() {
         LsPersCCostAsocCont(*this);
     else if (name == n[12])
         LsHeadcountMediu(*this);
+    else if (name == n[17])
+        LsProductivity(*this, 1);
+    else if (name == n[18])
+        LsProductivity(*this, 2);
     else
         // The norm, capacity, phase, cost-centre and productivity lists are not
         // built in this edition yet.
