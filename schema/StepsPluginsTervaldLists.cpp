@@ -23,13 +23,18 @@ Table productivityGroups() {
     return t;
 }
 
-// The lines of a group, in their order within it.
-Table productivityLines() {
-    Table t = MonthlyTable(QStringLiteral("pTervaldProductivityLines"),
-                           {Int(QStringLiteral("IDGrupa")), Int(QStringLiteral("Ordine"))});
-    t.add(Text(QStringLiteral("UM"), 20))
+// The lines of a group, in their order within it. The working table numbers its
+// rows itself; the closing copies them without their numbers.
+Table productivityLines(bool archive) {
+    Table t;
+    t.name = archive ? QStringLiteral("pArhTervaldProductivityLines") : QStringLiteral("pTervaldProductivityLines");
+    t.add(archive ? Int(QStringLiteral("ID")) : Identity(QStringLiteral("ID")));
+    for (const char* key : {"Cod_Unit", "Anul", "Luna"}) t.add(Int(QLatin1String(key)).required());
+    t.add(Int(QStringLiteral("IDGrupa")))
+        .add(Text(QStringLiteral("UM"), 20))
         .add(Text(QStringLiteral("Denumire"), 100))
-        .add(Money(QStringLiteral("Valoare")));
+        .add(Money(QStringLiteral("Valoare")))
+        .add(Int(QStringLiteral("Ordine")).byDefault(QStringLiteral("0")));
     return t;
 }
 
@@ -43,7 +48,13 @@ std::shared_ptr<stravon::DBRecordset> calculProductivity(stravon::DBConnection&,
 void apply(StepContext& step) {
     step.ensureColumn(MonthlyTable(QStringLiteral("pExtensii")), Text(QStringLiteral("ENumber"), 20));
     step.ensureTable(productivityGroups());
-    step.ensureTable(productivityLines());
+    for (bool archive : {false, true}) {
+        const Table t = productivityLines(archive);
+        step.ensureTable(t);
+        step.ensureIndex(t, t.name + QStringLiteral("_Grupa"),
+                         {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
+                          QStringLiteral("IDGrupa")});
+    }
 }
 
 const bool registered =

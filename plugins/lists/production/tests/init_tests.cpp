@@ -94,7 +94,7 @@ TEST_F(InitTest, ListsOfTheNextEditionsAndNoChoiceSayTheyAreNotBuilt) {
     EXPECT_EQ(part->ls_TipLista->count(), 20);
     EXPECT_EQ(part->ls_TipLista->item(19)->text(), QStringLiteral("angajati - procent realizare"));
     part->SelLsPart();  // nothing chosen
-    choose(QStringLiteral("norme"));
+    choose(QStringLiteral("distributie pe centre de cost"));
     part->SelLsPart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }));
     for (const QString& t : boxes.texts) EXPECT_TRUE(t.contains(QStringLiteral("Lista neimplementata la liste particulare ...")));

@@ -135,7 +135,7 @@ TEST_F(ProductionWindowTest, TheFilterBoxesFollowTheChosenList) {
     EXPECT_TRUE(control<fernholt::DBTextBox>(QStringLiteral("DBMarca"))->Text().isEmpty());
 
     // A list of the next editions answers with the plug-in's message.
-    clickList(QStringLiteral("productivity metric grupa 2"));
+    clickList(QStringLiteral("distributie pe centre de cost"));
     boxes.texts.clear();
     printKey(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
