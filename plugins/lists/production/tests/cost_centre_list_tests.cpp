@@ -195,5 +195,27 @@ TEST_F(CostCentreListTest, AFailedQueryIsReportedUnderOneName) {
     }
 }
 
+TEST_F(CostCentreListTest, AnArchivedMonthReadsTheTwinsAndThePersonsOfThatMonth) {
+    SmallConfiguration(*conn, 2024, 4, QStringLiteral("pArh"));
+    // The current person table says Popescu left in March; April's copy does not.
+    exec(*conn, QStringLiteral("UPDATE pPerson SET DataPlec='2024-03-01' WHERE Cod_Unit=1 AND Marca=1"));
+    ASSERT_TRUE(init(2024, 4, true));
+    const Shown s = print(Persons());
+    ASSERT_EQ(s.previews, 1) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    // Marin left on 15 April: the month of the departure counts as left.
+    const char* rows[] = {
+        "C3=1 C4=1 C5=Popescu Ion C6=Sanitar C7=DE BAZA C8=NEDET. C9=0 C10=C1 C11=S100 C12=L1 C13=E1 C14=Activ C15=1 "
+        "C16=168",
+        "C3=2 C4=2 C5=Ionescu Maria C6=Sanitar C7=SECUNDAR C8=DET. C9=0 C10=C1 C11=S100 C12=L1 C13=E2 "
+        "C14=CM sarcina/risc maternal C15=0 C16=168",
+        "C3=3 C4=3 C5=Vasilescu Dan C6=Sanitar C7=DE BAZA C8=NEDET. C9=0 C10=C1 C11=S100 C12=L1 C13=E3 "
+        "C14=Conc crestere copil C15=0 C16=0",
+        "C3=4 C4=5 C5=Marin Ana C6=Auxiliar / 12 C7=DE BAZA C8=DET. C9=12 C10=C2 C11=S200 C12=L2 C13=E5 C14=Plecat "
+        "C15=0 C16=0"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(RowCells(s.cells, i + 3), QLatin1String(rows[i])) << i;
+    EXPECT_EQ(RowCells(s.cells, 7), QString());
+    EXPECT_TRUE(s.cells.contains(QStringLiteral("H7.2 |luna : 04.2024|")));
+}
+
 }  // namespace
 }  // namespace productiontest
