@@ -387,5 +387,24 @@ TEST_F(CapacityListTest, AFailedQueryIsReportedAsEachListSays) {
     }
 }
 
+TEST_F(CapacityListTest, AnArchivedMonthReadsTheTwins) {
+    // April's switches: without seconds, new lei, no pay in currency.
+    SetMonthRow(*conn, QStringLiteral("pCfgExt"), 2024, 4, QStringLiteral("MkTEch=0, CuSalVal=0"));
+    SetMonthRow(*conn, QStringLiteral("pArhCfgExt"), 2024, 4, QStringLiteral("CuSalVal=0"));
+    SetMonthRow(*conn, QStringLiteral("pCfgLuna"), 2024, 4, QStringLiteral("InRON=1"));
+    ASSERT_TRUE(init(2024, 4, true));
+    // April's one record: 1.30 hours, 5 lei, 01:30 of equivalent time.
+    const Shown cap = capacity(2, "1", "", "");
+    ASSERT_EQ(cap.previews, 1) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    EXPECT_EQ(row(cap.cells, 3), QStringLiteral("C2=1 C3=10/04/2024 C4=1:30 C5=5,0000 C6=1:30"));
+    EXPECT_EQ(row(cap.cells, 4), QStringLiteral("C1=TOTAL : C4=1:30 C5=5,0000 C6=1:30"));
+    const Shown ph = phase(0, QStringLiteral("Taiere arh"), "2024-04-10", "2024-04-10");
+    ASSERT_EQ(ph.previews, 1);
+    EXPECT_TRUE(row(ph.cells, 3).startsWith(QStringLiteral("C1=1 C3=1 C4=Popescu Ion C5=8:00 C6=- C7=9:30 C8=1:30")));
+    // The working month's phase is not April's.
+    ws->setTextLCD(QString());
+    EXPECT_TRUE(noRows(phase(0, QStringLiteral("Taiere"), "2024-04-10", "2024-04-10")));
+}
+
 }  // namespace
 }  // namespace productiontest
