@@ -184,7 +184,7 @@ TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
     DropDeclarationTables();
     closingMonth(false);
     ASSERT_TRUE(modArhivare::RunArchiveSteps()) << boxes.texts();
-    for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCont", "pTervaldProductivityGroups"})
+    for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCont", "pTervaldProductivityMarci"})
         EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela pXITM nu exista")));
     EXPECT_EQ(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("Marca"), kMonthKey),

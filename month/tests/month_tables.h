@@ -82,9 +82,10 @@ inline std::vector<Table> ThisRoundTables() {
 inline std::vector<Table> LaterRoundTables() {
     std::vector<Table> out;
     for (const char* t : {"pTervaldCCost", "pTervaldCont", "pTervaldProductivityLines", "pTervaldProductivityMarci"})
-        // The cost centres and the account rules are the schema's own tables: the case's
-        // code is one more column of them.
-        out.push_back(QLatin1String(t) == QLatin1String("pTervaldCCost") || QLatin1String(t) == QLatin1String("pTervaldCont")
+        // The cost centres, the account rules and the productivity lines are the
+        // schema's own tables: the case's code is one more column of them.
+        out.push_back(QLatin1String(t) == QLatin1String("pTervaldCCost") || QLatin1String(t) == QLatin1String("pTervaldCont") ||
+                              QLatin1String(t) == QLatin1String("pTervaldProductivityLines")
                           ? keyed(t, {}).add(Int(QStringLiteral("Cod")).byDefault(QStringLiteral("0")))
                           : keyed(t, {Int(QStringLiteral("Cod"))}));
     out.push_back(keyed("pTervaldProductivityGroups", {Int(QStringLiteral("ID"))}, nullptr));

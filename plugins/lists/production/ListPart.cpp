@@ -26,7 +26,10 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/production/CapacityLists.h"
+#include "plugins/lists/production/CostCentreLists.h"
 #include "plugins/lists/production/ProductionContext.h"
+#include "plugins/lists/production/ProductivityLists.h"
 #include "plugins/lists/production/TariffLists.h"
 #include "plugins/lists/production/TimeLists.h"
 #include "shell/modApp.h"
@@ -509,9 +512,22 @@ void ListPart::SelLsPart() {
         LsRealCentModFz();
     else if (name == n[13])
         RunCostDistribution(*this);
+    else if (name == n[7])
+        LsNorme(*this);
+    else if (name == n[8])
+        LsCapacitPers(*this);
+    else if (name == n[9])
+        LsFazeDeLucru(*this);
+    else if (name == n[11])
+        LsPersCCostAsocCont(*this);
+    else if (name == n[12])
+        LsHeadcountMediu(*this);
+    else if (name == n[17])
+        LsProductivity(*this, 1);
+    else if (name == n[18])
+        LsProductivity(*this, 2);
     else
-        // The norm, capacity, phase, cost-centre and productivity lists are not
-        // built in this edition yet.
+        // A name the chooser does not offer.
         wfCommon::MsgBoxEx(QStringLiteral("Lista neimplementata la liste particulare ..."));
     ctx.logDebug(QStringLiteral("<  SelLsPart"));
 }

@@ -89,14 +89,12 @@ TEST_F(InitTest, AFailingSwitchIsReportedAndCountsAsTrueWithoutStoppingInit) {
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la obtinerea MkTEch")));
 }
 
-TEST_F(InitTest, ListsOfTheNextEditionsAndNoChoiceSayTheyAreNotBuilt) {
+TEST_F(InitTest, NoChoiceSaysTheListIsNotBuilt) {
     ASSERT_TRUE(init());
     EXPECT_EQ(part->ls_TipLista->count(), 20);
     EXPECT_EQ(part->ls_TipLista->item(19)->text(), QStringLiteral("angajati - procent realizare"));
     part->SelLsPart();  // nothing chosen
-    choose(QStringLiteral("norme"));
-    part->SelLsPart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
     for (const QString& t : boxes.texts) EXPECT_TRUE(t.contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
     EXPECT_TRUE(logged(QStringLiteral("d"), QStringLiteral(">  SelLsPart")));
     EXPECT_TRUE(logged(QStringLiteral("d"), QStringLiteral("<  SelLsPart")));

@@ -133,13 +133,6 @@ TEST_F(ProductionWindowTest, TheFilterBoxesFollowTheChosenList) {
     EXPECT_EQ(control<fernholt::DBTextBox>(QStringLiteral("DBMarca"))->Text(), QStringLiteral("12"));
     clickList(QStringLiteral("pe schimb"));
     EXPECT_TRUE(control<fernholt::DBTextBox>(QStringLiteral("DBMarca"))->Text().isEmpty());
-
-    // A list of the next editions answers with the plug-in's message.
-    clickList(QStringLiteral("productivity metric grupa 2"));
-    boxes.texts.clear();
-    printKey(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
-    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
 }
 
 TEST_F(ProductionWindowTest, ThePeriodComboSetsTheDayTheWeekAndTheMonth) {
@@ -289,6 +282,48 @@ TEST_F(ProductionWindowTest, TheTraceFileOfTheHostFolderHoldsWholeRecordsOfBothW
     EXPECT_EQ(pluginRecords, 2);
     EXPECT_GE(programRecords, 3);
     EXPECT_TRUE(lines.contains(QStringLiteral("SELECT 'program end'")));
+}
+
+TEST_F(ProductionWindowTest, TheCapacityPhaseAndNormListsPrintFromThePrintKeyWithTheBoxesTyped) {
+    lists::frmC_CfgLstPart* w = open();
+    ASSERT_TRUE(w && w->PluginReady());
+    auto type = [&](const QString& name, const QString& text) {
+        QWidget* box = control(name);
+        ASSERT_TRUE(box);
+        focusInto(box);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    struct Case {
+        const char* list;
+        const char* box;  // null: none
+        const char* text;
+        const char* day;  // ddmmyyyy, null: no date
+        int row;
+        const char* cells;
+    };
+    const Case cases[] = {
+        // Popescu's 3 May: his two records and their total (no names in this database).
+        {"capacitate personal", "DBtx_Marca", "1", "03052024", 5, "C1=TOTAL : C6=4:15 C11=16,5000 C12=4:10"},
+        // "taiere" in another letter case finds the phase "Taiere" of 2 May.
+        {"faze de lucru", "DBtx_DescFaza", "taiere", "02052024", 3,
+         "C1=1 C3=1 C5=8:00 C6=- C7=12:00 C8=4:00 C9=M1 C10=0001 C11=10 C12=1,500000 C13=20,0000 C14=04:10"},
+        {"norme", nullptr, nullptr, nullptr, 3, "C3=1 C4=M1 C6=Camasa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        clickList(QLatin1String(c.list));
+        if (c.box) type(QLatin1String(c.box), QLatin1String(c.text));
+        if (c.day) {
+            auto* date = control<zenthor::TextDate>(QStringLiteral("TxDt_Interval(0)"));
+            auto* edit = date->findChild<QLineEdit*>(QStringLiteral("tx_date(0)"));
+            ASSERT_TRUE(edit);
+            focusInto(edit);
+            for (QChar ch : QLatin1String(c.day)) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        }
+        const Shown s = Capture([&] { printKey(w); });
+        ASSERT_EQ(s.previews, 1) << boxes.texts.join(QLatin1Char('#')).toStdString();
+        EXPECT_EQ(RowCells(s.cells, c.row), QLatin1String(c.cells)) << s.cells.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// The month's employees with their network, cost centres, ledger and employment
+// state, and the average headcount per ledger, network, account association and
+// cost centre; the employees the user may see only, as the host restricts them.
+#pragma once
+
+namespace quillar929 {
+
+class ListPart;
+
+void LsPersCCostAsocCont(ListPart& part);
+void LsHeadcountMediu(ListPart& part);
+
+}  // namespace quillar929

@@ -1,0 +1,13 @@
+// The manufacturing client's productivity metrics of the month for one of its two
+// plant groups: the client's routine computes them into its tables, the list reads
+// the groups with their lines back, grouped by model.
+#pragma once
+
+namespace quillar929 {
+
+class ListPart;
+
+// Group 1 or 2.
+void LsProductivity(ListPart& part, int group);
+
+}  // namespace quillar929
