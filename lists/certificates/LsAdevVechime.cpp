@@ -40,19 +40,12 @@ constexpr int kLastCol = 28;
 
 template <class F>
 void step(F&& f) {
-    try {
-        f();
-    } catch (const corvalt::Error&) {
-    } catch (const std::exception&) {
-    }
+    TemplateStep(std::forward<F>(f));
 }
 
-bool blank(const Value& v) { return v.isNull() || v.isEmpty() || v.toText().trimmed().isEmpty(); }
+bool blank(const Value& v) { return BlankValue(v); }
 
-QString field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
-    const Value v = rs->Fields()->Item(QLatin1String(name))->Value();
-    return blank(v) ? QString() : v.toText().trimmed();
-}
+QString field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) { return TrimmedField(rs, name); }
 
 QString two(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
 
@@ -197,13 +190,6 @@ void dropHistory(const QString& table) {
     });
 }
 
-QString windowDate(AdevWindow& w) {
-    auto* box = w.control<zenthor::TextDate>(QStringLiteral("TxDt_DataAdev"));
-    if (!box) return QString();
-    const QStringList parts = box->CDateYMD().split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
-    return parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString();
-}
-
 void unitBlock(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon::DBRecordset>& unit) {
     for (; !unit->Eof(); unit->MoveNext()) {
         auto put = [&](int r, int c, const QString& text) { step([&] { g->SetCellValue(r, c, text); }); };
@@ -340,7 +326,7 @@ void LsAdevVechime(AdevWindow& window, const BuilderCall& call) {
     if (!g || !ReloadTemplate(g, QStringLiteral("AdeverintaVechime"))) return;
     const bool picture = PictureUsable(AntetPath(kPicture));
     step([&] { g->SetCellValue(4, 3, call.nrAdev >= 1 ? QString::number(call.nrAdev) : QString()); });
-    step([&] { g->SetCellValue(4, 9, windowDate(window)); });
+    step([&] { g->SetCellValue(4, 9, WindowDate(window)); });
     if (picture) {
         for (auto [r, c] : {std::pair{1, 2}, {2, 2}, {3, 2}, {3, 15}, {2, 15}, {2, 23}, {3, 23}})
             step([&, r = r, c = c] { g->SetCellValue(r, c, QString()); });

@@ -1,8 +1,13 @@
 #include "lists/certificates/TemplateCertificate.h"
 
+#include <QRegularExpression>
+
+#include "controls/text/TextDate.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
 #include "lists/TemplateFiles.h"
 #include "platform/print/TabulorGrid.h"
-#include "platform/value/Error.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -22,6 +27,24 @@ bool ReloadTemplate(corvalt::print::TabulorGrid* grid, const QString& name) {
         return false;
     }
     return true;
+}
+
+bool BlankValue(const corvalt::Value& v) { return v.isNull() || v.isEmpty() || v.toText().trimmed().isEmpty(); }
+
+QString TrimmedField(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
+    const corvalt::Value v = rs->Fields()->Item(QLatin1String(name))->Value();
+    return BlankValue(v) ? QString() : v.toText().trimmed();
+}
+
+QString WindowDate(AdevWindow& window) {
+    auto* box = window.control<zenthor::TextDate>(QStringLiteral("TxDt_DataAdev"));
+    if (!box) return QString();
+    const QStringList parts = box->CDateYMD().split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
+    return parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString();
+}
+
+void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::function<QString()>& text) {
+    TemplateStep([&] { grid->SetCellValue(row, col, text()); });
 }
 
 }  // namespace mod_LsAdev

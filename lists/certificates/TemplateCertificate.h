@@ -1,9 +1,21 @@
 // What the certificates filled into a template share: the template loaded afresh into
-// its grid before each certificate, so that nothing of the one before survives.
+// its grid before each certificate, so that nothing of the one before survives, the
+// drawing steps passed over when they fail, and the values as the forms print them.
 #pragma once
 
 #include <QString>
 
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "lists/mod_LsAdev.h"
+#include "platform/value/Error.h"
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBRecordset;
+}
 namespace corvalt::print {
 class TabulorGrid;
 }
@@ -13,5 +25,24 @@ namespace mod_LsAdev {
 // Loads "<template folder><name>.ogl" into the grid again; false (told to the user,
 // the status text and the busy flag cleared) when it cannot be read.
 bool ReloadTemplate(corvalt::print::TabulorGrid* grid, const QString& name);
+
+// Runs one drawing step; a failing one is passed over.
+template <class F>
+void TemplateStep(F&& f) {
+    try {
+        f();
+    } catch (const corvalt::Error&) {
+    } catch (const std::exception&) {
+    }
+}
+
+// A value that is none, empty or blanks only.
+bool BlankValue(const corvalt::Value& v);
+// The field's text trimmed; empty for no value.
+QString TrimmedField(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name);
+// The window's certificate date as "dd.mm.yyyy"; empty without one.
+QString WindowDate(AdevWindow& window);
+// Writes the text into the cell, passed over when the text or the cell fails.
+void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::function<QString()>& text);
 
 }  // namespace mod_LsAdev

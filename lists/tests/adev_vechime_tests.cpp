@@ -28,7 +28,7 @@
 #include "lists/frmC_Adev.h"
 #include "lists/mod_LsAdev.h"
 #include "lists/testing/ListKit.h"
-#include "lists/tests/struct_pers_support.h"
+#include "lists/tests/adev_tmpl_support.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
@@ -84,51 +84,22 @@ std::vector<Entry> entries(const std::shared_ptr<stravon::DBRecordset>& rs) {
     return out;
 }
 
-class AdevVechimeTest : public structpers::PersTest {
+class AdevVechimeTest : public adevtmpl::AdevTemplateTest {
 protected:
     void SetUp() override {
-        PersTest::SetUp();
-        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idAdev"), 6);
-        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idDoarAdevSan"), 0);
-        InArh = false;
+        AdevTemplateTest::SetUp();
         PopulateHistory();
-        if (!stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("AdeverintaVechime")))
-            corvalt::schema::StepContext(*DBConn).createMarker(QStringLiteral("AdeverintaVechime"));
+        marker("AdeverintaVechime");
         mod_LsAdev::RegisterLsAdevVechime();
         mod_LsAdev::RegisterHistoryRoutine();
     }
     void TearDown() override {
-        if (wfForm* w = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete w;
-        QApplication::processEvents();
         QString folder;
         wfZorvexInterface::Wrk().GetHostFolder(folder);
         QFile::remove(folder + QStringLiteral("/Antet/antet_adevvechime.jpg"));
-        PersTest::TearDown();
+        AdevTemplateTest::TearDown();
     }
-    lists::frmC_Adev* open() {
-        auto* w = qobject_cast<lists::frmC_Adev*>(openThrough("idAdev", lists::kAdevWindowName));
-        if (w) {
-            control<fernholt::DBComboBox>(w, QStringLiteral("DBcb_AdevTip"))->setID(Value(int32_t(5)));
-            control<zenthor::TextDate>(w, QStringLiteral("TxDt_DataAdev"))->setCDateYMD(QStringLiteral("2024-06-10"));
-            QApplication::processEvents();
-        }
-        return w;
-    }
-    // A signer of the window's signature grid: row, name, capacity, ticked left/right.
-    static void signer(lists::frmC_Adev* w, int row, const QString& name, const QString& role, bool left, bool right) {
-        corvalt::print::TabulorGrid* g = w->signatures();
-        g->SetCellValue(row, 2, name);
-        g->SetCellValue(row, 3, role);
-        g->SetCellValue(row, 1, left ? QStringLiteral("1") : QStringLiteral("0"));
-        g->SetCellValue(row, 4, right ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    static void untick(lists::frmC_Adev* w) {
-        corvalt::print::TabulorGrid* g = w->signatures();
-        for (int r = 1; r <= g->GetRowCount(); ++r) {
-            g->SetCellValue(r, 1, QStringLiteral("0"));
-            g->SetCellValue(r, 4, QStringLiteral("0"));
-        }
-    }
+    lists::frmC_Adev* open() { return AdevTemplateTest::open(5); }
     // What the preview showed of one certificate, and the grid's shape during it.
     struct Shown {
         liststesting::Printed printed;
@@ -137,9 +108,7 @@ protected:
         std::map<std::pair<int, int>, QString> cells;
     };
     Shown print(lists::frmC_Adev* w, int marca, int number, bool withPdf = false, const QString& picture = QString()) {
-        const auto rs = w->Employees();
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-            if (rs->GetFldAsLong(QStringLiteral("Marca")) == marca) break;
+        choose(w, marca);
         Shown s;
         corvalt::print::TabulorGrid* g = w->printGrid(3);
         s.printed = liststesting::PrintGrid(
