@@ -174,10 +174,11 @@ std::shared_ptr<stravon::DBRecordset> cumulate(stravon::DBConnection& conn, stra
         const Month& was = months[i - 1];
         const Month& now = months[i];
         QStringList changes;
-        if (now.func != was.func) changes << QStringLiteral("Schimbare functie");
-        if (now.locm != was.locm) changes << QStringLiteral("Schimbare loc de munca");
-        if (std::abs(now.salar - was.salar) > 0.004) changes << QStringLiteral("Modificare salar");
-        if (!changes.isEmpty()) add(changes.join(QStringLiteral(", ")), now.an, now.luna, 1, now, false);
+        if (now.func != was.func) changes << QStringLiteral("functie");
+        if (now.locm != was.locm) changes << QStringLiteral("loc de munca");
+        if (std::abs(now.salar - was.salar) > 0.004) changes << QStringLiteral("salar");
+        if (!changes.isEmpty())
+            add(QStringLiteral("Modificare ") + changes.join(QStringLiteral(", ")), now.an, now.luna, 1, now, false);
     }
     return nullptr;
 }

@@ -37,8 +37,7 @@ QString HistoryTableName(const QString& marca);
 //     work place and base salary of the first month row;
 //   - one entry for each later month whose function, work place or base salary differs
 //     from the month before, dated the first day of that month; `modificare` names
-//     the changes ("Schimbare functie", "Schimbare loc de munca", "Modificare salar",
-//     joined by ", ");
+//     the changes: "Modificare " and "functie", "loc de munca", "salar" joined by ", ";
 //   - `functia` and `locmunca` the names of that month (pFunctii, pLocMunca or their
 //     archive twins; the code when the month has no name), `salar` the base salary,
 //     `spor` 0 (the month rows keep no separate fixed bonus);

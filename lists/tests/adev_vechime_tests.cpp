@@ -153,8 +153,8 @@ TEST_F(AdevVechimeTest, TheHistoryRoutineGivesTheEntriesWorkedOutByHand) {
     const std::vector<Entry> want = {
         {"Angajare", 2020, 3, 1, "INGINER", "Atelier", 3000},
         {"Modificare salar", 2024, 3, 1, "INGINER", "1", 3500},
-        {"Schimbare functie", 2024, 4, 1, "CONTABIL ARHIVA", "Atelier", 3500},
-        {"Schimbare functie, Schimbare loc de munca, Modificare salar", 2024, 5, 1, "INGINER", "Birou", 4000},
+        {"Modificare functie", 2024, 4, 1, "CONTABIL ARHIVA", "Atelier", 3500},
+        {"Modificare functie, loc de munca, salar", 2024, 5, 1, "INGINER", "Birou", 4000},
     };
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -357,6 +357,37 @@ TEST_F(AdevVechimeTest, AnArchivedMonthWithoutTheUnitsRowPrintsNothing) {
     GCf_L_s = 5;
     EXPECT_EQ(s.printed.previews, 0);
     EXPECT_EQ(workspace()->statusText(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
+}
+
+}  // namespace
+}  // namespace adevvechime
+
+namespace adevvechime {
+namespace {
+
+// The certificate read back from its PDF through the text tool against the text written
+// by hand (golden/ADEV_VECHIME.md): every printed line with its runs of blanks made one,
+// the empty lines left out; the first page kept as a picture.
+TEST_F(AdevVechimeTest, TheCertificateReadsAsWrittenByHand) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    auto linesOf = [](const QString& text) {
+        QStringList out;
+        for (const QString& l : text.split(QLatin1Char('\n')))
+            if (!l.simplified().isEmpty()) out << l.simplified();
+        return out;
+    };
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    signer(w, 1, QStringLiteral("Ionescu Maria"), QStringLiteral("Director"), false, true);
+    signer(w, 2, QStringLiteral("Stanescu Stefan"), QStringLiteral("Contabil sef"), true, false);
+    const Shown s = print(w, 1, 12, true, QStringLiteral("adev_vechime_1.png"));
+    const QString golden = QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QStringLiteral("adev_vechime_1.txt");
+    QFile f(golden);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList want = linesOf(QString::fromUtf8(f.readAll()));
+    const QStringList got = linesOf(s.printed.pdfText);
+    for (int i = 0; i < std::max(got.size(), want.size()); ++i)
+        EXPECT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString()) << "line " << i + 1;
 }
 
 }  // namespace
