@@ -36,8 +36,8 @@ QString TrimmedField(const std::shared_ptr<stravon::DBRecordset>& rs, const char
     return BlankValue(v) ? QString() : v.toText().trimmed();
 }
 
-QString WindowDate(AdevWindow& window) {
-    auto* box = window.control<zenthor::TextDate>(QStringLiteral("TxDt_DataAdev"));
+QString WindowDate(AdevWindow& window, const QString& name) {
+    auto* box = window.control<zenthor::TextDate>(name);
     if (!box) return QString();
     const QStringList parts = box->CDateYMD().split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
     return parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString();

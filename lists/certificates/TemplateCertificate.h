@@ -40,8 +40,9 @@ void TemplateStep(F&& f) {
 bool BlankValue(const corvalt::Value& v);
 // The field's text trimmed; empty for no value.
 QString TrimmedField(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name);
-// The window's certificate date as "dd.mm.yyyy"; empty without one.
-QString WindowDate(AdevWindow& window);
+// A date box of the window (the certificate date unless named) as "dd.mm.yyyy"; empty
+// without a date.
+QString WindowDate(AdevWindow& window, const QString& box = QStringLiteral("TxDt_DataAdev"));
 // Writes the text into the cell, passed over when the text or the cell fails.
 void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::function<QString()>& text);
 

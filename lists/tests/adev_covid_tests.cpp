@@ -38,24 +38,9 @@ protected:
         mod_LsAdev::RegisterLsAdevCovid();
         mod_LsAdev::RegisterAddressFunctions();
     }
-    using Cells = std::map<std::pair<int, int>, QString>;
     Cells print(lists::frmC_Adev* w, int grid, int marca, int* previews = nullptr, const QString& purpose = QString()) {
-        choose(w, marca);
-        control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(purpose);
-        Cells cells;
-        const liststesting::Printed out = liststesting::PrintGrid(
-            w->printGrid(grid), false, [&] { mod_LsAdev::SelLsAdev(w, marca, 3, {}); }, 0,
-            [&](const corvalt::print::TabulorGrid& g) {
-                for (int r = 1; r <= g.GetRowCount(); ++r)
-                    for (int c = 1; c <= g.GetColCount(); ++c)
-                        if (!g.GetCellValue(r, c).isEmpty()) cells[{r, c}] = g.GetCellValue(r, c);
-            });
-        if (previews) *previews = out.previews;
-        return cells;
-    }
-    static QString at(const Cells& s, int r, int c) {
-        const auto it = s.find({r, c});
-        return it == s.end() ? QString() : it->second;
+        return printCells(w, grid, marca, 3, previews,
+                          [&] { control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(purpose); });
     }
 };
 

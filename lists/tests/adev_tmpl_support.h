@@ -6,11 +6,16 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <map>
+
 #include "controls/bound/DBComboBox.h"
 #include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
 #include "lists/frmC_Adev.h"
+#include "lists/mod_LsAdev.h"
+#include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
 #include "platform/print/TabulorGrid.h"
 #include "schema/Schema.h"
@@ -57,6 +62,28 @@ protected:
             g->SetCellValue(r, 1, QStringLiteral("0"));
             g->SetCellValue(r, 4, QStringLiteral("0"));
         }
+    }
+    // The cells of one certificate as the preview of print grid `grid` showed them;
+    // `chosen` runs once the employee is chosen (moving the grid clears the purpose).
+    using Cells = std::map<std::pair<int, int>, QString>;
+    Cells printCells(lists::frmC_Adev* w, int grid, int marca, int number, int* previews = nullptr,
+                     const std::function<void()>& chosen = {}) {
+        choose(w, marca);
+        if (chosen) chosen();
+        Cells cells;
+        const liststesting::Printed out = liststesting::PrintGrid(
+            w->printGrid(grid), false, [&] { mod_LsAdev::SelLsAdev(w, marca, number, {}); }, 0,
+            [&](const corvalt::print::TabulorGrid& g) {
+                for (int r = 1; r <= g.GetRowCount(); ++r)
+                    for (int c = 1; c <= g.GetColCount(); ++c)
+                        if (!g.GetCellValue(r, c).isEmpty()) cells[{r, c}] = g.GetCellValue(r, c);
+            });
+        if (previews) *previews = out.previews;
+        return cells;
+    }
+    static QString at(const Cells& s, int r, int c) {
+        const auto it = s.find({r, c});
+        return it == s.end() ? QString() : it->second;
     }
     // The employee grid's current row moved to `marca`.
     static void choose(lists::frmC_Adev* w, int marca) {
