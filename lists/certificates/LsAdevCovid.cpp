@@ -106,19 +106,6 @@ QByteArray bytesOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The unit's row; null (stopped, reported) or a row.
-std::shared_ptr<stravon::DBRecordset> unitRow(int type, const QString& traced) {
-    const QString sql = UnitBlockSql(type);
-    modApp::WriteExecLog(traced);
-    std::shared_ptr<stravon::DBRecordset> unit;
-    try {
-        unit = DBConn->Execute(sql);
-    } catch (const corvalt::Error& err) {
-        ReportRecordsetError(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::UnitBlock"), err);
-    }
-    return StopsOn(unit) ? nullptr : unit;
-}
-
 QString unitAddress(const std::shared_ptr<stravon::DBRecordset>& u) {
     return u->GetFldAsString(QStringLiteral("adrloc")) + QStringLiteral(" STR. ") +
            u->GetFldAsString(QStringLiteral("adrstr")) + QStringLiteral(", NR. ") +
@@ -164,7 +151,7 @@ void LsAdevCovid(AdevWindow& window, const BuilderCall& call) {
     const bool header = PictureUsable(AntetPath(kHeader));
     corvalt::print::TabulorGrid* g = BeginBuild(QStringLiteral("Tabulor5"));
     if (!g || !ReloadTemplate(g, QStringLiteral("AdeverintaXXX"))) return;
-    const auto unit = unitRow(9, UnitBlockSql(9).replace(QStringLiteral(" FROM "),
+    const auto unit = UnitRows(9, UnitBlockSql(9).replace(QStringLiteral(" FROM "),
                                                         QStringLiteral(", dbo.Corvalt_GetAdresaCovid(") +
                                                             QString::number(call.marca) +
                                                             QStringLiteral(") as adresa FROM ")));
@@ -234,7 +221,7 @@ void LsAdevCovidNoapte(AdevWindow& window, const BuilderCall& call) {
     for (int n = 1; n <= 3; ++n)
         lines += QStringLiteral(", dbo.Corvalt_GetAdresaCovidNoapte(%1,%2) as adresa%1").arg(n).arg(call.marca);
     traced.replace(QStringLiteral(" FROM "), lines + QStringLiteral(" FROM "));
-    const auto unit = unitRow(12, traced);
+    const auto unit = UnitRows(12, traced);
     if (!unit) return;
     QString route[3];
     for (int n = 1; n <= 3; ++n)

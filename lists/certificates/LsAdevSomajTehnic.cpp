@@ -33,15 +33,8 @@ void LsAdevSomajTehnic(AdevWindow& window, const BuilderCall& call) {
     PutCell(g, 22, 3, [&] { return date; });
     PutCell(g, 25, 8, [&] { return date; });
 
-    const QString sql = UnitBlockSql(11);
-    modApp::WriteExecLog(sql);
-    std::shared_ptr<stravon::DBRecordset> unit;
-    try {
-        unit = DBConn->Execute(sql);
-    } catch (const corvalt::Error& err) {
-        ReportRecordsetError(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::LsAdevSomajTehnic"), err);
-    }
-    if (StopsOn(unit)) return;
+    const auto unit = UnitRows(11);
+    if (!unit) return;
     for (; !unit->Eof(); unit->MoveNext()) {
         auto text = [&](const char* f) { return unit->GetFldAsString(QLatin1String(f)); };
         PutCell(g, 7, 4, [&] { return text("denunit"); });

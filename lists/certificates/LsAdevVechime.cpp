@@ -334,15 +334,8 @@ void LsAdevVechime(AdevWindow& window, const BuilderCall& call) {
         step([&] { g->HideRows(1, 3, true); });
         step([&] { g->SetMargins(0, 120, 0, 0); });
     } else {
-        const QString sql = UnitBlockSql(5);
-        modApp::WriteExecLog(sql);
-        std::shared_ptr<stravon::DBRecordset> unit;
-        try {
-            unit = DBConn->Execute(sql);
-        } catch (const corvalt::Error& err) {
-            ReportRecordsetError(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::LsAdevVechime"), err);
-        }
-        if (StopsOn(unit)) return;
+        const auto unit = UnitRows(5);
+        if (!unit) return;
         unitBlock(g, unit);
     }
     const auto rs = GetRcsLsAdevSan();

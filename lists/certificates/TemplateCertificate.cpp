@@ -6,7 +6,10 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBConnection.h"
 #include "lists/TemplateFiles.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -41,6 +44,18 @@ QString WindowDate(AdevWindow& window, const QString& name) {
     if (!box) return QString();
     const QStringList parts = box->CDateYMD().split(QRegularExpression(QStringLiteral("[^0-9]")), Qt::SkipEmptyParts);
     return parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : QString();
+}
+
+std::shared_ptr<stravon::DBRecordset> UnitRows(int type, const QString& traced) {
+    const QString sql = UnitBlockSql(type);
+    modApp::WriteExecLog(traced.isEmpty() ? sql : traced);
+    std::shared_ptr<stravon::DBRecordset> unit;
+    try {
+        unit = DBConn->Execute(sql);
+    } catch (const corvalt::Error& err) {
+        ReportRecordsetError(QStringLiteral("Eroare la obtinerea recordset-ului mod_LsAdev::UnitBlock"), err);
+    }
+    return StopsOn(unit) ? nullptr : unit;
 }
 
 void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::function<QString()>& text) {

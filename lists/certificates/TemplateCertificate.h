@@ -43,6 +43,10 @@ QString TrimmedField(const std::shared_ptr<stravon::DBRecordset>& rs, const char
 // A date box of the window (the certificate date unless named) as "dd.mm.yyyy"; empty
 // without a date.
 QString WindowDate(AdevWindow& window, const QString& box = QStringLiteral("TxDt_DataAdev"));
+// The unit's rows of the certificate type (UnitBlockSql), `traced` written to the
+// trace (the statement itself when empty); null when the certificate stops (a failed
+// read reported, no row told on the status line).
+std::shared_ptr<stravon::DBRecordset> UnitRows(int type, const QString& traced = QString());
 // Writes the text into the cell, passed over when the text or the cell fails.
 void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::function<QString()>& text);
 
