@@ -10,6 +10,7 @@
 #include "lists/TemplateFiles.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
+#include "shell/modLsUtils.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -60,6 +61,21 @@ std::shared_ptr<stravon::DBRecordset> UnitRows(int type, const QString& traced) 
 
 void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::function<QString()>& text) {
     TemplateStep([&] { grid->SetCellValue(row, col, text()); });
+}
+
+void IdentityRows(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon::DBRecordset>& rs) {
+    PutCell(g, 8, 4, [&] { return rs->GetFldAsString(QStringLiteral("CNP")); });
+    PutCell(g, 8, 13, [&] { return modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false); });
+    PutCell(g, 8, 17, [&] { return TrimmedField(rs, "AI_Ser"); });
+    PutCell(g, 8, 20, [&] { return TrimmedField(rs, "AI_Nr"); });
+    PutCell(g, 9, 2, [&] { return IssuerText(rs->GetFldAsString(QStringLiteral("AI_Elib"))); });
+    PutCell(g, 9, 13, [&] { return FormatDate(rs->Fields()->Item(QStringLiteral("AI_DatEl"))->Value()); });
+    PutCell(g, 9, 21, [&] { return TrimmedField(rs, "Adr_Loc"); });
+    PutCell(g, 10, 3, [&] { return TrimmedField(rs, "Adr_Str"); });
+    PutCell(g, 10, 14, [&] { return TrimmedField(rs, "Adr_Nr"); });
+    PutCell(g, 10, 17, [&] { return TrimmedField(rs, "Adr_Bloc"); });
+    PutCell(g, 10, 20, [&] { return TrimmedField(rs, "Adr_Ap"); });
+    PutCell(g, 10, 24, [&] { return CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), TrimmedField(rs, "Adr_Jud")); });
 }
 
 }  // namespace mod_LsAdev
