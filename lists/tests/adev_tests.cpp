@@ -268,14 +268,16 @@ TEST_F(AdevTest, TheTypeListFollowsTheMarkersAndTheMonthsFlags) {
     {
         lists::frmC_Adev* w = open();
         ASSERT_TRUE(w);
-        // Types 1 and 3 come from AdeverintaRetinere(1), type 7 from AdeverintaSporNoapte,
-        // which every database has.
+        // Types 1 and 3 come from AdeverintaRetinere(1), types 5, 7, 9 and 12 from the
+        // markers AdeverintaVechime, AdeverintaSporNoapte and AdeverintaXXX, which every
+        // database has.
         EXPECT_EQ(combo(w, QStringLiteral("DBcb_AdevTip"))->ListItems(),
                   QStringLiteral("0-Salarizare;2-Lista Certificatelor Medicale;6-Baze CAsS;1-Sanatate;3-Retineri;"
-                                 "7-Adeverinta spor noapte"));
+                                 "5-Adeverinta vechime;7-Adeverinta spor noapte;9-Adeverinta COVID-19;"
+                                 "12-Adev COVID-19 noapte"));
         delete w;
     }
-    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaVechime", "AdeverintaSanatate2019", "AdeverintaXXX"})
+    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaSanatate2019"})
         marker(m);
     GCf_L19 = 1;
     GCf_2023 = 1;
@@ -1080,10 +1082,10 @@ TEST_F(AdevTest, TheCertificatesSchemaObjects) {
     EXPECT_EQ(got, (QStringList{"4:3", "5:3"}));
     EXPECT_EQ(stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("V_CorvaltPrinting_AllpCorvalt")).size(),
               stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("pCorvalt")).size());
-    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaVechime", "AdeverintaSanatate2019",
-                          "AdeverintaXXX", "Corvalt_AdevCuTotal"})
+    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaSanatate2019", "Corvalt_AdevCuTotal"})
         EXPECT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
-    EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("AdeverintaSporNoapte")));
+    for (const char* m : {"AdeverintaSporNoapte", "AdeverintaVechime", "AdeverintaXXX"})
+        EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
 }
 
 
