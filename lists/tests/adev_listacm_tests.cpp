@@ -503,6 +503,52 @@ TEST_F(ListaCMTest, ARunOfThreeListsCarriesNothingOver) {
     EXPECT_TRUE(drawsAgain(w->printGrid(1)));
 }
 
+TEST_F(ListaCMTest, MissingValuesLeaveTheirCellsEmptyAndTheGridIsLeftClean) {
+    DBConn->Execute(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca = 1"));
+    DBConn->Execute(QStringLiteral("DELETE FROM pArhFoiBoala WHERE Marca = 1"));
+    DBConn->Execute(QStringLiteral(
+        "INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, Nr_CCM, CodBoala, D_InFB, ZBA, ZBCal) VALUES "
+        "(1, 2024, 5, 1, '3001', 0, '2024-05-06', 2, 2)"));
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    bool progressShown = true, landscape = false;
+    QString progressText;
+    chooseType(w, 2);
+    fill(w, QString(), QString(), QStringLiteral("12"), true);
+    choose(w, 1);
+    const liststesting::Printed out = liststesting::PrintGrid(
+        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 1, 0, flags); }, 0,
+        [&](const corvalt::print::TabulorGrid& g) {
+            landscape = g.pageSetup().landscape;
+            if (auto* progress = workspace()->progress()) {
+                progressShown = progress->isVisible();
+                progressText = progress->text();
+            } else {
+                progressShown = false;
+            }
+        });
+    ASSERT_EQ(out.previews, 1);
+    EXPECT_TRUE(landscape);
+    EXPECT_FALSE(progressShown);
+    EXPECT_EQ(progressText, QStringLiteral("Marca : 1 - Popescu Ion"));
+    // No series, code, last day or child: empty cells (the amounts not given are the
+    // table's 0); the blank code counts with its type index 0 ("01") and the fund is
+    // the insurance.
+    EXPECT_EQ(rowTexts(out.cells, 6), QStringLiteral("3001;01;06.05.2024;Fond salarii;0;0;0,0000;2;2"));
+    EXPECT_EQ(rowTexts(out.cells, 7), QStringLiteral("Asigurari;2;0"));
+    const int block = rowOf(out.cells, QStringLiteral("Cod indemnizatie"));
+    EXPECT_EQ(cellOf(out.cells, block + 1, 3), QStringLiteral("2"));
+    EXPECT_EQ(cellOf(out.cells, block + 2, 23), QStringLiteral("2"));
+    // Nothing of the list stays on Tabulor1 for the next certificate drawn there.
+    corvalt::print::TabulorGrid* g = w->printGrid(1);
+    EXPECT_EQ(g->GetRowCount(), 0);
+    for (const auto& line : g->pageSetup().header)
+        for (const auto& part : line) EXPECT_TRUE(part.text.isEmpty()) << part.text.toStdString();
+    for (const auto& line : g->pageSetup().footer)
+        for (const auto& part : line) EXPECT_TRUE(part.text.isEmpty()) << part.text.toStdString();
+    EXPECT_TRUE(drawsAgain(g));
+}
+
 // The lists of the three employees read back from their PDF, written by hand in
 // golden/ADEV_LISTACM.md: twelve months with May 2024, the director on the left and the
 // chief accountant on the right.
