@@ -208,6 +208,9 @@ TEST_F(ListaCMTest, TheMonthsOfTheRangeAndTheCertificatesLeftOut) {
     GCf_L_s = 5;
     InArh = false;
     EXPECT_EQ(listed(list(w, 3).cells), QStringList{QStringLiteral("5")});
+    // Joined after the first day of the range: the period begins with the joining date.
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET DataUnit = '2023-09-15' WHERE Cod_Unit = 1 AND Marca = 1"));
+    EXPECT_TRUE(list(w, 1).cells.contains(QStringLiteral("H7.2 |15.09.2023 - 31.05.2024|")));
 }
 
 TEST_F(ListaCMTest, NoMonthOrNoCertificateGivesTheStatusTextAndNoList) {
