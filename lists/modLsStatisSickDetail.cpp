@@ -13,8 +13,11 @@
 #include "lists/modLsStatisColumns.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
@@ -51,11 +54,6 @@ QString dayText(const Value& v) {
 }
 
 constexpr int kCodes = 24;
-struct CodeDays {
-    int calendar = 0;
-    int paid = 0;
-};
-using CodeTable = std::array<CodeDays, kCodes + 1>;  // positions 1 to 24
 
 class SickDetail : public ColumnsList {
 public:
@@ -70,22 +68,6 @@ public:
     }
     QString Sql() const override {
         const QString filters = AccessWhere() + QLatin1Char(' ') + GetExtraWhere();
-        const auto part = [&](bool archive, const QString& months) {
-            return SickCertificatesSelect(archive) + QStringLiteral(" WHERE FB.Cod_Unit=") +
-                   QString::number(CCod_Unit) + months + QStringLiteral(" AND FB.CodBoala<>1 ") +
-                   QStringLiteral(" AND Ps.InAct=0 ") + filters;
-        };
-        const auto range = [](int after, int upTo) {
-            return QStringLiteral(" AND FB.Anul*12+FB.Luna > %1 AND FB.Anul*12+FB.Luna <= %2").arg(after).arg(upTo);
-        };
-        QString s;
-        if (!inclusive_)
-            s = part(true, range(working_ - months_ - 1, working_ - 1));
-        else if (InArh)
-            s = part(true, range(working_ - months_, working_));
-        else
-            s = part(true, range(working_ - months_, working_ - 1)) + QStringLiteral(" UNION ALL ") +
-                part(false, QStringLiteral(" AND FB.Anul*12+FB.Luna = %1").arg(working_));
         // One employee's certificates stay together whatever the order chosen: by
         // name, by number or by CNP, then the employee, then month and first day.
         const WindowControls w(Window());
@@ -94,8 +76,7 @@ public:
             lead = QStringLiteral("Marca,");
         else if (w.Value(WindowControls::ElementName(QStringLiteral("x_Ord"), 3)).toBool())
             lead = QStringLiteral("CNP,Marca,");
-        return QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") FBD ORDER BY ") + lead +
-               QStringLiteral("Anul,Luna,D_InFB");
+        return SickCertificatesSql(working_, months_, inclusive_, InArh, filters, lead);
     }
     QString FailMessage() const override { return QStringLiteral("Eroare la obtinerea recordsetului ..."); }
     QString FailContext() const override { return QStringLiteral("GetRcsStatisFoiBDet"); }
@@ -130,23 +111,7 @@ protected:
                                             modGenerals::Val(WindowControls(w).Value(QStringLiteral("DBcb_Spat")).toText()));
         perPage_ = modLsUtils::GetRowsPerPageRH(w, grid(), height_) - 1;
         grid()->SetTextFont(3, 0, 0, font());
-        grid()->HideCols(0, 0, true);
-        grid()->HideRows(0, 0, true);
-        grid()->InsertCols(grid()->GetColCount() + 1, 23);
-        width(1, 7);
-        width(2, 11);
-        for (int c = 3; c <= 23; ++c) width(c, 6);
-        const auto align = [this](int col, int h, int v) {
-            if (h >= 0) grid()->SetCellAlignment(1, 0, 0, col, h);
-            if (v >= 0) grid()->SetCellAlignment(1, 1, 0, col, v);
-        };
-        align(1, 0, 4);
-        align(2, 0, 4);
-        for (int c : {3, 4, 6}) align(c, 1, 4);
-        align(8, 0, -1);
-        align(10, 2, -1);
-        align(11, 2, -1);
-        for (int c : {13, 15, 17, 18, 19, 20, 21, 22, 23}) align(c, 2, 4);
+        SetSickColumns(grid(), modLsUtils::GetTextWidth(w, 0, 0, QStringLiteral("X")));
         grid()->RecalcLayout();
     }
     void PersonCells(int, stravon::DBRecordset&) override {}
@@ -248,149 +213,41 @@ private:
     }
     void addToCodes(stravon::DBRecordset& rs) {
         const QString c = code(rs);
-        const int position = SummaryPosition(c);
-        if (position < 1) {
+        if (!AddSickCodeDays(c, number(rs, "ZBCal"), number(rs, "ZBU") + number(rs, "ZBA"), codes_))
             // Counted in the person's days, shown in no code column.
             Host().logWarn(QStringLiteral("Cod indemnizatie fara coloana in lista: '%1', marca %2")
                                   .arg(c)
                                   .arg(marca_),
                               QStringLiteral("LsStatisFoiBDet"));
-            return;
-        }
-        codes_[size_t(position)].calendar += int(std::lround(number(rs, "ZBCal")));
-        codes_[size_t(position)].paid += int(std::lround(number(rs, "ZBU") + number(rs, "ZBA")));
     }
-    void merge(int r1, int c1, int r2, int c2) {
-        if (r1 != r2 || c1 != c2) grid()->SetCoveredCellsRowCol(r1, c1, r2, c2);
-    }
-    void line(int r1, int c1, int r2, int c2, int side, int width) {
-        grid()->SetBordersWidth(r1, c1, r2, c2, side, width);
-    }
-    void centre(int r, int c) { grid()->SetCellAlignment(0, 0, r, c, 1); }
     void personHeader(int r) {
-        grid()->InsertRows(grid()->GetRowCount() + 1, 2);
-        const struct {
-            int from, to;
-            const char* caption;
-        } cells[] = {{1, 8, "Nume si prenume angajat"}, {9, 12, "CNP"}, {13, 15, "Zile platite"},
-                     {16, 18, "Zile calendaristice"}};
-        const QString values[] = {name_, cnp_, QString::number(paid_), QString::number(calendar_)};
-        for (int i = 0; i < 4; ++i) {
-            merge(r, cells[i].from, r, cells[i].to);
-            merge(r + 1, cells[i].from, r + 1, cells[i].to);
-            grid()->SetCellValue(r, cells[i].from, QLatin1String(cells[i].caption));
-            centre(r, cells[i].from);
-            grid()->SetCellValue(r + 1, cells[i].from, values[i]);
-            if (i < 2) {
-                centre(r + 1, cells[i].from);
-            } else {
-                grid()->SetCellAlignment(0, 0, r + 1, cells[i].from, 2);
-                grid()->SetCellAlignment(0, 1, r + 1, cells[i].from, 4);
-            }
-            line(r, cells[i].to, r + 1, cells[i].to, 3, i == 3 ? 2 : 1);
-            line(r, cells[i].from, r, cells[i].to, 4, 1);
-        }
-        line(r, 1, r + 1, 1, 1, 2);
-        line(r, 1, r, 18, 2, 2);
-        line(r + 1, 1, r + 1, 18, 4, 2);
+        DrawSickPersonBox(grid(), r, name_, cnp_, QString::number(paid_), QString::number(calendar_), nullptr);
     }
-    void certificateCaptions(int r) {
-        grid()->InsertRows(grid()->GetRowCount() + 1, 3);
-        const int a = r + 1, b = r + 2;
-        const struct {
-            int r1, c1, r2, c2;
-            const char* text;
-            bool top, bottom;
-        } cells[] = {{a, 1, a, 2, "Certificat medical", true, false},
-                     {a, 3, b, 3, "Cod", true, true},
-                     {a, 4, a, 7, "Perioada", true, false},
-                     {a, 8, b, 9, "Suportat din", true, true},
-                     {a, 10, b, 10, "Zile plata", true, true},
-                     {a, 11, b, 12, "Suma plata", true, true},
-                     {a, 13, b, 14, "Media zilnica", true, true},
-                     {a, 15, b, 16, "Total zile platite", true, true},
-                     {a, 17, b, 18, "Total zile calendaristice", true, true},
-                     {a, 19, b, 20, "CNP copil/pacient", true, true},
-                     {b, 1, b, 1, "Serie", false, true},
-                     {b, 2, b, 2, "Numar", false, true},
-                     {b, 4, b, 5, "Din data", false, true},
-                     {b, 6, b, 7, "La data", false, true}};
-        for (const auto& c : cells) {
-            merge(c.r1, c.c1, c.r2, c.c2);
-            grid()->SetCellValue(c.r1, c.c1, QLatin1String(c.text));
-            centre(c.r1, c.c1);
-            if (c.r1 != c.r2) grid()->SetCellAlignment(0, 1, c.r1, c.c1, 4);
-            if (c.top) line(c.r1, c.c1, c.r1, c.c2, 2, 1);
-            if (c.bottom) line(c.r2, c.c1, c.r2, c.c2, 4, 1);
-            if (c.c1 != 1 && c.c2 != 1 && !(c.r1 == b && c.c1 == 4)) line(c.r1, c.c2, c.r2, c.c2, 3, 1);
-        }
-        line(a, 1, b, 1, 1, 1);
-        line(a, 2, a, 2, 3, 1);
-    }
+    void certificateCaptions(int r) { DrawSickCaptions(grid(), r); }
     void certificate(int r, stravon::DBRecordset& rs) {
-        const int n = r + 1;
-        for (int c : {1, 2, 3}) merge(r, c, n, c);
-        for (int c : {4, 6, 13, 15, 17, 19}) merge(r, c, n, c + 1);
-        merge(r, 8, r, 9);
-        merge(n, 8, n, 9);
-        merge(r, 11, r, 12);
-        merge(n, 11, n, 12);
-        const QString stored = text(rs, "CodIAS");
-        const QString c = code(rs);
-        grid()->SetCellValue(r, 1, text(rs, "Se_CCM"));
-        grid()->SetCellValue(r, 2, text(rs, "Nr_CCM"));
-        grid()->SetCellValue(r, 3, c);
-        grid()->SetCellValue(r, 4, dayText(rs.Fields()->Item(QStringLiteral("D_InFB"))->Value()));
-        grid()->SetCellValue(r, 6, dayText(rs.Fields()->Item(QStringLiteral("D_SfFB"))->Value()));
-        grid()->SetCellValue(r, 8, QStringLiteral("Fond salarii"));
-        grid()->SetCellValue(n, 8, FundText(stored, c, number(rs, "Aviz")));
-        grid()->SetCellValue(r, 10, numberText(number(rs, "ZBU")));
-        grid()->SetCellValue(n, 10, numberText(number(rs, "ZBA")));
-        grid()->SetCellValue(r, 11, numberText(number(rs, "LBU")));
-        grid()->SetCellValue(n, 11, numberText(number(rs, "LBA")));
-        const double base = number(rs, "BazaZil");
-        grid()->SetCellValue(r, 13, DailyBaseText(base, working_));
-        grid()->SetCellValue(r, 15, numberText(number(rs, "ZBU") + number(rs, "ZBA")));
-        grid()->SetCellValue(r, 17, numberText(number(rs, "ZBCal")));
-        grid()->SetCellValue(r, 19, text(rs, "cnpcopil"));
-        line(r, 2, n, 20, 3, 1);
-        line(r, 2, n, 20, 4, 1);
-        line(r, 1, n, 1, 1, 1);
-        line(r, 1, n, 1, 4, 1);
+        SickLine l;
+        l.series = text(rs, "Se_CCM");
+        l.number = text(rs, "Nr_CCM");
+        l.code = code(rs);
+        l.from = dayText(rs.Fields()->Item(QStringLiteral("D_InFB"))->Value());
+        l.to = dayText(rs.Fields()->Item(QStringLiteral("D_SfFB"))->Value());
+        l.fund = FundText(text(rs, "CodIAS"), l.code, number(rs, "Aviz"));
+        l.employerDays = numberText(number(rs, "ZBU"));
+        l.fundDays = numberText(number(rs, "ZBA"));
+        l.employerAmount = numberText(number(rs, "LBU"));
+        l.fundAmount = numberText(number(rs, "LBA"));
+        l.base = DailyBaseText(number(rs, "BazaZil"), working_);
+        l.paid = numberText(number(rs, "ZBU") + number(rs, "ZBA"));
+        l.calendar = numberText(number(rs, "ZBCal"));
+        l.cnpChild = text(rs, "cnpcopil");
+        DrawSickLine(grid(), r, l);
     }
     void summary(int r) {
-        grid()->InsertRows(grid()->GetRowCount() + 1, 7);
-        static const char* const heads[20] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
-                                              "11", "12", "13", "14", "15", "51", "91", "16", "92", "17"};
-        const int a = r + 1, b = r + 2, c = r + 3;
-        const struct {
-            int row;
-            const char* caption;
-        } captions[] = {{a, "Cod indemnizatie"}, {b, "Zile calend."}, {c, "Zile platite"}};
-        for (const auto& k : captions) {
-            merge(k.row, 1, k.row, 2);
-            grid()->SetCellValue(k.row, 1, QLatin1String(k.caption));
-        }
-        for (int i = 0; i < 20; ++i) {
-            grid()->SetCellValue(a, 3 + i, QLatin1String(heads[i]));
-            centre(a, 3 + i);
-            grid()->SetCellValue(b, 3 + i, QString::number(codes_[size_t(i + 1)].calendar));
-            grid()->SetCellValue(c, 3 + i, QString::number(codes_[size_t(i + 1)].paid));
-        }
-        grid()->SetCellValue(a, 23, QStringLiteral("TOTAL"));
-        centre(a, 23);
-        grid()->SetCellValue(b, 23, QString::number(calendar_));
-        grid()->SetCellValue(c, 23, QString::number(paid_));
-        line(a, 1, a, 23, 2, 2);
-        line(a, 1, b, 23, 4, 1);
-        line(c, 1, c, 23, 4, 2);
-        line(b, 1, c, 1, 1, 2);
-        line(a, 1, c, 22, 3, 1);
-        line(a, 23, c, 23, 3, 2);
+        DrawSickCodeSummary(grid(), r, codes_, paid_, calendar_);
         for (int k = 0; k < 2; ++k) {
-            merge(r + 5 + k, 11, r + 5 + k, 16);
+            grid()->SetCoveredCellsRowCol(r + 5 + k, 11, r + 5 + k, 16);
             grid()->SetCellValue(r + 5 + k, 11, GCf_Semn[size_t(k)][0].toText().trimmed());
-            centre(r + 5 + k, 11);
+            grid()->SetCellAlignment(0, 0, r + 5 + k, 11, 1);
         }
     }
 
@@ -403,12 +260,185 @@ private:
     bool drawingOff_ = false;
     QString name_, cnp_;
     int paid_ = 0, calendar_ = 0;
-    CodeTable codes_{};
+    SickCodeTable codes_{};
 };
 
 const Registration detailed(2, 1, [](int) { LsStatisFoiBDet(); });
 
 }  // namespace
+
+namespace {
+
+void mergeCells(corvalt::print::TabulorGrid* g, int r1, int c1, int r2, int c2) {
+    if (r1 != r2 || c1 != c2) g->SetCoveredCellsRowCol(r1, c1, r2, c2);
+}
+void centreCell(corvalt::print::TabulorGrid* g, int r, int c) {
+    g->SetCellAlignment(0, 0, r, c, 1);
+}
+void rightCell(corvalt::print::TabulorGrid* g, int r, int c) {
+    g->SetCellAlignment(0, 0, r, c, 2);
+}
+
+}  // namespace
+
+void SetSickColumns(corvalt::print::TabulorGrid* g, double charWidth) {
+    g->HideCols(0, 0, true);
+    g->HideRows(0, 0, true);
+    g->InsertCols(g->GetColCount() + 1, 23);
+    const auto width = [&](int col, double characters) {
+        modXSgrFunc::SetColWidth(g, Value(col), charWidth, characters);
+    };
+    width(1, 7);
+    width(2, 11);
+    for (int c = 3; c <= 23; ++c) width(c, 6);
+    const auto align = [g](int col, int h, int v) {
+        if (h >= 0) g->SetCellAlignment(1, 0, 0, col, h);
+        if (v >= 0) g->SetCellAlignment(1, 1, 0, col, v);
+    };
+    align(1, 0, 4);
+    align(2, 0, 4);
+    for (int c : {3, 4, 6}) align(c, 1, 4);
+    align(8, 0, -1);
+    align(10, 2, -1);
+    align(11, 2, -1);
+    for (int c : {13, 15, 17, 18, 19, 20, 21, 22, 23}) align(c, 2, 4);
+}
+
+bool AddSickCodeDays(const QString& code, double calendar, double paid, SickCodeTable& table) {
+    const int position = SummaryPosition(code);
+    if (position < 1) return false;
+    table[size_t(position)].calendar += int(std::lround(calendar));
+    table[size_t(position)].paid += int(std::lround(paid));
+    return true;
+}
+
+void DrawSickPersonBox(corvalt::print::TabulorGrid* g, int r, const QString& name, const QString& cnp,
+                       const QString& paid, const QString& calendar, const QFont* valueFont) {
+    g->InsertRows(g->GetRowCount() + 1, 2);
+    const struct {
+        int from, to;
+        const char* caption;
+    } cells[] = {{1, 8, "Nume si prenume angajat"}, {9, 12, "CNP"}, {13, 15, "Zile platite"},
+                 {16, 18, "Zile calendaristice"}};
+    const QString values[] = {name, cnp, paid, calendar};
+    for (int i = 0; i < 4; ++i) {
+        mergeCells(g, r, cells[i].from, r, cells[i].to);
+        mergeCells(g, r + 1, cells[i].from, r + 1, cells[i].to);
+        g->SetCellValue(r, cells[i].from, QLatin1String(cells[i].caption));
+        centreCell(g, r, cells[i].from);
+        g->SetCellValue(r + 1, cells[i].from, values[i]);
+        if (i < 2) {
+            centreCell(g, r + 1, cells[i].from);
+            if (valueFont) g->SetTextFont(0, r + 1, cells[i].from, *valueFont);
+        } else {
+            rightCell(g, r + 1, cells[i].from);
+            g->SetCellAlignment(0, 1, r + 1, cells[i].from, 4);
+        }
+        g->SetBordersWidth(r, cells[i].to, r + 1, cells[i].to, 3, i == 3 ? 2 : 1);
+        g->SetBordersWidth(r, cells[i].from, r, cells[i].to, 4, 1);
+    }
+    g->SetBordersWidth(r, 1, r + 1, 1, 1, 2);
+    g->SetBordersWidth(r, 1, r, 18, 2, 2);
+    g->SetBordersWidth(r + 1, 1, r + 1, 18, 4, 2);
+}
+
+void DrawSickCaptions(corvalt::print::TabulorGrid* g, int r) {
+    g->InsertRows(g->GetRowCount() + 1, 3);
+    const int a = r + 1, b = r + 2;
+    const struct {
+        int r1, c1, r2, c2;
+        const char* text;
+        bool top, bottom;
+    } cells[] = {{a, 1, a, 2, "Certificat medical", true, false},
+                 {a, 3, b, 3, "Cod", true, true},
+                 {a, 4, a, 7, "Perioada", true, false},
+                 {a, 8, b, 9, "Suportat din", true, true},
+                 {a, 10, b, 10, "Zile plata", true, true},
+                 {a, 11, b, 12, "Suma plata", true, true},
+                 {a, 13, b, 14, "Media zilnica", true, true},
+                 {a, 15, b, 16, "Total zile platite", true, true},
+                 {a, 17, b, 18, "Total zile calendaristice", true, true},
+                 {a, 19, b, 20, "CNP copil/pacient", true, true},
+                 {b, 1, b, 1, "Serie", false, true},
+                 {b, 2, b, 2, "Numar", false, true},
+                 {b, 4, b, 5, "Din data", false, true},
+                 {b, 6, b, 7, "La data", false, true}};
+    for (const auto& c : cells) {
+        mergeCells(g, c.r1, c.c1, c.r2, c.c2);
+        g->SetCellValue(c.r1, c.c1, QLatin1String(c.text));
+        centreCell(g, c.r1, c.c1);
+        if (c.r1 != c.r2) g->SetCellAlignment(0, 1, c.r1, c.c1, 4);
+        if (c.top) g->SetBordersWidth(c.r1, c.c1, c.r1, c.c2, 2, 1);
+        if (c.bottom) g->SetBordersWidth(c.r2, c.c1, c.r2, c.c2, 4, 1);
+        if (c.c1 != 1 && c.c2 != 1 && !(c.r1 == b && c.c1 == 4)) g->SetBordersWidth(c.r1, c.c2, c.r2, c.c2, 3, 1);
+    }
+    g->SetBordersWidth(a, 1, b, 1, 1, 1);
+    g->SetBordersWidth(a, 2, a, 2, 3, 1);
+}
+
+void DrawSickLine(corvalt::print::TabulorGrid* g, int r, const SickLine& l) {
+    const int n = r + 1;
+    for (int c : {1, 2, 3}) mergeCells(g, r, c, n, c);
+    for (int c : {4, 6, 13, 15, 17, 19}) mergeCells(g, r, c, n, c + 1);
+    mergeCells(g, r, 8, r, 9);
+    mergeCells(g, n, 8, n, 9);
+    mergeCells(g, r, 11, r, 12);
+    mergeCells(g, n, 11, n, 12);
+    g->SetCellValue(r, 1, l.series);
+    g->SetCellValue(r, 2, l.number);
+    g->SetCellValue(r, 3, l.code);
+    g->SetCellValue(r, 4, l.from);
+    g->SetCellValue(r, 6, l.to);
+    g->SetCellValue(r, 8, QStringLiteral("Fond salarii"));
+    g->SetCellValue(n, 8, l.fund);
+    g->SetCellValue(r, 10, l.employerDays);
+    g->SetCellValue(n, 10, l.fundDays);
+    g->SetCellValue(r, 11, l.employerAmount);
+    g->SetCellValue(n, 11, l.fundAmount);
+    g->SetCellValue(r, 13, l.base);
+    g->SetCellValue(r, 15, l.paid);
+    g->SetCellValue(r, 17, l.calendar);
+    g->SetCellValue(r, 19, l.cnpChild);
+    g->SetBordersWidth(r, 2, n, 20, 3, 1);
+    g->SetBordersWidth(r, 2, n, 20, 4, 1);
+    g->SetBordersWidth(r, 1, n, 1, 1, 1);
+    g->SetBordersWidth(r, 1, n, 1, 4, 1);
+}
+
+void DrawSickCodeSummary(corvalt::print::TabulorGrid* g, int r, const SickCodeTable& codes, int paid, int calendar) {
+    g->InsertRows(g->GetRowCount() + 1, 7);
+    static const char* const heads[20] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
+                                          "11", "12", "13", "14", "15", "51", "91", "16", "92", "17"};
+    const int a = r + 1, b = r + 2, c = r + 3;
+    const struct {
+        int row;
+        const char* caption;
+    } captions[] = {{a, "Cod indemnizatie"}, {b, "Zile calend."}, {c, "Zile platite"}};
+    for (const auto& k : captions) {
+        mergeCells(g, k.row, 1, k.row, 2);
+        g->SetCellValue(k.row, 1, QLatin1String(k.caption));
+    }
+    for (int i = 0; i < 20; ++i) {
+        g->SetCellValue(a, 3 + i, QLatin1String(heads[i]));
+        centreCell(g, a, 3 + i);
+        g->SetCellValue(b, 3 + i, QString::number(codes[size_t(i + 1)].calendar));
+        g->SetCellValue(c, 3 + i, QString::number(codes[size_t(i + 1)].paid));
+        rightCell(g, b, 3 + i);
+        rightCell(g, c, 3 + i);
+    }
+    g->SetCellValue(a, 23, QStringLiteral("TOTAL"));
+    centreCell(g, a, 23);
+    g->SetCellValue(b, 23, QString::number(calendar));
+    g->SetCellValue(c, 23, QString::number(paid));
+    rightCell(g, b, 23);
+    rightCell(g, c, 23);
+    g->SetBordersWidth(a, 1, a, 23, 2, 2);
+    g->SetBordersWidth(a, 1, b, 23, 4, 1);
+    g->SetBordersWidth(c, 1, c, 23, 4, 2);
+    g->SetBordersWidth(b, 1, c, 1, 1, 2);
+    g->SetBordersWidth(a, 1, c, 22, 3, 1);
+    g->SetBordersWidth(a, 23, c, 23, 3, 2);
+}
 
 QString ResolveArchiveMarker(const QString& text, bool archive) {
     QString s = text;
@@ -422,7 +452,7 @@ QString SickCertificatesSelect(bool archive) {
         "RTRIM(LTRIM(COALESCE(Pn.Nume,''))) || ' ' || RTRIM(LTRIM(COALESCE(Pn.Prenume,''))) AS Nume"
         ",Pn.CNP,Ex.CoSF,Ps.Cod_LocM,Ps.TipAnga,Ps.TipContr,Ps.Cod_Func"
         ",FB.Se_CCM,FB.Nr_CCM,FB.CodBoala,FB.CodIAS,FB.D_InFB,FB.D_SfFB,FB.BazaZil,FB.ZBU,FB.LBU,FB.ZBA,FB.LBA,"
-        "FB.ZBCal,FB.Aviz, FB.cnpcopil"
+        "FB.ZBCal,FB.Aviz, FB.cnpcopil,Pn.DataUnit"
         ",COALESCE(CP.Den_CoPl,'-nedefinit') AS DenCP"
         ",COALESCE(LM.Den_LocM,'-nedefinit') AS DenLM"
         ",COALESCE(Fu.Den_Func,'-nedefinit') AS DenFu"
@@ -439,6 +469,47 @@ QString SickCertificatesSelect(bool archive) {
         " LEFT JOIN p[@Arh]Functii AS Fu"
         " ON (Ps.Cod_Unit=Fu.Cod_Unit AND Ps.Anul=Fu.Anul AND Ps.Luna=Fu.Luna AND Ps.Cod_Func=Fu.Cod_Func)");
     return ResolveArchiveMarker(select, archive);
+}
+
+QString SickCertificatesSql(int working, int months, bool including, bool archived, const QString& conditions,
+                           const QString& orderLead) {
+    const auto part = [&](bool archive, const QString& range) {
+        return SickCertificatesSelect(archive) + QStringLiteral(" WHERE FB.Cod_Unit=") + QString::number(CCod_Unit) +
+               range + QStringLiteral(" AND FB.CodBoala<>1 ") + QStringLiteral(" AND Ps.InAct=0 ") + conditions;
+    };
+    const auto range = [](int after, int upTo) {
+        return QStringLiteral(" AND FB.Anul*12+FB.Luna > %1 AND FB.Anul*12+FB.Luna <= %2").arg(after).arg(upTo);
+    };
+    QString s;
+    if (!including)
+        s = part(true, range(working - months - 1, working - 1));
+    else if (archived)
+        s = part(true, range(working - months, working));
+    else
+        s = part(true, range(working - months, working - 1)) + QStringLiteral(" UNION ALL ") +
+            part(false, QStringLiteral(" AND FB.Anul*12+FB.Luna = %1").arg(working));
+    return QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") FBD ORDER BY ") + orderLead +
+           QStringLiteral("Anul,Luna,D_InFB");
+}
+
+std::shared_ptr<stravon::DBRecordset> GetRcsStatisFoiBDet(int32_t marca, int months, bool including) {
+    const QString sql = SickCertificatesSql(GCf_A_s * 12 + GCf_L_s, months, including, InArh,
+                                            QStringLiteral(" AND FB.Marca=") + QString::number(marca), QString());
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele."));
+    modApp::WriteExecLog(sql);
+    try {
+        int32_t affected = 0;
+        auto rs = DBConn->Execute(sql, affected, 0);
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse ..."));
+        return rs;
+    } catch (const corvalt::Error& e) {
+        const QString detail = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        wfZorvexInterface::SetTextLCD(QString());
+        Host().logError(QStringLiteral("Eroare la obtinerea recordsetului::GetRcsStatisFoiBDet"), detail);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea recordsetului ..."), detail, 16,
+                           QStringLiteral("Corvalt"));
+        return nullptr;
+    }
 }
 
 int SummaryPosition(const QString& code) {
