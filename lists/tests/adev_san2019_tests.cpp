@@ -17,10 +17,12 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <set>
 #include <tuple>
 
+#include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "lists/certificates/LsAdevSanatate2019.h"
 #include "lists/tests/adev_tmpl_support.h"
@@ -158,6 +160,7 @@ protected:
             });
         return s;
     }
+    using AdevTemplateTest::at;
     static QString at(const Shown& s, int r, int c) { return AdevTemplateTest::at(s.cells, r, c); }
     // Five signers ticked on both sides: the first four entries fill each side.
     static void everySigner(lists::frmC_Adev* w) {
@@ -512,6 +515,59 @@ TEST_F(AdevSan2019Test, TheCertificatesReadAsWrittenByHand) {
         const Shown s = print(w, c.marca, c.number, QLatin1String(c.purpose), true, QLatin1String(c.png));
         ASSERT_EQ(s.printed.previews, 1);
         expectAsWritten(QStringLiteral("adev_san2019_%1.txt").arg(c.marca), s.printed.pdfText);
+    }
+}
+
+// The window's printing run (F9) over every employee marked (F3), numbered from 50: one
+// certificate each on the same grid, in the grid's order, each with only its own
+// employee, persons and rows.
+TEST_F(AdevSan2019Test, OneRunOverTheMarkedEmployeesGivesEachItsOwnCertificate) {
+    lists::frmC_Adev* w = open(8);
+    ASSERT_TRUE(w);
+    signer(w, 1, QStringLiteral("Ionescu Maria"), QStringLiteral("Director"), true, false);
+    auto key = [w](Qt::Key k) {
+        QApplication::setActiveWindow(w);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && (f == w || w->isAncestorOf(f)) ? f : w, k);
+        QApplication::processEvents();
+    };
+    key(Qt::Key_F3);
+    control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrAdev"))->setText(QStringLiteral("50"));
+    std::vector<Cells> shown;
+    std::vector<int> rows;
+    const liststesting::Printed printed = liststesting::PrintGrid(
+        w->printGrid(kGrid), false, [&] { key(Qt::Key_F9); }, 0, [&](const corvalt::print::TabulorGrid& g) {
+            rows.push_back(g.GetRowCount());
+            Cells cells;
+            for (int r = 1; r <= g.GetRowCount(); ++r)
+                for (int c = 1; c <= g.GetColCount(); ++c)
+                    if (!g.GetCellValue(r, c).isEmpty()) cells[{r, c}] = g.GetCellValue(r, c);
+            shown.push_back(cells);
+        });
+    struct Want {
+        const char* name;
+        const char* number;
+        const char* firstPerson;  // (16, 10)
+        int rows;
+        const char* foreign;  // a text of the others' certificates that must not show
+    };
+    const Want want[] = {
+        {"Ionescu-Dumitrescu-Popovici Maria-Magdalena Alexandra", "50", "Stan Ana", 37, "Popescu"},
+        {"Popescu Ion", "51", "Popescu Elena", 35, "Stan"},
+        {"Vasilescu Dan", "52", "", 35, "Popescu"},
+    };
+    ASSERT_EQ(printed.previews, 3);
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(want[i].name);
+        EXPECT_EQ(at(shown[i], 9, 16), QLatin1String(want[i].name));
+        EXPECT_EQ(at(shown[i], 7, 4), QLatin1String(want[i].number));
+        EXPECT_EQ(at(shown[i], 16, 10), QLatin1String(want[i].firstPerson));
+        EXPECT_EQ(rows[i], want[i].rows);
+        const int shift = want[i].rows - 35;
+        EXPECT_EQ(at(shown[i], 23 + shift, 2), QStringLiteral("Director"));
+        for (const auto& [cell, text] : shown[i])
+            EXPECT_FALSE(text.contains(QLatin1String(want[i].foreign))) << cell.first << "," << cell.second;
     }
 }
 
