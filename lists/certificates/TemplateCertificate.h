@@ -50,10 +50,18 @@ std::shared_ptr<stravon::DBRecordset> UnitRows(int type, const QString& traced =
 // Writes the text into the cell, passed over when the text or the cell fails.
 void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::function<QString()>& text);
 
-// The identity rows of the declaration and the co-insured certificate from the person
-// row: (8, 4) CNP, (8, 13) document kind, (8, 17) series, (8, 20) number, (9, 2)
-// issuer, (9, 13) issue date, (9, 21) locality, (10, 3) street, (10, 14) number,
-// (10, 17) block, (10, 20) flat, (10, 24) sector or county.
-void IdentityRows(corvalt::print::TabulorGrid* grid, const std::shared_ptr<stravon::DBRecordset>& rs);
+// Where a form has the identity rows: the row of the CNP line and the columns of its
+// document kind, series and number; the issuer line and the address line follow it.
+struct IdentityPlace {
+    int row = 8;
+    int kindCol = 13, seriesCol = 17, numberCol = 20;
+};
+
+// The identity rows from the person row, by default those of the declaration and the
+// co-insured certificate: (8, 4) CNP, (8, 13) document kind, (8, 17) series, (8, 20)
+// number, (9, 2) issuer, (9, 13) issue date, (9, 21) locality, (10, 3) street, (10, 14)
+// number, (10, 17) block, (10, 20) flat, (10, 24) sector or county.
+void IdentityRows(corvalt::print::TabulorGrid* grid, const std::shared_ptr<stravon::DBRecordset>& rs,
+                  const IdentityPlace& at = {});
 
 }  // namespace mod_LsAdev

@@ -110,18 +110,24 @@ protected:
         return out;
     }
     static void marker(const char* name) {
+        if (stravon::Dialect::ObjectExists(*DBConn, QLatin1String(name))) return;
         DBConn->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS Marker").arg(QLatin1String(name)));
     }
     static bool enabled(lists::frmC_Adev* w, const char* action) {
         return w->Actions()->Item(QLatin1String(action))->Enabled();
     }
     // The templates of the certificates in the host folder, each a grid with its name in
-    // its first cell; `except` is left out.
+    // its first cell; `except` is a file that cannot be read as a template (one the
+    // program ships would otherwise be copied in at start-up).
     static void writeTemplates(const QString& except = QString()) {
         const QString folder = lists::AdevTemplateFolder();
         QDir().mkpath(folder);
         for (const lists::AdevTemplate& t : lists::kAdevTemplates) {
-            if (except == QLatin1String(t.name)) continue;
+            if (except == QLatin1String(t.name)) {
+                QFile broken(folder + QLatin1String(t.name) + QStringLiteral(".ogl"));
+                if (broken.open(QIODevice::WriteOnly | QIODevice::Truncate)) broken.write("not a layout");
+                continue;
+            }
             corvalt::print::TabulorGrid g;
             g.SetColCount(3);
             g.SetCellValue(1, 1, QLatin1String(t.name));
@@ -268,13 +274,13 @@ TEST_F(AdevTest, TheTypeListFollowsTheMarkersAndTheMonthsFlags) {
     {
         lists::frmC_Adev* w = open();
         ASSERT_TRUE(w);
-        // Types 1 and 3 come from AdeverintaRetinere(1), types 5, 7, 9 and 12 from the
-        // markers AdeverintaVechime, AdeverintaSporNoapte and AdeverintaXXX, which every
-        // database has.
+        // Types 1 and 3 come from AdeverintaRetinere(1), types 5, 7, 8, 9 and 12 from the
+        // markers AdeverintaVechime, AdeverintaSporNoapte, AdeverintaSanatate2019 and
+        // AdeverintaXXX, which every database has.
         EXPECT_EQ(combo(w, QStringLiteral("DBcb_AdevTip"))->ListItems(),
                   QStringLiteral("0-Salarizare;2-Lista Certificatelor Medicale;6-Baze CAsS;1-Sanatate;3-Retineri;"
-                                 "5-Adeverinta vechime;7-Adeverinta spor noapte;9-Adeverinta COVID-19;"
-                                 "12-Adev COVID-19 noapte"));
+                                 "5-Adeverinta vechime;7-Adeverinta spor noapte;8-Sanatate din 2019;"
+                                 "9-Adeverinta COVID-19;12-Adev COVID-19 noapte"));
         delete w;
     }
     for (const char* m : {"AdeverintaSanatate2016", "AdeverintaSanatate2019"})
@@ -1082,9 +1088,9 @@ TEST_F(AdevTest, TheCertificatesSchemaObjects) {
     EXPECT_EQ(got, (QStringList{"4:3", "5:3"}));
     EXPECT_EQ(stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("V_CorvaltPrinting_AllpCorvalt")).size(),
               stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("pCorvalt")).size());
-    for (const char* m : {"AdeverintaSanatate2016", "AdeverintaSanatate2019", "Corvalt_AdevCuTotal"})
+    for (const char* m : {"AdeverintaSanatate2016", "Corvalt_AdevCuTotal"})
         EXPECT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
-    for (const char* m : {"AdeverintaSporNoapte", "AdeverintaVechime", "AdeverintaXXX"})
+    for (const char* m : {"AdeverintaSporNoapte", "AdeverintaVechime", "AdeverintaXXX", "AdeverintaSanatate2019"})
         EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
 }
 

@@ -1,11 +1,17 @@
 // What the tests of the certificates filled into a template share: the personnel
 // fixture (struct_pers_support.h), the certificates window opened through the
 // dispatcher on a type, dated 10.06.2024, with nobody ticked in its signature grid, and
-// the signers set through that grid.
+// the signers set through that grid; a PDF's text compared with the text written by hand.
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -17,6 +23,7 @@
 #include "lists/mod_LsAdev.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
+#include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "schema/Schema.h"
 
@@ -84,6 +91,31 @@ protected:
     static QString at(const Cells& s, int r, int c) {
         const auto it = s.find({r, c});
         return it == s.end() ? QString() : it->second;
+    }
+    // The text of a preview's PDF against the text written by hand in golden/`file`,
+    // line by line: each line's runs of blanks made one, the empty lines left out.
+    static void expectAsWritten(const QString& file, const QString& pdfText) {
+        auto linesOf = [](const QString& text) {
+            QStringList out;
+            for (const QString& l : text.split(QLatin1Char('\n')))
+                if (!l.simplified().isEmpty()) out << l.simplified();
+            return out;
+        };
+        QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QStringList want = linesOf(QString::fromUtf8(f.readAll()));
+        const QStringList got = linesOf(pdfText);
+        for (int i = 0; i < std::max(got.size(), want.size()); ++i)
+            EXPECT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString()) << "line " << i + 1;
+    }
+    // The first page of the preview that is open, kept as the picture `png` among the
+    // suite's pictures.
+    static void keepFirstPage(const QString& png) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {
+                QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+                preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + png);
+            }
     }
     // The employee grid's current row moved to `marca`.
     static void choose(lists::frmC_Adev* w, int marca) {

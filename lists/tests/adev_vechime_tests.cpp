@@ -122,12 +122,7 @@ protected:
                         const QString t = grid.GetCellValue(r, c);
                         if (!t.isEmpty()) s.cells[{r, c}] = t;
                     }
-                if (picture.isEmpty()) return;
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {
-                        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-                        preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + picture);
-                    }
+                if (!picture.isEmpty()) keepFirstPage(picture);
             });
         return s;
     }
@@ -370,24 +365,12 @@ namespace {
 // the empty lines left out; the first page kept as a picture.
 TEST_F(AdevVechimeTest, TheCertificateReadsAsWrittenByHand) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
-    auto linesOf = [](const QString& text) {
-        QStringList out;
-        for (const QString& l : text.split(QLatin1Char('\n')))
-            if (!l.simplified().isEmpty()) out << l.simplified();
-        return out;
-    };
     lists::frmC_Adev* w = open();
     ASSERT_TRUE(w);
     signer(w, 1, QStringLiteral("Ionescu Maria"), QStringLiteral("Director"), false, true);
     signer(w, 2, QStringLiteral("Stanescu Stefan"), QStringLiteral("Contabil sef"), true, false);
     const Shown s = print(w, 1, 12, true, QStringLiteral("adev_vechime_1.png"));
-    const QString golden = QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QStringLiteral("adev_vechime_1.txt");
-    QFile f(golden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList want = linesOf(QString::fromUtf8(f.readAll()));
-    const QStringList got = linesOf(s.printed.pdfText);
-    for (int i = 0; i < std::max(got.size(), want.size()); ++i)
-        EXPECT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString()) << "line " << i + 1;
+    expectAsWritten(QStringLiteral("adev_vechime_1.txt"), s.printed.pdfText);
 }
 
 }  // namespace

@@ -271,6 +271,9 @@ public:
     PageLayout layout() const;
     int optionValue(int option) const;
     GridView* view() const { return view_; }
+    // Between SetBatchDraw(true) and (false); while SetRepaint(false) holds.
+    bool batchDrawing() const { return batch_; }
+    bool repaintSuspended() const { return !repaint_; }
     // Raises the page event for page `page` (from 0) of `layout`.
     void firePageEvent(const PageLayout& layout, int page);
     // A user's edit through the view: writes the cell and raises the events.
