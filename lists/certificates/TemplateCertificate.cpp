@@ -63,19 +63,20 @@ void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::fun
     TemplateStep([&] { grid->SetCellValue(row, col, text()); });
 }
 
-void IdentityRows(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon::DBRecordset>& rs) {
-    PutCell(g, 8, 4, [&] { return rs->GetFldAsString(QStringLiteral("CNP")); });
-    PutCell(g, 8, 13, [&] { return modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false); });
-    PutCell(g, 8, 17, [&] { return TrimmedField(rs, "AI_Ser"); });
-    PutCell(g, 8, 20, [&] { return TrimmedField(rs, "AI_Nr"); });
-    PutCell(g, 9, 2, [&] { return IssuerText(rs->GetFldAsString(QStringLiteral("AI_Elib"))); });
-    PutCell(g, 9, 13, [&] { return FormatDate(rs->Fields()->Item(QStringLiteral("AI_DatEl"))->Value()); });
-    PutCell(g, 9, 21, [&] { return TrimmedField(rs, "Adr_Loc"); });
-    PutCell(g, 10, 3, [&] { return TrimmedField(rs, "Adr_Str"); });
-    PutCell(g, 10, 14, [&] { return TrimmedField(rs, "Adr_Nr"); });
-    PutCell(g, 10, 17, [&] { return TrimmedField(rs, "Adr_Bloc"); });
-    PutCell(g, 10, 20, [&] { return TrimmedField(rs, "Adr_Ap"); });
-    PutCell(g, 10, 24, [&] { return CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), TrimmedField(rs, "Adr_Jud")); });
+void IdentityRows(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon::DBRecordset>& rs, int top) {
+    const int a = top, b = top + 1, c = top + 2;
+    PutCell(g, a, 4, [&] { return rs->GetFldAsString(QStringLiteral("CNP")); });
+    PutCell(g, a, 13, [&] { return modLsUtils::GetAITip_Den(rs->GetFldAsLong(QStringLiteral("AI_Tip")), false); });
+    PutCell(g, a, 17, [&] { return TrimmedField(rs, "AI_Ser"); });
+    PutCell(g, a, 20, [&] { return TrimmedField(rs, "AI_Nr"); });
+    PutCell(g, b, 2, [&] { return IssuerText(rs->GetFldAsString(QStringLiteral("AI_Elib"))); });
+    PutCell(g, b, 13, [&] { return FormatDate(rs->Fields()->Item(QStringLiteral("AI_DatEl"))->Value()); });
+    PutCell(g, b, 21, [&] { return TrimmedField(rs, "Adr_Loc"); });
+    PutCell(g, c, 3, [&] { return TrimmedField(rs, "Adr_Str"); });
+    PutCell(g, c, 14, [&] { return TrimmedField(rs, "Adr_Nr"); });
+    PutCell(g, c, 17, [&] { return TrimmedField(rs, "Adr_Bloc"); });
+    PutCell(g, c, 20, [&] { return TrimmedField(rs, "Adr_Ap"); });
+    PutCell(g, c, 24, [&] { return CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), TrimmedField(rs, "Adr_Jud")); });
 }
 
 }  // namespace mod_LsAdev

@@ -53,7 +53,8 @@ void PutCell(corvalt::print::TabulorGrid* grid, int row, int col, const std::fun
 // The identity rows of the declaration and the co-insured certificate from the person
 // row: (8, 4) CNP, (8, 13) document kind, (8, 17) series, (8, 20) number, (9, 2)
 // issuer, (9, 13) issue date, (9, 21) locality, (10, 3) street, (10, 14) number,
-// (10, 17) block, (10, 20) flat, (10, 24) sector or county.
-void IdentityRows(corvalt::print::TabulorGrid* grid, const std::shared_ptr<stravon::DBRecordset>& rs);
+// (10, 17) block, (10, 20) flat, (10, 24) sector or county; a form whose block starts
+// on another row gives it as `top` (the CNP row).
+void IdentityRows(corvalt::print::TabulorGrid* grid, const std::shared_ptr<stravon::DBRecordset>& rs, int top = 8);
 
 }  // namespace mod_LsAdev

@@ -256,6 +256,8 @@ public:
     void SetBatchDraw(bool on);
     void SetRepaint(bool on);
     void SetAutoRefresh(bool on);
+    // A drawing batch is open or the updating is held (SetBatchDraw, SetRepaint).
+    bool Filling() const { return batch_ || !repaint_; }
     void RecalcLayout();
     void SetWorkSpace(QObject* host) { host_ = host; }
     QObject* workSpace() const { return host_; }
