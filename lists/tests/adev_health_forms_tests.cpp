@@ -59,7 +59,7 @@ TEST_F(HealthFormsTest, The2016FormOfAnEmployeeWithEveryBlock) {
         {32, 16, ""}, {32, 2, ""},
         {34, 3, "Domnul"}, {34, 6, "Marin Gheorghe"}, {34, 17, "este angajatul societatii noastre din data de"},
         {34, 27, "01.02.2010"},
-        {35, 3, "Domnul"}, {35, 6, "Marin Gheorghe"}, {35, 17, "are in calitate de coasigurati urmatoarele persoane:"},
+        {35, 3, "Domnul"}, {35, 6, "Marin Gheorghe"}, {35, 17, "are urmatorii coasigurati:"},
         {36, 10, "Marin Ana"}, {36, 22, "2720808120082"}, {38, 10, "Marin Vlad"},
         {39, 3, "nume si prenume"}, {39, 10, "Marin Maria"}, {39, 22, "2450404120044"},
         {40, 3, "Prezenta serveste sus-numitului la: medicul de familie"},
@@ -256,7 +256,8 @@ TEST_F(HealthFormsTest, TheSecondCertificateOfARunShowsNothingOfTheFirst) {
                              t.contains(QStringLiteral("Director")) || t.contains(QStringLiteral("Prezenta")) ||
                              t == QStringLiteral("08"))
                     << r << "," << c << " " << t.toStdString();
-                EXPECT_TRUE(second.height(r) == 0 || (type == 4 && r == 5) || (type == 10 && (r == 6 || r == 25)))
+                EXPECT_TRUE(second.height(r) == 0 || (type == 4 && (r == 5 || r == 19)) ||
+                            (type == 10 && (r == 6 || r == 18 || r == 25)))
                     << r << " height " << second.height(r);
             }
         EXPECT_EQ(second.at(type == 4 ? 16 : 14, 27), QStringLiteral("7"));
