@@ -41,6 +41,7 @@ struct Options {
 struct Shown {
     liststesting::Printed printed;
     corvalt::print::Sheet sheet;
+    corvalt::print::PageSetup setup;
     int colCount = 0;
     QString at(int r, int c) const {
         return r <= sheet.rowCount() && c <= sheet.colCount() ? sheet.displayText(r, c) : QString();
@@ -48,9 +49,12 @@ struct Shown {
     int height(int r) const { return r <= sheet.rowCount() ? sheet.row(r).height : -1; }
     bool shown(int r) const { return r <= sheet.rowCount() && sheet.rowShown(r); }
     int bottom(int r, int c) const { return sheet.style(r, c).border[corvalt::print::SideBottom].width; }
-    bool merged(int r, int c1, int c2) const {
+    bool merged(int r, int c1, int c2, int r2 = 0) const {
         const corvalt::print::Span* s = sheet.spanAt(r, c1);
-        return s && s->r1 == r && s->c1 == c1 && s->c2 == c2;
+        return s && s->r1 == r && s->c1 == c1 && s->c2 == c2 && s->r2 == (r2 ? r2 : r);
+    }
+    bool picture(int r, int c) const {
+        return r <= sheet.rowCount() && sheet.cell(r, c).picture && !sheet.cell(r, c).picture->isEmpty();
     }
 };
 
@@ -115,6 +119,7 @@ protected:
             w->printGrid(type == 4 ? 2 : 6), withPdf, [&] { mod_LsAdev::SelLsAdev(w, marca, number, flags); }, 0,
             [&](const corvalt::print::TabulorGrid& g) {
                 s.sheet = g.sheet();
+                s.setup = g.pageSetup();
                 s.colCount = g.GetColCount();
                 if (picture.isEmpty()) return;
                 for (QWidget* top : QApplication::topLevelWidgets())
