@@ -299,6 +299,26 @@ bool LastCertificateText(const QString& code, QString& text) {
     return true;
 }
 
+corvalt::print::TabulorGrid* BeginHealthForm(const QString& gridName, const QString& templateName) {
+    corvalt::print::TabulorGrid* g = BeginBuild(gridName);
+    if (!g) return nullptr;
+    if (ReloadTemplate(g, templateName)) return g;
+    EndFillingOnStop(g);
+    return nullptr;
+}
+
+int WritePersonBlocks(corvalt::print::TabulorGrid* g, const PersonRows& rows,
+                      const std::shared_ptr<stravon::DBRecordset>& rs, const HealthChoices& choices, bool hireDate,
+                      bool coInsured) {
+    const int32_t sex = rs->GetFldAsLong(QStringLiteral("Sex"));
+    PutCell(g, rows.name, 10, [&] { return BySex(sex, QStringLiteral("domnul"), QStringLiteral("doamna")); });
+    PutCell(g, rows.name, 13, [&] { return rs->GetFldAsString(QStringLiteral("Nume")); });
+    IdentityRows(g, rs, rows.name + 1);
+    HireDateRow(g, rows.hire, rows.hireLastCol, hireDate, rs);
+    PurposeRow(g, rows.purpose, choices.purpose, sex);
+    return CoInsuredBlock(g, rows.coInsured, kCoLines, coInsured, rs);
+}
+
 int WriteDayTable(corvalt::print::TabulorGrid* g, const DayTableRows& t,
                   const std::vector<std::pair<QString, QString>>& days) {
     const int shift = InsertRowsLike(g, t.first + t.lines, std::max(0, int(days.size()) - t.lines), t.first + t.lines - 1);
@@ -345,9 +365,8 @@ bool HasRegister(const std::shared_ptr<stravon::DBRecordset>& unit) {
 void LsAdevSanatate2016(AdevWindow& window, const BuilderCall& call) {
     auto flag = [&](size_t i) { return i < call.flags.size() && call.flags[i]; };
     const bool cuCoasig = flag(0), cuUltCM = flag(1), cuDataAng = flag(2), fara567 = flag(3);
-    corvalt::print::TabulorGrid* g = BeginBuild(QStringLiteral("Tabulor2"));
+    corvalt::print::TabulorGrid* g = BeginHealthForm(QStringLiteral("Tabulor2"), QStringLiteral("AdeverintaSanatate2016"));
     if (!g) return;
-    if (!ReloadTemplate(g, QStringLiteral("AdeverintaSanatate2016"))) return EndFillingOnStop(g);
     const HealthChoices choices = ReadHealthChoices(window);
     const QString headerFile = QStringLiteral("antet_adevsan.jpg");
     const bool header = PictureUsable(AntetPath(headerFile));
@@ -376,14 +395,7 @@ void LsAdevSanatate2016(AdevWindow& window, const BuilderCall& call) {
 
     const auto rs = GetRcsLsAdevSan();
     if (StopsOn(rs)) return EndFillingOnStop(g);
-    const int32_t sex = rs->GetFldAsLong(QStringLiteral("Sex"));
-    PutCell(g, 6, 10, [&] { return BySex(sex, QStringLiteral("domnul"), QStringLiteral("doamna")); });
-    PutCell(g, 6, 13, [&] { return rs->GetFldAsString(QStringLiteral("Nume")); });
-    IdentityRows(g, rs, 7);
-
-    HireDateRow(g, kHireRow, kCols, cuDataAng, rs);
-    PurposeRow(g, kPurposeRow, choices.purpose, sex);
-    const int coShift = CoInsuredBlock(g, kCoTitle, kCoLines, cuCoasig, rs);
+    const int coShift = WritePersonBlocks(g, {6, kHireRow, kCols, kPurposeRow, kCoTitle}, rs, choices, cuDataAng, cuCoasig);
 
     PutCell(g, 17, 6, [&] {
         return DottedDate(SickLeavePeriodEnd(GCf_A_s, GCf_L_s, choices.includingCurrent, choices.date, false));

@@ -120,6 +120,25 @@ void PurposeRow(corvalt::print::TabulorGrid* grid, int row, const QString& purpo
 // empty for no certificate; false after a reported failure.
 bool LastCertificateText(const QString& code, QString& text);
 
+// The grid of a health form by name with its template loaded afresh and prepared for
+// filling; null when the certificate cannot be drawn (the filling then ended).
+corvalt::print::TabulorGrid* BeginHealthForm(const QString& gridName, const QString& templateName);
+
+// Where a form holds the employee's blocks: the name row (the identity rows under it),
+// the hire-date row and its last column, the purpose row, the co-insured title row.
+struct PersonRows {
+    int name;
+    int hire;
+    int hireLastCol;
+    int purpose;
+    int coInsured;
+};
+// The employee's blocks from the person recordset, with the hire date and the
+// co-insured persons when asked; the rows the co-insured block inserted.
+int WritePersonBlocks(corvalt::print::TabulorGrid* grid, const PersonRows& rows,
+                      const std::shared_ptr<stravon::DBRecordset>& rs, const HealthChoices& choices, bool hireDate,
+                      bool coInsured);
+
 // The rows of a form's day table: the first of its lines, their number, the last column
 // of the last-certificate cell, and whether the rows get their heights (the 2016 form).
 struct DayTableRows {

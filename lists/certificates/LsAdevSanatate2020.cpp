@@ -21,7 +21,7 @@ namespace mod_LsAdev {
 namespace {
 
 constexpr int kDayFirst = 19, kDayLines = 5;
-constexpr int kHireRow = 25, kCoTitle = 26, kCoLines = 3, kPurposeRow = 30;
+constexpr int kHireRow = 25, kCoTitle = 26, kPurposeRow = 30;
 constexpr int kSignFirst = 31, kSignPrepared = 8;
 
 // The picture file's bytes, its path written to the trace first and the missing file
@@ -80,9 +80,8 @@ int HalfOfColumns(double value) { return int(std::nearbyint(value)); }
 void LsAdevSanatate2020(AdevWindow& window, const BuilderCall& call) {
     auto flag = [&](size_t i) { return i < call.flags.size() && call.flags[i]; };
     const bool cuCoasig = flag(0), cuUltCM = flag(1), cuDataAng = flag(2), fara567 = flag(3);
-    corvalt::print::TabulorGrid* g = BeginBuild(QStringLiteral("Tabulor6"));
+    corvalt::print::TabulorGrid* g = BeginHealthForm(QStringLiteral("Tabulor6"), QStringLiteral("AdeverintaSanatate2020"));
     if (!g) return;
-    if (!ReloadTemplate(g, QStringLiteral("AdeverintaSanatate2020"))) return EndFillingOnStop(g);
     const HealthChoices choices = ReadHealthChoices(window);
     const QString headerFile = QStringLiteral("antet_adevsan.jpg");
     const bool header = PictureUsable(AntetPath(headerFile));
@@ -101,15 +100,9 @@ void LsAdevSanatate2020(AdevWindow& window, const BuilderCall& call) {
 
     const auto rs = GetRcsLsAdevSan();
     if (StopsOn(rs)) return EndFillingOnStop(g);
-    const int32_t sex = rs->GetFldAsLong(QStringLiteral("Sex"));
-    PutCell(g, 7, 10, [&] { return BySex(sex, QStringLiteral("domnul"), QStringLiteral("doamna")); });
-    PutCell(g, 7, 13, [&] { return rs->GetFldAsString(QStringLiteral("Nume")); });
-    IdentityRows(g, rs, 8);
-
-    HireDateRow(g, kHireRow, g->GetColCount(), cuDataAng, rs);
+    const int coShift =
+        WritePersonBlocks(g, {7, kHireRow, g->GetColCount(), kPurposeRow, kCoTitle}, rs, choices, cuDataAng, cuCoasig);
     TemplateStep([&] { g->SetRowHeight(kHireRow, cuDataAng ? 30 : 10); });
-    PurposeRow(g, kPurposeRow, choices.purpose, sex);
-    const int coShift = CoInsuredBlock(g, kCoTitle, kCoLines, cuCoasig, rs);
 
     PutCell(g, 15, 6, [&] {
         return DottedDate(SickLeavePeriodEnd(GCf_A_s, GCf_L_s, choices.includingCurrent, choices.date, true));

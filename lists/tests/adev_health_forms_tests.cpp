@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 
 #include "data/DBConnection.h"
 #include "lists/tests/adev_health_support.h"
@@ -321,7 +322,9 @@ TEST_F(HealthFormsTest, EveryWriteLandsOnTheTemplatesCells) {
                 const auto it = t.cells.find(key);
                 ASSERT_NE(it, t.cells.end()) << "written outside the template's cells: " << r << "," << col << " "
                                              << text.toStdString();
-                if (!it->second.isEmpty()) EXPECT_EQ(text, it->second) << r << "," << col;
+                if (!it->second.isEmpty()) {
+                    EXPECT_EQ(text, it->second) << r << "," << col;
+                }
                 written.insert(key);
             }
         std::set<std::tuple<int, int, int, int>> spans;
@@ -332,8 +335,9 @@ TEST_F(HealthFormsTest, EveryWriteLandsOnTheTemplatesCells) {
                 << "a merge the template does not hold: " << sp.r1 << "," << sp.c1 << "-" << sp.r2 << "," << sp.c2;
         }
         for (const auto& [key, text] : t.cells)
-            if (text.isEmpty() && !c.emptyAllowed.count(key))
+            if (text.isEmpty() && !c.emptyAllowed.count(key)) {
                 EXPECT_TRUE(written.count(key)) << "value cell left empty: " << key.first << "," << key.second;
+            }
         delete w;
         QApplication::processEvents();
     }
@@ -372,10 +376,57 @@ TEST_F(HealthFormsTest, EveryStopEndsTheFillingOfTheGrid) {
             EXPECT_FALSE(w->printGrid(type == 4 ? 2 : 6)->Filling());
             EXPECT_FALSE(workspace()->busy());
             EXPECT_EQ(workspace()->statusText(), QLatin1String(c.status));
-            if (!*c.status) EXPECT_EQ(boxes.texts.size(), 1) << "the failure told once";
+            if (!*c.status) {
+                EXPECT_EQ(boxes.texts.size(), 1) << "the failure told once";
+            }
             delete w;
             QApplication::processEvents();
         }
+    }
+}
+
+}  // namespace
+}  // namespace adevhealth
+
+namespace adevhealth {
+namespace {
+
+// The clerk's way: the employee's number and the certificate's number typed, the boxes
+// ticked, F9; the printing run passes the boxes to the form's builder.
+TEST_F(HealthFormsTest, F9PrintsTheFormWithTheTickedBoxes) {
+    for (int type : {4, 10}) {
+        SCOPED_TRACE(type);
+        lists::frmC_Adev* w = openForm(type);
+        ASSERT_TRUE(w);
+        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("41"));
+        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrAdev"))->setText(QStringLiteral("7"));
+        for (const char* box : {"chk_CuCoasig", "chk_CuUltCM", "chk_Fara567"})
+            control<fernholt::DBCheckBox>(w, QLatin1String(box))->setValue(1);
+        control<fernholt::DBCheckBox>(w, QStringLiteral("chk_CuDataAng"))->setValue(0);
+        Shown s;
+        s.printed = liststesting::PrintGrid(
+            w->printGrid(type == 4 ? 2 : 6), false,
+            [&] {
+                QApplication::setActiveWindow(w);
+                QWidget* f = QApplication::focusWidget();
+                QTest::keyClick(f && (f == w || w->isAncestorOf(f)) ? f : w, Qt::Key_F9);
+                QApplication::processEvents();
+            },
+            0, [&](const corvalt::print::TabulorGrid& g) { s.sheet = g.sheet(); });
+        EXPECT_EQ(s.printed.previews, 1) << boxes.texts.join(QLatin1Char('/')).toStdString();
+        const bool y2016 = type == 4;
+        EXPECT_EQ(s.at(y2016 ? 4 : 5, y2016 ? 3 : 7), QStringLiteral("7"));
+        EXPECT_EQ(s.at(y2016 ? 6 : 7, 13), QStringLiteral("Marin Gheorghe"));
+        EXPECT_EQ(s.at(y2016 ? 16 : 14, 27), QStringLiteral("42")) << "without the codes left out";
+        EXPECT_TRUE(s.at(y2016 ? 19 : 18, 16).startsWith(QStringLiteral("Seria si numarul")));
+        EXPECT_EQ(s.at(y2016 ? 20 : 19, 16), QStringLiteral("Seria:AB Nr:0003 Cod diag:102 Valabil pana:09.06.2023"));
+        // Eight codes: no day row added to the 2016 table, three to the 2020 one; a
+        // co-insured row added to both; the hire-date row empty.
+        const int shift = y2016 ? 0 : 3;
+        EXPECT_EQ(s.at((y2016 ? 37 : 29) + shift + 1, 10), QStringLiteral("Marin Maria"));
+        EXPECT_TRUE(s.at((y2016 ? 33 : 25) + shift, 6).isEmpty());
+        delete w;
+        QApplication::processEvents();
     }
 }
 

@@ -107,8 +107,9 @@ TEST_F(HealthFormTest, TheUsersSignatureWhenNobodySigns) {
         const Shown s = print(w, c.type, 44, 5, {});
         EXPECT_TRUE(s.picture(c.top, 3));
         EXPECT_TRUE(s.merged(c.top, 3, 14, c.last));
-        if (c.type == 10)
+        if (c.type == 10) {
             for (int r = c.top; r <= c.last; ++r) EXPECT_EQ(s.height(r), 20) << r;
+        }
         signer(w, 1, QStringLiteral("Ionescu Maria"), QStringLiteral("Director"), true, false);
         const Shown signed_ = print(w, c.type, 44, 5, {});
         EXPECT_FALSE(signed_.picture(c.top, 3));
