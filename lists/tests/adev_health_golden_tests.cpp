@@ -26,28 +26,33 @@ TEST_F(HealthFormTest, TheFormsReadAsWrittenByHand) {
         int marca;
         int number;
         Options o;
-        bool withSigners;
+        int signers;  // 0 none; 1 entry 1 left and entry 2 right, with the purpose; 2 entry 1 right
         const char* golden;
         const char* picture;  // the first page kept, or none
     };
     const Case cases[] = {
-        {4, 41, 12, {true, false, true, false}, true, "adev_san2016_41.txt", "adev_san2016_41.png"},
-        {4, 43, 13, {}, false, "adev_san2016_43.txt", ""},
-        {10, 41, 12, {true, false, true, false}, true, "adev_san2020_41.txt", "adev_san2020_41.png"},
-        {10, 43, 13, {}, false, "adev_san2020_43.txt", ""},
+        {4, 41, 12, {true, false, true, false}, 1, "adev_san2016_41.txt", "adev_san2016_41.png"},
+        {4, 42, 14, {false, false, false, true}, 0, "adev_san2016_42.txt", ""},
+        {4, 43, 13, {}, 0, "adev_san2016_43.txt", ""},
+        {4, 44, 15, {true, false, false, false}, 2, "adev_san2016_44.txt", ""},
+        {10, 41, 12, {true, false, true, false}, 1, "adev_san2020_41.txt", "adev_san2020_41.png"},
+        {10, 42, 14, {false, false, false, true}, 0, "adev_san2020_42.txt", ""},
+        {10, 43, 13, {}, 0, "adev_san2020_43.txt", ""},
+        {10, 44, 15, {true, false, false, false}, 2, "adev_san2020_44.txt", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         lists::frmC_Adev* w = openForm(c.type);
         ASSERT_TRUE(w);
-        if (c.withSigners) {
+        if (c.signers == 1) {
             signer(w, 1, QStringLiteral("Ionescu Maria"), QStringLiteral("Director"), true, false);
             signer(w, 2, QStringLiteral("Stanescu Stefan"), QStringLiteral("Contabil sef"), false, true);
         }
+        if (c.signers == 2) signer(w, 1, QStringLiteral("Ionescu Maria"), QStringLiteral("Director"), false, true);
         const Shown s = print(
             w, c.type, c.marca, c.number, c.o,
             [&] {
-                if (c.withSigners)
+                if (c.signers == 1)
                     control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(QStringLiteral("medicul de familie"));
             },
             true, QLatin1String(c.picture));
