@@ -274,13 +274,13 @@ TEST_F(AdevTest, TheTypeListFollowsTheMarkersAndTheMonthsFlags) {
     {
         lists::frmC_Adev* w = open();
         ASSERT_TRUE(w);
-        // Types 1 and 3 come from AdeverintaRetinere(1), types 5, 7, 8, 9 and 12 from the
-        // markers AdeverintaVechime, AdeverintaSporNoapte, AdeverintaSanatate2019 and
-        // AdeverintaXXX, which every database has.
+        // Types 1 and 3 come from AdeverintaRetinere(1), types 4, 5, 7, 8, 9 and 12 from the
+        // markers AdeverintaSanatate2016, AdeverintaVechime, AdeverintaSporNoapte,
+        // AdeverintaSanatate2019 and AdeverintaXXX, which every database has.
         EXPECT_EQ(combo(w, QStringLiteral("DBcb_AdevTip"))->ListItems(),
                   QStringLiteral("0-Salarizare;2-Lista Certificatelor Medicale;6-Baze CAsS;1-Sanatate;3-Retineri;"
-                                 "5-Adeverinta vechime;7-Adeverinta spor noapte;8-Sanatate din 2019;"
-                                 "9-Adeverinta COVID-19;12-Adev COVID-19 noapte"));
+                                 "4-Sanatate din 2016;5-Adeverinta vechime;7-Adeverinta spor noapte;"
+                                 "8-Sanatate din 2019;9-Adeverinta COVID-19;12-Adev COVID-19 noapte"));
         delete w;
     }
     for (const char* m : {"AdeverintaSanatate2016", "AdeverintaSanatate2019"})
@@ -1088,9 +1088,9 @@ TEST_F(AdevTest, TheCertificatesSchemaObjects) {
     EXPECT_EQ(got, (QStringList{"4:3", "5:3"}));
     EXPECT_EQ(stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("V_CorvaltPrinting_AllpCorvalt")).size(),
               stravon::Dialect::ColumnNames(*DBConn, QStringLiteral("pCorvalt")).size());
-    for (const char* m : {"AdeverintaSanatate2016", "Corvalt_AdevCuTotal"})
-        EXPECT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
-    for (const char* m : {"AdeverintaSporNoapte", "AdeverintaVechime", "AdeverintaXXX", "AdeverintaSanatate2019"})
+    EXPECT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_AdevCuTotal")));
+    for (const char* m : {"AdeverintaSporNoapte", "AdeverintaVechime", "AdeverintaXXX", "AdeverintaSanatate2016",
+                          "AdeverintaSanatate2019"})
         EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, QLatin1String(m))) << m;
 }
 

@@ -274,6 +274,8 @@ public:
     // Between SetBatchDraw(true) and (false); while SetRepaint(false) holds.
     bool batchDrawing() const { return batch_; }
     bool repaintSuspended() const { return !repaint_; }
+    // Either of them: the grid is still being filled.
+    bool Filling() const { return batchDrawing() || repaintSuspended(); }
     // Raises the page event for page `page` (from 0) of `layout`.
     void firePageEvent(const PageLayout& layout, int page);
     // A user's edit through the view: writes the cell and raises the events.

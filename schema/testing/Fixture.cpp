@@ -439,3 +439,112 @@ std::shared_ptr<stravon::DBConnection> CreateFixtureDatabase() {
 }
 
 }  // namespace corvalt::fixture
+
+namespace corvalt::fixture {
+
+namespace {
+
+struct Certificate {
+    int year, month, marca;
+    const char* code;  // empty: stored without its code, counted by `index`
+    int index;
+    int days;
+    const char* diagnosis;
+    const char* series;
+    const char* number;
+    const char* firstSeries;  // the initial certificate of a continuation
+    const char* firstNumber;
+    const char* from;
+    const char* to;
+};
+
+const Certificate kHealthCertificates[] = {
+    {2023, 4, kMarcaMarin, "01", 0, 9, "100", "AA", "0001", "", "", "2023-04-03", "2023-04-11"},
+    {2023, 5, kMarcaMarin, "01", 0, 5, "101", "AA", "0002", "", "", "2023-05-16", "2023-05-20"},
+    {2023, 6, kMarcaMarinBis, "01", 0, 3, "102", "AB", "0003", "", "", "2023-06-07", "2023-06-09"},
+    {2023, 8, kMarcaMarin, "02", 7, 4, "201", "AB", "0004", "", "", "2023-08-01", "2023-08-04"},
+    {2023, 9, kMarcaMarin, "", 6, 6, "301", "AB", "0005", "", "", "2023-09-11", "2023-09-16"},
+    {2023, 10, kMarcaMarin, "04", 8, 3, "401", "AC", "0006", "", "", "2023-10-02", "2023-10-04"},
+    {2023, 11, kMarcaMarin, "05", 9, 2, "501", "AC", "0007", "", "", "2023-11-20", "2023-11-21"},
+    {2023, 12, kMarcaMarin, "06", 4, 7, "601", "AC", "0008", "", "", "2023-12-04", "2023-12-10"},
+    {2024, 1, kMarcaMarin, "08", 3, 10, "821", "CCMXY", "2001", "CCMAB", "1000", "2024-01-05", "2024-01-14"},
+    {2024, 2, kMarcaMarin, "10", 17, 1, "910", "AD", "0010", "", "", "2024-02-12", "2024-02-12"},
+    {2024, 2, kMarcaMarinBis, "12", 12, 2, "120", "AD", "0011", "", "", "2024-02-20", "2024-02-21"},
+    {2024, 3, kMarcaMarin, "11", 18, 8, "111", "AD", "0012", "", "", "2024-03-04", "2024-03-11"},
+    {2024, 4, kMarcaMarinBis, "51", 20, 5, "510", "AE", "0013", "", "", "2024-04-08", "2024-04-12"},
+    {2024, 4, kMarcaMarinBis, "91", 19, 4, "910", "AE", "0014", "", "", "2024-04-15", "2024-04-18"},
+    {2024, 3, kMarcaDobre, "01", 0, 4, "103", "BA", "0101", "", "", "2024-03-12", "2024-03-15"},
+    {2024, 1, kMarcaDobre, "15", 10, 2, "150", "BA", "0102", "", "", "2024-01-22", "2024-01-23"},
+    {2024, 2, kMarcaStan, "01", 0, 7, "104", "BB", "0201", "", "", "2024-02-05", "2024-02-11"},
+    {2024, 5, kMarcaMarinBis, "01", 0, 6, "105", "AF", "0015", "", "", "2024-05-06", "2024-05-11"},
+    {2024, 5, kMarcaMarin, "02", 7, 2, "202", "AF", "0016", "", "", "2024-05-20", "2024-05-21"},
+};
+
+Cells healthPerson(int marca) {
+    if (marca == kMarcaMarin || marca == kMarcaMarinBis)
+        return {{"Nume", text("Marin")},          {"Prenume", text("Gheorghe")},     {"CNP", text("1700707120071")},
+                {"Sex", num(0)},                  {"DataNast", text("1970-07-07")},
+                {"DataUnit", text(marca == kMarcaMarin ? "2010-02-01" : "2022-09-01")},
+                {"AI_Tip", num(0)},               {"AI_Ser", text("CJ")},            {"AI_Nr", text("445566")},
+                {"AI_Elib", text("SPCLEP Cluj")}, {"AI_DatEl", text("2018-04-12")},  {"Adr_Loc", text("Cluj-Napoca")},
+                {"Adr_Str", text("Horea")},       {"Adr_Nr", text("5")},             {"Adr_Bloc", text("B2")},
+                {"Adr_Ap", text("7")},            {"Adr_Jud", text("Cluj")},         {"Adr_Sec", num(0)}};
+    if (marca == kMarcaDobre)
+        return {{"Nume", text("Dobre")},        {"Prenume", text("Elena")},        {"CNP", text("")},
+                {"Sex", num(1)},                {"DataUnit", text("2019-11-04")},  {"AI_Tip", num(0)},
+                {"AI_Ser", text("RD")},         {"AI_Nr", text("778899")},         {"AI_Elib", text("SPCEP S3")},
+                {"AI_DatEl", text("1900-01-01")}, {"Adr_Loc", text("Bucuresti")},  {"Adr_Str", text("Baba Novac")},
+                {"Adr_Nr", text("12")},         {"Adr_Bloc", text("G4")},          {"Adr_Ap", text("31")},
+                {"Adr_Jud", text("Bucuresti")}, {"Adr_Sec", num(3)}};
+    return {{"Nume", text("Stan")}, {"Prenume", text("Vasile")}, {"CNP", text("")}, {"Sex", num(0)},
+            {"DataUnit", text("2021-05-17")}};
+}
+
+}  // namespace
+
+void AddHealthCertificateCases(stravon::DBConnection& conn) {
+    conn.BeginTrans();
+    try {
+        const int people[] = {kMarcaMarin, kMarcaMarinBis, kMarcaDobre, kMarcaStan};
+        for (int marca : people) {
+            insert(conn, QStringLiteral("pPerson"),
+                   Cells{{"Cod_Unit", num(kUnit)}, {"Marca", num(marca)}} + healthPerson(marca));
+            insert(conn, QStringLiteral("pCorvalt"),
+                   monthKey(kYear, kMonth) + Cells{{"Marca", num(marca)}, {"VIP", num(0)}, {"Cod_LocM", num(1)}});
+            // Months counted from 1 (January of year 0): April 2023 to the archived month.
+            for (int m = 2023 * 12 + 4; m <= kArchivedYear * 12 + kArchivedMonth; ++m)
+                insert(conn, QStringLiteral("pArhPerson"),
+                       monthKey((m - 1) / 12, (m - 1) % 12 + 1) + Cells{{"Marca", num(marca)}} + healthPerson(marca));
+        }
+        int id = 7001;
+        for (const Certificate& c : kHealthCertificates) {
+            const bool current = c.year == kYear && c.month == kMonth;
+            Cells row = monthKey(c.year, c.month) +
+                        Cells{{"Marca", num(c.marca)},          {"CodIAS", text(c.code)},
+                              {"CodBoala", num(c.index)},       {"ZBCal", num(c.days)},
+                              {"Cod_Diag", text(c.diagnosis)},  {"Se_CCM", text(c.series)},
+                              {"Nr_CCM", text(c.number)},       {"Se_CCMi", text(c.firstSeries)},
+                              {"Nr_CCMi", text(c.firstNumber)}, {"D_InFB", text(c.from)},
+                              {"D_SfFB", text(c.to)}};
+            if (!current) row.insert(row.begin(), {QStringLiteral("Id_FB"), num(id++)});
+            insert(conn, current ? QStringLiteral("pFoiBoala") : QStringLiteral("pArhFoiBoala"), row);
+        }
+        const std::pair<const char*, const char*> coInsured[] = {
+            {"Ana", "2720808120082"}, {"Ioana", "6050505120055"}, {"Vlad", "5080808120088"}, {"Maria", "2450404120044"}};
+        for (const auto& [first, cnp] : coInsured)
+            insert(conn, QStringLiteral("pPersIn"),
+                   monthKey(kYear, kMonth) + Cells{{"Marca", num(kMarcaMarin)}, {"Nume", text("Marin")},
+                                                   {"Prenume", text(first)}, {"CNP_PersIn", text(cnp)},
+                                                   {"InDecAsS", num(1)}});
+        insert(conn, QStringLiteral("pPersIn"),
+               monthKey(kYear, kMonth) + Cells{{"Marca", num(kMarcaMarin)}, {"Nume", text("Marin")},
+                                               {"Prenume", text("Petru")}, {"CNP_PersIn", text("1400303120033")},
+                                               {"InDecAsS", num(0)}});
+        conn.CommitTrans();
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+}
+
+}  // namespace corvalt::fixture

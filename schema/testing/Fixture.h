@@ -47,4 +47,21 @@ void PopulateFixture(stravon::DBConnection& conn);
 // Runs one statement (a test's own setup).
 void Exec(stravon::DBConnection& conn, const QString& sql);
 
+// The sick-leave history of the health-insurance certificates, added on top of the
+// fixture (or of a register a test put in its place): four employees of the working
+// month with their personal data, their archived personal rows from April 2023 to April
+// 2024, their certificates and co-insured persons.
+//   41 and 42 Marin Gheorghe, one person (CNP 1700707120071) under two employee numbers,
+//      issued by "SPCLEP Cluj"; certificates of twelve indemnity codes between May 2023
+//      and April 2024 (one stored without its code, type index 6), one before the window
+//      (April 2023), two in May 2024, one a continuation (Se_CCMi/Nr_CCMi); four
+//      co-insured persons declared in May 2024 and one not declared.
+//   43 Dobre Elena and 44 Stan Vasile: no CNP (an empty text) and certificates of
+//      their own; Dobre lives in sector 3 and her document's issue date is 01.01.1900.
+inline constexpr int kMarcaMarin = 41;
+inline constexpr int kMarcaMarinBis = 42;
+inline constexpr int kMarcaDobre = 43;
+inline constexpr int kMarcaStan = 44;
+void AddHealthCertificateCases(stravon::DBConnection& conn);
+
 }  // namespace corvalt::fixture
