@@ -277,7 +277,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
         progress(QStringLiteral("Initializare Corvalt efectuata"));
 
         // Each employee's expected hours and planned advance, over the month's pay rows
-        // that have their extension row: a statement a column, each row's value from its
+        // that have their extension row: one statement a table, each row's values from its
         // own columns (the child-care days are 0 by now, cleared above).
         {
             const bool regie = number(GCf_CuAcoReg) > 0;
@@ -294,19 +294,21 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
                                     QStringLiteral(" AND pExtensii.Anul=") + an + QStringLiteral(" AND pExtensii.Luna=") +
                                     ln + QStringLiteral(" AND pExtensii.Cod_Unit=CORV.Cod_Unit AND pExtensii.Anul=CORV.Anul"
                                                         " AND pExtensii.Luna=CORV.Luna AND pExtensii.Marca=CORV.Marca");
-            if (regie) DBConn->Execute(QStringLiteral("UPDATE pExtensii SET OreRegie=") + hours + fromPay);
-            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET Avans=") +
-                            (avansPlan ? QStringLiteral("COALESCE(") + AmountOf(QStringLiteral("pExtensii.AvaPlan")) +
-                                             QStringLiteral(",0)")
-                                       : QStringLiteral("0")) +
-                            fromPay);
+            // The extension row's time-work hours, advance and, in edition 255, its time-work
+            // cleared (the hours too) in one statement.
+            QString extension = QStringLiteral("Avans=") +
+                                (avansPlan ? QStringLiteral("COALESCE(") + AmountOf(QStringLiteral("pExtensii.AvaPlan")) +
+                                                 QStringLiteral(",0)")
+                                           : QStringLiteral("0"));
+            if (cleared)
+                extension += QStringLiteral(",OreAcord = 0, LeiAcord = 0, OreRegie = 0, LeiRegie = 0");
+            else if (regie)
+                extension += QStringLiteral(",OreRegie=") + hours;
+            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + extension + fromPay);
             DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=") +
                             QString(hours).replace(QStringLiteral("CORV."), QStringLiteral("pCorvalt.")) + S +
                             QStringLiteral(" AND EXISTS (SELECT 1 FROM pExtensii Ex WHERE Ex.Cod_Unit=pCorvalt.Cod_Unit"
                                            " AND Ex.Anul=pCorvalt.Anul AND Ex.Luna=pCorvalt.Luna AND Ex.Marca=pCorvalt.Marca)"));
-            if (cleared)
-                DBConn->Execute(QStringLiteral("UPDATE pExtensii SET OreAcord = 0, LeiAcord = 0, OreRegie = 0, LeiRegie = 0") +
-                                fromPay);
         }
         // With the flag 71 every employee of the unit ends without hours; the two
         // unit-wide statements run once, after the loop.
