@@ -168,7 +168,6 @@ public:
     void add(const QString& key, const QStringList& literals) {
         rows_ << QLatin1Char('(') + key + QLatin1Char(',') + literals.join(QLatin1Char(',')) + QLatin1Char(')');
     }
-    bool empty() const { return rows_.isEmpty(); }
     // UPDATE `table` SET `set` FROM the rows b WHERE `match` (b.k, b.v1 ... name the row's
     // key and values); nothing when there are no rows. The temporary table goes after.
     void update(const QString& table, const QString& set, const QString& match) {
@@ -211,9 +210,9 @@ QString byEmployee(const QString& table, const LunaInchisa& l) {
            QString::number(l.luna) + QStringLiteral(" AND ") + table + QStringLiteral(".Marca=b.k");
 }
 
-// Runs `loop`, which fills `batch`, then `apply`; a failure of the loop applies the rows
-// it already worked out before it goes on to the caller, as the rows' own statements
-// had run before it.
+// Runs `loop`, which fills a batch, then `apply`, which writes it; a failure of the loop
+// writes the rows it already worked out before it goes on to the caller, as their own
+// statements had run before the failing row.
 template <class Loop, class Apply>
 void collected(Loop loop, Apply apply) {
     try {
@@ -470,8 +469,7 @@ void PreluareBazeFNUASS(const LunaInchisa& l) {
 
 bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
     try {
-        const QString W = where(l);
-        const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
+        const QString u = QString::number(l.unit);
         // The twelve-month roll over the pay rows of the month: slot 1 is emptied, slot
         // 12's old value is gone, the contract days of an active employee are Zc.
         {
