@@ -177,4 +177,12 @@ void SetMessageBox(MessageBox box);
 // The box as the month's routines show it: the test's, or wfCommon::MsgBoxEx.
 int16_t MsgBox(const QString& msg, const QString& detail, int32_t buttons, const QString& title);
 
+// ---- Statements over the whole month ----
+
+// `expr`, an amount of the month's rows, as the program reads it back, as a term of its
+// own: on SQLite, which keeps amounts as doubles, rounded to their four decimals;
+// PostgreSQL keeps them exact. A statement that sums or copies amounts through it
+// stores what the program stored summing or copying the amounts it read.
+QString AmountOf(const QString& expr);
+
 }  // namespace modArhivare

@@ -1,7 +1,10 @@
 // The sections of the next-month preparation that move each employee's histories on
 // by one month: the contribution bases, the debts, the annual-leave state, the
-// seniority and leave balance, the compensated days and the deduction totals. Every
-// row gets one UPDATE keyed by unit, year, month and employee, carrying constants.
+// seniority and leave balance, the compensated days and the deduction totals. Each runs
+// as a few statements over the whole month: what SQL computes as the program does (the
+// rolls, the sums of amounts) in one UPDATE a table, joined to its source; what the
+// program works out itself (caps, day strings, seniority, currency divisions) from one
+// read of the rows, then written through a temporary table in one joined UPDATE.
 #include <QStringList>
 
 #include <exception>
@@ -64,10 +67,6 @@ QString where(const LunaInchisa& l) {
            QString::number(l.an) + QStringLiteral(" AND Luna=") + QString::number(l.luna);
 }
 
-QString whereMarca(const LunaInchisa& l, const Rs& rs) {
-    return where(l) + QStringLiteral(" AND Marca=") + lit(field(rs, QStringLiteral("Marca")));
-}
-
 // The value whose bound literal is the text lit() writes for `v` (Booleans 1 and 0,
 // texts and dates as their numbers), so that a bound statement stores and traces
 // what the composed one did.
@@ -88,21 +87,9 @@ Value litValue(const Value& v) {
     }
 }
 
-// " AND Marca=?" after the month's keys, for a row's statement sent bound.
+// " AND Marca=?" after the month's keys: an employee's statement as the trace gives it.
 QString whereMarcaBound(const LunaInchisa& l) {
     return where(l) + QStringLiteral(" AND Marca=?");
-}
-
-// A row's statement prepared once per loop (KeptStatements) and sent without
-// waiting, its values bound; `beforeAnswer` gets the text it carries with them.
-void sendBound(const QString& sql, const std::vector<Value>& values,
-               const std::function<void(const QString&)>& beforeAnswer = {}) {
-    const auto st = stravon::Kept(DBConn, sql);
-    st->BindAll(values);
-    if (beforeAnswer)
-        st->Send([text = st->Text(), beforeAnswer] { beforeAnswer(text); });
-    else
-        st->Send();
 }
 
 int32_t period(const LunaInchisa& l) {
@@ -140,6 +127,11 @@ Rs debugQuery(const QString& sql) {
     return DBConn->Execute(sql);
 }
 
+void debugRun(const QString& sql) {
+    Host().logDebug(sql);
+    DBConn->Execute(sql);
+}
+
 void done(const QString& text) {
     Host().logInfo(text);
     wfZorvexInterface::Wrk().SetProgressText(text);
@@ -147,6 +139,96 @@ void done(const QString& text) {
 
 bool failed(const std::exception& e) {
     return PreparationFailed(e);
+}
+
+// The text of a row's statement with its values written in, as the bound statement
+// gives it (DBStatement::Text): each "?" in order takes its value's literal.
+QString withValues(const QString& sql, const std::vector<Value>& values) {
+    QString out;
+    size_t next = 0;
+    for (const QChar c : sql) {
+        if (c == QLatin1Char('?') && next < values.size())
+            out += stravon::SqlLiteral(values[next++]);
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Values the program works out for each row of a month table, written in a few
+// statements: the rows go into a temporary table of the session, a few hundred to a
+// statement, and one UPDATE joined to it by the row's key writes them all. Each value
+// goes as the literal the row's own statement carried, so the row stores what that
+// statement stored. The columns are k (the key) and v1, v2, ... in the order given.
+class RowBatch {
+public:
+    // `texts` marks the value columns that carry texts; the others carry numbers.
+    explicit RowBatch(std::vector<bool> texts) : texts_(std::move(texts)) {}
+    // A row: its key and one literal a column (stravon::SqlLiteral or the number text).
+    void add(const QString& key, const QStringList& literals) {
+        rows_ << QLatin1Char('(') + key + QLatin1Char(',') + literals.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    // UPDATE `table` SET `set` FROM the rows b WHERE `match` (b.k, b.v1 ... name the row's
+    // key and values); nothing when there are no rows. The temporary table goes after.
+    void update(const QString& table, const QString& set, const QString& match) {
+        if (rows_.isEmpty()) return;
+        const bool pg = isPostgres();
+        const QString drop = QStringLiteral("DROP TABLE IF EXISTS ") + (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) +
+                             kName;
+        QStringList columns{pg ? QStringLiteral("k BIGINT") : QStringLiteral("k")};
+        QStringList names{QStringLiteral("k")};
+        for (size_t i = 0; i < texts_.size(); ++i) {
+            const QString name = QStringLiteral("v%1").arg(i + 1);
+            names << name;
+            columns << (pg ? name + (texts_[i] ? QStringLiteral(" TEXT") : QStringLiteral(" NUMERIC")) : name);
+        }
+        DBConn->Execute(drop);
+        DBConn->Execute(QStringLiteral("CREATE TEMP TABLE ") + kName + QStringLiteral(" (") + columns.join(QLatin1Char(',')) +
+                        QLatin1Char(')'));
+        const QString insert = QStringLiteral("INSERT INTO ") + kName + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                               QStringLiteral(") VALUES ");
+        for (qsizetype from = 0; from < rows_.size(); from += kChunk)
+            DBConn->Execute(insert + rows_.mid(from, kChunk).join(QLatin1Char(',')));
+        DBConn->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + QStringLiteral(" FROM ") + kName +
+                        QStringLiteral(" b WHERE ") + match);
+        DBConn->Execute(drop);
+        rows_.clear();
+    }
+
+private:
+    static constexpr qsizetype kChunk = 500;
+    static inline const QString kName = QStringLiteral("tmp_arh_luna_rows");
+    std::vector<bool> texts_;
+    QStringList rows_;
+};
+
+// The month's rows of `table` (its name qualifying the columns) matched with the batch
+// row of their employee.
+QString byEmployee(const QString& table, const LunaInchisa& l) {
+    return table + QStringLiteral(".Cod_Unit=") + QString::number(l.unit) + QStringLiteral(" AND ") + table +
+           QStringLiteral(".Anul=") + QString::number(l.an) + QStringLiteral(" AND ") + table + QStringLiteral(".Luna=") +
+           QString::number(l.luna) + QStringLiteral(" AND ") + table + QStringLiteral(".Marca=b.k");
+}
+
+// Runs `loop`, which fills a batch, then `apply`, which writes it; a failure of the loop
+// writes the rows it already worked out before it goes on to the caller, as their own
+// statements had run before the failing row.
+template <class Loop, class Apply>
+void collected(Loop loop, Apply apply) {
+    try {
+        loop();
+    } catch (...) {
+        apply();
+        throw;
+    }
+    apply();
+}
+
+// The month's rows of `table` alone.
+QString monthOf(const QString& table, const LunaInchisa& l) {
+    return QStringLiteral(" WHERE ") + table + QStringLiteral(".Cod_Unit=") + QString::number(l.unit) +
+           QStringLiteral(" AND ") + table + QStringLiteral(".Anul=") + QString::number(l.an) + QStringLiteral(" AND ") +
+           table + QStringLiteral(".Luna=") + QString::number(l.luna);
 }
 
 QString two(int i) {
@@ -367,6 +449,11 @@ Currency dividedHalfEven(Currency a, Currency b) {
 
 }  // namespace
 
+QString AmountOf(const QString& expr) {
+    if (isPostgres()) return QLatin1Char('(') + expr + QLatin1Char(')');
+    return QStringLiteral("ROUND(") + expr + QStringLiteral(",4)");
+}
+
 bool PreparationFailed(const std::exception& e) {
     const auto* err = dynamic_cast<const corvalt::Error*>(&e);
     Host().logError(QStringLiteral("Eroare modArhivare::AfterArhLuna - "),
@@ -382,36 +469,21 @@ void PreluareBazeFNUASS(const LunaInchisa& l) {
 
 bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
     try {
-        const QString W = where(l);
-        const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
-        // The twelve-month roll: slot 1 is emptied, slot 12's old value is gone.
-        auto rs = debugQuery(QStringLiteral("SELECT BC.*,CORV.InAct FROM pBazeCAS BC, pCorvalt CORV WHERE BC.Cod_Unit=") + u +
-                             QStringLiteral(" AND BC.Anul=") + y + QStringLiteral(" AND BC.Luna=") + m +
-                             QStringLiteral(" AND CORV.Cod_Unit=BC.Cod_Unit AND CORV.Anul=BC.Anul AND "
-                                            "CORV.Luna=BC.Luna AND CORV.Marca=BC.Marca"));
+        const QString u = QString::number(l.unit);
+        // The twelve-month roll over the pay rows of the month: slot 1 is emptied, slot
+        // 12's old value is gone, the contract days of an active employee are Zc.
         {
-            // The loop's statements go without waiting, prepared once and bound; its end
-            // answers for them, those before a failure staying for the caller's rollback.
-            stravon::KeptStatements keep(DBConn);
             QStringList sets;
-            QStringList sources;
             for (int i = 1; i <= 11; ++i)
-                for (const char* stem : kBaseStems) {
-                    sets << QLatin1String(stem) + two(i + 1) + QStringLiteral("=?");
-                    sources << QLatin1String(stem) + two(i);
-                }
-            const QString head = QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
-                                 QStringLiteral(",Z_CAS01=0,Z_Con01=");
-            const QString tail = QStringLiteral(",Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0") + whereMarcaBound(l);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                std::vector<Value> values;
-                values.reserve(size_t(sources.size()) + 1);
-                for (const QString& source : sources) values.push_back(litValue(field(rs, source)));
-                const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
-                sendBound(head + (active ? QString::number(Zc) : QStringLiteral("0")) + tail, values);
-            }
-            DBConn->WaitForSent();
+                for (const char* stem : kBaseStems)
+                    sets << QLatin1String(stem) + two(i + 1) + QLatin1Char('=') +
+                                AmountOf(QStringLiteral("pBazeCAS.") + QLatin1String(stem) + two(i));
+            debugRun(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
+                     QStringLiteral(",Z_CAS01=0,Z_Con01=CASE WHEN COALESCE(CORV.InAct,0)=0 THEN ") + QString::number(Zc) +
+                     QStringLiteral(" ELSE 0 END,Bz_CAS01=0,Z_PSan01=0,Bz_PSan01=0 FROM pCorvalt CORV") +
+                     monthOf(QStringLiteral("pBazeCAS"), l) +
+                     QStringLiteral(" AND CORV.Cod_Unit=pBazeCAS.Cod_Unit AND CORV.Anul=pBazeCAS.Anul AND "
+                                    "CORV.Luna=pBazeCAS.Luna AND CORV.Marca=pBazeCAS.Marca"));
         }
         Host().logInfo(QStringLiteral("Incrementare Baze CAS si FNUASS incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare Baze CAS incheiata"));
@@ -423,37 +495,42 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
         if (!source.isEmpty()) {
             Host().logDebug(source);
             Host().execLog(source);
-            rs = DBConn->Execute(source);
+            auto rs = DBConn->Execute(source);
             const double pensionCap = num(GCf_SalMed) * num(GCf_NrSMed);
             const double sickCap = num(GCf_SalMin) * num(GCf_NrSMin);
             const bool capPension = num(GCf_BzFBPlaf) > 0 && num(GCf_CASplaf) == 1;
             const bool withDays = period(l) > 24091;
-            {
-                // The loop's statements go without waiting; its end answers for them, those
-                // before a failure staying for the caller's rollback.
-                for (; rs && !rs->Eof(); rs->MoveNext()) {
-                    const Value pension = field(rs, QStringLiteral("xBCCAS"));
-                    QString sql = QStringLiteral("UPDATE pBazeCAS SET Z_CAS01=") + lit(field(rs, QStringLiteral("xZCAS"))) +
-                                  QStringLiteral(",Bz_CAS01=") + (capPension ? capped(pension, pensionCap) : lit(pension));
-                    if (GCf_FBdAsS > 0) {
-                        const Value days = field(rs, QStringLiteral("xZBCPSan"));
-                        const Value sick = field(rs, QStringLiteral("xBCFUS"));
-                        if (withDays) sql += QStringLiteral(",Z_PSan01=") + lit(days);
-                        QString p = lit(sick);
-                        if (num(GCf_BzPSPlaf) > 0) {
-                            if (!withDays) {
-                                p = capped(sick, sickCap);
-                            } else {
-                                if (Zc == 0) divisionByZero();
-                                p = capped(sick, num(days) * sickCap / Zc);
+            // Each row's values worked out here (the caps), written in one statement.
+            const bool sickSlot = GCf_FBdAsS > 0;
+            std::vector<bool> texts{false, false};
+            if (sickSlot) texts.insert(texts.end(), {false, false});
+            RowBatch batch(texts);
+            QString set = QStringLiteral("Z_CAS01=b.v1,Bz_CAS01=b.v2");
+            if (sickSlot) set += withDays ? QStringLiteral(",Z_PSan01=b.v3,Bz_PSan01=b.v4") : QStringLiteral(",Bz_PSan01=b.v4");
+            collected(
+                [&] {
+                    for (; rs && !rs->Eof(); rs->MoveNext()) {
+                        const Value pension = field(rs, QStringLiteral("xBCCAS"));
+                        QStringList values{lit(field(rs, QStringLiteral("xZCAS"))),
+                                           capPension ? capped(pension, pensionCap) : lit(pension)};
+                        if (sickSlot) {
+                            const Value days = field(rs, QStringLiteral("xZBCPSan"));
+                            const Value sick = field(rs, QStringLiteral("xBCFUS"));
+                            QString p = lit(sick);
+                            if (num(GCf_BzPSPlaf) > 0) {
+                                if (!withDays) {
+                                    p = capped(sick, sickCap);
+                                } else {
+                                    if (Zc == 0) divisionByZero();
+                                    p = capped(sick, num(days) * sickCap / Zc);
+                                }
                             }
+                            values << (withDays ? lit(days) : QStringLiteral("NULL")) << p;
                         }
-                        sql += QStringLiteral(",Bz_PSan01=") + p;
+                        batch.add(lit(field(rs, QStringLiteral("Marca"))), values);
                     }
-                    DBConn->Send(sql + whereMarca(l, rs));
-                }
-                DBConn->WaitForSent();
-            }
+                },
+                [&] { batch.update(QStringLiteral("pBazeCAS"), set, byEmployee(QStringLiteral("pBazeCAS"), l)); });
         }
         done(QStringLiteral("Preluare Baze CAS incheiata"));
 
@@ -476,37 +553,20 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
 
 bool PreluareDatorii(const LunaInchisa& l) {
     try {
-        auto rs = debugQuery(QStringLiteral("SELECT * FROM pDatorii") + where(l));
-        {
-            // The loop's statements go without waiting, prepared once and bound; its end
-            // answers for them, those before a failure staying for the caller's rollback.
-            stravon::KeptStatements keep(DBConn);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const double kind = num(field(rs, QStringLiteral("Tip_Dato")));
-                const Currency paid = money(field(rs, QStringLiteral("Tot_Plat"))) + money(field(rs, QStringLiteral("Rata_Plat")));
-                QString sql = QStringLiteral("UPDATE pDatorii SET Rata_Plat=0");
-                std::vector<Value> values;
-                if (kind > 0) {
-                    sql += QStringLiteral(",Tot_Plat=?");
-                    values.push_back(Value(paid));
-                }
-                if (kind > 1) {
-                    const Currency total = money(field(rs, QStringLiteral("Tot_Dato")));
-                    if (total <= paid) {
-                        sql = QStringLiteral("DELETE FROM pDatorii");
-                        values.clear();
-                    } else {
-                        const Currency rest = total - paid;
-                        const Currency plan = money(field(rs, QStringLiteral("Rata_Plan")));
-                        sql += QStringLiteral(",Rata_plan=?");
-                        values.push_back(Value(rest < plan ? rest : plan));
-                    }
-                }
-                values.push_back(litValue(field(rs, QStringLiteral("IdDato"))));
-                sendBound(sql + QStringLiteral(" WHERE IdDato=?"), values);
-            }
-            DBConn->WaitForSent();
-        }
+        // Over the month's debts: the kind (Null 0) above 0 adds the instalment to the
+        // paid total; above 1 a debt paid off goes and the others plan at most the rest.
+        const QString kind = QStringLiteral("COALESCE(Tip_Dato,0)");
+        const QString paid = AmountOf(AmountOf(QStringLiteral("COALESCE(Tot_Plat,0)")) + QLatin1Char('+') +
+                                      AmountOf(QStringLiteral("COALESCE(Rata_Plat,0)")));
+        const QString total = AmountOf(QStringLiteral("COALESCE(Tot_Dato,0)"));
+        const QString rest = AmountOf(total + QLatin1Char('-') + paid);
+        const QString plan = AmountOf(QStringLiteral("COALESCE(Rata_Plan,0)"));
+        debugRun(QStringLiteral("DELETE FROM pDatorii") + where(l) + QStringLiteral(" AND ") + kind +
+                 QStringLiteral(">1 AND ") + total + QStringLiteral("<=") + paid);
+        debugRun(QStringLiteral("UPDATE pDatorii SET Rata_Plat=0,Tot_Plat=CASE WHEN ") + kind + QStringLiteral(">0 THEN ") +
+                 paid + QStringLiteral(" ELSE Tot_Plat END,Rata_plan=CASE WHEN ") + kind + QStringLiteral(">1 THEN CASE WHEN ") +
+                 rest + QLatin1Char('<') + plan + QStringLiteral(" THEN ") + rest + QStringLiteral(" ELSE ") + plan +
+                 QStringLiteral(" END ELSE Rata_Plan END") + where(l));
         Host().logInfo(QStringLiteral("Initializare Datorii incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Preluare Datorii incheiata"));
         return true;
@@ -526,89 +586,77 @@ bool IncrementareConcStat(const LunaInchisa& l) {
                                             " AND CS.Marca=CORV.Marca AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul"
                                             " AND CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca"));
         {
-            // The loop's statements go without waiting; its end answers for them, those
-            // before a failure staying for the caller's rollback.
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                QString sql = QStringLiteral("UPDATE pConcStat SET ");
-                if (l.luna == 12) {
-                    sql += QStringLiteral("CoPl='") + kEmptyYear + QStringLiteral("',CoEf='") + kEmptyYear + QLatin1Char('\'');
-                } else {
-                    sql += QStringLiteral("CoEf='") + yearString(field(rs, QStringLiteral("CoEf"))).left(2 * (l.luna - 1)) +
-                           cell(field(rs, QStringLiteral("zConc"))) + QStringLiteral(" 0").repeated(12 - l.luna) +
-                           QLatin1Char('\'');
-                }
-                const Value sickDays(num(field(rs, QStringLiteral("zB_CAS"))) + num(field(rs, QStringLiteral("zB_Uni"))));
-                sql += QStringLiteral(",zB_LucLun='") + windowString(field(rs, QStringLiteral("zB_LucLun"))).right(22) +
-                       cell(sickDays) + QStringLiteral("',zB_CalLun='") +
-                       windowString(field(rs, QStringLiteral("zB_CalLun"))).right(22) +
-                       cell(field(rs, QStringLiteral("zB_Cal"))) + QLatin1Char('\'');
-                DBConn->Send(sql + whereMarca(l, rs));
-            }
-            DBConn->WaitForSent();
+            // Each row's strings worked out here, written in one statement; December empties
+            // both year strings.
+            RowBatch batch({true, true, true});
+            const QString set = (l.luna == 12 ? QStringLiteral("CoPl='") + kEmptyYear + QStringLiteral("',CoEf='") +
+                                                    kEmptyYear + QLatin1Char('\'')
+                                              : QStringLiteral("CoEf=b.v1")) +
+                                QStringLiteral(",zB_LucLun=b.v2,zB_CalLun=b.v3");
+            collected(
+                [&] {
+                    for (; rs && !rs->Eof(); rs->MoveNext()) {
+                        const QString year =
+                            l.luna == 12 ? QString()
+                                         : yearString(field(rs, QStringLiteral("CoEf"))).left(2 * (l.luna - 1)) +
+                                               cell(field(rs, QStringLiteral("zConc"))) +
+                                               QStringLiteral(" 0").repeated(12 - l.luna);
+                        const Value sickDays(num(field(rs, QStringLiteral("zB_CAS"))) +
+                                             num(field(rs, QStringLiteral("zB_Uni"))));
+                        const QString worked =
+                            windowString(field(rs, QStringLiteral("zB_LucLun"))).right(22) + cell(sickDays);
+                        const QString calendar = windowString(field(rs, QStringLiteral("zB_CalLun"))).right(22) +
+                                                 cell(field(rs, QStringLiteral("zB_Cal")));
+                        batch.add(lit(field(rs, QStringLiteral("Marca"))),
+                                  {l.luna == 12 ? QStringLiteral("NULL") : stravon::SqlLiteral(Value(year)),
+                                   stravon::SqlLiteral(Value(worked)), stravon::SqlLiteral(Value(calendar))});
+                    }
+                },
+                [&] { batch.update(QStringLiteral("pConcStat"), set, byEmployee(QStringLiteral("pConcStat"), l)); });
         }
         done(QStringLiteral("Initializare ConcStat(CoPl,CoEf) incheiata"));
 
         // The three-month roll.
-        rs = debugQuery(QStringLiteral("SELECT CS.* FROM pConcStat CS WHERE CS.Cod_Unit=") + u +
-                        QStringLiteral(" AND CS.Anul=") + y + QStringLiteral(" AND CS.Luna=") + m);
         {
-            // The loop's statements go without waiting, prepared once and bound; its end
-            // answers for them, those before a failure staying for the caller's rollback.
-            stravon::KeptStatements keep(DBConn);
-            const char* const from[] = {"BCc1", "BTc1", "BCc2", "BTc2", "SbSP1", "ZL1", "SbSP2", "ZL2",
-                                        "CoefLu_1", "CoefLu_2", "VenBr1", "VenNt1", "VenBr2", "VenNt2"};
-            const QString sql = QStringLiteral("UPDATE pConcStat SET BCc1=0,BTc1=0,BCc2=?,BTc2=?,BCc3=?,BTc3=?"
-                                               ",SbSP1=0,ZL1=0,SbSP2=?,ZL2=?,SbSP3=?,ZL3=?,CoefLu_1=0,CoefLu_2=?,CoefLu_3=?"
-                                               ",VenBr1=0,VenNt1=0,VenBr2=?,VenNt2=?,VenBr3=?,VenNt3=?") +
-                                whereMarcaBound(l);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                std::vector<Value> values;
-                values.reserve(std::size(from) + 1);
-                for (const char* f : from) values.push_back(litValue(field(rs, QLatin1String(f))));
-                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
-                sendBound(sql, values);
+            QStringList sets;
+            for (const char* stem : {"BCc", "BTc", "SbSP", "ZL", "VenBr", "VenNt"}) {
+                const QString t = QLatin1String(stem);
+                sets << t + QStringLiteral("1=0") << t + QStringLiteral("2=") + AmountOf(t + QStringLiteral("1"))
+                     << t + QStringLiteral("3=") + AmountOf(t + QStringLiteral("2"));
             }
-            DBConn->WaitForSent();
+            // The coefficients are doubles, read back as stored.
+            sets << QStringLiteral("CoefLu_1=0,CoefLu_2=CoefLu_1,CoefLu_3=CoefLu_2");
+            debugRun(QStringLiteral("UPDATE pConcStat SET ") + sets.join(QLatin1Char(',')) + where(l));
         }
         Host().logInfo(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,VenBr,VenNt) incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,CoefLu) incheiata"));
 
-        // The newest slot.
+        // The newest slot, from the source query joined by employee.
         const QString source = leaveSource(l);
         Host().execLog(source);
-        rs = DBConn->Execute(source);
-        {
-            // The loop's statements go without waiting, prepared once and bound; its end
-            // answers for them, those before a failure staying for the caller's rollback.
-            stravon::KeptStatements keep(DBConn);
-            const QString sql =
-                QStringLiteral("UPDATE pConcStat SET BCc1=?,BTc1=?,SbSP1=?,ZL1=?,VenBr1=?,VenNt1=?") + whereMarcaBound(l);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const bool active = num(field(rs, QStringLiteral("InAct"))) == 0;
-                sendBound(sql, {litValue(field(rs, QStringLiteral("BCc"))), litValue(field(rs, QStringLiteral("BTc"))),
-                                litValue(field(rs, QStringLiteral("SbSP"))),
-                                active ? litValue(field(rs, QStringLiteral("ZL"))) : Value(int32_t(0)),
-                                litValue(field(rs, QStringLiteral("VenBr"))), litValue(field(rs, QStringLiteral("VenNt"))),
-                                litValue(field(rs, QStringLiteral("Marca")))});
-            }
-            DBConn->WaitForSent();
-        }
+        DBConn->Execute(QStringLiteral("UPDATE pConcStat SET BCc1=s.BCc,BTc1=s.BTc,SbSP1=s.SbSP,ZL1=CASE WHEN "
+                                       "COALESCE(s.InAct,0)=0 THEN s.ZL ELSE 0 END,VenBr1=s.VenBr,VenNt1=s.VenNt FROM (") +
+                        source + QStringLiteral(") s") + monthOf(QStringLiteral("pConcStat"), l) +
+                        QStringLiteral(" AND pConcStat.Marca=s.Marca"));
         if (int(num(GCf_ParticConc)) == 99) {
             rs = debugQuery(QStringLiteral("SELECT CORV.Marca,(CORV.SalBaza+CORV.SumSpPerm) AS Baza,(CfL.ZiNorm) AS ZL"
                                            ",(CORV.SalEfLuc+CORV.LeiSpPerm+CORV.LeiSpNepe+CORV.LB_Uni+CORV.LB_CAS+Ex.LeiConc) AS Suma") +
                             leaveFrom(l));
-            {
-                // The loop's statements go without waiting; its end answers for them, those
-                // before a failure staying for the caller's rollback.
-                for (; rs && !rs->Eof(); rs->MoveNext()) {
-                    const double baza = num(field(rs, QStringLiteral("Baza")));
-                    const double c = baza == 0 ? 0.0
-                                               : modGenerals::Rot(Value(num(field(rs, QStringLiteral("Suma"))) / baza), 0,
-                                                                  Value(0.001));
-                    DBConn->Send(QStringLiteral("UPDATE pConcStat SET CoefLu_1=") + decimal(c) + whereMarca(l, rs));
-                }
-                DBConn->WaitForSent();
-            }
+            RowBatch batch({false});
+            collected(
+                [&] {
+                    for (; rs && !rs->Eof(); rs->MoveNext()) {
+                        const double baza = num(field(rs, QStringLiteral("Baza")));
+                        const double c = baza == 0 ? 0.0
+                                                   : modGenerals::Rot(Value(num(field(rs, QStringLiteral("Suma"))) / baza),
+                                                                      0, Value(0.001));
+                        batch.add(lit(field(rs, QStringLiteral("Marca"))), {decimal(c)});
+                    }
+                },
+                [&] {
+                    batch.update(QStringLiteral("pConcStat"), QStringLiteral("CoefLu_1=b.v1"),
+                                 byEmployee(QStringLiteral("pConcStat"), l));
+                });
         }
         done(QStringLiteral("Preluare ConcStat(BCc1,BTc1,SbSP,ZL) incheiata"));
         return true;
@@ -626,70 +674,89 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
                              u + QStringLiteral(" AND CORV.Anul=") + y + QStringLiteral(" AND CORV.Luna=") + m +
                              QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND Ex.Luna=CORV.Luna"
                                             " AND Ex.Marca=CORV.Marca"));
-        {
-            // The loop's statements go without waiting, prepared once and bound; its end
-            // answers for them, those before a failure staying for the caller's rollback.
-            stravon::KeptStatements keep(DBConn);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                if (num(field(rs, QStringLiteral("InAct"))) != 0) continue;
-                // Seniority: the month's share of a full day, less the unpaid leave's share.
-                const double normal = num(field(rs, QStringLiteral("Ore_Normat")));
-                if (normal == 0 || Za == 0) divisionByZero();
-                const double q = num(field(rs, QStringLiteral("Ore_Zi"))) / normal;
-                const double f = modGenerals::Rot(Value(q), 0, Value(0.001));
-                const double unpaid = modGenerals::Rot(Value(q * num(field(rs, QStringLiteral("ZCFS_FV"))) / Za), 0, Value(0.001));
-                const Currency n = money(field(rs, QStringLiteral("L_Vec"))) + Currency::fromDouble(f) - Currency::fromDouble(unpaid);
-                QString sql = QStringLiteral("UPDATE pCorvalt SET ");
-                std::vector<Value> values;
-                if (n >= Currency::fromInt(12)) {
-                    sql += QStringLiteral("A_Vec=?,L_Vec=?");
-                    values.push_back(Value(money(field(rs, QStringLiteral("A_Vec"))) + Currency::fromInt(1)));
-                    values.push_back(Value(n - Currency::fromInt(12)));
-                } else {
-                    sql += QStringLiteral("L_Vec=?");
-                    values.push_back(Value(n));
-                }
-                if (december) {
-                    if (num(field(rs, QStringLiteral("Marca"))) <= num(GCf_Vacant)) {
-                        Currency rest;
-                        for (const char* c : {"ZCon_Ntot", "ZCon_Stot", "ZCon_S2tot", "ZCon_Rtot", "ZCon_Ctot"})
-                            rest += money(field(rs, QLatin1String(c)));
-                        for (const char* c : {"ZCon_Etot", "ZCompCoAnt", "ZCompConc"}) rest -= money(field(rs, QLatin1String(c)));
-                        sql += QStringLiteral(",ZCon_Rtot=?");
-                        values.push_back(Value(rest));
+        // The constant parts of an employee's statement: the December ones, the other
+        // months' ones, and the day allowances of every month.
+        const QString decemberRest = QStringLiteral(
+            ",ZCon_Etot=0, ZCon_Ctot=0"
+            ", LeiPensieDedTOT=0, LeiSanatateDedTOT=0, LeiSportDedTOT=0, LeiSportAngajatDedTOT=0 "
+            ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEDUAngajatLC=0, "
+            "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0  "
+            ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEduUnitateLC=0, "
+            "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
+            ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 "
+            ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 ");
+        const QString monthly = QStringLiteral(
+            ", LeiPensieDedTOT=LeiPensieDedTOT+LeiPensieDedLC "
+            ", LeiSanatateDedTOT=LeiSanatateDedTOT+LeiSanatateDedLC "
+            ", LeiSportDedTOT=LeiSportDedTOT+LeiSportDedLC "
+            ", LeiSportAngajatDedTOT=LeiSportAngajatDedTOT+LeiSportAngajatDedLC "
+            ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEduUnitateLC=0, "
+            "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
+            ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEDUAngajatLC=0, "
+            "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0 "
+            ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 "
+            ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 ");
+        const QString allowances = QStringLiteral(
+            ", diurnaro_zile=0, diurnaro_total=0, diurnaro_ded=0 "
+            ", diurnastrain_zile=0, diurnastrain_total=0, diurnastrain_ded=0, diurnatotal_ded=0 ");
+        // Each active employee's values worked out here, his statement traced with them,
+        // and all written in one statement: v1 whether a year is full, v2 the years,
+        // v3 the months, v4 the December balance.
+        RowBatch batch({false, false, false, false});
+        const QString set = QStringLiteral("A_Vec=CASE WHEN b.v1=1 THEN b.v2 ELSE pCorvalt.A_Vec END,L_Vec=b.v3") +
+                            (december ? QStringLiteral(",ZCon_Rtot=b.v4") + decemberRest : monthly) + allowances;
+        collected(
+            [&] {
+                for (; rs && !rs->Eof(); rs->MoveNext()) {
+                    if (num(field(rs, QStringLiteral("InAct"))) != 0) continue;
+                    // Seniority: the month's share of a full day, less the unpaid leave's share.
+                    const double normal = num(field(rs, QStringLiteral("Ore_Normat")));
+                    if (normal == 0 || Za == 0) divisionByZero();
+                    const double q = num(field(rs, QStringLiteral("Ore_Zi"))) / normal;
+                    const double f = modGenerals::Rot(Value(q), 0, Value(0.001));
+                    const double unpaid =
+                        modGenerals::Rot(Value(q * num(field(rs, QStringLiteral("ZCFS_FV"))) / Za), 0, Value(0.001));
+                    const Currency n = money(field(rs, QStringLiteral("L_Vec"))) + Currency::fromDouble(f) -
+                                       Currency::fromDouble(unpaid);
+                    QString sql = QStringLiteral("UPDATE pCorvalt SET ");
+                    std::vector<Value> values;
+                    QStringList row;
+                    if (n >= Currency::fromInt(12)) {
+                        sql += QStringLiteral("A_Vec=?,L_Vec=?");
+                        values.push_back(Value(money(field(rs, QStringLiteral("A_Vec"))) + Currency::fromInt(1)));
+                        values.push_back(Value(n - Currency::fromInt(12)));
+                        row << QStringLiteral("1") << stravon::SqlLiteral(values[0]) << stravon::SqlLiteral(values[1]);
                     } else {
-                        sql += QStringLiteral(",ZCon_Rtot=0");
+                        sql += QStringLiteral("L_Vec=?");
+                        values.push_back(Value(n));
+                        row << QStringLiteral("0") << QStringLiteral("NULL") << stravon::SqlLiteral(values[0]);
                     }
-                    sql += QStringLiteral(",ZCon_Etot=0, ZCon_Ctot=0");
-                    sql += QStringLiteral(", LeiPensieDedTOT=0, LeiSanatateDedTOT=0, LeiSportDedTOT=0, LeiSportAngajatDedTOT=0 ");
-                    sql += QStringLiteral(
-                        ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEDUAngajatLC=0, "
-                        "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0  "
-                        ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEduUnitateLC=0, "
-                        "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
-                        ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 "
-                        ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 ");
-                } else {
-                    sql += QStringLiteral(", LeiPensieDedTOT=LeiPensieDedTOT+LeiPensieDedLC "
-                                          ", LeiSanatateDedTOT=LeiSanatateDedTOT+LeiSanatateDedLC "
-                                          ", LeiSportDedTOT=LeiSportDedTOT+LeiSportDedLC "
-                                          ", LeiSportAngajatDedTOT=LeiSportAngajatDedTOT+LeiSportAngajatDedLC ");
-                    sql += QStringLiteral(
-                        ", LeiPensieDedLC=0, LeiSanatateDedLC=0, LeiSportDedLC=0, LeiSportAngajatDedLC=0, LeiEduUnitateLC=0, "
-                        "LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0  "
-                        ", LeiPensieLC=0, LeiSanatateLC=0, LeiSportLC=0, LeiSportAngajatLC=0, LeiEDUAngajatLC=0, "
-                        "LeiEDUAngajatDED=0, Dobanda1=0, Dobanda2=0, leitransport=0 "
-                        ", LeiMobilitateDedLC=0, LeiHranaDedLC=0, LeiChirieDedLC=0, LeiTurismDedLC=0, LeiTeleMuncaDedLC=0 "
-                        ", LeiMobilitate=0, LeiHrana=0, LeiChirie=0, LeiTurism=0, LeiTeleMunca=0 ");
+                    if (december) {
+                        if (num(field(rs, QStringLiteral("Marca"))) <= num(GCf_Vacant)) {
+                            Currency rest;
+                            for (const char* c : {"ZCon_Ntot", "ZCon_Stot", "ZCon_S2tot", "ZCon_Rtot", "ZCon_Ctot"})
+                                rest += money(field(rs, QLatin1String(c)));
+                            for (const char* c : {"ZCon_Etot", "ZCompCoAnt", "ZCompConc"})
+                                rest -= money(field(rs, QLatin1String(c)));
+                            sql += QStringLiteral(",ZCon_Rtot=?");
+                            values.push_back(Value(rest));
+                            row << stravon::SqlLiteral(values.back());
+                        } else {
+                            sql += QStringLiteral(",ZCon_Rtot=0");
+                            row << QStringLiteral("0");
+                        }
+                        sql += decemberRest;
+                    } else {
+                        sql += monthly;
+                        row << QStringLiteral("NULL");
+                    }
+                    sql += allowances + whereMarcaBound(l);
+                    values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
+                    Host().execLog(withValues(sql, values));
+                    batch.add(stravon::SqlLiteral(values.back()), row);
                 }
-                sql += QStringLiteral(", diurnaro_zile=0, diurnaro_total=0, diurnaro_ded=0 "
-                                      ", diurnastrain_zile=0, diurnastrain_total=0, diurnastrain_ded=0, diurnatotal_ded=0 ");
-                sql += whereMarcaBound(l);
-                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
-                sendBound(sql, values, [](const QString& text) { Host().execLog(text); });
-            }
-            DBConn->WaitForSent();
-        }
+            },
+            [&] { batch.update(QStringLiteral("pCorvalt"), set, byEmployee(QStringLiteral("pCorvalt"), l)); });
         done(QStringLiteral("Initializare Vechimi/concedii incheiata"));
         return true;
     } catch (const std::exception& e) {
@@ -699,22 +766,12 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
 
 bool InitializareZileCompensate(const LunaInchisa& l) {
     try {
-        auto rs = debugQuery(QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,ZCompCoAnt,ZCompConc FROM pExtensii") + where(l));
-        {
-            // The loop's statements go without waiting, prepared once and bound; its end
-            // answers for them, those before a failure staying for the caller's rollback.
-            stravon::KeptStatements keep(DBConn);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const Value marca = litValue(field(rs, QStringLiteral("Marca")));
-                if (l.luna == 12)
-                    sendBound(QStringLiteral("UPDATE pExtensii SET ZCompCoAnt=0,ZCompConc=0") + whereMarcaBound(l), {marca});
-                else
-                    sendBound(QStringLiteral("UPDATE pExtensii SET ZCompCoAnt=?,ZCompConc=0") + whereMarcaBound(l),
-                              {Value(money(field(rs, QStringLiteral("ZCompConc"))) + money(field(rs, QStringLiteral("ZCompCoAnt")))),
-                               marca});
-            }
-            DBConn->WaitForSent();
-        }
+        // The earlier count takes the month's compensated days; December clears both.
+        debugRun(QStringLiteral("UPDATE pExtensii SET ZCompCoAnt=") +
+                 (l.luna == 12 ? QStringLiteral("0")
+                               : AmountOf(AmountOf(QStringLiteral("COALESCE(ZCompConc,0)")) + QLatin1Char('+') +
+                                          AmountOf(QStringLiteral("COALESCE(ZCompCoAnt,0)")))) +
+                 QStringLiteral(",ZCompConc=0") + where(l));
         Host().logInfo(QStringLiteral("Initializare ZCompCoAnt/ZCompConc"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Initializare Z. compensare CO anterior/Z. compensare CO"));
         return true;
@@ -730,37 +787,42 @@ bool InitializareAlteDeduceri(const LunaInchisa& l) {
             done(QStringLiteral("Initializare AlteDedEfCumulate"));
             return true;
         }
-        auto rs = DBConn->Execute(
-            QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,AlteDed,AlteDedEf,AlteDedEfCum, PrimaSanDedLCEf FROM pExtensii") +
-            where(l));
         const bool reference = num(GCf_PlafonarePensSanInEuro) != 0;
-        {
-            // The loop's statements go without waiting, prepared once and bound; its end
-            // answers for them, those before a failure staying for the caller's rollback.
-            stravon::KeptStatements keep(DBConn);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                QString set;
-                std::vector<Value> values;
-                const Currency cum = money(field(rs, QStringLiteral("AlteDedEfCum")));
-                const Currency other = money(field(rs, QStringLiteral("AlteDedEf")));
-                if (l.luna == 12) {
-                    set = QStringLiteral("AlteDedEfCum=0,AlteDed=0,AlteDedSP=0,AlteDedEf=0, PrimaSanDedTOT=0, PrimaSanDedLC=0, "
-                                         "PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
-                } else if (!reference) {
-                    set = QStringLiteral("AlteDedEfCum=?,AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=PrimaSanDedTOT+PrimaSanDedLCEf "
-                                         ",PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ");
-                    values.push_back(Value(cum + other));
-                } else {
-                    const Currency premium = money(field(rs, QStringLiteral("PrimaSanDedLCEf")));
-                    set = QStringLiteral("AlteDedEfCum=?,AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=(PrimaSanDedTOT+?"
-                                         " ), PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0");
-                    values.push_back(Value(cum + dividedHalfEven(other, GCf_CursRef)));
-                    values.push_back(Value(dividedHalfEven(premium, GCf_CursRef)));
-                }
-                values.push_back(litValue(field(rs, QStringLiteral("Marca"))));
-                sendBound(QStringLiteral("UPDATE pExtensii SET ") + set + whereMarcaBound(l), values);
-            }
-            DBConn->WaitForSent();
+        if (l.luna == 12) {
+            debugRun(QStringLiteral("UPDATE pExtensii SET AlteDedEfCum=0,AlteDed=0,AlteDedSP=0,AlteDedEf=0, PrimaSanDedTOT=0, "
+                                    "PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ") +
+                     where(l));
+        } else if (!reference) {
+            debugRun(QStringLiteral("UPDATE pExtensii SET AlteDedEfCum=") +
+                     AmountOf(AmountOf(QStringLiteral("COALESCE(AlteDedEfCum,0)")) + QLatin1Char('+') +
+                              AmountOf(QStringLiteral("COALESCE(AlteDedEf,0)"))) +
+                     QStringLiteral(",AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=PrimaSanDedTOT+PrimaSanDedLCEf "
+                                    ",PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0 ") +
+                     where(l));
+        } else {
+            // In the reference currency: each row's amounts divided here, half to even,
+            // and written in one statement (v1 the cumulated, v2 the month's premium).
+            auto rs = DBConn->Execute(
+                QStringLiteral("SELECT Cod_Unit,Anul,Luna,Marca,AlteDed,AlteDedEf,AlteDedEfCum, PrimaSanDedLCEf FROM pExtensii") +
+                where(l));
+            RowBatch batch({false, false});
+            collected(
+                [&] {
+                    for (; rs && !rs->Eof(); rs->MoveNext()) {
+                        const Currency cum = money(field(rs, QStringLiteral("AlteDedEfCum")));
+                        const Currency other = money(field(rs, QStringLiteral("AlteDedEf")));
+                        const Currency premium = money(field(rs, QStringLiteral("PrimaSanDedLCEf")));
+                        batch.add(stravon::SqlLiteral(litValue(field(rs, QStringLiteral("Marca")))),
+                                  {stravon::SqlLiteral(Value(cum + dividedHalfEven(other, GCf_CursRef))),
+                                   stravon::SqlLiteral(Value(dividedHalfEven(premium, GCf_CursRef)))});
+                    }
+                },
+                [&] {
+                    batch.update(QStringLiteral("pExtensii"),
+                                 QStringLiteral("AlteDedEfCum=b.v1,AlteDed=0,AlteDedSP=0,AlteDedEf=0,PrimaSanDedTOT=("
+                                                "PrimaSanDedTOT+b.v2 ), PrimaSanDedLC=0, PrimaSanDedLCEf=0,PrimaSanDedLCSP=0"),
+                                 byEmployee(QStringLiteral("pExtensii"), l));
+                });
         }
         done(QStringLiteral("Initializare Alte Deduceri/AlteDedEfCumulate"));
         return true;

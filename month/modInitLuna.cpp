@@ -9,7 +9,6 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBStatement.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "month/modArhivare.h"
@@ -36,11 +35,6 @@ QString num(int64_t n) {
 // A value as plain decimal text (0 for Null).
 QString num(const Value& v) {
     return v.isNull() || v.isEmpty() ? QStringLiteral("0") : v.toInvariantString();
-}
-
-// The value a statement's text gets from num(): Null and Empty are 0.
-Value orZero(const Value& v) {
-    return v.isNull() || v.isEmpty() ? Value(int32_t(0)) : v;
 }
 
 double number(const Value& v) {
@@ -282,42 +276,39 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
                    S);
         progress(QStringLiteral("Initializare Corvalt efectuata"));
 
-        // Each employee's expected hours and planned advance.
-        rs = DBConn->Execute(QStringLiteral("SELECT CORV.Marca,CORV.Ore_Zi,Ex.AvaPlan, ZB_ICop") +
-                             QStringLiteral(" FROM pExtensii Ex, pCorvalt CORV") +
-                             QStringLiteral(" WHERE CORV.Cod_Unit=") + unit + QStringLiteral(" AND CORV.Anul=") + an +
-                             QStringLiteral(" AND CORV.Luna=") + ln +
-                             QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND "
-                                            "Ex.Luna=CORV.Luna AND Ex.Marca = CORV.Marca"));
+        // Each employee's expected hours and planned advance, over the month's pay rows
+        // that have their extension row: one statement a table, each row's values from its
+        // own columns (the child-care days are 0 by now, cleared above).
         {
-            // The employee's statements are prepared once, each value bound as the
-            // literal the statement's text would carry, and sent without waiting; the
-            // loop's end answers for them, those before a failure staying for the
-            // caller's rollback.
-            const QString who = QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?");
             const bool regie = number(GCf_CuAcoReg) > 0;
             const bool avansPlan = number(GCf_CuAvansPlan) > 0;
             const bool cleared = number(GCf_ModCReal) == 255;
-            stravon::DBStatement setRegie(DBConn, QStringLiteral("UPDATE pExtensii SET OreRegie=?") + who);
-            stravon::DBStatement setAvans(DBConn, QStringLiteral("UPDATE pExtensii SET Avans=?") + who);
-            stravon::DBStatement setOreEfLuc(DBConn, QStringLiteral("UPDATE pCorvalt SET OreEfLuc=?") + who);
-            stravon::DBStatement clear(
-                DBConn, QStringLiteral("UPDATE pExtensii SET OreAcord = 0, LeiAcord = 0, OreRegie = 0, LeiRegie = 0") + who);
-            auto send = [&](stravon::DBStatement& st, std::vector<Value> values) {
-                st.BindAll(values);
-                st.Send();
-            };
-            const Value unitKey = Value(int32_t(CCod_Unit)), year = Value(int32_t(An)), monthKey = Value(int32_t(Ln));
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const double oreZi = number(field(rs, "Ore_Zi"));
-                const Value hours(GCf_ZiNorm * oreZi - oreZi * number(field(rs, "ZB_ICop")));
-                const Value marca = orZero(field(rs, "Marca"));
-                if (regie) send(setRegie, {hours, unitKey, year, monthKey, marca});
-                send(setAvans, {avansPlan ? orZero(field(rs, "AvaPlan")) : Value(int32_t(0)), unitKey, year, monthKey, marca});
-                send(setOreEfLuc, {hours, unitKey, year, monthKey, marca});
-                if (cleared) send(clear, {unitKey, year, monthKey, marca});
-            }
-            DBConn->WaitForSent();
+            // ZiNorm x Ore_Zi - Ore_Zi x ZB_ICop, Null counting 0, the hours as read back.
+            const QString oreZi = QStringLiteral("COALESCE(") + AmountOf(QStringLiteral("CORV.Ore_Zi")) +
+                                  QStringLiteral(",0)");
+            const QString hours = num(int64_t(GCf_ZiNorm)) + QLatin1Char('*') + oreZi + QLatin1Char('-') + oreZi +
+                                  QStringLiteral("*COALESCE(") + AmountOf(QStringLiteral("CORV.ZB_ICop")) +
+                                  QStringLiteral(",0)");
+            // The month's pExtensii rows, each with its pay row CORV.
+            const QString fromPay = QStringLiteral(" FROM pCorvalt CORV WHERE pExtensii.Cod_Unit=") + unit +
+                                    QStringLiteral(" AND pExtensii.Anul=") + an + QStringLiteral(" AND pExtensii.Luna=") +
+                                    ln + QStringLiteral(" AND pExtensii.Cod_Unit=CORV.Cod_Unit AND pExtensii.Anul=CORV.Anul"
+                                                        " AND pExtensii.Luna=CORV.Luna AND pExtensii.Marca=CORV.Marca");
+            // The extension row's time-work hours, advance and, in edition 255, its time-work
+            // cleared (the hours too) in one statement.
+            QString extension = QStringLiteral("Avans=") +
+                                (avansPlan ? QStringLiteral("COALESCE(") + AmountOf(QStringLiteral("pExtensii.AvaPlan")) +
+                                                 QStringLiteral(",0)")
+                                           : QStringLiteral("0"));
+            if (cleared)
+                extension += QStringLiteral(",OreAcord = 0, LeiAcord = 0, OreRegie = 0, LeiRegie = 0");
+            else if (regie)
+                extension += QStringLiteral(",OreRegie=") + hours;
+            DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + extension + fromPay);
+            DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=") +
+                            QString(hours).replace(QStringLiteral("CORV."), QStringLiteral("pCorvalt.")) + S +
+                            QStringLiteral(" AND EXISTS (SELECT 1 FROM pExtensii Ex WHERE Ex.Cod_Unit=pCorvalt.Cod_Unit"
+                                           " AND Ex.Anul=pCorvalt.Anul AND Ex.Luna=pCorvalt.Luna AND Ex.Marca=pCorvalt.Marca)"));
         }
         // With the flag 71 every employee of the unit ends without hours; the two
         // unit-wide statements run once, after the loop.

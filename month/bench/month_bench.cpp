@@ -128,7 +128,7 @@ void BM_InitializareLuna10000Employees(benchmark::State& state) {
         if (!modArhivare::InitializareLuna(an, ln)) state.SkipWithError("the initialisation failed");
         DBConn->RollbackTrans();
     }
-    state.counters["statements"] = 3.0 * kEmployees;
+    state.counters["employees"] = kEmployees;
     DBConn.reset();
 }
 BENCHMARK(BM_InitializareLuna10000Employees)

@@ -122,6 +122,24 @@ TEST_F(InitTest, ExpectedHoursAndAdvance) {
     }
 }
 
+// The hours and the advance go to the rows that have both their pay row and their
+// extension row: employee 2 without an extension row keeps his hours, and the extension
+// row of employee 9, who has no pay row, keeps its advance (its time-work hours are
+// cleared with the month's inputs).
+TEST_F(InitTest, HoursAndAdvanceOnlyWhereBothRowsExist) {
+    exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=7") + kS + QStringLiteral(" AND Marca=2"));
+    exec(QStringLiteral("DELETE FROM pExtensii") + kS + QStringLiteral(" AND Marca=2"));
+    exec(QStringLiteral("UPDATE pExtensii SET AvaPlan=500") + kS);
+    exec(QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, AvaPlan, Avans, OreRegie) "
+                        "VALUES (1, 2024, 5, 9, 500, 40, 3)"));
+    GCf_CuAcoReg = Value(int16_t(1));
+    GCf_CuAvansPlan = Value(int16_t(1));
+    EXPECT_TRUE(init());
+    EXPECT_EQ(byEmployee("pCorvalt", "OreEfLuc"), QStringLiteral("1:168 2:7 3:168"));
+    EXPECT_EQ(byEmployee("pExtensii", "Avans"), QStringLiteral("1:500 3:500 9:40"));
+    EXPECT_EQ(byEmployee("pExtensii", "OreRegie"), QStringLiteral("1:168 3:168 9:0"));
+}
+
 // The fixture's bonus hours: Ore_Sp0 168 (160.5 for 2), Ore_Sp3 2.5 x Marca; here also
 // Ore_Sp1 3 for employee 1 and Ore_Sp12 5 for all.
 TEST_F(InitTest, BonusHoursByTheUnitsRegistration) {

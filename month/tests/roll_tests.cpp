@@ -490,6 +490,19 @@ TEST_F(RollTest, DebtsByKind) {
     EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Initializare Datorii incheiata")));
 }
 
+// Amounts with fractions sum as the program sums them, to the last decimal, on both
+// engines: 0.7 paid before and 0.1 this month pay off a debt of 0.8, and a running total
+// of 0.1 and 0.2 is 0.3 (compared by the database, as stored).
+TEST_F(RollTest, FractionalInstalmentsSumToTheirDecimals) {
+    exec(QStringLiteral("INSERT INTO pDatorii (IdDato, Cod_Unit, Anul, Luna, Marca, Cod_Dato, Tip_Dato, Tot_Dato, "
+                        "Tot_Plat, Rata_Plan, Rata_Plat) VALUES (401, 1, 2024, 5, 1, 1, 2, 0.8, 0.7, 0.1, 0.1)"));
+    exec(QStringLiteral("INSERT INTO pDatorii (IdDato, Cod_Unit, Anul, Luna, Marca, Cod_Dato, Tip_Dato, Tot_Dato, "
+                        "Tot_Plat, Rata_Plan, Rata_Plat) VALUES (402, 1, 2024, 5, 1, 1, 1, 5, 0.1, 1, 0.2)"));
+    ASSERT_TRUE(modArhivare::PreluareDatorii(closing()));
+    EXPECT_EQ(count(QStringLiteral("pDatorii WHERE IdDato=401")), 0);
+    EXPECT_EQ(count(QStringLiteral("pDatorii WHERE IdDato=402 AND Tot_Plat=0.3")), 1);
+}
+
 // n = L_Vec + Rot(q) - Rot(q x ZCFS_FV / Za), q = Ore_Zi / Ore_Normat, Rot to 0.001.
 TEST_F(RollTest, Seniority) {
     struct Case {
@@ -512,6 +525,18 @@ TEST_F(RollTest, Seniority) {
         EXPECT_DOUBLE_EQ(val("pCorvalt", 1, "L_Vec"), c.lVecAfter) << c.name;
         DBConn->RollbackTrans();
     }
+}
+
+// A month of more employees than one statement of the written values carries: 600
+// more active employees, each with L_Vec 1 and a full month, all end with L_Vec 2.
+TEST_F(RollTest, SeniorityOfAMonthLargerThanOneWrite) {
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(m) AS (SELECT 1001 UNION ALL SELECT m+1 FROM n WHERE m<1600) ");
+    exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Ore_Zi,Ore_Normat,L_Vec) ") + numbers +
+         QStringLiteral("SELECT 1,2024,5,m,8,8,1 FROM n"));
+    exec(QStringLiteral("INSERT INTO pExtensii (Cod_Unit,Anul,Luna,Marca) ") + numbers +
+         QStringLiteral("SELECT 1,2024,5,m FROM n"));
+    ASSERT_TRUE(modArhivare::InitializareVechimi(closing(), 21));
+    EXPECT_EQ(count(QStringLiteral("pCorvalt") + where() + QStringLiteral(" AND Marca>1000 AND L_Vec=2")), 600);
 }
 
 // The trace takes each active employee's statement with his own values, written in as
