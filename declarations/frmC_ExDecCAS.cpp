@@ -140,7 +140,9 @@ void frmC_ExDecCAS::FormLoad() {
 void frmC_ExDecCAS::boxClicked(int i) {
     if (!DBck_Fis[i]->isChecked()) return;
     // The ordinary pair and the professional pair never go out from one click.
-    for (int other : i < 2 ? std::initializer_list<int>{2, 3} : std::initializer_list<int>{0, 1})
+    // (A named array: the lists of a conditional would be gone before the loop reads them.)
+    static constexpr int kOtherPair[2][2] = {{2, 3}, {0, 1}};
+    for (int other : kOtherPair[i < 2 ? 0 : 1])
         DBck_Fis[other]->setChecked(false);
 }
 
