@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include <QStringList>
+
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -12,6 +14,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
+#include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/RunOnce.h"
 #include "pay/myModSF.h"
@@ -189,6 +192,65 @@ std::optional<Currency> plan(const PayRecord& rec, int mode, const Dec& P, const
     return whole(r);
 }
 
+// The updates of a routine go to the server without waiting each for its answer;
+// the routine waits once, at its end. The trace holds what it held when each update
+// waited: the routine's lines up to an update are written when that update runs, so
+// that a failing update is the last traced and nothing after it is.
+class SentUpdates {
+public:
+    // A line for the trace, written with the next update or at the end.
+    void line(const std::function<QString()>& compose) {
+        if (modApp::IsTraceOn()) pending_ << compose();
+    }
+    // Sends the statement with its values as bound now; `traced`: its text, after
+    // `prefix`, is traced as well.
+    void send(stravon::DBStatement& st, bool traced, const QString& prefix = QString()) {
+        QStringList lines;
+        if (modApp::IsTraceOn()) {
+            lines.swap(pending_);
+            if (traced) lines << prefix + st.Text();
+        }
+        sent_ = true;
+        if (lines.isEmpty()) {
+            st.Send();
+            return;
+        }
+        st.Send([lines] {
+            for (const QString& l : lines) modApp::WriteExecLog(l);
+        });
+    }
+    // Waits for the answers of what was sent (the first failure raises) and traces the
+    // lines after the last update.
+    void finish() {
+        if (sent_) {
+            sent_ = false;
+            try {
+                DBConn->WaitForSent();
+            } catch (...) {
+                pending_.clear();
+                throw;
+            }
+        }
+        const QStringList lines = std::move(pending_);
+        pending_.clear();
+        for (const QString& l : lines) modApp::WriteExecLog(l);
+    }
+    // At a failure of the routine: an update that failed before it is the failure
+    // raised, as it was raised first; else the lines traced before it are written.
+    corvalt::Error failure(const corvalt::Error& own) {
+        try {
+            finish();
+        } catch (...) {
+            return CurrentError();
+        }
+        return own;
+    }
+
+private:
+    QStringList pending_;
+    bool sent_ = false;
+};
+
 // A total of the employee's debts of one deduction kind.
 struct DuesKind {
     int seDed;
@@ -198,6 +260,12 @@ struct DuesKind {
     const char* boxText;
     bool traced;
 };
+
+// True when the run knows the employee has no debt of the month: his statements over
+// them would find no row.
+bool noDebts(const Value& marca) {
+    return marca.isNumeric() && HasNoRows(EmployeeTable::Debts, marca.toInt32());
+}
 
 Currency dues(const PayRecord& rec, const DuesKind& k) {
     CallScope scope(k.function);
@@ -215,6 +283,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
         values.push_back(marca);
         st->BindAll(values);
         if (k.traced) modApp::WriteExecLog([&st] { return st->Text(); });
+        if (noDebts(marca)) return Currency();
         auto rs = st->Query();
         if (!rs || rs->Eof()) return Currency();
         const Value v = rs->Fields()->Item(QStringLiteral("SRataPlan"))->Value();
@@ -230,10 +299,12 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
 }
 
 // Logs a failure of the deduction routines and raises it again for the caller.
-[[noreturn]] void reraise(const QString& text, const QString& detail) {
-    const corvalt::Error e = CurrentError();
+[[noreturn]] void reraise(const corvalt::Error& e, const QString& text, const QString& detail) {
     Host().logError(text, detail);
     throw e;
+}
+[[noreturn]] void reraise(const QString& text, const QString& detail) {
+    reraise(CurrentError(), text, detail);
 }
 
 }  // namespace
@@ -241,6 +312,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
 void kDatorii(const PayRecord& rec, const PayRecord&) {
     CallScope scope("kDatorii");
     Value marca;
+    SentUpdates sent;
     try {
         marca = rec.get(fMarca);
         const QString food = foodAllowanceField();
@@ -256,6 +328,7 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
         values.push_back(marca);
         debts->BindAll(values);
         modApp::WriteExecLog([&debts] { return debts->Text(); });
+        if (noDebts(marca)) return;
         auto rs = debts->Query();
         if (!rs || rs->Eof()) return;
         std::shared_ptr<stravon::DBStatement> update;
@@ -274,11 +347,11 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
                     stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
                                               QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
             update->BindAll(rowKeys(id, Value(*r)));
-            modApp::WriteExecLog([&update] { return QStringLiteral("kDatorii: ") + update->Text(); });
-            update->Execute();
+            sent.send(*update, true, QStringLiteral("kDatorii: "));
         }
+        sent.finish();
     } catch (...) {
-        const corvalt::Error e = CurrentError();
+        const corvalt::Error e = sent.failure(CurrentError());
         scope.fail(e);
         const QString who = marca.isNull() || marca.isEmpty() ? QString() : marca.toInvariantString();
         Host().logError(QStringLiteral("Eroare la calculul retinerilor - kDatorii-Marca") + who, e.numberAndDescription());
@@ -318,7 +391,9 @@ Currency CalcDeRetinut(int32_t marca) {
                                        "Marca = ?"));
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
-        auto rs = st->Query(values);
+        st->BindAll(values);
+        if (noDebts(Value(marca))) return Currency();
+        auto rs = st->Query();
         if (!rs || rs->Eof()) return Currency();
         const Value v = rs->Fields()->Item(QStringLiteral("xRP"))->Value();
         return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
@@ -328,6 +403,7 @@ Currency CalcDeRetinut(int32_t marca) {
 }
 
 Currency CalcRetineri(int32_t marca, Currency available) {
+    SentUpdates sent;
     try {
         const auto st =
             stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + p() +
@@ -335,19 +411,21 @@ Currency CalcRetineri(int32_t marca, Currency available) {
                                                      "Marca=? ORDER BY Secv,Cod_Dato,Cod_Bene,IdDato"));
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
-        auto rs = st->Query(values);
+        st->BindAll(values);
+        if (noDebts(Value(marca))) return Currency();
+        auto rs = st->Query();
         if (!rs || rs->Eof()) return Currency();
         const auto update =
             stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
                                       QStringLiteral("Datorii SET Rata_Plat=?") + rowCondition());
         const auto pay = [&](const Value& id, const Currency& paid, bool traced) {
             update->BindAll(rowKeys(id, Value(paid)));
-            if (traced) modApp::WriteExecLog([&update] { return update->Text(); });
-            update->Execute();
+            sent.send(*update, traced);
         };
         const auto money0 = [](const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); };
         if (available < Currency()) {
             for (; !rs->Eof(); rs->MoveNext()) pay(rs->Fields()->Item(QStringLiteral("IdDato"))->Value(), Currency(), true);
+            sent.finish();
             return Currency();
         }
         Currency rem = available, total;
@@ -360,9 +438,9 @@ Currency CalcRetineri(int32_t marca, Currency available) {
                 const Currency open = money0(f.Item(QStringLiteral("tot_dato"))->Value()) -
                                       money0(f.Item(QStringLiteral("tot_plat"))->Value());
                 if (planned > open) {
-                    modApp::WriteExecLog([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
+                    sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
                     planned = money(Rot(open.toDouble(), 3, 1));
-                    modApp::WriteExecLog([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
+                    sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
                 }
             }
             first = false;
@@ -372,7 +450,7 @@ Currency CalcRetineri(int32_t marca, Currency available) {
             Currency paid;
             bool traced = true;
             if (secv == 0) {
-                modApp::WriteExecLog([&] { return QStringLiteral("Rest = ") + amount(rem); });
+                sent.line([&] { return QStringLiteral("Rest = ") + amount(rem); });
                 paid = rem >= r ? r : rem;
             } else if (rem > Currency()) {
                 paid = r < rem ? r : rem;
@@ -383,10 +461,11 @@ Currency CalcRetineri(int32_t marca, Currency available) {
             total += paid;
             pay(f.Item(QStringLiteral("IdDato"))->Value(), paid, traced);
         }
+        sent.finish();
         return total;
     } catch (...) {
-        const corvalt::Error e = CurrentError();
-        reraise(QStringLiteral("Nu s-au putut calcula retinerile - Marca:") + QString::number(marca),
+        const corvalt::Error e = sent.failure(CurrentError());
+        reraise(e, QStringLiteral("Nu s-au putut calcula retinerile - Marca:") + QString::number(marca),
                 QStringLiteral("[%1]-").arg(e.number()) + e.description());
     }
 }

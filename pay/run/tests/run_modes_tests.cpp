@@ -163,6 +163,24 @@ TEST_F(RunModesTest, BothWaysStoreTheSameRowsOnAGeneratedMonth) {
     RecordProperty("changed", changed.join(QLatin1Char(',')).toStdString());
 }
 
+TEST_F(RunModesTest, BothWaysStoreTheSameRowsWhenTheEmployeesWithRowsAreReadAFewAtATime) {
+    // Stretches of two employees with debts or certificates: many ends of a stretch
+    // fall inside the month, each on an employee with rows.
+    payrun::testing::ApplyBenchConfiguration();
+    const int16_t detailed = GCf_CuDetFB;
+    GCf_CuDetFB = 1;
+    PayRun::SetEmployeeRowsStretch(2);
+    const QStringList changed = compareModes([](stravon::DBConnection& c) {
+        benchMonth(c, 60);
+        corvalt::fixture::Exec(c, QStringLiteral("UPDATE pFoiBoala SET LBU=-1, LBA=-1 WHERE Cod_Unit=1"));
+    });
+    PayRun::SetEmployeeRowsStretch(0);
+    GCf_CuDetFB = detailed;
+    for (const char* t : {"pcorvalt", "pdatorii", "pfoiboala"})
+        EXPECT_TRUE(changed.contains(QLatin1String(t))) << t << " not written; written: "
+                                                        << changed.join(QLatin1Char(',')).toStdString();
+}
+
 // ---- what the quick way sends ----
 
 TEST_F(RunModesTest, TheQuickWaySendsNoProbeAndComposesNoTextTheLiteralOneDoes) {
