@@ -79,8 +79,38 @@ public:
         if (!std::isfinite(d))
             throw corvalt::Error(6, QStringLiteral("modGenerals"), QStringLiteral("Overflow"));
         Dec out;
+        if (shortDouble(d, significant, out)) return out;
         parse(QString::number(d, 'g', significant), out);
         return out;
+    }
+
+    // The double's first `significant` digits without writing them out, for a double
+    // that is the nearest one to a number of at most that many digits, m / 10^s (most
+    // amounts and rates): that number is then the text's. Doubles hold more than 15
+    // digits, so no other number of at most 15 digits lies as near. False for any
+    // other double.
+    static bool shortDouble(double d, int significant, Dec& out) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (significant < 1 || significant > 15) return false;
+        if (d == 0) {
+            out = Dec();
+            return true;
+        }
+        const double a = std::fabs(d);
+        const double limit = kPowers[significant];
+        for (int s = 0; s <= 15; ++s) {
+            const double scaled = a * kPowers[s];
+            if (!(scaled < limit)) return false;
+            const double m = std::nearbyint(scaled);
+            // Both exact below 2^53: the quotient is the double nearest to m / 10^s.
+            if (m / kPowers[s] == a) {
+                const int128 digits = int128(int64_t(m));
+                out = Dec(d < 0 ? -digits : digits, s).normalized();
+                return true;
+            }
+        }
+        return false;
     }
 
     static Dec fromCurrency(corvalt::Currency c) { return Dec(int128(c.raw()), 4).normalized(); }
@@ -185,7 +215,17 @@ public:
         return negative ? QLatin1Char('-') + digits : digits;
     }
 
-    double toDouble() const { return text().toDouble(); }
+    // The double nearest to the number, as reading its text gives it: at most 53 bits
+    // of digits and 22 decimals make one division of two exact doubles, which rounds
+    // to the nearest.
+    double toDouble() const {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        constexpr int128 kExact = int128(1) << 53;
+        if (scale_ >= 0 && scale_ <= 22 && m_ <= kExact && m_ >= -kExact)
+            return double(int64_t(m_)) / kPowers[scale_];
+        return text().toDouble();
+    }
 
     static int128 pow10(int n) {
         int128 p = 1;
