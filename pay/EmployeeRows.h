@@ -1,7 +1,7 @@
 // Which employees of the payroll run have rows of the month in the tables of their
-// debts and of their sick-leave certificates. Most employees have none, yet each of
-// them would ask the server several times (the debts' instalments, dues and
-// deductions, the certificates' sums). While a scope is open, the run asks once for
+// debts, their sick-leave certificates and their dependants. Most employees have
+// none, yet each of them would ask the server several times (the debts'
+// instalments, dues and deductions, the certificates' sums, the dependants' count). While a scope is open, the run asks once for
 // a stretch of employees, and a statement over the rows of an employee known to have
 // none is answered without the server: no rows, and sums that are Null.
 //
@@ -13,6 +13,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/value/Value.h"
 
 namespace stravon {
 class DBConnection;
@@ -20,7 +24,7 @@ class DBConnection;
 
 namespace myModSF {
 
-enum class EmployeeTable { Debts, SickLeave };
+enum class EmployeeTable { Debts, SickLeave, Dependants };
 
 class EmployeeRowsScope {
 public:
@@ -36,5 +40,24 @@ public:
 // does not know, or outside a scope. Reads the stretch of employees from `marca` on
 // when `marca` lies outside what was read.
 bool HasNoRows(EmployeeTable table, int32_t marca);
+
+// The value of `expression` on the employee's row of `table` (a table of at most one
+// row per employee and keys), its rows chosen by `where` ("Cod_Unit=?", markers for
+// `keys`, without the employee), read a stretch of employees at a time in one
+// statement the server computes the expression in. Empty when the employee has no
+// row, as a statement of no row reads; nullopt where nothing is known (outside a
+// scope, in the literal mode, a statement that fails, two rows of one employee): the
+// caller asks as it would alone.
+std::optional<corvalt::Value> EmployeeValue(const QString& expression, const QString& table, const QString& where,
+                                            const std::vector<corvalt::Value>& keys, int32_t marca);
+
+// True while a scope is open on the connection in use, outside the literal mode: the
+// run's routines may then keep what they read of the current employee's rows until
+// the next employee begins.
+bool EmployeeRowsKept();
+// The run begins the computation of another employee (or the same one again): what
+// was kept of the one before goes. A number that changes with each call.
+void NextEmployee();
+uint64_t CurrentEmployee();
 
 }  // namespace myModSF

@@ -407,6 +407,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     // Every statement of the employee, from the leave state to the store, commits
     // together or not at all.
     stravon::DBSavepoint unit(*DBConn);
+    myModSF::NextEmployee();
     EmployeeComputation c = ComputeEmployee(rec, marca, plugin_);
     failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
     if (c.stopped) {
