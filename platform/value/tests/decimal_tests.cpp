@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 
+#include "platform/value/Conversions.h"
 #include "platform/value/Decimal.h"
 #include "platform/value/Error.h"
 
@@ -103,6 +105,44 @@ TEST(Decimal, ADecimalsDoubleIsTheOneItsTextReadsAs) {
         const double expected = d.text().toDouble();
         EXPECT_EQ(std::signbit(d.toDouble()), std::signbit(expected)) << d.text().toStdString();
         EXPECT_EQ(d.toDouble(), expected) << d.text().toStdString();
+    }
+}
+
+// A number written with its first digits: the forms of the program's conversions, and
+// for doubles of every kind the number its digits give.
+TEST(Decimal, ANumberIsWrittenWithTheDigitsOfItsText) {
+    struct Case {
+        double value;
+        int significant;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1200, 15, "1200"},         {-0.5, 15, "-0.5"},   {0.0001, 15, "0.0001"},  {0.00001, 15, "1E-05"},
+        {1e20, 15, "1E+20"},        {123456789012345678.0, 15, "1.23456789012346E+17"},
+        {0.1 + 0.2, 15, "0.3"},     {1.0 / 3, 15, "0.333333333333333"},             {2.5, 7, "2.5"},
+        {999999999999999.0, 15, "999999999999999"}, {1e15, 15, "1E+15"},          {12.5, 15, "12,5"},
+    };
+    for (const Case& c : cases) {
+        const QChar sep = QLatin1String(c.text).contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
+        EXPECT_EQ(corvalt::formatGeneralNumber(c.value, c.significant, sep), QLatin1String(c.text)) << c.text;
+    }
+    std::mt19937_64 random(1400);
+    std::uniform_int_distribution<int64_t> cents(-100000000, 100000000);
+    std::uniform_real_distribution<double> any(-1e6, 1e6);
+    for (int i = 0; i < 4000; ++i) {
+        const int64_t c = cents(random);
+        for (const double v : {double(c) / 100, double(c) / 10000 * 0.16, any(random), double(c) * 1e9})
+            for (const int significant : {7, 15}) {
+                Dec written;
+                ASSERT_TRUE(Dec::parse(corvalt::formatGeneralNumber(v, significant, QLatin1Char('.')), written));
+                // The digits printf rounds the double to (a tie to the even one).
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
+                Dec digits;
+                ASSERT_TRUE(Dec::parse(QString::fromLatin1(buf), digits));
+                EXPECT_TRUE(written.mantissa() == digits.mantissa() && written.scale() == digits.scale())
+                    << QString::number(v, 'g', 17).toStdString() << ": " << written.text().toStdString();
+            }
     }
 }
 
