@@ -90,8 +90,8 @@ public:
     // digits, so no other number of at most 15 digits lies as near. False for any
     // other double.
     static bool shortDouble(double d, int significant, Dec& out) {
-        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         if (significant < 1 || significant > 15) return false;
         if (d == 0) {
             out = Dec();
@@ -99,18 +99,30 @@ public:
         }
         const double a = std::fabs(d);
         const double limit = kPowers[significant];
-        for (int s = 0; s <= 15; ++s) {
-            const double scaled = a * kPowers[s];
-            if (!(scaled < limit)) return false;
-            const double m = std::nearbyint(scaled);
-            // Both exact below 2^53: the quotient is the double nearest to m / 10^s.
-            if (m / kPowers[s] == a) {
-                const int128 digits = int128(int64_t(m));
-                out = Dec(d < 0 ? -digits : digits, s).normalized();
-                return true;
-            }
+        // The most decimals that keep `significant` digits: a number of fewer digits has
+        // as many at that scale, so one scale is enough.
+        // log10(a) from the binary exponent, at most one too small: the scale is then one
+        // too many, which the first check below takes back.
+        int e2 = 0;
+        std::frexp(a, &e2);
+        int s = significant - 1 - int(std::floor(double(e2 - 1) * 0.30102999566398120));
+        if (s < 0 || s > 22) return false;
+        double scaled = a * kPowers[s];
+        if (!(scaled < limit - 0.5)) {
+            if (--s < 0) return false;
+            scaled = a * kPowers[s];
         }
-        return false;
+        const double m = std::nearbyint(scaled);
+        if (!(m < limit)) return false;
+        // Both exact below 2^53: the quotient is the double nearest to m / 10^s.
+        if (m / kPowers[s] != a) return false;
+        int64_t digits = int64_t(m);
+        while (s > 0 && digits % 10 == 0) {
+            digits /= 10;
+            --s;
+        }
+        out = Dec(int128(d < 0 ? -digits : digits), s);
+        return true;
     }
 
     static Dec fromCurrency(corvalt::Currency c) { return Dec(int128(c.raw()), 4).normalized(); }

@@ -70,6 +70,13 @@ TEST(Decimal, ADoublesDigitsAreThoseOfItsText) {
                                   1e15 + 1,     1e22,   123456789012345.0,     0.123456789012345,
                                   4.35 * 100,   1.15 * 3, 3700 * 0.1,     std::nextafter(0.1, 1.0),
                                   std::nextafter(2.5, 0.0), 5e-324};
+    // Around the powers of ten and two, where a number gains a digit.
+    for (int k = -10; k <= 17; ++k) {
+        const double p = std::pow(10.0, k);
+        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 0.999999999999999,
+                               p * 9.99999999999999, std::ldexp(1.0, k * 3)})
+            values.push_back(v);
+    }
     std::mt19937_64 random(140);
     std::uniform_int_distribution<int64_t> cents(-100000000, 100000000);
     std::uniform_real_distribution<double> any(-1e6, 1e6);
