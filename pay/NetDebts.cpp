@@ -1,9 +1,12 @@
 // The employee's debts in the payroll run: the planned instalments, the dues and
 // pension amounts the net pay reads from them, the planned deductions, the
 // distribution of the available amount and the rest to pay.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
+
+#include <QStringList>
 
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
@@ -12,6 +15,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
+#include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/RunOnce.h"
 #include "pay/myModSF.h"
@@ -189,6 +193,65 @@ std::optional<Currency> plan(const PayRecord& rec, int mode, const Dec& P, const
     return whole(r);
 }
 
+// The updates of a routine go to the server without waiting each for its answer;
+// the routine waits once, at its end. The trace holds what it held when each update
+// waited: the routine's lines up to an update are written when that update runs, so
+// that a failing update is the last traced and nothing after it is.
+class SentUpdates {
+public:
+    // A line for the trace, written with the next update or at the end.
+    void line(const std::function<QString()>& compose) {
+        if (modApp::IsTraceOn()) pending_ << compose();
+    }
+    // Sends the statement with its values as bound now; `traced`: its text, after
+    // `prefix`, is traced as well.
+    void send(stravon::DBStatement& st, bool traced, const QString& prefix = QString()) {
+        QStringList lines;
+        if (modApp::IsTraceOn()) {
+            lines.swap(pending_);
+            if (traced) lines << prefix + st.Text();
+        }
+        sent_ = true;
+        if (lines.isEmpty()) {
+            st.Send();
+            return;
+        }
+        st.Send([lines] {
+            for (const QString& l : lines) modApp::WriteExecLog(l);
+        });
+    }
+    // Waits for the answers of what was sent (the first failure raises) and traces the
+    // lines after the last update.
+    void finish() {
+        if (sent_) {
+            sent_ = false;
+            try {
+                DBConn->WaitForSent();
+            } catch (...) {
+                pending_.clear();
+                throw;
+            }
+        }
+        const QStringList lines = std::move(pending_);
+        pending_.clear();
+        for (const QString& l : lines) modApp::WriteExecLog(l);
+    }
+    // At a failure of the routine: an update that failed before it is the failure
+    // raised, as it was raised first; else the lines traced before it are written.
+    corvalt::Error failure(const corvalt::Error& own) {
+        try {
+            finish();
+        } catch (...) {
+            return CurrentError();
+        }
+        return own;
+    }
+
+private:
+    QStringList pending_;
+    bool sent_ = false;
+};
+
 // A total of the employee's debts of one deduction kind.
 struct DuesKind {
     int seDed;
@@ -197,6 +260,141 @@ struct DuesKind {
     const char* logText;
     const char* boxText;
     bool traced;
+};
+
+// True when the run knows the employee has no debt of the month: his statements over
+// them would find no row.
+bool noDebts(const Value& marca) {
+    return marca.isNumeric() && HasNoRows(EmployeeTable::Debts, marca.toInt32());
+}
+
+// One debt row with what the deduction routines read of it.
+struct DebtRow {
+    Value idDato, modCalc, procDato, rataPlan, rataPlat, rataMax, secv, tipDato, totDato, totPlat, seDed;
+    bool coded = false;  // a debt code of the month names it
+    Value get(const QString& name) const {
+        static const QString names[] = {QStringLiteral("IdDato"),    QStringLiteral("Mod_Calc"),
+                                        QStringLiteral("Proc_Dato"), QStringLiteral("Rata_Plan"),
+                                        QStringLiteral("Rata_Plat"), QStringLiteral("Rata_Max"),
+                                        QStringLiteral("Secv"),      QStringLiteral("tip_dato"),
+                                        QStringLiteral("tot_dato"),  QStringLiteral("tot_plat")};
+        const Value* values[] = {&idDato, &modCalc, &procDato, &rataPlan, &rataPlat,
+                                 &rataMax, &secv,    &tipDato,  &totDato,  &totPlat};
+        for (size_t i = 0; i < std::size(names); ++i)
+            if (name.compare(names[i], Qt::CaseInsensitive) == 0) return *values[i];
+        throw corvalt::Error(3265, QStringLiteral("kDatorii"), QStringLiteral("Item cannot be found: ") + name);
+    }
+};
+
+bool present(const Value& v) {
+    return !v.isNull() && !v.isEmpty();
+}
+
+// The run's copy of the current employee's debts, read once with their codes for
+// all the routines of his net pay instead of each routine's statements, and kept in
+// step with the routines' own updates. Only within the run's scope
+// (EmployeeRowsKept); an employee whose rows cannot be told apart (a code of the
+// month twice) or read is served by the routines' own statements.
+struct DebtsCopy {
+    bool held = false;
+    bool refused = false;  // for this employee: no copy
+    int32_t marca = 0;
+    uint64_t employee = 0;
+    QString context;
+    std::vector<DebtRow> rows;  // by Secv, Cod_Dato, Cod_Bene, IdDato
+};
+
+DebtsCopy& debtsCopy() {
+    static DebtsCopy c;
+    return c;
+}
+
+QString copyContext() {
+    return p() + QStringLiteral("|%1|%2|%3|").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
+           QString::number(quintptr(DBConn.get()));
+}
+
+std::vector<DebtRow>* keptDebts(const Value& marcaValue) {
+    if (!marcaValue.isNumeric() || !EmployeeRowsKept()) return nullptr;
+    const int32_t marca = marcaValue.toInt32();
+    DebtsCopy& c = debtsCopy();
+    const QString context = copyContext();
+    if (c.marca == marca && c.employee == CurrentEmployee() && c.context == context)
+        return c.held ? &c.rows : nullptr;
+    c = DebtsCopy();
+    c.marca = marca;
+    c.employee = CurrentEmployee();
+    c.context = context;
+    c.refused = true;
+    try {
+        const auto st = stravon::Kept(
+            DBConn,
+            QStringLiteral("SELECT Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan,Da.Rata_Plat,Da.Rata_Max,Da.Secv,"
+                           "Da.tip_dato,Da.tot_dato,Da.tot_plat,CD.Cod_Dato,CD.Se_Ded FROM ") +
+                p() + QStringLiteral("Datorii Da LEFT JOIN ") + p() +
+                QStringLiteral("CodDat CD ON CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
+                               "CD.Cod_Dato=Da.Cod_Dato WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
+                               "Da.Marca=? ORDER BY Da.Secv,Da.Cod_Dato,Da.Cod_Bene,Da.IdDato"));
+        std::vector<Value> values = monthKeys();
+        values.emplace_back(marca);
+        std::vector<DebtRow> rows;
+        std::vector<double> ids;
+        for (auto rs = st->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
+            stravon::DBFields& f = *rs->Fields();
+            DebtRow r;
+            Value* into[] = {&r.idDato,  &r.modCalc, &r.procDato, &r.rataPlan, &r.rataPlat, &r.rataMax,
+                             &r.secv,    &r.tipDato, &r.totDato,  &r.totPlat};
+            for (int i = 0; i < int(std::size(into)); ++i) *into[i] = f.Item(i)->Value();
+            r.coded = present(f.Item(10)->Value());
+            r.seDed = f.Item(11)->Value();
+            if (!r.idDato.isNumeric()) return nullptr;
+            ids.push_back(r.idDato.toDouble());
+            rows.push_back(std::move(r));
+        }
+        std::sort(ids.begin(), ids.end());
+        if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return nullptr;
+        c.rows = std::move(rows);
+    } catch (const corvalt::Error&) {
+        // The routines' own statements meet the same failure and report it.
+        return nullptr;
+    }
+    c.refused = false;
+    c.held = true;
+    return &c.rows;
+}
+
+// After a failure among the routines' updates the copy no longer tells what is
+// stored: the employee's rows are read by the statements again.
+void forgetDebts() {
+    DebtsCopy& c = debtsCopy();
+    c.held = false;
+    c.refused = true;
+    c.rows.clear();
+}
+
+// The rows a deduction routine walks: those its own statement read, or the copy's.
+class DebtRows {
+public:
+    explicit DebtRows(std::shared_ptr<stravon::DBRecordset> rs) : rs_(std::move(rs)) {}
+    explicit DebtRows(std::vector<DebtRow*> rows) : rows_(std::move(rows)), kept_(true) {}
+    bool eof() const { return kept_ ? at_ >= rows_.size() : !rs_ || rs_->Eof(); }
+    void next() {
+        if (kept_)
+            ++at_;
+        else
+            rs_->MoveNext();
+    }
+    Value get(const QString& name) const {
+        return kept_ ? rows_[at_]->get(name) : rs_->Fields()->Item(name)->Value();
+    }
+    // The copy's row, to be kept in step with an update; null on the statement's rows.
+    DebtRow* kept() const { return kept_ ? rows_[at_] : nullptr; }
+
+private:
+    std::shared_ptr<stravon::DBRecordset> rs_;
+    std::vector<DebtRow*> rows_;
+    size_t at_ = 0;
+    bool kept_ = false;
 };
 
 Currency dues(const PayRecord& rec, const DuesKind& k) {
@@ -215,6 +413,17 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
         values.push_back(marca);
         st->BindAll(values);
         if (k.traced) modApp::WriteExecLog([&st] { return st->Text(); });
+        if (noDebts(marca)) return Currency();
+        if (const std::vector<DebtRow>* kept = keptDebts(marca)) {
+            // SUM over the coded rows of the kind; Null (0) when none has a value.
+            Currency sum;
+            for (const DebtRow& r : *kept) {
+                if (!r.coded || !r.seDed.isNumeric() || r.seDed.toDouble() != k.seDed) continue;
+                const Value v = r.get(QLatin1String(k.column));
+                if (present(v)) sum += v.toCurrency();
+            }
+            return sum;
+        }
         auto rs = st->Query();
         if (!rs || rs->Eof()) return Currency();
         const Value v = rs->Fields()->Item(QStringLiteral("SRataPlan"))->Value();
@@ -230,10 +439,12 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
 }
 
 // Logs a failure of the deduction routines and raises it again for the caller.
-[[noreturn]] void reraise(const QString& text, const QString& detail) {
-    const corvalt::Error e = CurrentError();
+[[noreturn]] void reraise(const corvalt::Error& e, const QString& text, const QString& detail) {
     Host().logError(text, detail);
     throw e;
+}
+[[noreturn]] void reraise(const QString& text, const QString& detail) {
+    reraise(CurrentError(), text, detail);
 }
 
 }  // namespace
@@ -241,6 +452,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
 void kDatorii(const PayRecord& rec, const PayRecord&) {
     CallScope scope("kDatorii");
     Value marca;
+    SentUpdates sent;
     try {
         marca = rec.get(fMarca);
         const QString food = foodAllowanceField();
@@ -256,16 +468,27 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
         values.push_back(marca);
         debts->BindAll(values);
         modApp::WriteExecLog([&debts] { return debts->Text(); });
-        auto rs = debts->Query();
-        if (!rs || rs->Eof()) return;
+        if (noDebts(marca)) return;
+        std::optional<DebtRows> rows;
+        if (std::vector<DebtRow>* kept = keptDebts(marca)) {
+            // The coded rows of a mode not below 0, by IdDato.
+            std::vector<DebtRow*> chosen;
+            for (DebtRow& r : *kept)
+                if (r.coded && r.modCalc.isNumeric() && r.modCalc.toDouble() >= 0) chosen.push_back(&r);
+            std::sort(chosen.begin(), chosen.end(),
+                      [](const DebtRow* a, const DebtRow* b) { return a->idDato.toDouble() < b->idDato.toDouble(); });
+            rows.emplace(std::move(chosen));
+        } else {
+            rows.emplace(debts->Query());
+        }
+        if (rows->eof()) return;
         std::shared_ptr<stravon::DBStatement> update;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            stravon::DBFields& f = *rs->Fields();
-            const Value id = f.Item(QStringLiteral("IdDato"))->Value();
-            const int mode = f.Item(QStringLiteral("Mod_Calc"))->Value().toInt16();
-            const Value proc = f.Item(QStringLiteral("Proc_Dato"))->Value();
+        for (; !rows->eof(); rows->next()) {
+            const Value id = rows->get(QStringLiteral("IdDato"));
+            const int mode = rows->get(QStringLiteral("Mod_Calc")).toInt16();
+            const Value proc = rows->get(QStringLiteral("Proc_Dato"));
             const Dec P = proc.isNull() || proc.isEmpty() ? Dec() : Dec::fromValue(proc, "kDatorii");
-            const Value rataPlan = f.Item(QStringLiteral("Rata_Plan"))->Value();
+            const Value rataPlan = rows->get(QStringLiteral("Rata_Plan"));
             const std::optional<Currency> r =
                 plan(rec, mode, P, rataPlan.isNull() ? Currency() : rataPlan.toCurrency(), food);
             if (!r) continue;
@@ -274,11 +497,13 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
                     stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
                                               QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
             update->BindAll(rowKeys(id, Value(*r)));
-            modApp::WriteExecLog([&update] { return QStringLiteral("kDatorii: ") + update->Text(); });
-            update->Execute();
+            sent.send(*update, true, QStringLiteral("kDatorii: "));
+            if (DebtRow* k = rows->kept()) k->rataPlan = Value(*r);
         }
+        sent.finish();
     } catch (...) {
-        const corvalt::Error e = CurrentError();
+        const corvalt::Error e = sent.failure(CurrentError());
+        forgetDebts();
         scope.fail(e);
         const QString who = marca.isNull() || marca.isEmpty() ? QString() : marca.toInvariantString();
         Host().logError(QStringLiteral("Eroare la calculul retinerilor - kDatorii-Marca") + who, e.numberAndDescription());
@@ -318,7 +543,21 @@ Currency CalcDeRetinut(int32_t marca) {
                                        "Marca = ?"));
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
-        auto rs = st->Query(values);
+        st->BindAll(values);
+        if (noDebts(Value(marca))) return Currency();
+        if (const std::vector<DebtRow>* kept = keptDebts(Value(marca))) {
+            // The instalment, or its ceiling when it has one above 0 that the instalment passes.
+            Currency sum;
+            for (const DebtRow& r : *kept) {
+                if (!present(r.rataPlan)) continue;
+                const Currency plan = r.rataPlan.toCurrency();
+                const bool capped = present(r.rataMax) && r.rataMax.toCurrency() > Currency() &&
+                                    plan > r.rataMax.toCurrency();
+                sum += capped ? r.rataMax.toCurrency() : plan;
+            }
+            return sum;
+        }
+        auto rs = st->Query();
         if (!rs || rs->Eof()) return Currency();
         const Value v = rs->Fields()->Item(QStringLiteral("xRP"))->Value();
         return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
@@ -328,6 +567,7 @@ Currency CalcDeRetinut(int32_t marca) {
 }
 
 Currency CalcRetineri(int32_t marca, Currency available) {
+    SentUpdates sent;
     try {
         const auto st =
             stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + p() +
@@ -335,44 +575,54 @@ Currency CalcRetineri(int32_t marca, Currency available) {
                                                      "Marca=? ORDER BY Secv,Cod_Dato,Cod_Bene,IdDato"));
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
-        auto rs = st->Query(values);
-        if (!rs || rs->Eof()) return Currency();
+        st->BindAll(values);
+        if (noDebts(Value(marca))) return Currency();
+        std::optional<DebtRows> rows;
+        if (std::vector<DebtRow>* kept = keptDebts(Value(marca))) {
+            std::vector<DebtRow*> all;
+            for (DebtRow& r : *kept) all.push_back(&r);
+            rows.emplace(std::move(all));
+        } else {
+            rows.emplace(st->Query());
+        }
+        if (rows->eof()) return Currency();
         const auto update =
             stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
                                       QStringLiteral("Datorii SET Rata_Plat=?") + rowCondition());
         const auto pay = [&](const Value& id, const Currency& paid, bool traced) {
             update->BindAll(rowKeys(id, Value(paid)));
-            if (traced) modApp::WriteExecLog([&update] { return update->Text(); });
-            update->Execute();
+            sent.send(*update, traced);
+            if (DebtRow* k = rows->kept()) k->rataPlat = Value(paid);
         };
         const auto money0 = [](const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); };
         if (available < Currency()) {
-            for (; !rs->Eof(); rs->MoveNext()) pay(rs->Fields()->Item(QStringLiteral("IdDato"))->Value(), Currency(), true);
+            for (; !rows->eof(); rows->next()) pay(rows->get(QStringLiteral("IdDato")), Currency(), true);
+            sent.finish();
             return Currency();
         }
         Currency rem = available, total;
         bool first = true;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            stravon::DBFields& f = *rs->Fields();
-            Currency planned = money0(f.Item(QStringLiteral("Rata_Plan"))->Value());
-            if (first && f.Item(QStringLiteral("tip_dato"))->Value().toInt16() == 2) {
+        for (; !rows->eof(); rows->next()) {
+            const DebtRows& f = *rows;
+            Currency planned = money0(f.get(QStringLiteral("Rata_Plan")));
+            if (first && f.get(QStringLiteral("tip_dato")).toInt16() == 2) {
                 // A loan's last instalment is what is still open.
-                const Currency open = money0(f.Item(QStringLiteral("tot_dato"))->Value()) -
-                                      money0(f.Item(QStringLiteral("tot_plat"))->Value());
+                const Currency open =
+                    money0(f.get(QStringLiteral("tot_dato"))) - money0(f.get(QStringLiteral("tot_plat")));
                 if (planned > open) {
-                    modApp::WriteExecLog([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
+                    sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
                     planned = money(Rot(open.toDouble(), 3, 1));
-                    modApp::WriteExecLog([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
+                    sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
                 }
             }
             first = false;
-            const Currency max = money0(f.Item(QStringLiteral("Rata_Max"))->Value());
+            const Currency max = money0(f.get(QStringLiteral("Rata_Max")));
             const Currency r = max > Currency() && max <= planned ? max : planned;
-            const int secv = f.Item(QStringLiteral("Secv"))->Value().toInt16();
+            const int secv = f.get(QStringLiteral("Secv")).toInt16();
             Currency paid;
             bool traced = true;
             if (secv == 0) {
-                modApp::WriteExecLog([&] { return QStringLiteral("Rest = ") + amount(rem); });
+                sent.line([&] { return QStringLiteral("Rest = ") + amount(rem); });
                 paid = rem >= r ? r : rem;
             } else if (rem > Currency()) {
                 paid = r < rem ? r : rem;
@@ -381,12 +631,14 @@ Currency CalcRetineri(int32_t marca, Currency available) {
             }
             rem -= paid;
             total += paid;
-            pay(f.Item(QStringLiteral("IdDato"))->Value(), paid, traced);
+            pay(f.get(QStringLiteral("IdDato")), paid, traced);
         }
+        sent.finish();
         return total;
     } catch (...) {
-        const corvalt::Error e = CurrentError();
-        reraise(QStringLiteral("Nu s-au putut calcula retinerile - Marca:") + QString::number(marca),
+        const corvalt::Error e = sent.failure(CurrentError());
+        forgetDebts();
+        reraise(e, QStringLiteral("Nu s-au putut calcula retinerile - Marca:") + QString::number(marca),
                 QStringLiteral("[%1]-").arg(e.number()) + e.description());
     }
 }

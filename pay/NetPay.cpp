@@ -1,6 +1,8 @@
 // The first half of the net pay CalcDisp: the net income, the personal,
 // supplementary, dues and other deductions within what the net allows, and the
 // taxable base; the second half is in NetPayTax.cpp.
+#include <optional>
+
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -9,6 +11,7 @@
 #include "data/DBStatement.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
 #include "pay/RunOnce.h"
@@ -126,10 +129,13 @@ QString p() {
 }
 
 // One value of a statement with bound values, traced first; Null when no row.
-Value single(const QString& sql, const std::vector<Value>& values, const char* column, bool traced = true) {
+// `known`: the answer is known without asking (the statement traced all the same).
+Value single(const QString& sql, const std::vector<Value>& values, const char* column, bool traced = true,
+             const std::optional<Value>& known = std::nullopt) {
     const auto st = stravon::Kept(DBConn, sql);
     st->BindAll(values);
     if (traced) modApp::WriteExecLog([&st] { return st->Text(); });
+    if (known) return *known;
     auto rs = st->Query();
     if (!rs || rs->Eof()) return Value();
     return rs->Fields()->Item(QLatin1String(column))->Value();
@@ -183,13 +189,19 @@ Counts supplementaryCounts(int32_t marca) {
         QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=? AND PtDedPersSupli = 1 AND ") +
         stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNastere_PersIn"), lastDay) +
         QStringLiteral(" <= (18*12)");
-    const QString ageSql = QStringLiteral("SELECT ") +
-                           stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNast"), lastDay) +
-                           QStringLiteral(" AS nCount FROM pPerson WHERE Cod_Unit=? AND Marca=?");
+    const QString age = stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNast"), lastDay);
+    const QString ageSql = QStringLiteral("SELECT ") + age + QStringLiteral(" AS nCount FROM pPerson WHERE Cod_Unit=? AND Marca=?");
     Counts c;
-    c.children = single(childSql, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}, "nCount").toInt16();
+    // Counted over no dependant: 0.
+    const std::optional<Value> none =
+        HasNoRows(EmployeeTable::Dependants, marca) ? std::optional<Value>(Value(int32_t(0))) : std::nullopt;
+    c.children = single(childSql, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}, "nCount", true,
+                        none)
+                     .toInt16();
     // An employee without a birth date has no age: Null, which a count cannot hold.
-    c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount").toInt16();
+    c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount", true,
+                   EmployeeValue(age, QStringLiteral("pPerson"), QStringLiteral("Cod_Unit=?"), {Value(CCod_Unit)}, marca))
+                .toInt16();
     if (modApp::IsTraceOn())
         modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli 4: iNrCopii = ") +
                              QString::number(c.children) + QStringLiteral("; iVarsta = ") +

@@ -410,7 +410,16 @@ public:
     }
     void releaseSavepoint(const QString& name) override {
         requireInTransaction();
-        run(("RELEASE SAVEPOINT " + quoteName(name)).constData());
+        const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
+        // With nothing sent before it in a sound transaction there is nothing for it to
+        // answer for, so nothing waits for its answer: it goes with the next command
+        // that does (a unit of work released and the next one begun cost no round trip
+        // of their own), which raises the refusal should the server refuse it.
+        if (!piping() && PQtransactionStatus(conn_) == PQTRANS_INTRANS) {
+            queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
+            return;
+        }
+        run(sql.constData());
     }
     void rollbackToSavepoint(const QString& name) override {
         requireInTransaction();

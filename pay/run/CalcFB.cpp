@@ -10,6 +10,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/myModSF.h"
 #include "pay/run/GrossStages.h"
@@ -77,6 +78,9 @@ int monthKey() {
 struct Scope {
     QString table;  // p[Arh]FoiBoala
     std::vector<Value> keys;
+    // The run knows the employee has no certificate of the month: every read of them
+    // would find no row.
+    bool none = false;
     static constexpr const char* kWhere = " WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?";
 };
 
@@ -96,10 +100,12 @@ struct Sums {
     double days(const char* name) const { return num(get(name)); }
 };
 
-Sums sums(const QString& sql, const std::vector<Value>& values) {
+// Sums over no certificate are Null, and read as 0.
+Sums sums(const Scope& s, const QString& sql, const std::vector<Value>& values) {
     const auto st = stravon::Kept(DBConn, sql);
     st->BindAll(values);
     modApp::WriteExecLog([&st] { return st->Text(); });
+    if (s.none) return Sums{};
     return Sums{st->Query()};
 }
 
@@ -113,6 +119,7 @@ void certificateAmounts(const Scope& s) {
                                   QStringLiteral(" ORDER BY Id_FB"));
     read->BindAll(s.keys);
     modApp::WriteExecLog([&read] { return read->Text(); });
+    if (s.none) return;
     const std::shared_ptr<stravon::DBRecordset> rs = read->Query();
     const bool external = GCf_CuPontZi > 0 && num(GCf_ModCReal) == 252;
     for (; rs && !rs->Eof(); rs->MoveNext()) {
@@ -226,7 +233,7 @@ struct PensionSums {
 };
 
 PensionSums pensionSums(const Scope& s, const QString& rules) {
-    const Sums r = sums(QStringLiteral("SELECT SUM(zBU) AS sZBU, SUM(zBA) AS sZBA, ") + kAmounts +
+    const Sums r = sums(s, QStringLiteral("SELECT SUM(zBU) AS sZBU, SUM(zBA) AS sZBA, ") + kAmounts +
                             QStringLiteral(" FROM ") + s.table +
                             QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND pfb.Luna=? AND pfb.Marca=?") +
                             typeFilter() + rules,
@@ -319,7 +326,7 @@ void healthBase(const PayRecord& rcs, const Scope& s) {
     } else {
         filter = QStringLiteral(" AND ( CodBoala not in (7,15,6,11,8,16) or Aviz = 0 ) ");
     }
-    const Sums r = sums(QStringLiteral("SELECT coalesce(SUM(LBU+LBA+lbu_diferente+lba_diferente), 0)  AS baza FROM ") +
+    const Sums r = sums(s, QStringLiteral("SELECT coalesce(SUM(LBU+LBA+lbu_diferente+lba_diferente), 0)  AS baza FROM ") +
                             s.table + QLatin1String(Scope::kWhere) + filter,
                         values);
     rcs.set(fLBBCCiAsS, Value(r.money("baza")));
@@ -334,7 +341,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
                                "SELECT SUM(ZBCal) AS sZBCal, SUM(ZBLNp) as sZBLNp, SUM(ZBU) AS sZBU, SUM(LBU+lbu_diferente) "
                                "AS sLBU, SUM(ZBA) AS sZBA, SUM(LBA+lba_diferente) AS sLBA FROM ") +
                            s.table + QLatin1String(Scope::kWhere);
-    const Sums all = sums(sumsOf, s.keys);
+    const Sums all = sums(s, sumsOf, s.keys);
     rcs.set(fZBCal, Value(int16_t(all.days("sZBCal"))));
     rcs.set(fZBLNp, Value(int16_t(all.days("sZBLNp"))));
     rcs.set(fZBUni, Value(int16_t(all.days("sZBU"))));
@@ -344,7 +351,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
 
     // Child care. Without such days this month the fields are cleared, so that a
     // certificate deleted since the last run leaves nothing behind.
-    const Sums child = sums(sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys);
+    const Sums child = sums(s, sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys);
     const int childDays = int(child.days("sZBU") + child.days("sZBA"));
     if (childDays != 0) {
         rcs.set(fZBICop, Value(int16_t(childDays)));
@@ -363,7 +370,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
                                                 {10, GCf_BoRmScImp > 0}};
     for (const auto& [type, on] : exemptTypes) {
         if (!on) continue;
-        const Sums r = sums(QStringLiteral("SELECT ") + kAmounts + QStringLiteral(" FROM ") + s.table +
+        const Sums r = sums(s, QStringLiteral("SELECT ") + kAmounts + QStringLiteral(" FROM ") + s.table +
                                 QLatin1String(Scope::kWhere) + QStringLiteral(" AND CodBoala=%1").arg(type),
                             s.keys);
         const Currency a = r.money("sLBU") + r.money("sLBA");
@@ -389,7 +396,8 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&) {
     try {
         marca = rcs.get(fMarca);
         const Scope s{p() + QStringLiteral("FoiBoala"),
-                      {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca.toInt32())}};
+                      {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca.toInt32())},
+                      HasNoRows(EmployeeTable::SickLeave, marca.toInt32())};
         compute(rcs, s);
         return std::nullopt;
     } catch (...) {

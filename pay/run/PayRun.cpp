@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "data/Catalogue.h"
 #include "data/DBBatchDurability.h"
@@ -13,6 +15,7 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/ExecutionSeam.h"
+#include "pay/EmployeeRows.h"
 #include "pay/RunOnce.h"
 #include "platform/value/Error.h"
 #include "plugins/sdk/IRuleControls.h"
@@ -75,7 +78,16 @@ int64_t repaintNow() {
         .count();
 }
 
+int& rowsStretch() {
+    static int employees = 0;
+    return employees;
+}
+
 }  // namespace
+
+void PayRun::SetEmployeeRowsStretch(int employees) {
+    rowsStretch() = std::max(employees, 0);
+}
 
 void PayRun::SetRepaintClock(RepaintClock clock) {
     repaintClock() = std::move(clock);
@@ -232,6 +244,14 @@ RunEnd PayRun::Run() {
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     // The run's statements are prepared once and its month's server values read once.
     const myModSF::RunOnce once(DBConn);
+    // Which employees have debts or certificates, read for many at a time.
+    std::optional<myModSF::EmployeeRowsScope> rows;
+    if (!plugin_) {
+        if (rowsStretch() > 0)
+            rows.emplace(DBConn, rowsStretch());
+        else
+            rows.emplace(DBConn);
+    }
 
     QElapsedTimer clock;
     clock.start();
@@ -387,6 +407,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     // Every statement of the employee, from the leave state to the store, commits
     // together or not at all.
     stravon::DBSavepoint unit(*DBConn);
+    myModSF::NextEmployee();
     EmployeeComputation c = ComputeEmployee(rec, marca, plugin_);
     failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
     if (c.stopped) {

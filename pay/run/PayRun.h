@@ -129,6 +129,12 @@ public:
     using RepaintClock = std::function<int64_t()>;
     static void SetRepaintClock(RepaintClock clock);
 
+    // The employees with debts or sick-leave certificates the run reads at a time, to
+    // know whose statements over them it need not send (myModSF::EmployeeRowsScope);
+    // 0 puts the usual number back. Without a rule plug-in only: a plug-in may add
+    // such rows while the run goes on.
+    static void SetEmployeeRowsStretch(int employees);
+
 private:
     class CommitGroup;
     void expl(int line, const QString& text) const;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/value/Decimal.h"
 #include "platform/value/Regional.h"
 
 namespace corvalt {
@@ -126,18 +127,29 @@ QString formatGeneralNumber(double d, int significant, QChar decimalSeparator) {
     if (d == 0) return QStringLiteral("0");
     if (std::isnan(d)) return QStringLiteral("NaN");
     if (std::isinf(d)) return d < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, d);
-    // buf: [-]d.ddddde[+-]xx
-    std::string s(buf);
-    const size_t ePos = s.find('e');
-    const int exp = std::atoi(s.c_str() + ePos + 1);
-    std::string mant = s.substr(0, ePos);
-    const bool neg = mant[0] == '-';
-    if (neg) mant.erase(0, 1);
     std::string digits;
-    for (char c : mant)
-        if (c != '.') digits.push_back(c);
+    int exp = 0;
+    bool neg = false;
+    Dec shortForm;
+    if (Dec::shortDouble(d, significant, shortForm)) {
+        // The same digits as the text of its first `significant` digits, without writing it.
+        neg = shortForm.isNegative();
+        Dec::int128 m = neg ? -shortForm.mantissa() : shortForm.mantissa();
+        for (; m > 0; m /= 10) digits.insert(digits.begin(), char('0' + int(m % 10)));
+        exp = int(digits.size()) - 1 - shortForm.scale();
+    } else {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", significant - 1, d);
+        // buf: [-]d.ddddde[+-]xx
+        std::string s(buf);
+        const size_t ePos = s.find('e');
+        exp = std::atoi(s.c_str() + ePos + 1);
+        std::string mant = s.substr(0, ePos);
+        neg = mant[0] == '-';
+        if (neg) mant.erase(0, 1);
+        for (char c : mant)
+            if (c != '.') digits.push_back(c);
+    }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     QString out;

@@ -79,8 +79,50 @@ public:
         if (!std::isfinite(d))
             throw corvalt::Error(6, QStringLiteral("modGenerals"), QStringLiteral("Overflow"));
         Dec out;
+        if (shortDouble(d, significant, out)) return out;
         parse(QString::number(d, 'g', significant), out);
         return out;
+    }
+
+    // The double's first `significant` digits without writing them out, for a double
+    // that is the nearest one to a number of at most that many digits, m / 10^s (most
+    // amounts and rates): that number is then the text's. Doubles hold more than 15
+    // digits, so no other number of at most 15 digits lies as near. False for any
+    // other double.
+    static bool shortDouble(double d, int significant, Dec& out) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        if (significant < 1 || significant > 15) return false;
+        if (d == 0) {
+            out = Dec();
+            return true;
+        }
+        const double a = std::fabs(d);
+        const double limit = kPowers[significant];
+        // The most decimals that keep `significant` digits: a number of fewer digits has
+        // as many at that scale, so one scale is enough.
+        // log10(a) from the binary exponent, at most one too small: the scale is then one
+        // too many, which the first check below takes back.
+        int e2 = 0;
+        std::frexp(a, &e2);
+        int s = significant - 1 - int(std::floor(double(e2 - 1) * 0.30102999566398120));
+        if (s < 0 || s > 22) return false;
+        double scaled = a * kPowers[s];
+        if (!(scaled < limit - 0.5)) {
+            if (--s < 0) return false;
+            scaled = a * kPowers[s];
+        }
+        const double m = std::nearbyint(scaled);
+        if (!(m < limit)) return false;
+        // Both exact below 2^53: the quotient is the double nearest to m / 10^s.
+        if (m / kPowers[s] != a) return false;
+        int64_t digits = int64_t(m);
+        while (s > 0 && digits % 10 == 0) {
+            digits /= 10;
+            --s;
+        }
+        out = Dec(int128(d < 0 ? -digits : digits), s);
+        return true;
     }
 
     static Dec fromCurrency(corvalt::Currency c) { return Dec(int128(c.raw()), 4).normalized(); }
@@ -185,7 +227,17 @@ public:
         return negative ? QLatin1Char('-') + digits : digits;
     }
 
-    double toDouble() const { return text().toDouble(); }
+    // The double nearest to the number, as reading its text gives it: at most 53 bits
+    // of digits and 22 decimals make one division of two exact doubles, which rounds
+    // to the nearest.
+    double toDouble() const {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        constexpr int128 kExact = int128(1) << 53;
+        if (scale_ >= 0 && scale_ <= 22 && m_ <= kExact && m_ >= -kExact)
+            return double(int64_t(m_)) / kPowers[scale_];
+        return text().toDouble();
+    }
 
     static int128 pow10(int n) {
         int128 p = 1;

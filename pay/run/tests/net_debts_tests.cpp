@@ -1,6 +1,7 @@
 // The employee's debts by Part: the planned instalments (11.116), the dues and
 // pension amounts read from them (11.117), and the planned deductions, their
 // distribution and the rest to pay (11.118), on the stored rows of the month.
+#include "data/DBSavepoint.h"
 #include "data/RoutineRegistry.h"
 #include "pay/run/tests/net_TestSupport.h"
 
@@ -287,6 +288,79 @@ TEST_F(NetTest, AFailingDeductionRoutineLogsAndRaises) {
     EXPECT_THROW(myModSF::CalcDeRetinut(1), corvalt::Error);
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Nu s-au putut calcula datoriile - Marca:1")));
     EXPECT_TRUE(host.boxes.empty());  // neither shows a box
+}
+
+// The debt row `id` refuses every update.
+void refuseDebt(int id) {
+    if (stravon::testing::onPostgres()) {
+        corvalt::fixture::Exec(*DBConn, QStringLiteral("CREATE FUNCTION t_refuz_dato() RETURNS trigger AS $$ BEGIN IF NEW.IdDato = %1 "
+                                     "THEN RAISE EXCEPTION 'refuzat'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+                          .arg(id));
+        corvalt::fixture::Exec(*DBConn, QStringLiteral(
+            "CREATE TRIGGER t_refuz_dato BEFORE UPDATE ON pDatorii FOR EACH ROW EXECUTE FUNCTION t_refuz_dato()"));
+    } else {
+        corvalt::fixture::Exec(*DBConn, QStringLiteral("CREATE TRIGGER t_refuz_dato BEFORE UPDATE ON pDatorii WHEN NEW.IdDato = %1 "
+                                     "BEGIN SELECT RAISE(ABORT, 'refuzat'); END")
+                          .arg(id));
+    }
+}
+
+TEST_F(NetTest, ARefusedUpdateIsTheLastOneRunAndTraced) {
+    // Inside the employee's unit of work, where the server takes the updates without
+    // answering each: the rows before the refused one are paid, those after it are
+    // neither changed nor traced, and the failure is the refused update's.
+    struct Case {
+        const char* name;
+        bool planned;  // kDatorii, else the distribution (CalcRetineri)
+    };
+    for (const Case& c : {Case{"planned instalments", true}, Case{"distribution", false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        put(QStringLiteral("Brut=900, CastigBrut=1000"));
+        std::vector<int> ids;
+        // Mode 0 plans the fixed instalment, rounded: 10, 20 and 30 again.
+        const double extra = c.planned ? 0.4 : 0;
+        for (const int plan : {10, 20, 30})
+            ids.push_back(debt(nettest::kCodeLoan,
+                               QStringLiteral("Secv=0, Mod_Calc=0, Rata_Plan=%1, Rata_Plat=7").arg(plan + extra)));
+        refuseDebt(ids[1]);
+        clearTrace();
+        const QString column = c.planned ? QStringLiteral("Rata_Plan") : QStringLiteral("Rata_Plat");
+        const QString prefix = c.planned ? QStringLiteral("kDatorii: ") : QString();
+        {
+            stravon::DBSavepoint unit(*DBConn);
+            if (c.planned) {
+                const myModSF::PayRecord r = record();
+                myModSF::kDatorii(r, r);
+                const std::optional<myModSF::Failure> f = myModSF::LastFailure();
+                ASSERT_TRUE(f.has_value());
+                EXPECT_EQ(f->function, QStringLiteral("kDatorii"));
+                EXPECT_TRUE(f->description.contains(QStringLiteral("refuzat"))) << f->description.toStdString();
+                EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la calculul retinerilor - Marca:1")));
+            } else {
+                try {
+                    myModSF::CalcRetineri(1, Currency::fromInt(100));
+                    ADD_FAILURE() << "no failure raised";
+                } catch (const corvalt::Error& e) {
+                    EXPECT_TRUE(e.description().contains(QStringLiteral("refuzat"))) << e.description().toStdString();
+                }
+                EXPECT_TRUE(host.logged(HostServices::LogError,
+                                        QStringLiteral("Nu s-au putut calcula retinerile - Marca:1")));
+                EXPECT_TRUE(traced(QStringLiteral("Rest = 90")));
+                EXPECT_FALSE(traced(QStringLiteral("Rest = 70")));
+            }
+            unit.Release();
+        }
+        const double before[] = {10.4, 20.4, 30.4};
+        EXPECT_DOUBLE_EQ(debtColumn(ids[0], qPrintable(column)), 10);
+        EXPECT_DOUBLE_EQ(debtColumn(ids[1], qPrintable(column)), c.planned ? before[1] : 7);
+        EXPECT_DOUBLE_EQ(debtColumn(ids[2], qPrintable(column)), c.planned ? before[2] : 7);
+        const QString update = prefix + QStringLiteral("UPDATE pDatorii SET %1=%2 WHERE IdDato=%3");
+        EXPECT_TRUE(traced(update.arg(column).arg(10).arg(ids[0])));
+        EXPECT_TRUE(traced(update.arg(column).arg(20).arg(ids[1])));
+        EXPECT_FALSE(traced(update.arg(column).arg(30).arg(ids[2])));
+    }
 }
 
 }  // namespace

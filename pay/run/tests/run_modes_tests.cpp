@@ -163,6 +163,79 @@ TEST_F(RunModesTest, BothWaysStoreTheSameRowsOnAGeneratedMonth) {
     RecordProperty("changed", changed.join(QLatin1Char(',')).toStdString());
 }
 
+TEST_F(RunModesTest, BothWaysStoreTheSameRowsWhenTheEmployeesWithRowsAreReadAFewAtATime) {
+    // Stretches of two employees with debts, certificates or children: many ends of a
+    // stretch fall inside the month, each on an employee with rows.
+    payrun::testing::ApplyBenchConfiguration();
+    const int16_t detailed = GCf_CuDetFB;
+    GCf_CuDetFB = 1;
+    PayRun::SetEmployeeRowsStretch(2);
+    const QStringList changed = compareModes([](stravon::DBConnection& c) {
+        benchMonth(c, 60);
+        corvalt::fixture::Exec(c, QStringLiteral("UPDATE pFoiBoala SET LBU=-1, LBA=-1 WHERE Cod_Unit=1"));
+        // Children of a few employees, for the supplementary deduction.
+        for (const int marca : {1002, 1003, 1017, 1040, 1041, 1059})
+            corvalt::fixture::Exec(c, QStringLiteral("INSERT INTO pPersIn (Cod_Unit,Anul,Luna,Marca,InFisFis,PtDedPersSupli,"
+                                                     "DataNastere_PersIn) VALUES (1,2024,5,%1,1,1,'2015-06-01')")
+                                          .arg(marca));
+    });
+    PayRun::SetEmployeeRowsStretch(0);
+    GCf_CuDetFB = detailed;
+    for (const char* t : {"pcorvalt", "pdatorii", "pfoiboala"})
+        EXPECT_TRUE(changed.contains(QLatin1String(t))) << t << " not written; written: "
+                                                        << changed.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(RunModesTest, BothWaysStoreTheSameDebtsOfEveryKind) {
+    // Instalments of every kind the run reads from its copy of the employee's debts:
+    // planned by a fixed amount and by a percentage, capped by a ceiling, a loan's
+    // last instalment, the dues and pension kinds, a negative mode, a code the month
+    // does not have, several sequences and beneficiaries, more than the amount
+    // available for the second employee.
+    const QStringList changed = compareModes([](stravon::DBConnection& c) {
+        const int kinds[][2] = {{91, 0}, {92, 1}, {93, 2}, {94, 3}, {95, 4}};
+        for (const auto& [code, kind] : kinds)
+            corvalt::fixture::Exec(c, QStringLiteral("INSERT INTO pCodDat (Cod_Unit,Anul,Luna,Cod_Dato,Den_Dato,Se_Ded) "
+                                                     "VALUES (1,2024,5,%1,'Cod %1',%2)")
+                                          .arg(code)
+                                          .arg(kind));
+        struct Debt {
+            int marca, code, secv, bene, type, mode;
+            double proc, plan, max, total, paidBefore;
+        };
+        const Debt debts[] = {
+            {1, 91, 0, 0, 0, 0, 0, 100.4, 0, 0, 0},     // fixed, rounded
+            {1, 91, 1, 2, 0, 3, 10, 0, 50, 0, 0},       // a tenth of the gross, at most 50
+            {1, 91, 0, 1, 2, 0, 0, 400, 0, 1000, 900},  // a loan: 100 still open
+            {1, 92, 2, 0, 0, 0, 0, 20, 0, 0, 0},        // union dues
+            {1, 93, 2, 0, 0, 4, 1, 0, 0, 0, 0},         // association dues, by a percentage
+            {1, 94, 1, 0, 0, -1, 0, 7, 0, 0, 0},        // pension, not planned
+            {1, 95, 3, 0, 0, 0, 0, 12.5, 10, 0, 0},     // premium, capped
+            {1, 99, 0, 0, 0, 0, 0, 30, 0, 0, 0},        // a code the month does not have
+            {2, 91, 0, 0, 0, 0, 0, 90000, 0, 0, 0},     // more than the net
+            {2, 91, 1, 0, 0, 0, 0, 15, 0, 0, 0},
+            {2, 92, 0, 3, 0, 0, 0, 5, 0, 0, 0},
+        };
+        for (const Debt& d : debts)
+            corvalt::fixture::Exec(
+                c, QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Secv,Cod_Bene,Tip_Dato,"
+                                  "Mod_Calc,Proc_Dato,Rata_Plan,Rata_Max,Tot_Dato,Tot_Plat) VALUES "
+                                  "(1,2024,5,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10,%11)")
+                       .arg(d.marca)
+                       .arg(d.code)
+                       .arg(d.secv)
+                       .arg(d.bene)
+                       .arg(d.type)
+                       .arg(d.mode)
+                       .arg(d.proc)
+                       .arg(d.plan)
+                       .arg(d.max)
+                       .arg(d.total)
+                       .arg(d.paidBefore));
+    });
+    EXPECT_TRUE(changed.contains(QStringLiteral("pdatorii"))) << changed.join(QLatin1Char(',')).toStdString();
+}
+
 // ---- what the quick way sends ----
 
 TEST_F(RunModesTest, TheQuickWaySendsNoProbeAndComposesNoTextTheLiteralOneDoes) {

@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "platform/value/Conversions.h"
 #include "platform/value/Decimal.h"
 #include "platform/value/Error.h"
 
@@ -48,6 +53,103 @@ TEST(Decimal, MoreDigitsThanAnAmountCanHoldAreRefusedNotWrapped) {
         } catch (const corvalt::Error& e) {
             EXPECT_EQ(e.number(), 6) << text;
         }
+    }
+}
+
+// A double's first digits taken without the text give exactly the number its text
+// gives: amounts, rates, their products and quotients, integers, the largest and
+// smallest magnitudes, and doubles of no short form at all.
+TEST(Decimal, ADoublesDigitsAreThoseOfItsText) {
+    const auto viaText = [](double d, int significant) {
+        Dec out;
+        EXPECT_TRUE(Dec::parse(QString::number(d, 'g', significant), out));
+        return out;
+    };
+    std::vector<double> values = {0.0,   -0.0,  0.1,    0.2,   0.1 + 0.2,      1.0 / 3,        2.0 / 3,
+                                  1e-5,  1e-20, 12.345, 99.95, 0.005,          1e15 - 1,       1e15,
+                                  1e15 + 1,     1e22,   123456789012345.0,     0.123456789012345,
+                                  4.35 * 100,   1.15 * 3, 3700 * 0.1,     std::nextafter(0.1, 1.0),
+                                  std::nextafter(2.5, 0.0), 5e-324};
+    // Around the powers of ten and two, where a number gains a digit.
+    for (int k = -10; k <= 17; ++k) {
+        const double p = std::pow(10.0, k);
+        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 0.999999999999999,
+                               p * 9.99999999999999, std::ldexp(1.0, k * 3)})
+            values.push_back(v);
+    }
+    std::mt19937_64 random(140);
+    std::uniform_int_distribution<int64_t> cents(-100000000, 100000000);
+    std::uniform_real_distribution<double> any(-1e6, 1e6);
+    for (int i = 0; i < 4000; ++i) {
+        const int64_t c = cents(random);
+        values.push_back(double(c) / 100);
+        values.push_back(double(c) / 10000);
+        values.push_back(double(c) / 100 * 0.16);  // a rate of an amount, as the pay computes it
+        values.push_back(any(random));
+    }
+    for (const double v : values)
+        for (const int significant : {7, 15}) {
+            const Dec fast = Dec::fromDouble(v, significant);
+            const Dec slow = viaText(v, significant);
+            EXPECT_TRUE(fast.mantissa() == slow.mantissa() && fast.scale() == slow.scale())
+                << QString::number(v, 'g', 17).toStdString() << " with " << significant << " digits: "
+                << fast.text().toStdString() << " against " << slow.text().toStdString();
+        }
+    // Beyond what a decimal holds, as its text is.
+    EXPECT_THROW(Dec::fromDouble(1.7976931348623157e308), corvalt::Error);
+}
+
+// A decimal's double is the one its text reads as, to the last bit.
+TEST(Decimal, ADecimalsDoubleIsTheOneItsTextReadsAs) {
+    std::vector<Dec> values = {Dec(), Dec(1, 1), Dec(-3, 1), Dec(1, 22), Dec(1, 23), Dec(int64_t(1) << 53, 4),
+                               Dec((int64_t(1) << 53) + 1, 4), Dec(-(int64_t(1) << 53) - 1, 2),
+                               Dec(Dec::int128(1) << 100, 10), Dec(123456789, 0)};
+    std::mt19937_64 random(140);
+    std::uniform_int_distribution<int64_t> digits(-(int64_t(1) << 54), int64_t(1) << 54);
+    std::uniform_int_distribution<int> scales(0, 24);
+    for (int i = 0; i < 20000; ++i) values.emplace_back(digits(random), scales(random));
+    for (const Dec& d : values) {
+        const double expected = d.text().toDouble();
+        EXPECT_EQ(std::signbit(d.toDouble()), std::signbit(expected)) << d.text().toStdString();
+        EXPECT_EQ(d.toDouble(), expected) << d.text().toStdString();
+    }
+}
+
+// A number written with its first digits: the forms of the program's conversions, and
+// for doubles of every kind the number its digits give.
+TEST(Decimal, ANumberIsWrittenWithTheDigitsOfItsText) {
+    struct Case {
+        double value;
+        int significant;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1200, 15, "1200"},         {-0.5, 15, "-0.5"},   {0.0001, 15, "0.0001"},  {0.00001, 15, "1E-05"},
+        {1e20, 15, "1E+20"},        {123456789012345678.0, 15, "1.23456789012346E+17"},
+        {0.1 + 0.2, 15, "0.3"},     {1.0 / 3, 15, "0.333333333333333"},             {2.5, 7, "2.5"},
+        {999999999999999.0, 15, "999999999999999"}, {1e15, 15, "1E+15"},          {12.5, 15, "12,5"},
+    };
+    for (const Case& c : cases) {
+        const QChar sep = QLatin1String(c.text).contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
+        EXPECT_EQ(corvalt::formatGeneralNumber(c.value, c.significant, sep), QLatin1String(c.text)) << c.text;
+    }
+    std::mt19937_64 random(1400);
+    std::uniform_int_distribution<int64_t> cents(-100000000, 100000000);
+    std::uniform_real_distribution<double> any(-1e6, 1e6);
+    for (int i = 0; i < 4000; ++i) {
+        const int64_t c = cents(random);
+        for (const double v : {double(c) / 100, double(c) / 10000 * 0.16, any(random), double(c) * 1e9})
+            for (const int significant : {7, 15}) {
+                Dec written;
+                ASSERT_TRUE(Dec::parse(corvalt::formatGeneralNumber(v, significant, QLatin1Char('.')), written));
+                // The digits printf rounds the double to (a tie to the even one).
+                char buf[64];
+                std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
+                Dec digits;
+                ASSERT_TRUE(Dec::parse(QString::fromLatin1(buf), digits));
+                EXPECT_TRUE(written.mantissa() == digits.mantissa() && written.scale() == digits.scale())
+                    << QString::number(v, 'g', 17).toStdString() << ": " << written.text().toStdString();
+            }
     }
 }
 

@@ -1,0 +1,204 @@
+#include "pay/EmployeeRows.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "data/ExecutionSeam.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+
+namespace myModSF {
+
+namespace {
+
+using corvalt::Value;
+
+// What is known of one table: the employees with rows among those from `from` to
+// `to` (both included), in rising order.
+struct Known {
+    QString context;  // table and month the stretch was read for
+    int64_t from = 1;
+    int64_t to = 0;  // below `from`: nothing read
+    std::vector<int32_t> marcas;
+    bool unusable = false;  // the table could not be read: every statement is sent
+};
+
+// What is known of one expression: the employees' values among those from `from` to
+// `to`.
+struct KnownValues {
+    QString context;
+    int64_t from = 1;
+    int64_t to = 0;
+    std::map<int32_t, Value> values;
+    bool unusable = false;
+};
+
+struct State {
+    std::shared_ptr<stravon::DBConnection> conn;
+    uint64_t employee = 0;
+    int stretch = 0;
+    Known known[3];
+    std::map<QString, KnownValues> expressions;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+QString tableOf(EmployeeTable t) {
+    const QString prefix = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+    switch (t) {
+        case EmployeeTable::Debts: return prefix + QStringLiteral("Datorii");
+        case EmployeeTable::SickLeave: return prefix + QStringLiteral("FoiBoala");
+        case EmployeeTable::Dependants: return prefix + QStringLiteral("PersIn");
+    }
+    return QString();
+}
+
+void read(Known& k, const QString& table, const QString& context, int32_t marca) {
+    State& s = state();
+    k.context = context;
+    k.marcas.clear();
+    k.from = 1;
+    k.to = 0;
+    const auto st = stravon::Kept(
+        s.conn, QStringLiteral("SELECT DISTINCT Marca FROM ") + table +
+                    QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca>=? ORDER BY Marca LIMIT %1")
+                        .arg(s.stretch));
+    std::vector<int32_t> marcas;
+    int rows = 0;
+    for (auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}); rs && !rs->Eof();
+         rs->MoveNext()) {
+        ++rows;
+        marcas.push_back(rs->Fields()->Item(0)->Value().toInt32());
+    }
+    std::sort(marcas.begin(), marcas.end());
+    k.from = marca;
+    // A full stretch tells nothing of the employees after its last one.
+    k.to = rows < s.stretch ? std::numeric_limits<int64_t>::max() : int64_t(marcas.back());
+    k.marcas = std::move(marcas);
+}
+
+void readValues(KnownValues& k, const QString& sql, const QString& context, const std::vector<Value>& keys,
+                int32_t marca) {
+    State& s = state();
+    k.context = context;
+    k.values.clear();
+    k.from = 1;
+    k.to = 0;
+    std::vector<Value> values = keys;
+    values.emplace_back(marca);
+    std::map<int32_t, Value> read;
+    int rows = 0;
+    int32_t last = marca;
+    for (auto rs = stravon::Kept(s.conn, sql)->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
+        ++rows;
+        last = rs->Fields()->Item(0)->Value().toInt32();
+        // One row an employee, or nothing is known of the table.
+        if (!read.emplace(last, rs->Fields()->Item(1)->Value()).second) {
+            k.unusable = true;
+            return;
+        }
+    }
+    k.from = marca;
+    // A full stretch tells nothing of the employees after its last one, nor of the last
+    // one's rows it may have left out.
+    if (rows < s.stretch) {
+        k.to = std::numeric_limits<int64_t>::max();
+    } else {
+        k.to = int64_t(last) - 1;
+        read.erase(last);
+    }
+    k.values = std::move(read);
+}
+
+}  // namespace
+
+EmployeeRowsScope::EmployeeRowsScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch) {
+    State& s = state();
+    const uint64_t employee = s.employee + 1;
+    s = State();
+    s.employee = employee;
+    s.conn = conn;
+    s.stretch = std::max(stretch, 1);
+}
+
+EmployeeRowsScope::~EmployeeRowsScope() {
+    const uint64_t employee = state().employee + 1;
+    state() = State();
+    state().employee = employee;
+}
+
+bool EmployeeRowsKept() {
+    const State& s = state();
+    return s.conn && s.conn == DBConn && !stravon::seam::Literal();
+}
+
+void NextEmployee() {
+    ++state().employee;
+}
+
+uint64_t CurrentEmployee() {
+    return state().employee;
+}
+
+bool HasNoRows(EmployeeTable table, int32_t marca) {
+    State& s = state();
+    if (!EmployeeRowsKept()) return false;
+    Known& k = s.known[int(table)];
+    if (k.unusable) return false;
+    const QString name = tableOf(table);
+    const QString context = name + QStringLiteral("|%1|%2|%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+    if (k.context != context || marca < k.from || marca > k.to) {
+        try {
+            read(k, name, context, marca);
+        } catch (const corvalt::Error& e) {
+            // The employees' own statements will meet the same failure and report it.
+            k.unusable = true;
+            Host().logWarn(QStringLiteral("Randurile angajatilor din ") + name + QStringLiteral(" nu s-au citit: ") +
+                               e.description(),
+                           QStringLiteral("myModSF::HasNoRows"));
+            return false;
+        }
+    }
+    return !std::binary_search(k.marcas.begin(), k.marcas.end(), marca);
+}
+
+std::optional<Value> EmployeeValue(const QString& expression, const QString& table, const QString& where,
+                                   const std::vector<Value>& keys, int32_t marca) {
+    State& s = state();
+    if (!EmployeeRowsKept()) return std::nullopt;
+    const QString sql = QStringLiteral("SELECT Marca, ") + expression + QStringLiteral(" FROM ") + table +
+                        QStringLiteral(" WHERE ") + where +
+                        QStringLiteral(" AND Marca>=? ORDER BY Marca LIMIT %1").arg(s.stretch);
+    KnownValues& k = s.expressions[sql];
+    if (k.unusable) return std::nullopt;
+    QString context;
+    for (const Value& v : keys) context += v.toInvariantString() + QLatin1Char('|');
+    if (k.context != context || marca < k.from || marca > k.to) {
+        try {
+            readValues(k, sql, context, keys, marca);
+        } catch (const corvalt::Error& e) {
+            k.unusable = true;
+            Host().logWarn(QStringLiteral("Valorile angajatilor din ") + table + QStringLiteral(" nu s-au citit: ") +
+                               e.description(),
+                           QStringLiteral("myModSF::EmployeeValue"));
+        }
+        if (k.unusable) return std::nullopt;
+        if (marca > k.to) return std::nullopt;  // a stretch of one employee's rows alone
+    }
+    const auto it = k.values.find(marca);
+    return it == k.values.end() ? Value() : it->second;
+}
+
+}  // namespace myModSF

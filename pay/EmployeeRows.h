@@ -1,0 +1,63 @@
+// Which employees of the payroll run have rows of the month in the tables of their
+// debts, their sick-leave certificates and their dependants. Most employees have
+// none, yet each of them would ask the server several times (the debts'
+// instalments, dues and deductions, the certificates' sums, the dependants' count). While a scope is open, the run asks once for
+// a stretch of employees, and a statement over the rows of an employee known to have
+// none is answered without the server: no rows, and sums that are Null.
+//
+// The scope is the payroll run's own: it answers for the rows as they stood when a
+// stretch was read, so it is opened only where nothing of the run adds such rows
+// (no rule plug-in). Closed, in the literal mode of the tests, or on another month
+// context, every statement is sent.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBConnection;
+}
+
+namespace myModSF {
+
+enum class EmployeeTable { Debts, SickLeave, Dependants };
+
+class EmployeeRowsScope {
+public:
+    // `stretch`: the employees with rows read at a time.
+    explicit EmployeeRowsScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch = 256);
+    ~EmployeeRowsScope();
+    EmployeeRowsScope(const EmployeeRowsScope&) = delete;
+    EmployeeRowsScope& operator=(const EmployeeRowsScope&) = delete;
+};
+
+// True when the run knows that the employee has no row of the month in the table
+// (p<Table> or pArh<Table> as the month context says); false when he has, when it
+// does not know, or outside a scope. Reads the stretch of employees from `marca` on
+// when `marca` lies outside what was read.
+bool HasNoRows(EmployeeTable table, int32_t marca);
+
+// The value of `expression` on the employee's row of `table` (a table of at most one
+// row per employee and keys), its rows chosen by `where` ("Cod_Unit=?", markers for
+// `keys`, without the employee), read a stretch of employees at a time in one
+// statement the server computes the expression in. Empty when the employee has no
+// row, as a statement of no row reads; nullopt where nothing is known (outside a
+// scope, in the literal mode, a statement that fails, two rows of one employee): the
+// caller asks as it would alone.
+std::optional<corvalt::Value> EmployeeValue(const QString& expression, const QString& table, const QString& where,
+                                            const std::vector<corvalt::Value>& keys, int32_t marca);
+
+// True while a scope is open on the connection in use, outside the literal mode: the
+// run's routines may then keep what they read of the current employee's rows until
+// the next employee begins.
+bool EmployeeRowsKept();
+// The run begins the computation of another employee (or the same one again): what
+// was kept of the one before goes. A number that changes with each call.
+void NextEmployee();
+uint64_t CurrentEmployee();
+
+}  // namespace myModSF
