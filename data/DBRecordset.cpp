@@ -273,6 +273,8 @@ void DBRecordset::resetOriginalValues() {
 void DBRecordset::LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor) {
     cursor_ = std::move(cursor);
     fetchComplete_ = false;
+    passedRecords_ = 0;
+    knownRows_ = cursor_->knownRows();
     keyDiscovery_ = 0;
     engineDefaultColumns_.clear();
     const int32_t providerType = activeConnection_ ? activeConnection_->ProviderType() : UnknownProvider;
@@ -369,6 +371,8 @@ void DBRecordset::OpenRecordset() {
 }
 
 void DBRecordset::CloseRecordset() {
+    passedRecords_ = 0;
+    knownRows_ = -1;
     bof_ = true;
     eof_ = true;
     recNo_ = -1;
@@ -455,7 +459,17 @@ int32_t DBRecordset::RecordState() {
 
 void DBRecordset::setRecNo(int32_t v) {
     recNo_ = v;
-    if (!eof_ && cursor_ && !fetchComplete_ && v >= heldRecCount_) FetchMore(false);
+    if (!eof_ && cursor_ && !fetchComplete_ && v >= heldRecCount_) {
+        if (forwardReading_ && heldRecCount_ > 0 && !updatePending_ && state_ == dbRecStateReady) {
+            // Every held record is behind: the next batch takes their place.
+            recNo_ -= heldRecCount_;
+            passedRecords_ += heldRecCount_;
+            matrix_.clear();
+            heldRecCount_ = 0;
+            resetOriginalValues();
+        }
+        FetchMore(false);
+    }
 }
 
 bool DBRecordset::chkMove() {
@@ -925,6 +939,9 @@ std::shared_ptr<DBRecordset> DBRecordset::Clone() {
     rs->bof_ = bof_;
     rs->eof_ = eof_;
     rs->fetchComplete_ = fetchComplete_;
+    rs->forwardReading_ = forwardReading_;
+    rs->passedRecords_ = passedRecords_;
+    rs->knownRows_ = knownRows_;
     rs->visibleRecords_ = visibleRecords_;
     rs->cursorType_ = cursorType_;
     rs->bulkSize_ = bulkSize_;

@@ -145,8 +145,12 @@ public:
     int32_t RecordState();
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }
-    // -1 until every row has been fetched.
-    int32_t RecCount() const { return fetchComplete_ ? heldRecCount_ : -1; }
+    // -1 until every row has been fetched. In a forward reading, the rows of the whole
+    // result when the engine knows them, else -1 until every row has been fetched.
+    int32_t RecCount() const {
+        if (forwardReading_) return knownRows_ >= 0 ? int32_t(knownRows_) : fetchComplete_ ? passedRecords_ + heldRecCount_ : -1;
+        return fetchComplete_ ? heldRecCount_ : -1;
+    }
     bool IsEmpty() const { return bof_ && eof_; }
     bool UpdatePending() const { return updatePending_; }
     bool CacheUpdate() const { return cacheUpdate_; }
@@ -191,6 +195,13 @@ public:
     // Sets RecNo without checks or notification; fetches one batch when it points past
     // the held records and rows remain.
     void setRecNo(int32_t v);
+
+    // A forward reading (DBStatement::QueryForward): moving on past the last record held
+    // lets go of the held records before the next batch comes, unless changes wait for
+    // their post, so that the recordset holds one batch at a time. Record numbers count
+    // from the first record held; MoveFirst goes to it and MoveLast reads every row left.
+    bool ForwardReading() const { return forwardReading_; }
+    void setForwardReading(bool v) { forwardReading_ = v; }
 
     // The value of field aIdxField of record aRecNo before its first change.
     corvalt::Value GetFldOrigValue(int32_t aRecNo, int32_t aIdxField);
@@ -411,6 +422,9 @@ private:
     bool bof_ = true;
     bool eof_ = true;
     bool fetchComplete_ = false;
+    bool forwardReading_ = false;
+    int32_t passedRecords_ = 0;  // let go of by a forward reading
+    long knownRows_ = -1;        // the rows of the result, as the engine's cursor tells them
     int32_t visibleRecords_ = dbRecordStateUnmodified | dbRecordStateEdited | dbRecordStateNew;
     int32_t cursorType_ = dbCursorTypeReadOnly;
     int16_t keyDiscovery_ = 0;  // 0 not tried, 1 keys found, 2 not updatable

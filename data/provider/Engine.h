@@ -126,6 +126,9 @@ public:
     virtual int fetchRows(int n, RowSink& sink);
     // Ends the statement; further fetches return nothing. Safe to call twice.
     virtual void close() = 0;
+    // The number of rows of the whole result when the engine knows it before they are
+    // read (a forward reading, PreparedStatement::executeForward), else -1.
+    virtual long knownRows() const { return -1; }
 };
 
 // A cursor may outlive the statement that feeds it: before a session runs another
@@ -177,6 +180,17 @@ public:
     // empty) is called once: before the statement runs where it runs at once, when its
     // answer comes in a pipeline; not for a statement that never ran.
     virtual void send(const std::vector<corvalt::Value>& values, const std::function<void()>& beforeAnswer);
+    // Runs a statement that returns rows for a reader that goes forward only, `chunkRows`
+    // rows at a time: the engine keeps the result on its side (SQLite a temporary table
+    // of the session, PostgreSQL a cursor of the session that outlives commits) and each
+    // fetch reads the next rows of it, so that this process holds only what it has not
+    // yet delivered of one chunk and other work may run on the session between fetches
+    // without disturbing the result, which stays as it was when the statement ran. The
+    // cursor knows its row count (knownRows). Rows, columns and values are those execute
+    // gives. A transaction rolled back after the statement ran inside it may take the
+    // result with it: the next fetch then raises the engine's error. A statement that
+    // returns no rows runs as execute runs it.
+    virtual std::unique_ptr<ResultCursor> executeForward(const std::vector<corvalt::Value>& values, int chunkRows);
 };
 
 // The positions of the "?" value markers of an SQL text, skipping quoted texts,
