@@ -267,7 +267,7 @@ void DBRecordset::PrepareOpen() {
 
 void DBRecordset::resetOriginalValues() {
     original_.assign(size_t(columns_) + 1, Value());
-    originalIndex_.clear();
+    originalAt_.clear();
 }
 
 void DBRecordset::LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor) {
@@ -345,6 +345,11 @@ void DBRecordset::FetchMore(bool all) {
             void beginRow() override { cells.push_back(state); }
             void add(Value&& v) override { cells.push_back(v); }
             void addText(QString&& text) override { cells.pushText(std::move(text)); }
+            void addNull() override { cells.pushNull(); }
+            void addLong(int32_t v) override { cells.pushLong(v); }
+            void addCurrencyRaw(int64_t raw) override { cells.pushCurrencyRaw(raw); }
+            void addDate(corvalt::Date d) override { cells.pushDate(d.serial()); }
+            void addDouble(double v) override { cells.pushDouble(v); }
         } sink(matrix_);
         const size_t held = matrix_.size();
         int rows = 0;
@@ -379,7 +384,7 @@ void DBRecordset::CloseRecordset() {
     heldRecCount_ = -1;
     matrix_.clear();
     original_.assign(1, Value());
-    originalIndex_.clear();
+    originalAt_.clear();
     fields_->setRecordset(nullptr);
     fields_ = DBFields::create(this);
     postConnection_.reset();
@@ -948,7 +953,7 @@ std::shared_ptr<DBRecordset> DBRecordset::Clone() {
     rs->matrix_ = matrix_;
     rs->columns_ = columns_;
     rs->original_ = original_;
-    rs->originalIndex_ = originalIndex_;
+    rs->originalAt_ = originalAt_;
     rs->cursor_ = cursor_;
     for (const auto& f : *fields_) {
         auto copy = rs->fields_->AddField(

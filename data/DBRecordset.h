@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/DBCommon.h"
@@ -352,31 +352,42 @@ private:
     std::shared_ptr<DBError> PostCurrentRecNo();
     void InternalPost(const std::shared_ptr<DBConnection>& connection, bool WithTransaction);
     // A statement of the post: its text, as the log and the statement list receive it,
-    // and the same statement with "?" in the place of each value it binds instead,
-    // which is what runs (one prepared form per shape, reused from row to row).
+    // and its shape, the same statement with "?" in the place of each value it binds
+    // instead, which is what runs (one prepared form per shape, reused from row to
+    // row). The shape is the text with the literals of the bound values cut out
+    // (`bound`: where each starts and how long it is), written out only for a shape
+    // not met before.
     struct PostStatement {
         QString text;
-        QString shape;
+        std::vector<std::pair<qsizetype, qsizetype>> bound;
         std::vector<corvalt::Value> values;
         bool isEmpty() const { return text.isEmpty(); }
         template <class Text>
         void append(const Text& part) {
             if (text.isEmpty()) {
                 text.reserve(128);
-                shape.reserve(128);
-                values.reserve(8);
+                if (values.capacity() == 0) values.reserve(8);
+                if (bound.capacity() == 0) bound.reserve(8);
             }
             text += part;
-            shape += part;
         }
         // `value` as `field` writes it (DBField::ValueLiteral).
         void appendValue(const DBField& field, const corvalt::Value& value);
         void appendConditions(const PostStatement& conditions);
+        QString shape() const;
+        bool hasShape(const QString& shape) const;
+        // Empty again, keeping the storage of the text and the values.
+        void clear() {
+            text.resize(0);
+            bound.clear();
+            values.clear();
+        }
     };
     void appendKeyConditions(PostStatement& s, const KeyInfo& key) const;
     void appendRelatedKeyConditions(PostStatement& s, const DBRelatedTable& related, const KeyInfo& key) const;
     PostStatement buildDelete(const KeyInfo& key) const;
     PostStatement buildUpdate(const QString& table, const std::function<void(PostStatement&)>& where) const;
+    void buildUpdate(PostStatement& s, const QString& table, const std::function<void(PostStatement&)>& where) const;
     PostStatement buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
     bool belongsTo(const DBField& field, const QString& table) const;
     void executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
@@ -416,7 +427,9 @@ private:
     // Original-values store: block 0 the edit buffer, then one block per record saved
     // before its first change; each block is F+1 values (record number, then F values).
     std::vector<corvalt::Value> original_;
-    std::unordered_map<int32_t, size_t> originalIndex_;  // record -> offset of its first block
+    // Record -> 1 + the offset of its first block, 0 for a record without one (a record
+    // number beyond the end has none either).
+    std::vector<size_t> originalAt_;
     bool updatePending_ = false;
     bool cacheUpdate_ = false;
     bool bof_ = true;

@@ -82,6 +82,13 @@ public:
     virtual void add(corvalt::Value&& value) = 0;
     // A text value, handed over without a Value around it.
     virtual void addText(QString&& text) { add(corvalt::Value(text)); }
+    // Values of a fixed size, handed over without a Value around them: Null, a Long,
+    // a Currency by its raw figure, a Date, a Double.
+    virtual void addNull() { add(corvalt::Value::null()); }
+    virtual void addLong(int32_t v) { add(corvalt::Value(v)); }
+    virtual void addCurrencyRaw(int64_t raw) { add(corvalt::Value(corvalt::Currency::fromRaw(raw))); }
+    virtual void addDate(corvalt::Date d) { add(corvalt::Value(d)); }
+    virtual void addDouble(double v) { add(corvalt::Value(v)); }
 };
 
 // A sink that appends the values to a flat vector.

@@ -691,19 +691,59 @@ SqliteCursor::~SqliteCursor() {
 
 namespace {
 
+// Delivers the value of column `col` as convert() reads it, the common kinds without a
+// Value around them. The column's value is read through its sqlite3_value, one call
+// into the statement for each column (the session is used by one thread at a time).
+void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, RowSink& sink) {
+    sqlite3_value* v = sqlite3_column_value(stmt, col);
+    const int storage = sqlite3_value_type(v);
+    if (storage == SQLITE_NULL) return sink.addNull();
+    switch (kind) {
+        case Kind::Text:
+            if (storage == SQLITE_TEXT) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                return sink.addText(QString::fromUtf8(p, sqlite3_value_bytes(v)));
+            }
+            break;
+        case Kind::Int32:
+        case Kind::Int64:
+            if (storage == SQLITE_INTEGER) {
+                const sqlite3_int64 i = sqlite3_value_int64(v);
+                if (i >= INT32_MIN && i <= INT32_MAX) return sink.addLong(int32_t(i));
+            }
+            break;
+        case Kind::Double:
+        case Kind::NumericDouble:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return sink.addDouble(sqlite3_value_double(v));
+            break;
+        case Kind::Currency:
+            if (storage == SQLITE_INTEGER) {
+                int64_t raw;
+                if (!__builtin_mul_overflow(int64_t(sqlite3_value_int64(v)), corvalt::Currency::Scale, &raw))
+                    return sink.addCurrencyRaw(raw);
+            } else if (storage == SQLITE_FLOAT) {
+                const double d = sqlite3_value_double(v);
+                if (std::abs(d) < 9.2e14) return sink.addCurrencyRaw(corvalt::Currency::fromDouble(d).raw());
+            }
+            break;
+        case Kind::DateTime:
+            if (storage == SQLITE_TEXT) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                corvalt::Date d;
+                if (detail::parseIsoDateTime(p, size_t(sqlite3_value_bytes(v)), d)) return sink.addDate(d);
+            }
+            break;
+        default:
+            break;
+    }
+    sink.add(convert(stmt, col, kind));
+}
+
 // Delivers the row a statement stands on, each value read as its column's kind says.
 void deliverRow(sqlite3_stmt* stmt, const std::vector<Kind>& kinds, RowSink& sink) {
     const int n = int(kinds.size());
     sink.beginRow();
-    for (int i = 0; i < n; ++i) {
-        const Kind kind = kinds[size_t(i)];
-        if (kind == Kind::Text && sqlite3_column_type(stmt, i) == SQLITE_TEXT) {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-            sink.addText(QString::fromUtf8(p, sqlite3_column_bytes(stmt, i)));
-        } else {
-            sink.add(convert(stmt, i, kind));
-        }
-    }
+    for (int i = 0; i < n; ++i) deliverValue(stmt, i, kinds[size_t(i)], sink);
 }
 
 }  // namespace
