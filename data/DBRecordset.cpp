@@ -266,7 +266,8 @@ void DBRecordset::PrepareOpen() {
 }
 
 void DBRecordset::resetOriginalValues() {
-    original_.assign(size_t(columns_) + 1, Value());
+    original_.clear();
+    original_.resize(size_t(columns_) + 1);
     originalAt_.clear();
 }
 
@@ -383,7 +384,8 @@ void DBRecordset::CloseRecordset() {
     recNo_ = -1;
     heldRecCount_ = -1;
     matrix_.clear();
-    original_.assign(1, Value());
+    original_.clear();
+    original_.resize(1);
     originalAt_.clear();
     fields_->setRecordset(nullptr);
     fields_ = DBFields::create(this);

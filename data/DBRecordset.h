@@ -341,7 +341,9 @@ private:
     void removeAddedRecord();
     void resetOriginalValues();
     void writeNewRecord(size_t at);
-    const corvalt::Value* findOriginal(int32_t aRecNo, int32_t aIdxField) const;
+    // The cell of original_ holding field aIdxField of record aRecNo before its first
+    // change; 0 when the record has none (raises 9 for a field out of range).
+    size_t findOriginal(int32_t aRecNo, int32_t aIdxField) const;
 
     // Posting.
     struct KeyInfo {
@@ -372,7 +374,7 @@ private:
             text += part;
         }
         // `value` as `field` writes it (DBField::ValueLiteral).
-        void appendValue(const DBField& field, const corvalt::Value& value);
+        void appendValue(const DBField& field, corvalt::Value value);
         void appendConditions(const PostStatement& conditions);
         QString shape() const;
         bool hasShape(const QString& shape) const;
@@ -426,7 +428,7 @@ private:
     int32_t columns_ = 0;  // F, fixed when the rows are laid out
     // Original-values store: block 0 the edit buffer, then one block per record saved
     // before its first change; each block is F+1 values (record number, then F values).
-    std::vector<corvalt::Value> original_;
+    DBRecordsetCells original_;
     // Record -> 1 + the offset of its first block, 0 for a record without one (a record
     // number beyond the end has none either).
     std::vector<size_t> originalAt_;

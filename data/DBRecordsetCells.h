@@ -25,23 +25,6 @@ public:
 
     corvalt::Value operator[](size_t i) const { return get(cells_[i]); }
     bool isNull(size_t i) const { return cells_[i].type == uint8_t(corvalt::Value::Type::Null); }
-    // True when cell i holds `v` itself: the same kind and the same figure (Null, a
-    // number, an amount, a date or a Boolean); false for anything else, texts and
-    // objects among them, which the caller compares as values.
-    bool holdsSame(size_t i, const corvalt::Value& v) const {
-        using Type = corvalt::Value::Type;
-        const Cell& c = cells_[i];
-        if (c.type != uint8_t(v.type())) return false;
-        switch (v.type()) {
-            case Type::Null: return true;
-            case Type::Integer: return c.u.i16 == v.toInt16();
-            case Type::Long: return c.u.i32 == v.toInt32();
-            case Type::Currency: return c.u.raw == v.toCurrency().raw();
-            case Type::Date: return c.u.d == v.toDate().serial();
-            case Type::Boolean: return c.u.b == v.toBool();
-            default: return false;
-        }
-    }
     // A record-state cell as a number: a Long as it stands, another number through the
     // value, anything else 0.
     int32_t stateAt(size_t i) const {
@@ -51,6 +34,33 @@ public:
         return v.isNumeric() ? v.toInt32() : 0;
     }
     void set(size_t i, const corvalt::Value& v);
+    // Cell i takes the value of cell j of `from`.
+    void copyCell(size_t i, const DBRecordsetCells& from, size_t j) {
+        const Cell& c = from.cells_[j];
+        using Type = corvalt::Value::Type;
+        if (c.type == uint8_t(Type::String) || c.type == uint8_t(Type::Object)) return set(i, from[j]);
+        Cell& d = cells_[i];
+        release(d);
+        d = c;
+    }
+    // True when cell i and cell j of `other` hold the same value of a fixed size: the
+    // same kind and figure (Null, a number, an amount, a date or a Boolean); false for
+    // anything else, texts and objects among them, which the caller compares as values.
+    bool sameCell(size_t i, const DBRecordsetCells& other, size_t j) const {
+        using Type = corvalt::Value::Type;
+        const Cell& a = cells_[i];
+        const Cell& b = other.cells_[j];
+        if (a.type != b.type) return false;
+        switch (Type(a.type)) {
+            case Type::Null: return true;
+            case Type::Integer: return a.u.i16 == b.u.i16;
+            case Type::Long: return a.u.i32 == b.u.i32;
+            case Type::Currency: return a.u.raw == b.u.raw;
+            case Type::Date: return a.u.d == b.u.d;
+            case Type::Boolean: return a.u.b == b.u.b;
+            default: return false;
+        }
+    }
     void push_back(const corvalt::Value& v);
     void pushText(QString&& text);
     // A cell of a fixed-size kind, written without a Value.

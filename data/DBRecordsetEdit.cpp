@@ -82,7 +82,7 @@ void DBRecordset::AddNew(int32_t offset) {
         if (!originalAt_.empty()) {
             for (size_t b = stride; b + stride <= original_.size(); b += stride) {
                 const int32_t r = original_[b].toInt32();
-                if (r >= offset) original_[b] = Value(r + 1);
+                if (r >= offset) original_.set(b, Value(r + 1));
             }
             if (size_t(offset) < originalAt_.size()) originalAt_.insert(originalAt_.begin() + offset, 0);
         }
@@ -223,9 +223,9 @@ void DBRecordset::SaveOriginalValues() {
     const size_t stride = size_t(columns_) + 1;
     const size_t at = original_.size();
     original_.resize(at + stride);
-    original_[at] = Value(recNo_);
+    original_.set(at, Value(recNo_));
     const size_t base = size_t(recNo_) * stride;
-    for (size_t c = 1; c < stride; ++c) original_[at + c] = matrix_[base + c];
+    for (size_t c = 1; c < stride; ++c) original_.copyCell(at + c, matrix_, base + c);
     if (size_t(recNo_) >= originalAt_.size()) originalAt_.resize(size_t(recNo_) + 1, 0);
     if (originalAt_[size_t(recNo_)] == 0) originalAt_[size_t(recNo_)] = at + 1;
 }
@@ -233,9 +233,9 @@ void DBRecordset::SaveOriginalValues() {
 void DBRecordset::SaveEditBuffer() {
     const size_t stride = size_t(columns_) + 1;
     if (original_.size() < stride) original_.resize(stride);
-    original_[0] = Value(recNo_);
+    original_.set(0, Value(recNo_));
     const size_t base = size_t(recNo_) * stride;
-    for (size_t c = 1; c < stride; ++c) original_[c] = matrix_[base + c];
+    for (size_t c = 1; c < stride; ++c) original_.copyCell(c, matrix_, base + c);
 }
 
 void DBRecordset::RestoreEditBuffer() {
@@ -244,20 +244,20 @@ void DBRecordset::RestoreEditBuffer() {
     const int32_t r = original_[0].toInt32();
     if (r < 0 || r >= heldRecCount_) return;
     const size_t base = size_t(r) * stride;
-    for (size_t c = 1; c < stride; ++c) matrix_.set(base + c, original_[c]);
+    for (size_t c = 1; c < stride; ++c) matrix_.copyCell(base + c, original_, c);
 }
 
-const Value* DBRecordset::findOriginal(int32_t aRecNo, int32_t aIdxField) const {
-    if (aRecNo < 0 || size_t(aRecNo) >= originalAt_.size() || originalAt_[size_t(aRecNo)] == 0) return nullptr;
+size_t DBRecordset::findOriginal(int32_t aRecNo, int32_t aIdxField) const {
+    if (aRecNo < 0 || size_t(aRecNo) >= originalAt_.size() || originalAt_[size_t(aRecNo)] == 0) return 0;
     if (aIdxField < 0 || aIdxField >= columns_) {
         throw corvalt::Error(9, QStringLiteral("Stravon"), QStringLiteral("Subscript out of range"));
     }
-    return &original_[originalAt_[size_t(aRecNo)] - 1 + size_t(aIdxField) + 1];
+    return originalAt_[size_t(aRecNo)] - 1 + size_t(aIdxField) + 1;
 }
 
 Value DBRecordset::GetFldOrigValue(int32_t aRecNo, int32_t aIdxField) {
     try {
-        if (const Value* v = findOriginal(aRecNo, aIdxField)) return *v;
+        if (const size_t cell = findOriginal(aRecNo, aIdxField)) return original_[cell];
         return CheckedMatrixValue(aRecNo, aIdxField);
     } catch (const corvalt::Error& e) {
         RaiseDBError(4001, QStringLiteral("DBRecordset::GetFldOrigValue"),

@@ -115,7 +115,7 @@ bool appendInvariantNumber(QString& text, const Value& value) {
 
 }  // namespace
 
-void DBRecordset::PostStatement::appendValue(const DBField& field, const Value& value) {
+void DBRecordset::PostStatement::appendValue(const DBField& field, Value value) {
     // The value bound is one whose literal is the text's: the engine stores it as it
     // would store the literal. A literal that no value stands for (an expression the
     // field writes as it is) stays in the shape.
@@ -126,7 +126,7 @@ void DBRecordset::PostStatement::appendValue(const DBField& field, const Value& 
     } else if (field.IsNumericType() && value.isNumeric()) {
         // As the field writes a number.
         if (!appendInvariantNumber(text, value)) text += value.toInvariantString();
-        values.push_back(value);
+        values.push_back(std::move(value));
     } else {
         const QString literal = field.ValueLiteral(value);
         text += literal;
@@ -135,7 +135,7 @@ void DBRecordset::PostStatement::appendValue(const DBField& field, const Value& 
         } else if (literal.size() == 4 && literal == QLatin1String("NULL")) {
             values.push_back(Value::null());
         } else if (value.isBoolean() && literal == SqlLiteral(value)) {
-            values.push_back(value);
+            values.push_back(std::move(value));
         } else {
             return;  // stays in the shape as it is
         }
@@ -181,10 +181,10 @@ bool DBRecordset::PostStatement::hasShape(const QString& shape) const {
 void DBRecordset::appendKeyConditions(PostStatement& s, const KeyInfo& key) const {
     bool first = true;
     for (const DBField* k : key.keys) {
-        s.append(first ? QLatin1String(" ") : QLatin1String(" AND "));
+        s.append(first ? QStringView(u" ") : QStringView(u" AND "));
         first = false;
         s.append(k->BaseName());
-        s.append(QLatin1String("="));
+        s.append(QStringView(u"="));
         s.appendValue(*k, k->OrigValue());
     }
 }
@@ -224,22 +224,21 @@ DBRecordset::PostStatement DBRecordset::buildUpdate(const QString& table,
 void DBRecordset::buildUpdate(PostStatement& s, const QString& table,
                               const std::function<void(PostStatement&)>& where) const {
     s.clear();
-    s.append(QLatin1String("UPDATE "));
+    s.append(QStringView(u"UPDATE "));
     s.append(table);
-    s.append(QLatin1String(" SET"));
+    s.append(QStringView(u" SET"));
     const qsizetype head = s.text.size();
     const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
     // The record's values before its first change, when it has them (findOriginal).
     const size_t savedAt = size_t(recNo_) < originalAt_.size() ? originalAt_[size_t(recNo_)] : 0;
-    const Value* savedValues = savedAt == 0 ? nullptr : &original_[savedAt];
     for (const auto& f : *fields_) {
         if (!belongsTo(*f, table)) continue;
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
-        const Value* saved = savedValues ? savedValues + col : nullptr;
-        if (saved && matrix_.holdsSame(base + size_t(col) + 1, *saved)) continue;  // unchanged
-        const Value now = matrix_[base + size_t(col) + 1];
-        const Value& old = saved ? *saved : now;
+        const size_t savedCell = savedAt == 0 ? 0 : savedAt + size_t(col);
+        if (savedCell && matrix_.sameCell(base + size_t(col) + 1, original_, savedCell)) continue;  // unchanged
+        Value now = matrix_[base + size_t(col) + 1];
+        const Value old = savedCell ? original_[savedCell] : now;
         // The assignments start with two spaces, as " SET " + ", a=1, b=2" less its first
         // character.
         if (now.isNull()) {
@@ -248,17 +247,17 @@ void DBRecordset::buildUpdate(PostStatement& s, const QString& table,
             s.append(f->BaseName());
             s.append(QLatin1String("=NULL"));
         } else if (old.isNull() || now != old) {
-            s.append(s.text.size() == head ? QLatin1String("  ") : QLatin1String(", "));
+            s.append(s.text.size() == head ? QStringView(u"  ") : QStringView(u", "));
             s.append(f->BaseName());
-            s.append(QLatin1String("="));
-            s.appendValue(*f, now);
+            s.append(QStringView(u"="));
+            s.appendValue(*f, std::move(now));
         }
     }
     if (s.text.size() == head) {
         s.clear();
         return;
     }
-    s.append(QLatin1String(" WHERE "));
+    s.append(QStringView(u" WHERE "));
     where(s);
 }
 
