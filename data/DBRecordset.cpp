@@ -266,13 +266,16 @@ void DBRecordset::PrepareOpen() {
 }
 
 void DBRecordset::resetOriginalValues() {
-    original_.assign(size_t(columns_) + 1, Value());
-    originalIndex_.clear();
+    original_.clear();
+    original_.resize(size_t(columns_) + 1);
+    originalAt_.clear();
 }
 
 void DBRecordset::LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor) {
     cursor_ = std::move(cursor);
     fetchComplete_ = false;
+    passedRecords_ = 0;
+    knownRows_ = cursor_->knownRows();
     keyDiscovery_ = 0;
     engineDefaultColumns_.clear();
     const int32_t providerType = activeConnection_ ? activeConnection_->ProviderType() : UnknownProvider;
@@ -343,6 +346,11 @@ void DBRecordset::FetchMore(bool all) {
             void beginRow() override { cells.push_back(state); }
             void add(Value&& v) override { cells.push_back(v); }
             void addText(QString&& text) override { cells.pushText(std::move(text)); }
+            void addNull() override { cells.pushNull(); }
+            void addLong(int32_t v) override { cells.pushLong(v); }
+            void addCurrencyRaw(int64_t raw) override { cells.pushCurrencyRaw(raw); }
+            void addDate(corvalt::Date d) override { cells.pushDate(d.serial()); }
+            void addDouble(double v) override { cells.pushDouble(v); }
         } sink(matrix_);
         const size_t held = matrix_.size();
         int rows = 0;
@@ -369,13 +377,16 @@ void DBRecordset::OpenRecordset() {
 }
 
 void DBRecordset::CloseRecordset() {
+    passedRecords_ = 0;
+    knownRows_ = -1;
     bof_ = true;
     eof_ = true;
     recNo_ = -1;
     heldRecCount_ = -1;
     matrix_.clear();
-    original_.assign(1, Value());
-    originalIndex_.clear();
+    original_.clear();
+    original_.resize(1);
+    originalAt_.clear();
     fields_->setRecordset(nullptr);
     fields_ = DBFields::create(this);
     postConnection_.reset();
@@ -455,7 +466,17 @@ int32_t DBRecordset::RecordState() {
 
 void DBRecordset::setRecNo(int32_t v) {
     recNo_ = v;
-    if (!eof_ && cursor_ && !fetchComplete_ && v >= heldRecCount_) FetchMore(false);
+    if (!eof_ && cursor_ && !fetchComplete_ && v >= heldRecCount_) {
+        if (forwardReading_ && heldRecCount_ > 0 && !updatePending_ && state_ == dbRecStateReady) {
+            // Every held record is behind: the next batch takes their place.
+            recNo_ -= heldRecCount_;
+            passedRecords_ += heldRecCount_;
+            matrix_.clear();
+            heldRecCount_ = 0;
+            resetOriginalValues();
+        }
+        FetchMore(false);
+    }
 }
 
 bool DBRecordset::chkMove() {
@@ -925,13 +946,16 @@ std::shared_ptr<DBRecordset> DBRecordset::Clone() {
     rs->bof_ = bof_;
     rs->eof_ = eof_;
     rs->fetchComplete_ = fetchComplete_;
+    rs->forwardReading_ = forwardReading_;
+    rs->passedRecords_ = passedRecords_;
+    rs->knownRows_ = knownRows_;
     rs->visibleRecords_ = visibleRecords_;
     rs->cursorType_ = cursorType_;
     rs->bulkSize_ = bulkSize_;
     rs->matrix_ = matrix_;
     rs->columns_ = columns_;
     rs->original_ = original_;
-    rs->originalIndex_ = originalIndex_;
+    rs->originalAt_ = originalAt_;
     rs->cursor_ = cursor_;
     for (const auto& f : *fields_) {
         auto copy = rs->fields_->AddField(

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/DBCommon.h"
@@ -145,8 +145,12 @@ public:
     int32_t RecordState();
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }
-    // -1 until every row has been fetched.
-    int32_t RecCount() const { return fetchComplete_ ? heldRecCount_ : -1; }
+    // -1 until every row has been fetched. In a forward reading, the rows of the whole
+    // result when the engine knows them, else -1 until every row has been fetched.
+    int32_t RecCount() const {
+        if (forwardReading_) return knownRows_ >= 0 ? int32_t(knownRows_) : fetchComplete_ ? passedRecords_ + heldRecCount_ : -1;
+        return fetchComplete_ ? heldRecCount_ : -1;
+    }
     bool IsEmpty() const { return bof_ && eof_; }
     bool UpdatePending() const { return updatePending_; }
     bool CacheUpdate() const { return cacheUpdate_; }
@@ -191,6 +195,13 @@ public:
     // Sets RecNo without checks or notification; fetches one batch when it points past
     // the held records and rows remain.
     void setRecNo(int32_t v);
+
+    // A forward reading (DBStatement::QueryForward): moving on past the last record held
+    // lets go of the held records before the next batch comes, unless changes wait for
+    // their post, so that the recordset holds one batch at a time. Record numbers count
+    // from the first record held; MoveFirst goes to it and MoveLast reads every row left.
+    bool ForwardReading() const { return forwardReading_; }
+    void setForwardReading(bool v) { forwardReading_ = v; }
 
     // The value of field aIdxField of record aRecNo before its first change.
     corvalt::Value GetFldOrigValue(int32_t aRecNo, int32_t aIdxField);
@@ -330,7 +341,9 @@ private:
     void removeAddedRecord();
     void resetOriginalValues();
     void writeNewRecord(size_t at);
-    const corvalt::Value* findOriginal(int32_t aRecNo, int32_t aIdxField) const;
+    // The cell of original_ holding field aIdxField of record aRecNo before its first
+    // change; 0 when the record has none (raises 9 for a field out of range).
+    size_t findOriginal(int32_t aRecNo, int32_t aIdxField) const;
 
     // Posting.
     struct KeyInfo {
@@ -341,31 +354,42 @@ private:
     std::shared_ptr<DBError> PostCurrentRecNo();
     void InternalPost(const std::shared_ptr<DBConnection>& connection, bool WithTransaction);
     // A statement of the post: its text, as the log and the statement list receive it,
-    // and the same statement with "?" in the place of each value it binds instead,
-    // which is what runs (one prepared form per shape, reused from row to row).
+    // and its shape, the same statement with "?" in the place of each value it binds
+    // instead, which is what runs (one prepared form per shape, reused from row to
+    // row). The shape is the text with the literals of the bound values cut out
+    // (`bound`: where each starts and how long it is), written out only for a shape
+    // not met before.
     struct PostStatement {
         QString text;
-        QString shape;
+        std::vector<std::pair<qsizetype, qsizetype>> bound;
         std::vector<corvalt::Value> values;
         bool isEmpty() const { return text.isEmpty(); }
         template <class Text>
         void append(const Text& part) {
             if (text.isEmpty()) {
                 text.reserve(128);
-                shape.reserve(128);
-                values.reserve(8);
+                if (values.capacity() == 0) values.reserve(8);
+                if (bound.capacity() == 0) bound.reserve(8);
             }
             text += part;
-            shape += part;
         }
         // `value` as `field` writes it (DBField::ValueLiteral).
-        void appendValue(const DBField& field, const corvalt::Value& value);
+        void appendValue(const DBField& field, corvalt::Value value);
         void appendConditions(const PostStatement& conditions);
+        QString shape() const;
+        bool hasShape(const QString& shape) const;
+        // Empty again, keeping the storage of the text and the values.
+        void clear() {
+            text.resize(0);
+            bound.clear();
+            values.clear();
+        }
     };
     void appendKeyConditions(PostStatement& s, const KeyInfo& key) const;
     void appendRelatedKeyConditions(PostStatement& s, const DBRelatedTable& related, const KeyInfo& key) const;
     PostStatement buildDelete(const KeyInfo& key) const;
     PostStatement buildUpdate(const QString& table, const std::function<void(PostStatement&)>& where) const;
+    void buildUpdate(PostStatement& s, const QString& table, const std::function<void(PostStatement&)>& where) const;
     PostStatement buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
     bool belongsTo(const DBField& field, const QString& table) const;
     void executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
@@ -404,13 +428,18 @@ private:
     int32_t columns_ = 0;  // F, fixed when the rows are laid out
     // Original-values store: block 0 the edit buffer, then one block per record saved
     // before its first change; each block is F+1 values (record number, then F values).
-    std::vector<corvalt::Value> original_;
-    std::unordered_map<int32_t, size_t> originalIndex_;  // record -> offset of its first block
+    DBRecordsetCells original_;
+    // Record -> 1 + the offset of its first block, 0 for a record without one (a record
+    // number beyond the end has none either).
+    std::vector<size_t> originalAt_;
     bool updatePending_ = false;
     bool cacheUpdate_ = false;
     bool bof_ = true;
     bool eof_ = true;
     bool fetchComplete_ = false;
+    bool forwardReading_ = false;
+    int32_t passedRecords_ = 0;  // let go of by a forward reading
+    long knownRows_ = -1;        // the rows of the result, as the engine's cursor tells them
     int32_t visibleRecords_ = dbRecordStateUnmodified | dbRecordStateEdited | dbRecordStateNew;
     int32_t cursorType_ = dbCursorTypeReadOnly;
     int16_t keyDiscovery_ = 0;  // 0 not tried, 1 keys found, 2 not updatable

@@ -34,8 +34,57 @@ public:
         return v.isNumeric() ? v.toInt32() : 0;
     }
     void set(size_t i, const corvalt::Value& v);
+    // Cell i takes the value of cell j of `from`.
+    void copyCell(size_t i, const DBRecordsetCells& from, size_t j) {
+        const Cell& c = from.cells_[j];
+        using Type = corvalt::Value::Type;
+        if (c.type == uint8_t(Type::String) || c.type == uint8_t(Type::Object)) return set(i, from[j]);
+        Cell& d = cells_[i];
+        release(d);
+        d = c;
+    }
+    // True when cell i and cell j of `other` hold the same value of a fixed size: the
+    // same kind and figure (Null, a number, an amount, a date or a Boolean); false for
+    // anything else, texts and objects among them, which the caller compares as values.
+    bool sameCell(size_t i, const DBRecordsetCells& other, size_t j) const {
+        using Type = corvalt::Value::Type;
+        const Cell& a = cells_[i];
+        const Cell& b = other.cells_[j];
+        if (a.type != b.type) return false;
+        switch (Type(a.type)) {
+            case Type::Null: return true;
+            case Type::Integer: return a.u.i16 == b.u.i16;
+            case Type::Long: return a.u.i32 == b.u.i32;
+            case Type::Currency: return a.u.raw == b.u.raw;
+            case Type::Date: return a.u.d == b.u.d;
+            case Type::Boolean: return a.u.b == b.u.b;
+            default: return false;
+        }
+    }
     void push_back(const corvalt::Value& v);
     void pushText(QString&& text);
+    // A cell of a fixed-size kind, written without a Value.
+    void pushNull() { cells_.emplace_back().type = uint8_t(corvalt::Value::Type::Null); }
+    void pushLong(int32_t v) {
+        Cell& c = cells_.emplace_back();
+        c.u.i32 = v;
+        c.type = uint8_t(corvalt::Value::Type::Long);
+    }
+    void pushCurrencyRaw(int64_t raw) {
+        Cell& c = cells_.emplace_back();
+        c.u.raw = raw;
+        c.type = uint8_t(corvalt::Value::Type::Currency);
+    }
+    void pushDate(double serial) {
+        Cell& c = cells_.emplace_back();
+        c.u.d = serial;
+        c.type = uint8_t(corvalt::Value::Type::Date);
+    }
+    void pushDouble(double v) {
+        Cell& c = cells_.emplace_back();
+        c.u.d = v;
+        c.type = uint8_t(corvalt::Value::Type::Double);
+    }
     // New cells are Empty; dropped cells give their slots back.
     void resize(size_t n);
     // `count` Empty cells before position `at`.
@@ -77,9 +126,12 @@ private:
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
 
-    // Cells in blocks that double in size (64, 64, 128, 256 ... cells): growing copies
-    // nothing and never holds the old and the new storage at once, and a small set
-    // costs one small block.
+    // Cells in blocks that double in size (64, 64, 128, 256 ... cells) up to 2048 cells
+    // (32 KB), then blocks of 2048: growing copies nothing and never holds the old and
+    // the new storage at once, a small set costs one small block, and a large one never
+    // asks the C library for a chunk so large that giving it back makes it sort its
+    // free lists or return memory to the system, which the next large set would fault
+    // in again.
     class Blocks {
     public:
         Blocks() = default;
@@ -101,8 +153,15 @@ private:
 
     private:
         static constexpr unsigned kFirstBits = 6;
-        static size_t blockSize(size_t k) { return k == 0 ? size_t(1) << kFirstBits : size_t(1) << (kFirstBits + k - 1); }
+        static constexpr unsigned kLastBits = 11;  // the size of every block from the 7th on
+        static constexpr size_t kDoubling = kLastBits - kFirstBits + 1;  // blocks that double
+        static size_t blockSize(size_t k) {
+            if (k == 0) return size_t(1) << kFirstBits;
+            return size_t(1) << (k < kDoubling ? kFirstBits + k - 1 : kLastBits);
+        }
         Cell& at(size_t i) {
+            if (i >= (size_t(1) << kLastBits))
+                return blocks_[kDoubling - 1 + (i >> kLastBits)][i & ((size_t(1) << kLastBits) - 1)];
             if (i < (size_t(1) << kFirstBits)) return blocks_[0][i];
             const unsigned top = 63u - unsigned(__builtin_clzll(uint64_t(i >> kFirstBits)));
             return blocks_[top + 1][i - (size_t(1) << (kFirstBits + top))];

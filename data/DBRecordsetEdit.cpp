@@ -79,14 +79,12 @@ void DBRecordset::AddNew(int32_t offset) {
         ++heldRecCount_;
         recNo_ = offset;
         // Saved original values follow their records to their new numbers.
-        if (originalIndex_.size() > 0) {
+        if (!originalAt_.empty()) {
             for (size_t b = stride; b + stride <= original_.size(); b += stride) {
                 const int32_t r = original_[b].toInt32();
-                if (r >= offset) original_[b] = Value(r + 1);
+                if (r >= offset) original_.set(b, Value(r + 1));
             }
-            std::unordered_map<int32_t, size_t> moved;
-            for (const auto& [r, at] : originalIndex_) moved.emplace(r >= offset ? r + 1 : r, at);
-            originalIndex_ = std::move(moved);
+            if (size_t(offset) < originalAt_.size()) originalAt_.insert(originalAt_.begin() + offset, 0);
         }
     }
     bof_ = false;
@@ -225,18 +223,19 @@ void DBRecordset::SaveOriginalValues() {
     const size_t stride = size_t(columns_) + 1;
     const size_t at = original_.size();
     original_.resize(at + stride);
-    original_[at] = Value(recNo_);
+    original_.set(at, Value(recNo_));
     const size_t base = size_t(recNo_) * stride;
-    for (size_t c = 1; c < stride; ++c) original_[at + c] = matrix_[base + c];
-    originalIndex_.emplace(recNo_, at);
+    for (size_t c = 1; c < stride; ++c) original_.copyCell(at + c, matrix_, base + c);
+    if (size_t(recNo_) >= originalAt_.size()) originalAt_.resize(size_t(recNo_) + 1, 0);
+    if (originalAt_[size_t(recNo_)] == 0) originalAt_[size_t(recNo_)] = at + 1;
 }
 
 void DBRecordset::SaveEditBuffer() {
     const size_t stride = size_t(columns_) + 1;
     if (original_.size() < stride) original_.resize(stride);
-    original_[0] = Value(recNo_);
+    original_.set(0, Value(recNo_));
     const size_t base = size_t(recNo_) * stride;
-    for (size_t c = 1; c < stride; ++c) original_[c] = matrix_[base + c];
+    for (size_t c = 1; c < stride; ++c) original_.copyCell(c, matrix_, base + c);
 }
 
 void DBRecordset::RestoreEditBuffer() {
@@ -245,21 +244,20 @@ void DBRecordset::RestoreEditBuffer() {
     const int32_t r = original_[0].toInt32();
     if (r < 0 || r >= heldRecCount_) return;
     const size_t base = size_t(r) * stride;
-    for (size_t c = 1; c < stride; ++c) matrix_.set(base + c, original_[c]);
+    for (size_t c = 1; c < stride; ++c) matrix_.copyCell(base + c, original_, c);
 }
 
-const Value* DBRecordset::findOriginal(int32_t aRecNo, int32_t aIdxField) const {
-    auto it = originalIndex_.find(aRecNo);
-    if (it == originalIndex_.end()) return nullptr;
+size_t DBRecordset::findOriginal(int32_t aRecNo, int32_t aIdxField) const {
+    if (aRecNo < 0 || size_t(aRecNo) >= originalAt_.size() || originalAt_[size_t(aRecNo)] == 0) return 0;
     if (aIdxField < 0 || aIdxField >= columns_) {
         throw corvalt::Error(9, QStringLiteral("Stravon"), QStringLiteral("Subscript out of range"));
     }
-    return &original_[it->second + size_t(aIdxField) + 1];
+    return originalAt_[size_t(aRecNo)] - 1 + size_t(aIdxField) + 1;
 }
 
 Value DBRecordset::GetFldOrigValue(int32_t aRecNo, int32_t aIdxField) {
     try {
-        if (const Value* v = findOriginal(aRecNo, aIdxField)) return *v;
+        if (const size_t cell = findOriginal(aRecNo, aIdxField)) return original_[cell];
         return CheckedMatrixValue(aRecNo, aIdxField);
     } catch (const corvalt::Error& e) {
         RaiseDBError(4001, QStringLiteral("DBRecordset::GetFldOrigValue"),

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <any>
+#include <charconv>
 
 #include "data/DBConnection.h"
 #include "data/DBError.h"
@@ -76,16 +77,56 @@ bool unquote(const QString& literal, QString& inner) {
 
 }  // namespace
 
-void DBRecordset::PostStatement::appendValue(const DBField& field, const Value& value) {
+namespace {
+
+// Appends a whole number or an amount as Value::toInvariantString writes it ("-12",
+// "1234.5"), without a text of its own; false for a value of another kind.
+bool appendInvariantNumber(QString& text, const Value& value) {
+    char buffer[32];
+    char* p = buffer;
+    char* const end = buffer + sizeof buffer;
+    switch (value.type()) {
+        case Value::Type::Integer:
+        case Value::Type::Long:
+            p = std::to_chars(p, end, value.toInt32()).ptr;
+            break;
+        case Value::Type::Currency: {
+            const int64_t raw = value.toCurrency().raw();
+            // The magnitude as unsigned, so that the smallest amount does not overflow.
+            const uint64_t mag = raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+            if (raw < 0) *p++ = '-';
+            p = std::to_chars(p, end, mag / uint64_t(corvalt::Currency::Scale)).ptr;
+            uint64_t frac = mag % uint64_t(corvalt::Currency::Scale);
+            if (frac != 0) {
+                int digits = 4;
+                while (frac % 10 == 0) frac /= 10, --digits;
+                *p++ = '.';
+                for (int i = digits - 1; i >= 0; --i, frac /= 10) p[i] = char('0' + frac % 10);
+                p += digits;
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    text.append(QLatin1String(buffer, qsizetype(p - buffer)));
+    return true;
+}
+
+}  // namespace
+
+void DBRecordset::PostStatement::appendValue(const DBField& field, Value value) {
     // The value bound is one whose literal is the text's: the engine stores it as it
     // would store the literal. A literal that no value stands for (an expression the
     // field writes as it is) stays in the shape.
+    const qsizetype at = text.size();
     if (value.isNull()) {
         text += QLatin1String("NULL");
         values.push_back(Value::null());
     } else if (field.IsNumericType() && value.isNumeric()) {
-        text += value.toInvariantString();  // as the field writes a number
-        values.push_back(value);
+        // As the field writes a number.
+        if (!appendInvariantNumber(text, value)) text += value.toInvariantString();
+        values.push_back(std::move(value));
     } else {
         const QString literal = field.ValueLiteral(value);
         text += literal;
@@ -94,29 +135,56 @@ void DBRecordset::PostStatement::appendValue(const DBField& field, const Value& 
         } else if (literal.size() == 4 && literal == QLatin1String("NULL")) {
             values.push_back(Value::null());
         } else if (value.isBoolean() && literal == SqlLiteral(value)) {
-            values.push_back(value);
+            values.push_back(std::move(value));
         } else {
-            shape += literal;
-            return;
+            return;  // stays in the shape as it is
         }
     }
-    shape += QLatin1Char('?');
+    bound.emplace_back(at, text.size() - at);
 }
 
 void DBRecordset::PostStatement::appendConditions(const PostStatement& conditions) {
+    const qsizetype offset = text.size();
     text += conditions.text;
-    shape += conditions.shape;
+    for (const auto& [at, length] : conditions.bound) bound.emplace_back(at + offset, length);
     values.insert(values.end(), conditions.values.begin(), conditions.values.end());
+}
+
+QString DBRecordset::PostStatement::shape() const {
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (const auto& [at, length] : bound) {
+        out += QStringView(text).mid(from, at - from);
+        out += QLatin1Char('?');
+        from = at + length;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+bool DBRecordset::PostStatement::hasShape(const QString& shape) const {
+    const QStringView s(shape);
+    qsizetype from = 0;  // in the text
+    qsizetype pos = 0;   // in the shape
+    for (const auto& [at, length] : bound) {
+        const qsizetype n = at - from;
+        if (pos + n + 1 > s.size() || s.mid(pos, n) != QStringView(text).mid(from, n) || s[pos + n] != QLatin1Char('?'))
+            return false;
+        pos += n + 1;
+        from = at + length;
+    }
+    return s.mid(pos) == QStringView(text).mid(from);
 }
 
 // The conditions start with a space, as " AND a=1 AND b=2" less its first four characters.
 void DBRecordset::appendKeyConditions(PostStatement& s, const KeyInfo& key) const {
     bool first = true;
     for (const DBField* k : key.keys) {
-        s.append(first ? QLatin1String(" ") : QLatin1String(" AND "));
+        s.append(first ? QStringView(u" ") : QStringView(u" AND "));
         first = false;
         s.append(k->BaseName());
-        s.append(QLatin1String("="));
+        s.append(QStringView(u"="));
         s.appendValue(*k, k->OrigValue());
     }
 }
@@ -149,18 +217,28 @@ DBRecordset::PostStatement DBRecordset::buildDelete(const KeyInfo& key) const {
 DBRecordset::PostStatement DBRecordset::buildUpdate(const QString& table,
                                                     const std::function<void(PostStatement&)>& where) const {
     PostStatement s;
-    s.append(QLatin1String("UPDATE "));
+    buildUpdate(s, table, where);
+    return s;
+}
+
+void DBRecordset::buildUpdate(PostStatement& s, const QString& table,
+                              const std::function<void(PostStatement&)>& where) const {
+    s.clear();
+    s.append(QStringView(u"UPDATE "));
     s.append(table);
-    s.append(QLatin1String(" SET"));
+    s.append(QStringView(u" SET"));
     const qsizetype head = s.text.size();
     const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
+    // The record's values before its first change, when it has them (findOriginal).
+    const size_t savedAt = size_t(recNo_) < originalAt_.size() ? originalAt_[size_t(recNo_)] : 0;
     for (const auto& f : *fields_) {
         if (!belongsTo(*f, table)) continue;
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
-        const Value now = matrix_[base + size_t(col) + 1];
-        const Value* saved = findOriginal(recNo_, col);
-        const Value& old = saved ? *saved : now;
+        const size_t savedCell = savedAt == 0 ? 0 : savedAt + size_t(col);
+        if (savedCell && matrix_.sameCell(base + size_t(col) + 1, original_, savedCell)) continue;  // unchanged
+        Value now = matrix_[base + size_t(col) + 1];
+        const Value old = savedCell ? original_[savedCell] : now;
         // The assignments start with two spaces, as " SET " + ", a=1, b=2" less its first
         // character.
         if (now.isNull()) {
@@ -169,16 +247,18 @@ DBRecordset::PostStatement DBRecordset::buildUpdate(const QString& table,
             s.append(f->BaseName());
             s.append(QLatin1String("=NULL"));
         } else if (old.isNull() || now != old) {
-            s.append(s.text.size() == head ? QLatin1String("  ") : QLatin1String(", "));
+            s.append(s.text.size() == head ? QStringView(u"  ") : QStringView(u", "));
             s.append(f->BaseName());
-            s.append(QLatin1String("="));
-            s.appendValue(*f, now);
+            s.append(QStringView(u"="));
+            s.appendValue(*f, std::move(now));
         }
     }
-    if (s.text.size() == head) return {};
-    s.append(QLatin1String(" WHERE "));
+    if (s.text.size() == head) {
+        s.clear();
+        return;
+    }
+    s.append(QStringView(u" WHERE "));
     where(s);
-    return s;
 }
 
 // The INSERT of the current record into `table`; empty when no column qualifies.
@@ -250,20 +330,20 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         }
     }
     // Rows of a batch mostly share their shape: the last one is tried first.
-    if (!lastPostStatement_ || lastPostShape_ != statement.shape) {
-        lastPostStatement_ = postStatements_.value(statement.shape);
-        lastPostShape_ = statement.shape;
+    if (!lastPostStatement_ || !statement.hasShape(lastPostShape_)) {
+        lastPostShape_ = statement.shape();
+        lastPostStatement_ = postStatements_.value(lastPostShape_);
     }
     if (!lastPostStatement_) {
         try {
-            lastPostStatement_ = postSession_->prepare(statement.shape);
+            lastPostStatement_ = postSession_->prepare(lastPostShape_);
         } catch (const engine::EngineError&) {
             // A shape the engine will not prepare runs as its text, which fails, when it
             // does, as the text always has.
             connection->Execute(statement.text, affected, 0);
             return;
         }
-        postStatements_.insert(statement.shape, lastPostStatement_);
+        postStatements_.insert(lastPostShape_, lastPostStatement_);
     }
     try {
         if (auto cursor = lastPostStatement_->execute(statement.values)) cursor->close();
@@ -516,18 +596,23 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             executeStatement(connection, sql);
         }
         actionType = 2;
+        // One statement filled anew for each record, its storage kept from one to the next.
+        PostStatement update;
+        const std::function<void(PostStatement&)> keyConditions = [&](PostStatement& s) { appendKeyConditions(s, key); };
         for (int32_t r = 0; r < heldRecCount_; ++r) {
             if (!(stateAt(r) & dbRecordStateEdited)) continue;
             recNo_ = r;
-            const PostStatement sql = buildUpdate(key.mainTable, [&](PostStatement& s) { appendKeyConditions(s, key); });
+            buildUpdate(update, key.mainTable, keyConditions);
             buildRelated([&](const DBRelatedTable& related) {
                 return buildUpdate(related.TableName,
                                    [&](PostStatement& s) { appendRelatedKeyConditions(s, related, key); });
             });
-            if (!sql.isEmpty()) {
-                appendLastPost(sql.text);
-                logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
-                executeStatement(connection, sql);
+            if (!update.isEmpty()) {
+                // A copy of its own, so that the next record's statement is written
+                // into the same storage.
+                appendLastPost(QString(update.text.constData(), update.text.size()));
+                logStatement(connection, "]POST=>", update.text, kInternalPostContext);
+                executeStatement(connection, update);
             }
             runRelated();
         }

@@ -1,5 +1,6 @@
 #include "data/DBStatement.h"
 
+#include <algorithm>
 #include <any>
 
 #include <QHash>
@@ -160,6 +161,37 @@ std::shared_ptr<DBRecordset> DBStatement::Query() {
 std::shared_ptr<DBRecordset> DBStatement::Query(const std::vector<corvalt::Value>& values) {
     BindAll(values);
     return Query();
+}
+
+std::shared_ptr<DBRecordset> DBStatement::QueryForward(int chunkRows) {
+    static const char* source = "DBStatement::QueryForward";
+    const auto& values = boundValues(source);
+    if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
+    if (seam::Literal()) {
+        auto rs = conn_->Execute(Text());
+        if (rs) rs->FetchMore(true);
+        return rs;
+    }
+    try {
+        seam::CountExecution();
+        std::unique_ptr<engine::ResultCursor> cursor = prepared_->executeForward(values, chunkRows);
+        if (!cursor || cursor->columns().empty()) {
+            if (cursor) cursor->close();
+            return nullptr;
+        }
+        auto rs = DBRecordset::create();
+        rs->setBulkSize(std::clamp(chunkRows, 1, 32767));
+        rs->setActiveConnection(conn_);
+        rs->PrepareOpen();
+        rs->setForwardReading(true);
+        rs->LoadFromCursor(std::move(cursor));
+        rs->setSQLStatementComposer([sql = sql_, markers = markers_, values] {
+            return composed(sql, markers, values, std::vector<bool>(values.size(), true));
+        });
+        return rs;
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*conn_, e);
+    }
 }
 
 QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& markers,

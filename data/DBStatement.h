@@ -71,6 +71,12 @@ public:
     // being Text().
     std::shared_ptr<DBRecordset> Query();
     std::shared_ptr<DBRecordset> Query(const std::vector<corvalt::Value>& values);
+    // The same rows for a caller that reads them once, from the first to the last: the
+    // engine keeps the result and the recordset holds `chunkRows` of them at a time
+    // (DBRecordset's forward reading), its RecCount the number of rows from the start.
+    // In the literal mode of the tests the recordset holds every row, as Query's does
+    // once they are all fetched.
+    std::shared_ptr<DBRecordset> QueryForward(int chunkRows);
 
     // The statement with its bound values written in as literals; a value not bound
     // stays "?".

@@ -1,12 +1,14 @@
 // Micro-benchmarks of DBRecordset on the engine that CORVALT_TEST_ENGINE names (SQLite
 // by default; "postgres" with CORVALT_TEST_PG set): walking a large result field by
-// field beside a raw sqlite3 loop keeping the same values, and posting a large batch
+// field beside a raw sqlite3 loop (a raw libpq query on PostgreSQL) keeping the same
+// values, and posting a large batch
 // of edited records beside its plain alternative, one prepared UPDATE run for each row
 // in one transaction. A smoke run (BenchmarkRun.h) walks 1,000 rows and posts 100.
 #include <benchmark/benchmark.h>
 
 #include <QString>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <malloc.h>
@@ -150,17 +152,59 @@ int64_t walkRaw(sqlite3* db) {
     return int64_t(rows.size());
 }
 
-// Each round walks the recordset and, on SQLite, runs the raw loop over the same rows:
+// The plain alternative on PostgreSQL: a raw libpq query over the same rows keeping the
+// same values, read from the server's texts.
+int64_t walkRawPg(PGconn* conn) {
+    struct Row {
+        int32_t id, marca;
+        QString nume, prenume;
+        corvalt::Currency suma, spor;
+        corvalt::Date data, sfarsit;
+    };
+    PGresult* r = PQexec(conn, kWalkSql.toUtf8().constData());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        PQclear(r);
+        return -1;
+    }
+    auto date = [r](int row, int col) {
+        const char* d = PQgetvalue(r, row, col);
+        return corvalt::Date::fromYmd(std::atoi(d), std::atoi(d + 5), std::atoi(d + 8));
+    };
+    auto text = [r](int row, int col) { return QString::fromUtf8(PQgetvalue(r, row, col), PQgetlength(r, row, col)); };
+    auto amount = [r](int row, int col) { return corvalt::Currency::fromDouble(std::strtod(PQgetvalue(r, row, col), nullptr)); };
+    std::vector<Row> rows;
+    const int n = PQntuples(r);
+    for (int i = 0; i < n; ++i) {
+        rows.push_back({std::atoi(PQgetvalue(r, i, 0)), std::atoi(PQgetvalue(r, i, 1)), text(i, 2), text(i, 3),
+                        amount(i, 4), amount(i, 5), date(i, 6), date(i, 7)});
+    }
+    PQclear(r);
+    for (const Row& row : rows) {
+        benchmark::DoNotOptimize(row.id);
+        benchmark::DoNotOptimize(row.marca);
+        benchmark::DoNotOptimize(row.nume);
+        benchmark::DoNotOptimize(row.prenume);
+        benchmark::DoNotOptimize(row.suma);
+        benchmark::DoNotOptimize(row.spor);
+        benchmark::DoNotOptimize(row.data);
+        benchmark::DoNotOptimize(row.sfarsit);
+    }
+    return int64_t(rows.size());
+}
+
+// Each round walks the recordset and runs the raw loop over the same rows:
 // the benchmark's time is the walk's, "ratio" the walk's time over the raw loop's,
 // "bytes_per_row" the memory the open recordset holds for each row.
 void BM_OpenAndWalk(benchmark::State& state) {
     const auto& conn = walkConnection();
     sqlite3* db = nullptr;
-    if (!kOnPostgres) {
-        const QString marker = QStringLiteral("Data Source=");
-        const QByteArray file = walkDatabase.mid(walkDatabase.indexOf(marker) + marker.size()).toUtf8();
-        sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    }
+    PGconn* pg = nullptr;
+    const QString marker = QStringLiteral("Data Source=");
+    const QByteArray source = walkDatabase.mid(walkDatabase.indexOf(marker) + marker.size()).toUtf8();
+    if (kOnPostgres)
+        pg = PQconnectdb(source.constData());
+    else
+        sqlite3_open_v2(source.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     using Clock = std::chrono::steady_clock;
     double walkSeconds = 0, rawSeconds = 0;
     size_t bytesPerRow = 0;
@@ -175,9 +219,8 @@ void BM_OpenAndWalk(benchmark::State& state) {
             walkSeconds += s;
         };
         auto timeRaw = [&] {
-            if (!db) return;
             const auto start = Clock::now();
-            if (walkRaw(db) != kWalkRows) state.SkipWithError("not every row was read");
+            if ((db ? walkRaw(db) : walkRawPg(pg)) != kWalkRows) state.SkipWithError("not every row was read");
             rawSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         };
         if (++round % 2) {
@@ -189,6 +232,7 @@ void BM_OpenAndWalk(benchmark::State& state) {
         }
     }
     if (db) sqlite3_close(db);
+    if (pg) PQfinish(pg);
     state.SetItemsProcessed(state.iterations() * kWalkRows);
     state.counters["bytes_per_row"] = double(bytesPerRow);
     if (rawSeconds > 0) {

@@ -41,6 +41,10 @@ void PreparedStatement::send(const std::vector<corvalt::Value>& values, const st
     if (auto cursor = execute(values)) cursor->close();
 }
 
+std::unique_ptr<ResultCursor> PreparedStatement::executeForward(const std::vector<corvalt::Value>& values, int) {
+    return execute(values);
+}
+
 void Engine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
     if (beforeAnswer) beforeAnswer();
     if (auto cursor = execute(sql)) cursor->close();

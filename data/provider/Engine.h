@@ -82,6 +82,13 @@ public:
     virtual void add(corvalt::Value&& value) = 0;
     // A text value, handed over without a Value around it.
     virtual void addText(QString&& text) { add(corvalt::Value(text)); }
+    // Values of a fixed size, handed over without a Value around them: Null, a Long,
+    // a Currency by its raw figure, a Date, a Double.
+    virtual void addNull() { add(corvalt::Value::null()); }
+    virtual void addLong(int32_t v) { add(corvalt::Value(v)); }
+    virtual void addCurrencyRaw(int64_t raw) { add(corvalt::Value(corvalt::Currency::fromRaw(raw))); }
+    virtual void addDate(corvalt::Date d) { add(corvalt::Value(d)); }
+    virtual void addDouble(double v) { add(corvalt::Value(v)); }
 };
 
 // A sink that appends the values to a flat vector.
@@ -126,6 +133,9 @@ public:
     virtual int fetchRows(int n, RowSink& sink);
     // Ends the statement; further fetches return nothing. Safe to call twice.
     virtual void close() = 0;
+    // The number of rows of the whole result when the engine knows it before they are
+    // read (a forward reading, PreparedStatement::executeForward), else -1.
+    virtual long knownRows() const { return -1; }
 };
 
 // A cursor may outlive the statement that feeds it: before a session runs another
@@ -177,6 +187,17 @@ public:
     // empty) is called once: before the statement runs where it runs at once, when its
     // answer comes in a pipeline; not for a statement that never ran.
     virtual void send(const std::vector<corvalt::Value>& values, const std::function<void()>& beforeAnswer);
+    // Runs a statement that returns rows for a reader that goes forward only, `chunkRows`
+    // rows at a time: the engine keeps the result on its side (SQLite a temporary table
+    // of the session, PostgreSQL a cursor of the session that outlives commits) and each
+    // fetch reads the next rows of it, so that this process holds only what it has not
+    // yet delivered of one chunk and other work may run on the session between fetches
+    // without disturbing the result, which stays as it was when the statement ran. The
+    // cursor knows its row count (knownRows). Rows, columns and values are those execute
+    // gives. A transaction rolled back after the statement ran inside it may take the
+    // result with it: the next fetch then raises the engine's error. A statement that
+    // returns no rows runs as execute runs it.
+    virtual std::unique_ptr<ResultCursor> executeForward(const std::vector<corvalt::Value>& values, int chunkRows);
 };
 
 // The positions of the "?" value markers of an SQL text, skipping quoted texts,

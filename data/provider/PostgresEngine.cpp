@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "data/provider/EngineSupport.h"
 
@@ -290,6 +292,26 @@ private:
     PGresult* r_;
 };
 
+// Delivers rows [first, last) of a result, each value converted as its column's kind says.
+void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, RowSink& sink) {
+    const int width = int(kinds.size());
+    for (int row = first; row < last; ++row) {
+        sink.beginRow();
+        for (int c = 0; c < width; ++c) {
+            if (PQgetisnull(result, row, c)) {
+                sink.add(Value::null());
+                continue;
+            }
+            const char* p = PQgetvalue(result, row, c);
+            const int length = PQgetlength(result, row, c);
+            if (kinds[size_t(c)] == Kind::Text)
+                sink.addText(QString::fromUtf8(p, qsizetype(length)));
+            else
+                sink.add(convert(p, size_t(length), kinds[size_t(c)]));
+        }
+    }
+}
+
 // Serves a result that libpq has read whole, converting rows as they are fetched.
 class PgCursor final : public ResultCursor {
 public:
@@ -309,23 +331,9 @@ public:
     }
     int fetchRows(int n, RowSink& sink) override {
         const int last = n < 0 ? rows_ : std::min(rows_, row_ + n);
-        const int width = int(kinds_.size());
         const int first = row_;
-        for (; row_ < last; ++row_) {
-            sink.beginRow();
-            for (int c = 0; c < width; ++c) {
-                if (PQgetisnull(result_, row_, c)) {
-                    sink.add(Value::null());
-                    continue;
-                }
-                const char* p = PQgetvalue(result_, row_, c);
-                const int length = PQgetlength(result_, row_, c);
-                if (kinds_[size_t(c)] == Kind::Text)
-                    sink.addText(QString::fromUtf8(p, qsizetype(length)));
-                else
-                    sink.add(convert(p, size_t(length), kinds_[size_t(c)]));
-            }
-        }
+        deliverRows(result_, first, last, kinds_, sink);
+        row_ = last;
         if (row_ >= rows_) close();
         return last - first;
     }
@@ -350,6 +358,7 @@ int sendPlain(PGconn* c, const char* sql) {
 }
 
 class PostgresEngine;
+class PgForwardCursor;
 
 // A statement prepared on the server under a name of its own, at first with every
 // parameter typed by the server; it is made again with a literal's type for a value
@@ -367,6 +376,7 @@ public:
     int parameterCount() const override { return parameters_; }
     std::unique_ptr<ResultCursor> execute(const std::vector<Value>& values, long* rowsAffected) override;
     void send(const std::vector<Value>& values, const std::function<void()>& beforeAnswer) override;
+    std::unique_ptr<ResultCursor> executeForward(const std::vector<Value>& values, int chunkRows) override;
     void release() { engine_ = nullptr; }
 
     PostgresEngine* engine_;
@@ -442,6 +452,11 @@ public:
     void releasePrepared(PgPrepared* statement);
     // Makes (or makes again) the server statement with these parameter types.
     void makeOnServer(PgPrepared& statement, const std::vector<Oid>& types);
+    // A forward reading of a prepared statement (PreparedStatement::executeForward), its
+    // next rows (all that are left when n < 0) and its end.
+    std::unique_ptr<ResultCursor> runForward(PgPrepared& statement, const std::vector<Value>& values, int chunkRows);
+    PGresult* fetchForward(const QByteArray& cursor, int n);
+    void closeForward(PgForwardCursor* reader, const QByteArray& cursor) noexcept;
 
     void beginTransaction() override {
         requireOpen();
@@ -529,6 +544,9 @@ private:
         return '"' + q + '"';
     }
     std::unique_ptr<ResultCursor> cursorFromResult(Result& r, const QString& sql, long* rowsAffected);
+    // The columns of a result that returns rows, and how their values are read.
+    void describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
+                        std::vector<Kind>& kinds);
 
     // A statement inside an explicit transaction runs under a savepoint of its own, sent
     // with it in one round trip and rolled back to only when the statement fails, so
@@ -640,6 +658,10 @@ private:
     std::vector<SentCommand> sent_;
     std::vector<PgPrepared*> prepared_;
     std::vector<QByteArray> released_;  // names of server statements to drop
+    std::vector<PgForwardCursor*> forwards_;
+    std::vector<QByteArray> closing_;  // server cursors to close when the session allows it
+    void closeServerCursors() noexcept;
+    void releaseForwards();
     int timeoutSeconds_ = 0;
     bool reapplyTimeout_ = false;
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
@@ -880,10 +902,19 @@ std::unique_ptr<ResultCursor> PostgresEngine::cursorFromResult(Result& r, const 
             throw error(r.get());
     }
 
-    const int width = PQnfields(r.get());
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    describeResult(r.get(), sql, columns, kinds);
+    if (rowsAffected) *rowsAffected = -1;
+    return std::make_unique<PgCursor>(r.release(), std::move(columns), std::move(kinds));
+}
+
+void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::vector<ColumnInfo>& columns,
+                                    std::vector<Kind>& kinds) {
+    const int width = PQnfields(result);
     std::vector<Oid> missing;
     for (int i = 0; i < width; ++i) {
-        const Oid table = PQftable(r.get(), i);
+        const Oid table = PQftable(result, i);
         if (table != InvalidOid && !tables_.contains(table) &&
             std::find(missing.begin(), missing.end(), table) == missing.end())
             missing.push_back(table);
@@ -891,22 +922,22 @@ std::unique_ptr<ResultCursor> PostgresEngine::cursorFromResult(Result& r, const 
     if (!missing.empty()) loadTables(missing);
 
     Speller speller(sql);
-    std::vector<ColumnInfo> columns(static_cast<size_t>(width));
-    std::vector<Kind> kinds(static_cast<size_t>(width));
+    columns.assign(static_cast<size_t>(width), ColumnInfo{});
+    kinds.assign(static_cast<size_t>(width), Kind{});
     for (int i = 0; i < width; ++i) {
         ColumnInfo& c = columns[size_t(i)];
-        c.name = speller.spell(QString::fromUtf8(PQfname(r.get(), i)));
-        const TypeInfo t = mapType(PQftype(r.get(), i), PQfmod(r.get(), i));
+        c.name = speller.spell(QString::fromUtf8(PQfname(result, i)));
+        const TypeInfo t = mapType(PQftype(result, i), PQfmod(result, i));
         c.adoType = t.adoType;
         c.definedSize = t.size;
         c.precision = t.precision;
         c.scale = t.scale;
         kinds[size_t(i)] = t.kind;
-        const Oid table = PQftable(r.get(), i);
+        const Oid table = PQftable(result, i);
         if (table == InvalidOid) continue;
         const auto meta = tables_.value(table);
         if (!meta) continue;
-        const auto col = meta->columns.constFind(PQftablecol(r.get(), i));
+        const auto col = meta->columns.constFind(PQftablecol(result, i));
         if (col == meta->columns.cend()) continue;
         c.baseTable = speller.spell(meta->name);
         c.baseColumn = speller.spell(col->name);
@@ -914,8 +945,6 @@ std::unique_ptr<ResultCursor> PostgresEngine::cursorFromResult(Result& r, const 
         c.defaultText = col->defaultText;
         c.autoIncrement = col->autoIncrement;
     }
-    if (rowsAffected) *rowsAffected = -1;
-    return std::make_unique<PgCursor>(r.release(), std::move(columns), std::move(kinds));
 }
 
 void PostgresEngine::close() {
@@ -923,6 +952,7 @@ void PostgresEngine::close() {
     for (PgPrepared* p : prepared_) p->release();
     prepared_.clear();
     released_.clear();
+    releaseForwards();
     if (conn_) PQfinish(conn_);
     conn_ = nullptr;
     tables_.clear();
@@ -1133,6 +1163,208 @@ void PgPrepared::send(const std::vector<Value>& values, const std::function<void
     if (!engine_)
         throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
     engine_->sendPrepared(*this, values, beforeAnswer);
+}
+
+// ---- Forward reading ----------------------------------------------------------------
+
+// The rows of one statement held by a server cursor that outlives the transaction it
+// was opened in, read a chunk at a time; this process holds one chunk's result.
+class PgForwardCursor final : public ResultCursor {
+public:
+    PgForwardCursor(PostgresEngine* engine, QByteArray name, std::vector<ColumnInfo> columns,
+                    std::vector<Kind> kinds, PGresult* first, long rows, int chunkRows)
+        : engine_(engine),
+          name_(std::move(name)),
+          columns_(std::move(columns)),
+          kinds_(std::move(kinds)),
+          chunk_(first),
+          held_(first ? PQntuples(first) : 0),
+          rows_(rows),
+          chunkRows_(std::max(chunkRows, 1)) {
+        if (atEnd()) close();
+    }
+    ~PgForwardCursor() override { close(); }
+
+    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    bool atEnd() override { return delivered_ >= rows_; }
+    int fetch(int n, std::vector<Value>& out) override {
+        VectorSink sink(out);
+        return fetchRows(n, sink);
+    }
+    int fetchRows(int n, RowSink& sink) override {
+        int count = 0;
+        while ((n < 0 || count < n) && !atEnd()) {
+            if (row_ >= held_) {
+                PQclear(chunk_);
+                chunk_ = nullptr;
+                row_ = held_ = 0;
+                if (!engine_)
+                    throw stateError("08003", QStringLiteral("The PostgreSQL session of the cursor is closed."));
+                chunk_ = engine_->fetchForward(name_, n < 0 ? -1 : std::max(chunkRows_, n - count));
+                held_ = PQntuples(chunk_);
+                if (held_ == 0) {
+                    delivered_ = rows_;  // the server has no more: nothing more will come
+                    break;
+                }
+            }
+            const int take = n < 0 ? held_ - row_ : std::min(held_ - row_, n - count);
+            deliverRows(chunk_, row_, row_ + take, kinds_, sink);
+            row_ += take;
+            count += take;
+            delivered_ += take;
+        }
+        if (atEnd()) close();
+        return count;
+    }
+    void close() override {
+        PQclear(chunk_);
+        chunk_ = nullptr;
+        row_ = held_ = 0;
+        delivered_ = rows_;
+        if (PostgresEngine* engine = std::exchange(engine_, nullptr)) engine->closeForward(this, name_);
+    }
+    long knownRows() const override { return rows_; }
+    // The session closes: the server cursor goes with it.
+    void release() {
+        engine_ = nullptr;
+        close();
+    }
+
+private:
+    PostgresEngine* engine_;
+    QByteArray name_;
+    std::vector<ColumnInfo> columns_;
+    std::vector<Kind> kinds_;
+    PGresult* chunk_;
+    int held_;
+    int row_ = 0;
+    long rows_;
+    long delivered_ = 0;
+    int chunkRows_;
+};
+
+std::unique_ptr<ResultCursor> PgPrepared::executeForward(const std::vector<Value>& values, int chunkRows) {
+    if (!engine_)
+        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
+    return engine_->runForward(*this, values, chunkRows);
+}
+
+namespace {
+
+// True for a query a server cursor can hold: a SELECT or VALUES, perhaps in parentheses.
+bool cursorQuery(const QByteArray& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (std::isspace(uchar(text[i])) || text[i] == '(')) ++i;
+    const QByteArray word = text.mid(i, 6).toUpper();
+    return word == "SELECT" || word.startsWith("VALUES");
+}
+
+}  // namespace
+
+std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, const std::vector<Value>& values,
+                                                         int chunkRows) {
+    requireOpen();
+    if (!cursorQuery(statement.text_)) return runPrepared(statement, values, nullptr);
+    closeServerCursors();
+    const int count = statement.parameters_;
+    if (int(values.size()) != count)
+        throw stateError("07001", QStringLiteral("The statement takes %1 values, %2 were given.")
+                                      .arg(count)
+                                      .arg(values.size()));
+    // Each value goes as its literal would be read in the statement's text.
+    std::vector<QByteArray> texts(static_cast<size_t>(count));
+    std::vector<const char*> pointers(static_cast<size_t>(count), nullptr);
+    std::vector<Oid> types(static_cast<size_t>(count), 0);
+    for (size_t i = 0; i < size_t(count); ++i) {
+        const BoundValue b = describeBound(values[i]);
+        if (b.kind == BoundValue::Kind::Null) continue;
+        texts[i] = b.text.toUtf8();
+        pointers[i] = texts[i].constData();
+        types[i] = literalType(b);
+    }
+    static std::atomic<uint64_t> counter{0};
+    const QByteArray name = "corvalt_forward_" + QByteArray::number(qulonglong(++counter));
+    const QByteArray declare = "DECLARE " + name + " SCROLL CURSOR WITH HOLD FOR " + statement.text_;
+    const QByteArray moveAll = "MOVE FORWARD ALL IN " + name;
+    const QByteArray rewind = "MOVE ABSOLUTE 0 IN " + name;
+    const QByteArray fetch = "FETCH FORWARD " + QByteArray::number(std::max(chunkRows, 1)) + " FROM " + name;
+    // Opened, counted and read once in one round trip, inside a transaction (its own when
+    // there is none), which the server cursor then outlives.
+    const bool own = !guardsStatements();
+    if (own) run("BEGIN");
+    std::vector<std::unique_ptr<Result>> results;
+    try {
+        results = runGuarded({[&](PGconn* c) {
+                                  return PQsendQueryParams(c, declare.constData(), count, types.data(),
+                                                           pointers.data(), nullptr, nullptr, 0);
+                              },
+                              [&](PGconn* c) { return sendPlain(c, moveAll.constData()); },
+                              [&](PGconn* c) { return sendPlain(c, rewind.constData()); },
+                              [&](PGconn* c) { return sendPlain(c, fetch.constData()); }});
+        if (own) run("COMMIT");
+    } catch (...) {
+        if (own && PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+            Result r(PQexec(conn_, "ROLLBACK"));
+        }
+        throw;
+    }
+    Result& first = *results.back();
+    if (PQresultStatus(first.get()) != PGRES_TUPLES_OK) throw error(first.get());
+    const long rows = std::atol(PQcmdTuples(results[1]->get()));
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    describeResult(first.get(), statement.sql_, columns, kinds);
+    auto cursor = std::make_unique<PgForwardCursor>(this, name, std::move(columns), std::move(kinds),
+                                                    first.release(), rows, chunkRows);
+    if (!cursor->atEnd()) forwards_.push_back(cursor.get());
+    return cursor;
+}
+
+PGresult* PostgresEngine::fetchForward(const QByteArray& cursor, int n) {
+    requireOpen();
+    const QByteArray sql = "FETCH FORWARD " + (n < 0 ? QByteArray("ALL") : QByteArray::number(n)) + " FROM " + cursor;
+    if (guardsStatements()) {
+        auto results = runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
+        if (PQresultStatus(results.front()->get()) != PGRES_TUPLES_OK) throw error(results.front()->get());
+        return results.front()->release();
+    }
+    Result r(PQexec(conn_, sql.constData()));
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) throw error(r.get());
+    return r.release();
+}
+
+void PostgresEngine::closeForward(PgForwardCursor* reader, const QByteArray& cursor) noexcept {
+    forwards_.erase(std::remove(forwards_.begin(), forwards_.end(), reader), forwards_.end());
+    closing_.push_back(cursor);
+    closeServerCursors();
+}
+
+void PostgresEngine::closeServerCursors() noexcept {
+    // Not while answers are awaited or a failure holds the transaction: later.
+    if (closing_.empty() || !conn_ || piping() || PQstatus(conn_) != CONNECTION_OK) return;
+    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    if (status != PQTRANS_IDLE && status != PQTRANS_INTRANS) return;
+    const std::vector<QByteArray> names = std::move(closing_);
+    closing_.clear();
+    for (const QByteArray& name : names) {
+        const QByteArray sql = "CLOSE " + name;
+        try {
+            if (status == PQTRANS_INTRANS) {
+                runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
+            } else {
+                Result r(PQexec(conn_, sql.constData()));
+            }
+        } catch (const EngineError&) {
+            // Gone already (a rollback took it): nothing to close.
+        }
+    }
+}
+
+void PostgresEngine::releaseForwards() {
+    const std::vector<PgForwardCursor*> open = std::move(forwards_);
+    forwards_.clear();
+    closing_.clear();
+    for (PgForwardCursor* c : open) c->release();
 }
 
 void PostgresEngine::loadTables(const std::vector<Oid>& oids) {

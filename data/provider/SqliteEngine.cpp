@@ -439,6 +439,7 @@ public:
     ~SqlitePrepared() override;
     int parameterCount() const override { return stmt_ ? sqlite3_bind_parameter_count(stmt_) : 0; }
     std::unique_ptr<ResultCursor> execute(const std::vector<Value>& values, long* rowsAffected) override;
+    std::unique_ptr<ResultCursor> executeForward(const std::vector<Value>& values, int chunkRows) override;
     // Finalizes the statement and lets go of the engine.
     void release();
 
@@ -489,6 +490,8 @@ private:
     std::optional<EngineError> pendingError_;  // a failure met while reading ahead
 };
 
+class SqliteForwardCursor;
+
 class SqliteEngine final : public Engine {
 public:
     explicit SqliteEngine(sqlite3* db) : db_(db) {}
@@ -503,6 +506,7 @@ public:
         const std::vector<SqlitePrepared*> prepared = prepared_;
         for (SqlitePrepared* p : prepared) p->release();
         prepared_.clear();
+        releaseForwards();
         sqlite3_close_v2(db_);
         db_ = nullptr;
         tables_.clear();
@@ -556,6 +560,16 @@ public:
     // Runs a prepared statement with its values (SqlitePrepared::execute).
     std::unique_ptr<ResultCursor> runPrepared(sqlite3_stmt* stmt, bool schemaChanging,
                                               const std::vector<Value>& values, long* rowsAffected);
+    // Binds one value per parameter, as a text statement would carry them.
+    void bindValues(sqlite3_stmt* stmt, const std::vector<Value>& values);
+    // Runs a prepared statement for a forward reading (PreparedStatement::executeForward).
+    std::unique_ptr<ResultCursor> runForward(sqlite3_stmt* stmt, const std::vector<Value>& values, int chunkRows);
+    // For the forward cursors: what runs before their reads, and their end.
+    void readyForWork() { prepareForWork(); }
+    sqlite3* handle() const { return db_; }
+    void unregisterForward(SqliteForwardCursor* c) {
+        forwards_.erase(std::remove(forwards_.begin(), forwards_.end(), c), forwards_.end());
+    }
     // For the prepared statements: their cursors read ahead before they let go.
     void unregisterPrepared(SqlitePrepared* p) {
         prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), p), prepared_.end());
@@ -624,6 +638,8 @@ private:
         detachCursors();
         armDeadline();
     }
+    // The forward cursors let go of the session that closes.
+    void releaseForwards();
     void detachCursors() {
         // detach() unregisters, so work on a copy.
         const std::vector<SqliteCursor*> open = cursors_;
@@ -647,6 +663,8 @@ private:
     sqlite3* db_;
     std::vector<SqliteCursor*> cursors_;
     std::vector<SqlitePrepared*> prepared_;
+    std::vector<SqliteForwardCursor*> forwards_;
+    uint64_t forwardCounter_ = 0;
     int timeoutSeconds_ = 0;
     bool armed_ = false;
     std::chrono::steady_clock::time_point deadline_;
@@ -671,18 +689,67 @@ SqliteCursor::~SqliteCursor() {
     close();
 }
 
-void SqliteCursor::appendRow(RowSink& sink) {
-    const int n = int(kinds_.size());
-    sink.beginRow();
-    for (int i = 0; i < n; ++i) {
-        const Kind kind = kinds_[size_t(i)];
-        if (kind == Kind::Text && sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-            sink.addText(QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i)));
-        } else {
-            sink.add(convert(stmt_, i, kind));
-        }
+namespace {
+
+// Delivers the value of column `col` as convert() reads it, the common kinds without a
+// Value around them. The column's value is read through its sqlite3_value, one call
+// into the statement for each column (the session is used by one thread at a time).
+void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, RowSink& sink) {
+    sqlite3_value* v = sqlite3_column_value(stmt, col);
+    const int storage = sqlite3_value_type(v);
+    if (storage == SQLITE_NULL) return sink.addNull();
+    switch (kind) {
+        case Kind::Text:
+            if (storage == SQLITE_TEXT) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                return sink.addText(QString::fromUtf8(p, sqlite3_value_bytes(v)));
+            }
+            break;
+        case Kind::Int32:
+        case Kind::Int64:
+            if (storage == SQLITE_INTEGER) {
+                const sqlite3_int64 i = sqlite3_value_int64(v);
+                if (i >= INT32_MIN && i <= INT32_MAX) return sink.addLong(int32_t(i));
+            }
+            break;
+        case Kind::Double:
+        case Kind::NumericDouble:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return sink.addDouble(sqlite3_value_double(v));
+            break;
+        case Kind::Currency:
+            if (storage == SQLITE_INTEGER) {
+                int64_t raw;
+                if (!__builtin_mul_overflow(int64_t(sqlite3_value_int64(v)), corvalt::Currency::Scale, &raw))
+                    return sink.addCurrencyRaw(raw);
+            } else if (storage == SQLITE_FLOAT) {
+                const double d = sqlite3_value_double(v);
+                if (std::abs(d) < 9.2e14) return sink.addCurrencyRaw(corvalt::Currency::fromDouble(d).raw());
+            }
+            break;
+        case Kind::DateTime:
+            if (storage == SQLITE_TEXT) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                corvalt::Date d;
+                if (detail::parseIsoDateTime(p, size_t(sqlite3_value_bytes(v)), d)) return sink.addDate(d);
+            }
+            break;
+        default:
+            break;
     }
+    sink.add(convert(stmt, col, kind));
+}
+
+// Delivers the row a statement stands on, each value read as its column's kind says.
+void deliverRow(sqlite3_stmt* stmt, const std::vector<Kind>& kinds, RowSink& sink) {
+    const int n = int(kinds.size());
+    sink.beginRow();
+    for (int i = 0; i < n; ++i) deliverValue(stmt, i, kinds[size_t(i)], sink);
+}
+
+}  // namespace
+
+void SqliteCursor::appendRow(RowSink& sink) {
+    deliverRow(stmt_, kinds_, sink);
 }
 
 void SqliteCursor::step() {
@@ -816,6 +883,175 @@ std::unique_ptr<ResultCursor> SqliteEngine::openCursor(sqlite3_stmt* stmt, bool 
     return cursor;
 }
 
+// ---- Forward reading ----------------------------------------------------------------
+
+// The rows of one statement, copied as they were into a temporary table of the session
+// (its columns have no type, so that every value keeps its storage class) and read a
+// chunk at a time by row number. Between fetches no statement of it stays open, so the
+// session writes, commits and rolls back as it would without it. The table goes with
+// the cursor.
+class SqliteForwardCursor final : public ResultCursor {
+public:
+    SqliteForwardCursor(SqliteEngine* engine, QByteArray table, std::vector<ColumnInfo> columns,
+                        std::vector<Kind> kinds, long rows)
+        : engine_(engine),
+          table_(std::move(table)),
+          columns_(std::move(columns)),
+          kinds_(std::move(kinds)),
+          rows_(rows) {}
+    ~SqliteForwardCursor() override { close(); }
+
+    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    bool atEnd() override { return delivered_ >= rows_; }
+    int fetch(int n, std::vector<Value>& out) override {
+        VectorSink sink(out);
+        return fetchRows(n, sink);
+    }
+    int fetchRows(int n, RowSink& sink) override;
+    void close() override;
+    long knownRows() const override { return rows_; }
+    // The session closes: nothing is left to read or to drop.
+    void release() {
+        if (read_) sqlite3_finalize(read_);
+        read_ = nullptr;
+        engine_ = nullptr;
+        delivered_ = rows_;
+    }
+
+private:
+    SqliteEngine* engine_;
+    QByteArray table_;  // quoted
+    std::vector<ColumnInfo> columns_;
+    std::vector<Kind> kinds_;
+    long rows_;
+    long delivered_ = 0;
+    sqlite3_stmt* read_ = nullptr;  // the next rows after a row number
+};
+
+int SqliteForwardCursor::fetchRows(int n, RowSink& sink) {
+    if (n == 0 || atEnd() || !engine_) return 0;
+    engine_->readyForWork();
+    if (!read_) {
+        const QByteArray sql = "SELECT * FROM temp." + table_ + " WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
+        const int rc = sqlite3_prepare_v3(engine_->handle(), sql.constData(), int(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &read_, nullptr);
+        if (rc != SQLITE_OK) {
+            read_ = nullptr;
+            throw engine_->error(rc);
+        }
+    }
+    sqlite3_bind_int64(read_, 1, delivered_);
+    sqlite3_bind_int64(read_, 2, n < 0 ? -1 : n);
+    int count = 0;
+    int rc = SQLITE_OK;
+    try {
+        while ((rc = sqlite3_step(read_)) == SQLITE_ROW) {
+            deliverRow(read_, kinds_, sink);
+            ++count;
+        }
+    } catch (...) {
+        sqlite3_reset(read_);
+        throw;
+    }
+    if (rc != SQLITE_DONE) {
+        const EngineError e = engine_->error(rc);
+        sqlite3_reset(read_);
+        throw e;
+    }
+    sqlite3_reset(read_);
+    delivered_ += count;
+    if (count == 0) delivered_ = rows_;  // the table lost rows: nothing more will come
+    return count;
+}
+
+void SqliteForwardCursor::close() {
+    if (read_) sqlite3_finalize(read_);
+    read_ = nullptr;
+    delivered_ = rows_;
+    SqliteEngine* engine = engine_;
+    if (!engine) return;
+    engine_ = nullptr;
+    engine->unregisterForward(this);
+    try {
+        engine->readyForWork();
+        engine->runSimple(("DROP TABLE IF EXISTS temp." + table_).constData());
+    } catch (const EngineError&) {
+        // The table goes with the session at the latest.
+    }
+}
+
+void SqliteEngine::releaseForwards() {
+    const std::vector<SqliteForwardCursor*> open = forwards_;
+    for (SqliteForwardCursor* c : open) c->release();
+    forwards_.clear();
+}
+
+std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const std::vector<Value>& values,
+                                                       int) {
+    prepareForWork();
+    sqlite3_reset(stmt);
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    describeColumns(stmt, false, columns, kinds);
+    const QByteArray table = "\"corvalt_forward_" + QByteArray::number(qulonglong(++forwardCounter_)) + '"';
+    QByteArray create = "CREATE TEMP TABLE " + table + " (";
+    for (size_t i = 0; i < columns.size(); ++i) create += (i ? ", c" : "c") + QByteArray::number(qulonglong(i));
+    create += ')';
+    runSimple(create.constData());
+    auto dropTable = [&] {
+        try {
+            runSimple(("DROP TABLE IF EXISTS temp." + table).constData());
+        } catch (const EngineError&) {
+        }
+    };
+    // The statement fills the table in its own order: row numbers 1, 2, ...
+    const QByteArray insert = "INSERT INTO temp." + table + ' ' + QByteArray(sqlite3_sql(stmt));
+    sqlite3_stmt* fill = nullptr;
+    int rc = sqlite3_prepare_v2(db_, insert.constData(), int(insert.size()), &fill, nullptr);
+    if (rc != SQLITE_OK) {
+        const EngineError e = error(rc);
+        dropTable();
+        throw e;
+    }
+    try {
+        bindValues(fill, values);
+    } catch (...) {
+        sqlite3_finalize(fill);
+        dropTable();
+        throw;
+    }
+    rc = sqlite3_step(fill);
+    if (rc != SQLITE_DONE) {
+        const EngineError e = error(rc);
+        sqlite3_finalize(fill);
+        dropTable();
+        throw e;
+    }
+    const long rows = long(sqlite3_changes64(db_));
+    sqlite3_finalize(fill);
+    // An expression without a declared type is typed from its first value, as a cursor
+    // on the statement itself types it.
+    if (rows > 0 && std::find(kinds.begin(), kinds.end(), Kind::Dynamic) != kinds.end()) {
+        const QByteArray sql = "SELECT * FROM temp." + table + " WHERE rowid = 1";
+        sqlite3_stmt* first = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &first, nullptr) == SQLITE_OK &&
+            sqlite3_step(first) == SQLITE_ROW) {
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (kinds[i] != Kind::Dynamic) continue;
+                const TypeInfo t = typeFromStorage(first, int(i), true);
+                columns[i].adoType = t.adoType;
+                columns[i].definedSize = t.size;
+                columns[i].precision = t.precision;
+                columns[i].scale = t.scale;
+            }
+        }
+        sqlite3_finalize(first);
+    }
+    auto cursor = std::make_unique<SqliteForwardCursor>(this, table, std::move(columns), std::move(kinds), rows);
+    forwards_.push_back(cursor.get());
+    return cursor;
+}
+
 // ---- Prepared statements ----------------------------------------------------------
 
 SqlitePrepared::~SqlitePrepared() {
@@ -838,6 +1074,11 @@ std::unique_ptr<ResultCursor> SqlitePrepared::execute(const std::vector<Value>& 
                           QStringLiteral("The SQLite session of the prepared statement is closed."),
                           QStringLiteral("08003"));
     return engine_->runPrepared(stmt_, schemaChanging_, values, rowsAffected);
+}
+
+std::unique_ptr<ResultCursor> SqlitePrepared::executeForward(const std::vector<Value>& values, int chunkRows) {
+    if (!engine_ || sqlite3_column_count(stmt_) == 0 || !sqlite3_stmt_readonly(stmt_)) return execute(values, nullptr);
+    return engine_->runForward(stmt_, values, chunkRows);
 }
 
 std::unique_ptr<PreparedStatement> SqliteEngine::prepare(const QString& sql) {
@@ -867,10 +1108,7 @@ std::unique_ptr<PreparedStatement> SqliteEngine::prepare(const QString& sql) {
     return prepared;
 }
 
-std::unique_ptr<ResultCursor> SqliteEngine::runPrepared(sqlite3_stmt* stmt, bool schemaChanging,
-                                                        const std::vector<Value>& values, long* rowsAffected) {
-    prepareForWork();  // a cursor still reading this statement reads ahead and resets it
-    sqlite3_reset(stmt);
+void SqliteEngine::bindValues(sqlite3_stmt* stmt, const std::vector<Value>& values) {
     const int count = sqlite3_bind_parameter_count(stmt);
     if (int(values.size()) != count)
         throw EngineError(sqliteErrorNumber(SQLITE_RANGE), source(),
@@ -922,6 +1160,13 @@ std::unique_ptr<ResultCursor> SqliteEngine::runPrepared(sqlite3_stmt* stmt, bool
         }
         if (rc != SQLITE_OK) throw error(rc);
     }
+}
+
+std::unique_ptr<ResultCursor> SqliteEngine::runPrepared(sqlite3_stmt* stmt, bool schemaChanging,
+                                                        const std::vector<Value>& values, long* rowsAffected) {
+    prepareForWork();  // a cursor still reading this statement reads ahead and resets it
+    sqlite3_reset(stmt);
+    bindValues(stmt, values);
     struct DdlMark {
         bool changed;
         uint64_t& generation;

@@ -474,4 +474,41 @@ TEST_F(PostBound, StoresWhatTheStatementTextsStore) {
     EXPECT_EQ(table(QStringLiteral("SELECT Nume FROM vals WHERE Id = 2")), "nou 'x' 2");
 }
 
+// The amounts and whole numbers of a batch are written as the values print them
+// invariantly, and the rows store them: fractions with their trailing zeros cut, the
+// extremes a NUMERIC(18,4) column holds, negative ones below one, zero, the smallest
+// Long.
+TEST_F(PostBound, NumbersAreWrittenAsTheyPrint) {
+    using corvalt::Currency;
+    const Value amounts[] = {Value(Currency::parse(QStringLiteral("-12.3400"))), Value(Currency::fromRaw(5000)),
+                             Value(Currency::fromRaw(-5)), Value(Currency::fromInt(100)), Value(Currency::fromRaw(0)),
+                             Value(Currency::fromRaw(-999999999999999999)), Value(Currency::fromRaw(999999999999999999)),
+                             Value(Currency::parse(QStringLiteral("0.0010"))), Value(int32_t(-2147483647 - 1)),
+                             Value(int16_t(-7))};
+    const int count = int(std::size(amounts));
+    for (int i = 1; i <= count; ++i)
+        exec(QStringLiteral("INSERT INTO vals (Id, Nume) VALUES (%1, 'r%1')").arg(i));
+    auto rs = open(QStringLiteral("SELECT Id, Suma, Cod FROM vals ORDER BY Id"));
+    rs->setCacheUpdate(true);
+    for (const Value& amount : amounts) {
+        rs->Edit();
+        rs->Fields()->Item(amount.type() == Value::Type::Currency ? "Suma" : "Cod")->setValue(amount);
+        rs->Update();
+        rs->MoveNext();
+    }
+    rs->Post();
+    const std::vector<QString> statements = rs->GetLastPostSQLStmt();
+    ASSERT_EQ(statements.size(), size_t(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        const QString column = amounts[i].type() == Value::Type::Currency ? QStringLiteral("Suma") : QStringLiteral("Cod");
+        EXPECT_EQ(statements[size_t(i) + 1], QStringLiteral("UPDATE VALS SET  %1=%2 WHERE  Id=%3")
+                                                 .arg(column, amounts[i].toInvariantString())
+                                                 .arg(i + 1))
+            << i;
+    }
+    EXPECT_EQ(statements[1], QStringLiteral("UPDATE VALS SET  Suma=-12.34 WHERE  Id=1"));
+    EXPECT_EQ(statements[3], QStringLiteral("UPDATE VALS SET  Suma=-0.0005 WHERE  Id=3"));
+    EXPECT_EQ(table(QStringLiteral("SELECT Suma FROM vals WHERE Id IN (1, 2, 8) ORDER BY Id")), "-12.34;0.5;0.001");
+}
+
 }  // namespace

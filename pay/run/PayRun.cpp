@@ -45,6 +45,7 @@ namespace {
 const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStopNumber = 999;
 constexpr qint64 kRepaintMs = 100;
+constexpr int kMonthChunkRows = 256;
 
 const myModSF::FieldName fMarca("Marca");
 const myModSF::FieldName fDeRetinut("DeRetinut");
@@ -258,8 +259,9 @@ RunEnd PayRun::Run() {
     stravon::DBStatement query(DBConn, QueryText());
     query.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
     modApp::WriteExecLog([&query] { return query.Text(); });
-    rcsCalcSal = query.Query();
-    if (rcsCalcSal && !rcsCalcSal->IsEmpty()) rcsCalcSal->MoveLast();
+    // The month is read once, in order: the engine keeps it and the recordset holds a
+    // chunk of it at a time; its RecCount is the month's.
+    rcsCalcSal = query.QueryForward(kMonthChunkRows);
     timing_.fetchMs = elapsedMs(clock);
     zi::SetTextLCD(QStringLiteral("Recalcul in desfasurare"));
 

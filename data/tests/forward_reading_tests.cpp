@@ -1,0 +1,204 @@
+// The forward reading of a bound query (DBStatement::QueryForward) on the engine of
+// the test run: the rows, columns and values Query gives, a chunk held at a time, the
+// row count from the start, other work on the session between chunks, and what is
+// left on the engine once the reading ends.
+#include <gtest/gtest.h>
+
+#include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
+#include "data/ExecutionSeam.h"
+#include "data/tests/recordset_fixture.h"
+
+namespace {
+
+using corvalt::Currency;
+using corvalt::Date;
+using corvalt::Value;
+using rstest::DbTest;
+using stravon::DBRecordset;
+using stravon::DBStatement;
+
+constexpr int kRows = 23;
+
+class ForwardReadingTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        exec(QStringLiteral("CREATE TABLE fwd (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
+                            "Suma NUMERIC(18,4), Data DATE, Nota INTEGER)"));
+        DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= kRows; ++i) {
+            insert.Execute({Value(i), i % 5 == 0 ? Value::null() : Value(QStringLiteral("O'Ang %1").arg(i)),
+                            i % 7 == 0 ? Value::null() : Value(Currency::fromRaw(int64_t(i) * -12345)),
+                            i % 4 == 0 ? Value::null() : Value(Date(Date::fromYmd(2024, 1, 1).serial() + i)),
+                            Value(i % 3)});
+        }
+    }
+    void TearDown() override {
+        stravon::seam::SetLiteral(false);
+        DbTest::TearDown();
+    }
+
+    // Rows 3 .. kRows in descending order, with two expressions among the columns.
+    static QString query() {
+        return QStringLiteral("SELECT Id, Nume, Suma, Data, Nota, Id * 2 AS Dublu, Nume || '!' AS Strigat "
+                              "FROM fwd WHERE Id > ? ORDER BY Id DESC");
+    }
+
+    // Every row from the current record on, as text, the values with their kinds.
+    static std::vector<std::string> walk(DBRecordset& rs, int32_t* mostHeld = nullptr) {
+        std::vector<std::string> rows;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (mostHeld) *mostHeld = std::max(*mostHeld, rs.HeldRecCount());
+            std::string row;
+            for (const auto& f : *rs.Fields()) {
+                const Value v = f->Value();
+                row += std::string(Value::typeName(v.type())) + ":" + (v.isNull() ? std::string("NULL") : v.toString().toStdString()) + "|";
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // The results an engine keeps for forward readings of this session.
+    int kept() {
+        const QString sql = stravon::testing::onPostgres()
+                                ? QStringLiteral("SELECT COUNT(*) FROM pg_cursors WHERE is_holdable")
+                                : QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table'");
+        return std::stoi(table(sql));
+    }
+};
+
+TEST_F(ForwardReadingTest, GivesTheRowsAndColumnsOfTheQueryAChunkAtATime) {
+    DBStatement statement(conn, query());
+    auto whole = statement.Query({Value(2)});
+    ASSERT_TRUE(whole);
+    const std::vector<std::string> expected = walk(*whole);
+    ASSERT_EQ(expected.size(), size_t(kRows - 2));
+    for (const int chunk : {1, 4, 21, 100}) {
+        statement.BindAll({Value(2)});
+        auto rs = statement.QueryForward(chunk);
+        ASSERT_TRUE(rs) << chunk;
+        EXPECT_TRUE(rs->ForwardReading());
+        EXPECT_EQ(rs->RecCount(), kRows - 2) << chunk;
+        EXPECT_EQ(rs->SQLStatement(), whole->SQLStatement());
+        ASSERT_EQ(rs->Fields()->Count(), whole->Fields()->Count());
+        for (int32_t i = 0; i < rs->Fields()->Count(); ++i) {
+            const auto& a = rs->Fields()->Item(i);
+            const auto& b = whole->Fields()->Item(i);
+            EXPECT_EQ(a->Name(), b->Name()) << i;
+            EXPECT_EQ(a->DataType(), b->DataType()) << a->Name().toStdString();
+            EXPECT_EQ(a->Size(), b->Size()) << a->Name().toStdString();
+            EXPECT_EQ(a->Precision(), b->Precision()) << a->Name().toStdString();
+            EXPECT_EQ(a->BaseName(), b->BaseName()) << a->Name().toStdString();
+            EXPECT_EQ(a->TableName(), b->TableName()) << a->Name().toStdString();
+        }
+        int32_t mostHeld = 0;
+        EXPECT_EQ(walk(*rs, &mostHeld), expected) << chunk;
+        EXPECT_LE(mostHeld, chunk);
+        EXPECT_EQ(rs->RecCount(), kRows - 2);
+        EXPECT_EQ(kept(), 0) << "the engine still holds the result once it is read";
+    }
+}
+
+TEST_F(ForwardReadingTest, AnEmptyResult) {
+    DBStatement statement(conn, query());
+    statement.BindAll({Value(kRows)});
+    auto rs = statement.QueryForward(8);
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(rs->IsEmpty());
+    EXPECT_EQ(rs->RecCount(), 0);
+    EXPECT_EQ(rs->Fields()->Count(), 7);
+    EXPECT_EQ(kept(), 0);
+}
+
+// Between chunks the session writes the rows still to come, commits, rolls back to a
+// savepoint and starts again, and another session writes the same table: the reading
+// gives the rows as they were when it started, and none of that work is refused.
+TEST_F(ForwardReadingTest, OtherWorkBetweenChunksLeavesTheRowsAsTheyWere) {
+    DBStatement statement(conn, query());
+    auto expectedRs = statement.Query({Value(0)});
+    const std::vector<std::string> expected = walk(*expectedRs);
+
+    auto other = stravon::DBConnection::create();
+    other->OpenConnection(conn->ConnectionString());
+    statement.BindAll({Value(0)});
+    auto rs = statement.QueryForward(3);
+    ASSERT_TRUE(rs);
+    std::vector<std::string> seen;
+    int step = 0;
+    DBStatement update(conn, QStringLiteral("UPDATE fwd SET Nume = ?, Suma = Suma + 1 WHERE Id = ?"));
+    // Walk by hand, working between the records.
+    for (; !rs->Eof(); rs->MoveNext(), ++step) {
+        std::string row;
+        for (const auto& f : *rs->Fields()) {
+            const Value v = f->Value();
+            row += std::string(Value::typeName(v.type())) + ":" + (v.isNull() ? std::string("NULL") : v.toString().toStdString()) + "|";
+        }
+        seen.push_back(row);
+        const int32_t id = rs->Fields()->Item("Id")->Value().toInt32();
+        conn->BeginTrans();
+        update.Execute({Value(QStringLiteral("changed")), Value(id)});      // the current row
+        update.Execute({Value(QStringLiteral("changed")), Value(id - 1)});  // a row still to come
+        if (step % 3 == 1) {
+            stravon::DBSavepoint unit(*conn);
+            update.Execute({Value(QStringLiteral("undone")), Value(id - 2)});
+            unit.Rollback();
+        }
+        if (step % 4 == 2)
+            conn->RollbackTrans();
+        else
+            conn->CommitTrans();
+        other->Execute(QStringLiteral("UPDATE fwd SET Nota = Nota + 10 WHERE Id = %1").arg(id - 3));
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(kept(), 0);
+    other->CloseConnection();
+}
+
+TEST_F(ForwardReadingTest, ClosingBeforeTheEndLetsTheEngineGoOfTheResult) {
+    DBStatement statement(conn, query());
+    statement.BindAll({Value(0)});
+    auto rs = statement.QueryForward(5);
+    ASSERT_TRUE(rs);
+    rs->MoveNext();
+    EXPECT_EQ(kept(), 1);
+    rs->CloseRecordset();
+    EXPECT_EQ(kept(), 0);
+
+    // Let go of without closing, inside a transaction.
+    conn->BeginTrans();
+    statement.BindAll({Value(0)});
+    rs = statement.QueryForward(5);
+    EXPECT_EQ(kept(), 1);
+    rs.reset();
+    conn->CommitTrans();
+    EXPECT_EQ(kept(), 0);
+}
+
+TEST_F(ForwardReadingTest, AStatementTheEngineRefusesRaises) {
+    DBStatement statement(conn, QStringLiteral("SELECT Id, 1 / (Id - Id) AS Zero FROM fwd WHERE Id > ?"));
+    statement.BindAll({Value(0)});
+    if (stravon::testing::onPostgres()) {
+        EXPECT_THROW(statement.QueryForward(4), corvalt::Error);  // division by zero
+    } else {
+        auto rs = statement.QueryForward(4);  // SQLite divides by zero into NULL
+        ASSERT_TRUE(rs);
+        EXPECT_TRUE(rs->Fields()->Item("Zero")->Value().isNull());
+    }
+    EXPECT_EQ(kept(), 0);
+    // The session goes on.
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM fwd")), std::to_string(kRows));
+}
+
+TEST_F(ForwardReadingTest, TheLiteralModeHoldsEveryRow) {
+    stravon::seam::SetLiteral(true);
+    DBStatement statement(conn, query());
+    statement.BindAll({Value(2)});
+    auto rs = statement.QueryForward(4);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecCount(), kRows - 2);
+    EXPECT_EQ(rs->HeldRecCount(), kRows - 2);
+}
+
+}  // namespace
