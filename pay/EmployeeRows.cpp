@@ -14,6 +14,7 @@
 #include "data/DBStatement.h"
 #include "data/ExecutionSeam.h"
 #include "platform/value/Error.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
 namespace myModSF {
@@ -38,7 +39,9 @@ struct KnownValues {
     QString context;
     int64_t from = 1;
     int64_t to = 0;
-    std::map<int32_t, Value> values;
+    std::map<int32_t, std::vector<Value>> values;
+    // The employees whose row the run has stored since, with the computation that did.
+    std::map<int32_t, uint64_t> storedBy;
     bool unusable = false;
 };
 
@@ -94,18 +97,22 @@ void readValues(KnownValues& k, const QString& sql, const QString& context, cons
     State& s = state();
     k.context = context;
     k.values.clear();
+    k.storedBy.clear();
     k.from = 1;
     k.to = 0;
     std::vector<Value> values = keys;
     values.emplace_back(marca);
-    std::map<int32_t, Value> read;
+    std::map<int32_t, std::vector<Value>> read;
     int rows = 0;
     int32_t last = marca;
     for (auto rs = stravon::Kept(s.conn, sql)->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
         ++rows;
-        last = rs->Fields()->Item(0)->Value().toInt32();
+        stravon::DBFields& f = *rs->Fields();
+        last = f.Item(0)->Value().toInt32();
+        std::vector<Value> row;
+        for (int i = 1; i < f.Count(); ++i) row.push_back(f.Item(i)->Value());
         // One row an employee, or nothing is known of the table.
-        if (!read.emplace(last, rs->Fields()->Item(1)->Value()).second) {
+        if (!read.emplace(last, std::move(row)).second) {
             k.unusable = true;
             return;
         }
@@ -174,17 +181,31 @@ bool HasNoRows(EmployeeTable table, int32_t marca) {
     return !std::binary_search(k.marcas.begin(), k.marcas.end(), marca);
 }
 
-std::optional<Value> EmployeeValue(const QString& expression, const QString& table, const QString& where,
-                                   const std::vector<Value>& keys, int32_t marca) {
-    State& s = state();
-    if (!EmployeeRowsKept()) return std::nullopt;
-    const QString sql = QStringLiteral("SELECT Marca, ") + expression + QStringLiteral(" FROM ") + table +
-                        QStringLiteral(" WHERE ") + where +
-                        QStringLiteral(" AND Marca>=? ORDER BY Marca LIMIT %1").arg(s.stretch);
-    KnownValues& k = s.expressions[sql];
-    if (k.unusable) return std::nullopt;
+namespace {
+
+QString valuesSql(const QStringList& expressions, const QString& table, const QString& where) {
+    return QStringLiteral("SELECT Marca, ") + expressions.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+           table + QStringLiteral(" WHERE ") + where +
+           QStringLiteral(" AND Marca>=? ORDER BY Marca LIMIT %1").arg(state().stretch);
+}
+
+QString keysContext(const std::vector<Value>& keys) {
     QString context;
     for (const Value& v : keys) context += v.toInvariantString() + QLatin1Char('|');
+    return context;
+}
+
+}  // namespace
+
+std::optional<std::vector<Value>> EmployeeValues(const QStringList& expressions, const QString& table,
+                                                 const QString& where, const std::vector<Value>& keys,
+                                                 int32_t marca) {
+    State& s = state();
+    if (!EmployeeRowsKept()) return std::nullopt;
+    const QString sql = valuesSql(expressions, table, where);
+    KnownValues& k = s.expressions[sql];
+    if (k.unusable) return std::nullopt;
+    const QString context = keysContext(keys);
     if (k.context != context || marca < k.from || marca > k.to) {
         try {
             readValues(k, sql, context, keys, marca);
@@ -197,8 +218,58 @@ std::optional<Value> EmployeeValue(const QString& expression, const QString& tab
         if (k.unusable) return std::nullopt;
         if (marca > k.to) return std::nullopt;  // a stretch of one employee's rows alone
     }
+    const auto stored = k.storedBy.find(marca);
+    if (stored != k.storedBy.end() && stored->second != s.employee) return std::nullopt;
     const auto it = k.values.find(marca);
-    return it == k.values.end() ? Value() : it->second;
+    return it == k.values.end() ? std::vector<Value>() : it->second;
+}
+
+std::optional<Value> EmployeeValue(const QString& expression, const QString& table, const QString& where,
+                                   const std::vector<Value>& keys, int32_t marca) {
+    const auto values = EmployeeValues(QStringList{expression}, table, where, keys, marca);
+    if (!values) return std::nullopt;
+    return values->empty() ? Value() : values->front();
+}
+
+void KeepEmployeeValues(const QStringList& expressions, const QString& table, const QString& where,
+                        const std::vector<Value>& keys, int32_t marca, const std::vector<Value>& values) {
+    State& s = state();
+    if (!EmployeeRowsKept()) return;
+    const auto known = s.expressions.find(valuesSql(expressions, table, where));
+    if (known == s.expressions.end()) return;
+    KnownValues& k = known->second;
+    if (k.unusable || k.context != keysContext(keys) || marca < k.from || marca > k.to) return;
+    k.values[marca] = values;
+    k.storedBy[marca] = s.employee;
+}
+
+namespace {
+
+struct LeaveRead {
+    QStringList expressions{QStringLiteral("zConc"), QStringLiteral("CoEf")};
+    QString table;
+    QString where = QStringLiteral("Cod_Unit=? AND Anul=? AND Luna=?");
+    std::vector<Value> keys{Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)};
+    LeaveRead()
+        : table(QStringLiteral("(SELECT Ex.Cod_Unit,Ex.Anul,Ex.Luna,Ex.Marca,Ex.zConc,CS.CoEf FROM ") +
+                DBUtils::MonthTable(QStringLiteral("Extensii")) + QStringLiteral(" Ex, ") +
+                DBUtils::MonthTable(QStringLiteral("ConcStat")) +
+                QStringLiteral(" CS WHERE Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
+                               "Ex.Marca=CS.Marca) L")) {}
+};
+
+}  // namespace
+
+std::optional<std::vector<Value>> LeaveProfile(int32_t marca) {
+    if (!EmployeeRowsKept()) return std::nullopt;
+    const LeaveRead r;
+    return EmployeeValues(r.expressions, r.table, r.where, r.keys, marca);
+}
+
+void KeepLeaveProfile(int32_t marca, const Value& zConc, const QString& coEf) {
+    if (!EmployeeRowsKept()) return;
+    const LeaveRead r;
+    KeepEmployeeValues(r.expressions, r.table, r.where, r.keys, marca, {zConc, Value(coEf)});
 }
 
 }  // namespace myModSF

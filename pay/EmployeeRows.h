@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include <QStringList>
+
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -50,6 +52,25 @@ bool HasNoRows(EmployeeTable table, int32_t marca);
 // caller asks as it would alone.
 std::optional<corvalt::Value> EmployeeValue(const QString& expression, const QString& table, const QString& where,
                                             const std::vector<corvalt::Value>& keys, int32_t marca);
+
+// The values of `expressions` on the employee's row, read as EmployeeValue reads one,
+// in one statement: empty when he has no row, nullopt where nothing is known.
+std::optional<std::vector<corvalt::Value>> EmployeeValues(const QStringList& expressions, const QString& table,
+                                                          const QString& where,
+                                                          const std::vector<corvalt::Value>& keys, int32_t marca);
+// The run has stored `values` over what EmployeeValues read of the employee's row: it
+// answers them for the current employee from now on (NextEmployee), and asks the server
+// again for any later computation of him, whose row depends on whether this one's work
+// was kept or undone. Nothing when the row was not read.
+void KeepEmployeeValues(const QStringList& expressions, const QString& table, const QString& where,
+                        const std::vector<corvalt::Value>& keys, int32_t marca,
+                        const std::vector<corvalt::Value>& values);
+
+// The employee's leave days of the month and leave profile of the year (zConc of
+// p<Extensii>, CoEf of p<ConcStat>), as EmployeeValues reads them; KeepLeaveProfile:
+// the run has stored `coEf` as his profile.
+std::optional<std::vector<corvalt::Value>> LeaveProfile(int32_t marca);
+void KeepLeaveProfile(int32_t marca, const corvalt::Value& zConc, const QString& coEf);
 
 // True while a scope is open on the connection in use, outside the literal mode: the
 // run's routines may then keep what they read of the current employee's rows until

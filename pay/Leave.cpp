@@ -5,6 +5,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
 #include "pay/myModSF.h"
@@ -41,19 +42,27 @@ int16_t kZiConcEf(int32_t aMarca) {
     CallScope scope("kZiConcEf");
     int16_t days = 0;
     try {
-        const QString concStat = DBUtils::MonthTable(QStringLiteral("ConcStat"));
-        const QString extensii = DBUtils::MonthTable(QStringLiteral("Extensii"));
-        const auto st = stravon::Kept(
-            DBConn,
-            QStringLiteral("SELECT CS.CoEf,Ex.zConc FROM %1 CS, %2 Ex WHERE CS.Cod_Unit=? AND CS.Anul=? AND "
-                           "CS.Luna=? AND CS.Marca=? AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul AND "
-                           "CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca")
-                .arg(concStat, extensii));
-        const auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(aMarca)});
-        const Value coefValue = rs->Fields()->Item(QStringLiteral("CoEf"))->Value();
+        // Within the run, the row as read for a stretch of employees and as the run has
+        // stored it since; else, or when the stretch does not hold it, the statement's.
+        Value coefValue, zConc;
+        if (const auto kept = LeaveProfile(aMarca); kept && kept->size() == 2) {
+            zConc = (*kept)[0];
+            coefValue = (*kept)[1];
+        } else {
+            const QString concStat = DBUtils::MonthTable(QStringLiteral("ConcStat"));
+            const QString extensii = DBUtils::MonthTable(QStringLiteral("Extensii"));
+            const auto st = stravon::Kept(
+                DBConn,
+                QStringLiteral("SELECT CS.CoEf,Ex.zConc FROM %1 CS, %2 Ex WHERE CS.Cod_Unit=? AND CS.Anul=? AND "
+                               "CS.Luna=? AND CS.Marca=? AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul AND "
+                               "CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca")
+                    .arg(concStat, extensii));
+            const auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(aMarca)});
+            coefValue = rs->Fields()->Item(QStringLiteral("CoEf"))->Value();
+            zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
+        }
         const QString coef = coefValue.isNull() ? QString() : coefValue.toText();
         for (int k = 1; k < GCf_L_s; ++k) days = Value(int32_t(days) + monthDays(coef, k)).toInt16();
-        const Value zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
         days = Value(corvalt::Currency::fromInt(days) + zConc.toCurrency()).toInt16();
     } catch (...) {
         const corvalt::Error e = CurrentError();

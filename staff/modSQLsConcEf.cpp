@@ -5,6 +5,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "pay/EmployeeRows.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "staff/ModSQLs.h"
@@ -28,18 +29,27 @@ bool UpdConcEf_12(int32_t marca) {
         const QString cs = DBUtils::MonthTable(QStringLiteral("ConcStat"));
         const std::vector<corvalt::Value> keys = {corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s),
                                                   corvalt::Value(GCf_L_s), corvalt::Value(marca)};
-        const auto read = stravon::Kept(
-            DBConn,
-            QStringLiteral("SELECT Ex.zConc,CS.CoEf FROM ") + ex + QStringLiteral(" Ex,") + cs +
-                QStringLiteral(" CS WHERE Ex.Cod_Unit=? AND Ex.Anul=? AND Ex.Luna=? AND Ex.Marca=?"
-                               " AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
-                               "Ex.Marca=CS.Marca"));
-        auto rs = read->Query(keys);
-        if (!rs || rs->Eof())
-            throw corvalt::Error(
-                3021, QStringLiteral("UpdConcEf_12"),
-                QStringLiteral("Lipsesc randurile lunii din ") + ex + QStringLiteral(" sau ") + cs);
-        const corvalt::Value zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
+        // Within the run, the row as read for a stretch of employees; else, or when the
+        // stretch does not hold it, the statement's.
+        corvalt::Value zConc, coEf;
+        if (const auto kept = myModSF::LeaveProfile(marca); kept && kept->size() == 2) {
+            zConc = (*kept)[0];
+            coEf = (*kept)[1];
+        } else {
+            const auto read = stravon::Kept(
+                DBConn,
+                QStringLiteral("SELECT Ex.zConc,CS.CoEf FROM ") + ex + QStringLiteral(" Ex,") + cs +
+                    QStringLiteral(" CS WHERE Ex.Cod_Unit=? AND Ex.Anul=? AND Ex.Luna=? AND Ex.Marca=?"
+                                   " AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
+                                   "Ex.Marca=CS.Marca"));
+            auto rs = read->Query(keys);
+            if (!rs || rs->Eof())
+                throw corvalt::Error(
+                    3021, QStringLiteral("UpdConcEf_12"),
+                    QStringLiteral("Lipsesc randurile lunii din ") + ex + QStringLiteral(" sau ") + cs);
+            zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
+            coEf = rs->Fields()->Item(QStringLiteral("CoEf"))->Value();
+        }
         if (zConc.isNull())
             throw corvalt::ValueError(corvalt::ValueError::InvalidUseOfNull, QStringLiteral("zConc"));
         const QString v = zConc.toInvariantString().trimmed();
@@ -50,7 +60,7 @@ bool UpdConcEf_12(int32_t marca) {
         const int m = GCf_L_s;
         // The months before the working one; a profile shorter than them is padded
         // with empty slots, so that the month's days land in its own slot.
-        QString profile = rs->Fields()->Item(QStringLiteral("CoEf"))->Value().toText().left(2 * (m - 1));
+        QString profile = coEf.toText().left(2 * (m - 1));
         while (profile.size() < 2 * (m - 1)) profile += profile.size() % 2 ? QStringLiteral("0") : kEmptySlot;
         profile += v.rightJustified(2, QLatin1Char(' '));
         for (int after = m + 1; after <= 12; ++after) profile += kEmptySlot;
@@ -61,6 +71,7 @@ bool UpdConcEf_12(int32_t marca) {
         std::vector<corvalt::Value> values{corvalt::Value(profile)};
         values.insert(values.end(), keys.begin(), keys.end());
         write->Execute(values);
+        myModSF::KeepLeaveProfile(marca, zConc, profile);
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(

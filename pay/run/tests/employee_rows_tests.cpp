@@ -2,9 +2,12 @@
 // dependants of the month: read a stretch at a time, each employee answered from the stretch that
 // holds him, the month and the archive told apart, and nothing known outside a scope
 // or in the literal mode.
+#include "data/DBSavepoint.h"
 #include "data/ExecutionSeam.h"
 #include "pay/EmployeeRows.h"
+#include "pay/myModSF.h"
 #include "pay/run/tests/net_TestSupport.h"
+#include "staff/ModSQLs.h"
 
 using myModSF::EmployeeTable;
 using corvalt::Value;
@@ -121,6 +124,64 @@ TEST_F(EmployeeRowsTest, AnEmployeesValueIsTheOneHisOwnStatementReads) {
                                         QStringLiteral("Cod_Unit=? AND Anul=? AND Luna=?"),
                                         {Value(1), Value(2024), Value(5)}, 1)
                      .has_value());
+}
+
+// The leave profile stored and the leave days taken, for the employees from 1 to 4 in
+// turn, as "marca:stored:days:profile".
+QStringList leaveOfEmployees() {
+    QStringList out;
+    for (int m = 1; m <= 4; ++m) {
+        myModSF::NextEmployee();
+        const bool stored = ModSQLs::UpdConcEf_12(m);
+        const int days = myModSF::kZiConcEf(m);
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT CoEf FROM pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1").arg(m));
+        out << QStringLiteral("%1:%2:%3:%4")
+                   .arg(m)
+                   .arg(stored)
+                   .arg(days)
+                   .arg(rs->Eof() ? QStringLiteral("-") : rs->Fields()->Item(0)->Value().toText());
+    }
+    return out;
+}
+
+TEST_F(EmployeeRowsTest, TheLeaveOfARunIsWhatEachEmployeesOwnStatementsStoreAndRead) {
+    // A short profile, a full one, none (the days of the month alone), and no profile row.
+    for (const auto& [marca, profile] : std::vector<std::pair<int, QString>>{
+             {1, QStringLiteral(" 1 2")}, {2, QStringLiteral(" 1 2 3 4 5 6 7 8 9101112")}, {4, QString()}}) {
+        exec(QStringLiteral("UPDATE pConcStat SET CoEf=%1 WHERE Cod_Unit=1 AND Marca=%2")
+                 .arg(profile.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + profile + QLatin1Char('\''))
+                 .arg(marca));
+    }
+    exec(QStringLiteral("DELETE FROM pConcStat WHERE Cod_Unit=1 AND Marca=3"));
+    exec(QStringLiteral("UPDATE pExtensii SET zConc=Marca+2 WHERE Cod_Unit=1"));
+    QStringList alone;
+    {
+        stravon::DBSavepoint unit(*DBConn);
+        alone = leaveOfEmployees();
+        unit.Rollback();
+    }
+    for (const int stretch : {1, 3, 256}) {
+        SCOPED_TRACE(stretch);
+        stravon::DBSavepoint unit(*DBConn);
+        const myModSF::EmployeeRowsScope scope(DBConn, stretch);
+        EXPECT_EQ(leaveOfEmployees(), alone);
+        unit.Rollback();
+    }
+    // An employee computed again after his work was undone, or after his days changed:
+    // his row as it is now, not as the first computation stored it.
+    const myModSF::EmployeeRowsScope scope(DBConn);
+    {
+        stravon::DBSavepoint unit(*DBConn);
+        myModSF::NextEmployee();
+        ASSERT_TRUE(ModSQLs::UpdConcEf_12(1));
+        unit.Rollback();
+    }
+    myModSF::NextEmployee();
+    exec(QStringLiteral("UPDATE pConcStat SET CoEf=' 7' WHERE Cod_Unit=1 AND Marca=1"));
+    exec(QStringLiteral("UPDATE pExtensii SET zConc=1 WHERE Cod_Unit=1 AND Marca=1"));
+    EXPECT_TRUE(ModSQLs::UpdConcEf_12(1));
+    EXPECT_EQ(myModSF::kZiConcEf(1), 7 + 0 + 0 + 0 + 1);
 }
 
 }  // namespace
