@@ -17,6 +17,7 @@
 #include "plugins/lists/production/CostDistribution.h"
 #include "plugins/lists/production/ListPart.h"
 #include "plugins/lists/production/ProductionContext.h"
+#include "plugins/tests/BenchHost.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
@@ -28,16 +29,6 @@ const int kEmployees = corvalt::bench::Size(10000, 100);
 constexpr int kDays = 20;
 constexpr int kCentres = 40;
 constexpr int kAccounts = 60;
-
-class NoHostVars : public corvalt::host::IHostVars {
-public:
-    Value GetValue(const QString&) override { return Value(); }
-    void Remove(const QString&) override {}
-    void Reset() override {}
-    void SetValue(const QString&, const Value&) override {}
-    Value GetHostVars() override { return Value(); }
-    bool ExistHostVar(const QString&) override { return false; }
-};
 
 void DistributionMonth(stravon::DBConnection& conn) {
     const QString key = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
@@ -90,18 +81,11 @@ void BM_CostDistribution(benchmark::State& state) {
     payrun::testing::ApplyBenchConfiguration();
     DistributionMonth(*conn);
     TestWorkspace ws(conn);
-    NoHostVars vars;
+    corvalt::plugintesting::BenchHostVars vars;
     corvalt::listcore::Library().clear();
     quillar929::Month().clear();
     quillar929::ListPart part(nullptr);
-    corvalt::host::IWrkSpace* w = &ws;
-    corvalt::host::ZorvexWorkSpace* z = nullptr;
-    Value unit(CCod_Unit);
-    bool archived = false;
-    int16_t year = GCf_A_s;
-    int16_t month = GCf_L_s;
-    corvalt::host::IHostVars* h = &vars;
-    if (!part.Init(w, z, unit, archived, year, month, h)) {
+    if (!corvalt::plugintesting::InitOnBenchMonth(part, ws, vars)) {
         state.SkipWithError("Init refused the benchmark month");
         return;
     }

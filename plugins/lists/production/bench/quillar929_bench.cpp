@@ -22,6 +22,7 @@
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/production/ListPart.h"
 #include "plugins/lists/production/ProductionContext.h"
+#include "plugins/tests/BenchHost.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
@@ -31,16 +32,6 @@ using corvalt::Value;
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
 constexpr int kDays = 20;
-
-class BenchHostVars : public corvalt::host::IHostVars {
-public:
-    Value GetValue(const QString&) override { return Value(); }
-    void Remove(const QString&) override {}
-    void Reset() override {}
-    void SetValue(const QString&, const Value&) override {}
-    Value GetHostVars() override { return Value(); }
-    bool ExistHostVar(const QString&) override { return false; }
-};
 
 // The month's products and, for every employee, one output line a day.
 void MonthOfOutput(stravon::DBConnection& conn) {
@@ -79,24 +70,17 @@ void BM_PeSchimbCentPages(benchmark::State& state) {
     payrun::testing::ApplyBenchConfiguration();
     MonthOfOutput(*conn);
     TestWorkspace ws(conn);
-    BenchHostVars vars;
+    corvalt::plugintesting::BenchHostVars vars;
     corvalt::listcore::Library().clear();
     quillar929::Month().clear();
     quillar929::ListPart part(nullptr);
-    corvalt::host::IWrkSpace* w = &ws;
-    corvalt::host::ZorvexWorkSpace* z = nullptr;
-    Value unit(CCod_Unit);
-    bool archived = false;
-    int16_t year = GCf_A_s;
-    int16_t month = GCf_L_s;
-    corvalt::host::IHostVars* h = &vars;
-    if (!part.Init(w, z, unit, archived, year, month, h)) {
+    if (!corvalt::plugintesting::InitOnBenchMonth(part, ws, vars)) {
         state.SkipWithError("Init refused the benchmark month");
         return;
     }
     part.ls_TipLista->setCurrentRow(2);  // "pe schimb - centralizat"
-    part.TxDt_Interval[0]->setCDateYMD(QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0')));
-    part.TxDt_Interval[1]->setCDateYMD(QStringLiteral("%1-%2-28").arg(year).arg(month, 2, 10, QLatin1Char('0')));
+    part.TxDt_Interval[0]->setCDateYMD(QStringLiteral("%1-%2-01").arg(GCf_A_s).arg(GCf_L_s, 2, 10, QLatin1Char('0')));
+    part.TxDt_Interval[1]->setCDateYMD(QStringLiteral("%1-%2-28").arg(GCf_A_s).arg(GCf_L_s, 2, 10, QLatin1Char('0')));
     int pages = 0;
     int rows = 0;
     namespace wt = corvalt::widgets::testing;

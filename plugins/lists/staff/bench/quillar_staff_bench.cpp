@@ -21,6 +21,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/staff/StaffListPart.h"
+#include "plugins/tests/BenchHost.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
@@ -30,52 +31,17 @@ using corvalt::Value;
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
 
-// The host values of the benchmark month.
-class BenchHostVars : public corvalt::host::IHostVars {
-public:
-    std::map<QString, Value> values;
-    Value GetValue(const QString& name) override {
-        const auto it = values.find(name);
-        return it == values.end() ? Value() : it->second;
-    }
-    void Remove(const QString&) override {}
-    void Reset() override {}
-    void SetValue(const QString&, const Value&) override {}
-    Value GetHostVars() override { return Value(); }
-    bool ExistHostVar(const QString&) override { return false; }
-};
-
-ValueMatrix codes(int n, const char* prefix) {
-    ValueMatrix m(2, n);
-    for (int i = 0; i < n; ++i) {
-        m(0, i) = Value(int32_t(i));
-        m(1, i) = Value(QString::fromLatin1(prefix) + QString::number(i));
-    }
-    return m;
-}
-
 // Prints the four-row list of the edition with every level on; counts the pages
 // and rows of the first preview.
 void RunList(benchmark::State& state, quillarstaff::EditionKind kind) {
     auto conn = liststesting::CreateBenchListDatabase(kEmployees);
     payrun::testing::ApplyBenchConfiguration();
     TestWorkspace ws(conn);
-    BenchHostVars vars;
-    vars.values[QStringLiteral("GCfgSBzMat")] = MatrixValue(GCf_SBz);
-    vars.values[QStringLiteral("GCfgSpMat")] = MatrixValue(GCf_Sp);
-    vars.values[QStringLiteral("GCf_ReteaMat")] = MatrixValue(codes(5, "Retea "));
-    vars.values[QStringLiteral("GCf_TipAngaMat")] = MatrixValue(codes(3, "tip "));
-    vars.values[QStringLiteral("GCf_TipContrMat")] = MatrixValue(codes(3, "contract "));
+    corvalt::plugintesting::BenchHostVars vars;
+    corvalt::plugintesting::OfferStaffStatementArrays(vars);
     corvalt::listcore::Library().clear();
     quillarstaff::ListPart part(nullptr, kind);
-    corvalt::host::IWrkSpace* w = &ws;
-    corvalt::host::ZorvexWorkSpace* z = nullptr;
-    Value unit(CCod_Unit);
-    bool archived = false;
-    int16_t year = GCf_A_s;
-    int16_t month = GCf_L_s;
-    corvalt::host::IHostVars* h = &vars;
-    if (!part.Init(w, z, unit, archived, year, month, h)) {
+    if (!corvalt::plugintesting::InitOnBenchMonth(part, ws, vars)) {
         state.SkipWithError("Init refused the benchmark month");
         return;
     }
