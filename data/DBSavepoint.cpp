@@ -96,6 +96,37 @@ void DBSavepoint::Release() {
     }
 }
 
+void DBSavepoint::ReleaseDeferred(std::function<void(const corvalt::Error&)> onFailure) {
+    static const char* source = "DBSavepoint::ReleaseDeferred";
+    if (!open_) RaiseDBError(4002, QString::fromLatin1(source));
+    if (ownsTransaction_) {
+        Release();
+        return;
+    }
+    open_ = false;
+    engine::Engine& session = sessionOf(*conn_, source);
+    std::weak_ptr<DBConnection> weak = conn_;
+    auto heard = [weak, onFailure = std::move(onFailure)](const engine::EngineError& e) {
+        if (!onFailure) return;
+        // The failure as the connection raises it, its Error set as Release sets it.
+        try {
+            if (const std::shared_ptr<DBConnection> conn = weak.lock()) RaiseProviderError(*conn, e);
+            onFailure(e);
+        } catch (const corvalt::Error& raised) {
+            onFailure(raised);
+        }
+    };
+    try {
+        session.releaseSavepointDeferred(name_, std::move(heard));
+    } catch (const engine::EngineError& e) {
+        try {
+            session.rollbackToSavepoint(name_);
+        } catch (const engine::EngineError&) {
+        }
+        RaiseProviderError(*conn_, e);
+    }
+}
+
 void DBSavepoint::Rollback() {
     static const char* source = "DBSavepoint::Rollback";
     if (!open_) RaiseDBError(4002, QString::fromLatin1(source));

@@ -19,7 +19,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+namespace corvalt {
+class Error;
+}
 
 namespace stravon {
 
@@ -37,6 +42,15 @@ public:
     // commit fails is rolled back before the failure is raised.
     void Release();
     void Rollback();
+    // Ends the unit kept, as Release does, without waiting for the answers of what it
+    // sent where the engine can (PostgreSQL): they are read before the next command on
+    // the session other than the start of a new unit. Should one of them have failed,
+    // the unit is undone whole there (its savepoint rolled back to) and `onFailure`
+    // hears the failure, raised as Release would have raised it, instead of that
+    // command; a rollback of the transaction drops it unheard. Where the engine answers
+    // at once, or the unit owns its transaction, this is Release. `onFailure` must not
+    // raise.
+    void ReleaseDeferred(std::function<void(const corvalt::Error&)> onFailure);
 
     // True when the unit opened the transaction (no transaction was open before it).
     bool OwnsTransaction() const { return ownsTransaction_; }

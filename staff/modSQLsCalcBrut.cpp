@@ -245,7 +245,9 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
 
 }  // namespace
 
-bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
+namespace {
+
+bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit) {
     Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;
     try {
@@ -268,25 +270,44 @@ bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
             dump.line(QStringLiteral("SqlStmtExtSBzSp="), statements[2]->Text());
             dump.line(QStringLiteral("SqlStmtExtensii="), statements[3]->Text());
         }
-        {
-            // The employee's four statements stay together: all kept or none. They go to
-            // the server in one piece with the unit's release, which answers for them; each
-            // is traced once it ran, so a failure traces the statements up to its own.
-            stravon::DBSavepoint unit(*DBConn);
+        // Each statement is traced once it ran, so a failure traces the statements up to its own.
+        auto sendAll = [&] {
             for (stravon::DBStatement* st : statements)
                 st->Send([st] { modApp::WriteExecLog([st] { return st->Text(); }); });
+        };
+        if (ownUnit) {
+            // The employee's four statements stay together: all kept or none. They go to
+            // the server in one piece with the unit's release, which answers for them.
+            stravon::DBSavepoint unit(*DBConn);
+            sendAll();
             unit.Release();
+        } else {
+            sendAll();
         }
         dump.close();
         return true;
     } catch (const corvalt::Error& e) {
         if (failure) *failure = e;
-        Host().logError(QStringLiteral("[EROARE] ModSQL::UpdCalcBrut="), e.description());
-        Host().messageBox(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:") +
-                              marca + QStringLiteral(" - eroare") + kBoxBreak + e.numberAndDescription(),
-                          kTitle, 16);
+        ReportCalcBrutFailure(marca, e);
     }
     return false;
+}
+
+}  // namespace
+
+void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e) {
+    Host().logError(QStringLiteral("[EROARE] ModSQL::UpdCalcBrut="), e.description());
+    Host().messageBox(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:") + marca +
+                          QStringLiteral(" - eroare") + kBoxBreak + e.numberAndDescription(),
+                      kTitle, 16);
+}
+
+bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
+    return store(rcs, failure, true);
+}
+
+bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
+    return store(rcs, failure, false);
 }
 
 }  // namespace ModSQLs

@@ -252,6 +252,18 @@ public:
     virtual void savepoint(const QString& name) = 0;
     virtual void releaseSavepoint(const QString& name) = 0;
     virtual void rollbackToSavepoint(const QString& name) = 0;
+    // Releases the savepoint as releaseSavepoint does, without waiting for the answers
+    // of what was sent since the last command that waited, where the engine can: they
+    // are read before the next command of the session other than a new savepoint. Should
+    // one of them have failed, the session goes back to this savepoint there (the unit
+    // undone whole, the savepoints begun after it begun again) and `onFailure` hears
+    // the failure, not that command; a rollback of the transaction, or the session's
+    // end, drops it unheard. Where the engine answers at once (SQLite) the release raises
+    // as releaseSavepoint does. `onFailure` must not raise.
+    virtual void releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) {
+        (void)onFailure;
+        releaseSavepoint(name);
+    }
 
     // Prepares a statement with "?" value markers (see PreparedStatement).
     virtual std::unique_ptr<PreparedStatement> prepare(const QString& sql) = 0;

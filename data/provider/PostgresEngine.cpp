@@ -404,21 +404,23 @@ public:
     std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
     void send(const QString& sql, const std::function<void()>& beforeAnswer) override;
     void waitForSent() override {
-        requireOpen();
+        enter();
         settle();
     }
 
     void savepoint(const QString& name) override {
         requireInTransaction();
         const QByteArray sql = "SAVEPOINT " + quoteName(name);
-        // Nothing waits for its answer: it goes with the next command that does.
+        // Nothing waits for its answer: it goes with the next command that does (behind
+        // a unit released without waiting, too).
         if (guardsStatements()) {
-            queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
+            queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint, {}, sql);
             return;
         }
         run(sql.constData());
     }
     void releaseSavepoint(const QString& name) override {
+        answerDeferred();
         requireInTransaction();
         const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
         // With nothing sent before it in a sound transaction there is nothing for it to
@@ -431,7 +433,9 @@ public:
         }
         run(sql.constData());
     }
+    void releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) override;
     void rollbackToSavepoint(const QString& name) override {
+        answerDeferred();
         requireInTransaction();
         tables_.clear();  // what the savepoint undid may have been a schema change
         // What was sent is answered first; its failure is raised once the rollback is done.
@@ -459,13 +463,13 @@ public:
     void closeForward(PgForwardCursor* reader, const QByteArray& cursor) noexcept;
 
     void beginTransaction() override {
-        requireOpen();
+        enter();
         if (inTransaction())
             throw stateError("25001", QStringLiteral("there is already a transaction in progress"));
         run("BEGIN");
     }
     void commit() override {
-        requireOpen();
+        enter();
         if (std::exception_ptr sentFailure = settleKeepingFailure()) {
             // A statement sent in the transaction failed: nothing of it is committed.
             run("ROLLBACK");
@@ -498,7 +502,8 @@ public:
     }
     void rollback() override {
         requireOpen();
-        // The rollback undoes what was sent: a failure among it is not raised.
+        // The rollback undoes what was sent: a failure among it is not raised, nor heard.
+        dropDeferred();
         settleKeepingFailure();
         if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
             throw stateError("25P01", QStringLiteral("there is no transaction in progress"));
@@ -514,6 +519,7 @@ public:
     void setCommandTimeout(int seconds) override {
         timeoutSeconds_ = std::max(seconds, 0);
         if (!conn_) return;
+        answerDeferred();
         settle();
         // A SET inside a transaction is undone by its rollback: apply it again afterwards.
         const PGTransactionStatusType s = PQtransactionStatus(conn_);
@@ -532,6 +538,12 @@ public:
 private:
     void requireOpen() const {
         if (!conn_) throw stateError("08003", QStringLiteral("The PostgreSQL session is closed."));
+    }
+    // Every command but a new savepoint starts here: the unit released without waiting
+    // is answered first.
+    void enter() {
+        requireOpen();
+        answerDeferred();
     }
     void requireInTransaction() const {
         requireOpen();
@@ -560,12 +572,25 @@ private:
         enum class Kind { Savepoint, Guard, Statement, GuardRelease };
         Kind kind;
         std::function<void()> beforeAnswer;  // of a Statement
+        QByteArray text;                     // of a new savepoint, sent again after an undone unit
     };
-    bool piping() const { return !sent_.empty(); }
+    // A unit released without waiting (releaseSavepointDeferred): what it sent, up to its
+    // release and the sync after it, answered before the next command.
+    struct DeferredUnit {
+        std::vector<SentCommand> sent;
+        QByteArray savepoint;  // quoted
+        std::function<void(const EngineError&)> onFailure;
+    };
+    bool piping() const { return !sent_.empty() || deferred_.has_value(); }
+    // Reads the answers of the unit released without waiting, if any; on a failure the
+    // unit is undone and its caller hears of it. dropDeferred reads them and forgets them.
+    void answerDeferred();
+    void dropDeferred();
+    std::vector<std::unique_ptr<Result>> readToSync(size_t expected);
     // Sends one more command into the pipeline, entering pipeline mode when none is
     // open; a command that cannot be sent raises once what was sent is answered.
     void queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
-               std::function<void()> beforeAnswer = {});
+               std::function<void()> beforeAnswer = {}, QByteArray text = {});
     // Ends the pipeline: sends the sync and reads the answers of what was sent, then
     // `own` results for the caller, which it returns. The first failure among what was
     // sent raises, after its statement is undone and the answered statements' calls
@@ -573,6 +598,7 @@ private:
     std::vector<std::unique_ptr<Result>> syncPipe(size_t own);
     // Reads the answers of what was sent, if anything; raises its failure.
     void settle() {
+        answerDeferred();
         if (piping()) syncPipe(0);
     }
     // The same, giving the failure back instead of raising it.
@@ -656,6 +682,7 @@ private:
 
     PGconn* conn_;
     std::vector<SentCommand> sent_;
+    std::optional<DeferredUnit> deferred_;
     std::vector<PgPrepared*> prepared_;
     std::vector<QByteArray> released_;  // names of server statements to drop
     std::vector<PgForwardCursor*> forwards_;
@@ -668,7 +695,7 @@ private:
 };
 
 std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* rowsAffected) {
-    requireOpen();
+    enter();
     dropReleasedStatements();
     const QByteArray text = sql.toUtf8();
     const bool schemaChange = detail::changesSchema(sql);
@@ -714,7 +741,7 @@ bool succeeded(const PGresult* r) {
 }  // namespace
 
 void PostgresEngine::send(const QString& sql, const std::function<void()>& beforeAnswer) {
-    requireOpen();
+    enter();
     if (guardsStatements()) {
         const detail::StatementsInfo statements = detail::describeStatements(sql);
         if (statements.statements.size() == 1 && !statements.controlsTransaction) {
@@ -774,11 +801,11 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
 }
 
 void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
-                           std::function<void()> beforeAnswer) {
+                           std::function<void()> beforeAnswer, QByteArray text) {
     if (!piping() && PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1)
         throw error(nullptr);
     if (send(conn_) == 1) {
-        sent_.push_back(SentCommand{kind, std::move(beforeAnswer)});
+        sent_.push_back(SentCommand{kind, std::move(beforeAnswer), std::move(text)});
         return;
     }
     const EngineError failure = stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
@@ -794,13 +821,8 @@ void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand:
     throw failure;
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own) {
-    const std::vector<SentCommand> sent = std::move(sent_);
-    sent_.clear();
-    const bool synced = PQpipelineSync(conn_) == 1;
-
+std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected) {
     // One result per command (each followed by the null that ends it), then the sync.
-    const size_t expected = sent.size() + own;
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
         PGresult* r = PQgetResult(conn_);
@@ -808,17 +830,109 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own) {
         if (!r) break;
         while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
     }
-    if (synced) {
-        for (int nulls = 0; nulls < 4;) {
-            PGresult* r = PQgetResult(conn_);
-            if (!r) {
-                if (PQstatus(conn_) != CONNECTION_OK) break;
-                ++nulls;
-                continue;
+    for (int nulls = 0; nulls < 4;) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+            if (PQstatus(conn_) != CONNECTION_OK) break;
+            ++nulls;
+            continue;
+        }
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync) break;
+    }
+    return results;
+}
+
+void PostgresEngine::releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) {
+    answerDeferred();
+    requireInTransaction();
+    const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
+    // Nothing sent, or a transaction a failure holds: the plain release answers for itself.
+    if (sent_.empty() || PQpipelineStatus(conn_) != PQ_PIPELINE_ON) {
+        releaseSavepoint(name);
+        return;
+    }
+    queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
+    // The sync sends the unit on its way: the server runs it while the caller goes on.
+    if (PQpipelineSync(conn_) != 1) {
+        syncPipe(0);
+        return;
+    }
+    DeferredUnit unit{std::move(sent_), quoteName(name), std::move(onFailure)};
+    sent_.clear();
+    deferred_ = std::move(unit);
+}
+
+void PostgresEngine::answerDeferred() {
+    if (!deferred_ || !conn_) return;
+    DeferredUnit unit = std::move(*deferred_);
+    deferred_.reset();
+    const std::vector<std::unique_ptr<Result>> results = readToSync(unit.sent.size());
+    std::vector<const SentCommand*> answered;
+    std::optional<EngineError> failure;
+    for (size_t i = 0; i < unit.sent.size(); ++i) {
+        PGresult* r = i < results.size() ? results[i]->get() : nullptr;
+        const SentCommand& c = unit.sent[i];
+        if (r && succeeded(r)) {
+            if (c.kind == SentCommand::Kind::Statement) answered.push_back(&c);
+            continue;
+        }
+        if (c.kind == SentCommand::Kind::Statement && r) answered.push_back(&c);
+        failure = error(r);
+        break;
+    }
+    if (!failure) {
+        if (sent_.empty()) PQexitPipelineMode(conn_);
+        for (const SentCommand* c : answered)
+            if (c->beforeAnswer) c->beforeAnswer();
+        return;
+    }
+    // The savepoints begun after the unit met the failed transaction: they are read,
+    // the unit is undone and they are begun again.
+    const std::vector<SentCommand> later = std::move(sent_);
+    sent_.clear();
+    if (!later.empty() && PQpipelineSync(conn_) == 1) readToSync(later.size());
+    PQexitPipelineMode(conn_);
+    if (PQstatus(conn_) == CONNECTION_OK) {
+        const QByteArray undo = "ROLLBACK TO SAVEPOINT " + unit.savepoint + "; RELEASE SAVEPOINT " + unit.savepoint;
+        Result r(PQexec(conn_, undo.constData()));
+        if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
+            for (const SentCommand& c : later) {
+                if (c.text.isEmpty()) continue;
+                queue([&](PGconn* conn) { return sendPlain(conn, c.text.constData()); }, SentCommand::Kind::Savepoint,
+                      {}, c.text);
             }
-            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (sync) break;
+        }
+    }
+    for (const SentCommand* c : answered)
+        if (c->beforeAnswer) c->beforeAnswer();
+    if (unit.onFailure) unit.onFailure(*failure);
+}
+
+void PostgresEngine::dropDeferred() {
+    if (!deferred_ || !conn_) return;
+    const DeferredUnit unit = std::move(*deferred_);
+    deferred_.reset();
+    readToSync(unit.sent.size());
+    if (sent_.empty()) PQexitPipelineMode(conn_);
+}
+
+std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own) {
+    // What a command sends after a unit released without waiting is read after it.
+    answerDeferred();
+    const std::vector<SentCommand> sent = std::move(sent_);
+    sent_.clear();
+    const bool synced = PQpipelineSync(conn_) == 1;
+    std::vector<std::unique_ptr<Result>> results;
+    if (synced) {
+        results = readToSync(sent.size() + own);
+    } else {
+        for (size_t i = 0; i < sent.size() + own; ++i) {
+            PGresult* r = PQgetResult(conn_);
+            results.push_back(std::make_unique<Result>(r));
+            if (!r) break;
+            while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
         }
     }
     PQexitPipelineMode(conn_);
@@ -949,6 +1063,7 @@ void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::v
 
 void PostgresEngine::close() {
     sent_.clear();  // unanswered: the session goes with them
+    deferred_.reset();
     for (PgPrepared* p : prepared_) p->release();
     prepared_.clear();
     released_.clear();
@@ -968,7 +1083,7 @@ void PostgresEngine::dropReleasedStatements() {
 }
 
 std::unique_ptr<PreparedStatement> PostgresEngine::prepare(const QString& sql) {
-    requireOpen();
+    enter();
     dropReleasedStatements();
     static std::atomic<uint64_t> counter{0};
     const std::vector<qsizetype> markers = placeholderPositions(sql);
@@ -1107,7 +1222,7 @@ BoundRun bindRun(PgPrepared& statement, const std::vector<Value>& values,
 
 std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement, const std::vector<Value>& values,
                                                           long* rowsAffected) {
-    requireOpen();
+    enter();
     dropReleasedStatements();
     const BoundRun run =
         bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
@@ -1126,7 +1241,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
 
 void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value>& values,
                                   const std::function<void()>& beforeAnswer) {
-    requireOpen();
+    enter();
     if (!guardsStatements()) {
         // Outside a transaction it commits on its own, at once.
         if (beforeAnswer) beforeAnswer();
@@ -1263,7 +1378,7 @@ bool cursorQuery(const QByteArray& text) {
 
 std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, const std::vector<Value>& values,
                                                          int chunkRows) {
-    requireOpen();
+    enter();
     if (!cursorQuery(statement.text_)) return runPrepared(statement, values, nullptr);
     closeServerCursors();
     const int count = statement.parameters_;
@@ -1321,7 +1436,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, 
 }
 
 PGresult* PostgresEngine::fetchForward(const QByteArray& cursor, int n) {
-    requireOpen();
+    enter();
     const QByteArray sql = "FETCH FORWARD " + (n < 0 ? QByteArray("ALL") : QByteArray::number(n)) + " FROM " + cursor;
     if (guardsStatements()) {
         auto results = runGuarded({[&](PGconn* c) { return sendPlain(c, sql.constData()); }});
@@ -1401,7 +1516,7 @@ void PostgresEngine::loadTables(const std::vector<Oid>& oids) {
 }
 
 std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
-    requireOpen();
+    enter();
     QString schema, name;
     detail::splitQualifiedName(table, schema, name);
     if (name.isEmpty()) return {};
@@ -1440,7 +1555,7 @@ std::vector<TableColumn> PostgresEngine::tableColumns(const QString& table) {
 }
 
 bool PostgresEngine::objectExists(const QString& qualified) {
-    requireOpen();
+    enter();
     QString schema, name;
     detail::splitQualifiedName(qualified, schema, name);
     if (name.isEmpty()) return false;

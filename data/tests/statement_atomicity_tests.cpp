@@ -10,6 +10,7 @@
 
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "data/testing/TestDatabase.h"
 #include "data/tests/recordset_fixture.h"
 
 namespace {
@@ -201,6 +202,76 @@ TEST_F(SentStatementTest, AUnitRolledBackTakesItsSentStatementsWithIt) {
     conn->CommitTrans();
     EXPECT_EQ(ids(), "1;4");
     EXPECT_EQ(answered, (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(SentStatementTest, AUnitReleasedWithoutWaitingIsAnsweredBeforeTheNextCommand) {
+    // Row 1 is committed before. The unit sends 2 and 3 (or 2, the duplicate 1 and 3)
+    // and is released without waiting; then the caller goes on as a case says, inserts
+    // 8 in a unit of its own and commits. A failure is heard once: raised at once where
+    // the engine answers at once, else given to the unit's callback with its unit undone
+    // whole; a rollback of the transaction drops it unheard.
+    const bool deferred = stravon::testing::onPostgres();
+    const struct {
+        const char* name;
+        std::function<void()> next;
+        bool rollsBack;
+    } nexts[] = {
+        {"a query", [this] { table(QStringLiteral("SELECT Id FROM atom_rows")); }, false},
+        {"a new unit and its statement", [this] {
+             stravon::DBSavepoint unit(*conn);
+             insert(7);
+             unit.Release();
+         }, false},
+        {"the wait for what was sent", [this] { conn->WaitForSent(); }, false},
+        {"the commit", [this] {
+             conn->CommitTrans();
+             conn->BeginTrans();
+         }, false},
+        {"a rollback", [this] {
+             conn->RollbackTrans();
+             conn->BeginTrans();
+         }, true},
+    };
+    DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+    for (const bool failing : {false, true}) {
+        for (const auto& c : nexts) {
+            SCOPED_TRACE(std::string(c.name) + (failing ? ", failing" : ""));
+            exec(QStringLiteral("DELETE FROM atom_rows"));
+            insert(1);
+            answered.clear();
+            std::vector<QString> heard;
+            conn->BeginTrans();
+            {
+                std::optional<stravon::DBSavepoint> unit(std::in_place, *conn);
+                try {
+                    send(s, failing ? std::initializer_list<int>{2, 1, 3} : std::initializer_list<int>{2, 3});
+                    unit->ReleaseDeferred(
+                        [&](const corvalt::Error& e) { heard.push_back(conn->Error()->SQLState() + e.description()); });
+                } catch (const corvalt::Error&) {
+                    heard.push_back(conn->Error()->SQLState());
+                    if (unit->IsOpen()) unit->Rollback();
+                }
+            }
+            c.next();
+            {
+                stravon::DBSavepoint unit(*conn);
+                insert(8);
+                unit.Release();
+            }
+            conn->CommitTrans();
+            const bool dropped = c.rollsBack;
+            const bool seven = std::string(c.name) == "a new unit and its statement";
+            std::string expected = dropped || failing ? "1" : "1;2;3";
+            if (seven) expected += ";7";
+            expected += ";8";
+            EXPECT_EQ(ids(), expected);
+            const size_t heardCount = failing && !(deferred && dropped) ? 1 : 0;
+            ASSERT_EQ(heard.size(), heardCount);
+            if (heardCount) EXPECT_TRUE(heard[0].startsWith(QStringLiteral("23505"))) << heard[0].toStdString();
+            if (!dropped || !deferred)
+                EXPECT_EQ(answered, (failing ? std::vector<int>{2, 1} : std::vector<int>{2, 3}));
+        }
+    }
 }
 
 TEST_F(SentStatementTest, TextStatementsAreSentAsTheBoundOnes) {

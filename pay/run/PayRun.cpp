@@ -20,6 +20,7 @@
 #include "platform/value/Error.h"
 #include "plugins/sdk/IRuleControls.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
@@ -77,6 +78,12 @@ int64_t repaintNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// The store's answer is read at the next command, except where every statement is
+// answered, and traced, as it runs.
+bool deferStore() {
+    return !stravon::seam::Literal() && !modApp::IsTraceOn() && !TestMode;
 }
 
 int& rowsStretch() {
@@ -207,6 +214,7 @@ public:
         clock_.start();
     }
     void add(int32_t marca) { members_.push_back(marca); }
+    void remove(int32_t marca) { members_.erase(std::remove(members_.begin(), members_.end(), marca), members_.end()); }
     void commitWhenDue() {
         if (int(members_.size()) >= kGroupEmployees || clock_.elapsed() >= kRepaintMs) commit();
     }
@@ -305,7 +313,24 @@ RunEnd PayRun::Run() {
                 lcdPending = false;
                 pendingPercent = -1;
             };
+            // The store of the last employee is answered before the run ends, whether or not
+            // the run commits its own groups; the loop's group is forgotten with it.
+            struct StoreAnswered {
+                PayRun& run;
+                const int32_t& marca;
+                ~StoreAnswered() {
+                    try {
+                        if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
+                    } catch (const corvalt::Error& e) {
+                        run.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                                 false);
+                    } catch (...) {
+                    }
+                    run.group_ = nullptr;
+                }
+            } storeAnswered{*this, pendingMarca};
             CommitGroup group(*this);
+            group_ = &group;
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
                 const int32_t marca = rec.get(fMarca).toInt32();
                 pendingMarca = marca;
@@ -427,7 +452,24 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
         return true;
     }
     corvalt::Error failure(0, QString(), QString());
-    if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure)) {
+    if (deferStore()) {
+        // The store goes to the server with the unit's release and the next employee is
+        // computed while the server runs it: its answer is read at the next command.
+        if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure)) {
+            unit.Rollback();
+            list(marca,
+                 myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
+                 false);
+        } else {
+            try {
+                deferredListAt_ = failures_.size();
+                unit.ReleaseDeferred([this, marca](const corvalt::Error& e) { storeFailed(marca, e); });
+                ++timing_.stored;
+            } catch (const corvalt::Error& e) {
+                list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
+            }
+        }
+    } else if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure)) {
         unit.Rollback();
         list(marca, myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
              false);
@@ -441,6 +483,15 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     }
     timing_.storeMs += elapsedMs(clock);
     return true;
+}
+
+void PayRun::storeFailed(int32_t marca, const corvalt::Error& e) {
+    ModSQLs::ReportCalcBrutFailure(QString::number(marca), e);
+    const size_t at = std::min(deferredListAt_, failures_.size());
+    failures_.insert(failures_.begin() + qsizetype(at),
+                     RunFailure{marca, 0, QStringLiteral("UpdCalcBrut"), e.number(), e.description(), false});
+    --timing_.stored;
+    if (group_) group_->remove(marca);
 }
 
 }  // namespace payrun

@@ -141,6 +141,13 @@ private:
     void list(int32_t marca, const myModSF::StepFailure& f, bool stored);
     // One employee; false when the run must stop.
     bool employee(const myModSF::PayRecord& rec, int32_t marca);
+    // An employee's store that the engine answered after his unit was released (the
+    // next employee's first command, or the group's commit): his unit is undone; he
+    // is listed where his own failures would have been, and reported as a failed store.
+    void storeFailed(int32_t marca, const corvalt::Error& e);
+
+    CommitGroup* group_ = nullptr;  // the group the employees join, while the loop runs
+    size_t deferredListAt_ = 0;     // where a failure of the store not yet answered is listed
 
     corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;
     std::vector<RunFailure> failures_;

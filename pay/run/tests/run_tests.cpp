@@ -214,20 +214,39 @@ TEST_F(PayRunTest, AFailingDeductionStepLeavesTheEmployeeUnstoredAFailingPlugInD
 }
 
 TEST_F(PayRunTest, AFailedStoreRollsBackAllOfThatEmployeesWrites) {
-    refuseUpdates("pExtensii", 2);
-    GCf_Vacant = Value(int32_t(1));  // 2 and 3 are vacant posts: their hours are written first
-    for (int m : {2, 3}) put(QStringLiteral("OreEfLuc=100, Norma=0.33"), m);
-    EXPECT_EQ(run.Run(), RunEnd::Finished);
-    EXPECT_DOUBLE_EQ(stored("pCorvalt", "OreEfLuc", 2).toDouble(), 100.0);
-    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 2).toDouble(), 0.33);
-    EXPECT_DOUBLE_EQ(stored("pCorvalt", "OreEfLuc", 3).toDouble(), 168.0);
-    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 3).toDouble(), 1.0);
-    ASSERT_EQ(run.Failures().size(), 1u) << failuresText().toStdString();
-    EXPECT_EQ(run.Failures()[0].marca, 2);
-    EXPECT_EQ(run.Failures()[0].step, QStringLiteral("UpdCalcBrut"));
-    EXPECT_TRUE(run.Failures()[0].text.contains(QStringLiteral("refuzat")));
-    EXPECT_FALSE(run.Failures()[0].stored);
-    EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:2")));
+    // The store of an employee may be answered while the next one is computed, or at
+    // the group's commit for the last one, or in the caller's own transaction.
+    struct Case {
+        const char* name;
+        int refused;
+        bool callersTransaction;
+    };
+    for (const Case& c : {Case{"a middle employee", 2, false}, Case{"the last employee", 3, false},
+                          Case{"the last employee, in the caller's transaction", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        refuseUpdates("pExtensii", c.refused);
+        GCf_Vacant = Value(int32_t(1));  // 2 and 3 are vacant posts: their hours are written first
+        for (int m : {2, 3}) put(QStringLiteral("OreEfLuc=100, Norma=0.33"), m);
+        if (c.callersTransaction) DBConn->BeginTrans();
+        EXPECT_EQ(run.Run(), RunEnd::Finished);
+        if (c.callersTransaction) DBConn->CommitTrans();
+        for (int m : {2, 3}) {
+            const bool refused = m == c.refused;
+            EXPECT_DOUBLE_EQ(stored("pCorvalt", "OreEfLuc", m).toDouble(), refused ? 100.0 : 168.0) << m;
+            EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", m).toDouble(), refused ? 0.33 : 1.0) << m;
+        }
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 1.0);
+        ASSERT_EQ(run.Failures().size(), 1u) << failuresText().toStdString();
+        EXPECT_EQ(run.Failures()[0].marca, c.refused);
+        EXPECT_EQ(run.Failures()[0].step, QStringLiteral("UpdCalcBrut"));
+        EXPECT_TRUE(run.Failures()[0].text.contains(QStringLiteral("refuzat")));
+        EXPECT_FALSE(run.Failures()[0].stored);
+        EXPECT_EQ(run.timing().stored, 2);
+        EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:%1")
+                                   .arg(c.refused)));
+    }
 }
 
 TEST_F(PayRunTest, ThePreStepRemovesOnlyTheOtherMonthsRowsTheArchiveHolds) {
