@@ -168,8 +168,20 @@ Plan extensiiResults(const QString& table, bool modImp) {
     return u;
 }
 
+// The two statements of one table as one: the assignments of the first, then those of
+// the second, on the month context's keys. Both name distinct columns of one row.
+Plan joined(const QString& table, const Plan& a, const Plan& b) {
+    Plan u(table);
+    for (const Plan* p : {&a, &b})
+        for (const Marker& m : p->markers)
+            if (m.source == Source::Field || m.source == Source::SalNeg) u.set(m.field, m.source);
+    u.monthWhere();
+    return u;
+}
+
 // The four plans of the month context and configuration in force, shaped again
-// only when the table names or a switched group change.
+// only when the table names or a switched group change; then the two that store the
+// same rows in one statement per table (entries 4 and 5).
 const std::vector<Plan>& plans() {
     static QString key;
     static std::vector<Plan> cache;
@@ -181,11 +193,13 @@ const std::vector<Plan>& plans() {
                         QChar(dimBrut ? '1' : '0');
     if (cache.empty() || now != key) {
         std::vector<Plan> fresh;
-        fresh.reserve(4);
+        fresh.reserve(6);
         fresh.push_back(corvaltResults(corvalt, modImp, dimBrut));
         fresh.push_back(corvaltDeductions(corvalt));
         fresh.push_back(extensiiSlots(extensii));
         fresh.push_back(extensiiResults(extensii, modImp));
+        fresh.push_back(joined(corvalt, fresh[0], fresh[1]));
+        fresh.push_back(joined(extensii, fresh[2], fresh[3]));
         cache = std::move(fresh);
         key = now;
     }
@@ -229,7 +243,7 @@ std::vector<corvalt::Value> valuesOf(const Plan& plan, const stravon::DBRecordse
 // run compiles them once and binds each employee's values.
 struct Prepared {
     std::weak_ptr<stravon::DBConnection> conn;
-    std::unique_ptr<stravon::DBStatement> statements[4];
+    std::unique_ptr<stravon::DBStatement> statements[6];
 };
 
 stravon::DBStatement& prepared(int i, const QString& sql) {
@@ -255,14 +269,20 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
         marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
         const std::vector<Plan>& shaped = plans();
+        // Inside the run's unit with nothing traced or dumped, each table's two statements
+        // go as one: the same rows, half the statements.
+        const bool joinedTables = !ownUnit && !TestMode && !modApp::IsTraceOn();
+        const std::vector<int> used = joinedTables ? std::vector<int>{4, 5} : std::vector<int>{0, 1, 2, 3};
         // Every value is read before anything is run: a Null field stores nothing.
         const corvalt::Value marcaValue(fieldValue(rcs, QStringLiteral("Marca")).toInt32());
-        std::vector<corvalt::Value> values[4];
-        for (int i = 0; i < 4; ++i) values[i] = valuesOf(shaped[i], rcs, marcaValue);
-        stravon::DBStatement* statements[4];
-        for (int i = 0; i < 4; ++i) {
-            statements[i] = &prepared(i, shaped[i].sql);
-            statements[i]->BindAll(values[i]);
+        std::vector<std::vector<corvalt::Value>> values;
+        values.reserve(used.size());
+        for (const int i : used) values.push_back(valuesOf(shaped[size_t(i)], rcs, marcaValue));
+        std::vector<stravon::DBStatement*> statements;
+        statements.reserve(used.size());
+        for (size_t k = 0; k < used.size(); ++k) {
+            statements.push_back(&prepared(used[k], shaped[size_t(used[k])].sql));
+            statements.back()->BindAll(values[k]);
         }
         // The texts with their values written in, for the dump and the trace only.
         if (TestMode) {
