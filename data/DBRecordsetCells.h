@@ -43,9 +43,10 @@ public:
         release(d);
         d = c;
     }
-    // True when cell i and cell j of `other` hold the same value of a fixed size: the
-    // same kind and figure (Null, a number, an amount, a date or a Boolean); false for
-    // anything else, texts and objects among them, which the caller compares as values.
+    // True when cell i and cell j of `other` hold the same value of one kind: the same
+    // figure (Null, a number, an amount, a date or a Boolean) or the same text, letter
+    // for letter; false for anything else, objects among them, which the caller compares
+    // as values.
     bool sameCell(size_t i, const DBRecordsetCells& other, size_t j) const {
         using Type = corvalt::Value::Type;
         const Cell& a = cells_[i];
@@ -58,6 +59,12 @@ public:
             case Type::Currency: return a.u.raw == b.u.raw;
             case Type::Date: return a.u.d == b.u.d;
             case Type::Boolean: return a.u.b == b.u.b;
+            case Type::String: {
+                // A saved value mostly shares its text with the cell it was saved from.
+                const QString& x = strings_[a.u.slot];
+                const QString& y = other.strings_[b.u.slot];
+                return (x.size() == y.size() && x.constData() == y.constData()) || x == y;
+            }
             default: return false;
         }
     }

@@ -63,6 +63,19 @@ TEST_F(Post, UnchangedEditWritesNothing) {
     EXPECT_EQ(rs->RecordState(), dbRecordStateUnmodified);
 }
 
+// A text set to itself is no change; one that differs only in its case is.
+TEST_F(Post, TextIsChangedLetterForLetter) {
+    auto rs = ore();
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("a"));
+    rs->Update();
+    EXPECT_TRUE(log->messages(kOneRecord).isEmpty());
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("A"));
+    rs->Update();
+    EXPECT_EQ(joined(log->messages(kOneRecord)), "rsOre]UPDATE=>UPDATE ORE SET  Obs='A' WHERE  Marca=1 AND Luna=5");
+}
+
 TEST_F(Post, OneRecordInsertLeavesOutEmptyAndNull) {
     auto rs = ore();
     rs->AddNew();
