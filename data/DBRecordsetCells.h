@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -133,12 +132,14 @@ private:
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
 
-    // Cells in blocks that double in size (64, 64, 128, 256 ... cells) up to 2048 cells
-    // (32 KB), then blocks of 2048: growing copies nothing and never holds the old and
-    // the new storage at once, a small set costs one small block, and a large one never
-    // asks the C library for a chunk so large that giving it back makes it sort its
-    // free lists or return memory to the system, which the next large set would fault
-    // in again.
+    // Cells (and the texts' slots) in blocks that double in size (64, 64, 128, 256 ...
+    // entries) up to 2048 entries (32 KB of cells, 48 KB of texts), then blocks of 2048:
+    // growing copies nothing and never holds the old and the new storage at once, an
+    // entry is found by a shift and a mask, a small set costs one small block, and a
+    // large one never asks the C library for a chunk so large that giving it back makes
+    // it sort its free lists or return memory to the system, which the next large set
+    // would fault in again.
+    template <class T>
     class Blocks {
     public:
         Blocks() = default;
@@ -146,12 +147,12 @@ private:
         Blocks& operator=(const Blocks& o);
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
-        Cell& operator[](size_t i) { return at(i); }
-        const Cell& operator[](size_t i) const { return const_cast<Blocks*>(this)->at(i); }
-        Cell& emplace_back() {
+        T& operator[](size_t i) { return at(i); }
+        const T& operator[](size_t i) const { return const_cast<Blocks*>(this)->at(i); }
+        T& emplace_back() {
             if (size_ == capacity_) grow();
-            Cell& c = at(size_++);
-            c = Cell{};
+            T& c = at(size_++);
+            c = T();
             return c;
         }
         void resize(size_t n);
@@ -166,7 +167,7 @@ private:
             if (k == 0) return size_t(1) << kFirstBits;
             return size_t(1) << (k < kDoubling ? kFirstBits + k - 1 : kLastBits);
         }
-        Cell& at(size_t i) {
+        T& at(size_t i) {
             if (i >= (size_t(1) << kLastBits))
                 return blocks_[kDoubling - 1 + (i >> kLastBits)][i & ((size_t(1) << kLastBits) - 1)];
             if (i < (size_t(1) << kFirstBits)) return blocks_[0][i];
@@ -175,13 +176,13 @@ private:
         }
         void grow();
 
-        std::vector<std::unique_ptr<Cell[]>> blocks_;
+        std::vector<std::unique_ptr<T[]>> blocks_;
         size_t size_ = 0;
         size_t capacity_ = 0;
     };
 
-    Blocks cells_;
-    std::deque<QString> strings_;
+    Blocks<Cell> cells_;
+    Blocks<QString> strings_;  // the texts' side slots
     std::vector<uint32_t> freeStrings_;
     std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
     std::vector<uint32_t> freeObjects_;

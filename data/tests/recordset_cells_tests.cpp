@@ -73,7 +73,8 @@ TEST(RecordsetCells, InsertResizeAndCopyAcrossBlocks) {
     struct Case {
         size_t initial, at, count;
     };
-    const Case cases[] = {{10, 0, 3}, {70, 63, 9}, {300, 64, 200}, {1000, 999, 1}, {1000, 0, 1000}, {5, 5, 70}};
+    const Case cases[] = {{10, 0, 3}, {70, 63, 9}, {300, 64, 200}, {1000, 999, 1}, {1000, 0, 1000}, {5, 5, 70},
+                          {11000, 10500, 3}};  // texts beyond their first 2048 slots
     for (const Case& c : cases) {
         DBRecordsetCells cells;
         fill(cells, c.initial);
