@@ -376,6 +376,7 @@ void DBRecordset::buildRelated(const std::function<PostStatement(const DBRelated
 void DBRecordset::appendLastPost(const PostStatement& statement) {
     ++lastPostCount_;
     if (size_t(lastPostCount_) >= lastPostSize_) lastPostSize_ += kLastPostGrowth;
+    lastPostComposed_ = false;  // a list read while the batch runs is composed again
     ListedRun* run = lastPost_.empty() ? nullptr : &lastPost_.back();
     if (statement.isEmpty()) {
         if (run && !run->shape) {

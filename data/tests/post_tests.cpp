@@ -247,6 +247,13 @@ TEST_F(Post, FailingBatchRollsBackAndPutsTheDeleteBack) {
     EXPECT_EQ(rs->MatrixValue(1, -1), Value(int32_t(dbRecordStateUnmodified)));
     EXPECT_EQ(rs->MatrixValue(2, -1), Value(int32_t(dbRecordStateEdited)));
     EXPECT_EQ(rs->GetLastPostSQLStmt().size(), 51u);  // not trimmed after a failure
+    {
+        // The failing statement is the last one listed.
+        const std::vector<QString> listed = rs->GetLastPostSQLStmt();
+        EXPECT_EQ(listed[1], QStringLiteral("DELETE FROM PARENT WHERE  Id=1"));
+        EXPECT_EQ(listed[2], QStringLiteral("DELETE FROM PARENT WHERE  Id=2"));
+        EXPECT_TRUE(listed[3].isEmpty());
+    }
     EXPECT_EQ(table(QStringLiteral("SELECT Id, Nume FROM parent ORDER BY Id")), "1,free;2,held;3,kept");
 
     // Once the child row is gone the same batch passes.
