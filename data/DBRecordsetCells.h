@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>  // for the files that include this one for it
 #include <memory>
 #include <vector>
 
