@@ -349,47 +349,75 @@ private:
     struct KeyInfo {
         QString mainTable;
         std::vector<DBField*> keys;
+        // What comes before each key's value in the conditions: " Id=", " AND Luna=".
+        std::vector<QString> conditions;
     };
     bool findMainKey(KeyInfo& key) const;
     std::shared_ptr<DBError> PostCurrentRecNo();
     void InternalPost(const std::shared_ptr<DBConnection>& connection, bool WithTransaction);
-    // A statement of the post: its text, as the log and the statement list receive it,
-    // and its shape, the same statement with "?" in the place of each value it binds
-    // instead, which is what runs (one prepared form per shape, reused from row to
-    // row). The shape is the text with the literals of the bound values cut out
-    // (`bound`: where each starts and how long it is), written out only for a shape
-    // not met before.
+    // A statement of the post as it runs: its shape, the statement with "?" in the place
+    // of each value it binds (one prepared form per shape, reused from row to row), where
+    // each of those "?" stands (`marks`) and the values bound there. The text the log and
+    // the statement list receive is composed from them only when read: each value written
+    // back as the literal it stands for (composeText).
     struct PostStatement {
-        QString text;
-        std::vector<std::pair<qsizetype, qsizetype>> bound;
+        QString shape;
+        std::vector<qsizetype> marks;
         std::vector<corvalt::Value> values;
-        bool isEmpty() const { return text.isEmpty(); }
+        bool isEmpty() const { return shape.isEmpty(); }
         template <class Text>
         void append(const Text& part) {
-            if (text.isEmpty()) {
-                text.reserve(128);
+            if (shape.isEmpty()) {
+                // reserve reallocates when asked for no more than the capacity there is.
+                if (shape.capacity() < 128) shape.reserve(128);
                 if (values.capacity() == 0) values.reserve(8);
-                if (bound.capacity() == 0) bound.reserve(8);
+                if (marks.capacity() == 0) marks.reserve(8);
             }
-            text += part;
+            shape += part;
         }
         // `value` as `field` writes it (DBField::ValueLiteral).
         void appendValue(const DBField& field, corvalt::Value value);
         void appendConditions(const PostStatement& conditions);
-        QString shape() const;
-        bool hasShape(const QString& shape) const;
-        // Empty again, keeping the storage of the text and the values.
+        QString text() const { return composeText(shape, marks.data(), marks.size(), values.data()); }
+        // Empty again, keeping the storage of the shape and the values.
         void clear() {
-            text.resize(0);
-            bound.clear();
+            shape.resize(0);
+            marks.clear();
             values.clear();
         }
+    };
+    // The text of a statement: `shape` with the literal of values[i] at marks[i].
+    static QString composeText(const QString& shape, const qsizetype* marks, size_t count,
+                               const corvalt::Value* values);
+    // The main-table statements of a batch, kept to be composed when LastPostStatements
+    // reads them: a run of statements of one shape (or of empty ones) in a row shares one
+    // entry, their values one after the other from firstValue on.
+    struct ListedShape {
+        QString shape;
+        std::vector<qsizetype> marks;
+    };
+    struct ListedRun {
+        std::shared_ptr<const ListedShape> shape;  // none for empty statements
+        size_t firstValue = 0;                     // in lastPostValues_
+        size_t count = 0;
     };
     void appendKeyConditions(PostStatement& s, const KeyInfo& key) const;
     void appendRelatedKeyConditions(PostStatement& s, const DBRelatedTable& related, const KeyInfo& key) const;
     PostStatement buildDelete(const KeyInfo& key) const;
+    // The columns an UPDATE of one table may assign, with what comes before the value of
+    // each, as the first assignment and as a later one ("  Suma=", ", Suma=").
+    struct UpdateColumns {
+        QString head;  // "UPDATE T SET"
+        struct Column {
+            const DBField* field;
+            int32_t col;
+            QString first, next;
+        };
+        std::vector<Column> columns;
+    };
+    UpdateColumns updateColumns(const QString& table) const;
     PostStatement buildUpdate(const QString& table, const std::function<void(PostStatement&)>& where) const;
-    void buildUpdate(PostStatement& s, const QString& table, const std::function<void(PostStatement&)>& where) const;
+    void buildUpdate(PostStatement& s, const UpdateColumns& table, const std::function<void(PostStatement&)>& where) const;
     PostStatement buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
     bool belongsTo(const DBField& field, const QString& table) const;
     void executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
@@ -404,12 +432,12 @@ private:
     std::vector<PostStatement> relatedPosts_;  // beside relatedTables_, for the record being posted
     void log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,
              const char* context) const;
-    // Logs `prefix` + `sql` at debug level.
-    void logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix, const QString& sql,
-                      const char* context) const;
+    // Logs `prefix` + the statement's text at debug level.
+    void logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix,
+                      const PostStatement& statement, const char* context) const;
     std::shared_ptr<DBError> offerPostError(const std::shared_ptr<DBError>& error, int32_t recNo,
                                             int16_t actionType);
-    void appendLastPost(const QString& sql);
+    void appendLastPost(const PostStatement& statement);
 
     // Key discovery rules.
     bool serverKeyRule(const QString& table);
@@ -450,7 +478,14 @@ private:
     std::vector<ListenerHolder> listeners_;
     int32_t cookieCounter_ = 1;
     int16_t listenerDisable_ = 0;
-    std::vector<QString> lastPost_;
+    // The last batch's statement list: its entries after the empty first one, the values
+    // they bind, and the length of the list (it grows by a stretch at a time and is cut
+    // to its entries when the batch passes).
+    std::vector<ListedRun> lastPost_;
+    DBRecordsetCells lastPostValues_;
+    size_t lastPostSize_ = 0;
+    mutable std::vector<QString> lastPostTexts_;  // composed at the first reading
+    mutable bool lastPostComposed_ = false;
     int32_t lastPostCount_ = 0;
     bool lastPostSet_ = false;
     bool eventCancel_ = false;

@@ -112,31 +112,36 @@ void DBRecordsetCells::insertEmpty(size_t at, size_t count) {
     cells_.insertEmpty(at, count);
 }
 
-void DBRecordsetCells::Blocks::grow() {
+template <class T>
+void DBRecordsetCells::Blocks<T>::grow() {
     const size_t n = blockSize(blocks_.size());
-    blocks_.emplace_back(new Cell[n]);
+    blocks_.emplace_back(new T[n]);
     capacity_ += n;
 }
 
-void DBRecordsetCells::Blocks::resize(size_t n) {
+template <class T>
+void DBRecordsetCells::Blocks<T>::resize(size_t n) {
     while (capacity_ < n) grow();
-    for (size_t i = size_; i < n; ++i) at(i) = Cell{};
+    for (size_t i = size_; i < n; ++i) at(i) = T();
     size_ = n;
 }
 
-void DBRecordsetCells::Blocks::clear() {
+template <class T>
+void DBRecordsetCells::Blocks<T>::clear() {
     blocks_.clear();
     size_ = capacity_ = 0;
 }
 
-void DBRecordsetCells::Blocks::insertEmpty(size_t pos, size_t count) {
+template <class T>
+void DBRecordsetCells::Blocks<T>::insertEmpty(size_t pos, size_t count) {
     const size_t old = size_;
     resize(old + count);
     for (size_t i = old; i-- > pos;) at(i + count) = at(i);
-    for (size_t i = pos; i < pos + count; ++i) at(i) = Cell{};
+    for (size_t i = pos; i < pos + count; ++i) at(i) = T();
 }
 
-DBRecordsetCells::Blocks& DBRecordsetCells::Blocks::operator=(const Blocks& o) {
+template <class T>
+DBRecordsetCells::Blocks<T>& DBRecordsetCells::Blocks<T>::operator=(const Blocks& o) {
     if (this == &o) return *this;
     clear();
     while (capacity_ < o.size_) grow();
@@ -144,5 +149,8 @@ DBRecordsetCells::Blocks& DBRecordsetCells::Blocks::operator=(const Blocks& o) {
     size_ = o.size_;
     return *this;
 }
+
+template class DBRecordsetCells::Blocks<DBRecordsetCells::Cell>;
+template class DBRecordsetCells::Blocks<QString>;
 
 }  // namespace stravon

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <deque>  // for the files that include this one for it
 #include <memory>
 #include <vector>
 
@@ -43,9 +43,10 @@ public:
         release(d);
         d = c;
     }
-    // True when cell i and cell j of `other` hold the same value of a fixed size: the
-    // same kind and figure (Null, a number, an amount, a date or a Boolean); false for
-    // anything else, texts and objects among them, which the caller compares as values.
+    // True when cell i and cell j of `other` hold the same value of one kind: the same
+    // figure (Null, a number, an amount, a date or a Boolean) or the same text, letter
+    // for letter; false for anything else, objects among them, which the caller compares
+    // as values.
     bool sameCell(size_t i, const DBRecordsetCells& other, size_t j) const {
         using Type = corvalt::Value::Type;
         const Cell& a = cells_[i];
@@ -58,6 +59,12 @@ public:
             case Type::Currency: return a.u.raw == b.u.raw;
             case Type::Date: return a.u.d == b.u.d;
             case Type::Boolean: return a.u.b == b.u.b;
+            case Type::String: {
+                // A saved value mostly shares its text with the cell it was saved from.
+                const QString& x = strings_[a.u.slot];
+                const QString& y = other.strings_[b.u.slot];
+                return (x.size() == y.size() && x.constData() == y.constData()) || x == y;
+            }
             default: return false;
         }
     }
@@ -126,12 +133,14 @@ private:
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
 
-    // Cells in blocks that double in size (64, 64, 128, 256 ... cells) up to 2048 cells
-    // (32 KB), then blocks of 2048: growing copies nothing and never holds the old and
-    // the new storage at once, a small set costs one small block, and a large one never
-    // asks the C library for a chunk so large that giving it back makes it sort its
-    // free lists or return memory to the system, which the next large set would fault
-    // in again.
+    // Cells (and the texts' slots) in blocks that double in size (64, 64, 128, 256 ...
+    // entries) up to 2048 entries (32 KB of cells, 48 KB of texts), then blocks of 2048:
+    // growing copies nothing and never holds the old and the new storage at once, an
+    // entry is found by a shift and a mask, a small set costs one small block, and a
+    // large one never asks the C library for a chunk so large that giving it back makes
+    // it sort its free lists or return memory to the system, which the next large set
+    // would fault in again.
+    template <class T>
     class Blocks {
     public:
         Blocks() = default;
@@ -139,12 +148,12 @@ private:
         Blocks& operator=(const Blocks& o);
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
-        Cell& operator[](size_t i) { return at(i); }
-        const Cell& operator[](size_t i) const { return const_cast<Blocks*>(this)->at(i); }
-        Cell& emplace_back() {
+        T& operator[](size_t i) { return at(i); }
+        const T& operator[](size_t i) const { return const_cast<Blocks*>(this)->at(i); }
+        T& emplace_back() {
             if (size_ == capacity_) grow();
-            Cell& c = at(size_++);
-            c = Cell{};
+            T& c = at(size_++);
+            c = T();
             return c;
         }
         void resize(size_t n);
@@ -159,7 +168,7 @@ private:
             if (k == 0) return size_t(1) << kFirstBits;
             return size_t(1) << (k < kDoubling ? kFirstBits + k - 1 : kLastBits);
         }
-        Cell& at(size_t i) {
+        T& at(size_t i) {
             if (i >= (size_t(1) << kLastBits))
                 return blocks_[kDoubling - 1 + (i >> kLastBits)][i & ((size_t(1) << kLastBits) - 1)];
             if (i < (size_t(1) << kFirstBits)) return blocks_[0][i];
@@ -168,13 +177,13 @@ private:
         }
         void grow();
 
-        std::vector<std::unique_ptr<Cell[]>> blocks_;
+        std::vector<std::unique_ptr<T[]>> blocks_;
         size_t size_ = 0;
         size_t capacity_ = 0;
     };
 
-    Blocks cells_;
-    std::deque<QString> strings_;
+    Blocks<Cell> cells_;
+    Blocks<QString> strings_;  // the texts' side slots
     std::vector<uint32_t> freeStrings_;
     std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
     std::vector<uint32_t> freeObjects_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <any>
 #include <charconv>
+#include <optional>
 
 #include "data/DBConnection.h"
 #include "data/DBError.h"
@@ -49,6 +50,10 @@ bool DBRecordset::findMainKey(KeyInfo& key) const {
     if (key.keys.size() > kMaxKeyFields) {
         throw corvalt::Error(9, QStringLiteral("Stravon::Post"), QStringLiteral("Subscript out of range"));
     }
+    key.conditions.clear();
+    for (const DBField* k : key.keys)
+        key.conditions.push_back((key.conditions.empty() ? QLatin1String(" ") : QLatin1String(" AND ")) + k->BaseName() +
+                                 QLatin1Char('='));
     return found;
 }
 
@@ -117,75 +122,75 @@ bool appendInvariantNumber(QString& text, const Value& value) {
 
 void DBRecordset::PostStatement::appendValue(const DBField& field, Value value) {
     // The value bound is one whose literal is the text's: the engine stores it as it
-    // would store the literal. A literal that no value stands for (an expression the
-    // field writes as it is) stays in the shape.
-    const qsizetype at = text.size();
+    // would store the literal, and composeText writes the literal back from it. A literal
+    // that no value stands for (an expression the field writes as it is) stays in the
+    // shape.
+    auto bind = [this](Value v) {
+        marks.push_back(shape.size());
+        shape += QLatin1Char('?');
+        values.push_back(std::move(v));
+    };
     if (value.isNull()) {
-        text += QLatin1String("NULL");
-        values.push_back(Value::null());
+        bind(Value::null());
     } else if (field.IsNumericType() && value.isNumeric()) {
-        // As the field writes a number.
-        if (!appendInvariantNumber(text, value)) text += value.toInvariantString();
-        values.push_back(std::move(value));
+        bind(std::move(value));  // as the field writes a number
     } else {
         const QString literal = field.ValueLiteral(value);
-        text += literal;
         if (QString inner; unquote(literal, inner)) {
-            values.push_back(Value(std::move(inner)));
+            bind(Value(std::move(inner)));
         } else if (literal.size() == 4 && literal == QLatin1String("NULL")) {
-            values.push_back(Value::null());
+            bind(Value::null());
         } else if (value.isBoolean() && literal == SqlLiteral(value)) {
-            values.push_back(std::move(value));
+            bind(std::move(value));
         } else {
-            return;  // stays in the shape as it is
+            shape += literal;  // stays in the shape as it is
         }
     }
-    bound.emplace_back(at, text.size() - at);
 }
 
 void DBRecordset::PostStatement::appendConditions(const PostStatement& conditions) {
-    const qsizetype offset = text.size();
-    text += conditions.text;
-    for (const auto& [at, length] : conditions.bound) bound.emplace_back(at + offset, length);
+    const qsizetype offset = shape.size();
+    shape += conditions.shape;
+    for (const qsizetype at : conditions.marks) marks.push_back(at + offset);
     values.insert(values.end(), conditions.values.begin(), conditions.values.end());
 }
 
-QString DBRecordset::PostStatement::shape() const {
+QString DBRecordset::composeText(const QString& shape, const qsizetype* marks, size_t count, const Value* values) {
+    // A bound value is of one of the kinds appendValue binds, each with its literal: Null,
+    // a text between apostrophes (its own doubled), a flag as SqlLiteral writes it, a
+    // number as the field writes it.
     QString out;
-    out.reserve(text.size());
+    out.reserve(shape.size() + qsizetype(count) * 12);
     qsizetype from = 0;
-    for (const auto& [at, length] : bound) {
-        out += QStringView(text).mid(from, at - from);
-        out += QLatin1Char('?');
-        from = at + length;
+    for (size_t i = 0; i < count; ++i) {
+        out += QStringView(shape).mid(from, marks[i] - from);
+        from = marks[i] + 1;
+        const Value& v = values[i];
+        if (v.isNull()) {
+            out += QLatin1String("NULL");
+        } else if (v.isString()) {
+            out += QLatin1Char('\'');
+            const QString text = v.toText();
+            for (const QChar c : text) {
+                if (c == QLatin1Char('\'')) out += QLatin1Char('\'');
+                out += c;
+            }
+            out += QLatin1Char('\'');
+        } else if (v.isBoolean()) {
+            out += SqlLiteral(v);
+        } else if (!appendInvariantNumber(out, v)) {
+            out += v.toInvariantString();
+        }
     }
-    out += QStringView(text).mid(from);
+    out += QStringView(shape).mid(from);
     return out;
-}
-
-bool DBRecordset::PostStatement::hasShape(const QString& shape) const {
-    const QStringView s(shape);
-    qsizetype from = 0;  // in the text
-    qsizetype pos = 0;   // in the shape
-    for (const auto& [at, length] : bound) {
-        const qsizetype n = at - from;
-        if (pos + n + 1 > s.size() || s.mid(pos, n) != QStringView(text).mid(from, n) || s[pos + n] != QLatin1Char('?'))
-            return false;
-        pos += n + 1;
-        from = at + length;
-    }
-    return s.mid(pos) == QStringView(text).mid(from);
 }
 
 // The conditions start with a space, as " AND a=1 AND b=2" less its first four characters.
 void DBRecordset::appendKeyConditions(PostStatement& s, const KeyInfo& key) const {
-    bool first = true;
-    for (const DBField* k : key.keys) {
-        s.append(first ? QStringView(u" ") : QStringView(u" AND "));
-        first = false;
-        s.append(k->BaseName());
-        s.append(QStringView(u"="));
-        s.appendValue(*k, k->OrigValue());
+    for (size_t i = 0; i < key.keys.size(); ++i) {
+        s.append(key.conditions[i]);
+        s.appendValue(*key.keys[i], key.keys[i]->OrigValue());
     }
 }
 
@@ -213,47 +218,52 @@ DBRecordset::PostStatement DBRecordset::buildDelete(const KeyInfo& key) const {
     return s;
 }
 
-// The UPDATE of the changed columns of `table` in the current record; empty when none changed.
-DBRecordset::PostStatement DBRecordset::buildUpdate(const QString& table,
-                                                    const std::function<void(PostStatement&)>& where) const {
-    PostStatement s;
-    buildUpdate(s, table, where);
-    return s;
-}
-
-void DBRecordset::buildUpdate(PostStatement& s, const QString& table,
-                              const std::function<void(PostStatement&)>& where) const {
-    s.clear();
-    s.append(QStringView(u"UPDATE "));
-    s.append(table);
-    s.append(QStringView(u" SET"));
-    const qsizetype head = s.text.size();
-    const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
-    // The record's values before its first change, when it has them (findOriginal).
-    const size_t savedAt = size_t(recNo_) < originalAt_.size() ? originalAt_[size_t(recNo_)] : 0;
+DBRecordset::UpdateColumns DBRecordset::updateColumns(const QString& table) const {
+    UpdateColumns u;
+    u.head = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET");
     for (const auto& f : *fields_) {
         if (!belongsTo(*f, table)) continue;
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
-        const size_t savedCell = savedAt == 0 ? 0 : savedAt + size_t(col);
-        if (savedCell && matrix_.sameCell(base + size_t(col) + 1, original_, savedCell)) continue;  // unchanged
-        Value now = matrix_[base + size_t(col) + 1];
-        const Value old = savedCell ? original_[savedCell] : now;
         // The assignments start with two spaces, as " SET " + ", a=1, b=2" less its first
         // character.
+        u.columns.push_back({f.get(), col, QStringLiteral("  ") + f->BaseName() + QLatin1Char('='),
+                             QStringLiteral(", ") + f->BaseName() + QLatin1Char('=')});
+    }
+    return u;
+}
+
+// The UPDATE of the changed columns of `table` in the current record; empty when none changed.
+DBRecordset::PostStatement DBRecordset::buildUpdate(const QString& table,
+                                                    const std::function<void(PostStatement&)>& where) const {
+    PostStatement s;
+    buildUpdate(s, updateColumns(table), where);
+    return s;
+}
+
+void DBRecordset::buildUpdate(PostStatement& s, const UpdateColumns& table,
+                              const std::function<void(PostStatement&)>& where) const {
+    s.clear();
+    s.append(table.head);
+    const qsizetype head = s.shape.size();
+    const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
+    // The record's values before its first change, when it has them (findOriginal).
+    const size_t savedAt = size_t(recNo_) < originalAt_.size() ? originalAt_[size_t(recNo_)] : 0;
+    for (const auto& c : table.columns) {
+        const size_t savedCell = savedAt == 0 ? 0 : savedAt + size_t(c.col);
+        if (savedCell && matrix_.sameCell(base + size_t(c.col) + 1, original_, savedCell)) continue;  // unchanged
+        Value now = matrix_[base + size_t(c.col) + 1];
+        const Value old = savedCell ? original_[savedCell] : now;
         if (now.isNull()) {
             if (old.isNull()) continue;
-            s.append(s.text.size() == head ? QLatin1String("  ") : QLatin1String(", "));
-            s.append(f->BaseName());
-            s.append(QLatin1String("=NULL"));
+            s.append(s.shape.size() == head ? c.first : c.next);
+            s.append(QLatin1String("NULL"));
         } else if (old.isNull() || now != old) {
-            s.append(s.text.size() == head ? QStringView(u"  ") : QStringView(u", "));
-            s.append(f->BaseName());
-            s.append(QStringView(u"="));
-            s.appendValue(*f, std::move(now));
+            s.append(s.shape.size() == head ? c.first : c.next);
+            s.appendValue(*c.field, std::move(now));
         }
     }
-    if (s.text.size() == head) {
+    if (s.shape.size() == head) {
         s.clear();
         return;
     }
@@ -305,9 +315,10 @@ void DBRecordset::log(const std::shared_ptr<DBConnection>& connection, const QSt
 }
 
 void DBRecordset::logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix,
-                               const QString& sql, const char* context) const {
+                               const PostStatement& statement, const char* context) const {
     // The line is composed only when someone reads it: a batch logs every row.
-    if (connection && connection->LogConsumer()) log(connection, QLatin1String(prefix) + sql, 0, context);
+    if (connection && connection->LogConsumer())
+        log(connection, QLatin1String(prefix) + statement.text(), 0, context);
 }
 
 void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connection,
@@ -315,7 +326,7 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
     int32_t affected = 0;
     // The socket path has no prepared statements: it runs the text.
     if (connection->ProviderType() == WXProvider || !connection->engine()) {
-        connection->Execute(statement.text, affected, 0);
+        connection->Execute(statement.text(), affected, 0);
         return;
     }
     if (postSession_.get() != connection->engine() || postStatements_.size() >= kMaxPostStatements) {
@@ -325,13 +336,15 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         const std::any handle = connection->GetDBHandle();
         if (const auto* e = std::any_cast<std::shared_ptr<engine::Engine>>(&handle)) postSession_ = *e;
         if (!postSession_) {
-            connection->Execute(statement.text, affected, 0);
+            connection->Execute(statement.text(), affected, 0);
             return;
         }
     }
-    // Rows of a batch mostly share their shape: the last one is tried first.
-    if (!lastPostStatement_ || !statement.hasShape(lastPostShape_)) {
-        lastPostShape_ = statement.shape();
+    // Rows of a batch mostly share their shape: the last one is tried first. The shape
+    // kept is a copy of its own, the statement's storage being filled anew for the next
+    // row.
+    if (!lastPostStatement_ || statement.shape != lastPostShape_) {
+        lastPostShape_ = QString(statement.shape.constData(), statement.shape.size());
         lastPostStatement_ = postStatements_.value(lastPostShape_);
     }
     if (!lastPostStatement_) {
@@ -340,7 +353,7 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         } catch (const engine::EngineError&) {
             // A shape the engine will not prepare runs as its text, which fails, when it
             // does, as the text always has.
-            connection->Execute(statement.text, affected, 0);
+            connection->Execute(statement.text(), affected, 0);
             return;
         }
         postStatements_.insert(lastPostShape_, lastPostStatement_);
@@ -356,18 +369,55 @@ void DBRecordset::buildRelated(const std::function<PostStatement(const DBRelated
     relatedPosts_.resize(relatedTables_.size());
     for (size_t i = 0; i < relatedTables_.size(); ++i) {
         relatedPosts_[i] = build(relatedTables_[i]);
-        relatedTables_[i].Statement = relatedPosts_[i].text;
+        relatedTables_[i].Statement = relatedPosts_[i].text();
     }
 }
 
-void DBRecordset::appendLastPost(const QString& sql) {
+void DBRecordset::appendLastPost(const PostStatement& statement) {
     ++lastPostCount_;
-    if (size_t(lastPostCount_) >= lastPost_.size()) lastPost_.resize(lastPost_.size() + kLastPostGrowth);
-    lastPost_[size_t(lastPostCount_)] = sql;
+    if (size_t(lastPostCount_) >= lastPostSize_) lastPostSize_ += kLastPostGrowth;
+    lastPostComposed_ = false;  // a list read while the batch runs is composed again
+    ListedRun* run = lastPost_.empty() ? nullptr : &lastPost_.back();
+    if (statement.isEmpty()) {
+        if (run && !run->shape) {
+            ++run->count;
+        } else {
+            lastPost_.push_back(ListedRun{nullptr, 0, 1});
+        }
+        return;
+    }
+    if (run && run->shape && run->shape->shape == statement.shape && run->shape->marks == statement.marks) {
+        ++run->count;
+    } else {
+        lastPost_.push_back(ListedRun{std::make_shared<const ListedShape>(ListedShape{
+                                          QString(statement.shape.constData(), statement.shape.size()),
+                                          statement.marks}),
+                                      lastPostValues_.size(), 1});
+    }
+    for (const Value& v : statement.values) lastPostValues_.push_back(v);
 }
 
 std::vector<QString> DBRecordset::LastPostStatements() const {
-    return lastPostSet_ ? lastPost_ : std::vector<QString>();
+    if (!lastPostSet_) return {};
+    if (!lastPostComposed_) {
+        lastPostTexts_.assign(lastPostSize_, QString());
+        size_t at = 1;
+        std::vector<Value> values;
+        for (const ListedRun& run : lastPost_) {
+            if (!run.shape) {
+                at += run.count;
+                continue;
+            }
+            const size_t n = run.shape->marks.size();
+            for (size_t k = 0; k < run.count; ++k, ++at) {
+                values.clear();
+                for (size_t i = 0; i < n; ++i) values.push_back(lastPostValues_[run.firstValue + k * n + i]);
+                lastPostTexts_[at] = composeText(run.shape->shape, run.shape->marks.data(), n, values.data());
+            }
+        }
+        lastPostComposed_ = true;
+    }
+    return lastPostTexts_;
 }
 
 // ---------------------------------------------------------------------------
@@ -437,7 +487,7 @@ std::shared_ptr<DBError> DBRecordset::PostCurrentRecNo() {
             if (main.isEmpty()) {
                 log(connection, QStringLiteral("]UPDATE=>--nothing to insert--"), 1, kPostCurrentContext);
             } else {
-                log(connection, QStringLiteral("]UPDATE=>") + main.text, 0, kPostCurrentContext);
+                logStatement(connection, "]UPDATE=>", main, kPostCurrentContext);
                 executeStatement(connection, main);
                 for (size_t i = 0; i < relatedTables_.size(); ++i) {
                     if (relatedTables_[i].Statement.isEmpty()) continue;
@@ -453,7 +503,7 @@ std::shared_ptr<DBError> DBRecordset::PostCurrentRecNo() {
                                    [&](PostStatement& s) { appendRelatedKeyConditions(s, related, key); });
             });
             if (!main.isEmpty()) {
-                log(connection, QStringLiteral("]UPDATE=>") + main.text, 0, kPostCurrentContext);
+                logStatement(connection, "]UPDATE=>", main, kPostCurrentContext);
                 executeStatement(connection, main);
             }
             for (size_t i = 0; i < relatedTables_.size(); ++i) {
@@ -464,7 +514,7 @@ std::shared_ptr<DBError> DBRecordset::PostCurrentRecNo() {
             }
         } else {
             const PostStatement main = buildDelete(key);
-            log(connection, QStringLiteral("]UPDATE=>") + main.text, 0, kPostCurrentContext);
+            logStatement(connection, "]UPDATE=>", main, kPostCurrentContext);
             executeStatement(connection, main);
         }
     } catch (const corvalt::Error& e) {
@@ -536,7 +586,11 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
     if (state_ == dbRecStateAddNew || state_ == dbRecStateEdit) Update();
     if (raiseEvent(events_.BeforePost) || state_ != dbRecStateReady) return;
 
-    lastPost_.assign(kLastPostGrowth + 1, QString());
+    lastPost_.clear();
+    lastPostValues_.clear();
+    lastPostSize_ = kLastPostGrowth + 1;
+    lastPostTexts_.clear();
+    lastPostComposed_ = false;
     lastPostCount_ = 0;
     lastPostSet_ = true;
 
@@ -591,27 +645,27 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             if (!(stateAt(r) & dbRecordStateDeleted)) continue;
             recNo_ = r;
             const PostStatement sql = buildDelete(key);
-            logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
-            appendLastPost(sql.text);
+            logStatement(connection, "]POST=>", sql, kInternalPostContext);
+            appendLastPost(sql);
             executeStatement(connection, sql);
         }
         actionType = 2;
         // One statement filled anew for each record, its storage kept from one to the next.
         PostStatement update;
         const std::function<void(PostStatement&)> keyConditions = [&](PostStatement& s) { appendKeyConditions(s, key); };
+        std::optional<UpdateColumns> mainColumns;  // found at the first edited record
         for (int32_t r = 0; r < heldRecCount_; ++r) {
             if (!(stateAt(r) & dbRecordStateEdited)) continue;
             recNo_ = r;
-            buildUpdate(update, key.mainTable, keyConditions);
+            if (!mainColumns) mainColumns = updateColumns(key.mainTable);
+            buildUpdate(update, *mainColumns, keyConditions);
             buildRelated([&](const DBRelatedTable& related) {
                 return buildUpdate(related.TableName,
                                    [&](PostStatement& s) { appendRelatedKeyConditions(s, related, key); });
             });
             if (!update.isEmpty()) {
-                // A copy of its own, so that the next record's statement is written
-                // into the same storage.
-                appendLastPost(QString(update.text.constData(), update.text.size()));
-                logStatement(connection, "]POST=>", update.text, kInternalPostContext);
+                appendLastPost(update);
+                logStatement(connection, "]POST=>", update, kInternalPostContext);
                 executeStatement(connection, update);
             }
             runRelated();
@@ -622,11 +676,11 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             recNo_ = r;
             const PostStatement sql = buildInsert(key.mainTable, true, true);
             buildRelated([&](const DBRelatedTable& related) { return buildInsert(related.TableName, true, true); });
-            appendLastPost(sql.text);
+            appendLastPost(sql);
             if (sql.isEmpty()) {
                 log(connection, QStringLiteral("]POST=> -- no insert --"), 1, kInternalPostContext);
             } else {
-                logStatement(connection, "]POST=>", sql.text, kInternalPostContext);
+                logStatement(connection, "]POST=>", sql, kInternalPostContext);
                 executeStatement(connection, sql);
             }
             runRelated();
@@ -657,7 +711,7 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
         return;
     }
 
-    lastPost_.resize(size_t(lastPostCount_) + 1);
+    lastPostSize_ = size_t(lastPostCount_) + 1;
     if (WithTransaction) {
         try {
             connection->CommitTrans();

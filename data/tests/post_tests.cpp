@@ -63,6 +63,19 @@ TEST_F(Post, UnchangedEditWritesNothing) {
     EXPECT_EQ(rs->RecordState(), dbRecordStateUnmodified);
 }
 
+// A text set to itself is no change; one that differs only in its case is.
+TEST_F(Post, TextIsChangedLetterForLetter) {
+    auto rs = ore();
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("a"));
+    rs->Update();
+    EXPECT_TRUE(log->messages(kOneRecord).isEmpty());
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Obs"), QStringLiteral("A"));
+    rs->Update();
+    EXPECT_EQ(joined(log->messages(kOneRecord)), "rsOre]UPDATE=>UPDATE ORE SET  Obs='A' WHERE  Marca=1 AND Luna=5");
+}
+
 TEST_F(Post, OneRecordInsertLeavesOutEmptyAndNull) {
     auto rs = ore();
     rs->AddNew();
@@ -234,6 +247,13 @@ TEST_F(Post, FailingBatchRollsBackAndPutsTheDeleteBack) {
     EXPECT_EQ(rs->MatrixValue(1, -1), Value(int32_t(dbRecordStateUnmodified)));
     EXPECT_EQ(rs->MatrixValue(2, -1), Value(int32_t(dbRecordStateEdited)));
     EXPECT_EQ(rs->GetLastPostSQLStmt().size(), 51u);  // not trimmed after a failure
+    {
+        // The failing statement is the last one listed.
+        const std::vector<QString> listed = rs->GetLastPostSQLStmt();
+        EXPECT_EQ(listed[1], QStringLiteral("DELETE FROM PARENT WHERE  Id=1"));
+        EXPECT_EQ(listed[2], QStringLiteral("DELETE FROM PARENT WHERE  Id=2"));
+        EXPECT_TRUE(listed[3].isEmpty());
+    }
     EXPECT_EQ(table(QStringLiteral("SELECT Id, Nume FROM parent ORDER BY Id")), "1,free;2,held;3,kept");
 
     // Once the child row is gone the same batch passes.
@@ -399,6 +419,84 @@ TEST_F(Post, EscapeMembers) {
     EXPECT_EQ(support->EscFldValue(2, Value("Obs")), QStringLiteral("NULL"));
     EXPECT_EQ(support->EscapeValue(Value("Ore"), Value("12")), QStringLiteral("12"));
     EXPECT_EQ(errorOf([&] { support->EscapeValue(Value("Ore"), Value("0 OR 1=1")); }).number(), 4008);
+}
+
+// The statement list and the log of a batch longer than the list's first stretch: the
+// deletes, the updates of several shapes (a quoted text holding "?", an amount below
+// zero, a flag, a date, an assignment of NULL) and an insert, each listed as its text in
+// the order run, the log line beside each the same text, and the list the same when no
+// log reads the batch.
+TEST_F(Post, BatchListsEveryStatementText) {
+    using corvalt::Currency;
+    // The flag as a whole number on PostgreSQL, whose Boolean columns take no number.
+    exec(QStringLiteral("CREATE TABLE flags (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
+                        "Suma NUMERIC(18,4), Activ %1, Data DATE)")
+             .arg(stravon::testing::onPostgres() ? QStringLiteral("SMALLINT") : QStringLiteral("BOOLEAN")));
+    const int rows = 60;
+    for (int i = 1; i <= rows; ++i)
+        exec(QStringLiteral("INSERT INTO flags (Id, Nume, Suma) VALUES (%1, 'r%1', %1)").arg(i));
+    auto post = [&] {
+        auto rs = open(QStringLiteral("SELECT Id, Nume, Suma, Activ, Data FROM flags ORDER BY Id"));
+        rs->setName(QStringLiteral("rsFlags"));
+        rs->setCacheUpdate(true);
+        for (int i = 1; i <= rows; ++i, rs->MoveNext()) {
+            if (i == 7) continue;  // deleted below
+            rs->Edit();
+            switch (i % 4) {
+                case 0: rs->SetFldAsString(QStringLiteral("Nume"), QStringLiteral("it's ? %1").arg(i)); break;
+                case 1: rs->Fields()->Item("Suma")->setValue(Value(Currency::fromRaw(-1250 * i))); break;
+                case 2:
+                    rs->Fields()->Item("Activ")->setValue(Value(i % 3 == 0));
+                    rs->Fields()->Item("Nume")->setValue(Value::null());
+                    break;
+                default:
+                    rs->Fields()->Item("Data")->setValue(Value(corvalt::Date::fromYmd(2024, 2, i % 28 + 1)));
+                    rs->Fields()->Item("Suma")->setValue(Value::null());
+            }
+            rs->Update();
+        }
+        rs->Move(6);
+        rs->Delete();
+        rs->Support()->AddNew2({Value(rows + 1), Value("nou"), Value::null(), Value(false)});
+        rs->Post();
+        return rs->GetLastPostSQLStmt();
+    };
+
+    std::vector<QString> expected = {QString(), QStringLiteral("DELETE FROM FLAGS WHERE  Id=7")};
+    for (int i = 1; i <= rows; ++i) {
+        if (i == 7) continue;
+        QString set;
+        switch (i % 4) {
+            case 0: set = QStringLiteral("Nume='it''s ? %1'").arg(i); break;
+            case 1: set = QStringLiteral("Suma=") + Value(Currency::fromRaw(-1250 * i)).toInvariantString(); break;
+            case 2: set = QStringLiteral("Nume=NULL, Activ=%1").arg(i % 3 == 0 ? -1 : 0); break;
+            default: set = QStringLiteral("Suma=NULL, Data='2024-02-%1'").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        }
+        expected.push_back(QStringLiteral("UPDATE FLAGS SET  %1 WHERE  Id=%2").arg(set).arg(i));
+    }
+    expected.push_back(QStringLiteral("INSERT INTO FLAGS (Id,Nume,Suma,Activ,Data) VALUES(61,'nou',NULL,0,NULL)"));
+
+    const std::vector<QString> listed = post();
+    ASSERT_EQ(listed.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(listed[i], expected[i]) << i;
+    EXPECT_EQ(listed[5], QStringLiteral("UPDATE FLAGS SET  Nume='it''s ? 4' WHERE  Id=4"));
+    EXPECT_EQ(listed[2], QStringLiteral("UPDATE FLAGS SET  Suma=-0.125 WHERE  Id=1"));
+
+    QStringList logged;
+    for (size_t i = 1; i < expected.size(); ++i) logged << QStringLiteral("rsFlags]POST=>") + expected[i];
+    QStringList lines = log->messages(kBatch);
+    ASSERT_FALSE(lines.isEmpty());
+    lines.removeFirst();  // the batch's beginning
+    EXPECT_EQ(lines, logged);
+    EXPECT_EQ(table(QStringLiteral("SELECT Id, Nume, Suma, Data FROM flags WHERE Id IN (1, 3, 4, 7, 61) ORDER BY Id")),
+              "1,r1,-0.125,;3,r3,,2024-02-04;4,it's ? 4,4,;61,nou,,");
+
+    // The same batch again on the rows as they are now, with nothing reading the log.
+    exec(QStringLiteral("DELETE FROM flags"));
+    for (int i = 1; i <= rows; ++i)
+        exec(QStringLiteral("INSERT INTO flags (Id, Nume, Suma) VALUES (%1, 'r%1', %1)").arg(i));
+    conn->setLogConsumer(nullptr);
+    EXPECT_EQ(post(), expected);
 }
 
 // The post runs its statements with their values bound: the rows it stores are the rows

@@ -73,7 +73,8 @@ TEST(RecordsetCells, InsertResizeAndCopyAcrossBlocks) {
     struct Case {
         size_t initial, at, count;
     };
-    const Case cases[] = {{10, 0, 3}, {70, 63, 9}, {300, 64, 200}, {1000, 999, 1}, {1000, 0, 1000}, {5, 5, 70}};
+    const Case cases[] = {{10, 0, 3}, {70, 63, 9}, {300, 64, 200}, {1000, 999, 1}, {1000, 0, 1000}, {5, 5, 70},
+                          {11000, 10500, 3}};  // texts beyond their first 2048 slots
     for (const Case& c : cases) {
         DBRecordsetCells cells;
         fill(cells, c.initial);
@@ -92,5 +93,36 @@ TEST(RecordsetCells, InsertResizeAndCopyAcrossBlocks) {
         cells.resize(c.at + 2);
         EXPECT_TRUE(cells[c.at].isEmpty());
         EXPECT_TRUE(cells[c.at + 1].isEmpty());
+    }
+}
+
+// Two cells are the same when they hold one kind and one value: texts letter for letter
+// (whatever slots they sit in), never a text and a number, nor two kinds of number.
+TEST(RecordsetCells, SameCellComparesKindAndValue) {
+    using corvalt::Currency;
+    const struct {
+        Value a, b;
+        bool same;
+    } cases[] = {
+        {Value("Ion"), Value("Ion"), true},
+        {Value("Ion"), Value("ion"), false},
+        {Value("Ion"), Value("Ion "), false},
+        {Value(""), Value(""), true},
+        {Value(""), Value::null(), false},
+        {Value("12"), Value(int32_t(12)), false},
+        {Value(QStringLiteral("Ștefan")), Value(QStringLiteral("Ștefan")), true},
+        {Value::null(), Value::null(), true},
+        {Value(Currency::fromRaw(5)), Value(Currency::fromRaw(5)), true},
+        {Value(Currency::fromRaw(5)), Value(Currency::fromRaw(6)), false},
+        {Value(int32_t(1)), Value(Currency::fromInt(1)), false},  // the caller compares these as values
+        {Value(true), Value(true), true},
+        {Value(corvalt::Date(45000.0)), Value(corvalt::Date(45001.0)), false},
+    };
+    for (const auto& c : cases) {
+        DBRecordsetCells left, right;
+        right.pushText(QStringLiteral("another slot first"));
+        left.push_back(c.a);
+        right.push_back(c.b);
+        EXPECT_EQ(left.sameCell(0, right, 1), c.same) << c.a.toText().toStdString() << " / " << c.b.toText().toStdString();
     }
 }
