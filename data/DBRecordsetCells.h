@@ -9,7 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>  // for the files that include this one for it
+#include <deque>
 #include <memory>
 #include <vector>
 
