@@ -23,10 +23,23 @@ namespace {
 
 using corvalt::Value;
 
+// The tables and month a stretch was read for.
+struct MonthContext {
+    bool archive = false;
+    int32_t unit = 0;
+    int16_t year = 0;
+    int16_t month = 0;
+    bool operator==(const MonthContext&) const = default;
+};
+
+MonthContext currentMonth() {
+    return {InArh, CCod_Unit, GCf_A_s, GCf_L_s};
+}
+
 // What is known of one table: the employees with rows among those from `from` to
 // `to` (both included), in rising order.
 struct Known {
-    QString context;  // table and month the stretch was read for
+    MonthContext context;
     int64_t from = 1;
     int64_t to = 0;  // below `from`: nothing read
     std::vector<int32_t> marcas;
@@ -68,7 +81,7 @@ QString tableOf(EmployeeTable t) {
     return QString();
 }
 
-void read(Known& k, const QString& table, const QString& context, int32_t marca) {
+void read(Known& k, const QString& table, const MonthContext& context, int32_t marca) {
     State& s = state();
     k.context = context;
     k.marcas.clear();
@@ -164,9 +177,9 @@ bool HasNoRows(EmployeeTable table, int32_t marca) {
     if (!EmployeeRowsKept()) return false;
     Known& k = s.known[int(table)];
     if (k.unusable) return false;
-    const QString name = tableOf(table);
-    const QString context = name + QStringLiteral("|%1|%2|%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+    const MonthContext context = currentMonth();
     if (k.context != context || marca < k.from || marca > k.to) {
+        const QString name = tableOf(table);
         try {
             read(k, name, context, marca);
         } catch (const corvalt::Error& e) {

@@ -47,14 +47,15 @@ void negative(const QString& sentence, int icon, int16_t showMsg, const CallScop
 }
 
 // The handled step of an hourly amount: its failure is logged and boxed, and gives 0.
-template <class Body>
-Currency handled(const CallScope& scope, const QString& logPrefix, const QString& context, const QString& sentence,
+// Its context is written only for a failure.
+template <class Context, class Body>
+Currency handled(const CallScope& scope, const QString& logPrefix, Context context, const QString& sentence,
                  Body body) {
     try {
         return body();
     } catch (...) {
         const corvalt::Error e = CurrentError();
-        Host().logError(logPrefix.arg(e.number()) + e.description(), context);
+        Host().logError(logPrefix.arg(e.number()) + e.description(), context());
         Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare tarif orar"), kTitle, kStopIcon);
         scope.fail(e);
         return Currency();
@@ -101,7 +102,7 @@ Currency kLeiNoapte(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScr
         return Currency();
     }
     return handled(scope, QStringLiteral("[Eroare - kLeiNoapte %1]"),
-                   QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n),
+                   [&] { return QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n); },
                    QStringLiteral("Eroare la calculul sporului de noapte sau eroare netratata ..."),
                    [&] { return rounded(h * n * double(GCf_PrSpNoapte) / 100); });
 }
@@ -116,7 +117,7 @@ Currency kLeiZlib(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
         return Currency();
     }
     return handled(scope, QStringLiteral("[Eroare kLeiZlib - %1]"),
-                   QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n),
+                   [&] { return QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n); },
                    QStringLiteral("Eroare la calculul sumei pentru ore lucrate in zile libere sau eroare netratata ..."),
                    [&] { return rounded(h * n * Num0(GCf_PrSpZLib) / 100); });
 }
@@ -157,7 +158,10 @@ Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScre
         return Currency();
     }
     return handled(scope, QStringLiteral("[Eroare - %1]"),
-                   QStringLiteral(" - LeiOra=") + h.toText() + QStringLiteral(" OreCalcul=") + Value(n).toText(),
+                   [&] {
+                       return QStringLiteral(" - LeiOra=") + h.toText() + QStringLiteral(" OreCalcul=") +
+                              Value(n).toText();
+                   },
                    QStringLiteral("Eroare la calculul platii cu ora sau eroare netratata ..."),
                    [&] { return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiCuOra")); });
 }
@@ -173,7 +177,10 @@ Currency kLeiGarda(int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4, i
         return Currency();
     }
     return handled(scope, QStringLiteral("[Eroare kLeiGarda - %1]"),
-                   QStringLiteral(" - TarifOra=") + Num(r) + QStringLiteral(", OreCalcul=") + QString::number(aOre1),
+                   [&] {
+                       return QStringLiteral(" - TarifOra=") + Num(r) + QStringLiteral(", OreCalcul=") +
+                              QString::number(aOre1);
+                   },
                    QStringLiteral("Eroare la calculul sumei pentru ore de garda sau eroare netratata ..."), [&] {
                        const double sum = Num0(GCf_PrGarda) * aOre1 + Num0(GCf_PrGarda2) * aOre2 +
                                           Num0(GCf_PrGarda3) * aOre3 + Num0(GCf_PrGarda4) * aOre4;
@@ -207,9 +214,11 @@ Currency kLeiSupli(const PayRecord& rcs, float aOreSup0, float aOreSup1, float a
     const Value base = kBzSupli(rcs, showMsg);
     double h = 0;
     return handled(scope, QStringLiteral("[Eroare - %1]"),
-                   QStringLiteral(" - t_Tarifar=") + base.toText() + QStringLiteral(" OreSup=") +
-                       Num(aOreSup0) + QStringLiteral(" OreSup=") + Num(aOreSup1) + QStringLiteral(" OreSup=") +
-                       Num(aOreSup2),
+                   [&] {
+                       return QStringLiteral(" - t_Tarifar=") + base.toText() + QStringLiteral(" OreSup=") +
+                              Num(aOreSup0) + QStringLiteral(" OreSup=") + Num(aOreSup1) +
+                              QStringLiteral(" OreSup=") + Num(aOreSup2);
+                   },
                    QStringLiteral("Eroare la calculul platii orelor suplimentare sau eroare netratata ..."), [&] {
                        h = base.toDouble();
                        const double p0 = Num0(GCf_PrOreSup[0]) / 100, p1 = Num0(GCf_PrOreSup[1]) / 100,

@@ -176,18 +176,20 @@ Currency kDedPersBazaCuv_202301(int16_t, const Currency& dedMax, Currency& vbls,
 Currency kDedSupli_202301(int16_t children, int16_t ageMonths, Currency& vbls, const Currency& valTichete,
                           const Currency& valSoTeh) {
     const double salMin = GCf_SalMin.toDouble();
-    const std::pair<const char*, QString> traces[] = {
-        {"GCf_SumaDedSupli = ", num(GCf_SumaDedSupli)},
-        {"GCf_VarstaDedSupli = ", num(GCf_VarstaDedSupli)},
-        {"GCf_PrDedSupli = ", num(GCf_PrDedSupli)},
-        {"GCf_SalMin = ", Num(salMin)},
-        {"iNrCopii = ", QString::number(children)},
-        {"iVarsta = ", QString::number(ageMonths)},
-        {"aVBLS = ", num(vbls)},
-        {"aValTichete = ", num(valTichete)},
-        {"aValSoTeh = ", num(valSoTeh)},
-        {"GCf_LimSupDeg = ", Num(Num0(GCf_LimSupDeg))}};
-    for (const auto& [text, value] : traces) modApp::WriteExecLog(QLatin1String(text) + value);
+    if (modApp::IsTraceOn()) {
+        const std::pair<const char*, QString> traces[] = {
+            {"GCf_SumaDedSupli = ", num(GCf_SumaDedSupli)},
+            {"GCf_VarstaDedSupli = ", num(GCf_VarstaDedSupli)},
+            {"GCf_PrDedSupli = ", num(GCf_PrDedSupli)},
+            {"GCf_SalMin = ", Num(salMin)},
+            {"iNrCopii = ", QString::number(children)},
+            {"iVarsta = ", QString::number(ageMonths)},
+            {"aVBLS = ", num(vbls)},
+            {"aValTichete = ", num(valTichete)},
+            {"aValSoTeh = ", num(valSoTeh)},
+            {"GCf_LimSupDeg = ", Num(Num0(GCf_LimSupDeg))}};
+        for (const auto& [text, value] : traces) modApp::WriteExecLog(QLatin1String(text) + value);
+    }
     lowerByTechnicalUnemployment(vbls, valSoTeh);
     double d = 0;
     if ((vbls + valTichete).toDouble() <= Num0(GCf_LimSupDeg) &&

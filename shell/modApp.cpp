@@ -10,9 +10,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -189,29 +191,23 @@ public:
     }
 
     void push(const QString& file, const QByteArray& bytes) {
-        bool wake = false;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-            // A producer faster than the disk waits for the writer rather than
-            // holding the whole trace in memory.
-            if (queued_ > kMaxQueued) {
-                wake_.notify_one();
-                drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
-            }
-            // Records bound for the same file as the last one join its run.
-            if (queue_.empty() || queue_.back().file != file) {
-                queue_.push_back({file, QByteArray()});
-                // One run of records fills its buffer without growing it.
-                queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
-            }
-            queue_.back().bytes.append(bytes);
-            queued_ += bytes.size();
-            wake = queued_ >= kWakeAt;
-        }
-        // The writer is woken for a good run of records; the rest it takes at its
-        // next round, or at a flush.
-        if (wake) wake_.notify_one();
+        append(file, bytes.size(), [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
+    }
+
+    // The record "<stamp><text>\n" of ASCII texts, written straight into the queue.
+    void pushAscii(const QString& file, const QString& stamp, const QString& text) {
+        append(file, stamp.size() + text.size() + 1, [&stamp, &text](char* to) {
+            to = narrowed(stamp, to);
+            to = narrowed(text, to);
+            *to = '\n';
+        });
+    }
+
+    static bool isAscii(QStringView text) {
+        char16_t any = 0;
+        const char16_t* p = text.utf16();
+        for (qsizetype i = 0, n = text.size(); i < n; ++i) any |= p[i];
+        return any < 0x80;
     }
 
     void flush() {
@@ -228,6 +224,45 @@ private:
         QString file;
         QByteArray bytes;
     };
+
+    static char* narrowed(QStringView text, char* to) {
+        const char16_t* p = text.utf16();
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) to[i] = char(p[i]);
+        return to + n;
+    }
+
+    // Queues `size` bytes that `write` puts in place.
+    template <class Write>
+    void append(const QString& file, qsizetype size, const Write& write) {
+        bool wake = false;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            // A producer faster than the disk waits for the writer rather than
+            // holding the whole trace in memory.
+            if (queued_ > kMaxQueued) {
+                wake_.notify_one();
+                drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
+            }
+            // Records bound for the same file as the last one join its run.
+            if (queue_.empty() || queue_.back().file != file) {
+                queue_.push_back({file, QByteArray()});
+                // One run of records fills its buffer without growing it.
+                queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
+            }
+            QByteArray& bytes = queue_.back().bytes;
+            const qsizetype at = bytes.size();
+            if (at + size > bytes.capacity()) bytes.reserve(std::max(at + size, 2 * bytes.capacity()));
+            bytes.resize(at + size);
+            write(bytes.data() + at);
+            queued_ += size;
+            wake = queued_ >= kWakeAt;
+        }
+        // The writer is woken for a good run of records; the rest it takes at its
+        // next round, or at a flush.
+        if (wake) wake_.notify_one();
+    }
 
     TraceWriter() = default;
 
@@ -362,8 +397,12 @@ void WriteExecLog(const std::function<QString()>& compose) {
     if (!IsTraceOn()) return;
     const QString stamp = stampNow();
     composedRecords.fetch_add(1, std::memory_order_relaxed);
-    const QString record = stamp + compose() + QLatin1Char('\n');
-    TraceWriter::instance().push(TraceFile, DiagnosticBytes(record, TraceFile));
+    const QString text = compose();
+    // Most records are plain ASCII, the same bytes in every code page.
+    if (TraceWriter::isAscii(stamp) && TraceWriter::isAscii(text))
+        TraceWriter::instance().pushAscii(TraceFile, stamp, text);
+    else
+        TraceWriter::instance().push(TraceFile, DiagnosticBytes(stamp + text + QLatin1Char('\n'), TraceFile));
     if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
 }
 

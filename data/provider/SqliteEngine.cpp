@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "data/SqlFunctions.h"
+#include "platform/value/Decimal.h"
 #include "data/provider/EngineSupport.h"
 
 namespace stravon::engine {
@@ -442,6 +443,7 @@ public:
     std::unique_ptr<ResultCursor> executeForward(const std::vector<Value>& values, int chunkRows) override;
     // Finalizes the statement and lets go of the engine.
     void release();
+    sqlite3_stmt* statement() const { return stmt_; }
 
 private:
     SqliteEngine* engine_;
@@ -506,6 +508,7 @@ public:
         const std::vector<SqlitePrepared*> prepared = prepared_;
         for (SqlitePrepared* p : prepared) p->release();
         prepared_.clear();
+        described_.clear();
         releaseForwards();
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -573,6 +576,7 @@ public:
     // For the prepared statements: their cursors read ahead before they let go.
     void unregisterPrepared(SqlitePrepared* p) {
         prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), p), prepared_.end());
+        described_.remove(p->statement());
     }
     void detachCursorsOn(sqlite3_stmt* stmt) {
         const std::vector<SqliteCursor*> open = cursors_;
@@ -654,9 +658,15 @@ private:
     std::shared_ptr<const TableInfo> tableInfo(const QString& schema, const QString& table,
                                                int schemaVersion);
     int schemaVersion();
-    // The columns of a statement that returns them, and how their values are read.
-    void describeColumns(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+    // The columns of a statement that returns them, and how their values are read. Those
+    // of a prepared statement (`kept`) are worked out at its first run and kept while it
+    // is not prepared again and the session's schema stays as it was.
+    void describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
                          std::vector<Kind>& kinds);
+    // The same worked out from the statement and the catalogue; `fromStorage` gets the
+    // columns whose kind comes from the first row's values.
+    void describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                      std::vector<Kind>& kinds, std::vector<int>& fromStorage);
     // A cursor on a stepped statement whose first step gave `haveRow`.
     std::unique_ptr<ResultCursor> openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement);
 
@@ -670,6 +680,14 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     uint64_t ddlGeneration_ = 0;
     QHash<QString, KnownTable> tables_;
+    struct Described {
+        uint64_t ddlGeneration;
+        int reprepares;  // SQLite prepares a statement again after a change of the schema
+        std::vector<ColumnInfo> columns;
+        std::vector<Kind> kinds;
+        std::vector<int> fromStorage;
+    };
+    QHash<sqlite3_stmt*, Described> described_;
 };
 
 // ---- SqliteCursor ---------------------------------------------------------------
@@ -826,8 +844,40 @@ void SqliteCursor::detach() {
 
 // ---- SqliteEngine ----------------------------------------------------------------
 
-void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+namespace {
+
+void applyType(const TypeInfo& t, ColumnInfo& c, Kind& kind) {
+    c.adoType = t.adoType;
+    c.definedSize = t.size;
+    c.precision = t.precision;
+    c.scale = t.scale;
+    kind = t.kind;
+}
+
+}  // namespace
+
+void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
                                    std::vector<Kind>& kinds) {
+    std::vector<int> fromStorage;
+    if (!kept) {
+        describeAnew(stmt, haveRow, columns, kinds, fromStorage);
+        return;
+    }
+    const int reprepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const auto known = described_.constFind(stmt);
+    if (known != described_.cend() && known->ddlGeneration == ddlGeneration_ && known->reprepares == reprepares) {
+        columns = known->columns;
+        kinds = known->kinds;
+        for (const int i : known->fromStorage)
+            applyType(typeFromStorage(stmt, i, haveRow), columns[size_t(i)], kinds[size_t(i)]);
+        return;
+    }
+    describeAnew(stmt, haveRow, columns, kinds, fromStorage);
+    described_.insert(stmt, Described{ddlGeneration_, reprepares, columns, kinds, std::move(fromStorage)});
+}
+
+void SqliteEngine::describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                                std::vector<Kind>& kinds, std::vector<int>& fromStorage) {
     const int width = sqlite3_column_count(stmt);
     columns.assign(static_cast<size_t>(width), ColumnInfo{});
     kinds.assign(static_cast<size_t>(width), Kind::Dynamic);
@@ -838,12 +888,11 @@ void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, std::vector
         c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
         const char* decl = sqlite3_column_decltype(stmt, i);
         TypeInfo t = decl && *decl ? mapDeclaredType(QString::fromUtf8(decl)) : TypeInfo{};
-        if (t.kind == Kind::Dynamic) t = typeFromStorage(stmt, i, haveRow);
-        c.adoType = t.adoType;
-        c.definedSize = t.size;
-        c.precision = t.precision;
-        c.scale = t.scale;
-        kinds[size_t(i)] = t.kind;
+        if (t.kind == Kind::Dynamic) {
+            t = typeFromStorage(stmt, i, haveRow);
+            fromStorage.push_back(i);
+        }
+        applyType(t, c, kinds[size_t(i)]);
         const char* table = sqlite3_column_table_name(stmt, i);
         const char* origin = sqlite3_column_origin_name(stmt, i);
         if (table && origin) {
@@ -872,7 +921,7 @@ void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, std::vector
 std::unique_ptr<ResultCursor> SqliteEngine::openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement) {
     std::vector<ColumnInfo> columns;
     std::vector<Kind> kinds;
-    describeColumns(stmt, haveRow, columns, kinds);
+    describeColumns(stmt, haveRow, !ownsStatement, columns, kinds);
     auto cursor = std::make_unique<SqliteCursor>(this, stmt, std::move(columns), std::move(kinds), haveRow,
                                                  ownsStatement);
     if (haveRow) {
@@ -992,7 +1041,7 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const
     sqlite3_reset(stmt);
     std::vector<ColumnInfo> columns;
     std::vector<Kind> kinds;
-    describeColumns(stmt, false, columns, kinds);
+    describeColumns(stmt, false, false, columns, kinds);
     const QByteArray table = "\"corvalt_forward_" + QByteArray::number(qulonglong(++forwardCounter_)) + '"';
     QByteArray create = "CREATE TEMP TABLE " + table + " (";
     for (size_t i = 0; i < columns.size(); ++i) create += (i ? ", c" : "c") + QByteArray::number(qulonglong(i));
@@ -1108,6 +1157,38 @@ std::unique_ptr<PreparedStatement> SqliteEngine::prepare(const QString& sql) {
     return prepared;
 }
 
+namespace {
+
+// A double (a single) binds as the number of its literal text without writing the text:
+// its first 15 (7) digits as the text rounds them, a whole number where the text has
+// neither a point nor an exponent, else the double nearest to the digits, which is what
+// reading the text gives. False where the digits are not found so (the text decides).
+bool bindLiteralNumber(sqlite3_stmt* stmt, int position, const Value& value, int& rc) {
+    const bool single = value.type() == Value::Type::Single;
+    const double d = single ? double(value.toSingle()) : value.toDouble();
+    if (!std::isfinite(d)) return false;
+    if (d == 0) {
+        rc = sqlite3_bind_int64(stmt, position, 0);
+        return true;
+    }
+    const int significant = single ? 7 : 15;
+    corvalt::Dec digits;
+    if (!corvalt::Dec::shortDouble(d, significant, digits) &&
+        !corvalt::Dec::roundedDouble(d, significant, corvalt::Dec::Ties::ToEven, digits))
+        return false;
+    int count = 0;
+    for (corvalt::Dec::int128 m = digits.mantissa(); m != 0; m /= 10) ++count;
+    // The place of the first digit: the text has an exponent from `significant` on and below -4.
+    const int exponent = count - 1 - digits.scale();
+    if (exponent >= significant || exponent < -4 || digits.scale() > 0)
+        rc = sqlite3_bind_double(stmt, position, digits.toDouble());
+    else
+        rc = sqlite3_bind_int64(stmt, position, int64_t(digits.mantissa()));
+    return true;
+}
+
+}  // namespace
+
 void SqliteEngine::bindValues(sqlite3_stmt* stmt, const std::vector<Value>& values) {
     const int count = sqlite3_bind_parameter_count(stmt);
     if (int(values.size()) != count)
@@ -1132,6 +1213,13 @@ void SqliteEngine::bindValues(sqlite3_stmt* stmt, const std::vector<Value>& valu
                     raw % corvalt::Currency::Scale == 0
                         ? sqlite3_bind_int64(stmt, i + 1, raw / corvalt::Currency::Scale)
                         : sqlite3_bind_double(stmt, i + 1, double(raw) / double(corvalt::Currency::Scale));
+                if (rc != SQLITE_OK) throw error(rc);
+                continue;
+            }
+        }
+        if (value.type() == Value::Type::Double || value.type() == Value::Type::Single) {
+            int rc = SQLITE_OK;
+            if (bindLiteralNumber(stmt, i + 1, value, rc)) {
                 if (rc != SQLITE_OK) throw error(rc);
                 continue;
             }

@@ -3,7 +3,9 @@
 // query form, the affected count, and the errors of binding and running.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 #include "data/DBStatement.h"
 #include "data/provider/Engine.h"
@@ -210,6 +212,85 @@ TEST_F(StatementTest, BindingAndRunningErrors) {
     conn->CloseConnection();
     EXPECT_EQ(errorOf([&] { kept.Execute({Value(1)}); }).number(), 4002);
     EXPECT_EQ(errorOf([&] { DBStatement closed(conn, QStringLiteral("SELECT 1")); }).number(), 4002);
+}
+
+// On SQLite a double or a single binds as the number its literal text stands for, a
+// whole number where the text has neither a point nor an exponent: doubles of no short
+// form, ties of their fifteenth digit, whole numbers around the change to an exponent,
+// tiny magnitudes and singles, against the value read from the literal's text.
+TEST_F(StatementTest, ANumberBindsAsTheValueOfItsLiteral) {
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL reads every bound value from its text";
+    exec(QStringLiteral("CREATE TABLE numbers (Id INTEGER NOT NULL PRIMARY KEY, V)"));
+    std::vector<Value> values = {
+        Value(0.0),         Value(-0.0),           Value(3.0),         Value(-2.5),
+        Value(0.1 + 0.2),   Value(1e14),           Value(999999999999999.0), Value(1e15),
+        Value(1e15 + 1),    Value(123456789012345678.0), Value(1e-4),  Value(1e-5),
+        Value(0.00012345678901234567), Value(1000000000000005.0), Value(100000000000000.5),
+        Value(5e-324),      Value(1e300),          Value(float(0.1f)), Value(float(16777216.0f)),
+        Value(float(1.5e-7f))};
+    std::mt19937_64 random(1403);
+    std::uniform_int_distribution<int64_t> cents(-100000000, 100000000);
+    for (int i = 0; i < 1500; ++i) {
+        const int64_t c = cents(random);
+        values.emplace_back(double(c) / 7);
+        values.emplace_back(double(c) / 100 * 0.16);
+        values.emplace_back(double(c) * 1e9 / 3);
+        values.emplace_back(double(c) / 1e12);
+        values.emplace_back(float(double(c) / 300));
+    }
+    DBStatement insert(conn, QStringLiteral("INSERT INTO numbers (Id, V) VALUES (?, ?)"));
+    conn->BeginTrans();
+    for (size_t i = 0; i < values.size(); ++i) insert.Execute({Value(int32_t(i)), values[i]});
+    conn->CommitTrans();
+    DBStatement read(conn, QStringLiteral("SELECT V, typeof(V) AS T FROM numbers ORDER BY Id"));
+    auto rs = read.Query();
+    for (const Value& v : values) {
+        ASSERT_FALSE(rs->Eof());
+        const stravon::engine::BoundValue literal = stravon::engine::describeBound(v);
+        const Value stored = rs->Fields()->Item(QStringLiteral("V"))->Value();
+        const QString type = rs->Fields()->Item(QStringLiteral("T"))->Value().toText();
+        const std::string what = literal.text.toStdString();
+        if (literal.kind == stravon::engine::BoundValue::Kind::Integer) {
+            EXPECT_EQ(type, QStringLiteral("integer")) << what;
+            EXPECT_EQ(stored.toInt64(), literal.text.toLongLong()) << what;
+        } else {
+            EXPECT_EQ(type, QStringLiteral("real")) << what;
+            const double expected = literal.text.toDouble();
+            EXPECT_TRUE(stored.toDouble() == expected && std::signbit(stored.toDouble()) == std::signbit(expected))
+                << what << " stored as " << QString::number(stored.toDouble(), 'g', 17).toStdString();
+        }
+        rs->MoveNext();
+    }
+}
+
+// The columns of a statement run again follow the schema on SQLite, where they are kept
+// from its first run: a column added, a size and a default changed with the table made
+// anew, and a text column whose values turn to numbers.
+TEST_F(StatementTest, AStatementRunAgainDescribesItsColumnsAsTheSchemaNowIs) {
+    if (stravon::testing::onPostgres()) GTEST_SKIP() << "the columns are kept on SQLite only";
+    exec(QStringLiteral("CREATE TABLE shapes (Id INTEGER NOT NULL PRIMARY KEY, A VARCHAR(10) DEFAULT 'x')"));
+    exec(QStringLiteral("INSERT INTO shapes (Id) VALUES (1)"));
+    DBStatement all(conn, QStringLiteral("SELECT * FROM shapes"));
+    auto rs = all.Query();
+    ASSERT_EQ(rs->Fields()->Count(), 2);
+    EXPECT_EQ(rs->Fields()->Item("A")->Size(), 10);
+    exec(QStringLiteral("ALTER TABLE shapes ADD COLUMN B INTEGER NOT NULL DEFAULT 7"));
+    rs = all.Query();
+    ASSERT_EQ(rs->Fields()->Count(), 3);
+    EXPECT_EQ(rs->Fields()->Item("B")->Value().toInt32(), 7);
+    EXPECT_FALSE(rs->Fields()->Item("B")->AllowNull());
+    exec(QStringLiteral("DROP TABLE shapes"));
+    exec(QStringLiteral("CREATE TABLE shapes (Id INTEGER NOT NULL PRIMARY KEY, A VARCHAR(30) DEFAULT 'y', B)"));
+    exec(QStringLiteral("INSERT INTO shapes (Id, B) VALUES (1, 'text')"));
+    rs = all.Query();
+    ASSERT_EQ(rs->Fields()->Count(), 3);
+    EXPECT_EQ(rs->Fields()->Item("A")->Size(), 30);
+    EXPECT_EQ(rs->Fields()->Item("A")->DefaultValue().toText(), QStringLiteral("y"));
+    const int32_t textType = rs->Fields()->Item("B")->DataType();
+    exec(QStringLiteral("UPDATE shapes SET B = 2.5"));
+    rs = all.Query();
+    EXPECT_NE(rs->Fields()->Item("B")->DataType(), textType);
+    EXPECT_EQ(rs->Fields()->Item("B")->Value().toDouble(), 2.5);
 }
 
 }  // namespace

@@ -131,8 +131,9 @@ QString formatGeneralNumber(double d, int significant, QChar decimalSeparator) {
     int exp = 0;
     bool neg = false;
     Dec shortForm;
-    if (Dec::shortDouble(d, significant, shortForm)) {
-        // The same digits as the text of its first `significant` digits, without writing it.
+    if (Dec::shortDouble(d, significant, shortForm) ||
+        Dec::roundedDouble(d, significant, Dec::Ties::ToEven, shortForm)) {
+        // The same digits as printf rounds the double to, without writing them.
         neg = shortForm.isNegative();
         Dec::int128 m = neg ? -shortForm.mantissa() : shortForm.mantissa();
         for (; m > 0; m /= 10) digits.insert(digits.begin(), char('0' + int(m % 10)));

@@ -19,6 +19,7 @@ namespace corvalt {
 class Dec {
 public:
     __extension__ typedef __int128 int128;
+    __extension__ typedef unsigned __int128 uint128;
 
     Dec() = default;
     Dec(int128 mantissa, int scale) : m_(mantissa), scale_(scale) {}
@@ -80,8 +81,75 @@ public:
             throw corvalt::Error(6, QStringLiteral("modGenerals"), QStringLiteral("Overflow"));
         Dec out;
         if (shortDouble(d, significant, out)) return out;
+        if (roundedDouble(d, significant, Ties::AwayFromZero, out)) return out;
         parse(QString::number(d, 'g', significant), out);
         return out;
+    }
+
+    // How a double exactly halfway between two numbers of the digits asked for is
+    // rounded: QString::number takes the one farther from zero, printf the even one.
+    enum class Ties { AwayFromZero, ToEven };
+
+    // The double's exact value rounded to its first `significant` digits (1..17),
+    // worked out on 128 bits: the digits QString::number (ties away from zero) or
+    // printf (ties to even) write for it. False where the exact value does not fit
+    // (magnitudes from 10^significant up, and below about 10^-13).
+    static bool roundedDouble(double d, int significant, Ties ties, Dec& out) {
+        if (significant < 1 || significant > 17 || !std::isfinite(d)) return false;
+        if (d == 0) {
+            out = Dec();
+            return true;
+        }
+        int e = 0;
+        const double f = std::frexp(std::fabs(d), &e);  // |d| = f 2^e, f in [0.5, 1)
+        const uint128 m2 = uint128(int64_t(std::ldexp(f, 53)));
+        const int e2 = e - 53;  // |d| = m2 2^e2 exactly
+        // |d| lies in [2^(e-1), 2^e): its decimal exponent is this or one more.
+        const int k = int(std::floor(double(e - 1) * 0.30102999566398120));
+        const uint128 lower = uint128(pow10(significant - 1));
+        const uint128 upper = lower * 10;
+        for (int s = significant - 1 - k, tries = 0; tries < 2; ++tries) {
+            // |d| 10^s = m2 5^s 2^(s + e2): its whole part q and the bits below it.
+            if (s < 0 || s > 31) return false;
+            const uint128 n = m2 * pow5(s);  // below 2^125
+            const int shift = s + e2;
+            uint128 q, rest = 0, half = 0;
+            if (shift >= 0) {
+                if (shift > 126 || (n >> (126 - shift)) != 0) return false;
+                q = n << shift;
+            } else {
+                if (-shift > 126) return false;
+                q = n >> -shift;
+                rest = n & ((uint128(1) << -shift) - 1);
+                half = uint128(1) << (-shift - 1);
+            }
+            if (q >= upper) {
+                --s;
+                continue;
+            }
+            if (q < lower) {
+                ++s;
+                continue;
+            }
+            if (rest > half || (rest == half && half != 0 && (ties == Ties::AwayFromZero || (q & 1) != 0))) ++q;
+            int scale = s;
+            if (q == upper) {
+                q = lower;
+                --scale;
+            }
+            while (scale > 0 && q % 10 == 0) {
+                q /= 10;
+                --scale;
+            }
+            int128 m = int128(q);
+            if (scale < 0) {
+                m *= pow10(-scale);
+                scale = 0;
+            }
+            out = Dec(d < 0 ? -m : m, scale);
+            return true;
+        }
+        return false;
     }
 
     // The double's first `significant` digits without writing them out, for a double
@@ -239,7 +307,25 @@ public:
         return text().toDouble();
     }
 
+    // base^n for n in 0..N-1, worked out once.
+    template <class T, int Base, int N>
+    struct Powers {
+        T p[N];
+        constexpr Powers() : p() {
+            p[0] = 1;
+            for (int i = 1; i < N; ++i) p[i] = p[i - 1] * Base;
+        }
+    };
+
+    // 5^n for n in 0..31.
+    static uint128 pow5(int n) {
+        static constexpr Powers<uint128, 5, 32> table;
+        return table.p[n];
+    }
+
     static int128 pow10(int n) {
+        static constexpr Powers<int128, 10, 39> table;
+        if (n >= 0 && n < 39) return table.p[n];
         int128 p = 1;
         for (int i = 0; i < n; ++i) p *= 10;
         return p;

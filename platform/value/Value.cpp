@@ -126,14 +126,28 @@ QString Currency::toString() const {
     const bool neg = raw_ < 0;
     // Work on the magnitude as unsigned so that the smallest value does not overflow.
     const uint64_t mag = neg ? uint64_t(0) - uint64_t(raw_) : uint64_t(raw_);
-    QString s = QString::number(mag / uint64_t(Scale));
+    // Written backwards into a buffer: the decimals without their trailing zeros, the
+    // point, the whole part, the sign.
+    char16_t buf[32];
+    char16_t* const end = buf + 32;
+    char16_t* p = end;
     uint64_t frac = mag % uint64_t(Scale);
     if (frac != 0) {
-        QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
-        while (f.endsWith(QLatin1Char('0'))) f.chop(1);
-        s += QLatin1Char('.') + f;
+        int decimals = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --decimals;
+        }
+        for (int i = 0; i < decimals; ++i, frac /= 10) *--p = char16_t(u'0' + frac % 10);
+        *--p = u'.';
     }
-    return neg ? QLatin1Char('-') + s : s;
+    uint64_t whole = mag / uint64_t(Scale);
+    do {
+        *--p = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (neg) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
 }
 
 namespace {

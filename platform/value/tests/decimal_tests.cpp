@@ -56,6 +56,16 @@ TEST(Decimal, MoreDigitsThanAnAmountCanHoldAreRefusedNotWrapped) {
     }
 }
 
+// 10^k for k in [from, to], its neighbouring doubles, its multiples by `near` and 2^(3k).
+void aroundPowers(int from, int to, std::initializer_list<double> near, std::vector<double>& values) {
+    for (int k = from; k <= to; ++k) {
+        const double p = std::pow(10.0, k);
+        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), std::ldexp(1.0, k * 3)})
+            values.push_back(v);
+        for (const double f : near) values.push_back(p * f);
+    }
+}
+
 // A double's first digits taken without the text give exactly the number its text
 // gives: amounts, rates, their products and quotients, integers, the largest and
 // smallest magnitudes, and doubles of no short form at all.
@@ -71,12 +81,7 @@ TEST(Decimal, ADoublesDigitsAreThoseOfItsText) {
                                   4.35 * 100,   1.15 * 3, 3700 * 0.1,     std::nextafter(0.1, 1.0),
                                   std::nextafter(2.5, 0.0), 5e-324};
     // Around the powers of ten and two, where a number gains a digit.
-    for (int k = -10; k <= 17; ++k) {
-        const double p = std::pow(10.0, k);
-        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 0.999999999999999,
-                               p * 9.99999999999999, std::ldexp(1.0, k * 3)})
-            values.push_back(v);
-    }
+    aroundPowers(-10, 17, {0.999999999999999, 9.99999999999999}, values);
     std::mt19937_64 random(140);
     std::uniform_int_distribution<int64_t> cents(-100000000, 100000000);
     std::uniform_real_distribution<double> any(-1e6, 1e6);
@@ -97,6 +102,66 @@ TEST(Decimal, ADoublesDigitsAreThoseOfItsText) {
         }
     // Beyond what a decimal holds, as its text is.
     EXPECT_THROW(Dec::fromDouble(1.7976931348623157e308), corvalt::Error);
+}
+
+// The exact rounding of a double to its first digits gives the digits of both texts
+// it stands in for: QString::number's (a tie away from zero) and printf's (a tie to the
+// even one), for doubles of no short form, exact ties, whole numbers of 16 and 17
+// digits, the edges of a digit more or less, and where it gives up, nothing wrong.
+TEST(Decimal, ADoublesRoundedDigitsAreThoseOfItsTexts) {
+    const auto parsed = [](const QString& text) {
+        Dec out;
+        EXPECT_TRUE(Dec::parse(text, out)) << text.toStdString();
+        return out;
+    };
+    const auto printfDigits = [&](double d, int significant) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", significant - 1, d);
+        return parsed(QString::fromLatin1(buf));
+    };
+    std::vector<double> values = {1000000000000005.0, 1000000000000015.0, -1000000000000025.0, 0.5, 2.5, -3.5,
+                                  100000000000000.5,  100000000000001.5,  12345678901234.25,  1234567890123.125,
+                                  0.125,              0.375,              9999999999999999.0, 99999999999999999.0,
+                                  0.1 + 0.2,          1.0 / 3,            2.0 / 3,            1e-13,
+                                  1e-14,              1e-20,              5e-324,             123456.78 / 0.01,
+                                  1e17,               std::nextafter(1e17, 0.0)};
+    aroundPowers(-13, 17, {9.999999999999999, 9.9999999999999995}, values);
+    std::mt19937_64 random(1401);
+    std::uniform_int_distribution<int64_t> cents(-100000000, 100000000);
+    std::uniform_int_distribution<int64_t> wide(-(int64_t(1) << 56), int64_t(1) << 56);
+    std::uniform_real_distribution<double> any(-1e6, 1e6);
+    for (int i = 0; i < 3000; ++i) {
+        const int64_t c = cents(random);
+        values.push_back(double(c) / 100 * 0.16);  // a rate of an amount
+        values.push_back(double(c) / 0.07);        // a quotient, as the rounding to a step takes it
+        values.push_back(std::floor(double(c) / 3));
+        values.push_back(double(wide(random)));  // whole numbers of up to 17 digits
+        values.push_back(any(random));
+        values.push_back(double(wide(random)) / 1024);  // exact binary fractions, ties among them
+    }
+    for (const double v : values)
+        for (const int significant : {1, 2, 7, 15, 16, 17}) {
+            for (const Dec::Ties ties : {Dec::Ties::AwayFromZero, Dec::Ties::ToEven}) {
+                Dec fast;
+                if (!Dec::roundedDouble(v, significant, ties, fast)) {
+                    // Given up only where the exact value does not fit.
+                    EXPECT_TRUE(std::fabs(v) >= std::pow(10.0, significant) || std::fabs(v) < 1e-12)
+                        << QString::number(v, 'g', 17).toStdString() << " with " << significant;
+                    continue;
+                }
+                const Dec slow = ties == Dec::Ties::AwayFromZero ? parsed(QString::number(v, 'g', significant))
+                                                                 : printfDigits(v, significant);
+                EXPECT_TRUE(fast.mantissa() == slow.mantissa() && fast.scale() == slow.scale())
+                    << QString::number(v, 'g', 17).toStdString() << " with " << significant << " digits, "
+                    << (ties == Dec::Ties::ToEven ? "ties to even: " : "ties away: ") << fast.text().toStdString()
+                    << " against " << slow.text().toStdString();
+            }
+            // The conversions' own entry, which the rounding takes at 15 and 17 digits.
+            const Dec viaEntry = Dec::fromDouble(v, significant);
+            const Dec viaText = parsed(QString::number(v, 'g', significant));
+            EXPECT_TRUE(viaEntry.mantissa() == viaText.mantissa() && viaEntry.scale() == viaText.scale())
+                << QString::number(v, 'g', 17).toStdString() << " with " << significant;
+        }
 }
 
 // A decimal's double is the one its text reads as, to the last bit.

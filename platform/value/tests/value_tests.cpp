@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "platform/value/Format.h"
@@ -314,6 +315,28 @@ TEST_F(CurrencyTest, ToStringDropsTrailingZeros) {
     EXPECT_EQ(cur("-0.5").toString(), QStringLiteral("-0.5"));
     EXPECT_EQ(Currency::fromRaw(std::numeric_limits<int64_t>::min()).toString(),
               QStringLiteral("-922337203685477.5808"));
+    // Against the text of the whole part and the decimals written apart, on amounts of
+    // every size and every count of decimals.
+    const auto reference = [](int64_t raw) {
+        const bool neg = raw < 0;
+        const uint64_t mag = neg ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+        QString s = QString::number(mag / 10000);
+        QString f = QString::number(mag % 10000).rightJustified(4, QLatin1Char('0'));
+        while (f.endsWith(QLatin1Char('0'))) f.chop(1);
+        if (!f.isEmpty()) s += QLatin1Char('.') + f;
+        return neg ? QLatin1Char('-') + s : s;
+    };
+    std::vector<int64_t> raws = {0, 1, -1, 9, 10, 100, 1000, 9999, 10000, -10001, 10010, 123456789,
+                                 std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min() + 1};
+    std::mt19937_64 random(1402);
+    for (int i = 0; i < 5000; ++i) {
+        const int64_t r = int64_t(random());
+        raws.push_back(r);
+        raws.push_back(r % 100000000);
+        raws.push_back(r % 1000 * 10);
+    }
+    for (const int64_t raw : raws)
+        EXPECT_EQ(Currency::fromRaw(raw).toString(), reference(raw)) << raw;
 }
 
 // ---------------------------------------------------------------- Date
