@@ -257,10 +257,6 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
     return *st;
 }
 
-}  // namespace
-
-namespace {
-
 bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit) {
     Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;

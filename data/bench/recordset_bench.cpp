@@ -111,15 +111,33 @@ int64_t walkRecordset(const std::shared_ptr<DBConnection>& conn, size_t* bytesPe
     return rows;
 }
 
+// A row of the walk as the plain loops keep it.
+struct Row {
+    int32_t id, marca;
+    QString nume, prenume;
+    corvalt::Currency suma, spor;
+    corvalt::Date data, sfarsit;
+};
+
+// The plain loops' rows read once more, so that nothing of them is optimised away;
+// gives their count.
+int64_t keep(const std::vector<Row>& rows) {
+    for (const Row& r : rows) {
+        benchmark::DoNotOptimize(r.id);
+        benchmark::DoNotOptimize(r.marca);
+        benchmark::DoNotOptimize(r.nume);
+        benchmark::DoNotOptimize(r.prenume);
+        benchmark::DoNotOptimize(r.suma);
+        benchmark::DoNotOptimize(r.spor);
+        benchmark::DoNotOptimize(r.data);
+        benchmark::DoNotOptimize(r.sfarsit);
+    }
+    return int64_t(rows.size());
+}
+
 // The plain alternative on SQLite: a raw sqlite3 loop over the same rows keeping the same
 // values (the integers, the texts, the amounts as Currency, the dates).
 int64_t walkRaw(sqlite3* db) {
-    struct Row {
-        int32_t id, marca;
-        QString nume, prenume;
-        corvalt::Currency suma, spor;
-        corvalt::Date data, sfarsit;
-    };
     auto date = [](sqlite3_stmt* stmt, int col) {
         const auto* d = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
         return corvalt::Date::fromYmd(std::atoi(d), std::atoi(d + 5), std::atoi(d + 8));
@@ -139,28 +157,12 @@ int64_t walkRaw(sqlite3* db) {
                         date(stmt, 7)});
     }
     sqlite3_finalize(stmt);
-    for (const Row& r : rows) {
-        benchmark::DoNotOptimize(r.id);
-        benchmark::DoNotOptimize(r.marca);
-        benchmark::DoNotOptimize(r.nume);
-        benchmark::DoNotOptimize(r.prenume);
-        benchmark::DoNotOptimize(r.suma);
-        benchmark::DoNotOptimize(r.spor);
-        benchmark::DoNotOptimize(r.data);
-        benchmark::DoNotOptimize(r.sfarsit);
-    }
-    return int64_t(rows.size());
+    return keep(rows);
 }
 
 // The plain alternative on PostgreSQL: a raw libpq query over the same rows keeping the
 // same values, read from the server's texts.
 int64_t walkRawPg(PGconn* conn) {
-    struct Row {
-        int32_t id, marca;
-        QString nume, prenume;
-        corvalt::Currency suma, spor;
-        corvalt::Date data, sfarsit;
-    };
     PGresult* r = PQexec(conn, kWalkSql.toUtf8().constData());
     if (PQresultStatus(r) != PGRES_TUPLES_OK) {
         PQclear(r);
@@ -179,17 +181,7 @@ int64_t walkRawPg(PGconn* conn) {
                         amount(i, 4), amount(i, 5), date(i, 6), date(i, 7)});
     }
     PQclear(r);
-    for (const Row& row : rows) {
-        benchmark::DoNotOptimize(row.id);
-        benchmark::DoNotOptimize(row.marca);
-        benchmark::DoNotOptimize(row.nume);
-        benchmark::DoNotOptimize(row.prenume);
-        benchmark::DoNotOptimize(row.suma);
-        benchmark::DoNotOptimize(row.spor);
-        benchmark::DoNotOptimize(row.data);
-        benchmark::DoNotOptimize(row.sfarsit);
-    }
-    return int64_t(rows.size());
+    return keep(rows);
 }
 
 // Each round walks the recordset and runs the raw loop over the same rows:

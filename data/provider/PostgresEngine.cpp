@@ -519,7 +519,6 @@ public:
     void setCommandTimeout(int seconds) override {
         timeoutSeconds_ = std::max(seconds, 0);
         if (!conn_) return;
-        answerDeferred();
         settle();
         // A SET inside a transaction is undone by its rollback: apply it again afterwards.
         const PGTransactionStatusType s = PQtransactionStatus(conn_);
@@ -586,7 +585,15 @@ private:
     // unit is undone and its caller hears of it. dropDeferred reads them and forgets them.
     void answerDeferred();
     void dropDeferred();
+    // One result per command (each followed by the null that ends it); readToSync then
+    // reads on to the sync.
+    std::vector<std::unique_ptr<Result>> readResults(size_t expected);
     std::vector<std::unique_ptr<Result>> readToSync(size_t expected);
+    // Goes through what was sent, answered in order up to its first failure: `answered`
+    // gets the statements whose answers came (the failed one too), and the index of the
+    // failed command is given back (sent.size() when none failed).
+    size_t firstFailure(const std::vector<SentCommand>& sent, const std::vector<std::unique_ptr<Result>>& results,
+                        std::vector<const SentCommand*>& answered) const;
     // Sends one more command into the pipeline, entering pipeline mode when none is
     // open; a command that cannot be sent raises once what was sent is answered.
     void queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
@@ -821,8 +828,7 @@ void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand:
     throw failure;
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected) {
-    // One result per command (each followed by the null that ends it), then the sync.
+std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected) {
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
         PGresult* r = PQgetResult(conn_);
@@ -830,6 +836,11 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected)
         if (!r) break;
         while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
     }
+    return results;
+}
+
+std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected) {
+    std::vector<std::unique_ptr<Result>> results = readResults(expected);
     for (int nulls = 0; nulls < 4;) {
         PGresult* r = PQgetResult(conn_);
         if (!r) {
@@ -844,15 +855,27 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::readToSync(size_t expected)
     return results;
 }
 
+size_t PostgresEngine::firstFailure(const std::vector<SentCommand>& sent,
+                                    const std::vector<std::unique_ptr<Result>>& results,
+                                    std::vector<const SentCommand*>& answered) const {
+    for (size_t i = 0; i < sent.size(); ++i) {
+        PGresult* r = i < results.size() ? results[i]->get() : nullptr;
+        const SentCommand& c = sent[i];
+        if (c.kind == SentCommand::Kind::Statement && r) answered.push_back(&c);
+        if (!r || !succeeded(r)) return i;
+    }
+    return sent.size();
+}
+
 void PostgresEngine::releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) {
     answerDeferred();
     requireInTransaction();
-    const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
     // Nothing sent, or a transaction a failure holds: the plain release answers for itself.
     if (sent_.empty() || PQpipelineStatus(conn_) != PQ_PIPELINE_ON) {
         releaseSavepoint(name);
         return;
     }
+    const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
     queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
     // The sync sends the unit on its way: the server runs it while the caller goes on.
     if (PQpipelineSync(conn_) != 1) {
@@ -870,19 +893,8 @@ void PostgresEngine::answerDeferred() {
     deferred_.reset();
     const std::vector<std::unique_ptr<Result>> results = readToSync(unit.sent.size());
     std::vector<const SentCommand*> answered;
-    std::optional<EngineError> failure;
-    for (size_t i = 0; i < unit.sent.size(); ++i) {
-        PGresult* r = i < results.size() ? results[i]->get() : nullptr;
-        const SentCommand& c = unit.sent[i];
-        if (r && succeeded(r)) {
-            if (c.kind == SentCommand::Kind::Statement) answered.push_back(&c);
-            continue;
-        }
-        if (c.kind == SentCommand::Kind::Statement && r) answered.push_back(&c);
-        failure = error(r);
-        break;
-    }
-    if (!failure) {
+    const size_t failed = firstFailure(unit.sent, results, answered);
+    if (failed == unit.sent.size()) {
         if (sent_.empty()) PQexitPipelineMode(conn_);
         for (const SentCommand* c : answered)
             if (c->beforeAnswer) c->beforeAnswer();
@@ -892,6 +904,7 @@ void PostgresEngine::answerDeferred() {
     // the unit is undone and they are begun again.
     const std::vector<SentCommand> later = std::move(sent_);
     sent_.clear();
+    const EngineError failure = error(failed < results.size() ? results[failed]->get() : nullptr);
     if (!later.empty() && PQpipelineSync(conn_) == 1) readToSync(later.size());
     PQexitPipelineMode(conn_);
     if (PQstatus(conn_) == CONNECTION_OK) {
@@ -907,7 +920,7 @@ void PostgresEngine::answerDeferred() {
     }
     for (const SentCommand* c : answered)
         if (c->beforeAnswer) c->beforeAnswer();
-    if (unit.onFailure) unit.onFailure(*failure);
+    if (unit.onFailure) unit.onFailure(failure);
 }
 
 void PostgresEngine::dropDeferred() {
@@ -924,37 +937,20 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own) {
     const std::vector<SentCommand> sent = std::move(sent_);
     sent_.clear();
     const bool synced = PQpipelineSync(conn_) == 1;
-    std::vector<std::unique_ptr<Result>> results;
-    if (synced) {
-        results = readToSync(sent.size() + own);
-    } else {
-        for (size_t i = 0; i < sent.size() + own; ++i) {
-            PGresult* r = PQgetResult(conn_);
-            results.push_back(std::make_unique<Result>(r));
-            if (!r) break;
-            while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
-        }
-    }
+    std::vector<std::unique_ptr<Result>> results =
+        synced ? readToSync(sent.size() + own) : readResults(sent.size() + own);
     PQexitPipelineMode(conn_);
 
     // What was sent, answered in order up to its first failure.
     std::vector<const SentCommand*> answered;
+    const size_t failed = firstFailure(sent, results, answered);
     std::optional<EngineError> failure;
-    bool undo = false;
-    for (size_t i = 0; i < sent.size(); ++i) {
-        PGresult* r = i < results.size() ? results[i]->get() : nullptr;
-        const SentCommand& c = sent[i];
-        if (r && succeeded(r)) {
-            if (c.kind == SentCommand::Kind::Statement) answered.push_back(&c);
-            continue;
-        }
-        if (c.kind == SentCommand::Kind::Statement && r) answered.push_back(&c);
-        failure = error(r);
+    if (failed < sent.size()) {
+        failure = error(failed < results.size() ? results[failed]->get() : nullptr);
         // The statement's own savepoint stands: going back to it undoes the statement alone.
-        undo = c.kind == SentCommand::Kind::Statement || c.kind == SentCommand::Kind::GuardRelease;
-        break;
+        const SentCommand::Kind kind = sent[failed].kind;
+        if (kind == SentCommand::Kind::Statement || kind == SentCommand::Kind::GuardRelease) undoStatement();
     }
-    if (failure && undo) undoStatement();
     for (const SentCommand* c : answered)
         if (c->beforeAnswer) c->beforeAnswer();
     if (failure) throw *failure;
