@@ -61,6 +61,7 @@ struct KnownValues {
 struct State {
     std::shared_ptr<stravon::DBConnection> conn;
     uint64_t employee = 0;
+    uint64_t scope = 0;
     int stretch = 0;
     Known known[3];
     std::map<QString, KnownValues> expressions;
@@ -147,16 +148,20 @@ void readValues(KnownValues& k, const QString& sql, const QString& context, cons
 EmployeeRowsScope::EmployeeRowsScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch) {
     State& s = state();
     const uint64_t employee = s.employee + 1;
+    const uint64_t scope = s.scope + 1;
     s = State();
     s.employee = employee;
+    s.scope = scope;
     s.conn = conn;
     s.stretch = std::max(stretch, 1);
 }
 
 EmployeeRowsScope::~EmployeeRowsScope() {
     const uint64_t employee = state().employee + 1;
+    const uint64_t scope = state().scope + 1;
     state() = State();
     state().employee = employee;
+    state().scope = scope;
 }
 
 bool EmployeeRowsKept() {
@@ -170,6 +175,10 @@ void NextEmployee() {
 
 uint64_t CurrentEmployee() {
     return state().employee;
+}
+
+uint64_t CurrentScope() {
+    return state().scope;
 }
 
 bool HasNoRows(EmployeeTable table, int32_t marca) {
@@ -192,6 +201,16 @@ bool HasNoRows(EmployeeTable table, int32_t marca) {
         }
     }
     return !std::binary_search(k.marcas.begin(), k.marcas.end(), marca);
+}
+
+std::optional<int32_t> LastWithRows(EmployeeTable table, int32_t marca, int count) {
+    if (count < 1 || HasNoRows(table, marca) || !EmployeeRowsKept()) return std::nullopt;
+    const Known& k = state().known[int(table)];
+    if (k.unusable || marca < k.from || marca > k.to) return std::nullopt;
+    const auto first = std::lower_bound(k.marcas.begin(), k.marcas.end(), marca);
+    if (first == k.marcas.end() || *first != marca) return std::nullopt;
+    const auto left = k.marcas.end() - first;
+    return *(first + std::min<std::ptrdiff_t>(left, count) - 1);
 }
 
 namespace {

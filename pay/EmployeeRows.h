@@ -43,6 +43,11 @@ public:
 // when `marca` lies outside what was read.
 bool HasNoRows(EmployeeTable table, int32_t marca);
 
+// The last of the first `count` employees with rows in the table from `marca` on, as
+// far as the stretch HasNoRows read tells: the employees with rows between `marca` and
+// it are those it names. nullopt where nothing is known or `marca` has no rows.
+std::optional<int32_t> LastWithRows(EmployeeTable table, int32_t marca, int count);
+
 // The value of `expression` on the employee's row of `table` (a table of at most one
 // row per employee and keys), its rows chosen by `where` ("Cod_Unit=?", markers for
 // `keys`, without the employee), read a stretch of employees at a time in one
@@ -80,5 +85,7 @@ bool EmployeeRowsKept();
 // was kept of the one before goes. A number that changes with each call.
 void NextEmployee();
 uint64_t CurrentEmployee();
+// A number of the scope open now, another for each scope.
+uint64_t CurrentScope();
 
 }  // namespace myModSF

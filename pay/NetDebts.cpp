@@ -271,7 +271,8 @@ bool noDebts(const Value& marca) {
 // One debt row with what the deduction routines read of it.
 struct DebtRow {
     Value idDato, modCalc, procDato, rataPlan, rataPlat, rataMax, secv, tipDato, totDato, totPlat, seDed;
-    bool coded = false;  // a debt code of the month names it
+    bool coded = false;        // a debt code of the month names it
+    bool planWritten = false;  // rataPlan is what the employee's own update stored
     Value get(const QString& name) const {
         static const QString names[] = {QStringLiteral("IdDato"),    QStringLiteral("Mod_Calc"),
                                         QStringLiteral("Proc_Dato"), QStringLiteral("Rata_Plan"),
@@ -309,9 +310,95 @@ DebtsCopy& debtsCopy() {
     return c;
 }
 
+// The debts of the employees after the current one, read with his in one statement
+// for a stretch of the employees who have debts; each employee's rows are handed out
+// once, for his computation, and a later computation of him reads them again.
+struct DebtsStretch {
+    QString context;
+    int64_t from = 1;
+    int64_t to = 0;  // below `from`: nothing read
+    std::map<int32_t, std::vector<DebtRow>> rows;
+    bool unusable = false;
+};
+
+DebtsStretch& debtsStretch() {
+    static DebtsStretch s;
+    return s;
+}
+
+constexpr int kDebtsStretch = 64;
+
+const QString& debtColumns() {
+    static const QString c = QStringLiteral(
+        "Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan,Da.Rata_Plat,Da.Rata_Max,Da.Secv,"
+        "Da.tip_dato,Da.tot_dato,Da.tot_plat,CD.Cod_Dato,CD.Se_Ded");
+    return c;
+}
+
+QString debtsFrom() {
+    return p() + QStringLiteral("Datorii Da LEFT JOIN ") + p() +
+           QStringLiteral("CodDat CD ON CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
+                          "CD.Cod_Dato=Da.Cod_Dato WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND ");
+}
+
+// One row of the statement's fields from `first` on; false when its IdDato is no number.
+bool readDebtRow(stravon::DBFields& f, int first, DebtRow& r) {
+    Value* into[] = {&r.idDato,  &r.modCalc, &r.procDato, &r.rataPlan, &r.rataPlat, &r.rataMax,
+                     &r.secv,    &r.tipDato, &r.totDato,  &r.totPlat};
+    for (int i = 0; i < int(std::size(into)); ++i) *into[i] = f.Item(first + i)->Value();
+    r.coded = present(f.Item(first + 10)->Value());
+    r.seDed = f.Item(first + 11)->Value();
+    return r.idDato.isNumeric();
+}
+
 QString copyContext() {
     return p() + QStringLiteral("|%1|%2|%3|").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
            QString::number(quintptr(DBConn.get()));
+}
+
+// The employee's rows from the stretch read with those of the employees after him, in
+// his own statement's order; false where the stretch does not hold them (not read, a
+// row whose IdDato is no number, handed out before), and his own statement reads them.
+bool stretchRows(int32_t marca, const QString& context, std::vector<DebtRow>& rows) {
+    DebtsStretch& s = debtsStretch();
+    const QString within = context + QStringLiteral("|%1").arg(CurrentScope());
+    if (s.context == within && s.unusable) return false;
+    if (s.context != within || marca < s.from || marca > s.to) {
+        s = DebtsStretch();
+        s.context = within;
+        const std::optional<int32_t> last = LastWithRows(EmployeeTable::Debts, marca, kDebtsStretch);
+        if (!last) return false;
+        try {
+            const auto st = stravon::Kept(
+                DBConn, QStringLiteral("SELECT Da.Marca,") + debtColumns() + QStringLiteral(" FROM ") + debtsFrom() +
+                            QStringLiteral("Da.Marca>=? AND Da.Marca<=? ORDER BY Da.Marca,Da.Secv,Da.Cod_Dato,"
+                                           "Da.Cod_Bene,Da.IdDato"));
+            std::vector<Value> values = monthKeys();
+            values.emplace_back(marca);
+            values.emplace_back(*last);
+            std::vector<int32_t> refused;
+            for (auto rs = st->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
+                stravon::DBFields& f = *rs->Fields();
+                const int32_t who = f.Item(0)->Value().toInt32();
+                DebtRow r;
+                if (!readDebtRow(f, 1, r)) refused.push_back(who);
+                s.rows[who].push_back(std::move(r));
+            }
+            for (const int32_t who : refused) s.rows.erase(who);
+        } catch (const corvalt::Error&) {
+            // The employees' own statements are sent, and report a failure they meet.
+            s.rows.clear();
+            s.unusable = true;
+            return false;
+        }
+        s.from = marca;
+        s.to = *last;
+    }
+    const auto it = s.rows.find(marca);
+    if (it == s.rows.end()) return false;
+    rows = std::move(it->second);
+    s.rows.erase(it);
+    return true;
 }
 
 std::vector<DebtRow>* keptDebts(const Value& marcaValue) {
@@ -327,30 +414,21 @@ std::vector<DebtRow>* keptDebts(const Value& marcaValue) {
     c.context = context;
     c.refused = true;
     try {
-        const auto st = stravon::Kept(
-            DBConn,
-            QStringLiteral("SELECT Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan,Da.Rata_Plat,Da.Rata_Max,Da.Secv,"
-                           "Da.tip_dato,Da.tot_dato,Da.tot_plat,CD.Cod_Dato,CD.Se_Ded FROM ") +
-                p() + QStringLiteral("Datorii Da LEFT JOIN ") + p() +
-                QStringLiteral("CodDat CD ON CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
-                               "CD.Cod_Dato=Da.Cod_Dato WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
-                               "Da.Marca=? ORDER BY Da.Secv,Da.Cod_Dato,Da.Cod_Bene,Da.IdDato"));
-        std::vector<Value> values = monthKeys();
-        values.emplace_back(marca);
         std::vector<DebtRow> rows;
-        std::vector<double> ids;
-        for (auto rs = st->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
-            stravon::DBFields& f = *rs->Fields();
-            DebtRow r;
-            Value* into[] = {&r.idDato,  &r.modCalc, &r.procDato, &r.rataPlan, &r.rataPlat, &r.rataMax,
-                             &r.secv,    &r.tipDato, &r.totDato,  &r.totPlat};
-            for (int i = 0; i < int(std::size(into)); ++i) *into[i] = f.Item(i)->Value();
-            r.coded = present(f.Item(10)->Value());
-            r.seDed = f.Item(11)->Value();
-            if (!r.idDato.isNumeric()) return nullptr;
-            ids.push_back(r.idDato.toDouble());
-            rows.push_back(std::move(r));
+        if (!stretchRows(marca, context, rows)) {
+            const auto st = stravon::Kept(
+                DBConn, QStringLiteral("SELECT ") + debtColumns() + QStringLiteral(" FROM ") + debtsFrom() +
+                            QStringLiteral("Da.Marca=? ORDER BY Da.Secv,Da.Cod_Dato,Da.Cod_Bene,Da.IdDato"));
+            std::vector<Value> values = monthKeys();
+            values.emplace_back(marca);
+            for (auto rs = st->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
+                DebtRow r;
+                if (!readDebtRow(*rs->Fields(), 0, r)) return nullptr;
+                rows.push_back(std::move(r));
+            }
         }
+        std::vector<double> ids;
+        for (const DebtRow& r : rows) ids.push_back(r.idDato.toDouble());
         std::sort(ids.begin(), ids.end());
         if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) return nullptr;
         c.rows = std::move(rows);
@@ -492,13 +570,20 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
             const std::optional<Currency> r =
                 plan(rec, mode, P, rataPlan.isNull() ? Currency() : rataPlan.toCurrency(), food);
             if (!r) continue;
+            DebtRow* k = rows->kept();
+            // The instalment an earlier routine of the employee stored as it is now needs
+            // no statement; with the trace on each one is sent, and traced.
+            if (k && k->planWritten && !modApp::IsTraceOn() && k->rataPlan.toCurrency() == *r) continue;
             if (!update)
                 update =
                     stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
                                               QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
             update->BindAll(rowKeys(id, Value(*r)));
             sent.send(*update, true, QStringLiteral("kDatorii: "));
-            if (DebtRow* k = rows->kept()) k->rataPlan = Value(*r);
+            if (k) {
+                k->rataPlan = Value(*r);
+                k->planWritten = true;
+            }
         }
         sent.finish();
     } catch (...) {

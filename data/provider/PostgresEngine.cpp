@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -582,8 +583,11 @@ private:
     };
     bool piping() const { return !sent_.empty() || deferred_.has_value(); }
     // Reads the answers of the unit released without waiting, if any; on a failure the
-    // unit is undone and its caller hears of it. dropDeferred reads them and forgets them.
-    void answerDeferred();
+    // unit is undone and its caller hears of it, and false is given back. `behind`: the
+    // commands sent after the unit and a sync of their own; they ran in the failed
+    // transaction when it failed, and are read and dropped. dropDeferred reads the
+    // unit's answers and forgets them.
+    bool answerDeferred(size_t behind = 0);
     void dropDeferred();
     // One result per command (each followed by the null that ends it); readToSync then
     // reads on to the sync.
@@ -601,8 +605,19 @@ private:
     // Ends the pipeline: sends the sync and reads the answers of what was sent, then
     // `own` results for the caller, which it returns. The first failure among what was
     // sent raises, after its statement is undone and the answered statements' calls
-    // made; the caller's commands then did not run.
-    std::vector<std::unique_ptr<Result>> syncPipe(size_t own);
+    // made; the caller's commands then did not run. With `sendAgain`, the caller's
+    // commands are read with the answers of a unit released without waiting in one
+    // wait; should the unit have failed, `sendAgain` sends them once more (after it is
+    // undone) and gives back how many went.
+    std::vector<std::unique_ptr<Result>> syncPipe(size_t own, const std::function<size_t()>& sendAgain = {});
+    // True when the unit released without waiting, if any, may be answered together
+    // with the next statement: only new savepoints were sent after it.
+    bool answerBehind() const {
+        return deferred_ && released_.empty() &&
+               std::all_of(sent_.begin(), sent_.end(), [](const SentCommand& c) {
+                   return c.kind == SentCommand::Kind::Savepoint && !c.text.isEmpty();
+               });
+    }
     // Reads the answers of what was sent, if anything; raises its failure.
     void settle() {
         answerDeferred();
@@ -772,22 +787,29 @@ void PostgresEngine::undoStatement() noexcept {
 }
 
 std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vector<Sender>& commands) {
-    if (!piping() && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
-    size_t queued = 0;
-    bool sent = sendPlain(conn_, kStatementSavepoint) == 1;
-    if (sent) ++queued;
-    for (const Sender& send : commands) {
-        if (!sent) break;
-        sent = send(conn_) == 1;
+    bool sent = false;
+    QString sendFailure;
+    auto sendAll = [&]() -> size_t {
+        if (!piping() && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
+        size_t queued = 0;
+        sent = sendPlain(conn_, kStatementSavepoint) == 1;
         if (sent) ++queued;
-    }
-    if (sent) {
-        sent = sendPlain(conn_, kStatementRelease) == 1;
-        if (sent) ++queued;
-    }
-    const QString sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        for (const Sender& send : commands) {
+            if (!sent) break;
+            sent = send(conn_) == 1;
+            if (sent) ++queued;
+        }
+        if (sent) {
+            sent = sendPlain(conn_, kStatementRelease) == 1;
+            if (sent) ++queued;
+        }
+        sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        return queued;
+    };
+    const size_t queued = sendAll();
     // A failure of what was sent before raises here: these commands did not run.
-    std::vector<std::unique_ptr<Result>> results = syncPipe(queued);
+    std::vector<std::unique_ptr<Result>> results =
+        answerBehind() ? syncPipe(queued, sendAll) : syncPipe(queued);
 
     for (size_t i = 0; i < results.size(); ++i) {
         PGresult* r = results[i]->get();
@@ -887,25 +909,28 @@ void PostgresEngine::releaseSavepointDeferred(const QString& name, std::function
     deferred_ = std::move(unit);
 }
 
-void PostgresEngine::answerDeferred() {
-    if (!deferred_ || !conn_) return;
+bool PostgresEngine::answerDeferred(size_t behind) {
+    if (!deferred_ || !conn_) return true;
     DeferredUnit unit = std::move(*deferred_);
     deferred_.reset();
     const std::vector<std::unique_ptr<Result>> results = readToSync(unit.sent.size());
     std::vector<const SentCommand*> answered;
     const size_t failed = firstFailure(unit.sent, results, answered);
     if (failed == unit.sent.size()) {
-        if (sent_.empty()) PQexitPipelineMode(conn_);
+        if (sent_.empty() && behind == 0) PQexitPipelineMode(conn_);
         for (const SentCommand* c : answered)
             if (c->beforeAnswer) c->beforeAnswer();
-        return;
+        return true;
     }
     // The savepoints begun after the unit met the failed transaction: they are read,
     // the unit is undone and they are begun again.
     const std::vector<SentCommand> later = std::move(sent_);
     sent_.clear();
     const EngineError failure = error(failed < results.size() ? results[failed]->get() : nullptr);
-    if (!later.empty() && PQpipelineSync(conn_) == 1) readToSync(later.size());
+    if (behind > 0)
+        readToSync(behind);
+    else if (!later.empty() && PQpipelineSync(conn_) == 1)
+        readToSync(later.size());
     PQexitPipelineMode(conn_);
     if (PQstatus(conn_) == CONNECTION_OK) {
         const QByteArray undo = "ROLLBACK TO SAVEPOINT " + unit.savepoint + "; RELEASE SAVEPOINT " + unit.savepoint;
@@ -921,6 +946,7 @@ void PostgresEngine::answerDeferred() {
     for (const SentCommand* c : answered)
         if (c->beforeAnswer) c->beforeAnswer();
     if (unit.onFailure) unit.onFailure(failure);
+    return false;
 }
 
 void PostgresEngine::dropDeferred() {
@@ -931,12 +957,20 @@ void PostgresEngine::dropDeferred() {
     if (sent_.empty()) PQexitPipelineMode(conn_);
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own) {
-    // What a command sends after a unit released without waiting is read after it.
+std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const std::function<size_t()>& sendAgain) {
+    // What a command sends after a unit released without waiting is read after it: with
+    // a sync of its own sent before the unit's answers are read, in the same wait.
+    bool synced = false;
+    if (deferred_ && sendAgain && PQpipelineSync(conn_) == 1) {
+        if (answerDeferred(sent_.size() + own))
+            synced = true;
+        else
+            own = sendAgain();
+    }
     answerDeferred();
     const std::vector<SentCommand> sent = std::move(sent_);
     sent_.clear();
-    const bool synced = PQpipelineSync(conn_) == 1;
+    if (!synced) synced = PQpipelineSync(conn_) == 1;
     std::vector<std::unique_ptr<Result>> results =
         synced ? readToSync(sent.size() + own) : readResults(sent.size() + own);
     PQexitPipelineMode(conn_);
@@ -1218,10 +1252,14 @@ BoundRun bindRun(PgPrepared& statement, const std::vector<Value>& values,
 
 std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement, const std::vector<Value>& values,
                                                           long* rowsAffected) {
-    enter();
+    requireOpen();
+    // A unit released without waiting is answered with the statement (runGuarded).
+    if (!answerBehind()) answerDeferred();
     dropReleasedStatements();
-    const BoundRun run =
-        bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
+    const BoundRun run = bindRun(statement, values, [&](const std::vector<Oid>& types) {
+        answerDeferred();
+        makeOnServer(statement, types);
+    });
     if (statement.changesSchema_) tables_.clear();
     if (guardsStatements()) {
         auto results = runGuarded({[&](PGconn* c) {

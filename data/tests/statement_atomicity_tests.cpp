@@ -211,16 +211,35 @@ TEST_F(SentStatementTest, AUnitReleasedWithoutWaitingIsAnsweredBeforeTheNextComm
     // the engine answers at once, else given to the unit's callback with its unit undone
     // whole; a rollback of the transaction drops it unheard.
     const bool deferred = stravon::testing::onPostgres();
+    DBStatement bound(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+    DBStatement boundQuery(conn, QStringLiteral("SELECT COUNT(*) FROM atom_rows WHERE Id > ?"));
     const struct {
         const char* name;
         std::function<void()> next;
         bool rollsBack;
+        bool seven = false;  // the next command stored row 7
     } nexts[] = {
         {"a query", [this] { table(QStringLiteral("SELECT Id FROM atom_rows")); }, false},
         {"a new unit and its statement", [this] {
              stravon::DBSavepoint unit(*conn);
              insert(7);
              unit.Release();
+         }, false, true},
+        // A bound statement is answered in the same wait as the unit before it, and runs
+        // again once a failed unit is undone.
+        {"a new unit and its bound statement", [&] {
+             stravon::DBSavepoint unit(*conn);
+             bound.Execute({corvalt::Value(int32_t(7)), corvalt::Value(QStringLiteral("b7"))});
+             unit.Release();
+         }, false, true},
+        {"a bound query", [&] {
+             auto rs = boundQuery.Query({corvalt::Value(int32_t(0))});
+             ASSERT_TRUE(rs && !rs->Eof());
+         }, false},
+        {"a bound statement that fails", [&] {
+             const corvalt::Error e = errorOf(
+                 [&] { bound.Execute({corvalt::Value(int32_t(1)), corvalt::Value(QStringLiteral("again"))}); });
+             EXPECT_EQ(conn->Error()->SQLState(), QStringLiteral("23505")) << e.description().toStdString();
          }, false},
         {"the wait for what was sent", [this] { conn->WaitForSent(); }, false},
         {"the commit", [this] {
@@ -260,7 +279,7 @@ TEST_F(SentStatementTest, AUnitReleasedWithoutWaitingIsAnsweredBeforeTheNextComm
             }
             conn->CommitTrans();
             const bool dropped = c.rollsBack;
-            const bool seven = std::string(c.name) == "a new unit and its statement";
+            const bool seven = c.seven;
             std::string expected = dropped || failing ? "1" : "1;2;3";
             if (seven) expected += ";7";
             expected += ";8";

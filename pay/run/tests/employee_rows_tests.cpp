@@ -126,6 +126,44 @@ TEST_F(EmployeeRowsTest, AnEmployeesValueIsTheOneHisOwnStatementReads) {
                      .has_value());
 }
 
+TEST_F(EmployeeRowsTest, AnEmployeesDebtsAreTheRowsHisOwnStatementReads) {
+    // Employees 2, 3 and 5 have debts (5 two of them, one above its ceiling); the run
+    // reads them for several employees at once.
+    debt(nettest::kCodeLoan, QStringLiteral("Rata_Plan=10"), 2);
+    const int third = debt(nettest::kCodeLoan, QStringLiteral("Rata_Plan=20"), 3);
+    debt(nettest::kCodeLoan, QStringLiteral("Rata_Plan=30"), 5);
+    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=45,Rata_Max=40"), 5);
+    const auto setThird = [&](int plan) {
+        exec(QStringLiteral("UPDATE pDatorii SET Rata_Plan=%1 WHERE IdDato=%2").arg(plan).arg(third));
+    };
+    const auto owed = [](int marca) {
+        myModSF::NextEmployee();
+        return myModSF::CalcDeRetinut(marca).toDouble();
+    };
+    for (const int stretch : {1, 2, 256}) {
+        SCOPED_TRACE(stretch);
+        setThird(20);
+        {
+            const myModSF::EmployeeRowsScope scope(DBConn, stretch);
+            QList<double> each;
+            for (int m = 1; m <= 6; ++m) each << owed(m);
+            EXPECT_EQ(each, QList<double>({0, 10, 20, 0, 70, 0}));
+            // Employee 3 again, after his rows changed: his own rows as they are now.
+            setThird(25);
+            EXPECT_EQ(owed(3), 25);
+        }
+        setThird(20);
+        {
+            // Employee 3's rows are read with employee 2's, and changed before the next run.
+            const myModSF::EmployeeRowsScope scope(DBConn, stretch);
+            EXPECT_EQ(owed(2), 10);
+        }
+        setThird(21);
+        const myModSF::EmployeeRowsScope next(DBConn, stretch);
+        EXPECT_EQ(owed(3), 21);
+    }
+}
+
 // The leave profile stored and the leave days taken, for the employees from 1 to 4 in
 // turn, as "marca:stored:days:profile".
 QStringList leaveOfEmployees() {
