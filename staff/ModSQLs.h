@@ -75,8 +75,9 @@ QString UpdAvansExtensii();
 // normally and the employee's rows stay as they were. The recordset is neither
 // moved nor changed. False after a failure, which `failure` (when given) receives.
 bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr);
-// The same four statements sent inside the caller's unit of work (the payroll run's
-// employee), which answers for them: where the engine can, nothing waits for their
+// The same rows stored by statements sent inside the caller's unit of work (the
+// payroll run's employee), which answers for them; with nothing traced or dumped,
+// each table's two statements go as one. Where the engine can, nothing waits for their
 // answers here. A failure met here is reported as UpdCalcBrut reports it (false).
 bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr);
 // How UpdCalcBrut reports a failure of the employee's store: logged and shown.
