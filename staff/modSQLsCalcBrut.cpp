@@ -1,5 +1,6 @@
 // The pay results of one employee, from the current row of the payroll run's (or
-// the pay sheet's) recordset: two statements for pCorvalt, two for pExtensii.
+// the pay sheet's) recordset: two statements for pCorvalt, two for pExtensii, run as
+// one per table where nothing needs them apart.
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -179,6 +180,22 @@ Plan joined(const QString& table, const Plan& a, const Plan& b) {
     return u;
 }
 
+// The values of the joined plan of `a` and `b` from theirs: the assignments of `a`,
+// those of `b`, then the month context's keys.
+std::vector<corvalt::Value> joinedValues(const Plan& a, const std::vector<corvalt::Value>& va, const Plan& b,
+                                         const std::vector<corvalt::Value>& vb, const corvalt::Value& marca) {
+    std::vector<corvalt::Value> values;
+    values.reserve(va.size() + vb.size());
+    for (const auto& [plan, own] : {std::pair{&a, &va}, std::pair{&b, &vb}})
+        for (size_t i = 0; i < plan->markers.size(); ++i)
+            if (plan->markers[i].source == Source::Field || plan->markers[i].source == Source::SalNeg)
+                values.push_back((*own)[i]);
+    for (const corvalt::Value& key :
+         {corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s), marca})
+        values.push_back(key);
+    return values;
+}
+
 // The four plans of the month context and configuration in force, shaped again
 // only when the table names or a switched group change; then the two that store the
 // same rows in one statement per table (entries 4 and 5).
@@ -257,6 +274,26 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
     return *st;
 }
 
+// The employee's four statements (`values` theirs, in order) run as one per table in a
+// unit of their own. False when that unit failed: it is undone whole, and the four are
+// then to run as they are, their failure and their trace their own.
+bool runJoined(const std::vector<Plan>& shaped, const std::vector<std::vector<corvalt::Value>>& values,
+               const corvalt::Value& marca) {
+    try {
+        stravon::DBSavepoint unit(*DBConn);
+        for (const int i : {4, 5}) {
+            const size_t first = i == 4 ? 0 : 2;
+            stravon::DBStatement& st = prepared(i, shaped[size_t(i)].sql);
+            st.BindAll(joinedValues(shaped[first], values[first], shaped[first + 1], values[first + 1], marca));
+            st.Send();
+        }
+        unit.Release();
+        return true;
+    } catch (const corvalt::Error&) {
+        return false;
+    }
+}
+
 bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit) {
     Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;
@@ -266,7 +303,8 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
         const std::vector<Plan>& shaped = plans();
         // Inside the run's unit with nothing traced or dumped, each table's two statements
-        // go as one: the same rows, half the statements.
+        // go as one: the same rows, half the statements. In a unit of the store's own they
+        // go as one too, the four being what the trace lists (below).
         const bool joinedTables = !ownUnit && !TestMode && !modApp::IsTraceOn();
         const std::vector<int> used = joinedTables ? std::vector<int>{4, 5} : std::vector<int>{0, 1, 2, 3};
         // Every value is read before anything is run: a Null field stores nothing.
@@ -291,7 +329,11 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
             for (stravon::DBStatement* st : statements)
                 st->Send([st] { modApp::WriteExecLog([st] { return st->Text(); }); });
         };
-        if (ownUnit) {
+        if (ownUnit && !TestMode && runJoined(shaped, values, marcaValue)) {
+            // Both tables' rows stand: the trace lists the four statements, one after the
+            // other as they would have run with nothing traced between them.
+            for (stravon::DBStatement* st : statements) modApp::WriteExecLog([st] { return st->Text(); });
+        } else if (ownUnit) {
             // The employee's four statements stay together: all kept or none. They go to
             // the server in one piece with the unit's release, which answers for them.
             stravon::DBSavepoint unit(*DBConn);

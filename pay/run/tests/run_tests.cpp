@@ -1,7 +1,13 @@
 // The payroll run over the shared test database: the loop and its end states, the
-// per-employee transaction and the failure list, the archived month, the plug-in
-// calls, the deduction hand-over and the pre-step removal of other months' rows.
+// per-employee transaction and the failure list, the traced store, the archived month,
+// the plug-in calls, the deduction hand-over and the pre-step removal of other months'
+// rows.
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include "pay/run/tests/RunTestSupport.h"
+#include "shell/modApp.h"
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -246,6 +252,53 @@ TEST_F(PayRunTest, AFailedStoreRollsBackAllOfThatEmployeesWrites) {
         EXPECT_EQ(run.timing().stored, 2);
         EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:%1")
                                    .arg(c.refused)));
+    }
+}
+
+// With the trace on, each employee's store is traced as its four statements in their
+// order; a store that fails is traced as the four trace it when they run one by one:
+// up to the failing one, and that employee's writes are all undone.
+TEST_F(PayRunTest, TheTracedStoreListsTheFourStatementsUpToTheOneThatFailed) {
+    const auto storeTrace = [](const QStringList& lines, int marca) {
+        const QRegularExpression own(QStringLiteral("\\bMarca\\s*=\\s*%1\\b").arg(marca));
+        QStringList kinds;
+        for (const QString& line : lines) {
+            if (!own.match(line).hasMatch()) continue;
+            if (line.startsWith(QStringLiteral("UPDATE pCorvalt SET Norma="))) kinds << QStringLiteral("results");
+            if (line.startsWith(QStringLiteral("UPDATE pCorvalt SET SumaDedCAS="))) kinds << QStringLiteral("deductions");
+            if (line.startsWith(QStringLiteral("UPDATE pExtensii SET Pr_SalBz0="))) kinds << QStringLiteral("slots");
+            if (line.startsWith(QStringLiteral("UPDATE pExtensii SET PrAva="))) kinds << QStringLiteral("extensions");
+        }
+        return kinds.join(QLatin1Char(' '));
+    };
+    for (const int refused : {0, 2}) {
+        SCOPED_TRACE(refused);
+        TearDown();
+        SetUp();
+        if (refused) refuseUpdates("pExtensii", refused);
+        GCf_Vacant = Value(int32_t(1));  // 2 and 3 are vacant posts: their hours are written first
+        for (int m : {2, 3}) put(QStringLiteral("OreEfLuc=100, Norma=0.33"), m);
+        QTemporaryDir dir;
+        TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        EXPECT_EQ(run.Run(), RunEnd::Finished);
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        QFile f(dir.filePath(QStringLiteral("trace.sql")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+        for (int m : {1, 2, 3}) {
+            EXPECT_EQ(storeTrace(lines, m).toStdString(),
+                      m == refused ? "results deductions slots" : "results deductions slots extensions")
+                << m;
+            if (m == 1) continue;
+            EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", m).toDouble(), m == refused ? 0.33 : 1.0) << m;
+        }
+        ASSERT_EQ(run.Failures().size(), refused ? 1u : 0u) << failuresText().toStdString();
+        EXPECT_EQ(run.timing().stored, refused ? 2 : 3);
+        if (!refused) continue;
+        EXPECT_EQ(run.Failures()[0].marca, refused);
+        EXPECT_EQ(run.Failures()[0].step, QStringLiteral("UpdCalcBrut"));
+        EXPECT_TRUE(run.Failures()[0].text.contains(QStringLiteral("refuzat")));
     }
 }
 
