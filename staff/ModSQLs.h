@@ -70,10 +70,12 @@ QString UpdAvansExtensii();
 // ---- Pay results ----
 // Stores the results of the recordset's current row (the payroll run's, or the pay
 // sheet's) in four statements kept together or not at all: a savepoint of the
-// caller's transaction when there is one, else a transaction of their own. A
-// failure is logged and shown naming the employee; the builder then returns
-// normally and the employee's rows stay as they were. The recordset is neither
-// moved nor changed. False after a failure, which `failure` (when given) receives.
+// caller's transaction when there is one, else a transaction of their own. Outside
+// TestMode each table's two run as one, the trace listing the four; should that
+// fail, the four run and are traced as they run. A failure is logged and shown
+// naming the employee; the builder then returns normally and the employee's rows
+// stay as they were. The recordset is neither moved nor changed. False after a
+// failure, which `failure` (when given) receives.
 bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr);
 // The same rows stored by statements sent inside the caller's unit of work (the
 // payroll run's employee), which answers for them; with nothing traced or dumped,
