@@ -30,7 +30,8 @@ function(corvalt_add_test name)
   endif()
   if(shards LESS_EQUAL 1)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 900 COST ${cost})
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 900 COST ${cost}
+      ENVIRONMENT "CORVALT_TEST_FOLDERS=${CMAKE_BINARY_DIR}/test-folders.txt")
     if(T_RESOURCE_LOCK)
       set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
     endif()
@@ -40,7 +41,7 @@ function(corvalt_add_test name)
     math(EXPR index "${i} - 1")
     add_test(NAME ${name}.${i} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name}.${i} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 900 COST ${cost}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};CORVALT_TEST_FOLDERS=${CMAKE_BINARY_DIR}/test-folders.txt")
     if(T_RESOURCE_LOCK)
       set_tests_properties(${name}.${i} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
     endif()
@@ -87,54 +88,33 @@ function(corvalt_list_benchmarks)
   endif()
 endfunction()
 
-# corvalt_path_definition(<target> <define> <path>)
-# Gives the sources of <target> that use the macro <define> (themselves or
-# through a header of their folder) its value, the text "<path>". Only those
-# sources get it, rather than the whole target: an absolute path differs from
-# one clone to another, and the compiler cache could not share the objects of
-# the sources that do not need it. The sources are read when configuring; when
-# none names the macro, the whole target gets it.
-function(corvalt_path_definition target define path)
-  if(NOT TARGET ${target})
-    return()
+# corvalt_test_folder(<name> <path>)
+# A folder the tests read golden files from or save pictures into, known to them by
+# <name> at run time (platform/value/testing/TestFolders.h): the build writes every
+# such folder into <build>/test-folders.txt, and each CTest test gets that file's path
+# in CORVALT_TEST_FOLDERS. Nothing of the path is compiled in, so that the objects of
+# the tests are the same in every clone and the compiler cache shares them.
+function(corvalt_test_folder name path)
+  set_property(GLOBAL APPEND PROPERTY CORVALT_TEST_FOLDER_LINES "${name}=${path}")
+endfunction()
+
+# corvalt_path_definition(<target> <name> <path>)
+# The folder <name> for the test executable <target> alone (two suites may give one
+# name folders of their own); written as "<target>:<name>=<path>".
+function(corvalt_path_definition target name path)
+  if(TARGET ${target})
+    corvalt_test_folder(${target}:${name} "${path}")
   endif()
-  _corvalt_cpp_sources(${target} sources)
-  set(headers)
-  set(dirs)
-  foreach(s IN LISTS sources)
-    get_filename_component(d ${s} DIRECTORY)
-    list(APPEND dirs ${d})
-  endforeach()
-  list(REMOVE_DUPLICATES dirs)
-  foreach(d IN LISTS dirs)
-    file(GLOB hs ${d}/*.h)
-    foreach(h IN LISTS hs)
-      file(READ ${h} text)
-      string(FIND "${text}" "${define}" at)
-      if(at GREATER -1)
-        get_filename_component(name ${h} NAME)
-        list(APPEND headers ${name})
-      endif()
-    endforeach()
-  endforeach()
-  set(users)
-  foreach(s IN LISTS sources)
-    file(READ ${s} text)
-    string(FIND "${text}" "${define}" at)
-    foreach(h IN LISTS headers)
-      if(at EQUAL -1)
-        string(FIND "${text}" "${h}\"" at)
-      endif()
-    endforeach()
-    if(at GREATER -1)
-      list(APPEND users ${s})
-    endif()
-  endforeach()
-  if(users)
-    set_property(SOURCE ${users} APPEND PROPERTY COMPILE_DEFINITIONS "${define}=\"${path}\"")
-  else()
-    target_compile_definitions(${target} PRIVATE ${define}="${path}")
-  endif()
+endfunction()
+
+# corvalt_write_test_folders(): writes <build>/test-folders.txt, after every folder of
+# the tree has been added; a file unchanged is not written again.
+function(corvalt_write_test_folders)
+  get_property(lines GLOBAL PROPERTY CORVALT_TEST_FOLDER_LINES)
+  list(REMOVE_DUPLICATES lines)
+  list(SORT lines)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/test-folders.txt CONTENT "${text}\n" @ONLY)
 endfunction()
 
 # corvalt_test_artefacts(<target> <define>)

@@ -16,6 +16,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 namespace fixture = corvalt::fixture;
 using codes::RezBase;
@@ -37,7 +38,7 @@ protected:
         EXPECT_TRUE(p->RezInit(nullptr, key, Value(code))) << hostBoxes();
         p->show();
         p->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(p, 2000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(p, corvalt::widgets::testing::kWaitMs));
         QApplication::processEvents();
         return p;
     }
@@ -187,7 +188,7 @@ TEST_F(CodePickerTest, TheWindowTakesThePickersChoice) {
     auto* w = own(new codes::frmC_NLocM());
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, corvalt::widgets::testing::kWaitMs));
     QApplication::processEvents();
     bool seen = false;
     QTimer poll;

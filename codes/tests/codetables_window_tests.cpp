@@ -23,6 +23,7 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/DBUtils.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -48,7 +49,7 @@ protected:
         window = w;
         w->show();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w, 2000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, corvalt::widgets::testing::kWaitMs));
         QApplication::processEvents();
         return w;
     }

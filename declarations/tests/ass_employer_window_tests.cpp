@@ -3,6 +3,7 @@
 // ticked by the clerk and by the program, Renunt, Validez with a fund shown, a failed
 // save, and the window opened on leaving the insured persons.
 #include "ass_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,7 +64,7 @@ protected:
         w->resize(900, 640);
         w->show();
         w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w);
+        (void)QTest::qWaitForWindowActive(w, corvalt::widgets::testing::kWaitMs);
         corvalt::widgets::testing::settle();
         return w;
     }
@@ -176,14 +177,14 @@ TEST_P(EmployerLayoutTest, RowsByPeriodAndPicturesOfTheTabs) {
         EXPECT_EQ(shown(n), c.faambpRows) << n;
     for (const char* n : {"DBck_AccTConCI", "lb_AccTConCI", "DBck_Blocat", "lb_Blocat"})
         EXPECT_EQ(shown(n), c.acceptAndBlocat) << n;
-    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
     for (int tab = 0; tab < 3; ++tab) {
         w->tabs()->setCurrentIndex(tab);
         corvalt::widgets::testing::settle();
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(shown(QStringLiteral("pct_Decl(%1)").arg(i).toLatin1().constData()), i == tab);
         EXPECT_TRUE(w->grab().save(
-            QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/ass_angajator_%1_tab%2.png").arg(QLatin1String(c.picture)).arg(tab + 1)));
+            corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/ass_angajator_%1_tab%2.png").arg(QLatin1String(c.picture)).arg(tab + 1)));
     }
 }
 

@@ -2,6 +2,7 @@
 // period and identifier, the export window's boxes, its run with the folder asked
 // once, the fund filter, and the files read back field by field.
 #include "ass_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -499,7 +500,7 @@ TEST_F(AssExportTest, FilesMatchTheirHandListingsByteForByte) {
         w->Exp_Anexe(c.fund);
         QFile made(out.filePath(QLatin1String(c.file) + QStringLiteral(".DBF")));
         ASSERT_TRUE(made.open(QIODevice::ReadOnly));
-        const QByteArray expected = FromListing(QStringLiteral(CORVALT_DECLARATIONS_GOLDEN "/ass_export/") +
+        const QByteArray expected = FromListing(corvalt::testing::testFolder("CORVALT_DECLARATIONS_GOLDEN", "/ass_export/") +
                                                 QLatin1String(c.file) + QStringLiteral(".txt"));
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(made.readAll().toHex(' ').toStdString(), expected.toHex(' ').toStdString());

@@ -2,6 +2,7 @@
 // period, the dispatcher, the page header of a declaration printout and the employer
 // and representative it names, in the working and in an archived month.
 #include "ass_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -152,13 +153,13 @@ protected:
             // A picture of the first page, to look at.
             const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
             if (!ppm.isEmpty()) {
-                QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+                QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
                 const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                                      QStringLiteral("_%1").arg(printed);
                 QProcess p;
                 p.start(ppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                              QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
+                              corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/") + name});
                 p.waitForFinished(60000);
             }
         });

@@ -2,6 +2,7 @@
 // form, annex A1 in its three forms, the refund request, their layouts, the form chosen
 // by the month, the rectification code of a person and the amount in words.
 #include "ass_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -177,12 +178,12 @@ protected:
     void picture(const QString& pdf) {
         const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (ppm.isEmpty()) return;
-        QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
         const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                              QStringLiteral("_%1").arg(++shots);
         QProcess p;
         p.start(ppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), QStringLiteral("-l"),
-                      QStringLiteral("2"), pdf, QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
+                      QStringLiteral("2"), pdf, corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/") + name});
         p.waitForFinished(60000);
     }
 

@@ -3,6 +3,7 @@
 // defaults, the fund picker, the deletion guards, the take-over from the window, every
 // way of leaving recomputing the totals, and a picture.
 #include "ass_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -343,8 +344,8 @@ TEST_F(AssWindowTest, PictureOfTheWindow) {
     ASSERT_NE(w, nullptr);
     w->resize(1100, 420);
     corvalt::widgets::testing::settle();
-    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/ass_asigurati.png")));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+    EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/ass_asigurati.png")));
 }
 
 // ---- Through the host's session

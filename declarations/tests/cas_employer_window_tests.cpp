@@ -12,6 +12,7 @@
 #include "declarations/frmC_DetFBCAS.h"
 #include "controls/bound/DBTextBox.h"
 #include "decl_support.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
@@ -251,13 +252,13 @@ namespace {
 
 TEST_F(CasEmployerWindowTest, PicturesOfTheTabsAndOfTheDistribution) {
     ASSERT_TRUE(open());
-    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
     const char* names[] = {"cas2_date_principale.png", "cas2_adresa.png", "cas2_transmitere.png"};
     for (int i = 0; i < 3; ++i) {
         window->tabs()->setCurrentIndex(i);
         window->FitToScreen();
         corvalt::widgets::testing::settle();
-        EXPECT_TRUE(window->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + QLatin1String(names[i])));
+        EXPECT_TRUE(window->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/") + QLatin1String(names[i])));
     }
     window.reset();
     for (const auto& [year, month] : {std::pair{2005, 12}, std::pair{2006, 3}, std::pair{2006, 7}}) {
@@ -271,7 +272,7 @@ TEST_F(CasEmployerWindowTest, PicturesOfTheTabsAndOfTheDistribution) {
             d.tabs()->setCurrentIndex(tab);
             d.FitToScreen();
             corvalt::widgets::testing::settle();
-            EXPECT_TRUE(d.grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/detfb_%1_%2_tab%3.png")
+            EXPECT_TRUE(d.grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/detfb_%1_%2_tab%3.png")
                                           .arg(year)
                                           .arg(month, 2, 10, QLatin1Char('0'))
                                           .arg(tab + 1)));

@@ -19,6 +19,7 @@
 #include "decl_support.h"
 #include "platform/dbf/DbfReader.h"
 #include "platform/value/testing/LocalClock.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/Globals.h"
 #include "shell/modDBF.h"
 
@@ -97,7 +98,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static QByteArray golden(const QString& name) {
-        QFile f(QStringLiteral(CORVALT_DECLARATIONS_GOLDEN) + QLatin1Char('/') + name);
+        QFile f(corvalt::testing::testFolder("CORVALT_DECLARATIONS_GOLDEN") + QLatin1Char('/') + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void tick(frmC_ExDecCAS& w, std::initializer_list<int> on) {

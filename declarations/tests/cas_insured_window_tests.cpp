@@ -3,6 +3,7 @@
 // and saved through the panel, the in-grid rules, the cancel of the rectifications,
 // the sort, the working-day norm's check and the refusal to close while editing.
 #include "cas_insured_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,8 +214,8 @@ TEST_F(CasWindowTest, AddedRowStartsWithTheCurrentPanelAndSavesEveryEditedBox) {
     EXPECT_FALSE(w->editing());
     EXPECT_EQ(w->box(QStringLiteral("txtNN"))->Text(), QStringLiteral("10"));
     EXPECT_EQ(cell(row, "NN"), QStringLiteral("10"));
-    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/cas_asigurati.png")));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+    EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/cas_asigurati.png")));
 }
 
 TEST_F(CasWindowTest, GridRulesRectificationsAndSort) {

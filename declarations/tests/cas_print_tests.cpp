@@ -3,6 +3,7 @@
 // of a professional nature, the contract mark and the heading captions by month, and
 // the signature's page break by the rows a page holds; annex 1.2 on its two pages.
 #include "cas_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -86,11 +87,11 @@ protected:
         QProcess p;
         const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (!ppm.isEmpty() && QFile::exists(pdf)) {
-            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
             p.start(ppm,
                     {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                     QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
+                     corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/") + name});
             p.waitForFinished(60000);
         }
         return out;

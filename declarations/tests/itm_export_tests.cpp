@@ -3,6 +3,7 @@
 // the dialog without the typed name, the values as saved, and the rows the format
 // cannot carry refused before any file is written.
 #include "itm_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QFileInfo>
 
@@ -78,7 +79,7 @@ Row bankrupt() {
 }
 
 QByteArray golden(const char* name) {
-    QFile f(QStringLiteral(CORVALT_DECLARATIONS_GOLDEN "/") + QLatin1String(name));
+    QFile f(corvalt::testing::testFolder("CORVALT_DECLARATIONS_GOLDEN", "/") + QLatin1String(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no golden file>");
 }
 

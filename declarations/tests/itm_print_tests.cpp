@@ -3,6 +3,7 @@
 // the rate mark in its cell for each rate code, the difference with its sign, the
 // liquidation block, no footer text, and an empty sheet afterwards.
 #include "itm_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -58,10 +59,10 @@ protected:
         QProcess p;
         const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (!ppm.isEmpty()) {
-            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
             p.start(ppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                          QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
+                          corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/") + name});
             p.waitForFinished(60000);
         }
         return out;

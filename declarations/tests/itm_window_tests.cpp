@@ -3,6 +3,7 @@
 // the record they leave, the prefix and bankruptcy switches, the typing filters, Esc,
 // the right, and pictures of both tabs.
 #include "itm_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QDir>
 #include <QTabBar>
@@ -369,11 +370,11 @@ TEST_F(ItmWindowTest, PicturesOfBothTabs) {
     Answers answers;
     auto* w = open(bankruptRow());
     ASSERT_NE(w, nullptr);
-    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/itm_date_principale.png")));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+    EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/itm_date_principale.png")));
     showTab(w, 1);
     key(w, Qt::Key_F6);
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/itm_lichidator_edit.png")));
+    EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/itm_lichidator_edit.png")));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "declarations/frmC_LsDeclSom.h"
 #include "declarations/modDecSomPrint.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modLsUtils.h"
 #include "somaj_support.h"
 
@@ -44,7 +45,7 @@ struct Golden {
 
 Golden readGolden(const char* name) {
     Golden g;
-    QFile f(QStringLiteral(CORVALT_DECLARATIONS_GOLDEN "/somaj_annex2/") + QLatin1String(name) +
+    QFile f(corvalt::testing::testFolder("CORVALT_DECLARATIONS_GOLDEN", "/somaj_annex2/") + QLatin1String(name) +
             QStringLiteral(".txt"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
@@ -165,10 +166,10 @@ protected:
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) out.text = decltest::pdfText(file);
         const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (!ppm.isEmpty()) {
-            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
             QProcess p;
             p.start(ppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), file,
-                          QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + pdf});
+                          corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/") + pdf});
             p.waitForFinished(60000);
         }
         return out;

@@ -1,6 +1,7 @@
 // The employer window of the unemployment declaration: its pages by period, the modify
 // mode of one page, the save of a page with the employer codes of the insured rows,
 // the cancel, the rectification combo and the recomputation at opening.
+#include "platform/value/testing/TestFolders.h"
 #include "somaj_support.h"
 
 #include <QApplication>
@@ -105,11 +106,11 @@ TEST_F(SomAtorWindowTest, PagesByPeriod) {
         EXPECT_EQ(number("NI"), QStringLiteral("6"));
         for (const char* f : {"DBtx_CF", "DBtx_FS1", "DBtx_Sub80(0)"}) EXPECT_FALSE(w->control(QLatin1String(f))->isEnabled()) << f;
         if (c.year == 2010 && c.month == 9) {
-            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
             for (int p = 0; p < 4; ++p) {
                 w->tabs()->setCurrentIndex(p);
                 QApplication::processEvents();
-                EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/somaj_angajator_%1.png").arg(p + 1)));
+                EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/somaj_angajator_%1.png").arg(p + 1)));
             }
         }
         window_->close();

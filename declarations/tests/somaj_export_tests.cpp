@@ -21,6 +21,7 @@
 #include "declarations/modDecSomExport.h"
 #include "platform/dbf/DbfReader.h"
 #include "platform/value/testing/LocalClock.h"
+#include "platform/value/testing/TestFolders.h"
 #include "somaj_support.h"
 
 namespace {
@@ -148,7 +149,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static QByteArray golden(const QString& name) {
-        QFile f(QStringLiteral(CORVALT_DECLARATIONS_GOLDEN) + QLatin1Char('/') + name);
+        QFile f(corvalt::testing::testFolder("CORVALT_DECLARATIONS_GOLDEN") + QLatin1Char('/') + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void clearFolder() {

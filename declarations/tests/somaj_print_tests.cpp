@@ -16,6 +16,7 @@
 #include "declarations/frmC_LsDeclSom.h"
 #include "declarations/modDecSomPrint.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "somaj_support.h"
 
 namespace {
@@ -93,10 +94,10 @@ protected:
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) out.text = pdfText(pdf);
         const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (!ppm.isEmpty() && QFile::exists(pdf)) {
-            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
             QProcess p;
             p.start(ppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
-                          QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/") + name});
+                          corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/") + name});
             p.waitForFinished(60000);
         }
         return out;

@@ -2,6 +2,7 @@
 // makes the period's employer row, its rows are added, edited and deleted in the grid
 // with the totals and the count following, the REC list rewrites the row, the sort is
 // the database's, and the window stays open while a row is edited.
+#include "platform/value/testing/TestFolders.h"
 #include "somaj_support.h"
 
 #include <QApplication>
@@ -275,8 +276,8 @@ TEST_F(SomWindowTest, PictureOfTheWindow) {
     ASSERT_EQ(modDecSom::TakeOver(), modDecSom::TakeOverResult::Done);
     auto* w = open();
     ASSERT_NE(w, nullptr);
-    QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS "/somaj_asigurati.png")));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+    EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/somaj_asigurati.png")));
 }
 
 }  // namespace

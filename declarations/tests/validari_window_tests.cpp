@@ -3,6 +3,7 @@
 // rule found (and its PDF), the reload, an empty key; and the starter rules of a new
 // database run over a month with one fault of each kind.
 #include "decl_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QDir>
 #include <QProcess>
@@ -150,8 +151,8 @@ TEST_F(ChecksWindowTest, OpensTickedRunsTheTickedRulesAndPreviewsWhatOneFound) {
         },
         [&](QWidget* preview) {
             wt::settle();
-            QDir().mkpath(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS));
-            preview->grab().save(QStringLiteral(CORVALT_DECLARATIONS_ARTEFACTS) +
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+            preview->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS") +
                                  QStringLiteral("/validari_preview.png"));
             header = w->printGrid()->pageSetup().header[0][1].text;
             EXPECT_TRUE(w->printGrid()->WritePdf(pdf));

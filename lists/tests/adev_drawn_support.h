@@ -35,6 +35,7 @@
 #include "lists/tests/struct_pers_support.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 
 namespace adevdrawn {
 
@@ -134,8 +135,8 @@ protected:
                 if (picture.isEmpty()) return;
                 for (QWidget* top : QApplication::topLevelWidgets())
                     if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {
-                        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-                        preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + picture);
+                        QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+                        preview->renderPage(0).save(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/") + picture);
                     }
             });
     }
@@ -171,7 +172,7 @@ protected:
         return out;
     }
     static QStringList expected(const QString& name) {
-        QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + name);
+        QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + name);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         return linesOf(QString::fromUtf8(f.readAll()));
     }

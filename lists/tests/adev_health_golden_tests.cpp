@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "lists/tests/adev_health_support.h"
+#include "platform/value/testing/TestFolders.h"
 
 namespace adevhealth {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(HealthFormTest, TheFormsReadAsWrittenByHand) {
                     control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(QStringLiteral("medicul de familie"));
             },
             true, QLatin1String(c.picture));
-        QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QLatin1String(c.golden));
+        QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + QLatin1String(c.golden));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QStringList want = linesOf(QString::fromUtf8(f.readAll()));
         const QStringList got = linesOf(s.printed.pdfText);

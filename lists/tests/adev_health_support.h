@@ -24,6 +24,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/Sheet.h"
+#include "platform/value/testing/TestFolders.h"
 #include "schema/testing/Fixture.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -124,8 +125,8 @@ protected:
                 if (picture.isEmpty()) return;
                 for (QWidget* top : QApplication::topLevelWidgets())
                     if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {
-                        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-                        preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + picture);
+                        QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+                        preview->renderPage(0).save(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/") + picture);
                     }
             });
         return s;
@@ -149,7 +150,7 @@ struct TemplateShape {
 };
 inline TemplateShape ReadTemplateShape(const QString& name) {
     TemplateShape t;
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/../../certificates/templates/") + name + QStringLiteral(".ogl"));
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/../../certificates/templates/") + name + QStringLiteral(".ogl"));
     if (!f.open(QIODevice::ReadOnly)) return t;
     const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
     t.rows = doc.value(QStringLiteral("grid")).toObject().value(QStringLiteral("rows")).toInt();

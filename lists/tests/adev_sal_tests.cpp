@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include "controls/text/TextDate.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
@@ -477,7 +478,7 @@ protected:
         return out;
     }
     static QStringList expected(const QString& name) {
-        QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + name);
+        QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + name);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         return linesOf(QString::fromUtf8(f.readAll()));
     }
@@ -498,8 +499,8 @@ protected:
             [&](const corvalt::print::TabulorGrid&) {
                 for (QWidget* top : QApplication::topLevelWidgets())
                     if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {
-                        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-                        preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + picture);
+                        QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+                        preview->renderPage(0).save(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/") + picture);
                     }
             });
         EXPECT_EQ(out.previews, 1);

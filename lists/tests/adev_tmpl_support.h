@@ -25,6 +25,7 @@
 #include "lists/tests/struct_pers_support.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "schema/Schema.h"
 
 namespace adevtmpl {
@@ -101,7 +102,7 @@ protected:
                 if (!l.simplified().isEmpty()) out << l.simplified();
             return out;
         };
-        QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + file);
+        QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
         const QStringList want = linesOf(QString::fromUtf8(f.readAll()));
         const QStringList got = linesOf(pdfText);
@@ -113,8 +114,8 @@ protected:
     static void keepFirstPage(const QString& png) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {
-                QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-                preview->renderPage(0).save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + png);
+                QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+                preview->renderPage(0).save(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/") + png);
             }
     }
     // The employee grid's current row moved to `marca`.

@@ -6,10 +6,8 @@
 #include "lists/AllowanceList.h"
 #include "lists/tests/grossnet_support.h"
 #include "lists/tests/listcore_support.h"
+#include "platform/value/testing/TestFolders.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace allowancetest {
 namespace {
@@ -18,7 +16,7 @@ using corvalt::Value;
 using grossnettest::RowCells;
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QLatin1Char('/') + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QLatin1Char('/') + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 

@@ -19,10 +19,8 @@
 #include "platform/print/TabulorGrid.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/value/Regional.h"
+#include "platform/value/testing/TestFolders.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace amountliststest {
 namespace {
@@ -32,7 +30,7 @@ using liststesting::Printed;
 namespace ctl = lists::ctl;
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QLatin1Char('/') + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QLatin1Char('/') + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 

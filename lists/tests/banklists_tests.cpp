@@ -38,15 +38,13 @@
 #include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Session.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace {
 
@@ -579,7 +577,7 @@ TEST_F(BankListsTest, TheDispatcherRunsEachBankList) {
 namespace {
 
 QString golden(const char* name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/banklists/") + QLatin1String(name) +
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QStringLiteral("/banklists/") + QLatin1String(name) +
             QStringLiteral(".txt"));
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing %1>").arg(QLatin1String(name));
     return QString::fromUtf8(f.readAll());

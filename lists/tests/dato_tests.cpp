@@ -33,6 +33,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/DBUtils.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -572,7 +573,7 @@ TEST_F(DatoTest, PerEmployeeWithEveryLevel) {
     EXPECT_TRUE(d.contains(QStringLiteral("|luna : 05.2024|")));
     EXPECT_FALSE(LsPageRows.has_value());
     // The whole list (derivation in golden/DATO.md).
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_pers.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/dato_pers.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.toUtf8(), golden.readAll());
 }
@@ -670,7 +671,7 @@ TEST_F(DatoTest, PerBeneficiaryComparedWhole) {
         EXPECT_TRUE(workspace()->clickHotKey(21));
         QApplication::processEvents();
     });
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_bene.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/dato_bene.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
     EXPECT_EQ(w_->grid()->GetRowCount(), 0);
@@ -821,7 +822,7 @@ TEST_F(DatoTest, ArrearsListOnlyTheDebtsNotWithheldAsPlanned) {
     w_ = open();
     ASSERT_TRUE(w_);
     liststesting::Printed p = print(3, {0, 1, 2}, 2);
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_restant.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/dato_restant.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
     // Only the types: one total each in 7 columns.
@@ -1005,7 +1006,7 @@ TEST_F(DatoHistoryTest, ThreeMonthsFromTheArchiveIntoTheWorkingMonthComparedWhol
     EXPECT_FALSE(control(QStringLiteral("m_DeLa"))->isHidden());
     const liststesting::Printed p = history(QDate(2024, 3, 15), QDate(2024, 5, 2), {0, 1, 2}, true);
     EXPECT_EQ(p.previews, 1);
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/dato_istoric.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/dato_istoric.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
     if (!p.pdfText.isEmpty()) {

@@ -21,6 +21,7 @@
 #include "lists/tests/dive_support.h"
 #include "lists/tests/struct_support.h"
 #include "lists/testing/ListFixture.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
@@ -188,8 +189,8 @@ TEST_F(DiveWindowTest, OpensOnTheMealVouchersWithEveryFilterClosed) {
     EXPECT_EQ(dive->ComDlgExp()->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dive->ComDlgExp()->parentWidget(), dive.data());
 
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const QString path = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/frmC_CfgLstDive.png");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const QString path = corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/frmC_CfgLstDive.png");
     EXPECT_TRUE(dive->grab().save(path)) << path.toStdString();
 }
 

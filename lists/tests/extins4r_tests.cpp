@@ -16,6 +16,7 @@
 #include "lists/ExtinsStatement.h"
 #include "lists/ListWindow.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modGenerals.h"
 #include "lists/tests/extins_support.h"
 #include "lists/tests/listcore_support.h"
@@ -619,8 +620,8 @@ TEST_F(Extins4RTest, ThreePagesWithSignaturesToPdf) {
     levels({0, 2, 3});
     state().order(2);
     state().tick(QStringLiteral("x_SaltSemn(1)")).tick(QStringLiteral("ck_SemnInFooter"));
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/extins4r-three-pages.pdf");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const QString pdf = corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/extins4r-three-pages.pdf");
     auto* grid = lists::ListWindow(window).Grid(lists::ctl::xSgr_Lst1);
     const auto p = liststesting::PrintGrid(grid, false, [this] { modLsStPl::SelLsStPl(window); }, 0,
                                            [&pdf](const corvalt::print::TabulorGrid& g) {

@@ -13,6 +13,7 @@
 
 #include "lists/ListWindow.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modGenerals.h"
 #include "lists/tests/extins_support.h"
 #include "lists/tests/listcore_support.h"
@@ -24,7 +25,7 @@ using corvalt::Value;
 using extinstest::MinimalConfiguration;
 
 QString golden(const QString& name, const char* folder = "extins4r") {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QLatin1String(folder) + QLatin1Char('/') + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + QLatin1String(folder) + QLatin1Char('/') + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
     return QString::fromUtf8(f.readAll());
 }

@@ -25,6 +25,7 @@
 #include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/frmC_Tabulor.h"
 
 namespace fisasaltest {
@@ -568,8 +569,8 @@ TEST_F(FisaSalTest, BandThatDoesNotFitStartsANewPageAfterTheRepeatedPersonLine) 
     EXPECT_GE(out.pdfText.count(QLatin1String("RestPlata")), int(out.rowStarts.size()));
     EXPECT_GE(out.pdfText.count(QLatin1String("Nume si prenume")), 2);
     if (!picture.isNull()) {
-        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-        picture.save(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/fisa_salarizare_254.png"));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+        picture.save(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/fisa_salarizare_254.png"));
     }
 }
 

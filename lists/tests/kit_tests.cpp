@@ -6,11 +6,9 @@
 #include "lists/ListWindow.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modLsUtils.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace listcoretest {
 namespace {
@@ -18,7 +16,7 @@ namespace {
 using corvalt::Value;
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QLatin1Char('/') + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QLatin1Char('/') + name);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 

@@ -21,6 +21,7 @@
 #include "lists/tests/pel_support.h"
 #include "platform/print/GridView.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -132,7 +133,7 @@ protected:
         return out;
     }
     static QString golden(const char* name) {
-        QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QLatin1String(name));
+        QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + QLatin1String(name));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         return QString::fromUtf8(f.readAll());
     }
@@ -452,8 +453,8 @@ TEST_F(PElListsTest, TheOutputWindowIsModalOverTheListWindowWithItsMenuAndPdf) {
     QStringList menu;
     QStringList enabled;
     QString pdfText;
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pel-married.pdf");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const QString pdf = corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/pel-married.pdf");
     const Shown s = print([&](frmC_Tabulor* t) {
         std::unique_ptr<QMenu> m(t->xSgr_Lst1()->view()->buildContextMenu(nullptr));
         for (QAction* a : m->actions()) {
@@ -471,7 +472,7 @@ TEST_F(PElListsTest, TheOutputWindowIsModalOverTheListWindowWithItsMenuAndPdf) {
         png.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                               QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pel-married")});
+                                               corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/pel-married")});
         png.waitForFinished(30000);
     });
     ASSERT_EQ(s.windows, 1);
@@ -492,7 +493,7 @@ TEST_F(PElListsTest, TheOutputWindowIsModalOverTheListWindowWithItsMenuAndPdf) {
         EXPECT_GE(found, 0) << t;
         if (found >= 0) at = found + 1;
     }
-    EXPECT_TRUE(QFile::exists(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pel-married.png")));
+    EXPECT_TRUE(QFile::exists(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/pel-married.png")));
 }
 
 }  // namespace

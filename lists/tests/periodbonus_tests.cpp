@@ -45,6 +45,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/frmC_Tabulor.h"
 
 namespace periodbonustest {
@@ -696,8 +697,8 @@ TEST_F(PeriodBonusListTest, WrittenToPdf) {
     chooseBonus(w, 0, QStringLiteral("12"), true, "1111");
     liststesting::ListState(w).text(QStringLiteral("TxFm_ProcPrem"), QStringLiteral("10"));
     boxes.yes = {false};
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const Page page = print(w, false, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/statis-bonus.pdf"));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const Page page = print(w, false, corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/statis-bonus.pdf"));
     ASSERT_EQ(page.previews, 1);
     EXPECT_TRUE(page.landscape == false || page.landscape == true);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
@@ -873,8 +874,8 @@ TEST_F(TwelveMonthSummaryTest, WrittenToPdf) {
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
     chooseSummary(w, true);
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const Page page = print(w, true, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/statis-summary.pdf"));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const Page page = print(w, true, corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/statis-summary.pdf"));
     ASSERT_EQ(page.previews, 1);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
     // The tool writes runs of blanks as one.

@@ -19,6 +19,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modGenerals.h"
 
 namespace pers2 {
@@ -132,7 +133,7 @@ TEST_F(StudiesTest, TheAllStudiesListMatchesItsGoldenDump) {
     ASSERT_TRUE(w);
     const Drawn d = draw(w, 1);
     ASSERT_EQ(d.printed.previews, 1);
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/pers2_studii_efectuate.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/pers2_studii_efectuate.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.printed.cells.toUtf8(), golden.readAll());
 }
@@ -252,7 +253,7 @@ TEST_F(DependantsTest, EachWorkPlaceOnANewPageWithTheSignaturesUnderTheLast) {
                                  "||||3|Vasilescu||Elena||2750101400031|Parinte||X", "2        Birou||||||||||||",
                                  "3|||2|Ionescu-Dumitrescu-Popovici||Maria-Magdalena Alexandra|||2850202400022|secundar||",
                                  "||||4|Ionescu||Ana||6100101400021|Sot/ie|X|"}));
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/pers2_persin.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/pers2_persin.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
     EXPECT_EQ(p.rowStarts, (std::vector<int>{3, 9}));

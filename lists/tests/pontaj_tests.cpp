@@ -23,6 +23,7 @@
 #include "lists/tests/struct_support.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/DBUtils.h"
@@ -848,8 +849,8 @@ TEST_F(PontajTableTest, AThreePageTableToPdf) {
     lists::frmC_CfgLstPon* w = open();
     ASSERT_TRUE(w);
     levels(w, {true, true, true, true}, {false, true});
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pontaj-three-pages.pdf");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const QString pdf = corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/pontaj-three-pages.pdf");
     const liststesting::Printed p = liststesting::PrintGrid(
         w->grid(), true, [] { modLsPont::SelLsPont(); }, 0,
         [&](const corvalt::print::TabulorGrid& g) { const_cast<corvalt::print::TabulorGrid&>(g).WritePdf(pdf); });
@@ -867,9 +868,9 @@ TEST_F(PontajTableTest, AThreePageTableToPdf) {
     png.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                            QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                           QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pontaj-three-pages")});
+                                           corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/pontaj-three-pages")});
     png.waitForFinished(30000);
-    EXPECT_TRUE(QFile::exists(QStringLiteral(CORVALT_LISTS_ARTEFACTS "/pontaj-three-pages.png")));
+    EXPECT_TRUE(QFile::exists(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/pontaj-three-pages.png")));
 }
 
 // Only the grand total, compared whole (golden/PONTAJ.md).
@@ -889,7 +890,7 @@ TEST_F(PontajTableTest, TheGrandTotalAloneComparedWhole) {
     const liststesting::Printed p = liststesting::PrintGrid(w->grid(), false, [] { modLsPont::SelLsPont(); });
     ASSERT_EQ(p.previews, 1);
     EXPECT_EQ(p.rowStarts, std::vector<int>{5});
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/pontaj_total_general.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/pontaj_total_general.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.cells.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
 }

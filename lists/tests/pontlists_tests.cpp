@@ -29,6 +29,8 @@
 #include "lists/tests/struct_support.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/modApp.h"
 
 namespace pontliststest {
@@ -384,7 +386,7 @@ TEST_F(PontListsTest, TheSickLeaveListOverTwoPagesComparedWhole) {
     orderBy(w, 1);
     const liststesting::Printed p = print(w);
     ASSERT_EQ(p.previews, 1);
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/leave_sick_two_pages.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/leave_sick_two_pages.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     QString got = p.cells + QStringLiteral("pages:");
     for (int r : p.rowStarts) got += QLatin1Char(' ') + QString::number(r);
@@ -546,7 +548,7 @@ public:
                                             QTimer::singleShot(0, p, [p] { p->reject(); });
                                         });
         QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return workspace()->hotKeyVisible(21); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return workspace()->hotKeyVisible(21); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(workspace()->clickHotKey(21));
         QApplication::processEvents();
         QObject::disconnect(c);

@@ -19,6 +19,7 @@
 #include "lists/ListWindow.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modLsUtils.h"
 
 namespace sickstattest {
@@ -27,7 +28,7 @@ namespace {
 using corvalt::Value;
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/sickstat/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QStringLiteral("/sickstat/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
     return QString::fromUtf8(f.readAll());
 }

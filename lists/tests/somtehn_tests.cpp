@@ -16,6 +16,7 @@
 #include "lists/ListWindow.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 
 namespace somtehntest {
 namespace {
@@ -304,7 +305,7 @@ namespace somtehntest {
 namespace {
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/somtehn/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QStringLiteral("/somtehn/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
     return QString::fromUtf8(f.readAll());
 }
@@ -459,8 +460,8 @@ TEST_F(FormsTest, EachFormFilledAtItsCells) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<int, int>> at;
         for (const auto& [rc, text] : *c.cells) at.push_back(rc);
-        QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-        const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/somajtehnic-%1.pdf").arg(QLatin1String(c.title));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+        const QString pdf = corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/somajtehnic-%1.pdf").arg(QLatin1String(c.title));
         const Shown s = form(c.routine, at, pdf);
         EXPECT_EQ(s.printed.previews, 1);
         EXPECT_TRUE(s.printed.boxes.isEmpty()) << s.printed.boxes.join('|').toStdString();

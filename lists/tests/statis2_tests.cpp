@@ -31,6 +31,7 @@
 #include "lists/modLsStatisContracts.h"
 #include "lists/modLsStatisHeadCount.h"
 #include "lists/modLsStatisSickDetail.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modGenerals.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
@@ -481,7 +482,7 @@ TEST_F(Statis2Test, EachListPrintsItsTitleLinesToPdf) {
                         "(1, 2024, 5, 'S', 0, 9, 0, 1, 0)"));
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
     const struct {
         int type;
         const char* file;
@@ -502,7 +503,7 @@ TEST_F(Statis2Test, EachListPrintsItsTitleLinesToPdf) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         choose(w, c.type, "1111", 1);
-        const Page page = print(w, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + QLatin1String(c.file));
+        const Page page = print(w, corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/") + QLatin1String(c.file));
         ASSERT_EQ(page.previews, 1);
         QString flat = page.pdfText;
         flat.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -740,8 +741,8 @@ TEST_F(SickDetailTest, OneBlockPerPersonWithItsCertificatesAndCodes) {
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
     chooseDetail(w, true);
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const Page page = print(w, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/statis-sick-detail.pdf"));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const Page page = print(w, corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/statis-sick-detail.pdf"));
     ASSERT_EQ(page.previews, 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(page.header3, QStringLiteral("06.2023 - 05.2024"));
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {

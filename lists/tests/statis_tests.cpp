@@ -32,6 +32,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "lists/frmC_CfgLstStatis.h"
+#include "platform/value/testing/TestFolders.h"
 #include "setup/CfgControls.h"
 #include "lists/modLsStatis.h"
 #include "lists/modLsStatisBonus.h"
@@ -1328,7 +1329,7 @@ TEST_F(LeaveListTest, EachLeaveListPrintsItsTitleLinesToPdf) {
                                    "Anul=2024 AND Luna=5 AND Marca IN (11, 9001)"));
     lists::frmC_CfgLstStatis* w = openStatis();
     ASSERT_TRUE(w);
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
     struct Case {
         int type;
         int subType;
@@ -1344,7 +1345,7 @@ TEST_F(LeaveListTest, EachLeaveListPrintsItsTitleLinesToPdf) {
         SCOPED_TRACE(c.file);
         chooseType(w, c.type);
         if (c.subType >= 0) chooseSubType(w, c.subType);
-        const Page page = printLeave(w, QStringLiteral(CORVALT_LISTS_ARTEFACTS "/") + QLatin1String(c.file));
+        const Page page = printLeave(w, corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/") + QLatin1String(c.file));
         ASSERT_EQ(page.previews, 1);
         QStringList lines;
         for (QString line : page.pdfText.split(QLatin1Char('\n'))) {

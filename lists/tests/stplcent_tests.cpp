@@ -14,11 +14,9 @@
 #include "lists/tests/listcore_support.h"
 #include "lists/testing/ListFixture.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modLsUtils.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace stplcenttest {
 namespace {
@@ -84,7 +82,7 @@ QString beforeBlocks(const QString& dump) {
 }
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/stplcent/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QStringLiteral("/stplcent/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
     return QString::fromUtf8(f.readAll());
 }

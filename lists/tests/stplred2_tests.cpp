@@ -14,10 +14,8 @@
 #include "platform/print/Sheet.h"
 #include "platform/print/TabulorGrid.h"
 #include "lists/tests/listcore_support.h"
+#include "platform/value/testing/TestFolders.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace stplred2test {
 namespace {
@@ -25,7 +23,7 @@ namespace {
 using corvalt::Value;
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/stplred2/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QStringLiteral("/stplred2/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
     return QString::fromUtf8(f.readAll());
 }
@@ -241,8 +239,8 @@ TEST_F(BrevikDetTest, ACommissionChangeRepeatsTheWorkPlace) {
 TEST_F(BrevikDetTest, TheGrossSheetInPdfKeepsItsColumns) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
     detailedMonth();
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
-    const QString pdf = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/brevik-det1.pdf");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
+    const QString pdf = corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/brevik-det1.pdf");
     int n = 0;
     printDet([&](const corvalt::print::TabulorGrid& g) {
         if (n++ == 0) const_cast<corvalt::print::TabulorGrid&>(g).WritePdf(pdf);

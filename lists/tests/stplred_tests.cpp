@@ -10,12 +10,10 @@
 #include "lists/LsStPlRedSums.h"
 #include "lists/ListWindow.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include <QFile>
 #include "lists/tests/listcore_support.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace stplredtest {
 namespace {
@@ -143,7 +141,7 @@ TEST_F(StPlRedSumsTest, WorkInsuranceBasesByMonthAndFacility) {
 // ---- The one-row statements ----
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/stplred/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QStringLiteral("/stplred/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing ") + name + QLatin1Char('>');
     return QString::fromUtf8(f.readAll());
 }

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/sdk/IListPart.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
@@ -74,7 +75,7 @@ protected:
         QApplication::processEvents();
     }
 
-    PluginLoader loader{QStringLiteral(CORVALT_TEST_PLUGIN_DIR)};
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
 
 TEST_F(PartHostTest, WithoutAPluginTheLabelSaysSoAndPrintingDoesNothing) {

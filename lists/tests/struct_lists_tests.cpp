@@ -15,6 +15,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 
 namespace structlisttest {
 namespace {
@@ -244,7 +245,7 @@ TEST_F(StrucListsTest, EachListTakesItsTableOfTheMonthInTheChosenOrder) {
             EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('#')).toStdString();
         }
         if (c.golden) {
-            QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QLatin1String(c.golden));
+            QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + QLatin1String(c.golden));
             ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
             EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
         }

@@ -11,6 +11,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 
 namespace structperslists {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(PersListsTest, EachRegisterListPrintsItsRowsUnderItsOwnColumns) {
         EXPECT_FALSE(p.pageRows.has_value());
         EXPECT_FALSE(zhost->busy());
         if (c.golden) {
-            QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/") + QLatin1String(c.golden));
+            QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/") + QLatin1String(c.golden));
             ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
             EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
         }
@@ -134,7 +135,7 @@ TEST_F(PersListsTest, TheWorkPlaceListPutsEachWorkPlaceOnAPageWithTheSignatures)
     order(w, 3)->setChecked(true);
     const liststesting::Printed p = liststesting::PrintGrid(w->grid(), true, [&] { hostKey21(); });
     ASSERT_EQ(p.previews, 1);
-    QFile golden(QStringLiteral(CORVALT_LISTS_GOLDEN "/struct_pers_locm_functia.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN", "/struct_pers_locm_functia.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.cells.toUtf8(), golden.readAll());
     EXPECT_EQ(p.rowStarts, (std::vector<int>{1, 4}));

@@ -17,20 +17,18 @@
 #include "lists/tests/dive_support.h"
 #include "lists/testing/ListKit.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/Globals.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modLsUtils.h"
 
-#ifndef CORVALT_LISTS_GOLDEN
-#define CORVALT_LISTS_GOLDEN ""
-#endif
 
 namespace {
 
 using corvalt::Value;
 
 QString golden(const char* name) {
-    QFile f(QStringLiteral(CORVALT_LISTS_GOLDEN) + QStringLiteral("/vouchers/") + QLatin1String(name) +
+    QFile f(corvalt::testing::testFolder("CORVALT_LISTS_GOLDEN") + QStringLiteral("/vouchers/") + QLatin1String(name) +
             QStringLiteral(".txt"));
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing %1>").arg(QLatin1String(name));
     return QString::fromUtf8(f.readAll());

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "slips/tests/slips_support.h"
 #include "lists/tests/lists_support.h"
 
@@ -222,11 +223,11 @@ TEST_F(ListWindowOpenTest, APictureOfEachListType) {
     GCf_ModCReal = Value(int32_t(255));
     open();
     window->FitToScreen();
-    QDir().mkpath(QStringLiteral(CORVALT_LISTS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS"));
     for (int t = 0; t <= 6; ++t) {
         chooseType(t);
         QApplication::processEvents();
-        const QString path = QStringLiteral(CORVALT_LISTS_ARTEFACTS "/list-type-%1.png").arg(t);
+        const QString path = corvalt::testing::testFolder("CORVALT_LISTS_ARTEFACTS", "/list-type-%1.png").arg(t);
         // the whole content, also where the screen would scroll it
         QWidget* content = window->findChild<QWidget*>(QStringLiteral("wfFormContent"));
         EXPECT_TRUE((content ? content : static_cast<QWidget*>(window))->grab().save(path)) << path.toStdString();

@@ -19,6 +19,7 @@
 #include "month/modImpEx.h"
 #include "month/tests/month_support.h"
 #include "month/tests/script_fixture.h"
+#include "platform/value/testing/TestFolders.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(ScriptFileTest, ExportIsTheExpectedFileByteForByte) {
     ASSERT_EQ(modImpEx::WriteScript(dir.path(), kScriptPlace), modImpEx::kExportWritten) << recorder.texts();
-    const QByteArray expected = readAll(QStringLiteral(CORVALT_MONTH_GOLDEN "/CORV202311LM00007.SQL"));
+    const QByteArray expected = readAll(corvalt::testing::testFolder("CORVALT_MONTH_GOLDEN", "/CORV202311LM00007.SQL"));
     ASSERT_FALSE(expected.isEmpty());
     const QByteArray actual = readAll(exported(dir.path()));
     if (actual != expected) {
@@ -106,7 +107,7 @@ TEST_F(ScriptFileTest, ExportIsTheExpectedFileByteForByte) {
 TEST_F(ScriptFileTest, TheExpectedFileImportsIntoItsRows) {
     const QString before = state();
     const QString path = dir.filePath(QStringLiteral("CORV202311LM00007.SQL"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVALT_MONTH_GOLDEN "/CORV202311LM00007.SQL"), path));
+    ASSERT_TRUE(QFile::copy(corvalt::testing::testFolder("CORVALT_MONTH_GOLDEN", "/CORV202311LM00007.SQL"), path));
     ASSERT_TRUE(modImpEx::ReadScript(path, kScriptPlace)) << recorder.texts();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(payRows(103), 1);

@@ -24,6 +24,7 @@
 #include "pay/PaySumsWindows.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -123,7 +124,7 @@ protected:
         w->SetIDMeniu(corvalt::Value(int32_t(5)), QLatin1String(id), QStringLiteral("path"), 0, 0);
         w->show();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, corvalt::widgets::testing::kWaitMs));
         QApplication::processEvents();
         return w;
     }

@@ -10,10 +10,11 @@
 #include <utility>
 
 #include "pay/myModSF.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/tests/ShellTestSupport.h"
 
 #ifndef CORVALT_SETUP_ARTEFACTS
-#define CORVALT_SETUP_ARTEFACTS CORVALT_PAY_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS "CORVALT_PAY_ARTEFACTS"
 #endif
 #include "setup/tests/SetupTestSupport.h"
 

@@ -8,6 +8,8 @@
 
 #include "pay/frmC_Avans.h"
 #include "pay/tests/SumsTestSupport.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ protected:
     }
     void load(frmC_Avans* w, int marca = kMarcaPopescu) {
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, corvalt::widgets::testing::kWaitMs));
         type(w, QStringLiteral("DBtx_Marca"), QString::number(marca), false);
         QTest::keyClick(box(w, "DBtx_Marca")->getTextBox(), Qt::Key_Return);
         QApplication::processEvents();
@@ -192,8 +194,8 @@ TEST_F(AdvancesTest, NoCaptionOverlapsAnother) {
     w->FitToScreen();
     QApplication::processEvents();
     load(w);
-    QDir().mkpath(QStringLiteral(CORVALT_PAY_ARTEFACTS));
-    w->grab().save(QStringLiteral(CORVALT_PAY_ARTEFACTS "/avansuri.png"));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS"));
+    w->grab().save(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS", "/avansuri.png"));
     struct Shown {
         QString name;
         QRect at;

@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(window->Init(direction));
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
     }
     fernholt::DBTextBox* box(const char* name) const {
         auto* b = window->findChild<fernholt::DBTextBox*>(QLatin1String(name));

@@ -276,7 +276,7 @@ protected:
         ASSERT_TRUE(window->Init());
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
     }
     void key(Qt::Key k) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
@@ -413,7 +413,7 @@ protected:
         ASSERT_TRUE(window->Init());
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
         if (code >= 0) window->ChooseCode(code);
     }
     QList<int> ids() const {

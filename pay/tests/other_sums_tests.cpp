@@ -6,6 +6,7 @@
 
 #include "pay/frmC_AlteSum.h"
 #include "pay/tests/SumsTestSupport.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "staff/ModSQLs.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
     // Loads the employee by typing the number and Enter.
     void load(frmC_AlteSum* w, int marca) {
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, corvalt::widgets::testing::kWaitMs));
         type(w, QStringLiteral("DBtx_Marca"), QString::number(marca), false);
         QTest::keyClick(box(w, "DBtx_Marca")->getTextBox(), Qt::Key_Return);
         QApplication::processEvents();

@@ -20,6 +20,7 @@
 #include "pay/tests/PayTestSupport.h"
 #include "platform/value/Format.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
@@ -85,7 +86,7 @@ protected:
         ASSERT_TRUE(window->Init());
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
     }
     void key(Qt::Key k) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
@@ -936,8 +937,8 @@ TEST_F(RealSFTest, TheTimesheetPanelsArrangement) {
     EXPECT_TRUE(window->Box(QStringLiteral("DBtx_OreSp(0)"))->isVisible());
     EXPECT_FALSE(window->Box(QStringLiteral("DBtx_ZCon_NTot"))->isVisible());
     // A picture of the panel for people to look at.
-    QDir().mkpath(QStringLiteral(CORVALT_PAY_ARTEFACTS));
-    window->grab().save(QStringLiteral(CORVALT_PAY_ARTEFACTS "/realsf_timesheet.png"));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS"));
+    window->grab().save(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS", "/realsf_timesheet.png"));
 }
 
 // ---------------------------------------------------------------------------
@@ -1259,8 +1260,8 @@ TEST_F(RealSFTest, TheSickLeavePanelsArrangement) {
     QApplication::processEvents();
     EXPECT_EQ(totals->geometry().left(), boli->geometry().left());
     EXPECT_EQ(totals->geometry().bottom(), boli->geometry().bottom());
-    QDir().mkpath(QStringLiteral(CORVALT_PAY_ARTEFACTS));
-    foiB->grab().save(QStringLiteral(CORVALT_PAY_ARTEFACTS "/realsf_sick_leave.png"));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS"));
+    foiB->grab().save(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS", "/realsf_sick_leave.png"));
     foiB->hide();
 }
 
@@ -1313,23 +1314,23 @@ TEST_F(RealSFTest, ThePanelsOnScreenFollowTheirArrangement) {
     open();
     choose(kPacking);
     key(Qt::Key_F6);  // "Detalii"
-    QDir().mkpath(QStringLiteral(CORVALT_PAY_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS"));
     struct View {
         Qt::Key key;
         std::vector<realsf::PanelFrame> frames;
         const char* picture;
     };
     const View views[] = {
-        {Qt::Key_F5, realsf::DiveLayout(), CORVALT_PAY_ARTEFACTS "/realsf_other_sums.png"},
-        {Qt::Key_F8, realsf::AvaPremLayout(), CORVALT_PAY_ARTEFACTS "/realsf_advances.png"},
-        {Qt::Key_F9, realsf::ConditiiLayout(), CORVALT_PAY_ARTEFACTS "/realsf_salary_data.png"},
+        {Qt::Key_F5, realsf::DiveLayout(), "/realsf_other_sums.png"},
+        {Qt::Key_F8, realsf::AvaPremLayout(), "/realsf_advances.png"},
+        {Qt::Key_F9, realsf::ConditiiLayout(), "/realsf_salary_data.png"},
     };
     auto box = [&](const QString& n) { return window->Box(n); };
     for (const View& v : views) {
         key(v.key);
         SCOPED_TRACE(v.picture);
         expectPlaced(window, v.frames, box);
-        window->grab().save(QLatin1String(v.picture));
+        window->grab().save(corvalt::testing::testFolder("CORVALT_PAY_ARTEFACTS", v.picture));
         key(Qt::Key_F6);  // "Modific"
         ASSERT_EQ(window->Mode(), 2);
         const QStringList order = realsf::TabOrder(v.frames);

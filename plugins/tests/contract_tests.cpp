@@ -11,6 +11,7 @@
 #include "data/DBField.h"
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/rules/common/ParticContext.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
@@ -20,7 +21,7 @@ using corvalt::rules::ParticContext;
 
 namespace {
 
-const QString kFolder = QStringLiteral(CORVALT_TEST_PLUGIN_DIR);
+const QString kFolder = corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR");
 
 class ContractTest : public ::testing::Test {
 protected:

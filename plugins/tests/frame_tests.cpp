@@ -12,6 +12,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "platform/widgets/PropertyBag.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/rules/common/RuleFrame.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
@@ -68,7 +69,7 @@ protected:
         layout->addWidget(after_);
         window_->show();
         QApplication::setActiveWindow(window_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), corvalt::widgets::testing::kWaitMs));
     }
 
     QWidget* editorOf(fernholt::DBTextBox* box) { return box->getTextBox(); }

@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/value/testing/TestFolders.h"
 #include "shell/PluginLoader.h"
 
 using namespace corvalt::plugins;
 
 namespace {
 
-const QString kFolder = QStringLiteral(CORVALT_TEST_PLUGIN_DIR);
-const QString kStray = QStringLiteral(CORVALT_STRAY_PLUGIN);
+const QString kFolder = corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR");
+const QString kStray = corvalt::testing::testFolder("CORVALT_STRAY_PLUGIN");
 
 QString installedFile(const QString& library) {
     return QFileInfo(kFolder + QLatin1Char('/') + library + QStringLiteral(".so")).canonicalFilePath();

@@ -21,11 +21,18 @@
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
+
+// The folder of the pictures by its name: the setup suite's, unless a suite that
+// includes this names its own first.
+#ifndef CORVALT_SETUP_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS "CORVALT_SETUP_ARTEFACTS"
+#endif
 
 namespace setup::testing {
 
@@ -64,8 +71,8 @@ protected:
 
 // The file a window test saves its picture of `name` in (the build tree's artefacts).
 inline QString PicturePath(const QString& name) {
-    QDir().mkpath(QStringLiteral(CORVALT_SETUP_ARTEFACTS));
-    return QStringLiteral(CORVALT_SETUP_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png");
+    QDir().mkpath(corvalt::testing::testFolder(CORVALT_SETUP_ARTEFACTS));
+    return corvalt::testing::testFolder(CORVALT_SETUP_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 // A slot window of the fixture's working month, offscreen, driven by keys.

@@ -2,6 +2,7 @@
 // view mode, the write right, the save into the month row and the program-wide
 // values (or neither when it is refused), abandoning an edit, the period and
 // mode rules, the archived month, and the conversion to the new leu.
+#include "platform/widgets/testing/WindowWaits.h"
 #include "setup/frmC_CfgPL.h"
 
 #include <QApplication>
@@ -317,7 +318,7 @@ TEST_F(CfgPLWindowTest, EscAbandonsTheEditThenClosesTheWindow) {
     EXPECT_FALSE(box("DBtx_ZiNorm")->isEnabled());
     EXPECT_EQ(actions().last(), QStringLiteral("actCancel"));
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!window || !window->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs));
 }
 
 TEST_F(CfgPLWindowTest, TheSecondGroupFollowsThePeriodAndTheServerFlag) {
@@ -428,7 +429,7 @@ TEST_F(TrecRONWindowTest, ConvertsOnceAndRefusesTheSecondTime) {
     }
     EXPECT_EQ(oldSalMin(), 3700.0);
     EXPECT_EQ(ended, 1);  // the program ends; the unit is loaded afresh at the next start
-    QTRY_VERIFY(!window || !window->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs));
 
     // Nothing is left in old lei: the routine refuses and the transaction is undone.
     open();

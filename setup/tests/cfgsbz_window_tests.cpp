@@ -2,6 +2,7 @@
 // components in view mode, the write right, the archived month, saving with the
 // clearing of the employees' values, a refused save that changes nothing, and
 // cancelling.
+#include "platform/widgets/testing/WindowWaits.h"
 #include "setup/frmC_CfgSBz.h"
 #include "data/Dialect.h"
 
@@ -178,7 +179,7 @@ TEST_F(CfgSBzWindowTest, EscCancelsTheEditThenCloses) {
     EXPECT_TRUE((check(frmC_CfgSBz::Activ, 1)->Value() == 1));
     EXPECT_EQ(stored(QStringLiteral("Activ_SBz1")).toInt32(), 1);
     press(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // mode, the write right, the archived month, saving into the month's row and the
 // program-wide table, the clearing of the employees' monthly values, a refused
 // save that changes nothing, cancelling, and the rules between a row's controls.
+#include "platform/widgets/testing/WindowWaits.h"
 #include "setup/frmC_CfgSp.h"
 
 #include <QApplication>
@@ -285,7 +286,7 @@ TEST_F(CfgSpWindowTest, F10AndEscCancelTheEditThenEscCloses) {
     }
     EXPECT_EQ(stored(QStringLiteral("DenScr_Sp0")).toText(), QStringLiteral("Spor vechime"));
     press(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs));
 }
 
 // A rule of a row: slot 5 stored with these values, one key on one control in

@@ -1,6 +1,7 @@
 // The initialisation window offscreen, driven by keys: a new unit through its two
 // confirmations, a renounced creation, a refused month, the edit of the current
 // unit and the archived month that only shows.
+#include "platform/widgets/testing/WindowWaits.h"
 #include "setup/frmC_InitUnit.h"
 
 #include <QApplication>
@@ -88,7 +89,7 @@ TEST_F(NewUnitWindowTest, TwoYesAnswersCreateTheUnitAndItsMonth) {
 
     BoxAnswerer answers({Qt::Key_F9, Qt::Key_F9});
     press(Qt::Key_F9);
-    QTRY_VERIFY_WITH_TIMEOUT(UnitLoaded, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return UnitLoaded; }, corvalt::widgets::testing::kWaitMs));
     ASSERT_GE(answers.texts.size(), 2);
     EXPECT_TRUE(answers.texts[0].contains(
         QStringLiteral("Se initializeaza pentru anul : 2025, luna : 3. Confirmati ?")));
@@ -109,7 +110,7 @@ TEST_F(NewUnitWindowTest, NoAtTheSecondQuestionWritesNothing) {
     type("DBtx_Den", QStringLiteral("UNITATE"));
     BoxAnswerer answers({Qt::Key_F9, Qt::Key_F10, Qt::Key_F10});
     press(Qt::Key_F9);
-    QTRY_VERIFY_WITH_TIMEOUT(answers.texts.size() >= 3, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.texts.size() >= 3; }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(answers.texts[2].contains(QStringLiteral("S-a renuntat la initializarea unitatii...")));
     EXPECT_FALSE(UnitLoaded);
     EXPECT_EQ(count(QStringLiteral("CFGCorvalt")), 0);
@@ -130,7 +131,7 @@ TEST_F(NewUnitWindowTest, RefusedStartMonthLeavesEverythingUnchanged) {
     type("DBtx_Den", QStringLiteral("UNITATE"));
     BoxAnswerer answers({Qt::Key_F10});
     press(Qt::Key_F9);
-    QTRY_VERIFY_WITH_TIMEOUT(answers.texts.size() >= 1, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(answers.texts[0].contains(QStringLiteral("Luna de start trebuie sa fie intre 1 si 12")));
     EXPECT_FALSE(UnitLoaded);
     EXPECT_EQ(GCf_L_s, 0);
@@ -158,7 +159,7 @@ TEST_F(CurrentUnitWindowTest, EditSavesIdentificationAndKeepsTheMonth) {
     type("DBtx_RC(1)", QStringLiteral("   "));
     BoxAnswerer answers({Qt::Key_F10});  // a refusal would otherwise wait for an answer
     press(Qt::Key_F9);
-    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_EQ(scalar(QStringLiteral("SELECT AdrLoc FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText(),
               QStringLiteral("CLUJ"));
     EXPECT_TRUE(scalar(QStringLiteral("SELECT RN FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).isNull());
@@ -181,7 +182,7 @@ TEST_F(CurrentUnitWindowTest, F10AndEscLeaveWithoutSaving) {
         BoxAnswerer answers;
         type("DBtx_Den", QStringLiteral("ALT NUME"));
         press(key);
-        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText(),
                   before);
@@ -345,7 +346,7 @@ TEST_F(SpecialPanelTest, AFailedConfirmKeepsThePanelAndTheMode) {
     choose(Qt::Key_End);
     BoxAnswerer answers;
     press(Qt::Key_F9);
-    QTRY_VERIFY_WITH_TIMEOUT(answers.texts.size() >= 2, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.texts.size() >= 2; }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(
         answers.texts.last().contains(QStringLiteral("Eroare la validarea configurarilor speciale ...")))
         << answers.texts.join(QLatin1Char('\n')).toStdString();

@@ -20,6 +20,7 @@
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
@@ -169,8 +170,8 @@ TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(host->statusText().contains(QStringLiteral("nu este inca disponibila")));
 
-    QDir().mkpath(QStringLiteral(CORVALT_SHELL_ARTEFACTS));
-    host->window()->grab().save(QStringLiteral(CORVALT_SHELL_ARTEFACTS) +
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS"));
+    host->window()->grab().save(corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS") +
                                 QStringLiteral("/workspace-ready.png"));
 
     // The end of the session leaves every menu enabled and the module gone.
@@ -237,8 +238,8 @@ TEST_F(StartupTest, NewDatabaseIsBuiltWithTheWorkspaceDrawnAndTheStepsCounted) {
         seen.push_back({p->text(), p->value(), p->barShown(), host->window()->isVisible()});
         if (!pictured && p->value() > steps / 2) {
             pictured = true;
-            QDir().mkpath(QStringLiteral(CORVALT_SHELL_ARTEFACTS));
-            host->window()->grab().save(QStringLiteral(CORVALT_SHELL_ARTEFACTS) +
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS"));
+            host->window()->grab().save(corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS") +
                                         QStringLiteral("/workspace-new-database.png"));
         }
     });

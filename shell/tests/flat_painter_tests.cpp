@@ -46,7 +46,7 @@ struct Placed {
         other->setGeometry(200, 80, 60, 24);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, corvalt::widgets::testing::kWaitMs));
         // The control starts without the focus.
         other->setFocus();
         QApplication::processEvents();

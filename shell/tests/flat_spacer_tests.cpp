@@ -12,6 +12,7 @@
 
 #include "platform/widgets/PropertyBag.h"
 #include "platform/widgets/Twips.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Spacer.h"
 
 using corvalt::Value;
@@ -37,7 +38,7 @@ struct Section : ::testing::Test {
     void showWindow() {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, corvalt::widgets::testing::kWaitMs));
     }
     int headerPixels() const { return pixels(spacer->HeaderHeight()); }
 
@@ -243,7 +244,7 @@ TEST(SectionProperties, StoredOnlyWhenNotDefaultAndReadBack) {
     written.setForeColorSummary(0x0000FF);
     written.setDropDown(true);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, corvalt::widgets::testing::kWaitMs));
     written.resize(300, 100);
     MemoryPropertyBag bag;
     written.WriteProperties(bag);

@@ -15,6 +15,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/Subclasser.h"
 #include "platform/widgets/OleColor.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/frmLookUp.h"
 #include "shell/modGenerals.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -105,7 +106,7 @@ TEST_F(GridHeaderTest, AnActivationWritesThePendingValueOfTheFocusedBoundControl
     BoundWindow w(rs);
     w.show();
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, corvalt::widgets::testing::kWaitMs));
     w.DBtx_Den->setFocus();
     QTest::keyClicks(w.DBtx_Den->getTextBox(), QStringLiteral("Trei"));
     ASSERT_EQ(rs->Fields()->Item(QStringLiteral("Den"))->Value().toText(), QStringLiteral("Unu"))
@@ -121,7 +122,7 @@ TEST_F(GridHeaderTest, AFocusOutsideTheDataControlsStaysWhereItIs) {
     BoundWindow w(rs);
     w.show();
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, corvalt::widgets::testing::kWaitMs));
     w.plain->setFocus();
     int focusIns = 0;
     struct Counter : QObject {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "platform/value/testing/TestFolders.h"
 #include "slips/FlutHtml.h"
 #include "slips/frmPPFlut.h"
 #include "slips/tests/slips_support.h"
@@ -50,7 +51,7 @@ TEST_F(SlipExport, OneEmployeesFileMatchesItsGoldenFile) {
     click(*w, "cmdExportEmail");
     const QString file = folder("Fluturasi") + QStringLiteral("/@STX_MARCA=1@.xhtml");
     EXPECT_EQ(QString::fromUtf8(readAll(file)),
-              QString::fromUtf8(readAll(QStringLiteral(CORVALT_SLIPS_GOLDEN "/slip-1-Lichidare.xhtml"))));
+              QString::fromUtf8(readAll(corvalt::testing::testFolder("CORVALT_SLIPS_GOLDEN", "/slip-1-Lichidare.xhtml"))));
     EXPECT_FALSE(slips::FlutExportEmail);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("S-au exportat paginile pentru Email."));

@@ -14,6 +14,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/wfActions.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/Sheet.h"
@@ -142,7 +143,7 @@ struct GoldenSlip {
 };
 GoldenSlip readGolden(const QString& name) {
     GoldenSlip g;
-    QFile f(QStringLiteral(CORVALT_SLIPS_GOLDEN "/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_SLIPS_GOLDEN", "/") + name);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
@@ -727,7 +728,7 @@ TEST_F(GridSlips, EachModelsPdfShowsTheMarkersAndTheSlipTexts) {
     model252Figures();
     list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
     QTemporaryDir out;
-    QDir().mkpath(QStringLiteral(CORVALT_SLIPS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS"));
     const std::pair<int, const char*> cases[] = {
         {11, "* SALAR DE BAZA *"}, {252, "Salar brut de incadrare"}, {253, "VA MULTUMIM PENTRU LOIALITATE"}};
     for (const auto& [tip, text] : cases) {
@@ -735,7 +736,7 @@ TEST_F(GridSlips, EachModelsPdfShowsTheMarkersAndTheSlipTexts) {
         bool exported = false;
         onPreview = [&, tip = tip](corvalt::print::PreviewDialog& p) {
             exported = p.exportPdf(pdf);
-            p.renderPage(0, 1.0).save(QStringLiteral(CORVALT_SLIPS_ARTEFACTS "/grid-slip-%1.png").arg(tip));
+            p.renderPage(0, 1.0).save(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS", "/grid-slip-%1.png").arg(tip));
         };
         auto w = build(tip);
         ASSERT_TRUE(w) << tip;

@@ -15,6 +15,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "platform/value/Error.h"
+#include "platform/value/testing/TestFolders.h"
 #include "slips/FlutLayout.h"
 #include "slips/frmPPFlut.h"
 #include "slips/tests/slips_support.h"
@@ -680,7 +681,7 @@ TEST_F(OtherSlips, ThePrinterFailureOfEachLayoutNamesItsContext) {
 // largest zoom: artefacts to look at.
 TEST_F(OtherSlipWindow, PreviewedPagesOfTheExtendedAndTheClientsSlipAreSaved) {
     list.setFontSize(6);
-    QDir().mkpath(QStringLiteral(CORVALT_SLIPS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS"));
     for (const auto& [code, file] : {std::pair{2, "preview-extended-page1.png"}, std::pair{10, "preview-client-page1.png"}}) {
         list.setModel(code);
         auto w = openPreview();
@@ -688,7 +689,7 @@ TEST_F(OtherSlipWindow, PreviewedPagesOfTheExtendedAndTheClientsSlipAreSaved) {
         for (int i = 0; i < 6; ++i) w->findChild<QPushButton*>(QStringLiteral("cmdZoomIn"))->click();
         EXPECT_TRUE(w->findChild<slips::PreviewBox*>(QStringLiteral("pctBox"))
                         ->Image()
-                        .save(QStringLiteral(CORVALT_SLIPS_ARTEFACTS "/") + QLatin1String(file)));
+                        .save(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS", "/") + QLatin1String(file)));
     }
 }
 

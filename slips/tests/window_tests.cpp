@@ -25,6 +25,7 @@
 
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "platform/value/testing/TestFolders.h"
 #include "slips/frmPPFlut.h"
 #include "slips/tests/slips_support.h"
 
@@ -86,10 +87,10 @@ TEST_F(SlipWindow, APreviewedPageIsSavedAsAPicture) {
     auto w = openPreview();
     ASSERT_TRUE(w);
     for (int i = 0; i < 6; ++i) click(*w, "cmdZoomIn");
-    QDir().mkpath(QStringLiteral(CORVALT_SLIPS_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS"));
     EXPECT_TRUE(w->findChild<slips::PreviewBox*>(QStringLiteral("pctBox"))
                     ->Image()
-                    .save(QStringLiteral(CORVALT_SLIPS_ARTEFACTS "/preview-page1.png")));
+                    .save(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS", "/preview-page1.png")));
 }
 
 TEST_F(SlipWindow, ZoomRunsThroughSevenSizes) {

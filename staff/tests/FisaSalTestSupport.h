@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "controls/bound/DBTextBox.h"
+#include "platform/value/testing/TestFolders.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -126,8 +127,8 @@ protected:
 
     // A picture of the sheet for people to look at.
     static void saveArtefact(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
-        w->grab().save(QStringLiteral(CORVALT_STAFF_ARTEFACTS) + QLatin1Char('/') + name);
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
+        w->grab().save(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS") + QLatin1Char('/') + name);
     }
 
     QPointer<staff::frmC_FisaSal> sheet;

@@ -15,6 +15,7 @@
 #include "platform/host/tests/Printing.h"
 #include "platform/print/GridView.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -104,9 +105,9 @@ inline void leaveNoTrace() {
 
 // Saves a picture of the window for people to look at.
 inline void savePicture(QWidget* window, const QString& name) {
-    QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
     QApplication::processEvents();
-    window->grab().save(QStringLiteral(CORVALT_STAFF_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    window->grab().save(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 }  // namespace staff_test

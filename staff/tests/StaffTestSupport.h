@@ -16,6 +16,7 @@
 
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
@@ -104,7 +105,7 @@ private:
 
 // A golden statement text (one line, or the lines of a dump) kept beside the tests.
 inline QString golden(const char* name) {
-    QFile f(QStringLiteral(STAFF_GOLDEN_DIR "/") + QLatin1String(name));
+    QFile f(corvalt::testing::testFolder("STAFF_GOLDEN_DIR", "/") + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "no golden file " << name;
         return QString();
@@ -114,7 +115,7 @@ inline QString golden(const char* name) {
     return t;
 }
 inline QByteArray goldenBytes(const char* name) {
-    QFile f(QStringLiteral(STAFF_GOLDEN_DIR "/") + QLatin1String(name));
+    QFile f(corvalt::testing::testFolder("STAFF_GOLDEN_DIR", "/") + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "no golden file " << name;
         return QByteArray();

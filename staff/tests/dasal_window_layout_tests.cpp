@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 
+#include "platform/value/testing/TestFolders.h"
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
@@ -66,11 +67,11 @@ TEST_F(DaSalLayout, RowsFollowTheActiveSlotsInSlotOrderWithTheirKinds) {
     EXPECT_EQ(control(QStringLiteral("DBtx_SBz(0)"))->nextInFocusChain()->window(), window.data());
     EXPECT_TRUE(window->Frames().contains(QStringLiteral("fr_Spor")));
 
-    QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
     load(QStringLiteral("1"));
     window->resize(window->sizeHint().expandedTo(QSize(1400, 760)));
     QApplication::processEvents();
-    window->grab().save(QStringLiteral(CORVALT_STAFF_ARTEFACTS) + QStringLiteral("/dasal_window.png"));
+    window->grab().save(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS") + QStringLiteral("/dasal_window.png"));
 }
 
 TEST_F(DaSalLayout, TheLeaveTableComboFollowsTheNumberOfTables) {

@@ -4,6 +4,7 @@
 // recomputation and the save, a failing plug-in save, and the host variables.
 #include <gtest/gtest.h>
 
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/sdk/IRuleControls.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
@@ -32,7 +33,7 @@ protected:
     fernholt::DBTextBox* pluginBox() const {
         return window->plugin()->widget()->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Val"));
     }
-    PluginLoader loader{QStringLiteral(CORVALT_TEST_PLUGIN_DIR)};
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
 
 TEST_F(DaSalPlugin, NoRowOrAnEmptyIdentifierMeansNoPlugin) {

@@ -4,6 +4,7 @@
 // failed load ending the window.
 #include <gtest/gtest.h>
 
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/rules/common/ParticContext.h"
 #include "plugins/sdk/IRuleControls.h"
 #include "plugins/tests/TestHosts.h"
@@ -28,7 +29,7 @@ protected:
         exec(QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.ParticCalcBrut'"));
         exec(QStringLiteral("INSERT INTO resParam (ResID, PValue) VALUES ('Corvalt.ParticCalcBrut', '%1')").arg(id));
     }
-    PluginLoader loader{QStringLiteral(CORVALT_TEST_PLUGIN_DIR)};
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
 
 TEST_F(FisaSalPlugin, NoRowOrAnEmptyIdentifierMeansNoPlugin) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "data/DBConnection.h"
+#include "platform/value/testing/TestFolders.h"
 #include "staff/tests/PersonTestSupport.h"
 
 namespace staff_test {
@@ -135,8 +136,8 @@ TEST_F(PersonAccess, AHiredEmployeeReadsBackAsTyped) {
 }
 
 QString picturePath(const QString& name) {
-    QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
-    return QStringLiteral(CORVALT_STAFF_ARTEFACTS) + QLatin1Char('/') + name + QStringLiteral(".png");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
+    return corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS") + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 TEST_F(PersonAccess, ArrangementOfTheWindowByEdition) {

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "data/testing/TestDatabase.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
 #include "time/tests/monthly_support.h"
@@ -125,7 +126,7 @@ TEST_F(MonthlySaveTest, ValidationMarkersInOrder) {
     QStringList markers;
     for (const QString& line : trace().split(QLatin1Char('\n')))
         if (line.trimmed().startsWith(QStringLiteral("ValidPont"))) markers << line.trimmed();
-    QFile golden(QStringLiteral(CORVALT_TIME_GOLDEN) + QStringLiteral("/monthly_validpont_trace.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_TIME_GOLDEN") + QStringLiteral("/monthly_validpont_trace.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QStringList want = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(markers, want);
@@ -146,7 +147,7 @@ protected:
     TestPluginProbe& probe() const {
         return *static_cast<TestPluginProbe*>(window->ParticPont()->queryMembers(TestPluginProbe::InterfaceName));
     }
-    PluginLoader loader{QStringLiteral(CORVALT_TEST_PLUGIN_DIR)};
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
 
 TEST_F(MonthlySavePluginTest, APluginSaveThatRaisesRollsBackTheMonthRow) {

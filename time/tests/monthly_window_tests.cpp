@@ -12,6 +12,7 @@
 #include "data/RoutineRegistry.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
 #include "shell/modApp.h"
@@ -346,7 +347,7 @@ protected:
     TestPluginProbe& probe() const {
         return *static_cast<TestPluginProbe*>(window->ParticPont()->queryMembers(TestPluginProbe::InterfaceName));
     }
-    PluginLoader loader{QStringLiteral(CORVALT_TEST_PLUGIN_DIR)};
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
 
 TEST_F(MonthlyPluginTest, InitRefreshEnabledAndColourFollowTheWindow) {

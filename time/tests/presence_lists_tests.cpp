@@ -21,6 +21,8 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/modLsUtils.h"
 #include "time/presence/frmC_LsPontZi.h"
@@ -38,7 +40,7 @@ namespace {
 const QString kEmptyText = QStringLiteral("Nu exista inregistrari pentru conditiile date...");
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_TIME_GOLDEN) + QStringLiteral("/presence_lists/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_TIME_GOLDEN") + QStringLiteral("/presence_lists/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing golden %1>").arg(name);
     return QString::fromUtf8(f.readAll());
 }
@@ -149,7 +151,7 @@ TEST_F(ListWindowTest, FilterBoxesRefuseDashAndDotAndClearTheTickWhenLeftWithout
     open();
     window->show();
     QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
     for (const char* suffix : {"LocM", "Marca"}) {
         QCheckBox* k = tick((QByteArray("ck_Filt") + suffix).constData());
         fernholt::DBTextBox* b = box((QByteArray("DBtx_Filt") + suffix).constData());
@@ -190,7 +192,7 @@ TEST_F(ListWindowTest, ADateBoxLeftWithoutADateWarnsAndKeepsTheFocus) {
     open();
     window->show();
     QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
     setDate(1, QStringLiteral("    -  -  "));
     QWidget* part = date(1)->findChildren<QLineEdit*>().value(0);
     ASSERT_NE(part, nullptr);

@@ -5,6 +5,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/DBUtils.h"
 #include "time/sickleave/GridFB.h"
 #include "time/sickleave/mod_FB.h"
@@ -15,7 +16,7 @@ using corvalt::Value;
 namespace {
 
 QString golden(const QString& name) {
-    QFile f(QStringLiteral(CORVALT_TIME_GOLDEN "/") + name);
+    QFile f(corvalt::testing::testFolder("CORVALT_TIME_GOLDEN", "/") + name);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("missing ") + name;
     return QString::fromUtf8(f.readAll());
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "pay/myModSF.h"
+#include "platform/value/testing/TestFolders.h"
 #include "time/sickleave/ClcFB.h"
 #include "time/sickleave/mod_FB.h"
 #include "time/tests/sick_support.h"
@@ -88,7 +89,7 @@ TEST_F(SickTypesTest, StoredCodeLeftBlankReadsAsTheTypesCode) {
 }
 
 QString golden(const char* name) {
-    QFile f(QStringLiteral(CORVALT_TIME_GOLDEN "/") + QLatin1String(name));
+    QFile f(corvalt::testing::testFolder("CORVALT_TIME_GOLDEN", "/") + QLatin1String(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return QString::fromUtf8(f.readAll());
 }

@@ -12,6 +12,8 @@
 #include "controls/bound/DBTextBox.h"
 #include "data/DBRecordset.h"
 #include "codes/mod_StruCodPon.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "time/TimeWindows.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/tests/time_support.h"
@@ -68,7 +70,7 @@ protected:
 TEST_F(StruCodPonTest, DefaultRowsAreWrittenOncePerUnitAsTheGoldenListHasThem) {
     exec(QStringLiteral("DELETE FROM p_ExportAS400CoduriPrezAbs"));
     open();
-    QFile golden(QStringLiteral(CORVALT_TIME_GOLDEN "/default_external_codes.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_TIME_GOLDEN", "/default_external_codes.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList expected;
     for (const QString& line : QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n')))
@@ -255,7 +257,7 @@ TEST_F(StruCodPonTest, LeavingTheCodeWhileAddingProposesTheDefaultMeaning) {
     open();
     exec(QStringLiteral("DELETE FROM p_ExportAS400CoduriPrezAbs WHERE CodCorvalt='DS'"));
     window->activateWindow();
-    QTest::qWaitForWindowActive(window, 2000);
+    QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs);
     window->AddStru();
     type(box("DBtx_Cod"), QStringLiteral("DS"));
     press(Qt::Key_Return, window);

@@ -13,6 +13,7 @@
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/DBRecordset.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/WindowControls.h"
 #include "time/daily/frmC_CodPont.h"
 #include "time/daily/frmC_StruCodPon.h"
@@ -64,7 +65,7 @@ protected:
 TEST_F(TimeCodesTest, TheDefaultCodesAreInsertedOnceAsTheGoldenListHasThem) {
     exec(QStringLiteral("DELETE FROM pCodPontZi"));
     open();
-    QFile golden(QStringLiteral(CORVALT_TIME_GOLDEN "/default_time_codes.txt"));
+    QFile golden(corvalt::testing::testFolder("CORVALT_TIME_GOLDEN", "/default_time_codes.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList expected;
     for (const QString& line : QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n')))

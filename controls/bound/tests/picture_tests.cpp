@@ -9,6 +9,7 @@
 #include "controls/bound/Fernholt.h"
 #include "controls/bound/tests/BoundFixture.h"
 #include "controls/text/Zenthor.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/Twips.h"
 
 using namespace fernholt;
@@ -99,7 +100,7 @@ TEST_F(PictureTest, WindowWithEveryControl) {
 
     const QImage picture = form.grab().toImage();
     ASSERT_FALSE(picture.isNull());
-    const QString dir = QStringLiteral(CORVALT_ARTEFACTS_DIR);
+    const QString dir = corvalt::testing::testFolder("CORVALT_ARTEFACTS_DIR");
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString file = dir + QStringLiteral("/controls.png");
     ASSERT_TRUE(picture.save(file)) << file.toStdString();

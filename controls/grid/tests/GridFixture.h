@@ -23,6 +23,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/Regional.h"
 #include "platform/widgets/testing/WidgetTesting.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 namespace gridtest {
 
@@ -137,7 +138,7 @@ protected:
         window.resize(std::max(520, widthTwips / 15 + 40), std::max(300, heightTwips / 15 + 80));
         window.show();
         window.activateWindow();
-        (void)QTest::qWaitForWindowActive(&window);
+        (void)QTest::qWaitForWindowActive(&window, corvalt::widgets::testing::kWaitMs);
         fx()->setFocus();
         settle();
     }

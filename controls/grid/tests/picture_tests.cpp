@@ -2,6 +2,7 @@
 // recordset with its header, selector, texts, dates, amounts, check boxes and
 // choice texts, one marked row and the current row highlighted.
 #include "controls/grid/tests/GridFixture.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QDir>
 
@@ -24,8 +25,8 @@ TEST_F(PictureTest, SavesAPictureOfABoundGrid) {
     settle();
     const QImage image = grid->grab().toImage();
     ASSERT_FALSE(image.isNull());
-    QDir().mkpath(QStringLiteral(LATTORA_ARTEFACTS_DIR));
-    const QString path = QStringLiteral(LATTORA_ARTEFACTS_DIR "/bound_grid.png");
+    QDir().mkpath(corvalt::testing::testFolder("LATTORA_ARTEFACTS_DIR"));
+    const QString path = corvalt::testing::testFolder("LATTORA_ARTEFACTS_DIR", "/bound_grid.png");
     ASSERT_TRUE(image.save(path));
     // The header and the highlighted row are drawn in their own colours.
     const QRect header = fx()->cellRect(0, 2).translated(fx()->viewport()->pos());

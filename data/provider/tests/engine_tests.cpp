@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -570,13 +569,13 @@ TEST_F(EngineTest, ErrorTextIsTheEngines) {
 TEST_F(EngineTest, CommandTimeoutInterruptsALongStatement) {
     fillNumbers(QStringLiteral("Nr"), 1000);
     db->setCommandTimeout(1);
-    const auto start = std::chrono::steady_clock::now();
+    // The join of a billion rows runs for minutes: only the timeout ends it with 57014
+    // (a timeout that did not work leaves it to the test runner's own limit).
     EXPECT_EQ(
         stateOf([&] {
             rows(QStringLiteral("SELECT COUNT(*) FROM Nr a, Nr b, Nr c WHERE (a.N * b.N + c.N) % 7 = 3"));
         }),
         QStringLiteral("57014"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     // The session goes on, and without the timeout nothing is interrupted.
     db->setCommandTimeout(0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Nr")).toInt32(), 1000);

@@ -17,10 +17,11 @@
 #include "pay/run/tests/gross_TestSupport.h"
 #include "platform/host/Logger.h"
 #include "platform/value/CodePage.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/modApp.h"
 
 #ifndef CORVALT_SETUP_ARTEFACTS
-#define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS "CORVALT_PAYRUN_ARTEFACTS"
 #endif
 #include "pay/tests/TaxTestSupport.h"
 

@@ -10,11 +10,12 @@
 #include <functional>
 #include <map>
 
-#define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS "CORVALT_PAYRUN_ARTEFACTS"
 #include "data/DBSavepoint.h"
 #include "pay/run/tests/contrib_TestSupport.h"
 #include "pay/run/tests/GoldenLines.h"
 #include "pay/tests/TaxTestSupport.h"
+#include "platform/value/testing/TestFolders.h"
 #include "staff/ModSQLs.h"
 #include "staff/frmC_FisaSal.h"
 
@@ -27,7 +28,7 @@ namespace {
 using goldentest::Expected;
 
 std::map<QString, std::vector<Expected>> golden() {
-    return goldentest::GoldenLines(QStringLiteral(CORVALT_PAYRUN_GOLDEN "/contrib_months.txt"));
+    return goldentest::GoldenLines(corvalt::testing::testFolder("CORVALT_PAYRUN_GOLDEN", "/contrib_months.txt"));
 }
 
 Currency lei(int64_t v) {

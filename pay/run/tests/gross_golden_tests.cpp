@@ -9,10 +9,11 @@
 #include <functional>
 #include <map>
 
-#define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS "CORVALT_PAYRUN_ARTEFACTS"
 #include "pay/run/tests/gross_TestSupport.h"
 #include "pay/run/tests/GoldenLines.h"
 #include "pay/tests/TaxTestSupport.h"
+#include "platform/value/testing/TestFolders.h"
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -22,7 +23,7 @@ namespace {
 using goldentest::Expected;
 
 std::map<QString, std::vector<Expected>> golden() {
-    return goldentest::GoldenLines(QStringLiteral(CORVALT_PAYRUN_GOLDEN "/gross_month.txt"));
+    return goldentest::GoldenLines(corvalt::testing::testFolder("CORVALT_PAYRUN_GOLDEN", "/gross_month.txt"));
 }
 
 class GrossGoldenTest : public GrossTest {

@@ -6,7 +6,8 @@
 
 #include "pay/mod_CalcBNNB.h"
 #include "pay/run/tests/gross_TestSupport.h"
-#define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
+#include "platform/value/testing/TestFolders.h"
+#define CORVALT_SETUP_ARTEFACTS "CORVALT_PAYRUN_ARTEFACTS"
 #include "pay/tests/TaxTestSupport.h"
 
 using corvalt::Currency;

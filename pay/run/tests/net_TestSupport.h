@@ -18,8 +18,9 @@
 #include "pay/myModSFNet.h"
 #include "pay/run/NetStages.h"
 #include "pay/run/tests/gross_TestSupport.h"
+#include "platform/value/testing/TestFolders.h"
 #ifndef CORVALT_SETUP_ARTEFACTS
-#define CORVALT_SETUP_ARTEFACTS CORVALT_PAYRUN_ARTEFACTS
+#define CORVALT_SETUP_ARTEFACTS "CORVALT_PAYRUN_ARTEFACTS"
 #endif
 #include "pay/tests/TaxTestSupport.h"
 

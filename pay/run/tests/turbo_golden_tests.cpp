@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "pay/run/tests/TurboTestSupport.h"
+#include "platform/value/testing/TestFolders.h"
 
 using corvalt::Value;
 
@@ -43,7 +44,7 @@ TEST_F(TurboTest, TheStatementsOfOneConfigurationAreTheGoldenOnes) {
     for (const QString& s : host.exec)
         statements << QString(s).replace(QLatin1Char('\r'), QStringLiteral("<CR>"));
     const QByteArray got = (statements.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    QFile golden(QStringLiteral(PAYRUN_GOLDEN_DIR "/turbo_statements.txt"));
+    QFile golden(corvalt::testing::testFolder("PAYRUN_GOLDEN_DIR", "/turbo_statements.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QByteArray want = golden.readAll();
     if (got != want) {

@@ -14,6 +14,7 @@
 #include "pay/run/tests/RunTestSupport.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/tests/TestHosts.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
@@ -106,7 +107,7 @@ protected:
     corvalt::host::ZorvexHost* zhost = nullptr;
     QPointer<frmC_ProgBar> window;
     wfMainForm* mainForm = nullptr;
-    PluginLoader loader{QStringLiteral(CORVALT_TEST_PLUGIN_DIR)};
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
 
 TEST_F(ProgBarTest, OpensWithTheMonthAndTheCertificatesWhosePercentChanges) {

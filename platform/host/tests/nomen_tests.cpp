@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/tests/Printing.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -131,7 +132,7 @@ protected:
         search.AttachFactory(factory);
         search.setIDNomen(QStringLiteral(" LocMunca "));
         search.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&search));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&search, corvalt::widgets::testing::kWaitMs));
     }
     void type(const QString& text) {
         search.editor()->clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/tests/Printing.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 #include <QApplication>
 #include <QTest>
@@ -143,7 +144,7 @@ TEST(Subclasser, ReportsActivationAndCloseAndLetsThemHappen) {
     subclasser.AttachMessage(&r, &w, WM_CLOSE);
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, corvalt::widgets::testing::kWaitMs));
     ASSERT_FALSE(r.calls.empty());
     EXPECT_EQ(r.calls.back().message, WM_ACTIVATE);
     EXPECT_EQ(r.calls.back().wParam, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/tests/Printing.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -39,7 +40,7 @@ TEST(HostUtilities, ActivationBringsTheWindowForward) {
     EXPECT_FALSE(bxActivateWindow(nullptr));
     EXPECT_TRUE(bxActivateWindow(&w));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(SetSkin(&w));
     EXPECT_FALSE(SetSkin(nullptr));
 }
@@ -47,7 +48,7 @@ TEST(HostUtilities, ActivationBringsTheWindowForward) {
 TEST(HostUtilities, KeyStateFollowsTheModifiersHeld) {
     QWidget w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, corvalt::widgets::testing::kWaitMs));
     QTest::keyPress(&w, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_TRUE(IsKeyDown(17));
     EXPECT_FALSE(IsKeyDown(16));

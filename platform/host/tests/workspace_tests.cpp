@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/tests/Printing.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -343,7 +345,7 @@ TEST_F(WorkspaceTest, CtrlLayerIsShownWhileCtrlIsHeld) {
     ASSERT_TRUE(module.registerBoth());
     LayeredWindow moduleWindow(module.workspace.get());
     moduleWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&moduleWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&moduleWindow, corvalt::widgets::testing::kWaitMs));
     module.workspace->SetActiveWindow(kModule, 0, &moduleWindow, QCoreApplication::applicationPid());
     moduleWindow.publish();
     EXPECT_EQ(window().hotKeyCaption(5), QStringLiteral("F5 -Adaug"));
@@ -359,7 +361,7 @@ TEST_F(WorkspaceTest, CtrlLayerIsShownWhileCtrlIsHeld) {
     // Ctrl held over the workspace reaches the module's active window as well.
     window().show();
     window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), corvalt::widgets::testing::kWaitMs));
     QTest::keyPress(&window(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(window().hotKeyCaption(5), QStringLiteral("F5 -Copiez"));
     window().clickHotKey(5);
@@ -469,10 +471,10 @@ TEST_F(WorkspaceTest, TheEventLogOpensAtInformatieUnderTheMenu) {
 
     // The user chooses "Detaliu" in the view, as with the mouse.
     window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), corvalt::widgets::testing::kWaitMs));
     filter->showPopup();
     auto* list = filter->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), corvalt::widgets::testing::kWaitMs));
     const QModelIndex detail = list->model()->index(3, 0);
     list->scrollTo(detail);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(detail).center());
@@ -511,7 +513,7 @@ TEST_F(WorkspaceTest, TheKeyBarHoldsTheBottomOfTheScreen) {
     EXPECT_FALSE(strip.isValid()) << "no strip while the workspace is not shown";
 
     window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), corvalt::widgets::testing::kWaitMs));
     QWidget* bar = window().keyBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
@@ -764,8 +766,8 @@ TEST_F(WorkspaceTest, PictureOfTheWorkspace) {
                     QStringLiteral("e} OpenDB->[4011]Exemplu de eroare modApp::OnInitApp"));
     window().resize(1000, 640);
     window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    const QString folder = QStringLiteral(CORVALT_HOST_ARTEFACTS);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), corvalt::widgets::testing::kWaitMs));
+    const QString folder = corvalt::testing::testFolder("CORVALT_HOST_ARTEFACTS");
     QDir().mkpath(folder);
     const QImage picture = window().grab().toImage();
     EXPECT_FALSE(picture.isNull());

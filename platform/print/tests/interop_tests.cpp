@@ -6,6 +6,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/RichText.h"
 #include "platform/print/tests/Support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -587,7 +588,7 @@ TEST(WideList, EveryBandShowsItsHeadingsWhole) {
     EXPECT_FALSE(preview.isNull());
 
     const bool keep = qEnvironmentVariableIntValue("CORVALT_PRINT_ARTEFACTS") == 1;
-    const QString outDir = keep ? QStringLiteral(CORVALT_PRINT_TEST_DIR "/artefacts") : tmp.path();
+    const QString outDir = keep ? corvalt::testing::testFolder("CORVALT_PRINT_TEST_DIR", "/artefacts") : tmp.path();
     QDir().mkpath(outDir);
     const QString prefix = outDir + "/lista-lata-banda";
     ASSERT_TRUE(runTool(pdftoppm, {"-r", "72", "-png", "-f", "2", "-l", "2", "-singlefile", pdf, prefix}));

@@ -2,6 +2,7 @@
 // their runs, and load failures the caller has to handle.
 #include "platform/print/RichText.h"
 #include "platform/print/tests/Support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -129,7 +130,7 @@ TEST(Layouts, SaveLoadRoundTripKeepsEverything) {
 
 TEST(Layouts, PlaceholderReplacedThroughReadAndWriteKeepsRuns) {
     TabulorGrid g;
-    call(g, 52, {QStringLiteral(CORVALT_PRINT_TEST_DIR "/data/cerere.ogl")});
+    call(g, 52, {corvalt::testing::testFolder("CORVALT_PRINT_TEST_DIR", "/data/cerere.ogl")});
     ASSERT_EQ(g.GetRowCount(), 4);
     QVariantList args{2, 1, QString()};
     g.invoke(13, args);
@@ -159,7 +160,7 @@ TEST(Layouts, PlaceholderReplacedThroughReadAndWriteKeepsRuns) {
 TEST(Layouts, LoadReplacesTheWholeGrid) {
     TabulorGrid g;
     run(g, {{2, {1, 6}}, {1, {1, 30}}, {36, {1, 1, 2, 2}}, {49, {3, 2, "vechi", 8, 0}}});
-    call(g, 52, {QStringLiteral(CORVALT_PRINT_TEST_DIR "/data/cerere.ogl")});
+    call(g, 52, {corvalt::testing::testFolder("CORVALT_PRINT_TEST_DIR", "/data/cerere.ogl")});
     EXPECT_EQ(g.GetColCount(), 1);
     EXPECT_TRUE(g.sheet().spans().empty());
     EXPECT_TRUE(g.pageSetup().header[2][1].text.isEmpty());

@@ -6,6 +6,7 @@
 // regenerate them there; otherwise they go to a temporary folder).
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/tests/Support.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,7 +139,7 @@ TEST(Render, SeveralPageListToPdfAndPictures) {
     EXPECT_FALSE(first.contains("Angajat 44"));
 
     const bool keep = qEnvironmentVariableIntValue("CORVALT_PRINT_ARTEFACTS") == 1;
-    const QString outDir = keep ? QStringLiteral(CORVALT_PRINT_TEST_DIR "/artefacts") : tmp.path();
+    const QString outDir = keep ? corvalt::testing::testFolder("CORVALT_PRINT_TEST_DIR", "/artefacts") : tmp.path();
     QDir().mkpath(outDir);
     const QString prefix = outDir + "/stat-de-plata";
     ASSERT_TRUE(toolOutput(pdftoppm, {"-r", "60", "-png", "-f", "1", "-l", "2", pdf, prefix}).has_value());

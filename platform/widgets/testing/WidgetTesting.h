@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/widgets/UiServices.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 namespace corvalt::widgets::testing {
 
@@ -74,7 +75,7 @@ public:
         resize(480, 260);
         show();
         activateWindow();
-        (void)QTest::qWaitForWindowActive(this);
+        (void)QTest::qWaitForWindowActive(this, corvalt::widgets::testing::kWaitMs);
     }
     QLineEdit* before = nullptr;
     QLineEdit* after = nullptr;

@@ -8,6 +8,7 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/core/ActivityStatement.h"
 #include "plugins/lists/tests/hospital_support.h"
 
@@ -293,7 +294,7 @@ TEST_F(ActivityTest, AWriterErrorLeavesItsBlockAndABuilderErrorEndsTheList) {
     boxes.texts.clear();
     s = print(kByActivity);
     EXPECT_EQ(s.previews, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la generarea listei - Quillar821::LsStPlActi")));
     EXPECT_TRUE(logged(QStringLiteral("e"), QStringLiteral("[")));
     EXPECT_EQ(corvalt::listcore::frmC_Tabulor::Current(), nullptr);

@@ -4,6 +4,8 @@
 // declaration annexes (0 for a month without them), and the summary's rows.
 #include <QFile>
 
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/hospital/CasFigures.h"
 #include "plugins/lists/tests/hospital_support.h"
 
@@ -126,8 +128,8 @@ TEST_F(CasTest, TheSummaryOfJanuary2007AndOfAMonthWithoutTheEmployersRow) {
             EXPECT_TRUE(s.pdfText.contains(QStringLiteral("TOTAL")));
         }
         if (c.month == 1 && !s.firstPage.isNull()) {
-            QDir().mkpath(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS));
-            s.firstPage.save(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS "/distrib_baze_cas_p1.png"));
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS"));
+            s.firstPage.save(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS", "/distrib_baze_cas_p1.png"));
         }
         EXPECT_EQ(g->GetRowCount(), 0);
         EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
@@ -138,7 +140,7 @@ TEST_F(CasTest, TheSummaryOfJanuary2007ComparedWhole) {
     ASSERT_TRUE(init(2007, 1));
     corvalt::print::TabulorGrid* g = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
     const Shown s = Capture([&] { quillar821::LsDistribBazeCAS(*part, g); });
-    QFile f(QStringLiteral(CORVALT_QUILLAR821_GOLDEN "/distrib_baze_cas_2007_01.txt"));
+    QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR821_GOLDEN", "/distrib_baze_cas_2007_01.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.cells.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
@@ -148,7 +150,7 @@ TEST_F(CasTest, AFailingFigureQueryIsLoggedAndShown) {
     corvalt::listcore::Library().DBConn.reset();
     boxes.texts.clear();
     EXPECT_TRUE(cas::GetNrAsigCAS(1).isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la obtinerea nr. asigurati CAS - "
                                                        "Quillar821::modOthers::GetNrAsigCAS")));
     EXPECT_TRUE(logged(QStringLiteral("e"), QStringLiteral("Quillar821::modOthers::GetNrAsigCAS")));

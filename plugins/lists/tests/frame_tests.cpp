@@ -7,6 +7,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "data/DBRecordset.h"
 #include "platform/print/Fonts.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/core/LevelSums.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/tests/hospital_support.h"
@@ -101,7 +102,7 @@ TEST_F(FrameTest, PeriodTextsAndCodeNames) {
     EXPECT_EQ(corvalt::listcore::LunAn(12, 99, QStringLiteral("/")), QStringLiteral("12/0099"));
     boxes.texts.clear();
     EXPECT_EQ(corvalt::listcore::LunAn(12, 2024, QStringLiteral("."), true), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs)) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("de tratat LunAn cu nume luna")));
 
     const Value networks = MatrixValue(Networks());

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "controls/bound/DBTextBox.h"
+#include "platform/value/testing/TestFolders.h"
 
 #include "plugins/lists/tests/hospital_support.h"
 
@@ -14,7 +15,7 @@ namespace {
 class GoldenTest : public HospitalTest {
 protected:
     static QString golden(const char* name) {
-        QFile f(QStringLiteral(CORVALT_QUILLAR821_GOLDEN "/") + QLatin1String(name));
+        QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR821_GOLDEN", "/") + QLatin1String(name));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         return QString::fromUtf8(f.readAll());
     }
@@ -62,8 +63,8 @@ TEST_F(GoldenTest, OneBlockOfThePayStatementByActivityWithItsTotals) {
         EXPECT_TRUE(s.pdfText.contains(QStringLiteral("1500,00")));
     }
     if (!s.firstPage.isNull()) {
-        QDir().mkpath(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS));
-        s.firstPage.save(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS "/stat_plata_activitati_p1.png"));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS"));
+        s.firstPage.save(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS", "/stat_plata_activitati_p1.png"));
     }
 }
 

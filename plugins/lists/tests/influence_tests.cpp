@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/hospital/InfluenceStatements.h"
 #include "plugins/lists/tests/hospital_support.h"
 #include "schema/HospitalInfluenceTables.h"
@@ -19,7 +20,7 @@ enum List { k2015 = 4, k2015_2018 = 5, kTbc = 6, kGarzi = 7, kSept2022 = 8, k202
 class InfluenceTest : public HospitalTest {
 protected:
     static QString golden(const char* name) {
-        QFile f(QStringLiteral(CORVALT_QUILLAR821_GOLDEN "/") + QLatin1String(name));
+        QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR821_GOLDEN", "/") + QLatin1String(name));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         return QString::fromUtf8(f.readAll());
     }
@@ -67,8 +68,8 @@ protected:
     // The first page of a preview, kept among the test artefacts.
     static void keep(const Shown& s, const char* name) {
         if (s.firstPage.isNull()) return;
-        QDir().mkpath(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS));
-        s.firstPage.save(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS "/") + QLatin1String(name) + QStringLiteral(".png"));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS"));
+        s.firstPage.save(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS", "/") + QLatin1String(name) + QStringLiteral(".png"));
     }
     static QString amounts(int n, const QString& v) {
         QStringList out;

@@ -1,6 +1,7 @@
 // The control's Init and print request made directly: the traces in order, the
 // archive tables of an archived month, the two refusals, and the traces of a
 // print request.
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/tests/hospital_support.h"
 
 namespace hospitaltest {
@@ -69,7 +70,7 @@ TEST_F(InitTest, InitRefusesAMonthWithoutParametersAndAWorkspaceWithoutAConnecti
         int16_t month = c.month;
         corvalt::host::IHostVars* h = &vars;
         EXPECT_FALSE(part->Init(w, z, unit, archived, year, month, h));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(boxes.texts[0].contains(QLatin1String(c.box))) << boxes.texts[0].toStdString();
     }
 }
@@ -79,7 +80,7 @@ TEST_F(InitTest, APrintRequestIsTracedAndAnActionOnlyShowsItsName) {
     choose(-1);  // no list chosen
     boxes.texts.clear();
     part->SelLsPart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
     const QStringList traces = debugTraces();
     EXPECT_EQ(traces.mid(traces.size() - 2), (QStringList{">  SelLsPart", "<  SelLsPart"}));
@@ -88,7 +89,7 @@ TEST_F(InitTest, APrintRequestIsTracedAndAnActionOnlyShowsItsName) {
     std::shared_ptr<wfAction> action = actions.Append(QStringLiteral("__Exporta"), 0, QString(), false, true, false);
     wfAction* raw = action.get();
     part->Actions_OnExecute(raw);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("Exec __Exporta")));
 }
 

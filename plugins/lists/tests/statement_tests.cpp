@@ -6,6 +6,8 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/core/StaffStatement.h"
 #include "plugins/lists/tests/hospital_support.h"
 
@@ -243,8 +245,8 @@ TEST_F(StatementTest, BlocksStayWholeOnAPageAndTheSignaturesFollowTheGroups) {
             EXPECT_EQ(pages[p].contains(QStringLiteral("....................")), bool(s.signed_[size_t(p)])) << p;
     }
     if (!s.firstPage.isNull()) {
-        QDir().mkpath(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS));
-        s.firstPage.save(QStringLiteral(CORVALT_QUILLAR821_ARTEFACTS "/stat_functii_4rd_p1.png"));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS"));
+        s.firstPage.save(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS", "/stat_functii_4rd_p1.png"));
     }
 }
 
@@ -293,7 +295,7 @@ TEST_F(StatementTest, AWriterErrorLeavesItsBlockAndABuilderErrorEndsTheList) {
     boxes.texts.clear();
     const Shown failed = print(kThreeRows);
     EXPECT_EQ(failed.previews, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs)) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsStatFunctii3rd")));
     EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
 }

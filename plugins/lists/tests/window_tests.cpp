@@ -11,8 +11,10 @@
 
 #include "controls/bound/DBTextBox.h"
 #include "lists/tests/struct_support.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/testing/WidgetTesting.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/core/ListContextView.h"
 #include "plugins/lists/tests/hospital_support.h"
 #include "shell/PluginLoader.h"
@@ -71,7 +73,7 @@ TEST_F(HospitalWindowTest, TheControlShowsItsMonthAndAsksForAListBeforePrinting)
     // Printing with no list chosen.
     boxes.texts.clear();
     printKey(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs)) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
     // An influence statement of a month whose statement has no rows: only the status.
     clickList(w, 4);
@@ -116,7 +118,7 @@ TEST_F(HospitalWindowTest, AMonthWithoutItsParametersIsRefused) {
     lists::frmC_CfgLstPart* w = open();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->PluginReady());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; })) << boxes.texts.join(QLatin1Char('#')).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }, corvalt::widgets::testing::kWaitMs)) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A...")));
     EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("Eroare la incarcarea machetei pentru liste particulare...")));
 }
@@ -187,8 +189,8 @@ TEST_F(TwoLibrariesTest, EachListLibraryKeepsItsOwnMonthAndConnection) {
     hostB.GCf_A_s = 2023;
     hostB.GCf_L_s = 11;
     hostB.InArh = true;
-    PluginLoader hospitalLoader{QStringLiteral(CORVALT_QUILLAR821_PLUGIN_DIR)};
-    PluginLoader probeLoader{QStringLiteral(CORVALT_LIST_TEST_PLUGIN_DIR)};
+    PluginLoader hospitalLoader{corvalt::testing::testFolder("CORVALT_QUILLAR821_PLUGIN_DIR")};
+    PluginLoader probeLoader{corvalt::testing::testFolder("CORVALT_LIST_TEST_PLUGIN_DIR")};
     corvalt::plugins::IListPart* hospital = hostA.Load(hospitalLoader, QStringLiteral("Quillar821.ListPart"));
     corvalt::plugins::IListPart* probe = hostB.Load(probeLoader, QStringLiteral("CoreProbeList.ListPart"));
     ASSERT_TRUE(hospital && probe);

@@ -41,6 +41,7 @@
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/ProgramWindows.h"
@@ -59,8 +60,8 @@ namespace {
 // ---- what the clerk sees and does ----
 
 QString picturePath(const QString& name) {
-    QDir().mkpath(QStringLiteral(CORVALT_SHELL_ARTEFACTS));
-    return QStringLiteral(CORVALT_SHELL_ARTEFACTS "/first-month-") + name + QStringLiteral(".png");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS"));
+    return corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS", "/first-month-") + name + QStringLiteral(".png");
 }
 
 // A window that a key closed is no longer among the widgets: nothing to picture.
@@ -279,7 +280,7 @@ protected:
         const QRect r = tree->visualItemRect(item);
         status0 = host->statusText();
         chooseOnMenu(tree, r);
-        if (!driven) (void)watch.waitActed(1, 3000);
+        if (!driven) (void)watch.waitActed();
         EXPECT_TRUE(driven) << id.toStdString() << " did not open " << window.toStdString()
                             << "; the status line says \"" << host->statusText().toStdString() << "\"";
         return driven;
@@ -410,9 +411,16 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         // The new band's first cell opens its editor: "Intre...", "...si", the fixed
         // part, "%", "peste", Enter after each steps to the next cell.
         for (const char* cell : {"0", "999999", "0", "10", "0"}) {
-            QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && grid &&
-                                         grid->isAncestorOf(QApplication::focusWidget()); },
-                            3000);
+            // The table's list that closed leaves no window active offscreen: the keys'
+            // target gives the window back, as the clerk's next key would.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    (void)keyTarget();
+                    return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && grid &&
+                           grid->isAncestorOf(QApplication::focusWidget());
+                },
+                wt::kWaitMs))
+                << "the band's cell " << cell << " has no editor";
             if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG")) qInfo() << "band cell, focus" << QApplication::focusWidget() << QApplication::activeWindow();
             typeText(QLatin1String(cell));
             key(Qt::Key_Return);

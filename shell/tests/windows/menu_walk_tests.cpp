@@ -21,6 +21,7 @@
 #include "platform/host/WorkspaceMenu.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -47,7 +48,7 @@ struct SourceFile {
 const std::vector<SourceFile>& programSources() {
     static const std::vector<SourceFile> files = [] {
         std::vector<SourceFile> out;
-        const QDir root(QStringLiteral(CORVALT_SOURCE_TREE));
+        const QDir root(corvalt::testing::testFolder("CORVALT_SOURCE_TREE"));
         for (const QString& top : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (top.startsWith(QLatin1Char('.')) || QFile::exists(root.filePath(top + QStringLiteral("/CMakeCache.txt"))))
                 continue;

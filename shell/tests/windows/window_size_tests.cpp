@@ -21,6 +21,7 @@
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -39,8 +40,8 @@ namespace {
 
 // Pictures are named after the identifier.
 QString picturePath(const QString& name) {
-    QDir().mkpath(QStringLiteral(CORVALT_SHELL_ARTEFACTS));
-    return QStringLiteral(CORVALT_SHELL_ARTEFACTS "/size-") + name + QStringLiteral(".png");
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS"));
+    return corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS", "/size-") + name + QStringLiteral(".png");
 }
 
 std::set<QWidget*> visibleForms() {

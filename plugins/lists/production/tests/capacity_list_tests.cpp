@@ -18,6 +18,7 @@
 //     6:50; 3 May Popescu alone 2:30, 5, 10 lei, 2:20; both dates 9:00, 21, 42, 9:10.
 #include <QFile>
 
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
 namespace productiontest {
@@ -378,7 +379,7 @@ TEST_F(CapacityListTest, AFailedQueryIsReportedAsEachListSays) {
         }
         EXPECT_TRUE(logged);
         if (c.shown) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
             EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Eroare - "))) << boxes.texts[0].toStdString();
         } else {
             QApplication::processEvents();

@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include "lists/testing/ListFixture.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 #include "shell/Globals.h"
 
@@ -16,7 +18,7 @@ inline QString Persons() { return QStringLiteral("personal, centre de cost, asoc
 inline QString Headcount() { return QStringLiteral("headcount mediu/cc"); }
 
 QString golden(const char* name) {
-    QFile f(QStringLiteral(CORVALT_QUILLAR929_GOLDEN "/") + QLatin1String(name));
+    QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR929_GOLDEN", "/") + QLatin1String(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return QString::fromUtf8(f.readAll());
 }
@@ -190,7 +192,7 @@ TEST_F(CostCentreListTest, AFailedQueryIsReportedUnderOneName) {
             logged = logged || (ws->log()[i].level == QLatin1String("e") &&
                                 ws->log()[i].message == QLatin1String("Eroare la obtinerea recordset-ului PersCCostAsocCont"));
         EXPECT_TRUE(logged);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Eraore - "))) << boxes.texts[0].toStdString();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "data/RoutineRegistry.h"
 #include "platform/value/testing/LocalClock.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/production/CostDistribution.h"
 #include "plugins/lists/production/tests/cost_support.h"
 #include "schema/StepsTervaldDistribution.h"
@@ -42,7 +43,7 @@ protected:
     }
     bool exists(const char* name) const { return QFile::exists(QDir(dir.path()).filePath(QLatin1String(name))); }
     static QByteArray golden(const char* name) {
-        QFile f(QStringLiteral(CORVALT_QUILLAR929_GOLDEN "/") + QLatin1String(name));
+        QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR929_GOLDEN", "/") + QLatin1String(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // The rows of a table as "v1|v2|..." lines, amounts with two decimals.

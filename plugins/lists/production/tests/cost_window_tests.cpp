@@ -6,6 +6,7 @@
 #include "lists/tests/struct_support.h"
 #include "platform/host/HostSettings.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/production/tests/cost_support.h"
 
 namespace productiontest {
@@ -58,7 +59,7 @@ TEST_F(CostWindowTest, ThePrintKeyRunsTheDistributionAndWritesTheDerivedFiles) {
     QApplication::processEvents();
     workspace()->clickHotKey(21);
     QApplication::processEvents();
-    const QString golden = QStringLiteral(CORVALT_QUILLAR929_GOLDEN "/");
+    const QString golden = corvalt::testing::testFolder("CORVALT_QUILLAR929_GOLDEN", "/");
     EXPECT_EQ(read(QDir(files.path()).filePath(QStringLiteral("CentCost.csv"))), read(golden + QStringLiteral("CentCost.csv")))
         << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_EQ(read(QDir(files.path()).filePath(QStringLiteral("CentCostSAP.csv"))),

@@ -3,13 +3,14 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/production/tests/production_support.h"
 
 namespace productiontest {
 namespace {
 
 QString golden(const char* name) {
-    QFile f(QStringLiteral(CORVALT_QUILLAR929_GOLDEN "/") + QLatin1String(name));
+    QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR929_GOLDEN", "/") + QLatin1String(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return QString::fromUtf8(f.readAll());
 }

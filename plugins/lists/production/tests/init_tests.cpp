@@ -1,6 +1,7 @@
 // Init of the production control: the month's rates and switches, the archived
 // month (rates from the archive, two switches from the current tables), the four
 // refusals, a failing switch service, and the list names without a list yet.
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
 namespace productiontest {
@@ -70,7 +71,7 @@ TEST_F(InitTest, AMonthWithoutItsConfigurationIsRefused) {
         boxes.texts.clear();
         quillar929::Month().clear();
         EXPECT_FALSE(init());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(boxes.texts[0].contains(QLatin1String(c.message))) << boxes.texts[0].toStdString();
         EXPECT_FALSE(quillar929::Month().initialised);
     }
@@ -85,7 +86,7 @@ TEST_F(InitTest, AFailingSwitchIsReportedAndCountsAsTrueWithoutStoppingInit) {
     EXPECT_EQ(quillar929::Month().MkTEch, -1);
     EXPECT_EQ(quillar929::Month().CuSalVal, 0);
     EXPECT_TRUE(logged(QStringLiteral("e"), QStringLiteral("Eroare la obtinerea MkTEch::GetMkTEch - ")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la obtinerea MkTEch")));
 }
 
@@ -94,7 +95,7 @@ TEST_F(InitTest, NoChoiceSaysTheListIsNotBuilt) {
     EXPECT_EQ(part->ls_TipLista->count(), 20);
     EXPECT_EQ(part->ls_TipLista->item(19)->text(), QStringLiteral("angajati - procent realizare"));
     part->SelLsPart();  // nothing chosen
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     for (const QString& t : boxes.texts) EXPECT_TRUE(t.contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
     EXPECT_TRUE(logged(QStringLiteral("d"), QStringLiteral(">  SelLsPart")));
     EXPECT_TRUE(logged(QStringLiteral("d"), QStringLiteral("<  SelLsPart")));
@@ -103,7 +104,7 @@ TEST_F(InitTest, NoChoiceSaysTheListIsNotBuilt) {
 TEST_F(InitTest, TheHelpBoxAsksAndTheAnswerChangesNothing) {
     ASSERT_TRUE(init());
     part->FlutF1();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Iesire - A aparut o eroare la accesarea sistemului de ajutor?")));
 }
 

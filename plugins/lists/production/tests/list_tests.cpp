@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
 namespace productiontest {
@@ -51,10 +53,10 @@ TEST_F(RealisationListTest, EveryListShowsTheMonthsPieceWorkOnlyAndKeepsAPicture
         EXPECT_TRUE(s.cells.contains(QStringLiteral("H4.3 |Pagina: $P/$N|")));
         EXPECT_FALSE(s.cells.contains(QStringLiteral("H1.1 ")));
         if (!s.firstPage.isNull()) {
-            QDir().mkpath(QStringLiteral(CORVALT_QUILLAR929_ARTEFACTS));
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_QUILLAR929_ARTEFACTS"));
             QString file = list;
             file.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("_"));
-            s.firstPage.save(QStringLiteral(CORVALT_QUILLAR929_ARTEFACTS "/") + file + QStringLiteral("_p1.png"));
+            s.firstPage.save(corvalt::testing::testFolder("CORVALT_QUILLAR929_ARTEFACTS", "/") + file + QStringLiteral("_p1.png"));
         }
         // The window goes with the preview; the host is free again.
         EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
@@ -196,7 +198,7 @@ TEST_F(RealisationListTest, AFailedQueryIsReportedAsEachListSays) {
         }
         EXPECT_EQ(logged, c.logged);
         if (c.shown) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
             EXPECT_TRUE(boxes.texts[0].contains(text)) << boxes.texts[0].toStdString();
         } else {
             QApplication::processEvents();
@@ -214,7 +216,7 @@ TEST_F(RealisationListTest, ARunTimeErrorEndsTheListAndFreesTheHost) {
     const Shown s = print(TotModFz());
     EXPECT_EQ(s.previews, 0);
     EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QRegularExpression(QStringLiteral("^\\d+ - \\S"))))
         << boxes.texts[0].toStdString();
     EXPECT_EQ(ws->TextLCD(), QString());

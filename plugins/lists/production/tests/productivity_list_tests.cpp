@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "data/RoutineRegistry.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
 namespace productiontest {
@@ -153,7 +154,7 @@ TEST_F(ProductivityListTest, AFailingRoutineIsShownAndFreesTheHost) {
     EXPECT_EQ(s.previews, 0);
     EXPECT_EQ(calls.size(), 1);
     EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Calcul esuat"))) << boxes.texts[0].toStdString();
     EXPECT_EQ(ws->TextLCD(), QString());
     // The host is usable: the next list prints.
@@ -174,7 +175,7 @@ TEST_F(ProductivityListTest, AFailedQueryIsReportedByGroup) {
             logged = logged || ws->log()[i].message ==
                                    QStringLiteral("Eroare la obtinerea recordset-ului GetLsProductivityGrupa%1").arg(g);
         EXPECT_TRUE(logged);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Eraore - "))) << boxes.texts[0].toStdString();
         // The status keeps the routine's text.
         EXPECT_EQ(ws->TextLCD(), QStringLiteral("Asteptati... Se executa procedura de calcul ore ... "));

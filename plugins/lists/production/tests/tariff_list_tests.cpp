@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
 namespace productiontest {
@@ -81,7 +83,7 @@ TEST_F(TariffListTest, TheListWithRateAndEmployeeTotals) {
     period("2024-05-07", "2024-05-10");
     const Shown s = print(TarTot());
     ASSERT_EQ(s.previews, 1);
-    QFile f(QStringLiteral(CORVALT_QUILLAR929_GOLDEN "/tar_tot.txt"));
+    QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR929_GOLDEN", "/tar_tot.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.cells.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
@@ -148,7 +150,7 @@ TEST_F(TariffListTest, PieceWorkOnlyListsNothingAndFailuresSayWhatTheListIs) {
                 logged = ws->log()[i].level == QLatin1String("e");
         EXPECT_TRUE(logged);
         if (c.box) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
             EXPECT_TRUE(boxes.texts[0].startsWith(QLatin1String(c.box))) << boxes.texts[0].toStdString();
         } else {
             QApplication::processEvents();

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
 namespace productiontest {
@@ -74,7 +76,7 @@ TEST_F(TimeListTest, TheConsolidatedShiftListByModelAndPhase) {
     period("2024-05-01", "2024-05-15");
     const Shown s = print(PeSchimbCent());
     ASSERT_EQ(s.previews, 1);
-    QFile f(QStringLiteral(CORVALT_QUILLAR929_GOLDEN "/pe_schimb_cent.txt"));
+    QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR929_GOLDEN", "/pe_schimb_cent.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.cells.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
@@ -151,7 +153,7 @@ TEST_F(TimeListTest, AFailedQueryIsLoggedAndShownAndAnEmptyPeriodListsNothing) {
         for (size_t i = before; i < ws->log().size(); ++i)
             if (ws->log()[i].level == QLatin1String("e") && ws->log()[i].message == text) logged = true;
         EXPECT_EQ(logged, c.logged);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(boxes.texts[0].contains(text)) << boxes.texts[0].toStdString();
         EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
     }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/core/ListContextView.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 #include "shell/PluginLoader.h"
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(EditionsTest, BothEditionsPrintTheSameStaffListsAndKeepTheirOwnMonths) {
     DropDelegated(*conn);
-    PluginLoader loader{QStringLiteral(CORVALT_STAFF_PLUGIN_DIR)};
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_STAFF_PLUGIN_DIR")};
     corvalt::plugins::IListPart* first = load(loader, "Quillar880.ListPart", 2024, 5, false);
     corvalt::plugins::IListPart* second = load(loader, "Quillar904s.ListPart", 2024, 5, false);
     ASSERT_TRUE(first && second);

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "controls/bound/DBTextBox.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 
 namespace stafftest {
@@ -12,7 +13,7 @@ namespace {
 class StaffGoldenTest : public StaffTest {
 protected:
     static QString golden(const char* name) {
-        QFile f(QStringLiteral(CORVALT_STAFF_GOLDEN "/") + QLatin1String(name));
+        QFile f(corvalt::testing::testFolder("CORVALT_STAFF_GOLDEN", "/") + QLatin1String(name));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         return QString::fromUtf8(f.readAll());
     }

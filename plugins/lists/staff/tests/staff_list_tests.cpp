@@ -8,6 +8,7 @@
 #include <map>
 
 #include "controls/bound/DBTextBox.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/core/StaffStatement.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 
@@ -248,8 +249,8 @@ TEST_F(StaffListTest, OnlyTheFirstEditionsOutputWindowLogsWhenItGoes) {
         EXPECT_EQ(unload, kind == EditionKind::First);
         // A page of each edition's list, kept as an artefact.
         if (!s.firstPage.isNull()) {
-            QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
-            s.firstPage.save(QStringLiteral(CORVALT_STAFF_ARTEFACTS "/stat_functii_2rd_%1_p1.png")
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
+            s.firstPage.save(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS", "/stat_functii_2rd_%1_p1.png")
                                  .arg(kind == EditionKind::First ? QStringLiteral("880") : QStringLiteral("904s")));
         }
     }

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "controls/bound/DBTextBox.h"
+#include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 
 namespace stafftest {
@@ -75,8 +76,8 @@ TEST_F(StatementTest, ThePrintedStatementShowsItsTotals) {
         EXPECT_TRUE(s.pdfText.contains(QStringLiteral("19500")));
     }
     if (!s.firstPage.isNull()) {
-        QDir().mkpath(QStringLiteral(CORVALT_STAFF_ARTEFACTS));
-        s.firstPage.save(QStringLiteral(CORVALT_STAFF_ARTEFACTS "/stat_plata_activitati_904s_p1.png"));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
+        s.firstPage.save(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS", "/stat_plata_activitati_904s_p1.png"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "lists/tests/struct_support.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/testing/WidgetTesting.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 #include "shell/PluginLoader.h"
 
@@ -89,7 +90,7 @@ TEST_F(StaffWindowTest, TheFirstEditionShowsItsMonthAndItsFourLists) {
     // Printing with no list chosen.
     boxes.texts.clear();
     printKey(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Lista neimplementata la liste particulare ...")));
 
     // The statement by activity chosen and printed with the host's key.
@@ -132,7 +133,7 @@ TEST_F(StaffWindowTest, AMonthWithoutItsParametersIsRefusedByEitherEdition) {
         lists::frmC_CfgLstPart* w = open(library);
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->PluginReady());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }, corvalt::widgets::testing::kWaitMs))
             << boxes.texts.join(QLatin1Char('#')).toStdString();
         EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Nu exista inregistrari pentru aceasta perioada  %U, %A...")));
         EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("Eroare la incarcarea machetei pentru liste particulare...")));
