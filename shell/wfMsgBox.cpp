@@ -264,7 +264,10 @@ namespace wfCommon {
 
 int16_t MsgBoxEx(const QString& Msg, const QString& Descriere, int32_t Buttons, const QString& Title,
                  int32_t HelpCtx) {
+    // A window that closed (and waits to be deleted) can still be the active one: the
+    // box then belongs to no window.
     QWidget* owner = QApplication::activeWindow();
+    if (owner && !owner->isVisible()) owner = nullptr;
     auto* box = new wfMsgBox(owner);
     // A box opened over another gives the first one back when it closes.
     const QPointer<wfMsgBox> outer = gOpenBox;
@@ -274,10 +277,15 @@ int16_t MsgBoxEx(const QString& Msg, const QString& Descriere, int32_t Buttons, 
     style.setClient(box);
     style.setTopMost(true);
     style.setClient(nullptr);
+    // The window the box belongs to may be deleted while the box is up (a window that
+    // closed itself, deleted from the box's own event loop), and the box with it: the
+    // answer is then the one the box gives when it is closed.
+    const int32_t closed = box->result();
+    const QPointer<wfMsgBox> alive(box);
     box->exec();
-    const int32_t answer = box->result();
+    const int32_t answer = alive ? box->result() : closed;
     gLastResult = answer;
-    delete box;
+    delete alive.data();
     gOpenBox = outer;
     return int16_t(answer);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <vector>
@@ -72,7 +73,15 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
     QString body = text;
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    QMessageBox box(QApplication::activeWindow());
+    // On the heap: the window it belongs to may be deleted while the box is up (from
+    // the box's own event loop), and the box with it.
+    // A window that closed (and waits to be deleted) can still be the active one: the
+    // box then belongs to no window.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner && !owner->isVisible()) owner = nullptr;
+    auto* owned = new QMessageBox(owner);
+    const QPointer<QMessageBox> alive(owned);
+    QMessageBox& box = *owned;
     box.setObjectName(QString::fromLatin1(kHalmereMessageBoxName));
     box.setTextFormat(Qt::PlainText);
     box.setText(body);
@@ -94,8 +103,11 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
     box.setEscapeButton(escapeButton);
 
     box.exec();
+    if (!alive) return escape;
     QAbstractButton* clicked = box.clickedButton();
-    return clicked ? clicked->property("answer").toInt() : escape;
+    const int32_t answer = clicked ? clicked->property("answer").toInt() : escape;
+    delete owned;
+    return answer;
 }
 
 }  // namespace corvalt::host

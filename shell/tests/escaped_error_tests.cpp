@@ -176,3 +176,44 @@ TEST_F(EscapedErrorTest, AWindowGoingHearsNoMoreFocusChanges) {
         EXPECT_TRUE(QTest::qWaitFor([&w] { return w.isNull(); }, wt::kWaitMs));
     }
 }
+
+// A box whose window deletes itself while the box is up goes with it; the program
+// takes the answer of a closed box and deletes nothing twice.
+TEST_F(EscapedErrorTest, ABoxWhoseWindowIsDeletedUnderItAnswersAsClosed) {
+    auto ask = [this](bool deleteTheWindow) {
+        QApplication::setActiveWindow(window);
+        wt::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
+                              [this, deleteTheWindow](QWidget* box) {
+                                  EXPECT_EQ(box->parentWidget(), window.data());
+                                  QWidget* closing = deleteTheWindow ? static_cast<QWidget*>(window.data()) : box;
+                                  QTimer::singleShot(0, closing, [closing] { closing->close(); });
+                              }};
+        return wfCommon::MsgBoxEx(QStringLiteral("Continuati ?"), QString(), 4, QStringLiteral("Proba"), 0);
+    };
+    const int16_t closed = ask(false);
+    ASSERT_TRUE(window);
+    const int16_t deleted = ask(true);
+    EXPECT_EQ(deleted, closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(wfCommon::OpenMsgBox(), nullptr);
+}
+
+// A window that closed can still be the active one while it waits to be deleted: a
+// box opened then belongs to no window, and shows its text.
+TEST_F(EscapedErrorTest, ABoxOverAClosedWindowBelongsToNoWindow) {
+    window->close();
+    QApplication::setActiveWindow(window);
+    bool orphan = false;
+    QStringList texts;
+    wt::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
+                          [&](QWidget* box) {
+                              orphan = box->parentWidget() == nullptr;
+                              for (QLabel* l : box->findChildren<QLabel*>()) texts << l->text();
+                              QTimer::singleShot(0, box, [box] { box->close(); });
+                          }};
+    wfCommon::MsgBoxEx(QStringLiteral("Continuati ?"), QString(), 4, QStringLiteral("Proba"), 0);
+    EXPECT_TRUE(watch.acted());
+    EXPECT_TRUE(orphan);
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Continuati ?"))) << texts.join('|').toStdString();
+}

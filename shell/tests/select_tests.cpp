@@ -505,6 +505,10 @@ protected:
                        ASSERT_TRUE(t);
                        drive(t);
                    });
+        // The closed window deletes itself: here, while the test's session stands,
+        // not in whatever event loop a later test runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull()) << "the closed window is still there";
         return was;
     }
     static void click(frmNCOR* w, const QString& key) {

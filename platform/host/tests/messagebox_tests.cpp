@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -142,3 +143,23 @@ TEST(HalmereMessageBox, ShowsLinesPlainAndTheProgramTitleWhenNoneIsGiven) {
 }
 
 }  // namespace
+
+// A window that deletes itself while its box is up takes the box with it: the box
+// gives its Escape answer, and nothing is deleted twice.
+TEST(HalmereMessageBox, ItsWindowDeletedUnderItGivesTheEscapeAnswer) {
+    auto* owner = new QWidget;
+    owner->setAttribute(Qt::WA_DeleteOnClose);
+    owner->show();
+    QApplication::setActiveWindow(owner);
+    const QPointer<QWidget> guard(owner);
+    Seen seen;
+    const int32_t answer = driveBox(QStringLiteral("Intrebare"), QStringLiteral("Corvalt"), 3, seen,
+                                    [owner](QMessageBox* box) {
+                                        ASSERT_EQ(box->parentWidget(), owner);
+                                        owner->close();
+                                    });
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(answer, IDCANCEL);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
