@@ -460,3 +460,7 @@ extern int16_t GCf_BoCbScImp;
 extern int16_t GCf_BoRmScImp;
 extern corvalt::Value GCf_ModC145A;
 extern corvalt::Value GCf_Bo17ScImp;
+
+// The unit's and the month's configuration (every GCf_ variable above) back to what
+// the program starts with, before any unit is loaded.
+void ResetUnitConfiguration();

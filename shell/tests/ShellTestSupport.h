@@ -96,6 +96,9 @@ class FixtureTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
+        // Each test starts from the configuration of a new session, whatever the
+        // tests before it in the same process set.
+        ResetUnitConfiguration();
         DBConn = corvalt::fixture::CreateFixtureDatabase();
         CCod_Unit = corvalt::fixture::kUnit;
         GCf_A_s = corvalt::fixture::kYear;
