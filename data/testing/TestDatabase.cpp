@@ -56,7 +56,12 @@ QByteArray conninfoFor(const QByteArray& database) {
 // Runs one statement on the server's maintenance database. A server that is starting
 // up or recovering from a crash of one of its processes refuses connections for a
 // while: the test waits for it (up to a minute) rather than failing in its set-up.
-void runOnServer(const QByteArray& sql) {
+// `copyOf` (a template's name) makes the statement a copy of that database: from
+// PostgreSQL 15 on, one that copies its files, which costs the server a checkpoint
+// (shared by the copies made at the same moment) where the default strategy would
+// write the whole template through the write-ahead log, some 50 MB a copy of the
+// program's schema.
+void runOnServer(const QByteArray& sql, const QByteArray& copyOf = QByteArray()) {
     const QByteArray info = serverConninfo().toUtf8();
     PGconn* conn = PQconnectdb(info.constData());
     for (int tries = 0; tries < 120 && PQstatus(conn) != CONNECTION_OK && PQping(info.constData()) == PQPING_REJECT;
@@ -70,12 +75,17 @@ void runOnServer(const QByteArray& sql) {
         PQfinish(conn);
         throw std::runtime_error("test database server (CORVALT_TEST_PG): " + message);
     }
-    PGresult* r = PQexec(conn, sql.constData());
+    QByteArray statement = sql;
+    if (!copyOf.isEmpty()) {
+        statement += " TEMPLATE " + copyOf;
+        if (PQserverVersion(conn) >= 150000) statement += " STRATEGY FILE_COPY";
+    }
+    PGresult* r = PQexec(conn, statement.constData());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     const std::string message = ok ? std::string() : PQresultErrorMessage(r);
     PQclear(r);
     PQfinish(conn);
-    if (!ok) throw std::runtime_error(sql.toStdString() + ": " + message);
+    if (!ok) throw std::runtime_error(statement.toStdString() + ": " + message);
 }
 
 // The databases this process created on the server. One created while a test runs is
@@ -268,7 +278,7 @@ QString copyOf(const QString& templateCs, Keep keep) {
     static std::atomic<int> counter{0};
     const QByteArray name =
         "corvalt_test_" + QByteArray::number(qint64(getpid())) + "_t" + QByteArray::number(++counter);
-    runOnServer("CREATE DATABASE " + name + " TEMPLATE " + databaseOf(templateCs));
+    runOnServer("CREATE DATABASE " + name, databaseOf(templateCs));
     remember(name, keep);
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
 }
@@ -304,7 +314,7 @@ QString sharedTemplate(const QString& folder, const QString& key, const QString&
     QFile record(path + QStringLiteral(".pg"));
     if (!record.exists()) {
         runOnServer("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
-        runOnServer("CREATE DATABASE " + database + (base.isEmpty() ? QByteArray() : " TEMPLATE " + databaseOf(base)));
+        runOnServer("CREATE DATABASE " + database, base.isEmpty() ? QByteArray() : databaseOf(base));
         build(QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(database)));
         if (!record.open(QIODevice::WriteOnly) || record.write(database + '\n') != database.size() + 1 ||
             !record.flush())
