@@ -80,6 +80,7 @@ endfunction()
 # The relative RPATH from a folder of the install tree to the libraries' folder.
 function(_corvalt_origin_rpath from out)
   file(RELATIVE_PATH rel "/prefix/${from}" "/prefix/${CORVALT_INSTALL_LIBDIR}")
+  string(REGEX REPLACE "/$" "" rel "${rel}")
   if(rel STREQUAL "")
     set(${out} "$ORIGIN" PARENT_SCOPE)
   else()
@@ -135,13 +136,12 @@ macro(_corvalt_package)
   set(CPACK_PACKAGE_CONTACT "Corvalt <salarizare@corvalt.invalid>")
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Personnel and payroll records for Romanian employers")
-  set(CPACK_PACKAGE_DESCRIPTION
-    "Corvalt keeps the personnel and payroll records of an employer: employees,\n"
-    "timesheets, leave, advances and deductions; it computes the pay, prints pay\n"
-    "slips and payroll statements, writes bank files and the statutory\n"
-    "declarations. Its data live in one SQLite file in the user's home folder, or\n"
-    "on a PostgreSQL server shared by an office.")
-  string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+  # One string: a ";" would split a list of lines.
+  set(CPACK_PACKAGE_DESCRIPTION "Corvalt keeps the personnel and payroll records of an employer: employees,
+timesheets, leave, advances and deductions. It computes the pay, prints pay
+slips and payroll statements, writes bank files and the statutory
+declarations. Its data live in one SQLite file in the user's home folder, or
+on a PostgreSQL server shared by an office.")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
