@@ -1,5 +1,6 @@
 #include "shell/PluginLoader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -8,10 +9,14 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "platform/host/HostSettings.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/value/Error.h"
 
-#ifndef CORVALT_PLUGIN_DIR
-#define CORVALT_PLUGIN_DIR ""
+// The installed layout's plug-in folder, relative to the program's folder (the build
+// gives it from its install layout).
+#ifndef CORVALT_INSTALLED_PLUGINS
+#define CORVALT_INSTALLED_PLUGINS "../lib/corvalt/plugins"
 #endif
 
 using namespace corvalt::plugins;
@@ -38,9 +43,24 @@ struct PluginLoader::Opened {
     IPluginFactory* factory = nullptr;
 };
 
-PluginLoader::PluginLoader(const QString& folder) : folder_(folder) {
-    if (folder.isEmpty()) return;
-    const QDir dir(folder);
+PluginLoader::PluginLoader(const QString& folder) : folder_(folder), lookedIn_{folder} {
+    scan();
+}
+
+PluginLoader::PluginLoader(const QStringList& folders) : lookedIn_(folders) {
+    for (const QString& folder : folders) {
+        if (QFileInfo(folder).isDir()) {
+            folder_ = folder;
+            lookedIn_ = QStringList{folder};
+            break;
+        }
+    }
+    scan();
+}
+
+void PluginLoader::scan() {
+    if (folder_.isEmpty()) return;
+    const QDir dir(folder_);
     const QFileInfoList files =
         dir.entryInfoList({QStringLiteral("*.so")}, QDir::Files | QDir::NoSymLinks | QDir::Readable);
     for (const QFileInfo& file : files) {
@@ -56,8 +76,30 @@ PluginLoader::PluginLoader(const QString& folder) : folder_(folder) {
 // library): objects they created may outlive the loader.
 PluginLoader::~PluginLoader() = default;
 
+QStringList PluginLoader::ProgramFolders(const QString& programFolder, const QString& setting,
+                                         const QString& settingsFolder) {
+    if (!setting.trimmed().isEmpty()) {
+        const QString named = QDir::fromNativeSeparators(setting.trimmed());
+        return {QDir::cleanPath(QDir::isAbsolutePath(named) ? named : QDir(settingsFolder).filePath(named))};
+    }
+    if (programFolder.isEmpty()) return {};
+    const QDir program(programFolder);
+    return {QDir::cleanPath(program.filePath(QStringLiteral(CORVALT_INSTALLED_PLUGINS))),
+            QDir::cleanPath(program.filePath(QStringLiteral("plugins")))};
+}
+
+QStringList PluginLoader::ProgramFolders() {
+    QString setting;
+    QString settingsFolder;
+    if (auto* host = corvalt::host::ZorvexHost::instance()) {
+        setting = host->settings().pluginFolder();
+        settingsFolder = QFileInfo(host->settings().path()).absolutePath();
+    }
+    return ProgramFolders(QCoreApplication::applicationDirPath(), setting, settingsFolder);
+}
+
 PluginLoader& PluginLoader::program() {
-    static PluginLoader loader(QStringLiteral(CORVALT_PLUGIN_DIR));
+    static PluginLoader loader(ProgramFolders());
     return loader;
 }
 
@@ -80,8 +122,22 @@ IPluginObject* PluginLoader::create(const QString& identifier, PluginKind kind, 
     const QString className = parts.captured(2);
 
     const auto found = installed_.find(library.toLower());
-    if (found == installed_.end())
-        refuse(429, QStringLiteral("Plug-in-ul ") + library + QStringLiteral(" nu este instalat"));
+    if (found == installed_.end()) {
+        // The file that was looked for and where: what the administrator installs.
+        const QString file = library + QStringLiteral(".so");
+        QString where;
+        if (!folder_.isEmpty() && QFileInfo(folder_).isDir())
+            where = QStringLiteral(" in folderul ") + folder_;
+        else if (lookedIn_.size() == 1 && !lookedIn_.front().isEmpty())
+            where = QStringLiteral(" (folderul ") + lookedIn_.front() + QStringLiteral(" nu exista)");
+        else if (lookedIn_.size() > 1)
+            where = QStringLiteral(" (nu exista niciunul din folderele ") + lookedIn_.join(QStringLiteral(", ")) +
+                    QLatin1Char(')');
+        else
+            where = QStringLiteral(" (niciun folder de plug-in-uri)");
+        refuse(429, QStringLiteral("Plug-in-ul ") + library + QStringLiteral(" nu este instalat: fisierul ") + file +
+                        QStringLiteral(" nu a fost gasit") + where);
+    }
     if (found->second.ambiguous)
         refuse(429, QStringLiteral("Plug-in-ul ") + library +
                         QStringLiteral(" este instalat de mai multe ori (litere mari si mici)"));

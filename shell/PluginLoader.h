@@ -34,15 +34,31 @@ public:
     // Scans `folder` for installed plug-ins (the regular files "<Library>.so" whose
     // name is letters, digits and underscores).
     explicit PluginLoader(const QString& folder);
+    // Scans the first of `folders` that exists; the refusal of a plug-in that is not
+    // there names that folder, or all of them when none exists.
+    explicit PluginLoader(const QStringList& folders);
     ~PluginLoader();
     PluginLoader(const PluginLoader&) = delete;
     PluginLoader& operator=(const PluginLoader&) = delete;
 
-    // The program's loader, on the plug-in folder set when the program was built
-    // and installed; made at its first use.
+    // The program's loader, on ProgramFolders(); made at its first use.
     static PluginLoader& program();
 
+    // Where the program looks for its plug-ins. The folder the settings key
+    // `[Workspace] pluginFolder` names (`setting`), when it is not empty: that one
+    // alone, a relative one taken from `settingsFolder`. Otherwise, from the
+    // program's own folder `programFolder`: the installed layout's plug-in folder
+    // (`<prefix>/lib/corvalt/plugins` for `<prefix>/bin`), then `plugins` beside the
+    // program (the build tree's).
+    static QStringList ProgramFolders(const QString& programFolder, const QString& setting = QString(),
+                                      const QString& settingsFolder = QString());
+    // The same for the running program and the running workspace's settings (none
+    // without a workspace).
+    static QStringList ProgramFolders();
+
     const QString& folder() const { return folder_; }
+    // The folders named when a plug-in is not installed.
+    const QStringList& lookedIn() const { return lookedIn_; }
     // The names of the installed libraries, as their files spell them.
     QStringList installed() const;
 
@@ -72,7 +88,10 @@ private:
 
     [[noreturn]] void refuse(int number, const QString& description) const;
 
+    void scan();
+
     QString folder_;
+    QStringList lookedIn_;
     std::map<QString, Installed> installed_;  // lower-cased library name -> file
     std::map<QString, std::unique_ptr<Opened>> opened_;  // canonical path -> open library
 };

@@ -1,8 +1,10 @@
 // The program's entry: the workspace with the module inside it. `corvalt <module
 // code>` starts the host workspace (the embedded database by default: the file
-// named by CORVALT_DB, or ~/.local/share/corvalt/corvalt.db), registers the module
-// and runs its start-up; the program ends when the workspace closes, or at once
-// when the start-up fails.
+// named by CORVALT_DB, or corvalt.db in the host folder, ~/.local/share/corvalt/),
+// registers the module and runs its start-up; the program ends when the workspace
+// closes, or at once when the start-up fails. Nothing here depends on where the
+// program is installed: the plug-ins are found from the program's own folder
+// (shell/PluginLoader).
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,11 +23,13 @@
 namespace {
 
 // The embedded database file; empty (with the message) when CORVALT_DB names no file.
-QString defaultDatabase(QString* error) {
+// Without it, the file beside the settings in the host folder (the user's data
+// folder, $XDG_DATA_HOME/corvalt/ when that is set).
+QString defaultDatabase(const QString& hostFolder, QString* error) {
     const QByteArray fromEnvironment = qgetenv("CORVALT_DB");
     if (!fromEnvironment.isEmpty())
         return modApp::EmbeddedDatabasePath(QString::fromLocal8Bit(fromEnvironment), error);
-    return QDir::homePath() + QStringLiteral("/.local/share/corvalt/corvalt.db");
+    return QDir(hostFolder).filePath(QStringLiteral("corvalt.db"));
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ int corvaltMain(int argc, char** argv) {
     if (!host.settings().connectionParams(QStringLiteral("CORV"), params) ||
         !qEnvironmentVariableIsEmpty("CORVALT_DB")) {
         QString error;
-        params.database = defaultDatabase(&error);
+        params.database = defaultDatabase(host.hostFolder(), &error);
         if (params.database.isEmpty()) {
             // Nothing is created under a name that was meant as a server's address.
             fprintf(stderr, "%s\n", error.toLocal8Bit().constData());

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need, when any is missing.
+# Installs the Debian packages that the build and the tests need, when any is missing
+# (dpkg-dev and file: the dependencies CPack reads from the binaries for `make package`).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config lld python3
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation
   python3-openpyxl libreoffice-calc-nogui
+  dpkg-dev file
 )
 # One query for all of them: what is installed, then the names missing from it.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/install ok installed$/ {print $1}' || true)

@@ -105,6 +105,10 @@ QString HostSettings::restoreKey() const {
     return text(kWorkspace + QStringLiteral("/restoreKey"));
 }
 
+QString HostSettings::pluginFolder() const {
+    return text(kWorkspace + QStringLiteral("/pluginFolder")).trimmed();
+}
+
 void HostSettings::sync() {
     settings_->sync();
 }

@@ -16,6 +16,8 @@
 //                     (empty: the user's home)
 //   restoreKey=       the key of the restore-script window's access code (empty: every
 //                     answer is refused); read only, never written, logged or shown
+//   pluginFolder=     the folder of the plug-ins, when not the one beside the program
+//                     (relative: to this file's folder); read only
 //
 // A value holding ";" is written between double quotes: unquoted, the ";" would
 // begin a comment. No password is ever kept here: the database server checks it (or the engine's own
@@ -66,6 +68,7 @@ public:
     QString exportFolder() const;  // empty when not set
     void setExportFolder(const QString& folder);
     QString restoreKey() const;  // empty when not set
+    QString pluginFolder() const;  // empty when not set
 
     // Writes pending changes to the file.
     void sync();

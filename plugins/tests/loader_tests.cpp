@@ -1,5 +1,6 @@
-// The loader: which identifiers it accepts, and that a refusal leaves nothing
-// loaded and nothing run.
+// The loader: which identifiers it accepts, that a refusal leaves nothing loaded
+// and nothing run, and where the program's loader looks.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
 #include "shell/PluginLoader.h"
 
@@ -184,6 +186,102 @@ TEST_F(LoaderTest, AFactoryThatRefusesReachesTheHostAsItsError) {
         EXPECT_EQ(e.source(), QStringLiteral("MarkPlugin"));
     }
     EXPECT_FALSE(isLoaded(installedFile(QStringLiteral("MarkPlugin"))));
+}
+
+// A plug-in that is not installed: the refusal names the file and where it was
+// looked for, whichever of the folders exists.
+TEST_F(LoaderTest, AMissingPluginNamesItsFileAndTheFoldersLookedIn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString absent = dir.filePath(QStringLiteral("absent"));
+    const QString other = dir.filePath(QStringLiteral("other"));
+    const QString present = dir.filePath(QStringLiteral("present"));
+    ASSERT_TRUE(QDir().mkpath(present));
+    ASSERT_TRUE(QFile::copy(installedFile(QStringLiteral("TestPlugin")), present + QStringLiteral("/TestPlugin.so")));
+    struct Case {
+        const char* what;
+        QStringList folders;
+        QString scanned;  // empty: none
+        QStringList named;
+    };
+    const Case cases[] = {
+        {"the first folder that exists is the one", {absent, present}, present,
+         {QStringLiteral("fisierul Tervald.so nu a fost gasit in folderul ") + present}},
+        {"no folder exists", {absent, other}, QString(),
+         {QStringLiteral("Tervald.so"), QStringLiteral("nu exista niciunul din folderele ") + absent +
+                                            QStringLiteral(", ") + other}},
+        {"the one folder does not exist", {absent}, QString(),
+         {QStringLiteral("Tervald.so"), QStringLiteral("folderul ") + absent + QStringLiteral(" nu exista")}},
+        {"no folder at all", {}, QString(), {QStringLiteral("Tervald.so")}},
+    };
+    QWidget host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PluginLoader loader(c.folders);
+        EXPECT_EQ(loader.folder(), c.scanned);
+        EXPECT_EQ(loader.installed().contains(QStringLiteral("TestPlugin")), !c.scanned.isEmpty());
+        try {
+            loader.create(QStringLiteral("Tervald.ParticDaSal"), PluginKind::SalaryData, &host);
+            ADD_FAILURE() << "accepted";
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), 429);
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("Plug-in-ul Tervald nu este instalat")))
+                << e.description().toStdString();
+            for (const QString& part : c.named)
+                EXPECT_TRUE(e.description().contains(part)) << e.description().toStdString();
+        }
+    }
+}
+
+// The program's folders: the installed layout's from its own place, then the one
+// beside it; or the one the settings name, alone.
+TEST(ProgramFolders, FromTheProgramsPlaceOrTheSetting) {
+    const QString settings = QStringLiteral("/home/clerk/.local/share/corvalt");
+    struct Case {
+        const char* what;
+        QString program;
+        QString setting;
+        QStringList folders;
+    };
+    const Case cases[] = {
+        {"installed under /usr", QStringLiteral("/usr/bin"), QString(),
+         {QStringLiteral("/usr/lib/corvalt/plugins"), QStringLiteral("/usr/bin/plugins")}},
+        {"another prefix, with a slash", QStringLiteral("/opt/corvalt/bin/"), QString(),
+         {QStringLiteral("/opt/corvalt/lib/corvalt/plugins"), QStringLiteral("/opt/corvalt/bin/plugins")}},
+        {"an absolute setting", QStringLiteral("/usr/bin"), QStringLiteral(" /srv/corvalt/plugins/ "),
+         {QStringLiteral("/srv/corvalt/plugins")}},
+        {"a relative setting, from the settings' folder", QStringLiteral("/usr/bin"), QStringLiteral("../extra"),
+         {QStringLiteral("/home/clerk/.local/share/extra")}},
+        {"a setting of blanks is none", QStringLiteral("/usr/bin"), QStringLiteral("   "),
+         {QStringLiteral("/usr/lib/corvalt/plugins"), QStringLiteral("/usr/bin/plugins")}},
+        {"no program folder", QString(), QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PluginLoader::ProgramFolders(c.program, c.setting, settings), c.folders);
+    }
+}
+
+// The running program's: the workspace's settings key while a workspace runs.
+TEST(ProgramFolders, TheWorkspacesSettingNamesTheFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("corvalt-host.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Workspace]\npluginFolder=extra\n");
+    }
+    const QString named = QDir(dir.path()).filePath(QStringLiteral("extra"));
+    {
+        corvalt::host::HostOptions options;
+        options.settingsFile = ini;
+        corvalt::host::ZorvexHost host(options);
+        EXPECT_EQ(PluginLoader::ProgramFolders(), QStringList{named});
+    }
+    const QStringList without = PluginLoader::ProgramFolders();
+    EXPECT_FALSE(without.contains(named));
+    EXPECT_EQ(without.value(1), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plugins")));
 }
 
 }  // namespace

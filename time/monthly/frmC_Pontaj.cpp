@@ -1041,7 +1041,8 @@ void frmC_Pontaj::loadPlugin(bool& failed) {
     } catch (const corvalt::Error& e) {
         const QString text = QStringLiteral("Eroare la incarcarea ParticPont.OCX - frm_Pontaj::FormInit");
         Host().logError(text, e.numberAndDescription());
-        Host().messageBox(text, kTitle, kStop);
+        // The number and description say which file is missing and where it was looked for.
+        Host().messageBox(text + QStringLiteral("\r\r") + e.numberAndDescription(), kTitle, kStop);
         xParticPont_ = nullptr;
         particId_.clear();
         if (fMain) QTimer::singleShot(0, fMain.data(), [] {

@@ -50,6 +50,7 @@
 #include "shell/wfForm.h"
 #include "shell/wfMain.h"
 #include "shell/wfMsgBox.h"
+#include "shell/tests/ClerkHands.h"
 #include "shell/tests/ShellTestSupport.h"
 
 using namespace corvalt::host;
@@ -71,15 +72,7 @@ void picture(QWidget* w, const QString& name) {
     w->grab().save(picturePath(name));
 }
 
-// The texts of a message box of either kind.
-QString boxText(QWidget* box) {
-    if (auto* m = qobject_cast<QMessageBox*>(box))
-        return m->informativeText().isEmpty() ? m->text() : m->text() + QLatin1Char('\n') + m->informativeText();
-    QStringList texts;
-    for (QLabel* l : box->findChildren<QLabel*>())
-        if (!l->text().isEmpty()) texts << l->text();
-    return texts.join(QLatin1Char('\n'));
-}
+using clerk::boxText;
 
 QWidget* openBox() {
     if (QWidget* box = wfCommon::OpenMsgBox()) return box->isVisible() ? box : nullptr;
@@ -88,25 +81,10 @@ QWidget* openBox() {
     return nullptr;
 }
 
-// Scrolls a control into view when its window scrolls, and clicks its middle: the
-// click lands on what is drawn there (the editor inside a composed box).
+// The clerk's click (shell/tests/ClerkHands.h).
 void click(QWidget* w) {
     ASSERT_TRUE(w);
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(w);
-    // A click activates the window it lands in (a combo box's list that closed
-    // leaves none active offscreen).
-    if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
-    // A bound box with its caption beside it: the click goes into its editor.
-    if (auto* editor = w->findChild<QLineEdit*>(QStringLiteral("txtValueS")); editor && editor->isVisible())
-        w = editor;
-    QPoint at = w->rect().center();
-    QWidget* target = w;
-    if (QWidget* inner = w->childAt(at)) {
-        at = inner->mapFrom(w, at);
-        target = inner;
-    }
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    clerk::click(w);
     if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG"))
         qInfo() << "click" << w->objectName() << "policy" << w->focusPolicy() << "enabled" << w->isEnabled()
                 << "focus now" << QApplication::focusWidget() << "active" << QApplication::activeWindow();
