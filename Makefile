@@ -1,8 +1,16 @@
 # The two commands of the README: `make run` and `make test`; `make bench` runs the
 # benchmarks, `make test-asan` the whole suite under the sanitizers (own build folder),
 # `make package` the Debian package (own build folder).
+#
+# `make run` and `make test` share one build folder, built to compile quickly (Debug
+# with line tables only, assertions on, unity batches), which is also what CI builds
+# through `make test`: a developer who ran `make test` on a commit finds CI's build
+# warm in the compiler cache. The benchmarks need an optimised build: `make bench`
+# has a folder of its own (RelWithDebInfo).
 BUILD ?= build
+BUILD_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCORVALT_UNITY=ON
 CMAKE_FLAGS ?=
+BENCH_BUILD ?= build-bench
 ASAN_BUILD ?= build-asan
 
 .PHONY: all deps configure build run test bench test-asan package clean
@@ -13,7 +21,7 @@ deps:
 	@bash tools/install-deps.sh
 
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja $(BUILD_FLAGS) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)
@@ -30,14 +38,15 @@ run: configure
 test: build
 	bash tools/run-tests.sh $(BUILD)
 
-bench: configure
-	cmake --build $(BUILD) --target benchmarks
-	bash tools/run-bench.sh $(BUILD)
+bench:
+	$(MAKE) configure BUILD=$(BENCH_BUILD) BUILD_FLAGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+	cmake --build $(BENCH_BUILD) --target benchmarks
+	bash tools/run-bench.sh $(BENCH_BUILD)
 
 # The test runner sees the sanitizer build and makes every sanitizer report fail its test.
 test-asan:
 	$(MAKE) test BUILD=$(ASAN_BUILD) \
-	  CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DCORVALT_SANITIZE=ON -DCORVALT_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)"
+	  BUILD_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DCORVALT_SANITIZE=ON -DCORVALT_BUILD_BENCHMARKS=OFF"
 
 # The Debian package, built from a Release configuration in a folder of its own
 # (the test build stays as it is), without the tests and benchmarks:

@@ -6,7 +6,7 @@
 option(CORVALT_UNITY "Compile each library's sources in batches (unity build)" OFF)
 option(CORVALT_PCH "Precompile the heavy Qt and standard headers per library" ON)
 option(CORVALT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-set(CORVALT_CCACHE_SIZE "8G" CACHE STRING
+set(CORVALT_CCACHE_SIZE "20G" CACHE STRING
   "Smallest size of the compiler cache (it is raised to this, never lowered)")
 
 # The compiler cache. It is set up here rather than in the user's ccache
@@ -110,21 +110,21 @@ set(CORVALT_PCH_TEST <gtest/gtest.h>)
 set(CORVALT_PCH_BENCH <benchmark/benchmark.h>)
 set(CORVALT_PCH_MIN_SOURCES 3 CACHE STRING "A target with fewer sources is compiled without a precompiled header")
 
-# Whether <target> reaches Qt6::Widgets through its links.
-function(_corvalt_links_widgets target out)
-  set(todo ${target})
+# Every target that <targets> reach through their links, themselves included: the
+# project's own and the imported ones (an imported target's own links are not
+# followed).
+function(corvalt_link_closure targets out)
+  set(todo ${targets})
   set(seen)
-  set(found FALSE)
-  while(todo AND NOT found)
+  while(todo)
     list(POP_FRONT todo t)
+    if(t MATCHES "^\\$<LINK_ONLY:(.+)>$")
+      set(t "${CMAKE_MATCH_1}")
+    endif()
     if(t IN_LIST seen OR NOT TARGET ${t})
       continue()
     endif()
     list(APPEND seen ${t})
-    if(t STREQUAL "Qt6::Widgets")
-      set(found TRUE)
-      break()
-    endif()
     get_target_property(imported ${t} IMPORTED)
     if(imported)
       continue()
@@ -136,12 +136,22 @@ function(_corvalt_links_widgets target out)
     endif()
     get_target_property(ilinks ${t} INTERFACE_LINK_LIBRARIES)
     foreach(l IN LISTS links ilinks)
-      if(l AND NOT l MATCHES "NOTFOUND$" AND NOT l MATCHES "^\\$<")
+      if(l AND NOT l MATCHES "NOTFOUND$" AND (NOT l MATCHES "^\\$<" OR l MATCHES "^\\$<LINK_ONLY:"))
         list(APPEND todo ${l})
       endif()
     endforeach()
   endwhile()
-  set(${out} ${found} PARENT_SCOPE)
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Whether <target> reaches Qt6::Widgets through its links.
+function(_corvalt_links_widgets target out)
+  corvalt_link_closure(${target} reached)
+  if("Qt6::Widgets" IN_LIST reached)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 function(_corvalt_targets_in dir out)

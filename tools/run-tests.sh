@@ -23,13 +23,23 @@ esac
 # Each pass's templates in a folder of their own (tools/test-templates.sh).
 . "$(dirname "$0")/test-templates.sh"
 
-# One CTest run, its output kept so that the pass's slowest tests can be printed
-# after CTest's summary, whether the pass failed or not.
+# One CTest run, its output kept so that the pass's slowest tests and its times can
+# be printed after CTest's summary, whether the pass failed or not: the pass's wall
+# time and the sum of its tests' times (the second pass's against the first's).
+test_time_sqlite=""
 run_ctest() {
-  local log rc=0
+  local name=$1 log rc=0 begin sum
+  shift
   log=$(mktemp /tmp/corvalt-ctest.XXXXXX)
+  begin=$(date +%s)
   ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" | tee "$log" || rc=$?
   slowest "$log"
+  sum=$(sed -nE 's/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: [^ ]+ .* ([0-9]+\.[0-9]+) sec$/\1/p' "$log" |
+    awk '{ s += $1 } END { printf "%.0f", s }')
+  echo "== tests ${name}: $(( $(date +%s) - begin ))s (${jobs} at a time), test time ${sum}s" \
+    "$( [ "$name" = PostgreSQL ] && [ -n "$test_time_sqlite" ] && [ "$test_time_sqlite" -gt 0 ] &&
+        awk -v a="$sum" -v b="$test_time_sqlite" 'BEGIN { printf "(%.2f x the SQLite pass)", a / b }')"
+  [ "$name" != SQLite ] || test_time_sqlite=$sum
   rm -f "$log"
   return $rc
 }
@@ -46,7 +56,7 @@ if [ "$pass" != postgres ]; then
   new_template_folder
   trap drop_template_folder EXIT
   rc=0
-  CORVALT_TEST_ENGINE=sqlite run_ctest || rc=$?
+  CORVALT_TEST_ENGINE=sqlite run_ctest SQLite || rc=$?
   drop_template_folder
   [ $rc -eq 0 ] || exit $rc
 fi
@@ -75,7 +85,7 @@ fi
 [ -n "${pgdir:-}" ] || trap drop_template_folder EXIT
 new_template_folder
 rc=0
-CORVALT_TEST_ENGINE=postgres run_ctest -L db || rc=$?
+CORVALT_TEST_ENGINE=postgres run_ctest PostgreSQL -L db || rc=$?
 if [ $rc -ne 0 ] && [ -n "${pgdir:-}" ]; then
   # What the server said of it: a crashed server process, a full disk, memory.
   echo "== the test server's log (its errors and last lines)"
