@@ -538,6 +538,22 @@ TEST_F(CorrectionTest, TheClientEditionsWorkedExample) {
     ASSERT_EQ(may.count(liststesting::kLeaveCozma), 1u);
     EXPECT_EQ(may.at(liststesting::kLeaveCozma).at("Zile"), QStringLiteral("0"));
     EXPECT_EQ(may.at(liststesting::kLeaveCozma).at("zCorCOx"), QStringLiteral("-5"));
+    // Persons ordered by their personal number: the statement reads the person rows
+    // and lists the same employees, in the order of their numbers.
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET CNP = '2' || CAST(100000 - Marca AS VARCHAR(10)) WHERE Cod_Unit=1"));
+    levels(w, {true, false, false, false});
+    orderBy(w, 3);
+    ASSERT_TRUE(modLsPont::GetOrderPontBy().contains(QStringLiteral("Pn.CNP")));
+    boxes.texts.clear();
+    auto byCnp = modLsPont::RcsCorecConcTervald();
+    ASSERT_TRUE(byCnp) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    QStringList cnps;
+    for (; !byCnp->Eof(); byCnp->MoveNext())
+        cnps << QString::number(100000 - modLsPont::groups::IntField(*byCnp, QStringLiteral("Marca")));
+    EXPECT_EQ(cnps.size(), int(may.size()));
+    QStringList sorted = cnps;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(cnps, sorted);
 }
 
 class WriteBackTest : public CorrectionTest {
