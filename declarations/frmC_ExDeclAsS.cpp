@@ -73,7 +73,7 @@ struct ExportFile {
     const char* tag;
     const char* prefix;
     bool versioned;
-    const char* confirmation;  // "%1" the version code
+    const char* confirmation;  // "%1" the version code, in a versioned annex's
     std::function<std::shared_ptr<stravon::DBRecordset>(int16_t fund, int16_t extended, int64_t id)> rows;
     std::function<modDBF::DBFLayout(int16_t extended)> layout;
 };
@@ -272,8 +272,10 @@ int16_t frmC_ExDeclAsS::exportOne(int box, int16_t fund, bool dialog) {
         const auto rows = file.rows ? file.rows(fund, extended, cnpa != 0 ? cnpa : cf) : nullptr;
         const modDBF::DBFLayout layout = file.layout ? file.layout(extended) : modDBF::DBFLayout();
         if (!modDBF::CreaDBF(layout, rows, exportFolder_, proposed)) return 2;
-        Host().messageBox(QString(QLatin1String(file.confirmation)).arg(version) + QStringLiteral("\r\nCalea : ") +
-                              exportFolder_,
+        // Only the confirmations of the versioned annexes name the version.
+        const QString confirmation = file.versioned ? QString(QLatin1String(file.confirmation)).arg(version)
+                                                    : QString(QLatin1String(file.confirmation));
+        Host().messageBox(confirmation + QStringLiteral("\r\nCalea : ") + exportFolder_,
                           QString(), 64);
         return 0;
     } catch (const corvalt::Error& e) {

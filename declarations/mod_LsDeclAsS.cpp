@@ -70,7 +70,7 @@ void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS) {
         window->close();
         return;
     } else
-        // The other printouts are not part of this program yet.
+        // An entry of no printout.
         wfCommon::MsgBoxEx(QStringLiteral("Neimplementat ..."), QString(), 64, QStringLiteral("Corvalt"), 0);
     LsDeclForm = nullptr;
 }

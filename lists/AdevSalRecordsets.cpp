@@ -298,4 +298,11 @@ QString GetNumeBancaAdev(int32_t code) {
     return code >= 0 && code < int32_t(std::size(names)) ? QLatin1String(names[code]) : QString();
 }
 
+QString BankName(const QString& code) {
+    bool ok = false;
+    const int n = code.trimmed().toInt(&ok);
+    const QString name = ok ? GetNumeBancaAdev(n) : QString();
+    return name.isEmpty() ? QStringLiteral("Fara banca") : name;
+}
+
 }  // namespace mod_LsAdev

@@ -36,5 +36,8 @@ QString RcsVenSql(int16_t perPerson, int32_t year, int32_t month, int16_t withou
 QString OtherNumbersBaseSql(bool archive);
 // The bank of a bank code; an empty text for a code the table does not hold.
 QString GetNumeBancaAdev(int32_t code);
+// The bank a certificate prints for a code: its name, "Fara banca" for no code, 0 and
+// a code the table names no bank for.
+QString BankName(const QString& code);
 
 }  // namespace mod_LsAdev

@@ -243,8 +243,7 @@ void optionalLines(Page& p, AdevWindow& w, const std::shared_ptr<stravon::DBReco
     r = c + 1;
     if (flag(6)) {
         r = c + 2;
-        const QString code = rs->GetFldAsString(QStringLiteral("codbanca")).trimmed();
-        const QString bank = code.isEmpty() ? QStringLiteral("Fara banca") : GetNumeBancaAdev(code.toInt());
+        const QString bank = BankName(rs->GetFldAsString(QStringLiteral("codbanca")));
         line(p, r, QStringLiteral("Banca: ") + bank + QStringLiteral(" IBAN: ") +
                        rs->GetFldAsString(QStringLiteral("contpers")));
     }

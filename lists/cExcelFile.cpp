@@ -1,5 +1,6 @@
 #include "lists/cExcelFile.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
@@ -52,6 +53,59 @@ QByteArray counted(const QString& text) {
     return char(uint8_t(bytes.size())) + bytes;
 }
 
+uint8_t rotateRight8(uint8_t v, int n) {
+    return uint8_t((v >> n) | (v << (8 - n)));
+}
+
+uint16_t rotateLeft16(uint16_t v, int n) {
+    return uint16_t((v << n) | (v >> (16 - n)));
+}
+
+// The password's 16-bit key, from its last character to its first, seven bits each.
+uint16_t passwordKey(const QByteArray& password) {
+    uint16_t key = 0;
+    uint16_t base = 0x8000;
+    uint16_t end = 0xFFFF;
+    for (qsizetype i = password.size() - 1; i >= 0; --i) {
+        uint8_t c = uint8_t(password[i]) & 0x7F;
+        for (int bit = 0; bit < 8; ++bit) {
+            base = rotateLeft16(base, 1);
+            if (base & 1) base ^= 0x1020;
+            if (c & 1) key ^= base;
+            c >>= 1;
+            end = rotateLeft16(end, 1);
+            if (end & 1) end ^= 0x1020;
+        }
+    }
+    return uint16_t(key ^ end);
+}
+
+// The password's verifier: its length and each character turned left within 15 bits
+// by its place.
+uint16_t passwordVerifier(const QByteArray& password) {
+    uint16_t v = uint16_t(password.size()) ^ 0xCE4B;
+    for (qsizetype i = 0; i < password.size(); ++i) {
+        const uint32_t c = uint8_t(password[i]);
+        const int n = int((i + 1) % 15);
+        v ^= uint16_t(((c << n) | (c >> (15 - n))) & 0x7FFF);
+    }
+    return v;
+}
+
+// The 16 bytes the record data is mixed with: the password filled up to 16 bytes,
+// each mixed with the key's low or high byte and turned two bits left.
+QByteArray obfuscationBytes(const QByteArray& password, uint16_t key) {
+    static const uint8_t fill[15] = {0xBB, 0xFF, 0xFF, 0xBA, 0xFF, 0xFF, 0xB9, 0x80,
+                                     0x00, 0xBE, 0x0F, 0x00, 0xBF, 0x0F, 0x00};
+    QByteArray k = password;
+    for (int i = 0; k.size() < 16; ++i) k.append(char(fill[i]));
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t b = uint8_t(k[i]) ^ uint8_t(i & 1 ? key >> 8 : key & 0xFF);
+        k[i] = char(uint8_t((b << 2) | (b >> 6)));
+    }
+    return k;
+}
+
 QByteArray record(uint16_t number, const QByteArray& data) {
     QByteArray b;
     u16(b, number);
@@ -98,7 +152,23 @@ QByteArray cExcelFile::MKI(int16_t x) {
 
 int16_t cExcelFile::put(const QByteArray& bytes) {
     if (!file_ || !file_->isOpen()) return 52;  // bad file name or number
-    if (file_->write(bytes) != bytes.size()) return 57;  // device I/O error
+    QByteArray out = bytes;
+    if (!key_.isEmpty()) {
+        // Record headers stay plain; each data byte is mixed with the key byte of its
+        // place, counted from the record's data start plus its length, and turned
+        // three bits right.
+        const qint64 at = file_->pos();
+        for (qsizetype i = 0; i + 4 <= out.size();) {
+            const uint32_t len = uint8_t(out[i + 2]) | (uint32_t(uint8_t(out[i + 3])) << 8);
+            const qint64 dataAt = at + i + 4;
+            for (uint32_t j = 0; j < len && i + 4 + qsizetype(j) < out.size(); ++j) {
+                const uint8_t k = uint8_t(key_[int((dataAt + len + j) & 0x0F)]);
+                out[i + 4 + j] = char(rotateRight8(uint8_t(out[i + 4 + j]) ^ k, 3));
+            }
+            i += 4 + len;
+        }
+    }
+    if (file_->write(out) != out.size()) return 57;  // device I/O error
     return 0;
 }
 
@@ -114,8 +184,16 @@ int16_t cExcelFile::CreateFile(const QString& fileName) {
     QByteArray bof;
     u16(bof, 2);
     u16(bof, 10);
+    key_.clear();
     if (const int16_t s = put(record(9, bof))) return s;
-    return WriteDefaultFormats();
+    if (const int16_t s = WriteDefaultFormats()) return s;
+    // The texts' code page, so that a spreadsheet program reads the letters as written.
+    if (const uint16_t cp = codePageNumber(corvalt::CodePage::current())) {
+        QByteArray d;
+        u16(d, cp);
+        return put(record(66, d));
+    }
+    return 0;
 }
 
 int16_t cExcelFile::WriteDefaultFormats() {
@@ -247,8 +325,31 @@ int16_t cExcelFile::SetFooter(const QString& text) {
     }
 }
 
-int16_t cExcelFile::SetFilePassword(const QString&) {
-    return kInvalidCall;
+int16_t cExcelFile::SetFilePassword(const QString& password) {
+    if (password.isEmpty() || !key_.isEmpty()) return kInvalidCall;
+    // Printable ASCII only: a spreadsheet program turns the letters beyond it into
+    // bytes in a code page of its own choosing, and the file would not open.
+    if (password.size() > 15) return kDoesNotFit;
+    for (const QChar c : password)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return kDoesNotFit;
+    const QByteArray bytes = password.toLatin1();
+    const uint16_t key = passwordKey(bytes);
+    QByteArray d;
+    u16(d, key);
+    u16(d, passwordVerifier(bytes));
+    if (const int16_t s = put(record(47, d))) return s;
+    key_ = obfuscationBytes(bytes, key);
+    return 0;
+}
+
+uint16_t cExcelFile::codePageNumber(const QString& codePage) {
+    const QString name = codePage.trimmed().toUpper();
+    static const QRegularExpression windows(QStringLiteral("^(?:CP|WINDOWS-|MS|IBM)-?(\\d{3,5})$"));
+    if (const auto m = windows.match(name); m.hasMatch()) return uint16_t(m.captured(1).toUInt());
+    static const QRegularExpression iso(QStringLiteral("^ISO-?8859-(\\d{1,2})$"));
+    if (const auto m = iso.match(name); m.hasMatch()) return uint16_t(28590 + m.captured(1).toUInt());
+    if (name == QLatin1String("UTF-8") || name == QLatin1String("UTF8")) return 65001;
+    return 0;
 }
 
 void cExcelFile::PrintGridLines(bool on) {

@@ -28,8 +28,9 @@ public:
     cExcelFile();
     ~cExcelFile();
 
-    // Replaces a file of that name with one holding the opening record and the 24
-    // default formats; the page breaks start empty.
+    // Replaces a file of that name with one holding the opening record, the 24
+    // default formats and the code page the texts are written in; the page breaks
+    // start empty.
     int16_t CreateFile(const QString& fileName);
     // The page breaks (rows in ascending order) and the closing record; 0 and nothing
     // done without a file.
@@ -48,9 +49,15 @@ public:
     int16_t SetFont(const QString& name, int32_t height, int32_t format);
     int16_t SetHeader(const QString& text);
     int16_t SetFooter(const QString& text);
-    // The password protection record is not written by this writer: it answers 5 and
-    // writes nothing.
+    // The password record (the password's key and verifier, never its characters);
+    // the data of every record written after it is obfuscated with that password, so
+    // that a spreadsheet program opens the file only with it. A password of 1 to 15
+    // printable ASCII characters; an empty one, or a second password, answers 5 and
+    // writes nothing; a longer one or another character answers 6.
     int16_t SetFilePassword(const QString& password);
+    // The code page's number as the CODEPAGE record holds it (1250 for "CP1250"); 0
+    // for a code page the record has no number for.
+    static uint16_t codePageNumber(const QString& codePage);
     void PrintGridLines(bool on);
     void ProtectSpreadsheet(bool on);
     // The format count and the 24 default formats; an error reaches the caller.
@@ -64,6 +71,8 @@ private:
 
     std::unique_ptr<QFile> file_;
     std::vector<uint16_t> breaks_;
+    // The 16 obfuscation bytes once a password was written; empty before.
+    QByteArray key_;
 };
 
 }  // namespace lists

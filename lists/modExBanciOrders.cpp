@@ -165,8 +165,6 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
                                           QStringLiteral("ORDER BY Ps.Nume_Pren, Pn.Marca");
                 Host().logDebug(detailSql, QString());
                 const Rows rs = query(detailSql);
-                const QString month = QStringLiteral("Virare salar ") + two(GCf_L_s) + QLatin1Char('.') +
-                                      QString::number(GCf_A_s) + QLatin1Char(' ');
                 int n = 0;
                 for (; !rs->Eof(); rs->MoveNext()) {
                     ++n;
@@ -193,7 +191,12 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
                     line(QLatin1String(kOrderBankTown), ":57D:");
                     line(QStringLiteral(":59:/") + required(rs, "ContPers").left(24), "ContPers");
                     line(name.left(35), "Nume_Pren");
-                    line(QStringLiteral(":70:") + (month + name).left(35), "Nume_Pren");
+                    // The month of the transfer, from the clock like the dates above.
+                    int year = 0, month = 0, day = 0;
+                    now.ymd(year, month, day);
+                    const QString purpose = QStringLiteral("Virare salar ") + two(month) + QLatin1Char('.') +
+                                            QString::number(year).rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ');
+                    line(QStringLiteral(":70:") + (purpose + name).left(35), "Nume_Pren");
                 }
                 SaveWhole(target, f.bytes());
             } catch (const corvalt::Error& e) {

@@ -86,8 +86,8 @@ void RegisterBuilder(const QString& name, Builder builder);
 QStringList BuilderNames();
 
 // The bank picker that Print shows for the list types 258 and 259, modal over the
-// window; it leaves its choice in CodBanciSel and BanciSelOk. None is installed
-// until the picker exists: Print of those types then says the list is not available.
+// window; it leaves its choice in CodBanciSel and BanciSelOk. The program installs the
+// bank picker window (frmRezBanci) with the lists windows; a test may install its own.
 using BankPicker = std::function<void(QWidget* owner)>;
 void SetBankPicker(BankPicker picker);
 const BankPicker& InstalledBankPicker();

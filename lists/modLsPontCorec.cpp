@@ -213,10 +213,12 @@ std::shared_ptr<stravon::DBRecordset> openRecordset(const QString& sql, const ch
 QString CorecConcSql() {
     const QString y = QString::number(GCf_A_s);
     const QString m = QString::number(GCf_L_s);
+    // The month's own rows: the archive twins in an archived month.
+    const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
     QString days;
     QStringList months;
     for (int k = 1; k <= 12; ++k) {
-        const QString d = stravon::Dialect::LeaveMonthDays(conn(), QStringLiteral("pConcStat.CoEf"), k);
+        const QString d = stravon::Dialect::LeaveMonthDays(conn(), QStringLiteral("Cs.CoEf"), k);
         days += d + QStringLiteral(" AS L%1, ").arg(k);
         months << d;
     }
@@ -234,15 +236,17 @@ QString CorecConcSql() {
            correction + QStringLiteral(" + Ps.ZCon_RTot AS TotalZileCOCuvenite, ") +
            QStringLiteral("LM.CodSAP AS CodSAP, LM.CentruCost AS CDC, pPerson.CNP AS CNP, pPerson.DataUnit AS DataUnit, "
                           "pPerson.DataPlec AS DataPlec") +
-           QStringLiteral(" FROM pCorvalt Ps,pExtensii Ex,pCfgLuna CfL,pLocMunca LM,pFunctii Fu, pConcStat, pPerson, ") +
+           QStringLiteral(" FROM ") + p + QStringLiteral("Corvalt Ps,") + p + QStringLiteral("Extensii Ex,") + p +
+           QStringLiteral("CfgLuna CfL,") + p + QStringLiteral("LocMunca LM,") + p + QStringLiteral("Functii Fu, ") + p +
+           QStringLiteral("ConcStat Cs, pPerson, ") +
            yearSums(true) +
            QStringLiteral("WHERE Ps.Cod_Unit=CfL.Cod_Unit AND Ps.Anul=CfL.Anul AND Ps.Luna=CfL.Luna"
                           " AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca"
                           " AND LM.Cod_Unit=Ps.Cod_Unit AND LM.Anul=Ps.Anul AND LM.Luna=Ps.Luna AND LM.Cod_LocM=Ps.Cod_LocM"
                           " AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Fu.Cod_Func=Ps.Cod_Func"
                           " AND CfL.Cod_Unit=x.xCU"
-                          " AND Ps.Cod_Unit = pConcStat.Cod_Unit and pConcStat.Marca = Ps.Marca and Ps.Anul = "
-                          "pConcStat.Anul and Ps.Luna = pConcStat.Luna AND Ps.Marca = x.xMarca AND CfL.Anul = ") +
+                          " AND Ps.Cod_Unit = Cs.Cod_Unit and Cs.Marca = Ps.Marca and Ps.Anul = "
+                          "Cs.Anul and Ps.Luna = Cs.Luna AND Ps.Marca = x.xMarca AND CfL.Anul = ") +
            y + QStringLiteral(" AND CfL.Luna = ") + m +
            QStringLiteral(" AND pPerson.Cod_Unit = Ps.Cod_Unit and pPerson.Marca = Ps.Marca ") +
            modLsStPl::AccessWhere(modLsStPl::SessionAccess()) +
@@ -328,20 +332,25 @@ QString CorecConcTervaldSql() {
     // A month without its average of working days gives no correction for the days
     // without work.
     const QString absence = QStringLiteral("COALESCE(-%1*x.Zile/(12.0*NULLIF(CfL.NMZL,0)),0)").arg(n);
+    // The order by personal number reads the person row (always the current table).
+    const QString order = GetOrderPontBy();
+    const bool person = order.contains(QLatin1String("Pn."));
     return QStringLiteral("SELECT Ps.Cod_Unit,Ps.Anul,Ps.Luna,Ex.CoSF,'' AS Den_CoPl,Ps.Cod_LocM,LM.Den_LocM,Ps.Cod_Func,"
                           "Fu.Den_Func,Ps.Marca,Ps.Nume_Pren,Ps.zCon_Ntot,Ps.Luna-x.NrLuni AS LuniLipsa,x.Zile AS Zile,"
                           "ROUND(") +
            months + QLatin1Char('+') + absence + QStringLiteral(",0) AS zCorCOx,") + months +
            QStringLiteral(" AS zCorLuni,") + absence + QStringLiteral(" AS zCorAbs") + QStringLiteral(" FROM ") + p +
            QStringLiteral("Corvalt Ps,") + p + QStringLiteral("Extensii Ex,") + p + QStringLiteral("CfgLuna CfL,") + p +
-           QStringLiteral("LocMunca LM,") + p + QStringLiteral("Functii Fu,") + yearSums(false) +
+           QStringLiteral("LocMunca LM,") + p + QStringLiteral("Functii Fu,") +
+           (person ? QStringLiteral("pPerson Pn,") : QString()) + yearSums(false) +
            QStringLiteral("WHERE Ps.Cod_Unit=CfL.Cod_Unit AND Ps.Anul=CfL.Anul AND Ps.Luna=CfL.Luna"
                           " AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca"
                           " AND LM.Cod_Unit=Ps.Cod_Unit AND LM.Anul=Ps.Anul AND LM.Luna=Ps.Luna AND LM.Cod_LocM=Ps.Cod_LocM"
                           " AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna AND Fu.Cod_Func=Ps.Cod_Func"
                           " AND CfL.Cod_Unit=x.xCU AND Ps.Marca=x.xMarca AND CfL.Anul=") +
-           y + QStringLiteral(" AND CfL.Luna=") + m + QStringLiteral(" AND Ps.Cod_Unit=") + u + QLatin1Char(' ') +
-           GetExtraWherePont() + QLatin1Char(' ') + GetOrderPontBy();
+           y + QStringLiteral(" AND CfL.Luna=") + m + QStringLiteral(" AND Ps.Cod_Unit=") + u +
+           (person ? QStringLiteral(" AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca") : QString()) + QLatin1Char(' ') +
+           GetExtraWherePont() + QLatin1Char(' ') + order;
 }
 
 std::shared_ptr<stravon::DBRecordset> RcsCorecConcTervald() {

@@ -3,7 +3,7 @@
 // table model gets them, so that both engines refuse the same values. Step
 // "core-daybases.1": the daily bases of the day items (LZEvFam, LZ75, ...) become
 // amounts, with their checks on SQLite, so that PostgreSQL keeps the decimals SQLite
-// keeps.
+// keeps. Step "core-unitphone.1": the unit's telephone becomes a text column.
 //
 // SQLite cannot alter a column's type or add a check to a table in place, and a
 // rebuild through a copy would refuse the very rows that must be kept. Both changes
@@ -146,19 +146,25 @@ QString postgresType(stravon::DBConnection& conn, const QString& table, const QS
     return found.empty() ? QString() : found.front()[0].toText();
 }
 
-// The columns of the table and its twin become the decimal columns given, their
+// The columns of the table and its twin take the types of the columns given, their
 // values kept: on PostgreSQL by ALTER COLUMN ... TYPE, on SQLite in the definitions
-// ("LZ75 INTEGER" becomes "LZ75 NUMERIC(18,4)").
-void makeDecimal(StepContext& step, const Table& table, const std::vector<Column>& columns) {
+// ("LZ75 INTEGER" becomes "LZ75 NUMERIC(18,4)"). `from` is the type SQLite declares
+// them with now; `postgresName` the data type PostgreSQL names once they have the new
+// one (a column that has it is left). A text column takes its numbers' digits.
+void retype(StepContext& step, const Table& table, const std::vector<Column>& columns, const QString& from,
+            const QString& postgresName) {
     stravon::DBConnection& conn = step.connection();
     for (const QString& name : {table.name, table.archiveName}) {
         if (step.kind() == EngineKind::PostgreSQL) {
             for (const Column& c : columns) {
                 const QString type = postgresType(conn, name, c.name);
-                if (type.isEmpty() || type == QLatin1String("numeric")) continue;
+                if (type.isEmpty() || type == postgresName) continue;
                 step.setObject(name + QLatin1Char('.') + c.name);
+                const QString convert = c.type == ColumnType::Text
+                                            ? QStringLiteral(" USING ") + c.name + QStringLiteral("::text")
+                                            : QString();
                 step.execute(QStringLiteral("ALTER TABLE ") + name + QStringLiteral(" ALTER COLUMN ") +
-                             c.name + QStringLiteral(" TYPE ") + TypeSql(step.kind(), c));
+                             c.name + QStringLiteral(" TYPE ") + TypeSql(step.kind(), c) + convert);
             }
             continue;
         }
@@ -166,7 +172,7 @@ void makeDecimal(StepContext& step, const Table& table, const std::vector<Column
         const QString before = definition;
         for (const Column& c : columns) {
             const QRegularExpression declared(
-                QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)INTEGER\\b"),
+                QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)") + from + QStringLiteral("\\b"),
                 QRegularExpression::CaseInsensitiveOption);
             definition.replace(declared, QStringLiteral("\\1") + TypeSql(step.kind(), c));
         }
@@ -174,7 +180,17 @@ void makeDecimal(StepContext& step, const Table& table, const std::vector<Column
         DefinitionWriter writer(step);
         writer.write(name, definition);
         writer.finish();
+        // The numbers stored before keep their storage class; a text column holds text.
+        for (const Column& c : columns)
+            if (c.type == ColumnType::Text)
+                step.execute(QStringLiteral("UPDATE ") + name + QStringLiteral(" SET ") + c.name +
+                             QStringLiteral(" = CAST(") + c.name + QStringLiteral(" AS TEXT) WHERE typeof(") +
+                             c.name + QStringLiteral(") IN ('integer', 'real')"));
     }
+}
+
+void makeDecimal(StepContext& step, const Table& table, const std::vector<Column>& columns) {
+    retype(step, table, columns, QStringLiteral("INTEGER"), QStringLiteral("numeric"));
 }
 
 void decimalMonthCounts(StepContext& step) {
@@ -268,10 +284,24 @@ void decimalDailyBases(StepContext& step) {
     addChecks(step, {extensii.name, extensii.archiveName});
 }
 
+// The unit's telephone was a number column, so a number's leading zero was lost: it
+// becomes a text column. The numbers it holds are kept as their digits; a 0, which
+// stood for no telephone, becomes empty.
+void unitTelephoneText(StepContext& step) {
+    Table unit;
+    unit.name = QStringLiteral("CFGCorvalt");
+    unit.archiveName = QStringLiteral("ArhCFGCorvalt");
+    retype(step, unit, {Text(QStringLiteral("Telefon"), 15)}, QStringLiteral("BIGINT"), QStringLiteral("character varying"));
+    for (const QString& name : {unit.name, unit.archiveName})
+        step.execute(QStringLiteral("UPDATE ") + name + QStringLiteral(" SET Telefon = NULL WHERE Telefon = '0'"));
+    addChecks(step, {unit.name, unit.archiveName});
+}
+
 const StepRegistration core10{"core", 10, "Numar de luni zecimal la parametrii foilor de boala",
                               decimalMonthCounts};
 const StepRegistration core11{"core", 11, "Verificarea lungimii textelor si a marimii numerelor",
                               sqliteChecks};
+const StepRegistration unitTelephone{"core-unitphone", 1, "Telefonul unitatii ca text", unitTelephoneText};
 const StepRegistration dailyBases{"core-daybases", 1, "Bazele zilnice ale elementelor pe zile cu zecimale",
                                   decimalDailyBases};
 

@@ -63,9 +63,12 @@ std::vector<std::pair<QString, QString>> identification(const UnitInput& in, con
     static const char* const kAdr[12] = {"AdrLoc", "AdrStr",  "AdrNr",  "AdrBl",   "AdrSc", "AdrEt",
                                          "AdrAp",  "AdrSect", "AdrJud", "Telefon", "Fax",   "eMail"};
     for (int i = 0; i < 12; ++i) {
-        const bool isNumber = i == 7 || i == 9 || i == 10;
-        cs.push_back(
-            {QLatin1String(kAdr[i]), isNumber ? number(in.adr[size_t(i)]) : text(in.adr[size_t(i)])});
+        const bool isNumber = i == 7 || i == 10;
+        // The telephone is text: its leading zero is part of it.
+        const QString value = i == 9 ? (in.adr[9].trimmed().isEmpty() ? QStringLiteral("NULL") : text(in.adr[9].trimmed()))
+                              : isNumber ? number(in.adr[size_t(i)])
+                                         : text(in.adr[size_t(i)]);
+        cs.push_back({QLatin1String(kAdr[i]), value});
     }
     cs.push_back({QStringLiteral("Banca"), text(in.banca[0])});
     cs.push_back({QStringLiteral("Filiala"), text(in.banca[1])});

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -40,7 +41,8 @@ bool InsConcStatGol(int16_t anul, int16_t luna, int32_t marca);
 
 // ---- Salary data (the open frmC_DaSal) ----
 QString UpdCorvalt();
-QString UpdExtensii();
+// `leave`: the columns the salary-data plug-in writes, which the statement leaves out.
+QString UpdExtensii(const QStringList& leave = {});
 // Ind and Cod_mese of every pPerson row of the employee. Has no handler of its own:
 // a failure reaches the caller.
 QString UpdPersonIndMese();

@@ -176,7 +176,8 @@ bool frmC_DaSal::ValDaSal() {
     // A failure of the extension row undoes the whole save and leaves the window
     // editing, like every other failure of the save.
     try {
-        run(ModSQLs::UpdExtensii());
+        // What the plug-in's panel wrote of the row stays as it wrote it.
+        run(ModSQLs::UpdExtensii(xParticDaSal_ ? xParticDaSal_->OwnColumns() : QStringList()));
     } catch (const Reported&) {
         rollback();
         return false;

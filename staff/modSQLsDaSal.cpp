@@ -130,7 +130,7 @@ QString UpdCorvalt() {
     }
 }
 
-QString UpdExtensii() {
+QString UpdExtensii(const QStringList& leave) {
     Dump dump("UpdExtensii.txt", "UpdExtensii");
     Update u(DBUtils::MonthTable(QStringLiteral("Extensii")));
     std::optional<Form> form;
@@ -196,9 +196,11 @@ QString UpdExtensii() {
             if (on(GCf_CuPrAvans)) u.append(QStringLiteral(",PrAva=") + f.num(el("DBtx_AvaPlan", 0)));
             u.append(QStringLiteral(", AvaPlan=") + f.num(el("DBtx_AvaPlan", 1)));
         }
-        if (f.visible(QStringLiteral("DBck_CuRealiz")))
+        // The window's realisation box, unless the plug-in's panel holds the flag.
+        const bool ownFlag = !leave.contains(QStringLiteral("CuReal"), Qt::CaseInsensitive);
+        if (ownFlag && f.visible(QStringLiteral("DBck_CuRealiz")))
             u.append(QStringLiteral(", CuReal=") + f.flag(QStringLiteral("DBck_CuRealiz")));
-        else if (f.visible(QStringLiteral("DBcb_CuRealiz")))
+        else if (ownFlag && f.visible(QStringLiteral("DBcb_CuRealiz")))
             u.append(QStringLiteral(", CuReal=") + f.code(QStringLiteral("DBcb_CuRealiz")));
         const QString sql = u.finish(marcaWhere(f.marca()));
         modApp::WriteExecLog(sql);

@@ -383,6 +383,47 @@ TEST_F(AssExportTest, TheExtendedA2KeepsTheStoredNumbersInEveryMonth) {
     EXPECT_EQ(file.value(1).section(QLatin1Char('|'), 22, 22), QStringLiteral("85.5000"));
 }
 
+namespace {
+
+// The warnings Qt gives while it is alive.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::handle); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList s;
+        return s;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) seen() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+}  // namespace
+
+// The confirmations that name no version are shown as they are: no warning of a
+// missing argument at each export.
+TEST_F(AssExportTest, EveryConfirmationShowsWithoutAWarning) {
+    useMonth(2010, 5);
+    chooseOutput();
+    auto* w = open(255);
+    QtWarnings::seen().clear();
+    {
+        QtWarnings warnings;
+        ASSERT_EQ(w->Exp_A3a(255), 0);
+        ASSERT_EQ(w->Exp_CMA1(255), 0);
+        ASSERT_EQ(w->Exp_CMA2(255), 0);
+    }
+    EXPECT_TRUE(QtWarnings::seen().filter(QStringLiteral("QString::arg")).isEmpty())
+        << QtWarnings::seen().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Anexa 1a - asigurati a fost generata.")));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Anexa CM1 - angajator a fost generata.\r\nCalea : ")));
+    EXPECT_TRUE(host.boxed(QStringLiteral("Anexa CM2 - asigurati a fost generata.")));
+}
+
 TEST_F(AssExportTest, ThePeriodsFileHasTwelveMonthsPerPersonWithACertificate) {
     useMonth(2008, 3);
     storePeriods();

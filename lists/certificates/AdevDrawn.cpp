@@ -268,13 +268,6 @@ Value FieldValue(const std::shared_ptr<stravon::DBRecordset>& rs, const char* fi
     return f ? f->Value() : Value();
 }
 
-QString BankName(const QString& code) {
-    bool ok = false;
-    const int n = code.trimmed().toInt(&ok);
-    const QString name = ok ? GetNumeBancaAdev(n) : QString();
-    return name.isEmpty() ? QStringLiteral("Fara banca") : name;
-}
-
 QString UnitRowSql() {
     return QStringLiteral(
                "SELECT denunit, CAST(rj AS VARCHAR(10)) || '/' || CAST(rn AS VARCHAR(10)) || '/' || "

@@ -125,9 +125,6 @@ QString Trimmed(const std::shared_ptr<stravon::DBRecordset>& rs, const char* fie
 // The value of a field, Empty when the record has no such field.
 corvalt::Value FieldValue(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field);
 
-// The bank of a code, "Fara banca" when the table names none.
-QString BankName(const QString& code);
-
 // The unit's row for the text letterhead: CFGCorvalt of the unit, whatever the month.
 QString UnitRowSql();
 

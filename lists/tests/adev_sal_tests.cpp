@@ -228,8 +228,14 @@ TEST_F(LsAdevSalTest, TheEdgeCasesOfTheBody) {
         {"both numbers' base", 1, "UPDATE pCorvalt SET SalBaza = 3000 WHERE Marca = 1 AND Luna = 5", {7}, "0",
          {"R18 C25 R18C25:R18C32 R B |5000|"}, {"R7 C4 R7C4:R7C13 R B |0|"}},
         {"no bank", 2, "", {8}, "12", {"|Banca: Fara banca IBAN: RO49AAAA|"}, {}},
+        // Bank code 0 and a code the table names no bank for print "Fara banca", as
+        // every certificate does.
+        {"bank code 0", 2, "UPDATE pPerson SET codbanca = 0 WHERE Marca = 2", {8}, "12",
+         {"|Banca: Fara banca IBAN: RO49AAAA|"}, {"|Banca:  IBAN:"}},
         {"a bank outside the table", 2, "UPDATE pPerson SET codbanca = 19 WHERE Marca = 2", {8}, "12",
-         {"|Banca:  IBAN: RO49AAAA|"}, {}},
+         {"|Banca: Fara banca IBAN: RO49AAAA|"}, {"|Banca:  IBAN:"}},
+        {"a bank of the table", 2, "UPDATE pPerson SET codbanca = 6 WHERE Marca = 2", {8}, "12",
+         {"|Banca: Ing Bank IBAN: RO49AAAA|"}, {}},
         {"work place and function", 1, "", {4, 5}, "12", {"|Locul de munca: ", "|Functia: INGINER|"}, {}},
     };
     lists::frmC_Adev* w = open();

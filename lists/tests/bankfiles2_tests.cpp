@@ -379,8 +379,8 @@ TEST_F(BankFiles2Test, ATableThatCannotBeWrittenLeavesTheEarlierFile) {
 
 // ---- the payment-order files ----
 //
-// ROIMT101.roi, line by line from its format (4 March 2026 09:05:07, the month
-// 05.2024): the header ":01:260304" "01", ":02:" the unrounded total 12.49 + 12.50 +
+// ROIMT101.roi, line by line from its format (4 March 2026 09:05:07, the working
+// month 05.2024, which the file never shows): the header ":01:260304" "01", ":02:" the unrounded total 12.49 + 12.50 +
 // 10.50 = 35.49 rounded, "35,00" (the rounded lines give 36), ":03:3", ":04:BRDE",
 // ":05:" the unit, the fiscal code, street, town, ":06:", ":07:ROIMT101.ROI"; then a
 // block per payment by name (Ionescu 12.49 -> "12,00", Popescu 12.50 -> "13,00",
@@ -388,7 +388,7 @@ TEST_F(BankFiles2Test, ATableThatCannotBeWrittenLeavesTheEarlierFile) {
 // characters), ":32A:260304RON" and the amount, the payer lines, ":52A:/D/" the
 // paying account, its bank code, the fixed beneficiary bank, ":59:/" the account, the
 // name in 35 (the 40 characters of Ștefănescu's cut to "...Alexandr"), ":70:" and
-// "Virare salar 05.2024 " with the name, in 35 (14 characters of it). BRD (8) and no
+// "Virare salar 03.2026 " (the clock's month) with the name, in 35 (14 characters of it). BRD (8) and no
 // bank are left out.
 TEST_F(BankFiles2Test, TheBrdPaymentOrderFileLineByLine) {
     const corvalt::Value unit = GCf_DenUnit;
@@ -407,12 +407,12 @@ TEST_F(BankFiles2Test, TheBrdPaymentOrderFileLineByLine) {
         ":01:26030401\r\n:02:35,00\r\n:03:3\r\n:04:BRDE\r\n:05:SC Test SRL\r\nRO123\r\nStr. Lunga 1\r\nCluj\r\n"
         ":06:\r\n:07:ROIMT101.ROI\r\n"
         ":20:202603040905071\r\n:32A:260304RON12,00\r\n" + payer +
-        ":59:/RO66BBBB1B31007593840001\r\nIonescu Maria\r\n:70:Virare salar 05.2024 Ionescu Maria\r\n"
+        ":59:/RO66BBBB1B31007593840001\r\nIonescu Maria\r\n:70:Virare salar 03.2026 Ionescu Maria\r\n"
         ":20:202603040905072\r\n:32A:260304RON13,00\r\n" + payer +
-        ":59:/RO49AAAA1B31007593840000\r\nPopescu Ion\r\n:70:Virare salar 05.2024 Popescu Ion\r\n"
+        ":59:/RO49AAAA1B31007593840000\r\nPopescu Ion\r\n:70:Virare salar 03.2026 Popescu Ion\r\n"
         ":20:202603040905073\r\n:32A:260304RON11,00\r\n" + payer +
         ":59:/RO12CCCC000012345678\r\n\xAAtef\xE3nescu Ana-Maria Ioana Alexandr\r\n"
-        ":70:Virare salar 05.2024 \xAAtef\xE3nescu Ana\r\n";
+        ":70:Virare salar 03.2026 \xAAtef\xE3nescu Ana\r\n";
     EXPECT_EQ(write([] { return modExBanci::Exp_BRDOrdine(kAmount, QString()); }, "typed.txt"), modExBanci::kWritten);
     EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare fisier export ordine de plata pt. BRD")});
     EXPECT_EQ(proposed, QStringList{QStringLiteral("ROIMT101.roi")});

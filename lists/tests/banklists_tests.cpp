@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -1038,7 +1041,8 @@ QByteArray fileBytes(const QString& path) {
 
 // The worksheet writer's bytes, by hand from the record layouts: the opening records,
 // the file of no cell (8 + 6 + 24 format records of 5 bytes and 256 characters + the
-// closing 4 = 394 bytes), the page breaks sorted, a label, a column width.
+// code page record of 6 + the closing 4 = 400 bytes), the page breaks sorted, a label,
+// a column width.
 TEST(ExcelFileTest, TheRecordsAreWrittenAsTheFormatLaysThemOut) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lista.xls"));
@@ -1051,9 +1055,10 @@ TEST(ExcelFileTest, TheRecordsAreWrittenAsTheFormatLaysThemOut) {
     ASSERT_EQ(x.CreateFile(path), 0);
     ASSERT_EQ(x.CloseFile(), 0);
     const QByteArray empty = fileBytes(path);
-    EXPECT_EQ(empty.size(), 394);
+    EXPECT_EQ(empty.size(), 400);
     EXPECT_TRUE(empty.startsWith(hex("09 00 04 00 02 00 0A 00 1F 00 02 00 17 00 1E 00 08 00 07") + "General"));
-    EXPECT_TRUE(empty.endsWith(hex("1E 00 02 00 01") + "@" + hex("0A 00 00 00")));
+    // After the formats, the code page the texts are written in: 1250 = 0x04E2.
+    EXPECT_TRUE(empty.endsWith(hex("1E 00 02 00 01") + "@" + hex("42 00 02 00 E2 04 0A 00 00 00")));
     EXPECT_FALSE(empty.contains(hex("1B 00")));
 
     const QByteArray formats = empty.left(empty.size() - 4);
@@ -1105,7 +1110,11 @@ TEST(ExcelFileTest, TheRecordsAreWrittenAsTheFormatLaysThemOut) {
              EXPECT_EQ(f.SetColumnWidth(0, 1, 10), 6);
              EXPECT_EQ(f.WriteValue(2, 0, 0, 0, 1, 1, Value(QStringLiteral("\u65E5"))), 6);
              EXPECT_EQ(f.WriteValue(0, 0, 256, 0, 1, 1, Value(int32_t(1))), 6);
-             EXPECT_EQ(f.SetFilePassword(QStringLiteral("secret")), 5);
+             EXPECT_EQ(f.SetFilePassword(QString()), 5);
+             EXPECT_EQ(f.SetFilePassword(QString(16, QLatin1Char('p'))), 6);
+             EXPECT_EQ(f.SetFilePassword(QStringLiteral("\u65E5")), 6);
+             // Letters beyond ASCII are refused: readers turn them into bytes each their own way.
+             EXPECT_EQ(f.SetFilePassword(QStringLiteral("Sal\u0103riu")), 6);
              EXPECT_EQ(f.WriteValue(9, 0, 0, 0, 1, 1, Value(int32_t(1))), 0);  // no such kind: nothing
          },
          ""},
@@ -1118,9 +1127,131 @@ TEST(ExcelFileTest, TheRecordsAreWrittenAsTheFormatLaysThemOut) {
         ASSERT_EQ(f.CloseFile(), 0);
         EXPECT_EQ(fileBytes(path).toHex(' '), (formats + hex(c.added) + hex("0A 00 00 00")).toHex(' '));
     }
+    // The password record holds the key and the verifier, never the password; the
+    // data of the records after it is obfuscated, their headers stay plain.
+    {
+        lists::cExcelFile f;
+        ASSERT_EQ(f.CreateFile(path), 0);
+        ASSERT_EQ(f.SetFilePassword(QStringLiteral("parola")), 0);
+        EXPECT_EQ(f.SetFilePassword(QStringLiteral("alta")), 5);
+        ASSERT_EQ(f.WriteValue(2, 0, 0, 0, 1, 1, Value(QStringLiteral("abc"))), 0);
+        ASSERT_EQ(f.CloseFile(), 0);
+        const QByteArray bytes = fileBytes(path);
+        ASSERT_EQ(bytes.size(), formats.size() + 8 + 15 + 4);
+        const QByteArray pass = bytes.mid(formats.size(), 8);
+        EXPECT_TRUE(pass.startsWith(hex("2F 00 04 00")));
+        EXPECT_FALSE(bytes.contains("parola"));
+        const QByteArray label = bytes.mid(formats.size() + 8, 15);
+        EXPECT_TRUE(label.startsWith(hex("04 00 0B 00")));
+        EXPECT_NE(label, hex("04 00 0B 00 00 00 00 00 00 00 00 03 61 62 63"));
+        EXPECT_TRUE(bytes.endsWith(hex("0A 00 00 00")));
+    }
+    // The code page record's number for the names the installation may be set to.
+    for (const auto& [name, number] : std::vector<std::pair<const char*, int>>{
+             {"CP1250", 1250}, {"WINDOWS-1252", 1252}, {"cp852", 852}, {"ISO-8859-2", 28592}, {"UTF-8", 65001}, {"KOI8-R", 0}})
+        EXPECT_EQ(lists::cExcelFile::codePageNumber(QLatin1String(name)), number) << name;
     // Closing what was never created does nothing.
     lists::cExcelFile never;
     EXPECT_EQ(never.CloseFile(), 0);
+}
+
+// LibreOffice converting a worksheet file to CSV (UTF-8) with a profile of its own.
+// Without a password the plain command line converts it; with one, a macro of that
+// profile loads the file with the password and stores it. What it wrote, or "<none>"
+// when it could not open the file.
+QString officeCsv(const QString& office, const QTemporaryDir& dir, const QString& path,
+                  const QString& password = QString()) {
+    const QString profile = dir.filePath(QStringLiteral("profile"));
+    const QString csvPath = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".csv"));
+    QFile::remove(csvPath);
+    QStringList args{QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString()};
+    if (password.isNull()) {
+        args << QStringLiteral("--convert-to") << QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76")
+             << QStringLiteral("--outdir") << QFileInfo(path).absolutePath() << path;
+    } else {
+        const QString basic = profile + QStringLiteral("/user/basic/Standard");
+        QDir().mkpath(basic);
+        const auto write = [](const QString& file, const QByteArray& text) {
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text);
+        };
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        write(profile + QStringLiteral("/user/basic/script.xlc"),
+              head + "<!DOCTYPE library:libraries PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" \"libraries.dtd\">\n"
+                     "<library:libraries xmlns:library=\"http://openoffice.org/2000/library\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
+                     " <library:library library:name=\"Standard\" xlink:href=\"$(USER)/basic/Standard/script.xlb/\" xlink:type=\"simple\" library:link=\"false\"/>\n"
+                     "</library:libraries>\n");
+        write(basic + QStringLiteral("/script.xlb"),
+              head + "<!DOCTYPE library:library PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" \"library.dtd\">\n"
+                     "<library:library xmlns:library=\"http://openoffice.org/2000/library\" library:name=\"Standard\" library:readonly=\"false\" library:passwordprotected=\"false\">\n"
+                     " <library:element library:name=\"Csv\"/>\n</library:library>\n");
+        write(basic + QStringLiteral("/Csv.xba"),
+              head + "<!DOCTYPE script:module PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" \"module.dtd\">\n"
+                     "<script:module xmlns:script=\"http://openoffice.org/2000/script\" script:name=\"Csv\" script:language=\"StarBasic\">\n"
+                     "Sub Convert(src As String, pw As String, dst As String)\n"
+                     "  On Error GoTo done\n"
+                     "  Dim a(1) As New com.sun.star.beans.PropertyValue\n"
+                     "  a(0).Name = \"Hidden\" : a(0).Value = True\n"
+                     "  a(1).Name = \"Password\" : a(1).Value = pw\n"
+                     "  Dim doc As Object\n"
+                     "  doc = StarDesktop.loadComponentFromURL(ConvertToURL(src), \"_blank\", 0, a())\n"
+                     "  If IsNull(doc) Then GoTo done\n"
+                     "  Dim b(1) As New com.sun.star.beans.PropertyValue\n"
+                     "  b(0).Name = \"FilterName\" : b(0).Value = \"Text - txt - csv (StarCalc)\"\n"
+                     "  b(1).Name = \"FilterOptions\" : b(1).Value = \"44,34,76\"\n"
+                     "  doc.storeToURL(ConvertToURL(dst), b())\n"
+                     "  doc.close(True)\n"
+                     "done:\n"
+                     "  StarDesktop.terminate()\n"
+                     "End Sub\n</script:module>\n");
+        const auto quoted = [](QString t) { return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+        args << QStringLiteral("macro:///Standard.Csv.Convert(%1,%2,%3)")
+                    .arg(quoted(path), quoted(password), quoted(csvPath));
+    }
+    QProcess tool;
+    tool.start(office, args);
+    if (!tool.waitForFinished(120000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return QStringLiteral("<timed out>");
+    }
+    QFile csv(csvPath);
+    if (!csv.open(QIODevice::ReadOnly)) return QStringLiteral("<none>");
+    return QString::fromUtf8(csv.readAll()).trimmed().replace(QStringLiteral("\r"), QString());
+}
+
+// A sheet with a password opens in LibreOffice with that password only, and its
+// Romanian letters read back as the code page wrote them.
+TEST(ExcelFileTest, APasswordedSheetOpensWithItsPasswordOnly) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) GTEST_SKIP() << "no LibreOffice";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("parolat.xls"));
+    lists::cExcelFile f;
+    ASSERT_EQ(f.CreateFile(path), 0);
+    ASSERT_EQ(f.SetFilePassword(QStringLiteral("Salariu7")), 0);
+    f.SetColumnWidth(1, 2, 20);
+    f.XWriteValue(1, 1, Value(QStringLiteral("\u015Etefan \u0162\u0103ran")), lists::cExcelFile::Text);
+    f.XWriteValue(1, 2, Value(int32_t(3510)), lists::cExcelFile::Integer);
+    f.XWriteValue(2, 1, Value(QStringLiteral("\u00CEnsur\u0103\u021Bel")), lists::cExcelFile::Text);
+    f.XWriteValue(2, 2, Value(2340.5), lists::cExcelFile::Number);
+    f.InsertHorizPageBreak(2);
+    ASSERT_EQ(f.CloseFile(), 0);
+    const QString expected = QStringLiteral("\u015Etefan \u0162\u0103ran,3510\n\u00CEnsur\u0103\u0163el,2340.5");
+    const struct {
+        const char* name;
+        QString password;  // null: the plain command line
+        QString csv;
+    } cases[] = {
+        {"no password given", QString(), QStringLiteral("<none>")},
+        {"a wrong password", QStringLiteral("salariu7"), QStringLiteral("<none>")},
+        {"an empty password", QString(""), QStringLiteral("<none>")},
+        {"the password", QStringLiteral("Salariu7"), expected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(officeCsv(office, dir, path, c.password), c.csv);
+    }
 }
 
 // A small sheet read back by an independent reader (LibreOffice converting it to CSV).
@@ -1141,12 +1272,7 @@ TEST(ExcelFileTest, ASmallSheetReadsBackCellByCell) {
     f.XWriteValue(4, 2, Value(int32_t(-7)), lists::cExcelFile::Integer);  // read as -7, not 65529
     f.InsertHorizPageBreak(3);
     ASSERT_EQ(f.CloseFile(), 0);
-    QProcess tool;
-    tool.start(office, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                        QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), dir.path(), path});
-    ASSERT_TRUE(tool.waitForFinished(120000));
-    const QString csv = QString::fromUtf8(fileBytes(dir.filePath(QStringLiteral("foaie.csv")))).trimmed();
-    EXPECT_EQ(csv.split(QLatin1Char('\n')).replaceInStrings(QStringLiteral("\r"), QString()),
+    EXPECT_EQ(officeCsv(office, dir, path).split(QLatin1Char('\n')),
               (QStringList{QStringLiteral("Nume,Suma"), QStringLiteral("Popescu Ion,3510"),
                            QStringLiteral("Stan Gheorghe,2340.5"), QStringLiteral(",-7")}));
 }

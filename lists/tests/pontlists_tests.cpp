@@ -456,6 +456,20 @@ TEST_F(CorrectionTest, TheWorkedExampleOfTheYearAndAnEmployeeWithoutHoursPerDay)
     EXPECT_EQ(got.at(liststesting::kLeaveDinu).at("L5"), QStringLiteral("3"));
     EXPECT_EQ(got.at(liststesting::kLeaveDinu).at("L6"), QStringLiteral("0"));
     EXPECT_EQ(got.at(liststesting::kLeaveDinu).at("TotalZConcEf"), QStringLiteral("3"));
+    // An archived month lists its employees from the archive twins, with the same
+    // yearly sums.
+    DBConn->Execute(QStringLiteral("INSERT INTO pArhConcStat (Cod_Unit, Anul, Luna, Marca, CoEf) "
+                                   "VALUES (1, 2024, 4, 20, '050500000000000000000000')"));
+    InArh = true;
+    GCf_L_s = 4;
+    const auto april = rows(modLsPont::RcsCorecConc(), {"Luna", "ZileLucratoare", "zCorCOx", "TotalZConcEf"});
+    InArh = false;
+    GCf_L_s = 5;
+    ASSERT_EQ(april.count(20), 1u) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(april.at(20).at("Luna"), QStringLiteral("4"));
+    EXPECT_EQ(april.at(20).at("ZileLucratoare"), QStringLiteral("250"));
+    EXPECT_EQ(april.at(20).at("zCorCOx"), QStringLiteral("-2"));
+    EXPECT_EQ(april.at(20).at("TotalZConcEf"), QStringLiteral("10"));
     // A year without working-day norms gives no correction instead of a failed list.
     for (const char* t : {"pCfgLuna", "pArhCfgLuna"})
         DBConn->Execute(QStringLiteral("UPDATE %1 SET ZiNorm=0 WHERE Cod_Unit=1 AND Anul=2024").arg(QLatin1String(t)));
@@ -524,6 +538,22 @@ TEST_F(CorrectionTest, TheClientEditionsWorkedExample) {
     ASSERT_EQ(may.count(liststesting::kLeaveCozma), 1u);
     EXPECT_EQ(may.at(liststesting::kLeaveCozma).at("Zile"), QStringLiteral("0"));
     EXPECT_EQ(may.at(liststesting::kLeaveCozma).at("zCorCOx"), QStringLiteral("-5"));
+    // Persons ordered by their personal number: the statement reads the person rows
+    // and lists the same employees, in the order of their numbers.
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET CNP = '2' || CAST(100000 - Marca AS VARCHAR(10)) WHERE Cod_Unit=1"));
+    levels(w, {true, false, false, false});
+    orderBy(w, 3);
+    ASSERT_TRUE(modLsPont::GetOrderPontBy().contains(QStringLiteral("Pn.CNP")));
+    boxes.texts.clear();
+    auto byCnp = modLsPont::RcsCorecConcTervald();
+    ASSERT_TRUE(byCnp) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    QStringList cnps;
+    for (; !byCnp->Eof(); byCnp->MoveNext())
+        cnps << QString::number(100000 - modLsPont::groups::IntField(*byCnp, QStringLiteral("Marca")));
+    EXPECT_EQ(cnps.size(), int(may.size()));
+    QStringList sorted = cnps;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(cnps, sorted);
 }
 
 class WriteBackTest : public CorrectionTest {

@@ -3,6 +3,8 @@
 // timesheet), ParticCalcBrut (payroll run) and the month-closing hooks ParticMain.
 #pragma once
 
+#include <QStringList>
+
 #include <cstdint>
 #include <memory>
 
@@ -54,6 +56,9 @@ public:
     // Writes the fields as part of the host's save, inside its transaction; never
     // commits or rolls back. A failure is raised to the host.
     virtual void ValDaSal() = 0;
+    // The extension-row columns that ValDaSal writes and the host's own save must leave
+    // as the control wrote them (the host writes after it).
+    virtual QStringList OwnColumns() const { return {}; }
 };
 
 class CORVALT_PLUGIN_API IParticPont : public IRuleControl {

@@ -312,3 +312,70 @@ TEST(LimitsTest, IntegerDailyBasesBecomeDecimalKeepingTheirValues) {
         expectDecimalDailyBases(*conn, t.toLatin1().constData());
     }
 }
+
+namespace {
+
+// The unit's telephone keeps its leading zero, refuses what is longer than 15
+// characters, alike on both engines.
+void expectTextTelephone(stravon::DBConnection& conn, const QString& table) {
+    SCOPED_TRACE(table.toStdString());
+    fixture::Exec(conn, QStringLiteral("DELETE FROM %1 WHERE CodNod=5").arg(table));
+    fixture::Exec(conn, QStringLiteral("INSERT INTO %1 (CodNod, AnDeLucru, LunaDeLucru, Telefon) VALUES (5, 2024, 1, '0212345678')").arg(table));
+    const Value v = scalar(conn, QStringLiteral("SELECT Telefon FROM %1 WHERE CodNod=5").arg(table));
+    EXPECT_FALSE(v.isNumeric());
+    EXPECT_EQ(v.toText(), QStringLiteral("0212345678"));
+    EXPECT_EQ(stateOf(conn, QStringLiteral("UPDATE %1 SET Telefon = '0123456789012345' WHERE CodNod=5").arg(table)),
+              QStringLiteral("22001"));
+}
+
+}  // namespace
+
+TEST(LimitsTest, TheUnitTelephoneIsText) {
+    auto conn = fixture::CreateEmptyDatabase();
+    for (const char* table : {"CFGCorvalt", "ArhCFGCorvalt"}) expectTextTelephone(*conn, QLatin1String(table));
+}
+
+// A database whose unit telephone was a number: the numbers stay as their digits, a 0
+// (no telephone) becomes empty, and a leading zero holds from now on.
+TEST(LimitsTest, ANumberTelephoneBecomesTextKeepingItsValues) {
+    auto conn = fixture::CreateEmptyDatabase();
+    const QStringList tables = {QStringLiteral("CFGCorvalt"), QStringLiteral("ArhCFGCorvalt")};
+    if (stravon::testing::onPostgres()) {
+        for (const QString& t : tables)
+            fixture::Exec(*conn, QStringLiteral("ALTER TABLE %1 ALTER COLUMN Telefon TYPE BIGINT USING Telefon::bigint").arg(t));
+    } else {
+        // As the first releases declared it: BIGINT, without a check.
+        const QRegularExpression check(QStringLiteral(",?\\s*CONSTRAINT\\s+corvalt_len_Telefon\\s+CHECK\\s*\\((?:[^()]|\\((?:"
+                                                      "[^()]|\\([^()]*\\))*\\))*\\)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression text(QStringLiteral("\\bTelefon(\\s+)VARCHAR\\(15\\)( COLLATE \\w+)?"));
+        const int version = scalar(*conn, QStringLiteral("PRAGMA schema_version")).toInt32();
+        fixture::Exec(*conn, QStringLiteral("PRAGMA writable_schema = ON"));
+        for (const QString& t : tables) {
+            QString sql = scalar(*conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(t)).toText();
+            const QString before = sql;
+            sql.remove(check).replace(text, QStringLiteral("Telefon\\1BIGINT"));
+            EXPECT_NE(sql, before);
+            EXPECT_FALSE(sql.contains(QStringLiteral("corvalt_len_Telefon"), Qt::CaseInsensitive)) << sql.toStdString();
+            fixture::Exec(*conn, QStringLiteral("UPDATE sqlite_master SET sql = %1 WHERE name = '%2'").arg(SqlText(sql), t));
+        }
+        fixture::Exec(*conn, QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+        fixture::Exec(*conn, QStringLiteral("PRAGMA writable_schema = OFF"));
+    }
+    for (const QString& t : tables)
+        fixture::Exec(*conn, QStringLiteral("INSERT INTO %1 (CodNod, AnDeLucru, LunaDeLucru, Telefon) VALUES (1, 2024, 1, 212345678), (2, 2024, 1, 0), (3, 2024, 1, NULL)").arg(t));
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'core-unitphone.1'"));
+
+    const UpgradeResult result = Upgrade(*conn);
+    EXPECT_EQ(result.applied, QStringList{QStringLiteral("core-unitphone.1")});
+    EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
+    for (const QString& t : tables) {
+        SCOPED_TRACE(t.toStdString());
+        const Value kept = scalar(*conn, QStringLiteral("SELECT Telefon FROM %1 WHERE CodNod=1").arg(t));
+        EXPECT_FALSE(kept.isNumeric());
+        EXPECT_EQ(kept.toText(), QStringLiteral("212345678"));
+        EXPECT_TRUE(scalar(*conn, QStringLiteral("SELECT Telefon FROM %1 WHERE CodNod=2").arg(t)).isNull());
+        EXPECT_TRUE(scalar(*conn, QStringLiteral("SELECT Telefon FROM %1 WHERE CodNod=3").arg(t)).isNull());
+        expectTextTelephone(*conn, t);
+    }
+}

@@ -106,7 +106,7 @@ TEST_F(NewUnitTest, CreatesTheUnitRowAndTheFourRowsOfItsFirstMonth) {
     EXPECT_TRUE(unitColumn("CNPA").isNull());
     EXPECT_TRUE(unitColumn("RN").isNull());
     EXPECT_TRUE(unitColumn("RA").isNull());
-    EXPECT_EQ(unitColumn("Telefon").toInt32(), 0);
+    EXPECT_TRUE(unitColumn("Telefon").isNull());
     EXPECT_EQ(unitColumn("CapitalSocial").toInt32(), 0);
     EXPECT_EQ(unitColumn("Oper").toText(), QStringLiteral("operator"));
 }
@@ -119,6 +119,14 @@ TEST_F(NewUnitTest, NaturalPersonStoresTheCnpInsteadOfTheFiscalCode) {
     EXPECT_TRUE(unitColumn("CodFiscal").isNull());
     EXPECT_EQ(unitColumn("CNPA").toText(), QStringLiteral("1800101123456"));
     EXPECT_EQ(unitColumn("PersFiz").toInt32(), 1);
+}
+
+// The telephone is text: a Bucharest number keeps its leading zero.
+TEST_F(NewUnitTest, TheTelephoneKeepsItsLeadingZero) {
+    setup::UnitInput in = validInput();
+    in.adr[9] = QStringLiteral(" 0212345678 ");
+    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
+    EXPECT_EQ(unitColumn("Telefon").toText(), QStringLiteral("0212345678"));
 }
 
 // A month row already there makes the creation fail: nothing of it stays.

@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+#include <cmath>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -120,6 +122,73 @@ Value GetProcEfCASu(int16_t grupa) {
 }
 
 }  // namespace modOthers
+
+namespace {
+
+// The pay rows of the month joined to their extension rows, for a group's sums.
+QString groupRows() {
+    const ListContext& ctx = Library();
+    return QStringLiteral(" FROM p") + ctx.Arh() + QStringLiteral("Corvalt Ps, p") + ctx.Arh() +
+           QStringLiteral("Extensii Ex") + monthKey("Ps.Cod_Unit", "Ps.Anul", "Ps.Luna") +
+           QStringLiteral(" AND Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca");
+}
+
+Value whole(double v) {
+    return Value(std::nearbyint(v));  // the default rounding mode: halves to even
+}
+
+// The employer's amount of the declaration spread over the group: share / total x amount.
+Value spread(const Value& amount, double share, double total) {
+    if (amount.isNull()) return Value::null();
+    return whole(total == 0 ? 0.0 : share / total * number(amount));
+}
+
+}  // namespace
+
+Value PutContribAsSUnitate(const QString& tail) {
+    return figure("Eroare la obtinerea contributiei de sanatate - Quillar821::ListPart::PutContribAsSUnitate", [&] {
+        const double gross = number(first(QStringLiteral("SELECT SUM(Ps.Brut) AS Rezultat") + groupRows() +
+                                          QStringLiteral(" AND Ps.ScutAsSU=0 ") + tail));
+        // The rate's four decimals as a whole number, so that a half cent stays a half.
+        return whole(double(Library().Cu_AsS.raw()) * gross / (100.0 * double(corvalt::Currency::Scale)));
+    });
+}
+
+Value PutContribSomajUnitate(const QString& tail) {
+    return figure("Eroare la obtinerea contributiei de somaj - Quillar821::ListPart::PutContribSomajUnitate", [&] {
+        const ListContext& ctx = Library();
+        const Value due = first(QStringLiteral("SELECT TCAD FROM p") + ctx.Arh() + QStringLiteral("XA2") +
+                                monthKey("Cod_Unit", "AD", "LD"));
+        if (due.isNull()) {
+            ctx.setStatus(QStringLiteral("Declaratia de SOMAJ nu a fost generata ..."));
+            return Value::null();
+        }
+        const double total = number(first(QStringLiteral("SELECT SUM(Brut) AS Rezultat FROM p") + ctx.Arh() +
+                                          QStringLiteral("Corvalt") + monthKey("Cod_Unit", "Anul", "Luna") +
+                                          QStringLiteral(" AND ScutSOMu=0")));
+        const double share = number(first(QStringLiteral("SELECT SUM(Ps.Brut) AS Rezultat") + groupRows() +
+                                          QStringLiteral(" AND Ps.ScutSomU=0 ") + tail));
+        return spread(due, share, total);
+    });
+}
+
+Value PutContribCASUnitate(const QString& tail) {
+    return figure("Eroare la obtinerea contributiei CAS - Quillar821::ListPart::PutContribCASUnitate", [&] {
+        const ListContext& ctx = Library();
+        const Value due = first(QStringLiteral("SELECT CASan FROM p") + ctx.Arh() + QStringLiteral("XA12") +
+                                monthKey("Cod_Unit", "AN", "LN"));
+        if (due.isNull()) {
+            ctx.setStatus(QStringLiteral("Declaratia CAS nu a fost generata ..."));
+            return Value::null();
+        }
+        const double total = number(first(QStringLiteral("SELECT SUM(Baza_CiCAS) AS Rezultat FROM p") + ctx.Arh() +
+                                          QStringLiteral("Corvalt") + monthKey("Cod_Unit", "Anul", "Luna") +
+                                          QStringLiteral(" AND TipContr<>4")));
+        const double share = number(first(QStringLiteral("SELECT SUM(Ps.Baza_CiCAS) AS Rezultat") + groupRows() +
+                                          QLatin1Char(' ') + tail));
+        return spread(due, share, total);
+    });
+}
 
 void LsDistribBazeCAS(ListPart& part, corvalt::print::TabulorGrid* grid) {
     ListContext& ctx = Library();

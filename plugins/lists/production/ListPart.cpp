@@ -140,14 +140,15 @@ Value fieldOf(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name)
     return rs->Fields()->Item(Value(QLatin1String(name)))->Value();
 }
 
-// One month switch: its value, -1 (True) without a row; a failure is logged with
-// "<number> - <description>" and shown, and gives -1 as well.
-int16_t monthSwitch(const QString& sql, const char* field, const QString& what, const char* routine) {
+// One month switch: its value, `absent` without a row (the switch's default); a
+// failure is logged with "<number> - <description>" and shown, and gives -1 (True).
+int16_t monthSwitch(const QString& sql, const char* field, const QString& what, const char* routine,
+                    int16_t absent) {
     const ListContext& ctx = Library();
     try {
         if (!ctx.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
         const auto rs = ctx.DBConn->Execute(sql);
-        if (!rs || rs->Eof()) return -1;
+        if (!rs || rs->Eof()) return absent;
         const Value v = fieldOf(rs, field);
         return int16_t(v.isNull() || v.isEmpty() ? 0 : v.toInt32());
     } catch (const corvalt::Error& e) {
@@ -176,18 +177,20 @@ QStringList ListNames() {
 namespace modDecl {
 
 int16_t GetRON() {
+    // A month is in new lei unless its row says otherwise.
     return monthSwitch(QStringLiteral("SELECT InRON FROM pCfgLuna") + monthKey(), "InRON", QStringLiteral("RON/ROL"),
-                       "GetRON");
+                       "GetRON", -1);
 }
 
 int16_t GetMkTEch() {
+    // Equivalent times are kept without seconds unless the month's row says otherwise.
     return monthSwitch(QStringLiteral("SELECT MkTEch FROM pCfgExt") + monthKey(), "MkTEch", QStringLiteral("MkTEch"),
-                       "GetMkTEch");
+                       "GetMkTEch", 0);
 }
 
 int16_t GetCuSalVal() {
     return monthSwitch(QStringLiteral("SELECT CuSalVal FROM ") + Library().Table(QStringLiteral("CfgExt")) + monthKey(),
-                       "CuSalVal", QStringLiteral("CuSalVal"), "GetCuSalVal");
+                       "CuSalVal", QStringLiteral("CuSalVal"), "GetCuSalVal", 0);
 }
 
 }  // namespace modDecl

@@ -145,6 +145,60 @@ TEST_F(CasTest, TheSummaryOfJanuary2007ComparedWhole) {
     EXPECT_EQ(s.cells.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
 
+// A group's share of the employer's contributions, by hand. January 2007: the health
+// rate 5.15 %; gross (and CAS base) 3000 for 201 (group 1), 500 for 202 (group 1,
+// contract type 4, exempt from health), 2000 for 203 (group 2, exempt from
+// unemployment), 1500 for 204 (group 3), 0 for the vacant post 9001 (group 1); the
+// unemployment declaration's 300, the CAS declaration's 700.
+//   health, group 1: 3000 x 5.15 / 100 = 154.5, even: 154; group 3: 77.25: 77;
+//   unemployment: the gross not exempt is 5000; group 1 3500 / 5000 x 300 = 210,
+//     group 3 1500 / 5000 x 300 = 90;
+//   CAS: the base without contract type 4 is 6500; group 1 3500 / 6500 x 700 =
+//     376.9: 377, group 2 2000 / 6500 x 700 = 215.4: 215.
+// December 2006 has neither declaration: Null, and the status says which is missing.
+TEST_F(CasTest, TheGroupsSharesOfTheEmployersContributions) {
+    exec(*conn, QStringLiteral("UPDATE pCfgLuna SET Cu_AsS=5.15 WHERE Cod_Unit=1"));
+    for (const auto& [marca, brut, asS, som] : {std::tuple{201, 3000, 0, 0}, std::tuple{202, 500, 1, 0},
+                                                std::tuple{203, 2000, 0, 1}, std::tuple{204, 1500, 0, 0},
+                                                std::tuple{9001, 0, 0, 0}}) {
+        exec(*conn, QStringLiteral("UPDATE pCorvalt SET Brut=%2, Baza_CiCAS=%2, ScutAsSU=%3, ScutSomU=%4 WHERE "
+                                   "Cod_Unit=1 AND Marca=%1 AND Anul IN (2006, 2007)")
+                        .arg(marca)
+                        .arg(brut)
+                        .arg(asS)
+                        .arg(som));
+        for (const auto& [year, month] : {std::pair{2006, 12}, std::pair{2007, 1}}) {
+            exec(*conn, QStringLiteral("DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=%3")
+                            .arg(year)
+                            .arg(month)
+                            .arg(marca));
+            exec(*conn, QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca) VALUES (1, %1, %2, %3)")
+                            .arg(year)
+                            .arg(month)
+                            .arg(marca));
+        }
+    }
+    exec(*conn, QStringLiteral("DELETE FROM pXA2 WHERE Cod_Unit=1"));
+    exec(*conn, QStringLiteral("INSERT INTO pXA2 (Cod_Unit, AD, LD, TCAD) VALUES (1, 2007, 1, 300)"));
+    ASSERT_TRUE(init(2007, 1));
+    const QString g1 = QStringLiteral(" AND Ps.Grupa=1"), g2 = QStringLiteral(" AND Ps.Grupa=2"),
+                  g3 = QStringLiteral(" AND Ps.Grupa=3");
+    EXPECT_EQ(quillar821::PutContribAsSUnitate(g1).toDouble(), 154);
+    EXPECT_EQ(quillar821::PutContribAsSUnitate(g3).toDouble(), 77);
+    EXPECT_EQ(quillar821::PutContribSomajUnitate(g1).toDouble(), 210);
+    EXPECT_EQ(quillar821::PutContribSomajUnitate(g3).toDouble(), 90);
+    EXPECT_EQ(quillar821::PutContribCASUnitate(g1).toDouble(), 377);
+    EXPECT_EQ(quillar821::PutContribCASUnitate(g2).toDouble(), 215);
+
+    ASSERT_TRUE(init(2006, 12));
+    EXPECT_TRUE(quillar821::PutContribSomajUnitate(g1).isNull());
+    EXPECT_EQ(ws->TextLCD(), QStringLiteral("Declaratia de SOMAJ nu a fost generata ..."));
+    EXPECT_TRUE(quillar821::PutContribCASUnitate(g1).isNull());
+    EXPECT_EQ(ws->TextLCD(), QStringLiteral("Declaratia CAS nu a fost generata ..."));
+    // The health share needs no declaration.
+    EXPECT_EQ(quillar821::PutContribAsSUnitate(g1).toDouble(), 154);
+}
+
 TEST_F(CasTest, AFailingFigureQueryIsLoggedAndShown) {
     ASSERT_TRUE(init(2007, 1));
     corvalt::listcore::Library().DBConn.reset();

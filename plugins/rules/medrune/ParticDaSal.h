@@ -35,6 +35,8 @@ public:
     void RefreshValues(int16_t& aHow) override;
     void RefreshRcs() override;
     void ValDaSal() override;
+    // The double-contract flag is the panel's: the window's realisation box leaves it.
+    QStringList OwnColumns() const override { return {QStringLiteral("CuReal")}; }
 
     QGroupBox* fr_ParticDaSal = nullptr;
     fernholt::DBComboBox* DBCb_Acti = nullptr;

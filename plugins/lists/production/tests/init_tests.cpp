@@ -21,8 +21,9 @@ TEST_F(InitTest, AnArchivedMonthTakesItsRatesFromTheArchiveAndTwoSwitchesFromThe
         bool currentRows;  // the current tables have a row of April
         int16_t inRon, mkTEch;
     };
-    // Without a current row the new-lei flag and the equivalent-time switch are True.
-    for (const Case& c : {Case{false, -1, -1}, Case{true, 0, 1}}) {
+    // Without a current row each switch takes its default: the new-lei flag True, the
+    // equivalent time without seconds.
+    for (const Case& c : {Case{false, -1, 0}, Case{true, 0, 1}}) {
         SCOPED_TRACE(c.currentRows);
         exec(*conn, QStringLiteral("DELETE FROM pCfgLuna") + april);
         exec(*conn, QStringLiteral("DELETE FROM pCfgExt") + april);

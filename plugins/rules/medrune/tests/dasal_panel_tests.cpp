@@ -247,6 +247,30 @@ TEST_F(MedruneDaSal, TheSaveWritesTheRowAsThePanelHoldsIt) {
     }
 }
 
+// With the unit's realisation box shown in the window, the window's save does not
+// overwrite the double-contract flag the panel wrote back.
+TEST_F(MedruneDaSal, TheWindowsRealisationBoxLeavesThePanelsFlag) {
+    const Value before = GCf_CuRealiz;
+    GCf_CuRealiz = Value(int32_t(1));
+    for (const auto& [stored, ticked] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        SCOPED_TRACE(stored);
+        row(QStringLiteral("CuReal=%1").arg(stored));
+        openPanel();
+        edit(1);
+        auto* own = window->findChild<fernholt::DBCheckBox*>(QStringLiteral("DBck_CuRealiz"));
+        ASSERT_NE(own, nullptr);
+        ASSERT_TRUE(own->isVisibleTo(window)) << "the window's own box is shown";
+        own->setValue(int16_t(ticked));
+        press(Qt::Key_F9);
+        EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+        EXPECT_EQ(ext("CuReal").toInt32(), stored);
+        window->close();
+        delete window.data();
+        QApplication::processEvents();
+    }
+    GCf_CuRealiz = before;
+}
+
 TEST_F(MedruneDaSal, AnEmptyClassGoesIntoTheRowAsOneBlank) {
     row(QStringLiteral("Clasa='B2'"));
     openPanel();
