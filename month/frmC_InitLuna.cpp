@@ -22,6 +22,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
+#include "schema/PublicHolidays.h"
 #include "setup/frmC_CfgPL.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -68,12 +69,18 @@ void nextMonth(int16_t& y, int16_t& m) {
     }
 }
 
-// The tail of a new calendar row by the weekday (1 Monday .. 7 Sunday).
-QString dayTail(int16_t weekday) {
+// The tail of a new calendar row by the weekday (1 Monday .. 7 Sunday). A public
+// holiday is a free day and a holiday whatever its weekday, its name after the
+// weekday's.
+QString dayTail(int16_t weekday, const QString& holiday) {
     static const char* const tails[] = {", 1, 0, 'Luni'",    ", 1, 0, 'Marti'",  ", 1, 0, 'Miercuri'",
                                         ", 1, 0, 'Joi'",     ", 1, 0, 'Vineri'", ", 0, 0, 'Sambata'",
                                         ", 0, 1, 'Duminica'"};
-    return QLatin1String(tails[(weekday >= 1 && weekday <= 7 ? weekday : 1) - 1]);
+    static const char* const names[] = {"Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata", "Duminica"};
+    const int i = (weekday >= 1 && weekday <= 7 ? weekday : 1) - 1;
+    if (holiday.isEmpty()) return QLatin1String(tails[i]);
+    return QStringLiteral(", 0, 1, '") + QLatin1String(names[i]) + QStringLiteral(" - ") +
+           DBUtils::QuoteSql(holiday) + QLatin1Char('\'');
 }
 
 // A tick of record r (not 0 counts as ticked), read without moving the recordset.
@@ -220,7 +227,8 @@ bool frmC_InitLuna::InitCaLun(int16_t An, int16_t Ln, bool InArhivare) {
             const int16_t days = modGenerals::GetZileLuna(An, Ln);
             for (int16_t d = 1; d <= days; ++d)
                 DBConn->Execute(head + QString::number(d) +
-                                dayTail(mod_PontZi::GetZiSapt(corvalt::Date::fromYmd(An, Ln, d))) +
+                                dayTail(mod_PontZi::GetZiSapt(corvalt::Date::fromYmd(An, Ln, d)),
+                                        corvalt::schema::PublicHoliday(QDate(An, Ln, d))) +
                                 QStringLiteral(",'") + who + QStringLiteral("')"));
         };
         if (InArhivare) {
