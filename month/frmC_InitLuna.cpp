@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -142,7 +143,35 @@ frmC_InitLuna::frmC_InitLuna(QWidget* parent) : wfForm(parent) {
     connect(DBgr_Zile, &lattora::DBGrid::AfterColEdit, this,
             [this](int16_t, corvalt::Value&, bool&) { showCount(); });
     connect(DBgr_Zile, &lattora::DBGrid::KeyPress, this, [recountLater](int16_t&) { recountLater(); });
-    connect(DBgr_Zile, &lattora::DBGrid::Click, this, recountLater);
+    // A click on a day's "Lucratoare" box while editing turns that day over. The grid
+    // turns it over itself only while its row is in edit, and leaving a row ends the
+    // edit: the day under the press is remembered, and the click turns it over when the
+    // grid did not.
+    connect(DBgr_Zile, &lattora::DBGrid::MouseDown, this, [this](int16_t& button, int16_t&, float& x, float& y) {
+        pressed_ = -1;
+        if (stare_ != Editing || button != 1 || !rcsCaLun_) return;
+        corvalt::flexgrid::FlexGrid* fx = DBgr_Zile->hFlex();
+        int32_t r = -1, c = -1;
+        fx->cellAt(x, y, r, c);
+        if (r < fx->FixedRows() || c < 0 || fx->TextMatrix(0, c) != QLatin1String("Lucratoare")) return;
+        pressed_ = r - fx->FixedRows();
+        pressedValue_ = flagAt(rcsCaLun_, pressed_, "TipZ");
+    });
+    connect(DBgr_Zile, &lattora::DBGrid::Click, this, [this, recountLater] {
+        const int32_t day = pressed_;
+        pressed_ = -1;
+        if (stare_ == Editing && rcsCaLun_ && day >= 0 && day < rcsCaLun_->RecCount() &&
+            flagAt(rcsCaLun_, day, "TipZ") == pressedValue_ && rcsCaLun_->RecNo() == day) {
+            try {
+                if (rcsCaLun_->State() != stravon::dbRecStateEdit) rcsCaLun_->Edit();
+                rcsCaLun_->Fields()->Item(QStringLiteral("TipZ"))->setValue(
+                    corvalt::Value(int32_t(pressedValue_ != 0 ? 0 : 1)));
+            } catch (const corvalt::Error& e) {
+                Host().logError(QStringLiteral("frmC_InitLuna::DBgr_Zile_Click"), e.numberAndDescription());
+            }
+        }
+        recountLater();
+    });
 }
 
 frmC_InitLuna::~frmC_InitLuna() = default;

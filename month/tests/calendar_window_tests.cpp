@@ -178,6 +178,7 @@ TEST_F(CalendarWindowTest, EveryClickInTheGridTogglesTheDayItHits) {
         if (fx->TextMatrix(0, c) == QLatin1String("Lucratoare")) tipZ = c;
     ASSERT_GE(tipZ, 0) << "no \"Lucratoare\" column";
     Press(window, Qt::Key_F6);
+    ASSERT_EQ(window->Stare(), frmC_InitLuna::Editing);
     const auto clickDay = [&](int ziua) {
         const QRect r = fx->cellRect(fx->FixedRows() + ziua - 1, tipZ);
         ASSERT_FALSE(r.isEmpty()) << ziua;
