@@ -193,6 +193,9 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
         QStringLiteral("Fara ore si zile in pontaj: marca 2||2||||||"),
     };
     EXPECT_EQ(rows, expected) << rows.join(QLatin1Char('\n')).toStdString();
+    // The deduction is not what the run below is about: without it the limits are not
+    // read, and the question lists what still lacks.
+    put(QStringLiteral("CuDeduceri=0"), 1);
 
     struct Answer {
         const char* name;
@@ -217,7 +220,8 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
             << asked.toStdString();
         EXPECT_TRUE(asked.contains(QStringLiteral("Fara ore si zile in pontaj: marca 2"))) << asked.toStdString();
         EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), a.norma);
-        EXPECT_EQ(!window.isNull() && window->isVisible(), a.open);
+        EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
+            << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
     }
 }
 
