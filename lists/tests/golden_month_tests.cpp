@@ -8,9 +8,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 
 #include <cmath>
+#include <memory>
 
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
@@ -25,6 +29,7 @@
 #include "pay/run/frmC_ProgBar.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/modInit.h"
+#include "slips/frmPPFlut.h"
 #include "shell/wfActions.h"
 #include "staff/frmC_FisaSal.h"
 
@@ -96,6 +101,10 @@ protected:
         exec(QStringLiteral("INSERT INTO pCfgExt (Cod_Unit, Anul, Luna, Vacant, ModImp, LimInfDeg, LimSupDeg, RotDed) "
                             "VALUES (%1, 99500, 1, 4050, 6050, 0.5)")
                  .arg(key));
+        // The unit works in this month.
+        exec(QStringLiteral("UPDATE CFGCorvalt SET AnDeLucru=%1, LunaDeLucru=%2 WHERE CodNod=1 AND Curent=1")
+                 .arg(kYear)
+                 .arg(kMonth));
         exec(QStringLiteral("INSERT INTO pCfgSBzSp (Cod_Unit, Anul, Luna) VALUES (%1)").arg(key));
         exec(QStringLiteral("INSERT INTO pCfgFB (Cod_Unit, Anul, Luna) VALUES (%1)").arg(key));
         exec(QStringLiteral("INSERT INTO pImpozite (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, ParteFixa, "
@@ -264,6 +273,54 @@ TEST_F(GoldenMonthTest, TheReducedStatementShowsEachEmployeesTaxAndNet) {
         EXPECT_TRUE(cells.contains(QString::number(int(pay.net)))) << cells.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(cells.contains(QString::number(int(pay.tax)))) << cells.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(cells.contains(QString::number(int(pay.brut)))) << cells.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+// Each employee's pay slip ("Lichidare", exported for e-mail) carries his deduction,
+// tax and rest to pay.
+TEST_F(GoldenMonthTest, ThePaySlipsShowTheDerivedAmounts) {
+    runMonth();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    exec(QStringLiteral("DELETE FROM CFGHalmereMail WHERE CodNod=1"));
+    exec(QStringLiteral("INSERT INTO CFGHalmereMail (CodNod, CaleGenCorvalt) VALUES (1, '%1')").arg(root.path()));
+    state().type(3, 0);  // "Fluturasi", "Lichidare"
+    QStringList boxes;
+    wt::WindowWatch answer(
+        [] {
+            QWidget* w = QApplication::activeModalWidget();
+            return w && w->isVisible() ? w : nullptr;
+        },
+        [&boxes](QWidget* box) {
+            QStringList texts;
+            for (QLabel* l : box->findChildren<QLabel*>()) texts << l->text();
+            boxes << box->objectName() + QLatin1Char(':') + texts.join(QLatin1Char('|'));
+            QTest::keyClick(box, Qt::Key_Escape);
+        },
+        wt::WindowWatch::Each);
+    auto preview = std::make_unique<slips::frmPPFlut>();
+    ASSERT_TRUE(preview->Init()) << boxes.join(QLatin1Char('\n')).toStdString();
+    preview->show();
+    QApplication::processEvents();
+    auto* button = preview->findChild<QPushButton*>(QStringLiteral("cmdExportEmail"));
+    ASSERT_TRUE(button && button->isEnabled()) << boxes.join(QLatin1Char('\n')).toStdString();
+    button->click();
+    QApplication::processEvents();
+    for (const Pay& p : kPay) {
+        SCOPED_TRACE(p.marca);
+        QFile f(root.path() + QStringLiteral("/1/Fluturasi/202612/@STX_MARCA=%1@.xhtml").arg(p.marca));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly))
+            << f.fileName().toStdString() << " among "
+            << QDir(root.path() + QStringLiteral("/1/Fluturasi/202612")).entryList().join(QLatin1Char(',')).toStdString()
+            << " " << boxes.join(QLatin1Char('\n')).toStdString()
+            << preview->findChild<QLabel*>(QStringLiteral("Label1"))->text().toStdString();
+        const QString slip = QString::fromUtf8(f.readAll());
+        // The amounts as the slip writes them, between the tags of their cells.
+        for (double amount : {p.deduction, p.tax, p.net, p.cas, p.cass})
+            if (amount != 0)
+                EXPECT_TRUE(slip.contains(QStringLiteral(">%1<").arg(QString::number(amount, 'f', 0))) ||
+                            slip.contains(QStringLiteral(">%1.00<").arg(QString::number(amount, 'f', 0))))
+                    << amount << "\n" << slip.toStdString();
     }
 }
 
