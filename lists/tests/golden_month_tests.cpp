@@ -26,6 +26,7 @@
 #include "lists/tests/listcore_support.h"
 #include "pay/MonthChecks.h"
 #include "pay/run/PayRun.h"
+#include "pay/run/testing/BenchMonth.h"
 #include "pay/run/frmC_ProgBar.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/modInit.h"
@@ -356,6 +357,47 @@ TEST_F(GoldenMonthTest, WithTheCeilingLeftAtZeroTheWindowListsItAndAsks) {
         EXPECT_EQ(std::isnan(stored("ImpozitLC", 201)) || stored("CastigBrut", 201) == 0, !computed);
     }
     if (QApplication::allWidgets().contains(w)) delete w;
+}
+
+}  // namespace
+}  // namespace goldenmonthtest
+
+namespace goldenmonthtest {
+namespace {
+
+// The summary and the reduced statement of the benchmark month come out whole, every
+// block of the summary written and none failed, for one employee and for ten thousand.
+class LargeMonthTest : public HostTest {
+protected:
+    void TearDown() override {
+        if (window) liststesting::CloseListWindow(window);
+        DBConn.reset();
+        HostTest::TearDown();
+    }
+    QWidget* window = nullptr;
+};
+
+TEST_F(LargeMonthTest, TheSummaryAndTheReducedStatementAreCompleteForOneAndTenThousandEmployees) {
+    for (int employees : {1, 10000}) {
+        SCOPED_TRACE(employees);
+        if (window) liststesting::CloseListWindow(window);
+        DBConn = liststesting::CreateBenchListDatabase(employees);
+        payrun::testing::ApplyBenchConfiguration();
+        window = liststesting::OpenListWindow();
+        ASSERT_TRUE(window);
+        modLsStPl::frmLs = window;
+        liststesting::ListState(window).type(0, 7);
+        liststesting::Printed p = liststesting::PrintList(window);
+        EXPECT_EQ(p.previews, 1);
+        EXPECT_TRUE(modLsStPl::CentFailures().isEmpty()) << modLsStPl::CentFailures().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(p.cells.contains(QStringLiteral("DATE PENTRU ANGAJATOR")));
+        liststesting::ListState(window).type(0, 200);
+        p = liststesting::PrintList(window);
+        EXPECT_EQ(p.previews, 1);
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        modLsStPl::frmLs = nullptr;
+    }
 }
 
 }  // namespace
