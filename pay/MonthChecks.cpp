@@ -99,6 +99,10 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
     if (number(GCf_Ca_AsS) <= 0) add(missing("Contributia angajatului la fondul de asigurari de sanatate (%) :"));
     if (rules2018) {
         if (number(GCf_pCAsM) <= 0) add(missing("Contributia asig. pentru munca (%) :"));
+        // 0 is the law's unemployment rate of the employee from 2018; a month whose
+        // parameters were never saved holds none at all, and the run cannot compute it.
+        if (GCf_Ca_Som.isNull())
+            add(QStringLiteral("Lipseste in Parametrii lunii: Contributia angajatului la fondul de somaj (%) :"));
     } else {
         if (number(GCf_C_CAS3) <= 0) add(missing("C.A.S. pentru conditii (%) / normale :"));
         if (number(GCf_Ca_Som) <= 0) add(missing("Contributia angajatului la fondul de somaj (%) :"));
