@@ -225,7 +225,7 @@ void Block::go() {
     r = H + 7;
     const QString cas = QStringLiteral("SUM(COALESCE(Ps.CiCAS,0))+SUM(COALESCE(Ex.DifCiCAS,0))-SUM(COALESCE(Ps.casplunitate,0))");
     cell(r, Emp, QStringLiteral("CAS ") + rate(GCf_C_CASin), S(cas, kEmployees));
-    const Currency itm = roundInt(GCf_Cu_ITM.toDouble() * Get_FSBrutBaza(infix_, tail(QString())).toDouble() / 100);
+    const Currency itm = roundInt(modGenerals::NzZero(GCf_Cu_ITM).toDouble() * Get_FSBrutBaza(infix_, tail(QString())).toDouble() / 100);
     cell(r, EmpR, QStringLiteral("Comision cam. m-ca ") + rate(GCf_Cu_ITM), itm);
     cell(r, Col, QStringLiteral("CAS ") + rate(GCf_C_CASin), S(cas, kCollaborators));
     blank(r, ColR);
@@ -249,7 +249,7 @@ void Block::go() {
     trace("linia 10");
     r = H + 9;
     cell(r, Emp, QStringLiteral("Impozit salar"), S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"), kEmployees));
-    const Currency leave = roundInt(GCf_pFUSan.toDouble() * Get_AjutorFP(infix_, tail(QString())).toDouble() / 100);
+    const Currency leave = roundInt(modGenerals::NzZero(GCf_pFUSan).toDouble() * Get_AjutorFP(infix_, tail(QString())).toDouble() / 100);
     cell(r, EmpR, QStringLiteral("Contr. pt. conc. si ind. ") + rate(GCf_pFUSan), leave);
     cell(r, Col, QStringLiteral("Impozit salar"), S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"), kCollaborators));
     blank(r, ColR);
@@ -264,7 +264,7 @@ void Block::go() {
     blank(r, ColR);
     // From here on a failing step counts 0.
     pay(r, QStringLiteral("Contributie pt. conc. si ind."),
-        GCf_pFUSan.toDouble() != 0 ? leave - healthBenefits : Currency());
+        modGenerals::NzZero(GCf_pFUSan).toDouble() != 0 ? leave - healthBenefits : Currency());
 
     // 11
     softly(QStringLiteral("linia 12"), [&] {
@@ -275,7 +275,7 @@ void Block::go() {
                  return S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut, 0) - coalesce(LeiSoTeh, 0))"), kEmployees);
              }));
         const Currency fgar = soft(QStringLiteral("Fd. garantare"), [&] {
-            return roundInt(GCf_pFGarS.toDouble() * Get_BC_FGarU(infix_, tail(QString())).toDouble() / 100);
+            return roundInt(modGenerals::NzZero(GCf_pFGarS).toDouble() * Get_BC_FGarU(infix_, tail(QString())).toDouble() / 100);
         });
         cell(r, EmpR, QStringLiteral("Fd. garantare ") + rate(GCf_pFGarS), fgar);
         blank(r, Col);

@@ -8,6 +8,7 @@
 #include "data/DBRecordset.h"
 #include "lists/ListClauses.h"
 #include "shell/Globals.h"
+#include "shell/modGenerals.h"
 #include "shell/modApp.h"
 
 namespace modLsStPl {
@@ -55,7 +56,9 @@ Currency bzCAsM(const QString& select, const QString& infix, const QString& faci
 const QString kBase = QStringLiteral("SELECT COALESCE(SUM(Ps.Baza_CAsM),0) AS BC_CAsM");
 
 int32_t period() { return int32_t(GCf_A_s) * 12 + GCf_L_s; }
-bool facilities() { return GCf_BenefConstructii.toInt32() == 1 || GCf_BenefConstructii.toInt32() == 2; }
+// The unit's facility; a month whose parameters never chose one (Null) has none.
+int unitFacility() { return int(modGenerals::NzZero(GCf_BenefConstructii).toDouble()); }
+bool facilities() { return unitFacility() == 1 || unitFacility() == 2; }
 
 }  // namespace
 
@@ -95,7 +98,7 @@ Currency GetBzCAsM(QString& infix, QString& tail) {
     QString facility;
     if (facilities() && period() == 24270)
         facility = QStringLiteral(" and BenefFC not in (1,3) ");
-    else if (GCf_BenefConstructii.toInt32() == 1 && period() == 24229 && GCf_OUG114 == 1)
+    else if (unitFacility() == 1 && period() == 24229 && GCf_OUG114 == 1)
         facility = QStringLiteral(" and BenefFC=0 ");
     return bzCAsM(kBase, infix, facility, tail);
 }

@@ -935,15 +935,15 @@ void CentRun::declarations() {
     row(QStringLiteral("Contributia angajatorului la AsS ") + rate(GCf_Cu_AsS) + QStringLiteral("%"),
         [&] {
             return Currency::fromDouble(
-                modGenerals::Rot(Value(base.toDouble() * GCf_Cu_AsS.toDouble() / 100.0), 0, Value(int32_t(1))));
+                modGenerals::Rot(Value(base.toDouble() * modGenerals::NzZero(GCf_Cu_AsS).toDouble() / 100.0), 0, Value(int32_t(1))));
         },
         Show::Always);
-    if (GCf_pFUSan.toDouble() != 0)
+    if (modGenerals::NzZero(GCf_pFUSan).toDouble() != 0)
         block("PutCent_FNUASS", [this] {
             c_.check();
             PutCent_FNUASS(c_, infix_);
         });
-    if (GCf_Cu_ITM.toDouble() != 0)
+    if (modGenerals::NzZero(GCf_Cu_ITM).toDouble() != 0)
         block("PutCent_ITM", [this] {
             c_.check();
             PutCent_ITM(c_, infix_);

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -22,6 +23,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
+#include "schema/PublicHolidays.h"
 #include "setup/frmC_CfgPL.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -68,12 +70,18 @@ void nextMonth(int16_t& y, int16_t& m) {
     }
 }
 
-// The tail of a new calendar row by the weekday (1 Monday .. 7 Sunday).
-QString dayTail(int16_t weekday) {
+// The tail of a new calendar row by the weekday (1 Monday .. 7 Sunday). A public
+// holiday is a free day and a holiday whatever its weekday, its name after the
+// weekday's.
+QString dayTail(int16_t weekday, const QString& holiday) {
     static const char* const tails[] = {", 1, 0, 'Luni'",    ", 1, 0, 'Marti'",  ", 1, 0, 'Miercuri'",
                                         ", 1, 0, 'Joi'",     ", 1, 0, 'Vineri'", ", 0, 0, 'Sambata'",
                                         ", 0, 1, 'Duminica'"};
-    return QLatin1String(tails[(weekday >= 1 && weekday <= 7 ? weekday : 1) - 1]);
+    static const char* const names[] = {"Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata", "Duminica"};
+    const int i = (weekday >= 1 && weekday <= 7 ? weekday : 1) - 1;
+    if (holiday.isEmpty()) return QLatin1String(tails[i]);
+    return QStringLiteral(", 0, 1, '") + QLatin1String(names[i]) + QStringLiteral(" - ") +
+           DBUtils::QuoteSql(holiday) + QLatin1Char('\'');
 }
 
 // A tick of record r (not 0 counts as ticked), read without moving the recordset.
@@ -135,7 +143,35 @@ frmC_InitLuna::frmC_InitLuna(QWidget* parent) : wfForm(parent) {
     connect(DBgr_Zile, &lattora::DBGrid::AfterColEdit, this,
             [this](int16_t, corvalt::Value&, bool&) { showCount(); });
     connect(DBgr_Zile, &lattora::DBGrid::KeyPress, this, [recountLater](int16_t&) { recountLater(); });
-    connect(DBgr_Zile, &lattora::DBGrid::Click, this, recountLater);
+    // A click on a day's "Lucratoare" box while editing turns that day over. The grid
+    // turns it over itself only while its row is in edit, and leaving a row ends the
+    // edit: the day under the press is remembered, and the click turns it over when the
+    // grid did not.
+    connect(DBgr_Zile, &lattora::DBGrid::MouseDown, this, [this](int16_t& button, int16_t&, float& x, float& y) {
+        pressed_ = -1;
+        if (stare_ != Editing || button != 1 || !rcsCaLun_) return;
+        corvalt::flexgrid::FlexGrid* fx = DBgr_Zile->hFlex();
+        int32_t r = -1, c = -1;
+        fx->cellAt(x, y, r, c);
+        if (r < fx->FixedRows() || c < 0 || fx->TextMatrix(0, c) != QLatin1String("Lucratoare")) return;
+        pressed_ = r - fx->FixedRows();
+        pressedValue_ = flagAt(rcsCaLun_, pressed_, "TipZ");
+    });
+    connect(DBgr_Zile, &lattora::DBGrid::Click, this, [this, recountLater] {
+        const int32_t day = pressed_;
+        pressed_ = -1;
+        if (stare_ == Editing && rcsCaLun_ && day >= 0 && day < rcsCaLun_->RecCount() &&
+            flagAt(rcsCaLun_, day, "TipZ") == pressedValue_ && rcsCaLun_->RecNo() == day) {
+            try {
+                if (rcsCaLun_->State() != stravon::dbRecStateEdit) rcsCaLun_->Edit();
+                rcsCaLun_->Fields()->Item(QStringLiteral("TipZ"))->setValue(
+                    corvalt::Value(int32_t(pressedValue_ != 0 ? 0 : 1)));
+            } catch (const corvalt::Error& e) {
+                Host().logError(QStringLiteral("frmC_InitLuna::DBgr_Zile_Click"), e.numberAndDescription());
+            }
+        }
+        recountLater();
+    });
 }
 
 frmC_InitLuna::~frmC_InitLuna() = default;
@@ -220,7 +256,8 @@ bool frmC_InitLuna::InitCaLun(int16_t An, int16_t Ln, bool InArhivare) {
             const int16_t days = modGenerals::GetZileLuna(An, Ln);
             for (int16_t d = 1; d <= days; ++d)
                 DBConn->Execute(head + QString::number(d) +
-                                dayTail(mod_PontZi::GetZiSapt(corvalt::Date::fromYmd(An, Ln, d))) +
+                                dayTail(mod_PontZi::GetZiSapt(corvalt::Date::fromYmd(An, Ln, d)),
+                                        corvalt::schema::PublicHoliday(QDate(An, Ln, d))) +
                                 QStringLiteral(",'") + who + QStringLiteral("')"));
         };
         if (InArhivare) {

@@ -88,6 +88,8 @@ private:
     bool ptLunaUrm_ = false;
     bool confirmat_ = false;
     bool closing_ = false;  // the confirmation asked for by the close itself
+    int32_t pressed_ = -1;      // the record of the day whose box the mouse pressed, -1 none
+    int32_t pressedValue_ = 0;  // its tick then
     State stare_ = Viewing;
     std::shared_ptr<stravon::DBRecordset> rcsCaLun_;
 

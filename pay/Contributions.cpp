@@ -262,6 +262,15 @@ Currency kCiAsSDed(const Currency& base, const Currency& deduction) {
     return money(roundInt(x.toDouble() * (rate(GCf_Ca_AsS) / 100)));
 }
 
+Currency kCAsM(const Currency& base, const Currency& deduction, int16_t facility) {
+    const Currency x = base - deduction;
+    if (x <= Currency()) return Currency();
+    const bool reduced = (facility == 1 || facility == 3) && employerHasFacility();
+    const double r = rate(reduced ? GCf_pCAsMConstructii : GCf_pCAsM);
+    // As the summary rounds the unit's amount: a contribution below 1 leu is 1 leu.
+    return money(modGenerals::RoundInt(Value(x.toDouble() * r / 100), true));
+}
+
 Currency kCASSPlUnitate(const Currency& benefits, int64_t deduction) {
     return kCiAsSDed(benefits, Currency::fromInt(deduction));
 }

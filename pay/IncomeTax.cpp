@@ -136,6 +136,12 @@ Currency GetDedMax_202301(int16_t n) {
     return dedMaxLookup(n);
 }
 
+double kCoefDeducere(double coefficient) {
+    const double c = coefficient < 1 ? 1.0 : coefficient;
+    const double ceiling = GCf_PlfCDC.isNull() || GCf_PlfCDC.isEmpty() ? 0.0 : GCf_PlfCDC.toDouble();
+    return ceiling >= 1 && c > ceiling ? ceiling : c;
+}
+
 Currency kDedPersBazaCuv(int16_t n, const Currency& dedMax, Currency& vbls, const Currency& valTichete,
                          const Currency& valSoTeh, int16_t zSoTeh) {
     if (rulesOf2023()) return kDedPersBazaCuv_202301(n, dedMax, vbls, valTichete, valSoTeh, zSoTeh);

@@ -222,8 +222,11 @@ void oldRegime(const PayRecord& rec, NetWork& w) {
     w.tVenNet = w.tVenFaraCi - sume - cur(rec, fCheltProfEf);
     put(rec, fVenitNet, positive(w.tVenNet));
     put(rec, fDedPersBzEf, ded ? kDedBzEf(dedPersBz, w.tVenNet) : Currency());
-    put(rec, fDedSupliEf, ded ? kDedSupliEf(dedPersBz, cur(rec, fDedSupli), w.tVenNet) : Currency());
-    w.tVenBC = w.tVenNet - dedPersBz - cur(rec, fDedSupli) - cur(rec, fAlteDed);
+    // The supplement of the coefficient is never below 0: a negative one stored by a
+    // month without a ceiling would take the base deduction back out of the tax base.
+    const Currency dedSupli = positive(cur(rec, fDedSupli));
+    put(rec, fDedSupliEf, ded ? kDedSupliEf(dedPersBz, dedSupli, w.tVenNet) : Currency());
+    w.tVenBC = w.tVenNet - dedPersBz - dedSupli - cur(rec, fAlteDed);
 }
 
 // Step 20: the other deductions of an eligible employee.

@@ -6,6 +6,7 @@
 #include "pay/frmC_RealSF.h"
 #include "pay/frmC_RealSFViews.h"
 #include "pay/myModSF.h"
+#include "pay/myModSFTax.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
@@ -90,9 +91,7 @@ void frmC_RealSF::CalcDeduceri() {
         if (GCf_ModImp.toInt32() != 0) return;
         const double bz = GCf_DedPersBz.isNull() || GCf_DedPersBz.isEmpty() ? 0.0 : GCf_DedPersBz.toDouble();
         set("DBtx_DedPersBz", text(bz));
-        double c = coef ? realsf::BoxNumber(coef) : 1.0;
-        const double cap = GCf_PlfCDC.isNull() || GCf_PlfCDC.isEmpty() ? c : GCf_PlfCDC.toDouble();
-        if (c > cap) c = cap;
+        const double c = myModSF::kCoefDeducere(coef ? realsf::BoxNumber(coef) : 1.0);
         const double tot = rot1(bz * c);
         set("DBtx_DedTot", text(tot));
         set("DBtx_DedSupli", text(tot - bz));

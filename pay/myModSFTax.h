@@ -41,6 +41,10 @@ corvalt::Currency kCuAsS(const corvalt::Currency& base);
 // 0 unless the base exceeds the deduction.
 corvalt::Currency kCiAsSDed(const corvalt::Currency& base, const corvalt::Currency& deduction);
 corvalt::Currency kCASSPlUnitate(const corvalt::Currency& benefits, int64_t deduction);
+// The employer's work-insurance contribution (CAM) of one employee on his base less
+// its deductible part, at the construction and agriculture rate for the facility
+// codes 1 and 3 of a unit with that facility; 0 unless the base exceeds the deduction.
+corvalt::Currency kCAsM(const corvalt::Currency& base, const corvalt::Currency& deduction, int16_t facility);
 // The employee's pension contribution, capped by GCf_CASplaf, at the facility rate for
 // facility code 1 from January 2019.
 corvalt::Currency kCiCAS(const corvalt::Currency& base, int16_t facility);
@@ -61,6 +65,11 @@ corvalt::Currency kCiCASDed(const corvalt::Currency& base, int16_t decimals, int
 // The tax of `amount` from table `tab` (0 the first); the amount is replaced by its
 // rounded value when positive. A failure gives 0 after its log line and box.
 corvalt::Currency kImpozit(corvalt::Currency& amount, int16_t tab);
+// The deduction coefficient of the base personal deduction (the regime before the
+// degressive deductions) under the month's ceiling GCf_PlfCDC. A month without a
+// ceiling (missing, or below 1) caps nothing: the coefficient stands, never below 1, so that
+// a missing ceiling never turns the base deduction into a negative supplement.
+double kCoefDeducere(double coefficient);
 // The maximum personal deduction for n dependants: the last row covers larger
 // numbers; negative n gives 0.
 corvalt::Currency GetDedMax(int16_t n);

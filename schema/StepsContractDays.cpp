@@ -14,6 +14,7 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
+#include "schema/PublicHolidays.h"
 
 namespace corvalt::schema::contract {
 
@@ -70,8 +71,25 @@ std::vector<bool> workingDays(stravon::DBConnection& conn, int unit, int year, i
         }
         if (any) return working;
     }
-    for (int d = 1; d <= days; ++d) working[size_t(d)] = QDate(year, month, d).dayOfWeek() <= 5;
+    // A month without its calendar: the working days of the law.
+    for (int d = 1; d <= days; ++d) working[size_t(d)] = LegalWorkingDay(QDate(year, month, d));
     return working;
+}
+
+// The month's working days as its parameters hold them; 0 when the month has none.
+int monthNorm(stravon::DBConnection& conn, int unit, int year, int month) {
+    for (const char* table : {"pCfgLuna", "pArhCfgLuna"}) {
+        auto rs = conn.Execute(QStringLiteral("SELECT ZiNorm FROM %1 WHERE Cod_Unit=%2 AND Anul=%3 AND Luna=%4")
+                                   .arg(QLatin1String(table))
+                                   .arg(unit)
+                                   .arg(year)
+                                   .arg(month));
+        if (rs && !rs->Eof()) {
+            const Value v = rs->Fields()->Item(QStringLiteral("ZiNorm"))->Value();
+            return given(v) ? v.toInt32() : 0;
+        }
+    }
+    return 0;
 }
 
 Value zileContractActiv(stravon::DBConnection& conn, const stravon::RoutineArgs& args) {
@@ -104,6 +122,11 @@ Value zileContractActiv(stravon::DBConnection& conn, const stravon::RoutineArgs&
     int32_t n = 0;
     for (int d = from.day(); d <= to.day(); ++d)
         if (working[size_t(d)]) ++n;
+    // A whole month of contract is the month's working days, never more: a calendar
+    // that holds more working days than the month is paid for raises no minimum
+    // above the minimum wage.
+    const int norm = monthNorm(conn, unit, year, month);
+    if (norm > 0 && n > norm) n = norm;
     return Value(n);
 }
 

@@ -350,7 +350,7 @@ void frmC_DaSal::CalcDeduceri() {
     if (ticked(QStringLiteral("DBck_CuDeduceri"))) {
         if (num0(GCf_ModImp) != 0) return;
         setNum(QStringLiteral("DBtx_DedPersBz"), num0(GCf_DedPersBz));
-        const double c = std::min(num(cf), num0(GCf_PlfCDC));
+        const double c = myModSF::kCoefDeducere(num(cf));
         const double total = rot(num(QStringLiteral("DBtx_DedPersBz")) * c, 0, 1);
         setNum(QStringLiteral("DBtx_DedTot"), total);
         setNum(QStringLiteral("DBtx_DedSupli"), total - num(QStringLiteral("DBtx_DedPersBz")));

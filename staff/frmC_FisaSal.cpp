@@ -19,6 +19,7 @@
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "pay/mod_CalcBNNB.h"
+#include "pay/myModSFTax.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/Globals.h"
@@ -55,6 +56,10 @@ QString star(const char* caption) {
 }
 bool from2023() {
     return int32_t(GCf_A_s) * 12 + GCf_L_s > 24276 && GCf_2023 != 0;
+}
+// The work-insurance contribution is owed from January 2018 where the rule holds.
+bool withCAM() {
+    return int32_t(GCf_A_s) * 12 + GCf_L_s > 24216 && GCf_OUG79 == 1;
 }
 
 // The boxes that show one column unchanged, as "box: column" pairs.
@@ -105,7 +110,7 @@ const char* const kComputed[] = {"Dbtx_ZileLucrLuna", "DBtx_TarOrar",     "DBtx_
                                  "DBtx_CasBrutL118",  "DBtx_BCCiCAS",     "DBtx_AlteImpo",  "DBtx_DedTot",
                                  "DBtx_SumaDedCAS",   "DBtx_SumaDedCASS", "DBtx_SumaDedCAM", "DBtx_SumaDedImp",
                                  "DBtx_CastigNet",    "DBtx_AlteAvans",   "DBtx_DifRestPl", "DBtx_AvantajeDed",
-                                 "DBtx_DiurnaTotal"};
+                                 "DBtx_DiurnaTotal",  "DBtx_CAM"};
 
 // The captions that carry a count, with their bare text and the count's column.
 struct CountCaption {
@@ -564,6 +569,7 @@ void frmC_FisaSal::LayoutControls() {
     put(r, "DBtx_BCCiSom", QStringLiteral("BC somaj :"));
     if (on(GCf_CuDifBCCiSom)) put(r, "DBtx_DifBCCiSom", QStringLiteral("Dif. BC somaj :"));
     put(r, "DBtx_BCCAM", QStringLiteral("BC CAM:"));
+    if (withCAM()) put(r, "DBtx_CAM", QStringLiteral("CAM :"));
     if (from2023()) put(r, "DBtx_SumaDedCAM", QStringLiteral("SumaDed CAM:"));
     r.newRow();
     put(r, "DBtx_CiCAS", QStringLiteral("CAS indiv. :"));
@@ -754,6 +760,18 @@ void frmC_FisaSal::fillValues(int16_t aHow) {
     setText(QStringLiteral("DBtx_SumaDedCAS"), plain(num(QStringLiteral("sumadedcas")) + b));
     setText(QStringLiteral("DBtx_SumaDedCASS"), plain(num(QStringLiteral("sumadedcass")) + b));
     setText(QStringLiteral("DBtx_SumaDedCAM"), plain(num(QStringLiteral("sumadedcam")) + b));
+    // The employer's work-insurance contribution on the base, less its deductible
+    // part from 2023, as the summary charges it.
+    try {
+        const double deductible = from2023() ? num(QStringLiteral("sumadedcam")) + b : 0.0;
+        setText(QStringLiteral("DBtx_CAM"),
+                plain(Value(myModSF::kCAsM(Value(num(QStringLiteral("Baza_CAsM"))).toCurrency(),
+                                           Value(deductible).toCurrency(), int16_t(num(QStringLiteral("BenefFC")))))
+                          .toDouble()));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::RefreshValues"), e.numberAndDescription());
+        setText(QStringLiteral("DBtx_CAM"), QStringLiteral("0"));
+    }
     setText(QStringLiteral("DBtx_SumaDedImp"), plain(num(QStringLiteral("sumadedimp")) + b + sport));
     setText(QStringLiteral("DBtx_CastigNet"),
             plain(strict({{"CastigBrut", 1},

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "pay/MonthChecks.h"
 #include "codes/EmployeeAccess.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
@@ -19,6 +20,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
+#include "pay/MonthChecks.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -502,6 +504,8 @@ void frmC_FisaSal::Recalcul() {
         ~Off() { w->progress(false); }
     } off{this};
     const int32_t marca = int32_t(num(QStringLiteral("Marca")));
+    // A month that lacks a value of the computation computes only when the clerk says so.
+    if (!myModSF::ComputeDespiteGaps(myModSF::MonthGaps(marca))) return;
     progress(true, QStringLiteral("Recalcul pentru marca %1 ...").arg(marca));
     // What the computation writes and the month rows commit together or not at all;
     // an incomplete month leaves the sheet with the values read before.

@@ -33,13 +33,10 @@ Rates hourlyRates(const Form& f) {
     const double h = f.leadValue(QStringLiteral("DBtx_OreZi"));
     r.toMed = myModSF::kTarifPeOra(s, float(h * double(GCf_NMZL)), -1);
     r.toLun = myModSF::kTarifPeOra(s, float(h * double(GCf_ZiNorm)), -1);
+    // An even network pays by the month's working days, an odd one by the mean
+    // monthly hours, as the window and the run take them.
     const int32_t grid = f.codeValue(QStringLiteral("DBcb_Retea"));
-    if (grid == 0 || grid == 2)
-        r.tarifOrar = r.toLun;
-    else if (grid == 1)
-        r.tarifOrar = r.toMed;
-    else
-        r.tarifOrar = 2 % grid == 0 ? r.toLun : r.toMed;
+    r.tarifOrar = grid % 2 == 0 ? r.toLun : r.toMed;
     const double typedHours = f.numValue(QStringLiteral("DBtx_OreZi"));
     r.salLuna = modGenerals::Rot(corvalt::Value(r.tarifOrar * typedHours * double(GCf_ZiNorm)), 0,
                                  corvalt::Value(int16_t(1)));

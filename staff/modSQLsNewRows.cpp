@@ -80,18 +80,22 @@ bool InsCorvaltGol(int16_t, int16_t, int32_t marca, const QString& numePren) {
         const QString key = QString::number(CCod_Unit) + QStringLiteral(", ") + QString::number(GCf_A_s) +
                             QStringLiteral(", ") + QString::number(GCf_L_s) + QStringLiteral(", ") +
                             QString::number(marca) + QStringLiteral(", ") + text(numePren);
+        // The work-insurance contribution is owed for every employee from January 2018
+        // on, where the month holds that rule: a new hire's switch starts on then.
+        const int32_t cam = int32_t(GCf_A_s) * 12 + GCf_L_s > 24216 && GCf_OUG79 == 1 ? 1 : 0;
         QString sql;
         if (edition() == 252) {
-            sql = head + QStringLiteral("MkSal, CuDeduceri, DedDinPin, CufGarS, Retea) VALUES (") + key +
-                  QStringLiteral(", 8, 8, 1.00, 1, 1, 1, 1, 1)");
+            sql = head + QStringLiteral("MkSal, CuDeduceri, DedDinPin, CufGarS, Retea, CuCAsM) VALUES (") + key +
+                  QStringLiteral(", 8, 8, 1.00, 1, 1, 1, 1, 1, ") + QString::number(cam) + QLatin1Char(')');
             DBConn->Execute(sql);
             return true;
         }
         const int32_t a = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuDed"), QStringLiteral("BifaCuDed"));
         const int32_t b = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuFGar"), QStringLiteral("BifaFGar"));
-        sql = head + QStringLiteral("CuDeduceri, DedDinPin, CufGarS) VALUES (") + key +
+        sql = head + QStringLiteral("CuDeduceri, DedDinPin, CufGarS, CuCAsM) VALUES (") + key +
               QStringLiteral(", 8, 8, 1.00, ") + QString::number(a) + QStringLiteral(", ") +
-              QString::number(a) + QStringLiteral(", ") + QString::number(b) + QLatin1Char(')');
+              QString::number(a) + QStringLiteral(", ") + QString::number(b) + QStringLiteral(", ") +
+              QString::number(cam) + QLatin1Char(')');
         modApp::WriteExecLog(sql);
         DBConn->Execute(sql);
         return true;

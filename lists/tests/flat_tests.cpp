@@ -459,27 +459,29 @@ protected:
 };
 
 // Popescu's days of active contract as the routine gives them called directly: the
-// fixture has no calendar for May 2024, so its 23 Monday-to-Friday days. His other
-// deductions are the fixture's 100 of LeiHranaDedLC. Not exclusive: Brut 2000 − (100
-// + 100) = 1800, the minimum 3700 × 23 / 21 = 4052.38 → 4052 (no cap at the month
-// here), CAS due 0.25 × 4052 = 1013, CASS due 405.2 → 405, BazaCAS 2000 − (300 + 100)
-// = 1600, column 10 at 25 % of Brut 450, CASS base 2000 − 0 − 400 = 1600 and 160.
-// Exclusive: Brut 2000 − 100 = 1900, the minimum less the month's 200: 3500 × 23 / 21
-// = 3833.33 → 3833 (958.25 → 958, 383.3 → 383), column 10 on BazaCAS 400. Ionescu's
+// fixture has no calendar for May 2024, so the working days of the law: 23 Monday-to-
+// Friday days less 1 May (a Wednesday), Good Friday (3 May) and Easter Monday (6 May;
+// Orthodox Easter 2024 is 5 May): 20, within the month's 21. His other deductions are
+// the fixture's 100 of LeiHranaDedLC. Not exclusive: Brut 2000 − (100 + 100) = 1800,
+// the minimum 3700 × 20 / 21 = 3523.81 → 3524, CAS due 0.25 × 3524 = 881, CASS due
+// 352.4 → 352, BazaCAS 2000 − (300 + 100) = 1600, column 10 at 25 % of Brut 450, CASS
+// base 2000 − 0 − 400 = 1600 and 160. Exclusive: Brut 2000 − 100 = 1900, the minimum
+// less the month's 200: 3500 × 20 / 21 = 3333.33 → 3333 (833.25 → 833, 333.3 → 333),
+// column 10 on BazaCAS 400. Ionescu's
 // four zero amounts leave him out; the totals are the unit's CAS 125 and CASS 50.
 TEST_F(Ord16Test, RowsByTheExclusiveRule) {
     const Value direct = stravon::CallFunction(DBConn, QStringLiteral("Corvalt_ZileContractActiv"),
                                                {Value(int32_t(1)), Value(int16_t(2024)), Value(int16_t(5)),
                                                 Value(int32_t(liststesting::kPopescu)), Value(int16_t(2))});
-    ASSERT_EQ(direct.toInt32(), 23);
+    ASSERT_EQ(direct.toInt32(), 20);
     const QString total = QStringLiteral("T O T A L    G E N E R A L : |||||||||||125||||50");
     struct Case {
         int exclusive;
         QStringList rows;
     };
     const Case cases[] = {
-        {0, {"1|-|21|23|1800|4052|1013|405|1600|450|500|125|1600|160|500|50", total}},
-        {1, {"1|-|21|23|1900|3833|958|383|1600|400|500|125|1600|160|500|50", total}},
+        {0, {"1|-|21|20|1800|3524|881|352|1600|450|500|125|1600|160|500|50", total}},
+        {1, {"1|-|21|20|1900|3333|833|333|1600|400|500|125|1600|160|500|50", total}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.exclusive);

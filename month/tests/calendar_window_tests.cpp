@@ -3,12 +3,22 @@
 // closing month's calendar of month_support.h); July 2024 has no calendar.
 #include <gtest/gtest.h>
 
+#include <QDate>
+
+#include <vector>
+
+#include <QTest>
+
+#include "controls/grid/DBGrid.h"
 #include "month/MonthWindows.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "month/tests/close_support.h"
 #include "setup/frmC_CfgPL.h"
 #include "shell/wfActions.h"
 
 using namespace monthtest;
+namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -89,6 +99,107 @@ TEST_F(CalendarWindowTest, AMonthWithoutCalendarGetsOneOnOpeningThatStaysWithout
     window->close();
     EXPECT_TRUE(host.boxed(QStringLiteral("Renuntati la initializarea pontajelor?")));
     EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=7")), 31);
+}
+
+// A new month's calendar marks the public holidays of the Labour Code as free days
+// and holidays, whatever their weekday, with the holiday's name after the weekday's.
+// Orthodox Easter 2027 is 2 May (Julian 19 April + 13 days), so Good Friday is 30
+// April, Easter Monday 3 May, Pentecost 20 June (Easter + 49 days) and its Monday 21
+// June; in the leap year 2028 Easter is 16 April (Julian 3 April + 13).
+TEST_F(CalendarWindowTest, ANewMonthsCalendarMarksThePublicHolidaysAsFreeDays) {
+    struct Holiday {
+        int ziua;
+        const char* obs;
+    };
+    struct Month {
+        int16_t an, luna;
+        int days, working;  // days of the month; weekdays less the holidays that fall on them
+        std::vector<Holiday> holidays;
+    };
+    const Month months[] = {
+        // 1 January a Friday: 21 weekdays, less 1, 6 and 7 January; 2 January a
+        // Saturday and 24 January a Sunday.
+        {2027, 1, 31, 18,
+         {{1, "Vineri - Anul Nou"}, {2, "Sambata - Anul Nou"}, {6, "Miercuri - Boboteaza"},
+          {7, "Joi - Sfantul Ioan"}, {24, "Duminica - Unirea Principatelor"}}},
+        // 1 April a Thursday: 22 weekdays, less Good Friday.
+        {2027, 4, 30, 21, {{30, "Vineri - Vinerea Mare"}}},
+        // 1 May a Saturday: 21 weekdays, less Easter Monday.
+        {2027, 5, 31, 20, {{1, "Sambata - Ziua Muncii"}, {2, "Duminica - Pastele"}, {3, "Luni - Pastele"}}},
+        // 1 June a Tuesday: 22 weekdays, less 1 June and Pentecost Monday.
+        {2027, 6, 30, 20,
+         {{1, "Marti - Ziua Copilului"}, {20, "Duminica - Rusaliile"}, {21, "Luni - Rusaliile"}}},
+        // The leap year: 29 days from a Tuesday, 21 weekdays, no holiday.
+        {2028, 2, 29, 21, {}},
+        // 1 April 2028 a Saturday: 20 weekdays, less Good Friday 14 and Easter Monday 17.
+        {2028, 4, 30, 18,
+         {{14, "Vineri - Vinerea Mare"}, {16, "Duminica - Pastele"}, {17, "Luni - Pastele"}}},
+    };
+    for (const Month& m : months) {
+        SCOPED_TRACE(QStringLiteral("%1.%2").arg(m.luna).arg(m.an).toStdString());
+        const QString month = QStringLiteral("pCaLun WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(m.an).arg(m.luna);
+        ASSERT_EQ(FixtureTest::count(month), 0);
+        ASSERT_TRUE(open(m.an, m.luna, false, true));
+        EXPECT_EQ(FixtureTest::count(month), m.days);
+        EXPECT_EQ(count(), m.working);
+        EXPECT_EQ(FixtureTest::count(month + QStringLiteral(" AND TipZ<>0")), m.working);
+        for (const Holiday& h : m.holidays) {
+            auto rs = DBConn->Execute(QStringLiteral("SELECT TipZ, ZiSrb, Obs FROM ") + month +
+                                      QStringLiteral(" AND Ziua=%1").arg(h.ziua));
+            ASSERT_TRUE(rs && !rs->Eof()) << h.ziua;
+            EXPECT_EQ(rs->GetFldAsLong(QStringLiteral("TipZ")), 0) << h.ziua;
+            EXPECT_EQ(rs->GetFldAsLong(QStringLiteral("ZiSrb")), 1) << h.ziua;
+            EXPECT_EQ(rs->GetFldAsString(QStringLiteral("Obs")), QLatin1String(h.obs));
+        }
+        // The holidays and the Sundays, nothing else, are holidays.
+        int sundays = 0;
+        for (int d = 1; d <= m.days; ++d) sundays += QDate(m.an, m.luna, d).dayOfWeek() == 7 ? 1 : 0;
+        int sundayHolidays = 0;
+        for (const Holiday& h : m.holidays) sundayHolidays += QDate(m.an, m.luna, h.ziua).dayOfWeek() == 7 ? 1 : 0;
+        EXPECT_EQ(FixtureTest::count(month + QStringLiteral(" AND ZiSrb<>0")),
+                  sundays + int(m.holidays.size()) - sundayHolidays);
+        answers = {6};
+        window->close();
+        delete window.data();
+        QApplication::processEvents();
+    }
+}
+
+// In editing, every click on a day's "Lucratoare" box turns that day over: the clerk
+// corrects one day after another, and the same day back again.
+TEST_F(CalendarWindowTest, EveryClickInTheGridTogglesTheDayItHits) {
+    ASSERT_TRUE(open(2024, 7, false, false));
+    ASSERT_EQ(count(), 23);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_Zile"));
+    ASSERT_NE(grid, nullptr);
+    corvalt::flexgrid::FlexGrid* fx = grid->hFlex();
+    int tipZ = -1;
+    for (int c = 0; c < fx->Cols(); ++c)
+        if (fx->TextMatrix(0, c) == QLatin1String("Lucratoare")) tipZ = c;
+    ASSERT_GE(tipZ, 0) << "no \"Lucratoare\" column";
+    Press(window, Qt::Key_F6);
+    ASSERT_EQ(window->Stare(), frmC_InitLuna::Editing);
+    const auto clickDay = [&](int ziua) {
+        const QRect r = fx->cellRect(fx->FixedRows() + ziua - 1, tipZ);
+        ASSERT_FALSE(r.isEmpty()) << ziua;
+        QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QApplication::processEvents();
+    };
+    struct Step {
+        int ziua;
+        int count;
+    } steps[] = {{2, 22}, {3, 21}, {4, 20}, {2, 21}, {6, 22}, {6, 21}};  // 6 July a Saturday
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.ziua);
+        clickDay(st.ziua);
+        QTest::qWaitFor([&] { return count() == st.count; }, wt::kWaitMs);
+        EXPECT_EQ(count(), st.count);
+    }
+    Press(window, Qt::Key_F9);
+    EXPECT_EQ(window->Stare(), frmC_InitLuna::Viewing);
+    EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=7 AND TipZ<>0")), 21);
+    for (int ziua : {3, 4}) EXPECT_EQ(scalar(QStringLiteral("SELECT TipZ FROM pCaLun WHERE Anul=2024 AND Luna=7 AND Ziua=%1").arg(ziua)).toInt32(), 0) << ziua;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TipZ FROM pCaLun WHERE Anul=2024 AND Luna=7 AND Ziua=2")).toInt32(), 1);
 }
 
 TEST_F(CalendarWindowTest, TheFocusHolderShowsNothing) {
@@ -211,7 +322,8 @@ TEST_F(CalendarWindowTest, TheNextMonthInEdition252WithDailyTimesheetIsCreatedAf
     EXPECT_TRUE(window->PtLunaUrm());
     EXPECT_EQ(window->Actions()->Item(QStringLiteral("actLunaUrm"))->Caption(), QStringLiteral("Luna crt."));
     EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=6")), 30);
-    EXPECT_EQ(count(), 20);
+    // June 2024: 20 weekdays, less Pentecost Monday (Easter 5 May + 50 days: 24 June).
+    EXPECT_EQ(count(), 19);
     EXPECT_TRUE(RecalculSalariiCerut);
     // Confirming while the next month is shown stores nothing into the month's parameters.
     exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
@@ -249,7 +361,7 @@ TEST_F(CalendarWindowTest, OpenedByTheClosingItNeitherBeginsNorEndsATransaction)
     EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=6")), 30);
     Press(window, Qt::Key_F9);
     EXPECT_TRUE(DBConn->InTransaction());
-    EXPECT_EQ(GCf_ZiNorm, 20);
+    EXPECT_EQ(GCf_ZiNorm, 19) << "June 2024 without Pentecost Monday";
     EXPECT_EQ(zinorm(5), 1) << "no month initialised";
     DBConn->RollbackTrans();
     EXPECT_EQ(FixtureTest::count(QStringLiteral("pCaLun WHERE Anul=2024 AND Luna=6")), 0);

@@ -65,7 +65,8 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
 
     EXPECT_TRUE(driver.shown.contains(QStringLiteral("frmC_InitLuna")))
         << driver.shown.join(',').toStdString();
-    EXPECT_EQ(untickedCount, 19) << "June 2024 has 20 working days; one unticked";
+    EXPECT_EQ(untickedCount, 18)
+        << "June 2024 has 19 working days (20 weekdays less Pentecost Monday, 24 June); one unticked";
     EXPECT_EQ(boxesWith(QStringLiteral("S-a incheiat initializarea lunii.")), 1);
     EXPECT_EQ(boxesWith(QStringLiteral("Eroare")), 0) << texts();
 
@@ -73,7 +74,7 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_EQ(GCf_A_s, 2024);
     EXPECT_EQ(GCf_L_s, 6);
     EXPECT_EQ(GCf_NrZileLuna, 30);
-    EXPECT_EQ(GCf_ZiNorm, 19);
+    EXPECT_EQ(GCf_ZiNorm, 18);
     EXPECT_EQ(GCf_ZiNormAnt.toInt32(), 23);
 
     // The unit's working month, and the closed one archived.
@@ -145,16 +146,16 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     EXPECT_EQ(rowsOf(QStringLiteral("pCaLun"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6")), 30);
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(TipZ) FROM pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6"))
                   .toInt32(),
-              19);
+              18);
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT TipZ FROM pCaLun WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6 AND Ziua=3"))
             .toInt32(),
         0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6"))
                   .toInt32(),
-              19);
+              18);
     EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"),
-                     QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6 AND OreEfLuc=Ore_Zi*19")),
+                     QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6 AND OreEfLuc=Ore_Zi*18")),
               rowsOf(QStringLiteral("pCorvalt"),
                      QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6 AND COALESCE(TipContr,0)<>13")));
 

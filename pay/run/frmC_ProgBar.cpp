@@ -10,6 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "pay/MonthChecks.h"
 #include "pay/mod_CalcTurbo.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"
@@ -184,18 +185,38 @@ QString frmC_ProgBar::WarningSql() {
            warningSelect(false, false);
 }
 
+// The warnings: first what the month lacks for its computation, then the
+// certificates whose percent changes, each row with what it warns of.
 void frmC_ProgBar::fillWarnings() {
+    gaps_ = myModSF::MonthGaps();
+    auto rs = stravon::DBRecordset::create();
+    rs->Fields()->Append(QStringLiteral("Atentionare"), stravon::dbsVarChar, 160);
+    rs->Fields()->Append(QStringLiteral("Tip CM"), stravon::dbsVarChar, 40);
+    rs->Fields()->Append(QStringLiteral("marca"), stravon::dbsNumeric);
+    for (const char* name : {"Se_CCM", "Nr_CCM", "Se_CCMi", "Nr_CCMi"})
+        rs->Fields()->Append(QLatin1String(name), stravon::dbsVarChar, 20);
+    rs->Fields()->Append(QStringLiteral("Procent"), stravon::dbsNumeric);
+    rs->Fields()->Append(QStringLiteral("ZBCalTotale"), stravon::dbsNumeric);
+    rs->OpenRecordset();
+    for (const myModSF::MonthGap& g : gaps_)
+        rs->AddNew2({Value(g.text), Value(), g.marca > 0 ? Value(g.marca) : Value(), Value(), Value(), Value(),
+                     Value(), Value(), Value()});
     try {
         const QString sql = WarningSql();
         modApp::WriteExecLog(sql);
-        warnings_ = DBConn->Execute(sql);
-        if (!warnings_) return;
-        if (!warnings_->IsEmpty()) warnings_->MoveLast();
-        DBGrid1->setDBDataSource(warnings_);
-        if (!warnings_->IsEmpty()) warnings_->MoveFirst();
+        auto certificates = DBConn->Execute(sql);
+        for (; certificates && !certificates->Eof(); certificates->MoveNext()) {
+            std::vector<Value> row{Value(QStringLiteral("Procent diferit in acelasi episod de boala"))};
+            for (int i = 0; i < certificates->Fields()->Count(); ++i)
+                row.push_back(certificates->Fields()->Item(i)->Value());
+            rs->AddNew2(row);
+        }
     } catch (const corvalt::Error& e) {
         Host().logWarn(QStringLiteral("frm_ProgBar::FormInit - lista de atentionari"), e.numberAndDescription());
     }
+    warnings_ = rs;
+    DBGrid1->setDBDataSource(warnings_);
+    if (!warnings_->IsEmpty()) warnings_->MoveFirst();
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_ProgBar::rcsCalcSal() {
@@ -211,6 +232,12 @@ Value frmC_ProgBar::GetValue(const QString& VarName) {
 }
 
 bool frmC_ProgBar::confirm() {
+    // What the month lacks now (a parameter typed since the window opened counts).
+    gaps_ = myModSF::MonthGaps();
+    if (!myModSF::ComputeDespiteGaps(gaps_)) {
+        fillWarnings();
+        return false;
+    }
     try {
         run_.PreSteps();
         run_.Run();

@@ -1,11 +1,14 @@
-// The recalculation window: the unit, the month and the warning list of sick-leave
-// certificates whose paid percent changes between an initial certificate and its
-// continuation; F9 runs the payroll run with its progress bar, F10 leaves. When the
+// The recalculation window: the unit, the month and the warning list: what the month
+// lacks for its computation, and the sick-leave certificates whose paid percent
+// changes between an initial certificate and its continuation; F9 asks whether to
+// compute a month that lacks something, then runs the payroll run with its progress
+// bar, F10 leaves. When the
 // run listed failures, the grid shows them and the window stays open until F10.
 #pragma once
 
 #include <memory>
 
+#include "pay/MonthChecks.h"
 #include "pay/run/PayRun.h"
 #include "platform/host/IWrkSpace.h"
 #include "plugins/sdk/IHostWindows.h"
@@ -78,6 +81,7 @@ private:
     corvalt::plugins::IParticCalcBrut* xParticCalcBrut_ = nullptr;
     std::shared_ptr<stravon::DBRecordset> warnings_;
     std::shared_ptr<stravon::DBRecordset> failures_;
+    std::vector<myModSF::MonthGap> gaps_;
     payrun::PayRun run_;
     bool unloadLogged_ = false;
 };

@@ -70,12 +70,14 @@ TEST_F(DaSalTest, MonthRowMatchesTheGoldenTextsOfEachEditionAndMonth) {
     EXPECT_TRUE(host.boxes.empty());
 }
 
-// Pay grid 3 with 8 hours, a mean of 21 days and a base of 4200: 4200 / 168 = 25.
+// 8 hours, a mean of 21 days and a base of 4200: 4200 / 168 = 25 by the mean hours.
+// An even network takes the rate of the month's working days, an odd one the rate
+// of the mean hours, as the window shows it and the run computes it.
 TEST_F(DaSalTest, HourlyRateFollowsThePayGrid) {
     auto w = goldenWindow();
-    const QString toLun = QStringLiteral("23.8636363636364");
-    const std::pair<int, QString> grids[] = {{0, toLun},  {1, QStringLiteral("25")}, {2, toLun}, {-1, toLun},
-                                             {-2, toLun}, {3, QStringLiteral("25")}};
+    const QString toLun = QStringLiteral("23.8636363636364"), toMed = QStringLiteral("25");
+    const std::pair<int, QString> grids[] = {{0, toLun}, {1, toMed}, {2, toLun}, {3, toMed},
+                                             {4, toLun}, {5, toMed}, {6, toLun}, {-2, toLun}};
     for (const auto& [grid, rate] : grids) {
         w->code(QStringLiteral("DBcb_Retea"), grid);
         const QString sql = ModSQLs::UpdCorvalt();

@@ -234,6 +234,17 @@ TEST_F(DaSalRules, TheDeductionCoefficient) {
         EXPECT_EQ(text(QStringLiteral("DBtx_DedTot")), QLatin1String(c.total));
         EXPECT_EQ(text(QStringLiteral("DBtx_DedSupli")), QLatin1String(c.supli));
     }
+    // A month whose ceiling was never set (0, as a new month holds it) caps nothing:
+    // the base deduction is never cancelled by a negative supplement.
+    GCf_PlfCDC = corvalt::Value(int32_t(0));
+    for (const Case& c : {Case{"1", "1.00", "250", "0"}, Case{"2", "2.00", "500", "250"}}) {
+        SCOPED_TRACE(std::string("without a ceiling ") + c.typed);
+        set(QStringLiteral("TxFm_CfDedC"), QLatin1String(c.typed));
+        editor(QStringLiteral("TxFm_CfDedC"))->setFocus();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text(QStringLiteral("DBtx_DedTot")), QLatin1String(c.total));
+        EXPECT_EQ(text(QStringLiteral("DBtx_DedSupli")), QLatin1String(c.supli));
+    }
     tick(QStringLiteral("DBck_CuDeduceri"), false);
     window->CalcDeduceri();
     EXPECT_EQ(text(QStringLiteral("DBtx_DedTot")), QStringLiteral("0"));

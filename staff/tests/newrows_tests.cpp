@@ -19,6 +19,7 @@ protected:
         ASSERT_TRUE(trace.open());
         TraceFile = trace.fileName();
         GCf_ModCReal = corvalt::Value(int16_t(0));
+        rule79 = GCf_OUG79;
     }
     void TearDown() override {
         auto& r = stravon::RoutineRegistry::instance();
@@ -26,6 +27,7 @@ protected:
         r.Remove(QStringLiteral("Corvalt_BifeazaCuFGar"));
         TraceFile.clear();
         GCf_ModCReal = corvalt::Value();
+        GCf_OUG79 = rule79;
         BuilderTest::TearDown();
     }
     QString traced() {
@@ -45,6 +47,7 @@ protected:
     }
 
     QTemporaryFile trace;
+    int16_t rule79 = 0;
 };
 
 TEST_F(NewRowsTest, ClientEditionSetsItsSwitchesWithoutProbing) {
@@ -93,6 +96,7 @@ TEST_F(NewRowsTest, SwitchesComeFromTheServerFunctionsThatExist) {
 
 // The insert of the other editions, as the trace receives it.
 TEST_F(NewRowsTest, OtherEditionsInsertTheGoldenRow) {
+    GCf_OUG79 = 1;
     stravon::RoutineRegistry::instance().AddFunction(
         QStringLiteral("Corvalt_BifeazaCuDed"),
         [](stravon::DBConnection&, const stravon::RoutineArgs&) { return corvalt::Value(int32_t(1)); });
@@ -101,6 +105,38 @@ TEST_F(NewRowsTest, OtherEditionsInsertTheGoldenRow) {
     EXPECT_TRUE(t.contains(golden("InsCorvaltGol_other.sql") + QLatin1Char('\n'))) << t.toStdString();
     EXPECT_LT(t.indexOf(QStringLiteral("Corvalt_BifeazaCuFGar")), t.indexOf(QStringLiteral("INSERT")));
     EXPECT_EQ(row(7), QStringLiteral("1,1,0,0,0"));
+}
+
+// A new hire owes the work-insurance contribution from January 2018 on, where the
+// database holds that rule; before it, or without it, the switch starts off.
+TEST_F(NewRowsTest, TheWorkInsuranceSwitchOfANewHireFollowsTheMonthsLaw) {
+    struct Case {
+        const char* name;
+        int16_t year, month;
+        int16_t rule;
+        int16_t edition;
+        int cam;
+    };
+    const Case cases[] = {
+        {"December 2017", 2017, 12, 1, 0, 0}, {"January 2018", 2018, 1, 1, 0, 1},
+        {"the working month", 2024, 5, 1, 0, 1}, {"without the rule", 2024, 5, 0, 0, 0},
+        {"client edition", 2024, 5, 1, 252, 1},
+    };
+    const int16_t year = GCf_A_s, month = GCf_L_s;
+    int marca = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GCf_A_s = c.year;
+        GCf_L_s = c.month;
+        GCf_OUG79 = c.rule;
+        GCf_ModCReal = corvalt::Value(c.edition);
+        EXPECT_TRUE(ModSQLs::InsCorvaltGol(c.year, c.month, ++marca, QStringLiteral("Nou")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CuCAsM FROM pCorvalt WHERE Marca=") + QString::number(marca))
+                      .toInt32(),
+                  c.cam);
+    }
+    GCf_A_s = year;
+    GCf_L_s = month;
 }
 
 TEST_F(NewRowsTest, CompanionRowsFollowTheArchiveFlagTheMonthRowRaises) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "controls/grid/DBGrid.h"
@@ -20,8 +21,10 @@
 #include "shell/PluginLoader.h"
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 using corvalt::Value;
+namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -41,6 +44,30 @@ protected:
         exec(QStringLiteral("DELETE FROM pFoiBoala"));
         exec(QStringLiteral("DELETE FROM pArhFoiBoala"));
         for (int m : {1, 2, 3}) put(QStringLiteral("Norma=0.33"), m);
+        completeMonth();
+    }
+    // A month that lacks nothing its computation reads: the rates, the minimum wage,
+    // a tax band, the degressive deduction's limits and table, hours for everybody.
+    static void completeMonth() {
+        GCf_ZiNorm = 21;
+        GCf_NMZL = 21;
+        GCf_SalMin = Value(4050.0);
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        GCf_pCAsM = Value(2.25);
+        GCf_OUG79 = 1;
+        GCf_C_CAS3 = GCf_Ca_Som = GCf_Cu_AsS = Value(1.0);
+        GCf_curecalculimpozit = Value(1.0);
+        GCf_ModImp = Value(int16_t(1));
+        GCf_LimInfDeg = Value(4050.0);
+        GCf_LimSupDeg = Value(6050.0);
+        GCf_Impo0 = ValueMatrix(5, 1);
+        const double band[] = {0, 999999, 0, 10, 0};
+        for (int r = 0; r < 5; ++r) GCf_Impo0(r, 0) = Value(band[r]);
+        GCf_Deduceri = ValueMatrix(2, 1);
+        GCf_Deduceri(0, 0) = Value(int16_t(0));
+        GCf_Deduceri(1, 0) = Value(20.0);
+        exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=168 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
     }
     void TearDown() override {
         if (window) window->close();
@@ -128,9 +155,11 @@ TEST_F(ProgBarTest, OpensWithTheMonthAndTheCertificatesWhosePercentChanges) {
     EXPECT_EQ(label(QStringLiteral("Label1")), QStringLiteral("Atentionari ..."));
     QStringList rows = gridRows();
     rows.sort();
-    EXPECT_EQ(rows, QStringList({QStringLiteral("CM continuare 5.2024|1|A|2|A|1|100|5"),
-                                 QStringLiteral("CM initial 4.2024|2|B|1|||75|5"),
-                                 QStringLiteral("CM initial 5.2024|1|A|1|||75|5")}));
+    const QString w = QStringLiteral("Procent diferit in acelasi episod de boala|");
+    EXPECT_EQ(rows, QStringList({w + QStringLiteral("CM continuare 5.2024|1|A|2|A|1|100|5"),
+                                 w + QStringLiteral("CM initial 4.2024|2|B|1|||75|5"),
+                                 w + QStringLiteral("CM initial 5.2024|1|A|1|||75|5")}))
+        << rows.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(offered("actTurbo"));
     EXPECT_TRUE(offered("actConfirm"));
     EXPECT_TRUE(offered("actRenunt"));
@@ -141,9 +170,60 @@ TEST_F(ProgBarTest, OpensWithTheMonthAndTheCertificatesWhosePercentChanges) {
 
 TEST_F(ProgBarTest, AnArchivedMonthIsMarked) {
     enterArchive();
+    exec(QStringLiteral("UPDATE pArhCorvalt SET OreEfLuc=168 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4"));
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(label(QStringLiteral("lb_LunAn")), QStringLiteral("04.2024 (A) "));
-    EXPECT_TRUE(gridRows().isEmpty());
+    EXPECT_TRUE(gridRows().isEmpty()) << gridRows().join(QLatin1Char('\n')).toStdString();
+}
+
+// A month that lacks what its computation reads lists it first among the warnings,
+// each value under the caption the clerk knows it by, and each employee whose
+// timesheet holds no time; F9 then asks, and only Yes computes.
+TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAnswersYes) {
+    GCf_LimSupDeg = Value(0.0);
+    GCf_pCAsM = Value(0.0);
+    GCf_Impo0 = ValueMatrix();
+    put(QStringLiteral("CuDeduceri=1, TipAnga=0"), 1);
+    put(QStringLiteral("OreEfLuc=0, ZileEfLuc=0"), 2);
+    ASSERT_NE(open(), nullptr);
+    const QStringList rows = gridRows();
+    const QStringList expected = {
+        QStringLiteral("Lipseste (0) in Parametrii lunii: Contributia asig. pentru munca (%) :||||||||"),
+        QStringLiteral("Lipseste in Transe: Impozit - Lunar (1)||||||||"),
+        QStringLiteral("Lipseste (0) in Parametri generali: Limite de degresie :||||||||"),
+        QStringLiteral("Fara ore si zile in pontaj: marca 2||2||||||"),
+    };
+    EXPECT_EQ(rows, expected) << rows.join(QLatin1Char('\n')).toStdString();
+    // The deduction is not what the run below is about: without it the limits are not
+    // read, and the question lists what still lacks.
+    put(QStringLiteral("CuDeduceri=0"), 1);
+
+    struct Answer {
+        const char* name;
+        int answer;
+        double norma;  // computed: 8 / 8 hours
+        bool open;
+    };
+    for (const Answer& a : {Answer{"No", 7, 0.33, true}, Answer{"Yes", 6, 1.0, false}}) {
+        SCOPED_TRACE(a.name);
+        QString asked;
+        {
+            wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                                [&](QWidget* b) {
+                                    for (QLabel* l : b->findChildren<QLabel*>()) asked += l->text() + QLatin1Char('|');
+                                    for (QPushButton* p : b->findChildren<QPushButton*>(QStringLiteral("cmdBox")))
+                                        if (p->property("tag").toString().toInt() == a.answer)
+                                            QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, p->rect().center());
+                                });
+            press(Qt::Key_F9);
+        }
+        EXPECT_TRUE(asked.contains(QStringLiteral("Lunii 05.2024 ii lipsesc date de calcul. Se calculeaza totusi ?")))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("Fara ore si zile in pontaj: marca 2"))) << asked.toStdString();
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), a.norma);
+        EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
+            << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
+    }
 }
 
 TEST_F(ProgBarTest, TurboIsOfferedOnlyWithoutTheHost) {

@@ -507,6 +507,8 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         EXPECT_NEAR(number(QStringLiteral("SELECT Salar FROM pCorvalt WHERE Marca=%1").arg(e.marca)),
                     double(e.salar), 1e-6);
         EXPECT_EQ(number(QStringLiteral("SELECT Cod_LocM FROM pCorvalt WHERE Marca=%1").arg(e.marca)), 1);
+        // A new hire of 2025 owes the work-insurance contribution.
+        EXPECT_EQ(number(QStringLiteral("SELECT CuCAsM FROM pCorvalt WHERE Marca=%1").arg(e.marca)), 1);
     }
 
     // ---- the timesheets: the hours worked of each employee (168 of 21 days of 8 hours),
@@ -674,6 +676,126 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
     }
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pCorvalt WHERE Cod_LocM=1")), 3)
         << "the imported work place lacks its employees";
+
+    // ---- the next month as the law of 2023 has it: the degressive personal deduction
+    // (general parameters and the deduction table), the deduction ticked for each
+    // employee, the run, and this month's figures read from the pay sheet ----
+    ASSERT_EQ(GCf_A_s * 12 + GCf_L_s, 2025 * 12 + 4) << "April 2025 is the working month";
+    EXPECT_EQ(GCf_ZiNorm, 20) << "April 2025: 22 weekdays less Good Friday 18 and Easter Monday 21 April";
+    fromMenu(QStringLiteral("idCfgPG"), QStringLiteral("frmC_CfgPG"), [&](QWidget* w) {
+        fkey(6);
+        auto* groups = control<QListWidget>(w, QStringLiteral("ls_SelPG"));
+        const auto found = groups ? groups->findItems(QStringLiteral("Mod de impozitare"), Qt::MatchExactly)
+                                  : QList<QListWidgetItem*>();
+        EXPECT_FALSE(found.isEmpty()) << "no group \"Mod de impozitare\"";
+        if (!found.isEmpty()) {
+            groups->scrollToItem(found.first());
+            QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              groups->visualItemRect(found.first()).center());
+        }
+        auto* degressive = control(w, QStringLiteral("DBck_ModImp"));
+        auto* tick = degressive ? degressive->findChild<QCheckBox*>() : nullptr;
+        click(tick ? static_cast<QWidget*>(tick) : degressive);
+        if (tick && !tick->isChecked()) key(Qt::Key_Space);
+        EXPECT_TRUE(tick && tick->isChecked()) << "\"Impozarea se face prin deduceri degresive\" not ticked";
+        fill(control(w, QStringLiteral("DBtx_LimDeg(0)")), QStringLiteral("4050"));
+        fill(control(w, QStringLiteral("DBtx_LimDeg(1)")), QStringLiteral("6050"));
+        fill(control(w, QStringLiteral("DBtx_RotDed")), QStringLiteral("0.5"));
+        key(Qt::Key_Tab);
+        picture(w, QStringLiteral("idCfgPG-degressive"));
+        fkey(9);
+        fkey(10);
+    });
+    EXPECT_EQ(number(QStringLiteral("SELECT ModImp FROM pCfgExt WHERE Anul=2025 AND Luna=4")), 1);
+    EXPECT_NEAR(number(QStringLiteral("SELECT LimSupDeg FROM pCfgExt WHERE Anul=2025 AND Luna=4")), 6050, 1e-6);
+    fromMenu(QStringLiteral("idTranse"), QStringLiteral("frmC_Transe"), [&](QWidget* w) {
+        auto* table = control<QComboBox>(w, QStringLiteral("cb_Transe"));
+        click(table);
+        if (table) {
+            const int deductions = table->findText(QStringLiteral("Deduceri degresive"));
+            EXPECT_GE(deductions, 0) << "no deduction table to choose";
+            for (int i = table->currentIndex(); i < deductions; ++i) key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        }
+        QWidget* grid = control(w, QStringLiteral("DBGr_Tran"));
+        fkey(8);
+        // No dependants: 20 % of the minimum wage.
+        for (const char* cell : {"0", "20"}) {
+            QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && grid &&
+                                         grid->isAncestorOf(QApplication::focusWidget()); },
+                            3000);
+            typeText(QLatin1String(cell));
+            key(Qt::Key_Return);
+        }
+        picture(w, QStringLiteral("idTranse-deductions"));
+        fkey(9);
+        fkey(10);
+        fkey(10);
+    });
+    EXPECT_NEAR(number(QStringLiteral("SELECT DedMax FROM pDeduceri WHERE Anul=2025 AND Luna=4 AND NrPers=0")), 20,
+                1e-6)
+        << "the deduction row was not stored";
+    fromMenu(QStringLiteral("idDaSal"), QStringLiteral("frmC_DaSal"), [&](QWidget* w) {
+        for (const Employee& e : staff) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
+            key(Qt::Key_Return);
+            fkey(6);
+            auto* box = control(w, QStringLiteral("DBck_CuDeduceri"));
+            auto* tick = box ? box->findChild<QCheckBox*>() : nullptr;
+            if (tick && !tick->isChecked()) {
+                click(tick);
+                if (!tick->isChecked()) key(Qt::Key_Space);
+            }
+            EXPECT_TRUE(tick && tick->isChecked()) << e.marca << ": \"Cu deduceri\" not ticked";
+            // The work place's month imported again holds the columns of its script, and
+            // the work-insurance switch is not among them: the clerk ticks it again.
+            auto* camBox = control(w, QStringLiteral("DBck_CuCAsM"));
+            auto* cam = camBox ? camBox->findChild<QCheckBox*>() : nullptr;
+            if (cam && !cam->isChecked()) {
+                click(cam);
+                if (!cam->isChecked()) key(Qt::Key_Space);
+            }
+            EXPECT_TRUE(cam && cam->isChecked()) << e.marca << ": the work-insurance switch not ticked";
+            picture(w, QStringLiteral("idDaSal-deductions-%1").arg(e.marca));
+            fkey(9);
+        }
+        fkey(10);
+    });
+    for (const Employee& e : staff)
+        EXPECT_EQ(number(QStringLiteral("SELECT CuDeduceri FROM pCorvalt WHERE Anul=2025 AND Luna=4 AND Marca=%1")
+                             .arg(e.marca)),
+                  1)
+            << e.marca;
+    fromMenu(QStringLiteral("idRecaSal"), QStringLiteral("frmC_ProgBar"), [&](QWidget* w) {
+        picture(w, QStringLiteral("idRecaSal-april"));
+        fkey(9);
+        const bool open = QApplication::allWidgets().contains(w) && w->isVisible();
+        if (open) fkey(10);
+    });
+    // Derived by hand in first_month_derivation.md ("The next month").
+    struct Month2 {
+        int marca;
+        double dedPers, impozit, restPlata, bcCam, cam;
+    };
+    const Month2 april[] = {
+        {1, 810, 182, 2450, 4050, 91},
+        {2, 425, 283, 2967, 5000, 113},
+        {3, 0, 650, 5850, 10000, 225},
+    };
+    fromMenu(QStringLiteral("idFisaSal"), QStringLiteral("frmC_FisaSal"), [&](QWidget* w) {
+        for (const Month2& p : april) {
+            SCOPED_TRACE(p.marca);
+            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(p.marca));
+            key(Qt::Key_Return);
+            picture(w, QStringLiteral("idFisaSal-april-%1").arg(p.marca));
+            EXPECT_EQ(shown(w, "DBtx_DedPersBz"), p.dedPers);
+            EXPECT_EQ(shown(w, "DBtx_ImpozitLC"), p.impozit);
+            EXPECT_EQ(shown(w, "DBtx_RestPlata"), p.restPlata);
+            EXPECT_EQ(shown(w, "DBtx_BCCAM"), p.bcCam);
+            EXPECT_EQ(shown(w, "DBtx_CAM"), p.cam);
+        }
+        fkey(10);
+    });
     picture(workspace(), QStringLiteral("end"));
 }
 

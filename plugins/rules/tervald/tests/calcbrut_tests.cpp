@@ -5,6 +5,7 @@
 // archived month and a recalculation that fails. Every expected figure is worked
 // out beside its case.
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "pay/run/PayRunWindows.h"
@@ -13,8 +14,10 @@
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "plugins/rules/tervald/tests/TervaldTestSupport.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/PluginLoader.h"
+#include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 
 namespace {
@@ -62,6 +65,15 @@ protected:
         window->activateWindow();
         QApplication::processEvents();
         QWidget* target = QApplication::focusWidget();
+        // The fixture's month lacks values its computation reads: the question before
+        // the run is answered Yes.
+        corvalt::widgets::testing::WindowWatch question(
+            [] { return wfCommon::OpenMsgBox(); },
+            [](QWidget* box) {
+                for (QPushButton* b : box->findChildren<QPushButton*>(QStringLiteral("cmdBox")))
+                    if (b->property("tag").toString().toInt() == 6)
+                        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            });
         QTest::keyClick(target && target->window() == window ? target : window.data(), Qt::Key_F9);
         QApplication::processEvents();
     }

@@ -1,0 +1,30 @@
+// What a month lacks before it is computed: every value of the month that the
+// computation reads and that is 0 or missing (working days, rates, minimum wage, the
+// tax bands, the personal deduction's base, ceiling, limits or table, the vacant-post
+// threshold), a tax that would not be computed where none is stored, and the
+// employees whose timesheet holds no time at all. The recalculation window lists
+// them among its warnings, and it and the pay sheet's recalculation ask the clerk
+// before they compute anyway.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace myModSF {
+
+struct MonthGap {
+    QString text;       // what lacks, with the caption the clerk knows it by
+    int32_t marca = 0;  // the employee it concerns, 0 for the month
+};
+
+// The gaps of the open month (working or archived) for all its employees, or for one
+// (`marca` > 0). A failing query is a gap of its own, never a silent pass.
+std::vector<MonthGap> MonthGaps(int32_t marca = 0);
+
+// Asks through the program's message box whether to compute despite `gaps`; true
+// without a question when there is none, else true only on Yes.
+bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps);
+
+}  // namespace myModSF
