@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <set>
 
 #include "data/DBConnection.h"
@@ -118,6 +119,25 @@ void typeText(const QString& text) {
         QWidget* t = keyTarget();
         ASSERT_TRUE(t);
         QTest::keyClicks(t, QString(c));
+    }
+}
+
+// The cells of a grid's new row, one after another: each opens its editor (Enter after
+// each steps to the next). A combo box's list that closed leaves no window active
+// offscreen: the keys' target gives the window back while the cell is awaited, as the
+// clerk's next key would.
+void typeCells(QWidget* grid, std::initializer_list<const char*> cells) {
+    for (const char* cell : cells) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                (void)keyTarget();
+                return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && grid &&
+                       grid->isAncestorOf(QApplication::focusWidget());
+            },
+            corvalt::widgets::testing::kWaitMs))
+            << "the grid's cell " << cell << " has no editor";
+        typeText(QLatin1String(cell));
+        key(Qt::Key_Return);
     }
 }
 
@@ -388,21 +408,7 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         fkey(8);
         // The new band's first cell opens its editor: "Intre...", "...si", the fixed
         // part, "%", "peste", Enter after each steps to the next cell.
-        for (const char* cell : {"0", "999999", "0", "10", "0"}) {
-            // The table's list that closed leaves no window active offscreen: the keys'
-            // target gives the window back, as the clerk's next key would.
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] {
-                    (void)keyTarget();
-                    return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && grid &&
-                           grid->isAncestorOf(QApplication::focusWidget());
-                },
-                wt::kWaitMs))
-                << "the band's cell " << cell << " has no editor";
-            if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG")) qInfo() << "band cell, focus" << QApplication::focusWidget() << QApplication::activeWindow();
-            typeText(QLatin1String(cell));
-            key(Qt::Key_Return);
-        }
+        typeCells(grid, {"0", "999999", "0", "10", "0"});
         picture(w, QStringLiteral("idTranse-typed"));
         fkey(9);
         picture(w, QStringLiteral("idTranse-saved"));
@@ -720,13 +726,7 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
         QWidget* grid = control(w, QStringLiteral("DBGr_Tran"));
         fkey(8);
         // No dependants: 20 % of the minimum wage.
-        for (const char* cell : {"0", "20"}) {
-            QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && grid &&
-                                         grid->isAncestorOf(QApplication::focusWidget()); },
-                            3000);
-            typeText(QLatin1String(cell));
-            key(Qt::Key_Return);
-        }
+        typeCells(grid, {"0", "20"});
         picture(w, QStringLiteral("idTranse-deductions"));
         fkey(9);
         fkey(10);
