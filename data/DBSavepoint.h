@@ -49,7 +49,9 @@ public:
     // hears the failure, raised as Release would have raised it, instead of that
     // command; a rollback of the transaction drops it unheard. Where the engine answers
     // at once, or the unit owns its transaction, this is Release. `onFailure` must not
-    // raise.
+    // raise. The session keeps `onFailure` until the answer is read: whatever it
+    // refers to must live until then, so a caller ends its own state only after the
+    // next command, a WaitForSent or a rollback of the transaction.
     void ReleaseDeferred(std::function<void(const corvalt::Error&)> onFailure);
 
     // True when the unit opened the transaction (no transaction was open before it).

@@ -970,7 +970,7 @@ void OpenDeclCAS(const Value& aCod, const QString& aId, const QString& aPath, in
         modDeclaratii::HideWaitMsg();
         return;
     }
-    modApp::RegisterInstance(QStringLiteral("frmC_DeclCAS1"), w);
+    modApp::RegisterMenuWindow(QStringLiteral("frmC_DeclCAS1"), w);
     w->ShowModeless(fMain.data());
     modDeclaratii::HideWaitMsg();
 }

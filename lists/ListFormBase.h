@@ -44,7 +44,9 @@ struct ListControlDef {
     const char* caption;
 };
 
-// The frames of a table with the grid of each ("" the window's own grid).
+// The frames of a table with the grid of each; "" the window's own grid, there only
+// when the table has controls outside the frames, for the caller to place in the
+// window's layout.
 struct ListTable {
     QHash<QString, QGroupBox*> frames;
     QHash<QString, QGridLayout*> grids;
@@ -56,7 +58,8 @@ public:
     using wfForm::wfForm;
 
 protected:
-    // Makes the frames and their controls; the caller lays the frames out.
+    // Makes the frames and their controls; the caller lays the frames out (and the
+    // window's own grid, when the table has one).
     ListTable buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls);
     // For a focus event of one of this window's widgets: that widget, and in
     // `within` whether the focus stays in the window (not to a picker, a box or a

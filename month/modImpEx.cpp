@@ -2,7 +2,6 @@
 #include "month/modImpEx.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHash>
 #include <QSaveFile>
@@ -23,6 +22,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
+#include "platform/value/InputFile.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/wfZorvexInterface.h"
@@ -508,9 +508,11 @@ bool ReadScript(const QString& path, int32_t code) {
     int32_t line = 0;
     bool inTransaction = false;
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) throw corvalt::Error(53, QStringLiteral("modImpEx"), file.errorString());
-        const QStringList lines = FileLines(file.readAll());
+        QByteArray bytes;
+        QString unread;
+        if (!corvalt::ReadInputFile(path, bytes, &unread))
+            throw corvalt::Error(53, QStringLiteral("modImpEx"), path + QStringLiteral(": ") + unread);
+        const QStringList lines = FileLines(bytes);
         line = 1;
         if (lines.isEmpty()) throw corvalt::Error(62, QStringLiteral("modImpEx"), QStringLiteral("Input past end of file"));
         switch (CheckHeader(lines[0], GCf_A_s, GCf_L_s, code)) {

@@ -1,7 +1,6 @@
 #include "output/SapOutputFiles.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "data/DBStatement.h"
 #include "output/mod_TimeClc.h"
 #include "platform/value/CodePage.h"
+#include "platform/value/InputFile.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
@@ -163,12 +163,10 @@ QString SapOutputFiles::FindFile(const QString& folder, const QString& name) {
 }
 
 QStringList SapOutputFiles::ReadLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw corvalt::Error(53, QStringLiteral("SapOutputFiles::ReadLines"), f.errorString());
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw corvalt::Error(57, QStringLiteral("SapOutputFiles::ReadLines"), f.errorString());
+    QByteArray bytes;
+    QString unread;
+    if (!corvalt::ReadInputFile(path, bytes, &unread))
+        throw corvalt::Error(53, QStringLiteral("SapOutputFiles::ReadLines"), path + QStringLiteral(": ") + unread);
     QStringList lines;
     if (bytes.isEmpty()) return lines;
     const QString text = corvalt::CodePage::decode(bytes);

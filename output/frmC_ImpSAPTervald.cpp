@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "platform/value/InputFile.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/cCommonDialog.h"
@@ -292,14 +292,14 @@ bool frmC_ImpSAPTervald::ConfirmReimport() {
 
 bool frmC_ImpSAPTervald::IsFileEmpty(const QString& path) {
     openFailed_ = false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString unread;
+    if (!corvalt::ReadInputFile(path, bytes, &unread)) {
         openFailed_ = true;
-        box(QStringLiteral("Eroare la deschiderea fisierului : \n") + path,
-            QStringLiteral("53 - ") + f.errorString(), kStop);
+        box(QStringLiteral("Eroare la deschiderea fisierului : \n") + path, QStringLiteral("53 - ") + unread, kStop);
         return true;
     }
-    return f.size() == 0 && f.read(1).isEmpty();
+    return bytes.isEmpty();
 }
 
 bool frmC_ImpSAPTervald::DelRealImp() {

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "codes/EmployeeAccess.h"
 #include "codes/frmC_RezAng.h"
 #include "controls/grid/Column.h"
@@ -44,6 +46,8 @@ const QString kTitle = QStringLiteral("Corvalt");
 const QString kCr = QStringLiteral("\r");
 constexpr int kYes = 6;
 constexpr int kCarCode = 35;
+// The largest amount a money column holds, whole part: 14 digits.
+constexpr double kCarLimit = 1e14;
 const QString kTipuri = QStringLiteral("0-Cotizatie simpla;1-Cotizatie la fond;2-Imprumut;3-Dobanda");
 
 // The list's columns in their order, with the caption where it is not the field's name.
@@ -519,16 +523,18 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
             4 + 256 + 32) != kYes)
         return false;
     corvalt::DbfReader reader;
-    QString where;
     bool began = false;
     try {
         reader.Open(path, 1);
         const int marcaField = reader.GetFieldIndex(QStringLiteral("marca"));
         const int carField = reader.GetFieldIndex(QStringLiteral("car"));
+        // The reader's own failures name the file; so do the routine's.
+        const auto refuse = [&path](const QString& why) {
+            throw corvalt::Error(corvalt::DbfReader::kDbfError, QStringLiteral("ImportCAR"), path + QStringLiteral(": ") + why);
+        };
         if (marcaField < 0 || carField < 0)
-            throw corvalt::Error(corvalt::DbfReader::kDbfError, QStringLiteral("ImportCAR"),
-                                 QStringLiteral("fisierul nu are campul ") +
-                                     (marcaField < 0 ? QStringLiteral("\"marca\"") : QStringLiteral("\"car\"")));
+            refuse(QStringLiteral("fisierul nu are campul ") +
+                   (marcaField < 0 ? QStringLiteral("\"marca\"") : QStringLiteral("\"car\"")));
         // Every record is converted before anything is written.
         struct Record {
             int marca;
@@ -545,12 +551,13 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
             bool okC = true;
             const int marca = m.toInt(&okM);
             const double car = c.isEmpty() ? 0.0 : c.toDouble(&okC);
-            if (!okM || !okC) {
-                where = QStringLiteral("Inregistrarea %1 a fisierului are ").arg(i + 1) +
-                        (!okM ? QStringLiteral("marca \"") + m : QStringLiteral("suma CAR \"") + c) +
-                        QStringLiteral("\" care nu este un numar.");
-                throw corvalt::Error(corvalt::DbfReader::kDbfError, QStringLiteral("ImportCAR"), where);
-            }
+            // An amount the month's money columns (18 digits, 4 of them decimals) hold.
+            okC = okC && std::isfinite(car) && std::fabs(car) < kCarLimit;
+            if (!okM || !okC)
+                refuse(QStringLiteral("Inregistrarea %1 a fisierului are ").arg(i + 1) +
+                       (!okM ? QStringLiteral("marca \"") + m : QStringLiteral("suma CAR \"") + c) +
+                       (!okM ? QStringLiteral("\" care nu este un numar.")
+                             : QStringLiteral("\" care nu este o suma (un numar sub 100000000000000).")));
             records.push_back({marca, car});
         }
         reader.Close();

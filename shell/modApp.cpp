@@ -143,6 +143,12 @@ void RegisterInstance(const QString& windowName, wfForm* window) {
     instances().insert(windowName, window);
 }
 
+void RegisterMenuWindow(const QString& windowName, wfForm* window) {
+    instances().insert(windowName, window);
+    if (window && !window->testAttribute(Qt::WA_DeleteOnClose))
+        QObject::connect(window, &wfForm::closed, window, &QObject::deleteLater);
+}
+
 QString& openingAction() {
     static QString id;
     return id;
@@ -829,7 +835,7 @@ void runRequestedRecalculation() {
             if (w) w->deleteLater();
             return;
         }
-        instances().insert(QStringLiteral("frmC_ProgBar"), w);
+        RegisterMenuWindow(QStringLiteral("frmC_ProgBar"), w);
     }
     w->ShowModal(fMain.data());
     RecalculSalariiCerut = false;
@@ -919,7 +925,7 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
             if (!trace.isEmpty()) OthersUtils::TraceOut(trace, QString(), 0);
             return;
         }
-        instances().insert(name, w);
+        RegisterMenuWindow(name, w);
         w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
         if (aId != QLatin1String("idFisaSal")) zi::SetItemState(aCod, 1);
         const QString line = QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId;
@@ -954,7 +960,7 @@ void openExternalTimesheet(const corvalt::Value& aCod, const QString& aId, const
             if (w) w->deleteLater();
             return;
         }
-        instances().insert(name, w);
+        RegisterMenuWindow(name, w);
         w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
         zi::SetItemState(aCod, 1);
         GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());

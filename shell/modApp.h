@@ -94,6 +94,11 @@ using ActionOpener = std::function<void(const corvalt::Value& aCod, const QStrin
 void RegisterOpener(const QString& aId, ActionOpener opener);
 // Records an open instance made by an opener, so that WindowInstance finds it.
 void RegisterInstance(const QString& windowName, wfForm* window);
+// The same for the one instance of a window opened from the menu: it is reused while
+// it is open and goes when it closes. A window that stays after its closing for an
+// opener that reads it afterwards (WA_DeleteOnClose off) has the menu as that opener
+// here: nothing reads it once it has closed, and a closed window is never shown again.
+void RegisterMenuWindow(const QString& windowName, wfForm* window);
 
 // The program's folder where the marker files are looked up (default: the
 // executable's folder).

@@ -247,6 +247,7 @@ protected:
     }
     // The entry of the lists window (opened for every fund) printed.
     void printEntry(const QString& entry) {
+        delete window.data();  // the window of the test's previous printout
         window = new frmC_LsDeclAsS(255);
         ASSERT_TRUE(window->Init());
         window->show();

@@ -152,7 +152,7 @@ protected:
         StPlRedSumsTest::SetUp();
         state().type(0, 200);
     }
-    void levels(std::initializer_list<int> on) {
+    void levels(const std::vector<int>& on) {
         for (int i = 0; i < 4; ++i) state().level(i, std::find(on.begin(), on.end(), i) != on.end());
     }
     liststesting::Printed print2022() { return liststesting::PrintList(window); }
@@ -237,7 +237,7 @@ TEST_F(StPlRedStatementTest, RecordSetsByMonthAndPerson) {
 TEST_F(StPlRedStatementTest, LoopByLevelsAndRecordedBreaks) {
     struct Case {
         const char* name;
-        std::initializer_list<int> levels;
+        std::vector<int> levels;  // owned: a list's backing array ends with the case's own expression
         bool breakAfterPlace;
         std::function<void(const liststesting::Printed&)> check;
     };

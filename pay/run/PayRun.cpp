@@ -191,32 +191,37 @@ void PayRun::PreSteps() {
 }
 
 // The employees stored one after the other share a transaction, committed every
-// kGroupEmployees employees or kRepaintMs milliseconds: each employee stays whole
+// kGroupEmployees employees or kRepaintMs milliseconds of the run's clock: each employee stays whole
 // or goes whole in a savepoint of his own within it, and a commit per employee
 // would cost more than his computation. A commit that fails lists every employee
 // of its group as not stored.
+//
+// A store the server has not answered yet (DBSavepoint::ReleaseDeferred) refers to
+// the run and to its group: the group is the run's for as long as it lives, and
+// every such answer is heard before it ends (finish, at the loop's end), or goes
+// with the group's rollback, its employees listed as not stored.
 class PayRun::CommitGroup {
 public:
-    explicit CommitGroup(PayRun& run) : run_(run) {}
+    explicit CommitGroup(PayRun& run) : run_(run) { run_.group_ = this; }
     ~CommitGroup() {
-        if (!open_) return;
-        // Left by an exception: nothing of the group is kept.
-        try {
-            DBConn->RollbackTrans();
-        } catch (...) {
-        }
+        // Left by an exception: finish did not run.
+        if (!finished_) abandon();
+        run_.group_ = nullptr;
     }
+    CommitGroup(const CommitGroup&) = delete;
+    CommitGroup& operator=(const CommitGroup&) = delete;
+
     void open() {
         // Inside a transaction of the caller, the employees' savepoints are its own.
         if (open_ || DBConn->InTransaction()) return;
         DBConn->BeginTrans();
         open_ = true;
-        clock_.start();
+        openedAt_ = repaintNow();
     }
     void add(int32_t marca) { members_.push_back(marca); }
     void remove(int32_t marca) { members_.erase(std::remove(members_.begin(), members_.end(), marca), members_.end()); }
     void commitWhenDue() {
-        if (int(members_.size()) >= kGroupEmployees || clock_.elapsed() >= kRepaintMs) commit();
+        if (int(members_.size()) >= groupEmployees() || repaintNow() - openedAt_ >= kRepaintMs) commit();
     }
     void commit() {
         if (!open_) return;
@@ -232,14 +237,62 @@ public:
         }
         members_.clear();
     }
+    // The loop's end: the group is committed when it is the run's own (the commit
+    // reads the last store's answer first); in the caller's transaction the last
+    // store's answer is read here, while the run can still hear it. A failure of that
+    // reading is listed with `lastMarca`.
+    void finish(int32_t lastMarca) {
+        finished_ = true;
+        commit();
+        try {
+            if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
+        } catch (const corvalt::Error& e) {
+            run_.list(lastMarca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                      false);
+        }
+        members_.clear();
+    }
+
+    static int& groupEmployees() {
+        static int employees = kGroupEmployees;
+        return employees;
+    }
+    static void setGroupEmployees(int employees) { groupEmployees() = employees > 0 ? employees : kGroupEmployees; }
 
 private:
+    // Nothing of the run's own group is kept: its rollback drops a store not yet
+    // answered unheard, so each of its employees is listed as not stored. In the
+    // caller's transaction, what the run sent is answered now (the caller decides
+    // what becomes of his transaction).
+    void abandon() {
+        try {
+            if (!open_) {
+                if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
+                return;
+            }
+            open_ = false;
+            DBConn->RollbackTrans();
+        } catch (...) {
+        }
+        for (const int32_t marca : members_)
+            run_.list(marca, myModSF::StepFailure{0, QStringLiteral("ROLLBACK"), 0, kGroupUndone}, false);
+        run_.timing_.stored -= int(members_.size());
+        members_.clear();
+    }
+
     static constexpr int kGroupEmployees = 200;
+    static inline const QString kGroupUndone =
+        QStringLiteral("Recalculul s-a oprit cu o eroare; grupul salariatului nu a fost salvat");
     PayRun& run_;
     bool open_ = false;
-    QElapsedTimer clock_;
+    bool finished_ = false;
+    int64_t openedAt_ = 0;  // on the run's clock (repaintNow)
     std::vector<int32_t> members_;
 };
+
+void PayRun::SetGroupEmployees(int employees) {
+    CommitGroup::setGroupEmployees(employees);
+}
 
 RunEnd PayRun::Run() {
     // The list of a run starts with what its pre-steps listed.
@@ -313,24 +366,8 @@ RunEnd PayRun::Run() {
                 lcdPending = false;
                 pendingPercent = -1;
             };
-            // The store of the last employee is answered before the run ends, whether or not
-            // the run commits its own groups; the loop's group is forgotten with it.
-            struct StoreAnswered {
-                PayRun& run;
-                const int32_t& marca;
-                ~StoreAnswered() {
-                    try {
-                        if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
-                    } catch (const corvalt::Error& e) {
-                        run.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
-                                 false);
-                    } catch (...) {
-                    }
-                    run.group_ = nullptr;
-                }
-            } storeAnswered{*this, pendingMarca};
+            // Every store the server answers later is heard before the group ends.
             CommitGroup group(*this);
-            group_ = &group;
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
                 const int32_t marca = rec.get(fMarca).toInt32();
                 pendingMarca = marca;
@@ -350,7 +387,7 @@ RunEnd PayRun::Run() {
                 if (due()) showPending();
                 rcsCalcSal->MoveNext();
             }
-            group.commit();
+            group.finish(pendingMarca);
             showPending();
         }
         zi::SetBusy(false);

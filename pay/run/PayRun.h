@@ -135,6 +135,11 @@ public:
     // such rows while the run goes on.
     static void SetEmployeeRowsStretch(int employees);
 
+    // The employees whose stores one transaction commits together (besides the commit
+    // every 100 ms of the repaints' clock); 0 puts the usual 200 back. For the tests,
+    // to put a group's first and last employee where they want them.
+    static void SetGroupEmployees(int employees);
+
 private:
     class CommitGroup;
     void expl(int line, const QString& text) const;
@@ -142,8 +147,10 @@ private:
     // One employee; false when the run must stop.
     bool employee(const myModSF::PayRecord& rec, int32_t marca);
     // An employee's store that the engine answered after his unit was released (the
-    // next employee's first command, or the group's commit): his unit is undone; he
-    // is listed where his own failures would have been, and reported as a failed store.
+    // next employee's first command, the group's commit, or the end of the loop in the
+    // caller's transaction): his unit is undone; he is listed where his own failures
+    // would have been, and reported as a failed store. Only ever heard while the
+    // loop's group lives (CommitGroup).
     void storeFailed(int32_t marca, const corvalt::Error& e);
 
     CommitGroup* group_ = nullptr;  // the group the employees join, while the loop runs

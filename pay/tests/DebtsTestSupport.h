@@ -7,7 +7,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QPointer>
+#include <QTest>
+
+#include "pay/frmC_DatoAnga.h"
 #include "pay/tests/PayTestSupport.h"
+#include "platform/host/HostData.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/modDBF.h"
 
 namespace debts_fixture {
@@ -62,5 +68,51 @@ inline bool WriteCarFile(const QString& folder, const QString& name, const QList
                              {QLatin1String(carName), QStringLiteral("N"), 10, 2}};
     return modDBF::CreaDBF(layout, DBConn->Execute(sql), folder, name);
 }
+
+// The shared test database with the debts above.
+class DebtsTest : public PayTest {
+protected:
+    void SetUp() override {
+        PayTest::SetUp();
+        AddDebts(*DBConn);
+    }
+};
+
+// The debts window over it, opened with every right of the host user.
+class DebtsWindowBase : public DebtsTest {
+protected:
+    void SetUp() override {
+        DebtsTest::SetUp();
+        GCf_AccLimVIP = 0;
+        GCf_AccLimLM = 0;
+        AccesVIP = AccesLM = false;
+        GCf_Vacant = corvalt::Value(int32_t(900));
+        ASSERT_TRUE(session.dir.isValid());
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        grant(6);
+        host.clear();
+    }
+    void TearDown() override {
+        delete window;
+        session.host.reset();
+        DebtsTest::TearDown();
+    }
+    void grant(int32_t rights) {
+        session.host->data()->SetRights(session.host->user().account, QStringLiteral("idDatoAnga"), rights);
+    }
+    void open(int code = -1) {
+        window = new frmC_DatoAnga();
+        window->SetIDMeniu(corvalt::Value(int32_t(0)), QStringLiteral("idDatoAnga"), QString(), 6, 6);
+        ASSERT_TRUE(window->Init());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
+        if (code >= 0) window->ChooseCode(code);
+    }
+
+    HostSession session;
+    QPointer<frmC_DatoAnga> window;
+};
 
 }  // namespace debts_fixture

@@ -171,14 +171,6 @@ TEST(DbfReaderTest, ReadsEveryFieldKindOfAnotherProgramsFile) {
     EXPECT_FALSE(r.IsOpen());
 }
 
-class DebtsTest : public PayTest {
-protected:
-    void SetUp() override {
-        PayTest::SetUp();
-        AddDebts(*DBConn);
-    }
-};
-
 TEST_F(DebtsTest, TheReaderReadsWhatOurWriterWritesInTheInstallationsCodePage) {
     QTemporaryDir dir;
     ASSERT_TRUE(WriteCarFile(dir.path(), QStringLiteral("car.dbf"),
@@ -385,37 +377,8 @@ TEST_F(CompIndxWindowTest, TheLargeStepsOnlyOutsideNewLei) {
 #include "pay/frmC_DatoDel.h"
 #include "data/RoutineRegistry.h"
 
-class DebtsWindowTest : public DebtsTest {
+class DebtsWindowTest : public DebtsWindowBase {
 protected:
-    void SetUp() override {
-        DebtsTest::SetUp();
-        GCf_AccLimVIP = 0;
-        GCf_AccLimLM = 0;
-        AccesVIP = AccesLM = false;
-        GCf_Vacant = corvalt::Value(int32_t(900));
-        ASSERT_TRUE(session.dir.isValid());
-        session.writeSettings(DBConn->ConnectionString());
-        session.startHost();
-        grant(6);
-        host.clear();
-    }
-    void TearDown() override {
-        delete window;
-        session.host.reset();
-        DebtsTest::TearDown();
-    }
-    void grant(int32_t rights) {
-        session.host->data()->SetRights(session.host->user().account, QStringLiteral("idDatoAnga"), rights);
-    }
-    void open(int code = -1) {
-        window = new frmC_DatoAnga();
-        window->SetIDMeniu(corvalt::Value(int32_t(0)), QStringLiteral("idDatoAnga"), QString(), 6, 6);
-        ASSERT_TRUE(window->Init());
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
-        if (code >= 0) window->ChooseCode(code);
-    }
     QList<int> ids() const {
         QList<int> out;
         for (const auto& r : window->Lines()) out << r.value(QStringLiteral("IdDato")).toInt32();
@@ -452,9 +415,6 @@ protected:
         return scalar(QStringLiteral("SELECT %1 FROM pDatorii WHERE IdDato=%2").arg(QLatin1String(name)).arg(id)).toDouble();
     }
     int lastId() const { return scalar(QStringLiteral("SELECT MAX(IdDato) FROM pDatorii")).toInt32(); }
-
-    HostSession session;
-    QPointer<frmC_DatoAnga> window;
 };
 
 TEST_F(DebtsWindowTest, TheListOfAllCodesOrOfOneAndWhatIsNeverListed) {

@@ -1,8 +1,7 @@
 #include "platform/dbf/DbfReader.h"
 
-#include <QFile>
-
 #include "platform/value/CodePage.h"
+#include "platform/value/InputFile.h"
 #include "platform/value/Error.h"
 
 namespace corvalt {
@@ -41,9 +40,8 @@ void DbfReader::Open(const QString& path, int mode) {
     Close();
     path_ = path;
     if (mode != 1) fail(QStringLiteral("mod de deschidere necunoscut %1").arg(mode));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("fisierul nu poate fi deschis (") + file.errorString() + ')');
-    data_ = file.readAll();
+    QString unread;
+    if (!ReadInputFile(path, data_, &unread)) fail(unread);
     if (data_.size() < 33) fail(QStringLiteral("fisierul nu este o tabela dBASE"));
     const uchar version = uchar(data_[0]);
     if ((version & 0x07) != 0x03) fail(QStringLiteral("fisierul nu este o tabela dBASE III"));

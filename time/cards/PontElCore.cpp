@@ -200,7 +200,8 @@ LineFault VerifLiniePontEl(int n, const QString& line, const QDate& windowFirst,
     if (!strictInt(line.mid(19, 1), move) || !strictInt(line.mid(21, 4), y) || !strictInt(line.mid(26, 2), mo) ||
         !strictInt(line.mid(29, 2), d)) {
         f.kind = LineFault::Conversion;
-        f.message = QStringLiteral("13 - Type mismatch");
+        // The failure report names the file; the line is named here.
+        f.message = QStringLiteral("13 - Type mismatch (linia %1)").arg(n);
         return f;
     }
     auto fault = [&](const QString& reason, bool separators = false) {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
+#include "platform/value/InputFile.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -670,6 +670,20 @@ void frmC_PontEl::DelDupli() {
 
 // ---- the import ----
 
+namespace {
+
+// The lines of the card-reader file; a file that cannot be read raises 53 with the
+// reason (a folder or a pipe of that name is not opened at all).
+QStringList readCardFile(const QString& path) {
+    QByteArray bytes;
+    QString unread;
+    if (!corvalt::ReadInputFile(path, bytes, &unread))
+        throw corvalt::Error(53, QStringLiteral("PrelFisPontEl"), QStringLiteral("File not found: ") + unread);
+    return SplitCardLines(corvalt::CodePage::decode(bytes));
+}
+
+}  // namespace
+
 bool frmC_PontEl::importFailed(const QString& path, const QString& detail) {
     wfZorvexInterface::Wrk().HideProgress();
     box(QStringLiteral("Eroare la importul fisierului :\n") + path, detail, kStop, kTitle);
@@ -701,9 +715,7 @@ bool frmC_PontEl::PrelFisPontEl() {
     const QString shown = nameDate.toString(QStringLiteral("dd/MM/yyyy"));
     QStringList lines;
     try {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) throw corvalt::Error(53, QStringLiteral("PrelFisPontEl"), QStringLiteral("File not found"));
-        lines = SplitCardLines(corvalt::CodePage::decode(f.readAll()));
+        lines = readCardFile(path);
     } catch (const corvalt::Error& e) {
         return importFailed(path, e.numberAndDescription());
     }
@@ -741,9 +753,7 @@ bool frmC_PontEl::PrelFisPontEl() {
     }
     // The store pass reads the file again: what is stored is what the file holds now.
     try {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) throw corvalt::Error(53, QStringLiteral("PrelFisPontEl"), QStringLiteral("File not found"));
-        lines = SplitCardLines(corvalt::CodePage::decode(f.readAll()));
+        lines = readCardFile(path);
         wfZorvexInterface::Wrk().ShowProgress(1, 0, 0, 0);
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Va rugam sa asteptati. Se preia pontajul generat in data : ") +
                                                  shown + QStringLiteral(" ..."));

@@ -117,14 +117,6 @@ protected:
         GCf_L_s = corvalt::fixture::kMonth;
         CardsTest::TearDown();
     }
-    // Imports the file, answering Yes to the confirmation and No to the processing.
-    bool import(const QString& path) {
-        window->path = path;
-        window->boxes.clear();
-        window->yes = {true, false, false};
-        window->PrelPontEl();
-        return window->shown(QStringLiteral("Fisierul a fost importat..."));
-    }
 };
 
 TEST_F(CardImportTest, EveryLineEndIsReadAndStoredWithItsFields) {

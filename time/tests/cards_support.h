@@ -95,6 +95,16 @@ protected:
         return window;
     }
 
+    // Imports the file through the window, answering Yes to the confirmation and No
+    // to the processing; true when the file was imported.
+    bool import(const QString& path) {
+        window->path = path;
+        window->boxes.clear();
+        window->yes = {true, false, false};
+        window->PrelPontEl();
+        return window->shown(QStringLiteral("Fisierul a fost importat..."));
+    }
+
     // The file `name` in the test's folder, its lines joined by `end`, in 8-bit text.
     QString file(const QString& name, const QStringList& lines, const QByteArray& end = "\r\n") {
         const QString path = QDir(dir.path()).filePath(name);

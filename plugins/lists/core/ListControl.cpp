@@ -48,10 +48,11 @@ ListControl::ListControl(QWidget* parent) : QWidget(parent) {
     img = new QLabel(this);
     img->setObjectName(QStringLiteral("img"));
     img->setVisible(false);
-    connect(qApp, &QApplication::focusChanged, this, &ListControl::onFocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &ListControl::onFocusChanged);
 }
 
 ListControl::~ListControl() {
+    disconnect(focusWatch_);
     ReleaseHostRefs();
     Library().clear();
     frmC_Tabulor::Release();

@@ -112,6 +112,10 @@ protected:
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
 
+    // The watch of the application's focus: it ends first thing in the destructor,
+    // before any part of the control goes (the focus leaving a part as it is deleted
+    // must reach none of the control's code).
+    QMetaObject::Connection focusWatch_;
     ListContextView view_;
     OleColor foreColor_ = 0;
     bool visible_ = true;

@@ -8,16 +8,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <set>
 
+#include "platform/host/HostData.h"
+#include "platform/host/WorkspaceMenu.h"
+#include "platform/host/WorkspaceWindow.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "shell/ProgramWindows.h"
 #include "shell/modApp.h"
 #include "shell/wfForm.h"
+#include "shell/Globals.h"
+#include "shell/wfActions.h"
 #include "shell/wfMain.h"
+#include "shell/wfMsgBox.h"
 #include "shell/tests/ShellTestSupport.h"
 
 // Closes the modal windows that a window opens on its own way out (the insured
@@ -46,6 +55,29 @@ private:
     corvalt::widgets::testing::WindowWatch watch_;
 };
 
+// The program's windows on screen.
+inline std::set<QWidget*> VisibleForms() {
+    std::set<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<wfForm*>(w) && w->isVisible()) out.insert(w);
+    return out;
+}
+
+// A double click on the item, as the clerk chooses it in the menu tree.
+inline void DoubleClickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+// What one choice in the menu tree came to.
+struct MenuOutcome {
+    QString window;     // the window that came up
+    QStringList boxes;  // the message boxes asked
+    QString status;     // the status line after it
+};
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,6 +95,63 @@ protected:
         session.writeSettings(cs);
         session.startHost();
         ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
+    }
+
+    // The program started with every item of the menu shown and every question
+    // declined (the month closing and reset stop at their first).
+    void startWithEveryMenuItem() {
+        recorder.answer = 7;
+        start();
+        if (::testing::Test::HasFatalFailure()) return;
+        // The unit works with activities, subsections, the daily timesheet and the
+        // production output, so that no item of the menu is hidden.
+        GCf_CuActi = 1;
+        GCf_CuSSec = 1;
+        GCf_CuPontZi = 1;
+        GCf_ModCReal = corvalt::Value(int32_t(255));
+        modApp::EnableMenus(true);
+    }
+
+    // The item double-clicked in the menu tree with the user's every right on it; the
+    // window that comes up is closed (a modal one from inside its own loop), the
+    // program's message boxes are closed with F10, and what the window left to be
+    // deleted is deleted.
+    MenuOutcome choose(const corvalt::host::MenuEntry& item) {
+        namespace wt = corvalt::widgets::testing;
+        corvalt::host::ZorvexHost* host = session.host.get();
+        corvalt::host::WorkspaceWindow* ws = host->window();
+        host->data()->SetRights(host->user().account, item.id, 14);
+        ws->setStatusText(QString());
+        const size_t boxesBefore = recorder.boxes.size();
+        const std::set<QWidget*> before = VisibleForms();
+        const auto newForm = [&before]() -> QWidget* {
+            for (QWidget* w : VisibleForms())
+                if (!before.count(w)) return w;
+            return nullptr;
+        };
+        MenuOutcome out;
+        {
+            const QWidget* first = nullptr;
+            const NestedModalCloser nested(before, first);
+            const wt::WindowWatch modal(newForm, [&out, &first](QWidget* w) {
+                first = w;
+                out.window = w->objectName();
+                w->close();
+            });
+            const wt::WindowWatch boxes([] { return wfCommon::OpenMsgBox(); },
+                                        [](QWidget* box) { QTest::keyClick(box, Qt::Key_F10); }, wt::WindowWatch::Each);
+            DoubleClickItem(ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu")), ws->menuItem(item.id));
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        if (QWidget* w = newForm()) out.window = w->objectName();
+        if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_F10);
+        for (QWidget* w : VisibleForms())
+            if (!before.count(w)) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (size_t i = boxesBefore; i < recorder.boxes.size(); ++i) out.boxes << recorder.boxes[i].text;
+        out.status = ws->statusText();
+        return out;
     }
 
     HostSession session;

@@ -33,7 +33,6 @@
 #include "shell/tests/windows/ProgramTest.h"
 
 using namespace corvalt::host;
-namespace wt = corvalt::widgets::testing;
 
 namespace {
 
@@ -84,100 +83,31 @@ QString codeOf(const QString& id, const QString& window) {
     return QString();
 }
 
-std::set<QWidget*> visibleForms() {
-    std::set<QWidget*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<wfForm*>(w) && w->isVisible()) out.insert(w);
-    return out;
+bool answeredNotAvailable(const MenuOutcome& out) {
+    return out.status.endsWith(kNotAvailable);
 }
-
-// A double click on the item, as the clerk chooses it in the menu tree.
-void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
-    tree->scrollToItem(item);
-    const QPoint at = tree->visualItemRect(item).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-}
-
-// What one click came to.
-struct Outcome {
-    QString window;   // the window that came up
-    QStringList boxes;  // the message boxes asked
-    QString status;   // the status line after it
-    bool notAvailable() const { return status.endsWith(kNotAvailable); }
-};
 
 class MenuWalkTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        // Every question declines: the month closing and reset stop at their first.
-        recorder.answer = 7;
-        start();
-        if (HasFatalFailure()) return;
-        // The unit works with activities, subsections, the daily timesheet and the
-        // production output, so that no item of the menu is hidden.
-        GCf_CuActi = 1;
-        GCf_CuSSec = 1;
-        GCf_CuPontZi = 1;
-        GCf_ModCReal = corvalt::Value(int32_t(255));
-        modApp::EnableMenus(true);
+        startWithEveryMenuItem();
     }
-
-    Outcome choose(const MenuEntry& item) {
-        ZorvexHost* host = session.host.get();
-        WorkspaceWindow* ws = host->window();
-        host->data()->SetRights(host->user().account, item.id, 14);
-        ws->setStatusText(QString());
-        const size_t boxesBefore = recorder.boxes.size();
-        const std::set<QWidget*> before = visibleForms();
-        const auto newForm = [&before]() -> QWidget* {
-            for (QWidget* w : visibleForms())
-                if (!before.count(w)) return w;
-            return nullptr;
-        };
-        Outcome out;
-        {
-            // A modal window is closed from inside its own loop, the program's own
-            // message boxes too.
-            const QWidget* first = nullptr;
-            const NestedModalCloser nested(before, first);
-            const wt::WindowWatch modal(newForm, [&out, &first](QWidget* w) {
-                first = w;
-                out.window = w->objectName();
-                w->close();
-            });
-            const wt::WindowWatch boxes([] { return wfCommon::OpenMsgBox(); },
-                                        [](QWidget* box) { QTest::keyClick(box, Qt::Key_F10); }, wt::WindowWatch::Each);
-            doubleClick(ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu")), ws->menuItem(item.id));
-            QCoreApplication::sendPostedEvents();
-            QApplication::processEvents();
-        }
-        if (QWidget* w = newForm()) out.window = w->objectName();
-        if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_F10);
-        for (QWidget* w : visibleForms())
-            if (!before.count(w)) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (size_t i = boxesBefore; i < recorder.boxes.size(); ++i) out.boxes << recorder.boxes[i].text;
-        out.status = ws->statusText();
-        return out;
-    }
-
 };
 
 TEST_F(MenuWalkTest, EveryActionReachesItsWindowOrItsWindowIsNotBuilt) {
     WorkspaceWindow* ws = session.host->window();
     ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu"))->expandAll();
-    QHash<QString, Outcome> seen;
+    QHash<QString, MenuOutcome> seen;
     QStringList notAvailable;
     for (const MenuEntry& item : WorkspaceMenu()) {
         if (item.group) continue;
         SCOPED_TRACE(item.id.toStdString());
         ASSERT_TRUE(ws->menuEnabled(item.id) && !ws->menuHidden(item.id)) << "the clerk cannot choose it";
         const QString caption = ws->menuCaption(item.id);
-        const Outcome out = choose(item);
+        const MenuOutcome out = choose(item);
         seen.insert(item.id, out);
-        if (out.notAvailable()) {
+        if (answeredNotAvailable(out)) {
             const QString window = modApp::ActionWindow(item.id);
             const QString code = codeOf(item.id, window);
             EXPECT_TRUE(code.isEmpty()) << "answers \"" << out.status.toStdString() << "\" while "
@@ -206,7 +136,7 @@ TEST_F(MenuWalkTest, EveryActionReachesItsWindowOrItsWindowIsNotBuilt) {
                              Reached{"idDatoAnga", "frmC_DatoAnga", ""}, Reached{"idRealSF", "frmC_RealSF", ""},
                              Reached{"idAlteUti", "frmC_AlteUtil", ""}}) {
         SCOPED_TRACE(r.id);
-        const Outcome out = seen.value(QLatin1String(r.id));
+        const MenuOutcome out = seen.value(QLatin1String(r.id));
         if (*r.window) {
             EXPECT_EQ(out.window, QLatin1String(r.window));
         }
@@ -225,7 +155,7 @@ TEST_F(MenuWalkTest, AnActionNotInTheProgramIsNamedByItsShownCaption) {
     ASSERT_TRUE(archive);
     modApp::RegisterWindow(QStringLiteral("frmC_SelLuna"), nullptr);
     session.host->window()->setMenuCaption(QStringLiteral("idConsArh"), QStringLiteral("Perioada curenta"));
-    const Outcome out = choose(*archive);
+    const MenuOutcome out = choose(*archive);
     RegisterProgramWindows();
     EXPECT_EQ(out.status, QStringLiteral("Optiunea Perioada curenta") + kNotAvailable);
 }
