@@ -1,5 +1,6 @@
 #include "controls/bound/ButtonPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -27,12 +28,30 @@ QPixmap draw(ButtonPicture kind, bool enabled) {
     return pm;
 }
 
+// One icon of each kind for the program's life: every box shares it, so that the
+// pixmaps Qt caches for it (the sizes and modes asked) are made once, not once for
+// each box that was ever opened. The icons go with the application object.
+QIcon& cachedPicture(ButtonPicture kind) {
+    static QIcon icons[2];
+    static bool routineAdded = false;
+    if (!routineAdded) {
+        routineAdded = true;
+        qAddPostRoutine([] {
+            for (QIcon& icon : icons) icon = QIcon();
+            routineAdded = false;
+        });
+    }
+    return icons[kind == ButtonPicture::DropArrow ? 0 : 1];
+}
+
 }  // namespace
 
 QIcon buttonPictures(ButtonPicture kind) {
-    QIcon icon;
-    icon.addPixmap(draw(kind, true), QIcon::Normal);
-    icon.addPixmap(draw(kind, false), QIcon::Disabled);
+    QIcon& icon = cachedPicture(kind);
+    if (icon.isNull()) {
+        icon.addPixmap(draw(kind, true), QIcon::Normal);
+        icon.addPixmap(draw(kind, false), QIcon::Disabled);
+    }
     return icon;
 }
 
