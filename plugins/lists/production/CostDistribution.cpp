@@ -1,6 +1,7 @@
 #include "plugins/lists/production/CostDistribution.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -65,6 +66,9 @@ public:
         const Value v = rs->Fields()->Item(Value(int32_t(0)))->Value();
         // A row with a null reads as Null; no row as Empty.
         return v.isEmpty() ? Value::null() : v;
+    }
+    std::vector<std::vector<Value>> Rows(const QString& sql, bool trace) override {
+        return AllRows(exec(sql, trace));
     }
     Currency SumOf(const QString& sql, const QString& column) override {
         Currency total;
@@ -293,10 +297,27 @@ void Run::Go() {
         conn.RollbackTrans();
         throw;
     }
-    conn.CommitTrans();
-    if (!first.commit() || !second.commit())
+    // The files go into place before the tables' transaction ends: a file that cannot
+    // be moved leaves the tables as they were, and the first file as it was.
+    QFile previous(first.fileName());
+    const bool hadPrevious = previous.exists() && previous.open(QIODevice::ReadOnly);
+    const QByteArray previousBytes = hadPrevious ? previous.readAll() : QByteArray();
+    previous.close();
+    const bool firstMoved = first.commit();
+    if (!firstMoved || !second.commit()) {
+        if (firstMoved) {
+            if (hadPrevious) {
+                QSaveFile back(first.fileName());
+                if (back.open(QIODevice::WriteOnly) && back.write(previousBytes) == previousBytes.size()) back.commit();
+            } else {
+                QFile::remove(first.fileName());
+            }
+        }
+        conn.RollbackTrans();
         throw corvalt::Error(75, QString::fromLatin1(kSource),
                              QStringLiteral("Fisierele distributiei nu au putut fi scrise in ") + folder);
+    }
+    conn.CommitTrans();
 
     ctx_.SetBusy(false);
     if (!failedAccounts.isEmpty())
@@ -306,6 +327,16 @@ void Run::Go() {
 }
 
 }  // namespace
+
+std::vector<std::vector<Value>> AllRows(const std::shared_ptr<stravon::DBRecordset>& rs) {
+    std::vector<std::vector<Value>> rows;
+    for (; rs && !rs->IsEmpty() && !rs->Eof(); rs->MoveNext()) {
+        std::vector<Value> row;
+        for (int i = 0; i < rs->Fields()->Count(); ++i) row.push_back(rs->Fields()->Item(Value(int32_t(i)))->Value());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 QString Delimited(const QString& name) {
     QString n = name;

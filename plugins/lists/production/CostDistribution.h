@@ -9,12 +9,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/value/Value.h"
 
 namespace stravon {
 class DBConnection;
+class DBRecordset;
 }
 
 namespace quillar929 {
@@ -47,6 +49,8 @@ public:
     virtual int Month() const = 0;
     // Runs a statement; the value of the first column of its first row, Null when none.
     virtual corvalt::Value Scalar(const QString& sql, bool trace = false) = 0;
+    // Runs a statement; its rows, each its columns' values in order.
+    virtual std::vector<std::vector<corvalt::Value>> Rows(const QString& sql, bool trace = false) = 0;
     // The sum of one column over the rows of a statement.
     virtual corvalt::Currency SumOf(const QString& sql, const QString& column) = 0;
     virtual void Status(const QString& text) = 0;
@@ -70,6 +74,9 @@ QString ReplacePlaceholders(QString text, const QString& arh, int32_t unit, int 
 // One field of a comma-separated line: between double quotes, inner ones doubled,
 // only when it holds a comma, a double quote or a line break.
 QString CsvField(const QString& text);
+
+// Every row of a recordset, each its columns' values in order (none for a null one).
+std::vector<std::vector<corvalt::Value>> AllRows(const std::shared_ptr<stravon::DBRecordset>& rs);
 
 // The run, started by the list dispatcher for "distributie pe centre de cost".
 void RunCostDistribution(ListPart& part);

@@ -3,6 +3,7 @@
 // contribution of the month by the part of its base that the account (or each
 // cost centre) has in the unit's base.
 #include <QHash>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <exception>
@@ -55,18 +56,74 @@ public:
     }
     QString t(const char* table) const { return QStringLiteral("p") + run_.Arh() + QLatin1String(table); }
 
-    // The payroll join over `expr`, or `expr` being a whole SELECT clause head.
+    // The payroll join over `expr`, or `expr` being a whole SELECT clause head. While a
+    // grouped statement is built, the head starts with the row's cost centre and the
+    // statement ends grouped by it.
     QString join(const QString& expr, const QString& tail, bool selectGiven = false) const {
-        const QString head = selectGiven ? expr : QStringLiteral("SELECT SUM(") + expr + QStringLiteral(") AS Rezultat");
+        const QString head = grouped(selectGiven ? expr : QStringLiteral("SELECT SUM(") + expr + QStringLiteral(") AS Rezultat"),
+                                     QStringLiteral("Ex.CentCost"));
         return head + QStringLiteral(" FROM ") + t("Corvalt") + QStringLiteral(" Ps, ") + t("Extensii") +
                QStringLiteral(" Ex WHERE Ps.Cod_Unit=%1 AND Ps.Anul=%2 AND Ps.Luna=%3 AND Ps.Cod_Unit=Ex.Cod_Unit AND "
                               "Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca")
                    .arg(run_.Unit())
                    .arg(run_.Year())
                    .arg(run_.Month()) +
-               tail;
+               tail + groupTail();
     }
     Currency sum(const QString& sql) { return money(run_.Scalar(sql)); }
+
+    // The place in the list of the cost centre a row belongs to by `column`, or null:
+    // the same comparisons as each centre's own statement makes.
+    QString centreIndex(const QString& column) const {
+        QString s = QStringLiteral("CASE");
+        for (size_t i = 0; i < centres_.size(); ++i)
+            s += QStringLiteral(" WHEN ") + column + QLatin1Char('=') + quotedText(centres_[i].code) +
+                 QStringLiteral(" THEN %1").arg(i);
+        return s + QStringLiteral(" END");
+    }
+    // `head` ("SELECT ...") led by the row's cost centre while a grouped statement is built.
+    QString grouped(const QString& head, const QString& column) const {
+        if (!grouping_ || !head.startsWith(QLatin1String("SELECT "))) return head;
+        return QStringLiteral("SELECT ") + centreIndex(column) + QStringLiteral(" AS CCI, ") + head.mid(7);
+    }
+    // Whether one statement grouped by cost centre gives each centre what its own
+    // statement gives: no two codes alike but for case (a row would count for both
+    // there), and no OR in the account's condition (the centre's clause would bind to
+    // one side of it).
+    bool groupable() const {
+        static const QRegularExpression orWord(QStringLiteral("\\bOR\\b"), QRegularExpression::CaseInsensitiveOption);
+        if (centres_.empty() || cond_.contains(orWord)) return false;
+        for (size_t i = 0; i < centres_.size(); ++i)
+            for (size_t j = i + 1; j < centres_.size(); ++j)
+                if (centres_[i].code.compare(centres_[j].code, Qt::CaseInsensitive) == 0) return false;
+        return true;
+    }
+    // Each cost centre's sum: from one statement grouped by centre (`many()`, built
+    // while grouping) where it gives the same, else from one statement a centre
+    // (`one(code)`); 0 for a centre without rows.
+    std::vector<Currency> centreSums(const std::function<QString(const QString& code)>& one,
+                                     const std::function<QString()>& many, bool trace = false) {
+        std::vector<Currency> out(centres_.size());
+        if (!groupable()) {
+            for (size_t i = 0; i < centres_.size(); ++i) out[i] = money(run_.Scalar(one(centres_[i].code), trace));
+            return out;
+        }
+        grouping_ = true;
+        QString sql;
+        try {
+            sql = many();
+        } catch (...) {
+            grouping_ = false;
+            throw;
+        }
+        grouping_ = false;
+        for (const std::vector<Value>& row : run_.Rows(sql, trace)) {
+            if (row.size() < 2 || row[0].isNull() || row[0].isEmpty()) continue;
+            const int32_t i = row[0].toInt32();
+            if (i >= 0 && size_t(i) < out.size()) out[size_t(i)] = money(row[1]);
+        }
+        return out;
+    }
 
     double roundInt(double v) const { return modGenerals::RoundInt(Value(v), minOne_); }
     Currency share(Currency a, Currency p, Currency b) const {
@@ -83,8 +140,10 @@ public:
     // The per-cost-centre form: each column the rounded share of its part base.
     void perCentre(Currency a, Currency b, const std::function<QString(const QString& cc)>& partSql, bool& failed,
                    const QString& code) {
-        for (size_t i = 0; i < centres_.size(); ++i)
-            row_.amounts[i] = round(share(a, sum(partSql(CentreClause(centres_[i].code))), b));
+        const std::vector<Currency> parts = centreSums(
+            [&](const QString& centre) { return partSql(CentreClause(centre)); },
+            [&] { return partSql(QStringLiteral(" AND ") + centreCondition(QStringLiteral("Ex.CentCost"), QString())); });
+        for (size_t i = 0; i < centres_.size(); ++i) row_.amounts[i] = round(share(a, parts[i], b));
         guardedTotal(failed, code);
     }
     void guardedTotal(bool& failed, const QString& code) {
@@ -137,17 +196,24 @@ public:
         a = Currency::fromDouble(roundInt(b.toDouble() * rate / 100));
     }
 
+    // The month's realisations of cost centre `code` (of every centre while grouping).
     QString realisationSql(const QString& code, const QString& filter) const {
         const auto& conn = run_.Connection();
-        return QStringLiteral("SELECT SUM(pR.LeiRz_Faza) AS Rezultat FROM ") + t("Realizat") +
-               QStringLiteral(" pR WHERE Cod_Unit=%1 AND %2=%3 AND %4=%5 AND CentCost=")
+        return grouped(QStringLiteral("SELECT SUM(pR.LeiRz_Faza) AS Rezultat"), QStringLiteral("CentCost")) +
+               QStringLiteral(" FROM ") + t("Realizat") +
+               QStringLiteral(" pR WHERE Cod_Unit=%1 AND %2=%3 AND %4=%5 AND ")
                    .arg(run_.Unit())
                    .arg(stravon::Dialect::YearOf(conn, QStringLiteral("pR.Data")))
                    .arg(run_.Year())
                    .arg(stravon::Dialect::MonthOf(conn, QStringLiteral("pR.Data")))
                    .arg(run_.Month()) +
-               quotedText(code) + filter;
+               centreCondition(QStringLiteral("CentCost"), code) + filter + groupTail();
     }
+    // "<column>='<code>'", or while grouping the condition that the row has a centre.
+    QString centreCondition(const QString& column, const QString& code) const {
+        return grouping_ ? centreIndex(column) + QStringLiteral(" IS NOT NULL") : column + QLatin1Char('=') + quotedText(code);
+    }
+    QString groupTail() const { return grouping_ ? QStringLiteral(" GROUP BY 1") : QString(); }
 
     DistributionRun& run_;
     const std::vector<CostCentre>& centres_;
@@ -156,6 +222,7 @@ public:
     int16_t d_ = 2;
     bool minOne_ = true;
     int key_ = 0;
+    bool grouping_ = false;
 };
 
 using Handler = std::function<void(Rules&, const QString& code, bool& failed)>;
@@ -180,14 +247,15 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
         const QString somaj = QStringLiteral(" AND Ps.ScutSOMu=0");
 
         // The realisation rules.
-        auto indirect = [](Rules& r, const QString& cc) {
-            return r.sum(r.realisationSql(cc, QStringLiteral(" AND Cont=") + quotedText(r.row_.texts[0].isNull()
-                                                                                           ? QString()
-                                                                                           : r.row_.texts[0].toText()) +
-                                                   QStringLiteral(" AND pR.Model IS NULL")));
+        auto indirect = [](Rules& r) {
+            const QString filter = QStringLiteral(" AND Cont=") +
+                                   quotedText(r.row_.texts[0].isNull() ? QString() : r.row_.texts[0].toText()) +
+                                   QStringLiteral(" AND pR.Model IS NULL");
+            return r.centreSums([&](const QString& cc) { return r.realisationSql(cc, filter); },
+                                [&] { return r.realisationSql(QString(), filter); });
         };
         h.insert(QStringLiteral("RkCoCCInd"), {Guard::None, [indirect](Rules& r, const QString& code, bool& failed) {
-                     for (size_t i = 0; i < r.centres_.size(); ++i) r.row_.amounts[i] = indirect(r, r.centres_[i].code);
+                     r.row_.amounts = indirect(r);
                      Currency total;
                      for (const Currency& c : r.row_.amounts) total += c;
                      r.row_.total = total;
@@ -195,33 +263,42 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                      (void)failed;
                  }});
         h.insert(QStringLiteral("RkCoCCDir"), {Guard::Total, [indirect](Rules& r, const QString& code, bool& failed) {
-                     for (size_t i = 0; i < r.centres_.size(); ++i) {
-                         const QString& cc = r.centres_[i].code;
-                         Currency direct;
-                         if (r.key_ > 24193) {
-                             const auto& conn = r.run_.Connection();
-                             const QString sql =
-                                 QStringLiteral(" select coalesce(sum( case when procreal<=105 then xx else "
-                                                "round(xx/procreal*105, 4) end ),0) AS LeiRz_Faza from  (SELECT "
-                                                "pe.procreal, pe.marca, sum(pR.LeiRz_Faza) xx     FROM ") +
-                                 r.t("Realizat") + QStringLiteral(" pR, ") + r.t("Extensii") +
-                                 QStringLiteral(" pe     WHERE pR.Cod_Unit=%1            AND %2=%3 AND %4=%5            "
-                                                "AND pR.CentCost=")
-                                     .arg(r.run_.Unit())
-                                     .arg(stravon::Dialect::YearOf(conn, QStringLiteral("pR.Data")))
-                                     .arg(r.run_.Year())
-                                     .arg(stravon::Dialect::MonthOf(conn, QStringLiteral("pR.Data")))
-                                     .arg(r.run_.Month()) +
-                                 quotedText(cc) +
-                                 QStringLiteral("            AND pR.Cod_Tarif IS NULL              and "
-                                                "pR.cod_unit=pe.cod_unit and pR.anul=pe.anul and pR.luna=pe.luna and "
-                                                "pR.marca=pe.marca     group by pe.marca, pe.procreal )  tt ");
-                             direct = money(r.run_.Scalar(sql, true));
-                         } else {
-                             direct = r.sum(r.realisationSql(cc, QStringLiteral(" AND pR.Cod_Tarif IS NULL")));
-                         }
-                         r.row_.amounts[i] = indirect(r, cc) + direct;
+                     const std::vector<Currency> indirects = indirect(r);
+                     std::vector<Currency> directs;
+                     if (r.key_ > 24193) {
+                         const auto& conn = r.run_.Connection();
+                         // Each employee's output over the achievement cap counts scaled to it.
+                         const auto sql = [&r, &conn](const QString& cc) {
+                             const QString inner =
+                                 r.grouped(QStringLiteral("SELECT pe.procreal, pe.marca, sum(pR.LeiRz_Faza) xx"),
+                                           QStringLiteral("pR.CentCost"));
+                             return QStringLiteral(" select ") + (r.grouping_ ? QStringLiteral("CCI, ") : QString()) +
+                                    QStringLiteral("coalesce(sum( case when procreal<=105 then xx else "
+                                                   "round(xx/procreal*105, 4) end ),0) AS LeiRz_Faza from  (") +
+                                    inner + QStringLiteral("     FROM ") + r.t("Realizat") + QStringLiteral(" pR, ") +
+                                    r.t("Extensii") +
+                                    QStringLiteral(" pe     WHERE pR.Cod_Unit=%1            AND %2=%3 AND %4=%5            "
+                                                   "AND ")
+                                        .arg(r.run_.Unit())
+                                        .arg(stravon::Dialect::YearOf(conn, QStringLiteral("pR.Data")))
+                                        .arg(r.run_.Year())
+                                        .arg(stravon::Dialect::MonthOf(conn, QStringLiteral("pR.Data")))
+                                        .arg(r.run_.Month()) +
+                                    r.centreCondition(QStringLiteral("pR.CentCost"), cc) +
+                                    QStringLiteral("            AND pR.Cod_Tarif IS NULL              and "
+                                                   "pR.cod_unit=pe.cod_unit and pR.anul=pe.anul and pR.luna=pe.luna and "
+                                                   "pR.marca=pe.marca     group by ") +
+                                    (r.grouping_ ? QStringLiteral("1, ") : QString()) +
+                                    QStringLiteral("pe.marca, pe.procreal )  tt ") +
+                                    (r.grouping_ ? QStringLiteral("group by CCI") : QString());
+                         };
+                         directs = r.centreSums(sql, [&sql] { return sql(QString()); }, true);
+                     } else {
+                         const QString filter = QStringLiteral(" AND pR.Cod_Tarif IS NULL");
+                         directs = r.centreSums([&](const QString& cc) { return r.realisationSql(cc, filter); },
+                                                [&] { return r.realisationSql(QString(), filter); });
                      }
+                     for (size_t i = 0; i < r.centres_.size(); ++i) r.row_.amounts[i] = indirects[i] + directs[i];
                      r.guardedTotal(failed, code);
                  }});
         h.insert(QStringLiteral("RkCoCCSpN"), {Guard::None, [](Rules& r, const QString&, bool&) {
@@ -238,12 +315,18 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                      const double minutes = number(r.run_.Scalar(QStringLiteral("SELECT SUM(Min_Noap) AS TMinNoapte FROM ") +
                                                                  r.t("Realizat") + QStringLiteral(" WHERE 1=1") + y));
                      const QString cont = r.row_.texts[0].isNull() ? QString() : r.row_.texts[0].toText();
+                     const auto nightSql = [&r, &y](const QString& cc) {
+                         return r.grouped(QStringLiteral("SELECT SUM(Min_Noap) AS TotMinNoap"), QStringLiteral("CentCost")) +
+                                QStringLiteral(" FROM ") + r.t("Realizat") + QStringLiteral(" WHERE 1=1") + y +
+                                QStringLiteral(" AND ") + r.centreCondition(QStringLiteral("CentCost"), cc) + r.groupTail();
+                     };
+                     const std::vector<Currency> nightMinutes =
+                         r.centres_.size() > 1 ? r.centreSums(nightSql, [&nightSql] { return nightSql(QString()); })
+                                               : std::vector<Currency>(r.centres_.size());
                      for (size_t i = 0; i + 1 < r.centres_.size(); ++i) {
                          const QString& cc = r.centres_[i].code;
                          r.run_.Status(QStringLiteral("Cont:") + cont + QStringLiteral("  CCost:") + cc);
-                         const double m = std::round(number(r.run_.Scalar(
-                             QStringLiteral("SELECT SUM(Min_Noap) AS TotMinNoap FROM ") + r.t("Realizat") +
-                             QStringLiteral(" WHERE 1=1") + y + QStringLiteral(" AND CentCost=") + quotedText(cc))));
+                         const double m = std::round(nightMinutes[i].toDouble());
                          if (total == Currency() || minutes * m == 0) {
                              r.row_.amounts[i] = Currency();
                              continue;
@@ -265,18 +348,19 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                                              .arg(r.run_.Year())
                                              .arg(r.run_.Month());
                      const QString cont = r.row_.texts[0].isNull() ? QString() : r.row_.texts[0].toText();
-                     for (size_t i = 0; i < r.centres_.size(); ++i) {
-                         const QString cc = quotedText(r.centres_[i].code);
-                         const QString sql =
-                             r.key_ > 24168
-                                 ? QStringLiteral("select sum(LeiRz_Faza) AS Rezultat from ") + r.t("realizat") +
-                                       QStringLiteral(" where ") + key + dates + QStringLiteral(" AND CentCost=") + cc +
-                                       QStringLiteral(" AND Cont=") + quotedText(cont)
-                                 : QStringLiteral("select sum(LeiRz_Faza) AS Rezultat from ") + r.t("realizat") +
-                                       QStringLiteral(" where cod_tarif in (select faza from parhpria) AND") + key +
-                                       dates + QStringLiteral(" AND CentCost=") + cc;
-                         r.row_.amounts[i] = r.round(r.sum(sql));
-                     }
+                     const auto sql = [&](const QString& code) {
+                         const QString head =
+                             r.grouped(QStringLiteral("SELECT sum(LeiRz_Faza) AS Rezultat"), QStringLiteral("CentCost")) +
+                             QStringLiteral(" from ") + r.t("realizat");
+                         const QString centre = QStringLiteral(" AND ") + r.centreCondition(QStringLiteral("CentCost"), code);
+                         return (r.key_ > 24168 ? head + QStringLiteral(" where ") + key + dates + centre +
+                                                      QStringLiteral(" AND Cont=") + quotedText(cont)
+                                                : head + QStringLiteral(" where cod_tarif in (select faza from parhpria) AND") +
+                                                      key + dates + centre) +
+                                r.groupTail();
+                     };
+                     const std::vector<Currency> sums = r.centreSums(sql, [&sql] { return sql(QString()); });
+                     for (size_t i = 0; i < r.centres_.size(); ++i) r.row_.amounts[i] = r.round(sums[i]);
                      Currency total;
                      for (const Currency& c : r.row_.amounts) total += c;
                      r.row_.total = total;

@@ -26,12 +26,17 @@ public:
         const Value v = rs->Fields()->Item(Value(int32_t(0)))->Value();
         return v.isEmpty() ? Value::null() : v;
     }
+    std::vector<std::vector<Value>> Rows(const QString& sql, bool) override {
+        ++grouped;
+        return quillar929::AllRows(conn_->Execute(sql));
+    }
     Currency SumOf(const QString&, const QString&) override { return Currency(); }
     void Status(const QString& text) override { status << text; }
     void Box(const QString& text) override { boxes << text; }
     const stravon::DBConnection& Connection() const override { return *conn_; }
 
     QStringList status, boxes;
+    int grouped = 0;  // the statements that asked for rows
 
 private:
     std::shared_ptr<stravon::DBConnection> conn_;
@@ -85,17 +90,20 @@ protected:
                             QStringLiteral(" AND Marca=%1").arg(e.marca));
         SetMonthRow(*conn, QStringLiteral("pCfgLuna"), year, m, QString());
     }
-    QString apply(MonthRun& run, const char* code, const char* cond, bool* failed = nullptr) {
-        const std::vector<quillar929::CostCentre> centres = {{QStringLiteral("C1"), Value()}, {QStringLiteral("C2"), Value()}};
+    QString apply(MonthRun& run, const char* code, const char* cond, bool* failed = nullptr,
+                  const QStringList& codes = {QStringLiteral("C1"), QStringLiteral("C2")}) {
+        std::vector<quillar929::CostCentre> centres;
+        for (const QString& c : codes) centres.push_back({c, Value()});
         quillar929::AccountRow row;
         row.idCont = 1;
         row.texts = {Value(QStringLiteral("641")), Value(), Value(), Value(), Value(), Value()};
-        row.amounts.assign(2, Currency());
+        row.amounts.assign(centres.size(), Currency());
         bool f = false;
         EXPECT_TRUE(quillar929::ApplyRule(run, QLatin1String(code), centres, row, QLatin1String(cond), f));
         if (failed) *failed = f;
-        return row.amounts[0].toString() + QLatin1Char('|') + row.amounts[1].toString() + QLatin1Char('|') +
-               row.total.toString();
+        QStringList out;
+        for (const Currency& a : row.amounts) out << a.toString();
+        return out.join(QLatin1Char('|')) + QLatin1Char('|') + row.total.toString();
     }
 };
 
@@ -220,6 +228,55 @@ TEST_F(CostRuleTest, AFailedGuardedStepIsShownAndAnUnguardedOneRaises) {
     ASSERT_EQ(run.boxes.size(), 1);
     EXPECT_TRUE(run.boxes[0].startsWith(QStringLiteral("ReDisFAMu::\r"))) << run.boxes[0].toStdString();
     EXPECT_ANY_THROW(apply(run, "ReDisSOMu", "AND NoSuchColumn=1"));
+}
+
+// A rule computed for every cost centre at once gives each centre what its own
+// statement gives; where one statement could not (two codes alike but for case,
+// which both take the rows of either; an OR in the account's condition), each
+// centre has its own statement as before.
+TEST_F(CostRuleTest, OneStatementForAllCentresGivesWhatEachCentresOwnStatementGives) {
+    month(2024, 7, {{1, "Baza_CiSom=1000"}, {2, "Baza_CiSom=500"}});
+    const QString key = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=7");
+    exec(*conn, QStringLiteral("DELETE FROM pRealizat") + key);
+    exec(*conn, QStringLiteral("INSERT INTO pRealizat (Cod_Unit, Anul, Luna, Marca, Model, Nr_Faza, Cod_Tarif, Data, "
+                               "LeiRz_Faza, CentCost, Cont, Min_Noap) VALUES "
+                               "(1, 2024, 7, 1, NULL, 1, NULL, '2024-07-10', 300, 'C1', '641', 60), "
+                               "(1, 2024, 7, 2, NULL, 1, NULL, '2024-07-11', 200, 'C2', '641', 30), "
+                               "(1, 2024, 7, 2, 'M1', 1, NULL, '2024-07-12', 50, 'C2', '641', 10), "
+                               "(1, 2024, 7, 1, NULL, 1, NULL, '2024-07-13', 70, 'C3', '641', 0)"));
+    auto& ctx = corvalt::listcore::Library();
+    ctx.InRON = 1;
+    ctx.Cu_Som = Currency::parse(QStringLiteral("1"));
+    quillar929::Month().pFGarS = Currency();
+    struct Case {
+        const char* why;
+        const char* code;
+        const char* cond;
+        QStringList centres;
+        const char* expected;
+        bool oneStatement;
+    };
+    const QStringList c1c2 = {QStringLiteral("C1"), QStringLiteral("C2")};
+    const Case cases[] = {
+        // A = 15 shared 1000 : 500.
+        {"contribution", "ReDisSOMuCC", "", c1c2, "10|5|15", true},
+        {"a centre without rows", "ReDisSOMuCC", "", {QStringLiteral("C9"), QStringLiteral("C1")}, "0|10|10", true},
+        {"codes alike but for case", "ReDisSOMuCC", "", {QStringLiteral("C1"), QStringLiteral("c1")}, "10|10|20", false},
+        {"an OR in the condition", "ReDisSOMuCC", "AND (Ps.Marca=1 OR Ps.Marca=2)", c1c2, "10|5|15", false},
+        // Realisations without a model, by centre: 300 in C1, 200 in C2 (C3 not listed).
+        {"realisations", "RkCoCCInd", "", c1c2, "300|200|500", true},
+        {"realisations, codes alike but for case", "RkCoCCInd", "", {QStringLiteral("c2"), QStringLiteral("C2")},
+         "200|200|400", false},
+        // Direct earnings (no tariff, at most 105 %): 300 + 300 and 250 + 200.
+        {"direct and indirect", "RkCoCCDir", "", c1c2, "600|450|1050", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        MonthRun run(conn, 2024, 7);
+        EXPECT_EQ(apply(run, c.code, c.cond, nullptr, c.centres), QLatin1String(c.expected));
+        EXPECT_EQ(run.grouped > 0, c.oneStatement) << run.grouped;
+        EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join(QLatin1Char('#')).toStdString();
+    }
 }
 
 }  // namespace
