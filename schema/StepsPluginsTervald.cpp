@@ -42,6 +42,16 @@ void apply(StepContext& step) {
 
 const StepRegistration tervald{"plugins-tervald", 1, "Centrele de cost si extensiile clientului de productie", apply};
 
+// The distribution on cost centres reads the month's employees of one centre at a
+// time in the accounts' own statements: the month's rows by cost centre.
+void costCentreIndex(StepContext& step) {
+    step.ensureIndex(MonthlyTable(QStringLiteral("pExtensii")), QStringLiteral("pExtensii_CentCost"),
+                     {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
+                      QStringLiteral("CentCost")});
+}
+
+const StepRegistration costCentreIndexStep{"plugins-tervald", 2, "Indexul lunii pe centre de cost", costCentreIndex};
+
 }  // namespace
 
 }  // namespace corvalt::schema

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <exception>
+#include <unordered_map>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -60,16 +61,17 @@ public:
     int Year() const override { return ctx_.GCf_A_s; }
     int Month() const override { return ctx_.GCf_L_s; }
     const stravon::DBConnection& Connection() const override { return *ctx_.DBConn; }
+    // The rules only read, and many accounts ask the same (a unit's base, the
+    // realisations of one account code): each statement runs once a run, and is
+    // traced each time it is asked.
     Value Scalar(const QString& sql, bool trace) override {
-        auto rs = exec(sql, trace);
-        if (!rs || rs->IsEmpty() || rs->Eof()) return Value();
-        const Value v = rs->Fields()->Item(Value(int32_t(0)))->Value();
+        const std::vector<std::vector<Value>>& rows = read(sql, trace);
+        if (rows.empty() || rows.front().empty()) return Value();
+        const Value& v = rows.front().front();
         // A row with a null reads as Null; no row as Empty.
         return v.isEmpty() ? Value::null() : v;
     }
-    std::vector<std::vector<Value>> Rows(const QString& sql, bool trace) override {
-        return AllRows(exec(sql, trace));
-    }
+    std::vector<std::vector<Value>> Rows(const QString& sql, bool trace) override { return read(sql, trace); }
     Currency SumOf(const QString& sql, const QString& column) override {
         Currency total;
         for (auto rs = exec(sql, false); rs && !rs->Eof(); rs->MoveNext()) {
@@ -84,6 +86,14 @@ public:
     void Go();
 
 private:
+    const std::vector<std::vector<Value>>& read(const QString& sql, bool trace) {
+        const auto it = answers_.find(sql);
+        if (it != answers_.end()) {
+            if (trace) part_.ExecLog(sql);
+            return it->second;
+        }
+        return answers_.emplace(sql, AllRows(exec(sql, trace))).first->second;
+    }
     std::shared_ptr<stravon::DBRecordset> exec(const QString& sql, bool trace) {
         if (trace) part_.ExecLog(sql);
         if (!ctx_.DBConn) throw corvalt::Error(91, QString::fromLatin1(kSource), QStringLiteral("Fara conexiune"));
@@ -110,6 +120,7 @@ private:
     ListContext& ctx_;
     std::vector<CostCentre> centres_;
     QString stamp_;
+    std::unordered_map<QString, std::vector<std::vector<Value>>> answers_;
 };
 
 void Run::computeRow(AccountRow& row, QStringList& failedAccounts) {

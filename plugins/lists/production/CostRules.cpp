@@ -141,8 +141,8 @@ public:
     void perCentre(Currency a, Currency b, const std::function<QString(const QString& cc)>& partSql, bool& failed,
                    const QString& code) {
         const std::vector<Currency> parts = centreSums(
-            [&](const QString& centre) { return partSql(CentreClause(centre)); },
-            [&] { return partSql(QStringLiteral(" AND ") + centreCondition(QStringLiteral("Ex.CentCost"), QString())); });
+            [&](const QString& centre) { return partSql(centreCondition(QStringLiteral("Ex.CentCost"), centre)); },
+            [&] { return partSql(centreCondition(QStringLiteral("Ex.CentCost"), QString())); });
         for (size_t i = 0; i < centres_.size(); ++i) row_.amounts[i] = round(share(a, parts[i], b));
         guardedTotal(failed, code);
     }
@@ -199,19 +199,21 @@ public:
     // The month's realisations of cost centre `code` (of every centre while grouping).
     QString realisationSql(const QString& code, const QString& filter) const {
         const auto& conn = run_.Connection();
+        // The plain comparisons come before the date's, which cost more a row.
         return grouped(QStringLiteral("SELECT SUM(pR.LeiRz_Faza) AS Rezultat"), QStringLiteral("CentCost")) +
-               QStringLiteral(" FROM ") + t("Realizat") +
-               QStringLiteral(" pR WHERE Cod_Unit=%1 AND %2=%3 AND %4=%5 AND ")
-                   .arg(run_.Unit())
+               QStringLiteral(" FROM ") + t("Realizat") + QStringLiteral(" pR WHERE Cod_Unit=%1").arg(run_.Unit()) +
+               centreCondition(QStringLiteral("CentCost"), code) + filter +
+               QStringLiteral(" AND %1=%2 AND %3=%4")
                    .arg(stravon::Dialect::YearOf(conn, QStringLiteral("pR.Data")))
                    .arg(run_.Year())
                    .arg(stravon::Dialect::MonthOf(conn, QStringLiteral("pR.Data")))
                    .arg(run_.Month()) +
-               centreCondition(QStringLiteral("CentCost"), code) + filter + groupTail();
+               groupTail();
     }
-    // "<column>='<code>'", or while grouping the condition that the row has a centre.
+    // " AND <column>='<code>'"; nothing while grouping, where the rows without a
+    // centre make a group of their own that no centre reads.
     QString centreCondition(const QString& column, const QString& code) const {
-        return grouping_ ? centreIndex(column) + QStringLiteral(" IS NOT NULL") : column + QLatin1Char('=') + quotedText(code);
+        return grouping_ ? QString() : QStringLiteral(" AND ") + column + QLatin1Char('=') + quotedText(code);
     }
     QString groupTail() const { return grouping_ ? QStringLiteral(" GROUP BY 1") : QString(); }
 
@@ -267,32 +269,41 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                      std::vector<Currency> directs;
                      if (r.key_ > 24193) {
                          const auto& conn = r.run_.Connection();
+                         const QString dates = QStringLiteral(" AND %1=%2 AND %3=%4")
+                                                   .arg(stravon::Dialect::YearOf(conn, QStringLiteral("pR.Data")))
+                                                   .arg(r.run_.Year())
+                                                   .arg(stravon::Dialect::MonthOf(conn, QStringLiteral("pR.Data")))
+                                                   .arg(r.run_.Month());
+                         const QString capped = QStringLiteral(
+                             "coalesce(sum( case when procreal<=105 then xx else round(xx/procreal*105, 4) end ),0) AS "
+                             "LeiRz_Faza from  (");
                          // Each employee's output over the achievement cap counts scaled to it.
-                         const auto sql = [&r, &conn](const QString& cc) {
-                             const QString inner =
-                                 r.grouped(QStringLiteral("SELECT pe.procreal, pe.marca, sum(pR.LeiRz_Faza) xx"),
-                                           QStringLiteral("pR.CentCost"));
-                             return QStringLiteral(" select ") + (r.grouping_ ? QStringLiteral("CCI, ") : QString()) +
-                                    QStringLiteral("coalesce(sum( case when procreal<=105 then xx else "
-                                                   "round(xx/procreal*105, 4) end ),0) AS LeiRz_Faza from  (") +
-                                    inner + QStringLiteral("     FROM ") + r.t("Realizat") + QStringLiteral(" pR, ") +
-                                    r.t("Extensii") +
-                                    QStringLiteral(" pe     WHERE pR.Cod_Unit=%1            AND %2=%3 AND %4=%5            "
-                                                   "AND ")
-                                        .arg(r.run_.Unit())
-                                        .arg(stravon::Dialect::YearOf(conn, QStringLiteral("pR.Data")))
-                                        .arg(r.run_.Year())
-                                        .arg(stravon::Dialect::MonthOf(conn, QStringLiteral("pR.Data")))
-                                        .arg(r.run_.Month()) +
-                                    r.centreCondition(QStringLiteral("pR.CentCost"), cc) +
+                         const auto one = [&](const QString& cc) {
+                             return QStringLiteral(" select ") + capped +
+                                    QStringLiteral("SELECT pe.procreal, pe.marca, sum(pR.LeiRz_Faza) xx     FROM ") +
+                                    r.t("Realizat") + QStringLiteral(" pR, ") + r.t("Extensii") +
+                                    QStringLiteral(" pe     WHERE pR.Cod_Unit=%1            ").arg(r.run_.Unit()) + dates +
+                                    QStringLiteral("            AND pR.CentCost=") + quotedText(cc) +
                                     QStringLiteral("            AND pR.Cod_Tarif IS NULL              and "
                                                    "pR.cod_unit=pe.cod_unit and pR.anul=pe.anul and pR.luna=pe.luna and "
-                                                   "pR.marca=pe.marca     group by ") +
-                                    (r.grouping_ ? QStringLiteral("1, ") : QString()) +
-                                    QStringLiteral("pe.marca, pe.procreal )  tt ") +
-                                    (r.grouping_ ? QStringLiteral("group by CCI") : QString());
+                                                   "pR.marca=pe.marca     group by pe.marca, pe.procreal )  tt ");
                          };
-                         directs = r.centreSums(sql, [&sql] { return sql(QString()); }, true);
+                         // For every centre at once: each employee's output of the month by
+                         // centre first, then his achievement read once for it.
+                         const auto many = [&] {
+                             return QStringLiteral(" select CCI, ") + capped +
+                                    QStringLiteral("SELECT o.CCI, pe.procreal, pe.marca, sum(o.xx) xx FROM (") +
+                                    r.grouped(QStringLiteral("SELECT pR.cod_unit, pR.anul, pR.luna, pR.marca, "
+                                                             "sum(pR.LeiRz_Faza) xx"),
+                                              QStringLiteral("pR.CentCost")) +
+                                    QStringLiteral(" FROM ") + r.t("Realizat") +
+                                    QStringLiteral(" pR WHERE pR.Cod_Unit=%1 AND pR.Cod_Tarif IS NULL").arg(r.run_.Unit()) +
+                                    dates + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5) o, ") + r.t("Extensii") +
+                                    QStringLiteral(" pe WHERE o.CCI IS NOT NULL and o.cod_unit=pe.cod_unit and "
+                                                   "o.anul=pe.anul and o.luna=pe.luna and o.marca=pe.marca group by "
+                                                   "o.CCI, pe.marca, pe.procreal )  tt group by CCI");
+                         };
+                         directs = r.centreSums(one, many, true);
                      } else {
                          const QString filter = QStringLiteral(" AND pR.Cod_Tarif IS NULL");
                          directs = r.centreSums([&](const QString& cc) { return r.realisationSql(cc, filter); },
@@ -318,7 +329,7 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                      const auto nightSql = [&r, &y](const QString& cc) {
                          return r.grouped(QStringLiteral("SELECT SUM(Min_Noap) AS TotMinNoap"), QStringLiteral("CentCost")) +
                                 QStringLiteral(" FROM ") + r.t("Realizat") + QStringLiteral(" WHERE 1=1") + y +
-                                QStringLiteral(" AND ") + r.centreCondition(QStringLiteral("CentCost"), cc) + r.groupTail();
+                                r.centreCondition(QStringLiteral("CentCost"), cc) + r.groupTail();
                      };
                      const std::vector<Currency> nightMinutes =
                          r.centres_.size() > 1 ? r.centreSums(nightSql, [&nightSql] { return nightSql(QString()); })
@@ -352,7 +363,7 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                          const QString head =
                              r.grouped(QStringLiteral("SELECT sum(LeiRz_Faza) AS Rezultat"), QStringLiteral("CentCost")) +
                              QStringLiteral(" from ") + r.t("realizat");
-                         const QString centre = QStringLiteral(" AND ") + r.centreCondition(QStringLiteral("CentCost"), code);
+                         const QString centre = r.centreCondition(QStringLiteral("CentCost"), code);
                          return (r.key_ > 24168 ? head + QStringLiteral(" where ") + key + dates + centre +
                                                       QStringLiteral(" AND Cont=") + quotedText(cont)
                                                 : head + QStringLiteral(" where cod_tarif in (select faza from parhpria) AND") +

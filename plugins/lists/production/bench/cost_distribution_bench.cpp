@@ -74,6 +74,10 @@ void DistributionMonth(stravon::DBConnection& conn) {
                          .arg(mode)
                          .arg(QString(reg).replace(QLatin1Char('\''), QStringLiteral("''"))));
     }
+    // The statistics of a month whose employees have their cost centres, as the
+    // server's own analysis would have them after the clerk set the centres (the
+    // month's template was analysed when nobody had a centre yet).
+    conn.Execute(QStringLiteral("ANALYZE"));
 }
 
 void BM_CostDistribution(benchmark::State& state) {
