@@ -50,6 +50,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -60,6 +61,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
@@ -213,8 +215,8 @@ void fill(QWidget* w, const QString& text) {
     typeText(text);
 }
 
-// A choice in a list box: a click into it, Down until it shows the item (its text
-// or its code), Tab.
+// A choice in a list box: a click into it, Down (else Up) until it shows the item
+// (its text or its code), Tab.
 void chooseIn(QWidget* box, const QString& item) {
     click(box);
     auto* list = box ? box->findChild<QComboBox*>() : nullptr;
@@ -223,6 +225,7 @@ void chooseIn(QWidget* box, const QString& item) {
         return (list && list->currentText().contains(item)) || (bound && bound->ID().toText() == item);
     };
     for (int i = 0; list && i < 60 && !shows(); ++i) key(Qt::Key_Down);
+    for (int i = 0; list && i < 60 && !shows(); ++i) key(Qt::Key_Up);
     EXPECT_TRUE(shows()) << "no " << item.toStdString() << " to choose";
     key(Qt::Key_Tab);
 }
@@ -592,9 +595,10 @@ protected:
         }
     };
 
-    // The list's preview that `open` brings up, exported to `file` in the month's
-    // folder with its "Export..." button, then closed with "Inchide".
-    void previewToFile(const QString& file, const std::function<void()>& open) {
+    // The list's preview that `open` brings up, exported to each of `files` in the
+    // month's folder with its "Export..." button, then closed with "Inchide".
+    void previewToFile(const QStringList& files, const std::function<void()>& open) {
+        const QString file = files.value(0);
         bool previewed = false;
         wt::WindowWatch watch(
             [] { return wt::shownWindow<corvalt::print::PreviewDialog>(); },
@@ -608,8 +612,8 @@ protected:
                     ADD_FAILURE() << "the preview has no button " << caption.toStdString();
                     return nullptr;
                 };
-                {
-                    const Saver saver({file});
+                for (const QString& f : files) {
+                    const Saver saver({f});
                     if (QPushButton* b = button(QStringLiteral("Export..."))) click(b);
                 }
                 if (QPushButton* b = button(QStringLiteral("Inchide"))) click(b);
@@ -913,8 +917,9 @@ protected:
             const char* file;
         } lists[] = {
             {"Extinse (4rd)", "stat-de-plata-extins.pdf"},
-            {"Redus, fara detalii (1rd)", "stat-de-plata-redus.pdf"},
+            // Going down from the full statement: the summary in Romanian, before the English one.
             {"Centralizator", "centralizator.pdf"},
+            {"Redus, fara detalii (1rd)", "stat-de-plata-redus.pdf"},
         };
         fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
             chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
@@ -922,11 +927,36 @@ protected:
                 SCOPED_TRACE(l.kind);
                 chooseIn(control(w, QStringLiteral("DBcb_TipLista(1)")), QLatin1String(l.kind));
                 picture(w, QStringLiteral("idLsSal-") + QFileInfo(QLatin1String(l.file)).completeBaseName());
-                previewToFile(QLatin1String(l.file), [] { fkey(13); });
+                QStringList files{QLatin1String(l.file)};
+                // The summary also as a table, to read its amounts back.
+                if (QLatin1String(l.kind) == QLatin1String("Centralizator")) files << QStringLiteral("centralizator.csv");
+                previewToFile(files, [] { fkey(13); });
             }
             fkey(10);
         });
         for (const auto& l : lists) EXPECT_TRUE(isPdf(writtenFile(QLatin1String(l.file)))) << l.file;
+        // The summary's amounts: the month's totals of the three pay sheets.
+        QFile csv(writtenFile(QStringLiteral("centralizator.csv")));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << "the summary was not exported as a table";
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+        const auto amount = [&](const QString& explanation) {
+            for (const QString& line : lines) {
+                QStringList cells = line.split(line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(','));
+                for (QString& c : cells) c = c.trimmed();
+                cells.removeAll(QString());
+                if (cells.contains(explanation)) return cells.last();
+            }
+            return QStringLiteral("(no line \"%1\")").arg(explanation);
+        };
+        const std::pair<const char*, const char*> totals[] = {
+            {"Brut", "19050"},                                                       // 4050 + 5000 + 10000
+            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4763"},  // 1013 + 1250 + 2500
+            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1905"},  // 405 + 500 + 1000
+            {"Impozit calculat si retinut", "1238"},                                  // 263 + 325 + 650
+            {"Rest de plata pe card LUNA CURENTA", "11144"},                          // 2369 + 2925 + 5850
+        };
+        for (const auto& [explanation, total] : totals)
+            EXPECT_EQ(amount(QLatin1String(explanation)), QLatin1String(total)) << explanation;
     }
 
     void bankFile() {
@@ -937,7 +967,7 @@ protected:
             chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("Export ING"));
             picture(w, QStringLiteral("idLsDive-ing"));
             // The payment list comes up first: exported to PDF and closed, the file follows.
-            previewToFile(QStringLiteral("lista-plata-ing.pdf"), [] { fkey(13); });
+            previewToFile({QStringLiteral("lista-plata-ing.pdf")}, [] { fkey(13); });
             picture(w, QStringLiteral("idLsDive-written"));
             fkey(10);
         });
@@ -1410,7 +1440,7 @@ protected:
             key(Qt::Key_Tab);
             click(control(w, QStringLiteral("OptBut_Venituri(1)")));
             picture(w, QStringLiteral("idAdev-typed"));
-            previewToFile(QStringLiteral("adeverinta-salariu-3.pdf"), [] { fkey(9); });
+            previewToFile({QStringLiteral("adeverinta-salariu-3.pdf")}, [] { fkey(9); });
             fkey(10);
         });
         EXPECT_TRUE(isPdf(writtenFile(QStringLiteral("adeverinta-salariu-3.pdf")))) << "no PDF of the certificate";
@@ -1474,7 +1504,10 @@ protected:
                                           [&](const char* n) { return std::string(n) == s.name; }) == also.end())
                 continue;
             SCOPED_TRACE(s.name);
+            QElapsedTimer took;
+            took.start();
             (this->*s.run)();
+            if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG")) qInfo() << "step" << s.name << took.elapsed() << "ms";
             if (HasFatalFailure()) {
                 ADD_FAILURE() << "the month stopped at " << s.name;
                 return;
