@@ -1,6 +1,6 @@
 // A clerk's month in the program, from an empty database, on the workspace's menu
 // with mouse clicks and keys only: each step below is one function of the fixture,
-// run in this order by AClerksFirstMonthFromAnEmptyDatabase (kSteps).
+// run in this order (FirstMonthTest::steps()) by AClerksFirstMonthFromAnEmptyDatabase.
 //
 //   unit                     the first start: "Prima Luna SRL", March 2025
 //   monthParameters          "Parametrii lunii": norm days, rates, minimum wage, tax recalculated
@@ -15,9 +15,11 @@
 //   payrollRun               "Recalcul salarii", F9
 //   paySheets                "Fisa de salarizare": the figures derived by hand
 //   statements               "Liste de salarizare": the full and the reduced statement and
-//                            the summary, each previewed and exported to PDF
+//                            the summary, each previewed and exported to PDF, the summary
+//                            also as a table whose totals are read back
 //   slipsToPdfAndMail        (waiting) the slips previewed, to PDF and to the e-mail files
-//   bankFile                 "Liste diverse", "Export ING": the bank file, read back
+//   bankFile                 "Liste diverse", "Export ING": the payment list to PDF, the
+//                            bank file, read back
 //   casDeclaration           (waiting) "Declaratia CAS": the A11/A12 files, read back
 //   unemploymentDeclaration  "Declaratia de somaj": CAP1/CAP2 files, read back
 //   healthDeclaration        "Declaratia de asigurari de sanatate": its files, read back
@@ -31,7 +33,7 @@
 //
 // The steps waiting for their windows are written as they will run once their window
 // takes the clerk's keys; each is left out of the month and runs in a test of its own
-// that stays disabled until then (flip `waiting` in kSteps, drop its DISABLED_ test):
+// that stays disabled until then (clear `waiting` in steps(), drop its DISABLED_ test):
 //   addressAndEmail       the boxes of "Adresa actuala" take no focus
 //   slipsToPdfAndMail     the slip preview has no PDF export, "Exporta pt. Email" is greyed
 //   casDeclaration        the "Zile lucratoare" cell of "Zile lucr. in luna" takes no typing
@@ -143,6 +145,15 @@ void click(QWidget* w) {
     if (auto* editor = w->findChild<QLineEdit*>(QStringLiteral("txtValueS")); editor && editor->isVisible()) aim = editor;
     QWidget* window = w->window();
     const QPoint at = aim->mapTo(window, aim->rect().center());
+    // A control out of sight (of no size, outside its window or clipped by its frame)
+    // is not there for the clerk to click.
+    const QRegion seen = aim->visibleRegion();
+    if (seen.isEmpty() || !window->rect().contains(at)) {
+        ADD_FAILURE() << "the clerk cannot see " << w->objectName().toStdString() << " (in "
+                      << (w->parentWidget() ? w->parentWidget()->objectName().toStdString() : std::string()) << ") of "
+                      << window->objectName().toStdString();
+        return;
+    }
     QWidget* hit = window->childAt(at);
     if (hit && hit != aim && !aim->isAncestorOf(hit) && !hit->isAncestorOf(aim)) {
         if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG"))
@@ -1569,7 +1580,7 @@ TEST_F(FirstMonthTest, DISABLED_TheCasDeclarationFilesWrittenAndReadBack) {
 }
 
 TEST_F(FirstMonthTest, DISABLED_ASalaryCertificateToPdf) {
-    month({"addressAndEmail", "salaryCertificate"});
+    month({"salaryCertificate"});
 }
 
 TEST_F(FirstMonthTest, DISABLED_ASickLeaveCertificateTypedInFull) {
