@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
 
 #include "controls/bound/DBTextBox.h"
@@ -25,6 +27,11 @@
 #include "declarations/DeclarationWindows.h"
 #include "declarations/frmC_DeclCAS1.h"
 #include "declarations/frmC_ZileLucrLuna.h"
+#include "declarations/frmC_DecCAS2.h"
+#include "declarations/frmC_ExDecCAS.h"
+#include "declarations/modDecITM.h"
+#include "platform/dbf/DbfReader.h"
+#include "shell/modDBF.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
@@ -438,10 +445,13 @@ TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpe
     Answers answers;
     auto* w = openWithoutNorm();
     ASSERT_NE(w, nullptr);
-    // The program's openers, the employer annex only counted.
+    // The program's openers; the employer annex counted as it opens.
     RegisterDeclarationWindows();
     int annex = 0;
-    frmC_DeclCAS1::ShowEmployerAnnex = [&annex](QWidget*) { ++annex; };
+    frmC_DeclCAS1::ShowEmployerAnnex = [&annex, open = frmC_DeclCAS1::ShowEmployerAnnex](QWidget* owner) {
+        ++annex;
+        open(owner);
+    };
     answers.texts.clear();
     hostKey(w, 125);
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Completati Nr. zile lucratoare in luna ...")});
@@ -481,11 +491,61 @@ TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpe
         press(Qt::Key_F10);
     });
     EXPECT_TRUE(shown);
-    // The employer annex of the month asks nothing more and opens.
+    // The employer annex of the month asks nothing more and opens: the CAEN code typed on
+    // its transmission tab and saved, its export writes the A11 and A12 files.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    modDecITM::SetFileChooser(
+        [&out](const QString&, const QString&, const QString&) { return out.filePath(QStringLiteral("A11.DBF")); });
+    modDBF::SetMessageBox([](const QString&, const QString&, int) { return 1; });
     answers.texts.clear();
-    hostKey(w, 125);
-    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    bool exported = false;
+    const bool annexShown = wt::driveModal(
+        [&] { hostKey(w, 125); },
+        [&](QWidget* modal) {
+            using namespace workingdays;
+            auto* a = qobject_cast<declarations::frmC_DecCAS2*>(modal);
+            ASSERT_TRUE(a);
+            QTest::mouseClick(a->tabs(), Qt::LeftButton, Qt::NoModifier, a->tabs()->tabRect(2).center());
+            wt::settle();
+            press(Qt::Key_F6);
+            clerk::click(a->control(QStringLiteral("DBtx_CodCAEN")));
+            wt::settle();
+            typeIn(QStringLiteral("2511"));
+            press(Qt::Key_F9);
+            exported = wt::driveModal(
+                [&] {
+                    int32_t exportKey = 125;
+                    wfCommon::On_KeyDown(a->Actions(), exportKey, 0);
+                    wt::settle();
+                },
+                [&](QWidget* exportWindow) {
+                    auto* e = qobject_cast<declarations::frmC_ExDecCAS*>(exportWindow);
+                    ASSERT_TRUE(e);
+                    for (int i : {0, 1})
+                        if (!e->box(i)->isChecked()) clerk::click(e->box(i));
+                    wt::settle();
+                    int32_t exportKey = 124;
+                    wfCommon::On_KeyDown(e->Actions(), exportKey, 0);
+                    wt::settle();
+                },
+                [] { return wt::activeModal<declarations::frmC_ExDecCAS>(); });
+        },
+        [] { return wt::activeModal<declarations::frmC_DecCAS2>(); });
+    modDecITM::SetFileChooser({});
+    modDBF::SetMessageBox({});
+    EXPECT_TRUE(annexShown);
+    EXPECT_TRUE(exported);
     EXPECT_EQ(annex, 1);
+    EXPECT_EQ(count(QStringLiteral("pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND CodCaen='2511'")), 1);
+    EXPECT_TRUE(answers.texts.contains(QStringLiteral("Fisierul A11.DBF a fost creat.")))
+        << answers.texts.join(QLatin1Char('|')).toStdString();
+    // The files read back: one insured record a row of the month, the employer's one.
+    corvalt::DbfReader a11, a12;
+    a11.Open(out.filePath(QStringLiteral("A11.dbf")));
+    EXPECT_EQ(a11.GetRecordCount(), monthRows());
+    a12.Open(out.filePath(QStringLiteral("A12.dbf")));
+    EXPECT_EQ(a12.GetRecordCount(), 1);
 }
 
 }  // namespace cas_insured_window_tests
