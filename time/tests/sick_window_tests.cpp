@@ -4,6 +4,9 @@
 // opening of a stored certificate, the cancel, the delete with the totals it
 // stores, and the actions that are not there yet.
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -1884,8 +1887,17 @@ protected:
         QWidget* c = w->findChild<QWidget*>(control);
         ASSERT_TRUE(c) << control.toStdString();
         ASSERT_TRUE(c->isVisible() && c->isEnabled()) << control.toStdString();
-        // A date or a number is clicked on its first part.
+        // A date or a number is clicked on its first part, a check box on its square.
         if (auto* f = qobject_cast<zenthor::TextFrame*>(c)) c = f->box(0);
+        if (auto* check = c->findChild<QCheckBox*>(); check && qobject_cast<fernholt::DBCheckBox*>(c)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            const QRect square = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+            QApplication::setActiveWindow(w);
+            QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, square.center());
+            QApplication::processEvents();
+            return;
+        }
         clerk::click(c);
         QApplication::processEvents();
     }
@@ -2018,4 +2030,62 @@ TEST_F(SickClerkTest, ACertificateTypedInFullIsStored) {
             << column;
     QDir().mkpath(corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS"));
     w->grab().save(corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS", "/sick-certificate-typed.png"));
+}
+
+// Each control of the detailed panel that a new certificate opens takes the click: the
+// focus lands in it and what is typed there is its own (a box, a date, a number), a
+// check box changes with the click, the place of prescription is chosen from its list.
+TEST_F(SickClerkTest, EveryControlOfThePanelTakesTheClickAndWhatIsTyped) {
+    addFor1(1);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Typed {
+        const char* control;
+        const char* keys;
+        const char* shown;  // the control's text while the focus is still in it
+    };
+    const Typed typed[] = {
+        {"DBtx_CMser(0)", "CCMAM", "CCMAM"},  {"DBtx_CMnr(0)", "1234567", "1234567"},
+        {"DBtx_CodDiag", "J06", "J06"},       {"TxDt_FB(0)", "06052024", "2024/05/06"},
+        {"TxDt_FB(1)", "10052024", "2024/05/10"}, {"DBtx_zBCal", "5", "5"},
+        {"TxDt_Acordarii", "07052024", "2024/05/07"}, {"DBtx_zBCalTotale", "5", "5"},
+        {"DBtx_CMser(1)", "XY", "XY"},        {"DBtx_CMnr(1)", "99", "99"},
+        {"TxDt_CMI(1)", "01042024", "2024/04/01"}, {"TxDt_CMI(0)", "02042024", "2024/04/02"},
+        {"TxDt_AvizDSP", "08052024", "2024/05/08"}, {"txFm_SLuniFB", "6000", "6000"},
+        {"DBtx_zClcFB", "60", "60"},          {"txFm_NrAvizMedic", "77", "77"},
+        {"DBtx_zB(9)", "1", "1"},             {"DBtx_zB(10)", "0", "0"},
+        {"DBtx_zBU", "3", "3"},               {"DBtx_zBA", "1", "1"},
+        {"DBtx_LB(3)", "10", "10"},           {"DBtx_LB(4)", "5", "5"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.control);
+        click(QLatin1String(t.control));
+        EXPECT_EQ(focused(), QLatin1String(t.control));
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeText(QLatin1String(t.keys));
+        EXPECT_EQ(focused(), QLatin1String(t.control));
+        const QString shown = shownText(t.control);
+        EXPECT_TRUE(shown == QLatin1String(t.shown) || shown.startsWith(QLatin1String(t.shown) + QLatin1Char('.')))
+            << shown.toStdString();
+    }
+    for (const char* check : {"DBck_ProgramNational", "DBck_Neplatita", "DBck_IntroMan", "DBck_InContin"}) {
+        SCOPED_TRACE(check);
+        auto* box = w->findChild<fernholt::DBCheckBox*>(QLatin1String(check));
+        const int16_t before = box->Value();
+        click(QLatin1String(check));
+        EXPECT_EQ(focused(), QLatin1String(check));
+        EXPECT_EQ(box->Value(), 1 - before);
+    }
+    // The manual base, opened by its box, takes the base typed.
+    click(QStringLiteral("txFm_BazaZil"));
+    EXPECT_EQ(focused(), QStringLiteral("txFm_BazaZil"));
+    typeText(QStringLiteral("150"));
+    EXPECT_TRUE(shownText("txFm_BazaZil").startsWith(QLatin1String("150"))) << shownText("txFm_BazaZil").toStdString();
+    // The place of prescription from its list: the click opens it, Down and Enter choose.
+    auto* place = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_LocPrescriere"));
+    click(QStringLiteral("DBcb_LocPrescriere"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(place->ID().toText(), QStringLiteral("2"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
 }
