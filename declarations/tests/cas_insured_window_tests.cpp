@@ -339,6 +339,44 @@ TEST_F(CasWindowTest, DayCorrectionAsksThenCutsTheExcessAndOffersTheRecomputatio
     EXPECT_EQ(cell(QStringLiteral("Marca=1"), "NN"), QStringLiteral("21"));
 }
 
+// The insured person's codes are typed in the grid's cells: F6 on the row, a click on
+// the cell, the code typed, F9; a code the column refuses keeps the editor open and
+// nothing is stored.
+TEST_F(CasWindowTest, TheInsuredRowsCodesAreTypedInTheirCells) {
+    namespace wt = corvalt::widgets::testing;
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    ASSERT_EQ(monthRows(), 8);
+    auto* fx = w->grid()->hFlex();
+    const int32_t marcaCol = column(w, "MarcaStr") + fx->FixedCols();
+    const int32_t cvCol = column(w, "CV") + fx->FixedCols();
+    int32_t row = -1;
+    for (int32_t r = fx->FixedRows(); r < fx->Rows(); ++r)
+        if (fx->TextMatrix(r, marcaCol).trimmed() == QLatin1String("4")) row = r;
+    ASSERT_GT(row, 0);
+    auto clickCell = [&] {
+        fx->setLeftCol(cvCol);
+        wt::settle();
+        QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(row, cvCol).center());
+        wt::settle();
+    };
+    auto editor = [&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    for (const auto& [typed, stored] : {std::pair{"9", "4"}, std::pair{"2", "2"}}) {
+        SCOPED_TRACE(typed);
+        clickCell();
+        key(w, Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() && w->grid()->isAncestorOf(editor()); }, wt::kWaitMs));
+        key(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor(), QLatin1String(typed));
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(cell(QStringLiteral("Marca=4"), "CV"), QLatin1String(stored));
+        if (w->editing()) key(w, Qt::Key_F10);
+        EXPECT_FALSE(w->editing());
+    }
+}
+
 // The keys of the working-days dialog, sent where the focus is as the clerk's keyboard
 // sends them; its cell editor with the focus showing a text; a click on a cell.
 namespace workingdays {
