@@ -143,6 +143,8 @@ void frmC_DeclCAS1::buildControls() {
     DBGrid_ = new lattora::DBGrid(this);
     DBGrid_->setObjectName(QStringLiteral("DBGrid"));
     DBGrid_->setConfirmDeleteMsg(QString());
+    // An editing grid: the insured person's codes are typed in its cells.
+    DBGrid_->setHandleEvents(true);
     outer->addWidget(DBGrid_, 1);
 
     pctOthers = new QWidget(this);

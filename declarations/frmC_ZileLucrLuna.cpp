@@ -54,6 +54,8 @@ frmC_ZileLucrLuna::frmC_ZileLucrLuna(QWidget* parent) : wfForm(parent) {
     DBGrid_ = new lattora::DBGrid(this);
     DBGrid_->setObjectName(QStringLiteral("DBGrid"));
     DBGrid_->setConfirmDeleteMsg(QString());
+    // An editing grid: its cells take what is typed into the row being added or changed.
+    DBGrid_->setHandleEvents(true);
     outer->addWidget(DBGrid_, 1);
     connect(DBGrid_, &lattora::DBGrid::OnStateChanged, this, [this] { stateChanged(); });
 }

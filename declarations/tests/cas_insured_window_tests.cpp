@@ -9,8 +9,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
 
 #include "controls/bound/DBTextBox.h"
@@ -23,8 +27,16 @@
 #include "declarations/DeclarationWindows.h"
 #include "declarations/frmC_DeclCAS1.h"
 #include "declarations/frmC_ZileLucrLuna.h"
+#include "declarations/frmC_DecCAS2.h"
+#include "declarations/frmC_ExDecCAS.h"
+#include "declarations/modDecITM.h"
+#include "platform/dbf/DbfReader.h"
+#include "shell/modDBF.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/widgets/testing/WidgetTesting.h"
+#include "platform/widgets/testing/WindowWaits.h"
+#include "shell/tests/ClerkHands.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 namespace cas_insured_window_tests {
 
@@ -60,6 +72,15 @@ protected:
         QApplication::processEvents();
         if (auto* w = modDecCAS::frm_DeclCAS1) w->resize(1200, 700);
         return modDecCAS::frm_DeclCAS1;
+    }
+    // The window over the month taken over with F9, whose working-day norm is then missing.
+    frmC_DeclCAS1* openWithoutNorm() {
+        auto* w = openWindow();
+        if (!w) return nullptr;
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(monthRows(), 8);
+        exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
+        return w;
     }
     static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         w->activateWindow();
@@ -276,11 +297,8 @@ TEST_F(CasWindowTest, GridRulesRectificationsAndSort) {
 
 TEST_F(CasWindowTest, WithoutANormTheChangesAndTheEmployerAnnexStop) {
     Answers answers;
-    auto* w = openWindow();
+    auto* w = openWithoutNorm();
     ASSERT_NE(w, nullptr);
-    key(w, Qt::Key_F9);
-    ASSERT_EQ(monthRows(), 8);
-    exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
     int annex = 0;
     frmC_DeclCAS1::ShowEmployerAnnex = [&annex](QWidget*) { ++annex; };
     const std::pair<Qt::Key, int32_t> actions[] = {
@@ -321,22 +339,101 @@ TEST_F(CasWindowTest, DayCorrectionAsksThenCutsTheExcessAndOffersTheRecomputatio
     EXPECT_EQ(cell(QStringLiteral("Marca=1"), "NN"), QStringLiteral("21"));
 }
 
+// The insured person's codes are typed in the grid's cells: F6 on the row, a click on
+// the cell, the code typed, F9; a code the column refuses keeps the editor open and
+// nothing is stored.
+TEST_F(CasWindowTest, TheInsuredRowsCodesAreTypedInTheirCells) {
+    namespace wt = corvalt::widgets::testing;
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    ASSERT_EQ(monthRows(), 8);
+    auto* fx = w->grid()->hFlex();
+    const int32_t marcaCol = column(w, "MarcaStr") + fx->FixedCols();
+    const int32_t cvCol = column(w, "CV") + fx->FixedCols();
+    int32_t row = -1;
+    for (int32_t r = fx->FixedRows(); r < fx->Rows(); ++r)
+        if (fx->TextMatrix(r, marcaCol).trimmed() == QLatin1String("4")) row = r;
+    ASSERT_GT(row, 0);
+    auto clickCell = [&] {
+        fx->setLeftCol(cvCol);
+        wt::settle();
+        QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(row, cvCol).center());
+        wt::settle();
+    };
+    auto editor = [&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    for (const auto& [typed, stored] : {std::pair{"9", "4"}, std::pair{"2", "2"}}) {
+        SCOPED_TRACE(typed);
+        clickCell();
+        key(w, Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() && w->grid()->isAncestorOf(editor()); }, wt::kWaitMs));
+        key(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor(), QLatin1String(typed));
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(cell(QStringLiteral("Marca=4"), "CV"), QLatin1String(stored));
+        if (w->editing()) key(w, Qt::Key_F10);
+        EXPECT_FALSE(w->editing());
+    }
+}
+
+// The keys of the working-days dialog, sent where the focus is as the clerk's keyboard
+// sends them; its cell editor with the focus showing a text; a click on a cell.
+namespace workingdays {
+void press(Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    corvalt::widgets::testing::settle();
+}
+void typeIn(const QString& t) {
+    QTest::keyClicks(QApplication::focusWidget(), t);
+    corvalt::widgets::testing::settle();
+}
+bool editing(declarations::frmC_ZileLucrLuna& d, const QString& shown) {
+    return QTest::qWaitFor(
+        [&] {
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return editor && d.grid()->isAncestorOf(editor) && editor->isVisible() && editor->text() == shown;
+        },
+        corvalt::widgets::testing::kWaitMs);
+}
+// The grid row of a month, -1 when none.
+int32_t rowOf(declarations::frmC_ZileLucrLuna& d, int year, int month) {
+    auto* fx = d.grid()->hFlex();
+    for (int32_t r = fx->FixedRows(); r < fx->Rows(); ++r)
+        if (fx->TextMatrix(r, 1) == QString::number(year) && fx->TextMatrix(r, 2) == QString::number(month))
+            return r;
+    return -1;
+}
+void clickDays(declarations::frmC_ZileLucrLuna& d, int32_t row) {
+    auto* fx = d.grid()->hFlex();
+    QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(row, 3).center());
+    corvalt::widgets::testing::settle();
+}
+}  // namespace workingdays
+
 TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItExists) {
+    using namespace workingdays;
     exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit,AN,LN) VALUES (1,2024,5)"));
     Answers answers;
     declarations::frmC_ZileLucrLuna dialog;
     ASSERT_TRUE(dialog.Init());
     dialog.FormLoad();
     dialog.show();
-    QApplication::processEvents();
+    QApplication::setActiveWindow(&dialog);
+    clerk::click(dialog.grid()->hFlex()->viewport());
+    corvalt::widgets::testing::settle();
     const int before = count(QStringLiteral("pZileLuna WHERE Cod_Unit=1"));
     ASSERT_GT(before, 0);
     // Another month's row added: the question is about the working month's annex.
-    dialog.MainF8();
+    press(Qt::Key_F8);
     ASSERT_TRUE(dialog.gridSetCurrent());
-    dialog.rstZile()->Fields()->Item(QStringLiteral("An"))->setValue(Value(int32_t(2030)));
-    dialog.rstZile()->Fields()->Item(QStringLiteral("ZiNorm"))->setValue(Value(int32_t(22)));
-    dialog.GridF9();
+    ASSERT_TRUE(editing(dialog, QStringLiteral("2024")));
+    typeIn(QStringLiteral("2030"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(editing(dialog, QStringLiteral("0")));
+    typeIn(QStringLiteral("22"));
+    press(Qt::Key_F9);
     EXPECT_FALSE(dialog.gridSetCurrent());
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2030 AND Ln=5 AND ZiNorm=22")), 1);
     EXPECT_EQ(answers.texts,
@@ -344,14 +441,149 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItE
     // Without the working month's annex row nothing is asked.
     exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
     answers.texts.clear();
-    dialog.MainF6();
-    dialog.rstZile()->Fields()->Item(QStringLiteral("ZiNorm"))->setValue(Value(int32_t(23)));
-    dialog.GridF9();
+    const int32_t row = rowOf(dialog, 2030, 5);
+    ASSERT_GT(row, 0);
+    clickDays(dialog, row);
+    press(Qt::Key_F6);
+    ASSERT_TRUE(editing(dialog, QStringLiteral("22")));
+    typeIn(QStringLiteral("23"));
+    press(Qt::Key_F9);
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND ZiNorm=23")), 1);
-    dialog.MainF5();
+    EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2030 AND ZiNorm=23")), 1);
+    // F10 while changing gives the row back as it was.
+    press(Qt::Key_F6);
+    ASSERT_TRUE(editing(dialog, QStringLiteral("23")));
+    typeIn(QStringLiteral("9"));
+    press(Qt::Key_F10);
+    EXPECT_FALSE(dialog.gridSetCurrent());
+    EXPECT_EQ(dialog.grid()->hFlex()->TextMatrix(row, 3), QStringLiteral("23"));
+    EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2030 AND ZiNorm=23")), 1);
+    // F5: the grid asks before the row goes; Yes deletes it.
+    QStringList asked;
+    corvalt::widgets::testing::WindowWatch yes(
+        [] { return corvalt::widgets::testing::activeModal<QMessageBox>(); },
+        [&asked](QWidget* box) {
+            auto* m = static_cast<QMessageBox*>(box);
+            asked << m->text();
+            m->button(QMessageBox::Yes)->click();
+        });
+    press(Qt::Key_F5);
+    EXPECT_TRUE(yes.waitActed());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Confirmari stergerea articolului curent ? ")});
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1")), before);
     dialog.close();
+}
+
+// The clerk's month without its norm: the employer annex asks for it; "Zile lucr. in
+// luna" (host key 23) opens the dialog, where F8 adds the month's row and its cells
+// take what is typed (Enter from cell to cell, a click on a cell of another row and F6),
+// F9 saves, F10 closes; the annex then opens.
+TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpens) {
+    namespace wt = corvalt::widgets::testing;
+    Answers answers;
+    auto* w = openWithoutNorm();
+    ASSERT_NE(w, nullptr);
+    // The program's openers; the employer annex counted as it opens.
+    RegisterDeclarationWindows();
+    int annex = 0;
+    frmC_DeclCAS1::ShowEmployerAnnex = [&annex, open = frmC_DeclCAS1::ShowEmployerAnnex](QWidget* owner) {
+        ++annex;
+        open(owner);
+    };
+    answers.texts.clear();
+    hostKey(w, 125);
+    EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Completati Nr. zile lucratoare in luna ...")});
+    EXPECT_EQ(annex, 0);
+
+    answers.texts.clear();
+    const bool shown = wt::driveModal([&] { hostKey(w, 126); }, [&](QWidget* modal) {
+        using namespace workingdays;
+        auto* d = qobject_cast<declarations::frmC_ZileLucrLuna*>(modal);
+        ASSERT_TRUE(d);
+        clerk::click(d->grid()->hFlex()->viewport());
+        wt::settle();
+        // The new row: year and month of the working month, the days typed.
+        press(Qt::Key_F8);
+        ASSERT_TRUE(d->gridSetCurrent());
+        ASSERT_TRUE(editing(*d, QStringLiteral("2024")));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(editing(*d, QStringLiteral("5")));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(editing(*d, QStringLiteral("0")));
+        typeIn(QStringLiteral("21"));
+        press(Qt::Key_F9);
+        EXPECT_FALSE(d->gridSetCurrent());
+        EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5 AND ZiNorm=21")), 1);
+        // Another month's days: a click on its cell, F6, the days typed over, F9.
+        const int32_t april = rowOf(*d, 2024, 4);
+        ASSERT_GT(april, 0);
+        clickDays(*d, april);
+        press(Qt::Key_F6);
+        ASSERT_TRUE(editing(*d, QStringLiteral("20")));
+        typeIn(QStringLiteral("19"));
+        press(Qt::Key_F9);
+        EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=4 AND ZiNorm=19")), 1);
+        EXPECT_EQ(d->grid()->hFlex()->TextMatrix(april, 3), QStringLiteral("19"));
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+        d->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/working-days-typed.png"));
+        press(Qt::Key_F10);
+    });
+    EXPECT_TRUE(shown);
+    // The employer annex of the month asks nothing more and opens: the CAEN code typed on
+    // its transmission tab and saved, its export writes the A11 and A12 files.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    modDecITM::SetFileChooser(
+        [&out](const QString&, const QString&, const QString&) { return out.filePath(QStringLiteral("A11.DBF")); });
+    modDBF::SetMessageBox([](const QString&, const QString&, int) { return 1; });
+    answers.texts.clear();
+    bool exported = false;
+    const bool annexShown = wt::driveModal(
+        [&] { hostKey(w, 125); },
+        [&](QWidget* modal) {
+            using namespace workingdays;
+            auto* a = qobject_cast<declarations::frmC_DecCAS2*>(modal);
+            ASSERT_TRUE(a);
+            QTest::mouseClick(a->tabs(), Qt::LeftButton, Qt::NoModifier, a->tabs()->tabRect(2).center());
+            wt::settle();
+            press(Qt::Key_F6);
+            clerk::click(a->control(QStringLiteral("DBtx_CodCAEN")));
+            wt::settle();
+            typeIn(QStringLiteral("2511"));
+            press(Qt::Key_F9);
+            exported = wt::driveModal(
+                [&] {
+                    int32_t exportKey = 125;
+                    wfCommon::On_KeyDown(a->Actions(), exportKey, 0);
+                    wt::settle();
+                },
+                [&](QWidget* exportWindow) {
+                    auto* e = qobject_cast<declarations::frmC_ExDecCAS*>(exportWindow);
+                    ASSERT_TRUE(e);
+                    for (int i : {0, 1})
+                        if (!e->box(i)->isChecked()) clerk::click(e->box(i));
+                    wt::settle();
+                    int32_t exportKey = 124;
+                    wfCommon::On_KeyDown(e->Actions(), exportKey, 0);
+                    wt::settle();
+                },
+                [] { return wt::activeModal<declarations::frmC_ExDecCAS>(); });
+        },
+        [] { return wt::activeModal<declarations::frmC_DecCAS2>(); });
+    modDecITM::SetFileChooser({});
+    modDBF::SetMessageBox({});
+    EXPECT_TRUE(annexShown);
+    EXPECT_TRUE(exported);
+    EXPECT_EQ(annex, 1);
+    EXPECT_EQ(count(QStringLiteral("pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND CodCaen='2511'")), 1);
+    EXPECT_TRUE(answers.texts.contains(QStringLiteral("Fisierul A11.DBF a fost creat.")))
+        << answers.texts.join(QLatin1Char('|')).toStdString();
+    // The files read back: one insured record a row of the month, the employer's one.
+    corvalt::DbfReader a11, a12;
+    a11.Open(out.filePath(QStringLiteral("A11.dbf")));
+    EXPECT_EQ(a11.GetRecordCount(), monthRows());
+    a12.Open(out.filePath(QStringLiteral("A12.dbf")));
+    EXPECT_EQ(a12.GetRecordCount(), 1);
 }
 
 }  // namespace cas_insured_window_tests

@@ -109,6 +109,15 @@ QString money(const Currency& c) {
     return QString::number(c.toDouble(), 'f', GCf_InRon > 0 ? 2 : 0);
 }
 
+// A date written by the window, not typed: the focus stays where the clerk has put
+// it (a full day or month would otherwise move it into the box written).
+void putDate(zenthor::TextDate* d, const QString& ymd) {
+    const bool moves = d->VisibleFlag();
+    d->setVisibleFlag(false);
+    d->setCDateYMD(ymd);
+    d->setVisibleFlag(moves);
+}
+
 // The kinds of the panel's controls.
 enum class K { Text, Number, Date, Check, Combo, Label };
 
@@ -280,7 +289,7 @@ void frmC_FB::setText(const QString& name, const QString& t) const {
     QWidget* w = ctl(name);
     if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setText(t);
     else if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w)) n->setText(t);
-    else if (auto* d = qobject_cast<zenthor::TextDate*>(w)) d->setCDateYMD(t);
+    else if (auto* d = qobject_cast<zenthor::TextDate*>(w)) putDate(d, t);
 }
 
 QString frmC_FB::text(const QString& name) const {
@@ -619,13 +628,18 @@ void frmC_FB::AranjeazaCampuriFB() {
         }
         panelOrder_ = order;
     }
-    // The order goes through the widgets that take the focus (a bound box's editor).
-    const auto target = [](QWidget* w) {
+    // The order goes through the widgets that take the focus: a bound box's editor, each
+    // part of a date or of a number (day, month, year; whole part, decimals) in turn.
+    std::vector<QWidget*> chain;
+    for (QWidget* w : panelOrder_) {
+        if (auto* f = qobject_cast<zenthor::TextFrame*>(w)) {
+            for (int i = 0; i < f->boxCount(); ++i) chain.push_back(f->box(i));
+            continue;
+        }
         while (w->focusProxy()) w = w->focusProxy();
-        return w;
-    };
-    for (size_t i = 1; i < panelOrder_.size(); ++i)
-        QWidget::setTabOrder(target(panelOrder_[i - 1]), target(panelOrder_[i]));
+        chain.push_back(w);
+    }
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void frmC_FB::IncarcaTipuriFB(const QString& aLista) {
@@ -668,7 +682,9 @@ void frmC_FB::editSet() {
     if (mod_FB::Editie252()) a->Append(QStringLiteral("actPonDet"), 113, QStringLiteral("DetPont"), false, true, true);
     a->Append(QStringLiteral("actFBant"), 114, QStringLiteral("FoiB ant"), false, true, true);
     a->Append(QStringLiteral("actBazeCAS"), 115, QStringLiteral("BazeCAS"), false, true, true);
-    a->Append(QStringLiteral("actZile"), 117, QStringLiteral("CalcZile"), false, true, true);
+    // The paid days come from the certificate's dates, which only the detailed
+    // certificates keep: the simple level types its days itself.
+    if (GCf_CuDetFB >= 1) a->Append(QStringLiteral("actZile"), 117, QStringLiteral("CalcZile"), false, true, true);
     a->Append(QStringLiteral("actConfirm"), 120, QStringLiteral("Salvez"), false, !InArh, true);
     a->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
     a->DisableEvents = false;
@@ -1102,6 +1118,9 @@ void frmC_FB::FitFormHeight() {
     fr_BoliT->setVisible(!fr_Boli->isVisible());
     if (layout()) layout()->activate();
     resize(width(), sizeHint().height());
+    // A shown window takes the room of the frame it now shows, the fields whole (the
+    // detailed frame is wider than the totals).
+    if (isVisible()) FitToScreen();
 }
 
 void frmC_FB::AddFB() {
@@ -1870,7 +1889,7 @@ QDate frmC_FB::renormalize(const QString& name) {
     auto* d = qobject_cast<zenthor::TextDate*>(ctl(name));
     if (!d) return QDate();
     const QDate own = dateBox(d->CDateYMD());
-    d->setCDateYMD(own.isValid() ? own.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
+    putDate(d, own.isValid() ? own.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
     return own;
 }
 
@@ -2075,7 +2094,7 @@ void frmC_FB::leavePlAsig() {
     const QString typed = d->CDateYMD();
     const QDate plAsig = dateBox(typed);
     const bool empty = emptyDateText(typed);
-    d->setCDateYMD(plAsig.isValid() ? plAsig.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
+    putDate(d, plAsig.isValid() ? plAsig.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
     const QDate inc = dateBox(text(QStringLiteral("TxDt_FB(0)")));
     const QDate sf = dateBox(text(QStringLiteral("TxDt_FB(1)")));
     const QString anulez = QStringLiteral("Se anuleaza data de inceput a platii de catre asigurari.");
@@ -2094,7 +2113,7 @@ void frmC_FB::leavePlAsig() {
         }
         if (!first.isEmpty()) {
             box2(first, second);
-            d->setCDateYMD(QStringLiteral("0000-00-00"));
+            putDate(d, QStringLiteral("0000-00-00"));
         }
     } else {
         const QString autocompl = QStringLiteral("Daca e completata data de inceput, se autocompleteaza.");
@@ -2103,7 +2122,7 @@ void frmC_FB::leavePlAsig() {
             box2(empty ? QStringLiteral("Aceasta foaie de boala poate fi platita numai de asigurari ...")
                        : QStringLiteral("Data platii de asigurari difera de cea de inceput ..."),
                  autocompl);
-            d->setCDateYMD(inc.isValid() ? inc.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
+            putDate(d, inc.isValid() ? inc.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("0000-00-00"));
         }
     }
     fb = panelFB();
