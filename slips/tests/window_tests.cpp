@@ -133,6 +133,28 @@ TEST_F(SlipWindow, OpensReadableAndZoomsThePageNotTheWindow) {
     }
 }
 
+// Shown modally as the list window shows it, the window is fitted to the screen at
+// the size it took for the page: the page area scrolls, the window as a whole does not.
+TEST_F(SlipWindow, ShownModallyTheWindowKeepsThePagesSize) {
+    namespace wt = corvalt::widgets::testing;
+    // As the list window holds it: released by its owner, not by its closing.
+    auto w = std::make_unique<frmPPFlut>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(w->Init());
+    const QSize prepared = w->size();
+    QSize shown;
+    bool wrapped = true;
+    const bool opened = wt::driveModal([&] { w->ShowModal(nullptr); },
+                                       [&](QWidget* d) {
+                                           shown = d->size();
+                                           wrapped = d->findChild<QWidget*>(QStringLiteral("wfFormScroll")) != nullptr;
+                                       },
+                                       [] { return wt::shownWindow<frmPPFlut>(); });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shown, prepared);
+    EXPECT_FALSE(wrapped);
+}
+
 TEST_F(SlipWindow, OrientationReturnsToPageOneAndPaginatesAgain) {
     addEmployees(20);
     auto w = openPreview();
