@@ -476,25 +476,21 @@ size_t FlutLayout::startOfPage(int16_t nrPagina) {
     return placements_.size();
 }
 
+// A document's page is open before it is drawn and goes on with the next page after.
 void FlutLayout::beginPage(QPainter& painter, SlipTarget objPrint) {
-    if (objPrint.page) {
-        // The document's page is open already.
-    } else if (objPrint.onPrinter()) {
-        if (!mPP().BeginPrinterPage(painter)) PrinterFailure();
-    } else {
+    if (objPrint.box)
         painter.begin(&objPrint.box->Image());
-    }
+    else if (!objPrint.page && !mPP().BeginPrinterPage(painter))
+        PrinterFailure();
     painter.setPen(Qt::black);
 }
 
 void FlutLayout::endPage(QPainter& painter, SlipTarget objPrint) {
-    if (objPrint.page) {
-        // The document goes on with its next page.
-    } else if (objPrint.onPrinter()) {
-        if (!mPP().EndPrinterPage(painter)) PrinterFailure();
-    } else {
+    if (objPrint.box) {
         painter.end();
         objPrint.box->Refresh();
+    } else if (!objPrint.page && !mPP().EndPrinterPage(painter)) {
+        PrinterFailure();
     }
 }
 
