@@ -18,15 +18,6 @@ constexpr double kTwipsPerInch = 1440.0;
 constexpr double kScreenDpi = 96.0;
 constexpr double kScreenTpp = kTwipsPerInch / kScreenDpi;
 
-QString& pdfPattern() {
-    static QString pattern;
-    return pattern;
-}
-int& pdfDocument() {
-    static int n = 0;
-    return n;
-}
-
 }  // namespace
 
 int32_t RoundHalfEven(double v) {
@@ -151,8 +142,9 @@ void CPrintPreview::PrintText(const QString& szText, QPainter& painter, bool onP
     QFont f(font_.family());
     f.setPointSizeF(font_.pointSizeF() * lRatio);
     painter.setFont(f);
-    const double tppX = onPrinter ? printerTppX() : kScreenTpp;
-    const double tppY = onPrinter ? printerTppY() : kScreenTpp;
+    // On paper, the device's own pixels: the printer's, or those of the document.
+    const double tppX = onPrinter ? kTwipsPerInch / painter.device()->logicalDpiX() : kScreenTpp;
+    const double tppY = onPrinter ? kTwipsPerInch / painter.device()->logicalDpiY() : kScreenTpp;
     const double x = RoundHalfEven((curX_ + offsetX_) * lRatio) / tppX;
     const double y = RoundHalfEven((-curY_ + offsetY_) * lRatio) / tppY;
     const QFontMetricsF m(f, painter.device());
@@ -170,26 +162,22 @@ int16_t CPrintPreview::GetTextSize(const QString& szText) {
 }
 
 bool CPrintPreview::HasPrinter() const {
-    return realPrinter_ || !pdfPattern().isEmpty();
+    return realPrinter_;
+}
+
+QPageLayout CPrintPreview::DocumentLayout() const {
+    // The orientation the page was last measured in.
+    const QPageLayout measured = printer_->pageLayout();
+    return QPageLayout(measured.pageSize(), measured.orientation(), QMarginsF(0, 0, 0, 0));
 }
 
 bool CPrintPreview::BeginPrinterPage(QPainter& painter) {
-    if (!HasPrinter()) return false;
-    if (!realPrinter_) printer_->setOutputFileName(pdfPattern().arg(++pdfDocument()));
+    if (!realPrinter_) return false;
     return painter.begin(printer_.get());
 }
 
 bool CPrintPreview::EndPrinterPage(QPainter& painter) {
     return painter.end();
-}
-
-void CPrintPreview::SetPdfOutput(const QString& pattern) {
-    pdfPattern() = pattern;
-    pdfDocument() = 0;
-}
-
-QString CPrintPreview::PdfOutput() {
-    return pdfPattern();
 }
 
 }  // namespace slips

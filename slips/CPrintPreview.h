@@ -7,9 +7,9 @@
 // numbers go to the nearest, halves to even.
 //
 // The printer is the system's default printer; without one the surface measures on
-// a PDF printer of A4 paper. Such a printer prints only when an output file pattern
-// is set (SetPdfOutput: every printed page is a document of its own and goes to a
-// file of its own); otherwise starting a page fails as a missing printer does.
+// a PDF printer of A4 paper, on which starting a page fails as a missing printer
+// does. Pages go to other printers and to PDF files as documents drawn in the
+// surface's page (DocumentLayout), at the same places on paper.
 //
 // The cell is the average character width of the font on the printer. Fonts whose
 // metrics mark them specially are not given a doubled cell: Qt's fonts carry no such
@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
 #include <QString>
 
 #include <cstdint>
@@ -79,10 +80,10 @@ public:
     int16_t GetX() const;
     int16_t GetY() const;
 
-    // Draws one text at the current position: on the printer (`onPrinter`) or into
-    // the preview picture the painter is open on, distances and font scaled by
-    // lRatio. Alignment 2 right, 3 centred, anything else left (the position is the
-    // alignment point).
+    // Draws one text at the current position: on paper (`onPrinter`: the printer or
+    // the page of a document the painter is open on) or into the preview picture,
+    // distances and font scaled by lRatio. Alignment 2 right, 3 centred, anything
+    // else left (the position is the alignment point).
     void PrintText(const QString& szText, QPainter& painter, bool onPrinter, double lRatio, int Alignment);
     // The cells the text needs on the printer.
     int16_t GetTextSize(const QString& szText);
@@ -91,8 +92,11 @@ public:
     // is missing or refuses. EndPrinterPage sends it; false when that fails.
     bool BeginPrinterPage(QPainter& painter);
     bool EndPrinterPage(QPainter& painter);
-    // True when a printed page can go somewhere (a real printer or an output pattern).
+    // True when there is a printer to print on (else the surface measures on A4).
     bool HasPrinter() const;
+    // The page of the printer in the current orientation, the whole paper drawn on:
+    // the layout of a document that other devices print.
+    QPageLayout DocumentLayout() const;
 
     QPrinter* Printer() const { return printer_.get(); }
     int32_t CharWidth() const { return charWidth_; }
@@ -105,12 +109,6 @@ public:
     // chX: the cells across the printable width less one; chY: the rows down it less one.
     int16_t chX = 0;
     int16_t chY = 0;
-
-    // Without a real printer, printed pages go to files named by the pattern, its
-    // "%1" replaced by the document's number from 1 (the numbers restart when the
-    // pattern is set). An empty pattern: no printing.
-    static void SetPdfOutput(const QString& pattern);
-    static QString PdfOutput();
 
 private:
     void applyOrientation();

@@ -13,6 +13,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
+#include "platform/print/PageRenderer.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -455,7 +456,7 @@ void FlutLayout::closeHtml() {
     htmlFile_.reset();
 }
 
-void FlutLayout::printerFailure() {
+void FlutLayout::PrinterFailure() {
     const QString source = ClassName() + QStringLiteral("::TiparesteOPaginaCol");
     Host().logError(QStringLiteral("Imprimanta inexistenta, inactiva sau neconectata"), source);
     wfCommon::MsgBoxEx(QStringLiteral("Imprimanta inexistenta, inactiva sau neconectata ?"),
@@ -475,21 +476,21 @@ size_t FlutLayout::startOfPage(int16_t nrPagina) {
     return placements_.size();
 }
 
+// A document's page is open before it is drawn and goes on with the next page after.
 void FlutLayout::beginPage(QPainter& painter, SlipTarget objPrint) {
-    if (objPrint.onPrinter()) {
-        if (!mPP().BeginPrinterPage(painter)) printerFailure();
-    } else {
+    if (objPrint.box)
         painter.begin(&objPrint.box->Image());
-    }
+    else if (!objPrint.page && !mPP().BeginPrinterPage(painter))
+        PrinterFailure();
     painter.setPen(Qt::black);
 }
 
 void FlutLayout::endPage(QPainter& painter, SlipTarget objPrint) {
-    if (objPrint.onPrinter()) {
-        if (!mPP().EndPrinterPage(painter)) printerFailure();
-    } else {
+    if (objPrint.box) {
         painter.end();
         objPrint.box->Refresh();
+    } else if (!objPrint.page && !mPP().EndPrinterPage(painter)) {
+        PrinterFailure();
     }
 }
 
@@ -501,7 +502,8 @@ void FlutLayout::TiparesteOPaginaCol(int16_t nrPagina, SlipTarget objPrint) {
 
     const bool onPrinter = objPrint.onPrinter();
     pp.SetY(int16_t(placements_[start].Rand));
-    QPainter painter;
+    QPainter own;
+    QPainter& painter = objPrint.page ? *objPrint.page : own;
     beginPage(painter, objPrint);
     int16_t x = Margine;
     const bool exporting = WritesHtml() && FlutExportEmail && !FlutExportPath.trimmed().isEmpty();
@@ -523,12 +525,25 @@ void FlutLayout::TiparesteOPaginaCol(int16_t nrPagina, SlipTarget objPrint) {
         }
     } catch (...) {
         htmlFile_.reset();
-        if (painter.isActive()) painter.end();
+        if (own.isActive()) own.end();
         if (objPrint.box) objPrint.box->Refresh();
-        if (objPrint.box && GuardsPreviewDrawing()) printerFailure();
+        if (objPrint.box && GuardsPreviewDrawing()) PrinterFailure();
         throw;
     }
     endPage(painter, objPrint);
+}
+
+bool FlutLayout::PrintPages(QPagedPaintDevice& device, int16_t from, int16_t to,
+                            const std::function<void(int16_t)>& afterPage) {
+    return corvalt::print::paintDocument(device, mPP().DocumentLayout(), from, to, [&](QPainter& p, int page) {
+        TiparesteOPaginaCol(int16_t(page), SlipTarget::Document(&p));
+        if (afterPage) afterPage(int16_t(page));
+    });
+}
+
+bool FlutLayout::WritePdf(const QString& path) {
+    const auto pages = int16_t(GetPageNumbers());
+    return corvalt::print::writePdf(path, [&](QPagedPaintDevice& pdf) { return PrintPages(pdf, 1, pages); });
 }
 
 void FlutLayout::TiparesteOPagina(int16_t nrPagina, SlipTarget objPrint) {
@@ -538,7 +553,8 @@ void FlutLayout::TiparesteOPagina(int16_t nrPagina, SlipTarget objPrint) {
     auto& rs = RstFlutLines;
     const bool onPrinter = objPrint.onPrinter();
     pp.SetY(0);
-    QPainter painter;
+    QPainter own;
+    QPainter& painter = objPrint.page ? *objPrint.page : own;
     beginPage(painter, objPrint);
     int16_t x = ColumnOffset(placements_[start].NrCol);
     for (size_t i = start; i < placements_.size() && placements_[i].NrPagina == nrPagina; ++i) {

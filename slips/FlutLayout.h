@@ -25,7 +25,7 @@
 
 class QFile;
 class QPainter;
-class QPaintDevice;
+class QPagedPaintDevice;
 
 namespace stravon {
 class DBRecordset;
@@ -47,12 +47,15 @@ struct SlipPlacement {
     int32_t FirstRow = -1;
 };
 
-// What a page is drawn on: the printer of the layout's surface, or a preview box.
+// What a page is drawn on: the printer of the layout's surface, a preview box, or a
+// page of a document that is being drawn (PrintPages), on paper as the printer's.
 struct SlipTarget {
-    PreviewBox* box = nullptr;  // null: the printer
+    PreviewBox* box = nullptr;
+    QPainter* page = nullptr;
     bool onPrinter() const { return box == nullptr; }
     static SlipTarget Printer() { return {}; }
-    static SlipTarget Box(PreviewBox* b) { return {b}; }
+    static SlipTarget Box(PreviewBox* b) { return {b, nullptr}; }
+    static SlipTarget Document(QPainter* p) { return {nullptr, p}; }
 };
 
 class IFlutLayout {
@@ -115,6 +118,16 @@ public:
     void DoPaginationCol() override;
     void TiparesteOPaginaCol(int16_t nrPagina, SlipTarget objPrint) override;
 
+    // Pages `from` to `to` as one document on a printer or a PDF writer, in the
+    // surface's page; `afterPage(page)` runs after each. False when the device cannot
+    // be drawn on.
+    bool PrintPages(QPagedPaintDevice& device, int16_t from, int16_t to,
+                    const std::function<void(int16_t)>& afterPage = {});
+    // Every page into a new PDF file; false when it could not be written.
+    bool WritePdf(const QString& path);
+    // The printer's failure: logged, shown, and raised as kPrinterError.
+    [[noreturn]] void PrinterFailure();
+
     // The statement of one measuring group, as it is run and traced.
     static QString MeasureStatement(const MeasureGroup& group, const QString& whereClause);
     // Applies a group's rule to the widths of one row of texts.
@@ -175,7 +188,6 @@ private:
     void ScrieHtml(const QString& text);
     void TiparesteLinie(QPainter& painter, bool onPrinter, int16_t x);
     void AdaugaFluturasCol(const QString& key, int32_t n, int32_t page, int32_t col, int32_t row, int32_t firstRow);
-    [[noreturn]] void printerFailure();
     // Calls `place` for each run of lines of one employee, in the order of the lines.
     void walkSlips(const std::function<void(const QString& key, int32_t lines, int32_t firstRow)>& place);
     // The first entry of the page, with the lines moved to its first row; the end of

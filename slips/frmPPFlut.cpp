@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "data/DBConnection.h"
@@ -15,6 +22,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -44,12 +52,71 @@ void pump() {
     QApplication::processEvents();
 }
 
+// The zoom of the smallest page, and its step.
+constexpr double kSmallestRatio = 0.3;
+constexpr double kRatioStep = 0.2;
+// The page opens three steps above the smallest, about 0.9: the list font nearly at
+// its size. It is reached as Zoom In reaches it, so that the steps run through the
+// same seven sizes from there.
+double openingRatio() {
+    double r = kSmallestRatio;
+    for (int i = 0; i < 3; ++i) r += kRatioStep;
+    return r;
+}
+
+// The folder the preview offers its files in: the installation's export folder, the
+// home folder unless set.
+QString filesFolder() {
+    if (auto* host = corvalt::host::ZorvexHost::instance()) {
+        const QString folder = host->settings().exportFolder();
+        if (!folder.isEmpty()) return folder;
+    }
+    return QDir::homePath();
+}
+
+// Asks where the PDF of the slips goes, from the proposed file; empty when cancelled.
+QString askPdfPath(QWidget* owner, const QString& proposed) {
+    QString path = QFileDialog::getSaveFileName(owner, QStringLiteral("Exporta PDF"), proposed,
+                                                QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    return path;
+}
+
+QString period() {
+    return QStringLiteral("%1").arg(GCf_A_s, 4, 10, QLatin1Char('0')) +
+           QStringLiteral("%1").arg(GCf_L_s, 2, 10, QLatin1Char('0'));
+}
+
 template <class Layout>
 std::unique_ptr<FlutLayout> make() {
     return std::make_unique<Layout>();
 }
 
 }  // namespace
+
+// The scrolled room of the preview page: it asks for the whole page, up to a limit.
+class PageArea : public QScrollArea {
+public:
+    explicit PageArea(QWidget* parent) : QScrollArea(parent) {}
+    void setLimit(const QSize& limit) {
+        limit_ = limit;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        const QSize page = widget()->size() + QSize(frame, frame);
+        if (!limit_.isValid()) return page;
+        // A page cut on one side brings the scroll bar of that side.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QSize cut(page.width() + (page.height() > limit_.height() ? bar : 0),
+                        page.height() + (page.width() > limit_.width() ? bar : 0));
+        return cut.boundedTo(limit_);
+    }
+
+private:
+    QSize limit_;
+};
 
 frmPPFlut::frmPPFlut(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmPPFlut"));
@@ -61,10 +128,18 @@ frmPPFlut::~frmPPFlut() = default;
 
 void frmPPFlut::buildControls() {
     auto* main = new QHBoxLayout(this);
-    pctBox_ = new PreviewBox(this);
+    pctArea_ = new PageArea(this);
+    pctArea_->setObjectName(QStringLiteral("pctArea"));
+    pctArea_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pctArea_->setBackgroundRole(QPalette::Dark);
+    // The keys go to the buttons and the pages, never to the scrolled area.
+    pctArea_->setFocusPolicy(Qt::NoFocus);
+    pctBox_ = new PreviewBox(pctArea_);
     pctBox_->setObjectName(QStringLiteral("pctBox"));
-    main->addWidget(pctBox_, 0, Qt::AlignLeft | Qt::AlignTop);
+    pctArea_->setWidget(pctBox_);
+    main->addWidget(pctArea_, 1);
     auto* side = new QVBoxLayout();
+    side_ = side;
     main->addLayout(side);
     auto button = [&](const char* name, const char* caption, void (frmPPFlut::*slot)()) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -74,6 +149,7 @@ void frmPPFlut::buildControls() {
         return b;
     };
     cmdExportEmail_ = button("cmdExportEmail", "Exporta pt. Email", &frmPPFlut::ExportEmail);
+    button("cmdExportPdf", "Exporta PDF...", &frmPPFlut::ExportPdf);
     button("cmdPrintAll", "Tipareste toate paginile", &frmPPFlut::PrintAll);
     button("cmdPageDown", "Page Down", &frmPPFlut::PageDown);
     button("cmdPageUp", "Page Up", &frmPPFlut::PageUp);
@@ -130,6 +206,26 @@ std::unique_ptr<FlutLayout> frmPPFlut::LayoutFor(const QString& model, QString& 
 
 QString frmPPFlut::GetHtmlString(int care) {
     return slips::GetHtmlString(care);
+}
+
+QString frmPPFlut::MailRoot(bool& configured) {
+    configured = false;
+    if (stravon::Dialect::ObjectExists(*DBConnFlut, QStringLiteral("CFGHalmereMail"))) {
+        auto rs = DBConnFlut->Execute(QStringLiteral("SELECT CaleGenCorvalt FROM CFGHalmereMail WHERE CodNod=") +
+                                      QString::number(CCod_Unit));
+        const QString root = rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toText() : QString();
+        // A row without a root folder is no configuration: nothing is written at the
+        // top of the file system.
+        if (!root.trimmed().isEmpty()) {
+            configured = true;
+            return root;
+        }
+    }
+    auto rs = DBConnFlut->Execute(QStringLiteral("SELECT COUNT(*) FROM pPerson WHERE Cod_Unit=") +
+                                  QString::number(CCod_Unit) +
+                                  QStringLiteral(" AND TRIM(COALESCE(Adr_eMail, '')) <> ''"));
+    const bool addresses = rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
+    return addresses ? filesFolder() : QString();
 }
 
 void frmPPFlut::CreateFolderTree(const QString& path) {
@@ -221,8 +317,7 @@ bool frmPPFlut::Init() {
         DBConnFlut = stravon::DBConnection::create();
         RstFlutLines = stravon::DBRecordset::create();
         const QString model = w.Value(WindowControls::ElementName(QStringLiteral("DBcb_TipLista"), 1)).toText();
-        QString typeWord;
-        flut_ = LayoutFor(model, typeWord);
+        flut_ = LayoutFor(model, typeWord_);
         if (!flut_) {
             wfCommon::MsgBoxEx(QStringLiteral("Modelul de fluturas \"") + model +
                                    QStringLiteral("\" nu poate fi afisat in aceasta macheta."),
@@ -237,21 +332,17 @@ bool frmPPFlut::Init() {
         cmdExportEmail_->setEnabled(false);
         FlutExportEmail = false;
 
-        if (stravon::Dialect::ObjectExists(*DBConnFlut, QStringLiteral("CFGHalmereMail"))) {
-            auto rs = DBConnFlut->Execute(QStringLiteral("SELECT CaleGenCorvalt FROM CFGHalmereMail WHERE CodNod=") +
-                                          QString::number(CCod_Unit));
-            const QString root = rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toText() : QString();
-            // A row without a root folder is no configuration: nothing is written at
-            // the top of the file system.
-            if (!root.trimmed().isEmpty()) {
-                FlutExportPath = root + QLatin1Char('/') + QString::number(CCod_Unit) + QLatin1Char('/') + typeWord +
-                                 QLatin1Char('/') + QStringLiteral("%1").arg(GCf_A_s, 4, 10, QLatin1Char('0')) +
-                                 QStringLiteral("%1").arg(GCf_L_s, 2, 10, QLatin1Char('0'));
-                CreateFolderTree(FlutExportPath);
-                FlutHtmlHead = GetHtmlString(0);
-                FlutHtmlFoot = GetHtmlString(1);
-                cmdExportEmail_->setEnabled(true);
-            }
+        bool configured = false;
+        const QString root = MailRoot(configured);
+        if (!root.isEmpty()) {
+            FlutExportPath = root + QLatin1Char('/') + QString::number(CCod_Unit) + QLatin1Char('/') + typeWord_ +
+                             QLatin1Char('/') + period();
+            // The configured folder is made as the window opens; the installation's
+            // own only when the export writes into it.
+            if (configured) CreateFolderTree(FlutExportPath);
+            FlutHtmlHead = GetHtmlString(0);
+            FlutHtmlFoot = GetHtmlString(1);
+            cmdExportEmail_->setEnabled(true);
         }
         fFont = modLsUtils::GetListFont(list);
         // Two slips across a page unless the list window asks for more.
@@ -265,7 +356,7 @@ bool frmPPFlut::Init() {
         flut_->LiniiGoale = model == QLatin1String("Tervald") ? 8 : 4;
         flut_->GetFlutLines();
         flut_->mPP().setLFont(fFont);
-        flut_->mPP().setRatio(0.3);
+        flut_->mPP().setRatio(openingRatio());
         flut_->mPP().setPrinterOrientationPortrait(true);
         modApp::WriteExecLog(QStringLiteral("flut.GetCoordonates"));
         flut_->GetCoordonates(pctBox_);
@@ -309,9 +400,17 @@ void frmPPFlut::RefreshPreview() {
 }
 
 void frmPPFlut::FitFormToBox() {
-    if (layout()) layout()->activate();
-    adjustSize();
-    if (isVisible()) FitToScreen();
+    // The window takes the page's size as it opens, as far as the screen allows (the
+    // showing fits it there); once shown it keeps its size and the page scrolls in it.
+    if (isVisible()) return;
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 0.9;
+        const QMargins m = layout()->contentsMargins();
+        const int side = side_->sizeHint().width() + std::max(0, layout()->spacing());
+        pctArea_->setLimit(QSize(room.width() - side - m.left() - m.right(), room.height() - m.top() - m.bottom()));
+    }
+    layout()->activate();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void frmPPFlut::ShowCurrentPage() {
@@ -342,7 +441,7 @@ void frmPPFlut::PageDown() {
 void frmPPFlut::ZoomIn() {
     if (!flut_) return;
     CPrintPreview& pp = flut_->mPP();
-    if (pp.Ratio() < 1.3) pp.setRatio(pp.Ratio() + 0.2);
+    if (pp.Ratio() < 1.3) pp.setRatio(pp.Ratio() + kRatioStep);
     pp.ResizeThePictureBox(pctBox_);
     pump();
     FitFormToBox();
@@ -353,7 +452,7 @@ void frmPPFlut::ZoomIn() {
 void frmPPFlut::ZoomOut() {
     if (!flut_) return;
     CPrintPreview& pp = flut_->mPP();
-    if (pp.Ratio() > 0.3) pp.setRatio(pp.Ratio() - 0.2);
+    if (pp.Ratio() > kSmallestRatio) pp.setRatio(pp.Ratio() - kRatioStep);
     pp.ResizeThePictureBox(pctBox_);
     pump();
     FitFormToBox();
@@ -377,10 +476,34 @@ void frmPPFlut::restoreSurface() {
     pp.RecalculateCharacters();
 }
 
+QString frmPPFlut::proposedPdf() const {
+    return QDir(filesFolder()).filePath(typeWord_ + QLatin1Char('_') + period() + QStringLiteral(".pdf"));
+}
+
+bool frmPPFlut::printThroughDialog(int16_t from, int16_t to, const std::function<void(int16_t)>& afterPage) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(proposedPdf());
+    printer.setPageLayout(flut_->mPP().DocumentLayout());
+    QPrintDialog dialog(&printer, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printer.setFullPage(true);
+    if (flut_->PrintPages(printer, from, to, afterPage)) return true;
+    if (printer.outputFormat() != QPrinter::PdfFormat) flut_->PrinterFailure();
+    const QString file = printer.outputFileName();
+    wfCommon::MsgBoxEx(QStringLiteral("Fisierul nu a putut fi scris"), file, 48, QStringLiteral("Corvalt"), 0);
+    throw corvalt::Error(75, QStringLiteral("frmPPFlut::PrintPages"),
+                         QStringLiteral("Fisierul nu a putut fi scris: ") + file);
+}
+
 void frmPPFlut::PrintCurrentPage() {
     if (!flut_) return;
     try {
-        flut_->TiparesteOPaginaCol(currentPage_, SlipTarget::Printer());
+        if (flut_->mPP().HasPrinter())
+            flut_->TiparesteOPaginaCol(currentPage_, SlipTarget::Printer());
+        else
+            printThroughDialog(currentPage_, currentPage_, {});
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare tiparire fluturasi"), e.description());
     }
@@ -390,11 +513,20 @@ void frmPPFlut::PrintAll() {
     if (!flut_) return;
     try {
         const int32_t pages = flut_->GetPageNumbers();
-        for (int32_t page = 1; page <= pages; ++page) {
-            flut_->TiparesteOPaginaCol(int16_t(page), SlipTarget::Printer());
+        const auto printed = [&](int32_t page) {
             label1_->setText(QStringLiteral("Se tipareste pagina ") + QString::number(page) + QStringLiteral(" din ") +
                              QString::number(pages));
             pump();
+        };
+        if (flut_->mPP().HasPrinter()) {
+            for (int32_t page = 1; page <= pages; ++page) {
+                flut_->TiparesteOPaginaCol(int16_t(page), SlipTarget::Printer());
+                printed(page);
+                restoreSurface();
+            }
+        } else {
+            // Every page in one document, so that a PDF file holds them all.
+            if (!printThroughDialog(1, int16_t(pages), printed)) return;
             restoreSurface();
         }
         label1_->setText(QStringLiteral("S-au trimis toate paginile la imprimanta."));
@@ -403,10 +535,29 @@ void frmPPFlut::PrintAll() {
     }
 }
 
+void frmPPFlut::ExportPdf() {
+    if (!flut_) return;
+    const QString path = askPdfPath(this, proposedPdf());
+    if (path.isEmpty()) return;
+    try {
+        const bool written = flut_->WritePdf(path);
+        restoreSurface();
+        if (!written) {
+            Host().logError(QStringLiteral("Eroare exportul PDF"), QStringLiteral("Fisierul nu a putut fi scris: ") + path);
+            wfCommon::MsgBoxEx(QStringLiteral("Fisierul nu a putut fi scris"), path, 48, QStringLiteral("Corvalt"), 0);
+            return;
+        }
+        label1_->setText(QStringLiteral("S-au exportat paginile in fisierul PDF."));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare exportul PDF"), e.description());
+    }
+}
+
 void frmPPFlut::ExportEmail() {
     if (!flut_) return;
     FlutExportEmail = true;
     try {
+        CreateFolderTree(FlutExportPath);
         const int32_t pages = flut_->GetPageNumbers();
         for (int32_t page = 1; page <= pages; ++page) {
             flut_->TiparesteOPaginaCol(int16_t(page), SlipTarget::Box(pctBox_));

@@ -3,12 +3,18 @@
 // It reads the payroll list window (frmC_CfgLst1) by control name: the model, the
 // slips per page, the order, the filters and the font; it picks the layout by the
 // model and drives it. The slips run on a connection of their own (DBConnFlut).
+//
+// The window opens as large as the page at a readable zoom, as far as the screen
+// allows; the page scrolls in it, and zooming changes the page, never the window.
+// Without a printer, printing goes through the print dialog, to a PDF file unless a
+// printer is chosen there; every page can also be exported into one PDF file.
 #pragma once
 
 #include <QFont>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "shell/wfForm.h"
@@ -17,8 +23,11 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace slips {
+
+class PageArea;
 
 class frmPPFlut : public wfForm {
     Q_OBJECT
@@ -38,6 +47,11 @@ public:
     static SlipFilter GetFilter(QWidget* list);
     static QString GetOrderBy(QWidget* list);
     static void CreateFolderTree(const QString& path);
+    // The root folder of the e-mail files, empty when there is none: the unit's row
+    // of the mail configuration (`configured`); without one, once an employee of the
+    // unit has an e-mail address, the installation's export folder (the home folder
+    // unless set). Read on the slip connection.
+    static QString MailRoot(bool& configured);
     // The model table: the layout of a model text (null when none), its Detaliat and the
     // type word of its export folder.
     static std::unique_ptr<FlutLayout> LayoutFor(const QString& model, QString& typeWord);
@@ -59,6 +73,7 @@ public:
     void PrintCurrentPage();
     void PrintAll();
     void ExportEmail();
+    void ExportPdf();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,13 +85,23 @@ private:
     void buildControls();
     void showLabel();
     void restoreSurface();
+    // Pages `from` to `to` through the print dialog as one document; false when the
+    // dialog was cancelled. A file that cannot be written is shown and raised.
+    bool printThroughDialog(int16_t from, int16_t to, const std::function<void(int16_t)>& afterPage);
+    // The PDF file offered for the slips: the type word and the period, in the folder
+    // the preview offers its files in.
+    QString proposedPdf() const;
 
     std::unique_ptr<FlutLayout> flut_;
     bool portrait_ = true;
     int16_t currentPage_ = 1;
     bool loaded_ = false;
 
+    QString typeWord_;
+
     QPushButton* cmdExportEmail_ = nullptr;
+    QVBoxLayout* side_ = nullptr;
+    PageArea* pctArea_ = nullptr;
     QRadioButton* optPortrait_ = nullptr;
     QRadioButton* optLandscape_ = nullptr;
     PreviewBox* pctBox_ = nullptr;

@@ -3,10 +3,12 @@
 #include "platform/print/Fonts.h"
 #include "platform/print/Sheet.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -142,26 +144,44 @@ void PageRenderer::paint(QPainter& p, int page) {
     cells_.paint(p, rows, cols, false);
 }
 
-void renderDocument(QPagedPaintDevice& device, const Sheet& sheet, const PageSetup& setup,
+bool renderDocument(QPagedPaintDevice& device, const Sheet& sheet, const PageSetup& setup,
                     const PageLayout& layout, const std::function<void(int)>& beforePage, int from, int to) {
-    device.setPageLayout(QPageLayout(setup.pageSize(),
-                                     setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
     const int last = layout.pageCount() - 1;
     if (to < 0 || to > last) to = last;
-    from = std::max(from, 0);
-    QPainter p;
-    if (!p.begin(&device)) return;
     PageRenderer renderer(sheet, setup, layout);
     const double sx = device.logicalDpiX() / kUnitDpi, sy = device.logicalDpiY() / kUnitDpi;
+    return paintDocument(device,
+                         QPageLayout(setup.pageSize(), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)),
+                         std::max(from, 0), to, [&](QPainter& p, int k) {
+                             p.scale(sx, sy);
+                             if (beforePage) beforePage(k);
+                             renderer.paint(p, k);
+                         });
+}
+
+bool paintDocument(QPagedPaintDevice& device, const QPageLayout& pageLayout, int from, int to,
+                   const std::function<void(QPainter&, int)>& paintPage) {
+    device.setPageLayout(pageLayout);
+    QPainter p;
+    if (!p.begin(&device)) return false;
     for (int k = from; k <= to; ++k) {
         if (k > from) device.newPage();
         p.resetTransform();
-        p.scale(sx, sy);
-        if (beforePage) beforePage(k);
-        renderer.paint(p, k);
+        paintPage(p, k);
     }
-    p.end();
+    return p.end();
+}
+
+bool writePdf(const QString& path, const std::function<bool(QPagedPaintDevice&)>& render) {
+    bool drawn = false;
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(1200);
+        pdf.setCreator(QStringLiteral("Corvalt"));
+        drawn = render(pdf);
+    }
+    return drawn && QFileInfo(path).size() > 0;
 }
 
 }  // namespace corvalt::print

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QPainter;
+class QPageLayout;
 class QPagedPaintDevice;
 
 namespace corvalt::print {
@@ -51,9 +52,21 @@ private:
 
 // Writes every page of the layout onto a printer or PDF writer, calling
 // `beforePage(page)` before each one is drawn. Pages from `from` to `to`
-// (from 0, inclusive; -1: the last).
-void renderDocument(QPagedPaintDevice& device, const Sheet& sheet, const PageSetup& setup,
+// (from 0, inclusive; -1: the last). False when the device cannot be drawn on.
+bool renderDocument(QPagedPaintDevice& device, const Sheet& sheet, const PageSetup& setup,
                     const PageLayout& layout, const std::function<void(int)>& beforePage, int from = 0,
                     int to = -1);
+
+// One document of pages `from` to `to` (inclusive) on a printer or PDF writer: the
+// device takes `pageLayout`, then `paintPage(painter, page)` draws each page, the
+// painter's transform reset before each. False when the device cannot be drawn on
+// or fails at the end.
+bool paintDocument(QPagedPaintDevice& device, const QPageLayout& pageLayout, int from, int to,
+                   const std::function<void(QPainter&, int)>& paintPage);
+
+// A PDF file as every export of the program writes it (1200 dots to the inch, the
+// program as its creator) with what `render` draws on it; true when `render`
+// succeeded and the file is there and not empty.
+bool writePdf(const QString& path, const std::function<bool(QPagedPaintDevice&)>& render);
 
 }  // namespace corvalt::print

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -105,12 +104,10 @@ void PreviewDialog::setZoom(double zoom) {
 }
 
 bool PreviewDialog::exportPdf(const QString& path) {
-    QPdfWriter pdf(path);
-    pdf.setResolution(1200);
-    pdf.setCreator(QStringLiteral("Corvalt"));
-    renderDocument(pdf, grid_->sheet(), grid_->pageSetup(), layout_,
-                   [this](int page) { grid_->firePageEvent(layout_, page); });
-    return QFileInfo(path).size() > 0;
+    return writePdf(path, [this](QPagedPaintDevice& pdf) {
+        return renderDocument(pdf, grid_->sheet(), grid_->pageSetup(), layout_,
+                              [this](int page) { grid_->firePageEvent(layout_, page); });
+    });
 }
 
 bool PreviewDialog::exportXlsx(const QString& path) {

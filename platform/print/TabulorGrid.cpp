@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -614,11 +613,9 @@ bool TabulorGrid::commandEnabled(int item) const {
 
 bool TabulorGrid::WritePdf(const QString& path) {
     const PageLayout L = layout();
-    QPdfWriter pdf(path);
-    pdf.setResolution(1200);
-    pdf.setCreator(QStringLiteral("Corvalt"));
-    renderDocument(pdf, sheet_, setup_, L, [&](int page) { firePageEvent(L, page); });
-    return QFileInfo(path).size() > 0;
+    return writePdf(path, [&](QPagedPaintDevice& pdf) {
+        return renderDocument(pdf, sheet_, setup_, L, [&](int page) { firePageEvent(L, page); });
+    });
 }
 
 ExportOptions TabulorGrid::exportOptions() const {

@@ -1,10 +1,10 @@
 // The pay slips of 10,000 employees on the engine that CORVALT_TEST_ENGINE names
 // (SQLite by default; "postgres" with CORVALT_TEST_PG set): the slip procedure, the
 // slip-lines query, the measuring on the line views, the side-by-side pagination,
-// and a page drawn into the preview picture and into a PDF document, the first and
+// and a page drawn into the preview picture and into a PDF file, the first and
 // the last page beside each other (a page is drawn from its own first slip, so the
-// last costs what the first does), and every page drawn into the preview. A smoke
-// run (BenchmarkRun.h) has 100 employees.
+// last costs what the first does), and every page drawn into the preview and into
+// one PDF file. A smoke run (BenchmarkRun.h) has 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
+#include "platform/print/PageRenderer.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -61,7 +62,6 @@ struct Setup {
         box.ResizeTo(QSize(10, 10));
         layout.GetCoordonates(&box);
         layout.DoPaginationCol();
-        slips::CPrintPreview::SetPdfOutput(pdf.filePath(QStringLiteral("page-%1.pdf")));
     }
     slips::Fluturasi layout;
     slips::PreviewBox box;
@@ -126,7 +126,9 @@ BENCHMARK(BM_PreviewPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_PdfPage(benchmark::State& state) {
     Setup& s = setup();
     const int16_t page = state.range(0) == 0 ? 1 : int16_t(s.layout.GetPageNumbers());
-    for (auto _ : state) s.layout.TiparesteOPaginaCol(page, slips::SlipTarget::Printer());
+    const QString path = s.pdf.filePath(QStringLiteral("page.pdf"));
+    for (auto _ : state)
+        corvalt::print::writePdf(path, [&](QPagedPaintDevice& d) { return s.layout.PrintPages(d, page, page); });
 }
 BENCHMARK(BM_PdfPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -142,8 +144,8 @@ BENCHMARK(BM_PreviewAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_PdfAllPages(benchmark::State& state) {
     Setup& s = setup();
     const int32_t pages = s.layout.GetPageNumbers();
-    for (auto _ : state)
-        for (int32_t p = 1; p <= pages; ++p) s.layout.TiparesteOPaginaCol(int16_t(p), slips::SlipTarget::Printer());
+    const QString path = s.pdf.filePath(QStringLiteral("pages.pdf"));
+    for (auto _ : state) s.layout.WritePdf(path);
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PdfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);

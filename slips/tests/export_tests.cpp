@@ -1,10 +1,13 @@
-// The e-mail export and printing every page: XHTML files in the folder of the mail
-// configuration, and one PDF document per printed page.
+// The e-mail export, the PDF export and printing, driven by clicks on the preview's
+// buttons: XHTML files in the folder of the mail configuration, or in the
+// installation's folder once employees have e-mail addresses; every page in one PDF
+// file; without a printer, the print dialog writing a PDF file.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,9 +34,8 @@ protected:
         ASSERT_TRUE(root.isValid());
         exec(QStringLiteral("INSERT INTO CFGHalmereMail (CodNod, CaleGenCorvalt) VALUES (1, '%1')").arg(root.path()));
     }
-    static void click(frmPPFlut& w, const char* button) {
-        w.findChild<QPushButton*>(QLatin1String(button))->click();
-    }
+    static void click(frmPPFlut& w, const char* button) { slipstest::clickButton(&w, button); }
+    static QString label(frmPPFlut& w) { return w.findChild<QLabel*>(QStringLiteral("Label1"))->text(); }
     QString folder(const char* word, const char* period = "202405") const {
         return root.path() + QStringLiteral("/1/") + QLatin1String(word) + QLatin1Char('/') + QLatin1String(period);
     }
@@ -102,45 +104,183 @@ TEST_F(SlipExport, FoldersPerModelAndPeriod) {
     EXPECT_EQ(slips::HtmlFileName(1234), QStringLiteral("@STX_MARCA=1234@.xhtml"));
 }
 
-TEST_F(SlipExport, WithoutTheUnitsRowTheExportStaysDisabled) {
-    exec(QStringLiteral("DELETE FROM CFGHalmereMail"));
-    auto w = openPreview();
-    ASSERT_TRUE(w);
-    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdExportEmail"))->isEnabled());
+// The unit's row of the mail configuration, or else an employee's address, enables
+// the export; the configured folder is made as the window opens, the installation's
+// (here the home folder) only by the export, which writes a file for every slip of
+// the preview, with or without an address.
+TEST_F(SlipExport, TheUnitsRowOrAnEmployeesAddressEnablesTheExport) {
+    struct Case {
+        const char* name;
+        bool row;
+        const char* address;  // employee 1's
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"the unit's row", true, nullptr, true},
+        {"neither", false, nullptr, false},
+        {"a blank address", false, "   ", false},
+        {"an address", false, "ion@exemplu.ro", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slipstest::TemporaryHome home;
+        exec(QStringLiteral("DELETE FROM CFGHalmereMail"));
+        if (c.row)
+            exec(QStringLiteral("INSERT INTO CFGHalmereMail (CodNod, CaleGenCorvalt) VALUES (1, '%1')").arg(root.path()));
+        exec(QStringLiteral("UPDATE pPerson SET Adr_eMail = %1 WHERE Marca=1")
+                 .arg(c.address ? QStringLiteral("'%1'").arg(QLatin1String(c.address)) : QStringLiteral("NULL")));
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(root.path());
+        auto w = openPreview();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdExportEmail"))->isEnabled(), c.enabled);
+        if (!c.enabled) continue;
+        const QString base = c.row ? root.path() : home.path();
+        const QString dir = base + QStringLiteral("/1/Fluturasi/202405");
+        EXPECT_EQ(slips::FlutExportPath, dir);
+        EXPECT_EQ(QDir(dir).exists(), c.row);
+        click(*w, "cmdExportEmail");
+        EXPECT_EQ(label(*w), QStringLiteral("S-au exportat paginile pentru Email."));
+        const QStringList files = QDir(dir).entryList({QStringLiteral("*.xhtml")}, QDir::Files, QDir::Name);
+        EXPECT_EQ(files, (QStringList{QStringLiteral("@STX_MARCA=1@.xhtml"), QStringLiteral("@STX_MARCA=2@.xhtml"),
+                                      QStringLiteral("@STX_MARCA=3@.xhtml")}));
+        const QByteArray two = readAll(dir + QStringLiteral("/@STX_MARCA=2@.xhtml"));
+        EXPECT_TRUE(two.startsWith(slips::GetHtmlString(0).toUtf8() + "\r\n"));
+        EXPECT_TRUE(two.contains(slips::HtmlHeadRow(2).toUtf8()));
+        EXPECT_TRUE(two.endsWith(slips::GetHtmlString(1).toUtf8() + "\r\n"));
+    }
 }
 
 // At 6 points the cell is 60 x 1.2 = 72 twips and the row 113 x 1.2 = 136 twips:
 // chX = 11906 / 72 - 1 = 164, chY = 16838 / 136 - 1 = 122. The slips' 14-line bands
 // (18 rows) start at rows 0, 18, 36, 54, 72 and 90 of a page; one at 108 would need
 // 14 of the 14 rows left: 6 bands, 12 slips a page, 23 slips on 2 pages.
-TEST_F(SlipExport, PrintingAllPagesMakesOneDocumentPerPage) {
-    addEmployees(20);
-    list.setFontSize(6);
+// In landscape (chY = 11906 / 136 - 1 = 86) bands start at 0, 18, 36 and 54; one at
+// 72 would need 14 of the 14 rows left: 4 bands, still two slips across, 8 slips a
+// page, 23 slips on 3 pages.
+class SlipPdf : public SlipExport {
+protected:
+    void SetUp() override {
+        SlipExport::SetUp();
+        addEmployees(20);
+        list.setFontSize(6);
+    }
+    // Page 1 of the first order holds Angajat 100 to Angajat 111, two to a band, left
+    // before right; page 2 begins with Angajat 112.
+    static void expectFirstPage(const QString& text) {
+        int last = -1;
+        for (int m = 100; m <= 111; ++m) {
+            const int at = text.indexOf(QStringLiteral("Marca %1 - Angajat %1").arg(m));
+            EXPECT_GT(at, last) << m << "\n" << text.toStdString();
+            last = at;
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("Angajat 112")));
+        EXPECT_TRUE(text.contains(QStringLiteral("*** REST DE PLATA ***")));
+    }
+    // The preview drives its own modal dialog: the click returns once it has closed.
+    bool clickAnswered(frmPPFlut& w, const char* button, corvalt::widgets::testing::WindowWatch& answer) {
+        click(w, button);
+        return answer.acted() == 1;
+    }
+
     QTemporaryDir out;
-    slips::CPrintPreview::SetPdfOutput(out.filePath(QStringLiteral("page-%1.pdf")));
+    slipstest::TemporaryHome home;
+};
+
+TEST_F(SlipPdf, ExportWritesEveryPageIntoOnePdfFileInEitherOrientation) {
     auto w = openPreview();
     ASSERT_TRUE(w);
     ASSERT_EQ(w->flut()->GetPageNumbers(), 2);
-    click(*w, "cmdPrintAll");
-    slips::CPrintPreview::SetPdfOutput(QString());
-    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              QStringLiteral("S-au trimis toate paginile la imprimanta."));
-    EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
-    // Page 1 holds the first twelve slips of the order (work place, function, name):
-    // Angajat 100 to Angajat 111, two to a band, left before right.
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.filePath(QStringLiteral("page-1.pdf")),
-                                           QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    int last = -1;
-    for (int m = 100; m <= 111; ++m) {
-        const int at = text.indexOf(QStringLiteral("Marca %1 - Angajat %1").arg(m));
-        EXPECT_GT(at, last) << m << "\n" << text.toStdString();
-        last = at;
+    QString offered;
+    {
+        const QString path = out.filePath(QStringLiteral("portrait.pdf"));
+        namespace wt = corvalt::widgets::testing;
+        // The dialog offers the slips' name in the home folder.
+        wt::WindowWatch look([] { return wt::activeModal<QFileDialog>(); }, [&](QWidget* d) {
+            offered = static_cast<QFileDialog*>(d)->selectedFiles().value(0);
+        });
+        const auto answer = slipstest::answerFileDialog(path);
+        ASSERT_TRUE(clickAnswered(*w, "cmdExportPdf", *answer));
+        EXPECT_EQ(offered, home.path() + QStringLiteral("/Fluturasi_202405.pdf"));
+        EXPECT_EQ(label(*w), QStringLiteral("S-au exportat paginile in fisierul PDF."));
+        const slipstest::PdfFile pdf = slipstest::readPdf(path);
+        EXPECT_TRUE(pdf.header);
+        EXPECT_EQ(pdf.pages, 2);
+        EXPECT_NEAR(pdf.pageSize.width(), slipstest::kA4Width, 1);
+        EXPECT_NEAR(pdf.pageSize.height(), slipstest::kA4Height, 1);
+        ASSERT_EQ(pdf.text.size(), 2);
+        expectFirstPage(pdf.text[0]);
+        EXPECT_TRUE(pdf.text[1].contains(QStringLiteral("Marca 112 - Angajat 112")));
     }
-    EXPECT_FALSE(text.contains(QStringLiteral("Angajat 112")));
-    EXPECT_TRUE(text.contains(QStringLiteral("*** REST DE PLATA ***")));
+    click(*w, "optLandscape");
+    ASSERT_EQ(w->flut()->GetPageNumbers(), 3);
+    // Typed without its ending, the file still gets it.
+    const auto answer = slipstest::answerFileDialog(out.filePath(QStringLiteral("landscape")));
+    ASSERT_TRUE(clickAnswered(*w, "cmdExportPdf", *answer));
+    const slipstest::PdfFile pdf = slipstest::readPdf(out.filePath(QStringLiteral("landscape.pdf")));
+    EXPECT_TRUE(pdf.header);
+    EXPECT_EQ(pdf.pages, 3);
+    EXPECT_NEAR(pdf.pageSize.width(), slipstest::kA4Height, 1);
+    EXPECT_NEAR(pdf.pageSize.height(), slipstest::kA4Width, 1);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SlipPdf, AnExportThatCannotBeWrittenSaysSo) {
+    auto w = openPreview();
+    ASSERT_TRUE(w);
+    const QString path = out.filePath(QStringLiteral("missing/slips.pdf"));
+    const auto answer = slipstest::answerFileDialog(path);
+    ASSERT_TRUE(clickAnswered(*w, "cmdExportPdf", *answer));
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Fisierul nu a putut fi scris|") + path});
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare exportul PDF")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(label(*w), QStringLiteral("Pagina 1 din 2"));
+}
+
+// No printer is installed where the tests run: printing goes through the print
+// dialog, whose output file is the PDF of the current page or of every page.
+TEST_F(SlipPdf, WithoutAPrinterPrintingWritesThePdfFileOfThePrintDialog) {
+    auto w = openPreview();
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(w->flut()->mPP().HasPrinter());
+    {
+        const QString path = out.filePath(QStringLiteral("all.pdf"));
+        const auto answer = slipstest::answerPrintDialog(path);
+        ASSERT_TRUE(clickAnswered(*w, "cmdPrintAll", *answer));
+        EXPECT_EQ(label(*w), QStringLiteral("S-au trimis toate paginile la imprimanta."));
+        const slipstest::PdfFile pdf = slipstest::readPdf(path);
+        EXPECT_TRUE(pdf.header);
+        EXPECT_EQ(pdf.pages, 2);
+        ASSERT_FALSE(pdf.text.isEmpty());
+        expectFirstPage(pdf.text[0]);
+    }
+    {
+        click(*w, "cmdPageDown");
+        const QString path = out.filePath(QStringLiteral("current.pdf"));
+        const auto answer = slipstest::answerPrintDialog(path);
+        ASSERT_TRUE(clickAnswered(*w, "cmdPrintPrinter", *answer));
+        const slipstest::PdfFile pdf = slipstest::readPdf(path);
+        EXPECT_EQ(pdf.pages, 1);
+        ASSERT_EQ(pdf.text.size(), 1);
+        EXPECT_TRUE(pdf.text[0].contains(QStringLiteral("Marca 112 - Angajat 112")));
+        EXPECT_FALSE(pdf.text[0].contains(QStringLiteral("Angajat 100 ")));
+    }
+    {
+        // The dialog offers the slips' file in the home folder.
+        const auto answer = slipstest::answerPrintDialog(QString());
+        ASSERT_TRUE(clickAnswered(*w, "cmdPrintPrinter", *answer));
+        EXPECT_EQ(slipstest::readPdf(home.path() + QStringLiteral("/Fluturasi_202405.pdf")).pages, 1);
+    }
+    {
+        // Cancelled, nothing is printed and the label stays.
+        const QString path = out.filePath(QStringLiteral("cancelled.pdf"));
+        const auto answer = slipstest::answerPrintDialog(path, true);
+        ASSERT_TRUE(clickAnswered(*w, "cmdPrintAll", *answer));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(label(*w), QStringLiteral("Pagina 2 din 2"));
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(host.logged(HostServices::LogError, QStringLiteral("Eroare tiparire fluturasi")));
 }
 
 }  // namespace

@@ -593,7 +593,7 @@ TEST_F(OtherSlipWindow, TheExportOfTheOtherSlipsDrawsEveryPageAndWritesNoFile) {
         list.setModel(code);
         auto w = openPreview();
         ASSERT_TRUE(w);
-        w->findChild<QPushButton*>(QStringLiteral("cmdExportEmail"))->click();
+        slipstest::clickButton(w.get(), "cmdExportEmail");
         EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                   QStringLiteral("S-au exportat paginile pentru Email."))
             << code;
@@ -648,7 +648,6 @@ TEST_F(OtherSlips, AFailureDrawingIntoThePreviewIsThePrintersForTheAdvanceOnly) 
 }
 
 TEST_F(OtherSlips, ThePrinterFailureOfEachLayoutNamesItsContext) {
-    slips::CPrintPreview::SetPdfOutput(QString());
     const Maker cases[] = {&make<slips::Fluturasi>,  &make<slips::FluturasiX>, &make<slips::FlutTervald>,
                            &make<slips::FlutAvans>,  &make<slips::FlutPrem1>,  &make<slips::FlutPrem2>,
                            &make<slips::FlutStim>,   &make<slips::FlutPrCon>,  &make<slips::FlutPremVac>,
@@ -686,7 +685,7 @@ TEST_F(OtherSlipWindow, PreviewedPagesOfTheExtendedAndTheClientsSlipAreSaved) {
         list.setModel(code);
         auto w = openPreview();
         ASSERT_TRUE(w);
-        for (int i = 0; i < 6; ++i) w->findChild<QPushButton*>(QStringLiteral("cmdZoomIn"))->click();
+        for (int i = 0; i < 3; ++i) slipstest::clickButton(w.get(), "cmdZoomIn");
         EXPECT_TRUE(w->findChild<slips::PreviewBox*>(QStringLiteral("pctBox"))
                         ->Image()
                         .save(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS", "/") + QLatin1String(file)));

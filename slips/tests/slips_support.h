@@ -1,15 +1,24 @@
 // What the pay slip tests share: the shared test database with pay figures on its
 // three employees, a stand-in for the payroll list window with the controls the
-// slip windows read by name, the pinned list font (Liberation Mono 10), and a slip
-// connection with slip lines made by hand.
+// slip windows read by name, the pinned list font (Liberation Mono 10), a slip
+// connection with slip lines made by hand, the reading of PDF files, and the
+// answers to the file and print dialogs.
 #pragma once
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -19,6 +28,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -31,6 +41,122 @@
 namespace slipstest {
 
 inline const QString kFont = QStringLiteral("Liberation Mono");
+
+// What a PDF file is, as poppler's tools read it: a PDF header, its pages, the size
+// of its first page in points, and its text page by page.
+struct PdfFile {
+    bool header = false;
+    int pages = -1;
+    QSizeF pageSize;
+    QStringList text;  // one entry per page
+};
+
+inline QString runTool(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(corvalt::widgets::testing::kWaitMs) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline PdfFile readPdf(const QString& path) {
+    PdfFile pdf;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return pdf;
+    pdf.header = f.read(5) == "%PDF-";
+    for (const QString& line : runTool(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:"))) pdf.pages = line.mid(6).trimmed().toInt();
+        // "Page size:      595.276 x 841.89 pts (A4)"
+        static const QRegularExpression size(QStringLiteral("^Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        const auto m = size.match(line);
+        if (m.hasMatch()) pdf.pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    pdf.text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                   .split(QLatin1Char('\f'));
+    // pdftotext ends every page with a form feed: nothing follows the last.
+    if (!pdf.text.isEmpty() && pdf.text.last().trimmed().isEmpty()) pdf.text.removeLast();
+    return pdf;
+}
+
+// The dark pixels' bounding box of a picture.
+inline QRect inked(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+// Points of A4 paper.
+inline constexpr double kA4Width = 595.276;
+inline constexpr double kA4Height = 841.89;
+
+// The home folder of the run in a temporary folder of the test's own, while it lives.
+class TemporaryHome {
+public:
+    TemporaryHome() : previous_(qgetenv("HOME")) { qputenv("HOME", dir_.path().toUtf8()); }
+    ~TemporaryHome() { qputenv("HOME", previous_); }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
+
+// A mouse click on a button of a window, as the clerk clicks it: on its middle, or
+// on the caption of an option (the option's row reaches past its caption).
+inline void clickButton(QWidget* window, const char* name) {
+    auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
+    if (!b || !b->isVisible() || !b->isEnabled()) {
+        ADD_FAILURE() << name << " cannot be clicked";
+        return;
+    }
+    const QPoint at = qobject_cast<QRadioButton*>(b) ? QPoint(b->fontMetrics().height(), b->height() / 2) : QPoint();
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Types a path into a box of a dialog as a clerk does (the box's text replaced),
+// once the dialog is on screen, and waits for the box's completion list to go.
+inline void typePath(QWidget* dialog, QLineEdit* box, const QString& path) {
+    namespace wt = corvalt::widgets::testing;
+    if (!QTest::qWaitForWindowExposed(dialog, wt::kWaitMs)) return;
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, path);
+    (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, wt::kWaitMs);
+}
+
+// A click on the button of a dialog's button box in `role`.
+inline void clickRole(QWidget* dialog, QDialogButtonBox::ButtonRole role) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    if (!buttons) return;
+    for (QAbstractButton* b : buttons->buttons())
+        if (buttons->buttonRole(b) == role) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+}
+
+// Answers the next file dialog: the path typed into its name box, then Save.
+inline std::unique_ptr<corvalt::widgets::testing::WindowWatch> answerFileDialog(const QString& path) {
+    namespace wt = corvalt::widgets::testing;
+    return std::make_unique<wt::WindowWatch>([] { return wt::activeModal<QFileDialog>(); }, [path](QWidget* d) {
+        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) typePath(d, name, path);
+        clickRole(d, QDialogButtonBox::AcceptRole);
+    });
+}
+
+// Answers the next print dialog: the output file typed into its box (empty: the
+// file it offers), then Print; `cancel` clicks Cancel instead.
+inline std::unique_ptr<corvalt::widgets::testing::WindowWatch> answerPrintDialog(const QString& path,
+                                                                                bool cancel = false) {
+    namespace wt = corvalt::widgets::testing;
+    return std::make_unique<wt::WindowWatch>([] { return wt::activeModal<QPrintDialog>(); }, [path, cancel](QWidget* d) {
+        auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (file && !path.isEmpty()) typePath(d, file, path);
+        (void)QTest::qWaitForWindowExposed(d, wt::kWaitMs);
+        clickRole(d, cancel ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole);
+    });
+}
 
 // The payroll list window as the slip windows see it: its named controls only.
 class StandInList : public wfForm {

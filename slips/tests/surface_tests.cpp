@@ -65,15 +65,6 @@ TEST(SlipSurface, LandscapeIsWiderAndShorter) {
     EXPECT_LT(pp.chY, portraitY);
 }
 
-// The dark pixels' bounding box of a picture.
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 128) r = r.united(QRect(x, y, 1, 1));
-    return r;
-}
-
 TEST(SlipSurface, HalfRatioHalvesTheBoxTheDistancesAndTheFont) {
     CPrintPreview pp;
     pp.setLFont(QFont(slipstest::kFont, 10));
@@ -92,7 +83,7 @@ TEST(SlipSurface, HalfRatioHalvesTheBoxTheDistancesAndTheFont) {
         QPainter p(&box->Image());
         pp.PrintText(QStringLiteral("HHHH"), p, false, ratio, 1);
     }
-    const QRect a = inked(full.Image()), b = inked(half.Image());
+    const QRect a = slipstest::inked(full.Image()), b = slipstest::inked(half.Image());
     ASSERT_FALSE(a.isEmpty());
     ASSERT_FALSE(b.isEmpty());
     // Column 10 is 1200 twips, 80 screen pixels at full size.

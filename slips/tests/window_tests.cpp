@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "data/DBField.h"
@@ -36,9 +37,7 @@ namespace {
 class SlipWindow : public slipstest::SlipsTest {
 protected:
     static QString label(frmPPFlut& w) { return w.findChild<QLabel*>(QStringLiteral("Label1"))->text(); }
-    static void click(frmPPFlut& w, const char* button) {
-        w.findChild<QAbstractButton*>(QLatin1String(button))->click();
-    }
+    static void click(frmPPFlut& w, const char* button) { slipstest::clickButton(&w, button); }
     static void key(frmPPFlut& w, Qt::Key k) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == &w ? focus : static_cast<QWidget*>(&w), k);
@@ -80,34 +79,80 @@ TEST_F(SlipWindow, OpensOnTheFirstPageAndPagesStopAtBothEnds) {
     EXPECT_EQ(w->CurrentPage(), 2);
 }
 
-// A picture of the first page at the largest zoom, in a font that lets two slips
-// stand apart: an artefact to look at.
+// Pictures of the window as it opens and of the first page at the largest zoom, in a
+// font that lets two slips stand apart: artefacts to look at.
 TEST_F(SlipWindow, APreviewedPageIsSavedAsAPicture) {
     list.setFontSize(6);
     auto w = openPreview();
     ASSERT_TRUE(w);
-    for (int i = 0; i < 6; ++i) click(*w, "cmdZoomIn");
     QDir().mkpath(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS"));
+    EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS", "/preview-window.png")));
+    for (int i = 0; i < 3; ++i) click(*w, "cmdZoomIn");
     EXPECT_TRUE(w->findChild<slips::PreviewBox*>(QStringLiteral("pctBox"))
                     ->Image()
                     .save(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS", "/preview-page1.png")));
 }
 
-TEST_F(SlipWindow, ZoomRunsThroughSevenSizes) {
+// The page opens three steps above the smallest size (about 0.9: A4 at 96 pixels to
+// the inch is 794 x 1123, so 714 x 1011 pixels) in a window as large as the
+// offscreen screen of 800 x 600 allows; the steps run up to about 1.5 and down to
+// about 0.3, and the page and its drawing change with them, the window never.
+TEST_F(SlipWindow, OpensReadableAndZoomsThePageNotTheWindow) {
     auto w = openPreview();
     ASSERT_TRUE(w);
     auto* box = w->findChild<slips::PreviewBox*>(QStringLiteral("pctBox"));
-    const int smallest = box->width();
-    for (int i = 0; i < 6; ++i) click(*w, "cmdZoomIn");
-    EXPECT_NEAR(w->flut()->mPP().Ratio(), 1.5, 1e-9);
-    const int largest = box->width();
-    EXPECT_NEAR(double(largest) / smallest, 5.0, 0.02);
-    click(*w, "cmdZoomIn");
-    EXPECT_NEAR(w->flut()->mPP().Ratio(), 1.5, 1e-9);
-    EXPECT_EQ(box->width(), largest);
-    for (int i = 0; i < 7; ++i) click(*w, "cmdZoomOut");
-    EXPECT_NEAR(w->flut()->mPP().Ratio(), 0.3, 1e-9);
-    EXPECT_EQ(box->width(), smallest);
+    auto* area = w->findChild<QScrollArea*>(QStringLiteral("pctArea"));
+    ASSERT_TRUE(area);
+    EXPECT_NEAR(w->flut()->mPP().Ratio(), 0.9, 1e-9);
+    EXPECT_NEAR(box->width(), 714, 1);
+    EXPECT_NEAR(box->height(), 1011, 1);
+    const QSize window = w->size();
+    EXPECT_GT(window.width(), 600);
+    EXPECT_GT(window.height(), 450);
+    EXPECT_GE(area->viewport()->width(), 450);
+    EXPECT_GE(area->viewport()->height(), 450);
+
+    const int opening = box->width();
+    const int openingInk = slipstest::inked(box->Image()).width();
+    ASSERT_GT(openingInk, 0);
+    struct Step {
+        const char* button;
+        int presses;
+        double ratio;
+    };
+    // Past either end a press changes nothing.
+    const Step steps[] = {{"cmdZoomIn", 3, 1.5}, {"cmdZoomIn", 1, 1.5}, {"cmdZoomOut", 6, 0.3}, {"cmdZoomOut", 1, 0.3},
+                          {"cmdZoomIn", 3, 0.9}};
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.presses; ++i) click(*w, s.button);
+        const double ratio = w->flut()->mPP().Ratio();
+        EXPECT_NEAR(ratio, s.ratio, 1e-9) << s.button;
+        EXPECT_NEAR(box->width(), opening * ratio / 0.9, 2) << s.button << " " << ratio;
+        EXPECT_NEAR(slipstest::inked(box->Image()).width(), openingInk * ratio / 0.9, 3 + openingInk * ratio / 30) << ratio;
+        EXPECT_EQ(w->size(), window) << s.button << " " << ratio;
+    }
+}
+
+// Shown modally as the list window shows it, the window is fitted to the screen at
+// the size it took for the page: the page area scrolls, the window as a whole does not.
+TEST_F(SlipWindow, ShownModallyTheWindowKeepsThePagesSize) {
+    namespace wt = corvalt::widgets::testing;
+    // As the list window holds it: released by its owner, not by its closing.
+    auto w = std::make_unique<frmPPFlut>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(w->Init());
+    const QSize prepared = w->size();
+    QSize shown;
+    bool wrapped = true;
+    const bool opened = wt::driveModal([&] { w->ShowModal(nullptr); },
+                                       [&](QWidget* d) {
+                                           shown = d->size();
+                                           wrapped = d->findChild<QWidget*>(QStringLiteral("wfFormScroll")) != nullptr;
+                                       },
+                                       [] { return wt::shownWindow<frmPPFlut>(); });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shown, prepared);
+    EXPECT_FALSE(wrapped);
 }
 
 TEST_F(SlipWindow, OrientationReturnsToPageOneAndPaginatesAgain) {
@@ -242,18 +287,6 @@ TEST_F(SlipWindow, InstanceNumberZeroShowsOneEmptyPage) {
     EXPECT_FALSE(trace().contains(QStringLiteral("sp_GetFlutLines")));
     // The widths were still measured on the views.
     EXPECT_GT(w->flut()->SlipWidth(), 0);
-}
-
-TEST_F(SlipWindow, PrintingWithoutAPrinterReportsThePrinterFailure) {
-    slips::CPrintPreview::SetPdfOutput(QString());
-    auto w = openPreview();
-    ASSERT_TRUE(w);
-    click(*w, "cmdPrintPrinter");
-    EXPECT_EQ(boxes.texts,
-              QStringList{QStringLiteral("Imprimanta inexistenta, inactiva sau neconectata ?|Va rugam sa verificati.")});
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Imprimanta inexistenta, inactiva sau neconectata")));
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare tiparire fluturasi")));
-    EXPECT_EQ(w->CurrentPage(), 1);
 }
 
 }  // namespace
