@@ -153,7 +153,8 @@ void renderDocument(QPagedPaintDevice& device, const Sheet& sheet, const PageSet
     QPainter p;
     if (!p.begin(&device)) return;
     PageRenderer renderer(sheet, setup, layout);
-    const double sx = device.logicalDpiX() / kUnitDpi, sy = device.logicalDpiY() / kUnitDpi;
+    const double sx = device.logicalDpiX() / kUnitDpi * layout.scale;
+    const double sy = device.logicalDpiY() / kUnitDpi * layout.scale;
     for (int k = from; k <= to; ++k) {
         if (k > from) device.newPage();
         p.resetTransform();
