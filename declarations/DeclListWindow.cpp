@@ -101,9 +101,10 @@ void DeclListWindow::buildControls() {
     img = new QLabel(this);
     img->setObjectName(QStringLiteral("img"));
     img->setVisible(false);
-    // No footer text on any page.
-    connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this,
-            [this](int, int, int) { modDeclAsS::ClearPageTexts(xSgr_Lst1, modLsUtils::GetListFont(this)); });
+    // No footer text on any page, but the one a printout keeps.
+    connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this, [this](int, int, int) {
+        if (!keepFooter_) modDeclAsS::ClearPageTexts(xSgr_Lst1, modLsUtils::GetListFont(this));
+    });
 }
 
 bool DeclListWindow::Init() {

@@ -2,7 +2,8 @@
 // month in `lb_LunAn` (frame `fr_Sele`), the orientation `opt_Pag(0)`/`opt_Pag(1)`, the
 // font, size and spacing lists (frame `fr_Font`), the hidden grid-and-print control
 // `xSgr_Lst1` and the measuring picture `img`, the actions F1, F10 and host key 21
-// "&Tiparire", the page event that empties every footer text, and the host values it
+// "&Tiparire", the page event that empties every footer text (unless the printout
+// keeps the footer it wrote), and the host values it
 // offers to plug-ins. The printing routines read these controls by name. A list window
 // gives its caption, its printouts and the dispatcher its print action runs.
 #pragma once
@@ -51,6 +52,8 @@ public:
 
     QListWidget* list() const { return Lst; }
     corvalt::print::TabulorGrid* grid() const { return xSgr_Lst1; }
+    // While set, the page event leaves the footer texts as the printout wrote them.
+    void KeepPageFooter(bool keep) { keepFooter_ = keep; }
 
 protected:
     DeclListWindow(const QString& name, const QString& caption, QWidget* parent = nullptr);
@@ -65,6 +68,7 @@ private:
     void buildControls();
 
     QString caption_;
+    bool keepFooter_ = false;
     QGroupBox* fr_Sele = nullptr;
     QListWidget* Lst = nullptr;
     QLabel* lb_LunAn = nullptr;

@@ -10,6 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "declarations/DeclListWindow.h"
 #include "declarations/modDecCAS.h"
 #include "declarations/modDecITM.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -122,15 +123,22 @@ int rowHeight() {
 }
 
 // The closing of a printout: the sheet centred vertically, the preview, the sheet emptied.
-void showAndEmpty(TabulorGrid* g) {
+// Annex 1.1 (`ownPage`) prints its 16 columns on the width of the page and keeps its
+// own footer, the page numbers, which the list window would empty on every page.
+void showAndEmpty(TabulorGrid* g, bool ownPage = false) {
+    auto* window = qobject_cast<declarations::DeclListWindow*>(DecCASListForm);
     wfZorvexInterface::SetBusy(false);
     g->SetCellAlignment(3, 1, 0, 0, 4);
     g->RecalcLayout();
     g->SetPCenter(false, true);
+    g->SetFitToPageWidth(ownPage);
+    if (window) window->KeepPageFooter(ownPage);
     if (previewHook())
         previewHook()(g);
     else
         g->PrintPreview(1);
+    if (window) window->KeepPageFooter(false);
+    g->SetFitToPageWidth(false);
     modLsUtils::ClearListGrid(g);
     ::LsPageRows.reset();
 }
@@ -395,7 +403,7 @@ void LsDecCAS_1_2007L01(int32_t period, int16_t kind) {
                    QStringLiteral("Semnatura si stampila .................."),
                AlignRight);
 
-        showAndEmpty(g);
+        showAndEmpty(g, true);
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
         const QString context = QStringLiteral("modDecCAS::LsDecCAS_1_2007L01");

@@ -283,7 +283,11 @@ void annex1(Annex1 f) {
         g->RecalcLayout();
         g->SetPCenter(false, true);
         if (f == Annex1::F2010L07) g->SetLandscape(true);
+        // The 2007-01 and 2009-03 forms are wider than a portrait page: each page holds
+        // all their columns, printed to the page's width.
+        g->SetFitToPageWidth(f != Annex1::F2010L07);
         OpenSomPreview(g);
+        g->SetFitToPageWidth(false);
         modLsUtils::ClearListGrid(g);
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);

@@ -12,6 +12,7 @@
 
 #include "declarations/frmC_LsDeclCAS.h"
 #include "declarations/modDecCASPrint.h"
+#include "platform/print/PageLayout.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/OthersUtils.h"
 
@@ -68,6 +69,9 @@ protected:
         int rows = 0;          // of the sheet while printed
         int pageBreakRow = 0;  // the signature row when a break is set before it
         int rowsAfter = -1;
+        int pages = 0;        // laid out for the printer
+        int columnPages = 0;  // column bands of those pages
+        bool landscape = false;
     };
     // Annex 1.1 as the list window's print action prints entry `entry` for `kind`.
     Printed print(const QString& name, int16_t kind, int entry = 0, int perPageSpacing = 0) {
@@ -79,6 +83,10 @@ protected:
         const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
         modDecCAS::SetCasPreview([&](TabulorGrid* g) {
             out.rows = g->GetRowCount();
+            const corvalt::print::PageLayout layout = g->layout();
+            out.pages = layout.pageCount();
+            out.columnPages = int(layout.colPages.size());
+            out.landscape = g->pageSetup().landscape;
             EXPECT_TRUE(g->WritePdf(pdf));
         });
         modDecCAS::SelLsDecCAS(&list, list.kind());
@@ -95,6 +103,13 @@ protected:
             p.waitForFinished(60000);
         }
         return out;
+    }
+    // The pages' texts with their runs of blanks made one.
+    static QStringList pages(const QString& text) {
+        QStringList p = text.split(QLatin1Char('\f'));
+        while (!p.isEmpty() && p.last().trimmed().isEmpty()) p.removeLast();
+        for (QString& page : p) page = page.simplified();
+        return p;
     }
     QTemporaryDir dir;
 };
@@ -166,6 +181,26 @@ TEST_F(CasPrintTest, ContractMarkAndCaptionsByMonth) {
     }
 }
 
+TEST_F(CasPrintTest, EveryPortraitPageHoldsTheSixteenColumnsAndItsPageNumber) {
+    // Twelve persons take more than one page; the insured code is column 16.
+    month(2008, 1);
+    for (int m = 1; m <= 12; ++m) insured("pXA11", 2008, 1, m, "POPESCU ION", 1, "0");
+    const Printed p = print(QStringLiteral("cas_a11_pagini"), 0);
+    EXPECT_FALSE(p.landscape);
+    EXPECT_EQ(p.columnPages, 1);
+    ASSERT_GE(p.pages, 2);
+    const QStringList texts = pages(p.text);
+    ASSERT_EQ(texts.size(), p.pages);
+    for (int k = 1; k <= p.pages; ++k) {
+        SCOPED_TRACE(k);
+        const QString& page = texts[k - 1];
+        EXPECT_TRUE(page.contains(QStringLiteral("Pagina: %1/%2").arg(k).arg(p.pages))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Nr. pagini : %1").arg(p.pages)));
+        EXPECT_TRUE(page.contains(QStringLiteral("COD ASIGURAT")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Nr. crt.")));
+    }
+}
+
 // Annex 1.2: entry 1 is the employer annex, entry 3 its professional-incomes edition.
 class CasA12PrintTest : public CasPrintTest {
 protected:
@@ -179,13 +214,6 @@ protected:
         exec(QStringLiteral("UPDATE pXA12 SET TIPD='%1', CASAN=7771, CASVir=7772, TBASS=7773, A_Jud='12', "
                             "A_Loca='CLUJ-NAPOCA', CodCAEN='6201', DCZZ=15, DCLL=2, DCAA=2008, NrF=3")
                  .arg(QLatin1String(tipd)));
-    }
-    // The pages' texts with their runs of blanks made one.
-    static QStringList pages(const QString& text) {
-        QStringList p = text.split(QLatin1Char('\f'));
-        while (!p.isEmpty() && p.last().trimmed().isEmpty()) p.removeLast();
-        for (QString& page : p) page = page.simplified();
-        return p;
     }
 };
 

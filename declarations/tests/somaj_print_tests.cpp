@@ -67,6 +67,7 @@ protected:
         bool landscape = false;
         int rowsAfter = -1;
         std::vector<int> breaks;
+        int pages = 0, columnPages = 0;  // as laid out for the printer
     };
     Printed print(const QString& name, declarations::frmC_LsDeclSom* window = nullptr) {
         Printed out;
@@ -87,6 +88,8 @@ protected:
             }
             std::vector<int> cols;
             g->GetPageBreaks(out.breaks, cols);
+            out.pages = g->layout().pageCount();
+            out.columnPages = int(g->layout().colPages.size());
             EXPECT_TRUE(g->WritePdf(pdf));
         });
         modDecSom::SelLsDecSom(window);
@@ -170,10 +173,45 @@ TEST_F(SomPrintTest, Annex1InEachFormat) {
                                             .arg(c.year)));
             // The signature footer of the list set-up is emptied on every page.
             EXPECT_FALSE(p.text.contains(QStringLiteral("Ionescu Maria")));
-            // The caption rows stand above the body on every page (a portrait page carries
-            // the columns that fit it, the next page the rest).
+            // The caption rows stand above the body on every page, every column of them.
             for (const char* t : {"Nr. Crt.", "Baza de calcul", "Contr. ind. dator."})
                 EXPECT_TRUE(p.text.contains(QLatin1String(t))) << t;
+        }
+    }
+}
+
+TEST_F(SomPrintTest, TheOlderAnnexes1HoldAllTheirColumnsOnEachPortraitPage) {
+    // A hundred insured persons take more than one page of the 2007-01 and 2009-03 forms,
+    // which are wider than a portrait page.
+    const struct {
+        int year, month;
+        const char* file;
+    } cases[] = {{2007, 5, "somaj_annex1_2007L01_pagini"}, {2009, 3, "somaj_annex1_2009L03_pagini"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        somtest::exec(QStringLiteral("DELETE FROM pXA1"));
+        somtest::exec(QStringLiteral("DELETE FROM pXA2"));
+        month(c.year, c.month);
+        for (int m = 20; m < 117; ++m)
+            somtest::exec(QStringLiteral("INSERT INTO pXA1 (Cod_Unit,AD,LD,Marca,Nume,CNP,TC,NOL,BC,CID,TA,REC) "
+                                         "VALUES (1,%1,%2,%3,'POPA DAN',1900303400033,'N',168,1000,5,1,' ')")
+                              .arg(c.year)
+                              .arg(c.month)
+                              .arg(m));
+        const Printed p = print(QLatin1String(c.file));
+        EXPECT_FALSE(p.landscape);
+        EXPECT_EQ(p.columnPages, 1);
+        ASSERT_GE(p.pages, 2);
+        if (p.text.isEmpty()) continue;
+        QStringList pages = p.text.split(QLatin1Char('\f'));
+        while (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+        ASSERT_EQ(pages.size(), p.pages);
+        // The caption rows repeat on every page, the first column's and the last's.
+        const QString last = p.rows[2][p.columns - 1].simplified();
+        ASSERT_FALSE(last.isEmpty());
+        for (const QString& page : pages) {
+            EXPECT_TRUE(page.contains(QStringLiteral("Nr. Crt.")));
+            EXPECT_TRUE(page.simplified().contains(last)) << last.toStdString();
         }
     }
 }

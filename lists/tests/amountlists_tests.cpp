@@ -2,13 +2,18 @@
 // (golden dumps written by hand in golden/AMOUNTS.md), its levels and page
 // breaks, the negative rest-to-pay list and the benefits and holiday-voucher
 // lists, and every filter and order of the window on each of their statements.
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
 
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
 #include "data/DBRecordset.h"
 #include "lists/AmountLists.h"
 #include "lists/ListClauses.h"
@@ -91,6 +96,47 @@ void plannedAdvances(const char* two = "400") {
     DBConn->Execute(QStringLiteral("UPDATE pExtensii SET AvaPlan=CASE Marca WHEN 1 THEN 500 WHEN 2 THEN %1 WHEN 3 "
                                          "THEN 700 WHEN 8 THEN 300 ELSE 0 END WHERE Anul=2024 AND Luna=5")
                               .arg(QLatin1String(two)));
+}
+
+TEST_F(AmountListsTest, AFilterTheClerkClicksOffNoLongerLeavesAnyoneOut) {
+    // The planned advances of employees 1, 2, 3 and 8; only Ionescu Maria (2) is of
+    // employee type 1, only Popescu Ion (1) of contract type 1. The clerk clicks the
+    // switch on, tabs to its combo, picks the second type with the arrow keys, prints,
+    // then clicks the switch off with the combo still focused and prints again.
+    plannedAdvances();
+    exec(QStringLiteral("UPDATE pCorvalt SET TipContr=CASE Marca WHEN 1 THEN 1 ELSE 0 END WHERE Anul=2024 AND Luna=5"));
+    state().type(1, 0, QStringLiteral("0-Planificat")).order(2);
+    levels({0, 3});
+    const char* const everyone[] = {"Popescu Ion", "Ionescu Maria", "Radu Mihai"};
+    struct Case {
+        const char* tick;
+        const char* combo;
+        const char* alone;
+    };
+    const Case cases[] = {{"ck_Filt(2)", "DBcb_TipAnga", "Ionescu Maria"}, {"ck_Filt(3)", "DBcb_TipContr", "Popescu Ion"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        auto* box = window->findChild<fernholt::DBCheckBox*>(QLatin1String(c.tick))->findChild<QCheckBox*>();
+        auto* combo = window->findChild<fernholt::DBComboBox*>(QLatin1String(c.combo));
+        ASSERT_TRUE(box && combo);
+        const auto click = [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2)); };
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        click();
+        // From the switch, Tab goes to its combo.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget() && combo->isAncestorOf(QApplication::focusWidget()));
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down}) QTest::keyClick(QApplication::focusWidget(), k);
+        ASSERT_EQ(combo->ID().toText().trimmed(), QStringLiteral("1"));
+        const Printed filtered = print();
+        for (const char* name : everyone)
+            EXPECT_EQ(filtered.cells.contains(QLatin1String(name)), QByteArray(name) == c.alone) << name;
+
+        click();
+        ASSERT_FALSE(box->isChecked());
+        const Printed all = print();
+        for (const char* name : everyone) EXPECT_TRUE(all.cells.contains(QLatin1String(name))) << name;
+    }
 }
 
 TEST_F(AmountListsTest, EachShapeOfTheOneAmountTableGivesItsHandWrittenDump) {

@@ -3,7 +3,13 @@
 // their inputs, and the code pickers on F7.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QTest>
+
 #include "codes/RezBase.h"
+#include "lists/FilterText.h"
+#include "lists/ListClauses.h"
+#include "lists/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 
 namespace liststest {
@@ -141,6 +147,51 @@ TEST_F(FilterTest, UntickingASwitchEmptiesAndClosesItsInput) {
     }
     // The bank starts at "Fara" and goes back to none, not to "Fara".
     EXPECT_EQ(list().Code(lists::ctl::DBcb_Banca), -1);
+}
+
+TEST_F(FilterTest, AComboFilterClickedOffNoLongerApplies) {
+    // The clerk clicks the switch on, picks the second type with the arrow keys,
+    // leaves the combo, prints once with the filter and clicks the switch off again.
+    struct Case {
+        const char* tick;
+        const char* combo;
+        const char* condition;  // in the statements' tail while the second item is chosen
+        const char* header;     // in the page header while it is chosen
+    };
+    const Case cases[] = {
+        {"ck_Filt(2)", "DBcb_TipAnga", " AND Ps.TipAnga=1", "Angajati : "},
+        {"ck_Filt(3)", "DBcb_TipContr", " AND Ps.TipContr=1", "Tip contract : "},
+    };
+    modLsStPl::frmLs = window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        auto* tickBox = child<fernholt::DBCheckBox>(QLatin1String(c.tick))->findChild<QCheckBox*>();
+        ASSERT_TRUE(tickBox);
+        auto* combo = this->combo(QLatin1String(c.combo));
+        QTest::mouseClick(tickBox, Qt::LeftButton, {}, QPoint(4, tickBox->height() / 2));
+        ASSERT_TRUE(ticked(QLatin1String(c.tick)));
+        ASSERT_TRUE(combo->isEnabled());
+        combo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        wt::key(Qt::Key_Down);
+        wt::key(Qt::Key_Down);
+        wt::key(Qt::Key_Tab);
+        ASSERT_EQ(list().Code(lists::Combo{c.combo}), 1);
+        ASSERT_TRUE(ticked(QLatin1String(c.tick)));
+        EXPECT_TRUE(modLsStPl::GetExtraWhere().contains(QLatin1String(c.condition)));
+        EXPECT_TRUE(modLsStPl::GetFiltTxt().startsWith(QLatin1String(c.header)));
+
+        QTest::mouseClick(tickBox, Qt::LeftButton, {}, QPoint(4, tickBox->height() / 2));
+        EXPECT_FALSE(ticked(QLatin1String(c.tick)));
+        EXPECT_FALSE(combo->isEnabled());
+        EXPECT_TRUE(combo->ID().isNull());
+        const QString where = modLsStPl::GetExtraWhere();
+        EXPECT_FALSE(where.contains(QStringLiteral("TipAnga")) || where.contains(QStringLiteral("TipContr")))
+            << where.toStdString();
+        EXPECT_TRUE(modLsStPl::GetFiltTxt().isEmpty()) << modLsStPl::GetFiltTxt().toStdString();
+        EXPECT_FALSE(ticked(QLatin1String(c.tick)));
+    }
+    modLsStPl::frmLs = nullptr;
 }
 
 TEST_F(FilterTest, F7InACodeBoxOpensItsPickerAndThePickReplacesTheText) {

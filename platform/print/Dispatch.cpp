@@ -14,7 +14,14 @@ namespace corvalt::print {
 namespace {
 
 // Members known by name only.
-enum NamedOnly : int { kVisible = -1, kMove = -2, kSetFocus = -3, kXInitialize = -4, kSaveLayout = -5 };
+enum NamedOnly : int {
+    kVisible = -1,
+    kMove = -2,
+    kSetFocus = -3,
+    kXInitialize = -4,
+    kSaveLayout = -5,
+    kSetFitToPageWidth = -6,
+};
 
 struct Names {
     int id;
@@ -92,6 +99,7 @@ const Names kNames[] = {
     {kSetFocus, {"SetFocus"}},
     {kXInitialize, {"xInitialize"}},
     {kSaveLayout, {"SaveLayout"}},
+    {kSetFitToPageWidth, {"SetFitToPageWidth"}},
 };
 
 const QHash<QString, int>& nameIndex() {
@@ -417,6 +425,9 @@ QVariant TabulorGrid::dispatch(int id, QVariantList& a) {
         case kSaveLayout:
             SaveLayoutFile(S(0));
             return true;
+        case kSetFitToPageWidth:
+            SetFitToPageWidth(B(0));
+            return {};
         case 23:
         case 34:
         case 47:

@@ -223,6 +223,7 @@ QByteArray writeLayout(const Sheet& sheet, const PageSetup& setup) {
     page["headerFooter"] = QJsonArray{setup.headerDistance, setup.footerDistance};
     page["centre"] = QJsonArray{setup.centreVertically, setup.centreHorizontally};
     page["autoBreaks"] = setup.autoBreaks;
+    if (setup.fitToPageWidth) page["fitToPageWidth"] = true;
     page["headerLines"] = setup.headerLinesInUse;
     page["footerLines"] = setup.footerLinesInUse;
 
@@ -356,6 +357,7 @@ void readLayout(const QByteArray& bytes, Sheet& sheetOut, PageSetup& setupOut) {
     const QJsonObject page = doc["page"].toObject();
     setup.paper = page["paper"].toString(setup.paper);
     setup.landscape = page["landscape"].toBool();
+    setup.fitToPageWidth = page["fitToPageWidth"].toBool();
     const QJsonArray m = page["margins"].toArray();
     if (m.size() == 4) {
         setup.marginLeft = m[0].toDouble();

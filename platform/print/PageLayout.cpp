@@ -86,7 +86,20 @@ std::vector<std::vector<int>> pack(const std::vector<int>& items, double room, S
 PageLayout paginate(const Sheet& sheet, const PageSetup& setup) {
     PageLayout L;
     L.paper = setup.paperSize();
-    L.body = QRectF(setup.marginLeft, setup.marginTop, L.paper.width() - setup.marginLeft - setup.marginRight,
+
+    std::vector<int> cols;
+    double colsWidth = sheet.colShown(0) ? sheet.colWidth(0) : 0;
+    for (int c = 1; c <= sheet.colCount(); ++c)
+        if (sheet.colShown(c)) {
+            cols.push_back(c);
+            colsWidth += sheet.colWidth(c);
+        }
+    const double margins = setup.marginLeft + setup.marginRight;
+    if (setup.fitToPageWidth && colsWidth > L.paper.width() - margins + kEps) {
+        L.scale = L.paper.width() / (colsWidth + margins);
+        L.paper /= L.scale;
+    }
+    L.body = QRectF(setup.marginLeft, setup.marginTop, L.paper.width() - margins,
                     L.paper.height() - setup.marginTop - setup.marginBottom);
 
     const int n = sheet.rowCount();
@@ -120,9 +133,6 @@ PageLayout paginate(const Sheet& sheet, const PageSetup& setup) {
         rows, roomH, [&](int r) { return static_cast<double>(sheet.rowHeight(r)); },
         [&](int r) { return breakAt[r] != 0; });
 
-    std::vector<int> cols;
-    for (int c = 1; c <= sheet.colCount(); ++c)
-        if (sheet.colShown(c)) cols.push_back(c);
     L.colPages = pack(
         cols, roomW, [&](int c) { return static_cast<double>(sheet.colWidth(c)); },
         [](int) { return false; });

@@ -8,6 +8,10 @@
 // Visible columns wider than the body are split into column pages; pages run
 // through every row page of the first column band, then the next band. Header
 // and footer sit inside the margins and never change the body.
+//
+// With the page set-up's fit to the page width, columns wider than the body are
+// not split: the page is laid out on a paper enlarged just enough for them, and
+// printed scaled down onto the real sheet, so that it also takes more rows.
 #pragma once
 
 #include <QRectF>
@@ -22,7 +26,8 @@ struct PageSetup;
 
 struct PageLayout {
     bool ok = false;  // false when the page has no room for the body
-    QSizeF paper;
+    QSizeF paper;       // the page as laid out and drawn, in engine units
+    double scale = 1;   // from the laid-out page to the sheet; below 1 when fitted to its width
     QRectF body;                // between the margins
     std::vector<int> headRows;  // printed atop every page (row 0, frozen rows)
     double headRowsHeight = 0;
@@ -32,6 +37,8 @@ struct PageLayout {
     std::vector<std::vector<int>> colPages;  // columns of each column page
     int firstBodyRow = 1;                    // reported for a page without body rows
 
+    // The sheet of paper the page is printed on, in engine units.
+    QSizeF sheet() const { return paper * scale; }
     int pageCount() const { return static_cast<int>(rowPages.size() * colPages.size()); }
     int rowPageOf(int page) const { return page % static_cast<int>(rowPages.size()); }
     int colPageOf(int page) const { return page / static_cast<int>(rowPages.size()); }

@@ -149,7 +149,8 @@ bool renderDocument(QPagedPaintDevice& device, const Sheet& sheet, const PageSet
     const int last = layout.pageCount() - 1;
     if (to < 0 || to > last) to = last;
     PageRenderer renderer(sheet, setup, layout);
-    const double sx = device.logicalDpiX() / kUnitDpi, sy = device.logicalDpiY() / kUnitDpi;
+    const double sx = device.logicalDpiX() / kUnitDpi * layout.scale;
+    const double sy = device.logicalDpiY() / kUnitDpi * layout.scale;
     return paintDocument(device,
                          QPageLayout(setup.pageSize(), setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)),

@@ -39,6 +39,10 @@ struct PageSetup {
     bool centreHorizontally = false;
     bool centreVertically = false;  // kept as given; pages are never centred vertically
     bool autoBreaks = true;
+    // A page whose columns are wider than the paper is printed smaller as a whole
+    // (margins, header, footer and rows alike), as a printer driver's "fit to page
+    // width" scales the page it is given, so that one page holds every column.
+    bool fitToPageWidth = false;
     int headerLinesInUse = 0;  // a minimum: lines written beyond it still print
     int footerLinesInUse = 0;
     HeaderLines header;

@@ -70,7 +70,7 @@ void PreviewDialog::showEvent(QShowEvent* e) {
 }
 
 QImage PreviewDialog::renderPage(int page, double zoom) {
-    const QSize size = (layout_.paper * zoom).toSize();
+    const QSize size = (layout_.sheet() * zoom).toSize();
     QImage img(size, QImage::Format_RGB32);
     const int dpm = qRound(kUnitDpi / 0.0254);
     img.setDotsPerMeterX(dpm);
@@ -80,7 +80,7 @@ QImage PreviewDialog::renderPage(int page, double zoom) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.scale(zoom, zoom);
+    p.scale(zoom * layout_.scale, zoom * layout_.scale);
     PageRenderer(grid_->sheet(), grid_->pageSetup(), layout_).paint(p, page);
     return img;
 }

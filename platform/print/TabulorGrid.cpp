@@ -464,6 +464,10 @@ void TabulorGrid::SetPCenter(bool vertical, bool horizontal) {
     setup_.centreHorizontally = horizontal;
 }
 
+void TabulorGrid::SetFitToPageWidth(bool on) {
+    setup_.fitToPageWidth = on;
+}
+
 void TabulorGrid::SetHeaderFooterLines(int headerLines, int footerLines) {
     setup_.headerLinesInUse = std::clamp(headerLines, 0, kHeaderLines);
     setup_.footerLinesInUse = std::clamp(footerLines, 0, kFooterLines);

@@ -209,6 +209,8 @@ public:
     void SetMargins(double left, double top, double right, double bottom);
     void SetHeaderFooterMargins(double header, double footer);
     void SetPCenter(bool vertical, bool horizontal);
+    // Pages wider than the paper print scaled down to its width (PageSetup).
+    void SetFitToPageWidth(bool on);
     void SetHeaderFooterLines(int headerLines, int footerLines);
     void SetHeaderText(int line, int section, const QString& text, int size, bool bold);
     void SetFooterText(int line, int section, const QString& text, int size, bool bold);

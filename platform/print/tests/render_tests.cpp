@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -148,6 +149,85 @@ TEST(Render, SeveralPageListToPdfAndPictures) {
         ASSERT_FALSE(img.isNull()) << page;
         EXPECT_EQ(img.width(), 496);  // A4 portrait at 60 dpi
         EXPECT_EQ(img.height(), 702);
+    }
+}
+
+// A form of 16 columns wider than a portrait page, 150 rows, its page number in the
+// footer; `fit` asks for the page width.
+void buildWideForm(TabulorGrid& g, bool fit) {
+    run(g, {{63, {0, 0, -1}}, {62, {0, 0, -1}}, {79, {0}}, {74, {38, 38, 38, 38}}});
+    run(g, {{2, {1, 16}}, {1, {1, 150}}, {8, {-1, 19}}});
+    for (int c = 1; c <= 16; ++c) call(g, 9, {c, 70});  // 1120 units against 718 of room
+    for (int r = 1; r <= 150; ++r)
+        for (int c = 1; c <= 16; ++c) call(g, 14, {r, c, QStringLiteral("R%1K%2").arg(r).arg(c)});
+    call(g, 50, {1, 1, "Pagina: $P/$N", 8, 0});
+    QVariantList on{-1};
+    if (fit) g.invoke(QStringLiteral("SetFitToPageWidth"), on);
+}
+
+TEST(Render, APageFittedToItsWidthHoldsEveryColumnOnThePortraitSheet) {
+    struct Case {
+        const char* name;
+        bool fit;
+        int columnPages;
+    };
+    const Case cases[] = {{"as it is", false, 2}, {"fitted to the page width", true, 1}};
+    std::vector<int> rowPages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabulorGrid g;
+        buildWideForm(g, c.fit);
+        const PageLayout L = g.layout();
+        ASSERT_TRUE(L.ok);
+        EXPECT_EQ(static_cast<int>(L.colPages.size()), c.columnPages);
+        rowPages.push_back(static_cast<int>(L.rowPages.size()));
+        // The sheet stays A4 portrait; the page drawn on it is larger by the scale.
+        EXPECT_NEAR(L.sheet().width(), g.pageSetup().paperSize().width(), 1e-6);
+        EXPECT_NEAR(L.sheet().height(), g.pageSetup().paperSize().height(), 1e-6);
+        if (c.fit) {
+            EXPECT_NEAR(L.scale, L.sheet().width() / (16 * 70 + 2 * 38), 1e-9);
+            EXPECT_NEAR(L.body.width(), 16 * 70, 1e-6);
+        } else {
+            EXPECT_EQ(L.scale, 1);
+        }
+    }
+    // Scaled down, a page also takes more rows.
+    EXPECT_LT(rowPages[1], rowPages[0]);
+
+    // A sheet that fits already is laid out as it is.
+    TabulorGrid narrow;
+    run(narrow, {{63, {0, 0, -1}}, {62, {0, 0, -1}}, {2, {1, 3}}, {1, {1, 5}}});
+    const PageLayout before = narrow.layout();
+    narrow.SetFitToPageWidth(true);
+    const PageLayout after = narrow.layout();
+    EXPECT_EQ(after.scale, 1);
+    EXPECT_EQ(after.paper, before.paper);
+    EXPECT_EQ(after.rowPages, before.rowPages);
+}
+
+TEST(Render, AFittedFormPrintsEveryColumnAndItsPageNumbersOnEachPortraitPage) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    TabulorGrid g;
+    buildWideForm(g, true);
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath("form.pdf");
+    ASSERT_TRUE(g.WritePdf(pdf));
+    const int pages = g.layout().pageCount();
+    ASSERT_GE(pages, 2);
+    const QString info = toolOutput(pdfinfo, {pdf}).value_or("");
+    const auto count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    EXPECT_EQ(count.captured(1).toInt(), pages) << info.toStdString();
+    EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << "A4 portrait\n" << info.toStdString();
+    const std::vector<int> starts = g.layout().rowStarts();
+    for (int k = 1; k <= pages; ++k) {
+        SCOPED_TRACE(k);
+        const QString text =
+            toolOutput(pdftotext, {"-f", QString::number(k), "-l", QString::number(k), pdf, "-"}).value_or("");
+        const int first = starts[size_t(k - 1)];
+        for (int col : {1, 8, 16}) EXPECT_TRUE(text.contains(QStringLiteral("R%1K%2").arg(first).arg(col))) << col;
+        EXPECT_TRUE(text.contains(QStringLiteral("Pagina: %1/%2").arg(k).arg(pages)));
     }
 }
 

@@ -291,6 +291,8 @@ void ActivityStatement::Run() {
         ctx.SetBusy(false);
         grid_->SetRepaint(true);
         grid_->SetPCenter(false, true);
+        // The statement is wider than its page: every page prints all its columns.
+        grid_->SetFitToPageWidth(true);
         ctx.SignaturePages = signatures_;
         grid_->PrintPreview(0, QString());
         ctx.SignaturePages.reset();

@@ -50,6 +50,9 @@ struct ListEdition {
     // The two-row staff list shows the professional grade (TrProf, Grad) in columns
     // 9 and 10 and the hours as " 8/ 168".
     bool staffTwoRowBlock = false;
+    // The staff blocks name the employee and contract types by their codes in the
+    // host's tables, not by the code taken as a position.
+    bool typesByCode = false;
     // The statement by activity has no competition leave, paid studies,
     // examination board or card pay places.
     bool statementShortList = false;

@@ -573,6 +573,12 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
             if (alignment >= 0) align(row, col, alignment);
         };
         const ListEdition& edition = part_.Edition();
+        auto typeName = [&](const corvalt::Value& table, const char* column) {
+            const Value code = field(rs, QLatin1String(column));
+            return (edition.typesByCode ? corvalt::listcore::GetCodeName(table, code)
+                                        : corvalt::listcore::GetTypeName(table, code))
+                .toUpper();
+        };
         const bool basicHours = k_ == 2 ? edition.staffTwoRowBlock : edition.nameBelowAmounts;
         auto hours = [&] {
             if (basicHours)
@@ -590,11 +596,8 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
             put(r, 10, corvalt::listcore::GetCodeName(ctx.GCf_ReteaMat, field(rs, QStringLiteral("Retea"))), 0, kLeft);
             put(r, 11, hours(), 0, kRight);
             put(r + 1, 5, text(field(rs, QStringLiteral("Grupa"))), 0, kCentre);
-            put(r + 1, 6,
-                corvalt::listcore::GetTypeName(ctx.GCf_TipAngaMat, field(rs, QStringLiteral("TipAnga"))).toUpper(), 0,
-                kCentre);
-            put(r + 1, 7,
-                corvalt::listcore::GetTypeName(ctx.GCf_TipContrMat, field(rs, QStringLiteral("TipContr"))).toUpper());
+            put(r + 1, 6, typeName(ctx.GCf_TipAngaMat, "TipAnga"), 0, kCentre);
+            put(r + 1, 7, typeName(ctx.GCf_TipContrMat, "TipContr"));
             if (edition.staffTwoRowBlock) {
                 put(r + 1, 9, text(field(rs, QStringLiteral("TrProf"))), 0, kLeft);
                 put(r + 1, 10, text(field(rs, QStringLiteral("Grad"))), 0, kRight);
@@ -608,11 +611,8 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
             put(r, 5, code(field(rs, QStringLiteral("Cod_Func"))), 0, kRight);
             put(r, 6, text(field(rs, QStringLiteral("Den_Func"))), 9, kLeft);
             put(r + 1, 5, text(field(rs, QStringLiteral("Grupa"))), 0, kCentre);
-            put(r + 1, 6,
-                corvalt::listcore::GetTypeName(ctx.GCf_TipAngaMat, field(rs, QStringLiteral("TipAnga"))).toUpper(), 0,
-                kCentre);
-            put(r + 1, 7,
-                corvalt::listcore::GetTypeName(ctx.GCf_TipContrMat, field(rs, QStringLiteral("TipContr"))).toUpper());
+            put(r + 1, 6, typeName(ctx.GCf_TipAngaMat, "TipAnga"), 0, kCentre);
+            put(r + 1, 7, typeName(ctx.GCf_TipContrMat, "TipContr"));
             put(r + 1, 9, hours(), 0, kRight);
             put(r + 2, 5, corvalt::listcore::GetCodeName(ctx.GCf_ReteaMat, field(rs, QStringLiteral("Retea"))), 0,
                 kLeft);

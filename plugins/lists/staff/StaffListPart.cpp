@@ -43,6 +43,7 @@ ListEdition makeEdition(EditionKind kind) {
     e.name = QStringLiteral("Quillar904s");
     e.dropDelegated = true;
     e.nameBelowAmounts = true;
+    e.typesByCode = true;
     e.wholeNumbers = true;
     e.quietOutputEnd = true;
     return e;

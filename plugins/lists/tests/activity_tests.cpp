@@ -357,12 +357,48 @@ TEST_F(ActivityTest, BlocksStayWholeOnAPageAndOnlyTheGeneralTotalsPageIsSigned) 
     ASSERT_EQ(pages->size(), 2u);
     EXPECT_EQ(pages->front(), 5);
     EXPECT_EQ(pages->back(), starts.back());
-    // In portrait the columns take more than one page across: only the pages of the
-    // general total's rows carry the signatures.
+    // In portrait too every page holds all the columns, printed to the page's width:
+    // one page across, and only the general total's page carries the signatures.
     const std::vector<bool>& signedPages = s.signedEach[0];
-    ASSERT_EQ(signedPages.size() % starts.size(), 0u);
-    const size_t across = signedPages.size() / starts.size();
-    EXPECT_EQ(size_t(std::count(signedPages.begin(), signedPages.end(), true)), across);
+    EXPECT_EQ(signedPages.size(), starts.size());
+    EXPECT_EQ(std::count(signedPages.begin(), signedPages.end(), true), 1);
+}
+
+TEST_F(ActivityTest, EachPrintedPageHoldsEveryColumnOfTheStatement) {
+    // Every switch on: the widest band, printed in portrait and in landscape; the
+    // statement's pages are written to PDF while its preview is up.
+    Switches(*conn, QStringLiteral("CuAcoReg=1,CuOreNoapte=1,CuOreSupli=1,CuDeleg=1,CuPremCon=1,CuStimul=1,"
+                                   "CuAvans=1,CuAlteImpo=1,CuAlteDed=1"));
+    ASSERT_TRUE(initSeveralPages());
+    levels(true, true, true, true);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    for (bool portrait : {true, false}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        part->opt_Pag[portrait ? 0 : 1]->setChecked(true);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
+        int previews = 0;
+        choose(kByActivity);
+        const Shown s = Capture([this] { part->SelLsPart(); }, false, [&](Shown&) {
+            if (previews++ == 0)
+                if (auto* g = LibraryGrid()) EXPECT_TRUE(g->WritePdf(pdf));
+        });
+        ASSERT_GE(s.previews, 1);
+        const std::vector<int>& starts = s.startsEach.at(0);
+        ASSERT_GE(starts.size(), 2u);
+        EXPECT_EQ(s.signedEach.at(0).size(), starts.size()) << "one page across";
+        if (pdftotext.isEmpty()) continue;
+        QProcess tool;
+        tool.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        QStringList pages = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\f'));
+        while (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+        EXPECT_EQ(size_t(pages.size()), starts.size());
+        // The captions of the first, a middle and the 24th column stand on every page.
+        for (const QString& page : pages)
+            for (const char* caption : {"Nume si prenume", "Retea", "Norma"})
+                EXPECT_TRUE(page.contains(QLatin1String(caption))) << caption;
+    }
 }
 
 }  // namespace

@@ -115,8 +115,10 @@ inline const std::vector<Employee>& Employees() {
     return e;
 }
 
-// Writes the hospital's month into the list database: its own pay rows in place of
-// the list month's, work place 40000 and the host accounts' access.
+// Writes the hospital's month into the list database (or the shared one): its own
+// pay rows in place of the list month's, work place 40000, the functions 10 and 20
+// its employees hold and the host accounts' access. The lists join the month's
+// functions and work places, so an employee whose code has no row there is left out.
 inline void HospitalMonth(stravon::DBConnection& conn) {
     const QString key = QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=5");
     exec(conn, QStringLiteral("DELETE FROM pCorvalt WHERE ") + key);
@@ -124,6 +126,12 @@ inline void HospitalMonth(stravon::DBConnection& conn) {
     exec(conn, QStringLiteral("DELETE FROM pLocMunca WHERE ") + key + QStringLiteral(" AND Cod_LocM=40000"));
     exec(conn, QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (1, 2024, 5, "
                               "40000, 'Sectia mare')"));
+    exec(conn, QStringLiteral("DELETE FROM pFunctii WHERE ") + key + QStringLiteral(" AND Cod_Func IN (10, 20)"));
+    for (const auto& [code, name] : {std::pair{10, "INGINER"}, std::pair{20, "ECONOMIST"}})
+        exec(conn, QStringLiteral("INSERT INTO pFunctii (Cod_Unit, Anul, Luna, Cod_Func, Den_Func) VALUES (1, 2024, 5, "
+                                  "%1, '%2')")
+                       .arg(code)
+                       .arg(QLatin1String(name)));
     exec(conn, QStringLiteral("DELETE FROM pLMAcces WHERE ") + key);
     exec(conn, QStringLiteral("INSERT INTO pLMAcces (Cod_Unit, Anul, Luna, Cod_LocM, CUser) VALUES (1, 2024, 5, 2, "
                               "'o''brien')"));

@@ -293,5 +293,43 @@ TEST_F(StaffListTest, ANetworkMissingFromTheHostsTableReadsAsQuestionMarksAndThe
         }
 }
 
+TEST_F(StaffListTest, TheSecondEditionNamesEmployeeAndContractTypesByTheirCodesInTheHostsTables) {
+    // The host's tables list their codes out of position order, and contract type 5
+    // is not in its table: each block of the second edition names the types by code,
+    // and a code the table lacks reads as question marks while the block still ends
+    // with the name.
+    vars.values[QStringLiteral("GCf_TipAngaMat")] =
+        MatrixValue(hospitaltest::CodeMatrix({{1, "secundar"}, {0, "de baza"}}));
+    vars.values[QStringLiteral("GCf_TipContrMat")] =
+        MatrixValue(hospitaltest::CodeMatrix({{1, "Det."}, {0, "Nedet."}}));
+    exec(*conn, QStringLiteral("UPDATE pCorvalt SET TipContr=5 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=105"));
+    struct Expected {
+        const char* name;
+        const char* tipAnga;
+        const char* tipContr;
+    };
+    const Expected employees[] = {
+        {"Cazan Ion", "DE BAZA", "NEDET."},  // types 0 and 0, at positions 1 and 1
+        {"Barbu Dan", "SECUNDAR", "DET."},   // types 1 and 1, at positions 0 and 0
+        {"Enea Vlad", "DE BAZA", "?????"},   // contract type 5, in no position
+    };
+    for (int k : {2, 3, 4}) {
+        SCOPED_TRACE(QStringLiteral("%1 rows").arg(k).toStdString());
+        ASSERT_TRUE(make(EditionKind::Second));
+        const Shown s = print(k);
+        ASSERT_EQ(s.previews, 1);
+        const auto cells = Cells(s.cells);
+        for (const Expected& e : employees) {
+            SCOPED_TRACE(e.name);
+            const int name = RowOf(s.cells, QLatin1String(e.name));
+            ASSERT_GT(name, 0);
+            // The types stand in columns 6 and 7 of the block's second row.
+            const int second = name - StaffStatement::Layout(k, true).nameRow + 1;
+            EXPECT_EQ(cells.at({second, 6}), QLatin1String(e.tipAnga));
+            EXPECT_EQ(cells.at({second, 7}), QLatin1String(e.tipContr));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace stafftest

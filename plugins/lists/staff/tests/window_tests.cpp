@@ -188,15 +188,24 @@ TEST_F(StaffWindowTest, TheSecondEditionOffersThreeListsAContractFilterAndTheOri
     EXPECT_EQ(part->GetExtraWhere(), QStringLiteral(" AND Ps.Cod_LocM=40000 AND Ps.TipAnga=0 AND Ps.TipContr=1"));
 
     // The staff list printed through the window with contract type 0: work place
-    // 40000 with employee type 0 holds Cazan Ion; the others are filtered out.
+    // 40000 with employee type 0 holds Cazan Ion (commission 1) and the VIP Dinu Mara
+    // (commission 2, function 20) for a user with the VIP right in a unit that hides
+    // VIP employees; without the right she is left out. The others are filtered out.
     list->setCurrentRow(0);
     combo->setID(Value(int32_t(0)));
-    const Shown s = Capture([&] { printKey(w); });
-    ASSERT_EQ(s.previews, 1);
-    EXPECT_TRUE(s.cells.contains(QStringLiteral("|Cazan Ion|")));
-    for (const char* other : {"Avram", "Barbu", "Enea", "Fratila"})
-        EXPECT_FALSE(s.cells.contains(QLatin1String(other))) << other;
-    EXPECT_FALSE(workspace()->busy());
+    GCf_AccLimVIP = 1;
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "with the VIP right" : "without the VIP right");
+        AccesVIP = right;
+        const Shown s = Capture([&] { printKey(w); });
+        ASSERT_EQ(s.previews, 1);
+        EXPECT_TRUE(s.cells.contains(QStringLiteral("|Cazan Ion|")));
+        EXPECT_EQ(s.cells.contains(QStringLiteral("|Dinu Mara|")), right);
+        EXPECT_EQ(s.cells.contains(QStringLiteral("|COMISIA DE PLATA : 2|")), right);
+        for (const char* other : {"Avram", "Barbu", "Enea", "Fratila"})
+            EXPECT_FALSE(s.cells.contains(QLatin1String(other))) << other;
+        EXPECT_FALSE(workspace()->busy());
+    }
 }
 
 }  // namespace
