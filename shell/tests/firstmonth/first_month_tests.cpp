@@ -20,7 +20,7 @@
 //   slipsToPdfAndMail        (waiting) the slips previewed, to PDF and to the e-mail files
 //   bankFile                 "Liste diverse", "Export ING": the payment list to PDF, the
 //                            bank file, read back
-//   casDeclaration           (waiting) "Declaratia CAS": the A11/A12 files, read back
+//   casDeclaration           "Declaratia CAS": the A11/A12 files, read back
 //   unemploymentDeclaration  "Declaratia de somaj": CAP1/CAP2 files, read back
 //   healthDeclaration        "Declaratia de asigurari de sanatate": its files, read back
 //   itmDeclaration           "Declaratia ITM": its text file, read back
@@ -29,16 +29,17 @@
 //   archive                  "Consultare Arhiva": March's pay sheet, then back
 //   exportImport             "Export" and "Import" of the work place's month
 //   nextMonth                April under the law of 2023: the degressive deduction
-//   sickLeaveCertificate     (waiting) "Foi de boala": a certificate typed in full
+//   sickLeaveCertificate     (waiting) "Foi de boala": a certificate typed in full (the unit
+//                            keeps its certificates in detail, "Parametri generali")
 //
 // The steps waiting for their windows are written as they will run once their window
 // takes the clerk's keys; each is left out of the month and runs in a test of its own
 // that stays disabled until then (clear `waiting` in steps(), drop its DISABLED_ test):
 //   addressAndEmail       the boxes of "Adresa actuala" take no focus
 //   slipsToPdfAndMail     the slip preview has no PDF export, "Exporta pt. Email" is greyed
-//   casDeclaration        the "Zile lucratoare" cell of "Zile lucr. in luna" takes no typing
 //   salaryCertificate     the certificate's type stays greyed at "Sanatate din 2020"
-//   sickLeaveCertificate  "Foi de boala" has no boxes for the dates, series and number
+//   sickLeaveCertificate  the detailed panel opens the window wider than the screen, and
+//                         its boxes stay out of the clerk's sight in the scrolled window
 //
 // The amounts expected on the pay sheets, the statements, the bank file and the
 // declarations are derived by hand in first_month_derivation.md beside this file. A
@@ -62,6 +63,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -140,7 +142,11 @@ void closeBox(QWidget* w) {
 void click(QWidget* w) {
     ASSERT_TRUE(w);
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(w);
+        if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+            // A scrolled area made as the window grew lays its content out first.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            scroll->ensureWidgetVisible(w);
+        }
     QWidget* aim = w;
     if (auto* editor = w->findChild<QLineEdit*>(QStringLiteral("txtValueS")); editor && editor->isVisible()) aim = editor;
     QWidget* window = w->window();
@@ -1413,7 +1419,18 @@ protected:
                 fkey(9);
                 fkey(10);
             });
-            inWindow(QStringLiteral("frmC_DecCAS2"), [] { key(Qt::Key_D, Qt::AltModifier); }, [&](QWidget*) {
+            inWindow(QStringLiteral("frmC_DecCAS2"), [] { key(Qt::Key_D, Qt::AltModifier); }, [&](QWidget* a) {
+                // The unit's CAEN code on the transmission tab: a click on the tab, F6,
+                // the code typed, F9.
+                auto* tabs = a->findChild<QTabBar*>(QStringLiteral("tabDecl"));
+                EXPECT_TRUE(tabs && tabs->count() > 2) << "no transmission tab in the employer's annex";
+                if (tabs && tabs->count() > 2)
+                    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+                fkey(6);
+                fill(control(a, QStringLiteral("DBtx_CodCAEN")), QStringLiteral("2511"));
+                key(Qt::Key_Tab);
+                picture(a, QStringLiteral("frmC_DecCAS2-caen"));
+                fkey(9);
                 inWindow(QStringLiteral("frmC_ExDecCAS"), [] { fkey(14); }, [&](QWidget* x) {
                     fkey(13);
                     picture(x, QStringLiteral("frmC_ExDecCAS-written"));
@@ -1458,9 +1475,22 @@ protected:
     }
 
     void sickLeaveCertificate() {
-        // ---- a sick-leave certificate of April typed in full: "Foi de boala", the
-        // number, Enter, F8, the type, the indemnity code, series and number, the first
-        // and the last day, the grant date, F6 "CalcZile", F9 "Salvez" ----
+        // ---- a sick-leave certificate of April typed in full: the unit keeps its
+        // certificates in detail ("Parametri generali", "Baze de calcul foi de boala",
+        // "Foile de boala se detaliaza :"); "Foi de boala", the number, Enter, F8, the
+        // type, the indemnity code, series and number, the first and the last day, the
+        // grant date, F6 "CalcZile", F9 "Salvez" ----
+        fromMenu(QStringLiteral("idCfgPG"), QStringLiteral("frmC_CfgPG"), [&](QWidget* w) {
+            fkey(6);
+            chooseGroup(w, QStringLiteral("Baze de calcul foi de boala"));
+            auto* detailed = control(w, QStringLiteral("DBck_CuDetFB"));
+            auto* tick = detailed ? detailed->findChild<QCheckBox*>() : nullptr;
+            click(tick ? static_cast<QWidget*>(tick) : detailed);
+            if (tick && !tick->isChecked()) key(Qt::Key_Space);
+            EXPECT_TRUE(tick && tick->isChecked()) << "\"Foile de boala se detaliaza :\" not ticked";
+            fkey(9);
+            fkey(10);
+        });
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
             fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("3"));
             key(Qt::Key_Return);
@@ -1547,7 +1577,7 @@ const std::vector<FirstMonthTest::Step>& FirstMonthTest::steps() {
         {"statements", &T::statements, false},
         {"slipsToPdfAndMail", &T::slipsToPdfAndMail, true},
         {"bankFile", &T::bankFile, false},
-        {"casDeclaration", &T::casDeclaration, true},
+        {"casDeclaration", &T::casDeclaration, false},
         {"unemploymentDeclaration", &T::unemploymentDeclaration, false},
         {"healthDeclaration", &T::healthDeclaration, false},
         {"itmDeclaration", &T::itmDeclaration, false},
@@ -1575,10 +1605,6 @@ TEST_F(FirstMonthTest, DISABLED_TheSlipsPreviewedAndExportedToPdfAndEmail) {
     month({"addressAndEmail", "slipsToPdfAndMail"});
 }
 
-TEST_F(FirstMonthTest, DISABLED_TheCasDeclarationFilesWrittenAndReadBack) {
-    month({"casDeclaration"});
-}
-
 TEST_F(FirstMonthTest, DISABLED_ASalaryCertificateToPdf) {
     month({"salaryCertificate"});
 }
@@ -1586,5 +1612,6 @@ TEST_F(FirstMonthTest, DISABLED_ASalaryCertificateToPdf) {
 TEST_F(FirstMonthTest, DISABLED_ASickLeaveCertificateTypedInFull) {
     month({"sickLeaveCertificate"});
 }
+
 
 }  // namespace
