@@ -373,7 +373,8 @@ void frmC_Adev::buildControls() {
         if (onMarkCell()) invertMark();
     });
     connect(DBgr_Pers, &lattora::DBGrid::KeyPress, this, [this](int16_t& ascii) {
-        if (ascii != 32) return;
+        // A name being searched for takes its blank.
+        if (ascii != 32 || (DBgr_Pers->searchBox() && DBgr_Pers->searchBox()->isVisible())) return;
         ascii = 0;
         invertMark();
     });

@@ -137,6 +137,12 @@ TEST_F(AdevClerk, TheFirstAccountChoosesAnyTypeAndTicksOneEmployee) {
     EXPECT_EQ(marks(w), (QList<int>{0, 0, 1})) << "Space on the current row";
     key(w, Qt::Key_Space);
     EXPECT_EQ(marks(w), (QList<int>{0, 0, 0}));
+    // A name searched for by typing takes its blank: no row is ticked.
+    click(w, 1, name);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Vasilescu"));
+    key(w, Qt::Key_Space);
+    EXPECT_EQ(marks(w), (QList<int>{0, 0, 0}));
+    EXPECT_EQ(w->persGrid()->searchBox()->text(), QStringLiteral("Vasilescu "));
     doubleClick(w, 1, tick);
     EXPECT_EQ(marks(w), (QList<int>{1, 0, 0})) << "a double click on the tick turns it once";
     doubleClick(w, 1, name);
