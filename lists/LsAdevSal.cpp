@@ -124,9 +124,10 @@ void letterhead(Page& p) {
     step([&] { g->SetCoveredCellsRowCol(3, 2, 3, 32); });
     const QString reg = unit->GetFldAsString(QStringLiteral("reg"));
     p.label(1, 2, 2, unit->GetFldAsString(QStringLiteral("denunit")));
-    p.label(2, 2, 2, unit->GetFldAsString(QStringLiteral("adrloc")) + QStringLiteral(" STR. ") +
-                         unit->GetFldAsString(QStringLiteral("adrstr")) + QStringLiteral(", NR. ") +
-                         unit->GetFldAsString(QStringLiteral("adrnr")));
+    p.label(2, 2, 2,
+            unit->GetFldAsString(QStringLiteral("adrloc")) + QStringLiteral(" ") +
+                StreetText(unit->GetFldAsString(QStringLiteral("adrstr"))) + QStringLiteral(", NR. ") +
+                unit->GetFldAsString(QStringLiteral("adrnr")));
     p.label(3, 2, 2, QStringLiteral("COD FISCAL ") + unit->GetFldAsString(QStringLiteral("codfiscal")) +
                          (reg.isEmpty() ? QString() : QStringLiteral(" R.C. ") + reg));
     p.label(4, 2, 2, QStringLiteral("TEL. ") + unit->GetFldAsString(QStringLiteral("telefon")) + QStringLiteral(" FAX. ") +

@@ -30,6 +30,8 @@
 #include "data/Dialect.h"
 #include "lists/frmAdevText.h"
 #include "lists/mod_LsAdev.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/host/HostData.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/StravonSource.h"
@@ -75,6 +77,11 @@ int InstallAdevTemplates(const QString& folder, const QString& source) {
 namespace {
 
 const QString kCaption = QStringLiteral(" Adeverinte");
+// The right that keeps a user to the health-insurance certificates: a restriction,
+// which the host's right to everything does not carry.
+const QString kHealthOnly = QStringLiteral("idDoarAdevSan");
+[[maybe_unused]] const bool healthOnlyRestricts =
+    (corvalt::host::HostData::AddRestriction(kHealthOnly), true);
 const QString kFara567 = QStringLiteral("Fara 05, 06, 07, 09, 17, 51, 91, 92");
 const QString kRestPlata = QStringLiteral("Cu difierenta rest plata");
 
@@ -361,6 +368,16 @@ void frmC_Adev::buildControls() {
         });
     }
     connect(DBgr_Pers, &lattora::DBGrid::DblClick, this, [this] { persDoubleClick(); });
+    // The tick of a row is also clicked as any tick box is, or toggled with Space.
+    connect(DBgr_Pers, &lattora::DBGrid::Click, this, [this] {
+        if (onMarkCell()) invertMark();
+    });
+    connect(DBgr_Pers, &lattora::DBGrid::KeyPress, this, [this](int16_t& ascii) {
+        // A name being searched for takes its blank.
+        if (ascii != 32 || (DBgr_Pers->searchBox() && DBgr_Pers->searchBox()->isVisible())) return;
+        ascii = 0;
+        invertMark();
+    });
     connect(DBgr_Pers, &lattora::DBGrid::HeaderDBLClick, this,
             [this](int16_t column, int16_t) { persHeaderDoubleClick(column); });
     connect(xGridSemnaturi, &corvalt::print::TabulorGrid::cellChanged, this,
@@ -518,7 +535,7 @@ void frmC_Adev::InitControls() {
     loadTemplates();
     bindPers();
     resetOptions(true);
-    healthOnly_ = wfZorvexInterface::HasAccess(QStringLiteral("idDoarAdevSan"), 4);
+    healthOnly_ = wfZorvexInterface::HasAccess(kHealthOnly, 4);
     for (const char* n : {"DBtx_Marca", "DBtx_MarcaKillFocus"}) {
         w(QLatin1String(n))->setVisible(true);
         cc::SetEnabled(w(QLatin1String(n)), true);
@@ -790,7 +807,27 @@ void frmC_Adev::persMoved() {
     }
 }
 
+bool frmC_Adev::onMarkCell() const {
+    corvalt::flexgrid::FlexGrid* fx = DBgr_Pers->hFlex();
+    const QPoint at = fx->lastMousePos();
+    int32_t row = -1, col = -1;
+    fx->cellAt(at.x(), at.y(), row, col);
+    if (row < fx->FixedRows() || col < fx->FixedCols()) return false;
+    try {
+        return DBgr_Pers->ActiveColumn()->DataField().compare(QLatin1String("Mark"), Qt::CaseInsensitive) ==
+               0;
+    } catch (const corvalt::Error&) {
+        return false;
+    }
+}
+
 void frmC_Adev::persDoubleClick() {
+    // On the tick itself the first click of the two has turned it already.
+    if (onMarkCell()) return;
+    invertMark();
+}
+
+void frmC_Adev::invertMark() {
     const auto rs = DBgr_Pers->DBDataSource();
     if (!rs || rs->IsEmpty()) return;
     try {
@@ -802,7 +839,7 @@ void frmC_Adev::persDoubleClick() {
         DBgr_Pers->Refresh();
         if (marked) Tx_Serv->clear();
     } catch (const corvalt::Error& err) {
-        Host().logError(QStringLiteral("frmC_Adev::DBgr_Pers_DblClick"),
+        Host().logError(QStringLiteral("frmC_Adev::invertMark"),
                         QString::number(err.number()) + QStringLiteral(" - ") + err.description());
     }
 }

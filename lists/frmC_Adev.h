@@ -97,6 +97,10 @@ private:
     void chooseDefaultType();
     void persMoved();
     void persDoubleClick();
+    // The row's mark turned, the purpose emptied when it is cleared.
+    void invertMark();
+    // The last click was on a data row's tick.
+    bool onMarkCell() const;
     void persHeaderDoubleClick(int16_t column);
     void setF6Caption();
     bool templateMissing(int type, bool tell);

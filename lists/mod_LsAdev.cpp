@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
@@ -202,12 +203,22 @@ QString UnitBlockSql(int type) {
                                      "CAST(ra AS VARCHAR(10)) AS reg");
     const bool withoutRa = type == 0 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9 || type == 12;
     if (!withoutRa) columns += QStringLiteral(", ra");
-    columns += QStringLiteral(", codfiscal, adrloc, adrstr, adrnr, adrjud, telefon, fax");
+    // A unit without a telephone or fax number has none written (the fax is a number
+    // column, where none is 0).
+    columns += QStringLiteral(
+        ", codfiscal, adrloc, adrstr, adrnr, adrjud, COALESCE(NULLIF(TRIM(telefon), '0'), '') AS "
+        "telefon, CASE WHEN COALESCE(fax, 0) = 0 THEN '' ELSE CAST(fax AS VARCHAR(20)) END AS fax");
     if (type == 0 || type == 10) columns += QStringLiteral(", email");
     return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") +
            (InArh ? QStringLiteral("ArhCFGCorvalt") : QStringLiteral("CFGCorvalt")) +
            QStringLiteral(" WHERE codnod = ") + QString::number(CCod_Unit) + QStringLiteral(" AND andelucru = ") +
            QString::number(GCf_A_s) + QStringLiteral(" AND lunadelucru = ") + QString::number(GCf_L_s);
+}
+
+QString StreetText(const QString& street) {
+    static const QRegularExpression named(QStringLiteral("^\\s*(STR\\.|STR\\s|STRADA(\\s|$))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return named.match(street).hasMatch() ? street.trimmed() : QStringLiteral("STR. ") + street;
 }
 
 void TextPageHeader(corvalt::print::TabulorGrid* grid, const QFont& font, bool noCentre) {

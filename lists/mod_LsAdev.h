@@ -132,6 +132,9 @@ QString FormatDate(const corvalt::Value& date);
 QString IssuerText(const QString& issuer);
 // The sector when it is above 0, else the trimmed county.
 QString CountyText(int32_t sector, const QString& county);
+// The street as the certificates write it, "STR. " and its name; a street typed with
+// that word already ("Str. Lunga", "Strada Lunga") is written as typed.
+QString StreetText(const QString& street);
 // The masculine (sex 0) or feminine form.
 QString BySex(int32_t sex, const QString& masculine, const QString& feminine);
 

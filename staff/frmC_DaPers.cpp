@@ -293,8 +293,6 @@ void frmC_DaPers::buildControls() {
         }
         if (d.kind == Kind::Display) w->setEnabled(false);
     }
-    // The arrival date follows the hire date when saved; it is never typed.
-    controls_.value(QStringLiteral("TxDt_DataVen"))->setEnabled(false);
     // The card box shows in the client edition only.
     const bool card = edition() == 252;
     controls_.value(QStringLiteral("DBtx_CardAcc"))->setVisible(card);
@@ -498,8 +496,9 @@ void frmC_DaPers::EnableControls(bool flag) {
     if (mode_ == Modifying) ctl(QStringLiteral("DBtx_Marca"))->setEnabled(!flag);
     for (const Def& d : kControls) {
         const QString name = QLatin1String(d.name);
-        if (name == QLatin1String("DBtx_Marca") || d.kind == Kind::Display || name == QLatin1String("TxDt_DataVen"))
-            continue;
+        // The arrival date opens with the other boxes: it keeps what is typed when no
+        // hire date in the unit is given, which it otherwise follows when saved.
+        if (name == QLatin1String("DBtx_Marca") || d.kind == Kind::Display) continue;
         bool on = flag;
         if (name == QLatin1String("txDt_DaNast")) on = flag && !checked(QStringLiteral("DBck_AcceptDaNast"));
         if (name == QLatin1String("DBtx_LNSat")) on = flag && checked(QStringLiteral("DBck_LNSat"));
@@ -1056,6 +1055,11 @@ void frmC_DaPers::refreshLocalities() {
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::DBtx_AdrLoc_Change"));
     }
+    // An empty list would only lie over the boxes under the locality.
+    if (dbGrid_->count() == 0) {
+        dbGrid_->hide();
+        return;
+    }
     QWidget* box = ctl(QStringLiteral("DBtx_AdrLoc"));
     dbGrid_->setGeometry(box->x(), box->y() + box->height() + 1, box->width(), 57);  // 855 twips
     dbGrid_->show();
@@ -1118,6 +1122,14 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
         } else if (name == QLatin1String("DBtx_Nume(0)") || name == QLatin1String("DBtx_Nume(1)")) {
             warnDuplicateName();
         }
+    }
+    // The locality list lies over the boxes under the locality: it goes when the clerk
+    // goes on to another box of the window.
+    if (event->type() == QEvent::FocusOut && (w == dbGrid_ || name == QLatin1String("DBtx_AdrLoc")) &&
+        dbGrid_->isVisible()) {
+        QWidget* now = QApplication::focusWidget();
+        if (now && now->window() == this && now != dbGrid_ && now != editorOf(QStringLiteral("DBtx_AdrLoc")))
+            hideLocalities();
     }
     // A check box shows that it has the focus.
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && name.startsWith(QLatin1String("DBck_")))

@@ -159,9 +159,14 @@ bool frmC_DaPers::ValidateFields() {
             primValid = true;
             reference = prim.ymd();
         }
-        box("TxDt_DataVen").box->setCDateYMD(unit.ymd());
         bool unitValid = false;
         if (!unit.empty()) {
+            // The arrival follows a given hire date (without one it stays as typed),
+            // set without taking the focus from where the clerk is.
+            zenthor::TextDate* arrival = box("TxDt_DataVen").box;
+            arrival->setVisibleFlag(false);
+            arrival->setCDateYMD(unit.ymd());
+            arrival->setVisibleFlag(true);
             if (unit.invalid() || unit.tooEarly())
                 return warn(QStringLiteral("Data angajarii in unitate invalida ..."), unit.invalid() ? nullptr : &unit);
             unitValid = true;

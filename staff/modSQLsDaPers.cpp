@@ -31,9 +31,10 @@ QString dateOf(const Form& f, const QString& control, Empty empty) {
     return dateLiteral(box->GetDate(false));
 }
 
-// The columns and values both statements write, in the order of the insertion.
-// `Ind` goes with the modification only.
-std::vector<std::pair<QString, QString>> personValues(const Form& f, bool withInd) {
+// The columns and values both statements write, in the order of the insertion; the
+// modification writes the issuer after the document's dates. The index typed at a
+// hire is kept with the rest of the row (the month's pay row takes it from there).
+std::vector<std::pair<QString, QString>> personValues(const Form& f, bool update) {
     std::vector<std::pair<QString, QString>> v;
     const auto put = [&v](const char* column, const QString& value) { v.emplace_back(QLatin1String(column), value); };
     const auto str = [&f](const char* control) { return f.str(QLatin1String(control)); };
@@ -44,7 +45,7 @@ std::vector<std::pair<QString, QString>> personValues(const Form& f, bool withIn
     const auto date = [&f](const char* control, Empty e) { return dateOf(f, QLatin1String(control), e); };
     put("Nume", trimmed("DBtx_Nume(0)"));
     put("Prenume", trimmed("DBtx_Nume(1)"));
-    if (withInd) put("Ind", trimmed("DBtx_Ind"));
+    put("Ind", trimmed("DBtx_Ind"));
     put("Anterior", trimmed("DBtx_Nume(2)"));
     put("CNP", str("DBtx_CNP"));
     put("DN_Ok", flag("DBck_AcceptDaNast"));
@@ -60,11 +61,11 @@ std::vector<std::pair<QString, QString>> personValues(const Form& f, bool withIn
     put("AI_DocStrain", code("DBcb_TipActId"));
     put("AI_Ser", str("DBtx_AI(0)"));
     put("AI_Nr", str("DBtx_AI(1)"));
-    if (!withInd) put("AI_Elib", str("DBtx_AI(2)"));
+    if (!update) put("AI_Elib", str("DBtx_AI(2)"));
     // An issue date left empty is no date: stored as 1900-01-01 it came back as one.
     put("AI_DatEl", date("txDt_AiDatElib", Empty::Null));
     put("AI_DatEx", date("txDt_AIDatExp", Empty::Null));
-    if (withInd) put("AI_Elib", str("DBtx_AI(2)"));
+    if (update) put("AI_Elib", str("DBtx_AI(2)"));
     put("Adr_Tara", str("DBtx_AdrTara"));
     put("Adr_Jud", str("DBtx_AdrJud"));
     put("Adr_Loc", str("DBtx_AdrLoc"));
@@ -93,7 +94,7 @@ std::vector<std::pair<QString, QString>> personValues(const Form& f, bool withIn
     put("AliPlec", str("DBtx_Plecat(2)"));
     put("CFplec", str("DBtx_CFplec"));
     put("ObsPlec", str("DBtx_Plecat(3)"));
-    const QString card = withInd ? trimmed("DBtx_CardAcc") : str("DBtx_CardAcc");
+    const QString card = update ? trimmed("DBtx_CardAcc") : str("DBtx_CardAcc");
     put("Marca_alternativa", card);
     put("CodCardAcces", card);
     put("DataConfirmare", date("TxDt_DataConfirm", Empty::Null));

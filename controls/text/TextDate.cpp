@@ -151,7 +151,9 @@ void TextDate::boxFocusOut(int i) {
 }
 
 void TextDate::boxTextChanged(int i) {
-    if (i > 1) return;
+    // The padding of a part the focus leaves must not call the focus back from where
+    // the user went.
+    if (i > 1 || leavingBox_) return;
     if (isEnabled() && visibleFlag_ && !locked_ && box(i)->text().trimmed().size() == 2) focusBox(i + 1);
 }
 

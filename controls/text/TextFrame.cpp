@@ -283,10 +283,13 @@ bool TextFrame::eventFilter(QObject* watched, QEvent* event) {
                 boxFocusIn(i, reason);
                 return true;
             }
-            case QEvent::FocusOut:
+            case QEvent::FocusOut: {
                 static_cast<QObject*>(boxes_[size_t(i)])->event(event);
+                leavingBox_ = true;
                 boxFocusOut(i);
+                leavingBox_ = false;
                 return true;
+            }
             case QEvent::MouseButtonPress: {
                 // The edit takes the focus and places its caret; the control then
                 // gives the box what its entry gives it.

@@ -134,6 +134,9 @@ protected:
     // text selected, so that what is typed next replaces it. True when the key was
     // one of these; it is then consumed.
     bool partJumpKey(QKeyEvent* e, int last);
+    // True while a box the focus is leaving is tidied (boxFocusOut): a text changed
+    // then is no typing, and moves no focus.
+    bool leavingBox_ = false;
     // Sets a box's text; the change runs boxTextChanged.
     void setBoxText(int i, const QString& text) { box(i)->setText(text); }
 

@@ -184,7 +184,8 @@ void TextTime::boxFocusOut(int i) {
 }
 
 void TextTime::boxTextChanged(int i) {
-    if (i > 1) return;
+    // As in the date box: the padding on leaving moves no focus.
+    if (i > 1 || leavingBox_) return;
     QLineEdit* next = box(i + 1);
     if (isEnabled() && visibleFlag_ && !locked_ && box(i)->text().trimmed().size() == 2 &&
         !next->isHidden() && next->isEnabled())

@@ -111,7 +111,8 @@ void LsAdevCoasigurat(AdevWindow& window, const BuilderCall& call) {
         auto text = [&](const char* f) { return unit->GetFldAsString(QLatin1String(f)); };
         PutCell(g, 1, 2, [&] { return text("denunit"); });
         PutCell(g, 2, 2, [&] {
-            return text("adrloc") + QStringLiteral(" STR. ") + text("adrstr") + QStringLiteral(", NR. ") + text("adrnr");
+            return text("adrloc") + QStringLiteral(" ") + StreetText(text("adrstr")) +
+                   QStringLiteral(", NR. ") + text("adrnr");
         });
         PutCell(g, 3, 2, [&] {
             const corvalt::Value ra = unit->Fields()->Item(QStringLiteral("ra"))->Value();

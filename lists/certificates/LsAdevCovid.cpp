@@ -92,7 +92,7 @@ Value nightLine(stravon::DBConnection& conn, const stravon::RoutineArgs& args) {
                                                          : QString()));
         if (!rs || rs->Eof()) return Value(QString());
         QString home = field(rs, "Adr_Loc");
-        if (!field(rs, "Adr_Str").isEmpty()) home += QStringLiteral(", STR. ") + field(rs, "Adr_Str");
+        if (!field(rs, "Adr_Str").isEmpty()) home += QStringLiteral(", ") + StreetText(field(rs, "Adr_Str"));
         if (!field(rs, "Adr_Nr").isEmpty()) home += QStringLiteral(" NR. ") + field(rs, "Adr_Nr");
         return Value(home.isEmpty() ? QString() : QStringLiteral("De la domiciliu: ") + home);
     }
@@ -107,8 +107,8 @@ QByteArray bytesOf(const QString& path) {
 }
 
 QString unitAddress(const std::shared_ptr<stravon::DBRecordset>& u) {
-    return u->GetFldAsString(QStringLiteral("adrloc")) + QStringLiteral(" STR. ") +
-           u->GetFldAsString(QStringLiteral("adrstr")) + QStringLiteral(", NR. ") +
+    return u->GetFldAsString(QStringLiteral("adrloc")) + QStringLiteral(" ") +
+           StreetText(u->GetFldAsString(QStringLiteral("adrstr"))) + QStringLiteral(", NR. ") +
            u->GetFldAsString(QStringLiteral("adrnr"));
 }
 
@@ -189,9 +189,9 @@ void LsAdevCovid(AdevWindow& window, const BuilderCall& call) {
     put(g, 10, 5, [&] { return field(rs, "xprenume"); });
     put(g, 11, 5, [&] { return FormatDate(rs->Fields()->Item(QStringLiteral("datan"))->Value()); });
     put(g, 12, 5, [&] {
-        return field(rs, "Adr_Loc") + QStringLiteral(" STR. ") + field(rs, "Adr_Str") + QStringLiteral(" NR. ") +
-               field(rs, "Adr_Nr") + QStringLiteral(" BL. ") + field(rs, "Adr_Bloc") + QStringLiteral(" AP. ") +
-               field(rs, "Adr_Ap");
+        return field(rs, "Adr_Loc") + QStringLiteral(" ") + StreetText(field(rs, "Adr_Str")) +
+               QStringLiteral(" NR. ") + field(rs, "Adr_Nr") + QStringLiteral(" BL. ") +
+               field(rs, "Adr_Bloc") + QStringLiteral(" AP. ") + field(rs, "Adr_Ap");
     });
     lastSigner(g, 5, 4, 4, 7);
     finish(g, header);

@@ -52,7 +52,8 @@ void LsAdevDeclaratieOUG16(AdevWindow&, const BuilderCall&) {
         unitName = text("denunit");
         PutCell(g, 1, 2, [&] { return unitName; });
         PutCell(g, 2, 2, [&] {
-            return text("adrloc") + QStringLiteral(" STR. ") + text("adrstr") + QStringLiteral(", NR. ") + text("adrnr");
+            return text("adrloc") + QStringLiteral(" ") + StreetText(text("adrstr")) +
+                   QStringLiteral(", NR. ") + text("adrnr");
         });
         PutCell(g, 3, 2, [&] {
             const corvalt::Value ra = unit->Fields()->Item(QStringLiteral("ra"))->Value();

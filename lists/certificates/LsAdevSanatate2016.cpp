@@ -385,7 +385,8 @@ void LsAdevSanatate2016(AdevWindow& window, const BuilderCall& call) {
         for (; !unit->Eof(); unit->MoveNext()) {
             PutCell(g, 1, 2, [&] { return text("denunit"); });
             PutCell(g, 2, 2, [&] { return text("adrloc"); });
-            PutCell(g, 3, 2, [&] { return QStringLiteral("STR. ") + text("adrstr") + QStringLiteral(", NR. ") + text("adrnr"); });
+            PutCell(g, 3, 2,
+                    [&] { return StreetText(text("adrstr")) + QStringLiteral(", NR. ") + text("adrnr"); });
             PutCell(g, 3, 15, [&] { return QStringLiteral("R.C. ") + (HasRegister(unit) ? text("reg") : QString()); });
             PutCell(g, 2, 15, [&] { return QStringLiteral("COD FISCAL ") + text("codfiscal"); });
             PutCell(g, 2, 23, [&] { return QStringLiteral("TEL. ") + text("telefon"); });

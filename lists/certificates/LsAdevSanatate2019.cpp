@@ -42,7 +42,8 @@ void unitHeader(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon::D
     for (; !unit->Eof(); unit->MoveNext()) {
         PutCell(g, 2, 2, [&] { return text("denunit"); });
         PutCell(g, 3, 2, [&] { return text("adrloc"); });
-        PutCell(g, 4, 2, [&] { return QStringLiteral("STR. ") + text("adrstr") + QStringLiteral(", NR. ") + text("adrnr"); });
+        PutCell(g, 4, 2,
+                [&] { return StreetText(text("adrstr")) + QStringLiteral(", NR. ") + text("adrnr"); });
         PutCell(g, 2, 13, [&] { return QStringLiteral("R.C. ") + text("reg"); });
         PutCell(g, 3, 13, [&] { return QStringLiteral("COD FISCAL ") + text("codfiscal"); });
         PutCell(g, 2, 23, [&] { return QStringLiteral("TEL. ") + text("telefon"); });

@@ -55,7 +55,8 @@ void unitHeader(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon::D
         merge(g, 4, 2, 4, wide);
         PutCell(g, 1, 2, [&] { return text("denunit"); });
         PutCell(g, 2, 2, [&] {
-            return text("adrloc") + QStringLiteral(" STR. ") + text("adrstr") + QStringLiteral(", NR. ") + text("adrnr");
+            return text("adrloc") + QStringLiteral(" ") + StreetText(text("adrstr")) +
+                   QStringLiteral(", NR. ") + text("adrnr");
         });
         PutCell(g, 3, 2, [&] {
             return QStringLiteral("COD FISCAL ") + text("codfiscal") +

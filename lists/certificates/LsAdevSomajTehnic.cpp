@@ -39,8 +39,8 @@ void LsAdevSomajTehnic(AdevWindow& window, const BuilderCall& call) {
         auto text = [&](const char* f) { return unit->GetFldAsString(QLatin1String(f)); };
         PutCell(g, 7, 4, [&] { return text("denunit"); });
         PutCell(g, 8, 4, [&] {
-            return text("adrjud") + QStringLiteral(" Loc. ") + text("adrloc") + QStringLiteral(" STR. ") + text("adrstr") +
-                   QStringLiteral(", NR. ") + text("adrnr");
+            return text("adrjud") + QStringLiteral(" Loc. ") + text("adrloc") + QStringLiteral(" ") +
+                   StreetText(text("adrstr")) + QStringLiteral(", NR. ") + text("adrnr");
         });
         PutCell(g, 9, 7, [&] {
             const corvalt::Value ra = unit->Fields()->Item(QStringLiteral("ra"))->Value();

@@ -64,8 +64,9 @@ bool letterhead(const Page& p) {
     for (; !unit->Eof(); unit->MoveNext()) {
         auto f = [&](const char* name) { return unit->GetFldAsString(QLatin1String(name)); };
         p.label(1, 2, 2, f("denunit"));
-        p.label(2, 2, 2, QStringLiteral("Adresa: ") + f("adrloc") + QStringLiteral(" STR. ") + f("adrstr") +
-                             QStringLiteral(", NR. ") + f("adrnr"));
+        p.label(2, 2, 2,
+                QStringLiteral("Adresa: ") + f("adrloc") + QStringLiteral(" ") + StreetText(f("adrstr")) +
+                    QStringLiteral(", NR. ") + f("adrnr"));
         p.label(3, 2, 2, QStringLiteral("R.C. ") + f("reg"));
         p.label(4, 2, 2, QStringLiteral("COD FISCAL ") + f("codfiscal"));
         p.label(5, 2, 2, QStringLiteral("TEL. ") + f("telefon") + QStringLiteral(" FAX. ") + f("fax"));

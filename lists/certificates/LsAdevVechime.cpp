@@ -196,8 +196,9 @@ void unitBlock(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon::DB
         auto put = [&](int r, int c, const QString& text) { step([&] { g->SetCellValue(r, c, text); }); };
         put(1, 2, unit->GetFldAsString(QStringLiteral("denunit")));
         put(2, 2, unit->GetFldAsString(QStringLiteral("adrloc")));
-        put(3, 2, QStringLiteral("STR. ") + unit->GetFldAsString(QStringLiteral("adrstr")) + QStringLiteral(", NR. ") +
-                      unit->GetFldAsString(QStringLiteral("adrnr")));
+        put(3, 2,
+            StreetText(unit->GetFldAsString(QStringLiteral("adrstr"))) + QStringLiteral(", NR. ") +
+                unit->GetFldAsString(QStringLiteral("adrnr")));
         put(2, 15, QStringLiteral("COD FISCAL ") + unit->GetFldAsString(QStringLiteral("codfiscal")));
         put(3, 15, QStringLiteral("R.C. ") + unit->GetFldAsString(QStringLiteral("reg")));
         put(2, 23, QStringLiteral("TEL. ") + unit->GetFldAsString(QStringLiteral("telefon")));

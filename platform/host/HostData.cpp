@@ -3,6 +3,8 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 
+#include <QStringList>
+
 namespace corvalt::host {
 
 const QString HostData::AnyAction = QStringLiteral("*");
@@ -15,6 +17,17 @@ QString fit(const QString& text) {
     return text.left(kTextSize);
 }
 }  // namespace
+
+namespace {
+QStringList& restrictions() {
+    static QStringList ids;
+    return ids;
+}
+}  // namespace
+
+void HostData::AddRestriction(const QString& actionId) {
+    if (!restrictions().contains(actionId)) restrictions() << actionId;
+}
 
 QString SqlText(const QString& text) {
     QString s = text;
@@ -132,6 +145,7 @@ int32_t HostData::Rights(const QString& account, const QString& actionId) {
         else
             any = mask;
     }
+    if (restrictions().contains(actionId)) return own.value_or(0);
     return own.value_or(any.value_or(0));
 }
 

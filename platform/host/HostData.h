@@ -57,8 +57,12 @@ public:
     void SaveUser(const HostUser& user);  // insert or replace
 
     // The mask of the user on the identifier (exact letter case): its own row, else
-    // the "*" row, else 0.
+    // the "*" row, else 0. An identifier that restricts the user takes its own row only.
     int32_t Rights(const QString& account, const QString& actionId);
+    // Marks an identifier whose right narrows what the user may do (a right to "only"
+    // some of a window): the "*" row, which holds every right, must not narrow the
+    // user who holds it, so that only a row of the identifier's own grants it.
+    static void AddRestriction(const QString& actionId);
     void SetRights(const QString& account, const QString& actionId, int32_t mask);
 
 private:

@@ -106,7 +106,7 @@ TEST_F(PersonAccess, AHiredEmployeeReadsBackAsTyped) {
     const QString null = QStringLiteral("<null>");
     const Expect expected[] = {
         {"Nume", "Georgescu"},          {"Prenume", "Ana-Maria"},      {"Anterior", "Pop"},
-        {"Ind", null},                  {"CNP", "2960515123459"},      {"DN_Ok", "1"},
+        {"Ind", "X1"},                  {"CNP", "2960515123459"},      {"DN_Ok", "1"},
         {"DataNast", "1996-05-15"},     {"Sex", "1"},                  {"CPA", "CPA1"},
         {"LN_Tara", "Romania"},         {"LN_Judet", "Iasi"},          {"LN_Loc", "Pascani"},
         {"LN_ESat", "1"},               {"LN_Sat", "Lunca"},           {"AI_Tip", "2"},

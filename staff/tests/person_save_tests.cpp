@@ -30,13 +30,13 @@ TEST_F(PersonSave, TheInsertionNamesItsColumnsInOrderAndIsDumped) {
     TestMode = false;
     const QString columns = sql.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0);
     EXPECT_EQ(columns,
-              QStringLiteral("Cod_Unit,Marca,Nume,Prenume,Anterior,CNP,DN_Ok,DataNast,Sex,CPA,LN_Tara,LN_Judet,LN_Loc,"
+              QStringLiteral("Cod_Unit,Marca,Nume,Prenume,Ind,Anterior,CNP,DN_Ok,DataNast,Sex,CPA,LN_Tara,LN_Judet,LN_Loc,"
                              "LN_ESat,LN_Sat,AI_Tip,AI_DocStrain,AI_Ser,AI_Nr,AI_Elib,AI_DatEl,AI_DatEx,Adr_Tara,"
                              "Adr_Jud,Adr_Loc,Adr_ESat,Adr_Sat,Adr_Sec,Adr_Str,Adr_CP,Adr_Nr,Adr_Bloc,Adr_Sc,Adr_Et,"
                              "Adr_Ap,Adr_Tel,Adr_Mob,Adr_eMail,Siruta,DataPrAnga,DataVen,CFven,DataUnit,CuPrZiLuc,"
                              "TipPerAnga,DataDurDet,LuniIntrer,DataDemisie,Plecat,DataPlec,ArtPlec,LitPlec,AliPlec,"
                              "CFplec,ObsPlec,Marca_alternativa,CodCardAcces,DataConfirmare"));
-    EXPECT_EQ(columns.split(QLatin1Char(',')).size(), 58);
+    EXPECT_EQ(columns.split(QLatin1Char(',')).size(), 59);
     EXPECT_TRUE(sql.contains(QStringLiteral("'O''Neil'")));
     // The empty issue and expiry dates of the document are no dates.
     EXPECT_TRUE(sql.contains(QStringLiteral(",NULL,NULL,")));

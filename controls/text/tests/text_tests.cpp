@@ -183,12 +183,22 @@ TEST_F(DateTest, LeavingABoxPadsIt) {
     EXPECT_EQ(ctrl->GetCDateYMD(), "    -  -  ");
 }
 
-TEST_F(DateTest, LeavingTheDayWithOneDigitMovesIntoTheMonth) {
+// The padding of the part the focus leaves is no typing: the control the user went
+// to keeps the focus, whether the day had one digit or none.
+TEST_F(DateTest, LeavingTheDayForAnotherControlKeepsTheFocusThere) {
+    const std::pair<const char*, const char*> cases[] = {{"5", "05"}, {"", "00"}};
+    for (const auto& [typed, shown] : cases) {
+        ctrl->setCDateYMD("0000-00-00");
+        focusBox(0);
+        type(typed);
+        window.after->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box(0)->text(), shown) << typed;
+        EXPECT_EQ(focused(), window.after) << typed;
+    }
+    // Two digits typed still move on to the month.
     focusBox(0);
-    type("5");
-    QTest::mouseClick(window.after, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(box(0)->text(), "05");
+    type("15");
     EXPECT_EQ(focused(), box(1));
 }
 
@@ -421,6 +431,17 @@ TEST_F(TimeTest, LeavingABoxPadsItAndKeepsWhatIsOutOfRange) {
     }
     ctrl->setCTimeHMS("25:00:00");
     EXPECT_EQ(errorNumber([&] { ctrl->GetTime(false); }), 13);
+}
+
+TEST_F(TimeTest, LeavingTheHoursForAnotherControlKeepsTheFocusThere) {
+    ctrl->setWithSeconds(true);
+    ctrl->setCTimeHMS("10:10:10");
+    focusBox(0);
+    type("7");
+    window.after->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box(0)->text(), "07");
+    EXPECT_EQ(focused(), window.after);
 }
 
 TEST_F(TimeTest, WithoutSecondsTheMinutesAreTheLastBox) {

@@ -72,6 +72,16 @@ TEST_F(HostDataTest, RightsPerUserAndIdentifier) {
             << c.account << " " << c.id;
 }
 
+TEST_F(HostDataTest, ARestrictingRightComesFromItsOwnRowOnly) {
+    HostData::AddRestriction(QStringLiteral("idDoarTest"));
+    ASSERT_TRUE(data->SeedNewDatabase({QStringLiteral("ana"), {}, {}, {}}));
+    // Every right of the first account does not narrow it.
+    EXPECT_EQ(data->Rights(QStringLiteral("ana"), QStringLiteral("idDoarTest")), 0);
+    EXPECT_EQ(data->Rights(QStringLiteral("ana"), QStringLiteral("idDoarAlt")), HostData::AllRights);
+    data->SetRights(QStringLiteral("ana"), QStringLiteral("idDoarTest"), 4);
+    EXPECT_EQ(data->Rights(QStringLiteral("ana"), QStringLiteral("idDoarTest")), 4);
+}
+
 TEST_F(HostDataTest, UsersAndUnitsAreReplacedByKeyAndQuoted) {
     data->SaveUser({QStringLiteral("o'brien"), QStringLiteral("Șerban"), QStringLiteral("D'Arc"),
                     QStringLiteral("idMaistru")});
