@@ -8,7 +8,7 @@
 //   taxBand                  "Transe": the monthly income-tax band of 10 %
 //   workPlaceAndFunction     "Locuri de munca" 1 "Atelier", "Functii" 1 "Lacatus"
 //   employees                "Date personale": three employees, the first CNP typed wrong
-//   addressAndEmail          (waiting) "Date personale": the address and the e-mail address
+//   addressAndEmail          "Date personale": the address and the e-mail address
 //   bankAccounts             "Date personale", F3 "Date suplimentare": the ING account of each
 //   salaryData               "Date de salarizare": work place, function, salary
 //   timesheets               "Pontaj lunar": the hours worked, two days of leave
@@ -17,14 +17,14 @@
 //   statements               "Liste de salarizare": the full and the reduced statement and
 //                            the summary, each previewed and exported to PDF, the summary
 //                            also as a table whose totals are read back
-//   slipsToPdfAndMail        (waiting) the slips previewed, to PDF and to the e-mail files
+//   slipsToPdfAndMail        the slips previewed, to PDF and to the e-mail files
 //   bankFile                 "Liste diverse", "Export ING": the payment list to PDF, the
 //                            bank file, read back
 //   casDeclaration           "Declaratia CAS": the A11/A12 files, read back
 //   unemploymentDeclaration  "Declaratia de somaj": CAP1/CAP2 files, read back
 //   healthDeclaration        "Declaratia de asigurari de sanatate": its files, read back
 //   itmDeclaration           "Declaratia ITM": its text file, read back
-//   salaryCertificate        (waiting) "Adeverinte": a salary certificate to PDF
+//   salaryCertificate        "Adeverinte": a salary certificate to PDF
 //   closeMonth               "Inchidere perioada": March archived, April's calendar
 //   archive                  "Consultare Arhiva": March's pay sheet, then back
 //   exportImport             "Export" and "Import" of the work place's month
@@ -35,11 +35,8 @@
 // The steps waiting for their windows are written as they will run once their window
 // takes the clerk's keys; each is left out of the month and runs in a test of its own
 // that stays disabled until then (clear `waiting` in steps(), drop its DISABLED_ test):
-//   addressAndEmail       the boxes of "Adresa actuala" take no focus
-//   slipsToPdfAndMail     the slip preview has no PDF export, "Exporta pt. Email" is greyed
-//   salaryCertificate     the certificate's type stays greyed at "Sanatate din 2020"
-//   sickLeaveCertificate  the detailed panel opens the window wider than the screen, and
-//                         its boxes stay out of the clerk's sight in the scrolled window
+//   sickLeaveCertificate  the detailed panel makes the window wider than the screen, and
+//                         the scrolled area it then moves into stays hidden
 //
 // The amounts expected on the pay sheets, the statements, the bank file and the
 // declarations are derived by hand in first_month_derivation.md beside this file. A
@@ -1568,20 +1565,20 @@ const std::vector<FirstMonthTest::Step>& FirstMonthTest::steps() {
         {"taxBand", &T::taxBand, false},
         {"workPlaceAndFunction", &T::workPlaceAndFunction, false},
         {"employees", &T::employees, false},
-        {"addressAndEmail", &T::addressAndEmail, true},
+        {"addressAndEmail", &T::addressAndEmail, false},
         {"bankAccounts", &T::bankAccounts, false},
         {"salaryData", &T::salaryData, false},
         {"timesheets", &T::timesheets, false},
         {"payrollRun", &T::payrollRun, false},
         {"paySheets", &T::paySheets, false},
         {"statements", &T::statements, false},
-        {"slipsToPdfAndMail", &T::slipsToPdfAndMail, true},
+        {"slipsToPdfAndMail", &T::slipsToPdfAndMail, false},
         {"bankFile", &T::bankFile, false},
         {"casDeclaration", &T::casDeclaration, false},
         {"unemploymentDeclaration", &T::unemploymentDeclaration, false},
         {"healthDeclaration", &T::healthDeclaration, false},
         {"itmDeclaration", &T::itmDeclaration, false},
-        {"salaryCertificate", &T::salaryCertificate, true},
+        {"salaryCertificate", &T::salaryCertificate, false},
         {"closeMonth", &T::closeMonth, false},
         {"archive", &T::archive, false},
         {"exportImport", &T::exportImport, false},
@@ -1596,18 +1593,6 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
 }
 
 // ---- the steps waiting for their windows, each in the month at its place ----
-
-TEST_F(FirstMonthTest, DISABLED_TheAddressAndTheEmailTypedInPersonalData) {
-    month({"addressAndEmail"});
-}
-
-TEST_F(FirstMonthTest, DISABLED_TheSlipsPreviewedAndExportedToPdfAndEmail) {
-    month({"addressAndEmail", "slipsToPdfAndMail"});
-}
-
-TEST_F(FirstMonthTest, DISABLED_ASalaryCertificateToPdf) {
-    month({"salaryCertificate"});
-}
 
 TEST_F(FirstMonthTest, DISABLED_ASickLeaveCertificateTypedInFull) {
     month({"sickLeaveCertificate"});
