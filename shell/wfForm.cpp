@@ -249,6 +249,9 @@ void wfForm::FitToScreen() {
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(scroll);
+        // Made while the window is up (a panel that opened made it too big): shown now,
+        // with the content it took, or the window stays empty.
+        if (isVisible()) scroll->show();
         scrolls_ = true;
     }
     if (scrolls_) {

@@ -35,8 +35,8 @@
 // The steps waiting for their windows are written as they will run once their window
 // takes the clerk's keys; each is left out of the month and runs in a test of its own
 // that stays disabled until then (clear `waiting` in steps(), drop its DISABLED_ test):
-//   sickLeaveCertificate  the detailed panel makes the window wider than the screen, and
-//                         the scrolled area it then moves into stays hidden
+//   sickLeaveCertificate  typed in full it is stored with its five days all the fund's
+//                         (zBu 0, zBa 5), not the employer's first five working days
 //
 // The amounts expected on the pay sheets, the statements, the bank file and the
 // declarations are derived by hand in first_month_derivation.md beside this file. A
