@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QScreen>
+#include <QTest>
+#include <QScrollArea>
 
 #include <memory>
 
@@ -266,6 +269,28 @@ TEST_F(WindowControlsTest, TheOpenInstanceOfANamedWindow) {
     w.form.reset();
     EXPECT_THROW(WindowControls::Of(QStringLiteral("frmT_Controale")), corvalt::Error);
     EXPECT_THROW(WindowControls(nullptr), corvalt::Error);
+}
+
+
+// A window on screen whose panel makes it bigger than the screen moves its content
+// into a scrolled area: that area is shown, and a box of the panel can be scrolled to.
+TEST(WindowFitTest, AWindowThatOutgrowsTheScreenWhileUpShowsItsScrolledContent) {
+    wfForm form;
+    auto* box = new QLineEdit(&form);
+    box->setObjectName(QStringLiteral("tx_Departe"));
+    box->setGeometry(10, 10, 80, 20);
+    form.resize(200, 100);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    box->move(screen.width() + 200, screen.height() + 200);
+    form.FitToScreen();
+    auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("wfFormScroll"));
+    ASSERT_TRUE(scroll);
+    EXPECT_TRUE(scroll->isVisible());
+    scroll->ensureWidgetVisible(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->visibleRegion().isEmpty());
 }
 
 }  // namespace
