@@ -4,10 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -87,6 +90,13 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
     connect(window_, &WorkspaceWindow::menuItemChosen, this,
             [this](const QString& id) { sendMenuCommand(id); });
     connect(window_, &WorkspaceWindow::hotKeyClicked, this, [this](int fx) { sendHotKey(fx); });
+    // A module's modal window (a declaration, a message box) would block the key bar
+    // with every other window, yet the keys shown there are that window's own: the bar
+    // is made a window of the modal one while it is up, so its keys can be clicked.
+    if (QToolButton* key = window_->hotKeyButton(1)) {
+        keyBar_ = key->window();
+        keyBar_->installEventFilter(this);
+    }
     connect(window_, &WorkspaceWindow::unitChosen, this, [this](int32_t code) { setCurrentUnit(code); });
     connect(window_, &WorkspaceWindow::controlKeyChanged, this, &ZorvexHost::forwardControlKey);
     connect(window_, &WorkspaceWindow::closeRequested, this, &ZorvexHost::requestClose);
@@ -526,6 +536,29 @@ bool ZorvexHost::sendMenuCommand(const QString& actionId) {
     emit client_->axSendCommand(moduleCode_, entry->code, rights(actionId), entry->defaultRights, actionId,
                                 window_->menuPath(actionId));
     return true;
+}
+
+bool ZorvexHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == keyBar_ && event->type() == QEvent::WindowBlocked) keyBarFollowsModal();
+    return QObject::eventFilter(watched, event);
+}
+
+void ZorvexHost::keyBarFollowsModal() {
+    QWindow* bar = keyBar_ ? keyBar_->windowHandle() : nullptr;
+    if (!bar) return;
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (modal == bar) modal = nullptr;
+    QWindow* owner = modal ? modal : window_->windowHandle();
+    if (bar->transientParent() == owner) return;
+    bar->setTransientParent(owner);
+    if (modal)
+        connect(modal, &QWindow::visibleChanged, this, &ZorvexHost::onModalVisibility, Qt::UniqueConnection);
+}
+
+void ZorvexHost::onModalVisibility(bool visible) {
+    // A closing modal window gives the bar to the one under it, or back to the workspace.
+    // It is still the application's modal window while it says so: the bar follows after.
+    if (!visible) QMetaObject::invokeMethod(this, [this] { keyBarFollowsModal(); }, Qt::QueuedConnection);
 }
 
 bool ZorvexHost::sendHotKey(int fx) {

@@ -142,7 +142,13 @@ public:
 signals:
     void moduleEnded();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The key bar's window goes with the module's modal window, if one is up.
+    void keyBarFollowsModal();
+    void onModalVisibility(bool visible);
     void openData();
     bool openConnection(const QString& account, const QString& password, QString& error,
                         std::shared_ptr<stravon::DBConnection>& out) const;
@@ -168,6 +174,7 @@ private:
     qint64 moduleCode_ = 0;
     QString moduleName_;
     QPointer<QWidget> activeWindow_;
+    QPointer<QWidget> keyBar_;
     QString lastHelpTopic_;
     int hotKeyFlag_ = 0;
     int32_t uniqueCounter_ = 0;

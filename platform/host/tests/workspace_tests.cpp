@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QWindow>
 
 #include <optional>
 
@@ -337,6 +338,51 @@ TEST_F(WorkspaceTest, ToolbarShowsEnablesHidesAndSendsKeys) {
 
     w.SetHotKeyFlag(kModule, 0);
     EXPECT_EQ(host->hotKeyFlag(), 0);
+}
+
+// A module's modal window, and a box over it, leave the key bar clickable: the keys
+// shown there are theirs. The click goes through the window system, which keeps it
+// from a window that a modal one blocks.
+TEST_F(WorkspaceTest, KeyBarTakesClicksWhileAModuleWindowIsModal) {
+    startHost();
+    window().show();
+    FakeModule module;
+    ASSERT_TRUE(module.registerBoth());
+    ZorvexWorkSpace& w = *module.workspace;
+    w.ShowHotKeyCaption(kModule, 22, QStringLiteral("DeclSomAngajator"));
+    QToolButton* key = window().hotKeyButton(22);
+    ASSERT_NE(key, nullptr);
+    QWidget* bar = key->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar, corvalt::widgets::testing::kWaitMs));
+    auto clickKey = [&] {
+        QTest::mouseClick(bar->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          key->mapTo(bar, key->rect().center()));
+        QApplication::processEvents();
+    };
+    QWidget declaration(&window(), Qt::Window);
+    declaration.setWindowModality(Qt::ApplicationModal);
+    QWidget box(&declaration, Qt::Window);
+    box.setWindowModality(Qt::ApplicationModal);
+    const struct {
+        QWidget* shown;  // the modal window on top, none at the end
+        QWidget* hidden;
+    } steps[] = {{&declaration, nullptr}, {&box, nullptr}, {nullptr, &box}, {nullptr, &declaration}};
+    for (const auto& step : steps) {
+        if (step.shown) step.shown->show();
+        if (step.hidden) step.hidden->hide();
+        QWidget* top = step.shown ? step.shown : step.hidden == &box ? &declaration : nullptr;
+        SCOPED_TRACE(top ? "modal" : "none");
+        if (top) ASSERT_TRUE(QTest::qWaitForWindowExposed(top, corvalt::widgets::testing::kWaitMs));
+        w.SetActiveWindow(kModule, 0, top ? top : &window(), QCoreApplication::applicationPid());
+        const size_t before = module.keys.size();
+        clickKey();
+        ASSERT_EQ(module.keys.size(), before + 1) << "the key bar took no click";
+        EXPECT_EQ(module.keys.back().fx, 22);
+        EXPECT_EQ(module.keys.back().parent, top ? top : &window());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->windowHandle()->transientParent() == window().windowHandle(); },
+                                corvalt::widgets::testing::kWaitMs))
+        << "with no modal window the bar is the workspace's again";
 }
 
 TEST_F(WorkspaceTest, CtrlLayerIsShownWhileCtrlIsHeld) {
