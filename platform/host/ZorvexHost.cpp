@@ -166,14 +166,15 @@ bool ZorvexHost::start() {
                 return false;
             }
             std::shared_ptr<stravon::DBConnection> connection;
-            if (openConnection(account, password, error, connection)) {
+            QString detail;
+            if (openConnection(account, password, error, detail, connection)) {
                 signedIn = true;
                 connection_ = std::move(connection);
                 password_ = password;
             } else {
-                writeEventLog(
-                    kSource, 2,
-                    QStringLiteral("Autentificare esuata pentru ") + account + QStringLiteral(": ") + error);
+                writeEventLog(kSource, 2,
+                              QStringLiteral("Autentificare esuata pentru ") + account + QStringLiteral(": ") + error +
+                                  (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')')));
             }
             wipe(password);
         }
@@ -182,10 +183,10 @@ bool ZorvexHost::start() {
             return false;
         }
     } else {
-        QString error;
-        if (!openConnection(account, QString(), error, connection_)) {
-            lastError_ = error;
-            writeEventLog(kSource, 1, QStringLiteral("Baza de date nu poate fi deschisa: ") + error);
+        QString error, detail;
+        if (!openConnection(account, QString(), error, detail, connection_)) {
+            lastError_ = detail.isEmpty() ? error : detail;
+            writeEventLog(kSource, 1, QStringLiteral("Baza de date nu poate fi deschisa: ") + lastError_);
         }
     }
     if (connection_) openData();
@@ -202,8 +203,31 @@ bool ZorvexHost::start() {
     return true;
 }
 
+QString ConnectionFailureText(const QString& account, const QString& engineText) {
+    const auto has = [&engineText](const char* part) {
+        return engineText.contains(QLatin1String(part), Qt::CaseInsensitive);
+    };
+    if (has("password authentication failed") || has("no password supplied") || has("authentication failed"))
+        return QStringLiteral("Parola nu este corecta pentru utilizatorul %1. Scrieti parola contului sau de pe "
+                              "serverul de baze de date.")
+            .arg(account);
+    if (has("role") && has("does not exist"))
+        return QStringLiteral("Utilizatorul %1 nu exista pe serverul de baze de date. Scrieti un cont al "
+                              "serverului.")
+            .arg(account);
+    if (has("database") && has("does not exist"))
+        return QStringLiteral("Baza de date din setarile spatiului de lucru nu exista pe server. Verificati numele "
+                              "bazei de date din setari.");
+    if (has("could not connect") || has("connection refused") || has("timeout expired") ||
+        has("could not translate host name") || has("no route to host") || has("network is unreachable"))
+        return QStringLiteral("Serverul de baze de date nu raspunde la adresa din setarile spatiului de lucru. "
+                              "Verificati adresa si portul din setari, sau porniti serverul.");
+    return QStringLiteral("Conectarea la serverul de baze de date nu a reusit. Motivul este scris in jurnalul de "
+                          "evenimente.");
+}
+
 bool ZorvexHost::openConnection(const QString& account, const QString& password, QString& error,
-                                std::shared_ptr<stravon::DBConnection>& out) const {
+                                QString& detail, std::shared_ptr<stravon::DBConnection>& out) const {
     ConnectionParams params;
     if (!settings_->connectionParams(QStringLiteral("CORV"), params)) {
         error = QStringLiteral("Lipsesc parametrii de conectare");
@@ -217,7 +241,8 @@ bool ZorvexHost::openConnection(const QString& account, const QString& password,
         out = std::move(connection);
         return true;
     } catch (const corvalt::Error& e) {
-        error = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
+        detail = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
+        error = ConnectionFailureText(account, e.description());
         return false;
     }
 }

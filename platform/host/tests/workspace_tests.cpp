@@ -692,6 +692,37 @@ TEST_F(WorkspaceTest, WithoutConnectionParametersTheHostRunsWithoutData) {
     EXPECT_FALSE(ok);
 }
 
+// The server's refusals as the clerk reads them: what to change, in Romanian, without
+// the engine's English text or its numbers.
+TEST(ConnectionFailure, SaysWhatToChange) {
+    const struct {
+        const char* engine;
+        const char* says;
+    } cases[] = {
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  password authentication failed for user "
+         "\"ana\"",
+         "Parola nu este corecta pentru utilizatorul ana. Scrieti parola contului sau de pe serverul de baze de date."},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: fe_sendauth: no password supplied",
+         "Parola nu este corecta pentru utilizatorul ana."},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  role \"ana\" does not exist",
+         "Utilizatorul ana nu exista pe serverul de baze de date."},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  database \"corv\" does not exist",
+         "Baza de date din setarile spatiului de lucru nu exista pe server."},
+        {"connection to server at \"127.0.0.1\", port 5433 failed: Connection refused\n\tIs the server running on "
+         "that host and accepting TCP/IP connections?",
+         "Serverul de baze de date nu raspunde la adresa din setarile spatiului de lucru."},
+        {"could not translate host name \"srv\" to address: Name or service not known",
+         "Serverul de baze de date nu raspunde"},
+        {"something else entirely", "Conectarea la serverul de baze de date nu a reusit."},
+    };
+    for (const auto& c : cases) {
+        const QString text = ConnectionFailureText(QStringLiteral("ana"), QLatin1String(c.engine));
+        EXPECT_TRUE(text.startsWith(QLatin1String(c.says))) << text.toStdString();
+        for (const char* english : {"failed", "FATAL", "connection", "5432", "["})
+            EXPECT_FALSE(text.contains(QLatin1String(english))) << text.toStdString();
+    }
+}
+
 TEST_F(WorkspaceTest, SignInOnTheServerOptionOnly) {
     startHost();
     if (!stravon::testing::onPostgres()) {
