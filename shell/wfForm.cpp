@@ -46,7 +46,8 @@ constexpr int kHooked[] = {WM_WRKSPACE_KEY, WM_WRKSPACE_MSG, WM_CLIENT_MSG, WM_R
 // that names no box would show the "&" itself. It is given the box beside it (to its
 // right on its line), or, with none there, its mark is dropped ("&&" stays one "&").
 void giveCaptionsTheirBoxes(QWidget* window) {
-    static const QRegularExpression mark(QStringLiteral("(?<!&)&(?=[^&\\s])"));
+    // A mark begins a word ("&Venit"); an "&" inside a word is text, as in a name "H&M".
+    static const QRegularExpression mark(QStringLiteral("(?:^|(?<=\\s))&(?=[^&\\s])"));
     QList<QWidget*> boxes;
     for (QWidget* w : window->findChildren<QWidget*>())
         if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QLabel*>(w)) boxes << w;

@@ -16,7 +16,8 @@ namespace {
 
 class CaptionMarkTest : public HostTest {};
 
-const QRegularExpression kMark(QStringLiteral("(?<!&)&(?=[^&])"));
+// A mark begins a word.
+const QRegularExpression kMark(QStringLiteral("(?:^|(?<=\\s))&(?=[^&\\s])"));
 
 // What a label draws: with a buddy its mark becomes an underline and "&&" one "&";
 // without one every "&" is drawn as it stands.
@@ -40,6 +41,7 @@ TEST_F(CaptionMarkTest, ACaptionNamesTheBoxBesideItAndShowsNoAmpersand) {
         {"&Zile somaj tehnic =", 1, 0, false, "Zile somaj tehnic ="},
         {"Salar && sporuri :", 2, 0, true, "Salar & sporuri :"},
         {"Cond. normale :", 3, 0, true, "Cond. normale :"},
+        {"Client H&M :", 4, 0, true, "Client H&M :"},  // an "&" inside a word is text
     };
     std::vector<QLabel*> labels;
     std::vector<fernholt::DBTextBox*> boxes;
