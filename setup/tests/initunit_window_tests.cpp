@@ -122,7 +122,7 @@ TEST_F(NewUnitWindowTest, TheRegisterBoxesTakeWhatTheirColumnsHold) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return UnitLoaded; }, corvalt::widgets::testing::kWaitMs))
         << answers.texts.join(QLatin1Char('|')).toStdString();
     for (const QString& t : answers.texts) EXPECT_FALSE(t.contains(QStringLiteral("CHECK"))) << t.toStdString();
-    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7 AND Rj='J40' AND Rn=123 AND Ra=2005")), 1);
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7 AND Rj='J40' AND TRIM(Rn)='123' AND TRIM(Ra)='2005'")), 1);
 }
 
 TEST_F(NewUnitWindowTest, NoAtTheSecondQuestionWritesNothing) {
