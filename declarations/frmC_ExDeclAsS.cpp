@@ -9,12 +9,14 @@
 #include <QVBoxLayout>
 
 #include "controls/bound/DBCheckBox.h"
+#include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "declarations/AsSRowWindow.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/mod_ExpDecAsS.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
@@ -233,7 +235,38 @@ QString frmC_ExDeclAsS::FileName(const QString& prefix, int64_t cf, int64_t cnpa
     return prefix + lunAn.left(2) + lunAn.right(2) + QLatin1Char('_') + id + QStringLiteral(".DBF");
 }
 
+bool frmC_ExDeclAsS::FundsDefined(int16_t aCod_CAsS) {
+    // The insured persons whose health fund is the undefined one ("XX"): the declaration
+    // would go out with them assigned to no fund.
+    QStringList marci;
+    try {
+        const QString infix = modDeclAsS::Infix();
+        QString sql = QStringLiteral("SELECT X3A.Marca FROM p%1XAs3a X3A INNER JOIN p%1CaseAsS CAsS ON "
+                                     "CAsS.Cod_Unit=X3A.Cod_Unit AND CAsS.Anul=X3A.An AND CAsS.Luna=X3A.Ln AND "
+                                     "CAsS.Cod_CAsS=X3A.Cod_CAsS")
+                          .arg(infix) +
+                      modDeclAsS::MonthCondition(QStringLiteral("X3A")) +
+                      QStringLiteral(" AND UPPER(TRIM(CAsS.Codif))='XX'");
+        if (aCod_CAsS != 255) sql += QStringLiteral(" AND X3A.Cod_CAsS=%1").arg(aCod_CAsS);
+        auto rs = DBConn->Execute(sql + QStringLiteral(" ORDER BY X3A.Marca"));
+        for (; rs && !rs->Eof(); rs->MoveNext()) marci << rs->Fields()->Item(0)->Value().toText().trimmed();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la verificarea caselor de sanatate - Ofrm_ExDecAsS::FundsDefined"),
+                        e.numberAndDescription());
+        return true;
+    }
+    if (marci.isEmpty()) return true;
+    const QString shown = marci.size() > 10 ? marci.mid(0, 10).join(QStringLiteral(", ")) + QStringLiteral(" ...")
+                                            : marci.join(QStringLiteral(", "));
+    return Host().messageBox(QStringLiteral("Asiguratii cu marcile %1 nu au casa de sanatate definita (XX).").arg(shown) +
+                                 QStringLiteral("\r\rAlegeti casa de sanatate a fiecaruia in Declaratii AsS (F6 "
+                                                "-Modific, F7 -Rezumat) sau, pentru un angajat, in Date personale, "
+                                                "F3 - Date suplimentare.\r\rExportati totusi declaratia ?"),
+                             kTitle, 308) == corvalt::host::IDYES;
+}
+
 void frmC_ExDeclAsS::Exp_Anexe(int16_t aCod_CAsS) {
+    if (!FundsDefined(aCod_CAsS)) return;
     for (const ExportFile& f : exportFiles())
         if (DBck_Fis[f.box]->Value() > 0) exportOne(f.box, aCod_CAsS, f.box == 0);
 }

@@ -34,6 +34,9 @@ public:
     bool Form_Load();
 
     // The export of every ticked file, in order; a failed one leaves the next to run.
+    // Whether every insured person of the export has a defined health fund, or the clerk
+    // exports all the same; false stops the export.
+    bool FundsDefined(int16_t aCod_CAsS);
     void Exp_Anexe(int16_t aCod_CAsS);
     // Each: 0 written, 1 the save dialog was cancelled, 2 the writer refused the file
     // (or a failure after the name was made), 3 a failure before the employer's

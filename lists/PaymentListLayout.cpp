@@ -357,6 +357,16 @@ void RunBankList(const BankListPlan& plan) {
     stravon::DBRecordset& rs = *rcsLsDive;
     if (rs.Eof()) {
         wfZorvexInterface::SetTextLCD(kNoRows);
+        // Said, not only shown on the status line: the list takes the employees whose
+        // bank and account the clerk fills in among the supplementary personal data.
+        QString bank = plan.titleSuffix.trimmed();
+        if (bank.startsWith(QLatin1String("pt."))) bank = bank.mid(3).trimmed();
+        corvalt::host::HalmereMessageBox(
+            kNoRows + QStringLiteral("\r\r") +
+                QStringLiteral("In lista intra angajatii cu rest de plata care au completate, in Date personale, "
+                               "F3 - Date suplimentare, banca%1 si contul personal.")
+                    .arg(bank.isEmpty() ? QString() : QLatin1Char(' ') + bank),
+            QStringLiteral("Corvalt"), 64);
         return;
     }
     wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se genereaza lista."));

@@ -365,4 +365,13 @@ std::vector<Table> AllTables() {
     return all;
 }
 
+int TextWidth(const QString& table, const QString& column) {
+    for (const Table& t : AllTables()) {
+        if (t.name.compare(table, Qt::CaseInsensitive) != 0) continue;
+        const Column* c = t.find(column);
+        return c && c->type == ColumnType::Text ? c->size : 0;
+    }
+    return 0;
+}
+
 }  // namespace corvalt::schema

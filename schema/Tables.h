@@ -20,6 +20,9 @@ std::vector<Table> EmployeeTables();
 // Every table of the schema, in creation order.
 std::vector<Table> AllTables();
 
+// The characters a text column of these tables holds; 0 when it is no such column.
+int TextWidth(const QString& table, const QString& column);
+
 // The number of base-salary component and bonus slots of a month.
 inline constexpr int kPaySlots = 30;
 

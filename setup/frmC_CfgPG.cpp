@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/bound/DBCheckBox.h"
@@ -917,47 +918,54 @@ bool frmC_CfgPG::validateBox(QWidget* box) {
 
 bool frmC_CfgPG::vacantCheck(QWidget* box) {
     const qint64 v = std::llround(cfgpg::LeadingNumber(controls::Text(box)));
-    const qint64 stored = offValue(GCf_Vacant) ? 0 : std::llround(GCf_Vacant.toDouble());
+    // No threshold stored (0): every employee number of the unit is an ordinary post.
+    const bool none = offValue(GCf_Vacant) || std::llround(GCf_Vacant.toDouble()) <= 0;
+    const qint64 stored = none ? 0 : std::llround(GCf_Vacant.toDouble());
     QString refusal;
-    if (v < 99000) {
-        refusal = QStringLiteral("Marcile pentru posturi vacante trebuie sa fie >99000 ...");
-    } else {
-        try {
-            auto rs =
-                DBConn->Execute(QStringLiteral("SELECT COALESCE(Max(Marca),0) AS MaxMarca FROM pPerson WHERE "
-                                               "Cod_Unit=%1 AND Marca<=%2")
-                                    .arg(CCod_Unit)
-                                    .arg(stored));
-            const qint64 highest = rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toInt32() : 0;
-            rs = DBConn->Execute(
-                QStringLiteral("SELECT COUNT(*) AS CntMarca FROM pPerson WHERE Cod_Unit=%1 AND "
-                               "Marca>%2 AND Marca<=%3")
-                    .arg(CCod_Unit)
-                    .arg(stored)
-                    .arg(v));
-            const qint64 between = rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toInt32() : 0;
-            if (v < highest)
-                refusal =
-                    QStringLiteral("Exista deja marci > ") + QString::number(v + 1) + QStringLiteral(" ...");
-            else if (between >= 1)
-                refusal = QStringLiteral("Exista deja marci vacante <=") + QString::number(v) +
-                          QStringLiteral(" ...");
-        } catch (const corvalt::Error& e) {
-            Host().logError(QStringLiteral("frmC_CfgPG::DBtx_Vacant_Validate"),
-                            QString::number(e.number()) + QStringLiteral(" - ") + e.description());
-            Host().messageBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kTitle,
-                              16);
-            controls::SetText(box, cfgpg::ValueText(GCf_Vacant));
-            return false;
+    qint64 highest = 0;  // the highest ordinary number: the threshold cannot go below it
+    qint64 nextPost = 0;  // the lowest vacant post above the old threshold (0: none)
+    try {
+        const QString unit = QStringLiteral("SELECT %2 FROM pPerson WHERE Cod_Unit=%1").arg(CCod_Unit);
+        auto number = [](const std::shared_ptr<stravon::DBRecordset>& rs) -> qint64 {
+            return rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toInt32() : 0;
+        };
+        highest = number(DBConn->Execute(
+            unit.arg(QStringLiteral("COALESCE(Max(Marca),0) AS MaxMarca")) +
+            (none ? QString() : QStringLiteral(" AND Marca<=%1").arg(stored))));
+        if (!none)
+            nextPost = number(DBConn->Execute(unit.arg(QStringLiteral("COALESCE(Min(Marca),0) AS MinMarca")) +
+                                              QStringLiteral(" AND Marca>%1").arg(stored)));
+        if (v < 99000) {
+            refusal = QStringLiteral("Marcile pentru posturi vacante trebuie sa fie >99000 ...");
+        } else if (v < highest) {
+            refusal = QStringLiteral("Exista deja marci > ") + QString::number(v + 1) + QStringLiteral(" ...");
+        } else if (nextPost > 0 && nextPost <= v) {
+            refusal = QStringLiteral("Exista deja marci vacante <=") + QString::number(v) + QStringLiteral(" ...");
         }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_CfgPG::DBtx_Vacant_Validate"),
+                        QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+        Host().messageBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kTitle, 16);
+        controls::SetText(box, cfgpg::ValueText(GCf_Vacant));
+        return false;
     }
     if (refusal.isEmpty()) {
         controls::SetText(box, QString::number(v));
         return true;
     }
-    Host().messageBox(
-        refusal + kCr + kCr + QStringLiteral("Marca de la care posturile sunt vacante nu se modifica ..."),
-        kTitle, 48);
+    // What the box takes: from 99000 and the highest ordinary number up to the first
+    // vacant post already numbered.
+    const qint64 from = std::max<qint64>(99000, highest);
+    QString takes;
+    if (nextPost == 0)
+        takes = QStringLiteral("Se accepta o marca de la %1 in sus ...").arg(from);
+    else if (nextPost > from)
+        takes = QStringLiteral("Se accepta o marca intre %1 si %2 ...").arg(from).arg(nextPost - 1);
+    else
+        takes = QStringLiteral("Nu se accepta nicio marca: %1 este deja un post vacant ...").arg(nextPost);
+    Host().messageBox(refusal + kCr + kCr + takes + kCr + kCr +
+                          QStringLiteral("Marca de la care posturile sunt vacante nu se modifica ..."),
+                      kTitle, 48);
     controls::SetText(box, cfgpg::ValueText(GCf_Vacant));
     return false;
 }

@@ -23,6 +23,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "schema/Tables.h"
 #include "setup/CfgControls.h"
 #include "shell/WindowControls.h"
 #include "shell/Globals.h"
@@ -107,7 +108,11 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
         },
         Qt::DirectConnection);
     row(fr_IdUni, QStringLiteral("Cod fiscal/CNP :"), DBtx_CF, 0);
-    DBtx_RC[0] = box(QStringLiteral("DBtx_RC(0)"), 20, false, true, true);
+    // The register's first part ("J40") has a column of its own: the box takes no more
+    // than it holds, the number and the year going into the two boxes after it.
+    DBtx_RC[0] = box(QStringLiteral("DBtx_RC(0)"),
+                     std::min(20, corvalt::schema::TextWidth(QStringLiteral("CFGCorvalt"), QStringLiteral("Rj"))), false,
+                     true, true);
     DBtx_RC[1] = box(QStringLiteral("DBtx_RC(1)"), 5, true, false);
     DBtx_RC[2] = box(QStringLiteral("DBtx_RC(2)"), 4, true, false);
     row(fr_IdUni, QStringLiteral("NrRegCom:"), DBtx_RC[0], 1);

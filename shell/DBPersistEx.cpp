@@ -436,7 +436,8 @@ std::shared_ptr<DBRecordset> readXml(const QString& definition,
             }
         }
     }
-    Host().logError(QStringLiteral("Iesit cu succes din res2rst"), QStringLiteral("res2rst"));
+    // A success: at the information level, never among the errors.
+    Host().logInfo(QStringLiteral("Iesit cu succes din res2rst"), QStringLiteral("res2rst"));
     return rs;
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,6 +41,45 @@ namespace {
 // The messages a window hooks, in this order.
 constexpr int kHooked[] = {WM_WRKSPACE_KEY, WM_WRKSPACE_MSG, WM_CLIENT_MSG, WM_RUN_ACTION,
                            WM_CLOSE,        WM_AFTER_LOAD,   WM_ACTIVATE};
+
+// A caption's "&" marks the letter that, with Alt, moves to the box it names; a label
+// that names no box would show the "&" itself. It is given the box beside it (to its
+// right on its line), or, with none there, its mark is dropped ("&&" stays one "&").
+void giveCaptionsTheirBoxes(QWidget* window) {
+    // A mark begins a word ("&Venit"); an "&" inside a word is text, as in a name "H&M".
+    static const QRegularExpression mark(QStringLiteral("(?:^|(?<=\\s))&(?=[^&\\s])"));
+    QList<QWidget*> boxes;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QLabel*>(w)) boxes << w;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() || label->textFormat() == Qt::RichText || !label->text().contains(QLatin1Char('&')))
+            continue;
+        const auto plain = [label] {
+            label->setText(label->text().remove(mark).replace(QStringLiteral("&&"), QStringLiteral("&")));
+        };
+        if (!label->text().contains(mark)) {
+            plain();
+            continue;
+        }
+        const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+        QWidget* nearest = nullptr;
+        int gap = 0;
+        for (QWidget* b : boxes) {
+            // Beside it: in the label's own panel, not in another that happens to be level.
+            if (!b->isVisibleTo(window) || !label->parentWidget()->isAncestorOf(b)) continue;
+            const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
+            if (r.top() >= at.bottom() || r.bottom() <= at.top() || r.left() < at.right() - 1) continue;
+            if (!nearest || r.left() - at.right() < gap) {
+                nearest = b;
+                gap = r.left() - at.right();
+            }
+        }
+        if (nearest)
+            label->setBuddy(nearest);
+        else
+            plain();
+    }
+}
 
 QScreen* screenOf(const QWidget* w) {
     QScreen* s = w->screen();
@@ -382,6 +422,10 @@ void wfForm::showEvent(QShowEvent* event) {
     for (QWidget* holder : findChildren<QWidget*>(QStringLiteral("ck_ForFocus")))
         CommonObjPropHnd::KeepOutOfSight(holder);
     QWidget::showEvent(event);
+    if (!property("captionsGiven").toBool()) {
+        setProperty("captionsGiven", true);
+        giveCaptionsTheirBoxes(this);
+    }
 }
 
 void wfForm::closeEvent(QCloseEvent* event) {

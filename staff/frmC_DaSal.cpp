@@ -223,6 +223,9 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
             editor = t->getTextBox();
             w = t;
             if (name != QLatin1String("DBtx_NuPre")) t->setAlignment(1);
+            // Framed, as the bound box is by default: the boxes take the mode's colour,
+            // and a box without its frame would not show where the clerk types.
+            t->setBorder(true);
             t->setMaximumWidth(name == QLatin1String("DBtx_NuPre") ? 220 : name.startsWith(QLatin1String("DBtx_ZConc")) ? 50 : 90);
             break;
         }
@@ -526,6 +529,12 @@ void frmC_DaSal::enable(const QString& name, bool on) {
     }
 }
 
+void frmC_DaSal::workedOut(const QString& name) {
+    enable(name, false);
+    // Without the frame of the boxes typed in: a value shown, not asked for.
+    if (auto* t = qobject_cast<fernholt::DBTextBox*>(controls_.value(name))) t->setBorder(false);
+}
+
 bool frmC_DaSal::isShown(const QString& name) const {
     QWidget* w = controls_.value(name);
     return w && !w->isHidden();
@@ -751,15 +760,15 @@ void frmC_DaSal::FormInit() {
     // The boxes the window works out are never typed in.
     for (const char* n : {"DBtx_Norma", "DBtx_SalBaza", "DBtx_DedSupli", "DBtx_DedTot", "DBtx_VecB", "TxFm_vecB",
                           "DBtx_ZConc(4)", "DBtx_SBz_118", "DBtx_SBz_S2"})
-        enable(QLatin1String(n), false);
+        workedOut(QLatin1String(n));
     for (int i = 0, j = 0; i < kSlots; ++i) {
         if (sbz(kActivSBz, i) <= 0) continue;
-        if (sbz(kPrSBz, i) > 0) enable(el("DBtx_SBz", j), false);
+        if (sbz(kPrSBz, i) > 0) workedOut(el("DBtx_SBz", j));
         ++j;
     }
     for (int i = 0, j = 0; i < kSlots; ++i) {
         if (sp(kActivSp, i) <= 0) continue;
-        if (sp(kPrSp, i) > 0) enable(el("DBtx_SumSp", j), false);
+        if (sp(kPrSp, i) > 0) workedOut(el("DBtx_SumSp", j));
         ++j;
     }
     closeUpRows();

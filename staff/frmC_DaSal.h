@@ -154,6 +154,8 @@ private:
     void setCode(const QString& name, const corvalt::Value& id);
     bool ticked(const QString& name) const;
     void tick(const QString& name, bool on);
+    // A box the window works out: never typed in, shown without a frame.
+    void workedOut(const QString& name);
     void enable(const QString& name, bool on);
     bool isShown(const QString& name) const;
     corvalt::Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& column) const;

@@ -56,6 +56,7 @@ void BoundControl::setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& 
     detachListener();
     source_ = aRecordset;
     shownRecNo_ = -1;
+    bindingChanged();
     if (!aRecordset) {
         support_.reset();
         showNoSource();
@@ -68,6 +69,7 @@ void BoundControl::setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& 
 
 void BoundControl::setDBDataField(const QString& aField) {
     field_ = aField;
+    bindingChanged();
     if ((AmbientUserMode() || !showsOnlyInUserMode()) && support_) ShowFieldValue();
 }
 

@@ -95,6 +95,8 @@ protected:
     virtual void ShowFieldValue() = 0;
     // What the control shows once it has no recordset.
     virtual void showNoSource() = 0;
+    // Told when the recordset or the field the control follows changes.
+    virtual void bindingChanged() {}
     // Whether the field is shown only while the container runs the window.
     virtual bool showsOnlyInUserMode() const { return true; }
 

@@ -14,6 +14,8 @@
 #include "controls/bound/ButtonPictures.h"
 #include "controls/bound/IgnoredError.h"
 #include "controls/bound/RstUtils.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
 #include "platform/value/Format.h"
 #include "platform/value/Regional.h"
 #include "platform/widgets/Keys.h"
@@ -482,14 +484,40 @@ void DBTextBox::setUpperCase(bool v) {
 }
 
 int16_t DBTextBox::MaxLength() const {
-    return multiLine_ ? maxLengthM_ : int16_t(typingLimit(txtValueS_));
+    return multiLine_ ? maxLengthM_ : ownMaxLength_;
 }
 
 void DBTextBox::setMaxLength(int16_t v) {
-    if (multiLine_)
+    if (multiLine_) {
         maxLengthM_ = v;
-    else
-        setTypingLimit(txtValueS_, v);
+    } else {
+        ownMaxLength_ = v;
+        applyTypingLimit();
+    }
+}
+
+int DBTextBox::fieldWidth() const {
+    // The characters a bound text column holds; 0 where that is not known (no field,
+    // not a text, a long text, or the width a long text reads as).
+    if (!DBDataSource() || DBDataField().isEmpty() || !DBDataSource()->Fields()) return 0;
+    const stravon::DBField* f = DBDataSource()->Fields()->find(DBDataField());
+    if (!f || !stravon::IsTextDataType(f->DataType())) return 0;
+    const int32_t type = f->DataType();
+    if (type == stravon::adLongVarChar || type == stravon::adLongVarWChar) return 0;
+    const int size = f->Size();
+    return size > 0 && size < 255 ? size : 0;
+}
+
+void DBTextBox::applyTypingLimit() {
+    // A box takes no more characters than its column holds, whatever it was given.
+    const int width = fieldWidth();
+    int limit = ownMaxLength_;
+    if (width > 0 && (limit <= 0 || limit > width)) limit = width;
+    setTypingLimit(txtValueS_, limit);
+}
+
+void DBTextBox::bindingChanged() {
+    if (!multiLine_) applyTypingLimit();
 }
 
 QString DBTextBox::PasswordChar() const {

@@ -131,6 +131,7 @@ signals:
 protected:
     void ShowFieldValue() override;
     void showNoSource() override;
+    void bindingChanged() override;
     bool hasPendingEdit() const override { return edited_; }
     void prepareCommit() override;
     corvalt::Value pendingValue() const override { return corvalt::Value(Text()); }
@@ -159,6 +160,8 @@ private:
     void SetErrorMark(bool state);
     void applyEnabledLook();
     void applyBorderVisibility();
+    int fieldWidth() const;
+    void applyTypingLimit();
     void setLinesColor(OleColor c);
     // The position, from 1, of the text's decimal point: the first "." or regional
     // decimal separator; 0 when it has none.
@@ -197,6 +200,7 @@ private:
     OleColor usrErrColor_ = corvalt::widgets::ole::Red;
     bool showButton_ = false;
     bool border_ = false;
+    int16_t ownMaxLength_ = 0;  // the maximum length the box was given (0: none)
     OleColor borderColor_ = corvalt::widgets::ole::Blue;
     OleColor backColor_ = corvalt::widgets::ole::InfoBackground;
     float widthEditor_ = 0;

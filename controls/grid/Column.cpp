@@ -519,6 +519,13 @@ void Column::editorKeyDown(int16_t& KeyCode, int16_t& Shift) {
         }
         KeyCode = 0;
         Shift = 0;
+    } else if (KeyCode == corvalt::widgets::vk::Tab &&
+               (Shift & (corvalt::widgets::CtrlMask | corvalt::widgets::AltMask)) == 0) {
+        // Tab and Shift+Tab step through the cells of the edited row as Enter does,
+        // never posting the row: the focus stays in the grid until the row is done.
+        if (CommitEditor(false)) grid->StepColumn((Shift & corvalt::widgets::ShiftMask) != 0 ? -1 : 1);
+        KeyCode = 0;
+        Shift = 0;
     } else if (KeyCode == corvalt::widgets::vk::Escape) {
         if (grid->DirectEdit() &&
             (rs->State() == stravon::dbRecStateAddNew || rs->State() == stravon::dbRecStateEdit)) {

@@ -1,6 +1,7 @@
 // The grid's adapters of the Fernholt editors (the bound text box and combo
 // box used as in-cell editors), and the grid the Fernholt combo box opens as
 // its grid drop-down. Both are installed when the library is loaded.
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "controls/bound/DBComboBox.h"
@@ -19,6 +20,10 @@ public:
     explicit TextBoxEditor(fernholt::DBTextBox* box) : CellEditor(box), box_(box) {
         connect(box, &fernholt::DBTextBox::KeyDown, this, &CellEditor::KeyDown, Qt::DirectConnection);
         connect(box, &fernholt::DBTextBox::ButtonClick, this, &CellEditor::ButtonClick, Qt::DirectConnection);
+        // The box passes Tab on to the focus chain without reporting it: the grid takes
+        // it from the box's edits, to step to the next cell.
+        for (QWidget* part : box->findChildren<QWidget*>())
+            if (part->focusPolicy() != Qt::NoFocus) watchKeys(part);
     }
     QString className() const override { return QStringLiteral("DBTextBox"); }
     void setCaption(const QString& v) override { box_->setCaption(v); }
@@ -41,6 +46,13 @@ public:
     void setNumberOnly(bool v) override { box_->setNumberOnly(v); }
     void setShowButton(bool v) override { box_->setShowButton(v); }
     corvalt::Value GetValueAsDate() const override { return box_->GetValueAsDate(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Tab || key == Qt::Key_Backtab) && CellEditor::eventFilter(watched, event);
+    }
 
 private:
     fernholt::DBTextBox* box_;

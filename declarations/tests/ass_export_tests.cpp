@@ -135,6 +135,35 @@ protected:
     QPointer<frmC_ExDeclAsS> window;
 };
 
+// Insured persons of the undefined fund "XX": the export names them and what to change,
+// and goes on only when the clerk says so.
+TEST_F(AssExportTest, TheUndefinedFundIsNamedBeforeTheExport) {
+    useMonth(2008, 3);
+    exec(QStringLiteral("INSERT INTO pCaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES "
+                        "(1,2008,3,1,'Nedefinita','XX')"));
+    chooseOutput();
+    auto* w = open(255);
+    const QString told = QStringLiteral("Asiguratii cu marcile 101, 103 nu au casa de sanatate definita (XX).\r\r"
+                                        "Alegeti casa de sanatate a fiecaruia in Declaratii AsS (F6 -Modific, F7 "
+                                        "-Rezumat) sau, pentru un angajat, in Date personale, F3 - Date "
+                                        "suplimentare.\r\rExportati totusi declaratia ?");
+    host.answer = corvalt::host::IDNO;
+    w->Exp_Anexe(255);
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_EQ(host.boxes.front().text, told);
+    EXPECT_EQ(host.boxes.front().flags, 308);
+    EXPECT_TRUE(written().isEmpty()) << "exported after No";
+    host.clear();
+    host.answer = corvalt::host::IDYES;
+    w->Exp_Anexe(255);
+    EXPECT_TRUE(host.boxed(told));
+    EXPECT_TRUE(written().contains(QStringLiteral("1A_0308_123456.DBF")));
+    // A fund's own export asks only of its own insured persons.
+    host.clear();
+    w->Exp_Anexe(2);
+    EXPECT_FALSE(host.boxed(QStringLiteral("casa de sanatate definita")));
+}
+
 TEST_F(AssExportTest, FileNamesFollowThePeriodAndTheIdentifier) {
     struct Case {
         int year, month;

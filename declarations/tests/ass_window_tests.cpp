@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,6 +280,42 @@ TEST_F(AssWindowTest, EveryWayOfLeavingRecomputesTheTotalsFirst) {
         closeWindow();
     }
     EXPECT_EQ(employerShown, 3);
+}
+
+// F10 "Iesire" leaves: the employer window comes up on the way out, as every way out
+// shows it, and its own F10 "Iesire" ends both.
+TEST_F(AssWindowTest, F10LeavesThroughTheEmployerWindow) {
+    int shown = 0;
+    frmC_DeclAsS1::OpenEmployer = [&shown](frmC_DeclAsS1* owner) {
+        ++shown;
+        declarations::frmC_DeclAsS3::OpenFrom(owner);
+    };
+    Answers answers;
+    auto* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    QPointer<QWidget> employer;
+    QString shownCaption;
+    corvalt::widgets::testing::WindowWatch clerk(
+        [] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->objectName() == QLatin1String("frmC_DeclAsS3")) return t;
+            return static_cast<QWidget*>(nullptr);
+        },
+        [&](QWidget* t) {
+            employer = t;
+            if (auto* form = qobject_cast<wfForm*>(t); form && form->Actions()->Contains(QStringLiteral("actCancel")))
+                shownCaption = form->Actions()->Item(QStringLiteral("actCancel"))->Caption();
+            // The key alone: the window's own loop ends it and deletes it.
+            QWidget* f = QApplication::focusWidget();
+            QTest::keyClick(f && f->window() == t ? f : t, Qt::Key_F10);
+        });
+    key(w, Qt::Key_F10);
+    EXPECT_EQ(clerk.acted(), 1) << "the employer window was not shown on the way out";
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shownCaption, QStringLiteral("Iesire"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !employer || !employer->isVisible(); },
+                                corvalt::widgets::testing::kWaitMs));
+    EXPECT_EQ(modDeclAsS::frm_DeclAsS1, nullptr) << "the insured-persons window stayed open";
 }
 
 TEST_F(AssWindowTest, AFailedRecomputationKeepsTheWindowOpen) {

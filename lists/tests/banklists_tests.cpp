@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +49,13 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+
+namespace {
+
+// The start of the message of a bank list without rows.
+const QString kNoRowsTold =
+    QStringLiteral("Nu exista inregistrari pentru aceste conditii...\n\nIn lista intra angajatii cu rest de plata");
+}  // namespace
 
 namespace {
 
@@ -227,6 +235,10 @@ protected:
                 for (const QLabel* l : box->findChildren<QLabel*>())
                     if (!l->text().isEmpty()) texts << l->text();
                 out.questions << texts.join(QLatin1Char('|'));
+                if (box->findChildren<QPushButton*>().size() == 1) {  // a message: OK
+                    QTest::keyClick(box, Qt::Key_Return);
+                    return;
+                }
                 const bool yes = !keys.empty() && keys.front() == QLatin1Char('Y');
                 if (!keys.empty()) keys.pop_front();
                 QTest::keyClick(box, yes ? Qt::Key_D : Qt::Key_N);
@@ -531,7 +543,13 @@ TEST_F(BankListsTest, NoRowsOrAFailingStatementDrawNothing) {
     state().type(34, 1);
     Shown s = print(QStringLiteral("Y"));
     EXPECT_EQ(s.previews, 0);
-    EXPECT_TRUE(s.questions.isEmpty());
+    // Nobody with an account at the bank: the clerk is told where the account goes.
+    ASSERT_EQ(s.questions.size(), 1) << s.questions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.questions.front().contains(
+        QStringLiteral("Nu exista inregistrari pentru aceste conditii...\n\nIn lista intra angajatii cu rest de plata "
+                       "care au completate, in Date personale, F3 - Date suplimentare, banca Banca Romaneasca si "
+                       "contul personal.")))
+        << s.questions.front().toStdString();
     EXPECT_TRUE(s.outputGone);
     EXPECT_TRUE(calls.isEmpty());
 
@@ -739,7 +757,11 @@ TEST_F(BankListsTest, TheListsByBankNameTheirBankAndHandOver) {
             if (line.contains(QLatin1String(" C4 - "))) names << line.section(QLatin1Char('|'), 1, 1);
         names.sort();
         EXPECT_EQ(names.join(QLatin1Char(',')), c.persons);
-        EXPECT_EQ(s.questions, c.questions);
+        // A list without rows says so, and what its employees need.
+        QStringList asked = s.questions;
+        const bool told = asked.removeIf([](const QString& q) { return q.startsWith(kNoRowsTold); }) > 0;
+        EXPECT_FALSE(told && c.title) << "a list with rows said it had none";
+        EXPECT_EQ(asked, c.questions);
         EXPECT_EQ(calls, c.calls);
         EXPECT_TRUE(s.outputGone);
     }
@@ -1359,9 +1381,9 @@ struct StatusLine {
     QString text() const { return wfZorvexInterface::GetTextLCD(); }
 };
 
-// A bank whose employees have nothing to pay (9) or are inactive (11): the status
-// text alone, no list and no question.
-TEST_F(BankListsTest, ABankWithNothingToPayGivesOnlyTheStatusText) {
+// A bank whose employees have nothing to pay (9) or are inactive (11): no list, the
+// status text, and a message that says which employees the list takes.
+TEST_F(BankListsTest, ABankWithNothingToPaySaysWhatTheListTakes) {
     const StatusLine status;
     noBanks();
     bank(9, 20, "RO200009");
@@ -1369,7 +1391,9 @@ TEST_F(BankListsTest, ABankWithNothingToPayGivesOnlyTheStatusText) {
     state().type(20, 1);
     const Shown s = print(QStringLiteral("Y"));
     EXPECT_EQ(s.previews, 0);
-    EXPECT_TRUE(s.questions.isEmpty());
+    ASSERT_EQ(s.questions.size(), 1) << s.questions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.questions.front().startsWith(kNoRowsTold)) << s.questions.front().toStdString();
+    EXPECT_TRUE(s.questions.front().contains(QStringLiteral("F3 - Date suplimentare"))) << s.questions.front().toStdString();
     EXPECT_EQ(status.text(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
     EXPECT_TRUE(s.outputGone);
 }

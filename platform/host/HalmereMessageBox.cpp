@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QKeyEvent>
 
 #include <vector>
 
@@ -17,29 +18,27 @@ namespace {
 struct ButtonDef {
     const char* caption;  // with its letter marked
     int32_t answer;
+    Qt::Key key;  // the function key that answers as the button does
 };
 
+// The function keys are those of the program's own box: F9 agrees, F10 declines.
 std::vector<ButtonDef> buttonsOf(int32_t set) {
-    const ButtonDef ok{"OK", IDOK};
-    const ButtonDef cancel{"&Renunt", IDCANCEL};
-    const ButtonDef abort{"&Abandonez", IDABORT};
-    const ButtonDef retry{"Rein&cerc", IDRETRY};
-    const ButtonDef ignore{"&Ignora", IDIGNORE};
-    const ButtonDef yes{"&Da", IDYES};
-    const ButtonDef no{"&Nu", IDNO};
+    const ButtonDef cancel{"&Renunt", IDCANCEL, Qt::Key_F10};
+    const ButtonDef retry{"Rein&cerc", IDRETRY, Qt::Key_F9};
+    const ButtonDef yes{"&Da", IDYES, Qt::Key_F9};
     switch (set) {
         case 1:
-            return {ok, cancel};
+            return {{"OK", IDOK, Qt::Key_F9}, cancel};
         case 2:
-            return {abort, retry, ignore};
+            return {{"&Abandonez", IDABORT, Qt::Key_F10}, retry, {"&Ignora", IDIGNORE, Qt::Key_F8}};
         case 3:
-            return {yes, no, cancel};
+            return {yes, {"&Nu", IDNO, Qt::Key_F8}, cancel};
         case 4:
-            return {yes, no};
+            return {yes, {"&Nu", IDNO, Qt::Key_F10}};
         case 5:
             return {retry, cancel};
         default:
-            return {ok};
+            return {{"OK", IDOK, Qt::Key_F10}};
     }
 }
 
@@ -50,6 +49,33 @@ int32_t escapeAnswer(const std::vector<ButtonDef>& buttons) {
             if (b.answer == wanted) return wanted;
     return buttons.front().answer;
 }
+
+// Presses the button of a function key typed anywhere in the box.
+class FunctionKeys : public QObject {
+public:
+    explicit FunctionKeys(QMessageBox* box) : QObject(box) { box->installEventFilter(this); }
+    void add(Qt::Key key, QPushButton* button) {
+        keys_.push_back({key, button});
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+        for (const auto& [key, button] : keys_) {
+            if (k->key() == key && button) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::pair<Qt::Key, QPointer<QPushButton>>> keys_;
+};
 
 QMessageBox::Icon iconOf(int32_t flags) {
     switch (flags & 0x70) {
@@ -89,11 +115,13 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
     box.setIcon(iconOf(flags));
 
     std::vector<QPushButton*> buttons;
+    auto* keys = new FunctionKeys(&box);
     const int32_t escape = escapeAnswer(defs);
     QPushButton* escapeButton = nullptr;
     for (const ButtonDef& def : defs) {
         QPushButton* b = box.addButton(QString::fromLatin1(def.caption), QMessageBox::ActionRole);
         b->setProperty("answer", def.answer);
+        keys->add(def.key, b);
         buttons.push_back(b);
         if (def.answer == escape) escapeButton = b;
     }

@@ -4,10 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -87,6 +90,13 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
     connect(window_, &WorkspaceWindow::menuItemChosen, this,
             [this](const QString& id) { sendMenuCommand(id); });
     connect(window_, &WorkspaceWindow::hotKeyClicked, this, [this](int fx) { sendHotKey(fx); });
+    // A module's modal window (a declaration, a message box) would block the key bar
+    // with every other window, yet the keys shown there are that window's own: the bar
+    // is made a window of the modal one while it is up, so its keys can be clicked.
+    if (QToolButton* key = window_->hotKeyButton(1)) {
+        keyBar_ = key->window();
+        keyBar_->installEventFilter(this);
+    }
     connect(window_, &WorkspaceWindow::unitChosen, this, [this](int32_t code) { setCurrentUnit(code); });
     connect(window_, &WorkspaceWindow::controlKeyChanged, this, &ZorvexHost::forwardControlKey);
     connect(window_, &WorkspaceWindow::closeRequested, this, &ZorvexHost::requestClose);
@@ -156,14 +166,15 @@ bool ZorvexHost::start() {
                 return false;
             }
             std::shared_ptr<stravon::DBConnection> connection;
-            if (openConnection(account, password, error, connection)) {
+            QString detail;
+            if (openConnection(account, password, error, detail, connection)) {
                 signedIn = true;
                 connection_ = std::move(connection);
                 password_ = password;
             } else {
-                writeEventLog(
-                    kSource, 2,
-                    QStringLiteral("Autentificare esuata pentru ") + account + QStringLiteral(": ") + error);
+                writeEventLog(kSource, 2,
+                              QStringLiteral("Autentificare esuata pentru ") + account + QStringLiteral(": ") + error +
+                                  (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')')));
             }
             wipe(password);
         }
@@ -172,10 +183,10 @@ bool ZorvexHost::start() {
             return false;
         }
     } else {
-        QString error;
-        if (!openConnection(account, QString(), error, connection_)) {
-            lastError_ = error;
-            writeEventLog(kSource, 1, QStringLiteral("Baza de date nu poate fi deschisa: ") + error);
+        QString error, detail;
+        if (!openConnection(account, QString(), error, detail, connection_)) {
+            lastError_ = detail.isEmpty() ? error : detail;
+            writeEventLog(kSource, 1, QStringLiteral("Baza de date nu poate fi deschisa: ") + lastError_);
         }
     }
     if (connection_) openData();
@@ -192,8 +203,31 @@ bool ZorvexHost::start() {
     return true;
 }
 
+QString ConnectionFailureText(const QString& account, const QString& engineText) {
+    const auto has = [&engineText](const char* part) {
+        return engineText.contains(QLatin1String(part), Qt::CaseInsensitive);
+    };
+    if (has("password authentication failed") || has("no password supplied") || has("authentication failed"))
+        return QStringLiteral("Parola nu este corecta pentru utilizatorul %1. Scrieti parola contului sau de pe "
+                              "serverul de baze de date.")
+            .arg(account);
+    if (has("role") && has("does not exist"))
+        return QStringLiteral("Utilizatorul %1 nu exista pe serverul de baze de date. Scrieti un cont al "
+                              "serverului.")
+            .arg(account);
+    if (has("database") && has("does not exist"))
+        return QStringLiteral("Baza de date din setarile spatiului de lucru nu exista pe server. Verificati numele "
+                              "bazei de date din setari.");
+    if (has("could not connect") || has("connection refused") || has("timeout expired") ||
+        has("could not translate host name") || has("no route to host") || has("network is unreachable"))
+        return QStringLiteral("Serverul de baze de date nu raspunde la adresa din setarile spatiului de lucru. "
+                              "Verificati adresa si portul din setari, sau porniti serverul.");
+    return QStringLiteral("Conectarea la serverul de baze de date nu a reusit. Motivul este scris in jurnalul de "
+                          "evenimente.");
+}
+
 bool ZorvexHost::openConnection(const QString& account, const QString& password, QString& error,
-                                std::shared_ptr<stravon::DBConnection>& out) const {
+                                QString& detail, std::shared_ptr<stravon::DBConnection>& out) const {
     ConnectionParams params;
     if (!settings_->connectionParams(QStringLiteral("CORV"), params)) {
         error = QStringLiteral("Lipsesc parametrii de conectare");
@@ -207,7 +241,8 @@ bool ZorvexHost::openConnection(const QString& account, const QString& password,
         out = std::move(connection);
         return true;
     } catch (const corvalt::Error& e) {
-        error = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
+        detail = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
+        error = ConnectionFailureText(account, e.description());
         return false;
     }
 }
@@ -526,6 +561,29 @@ bool ZorvexHost::sendMenuCommand(const QString& actionId) {
     emit client_->axSendCommand(moduleCode_, entry->code, rights(actionId), entry->defaultRights, actionId,
                                 window_->menuPath(actionId));
     return true;
+}
+
+bool ZorvexHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == keyBar_ && event->type() == QEvent::WindowBlocked) keyBarFollowsModal();
+    return QObject::eventFilter(watched, event);
+}
+
+void ZorvexHost::keyBarFollowsModal() {
+    QWindow* bar = keyBar_ ? keyBar_->windowHandle() : nullptr;
+    if (!bar) return;
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (modal == bar) modal = nullptr;
+    QWindow* owner = modal ? modal : window_->windowHandle();
+    if (bar->transientParent() == owner) return;
+    bar->setTransientParent(owner);
+    if (modal)
+        connect(modal, &QWindow::visibleChanged, this, &ZorvexHost::onModalVisibility, Qt::UniqueConnection);
+}
+
+void ZorvexHost::onModalVisibility(bool visible) {
+    // A closing modal window gives the bar to the one under it, or back to the workspace.
+    // It is still the application's modal window while it says so: the bar follows after.
+    if (!visible) QMetaObject::invokeMethod(this, [this] { keyBarFollowsModal(); }, Qt::QueuedConnection);
 }
 
 bool ZorvexHost::sendHotKey(int fx) {

@@ -142,9 +142,16 @@ public:
 signals:
     void moduleEnded();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The key bar's window goes with the module's modal window, if one is up.
+    void keyBarFollowsModal();
+    void onModalVisibility(bool visible);
     void openData();
-    bool openConnection(const QString& account, const QString& password, QString& error,
+    // `error` is what the clerk reads; `detail` the engine's own text, for the event log.
+    bool openConnection(const QString& account, const QString& password, QString& error, QString& detail,
                         std::shared_ptr<stravon::DBConnection>& out) const;
     void loadUser(const QString& account);
     void refreshUnits();
@@ -168,6 +175,7 @@ private:
     qint64 moduleCode_ = 0;
     QString moduleName_;
     QPointer<QWidget> activeWindow_;
+    QPointer<QWidget> keyBar_;
     QString lastHelpTopic_;
     int hotKeyFlag_ = 0;
     int32_t uniqueCounter_ = 0;
@@ -176,6 +184,10 @@ private:
     bool started_ = false;
     QPointer<ZorvexHost> previous_;
 };
+
+// What the clerk reads when the database server refuses the connection of `account`:
+// what to change, in Romanian, for the engine's text (English, with its own numbers).
+QString ConnectionFailureText(const QString& account, const QString& engineText);
 
 // The operating-system account of the process, and its full name when the system
 // knows one (empty otherwise).

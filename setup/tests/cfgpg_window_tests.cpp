@@ -517,6 +517,9 @@ TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
     open();
     edit();
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(18);
+    // Every refusal says which numbers the box takes: from the highest employee number
+    // below the threshold (and 99000) up to the first vacant post.
+    const QString takes = QStringLiteral("\r\rSe accepta o marca intre 99400 si 99599 ...");
     const struct {
         const char* typed;
         const char* message;  // empty when the value is accepted
@@ -532,14 +535,37 @@ TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
         if (*c.message) {
             ASSERT_EQ(host.boxes.size(), 1u) << c.typed;
             EXPECT_EQ(host.boxes[0].text,
-                      QLatin1String(c.message) + QStringLiteral("\r\rMarca de la care posturile "
-                                                                "sunt vacante nu se modifica ..."));
+                      QLatin1String(c.message) + takes + QStringLiteral("\r\rMarca de la care posturile "
+                                                                        "sunt vacante nu se modifica ..."));
             EXPECT_EQ(host.boxes[0].flags, 48);
         } else {
             EXPECT_TRUE(host.boxes.empty()) << boxes();
         }
         EXPECT_EQ(text("DBtx_Vacant")->Text(), QLatin1String(c.shown)) << c.typed;
     }
+}
+
+// A unit without a threshold (0): its employees are ordinary posts, so 99000 is taken
+// above them, and a number below them is refused saying what the box takes.
+TEST_F(CfgPGWindowTest, AFirstVacantPostThresholdIsTakenAboveTheEmployees) {
+    GCf_Vacant = Value(0);
+    exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) VALUES (1, 99100)"));
+    open();
+    edit();
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(18);
+    host.boxes.clear();
+    type("DBtx_Vacant", QStringLiteral("99000"));
+    check("DBck_CuVRSp")->innerBox()->setFocus();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Exista deja marci > 99001 ...\r\rSe accepta o marca de la 99100 in "
+                                                 "sus ...\r\rMarca de la care posturile sunt vacante nu se modifica ..."));
+    EXPECT_EQ(text("DBtx_Vacant")->Text(), QStringLiteral("0"));
+    exec(QStringLiteral("DELETE FROM pPerson WHERE Marca=99100"));
+    host.boxes.clear();
+    type("DBtx_Vacant", QStringLiteral("99000"));
+    check("DBck_CuVRSp")->innerBox()->setFocus();
+    EXPECT_TRUE(host.boxes.empty()) << boxes();
+    EXPECT_EQ(text("DBtx_Vacant")->Text(), QStringLiteral("99000"));
 }
 
 TEST_F(CfgPGWindowTest, GuardBaseIsComposedRowByRowAndStored) {

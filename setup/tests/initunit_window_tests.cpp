@@ -105,6 +105,26 @@ TEST_F(NewUnitWindowTest, TwoYesAnswersCreateTheUnitAndItsMonth) {
     EXPECT_TRUE(!window || !window->isVisible());
 }
 
+// The register number typed whole into its first box: the box stops at what its
+// column holds, the clerk types the number and the year into the two boxes after it,
+// and the unit is created with the register stored as typed.
+TEST_F(NewUnitWindowTest, TheRegisterBoxesTakeWhatTheirColumnsHold) {
+    type("DBtx_CF", QStringLiteral("12345678"));
+    type("DBtx_Den", QStringLiteral("UNITATE"));
+    type("DBtx_RC(0)", QStringLiteral("J40/123/2005"));
+    EXPECT_EQ(box("DBtx_RC(0)")->Text(), QStringLiteral("J40"));
+    type("DBtx_RC(1)", QStringLiteral("1234567"));
+    EXPECT_EQ(box("DBtx_RC(1)")->Text(), QStringLiteral("12345"));
+    type("DBtx_RC(1)", QStringLiteral("123"));
+    type("DBtx_RC(2)", QStringLiteral("2005"));
+    BoxAnswerer answers({Qt::Key_F9, Qt::Key_F9});
+    press(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return UnitLoaded; }, corvalt::widgets::testing::kWaitMs))
+        << answers.texts.join(QLatin1Char('|')).toStdString();
+    for (const QString& t : answers.texts) EXPECT_FALSE(t.contains(QStringLiteral("CHECK"))) << t.toStdString();
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7 AND Rj='J40' AND TRIM(Rn)='123' AND TRIM(Ra)='2005'")), 1);
+}
+
 TEST_F(NewUnitWindowTest, NoAtTheSecondQuestionWritesNothing) {
     type("DBtx_CF", QStringLiteral("12345678"));
     type("DBtx_Den", QStringLiteral("UNITATE"));

@@ -422,8 +422,7 @@ TEST_F(TranseWindowTest, ABandIsTypedInSavedAndANewOneCancelledByF10) {
         ++col;
     }
     const int procent = grid->GetColumnForField(QStringLiteral("Procent"))->Index() + 1;
-    // Enter over the fixed part, which keeps its 0, to the "%" cell (a click on a cell
-    // does not open its editor yet: AClickOnACellOpensItsEditor).
+    // Enter over the fixed part, which keeps its 0, to the "%" cell.
     ASSERT_TRUE(QTest::qWaitFor([&] { return editing(col); }, corvalt::widgets::testing::kWaitMs));
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editing(procent); }, corvalt::widgets::testing::kWaitMs));
@@ -459,10 +458,11 @@ TEST_F(TranseWindowTest, ABandIsTypedInSavedAndANewOneCancelledByF10) {
     logger.setLogLevel(level);
 }
 
-// A click on another cell of the new band moves the editor there.
+// A click on another cell of the new band moves the editor there; what was typed
+// in the cell left is kept.
 TEST_F(TranseWindowTest, AClickOnACellOpensItsEditor) {
-    GTEST_SKIP() << "a click on a cell of the band grid does not open its editor yet";
     open();
+    window->resize(900, 500);  // the clerk widens the window to see the grid's rows
     choose(0, 1);
     auto* grid = bandGrid();
     press(Qt::Key_F8);
@@ -470,8 +470,54 @@ TEST_F(TranseWindowTest, AClickOnACellOpensItsEditor) {
     auto* fx = grid->hFlex();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editing(1); }, corvalt::widgets::testing::kWaitMs));
     const int procent = grid->GetColumnForField(QStringLiteral("Procent"))->Index() + 1;
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
     QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(fx->Row(), procent).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editing(procent); }, corvalt::widgets::testing::kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editing(procent); }, corvalt::widgets::testing::kWaitMs));
+    EXPECT_EQ(rows()->GetFldAsDouble(QStringLiteral("LimInf")), 500);
+    // A click back on the first cell opens it again, showing what was typed there.
+    QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(fx->Row(), 1).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editing(1); }, corvalt::widgets::testing::kWaitMs));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("500"));
+}
+
+// Tab and Shift+Tab step through the cells of the new band as Enter does, the last
+// cell going back to the first; the focus stays in the grid and the values typed
+// reach the row that F9 saves.
+TEST_F(TranseWindowTest, TabStepsThroughTheCellsOfTheBand) {
+    open();
+    choose(0, 1);
+    exec(QStringLiteral("DELETE FROM pImpozite") + monthWhere() + QStringLiteral(" AND Tip='L' AND Cod=0"));
+    choose(0, 1);
+    auto* grid = bandGrid();
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    const int last = grid->hFlex()->Cols() - 1;
+    const struct {
+        const char* typed;  // nothing: the cell keeps its 0
+        int col;            // the cell the editor is open on
+    } cells[] = {{"0", 1}, {"20000", 2}, {nullptr, 3}, {"10", 4}};
+    for (const auto& cell : cells) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editing(cell.col); }, corvalt::widgets::testing::kWaitMs))
+            << "column " << cell.col;
+        if (cell.typed) QTest::keyClicks(QApplication::focusWidget(), QLatin1String(cell.typed));
+        press(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editing(5); }, corvalt::widgets::testing::kWaitMs));
+    ASSERT_EQ(last, 5) << "the ceiling is the band's last cell";
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editing(1); }, corvalt::widgets::testing::kWaitMs))
+        << "from the last cell Tab goes back to the first";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editing(last); }, corvalt::widgets::testing::kWaitMs))
+        << "Shift+Tab from the first cell goes to the last";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editing(last - 1); }, corvalt::widgets::testing::kWaitMs));
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Browse) << boxes();
+    const QString band = QStringLiteral("SELECT %1 FROM pImpozite") + monthWhere() +
+                         QStringLiteral(" AND Tip='L' AND Cod=0");
+    EXPECT_EQ(scalar(band.arg(QStringLiteral("LimSup"))).toDouble(), 20000);
+    EXPECT_EQ(scalar(band.arg(QStringLiteral("Procent"))).toDouble(), 10);
 }
 
 }  // namespace

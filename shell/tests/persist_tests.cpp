@@ -75,7 +75,9 @@ TEST_F(PersistTest, XmlDefinitionRoundTripsByteForByte) {
     // CacheUpdate is written, not read: set it as the window would.
     rs->setCacheUpdate(true);
     EXPECT_EQ(DBPersistEx::Rst2Res(rs, 1), kDefinition);
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Iesit cu succes din res2rst")));
+    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Iesit cu succes din res2rst")));
+    EXPECT_FALSE(host.logged(HostServices::LogError, QStringLiteral("Iesit cu succes din res2rst")))
+        << "a success logged as an error";
 }
 
 TEST_F(PersistTest, WriterLeavesOutFieldsWithoutSettingsAndHiddenProperties) {

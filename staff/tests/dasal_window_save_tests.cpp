@@ -4,7 +4,10 @@
 // dependants rule, the rows it keeps, and a failing removal.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "data/RoutineRegistry.h"
+#include "platform/value/testing/TestFolders.h"
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
@@ -59,6 +62,49 @@ TEST_F(DaSalSave, ASaveStoresTheBoxesAndLeavesEditing) {
         EXPECT_EQ(stored(1, QLatin1String(c)).toInt32(), 1) << c;
     EXPECT_EQ(stored(1, QStringLiteral("ScutSomA")).toInt32(), 0);
     EXPECT_EQ(rcs("SalBaza").toDouble(), 3300) << "the record set follows the save";
+}
+
+// The clerk clicks the framed "Salar" box and types the salary; "Salar de baza", which
+// the window works out from it and the components, has no frame, takes no click or
+// keys and follows what was typed.
+TEST_F(DaSalSave, TheSalaryIsTypedInItsFramedBoxAndTheBaseSalaryFollows) {
+    components({{0, 10, 0, 0, "Conducere"}});
+    open();
+    edit(1);
+    window->resize(window->sizeHint().expandedTo(QSize(1400, 760)));
+    QApplication::processEvents();
+    auto* salar = qobject_cast<fernholt::DBTextBox*>(control(QStringLiteral("DBtx_Salar")));
+    auto* baza = qobject_cast<fernholt::DBTextBox*>(control(QStringLiteral("DBtx_SalBaza")));
+    ASSERT_TRUE(salar && baza);
+    EXPECT_TRUE(salar->Border());
+    EXPECT_FALSE(baza->Border());
+    for (const char* typed : {"DBtx_NuPre", "DBtx_PrSbz(0)", "DBtx_OreZi"})
+        EXPECT_TRUE(qobject_cast<fernholt::DBTextBox*>(control(QLatin1String(typed)))->Border()) << typed;
+    for (const char* worked : {"DBtx_SBz(0)", "DBtx_Norma", "DBtx_DedTot"})
+        EXPECT_FALSE(qobject_cast<fernholt::DBTextBox*>(control(QLatin1String(worked)))->Border()) << worked;
+
+    enter(QStringLiteral("DBtx_PrSbz(0)"), QStringLiteral("10"));
+    QLineEdit* base = editor(QStringLiteral("DBtx_SalBaza"));
+    QTest::mouseClick(base, Qt::LeftButton, Qt::NoModifier, base->rect().center());
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), base) << "the base salary took the focus";
+
+    QLineEdit* typedIn = editor(QStringLiteral("DBtx_Salar"));
+    QTest::mouseClick(typedIn, Qt::LeftButton, Qt::NoModifier, typedIn->rect().center());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), typedIn);
+    typedIn->selectAll();
+    QTest::keyClicks(typedIn, QStringLiteral("4000"));
+    QTest::keyClick(typedIn, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_SalBaza")).trimmed(), QStringLiteral("4400")) << "4000 and 10 % of it";
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
+    window->grab().save(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS") +
+                        QStringLiteral("/dasal_window_salary_typed.png"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+    EXPECT_EQ(stored(1, QStringLiteral("Salar")).toDouble(), 4000);
+    EXPECT_EQ(stored(1, QStringLiteral("SalBaza")).toDouble(), 4400);
 }
 
 TEST_F(DaSalSave, TheHourlyRateOfTheRecordSetFollowsTheNetwork) {

@@ -6,11 +6,17 @@
 
 #include <QLabel>
 
+#include <tuple>
+
+#include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
 namespace staff_test {
 namespace {
+
+namespace wt = corvalt::widgets::testing;
 
 class DaSalSelect : public DaSalWindowTest {};
 
@@ -96,6 +102,34 @@ TEST_F(DaSalSelect, APersonWithoutAMonthRowIsAddedOnYesAndNothingIsWrittenOnNo) 
     EXPECT_EQ(stored(50, QStringLiteral("Nume_Pren")).toText().trimmed(), QStringLiteral("Marin Elena"));
     EXPECT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
     EXPECT_EQ(text(QStringLiteral("DBtx_NuPre")).trimmed(), QStringLiteral("Marin Elena"));
+}
+
+// The question is the host's own box, answered as the clerk answers the program's
+// boxes: F9 for "Da", F10 for "Nu".
+TEST_F(DaSalSelect, TheQuestionToAddAPersonTakesF9AndF10) {
+    person(53, QStringLiteral("Dobre"), QStringLiteral("Ana"));
+    person(54, QStringLiteral("Dobre"), QStringLiteral("Ion"));
+    open();
+    const auto recorded = Host().onMessageBox;
+    Host().onMessageBox = [&](const QString& t, const QString& title, int flags) {
+        if (!t.contains(QStringLiteral("Adaugati in SALARIZARE ?"))) return recorded(t, title, flags);
+        return int(corvalt::host::HalmereMessageBox(t, title, flags));
+    };
+    for (const auto& [marca, key, rows] : {std::tuple{53, Qt::Key_F9, 1}, std::tuple{54, Qt::Key_F10, 0}}) {
+        SCOPED_TRACE(marca);
+        wt::WindowWatch clerk(
+            [] {
+                QWidget* box = QApplication::activeModalWidget();
+                return box && box->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName) ? box
+                                                                                                       : nullptr;
+            },
+            [key](QWidget* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key); });
+        load(QString::number(marca));
+        EXPECT_EQ(clerk.acted(), 1);
+        EXPECT_EQ(monthRows(marca, QStringLiteral("pCorvalt")), rows);
+        EXPECT_EQ(window->mode(), rows ? staff::frmC_DaSal::Shown : staff::frmC_DaSal::None) << shownBoxes();
+    }
+    Host().onMessageBox = recorded;
 }
 
 TEST_F(DaSalSelect, RefusedPersonsAndTheArchivedMonthWriteNothing) {

@@ -79,6 +79,35 @@ TEST_F(TextBoxTest, FollowsTheRecordsetAndWritesBackOnLeaving) {
     EXPECT_EQ(focused(), window.after);
 }
 
+// A box bound to a text column takes no more characters than the column holds, and
+// no more than it was given itself when that is less; text the program sets is not
+// cut, and a number column leaves the box as it was given.
+TEST_F(TextBoxTest, TypingStopsAtTheWidthOfTheBoundColumn) {
+    const struct {
+        const char* field;
+        int16_t own;    // the box's own maximum length, 0: none
+        int expected;   // characters the box takes
+    } cases[] = {{"Nume", 0, 40}, {"Nume", 10, 10}, {"Nume", 60, 40}, {"Obs", 30, 30}, {"Obs", 0, 45},
+                 {"Salar", 0, 45}, {"Marca", 5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " own " + std::to_string(c.own));
+        box->setDBDataSource(nullptr);
+        box->setMaxLength(c.own);
+        bind(c.field);
+        EXPECT_EQ(box->MaxLength(), c.own) << "the box keeps its own maximum length";
+        enter();
+        editor()->selectAll();
+        type(QString(45, QLatin1Char('7')));
+        EXPECT_EQ(editor()->text().size(), c.expected);
+        key(Qt::Key_Escape);
+        leave();
+    }
+    box->setMaxLength(0);
+    bind("Nume");
+    box->setText(QString(50, QLatin1Char('x')));
+    EXPECT_EQ(box->Text().size(), 50) << "text the program sets is not cut";
+}
+
 // A click into the box, as into any box that selects its text on entry, leaves the
 // text selected: what is typed then replaces it.
 TEST_F(TextBoxTest, ClickedIntoTheTypedTextReplacesWhatItShowed) {

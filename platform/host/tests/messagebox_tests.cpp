@@ -88,6 +88,21 @@ TEST(HalmereMessageBox, AnswersByItsKeys) {
         {5, Qt::Key_Return, IDRETRY, "Rein&cerc|&Renunt", "Rein&cerc"},
         {5, Qt::Key_Escape, IDCANCEL, "Rein&cerc|&Renunt", "Rein&cerc"},
         {7, Qt::Key_Return, IDOK, "OK", "OK"},
+        // The function keys of the program's own box.
+        {0, Qt::Key_F10, IDOK, "OK", "OK"},
+        {1, Qt::Key_F9, IDOK, "OK|&Renunt", "OK"},
+        {1, Qt::Key_F10, IDCANCEL, "OK|&Renunt", "OK"},
+        {2, Qt::Key_F10, IDABORT, "&Abandonez|Rein&cerc|&Ignora", "&Abandonez"},
+        {2, Qt::Key_F9, IDRETRY, "&Abandonez|Rein&cerc|&Ignora", "&Abandonez"},
+        {2, Qt::Key_F8, IDIGNORE, "&Abandonez|Rein&cerc|&Ignora", "&Abandonez"},
+        {3, Qt::Key_F9, IDYES, "&Da|&Nu|&Renunt", "&Da"},
+        {3, Qt::Key_F8, IDNO, "&Da|&Nu|&Renunt", "&Da"},
+        {3, Qt::Key_F10, IDCANCEL, "&Da|&Nu|&Renunt", "&Da"},
+        {292, Qt::Key_F9, IDYES, "&Da|&Nu", "&Nu"},  // "... Adaugati in SALARIZARE ?"
+        {292, Qt::Key_F10, IDNO, "&Da|&Nu", "&Nu"},
+        {36, Qt::Key_F10, IDNO, "&Da|&Nu", "&Da"},
+        {5, Qt::Key_F9, IDRETRY, "Rein&cerc|&Renunt", "Rein&cerc"},
+        {5, Qt::Key_F10, IDCANCEL, "Rein&cerc|&Renunt", "Rein&cerc"},
     };
     for (const Case& c : cases) {
         Seen seen;

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QWindow>
 
 #include <optional>
 
@@ -339,6 +340,51 @@ TEST_F(WorkspaceTest, ToolbarShowsEnablesHidesAndSendsKeys) {
     EXPECT_EQ(host->hotKeyFlag(), 0);
 }
 
+// A module's modal window, and a box over it, leave the key bar clickable: the keys
+// shown there are theirs. The click goes through the window system, which keeps it
+// from a window that a modal one blocks.
+TEST_F(WorkspaceTest, KeyBarTakesClicksWhileAModuleWindowIsModal) {
+    startHost();
+    window().show();
+    FakeModule module;
+    ASSERT_TRUE(module.registerBoth());
+    ZorvexWorkSpace& w = *module.workspace;
+    w.ShowHotKeyCaption(kModule, 22, QStringLiteral("DeclSomAngajator"));
+    QToolButton* key = window().hotKeyButton(22);
+    ASSERT_NE(key, nullptr);
+    QWidget* bar = key->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar, corvalt::widgets::testing::kWaitMs));
+    auto clickKey = [&] {
+        QTest::mouseClick(bar->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          key->mapTo(bar, key->rect().center()));
+        QApplication::processEvents();
+    };
+    QWidget declaration(&window(), Qt::Window);
+    declaration.setWindowModality(Qt::ApplicationModal);
+    QWidget box(&declaration, Qt::Window);
+    box.setWindowModality(Qt::ApplicationModal);
+    const struct {
+        QWidget* shown;  // the modal window on top, none at the end
+        QWidget* hidden;
+    } steps[] = {{&declaration, nullptr}, {&box, nullptr}, {nullptr, &box}, {nullptr, &declaration}};
+    for (const auto& step : steps) {
+        if (step.shown) step.shown->show();
+        if (step.hidden) step.hidden->hide();
+        QWidget* top = step.shown ? step.shown : step.hidden == &box ? &declaration : nullptr;
+        SCOPED_TRACE(top ? "modal" : "none");
+        if (top) ASSERT_TRUE(QTest::qWaitForWindowExposed(top, corvalt::widgets::testing::kWaitMs));
+        w.SetActiveWindow(kModule, 0, top ? top : &window(), QCoreApplication::applicationPid());
+        const size_t before = module.keys.size();
+        clickKey();
+        ASSERT_EQ(module.keys.size(), before + 1) << "the key bar took no click";
+        EXPECT_EQ(module.keys.back().fx, 22);
+        EXPECT_EQ(module.keys.back().parent, top ? top : &window());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->windowHandle()->transientParent() == window().windowHandle(); },
+                                corvalt::widgets::testing::kWaitMs))
+        << "with no modal window the bar is the workspace's again";
+}
+
 TEST_F(WorkspaceTest, CtrlLayerIsShownWhileCtrlIsHeld) {
     startHost();
     FakeModule module;
@@ -644,6 +690,37 @@ TEST_F(WorkspaceTest, WithoutConnectionParametersTheHostRunsWithoutData) {
     corvalt::Value unit;
     module.client->GetCurrentUnit(ok, 1, kModule, unit);
     EXPECT_FALSE(ok);
+}
+
+// The server's refusals as the clerk reads them: what to change, in Romanian, without
+// the engine's English text or its numbers.
+TEST(ConnectionFailure, SaysWhatToChange) {
+    const struct {
+        const char* engine;
+        const char* says;
+    } cases[] = {
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  password authentication failed for user "
+         "\"ana\"",
+         "Parola nu este corecta pentru utilizatorul ana. Scrieti parola contului sau de pe serverul de baze de date."},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: fe_sendauth: no password supplied",
+         "Parola nu este corecta pentru utilizatorul ana."},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  role \"ana\" does not exist",
+         "Utilizatorul ana nu exista pe serverul de baze de date."},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  database \"corv\" does not exist",
+         "Baza de date din setarile spatiului de lucru nu exista pe server."},
+        {"connection to server at \"127.0.0.1\", port 5433 failed: Connection refused\n\tIs the server running on "
+         "that host and accepting TCP/IP connections?",
+         "Serverul de baze de date nu raspunde la adresa din setarile spatiului de lucru."},
+        {"could not translate host name \"srv\" to address: Name or service not known",
+         "Serverul de baze de date nu raspunde"},
+        {"something else entirely", "Conectarea la serverul de baze de date nu a reusit."},
+    };
+    for (const auto& c : cases) {
+        const QString text = ConnectionFailureText(QStringLiteral("ana"), QLatin1String(c.engine));
+        EXPECT_TRUE(text.startsWith(QLatin1String(c.says))) << text.toStdString();
+        for (const char* english : {"failed", "FATAL", "connection", "5432", "["})
+            EXPECT_FALSE(text.contains(QLatin1String(english))) << text.toStdString();
+    }
 }
 
 TEST_F(WorkspaceTest, SignInOnTheServerOptionOnly) {
