@@ -13,6 +13,7 @@
 #include "declarations/mod_ExpDecAsS.h"
 #include "controls/bound/DBCheckBox.h"
 #include "platform/dbf/DbfReader.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/value/testing/LocalClock.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
