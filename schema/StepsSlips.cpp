@@ -43,10 +43,11 @@
 // that the client's slip measures the filtered employees only.
 //
 // Step slips.3: every view created again as slips.2 makes it, with each table of its
-// joins read through a subquery of the columns the view names: a view joins eight
-// tables for each of its lines, and with the wide month tables whole a server kept
-// megabytes of definition per view and spent a fifth of a second expanding the
-// views of one measuring statement. The rows are the same.
+// joins read through a subquery of the columns the view names, and the tables a
+// line reads nothing of (joined by their whole key, they change no row) left out:
+// a view joined eight tables for each of its lines, and with the wide month tables
+// whole a server kept megabytes of definition per view and spent a fifth of a
+// second planning the views of one measuring statement. The rows are the same.
 //
 // The procedures, each (unit, year, month, instance[, hideVip]) filling its table
 // <name><instance> as sp_GetFlutLines does: sp_GetFlutLinesX (TGetFlutLinesX),
@@ -419,7 +420,8 @@ QString forEachReference(const QString& sql, const std::function<QString(const Q
 // ("pArh"), joined under the aliases the lines name. `uses` is the rest of the
 // statement: each table is read through a subquery of the columns the statement
 // and the joins name (the joins' own columns of the wide tables would otherwise be
-// carried, all of them, through every join of every line of a view).
+// carried, all of them, through every join of every line of a view), and a table
+// it names nothing of is not joined.
 QString fromClause(const QString& p, const QString& uses) {
     const QString key = QStringLiteral(" ON %1.Cod_Unit = P.Cod_Unit AND %1.Anul = P.Anul AND %1.Luna = P.Luna");
     struct Joined {
@@ -444,9 +446,17 @@ QString fromClause(const QString& p, const QString& uses) {
         return QString();
     };
     forEachReference(uses, collect);
-    for (const Joined& j : joined) forEachReference(j.on, collect);
+    // Each table but the unit's is joined by its whole key: a table the statement
+    // reads nothing of changes none of its rows and is left out.
+    auto joins = [&columns](const Joined& j) {
+        const QString alias = QLatin1String(j.alias);
+        return alias == QLatin1String("P") || alias == QLatin1String("U") || columns.count(alias) != 0;
+    };
+    for (const Joined& j : joined)
+        if (joins(j)) forEachReference(j.on, collect);
     QString from = QStringLiteral(" FROM ");
     for (const Joined& j : joined) {
+        if (!joins(j)) continue;
         const QString alias = QLatin1String(j.alias);
         if (alias != QLatin1String("P")) from += QStringLiteral(" LEFT JOIN ");
         from += QStringLiteral("(SELECT ") + columns[alias].join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
@@ -871,7 +881,7 @@ const StepRegistration slipLines{"slips", 1, "Liniile fluturasilor si configurar
 const StepRegistration otherSlipLines{"slips", 2, "Liniile fluturasilor de avans, premii, stimulente, particulari si client",
                                       applyOtherSlips, spellingsOfOtherSlips};
 // The views again, each table of their joins read through the columns the view
-// names (step slips.3).
+// names, the tables it reads nothing of left out (step slips.3).
 const StepRegistration narrowLineViews{"slips", 3, "Vederile liniilor fluturasilor, pe coloanele citite",
                                        createViewsWithFilter};
 
