@@ -42,9 +42,10 @@
 // Cod_LocM, Cod_Func, IDMaistru, Cod_Acti, CoSF, TipAnga, TipContr, Cod_SSEc), so
 // that the client's slip measures the filtered employees only.
 //
-// Step slips.3: every view created again as slips.2 makes it, with each table of its
-// joins read through a subquery of the columns the view names, and the tables a
-// line reads nothing of (joined by their whole key, they change no row) left out:
+// Step slips.3: every view created again as slips.2 makes it, the tables a line
+// reads nothing of (joined by their whole key, they change no row) left out and, on
+// PostgreSQL, each table of its joins read through a subquery of the columns the
+// view names:
 // a view joined eight tables for each of its lines, and with the wide month tables
 // whole a server kept megabytes of definition per view and spent a fifth of a
 // second planning the views of one measuring statement. The rows are the same.
@@ -418,11 +419,12 @@ QString forEachReference(const QString& sql, const std::function<QString(const Q
 
 // The month's rows of one unit: the p tables (prefix "p") or the archive twins
 // ("pArh"), joined under the aliases the lines name. `uses` is the rest of the
-// statement: each table is read through a subquery of the columns the statement
-// and the joins name (the joins' own columns of the wide tables would otherwise be
-// carried, all of them, through every join of every line of a view), and a table
-// it names nothing of is not joined.
-QString fromClause(const QString& p, const QString& uses) {
+// statement: a table it names nothing of is not joined. `narrow` (PostgreSQL) reads
+// each table through a subquery of the columns the statement and the joins name:
+// the server would otherwise carry the wide tables' columns, all of them, through
+// every join of every line of a view. SQLite reads the tables themselves (it would
+// keep such a subquery on the right of a LEFT JOIN in a work table of its own).
+QString fromClause(const QString& p, const QString& uses, bool narrow) {
     const QString key = QStringLiteral(" ON %1.Cod_Unit = P.Cod_Unit AND %1.Anul = P.Anul AND %1.Luna = P.Luna");
     struct Joined {
         const char* alias;
@@ -459,8 +461,11 @@ QString fromClause(const QString& p, const QString& uses) {
         if (!joins(j)) continue;
         const QString alias = QLatin1String(j.alias);
         if (alias != QLatin1String("P")) from += QStringLiteral(" LEFT JOIN ");
-        from += QStringLiteral("(SELECT ") + columns[alias].join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                j.table + QStringLiteral(") ") + alias + j.on;
+        if (narrow)
+            from += QStringLiteral("(SELECT ") + columns[alias].join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                    j.table + QStringLiteral(") ") + alias + j.on;
+        else
+            from += j.table + QLatin1Char(' ') + alias + j.on;
     }
     return from;
 }
@@ -478,7 +483,11 @@ QString textColumns(const LineDef& d, bool detailed) {
     return cs.join(QStringLiteral(", "));
 }
 
-QString viewSql(const QString& suffix) {
+bool narrowJoins(stravon::DBConnection& conn) {
+    return stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL;
+}
+
+QString viewSql(const QString& suffix, bool narrow) {
     QStringList parts;
     for (const LineDef& d : lines()) {
         if (d.view != suffix || !(d.slips & kMonthly)) continue;
@@ -486,7 +495,7 @@ QString viewSql(const QString& suffix) {
                                textColumns(d, true);
         QString where = QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
         if (!d.when.isEmpty()) where += QStringLiteral(" AND ") + d.when;
-        parts << select + fromClause(QStringLiteral("p"), select + where) + where;
+        parts << select + fromClause(QStringLiteral("p"), select + where, narrow) + where;
     }
     if (parts.isEmpty())
         parts << QStringLiteral(
@@ -581,7 +590,7 @@ struct RowColumns {
 // slipColumnNames, over the month rows of the tables with `prefix` that `where`
 // selects.
 QString linesSelect(const std::vector<const LineDef*>& chosen, bool detailed, bool marcaAt3, const QString& prefix,
-                    const QString& where) {
+                    const QString& where, bool narrow) {
     RowColumns row;
     QStringList parts;
     for (const LineDef* d : chosen) {
@@ -591,7 +600,7 @@ QString linesSelect(const std::vector<const LineDef*>& chosen, bool detailed, bo
         parts << sql;
     }
     const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
-    return QStringLiteral("WITH R AS MATERIALIZED (") + select + fromClause(prefix, select + where) + where +
+    return QStringLiteral("WITH R AS MATERIALIZED (") + select + fromClause(prefix, select + where, narrow) + where +
            QStringLiteral(") ") + parts.join(QStringLiteral(" UNION ALL "));
 }
 
@@ -656,7 +665,7 @@ std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, s
         if ((d.slips & proc.slip) && (!d.detailedOnly || detailed)) chosen.push_back(&d);
     if (!chosen.empty())
         conn.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + slipColumnNames(proc.marcaAt3) +
-                     QStringLiteral(") ") + linesSelect(chosen, detailed, proc.marcaAt3, prefix, where));
+                     QStringLiteral(") ") + linesSelect(chosen, detailed, proc.marcaAt3, prefix, where, pg));
     if (proc.filterArgs) {
         std::vector<corvalt::Value> values;
         const QString condition = filter.Condition(values);
@@ -799,7 +808,7 @@ void apply(StepContext& step) {
     for (const auto& [t, c] : readColumns()) step.ensureColumn(t, c);
     for (const QString& v : viewNames()) {
         step.setObject(viewName(v));
-        step.execute(viewSql(v));
+        step.execute(viewSql(v, narrowJoins(step.connection())));
     }
 }
 
@@ -827,7 +836,7 @@ QString filterColumns() {
     return cs.join(QStringLiteral(", "));
 }
 
-QString viewSqlWithFilter(const QString& name) {
+QString viewSqlWithFilter(const QString& name, bool narrow) {
     QStringList parts;
     for (const LineDef& d : lines()) {
         if (fullViewName(d.view) != name) continue;
@@ -835,7 +844,7 @@ QString viewSqlWithFilter(const QString& name) {
                                textColumns(d, true) + QStringLiteral(", ") + filterColumns();
         QString where = QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
         if (!d.when.isEmpty()) where += QStringLiteral(" AND ") + d.when;
-        parts << select + fromClause(QStringLiteral("p"), select + where) + where;
+        parts << select + fromClause(QStringLiteral("p"), select + where, narrow) + where;
     }
     if (parts.isEmpty()) {
         // A view without lines: its columns, no rows.
@@ -843,7 +852,7 @@ QString viewSqlWithFilter(const QString& name) {
                                        QStringLiteral("''"), QStringLiteral("''")}, {}};
         const QString select = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, 0 AS TipLinie, ") +
                                textColumns(none, true) + QStringLiteral(", ") + filterColumns();
-        parts << select + fromClause(QStringLiteral("p"), select) + QStringLiteral(" WHERE 1 = 0");
+        parts << select + fromClause(QStringLiteral("p"), select, narrow) + QStringLiteral(" WHERE 1 = 0");
     }
     return QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS ") + parts.join(QStringLiteral(" UNION ALL "));
 }
@@ -867,7 +876,7 @@ void createViewsWithFilter(StepContext& step) {
     for (const QString& v : allViewNames()) {
         step.setObject(v);
         step.execute(QStringLiteral("DROP VIEW IF EXISTS ") + v);
-        step.execute(viewSqlWithFilter(v));
+        step.execute(viewSqlWithFilter(v, narrowJoins(step.connection())));
     }
 }
 
