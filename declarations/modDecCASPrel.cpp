@@ -160,6 +160,11 @@ TakeOverResult TakeOver() {
                                "AND TVS=0 AND CASAT=0 AND CASTOT=0 AND BASS=0 AND AjutDeces=0 AND PPT=0 AND "
                                "PPS=0 AND PPD=0 AND PPBASS=0 AND PPFAAMBP=0 AND FAAMBP=0 AND PPCAS=0 AND "
                                "NrZ_CFP=0"));
+            // The month's rows were all written again: the server plans the duplicate
+            // removal and the recomputations after it on statistics that count them
+            // (ANALYZE counts the transaction's own rows).
+            if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
+                DBConn->Execute(QStringLiteral("ANALYZE ") + table);
             // The duplicate removal in a savepoint of its own: its failure keeps the rows
             // of the steps before it.
             try {

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -91,14 +93,20 @@ std::shared_ptr<stravon::DBRecordset> correctZileLucr(stravon::DBConnection& con
         }
         rows.push_back(r);
     }
-    for (const Row& r : rows)
-        conn.Execute(QStringLiteral("UPDATE %1 SET NN=%2, DD=%3, SS=%4, TT=%5 WHERE ID=%6")
-                         .arg(m.table)
-                         .arg(r.nn)
-                         .arg(r.dd)
-                         .arg(r.ss)
-                         .arg(r.tt)
-                         .arg(r.id.toInvariantString()));
+    // The rows that get the same days, by one statement for each such group and
+    // every 500 rows of it.
+    std::map<std::array<int, 4>, QStringList> groups;
+    for (const Row& r : rows) groups[{r.nn, r.dd, r.ss, r.tt}] << r.id.toInvariantString();
+    constexpr qsizetype kIdsPerStatement = 500;
+    for (const auto& [days, ids] : groups)
+        for (qsizetype at = 0; at < ids.size(); at += kIdsPerStatement)
+            conn.Execute(QStringLiteral("UPDATE %1 SET NN=%2, DD=%3, SS=%4, TT=%5 WHERE ID IN (%6)")
+                             .arg(m.table)
+                             .arg(days[0])
+                             .arg(days[1])
+                             .arg(days[2])
+                             .arg(days[3])
+                             .arg(ids.mid(at, kIdsPerStatement).join(QLatin1Char(','))));
     return nullptr;
 }
 

@@ -9,6 +9,10 @@
 // here. A new database gets the starter rules of the pension declaration's checks.
 // A database that has a table already (made by an earlier build) gets what is missing,
 // but for the row identity, which only a new table gets.
+//
+// Step declarations.2: the month's insured rows by personal code, p[Arh]XA11_CNP
+// (Cod_Unit, AN, LN, CNP), on both editions: the take-over's removal of duplicate
+// codes sums and keeps the rows of each code.
 #include <QStringList>
 
 #include "data/DBConnection.h"
@@ -291,6 +295,15 @@ void apply(StepContext& step) {
 
 const StepRegistration declarations{"declarations", 1, "Tabelele declaratiilor CAS si ITM, zilele lucratoare pe luni",
                                     apply, spellings};
+
+void indexByCode(StepContext& step) {
+    for (const Table& t : {insured("pXA11", "ID"), insured("pXA11ST", "Id")}) {
+        step.ensureIndex(t, t.name + QStringLiteral("_CNP"),
+                         {QStringLiteral("Cod_Unit"), QStringLiteral("AN"), QStringLiteral("LN"), QStringLiteral("CNP")});
+    }
+}
+
+const StepRegistration codeIndexes{"declarations", 2, "Asiguratii lunii dupa CNP", indexByCode};
 
 }  // namespace
 

@@ -14,7 +14,8 @@
 // sp_GetFlutLines(unit, year, month, instance, Detaliat[, hideVip]) fills the
 // temporary table TGetFlutLines<instance> of the connection it is called on, from
 // the p tables in the unit's working month and from the pArh tables in any other
-// month. hideVip (0 when left out) leaves the VIP employees out.
+// month. hideVip (0 when left out) leaves the VIP employees out. All the lines come
+// from one statement, which joins the month rows once.
 //
 // F_FlutSuma(value): an amount or a quantity as the slips print it, two decimals
 // with "." and no grouping.
@@ -41,6 +42,14 @@
 // Cod_LocM, Cod_Func, IDMaistru, Cod_Acti, CoSF, TipAnga, TipContr, Cod_SSEc), so
 // that the client's slip measures the filtered employees only.
 //
+// Step slips.3: every view created again as slips.2 makes it, the tables a line
+// reads nothing of (joined by their whole key, they change no row) left out and, on
+// PostgreSQL, each table of its joins read through a subquery of the columns the
+// view names:
+// a view joined eight tables for each of its lines, and with the wide month tables
+// whole a server kept megabytes of definition per view and spent a fifth of a
+// second planning the views of one measuring statement. The rows are the same.
+//
 // The procedures, each (unit, year, month, instance[, hideVip]) filling its table
 // <name><instance> as sp_GetFlutLines does: sp_GetFlutLinesX (TGetFlutLinesX),
 // sp_GetFlAvLines (TGetFlAvLines), sp_GetFlP1Lines, sp_GetFlP2Lines,
@@ -54,6 +63,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -376,18 +386,88 @@ QString viewName(const QString& suffix) {
     return QStringLiteral("V_Fluturari_L") + suffix;
 }
 
-// The month's rows of one unit: the p tables (prefix "p") or the archive twins ("pArh").
-QString fromClause(const QString& p) {
+// The references <alias>.<column> of a statement's text, outside its texts in
+// quotes: each is given to `replace`, which returns what stands in its place.
+QString forEachReference(const QString& sql, const std::function<QString(const QString&, const QString&)>& replace) {
+    static const QRegularExpression ref(QStringLiteral("\\b(P|E|Pn|CL|SB|LM|FN|U)\\.([A-Za-z_][A-Za-z0-9_]*)"));
+    QString out;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        if (sql[i] == QLatin1Char('\'')) {
+            qsizetype end = i + 1;
+            while (end < sql.size() && !(sql[end] == QLatin1Char('\'') &&
+                                         !(end + 1 < sql.size() && sql[end + 1] == QLatin1Char('\''))))
+                end += sql[end] == QLatin1Char('\'') ? 2 : 1;
+            out += sql.mid(i, end + 1 - i);
+            i = end + 1;
+            continue;
+        }
+        qsizetype quote = sql.indexOf(QLatin1Char('\''), i);
+        if (quote < 0) quote = sql.size();
+        const QString code = sql.mid(i, quote - i);
+        qsizetype at = 0;
+        for (auto m = ref.globalMatch(code); m.hasNext();) {
+            const auto match = m.next();
+            out += code.mid(at, match.capturedStart() - at) + replace(match.captured(1), match.captured(2));
+            at = match.capturedEnd();
+        }
+        out += code.mid(at);
+        i = quote;
+    }
+    return out;
+}
+
+// The month's rows of one unit: the p tables (prefix "p") or the archive twins
+// ("pArh"), joined under the aliases the lines name. `uses` is the rest of the
+// statement: a table it names nothing of is not joined. `narrow` (PostgreSQL) reads
+// each table through a subquery of the columns the statement and the joins name:
+// the server would otherwise carry the wide tables' columns, all of them, through
+// every join of every line of a view. SQLite reads the tables themselves (it would
+// keep such a subquery on the right of a LEFT JOIN in a work table of its own).
+QString fromClause(const QString& p, const QString& uses, bool narrow) {
     const QString key = QStringLiteral(" ON %1.Cod_Unit = P.Cod_Unit AND %1.Anul = P.Anul AND %1.Luna = P.Luna");
-    return QStringLiteral(" FROM ") + p + QStringLiteral("Corvalt P") + QStringLiteral(" LEFT JOIN ") + p +
-           QStringLiteral("Extensii E") + key.arg(QStringLiteral("E")) + QStringLiteral(" AND E.Marca = P.Marca") +
-           QStringLiteral(" LEFT JOIN pPerson Pn ON Pn.Cod_Unit = P.Cod_Unit AND Pn.Marca = P.Marca") +
-           QStringLiteral(" LEFT JOIN ") + p + QStringLiteral("CfgLuna CL") + key.arg(QStringLiteral("CL")) +
-           QStringLiteral(" LEFT JOIN ") + p + QStringLiteral("CfgSBzSp SB") + key.arg(QStringLiteral("SB")) +
-           QStringLiteral(" LEFT JOIN ") + p + QStringLiteral("LocMunca LM") + key.arg(QStringLiteral("LM")) +
-           QStringLiteral(" AND LM.Cod_LocM = P.Cod_LocM") + QStringLiteral(" LEFT JOIN ") + p +
-           QStringLiteral("Functii FN") + key.arg(QStringLiteral("FN")) + QStringLiteral(" AND FN.Cod_Func = P.Cod_Func") +
-           QStringLiteral(" LEFT JOIN CFGCorvalt U ON U.CodNod = P.Cod_Unit AND U.Curent = 1");
+    struct Joined {
+        const char* alias;
+        QString table;
+        QString on;
+    };
+    const Joined joined[] = {
+        {"P", p + QStringLiteral("Corvalt"), QString()},
+        {"E", p + QStringLiteral("Extensii"), key.arg(QStringLiteral("E")) + QStringLiteral(" AND E.Marca = P.Marca")},
+        {"Pn", QStringLiteral("pPerson"), QStringLiteral(" ON Pn.Cod_Unit = P.Cod_Unit AND Pn.Marca = P.Marca")},
+        {"CL", p + QStringLiteral("CfgLuna"), key.arg(QStringLiteral("CL"))},
+        {"SB", p + QStringLiteral("CfgSBzSp"), key.arg(QStringLiteral("SB"))},
+        {"LM", p + QStringLiteral("LocMunca"), key.arg(QStringLiteral("LM")) + QStringLiteral(" AND LM.Cod_LocM = P.Cod_LocM")},
+        {"FN", p + QStringLiteral("Functii"), key.arg(QStringLiteral("FN")) + QStringLiteral(" AND FN.Cod_Func = P.Cod_Func")},
+        {"U", QStringLiteral("CFGCorvalt"), QStringLiteral(" ON U.CodNod = P.Cod_Unit AND U.Curent = 1")},
+    };
+    std::map<QString, QStringList> columns;
+    auto collect = [&columns](const QString& alias, const QString& column) {
+        QStringList& cs = columns[alias];
+        if (!cs.contains(column, Qt::CaseInsensitive)) cs << column;
+        return QString();
+    };
+    forEachReference(uses, collect);
+    // Each table but the unit's is joined by its whole key: a table the statement
+    // reads nothing of changes none of its rows and is left out.
+    auto joins = [&columns](const Joined& j) {
+        const QString alias = QLatin1String(j.alias);
+        return alias == QLatin1String("P") || alias == QLatin1String("U") || columns.count(alias) != 0;
+    };
+    for (const Joined& j : joined)
+        if (joins(j)) forEachReference(j.on, collect);
+    QString from = QStringLiteral(" FROM ");
+    for (const Joined& j : joined) {
+        if (!joins(j)) continue;
+        const QString alias = QLatin1String(j.alias);
+        if (alias != QLatin1String("P")) from += QStringLiteral(" LEFT JOIN ");
+        if (narrow)
+            from += QStringLiteral("(SELECT ") + columns[alias].join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                    j.table + QStringLiteral(") ") + alias + j.on;
+        else
+            from += j.table + QLatin1Char(' ') + alias + j.on;
+    }
+    return from;
 }
 
 // Text i of a line as a column; the standard model leaves the detail texts empty.
@@ -403,15 +483,19 @@ QString textColumns(const LineDef& d, bool detailed) {
     return cs.join(QStringLiteral(", "));
 }
 
-QString viewSql(const QString& suffix) {
+bool narrowJoins(stravon::DBConnection& conn) {
+    return stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL;
+}
+
+QString viewSql(const QString& suffix, bool narrow) {
     QStringList parts;
     for (const LineDef& d : lines()) {
         if (d.view != suffix || !(d.slips & kMonthly)) continue;
-        QString sql = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
-                      textColumns(d, true) + fromClause(QStringLiteral("p")) +
-                      QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
-        if (!d.when.isEmpty()) sql += QStringLiteral(" AND ") + d.when;
-        parts << sql;
+        const QString select = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
+                               textColumns(d, true);
+        QString where = QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
+        if (!d.when.isEmpty()) where += QStringLiteral(" AND ") + d.when;
+        parts << select + fromClause(QStringLiteral("p"), select + where, narrow) + where;
     }
     if (parts.isEmpty())
         parts << QStringLiteral(
@@ -485,6 +569,41 @@ QString recordColumns(const LineDef& d, bool detailed, bool marcaAt3 = false) {
     return (first + texts + last).join(QStringLiteral(", "));
 }
 
+// The lines' statements read the month rows through the aliases of fromClause
+// (P.Brut, E.Sum_Sp0, ...). All lines of a slip are filled by one statement: the
+// joined month rows are read once, into R, with each column a line names as
+// <alias>_<column>, and every line selects from R.
+struct RowColumns {
+    QStringList columns;  // "P.Brut AS P_Brut", in the order first named
+
+    QString rewrite(const QString& expr) {
+        return forEachReference(expr, [this](const QString& alias, const QString& column) {
+            const QString name = alias + QLatin1Char('_') + column;
+            const QString c = alias + QLatin1Char('.') + column + QStringLiteral(" AS ") + name;
+            if (!columns.contains(c, Qt::CaseInsensitive)) columns << c;
+            return QStringLiteral("R.") + name;
+        });
+    }
+};
+
+// The SELECT that gives the rows of the chosen lines, in the columns of
+// slipColumnNames, over the month rows of the tables with `prefix` that `where`
+// selects.
+QString linesSelect(const std::vector<const LineDef*>& chosen, bool detailed, bool marcaAt3, const QString& prefix,
+                    const QString& where, bool narrow) {
+    RowColumns row;
+    QStringList parts;
+    for (const LineDef* d : chosen) {
+        QString sql = QStringLiteral("SELECT ") + row.rewrite(recordColumns(*d, detailed, marcaAt3)) +
+                      QStringLiteral(" FROM R");
+        if (!d->when.isEmpty()) sql += QStringLiteral(" WHERE ") + row.rewrite(d->when);
+        parts << sql;
+    }
+    const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
+    return QStringLiteral("WITH R AS MATERIALIZED (") + select + fromClause(prefix, select + where, narrow) + where +
+           QStringLiteral(") ") + parts.join(QStringLiteral(" UNION ALL "));
+}
+
 int32_t intArg(const stravon::RoutineArgs& args, size_t i, const QString& source) {
     if (i >= args.size() || args[i].isNull() || args[i].isEmpty())
         throw corvalt::Error(5, source, QStringLiteral("Parametrul %1 lipseste").arg(i + 1));
@@ -541,15 +660,12 @@ std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, s
 
     QString where = QStringLiteral(" WHERE P.Cod_Unit = %1 AND P.Anul = %2 AND P.Luna = %3").arg(unit).arg(year).arg(month);
     if (hideVip) where += QStringLiteral(" AND COALESCE(P.VIP, 0) = 0");
-    const QString from = fromClause(prefix);
-    const QString into = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                         slipColumnNames(proc.marcaAt3) + QStringLiteral(") SELECT ");
-    for (const LineDef& d : lines()) {
-        if (!(d.slips & proc.slip) || (d.detailedOnly && !detailed)) continue;
-        QString sql = into + recordColumns(d, detailed, proc.marcaAt3) + from + where;
-        if (!d.when.isEmpty()) sql += QStringLiteral(" AND ") + d.when;
-        conn.Execute(sql);
-    }
+    std::vector<const LineDef*> chosen;
+    for (const LineDef& d : lines())
+        if ((d.slips & proc.slip) && (!d.detailedOnly || detailed)) chosen.push_back(&d);
+    if (!chosen.empty())
+        conn.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + slipColumnNames(proc.marcaAt3) +
+                     QStringLiteral(") ") + linesSelect(chosen, detailed, proc.marcaAt3, prefix, where, pg));
     if (proc.filterArgs) {
         std::vector<corvalt::Value> values;
         const QString condition = filter.Condition(values);
@@ -692,7 +808,7 @@ void apply(StepContext& step) {
     for (const auto& [t, c] : readColumns()) step.ensureColumn(t, c);
     for (const QString& v : viewNames()) {
         step.setObject(viewName(v));
-        step.execute(viewSql(v));
+        step.execute(viewSql(v, narrowJoins(step.connection())));
     }
 }
 
@@ -720,23 +836,23 @@ QString filterColumns() {
     return cs.join(QStringLiteral(", "));
 }
 
-QString viewSqlWithFilter(const QString& name) {
+QString viewSqlWithFilter(const QString& name, bool narrow) {
     QStringList parts;
     for (const LineDef& d : lines()) {
         if (fullViewName(d.view) != name) continue;
-        QString sql = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
-                      textColumns(d, true) + QStringLiteral(", ") + filterColumns() + fromClause(QStringLiteral("p")) +
-                      QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
-        if (!d.when.isEmpty()) sql += QStringLiteral(" AND ") + d.when;
-        parts << sql;
+        const QString select = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
+                               textColumns(d, true) + QStringLiteral(", ") + filterColumns();
+        QString where = QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
+        if (!d.when.isEmpty()) where += QStringLiteral(" AND ") + d.when;
+        parts << select + fromClause(QStringLiteral("p"), select + where, narrow) + where;
     }
     if (parts.isEmpty()) {
         // A view without lines: its columns, no rows.
         LineDef none{QString(), 0, 0, {QStringLiteral("''"), QStringLiteral("''"), QStringLiteral("''"),
                                        QStringLiteral("''"), QStringLiteral("''")}, {}};
-        parts << QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, 0 AS TipLinie, ") + textColumns(none, true) +
-                     QStringLiteral(", ") + filterColumns() + fromClause(QStringLiteral("p")) +
-                     QStringLiteral(" WHERE 1 = 0");
+        const QString select = QStringLiteral("SELECT P.Cod_Unit AS Cod_Unit, 0 AS TipLinie, ") +
+                               textColumns(none, true) + QStringLiteral(", ") + filterColumns();
+        parts << select + fromClause(QStringLiteral("p"), select, narrow) + QStringLiteral(" WHERE 1 = 0");
     }
     return QStringLiteral("CREATE VIEW ") + name + QStringLiteral(" AS ") + parts.join(QStringLiteral(" UNION ALL "));
 }
@@ -756,19 +872,27 @@ void spellingsOfOtherSlips() {
             registerSpelling(QLatin1String(p.table));
 }
 
-void applyOtherSlips(StepContext& step) {
-    const Table extensii = named("pExtensii", true);
-    for (const char* c : kPaymentColumns) step.ensureColumn(extensii, Money(QLatin1String(c)).byDefault(kZero));
+void createViewsWithFilter(StepContext& step) {
     for (const QString& v : allViewNames()) {
         step.setObject(v);
         step.execute(QStringLiteral("DROP VIEW IF EXISTS ") + v);
-        step.execute(viewSqlWithFilter(v));
+        step.execute(viewSqlWithFilter(v, narrowJoins(step.connection())));
     }
+}
+
+void applyOtherSlips(StepContext& step) {
+    const Table extensii = named("pExtensii", true);
+    for (const char* c : kPaymentColumns) step.ensureColumn(extensii, Money(QLatin1String(c)).byDefault(kZero));
+    createViewsWithFilter(step);
 }
 
 const StepRegistration slipLines{"slips", 1, "Liniile fluturasilor si configurarea e-mail", apply, spellings};
 const StepRegistration otherSlipLines{"slips", 2, "Liniile fluturasilor de avans, premii, stimulente, particulari si client",
                                       applyOtherSlips, spellingsOfOtherSlips};
+// The views again, each table of their joins read through the columns the view
+// names, the tables it reads nothing of left out (step slips.3).
+const StepRegistration narrowLineViews{"slips", 3, "Vederile liniilor fluturasilor, pe coloanele citite",
+                                       createViewsWithFilter};
 
 }  // namespace
 

@@ -39,6 +39,25 @@ corvalt::Value field(stravon::DBRecordset& rs, const char* name) {
     throw corvalt::Error(e.number(), QLatin1String(source), e.description());
 }
 
+// The month whose lines the work table holds during a run of TiparireFluturasi: its
+// employees' cells read the lines filled once, at the first of them.
+struct FilledMonth {
+    int32_t unit = 0, year = 0, month = 0;
+};
+FilledMonth runMonth;
+bool runUnderWay = false;
+
+// A run of TiparireFluturasi, from its first employee to its end, however it ends.
+struct RunScope {
+    RunScope() {
+        runUnderWay = true;
+        runMonth = {};
+    }
+    ~RunScope() { runUnderWay = false; }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+};
+
 int32_t genCells(Grid* grid, int32_t rowOffset, int32_t colOffset, int32_t unitCode, int32_t marca, int32_t index,
                  bool beside) {
     stravon::RoutineArgs args{corvalt::Value(unitCode), corvalt::Value(marca), corvalt::Value(index)};
@@ -106,16 +125,23 @@ void TiparireFluturasi(Grid* grid) {
             block(LatimiBloc3.data(), 6);
             // The ordinal and the row counts are 32-bit: a long run does not overflow.
             int32_t ordinal = 0;
+            // The month's lines are filled once for the whole run, and the grid is laid
+            // out once, when every slip is in it.
+            const RunScope run;
+            call(grid, int(corvalt::print::Member::SetBatchDraw), {true});
             list->MoveFirst();
             while (!list->Eof()) {
                 const int32_t marca = field(*list, "nMarca").toInt32();
                 wfZorvexInterface::SetTextLCD(QStringLiteral("Marca : ") + QString::number(marca));
                 ++ordinal;
+                // The empty row before the slip goes in first: inserted once the slip is
+                // written, at its first row, it would move each of its rows and merges.
                 const int32_t r = call(grid, 4).toInt();
-                GenPersFlut(grid, r, 0, CCod_Unit, marca, ordinal);
                 call(grid, 1, {r + 1, 1});
+                GenPersFlut(grid, r + 1, 0, CCod_Unit, marca, ordinal);
                 list->MoveNext();
             }
+            call(grid, int(corvalt::print::Member::SetBatchDraw), {false});
             call(grid, 62, {0, 0, -1});
             call(grid, 63, {0, 0, -1});
             int rows = call(grid, 4).toInt(), cols = call(grid, 5).toInt();
@@ -131,6 +157,7 @@ void TiparireFluturasi(Grid* grid) {
         wfZorvexInterface::SetBusy(false);
     } catch (const corvalt::Error& e) {
         list.reset();
+        grid->SetBatchDraw(false);
         wfZorvexInterface::SetBusy(false);
         logAndRaise(e, "o-----> Fluturas::TiparireFluturasi() [level: 1]", "Fluturas::TiparireFluturasi()");
     }
@@ -199,47 +226,63 @@ std::vector<CellPlace> placesOf(int tipLinie) {
     }
 }
 
+// The slip lines of the month, in a work table of their own.
+constexpr int32_t kLinesInstance = 32001;
+
+
+void fillLines(stravon::DBConnection& conn, const FilledMonth& m) {
+    stravon::RoutineArgs lineArgs{corvalt::Value(m.unit), corvalt::Value(m.year), corvalt::Value(m.month),
+                                  corvalt::Value(kLinesInstance), corvalt::Value(int32_t(0))};
+    stravon::CallProcedure(conn.shared_from_this(), QStringLiteral("sp_GetFlutLines"), lineArgs);
+    conn.Execute(QStringLiteral("CREATE INDEX TGetFlutLines%1_Marca ON TGetFlutLines%1 (Marca, nrOrdine)")
+                     .arg(kLinesInstance));
+}
+
+// The cells of the line types: the line type, the text (1 to 5), its first and last
+// column and its alignment, as a table of the statement.
+QString placesTable() {
+    QStringList rows;
+    for (int tip : {11, 12, 13, 21, 31, 32, 41, 51}) {
+        const auto places = placesOf(tip);
+        for (size_t i = 0; i < places.size(); ++i)
+            rows << QStringLiteral("SELECT %1 AS TipLinie, %2 AS nText, %3 AS nFirst, %4 AS nLast, %5 AS nAlign")
+                        .arg(tip)
+                        .arg(i + 1)
+                        .arg(places[i].first)
+                        .arg(places[i].last)
+                        .arg(places[i].alignment);
+    }
+    return rows.join(QStringLiteral(" UNION ALL "));
+}
+
 // The employee's monthly slip lines, each line's texts as cells; `firstColumn` is
-// where the slip's five columns start (1 for the slip, 8 for one beside it).
+// where the slip's five columns start (1 for the slip, 8 for one beside it). A line
+// of a type without cells still counts in the line numbers.
 std::shared_ptr<stravon::DBRecordset> persCells(stravon::DBConnection& conn, stravon::RoutineArgs& args,
                                                 const char* routine, int firstColumn) {
     const int32_t unit = argument(args, 0, routine);
     const int32_t marca = argument(args, 1, routine);
     argument(args, 2, routine);
-    const auto [year, month] = workingMonth(conn, unit);
-    // The slip lines of the month, in a work table of their own.
-    constexpr int32_t kInstance = 32001;
-    stravon::RoutineArgs lineArgs{corvalt::Value(unit), corvalt::Value(year), corvalt::Value(month),
-                                  corvalt::Value(kInstance), corvalt::Value(int32_t(0))};
-    stravon::CallProcedure(conn.shared_from_this(), QStringLiteral("sp_GetFlutLines"), lineArgs);
-    auto lines = conn.Execute(QStringLiteral("SELECT TipLinie, C1, C2, C3, C4, C5 FROM TGetFlutLines%1 WHERE Marca=%2 "
-                                             "ORDER BY nrOrdine")
-                                  .arg(kInstance)
-                                  .arg(marca));
-    const bool pg = stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL;
-    const QString cells = QStringLiteral("TCORVF_PersFlut");
-    conn.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) +
-                 cells);
-    conn.Execute(QStringLiteral("CREATE TEMP TABLE ") + cells +
-                 QStringLiteral(" (nLineNo INTEGER, nFirstCell INTEGER, nLastCell INTEGER, cValue VARCHAR(200), "
-                                "cAlignment INTEGER, nBorder INTEGER)"));
-    int32_t line = 0;
-    while (lines && !lines->Eof()) {
-        ++line;
-        const auto places = placesOf(lines->Fields()->Item(0)->Value().toInt32());
-        for (size_t i = 0; i < places.size(); ++i) {
-            QString text = lines->Fields()->Item(int(i) + 1)->Value().toText();
-            conn.Execute(QStringLiteral("INSERT INTO %1 VALUES (%2, %3, %4, '%5', %6, 0)")
-                             .arg(cells)
-                             .arg(line)
-                             .arg(places[i].first + firstColumn - 1)
-                             .arg(places[i].last + firstColumn - 1)
-                             .arg(text.replace(QLatin1Char('\''), QStringLiteral("''")))
-                             .arg(places[i].alignment));
-        }
-        lines->MoveNext();
+    if (!runUnderWay || runMonth.unit != unit) {
+        const auto [year, month] = workingMonth(conn, unit);
+        const FilledMonth m{unit, year, month};
+        fillLines(conn, m);
+        if (runUnderWay) runMonth = m;
     }
-    return conn.Execute(QStringLiteral("SELECT * FROM ") + cells + QStringLiteral(" ORDER BY nLineNo, nFirstCell"));
+    static const QString places = placesTable();
+    const int offset = firstColumn - 1;
+    return conn.Execute(
+        QStringLiteral("SELECT L.nLineNo AS nLineNo, C.nFirst + %1 AS nFirstCell, C.nLast + %1 AS nLastCell, "
+                       "CAST(CASE C.nText WHEN 1 THEN COALESCE(L.C1, '') WHEN 2 THEN COALESCE(L.C2, '') "
+                       "WHEN 3 THEN COALESCE(L.C3, '') WHEN 4 THEN COALESCE(L.C4, '') ELSE COALESCE(L.C5, '') END "
+                       "AS VARCHAR(200)) AS cValue, C.nAlign AS cAlignment, 0 AS nBorder "
+                       "FROM (SELECT ROW_NUMBER() OVER (ORDER BY nrOrdine) AS nLineNo, TipLinie, C1, C2, C3, C4, C5 "
+                       "FROM TGetFlutLines%2 WHERE Marca=%3) L JOIN (%4) C ON C.TipLinie = L.TipLinie "
+                       "ORDER BY nLineNo, nFirstCell")
+            .arg(offset)
+            .arg(kLinesInstance)
+            .arg(marca)
+            .arg(places));
 }
 
 const bool registered = (RegisterRoutines(), true);

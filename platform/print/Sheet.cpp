@@ -138,6 +138,8 @@ void Sheet::clearAll() {
     spans_.clear();
     spanIndex_.clear();
     spanIndexValid_ = true;
+    lastSpanRow_ = 0;
+    lastSpanRowValid_ = true;
     frozenRows_ = frozenCols_ = 0;
     futureBreaks_.clear();
     touch();
@@ -234,8 +236,10 @@ void Sheet::merge(int r1, int c1, int r2, int c2) {
         std::erase_if(spans_, [&s](const Span& o) { return o.intersects(s); });
         spans_.push_back(s);
         spanIndexValid_ = false;
+        lastSpanRowValid_ = false;
     } else {
         spans_.push_back(s);
+        if (lastSpanRowValid_) lastSpanRow_ = std::max(lastSpanRow_, s.r2);
         const int i = static_cast<int>(spans_.size()) - 1;
         for (int r = s.r1; r <= s.r2; ++r)
             for (int c = s.c1; c <= s.c2; ++c) spanIndex_[cellKey(r, c)] = i;
@@ -249,6 +253,7 @@ void Sheet::unmerge(const CellRange& range) {
     std::erase_if(spans_, [&s](const Span& o) { return o.intersects(s); });
     if (spans_.size() != before) {
         spanIndexValid_ = false;
+        lastSpanRowValid_ = false;
         touch();
     }
 }
@@ -257,6 +262,16 @@ void Sheet::setSpans(std::vector<Span> spans) {
     spans_.clear();
     for (const auto& s : spans) merge(s.r1, s.c1, s.r2, s.c2);
     spanIndexValid_ = false;
+    lastSpanRowValid_ = false;
+}
+
+int Sheet::lastSpanRow() const {
+    if (!lastSpanRowValid_) {
+        lastSpanRow_ = 0;
+        for (const Span& s : spans_) lastSpanRow_ = std::max(lastSpanRow_, s.r2);
+        lastSpanRowValid_ = true;
+    }
+    return lastSpanRow_;
 }
 
 void Sheet::rebuildSpanIndex() const {
@@ -279,7 +294,7 @@ const Span* Sheet::spanAt(int r, int c) const {
 void Sheet::shiftSpansRows(int at, int delta) {
     if (spans_.empty()) return;
     // Rows added or taken below every span move none (a list grows at its end).
-    if (std::all_of(spans_.begin(), spans_.end(), [at](const Span& s) { return s.r2 < at; })) return;
+    if (lastSpanRow() < at) return;
     std::vector<Span> out;
     for (Span s : spans_) {
         if (delta > 0) {
@@ -304,6 +319,7 @@ void Sheet::shiftSpansRows(int at, int delta) {
     }
     spans_ = std::move(out);
     spanIndexValid_ = false;
+    lastSpanRowValid_ = false;
 }
 
 void Sheet::shiftSpansCols(int at, int delta) {
@@ -332,6 +348,7 @@ void Sheet::shiftSpansCols(int at, int delta) {
     }
     spans_ = std::move(out);
     spanIndexValid_ = false;
+    lastSpanRowValid_ = false;
 }
 
 void Sheet::setPageBreak(int row, bool on) {

@@ -260,6 +260,11 @@ private:
     std::vector<Span> spans_;
     mutable std::unordered_map<std::uint64_t, int> spanIndex_;
     mutable bool spanIndexValid_ = true;
+    // The last row any span reaches (0: none), kept while spans are only added, so
+    // that rows added below them all move none without a walk over every span.
+    mutable int lastSpanRow_ = 0;
+    mutable bool lastSpanRowValid_ = true;
+    int lastSpanRow() const;
     int defaultRowHeight_ = 18;
     int defaultColWidth_ = 64;
     int frozenRows_ = 0;

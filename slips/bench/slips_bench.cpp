@@ -5,10 +5,19 @@
 // the last page beside each other (a page is drawn from its own first slip, so the
 // last costs what the first does), and every page drawn into the preview and into
 // one PDF file. A smoke run (BenchmarkRun.h) has 100 employees.
+//
+// Before them, on a month of 50 employees: a whole preview as the window opens it
+// (the procedure, the slip-lines query, the measuring, the pagination and the first
+// page drawn). After them, the all-employees slip grid of the month (modPersFlut:
+// every employee's slip cut into cells and copied into the grid, up to its preview).
+// Each case names its month's size in the counter "employees".
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -16,20 +25,24 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "platform/print/PageRenderer.h"
+#include "platform/print/PreviewDialog.h"
+#include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "slips/FlutLayout.h"
 #include "slips/SlipGlobals.h"
+#include "slips/modPersFlut.h"
 
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
+constexpr int kPreviewEmployees = 50;
 constexpr int32_t kInstance = 91;
 
 struct Setup {
-    Setup() {
+    explicit Setup(int employees) : employees(employees) {
         DBConn = corvalt::fixture::CreateFixtureDatabase();
         CCod_Unit = 1;
         GCf_A_s = 2024;
@@ -41,7 +54,7 @@ struct Setup {
         CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
         slips::InstanceNumberSource = [] { return kInstance; };
         const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-                              .arg(99 + kEmployees);
+                              .arg(99 + employees);
         DBConn->Execute(n + QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) SELECT 1, i FROM n"));
         DBConn->Execute(n + QStringLiteral(
                                 "INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Nume_Pren, SalBaza, "
@@ -63,18 +76,52 @@ struct Setup {
         layout.GetCoordonates(&box);
         layout.DoPaginationCol();
     }
+    ~Setup() {
+        slips::RstFlutLines.reset();
+        slips::DBConnFlut.reset();
+        DBConn.reset();
+    }
+    const int employees;
     slips::Fluturasi layout;
     slips::PreviewBox box;
     QTemporaryDir pdf;
 };
 
-// Made on first use; released in main while the application still stands.
+// Made on first use, for the month of the size asked; released in main while the
+// application still stands.
 std::unique_ptr<Setup> gSetup;
 
-Setup& setup() {
-    if (!gSetup) gSetup = std::make_unique<Setup>();
+Setup& setup(int employees = kEmployees) {
+    if (!gSetup || gSetup->employees != employees) {
+        gSetup.reset();
+        gSetup = std::make_unique<Setup>(employees);
+    }
     return *gSetup;
 }
+
+// The preview of a small month as the window opens it: the lines filled and read,
+// measured, paginated, and the first page drawn.
+void BM_Preview50(benchmark::State& state) {
+    Setup& s = setup(kPreviewEmployees);
+    for (auto _ : state) {
+        s.layout.GetFlutLines();
+        s.layout.GetCoordonates(&s.box);
+        s.layout.DoPaginationCol();
+        s.box.Clear();
+        s.layout.TiparesteOPaginaCol(1, slips::SlipTarget::Box(&s.box));
+    }
+    state.counters["employees"] = s.employees;
+    state.counters["pages"] = s.layout.GetPageNumbers();
+}
+BENCHMARK(BM_Preview50)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(5));
+
+// The same preview's measuring alone: the statements over the line views.
+void BM_Measuring50(benchmark::State& state) {
+    Setup& s = setup(kPreviewEmployees);
+    for (auto _ : state) s.layout.GetCoordonates(&s.box);
+    state.counters["employees"] = s.employees;
+}
+BENCHMARK(BM_Measuring50)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(5));
 
 void BM_Procedure(benchmark::State& state) {
     Setup& s = setup();
@@ -83,7 +130,7 @@ void BM_Procedure(benchmark::State& state) {
                                   corvalt::Value(int32_t(5)), corvalt::Value(kInstance), corvalt::Value(int32_t(0))};
         stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_GetFlutLines"), args);
     }
-    (void)s;
+    state.counters["employees"] = s.employees;
 }
 BENCHMARK(BM_Procedure)->Unit(benchmark::kMillisecond);
 
@@ -150,6 +197,29 @@ void BM_PdfAllPages(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The all-employees slip grid of the month, up to its preview (closed at once).
+void BM_AllEmployeesGrid(benchmark::State& state) {
+    Setup& s = setup();
+    QWidget window;
+    auto* l = new QVBoxLayout(&window);
+    auto* img = new QLabel(&window);
+    img->setObjectName(QStringLiteral("img"));
+    l->addWidget(img);
+    int rows = 0;
+    for (auto _ : state) {
+        auto* grid = new corvalt::print::TabulorGrid(&window);
+        l->addWidget(grid);
+        QObject::connect(grid, &corvalt::print::TabulorGrid::previewOpened, grid,
+                         [](corvalt::print::PreviewDialog* p) { QTimer::singleShot(0, p, [p] { p->reject(); }); });
+        modPersFlut::TiparesteFluturasi(grid);
+        rows = grid->GetRowCount();
+        delete grid;
+    }
+    state.counters["employees"] = s.employees;
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_AllEmployeesGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,8 +227,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int status = corvalt::bench::Main(argc, argv);
     gSetup.reset();
-    slips::RstFlutLines.reset();
-    slips::DBConnFlut.reset();
-    DBConn.reset();
     return status;
 }

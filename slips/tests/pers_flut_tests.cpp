@@ -2,6 +2,9 @@
 // cells come from test routines in place of the database's, over a table of cells.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -180,6 +183,58 @@ TEST_F(PersFlut, TheDatabaseCellsAreTheMonthlySlipsLines) {
     const int last = modPersFlut::GenPersXFlut(grid, 1, 0, 1, 1, 1);
     EXPECT_GT(last, 0);
     EXPECT_EQ(sheet().rowCount(), std::max(rows, last + 1));
+}
+
+// Every employee's slip below an empty row, each of its lines in one grid row, its
+// texts placed by the line's type: what the procedure fills for the month, employee
+// after employee.
+TEST_F(PersFlut, EachLineOfTheMonthIsPlacedByItsTypeBelowTheEmployeesEmptyRow) {
+    modPersFlut::RegisterRoutines();
+    modPersFlut::TiparesteFluturasi(grid);
+    auto month = DBConn->Execute(QStringLiteral("SELECT AnDeLucru, LunaDeLucru FROM CFGCorvalt WHERE CodNod=1 AND Curent=1"));
+    ASSERT_TRUE(month && !month->Eof());
+    stravon::RoutineArgs args{corvalt::Value(int32_t(1)), month->Fields()->Item(0)->Value(),
+                              month->Fields()->Item(1)->Value(), corvalt::Value(int32_t(78)), corvalt::Value(int32_t(0))};
+    stravon::CallProcedure(DBConn, QStringLiteral("sp_GetFlutLines"), args);
+    auto lines = DBConn->Execute(
+        QStringLiteral("SELECT Marca, TipLinie, C1, C2, C3, C4, C5 FROM TGetFlutLines78 ORDER BY Marca, nrOrdine"));
+    // The columns of each text by line type.
+    const std::map<int, std::vector<std::pair<int, int>>> places{
+        {11, {{1, 5}}},
+        {12, {{1, 5}}},
+        {21, {{1, 4}, {5, 5}}},
+        {31, {{1, 1}, {2, 4}, {5, 5}}},
+        {41, {{1, 1}, {2, 3}, {4, 4}, {5, 5}}},
+        {51, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+    };
+    auto spanned = [&](int r, int c1, int c2) {
+        for (const auto& sp : sheet().spans())
+            if (sp.r1 == r && sp.r2 == r && sp.c1 == c1 && sp.c2 == c2) return true;
+        return false;
+    };
+    int row = 0;
+    int employee = -1;
+    int employees = 0;
+    for (; !lines->Eof(); lines->MoveNext()) {
+        const int marca = lines->Fields()->Item(0)->Value().toInt32();
+        if (marca != employee) {
+            employee = marca;
+            ++employees;
+            ++row;
+            for (int c = 1; c <= 5; ++c) EXPECT_EQ(text(row, c), QString()) << "empty row " << row;
+        }
+        ++row;
+        const int type = lines->Fields()->Item(1)->Value().toInt32();
+        ASSERT_TRUE(places.count(type)) << type;
+        const auto& cells = places.at(type);
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const auto [first, last] = cells[k];
+            EXPECT_EQ(text(row, first), lines->Fields()->Item(int(k) + 2)->Value().toText()) << row << "," << first;
+            if (last > first) EXPECT_TRUE(spanned(row, first, last)) << row << "," << first;
+        }
+    }
+    EXPECT_EQ(employees, 3);
+    EXPECT_EQ(sheet().rowCount(), row);
 }
 
 }  // namespace
