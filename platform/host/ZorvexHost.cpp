@@ -22,6 +22,7 @@
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/FileDialogs.h"
 
 namespace corvalt::host {
 
@@ -81,6 +82,11 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
                                      ? hostFolder_ + QStringLiteral("corvalt-host.ini")
                                      : options_.settingsFile;
     settings_ = std::make_unique<HostSettings>(settingsFile);
+    // The file dialogs start in the export folder of the workspace that runs now.
+    corvalt::widgets::SetExportFolderSource([] {
+        auto* host = ZorvexHost::instance();
+        return host ? host->settings().exportFolder() : QString();
+    });
 
     window_ = new WorkspaceWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
