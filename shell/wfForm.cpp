@@ -18,6 +18,7 @@
 
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
+#include "data/DBRecordset.h"
 #include "platform/host/Ansi.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/IWrkSpace.h"
@@ -301,6 +302,19 @@ void wfForm::ShowModal(QWidget* owner) {
     FitToScreen();
     bxActivateWindow(this);
     if (!closed_) loop.exec();
+}
+
+bool wfForm::HasUnsavedChanges() const {
+    const auto pending = [](const std::shared_ptr<stravon::DBRecordset>& rs) {
+        if (!rs) return false;
+        const int32_t state = rs->State();
+        return state == stravon::dbRecStateAddNew || state == stravon::dbRecStateEdit || rs->UpdatePending();
+    };
+    for (const auto* c : findChildren<fernholt::BoundControl*>())
+        if (pending(c->DBDataSource())) return true;
+    for (const auto* g : findChildren<lattora::DBGrid*>())
+        if (pending(g->DBDataSource())) return true;
+    return false;
 }
 
 int32_t wfForm::MsgResponse() {

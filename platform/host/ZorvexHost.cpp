@@ -90,6 +90,9 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
 
     window_ = new WorkspaceWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The workspace opens at the size it had when it last closed.
+    if (const QSize kept = settings_->workspaceSize(); kept.isValid()) window_->resize(kept);
+    connect(window_, &WorkspaceWindow::closing, this, &ZorvexHost::keepWorkspace);
     connect(window_, &WorkspaceWindow::menuItemChosen, this,
             [this](const QString& id) { sendMenuCommand(id); });
     connect(window_, &WorkspaceWindow::hotKeyClicked, this, [this](int fx) { sendHotKey(fx); });
@@ -273,6 +276,11 @@ void ZorvexHost::refreshUnits() {
     for (const HostUnit& u : units)
         if (u.code == wanted) currentUnit_ = u.code;
     if (currentUnit_ == 0 && !units.isEmpty()) currentUnit_ = units.first().code;
+    // The unit the workspace shows is the one it opens on next time.
+    if (currentUnit_ != 0 && currentUnit_ != wanted) {
+        settings_->setCurrentUnit(currentUnit_);
+        settings_->sync();
+    }
     window_->setUnits(units, currentUnit_);
 }
 
@@ -320,7 +328,16 @@ bool ZorvexHost::registerClient(ZorvexClient* client, qint64 code, const QString
     return true;
 }
 
+void ZorvexHost::keepWorkspace() {
+    // A maximised window keeps the size it comes back to.
+    const bool whole = window_->isMaximized() || window_->isFullScreen();
+    settings_->setWorkspaceSize(whole ? window_->normalGeometry().size() : window_->size());
+    if (currentUnit_ != 0) settings_->setCurrentUnit(currentUnit_);
+    settings_->sync();
+}
+
 void ZorvexHost::onClientGone() {
+    keepWorkspace();
     clientObject_ = nullptr;
     moduleCode_ = 0;
     activeWindow_ = nullptr;
