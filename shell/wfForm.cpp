@@ -142,6 +142,18 @@ QSize contentSize(QWidget* w) {
     return size;
 }
 
+// The width the window's title needs in its title bar: the text whole, with room for
+// the bar's icon and its buttons (the title's own font is the desktop's, so the
+// window's font stands for it, a little wider).
+int titleRoom(const QWidget* w) {
+    const QString title = w->windowTitle();
+    if (title.isEmpty()) return 0;
+    QFont font = w->font();
+    font.setBold(true);
+    const int bar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    return QFontMetrics(font).horizontalAdvance(title) + 5 * std::max(bar, 24);
+}
+
 // The room a frame takes around the client area (none before the window has one).
 QSize frameExtra(const QWidget* w) {
     const QRect frame = w->frameGeometry();
@@ -221,6 +233,8 @@ void wfForm::FitToScreen() {
     const QSize content = contentSize(this);
     if (content.isValid()) wanted = wanted.expandedTo(content);
     wanted = wanted.expandedTo(minimumSize());
+    // The title is read whole as well.
+    wanted.setWidth(std::max(wanted.width(), std::min(titleRoom(this), maximumWidth())));
 
     if ((wanted.width() > room.width() || wanted.height() > room.height()) && !scrolls_) {
         // Too big for the screen: the content moves into a scrolled area, the
