@@ -18,6 +18,7 @@ namespace corvalt::widgets {
 // The kinds of file whose last folders are remembered apart.
 namespace FileKind {
 inline constexpr char Lists[] = "lists";                // lists, statements and previews exported
+inline constexpr char Slips[] = "slips";                // the pay slips exported (PDF, e-mail files)
 inline constexpr char Declarations[] = "declarations";  // the declarations' DBF and text files
 inline constexpr char Bank[] = "bank";                  // the banks' payment files
 inline constexpr char Month[] = "month";                // the work place's month export and import
