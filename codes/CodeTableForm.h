@@ -38,6 +38,11 @@ public:
     explicit CodeTableForm(const CodeTable& table, QWidget* parent = nullptr);
     ~CodeTableForm() override;
 
+    // An add or a change under way is unsaved, as are the rows of its grids and boxes.
+    bool HasUnsavedChanges() const override {
+        return mode_ == Adding || mode_ == Modifying || wfForm::HasUnsavedChanges();
+    }
+
     const CodeTable& table() const { return table_; }
     Mode mode() const { return mode_; }
     // The held row (null when none was read or it was released).

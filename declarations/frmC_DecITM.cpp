@@ -973,7 +973,7 @@ void frmC_DecITM::Exp_DecITM() {
     const QString name = modDecITM::ExportFileName();
     QString chosen;
     try {
-        chosen = modDecITM::ChooseSavePath(QStringLiteral("Salvare declaratie IM"), modApp::ProgramFolder(), name);
+        chosen = modDecITM::ChooseSavePath(QStringLiteral("Salvare declaratie IM"), name);
     } catch (...) {
         chosen.clear();
     }

@@ -210,8 +210,7 @@ void frmC_ExDecCAS::Export() {
 }
 
 int frmC_ExDecCAS::Exp_A11(CasExport variant) {
-    const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa A11"),
-                                                   QCoreApplication::applicationDirPath(), QStringLiteral("A11.DBF"),
+    const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa A11"), QStringLiteral("A11.DBF"),
                                                    QStringLiteral("DBF"));
     if (path.isEmpty()) {
         if (variant == CasExport::Ordinary) warning(QStringLiteral("Ati renuntat la exportul anexei A11 ..."));
@@ -243,9 +242,7 @@ int frmC_ExDecCAS::Exp_A11(CasExport variant) {
 int frmC_ExDecCAS::Exp_A12(CasExport variant) {
     QString folder = a11Folder_;
     if (variant == CasExport::TechUnemployment) {
-        const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa A12"),
-                                                       QCoreApplication::applicationDirPath(),
-                                                       QStringLiteral("A12.DBF"), QStringLiteral("DBF"));
+        const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa A12"), QStringLiteral("A12.DBF"), QStringLiteral("DBF"));
         if (path.isEmpty()) {
             info(QStringLiteral("Ati renuntat la exportul anexei A12 ..."));
             return 1;

@@ -173,8 +173,7 @@ void frmC_ExDecSom::ExportFiles() {
 }
 
 int frmC_ExDecSom::Exp_A1() {
-    const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa CAP1"),
-                                                   QCoreApplication::applicationDirPath(), QStringLiteral("CAP1.DBF"),
+    const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa CAP1"), QStringLiteral("CAP1.DBF"),
                                                    QStringLiteral("DBF"));
     if (path.isEmpty()) {
         tell(QStringLiteral("Ati renuntat la exportul anexei A1 ..."), 64);

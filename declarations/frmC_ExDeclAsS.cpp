@@ -1,6 +1,5 @@
 #include "declarations/frmC_ExDeclAsS.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modDBF.h"
@@ -44,14 +44,15 @@ frmC_ExDeclAsS::SaveChooser& saveChooser() {
     return c;
 }
 
-QString chooseSavePath(const QString& title, const QString& folder, const QString& proposed) {
-    if (saveChooser()) return saveChooser()(title, folder, proposed);
-    QFileDialog dialog(nullptr, title, folder + QLatin1Char('/') + proposed);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("DBF"));
-    dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().first();
+QString chooseSavePath(const QString& title, const QString& proposed) {
+    namespace fd = corvalt::widgets;
+    if (saveChooser()) {
+        const QString path = saveChooser()(title, fd::StartFolder(fd::FileKind::Declarations), proposed);
+        fd::RememberFolder(fd::FileKind::Declarations, path);
+        return path;
+    }
+    return fd::ChooseSaveFile(nullptr, fd::FileKind::Declarations, title, proposed, QString(), nullptr,
+                              QStringLiteral("DBF"));
 }
 
 const char* const kLabels[8] = {
@@ -290,8 +291,7 @@ int16_t frmC_ExDeclAsS::exportOne(int box, int16_t fund, bool dialog) {
         result = 2;
         const QString proposed = FileName((file.versioned ? version : QString()) + QLatin1String(file.prefix), cf, cnpa);
         if (dialog) {
-            const QString path = chooseSavePath(QStringLiteral("Salvare anexa ") + version + QLatin1Char('a'),
-                                                modApp::ProgramFolder(), proposed);
+            const QString path = chooseSavePath(QStringLiteral("Salvare anexa ") + version + QLatin1Char('a'), proposed);
             if (path.isEmpty()) {
                 wfCommon::MsgBoxEx(QStringLiteral("Ati renuntat la exportul anexei ") + version + QStringLiteral("a ..."),
                                    QString(), 64, kTitle, 0);

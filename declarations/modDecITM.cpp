@@ -1,6 +1,5 @@
 #include "declarations/modDecITM.h"
 
-#include <QFileDialog>
 
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -341,14 +341,14 @@ void SetFileChooser(FileChooser c) {
     chooser() = std::move(c);
 }
 
-QString ChooseSavePath(const QString& title, const QString& folder, const QString& proposed, const QString& suffix) {
-    if (chooser()) return chooser()(title, folder, proposed);
-    QFileDialog dialog(nullptr, title, folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().constFirst();
+QString ChooseSavePath(const QString& title, const QString& proposed, const QString& suffix) {
+    namespace fd = corvalt::widgets;
+    if (chooser()) {
+        const QString path = chooser()(title, fd::StartFolder(fd::FileKind::Declarations), proposed);
+        fd::RememberFolder(fd::FileKind::Declarations, path);
+        return path;
+    }
+    return fd::ChooseSaveFile(nullptr, fd::FileKind::Declarations, title, proposed, QString(), nullptr, suffix);
 }
 
 }  // namespace modDecITM

@@ -76,13 +76,13 @@ QString GetExpLineITM(const std::shared_ptr<stravon::DBRecordset>& record);
 // the character that the code page lacks.
 QByteArray EncodeExpLine(const std::shared_ptr<stravon::DBRecordset>& record);
 
-// The save dialog of the export: the chosen path, empty when cancelled. Tests put their
-// own; an empty function puts the dialog back.
+// The save dialog of the declarations' files, in the folder of the last one saved (else
+// the export folder): the chosen path, empty when cancelled. Tests put their own, which
+// is given that folder; an empty function puts the dialog back.
 using FileChooser = std::function<QString(const QString& title, const QString& folder, const QString& proposed)>;
 void SetFileChooser(FileChooser chooser);
 // `suffix` is the extension added to a name typed without one.
-QString ChooseSavePath(const QString& title, const QString& folder, const QString& proposed,
-                       const QString& suffix = QStringLiteral("TXT"));
+QString ChooseSavePath(const QString& title, const QString& proposed, const QString& suffix = QStringLiteral("TXT"));
 
 // ---- Printed form
 

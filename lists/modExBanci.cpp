@@ -10,11 +10,11 @@
 #include "lists/frmC_CfgLstDive.h"
 #include "lists/modLsDive.h"
 #include "platform/host/HalmereMessageBox.h"
-#include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
 #include "platform/value/Regional.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
@@ -33,13 +33,6 @@ const char* const kCrLf = "\r\n";
 // The error a writer raises for a failure it finds itself.
 [[noreturn]] void fail(int number, const QString& text) {
     throw corvalt::Error(number, QStringLiteral("modExBanci"), text);
-}
-
-// The installation's folder as the host gives it; the user's home without a host.
-QString hostFolder() {
-    QString folder;
-    wfZorvexInterface::Wrk().GetHostFolder(folder);
-    return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 QFileDialog* saveDialog() {
@@ -75,10 +68,11 @@ QString askPath(const DialogSpec& d, QString& target) {
                        QLatin1Char(')');
     if (filters.isEmpty()) filters << QStringLiteral("*");
     dialog->setNameFilters(filters);
-    dialog->setDirectory(hostFolder());
-    dialog->selectFile(d.defaultName);
+    // The dialog starts where the last bank file went (else the export folder), and
+    // comes back to the folder the clerk chose after a refused name.
+    QString proposed = d.defaultName;
     for (;;) {
-        if (dialog->exec() != QDialog::Accepted) return QString();
+        if (!corvalt::widgets::ExecFileDialog(*dialog, corvalt::widgets::FileKind::Bank, proposed)) return QString();
         const QString chosen = dialog->selectedFiles().value(0);
         if (chosen.isEmpty()) return QString();
         if (d.fixedName.isEmpty()) {
@@ -97,8 +91,7 @@ QString askPath(const DialogSpec& d, QString& target) {
                 QStringLiteral(".\r\nFisierul de export se scrie sub acest nume. Il inlocuiti?"),
             QStringLiteral("Corvalt"), 292);
         if (answer == corvalt::host::IDYES) return chosen;
-        dialog->setDirectory(folder);
-        dialog->selectFile(info.fileName());
+        proposed = info.fileName();
     }
 }
 

@@ -2,7 +2,6 @@
 #include "month/modImpEx.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHash>
 #include <QSaveFile>
 
@@ -18,11 +17,11 @@
 #include "data/DBStatement.h"
 #include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
-#include "platform/host/ZorvexHost.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "platform/value/InputFile.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/wfZorvexInterface.h"
@@ -52,12 +51,17 @@ FileChooser& chooser() {
 }
 
 QString choose(bool save, const QString& title, const QString& folder, const QString& proposed) {
-    if (chooser()) return chooser()(save, title, folder, proposed);
+    namespace fd = corvalt::widgets;
+    if (chooser()) {
+        const QString path = chooser()(save, title, folder, proposed);
+        fd::RememberFolder(fd::FileKind::Month, path);
+        return path;
+    }
     const QString start = QDir(folder).filePath(proposed);
     const QString filter = QStringLiteral("*.SQL");
     // The dialog asks before it overwrites an existing file.
-    return save ? QFileDialog::getSaveFileName(nullptr, title, start, filter, nullptr, QFileDialog::DontUseNativeDialog)
-                : QFileDialog::getOpenFileName(nullptr, title, start, filter, nullptr, QFileDialog::DontUseNativeDialog);
+    return save ? fd::ChooseSaveFile(nullptr, fd::FileKind::Month, title, start, filter)
+                : fd::ChooseOpenFile(nullptr, fd::FileKind::Month, title, start, filter);
 }
 
 int16_t box(const QString& msg, const QString& detail, int32_t flags, const QString& title = kTitle) {
@@ -428,11 +432,7 @@ bool isSectionLine(const QString& line) {
 
 QString WorkingFolder() {
     if (!workingFolder().isEmpty()) return workingFolder();
-    if (auto* host = corvalt::host::ZorvexHost::instance()) {
-        const QString folder = host->settings().exportFolder();
-        if (!folder.isEmpty()) return folder;
-    }
-    return QDir::homePath();
+    return corvalt::widgets::StartFolder(corvalt::widgets::FileKind::Month);
 }
 
 void SetWorkingFolder(const QString& folder) {

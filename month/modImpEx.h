@@ -34,8 +34,9 @@ int32_t WriteScript(const QString& folder, int32_t Cod_LocM);
 // the number of the line that failed; true when committed.
 bool ReadScript(const QString& path, int32_t Cod_LocM);
 
-// The folder the file dialogs start in: the installation's working folder (the
-// host's setting "exportFolder"), the user's home unless set.
+// The folder the file dialogs start in: the last one chosen for a month file in this
+// workspace, else the installation's working folder (the host's setting
+// "exportFolder"), the user's home unless set.
 QString WorkingFolder();
 // Puts a folder in place of the setting for this run (empty: the setting again).
 void SetWorkingFolder(const QString& folder);

@@ -22,6 +22,7 @@
 #include "platform/value/InputFile.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/cCommonDialog.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -191,8 +192,8 @@ void frmC_ImpSAPTervald::ChooseFolder() {
     if (ChooseFile) {
         chosen = ChooseFile(path);
     } else {
-        cCommonDialog dlg;
-        QString title, filter = QStringLiteral("Text (*.txt)|*.txt"), initDir = modApp::ProgramFolder(),
+        cCommonDialog dlg(corvalt::widgets::FileKind::Imports);
+        QString title, filter = QStringLiteral("Text (*.txt)|*.txt"), initDir,
                        dlgTitle = QStringLiteral("Import fisiere realizari"), ext = QStringLiteral(".TXT");
         path = QStringLiteral("??_????????.txt");
         bool mustExist = false, multi = false, readOnly = false, hideReadOnly = false;

@@ -32,6 +32,7 @@
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/cCommonDialog.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -1135,7 +1136,7 @@ void frmC_DatoAnga::Actions_OnExecute(wfAction* action) {
     else if (name == QLatin1String("actDatoRen")) RenDato();
     else if (name == QLatin1String("actImportCAR")) {
         if (!writable()) return;
-        cCommonDialog dialog;
+        cCommonDialog dialog(corvalt::widgets::FileKind::Imports);
         QString file, title, filter = QStringLiteral("Fisiere DBF (*.dbf)"), dir, dlgTitle = QStringLiteral("Import CAR"),
                              ext = QStringLiteral("dbf");
         bool mustExist = true, multi = false, readOnly = false, hideReadOnly = true;

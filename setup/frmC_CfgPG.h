@@ -38,6 +38,11 @@ public:
     explicit frmC_CfgPG(QWidget* parent = nullptr);
     ~frmC_CfgPG() override;
 
+    // An add or a change under way is unsaved, as are the rows of its grids and boxes.
+    bool HasUnsavedChanges() const override {
+        return mode_ == ModeEdit || wfForm::HasUnsavedChanges();
+    }
+
     Mode mode() const { return mode_; }
     bool loaded() const { return loaded_; }
     // The control of a switch by its name ("DBck_RotSBz", "DBtx_PrOreSup(1)"), or null.

@@ -33,6 +33,11 @@ public:
     explicit frmC_CfgPL(QWidget* parent = nullptr);
     ~frmC_CfgPL() override;
 
+    // An add or a change under way is unsaved, as are the rows of its grids and boxes.
+    bool HasUnsavedChanges() const override {
+        return mode_ == Editing || wfForm::HasUnsavedChanges();
+    }
+
     Mode mode() const { return mode_; }
     // The save of F9; false leaves the window in editing with what was typed.
     bool ValCfgPl();

@@ -30,6 +30,11 @@ public:
     explicit frmC_Transe(QWidget* parent = nullptr);
     ~frmC_Transe() override;
 
+    // An add or a change under way is unsaved, as are the rows of its grids and boxes.
+    bool HasUnsavedChanges() const override {
+        return mode_ == Adding || mode_ == Modifying || wfForm::HasUnsavedChanges();
+    }
+
     // The recordset of the chosen table, or null after a reported failure.
     std::shared_ptr<stravon::DBRecordset> GetRcsTran();
     // Checks and writes the row being edited; false keeps the edit.

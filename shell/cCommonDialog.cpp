@@ -8,6 +8,7 @@
 
 #include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/FileDialogs.h"
 
 namespace {
 
@@ -78,9 +79,8 @@ bool cCommonDialog::GetOpenFileName(QString& FileName, QString& FileTitle, bool&
     const auto pairs = FilterPairs(WindowsFilter(Filter));
 
     QWidget* owner = Owner == -1 ? nullptr : corvalt::host::WindowFromHandle(Owner);
-    QFileDialog dialog(owner, DlgTitle, InitDir);
+    QFileDialog dialog(owner, DlgTitle);
     dialog.setObjectName(QStringLiteral("cCommonDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (request & OFN_ALLOWMULTISELECT)
         dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -94,10 +94,16 @@ bool cCommonDialog::GetOpenFileName(QString& FileName, QString& FileTitle, bool&
         const int start = (FilterIndex >= 1 && FilterIndex <= int(nameFilters.size())) ? FilterIndex : 1;
         dialog.selectNameFilter(nameFilters[start - 1]);
     }
-    if (!FileName.isEmpty()) dialog.selectFile(FileName);
 
     QStringList chosen;
-    if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles();
+    if (InitDir.isEmpty()) {
+        if (corvalt::widgets::ExecFileDialog(dialog, kind_, FileName)) chosen = dialog.selectedFiles();
+    } else {
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setDirectory(InitDir);
+        if (!FileName.isEmpty()) dialog.selectFile(FileName);
+        if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles();
+    }
     if (chosen.isEmpty()) {
         FileName.clear();
         FileTitle.clear();

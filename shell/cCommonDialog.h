@@ -16,6 +16,10 @@ class QFileDialog;
 
 class cCommonDialog {
 public:
+    // `kind` is the kind of file asked for (corvalt::widgets::FileKind): an empty
+    // InitDir starts the dialog in the last folder chosen for it, else in the export folder.
+    explicit cCommonDialog(QString kind = QString()) : kind_(std::move(kind)) {}
+
     // Open-file flags as Windows numbers them.
     static constexpr int32_t OFN_READONLY = 0x1;
     static constexpr int32_t OFN_HIDEREADONLY = 0x4;
@@ -52,4 +56,7 @@ public:
     // the hook and template bits.
     static int32_t RequestFlags(bool FileMustExist, bool MultiSelect, bool ReadOnly, bool HideReadOnly,
                                 int32_t flags);
+
+private:
+    QString kind_;
 };

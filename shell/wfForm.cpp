@@ -19,6 +19,7 @@
 
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
+#include "data/DBRecordset.h"
 #include "platform/host/Ansi.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/IWrkSpace.h"
@@ -181,6 +182,18 @@ QSize contentSize(QWidget* w) {
     return size;
 }
 
+// The width the window's title needs in its title bar: the text whole, with room for
+// the bar's icon and its buttons (the title's own font is the desktop's, so the
+// window's font stands for it, a little wider).
+int titleRoom(const QWidget* w) {
+    const QString title = w->windowTitle();
+    if (title.isEmpty()) return 0;
+    QFont font = w->font();
+    font.setBold(true);
+    const int bar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    return QFontMetrics(font).horizontalAdvance(title) + 5 * std::max(bar, 24);
+}
+
 // The room a frame takes around the client area (none before the window has one).
 QSize frameExtra(const QWidget* w) {
     const QRect frame = w->frameGeometry();
@@ -260,6 +273,8 @@ void wfForm::FitToScreen() {
     const QSize content = contentSize(this);
     if (content.isValid()) wanted = wanted.expandedTo(content);
     wanted = wanted.expandedTo(minimumSize());
+    // The title is read whole as well.
+    wanted.setWidth(std::max(wanted.width(), std::min(titleRoom(this), maximumWidth())));
 
     if ((wanted.width() > room.width() || wanted.height() > room.height()) && !scrolls_) {
         // Too big for the screen: the content moves into a scrolled area, the
@@ -344,6 +359,19 @@ void wfForm::ShowModal(QWidget* owner) {
     FitToScreen();
     bxActivateWindow(this);
     if (!closed_) loop.exec();
+}
+
+bool wfForm::HasUnsavedChanges() const {
+    const auto pending = [](const std::shared_ptr<stravon::DBRecordset>& rs) {
+        if (!rs) return false;
+        const int32_t state = rs->State();
+        return state == stravon::dbRecStateAddNew || state == stravon::dbRecStateEdit || rs->UpdatePending();
+    };
+    for (const auto* c : findChildren<fernholt::BoundControl*>())
+        if (pending(c->DBDataSource())) return true;
+    for (const auto* g : findChildren<lattora::DBGrid*>())
+        if (pending(g->DBDataSource())) return true;
+    return false;
 }
 
 int32_t wfForm::MsgResponse() {

@@ -61,6 +61,11 @@ public:
     int32_t WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
                        std::intptr_t lParam) override;
 
+    // Whether closing the window now would lose what the clerk typed: a row of one
+    // of its grids or bound boxes being added or changed, or changes kept and not yet
+    // written. Windows that hold an add or a change of their own say so as well.
+    virtual bool HasUnsavedChanges() const;
+
     // The one help topic every window passes to the host.
     static QString HelpTopic() { return QStringLiteral("xx.htm"); }
 

@@ -1,5 +1,6 @@
 #include "shell/wfMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "platform/host/HalmereMessageBox.h"
@@ -9,6 +10,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfForm.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 #include "shell/wfZorvexObjects.h"
@@ -107,6 +110,21 @@ bool Main(const QStringList& arguments) {
     GlobalLogger().RemoveConsumer(ZorvexObjects);
     ZorvexObjects.reset();
     return false;
+}
+
+bool MayEndSession() {
+    QStringList titles;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const auto* form = qobject_cast<wfForm*>(w);
+        if (form && form->isVisible() && form->HasUnsavedChanges())
+            titles << QStringLiteral("  - ") + (form->windowTitle().isEmpty() ? form->objectName() : form->windowTitle());
+    }
+    if (titles.isEmpty()) return true;
+    const int16_t answer = wfCommon::MsgBoxEx(
+        QStringLiteral("Ferestrele urmatoare au modificari nesalvate:\r\n") + titles.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n\r\nIesiti din program fara sa le salvati ?"),
+        QString(), 292, QStringLiteral("Corvalt"), 0);
+    return answer == 6;
 }
 
 void CloseModule() {

@@ -14,6 +14,9 @@ qint64 GetCodUnic();
 // The whole start-up; true when the module reached its ready state. `arguments`
 // are the process's words, the executable first.
 bool Main(const QStringList& arguments);
+// Whether the session may end: true when no open window has unsaved changes, or
+// when the clerk answers Yes to leaving them unsaved.
+bool MayEndSession();
 // ReleaseApp, then unload the main window and release the host objects.
 void CloseModule();
 // Posts WM_MODULE_ENDSESSION to the main window when it exists.

@@ -77,6 +77,9 @@ int32_t wfMainForm::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std
             break;
         case WM_MODULE_ENDSESSION:
             GlobalLogger().logDebug(QStringLiteral("fMain::WindowProc->WM_MODULE_ENDSESSION"), QString());
+            // The host's close box: a window with unsaved changes keeps the session
+            // unless the clerk gives them up.
+            if (!wfMain::MayEndSession()) break;
             wfMain::CloseModule();
             break;
         default:

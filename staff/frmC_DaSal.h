@@ -51,6 +51,11 @@ public:
     explicit frmC_DaSal(QWidget* parent = nullptr);
     ~frmC_DaSal() override;
 
+    // An add or a change under way is unsaved, as are the rows of its grids and boxes.
+    bool HasUnsavedChanges() const override {
+        return mode_ == Editing || wfForm::HasUnsavedChanges();
+    }
+
     // The opening (InitDaSal, the layout, the plug-in). False when the plug-in could
     // not be added: the window is then dropped.
     bool Init() override;

@@ -42,6 +42,11 @@ public:
     explicit frmC_DaSupli(QWidget* parent = nullptr);
     ~frmC_DaSupli() override;
 
+    // An add or a change under way is unsaved, as are the rows of its grids and boxes.
+    bool HasUnsavedChanges() const override {
+        return mode_ == Adding || mode_ == Modifying || wfForm::HasUnsavedChanges();
+    }
+
     // Loads the employee and shows his data.
     bool Init(int32_t aMarca);
     void RefreshValues(int mode);

@@ -296,6 +296,8 @@ void frmC_FisaSal::buildControls() {
         captions_.value(QLatin1String(name))->setVisible(*caption != 0);
     }
     static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_Marca")))->setMaxLength(5);
+    // The personal numeric code has its 13 digits in sight.
+    static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_CNP")))->setMaxLength(13);
     top->addStretch();
     top->addWidget(lb_LunAn);
     outer->addLayout(top);

@@ -30,6 +30,11 @@ public:
     explicit frmC_PersIn(QWidget* parent = nullptr);
     ~frmC_PersIn() override;
 
+    // An add or a change under way is unsaved, as are the rows of its grids and boxes.
+    bool HasUnsavedChanges() const override {
+        return mode_ == Adding || mode_ == Modifying || wfForm::HasUnsavedChanges();
+    }
+
     // Reads the employee and his persons; false (after its box) when the employee
     // cannot be read. A failed read of the persons is told on its own and answers true.
     bool Init(QWidget* aForm, int32_t aMarca);

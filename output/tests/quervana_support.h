@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "data/testing/TestDatabase.h"
@@ -58,9 +59,10 @@ protected:
             location = erpDir.filePath(QStringLiteral("erp.db"));
             WriteErpFile(location, table);
         }
-        QFile f(session.dir.filePath(QStringLiteral("corvalt-host.ini")));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write(QStringLiteral("erp=%1\n").arg(location).toUtf8());
+        // Into the connection's section, wherever the workspace's own section lies.
+        QSettings ini(session.dir.filePath(QStringLiteral("corvalt-host.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CORV/erp"), location);
+        ini.sync();
     }
     void dropErpSchema() {
         if (!pgSchema || !DBConn) return;

@@ -73,6 +73,21 @@ void HostSettings::setCurrentUnit(int code) {
     settings_->setValue(kWorkspace + QStringLiteral("/unit"), code);
 }
 
+QSize HostSettings::workspaceSize() const {
+    bool okW = false, okH = false;
+    const int w = settings_->value(kWorkspace + QStringLiteral("/width")).toInt(&okW);
+    const int h = settings_->value(kWorkspace + QStringLiteral("/height")).toInt(&okH);
+    // A size no window can have is no size.
+    if (!okW || !okH || w < 100 || h < 100 || w > 100000 || h > 100000) return QSize();
+    return QSize(w, h);
+}
+
+void HostSettings::setWorkspaceSize(const QSize& size) {
+    if (!size.isValid()) return;
+    settings_->setValue(kWorkspace + QStringLiteral("/width"), size.width());
+    settings_->setValue(kWorkspace + QStringLiteral("/height"), size.height());
+}
+
 int HostSettings::logLevel() const {
     bool ok = false;
     const int v = settings_->value(kWorkspace + QStringLiteral("/logLevel"), 3).toInt(&ok);

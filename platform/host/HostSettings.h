@@ -8,7 +8,9 @@
 //   template="Provider=SQLite;Data Source={DB_NAME};"
 //
 //   [Workspace]
-//   unit=1            the current unit
+//   unit=1            the current unit (the last one the workspace showed)
+//   width=1000        the workspace window's size when it last closed
+//   height=640
 //   logLevel=3        the host's log level and the event log's, 1 (errors) to 4
 //                     (everything: the SQL statements and traces); 3 is "Informatie"
 //   isolation=1       ModuleIsolationLevel; 0 puts the module's main window in the workspace
@@ -24,6 +26,7 @@
 // password file serves) and a password typed at sign-in stays in memory only.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -61,6 +64,9 @@ public:
 
     int currentUnit() const;  // 0 when not set
     void setCurrentUnit(int code);
+    // The workspace window's size; invalid when not set or not a usable size.
+    QSize workspaceSize() const;
+    void setWorkspaceSize(const QSize& size);
     int logLevel() const;  // 3 when not set; kept within 1..4
     void setLogLevel(int level);
     int isolationLevel() const;  // 1 when not set

@@ -470,6 +470,7 @@ void WorkspaceWindow::closeEvent(QCloseEvent* event) {
         emit closeRequested();
         return;
     }
+    emit closing();
     progress_->hide();
     keyBar_->hide();
     QMainWindow::closeEvent(event);

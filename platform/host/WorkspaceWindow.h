@@ -129,6 +129,8 @@ signals:
     void unitChosen(int32_t code);
     void controlKeyChanged(bool held);
     void closeRequested();
+    // The window is closing (its close was allowed).
+    void closing();
     // The user chose the event log's level in the view.
     void eventLogLevelChosen(int level);
 

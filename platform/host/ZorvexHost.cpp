@@ -25,6 +25,7 @@
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/FileDialogs.h"
 
 namespace corvalt::host {
 
@@ -84,9 +85,17 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
                                      ? hostFolder_ + QStringLiteral("corvalt-host.ini")
                                      : options_.settingsFile;
     settings_ = std::make_unique<HostSettings>(settingsFile);
+    // The file dialogs start in the export folder of the workspace that runs now.
+    corvalt::widgets::SetExportFolderSource([] {
+        auto* host = ZorvexHost::instance();
+        return host ? host->settings().exportFolder() : QString();
+    });
 
     window_ = new WorkspaceWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The workspace opens at the size it had when it last closed.
+    if (const QSize kept = settings_->workspaceSize(); kept.isValid()) window_->resize(kept);
+    connect(window_, &WorkspaceWindow::closing, this, &ZorvexHost::keepWorkspace);
     connect(window_, &WorkspaceWindow::menuItemChosen, this,
             [this](const QString& id) { sendMenuCommand(id); });
     connect(window_, &WorkspaceWindow::hotKeyClicked, this, [this](int fx) { sendHotKey(fx); });
@@ -302,6 +311,11 @@ void ZorvexHost::refreshUnits() {
     for (const HostUnit& u : units)
         if (u.code == wanted) currentUnit_ = u.code;
     if (currentUnit_ == 0 && !units.isEmpty()) currentUnit_ = units.first().code;
+    // The unit the workspace shows is the one it opens on next time.
+    if (currentUnit_ != 0 && currentUnit_ != wanted) {
+        settings_->setCurrentUnit(currentUnit_);
+        settings_->sync();
+    }
     window_->setUnits(units, currentUnit_);
 }
 
@@ -349,7 +363,16 @@ bool ZorvexHost::registerClient(ZorvexClient* client, qint64 code, const QString
     return true;
 }
 
+void ZorvexHost::keepWorkspace() {
+    // A maximised window keeps the size it comes back to.
+    const bool whole = window_->isMaximized() || window_->isFullScreen();
+    settings_->setWorkspaceSize(whole ? window_->normalGeometry().size() : window_->size());
+    if (currentUnit_ != 0) settings_->setCurrentUnit(currentUnit_);
+    settings_->sync();
+}
+
 void ZorvexHost::onClientGone() {
+    keepWorkspace();
     clientObject_ = nullptr;
     moduleCode_ = 0;
     activeWindow_ = nullptr;

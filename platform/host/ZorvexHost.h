@@ -157,6 +157,8 @@ private:
     void refreshUnits();
     void forwardControlKey(bool held);
     void onClientGone();
+    // Writes the window's size and the current unit into the settings.
+    void keepWorkspace();
 
     HostOptions options_;
     std::unique_ptr<HostSettings> settings_;

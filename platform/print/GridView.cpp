@@ -2,10 +2,10 @@
 
 #include "platform/print/CellPainter.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/widgets/FileDialogs.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -400,8 +400,8 @@ QMenu* GridView::buildContextMenu(QWidget* parent) {
     menu->addAction(QStringLiteral("Previzualizare si tiparire..."), grid_,
                     [this] { grid_->PrintPreview(); });
     menu->addAction(QStringLiteral("Export PDF..."), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), QString(),
-                                                          QStringLiteral("PDF (*.pdf)"));
+        const QString path = widgets::ChooseSaveFile(this, widgets::FileKind::Lists, QStringLiteral("Export PDF"),
+                                                     QString(), QStringLiteral("PDF (*.pdf)"));
         if (!path.isEmpty()) grid_->WritePdf(path);
     });
     QAction* transfer = menu->addAction(QStringLiteral("Transfer to"), this, [this] { transferTo(); });
@@ -430,8 +430,8 @@ void GridView::contextMenuEvent(QContextMenuEvent* e) {
 void GridView::transferTo() {
     if (!grid_->commandEnabled(CommandTransfer)) return;
     QString filter;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Transfer to"), QString(),
-                                                      QStringLiteral("Excel (*.xlsx);;CSV (*.csv)"), &filter);
+    const QString path = widgets::ChooseSaveFile(this, widgets::FileKind::Lists, QStringLiteral("Transfer to"),
+                                                 QString(), QStringLiteral("Excel (*.xlsx);;CSV (*.csv)"), &filter);
     if (path.isEmpty()) return;
     const bool csv = path.endsWith(u".csv", Qt::CaseInsensitive) || filter.startsWith(u"CSV");
     QString file = path;

@@ -3,9 +3,10 @@
 #include "platform/print/Fonts.h"
 #include "platform/print/PageRenderer.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/widgets/FileDialogs.h"
 
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -146,8 +147,8 @@ void PreviewDialog::print() {
 void PreviewDialog::exportToFile() {
     QString filter;
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
-                                     QStringLiteral("PDF (*.pdf);;Excel (*.xlsx);;CSV (*.csv)"), &filter);
+        widgets::ChooseSaveFile(this, widgets::FileKind::Lists, QStringLiteral("Export"), QString(),
+                                QStringLiteral("PDF (*.pdf);;Excel (*.xlsx);;CSV (*.csv)"), &filter);
     if (path.isEmpty()) return;
     bool ok = false;
     const QString lower = path.toLower();

@@ -28,6 +28,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/cCommonDialog.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
@@ -84,13 +85,13 @@ int16_t frmC_PontEl::box(const QString& msg, const QString& detail, int32_t flag
 }
 
 bool frmC_PontEl::chooseFile(QString& path, QString& title) {
-    cCommonDialog dlg;
+    cCommonDialog dlg(corvalt::widgets::FileKind::TimeCards);
     path = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
     title.clear();
     bool mustExist = true, multi = false, readOnly = true, hideReadOnly = false;
     QString filter = cCommonDialog::WindowsFilter(QStringLiteral("pontaj AAAALLZZ|20??????.txt"));
     int32_t index = 1;
-    QString dir = modApp::ProgramFolder();
+    QString dir;
     QString dlgTitle = QStringLiteral("Import fisiere de pontaj");
     QString ext = QStringLiteral("txt");
     int32_t owner = -1;

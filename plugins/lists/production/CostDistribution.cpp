@@ -13,10 +13,9 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
-#include "platform/host/HostSettings.h"
-#include "platform/host/ZorvexHost.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/FileDialogs.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/production/ListPart.h"
 #include "shell/wfActions.h"
@@ -374,11 +373,7 @@ QString CsvField(const QString& text) {
 
 QString DistributionFolder() {
     if (!folderOverride().isEmpty()) return folderOverride();
-    if (auto* host = corvalt::host::ZorvexHost::instance()) {
-        const QString folder = host->settings().exportFolder();
-        if (!folder.isEmpty()) return folder;
-    }
-    return QDir::homePath();
+    return corvalt::widgets::BaseFolder();
 }
 
 void SetDistributionFolder(const QString& folder) {

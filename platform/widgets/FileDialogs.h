@@ -1,0 +1,55 @@
+// The program's file dialogs, open and save alike: Qt's own dialog (never the
+// desktop's), starting in the last folder the clerk chose for that kind of file
+// in this workspace, else in the installation's export folder (the host's
+// setting "exportFolder"), else in the user's home. Every file dialog of the
+// program goes through here, so that none opens in the program's or the
+// database's folder.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QFileDialog;
+class QWidget;
+
+namespace corvalt::widgets {
+
+// The kinds of file whose last folders are remembered apart.
+namespace FileKind {
+inline constexpr char Lists[] = "lists";                // lists, statements and previews exported
+inline constexpr char Slips[] = "slips";                // the pay slips exported (PDF, e-mail files)
+inline constexpr char Declarations[] = "declarations";  // the declarations' DBF and text files
+inline constexpr char Bank[] = "bank";                  // the banks' payment files
+inline constexpr char Month[] = "month";                // the work place's month export and import
+inline constexpr char TimeCards[] = "timecards";        // the card readers' timekeeping files
+inline constexpr char Imports[] = "imports";            // other files read in (CAR, realisations)
+}  // namespace FileKind
+
+// Where the export folder is read from (the workspace installs it); a new source
+// starts with no folder remembered. Without one, the dialogs start in the home.
+void SetExportFolderSource(std::function<QString()> source);
+
+// The export folder when it is set and exists, else the user's home.
+QString BaseFolder();
+// The last folder chosen for the kind while it still exists, else BaseFolder().
+QString StartFolder(const QString& kind);
+// Keeps the folder of a chosen file (or the chosen folder itself) for the kind.
+void RememberFolder(const QString& kind, const QString& chosenPath);
+
+// Shows a dialog the caller has set up (mode, filters, suffix) in the kind's start
+// folder with `proposedName` selected; true when the clerk chose a file, whose
+// folder is then remembered.
+bool ExecFileDialog(QFileDialog& dialog, const QString& kind, const QString& proposedName = QString());
+
+// A save dialog that asks before it replaces a file; the chosen path, empty when
+// cancelled. `filters` as Qt gives them ("PDF (*.pdf);;CSV (*.csv)"); the chosen one
+// is put in `chosenFilter` when given.
+QString ChooseSaveFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
+                       const QString& filters = QString(), QString* chosenFilter = nullptr,
+                       const QString& defaultSuffix = QString());
+// An open dialog for an existing file; the chosen path, empty when cancelled.
+QString ChooseOpenFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
+                       const QString& filters = QString());
+
+}  // namespace corvalt::widgets
