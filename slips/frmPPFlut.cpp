@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,8 +22,8 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
-#include "platform/host/ZorvexHost.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/FileDialogs.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -64,20 +64,12 @@ double openingRatio() {
     return r;
 }
 
-// The folder the preview offers its files in: the installation's export folder, the
-// home folder unless set.
-QString filesFolder() {
-    if (auto* host = corvalt::host::ZorvexHost::instance()) {
-        const QString folder = host->settings().exportFolder();
-        if (!folder.isEmpty()) return folder;
-    }
-    return QDir::homePath();
-}
-
-// Asks where the PDF of the slips goes, from the proposed file; empty when cancelled.
+// Asks where the PDF of the slips goes, from the proposed file (in the slips' last
+// folder, else the export folder, else the home); empty when cancelled.
 QString askPdfPath(QWidget* owner, const QString& proposed) {
-    QString path = QFileDialog::getSaveFileName(owner, QStringLiteral("Exporta PDF"), proposed,
-                                                QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    QString path = corvalt::widgets::ChooseSaveFile(owner, corvalt::widgets::FileKind::Slips,
+                                                    QStringLiteral("Exporta PDF"), QFileInfo(proposed).fileName(),
+                                                    QStringLiteral("PDF (*.pdf)"), nullptr, QStringLiteral("pdf"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     return path;
 }
@@ -225,7 +217,7 @@ QString frmPPFlut::MailRoot(bool& configured) {
                                   QString::number(CCod_Unit) +
                                   QStringLiteral(" AND TRIM(COALESCE(Adr_eMail, '')) <> ''"));
     const bool addresses = rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
-    return addresses ? filesFolder() : QString();
+    return addresses ? corvalt::widgets::BaseFolder() : QString();
 }
 
 void frmPPFlut::CreateFolderTree(const QString& path) {
@@ -477,7 +469,8 @@ void frmPPFlut::restoreSurface() {
 }
 
 QString frmPPFlut::proposedPdf() const {
-    return QDir(filesFolder()).filePath(typeWord_ + QLatin1Char('_') + period() + QStringLiteral(".pdf"));
+    return QDir(corvalt::widgets::StartFolder(corvalt::widgets::FileKind::Slips))
+        .filePath(typeWord_ + QLatin1Char('_') + period() + QStringLiteral(".pdf"));
 }
 
 bool frmPPFlut::printThroughDialog(int16_t from, int16_t to, const std::function<void(int16_t)>& afterPage) {
@@ -489,6 +482,8 @@ bool frmPPFlut::printThroughDialog(int16_t from, int16_t to, const std::function
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) return false;
     printer.setFullPage(true);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        corvalt::widgets::RememberFolder(corvalt::widgets::FileKind::Slips, printer.outputFileName());
     if (flut_->PrintPages(printer, from, to, afterPage)) return true;
     if (printer.outputFormat() != QPrinter::PdfFormat) flut_->PrinterFailure();
     const QString file = printer.outputFileName();

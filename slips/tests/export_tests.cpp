@@ -266,10 +266,11 @@ TEST_F(SlipPdf, WithoutAPrinterPrintingWritesThePdfFileOfThePrintDialog) {
         EXPECT_FALSE(pdf.text[0].contains(QStringLiteral("Angajat 100 ")));
     }
     {
-        // The dialog offers the slips' file in the home folder.
+        // The dialog offers the slips' file in the folder the last slips went to.
         const auto answer = slipstest::answerPrintDialog(QString());
         ASSERT_TRUE(clickAnswered(*w, "cmdPrintPrinter", *answer));
-        EXPECT_EQ(slipstest::readPdf(home.path() + QStringLiteral("/Fluturasi_202405.pdf")).pages, 1);
+        EXPECT_EQ(slipstest::readPdf(out.filePath(QStringLiteral("Fluturasi_202405.pdf"))).pages, 1);
+        EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/Fluturasi_202405.pdf")));
     }
     {
         // Cancelled, nothing is printed and the label stays.
