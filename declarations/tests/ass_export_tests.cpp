@@ -140,6 +140,8 @@ protected:
 // and goes on only when the clerk says so.
 TEST_F(AssExportTest, TheUndefinedFundIsNamedBeforeTheExport) {
     useMonth(2008, 3);
+    // Fund 1 of the month is the undefined one, whatever the fixture's month holds for it.
+    exec(QStringLiteral("DELETE FROM pCaseAsS WHERE Cod_Unit=1 AND Anul=2008 AND Luna=3 AND Cod_CAsS=1"));
     exec(QStringLiteral("INSERT INTO pCaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES "
                         "(1,2008,3,1,'Nedefinita','XX')"));
     chooseOutput();
