@@ -29,14 +29,9 @@
 //   archive                  "Consultare Arhiva": March's pay sheet, then back
 //   exportImport             "Export" and "Import" of the work place's month
 //   nextMonth                April under the law of 2023: the degressive deduction
-//   sickLeaveCertificate     (waiting) "Foi de boala": a certificate typed in full (the unit
-//                            keeps its certificates in detail, "Parametri generali")
-//
-// The steps waiting for their windows are written as they will run once their window
-// takes the clerk's keys; each is left out of the month and runs in a test of its own
-// that stays disabled until then (clear `waiting` in steps(), drop its DISABLED_ test):
-//   sickLeaveCertificate  typed in full it is stored with its five days all the fund's
-//                         (zBu 0, zBa 5), not the employer's first five working days
+//   sickLeaveCertificate     "Foi de boala": a certificate typed in full (the unit keeps
+//                            its certificates in detail and pays an ordinary illness's
+//                            first days, "Parametri generali")
 //
 // The amounts expected on the pay sheets, the statements, the bank file and the
 // declarations are derived by hand in first_month_derivation.md beside this file. A
@@ -1302,7 +1297,7 @@ protected:
         picture(workspace(), QStringLiteral("end"));
     }
 
-    // ---- the steps waiting for their windows ----
+    // ---- the later steps ----
 
     // A date of the database as "yyyy-mm-dd", empty for none.
     QString day(const QString& sql) const {
@@ -1485,6 +1480,17 @@ protected:
             click(tick ? static_cast<QWidget*>(tick) : detailed);
             if (tick && !tick->isChecked()) key(Qt::Key_Space);
             EXPECT_TRUE(tick && tick->isChecked()) << "\"Foile de boala se detaliaza :\" not ticked";
+            // Who pays an ordinary illness: the unit as well as the fund (a new unit has
+            // only the fund ticked), the unit its first days.
+            chooseGroup(w, QStringLiteral("Procente foi boala"));
+            auto* unitPays = control(w, QStringLiteral("DBck_CuFBUnit(0)"));
+            auto* unitTick = unitPays ? unitPays->findChild<QCheckBox*>() : nullptr;
+            if (unitTick && !unitTick->isChecked()) {
+                click(unitTick);
+                if (!unitTick->isChecked()) key(Qt::Key_Space);
+            }
+            EXPECT_TRUE(unitTick && unitTick->isChecked()) << "the unit does not pay an ordinary illness";
+            picture(w, QStringLiteral("idCfgPG-sick-leave"));
             fkey(9);
             fkey(10);
         });
@@ -1583,7 +1589,7 @@ const std::vector<FirstMonthTest::Step>& FirstMonthTest::steps() {
         {"archive", &T::archive, false},
         {"exportImport", &T::exportImport, false},
         {"nextMonth", &T::nextMonth, false},
-        {"sickLeaveCertificate", &T::sickLeaveCertificate, true},
+        {"sickLeaveCertificate", &T::sickLeaveCertificate, false},
     };
     return all;
 }
@@ -1592,11 +1598,6 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
     month();
 }
 
-// ---- the steps waiting for their windows, each in the month at its place ----
-
-TEST_F(FirstMonthTest, DISABLED_ASickLeaveCertificateTypedInFull) {
-    month({"sickLeaveCertificate"});
-}
 
 
 }  // namespace
