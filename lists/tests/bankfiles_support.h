@@ -48,6 +48,9 @@ public:
 
 private:
     void tick() {
+        // A box answered and gone: the next one is answered, even when the program
+        // shows the same box again.
+        if (question_ && !question_->isVisible()) question_ = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             if (w->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName)) {
