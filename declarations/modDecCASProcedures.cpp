@@ -49,13 +49,18 @@ std::shared_ptr<stravon::DBRecordset> eliminareDuplicate(stravon::DBConnection& 
     // The first row of each code held by several rows.
     const QString keepers = QStringLiteral("SELECT MIN(ID) FROM %1 WHERE %2 AND CNP IS NOT NULL GROUP BY CNP")
                                 .arg(m.table, m.where);
-    QStringList sums;
-    for (const char* c : kSummed)
-        sums << QStringLiteral("%1=(SELECT SUM(COALESCE(x.%1,0)) FROM %2 x WHERE x.Cod_Unit=%2.Cod_Unit AND "
-                               "x.AN=%2.AN AND x.LN=%2.LN AND x.CNP=%2.CNP)")
-                    .arg(QLatin1String(c), m.table);
-    conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND ID IN (%4 HAVING COUNT(*)>1)")
-                     .arg(m.table, sums.join(QLatin1Char(',')), m.where, keepers));
+    // The first row of each shared code takes the sums of all the code's rows, grouped
+    // in one pass over the month: one correlated sum for each column and row would be
+    // costed so high that the server compiles the statement before running it, which
+    // takes far longer than running it.
+    QStringList sets, sums;
+    for (const char* c : kSummed) {
+        sets << QStringLiteral("%1=d.%1").arg(QLatin1String(c));
+        sums << QStringLiteral("SUM(COALESCE(%1,0)) AS %1").arg(QLatin1String(c));
+    }
+    conn.Execute(QStringLiteral("UPDATE %1 SET %2 FROM (SELECT MIN(ID) AS ID, %3 FROM %1 WHERE %4 AND CNP IS NOT "
+                                "NULL GROUP BY CNP HAVING COUNT(*)>1) d WHERE %1.ID=d.ID")
+                     .arg(m.table, sets.join(QLatin1Char(',')), sums.join(QLatin1Char(',')), m.where));
     conn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND CNP IS NOT NULL AND ID NOT IN (%3)")
                      .arg(m.table, m.where, keepers));
     return nullptr;

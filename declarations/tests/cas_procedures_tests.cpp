@@ -73,6 +73,17 @@ TEST_F(CasProceduresTest, DuplicateCodesAreSummedIntoTheirFirstRow) {
     // Nothing left to merge: a second call changes nothing.
     call(modDecCASProcedures::kEliminareDuplicate, month());
     EXPECT_EQ(value(QStringLiteral("SELECT NN") + first), QStringLiteral("15"));
+
+    // The archive flag merges the archive's rows and leaves the month's alone.
+    exec(QStringLiteral("INSERT INTO pArhXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN,TV) "
+                        "VALUES (1,2008,9,5,'Nume 5',1800101400011,4,400)"));
+    call(modDecCASProcedures::kEliminareDuplicate, month(1));
+    const QString archive = QStringLiteral(" FROM pArhXA11 WHERE Cod_Unit=1 AND AN=2008 AND LN=9");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*)") + archive), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NN") + archive + QStringLiteral(" AND Marca=1")), QStringLiteral("10"));
+    EXPECT_EQ(value(QStringLiteral("SELECT TV") + archive + QStringLiteral(" AND Marca=1")), QStringLiteral("1000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*)") + month9), QStringLiteral("4"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NN") + first), QStringLiteral("15"));
 }
 
 TEST_F(CasProceduresTest, DaysAboveTheNormLoseTheExcessFromTheWorkedDays) {
