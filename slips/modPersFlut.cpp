@@ -5,11 +5,16 @@
 #include <QLabel>
 #include <QVariantList>
 
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/Dialect.h"
+#include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -28,10 +33,6 @@ QVariant call(Grid* grid, int id, QVariantList args = {}) {
     return grid->invoke(id, args);
 }
 
-corvalt::Value field(stravon::DBRecordset& rs, const char* name) {
-    return rs.Fields()->Item(QLatin1String(name))->Value();
-}
-
 // Logs an error of `routine` and raises it again with that routine as its source.
 [[noreturn]] void logAndRaise(const corvalt::Error& e, const char* context, const char* source) {
     Host().logError(QStringLiteral("Error:%1 - %2 [source: %3]").arg(e.number()).arg(e.description(), e.source()),
@@ -39,12 +40,27 @@ corvalt::Value field(stravon::DBRecordset& rs, const char* name) {
     throw corvalt::Error(e.number(), QLatin1String(source), e.description());
 }
 
-// The month whose lines the work table holds during a run of TiparireFluturasi: its
-// employees' cells read the lines filled once, at the first of them.
+// One line of an employee's monthly slip: its line type and its five texts ("" for
+// none).
+struct SlipLine {
+    int32_t type = 0;
+    std::array<QString, 5> texts;
+};
+
+// Slip lines read from the work table, employee after employee, each employee's in
+// slip order, and where each employee's lines lie among them.
+struct ReadLines {
+    std::vector<SlipLine> lines;
+    std::unordered_map<int32_t, std::pair<size_t, size_t>> employees;  // first, end
+};
+
+// The month whose lines a run of TiparireFluturasi reads: they are filled and read
+// once, at its first employee, and each employee's cells come from what was read.
 struct FilledMonth {
     int32_t unit = 0, year = 0, month = 0;
 };
 FilledMonth runMonth;
+ReadLines runLines;
 bool runUnderWay = false;
 
 // A run of TiparireFluturasi, from its first employee to its end, however it ends.
@@ -52,8 +68,12 @@ struct RunScope {
     RunScope() {
         runUnderWay = true;
         runMonth = {};
+        runLines = {};
     }
-    ~RunScope() { runUnderWay = false; }
+    ~RunScope() {
+        runUnderWay = false;
+        runLines = {};
+    }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
 };
@@ -67,18 +87,22 @@ int32_t genCells(Grid* grid, int32_t rowOffset, int32_t colOffset, int32_t unitC
     int32_t line = 0;
     if (!rs || rs->Eof()) return 0;
     rs->MoveFirst();
+    const auto& fields = *rs->Fields();
+    const auto lineNo = fields.Item("nLineNo"), firstCell = fields.Item("nFirstCell"),
+               lastCell = fields.Item("nLastCell"), value = fields.Item("cValue"),
+               alignment = fields.Item("cAlignment"), border = fields.Item("nBorder");
     while (!rs->Eof()) {
-        line = field(*rs, "nLineNo").toInt32();
+        line = lineNo->Value().toInt32();
         const int32_t R = line + rowOffset;
-        if (!beside || R > call(grid, 4).toInt()) call(grid, 1, {R, 1});
-        while (!rs->Eof() && field(*rs, "nLineNo").toInt32() == line) {
-            const int32_t first = field(*rs, "nFirstCell").toInt32(), last = field(*rs, "nLastCell").toInt32();
+        if (!beside || R > grid->GetRowCount()) grid->InsertRows(R, 1);
+        while (!rs->Eof() && lineNo->Value().toInt32() == line) {
+            const int32_t first = firstCell->Value().toInt32(), last = lastCell->Value().toInt32();
             const int32_t A = first + colOffset, B = last + colOffset;
-            if (last != first) call(grid, 36, {R, A, R, B});
-            call(grid, 14, {R, A, field(*rs, "cValue").toText()});
-            call(grid, 20, {0, 0, R, A, field(*rs, "cAlignment").toInt32()});
-            const int32_t border = field(*rs, "nBorder").toInt32();
-            if (border > 0) call(grid, 80, {R, A, R, B, border, 1});
+            if (last != first) grid->SetCoveredCellsRowCol(R, A, R, B);
+            grid->SetCellValue(R, A, value->Value().toText());
+            grid->SetCellAlignment(0, 0, R, A, alignment->Value().toInt32());
+            const int32_t side = border->Value().toInt32();
+            if (side > 0) grid->SetBordersWidth(R, A, R, B, side, 1);
             rs->MoveNext();
         }
     }
@@ -127,19 +151,26 @@ void TiparireFluturasi(Grid* grid) {
             int32_t ordinal = 0;
             // The month's lines are filled once for the whole run, and the grid is laid
             // out once, when every slip is in it.
-            const RunScope run;
-            call(grid, int(corvalt::print::Member::SetBatchDraw), {true});
-            list->MoveFirst();
-            while (!list->Eof()) {
-                const int32_t marca = field(*list, "nMarca").toInt32();
-                wfZorvexInterface::SetTextLCD(QStringLiteral("Marca : ") + QString::number(marca));
-                ++ordinal;
-                // The empty row before the slip goes in first: inserted once the slip is
-                // written, at its first row, it would move each of its rows and merges.
-                const int32_t r = call(grid, 4).toInt();
-                call(grid, 1, {r + 1, 1});
-                GenPersFlut(grid, r + 1, 0, CCod_Unit, marca, ordinal);
-                list->MoveNext();
+            {
+                const RunScope run;
+                // One unit of work for the run's calls: each employee's call joins it
+                // instead of opening and committing a transaction of its own.
+                stravon::DBSavepoint unit(*DBConn);
+                call(grid, int(corvalt::print::Member::SetBatchDraw), {true});
+                list->MoveFirst();
+                const auto marcaField = list->Fields()->Item("nMarca");
+                while (!list->Eof()) {
+                    const int32_t marca = marcaField->Value().toInt32();
+                    wfZorvexInterface::SetTextLCD(QStringLiteral("Marca : ") + QString::number(marca));
+                    ++ordinal;
+                    // The empty row before the slip goes in first: inserted once the slip
+                    // is written, at its first row, it would move each of its rows and merges.
+                    const int32_t r = grid->GetRowCount();
+                    grid->InsertRows(r + 1, 1);
+                    GenPersFlut(grid, r + 1, 0, CCod_Unit, marca, ordinal);
+                    list->MoveNext();
+                }
+                unit.Release();
             }
             call(grid, int(corvalt::print::Member::SetBatchDraw), {false});
             call(grid, 62, {0, 0, -1});
@@ -212,77 +243,120 @@ std::shared_ptr<stravon::DBRecordset> allFluts(stravon::DBConnection& conn, stra
 struct CellPlace {
     int first, last, alignment;
 };
-std::vector<CellPlace> placesOf(int tipLinie) {
+const std::vector<CellPlace>& placesOf(int tipLinie) {
+    static const std::vector<CellPlace> none, t11{{1, 5, 0}}, t12{{1, 5, 1}}, t13{{1, 5, 2}},
+        t21{{1, 4, 0}, {5, 5, 2}}, t31{{1, 1, 0}, {2, 4, 1}, {5, 5, 2}}, t32{{1, 1, 1}, {2, 4, 1}, {5, 5, 2}},
+        t41{{1, 1, 0}, {2, 3, 2}, {4, 4, 1}, {5, 5, 2}},
+        t51{{1, 1, 0}, {2, 2, 1}, {3, 3, 2}, {4, 4, 1}, {5, 5, 2}};
     switch (tipLinie) {
-        case 11: return {{1, 5, 0}};
-        case 12: return {{1, 5, 1}};
-        case 13: return {{1, 5, 2}};
-        case 21: return {{1, 4, 0}, {5, 5, 2}};
-        case 31: return {{1, 1, 0}, {2, 4, 1}, {5, 5, 2}};
-        case 32: return {{1, 1, 1}, {2, 4, 1}, {5, 5, 2}};
-        case 41: return {{1, 1, 0}, {2, 3, 2}, {4, 4, 1}, {5, 5, 2}};
-        case 51: return {{1, 1, 0}, {2, 2, 1}, {3, 3, 2}, {4, 4, 1}, {5, 5, 2}};
-        default: return {};
+        case 11: return t11;
+        case 12: return t12;
+        case 13: return t13;
+        case 21: return t21;
+        case 31: return t31;
+        case 32: return t32;
+        case 41: return t41;
+        case 51: return t51;
+        default: return none;
     }
 }
 
 // The slip lines of the month, in a work table of their own.
 constexpr int32_t kLinesInstance = 32001;
 
-
 void fillLines(stravon::DBConnection& conn, const FilledMonth& m) {
     stravon::RoutineArgs lineArgs{corvalt::Value(m.unit), corvalt::Value(m.year), corvalt::Value(m.month),
                                   corvalt::Value(kLinesInstance), corvalt::Value(int32_t(0))};
     stravon::CallProcedure(conn.shared_from_this(), QStringLiteral("sp_GetFlutLines"), lineArgs);
-    conn.Execute(QStringLiteral("CREATE INDEX TGetFlutLines%1_Marca ON TGetFlutLines%1 (Marca, nrOrdine)")
-                     .arg(kLinesInstance));
 }
 
-// The cells of the line types: the line type, the text (1 to 5), its first and last
-// column and its alignment, as a table of the statement.
-QString placesTable() {
-    QStringList rows;
-    for (int tip : {11, 12, 13, 21, 31, 32, 41, 51}) {
-        const auto places = placesOf(tip);
-        for (size_t i = 0; i < places.size(); ++i)
-            rows << QStringLiteral("SELECT %1 AS TipLinie, %2 AS nText, %3 AS nFirst, %4 AS nLast, %5 AS nAlign")
-                        .arg(tip)
-                        .arg(i + 1)
-                        .arg(places[i].first)
-                        .arg(places[i].last)
-                        .arg(places[i].alignment);
+// The lines of the work table, of one employee or of every one, in one statement
+// read from the first row to the last.
+ReadLines readLines(stravon::DBConnection& conn, std::optional<int32_t> marca) {
+    QString sql = QStringLiteral("SELECT Marca, TipLinie, C1, C2, C3, C4, C5 FROM TGetFlutLines%1").arg(kLinesInstance);
+    if (marca) sql += QStringLiteral(" WHERE Marca=%1").arg(*marca);
+    sql += QStringLiteral(" ORDER BY Marca, nrOrdine");
+    stravon::DBStatement statement(conn.shared_from_this(), sql);
+    auto rs = statement.QueryForward(4096);
+    ReadLines read;
+    if (!rs) return read;
+    std::vector<std::shared_ptr<stravon::DBField>> fields;
+    for (int i = 0; i < 7; ++i) fields.push_back(rs->Fields()->Item(i));
+    int32_t employee = 0;
+    bool any = false;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const int32_t m = fields[0]->Value().toInt32();
+        if (!any || m != employee) {
+            if (any) read.employees[employee].second = read.lines.size();
+            employee = m;
+            any = true;
+            read.employees[m] = {read.lines.size(), read.lines.size()};
+        }
+        SlipLine& l = read.lines.emplace_back();
+        l.type = fields[1]->Value().toInt32();
+        for (int k = 0; k < 5; ++k) {
+            const corvalt::Value v = fields[2 + k]->Value();
+            if (!v.isNull() && !v.isEmpty()) l.texts[k] = v.toText();
+        }
     }
-    return rows.join(QStringLiteral(" UNION ALL "));
+    if (any) read.employees[employee].second = read.lines.size();
+    return read;
+}
+
+// The cells of an employee's lines: one row a text, the lines numbered from 1 in
+// slip order (a line of a type without cells still counts), the texts placed by the
+// line's type in the five columns from `firstColumn`.
+std::shared_ptr<stravon::DBRecordset> cellsOf(const ReadLines& read, int32_t marca, int firstColumn) {
+    auto rs = stravon::DBRecordset::create();
+    auto& fields = *rs->Fields();
+    fields.Append(QStringLiteral("nLineNo"), stravon::adInteger);
+    fields.Append(QStringLiteral("nFirstCell"), stravon::adInteger);
+    fields.Append(QStringLiteral("nLastCell"), stravon::adInteger);
+    fields.Append(QStringLiteral("cValue"), stravon::dbsVarChar, 200);
+    fields.Append(QStringLiteral("cAlignment"), stravon::adInteger);
+    fields.Append(QStringLiteral("nBorder"), stravon::adInteger);
+    rs->OpenRecordset();
+    const auto it = read.employees.find(marca);
+    if (it != read.employees.end()) {
+        const int offset = firstColumn - 1;
+        int32_t lineNo = 0;
+        std::vector<corvalt::Value> row(6);
+        for (size_t i = it->second.first; i < it->second.second; ++i) {
+            const SlipLine& line = read.lines[i];
+            ++lineNo;
+            const auto& places = placesOf(line.type);
+            for (size_t k = 0; k < places.size(); ++k) {
+                row[0] = corvalt::Value(lineNo);
+                row[1] = corvalt::Value(int32_t(places[k].first + offset));
+                row[2] = corvalt::Value(int32_t(places[k].last + offset));
+                row[3] = corvalt::Value(line.texts[k]);
+                row[4] = corvalt::Value(int32_t(places[k].alignment));
+                row[5] = corvalt::Value(int32_t(0));
+                rs->AddNew2(row);
+            }
+        }
+    }
+    if (!rs->IsEmpty()) rs->MoveFirst();
+    return rs;
 }
 
 // The employee's monthly slip lines, each line's texts as cells; `firstColumn` is
-// where the slip's five columns start (1 for the slip, 8 for one beside it). A line
-// of a type without cells still counts in the line numbers.
+// where the slip's five columns start (1 for the slip, 8 for one beside it). During
+// a run the month's lines are filled and read at its first employee; a call outside
+// a run fills them and reads its employee's.
 std::shared_ptr<stravon::DBRecordset> persCells(stravon::DBConnection& conn, stravon::RoutineArgs& args,
                                                 const char* routine, int firstColumn) {
     const int32_t unit = argument(args, 0, routine);
     const int32_t marca = argument(args, 1, routine);
     argument(args, 2, routine);
-    if (!runUnderWay || runMonth.unit != unit) {
-        const auto [year, month] = workingMonth(conn, unit);
-        const FilledMonth m{unit, year, month};
-        fillLines(conn, m);
-        if (runUnderWay) runMonth = m;
-    }
-    static const QString places = placesTable();
-    const int offset = firstColumn - 1;
-    return conn.Execute(
-        QStringLiteral("SELECT L.nLineNo AS nLineNo, C.nFirst + %1 AS nFirstCell, C.nLast + %1 AS nLastCell, "
-                       "CAST(CASE C.nText WHEN 1 THEN COALESCE(L.C1, '') WHEN 2 THEN COALESCE(L.C2, '') "
-                       "WHEN 3 THEN COALESCE(L.C3, '') WHEN 4 THEN COALESCE(L.C4, '') ELSE COALESCE(L.C5, '') END "
-                       "AS VARCHAR(200)) AS cValue, C.nAlign AS cAlignment, 0 AS nBorder "
-                       "FROM (SELECT ROW_NUMBER() OVER (ORDER BY nrOrdine) AS nLineNo, TipLinie, C1, C2, C3, C4, C5 "
-                       "FROM TGetFlutLines%2 WHERE Marca=%3) L JOIN (%4) C ON C.TipLinie = L.TipLinie "
-                       "ORDER BY nLineNo, nFirstCell")
-            .arg(offset)
-            .arg(kLinesInstance)
-            .arg(marca)
-            .arg(places));
+    if (runUnderWay && runMonth.unit == unit) return cellsOf(runLines, marca, firstColumn);
+    const auto [year, month] = workingMonth(conn, unit);
+    const FilledMonth m{unit, year, month};
+    fillLines(conn, m);
+    if (!runUnderWay) return cellsOf(readLines(conn, marca), marca, firstColumn);
+    runLines = readLines(conn, std::nullopt);
+    runMonth = m;
+    return cellsOf(runLines, marca, firstColumn);
 }
 
 const bool registered = (RegisterRoutines(), true);

@@ -2,6 +2,7 @@
 
 #include "platform/print/Fonts.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -29,6 +30,42 @@ double textHeight(const QFont& font, const QString& text, double width, bool wra
     const QRectF r =
         fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
     return std::max(r.height(), fm.height());
+}
+
+WrappedHeights::Measure::Measure(const QFont& f)
+    : font(f),
+      metrics(f, measureDevice()),
+      raw(QRawFont::fromFont(QFont(f, measureDevice()))),
+      overhang(std::max(0.0, -metrics.minRightBearing())),
+      pitch(QFontInfo(f).fixedPitch() ? std::max(metrics.maxWidth(), metrics.horizontalAdvance(QLatin1Char('W'))) : 0),
+      inFont(kKnown, -1) {}
+
+bool WrappedHeights::oneLine(Measure& m, const QString& text, double width) {
+    // Characters that break a line, draw from another font or are shaped with their
+    // neighbours (marks, other scripts) leave the text to the full measure.
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u >= kKnown) return false;
+        signed char& known = m.inFont[u];
+        if (known < 0) known = m.raw.isValid() && m.raw.supportsCharacter(ch) ? 1 : 0;
+        if (!known) return false;
+    }
+    // Narrower than the width by a margin and by what a glyph may stand out past its
+    // advance, which the line breaking counts. In a font of one pitch the count of
+    // characters tells it without setting the text.
+    const double room = width - 1.0 - m.overhang;
+    if (m.pitch > 0 && m.pitch * double(text.size()) < room) return true;
+    return m.metrics.horizontalAdvance(text) < room;
+}
+
+double WrappedHeights::height(std::uint32_t styleIndex, const QString& text, double width) {
+    auto it = measures_.find(styleIndex);
+    if (it == measures_.end()) it = measures_.try_emplace(styleIndex, styleFont(sheet_.pool().at(styleIndex))).first;
+    Measure& m = it->second;
+    if (text.isEmpty() || !oneLine(m, text, std::max(1.0, width))) return textHeight(m.font, text, width, true);
+    // One line of the font's own characters is as high whatever they are.
+    if (m.lineHeight < 0) m.lineHeight = textHeight(m.font, text, 1e6, true);
+    return m.lineHeight;
 }
 
 QFont CellPainter::font(QPainter& p, std::uint32_t si) {

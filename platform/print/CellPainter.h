@@ -91,4 +91,31 @@ double textWidth(const QFont& font, const QString& text);
 double textHeight(const QFont& font, const QString& text, double width, bool wrap);
 QFont styleFont(const CellStyle& s);
 
+// The heights of wrapped texts in the styles of one sheet, as textHeight gives them,
+// for fitting many rows: a text that plainly fits on one line of its width (no line
+// break, no character the style's font lacks, narrower than the width) takes the
+// height of one line of that font without being wrapped.
+class WrappedHeights {
+public:
+    explicit WrappedHeights(const Sheet& sheet) : sheet_(sheet) {}
+    double height(std::uint32_t styleIndex, const QString& text, double width);
+
+private:
+    struct Measure {
+        explicit Measure(const QFont& f);
+        QFont font;
+        QFontMetricsF metrics;
+        QRawFont raw;  // the font itself, without the families that stand in for it
+        double overhang;  // the most a glyph stands out past its advance
+        double pitch;     // a fixed-pitch font's widest advance; 0 for any other font
+        double lineHeight = -1;  // measured on the first text found to fit
+        // For the characters below kKnown: 1 drawn by the font itself, 0 not, -1 not yet asked.
+        std::vector<signed char> inFont;
+    };
+    static constexpr char16_t kKnown = 0x250;
+    bool oneLine(Measure& m, const QString& text, double width);
+    const Sheet& sheet_;
+    std::unordered_map<std::uint32_t, Measure> measures_;
+};
+
 }  // namespace corvalt::print

@@ -425,14 +425,15 @@ void TabulorGrid::AutoFitRows(int r1, int c1, int r2, int c2) {
     const CellRange rg = sheet_.clip(r1, c1, r2, c2);
     if (rg.empty()) return;
     sheet_.applyStyle(rg, [](CellStyle& s) { s.wrap = true; });
+    WrappedHeights heights(sheet_);
     for (int r = rg.r1; r <= rg.r2; ++r) {
         double height = 0;
         for (int c = rg.c1; c <= rg.c2; ++c) {
-            if (!sheet_.colShown(c) || sheet_.spanAt(r, c)) continue;
+            if (!sheet_.colShown(c)) continue;
             const QString text = sheet_.displayText(r, c);
-            if (text.isEmpty()) continue;
+            if (text.isEmpty() || sheet_.spanAt(r, c)) continue;
             const double w = sheet_.colWidth(c) - 2 * CellPainter::kPadX;
-            height = std::max(height, textHeight(styleFont(sheet_.style(r, c)), text, w, true));
+            height = std::max(height, heights.height(sheet_.cell(r, c).style, text, w));
         }
         if (height > 0)
             sheet_.row(r).height = static_cast<int>(std::ceil(height + 2 * CellPainter::kPadY + 1));

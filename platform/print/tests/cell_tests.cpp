@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 namespace corvalt::print {
 namespace {
 
@@ -390,6 +394,71 @@ INSTANTIATE_TEST_SUITE_P(
                       OneLineCase{"underlined", "Arial", false, true, "Total general", 2},
                       OneLineCase{"dashes_quotes", "Courier New", false, false,
                                   "\u201eA\u201d \u2013 5 \u20ac", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------ fitting rows
+
+// A row fitted to its texts is as high as the tallest of them wrapped in its column,
+// whether the text is laid out or found to fit on one line: near the column's edge,
+// with a character the font lacks, with breaks and tabs. Each text is a row of the
+// one column.
+struct FitRowCase {
+    const char* name;
+    const char* family;
+    bool bold;
+    std::vector<const char*> texts;
+    int width;         // the column's width, or with `ownWidth`
+    bool ownWidth;     // the first text's width and `width` more (or less)
+};
+
+class FitRowTest : public ::testing::TestWithParam<FitRowCase> {};
+
+TEST_P(FitRowTest, HeightOfTheWrappedText) {
+    const FitRowCase& c = GetParam();
+    const int n = int(c.texts.size());
+    std::unique_ptr<TabulorGrid> g(makeGrid(n, 1));
+    QFont font(QLatin1String(c.family));
+    font.setPointSizeF(8);
+    font.setBold(c.bold);
+    g->SetTextFont(3, 0, 0, font);
+    for (int r = 1; r <= n; ++r) g->SetCellValue(r, 1, QString::fromUtf8(c.texts[r - 1]));
+    const QFont measured = styleFont(g->sheet().style(1, 1));
+    int width = c.width;
+    if (c.ownWidth)
+        width += int(std::ceil(QFontMetricsF(measured, measureDevice()).horizontalAdvance(g->sheet().cell(1, 1).text) +
+                               2 * CellPainter::kPadX));
+    g->SetColWidth(1, width);
+    g->AutoFitRows(1, 1, n, 1);
+    for (int r = 1; r <= n; ++r) {
+        const double h = textHeight(measured, g->sheet().cell(r, 1).text, width - 2 * CellPainter::kPadX, true);
+        EXPECT_EQ(g->sheet().rowHeight(r), int(std::ceil(h + 2 * CellPainter::kPadY + 1))) << c.name << " row " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fitting, FitRowTest,
+    ::testing::Values(
+        FitRowCase{"labels_mono", "Lucida Console", false, {"Salariu de baza", "Impozit", "CAS"}, 300, false},
+        FitRowCase{"romanian", "Arial", false, {"Tipărire fișă ŞŢ Ș ț"}, 400, false},
+        FitRowCase{"bold_amount", "Arial", true, {"1.234.567,89"}, 200, false},
+        FitRowCase{"at_the_edge", "Arial", false, {"Retineri diverse"}, 0, true},
+        FitRowCase{"a_pixel_to_spare", "Arial", false, {"Retineri diverse"}, 1, true},
+        FitRowCase{"three_pixels_to_spare", "Arial", false, {"Retineri diverse"}, 3, true},
+        FitRowCase{"a_pixel_short", "Arial", false, {"Retineri diverse"}, -1, true},
+        FitRowCase{"mono_at_the_edge", "Lucida Console", false, {"Retineri diverse"}, 0, true},
+        FitRowCase{"mono_a_pixel_short", "Lucida Console", true, {"Retineri diverse"}, -1, true},
+        FitRowCase{"two_pixels_short", "Arial", false, {"Retineri diverse"}, -2, true},
+        FitRowCase{"wider_than_the_column", "Times New Roman", false, {"Contributia asiguratorie pentru munca"}, 60,
+                   false},
+        FitRowCase{"a_word_longer_than_the_column", "Arial", false, {"Indemnizatie"}, 20, false},
+        FitRowCase{"line_break", "Arial", false, {"Unu", "Unu\nDoi"}, 300, false},
+        FitRowCase{"tab", "Arial", false, {"a", "a\tb"}, 300, false},
+        FitRowCase{"trailing_blanks", "Courier New", false, {"Total      "}, -3, true},
+        FitRowCase{"blanks_only", "Arial", false, {"   "}, 300, false},
+        // OpenSymbol has digits and no letters: the letters come from another family.
+        FitRowCase{"letters_the_font_lacks", "OpenSymbol", false, {"12", "12 A", "A"}, 300, false},
+        FitRowCase{"another_script", "Arial", false, {"Net", "Net \u4e2d\u6587"}, 300, false},
+        FitRowCase{"combining_mark", "Times New Roman", false, {"ab", "a\u0301b"}, 300, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
