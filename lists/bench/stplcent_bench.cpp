@@ -1,9 +1,12 @@
 // The payroll summary in Romanian over the benchmark month of 10,000 employees, on
 // the engine that CORVALT_TEST_ENGINE names: from the sum queries to the laid-out
-// pages of the preview. A smoke run has 100 employees.
+// pages of the preview. A smoke run has 100 employees. BM_SummaryFirstStart makes the
+// same summary on a clerk's own database as the program's first start leaves it
+// (three employees, no statistics): what a new installation waits for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include "data/DBConnection.h"
@@ -18,6 +21,7 @@
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/wfMsgBox.h"
 
 namespace {
 
@@ -53,6 +57,59 @@ void BM_SummaryPages(benchmark::State& state) {
     DBConn.reset();
 }
 BENCHMARK(BM_SummaryPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The boxes the summary opens, each closed as it shows: the summary of a first start
+// must show none (an error box, "the summary is incomplete").
+class BoxWatch : public QObject {
+public:
+    BoxWatch() { qApp->installEventFilter(this); }
+    ~BoxWatch() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* box = e->type() == QEvent::Show ? qobject_cast<wfMsgBox*>(o) : nullptr;
+        if (!box) return false;
+        QStringList texts;
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) texts << l->text();
+        seen << texts.join(QLatin1Char(' '));
+        QTimer::singleShot(0, box, [box] { box->reject(); });
+        return false;
+    }
+};
+
+void BM_SummaryFirstStart(benchmark::State& state) {
+    const int employees = int(state.range(0));
+    DBConn = liststesting::CreateFirstStartDatabase(employees);
+    if (!liststesting::LoadUnitConfiguration()) {
+        state.SkipWithError("the unit's configuration did not load");
+        DBConn.reset();
+        return;
+    }
+    TestMode = false;
+    QWidget* window = liststesting::OpenListWindow();
+    liststesting::ListState(window).type(0, 7);
+    int pages = 0;
+    int rows = 0;
+    BoxWatch boxes;
+    for (auto _ : state) summary(window, pages, rows);
+    state.SetLabel(std::to_string(employees) + " employees, first start");
+    state.counters["pages"] = pages;
+    state.counters["rows"] = rows;
+    state.counters["failures"] = double(modLsStPl::CentFailures().size());
+    if (!boxes.seen.isEmpty())
+        state.SkipWithError(
+            ("the summary showed a box: " + boxes.seen.join(QStringLiteral(" | "))).toStdString().c_str());
+    else if (rows == 0)
+        state.SkipWithError("no summary");
+    liststesting::CloseListWindow(window);
+    DBConn.reset();
+}
+BENCHMARK(BM_SummaryFirstStart)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(5));
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "data/testing/TestDatabase.h"
 #include "lists/ReteaText.h"
@@ -17,8 +18,11 @@
 #include "pay/run/testing/BenchMonth.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
+#include "setup/UnitData.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/modInit.h"
+#include "staff/ModSQLs.h"
 
 namespace liststesting {
 
@@ -360,6 +364,106 @@ std::shared_ptr<stravon::DBConnection> CreateBenchListDatabase(int employees) {
         run.Run();
         DBConn = kept;
     });
+}
+
+bool LoadUnitConfiguration() {
+    CCod_Unit = kUnit;
+    auto unit =
+        DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=%1 AND Curent>0").arg(kUnit));
+    return modInit::InitCfgUnit(unit) && modInit::InitCodeZeroRows() && modInit::InitConfig();
+}
+
+std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees) {
+    const QString key = templateKey(QStringLiteral("lists-first-start-%1").arg(employees));
+    const auto build = [employees](const QString& source) {
+        auto conn = stravon::DBConnection::create();
+        conn->OpenConnection(source);
+        // The program's routines below work on DBConn: the template's connection while
+        // it is built, the caller's again afterwards whatever happens.
+        struct Lent {
+            std::shared_ptr<stravon::DBConnection> kept = DBConn;
+            ~Lent() { DBConn = kept; }
+        } lent;
+        DBConn = conn;
+        corvalt::schema::PrepareDatabase(*conn);
+        // The unit, as the initialisation window creates it at the first start.
+        setup::UnitInput in;
+        in.startYear = QString::number(kFirstStartYear);
+        in.startMonth = QString::number(kFirstStartMonth);
+        in.cf = QStringLiteral("14186770");
+        in.den = QStringLiteral("Prima Luna SRL");
+        QString error;
+        if (!setup::CreateUnit(*conn, kUnit, in, QStringLiteral("operator"),
+                               QStringLiteral("2025-03-01 09:00:00"), &error))
+            throw corvalt::Error(5, QStringLiteral("CreateFirstStartDatabase"), error);
+        if (!LoadUnitConfiguration())
+            throw corvalt::Error(5, QStringLiteral("CreateFirstStartDatabase"), QStringLiteral("start-up"));
+        const QString month = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
+                                  .arg(kUnit)
+                                  .arg(kFirstStartYear)
+                                  .arg(kFirstStartMonth);
+        // What the clerk types in the month's and the general parameters, the tax
+        // bands, the work places and the functions.
+        exec(*conn,
+             QStringLiteral("UPDATE pCfgLuna SET ZiNorm=21, NMZL=21, C_CAS3=25, C_CASin=25, Ca_AsS=10, "
+                            "pCAsM=2.25, SalMin=4050, SalMed=8000, CuRecalculImpozit=1") +
+                 month);
+        exec(*conn, QStringLiteral("UPDATE pCfgExt SET Vacant=99999") + month);
+        // The parameters windows store 0 for a number box left empty: no number of
+        // the month's rows stays Null as the unit's creation left it.
+        for (const char* table : {"pCfgLuna", "pCfgExt"}) {
+            auto rs = conn->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(table)));
+            for (int i = 0; i < rs->Fields()->Count(); ++i) {
+                const auto field = rs->Fields()->Item(i);
+                if (!stravon::IsNumericDataType(field->DataType())) continue;
+                exec(*conn, QStringLiteral("UPDATE %1 SET %2=0").arg(QLatin1String(table), field->Name()) +
+                                month + QStringLiteral(" AND %1 IS NULL").arg(field->Name()));
+            }
+        }
+        const QString monthKey =
+            QStringLiteral("%1, %2, %3, ").arg(kUnit).arg(kFirstStartYear).arg(kFirstStartMonth);
+        exec(*conn,
+             QStringLiteral("INSERT INTO pImpozite (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, "
+                            "ParteFixa, Procent, Plafon) VALUES (") +
+                 monthKey + QStringLiteral("'L', 0, 1, 0, 999999, 0, 10, 0)"));
+        exec(*conn,
+             QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (") +
+                 monthKey + QStringLiteral("1, 'Atelier')"));
+        exec(*conn,
+             QStringLiteral("INSERT INTO pFunctii (Cod_Unit, Anul, Luna, Cod_Func, Den_Func) VALUES (") +
+                 monthKey + QStringLiteral("1, 'LACATUS')"));
+        if (!LoadUnitConfiguration())
+            throw corvalt::Error(5, QStringLiteral("CreateFirstStartDatabase"), QStringLiteral("parameters"));
+        // The employees: their personal data, then their rows of the month as the
+        // salary window adds them, with a work place, a function, a salary and hours.
+        const QString hired = stravon::Dialect::DateLiteral(
+            *conn, corvalt::Date::fromYmd(kFirstStartYear, kFirstStartMonth, 1));
+        for (int marca = 1; marca <= employees; ++marca) {
+            const QString name = QStringLiteral("Angajat%1").arg(marca);
+            exec(*conn, QStringLiteral(
+                            "INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, DataUnit) VALUES (%1, %2, "
+                            "'%3', 'Ion', %4)")
+                            .arg(kUnit)
+                            .arg(marca)
+                            .arg(name, hired));
+            const int16_t y = kFirstStartYear;
+            const int16_t m = kFirstStartMonth;
+            ModSQLs::InsCorvaltGol(y, m, marca, name + QStringLiteral(" Ion"));
+            ModSQLs::InsExtensiiGol(y, m, marca);
+            ModSQLs::InsBazeCASGol(y, m, marca);
+            ModSQLs::InsConcStatGol(y, m, marca);
+            exec(*conn, QStringLiteral("UPDATE pCorvalt SET Cod_LocM=1, Cod_Func=1, Salar=%1, OreEfLuc=168")
+                                .arg(4000 + 1000 * marca) +
+                            month + QStringLiteral(" AND Marca=%1").arg(marca));
+        }
+        payrun::PayRun run;
+        run.Run();
+        conn->CloseConnection();
+    };
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(stravon::testing::testConnectionStringFromTemplate(key, build));
+    corvalt::schema::PrepareDatabase(*conn);
+    return conn;
 }
 
 }  // namespace liststesting

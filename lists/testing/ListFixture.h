@@ -101,4 +101,17 @@ private:
 // once by the payroll run (the database is made once per test pass and copied).
 std::shared_ptr<stravon::DBConnection> CreateBenchListDatabase(int employees);
 
+// A clerk's own database as the program's first start leaves it, without anything the
+// benchmark month adds (no statistics, no other unit or month): the schema steps, the
+// unit "Prima Luna SRL" (unit 1) created for March 2025 with the rows its start-up
+// writes, the month's parameters, the vacant limit and one 10 % income-tax band as
+// the clerk types them, work place 1 and function 1, `employees` employees (numbers
+// from 1) added to the payroll with a salary and 168 hours, and the payroll run over
+// them. The unit's configuration is loaded as at start-up.
+inline constexpr int kFirstStartYear = 2025;
+inline constexpr int kFirstStartMonth = 3;
+std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees);
+// Loads the open unit's configuration from DBConn as the program's start-up does.
+bool LoadUnitConfiguration();
+
 }  // namespace liststesting
