@@ -72,7 +72,11 @@ struct RowDef {
 const std::optional<QString> same;
 const std::optional<QString> empty = QString();
 
-QString rate(const Value& v) { return QString::number(v.toDouble(), 'f', 2); }
+// A parameter the clerk never typed (its row as the unit's creation left it) reads as
+// 0, as the parameter windows store an empty box.
+double num(const Value& v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble(); }
+
+QString rate(const Value& v) { return QString::number(num(v), 'f', 2); }
 
 // The failed statement of a strict part: ends the summary through its error box.
 struct Strict {
@@ -319,7 +323,7 @@ void CentRun::setUp() {
 // Section 1: contract salaries, components, base salaries, wages worked; then the
 // prorated base salaries.
 void CentRun::salaries() {
-    const bool itemised = GCf_ModCReal.toDouble() == 99;
+    const bool itemised = num(GCf_ModCReal) == 99;
     if (itemised) {
         row(QStringLiteral("Salarii de incadrare (sume nete)"), [this] { return P("sSalNeg"); }, Show::Always, true);
         row(QStringLiteral("Salarii de incadrare (sume brute)"), [this] { return P("sSalBaza"); }, Show::Always, true);
@@ -330,7 +334,7 @@ void CentRun::salaries() {
     const QString tail = tail_;
     Currency sum1;
     Currency sum2;
-    const bool modK4 = GCf_ModKSpor.toDouble() == 4;
+    const bool modK4 = num(GCf_ModKSpor) == 4;
     auto slot = [&](int i, const char* result) {
         return QStringLiteral("SELECT SUM(Ex.SalBz") + QString::number(i) + QStringLiteral(") AS ") +
                QLatin1String(result) + QStringLiteral(" FROM p") + infix_ + QStringLiteral("Extensii Ex INNER JOIN p") +
@@ -341,7 +345,7 @@ void CentRun::salaries() {
                (InArh ? QStringLiteral(" AND pn.Anul = Ps.Anul AND pn.Luna = Ps.Luna") : QString()) +
                QStringLiteral(" WHERE Ex.Cod_Unit = ") + QString::number(CCod_Unit) + QStringLiteral(" AND Ex.Anul = ") +
                QString::number(GCf_A_s) + QStringLiteral(" AND Ex.Luna = ") + QString::number(GCf_L_s) +
-               QStringLiteral(" AND Ex.Marca <= ") + QString::number(GCf_Vacant.toInt32()) +
+               QStringLiteral(" AND Ex.Marca <= ") + QString::number(int32_t(num(GCf_Vacant))) +
                QStringLiteral(" AND Ps.InAct = 0") + tail;
     };
     auto sumOf = [](const QString& sql, const QString& name) { return OneAmount(sql, name); };
@@ -383,7 +387,7 @@ void CentRun::bonuses() {
 void CentRun::grossElements() {
     const QString notInCas = QStringLiteral("(neincluse in baza CAS)");
     const bool casAltFond0 = GCf_CASAltFond == 0;
-    const bool comExam = GCf_CASComExam.toDouble() != 0;
+    const bool comExam = num(GCf_CASComExam) != 0;
     rows({
         {QStringLiteral("Sume din lucrul in acord"), QStringLiteral("Amounts from piecework"), "E.sLeiAcord", Show::NotZero},
         {QStringLiteral("Sume din lucrul in regie"), QStringLiteral("Amounts from directing work"), "E.sLeiRegie",
@@ -449,15 +453,15 @@ void CentRun::grossElements() {
         {QStringLiteral("Diferente in forma bruta"), QStringLiteral("Differences in gross amounts"), "P.sDiferente",
          Show::OrZero},
         {QStringLiteral("Prime de vacanta") +
-             (GCf_PremVacImpSep.toDouble() > 0 ? QStringLiteral(" impozitate separat") : QString()),
+             (num(GCf_PremVacImpSep) > 0 ? QStringLiteral(" impozitate separat") : QString()),
          empty, "E.sPremVac", Show::NotZero},
         {QStringLiteral("Impozit pentru prime de vacanta"), empty, "E.sImpPremVac", Show::NotZero},
         {QStringLiteral("Prime de concediu brute"), empty, "E.sPremCon", Show::NotZero},
         {QStringLiteral("Premii anuale") +
-             (GCf_PremAnImpSep.toDouble() > 0 ? QStringLiteral(" impozitate separat") : QString()),
+             (num(GCf_PremAnImpSep) > 0 ? QStringLiteral(" impozitate separat") : QString()),
          empty, "E.sPremAn", Show::NotZero},
         {QStringLiteral("Impozit pentru premii anuale"), empty, "E.sImpPremAn", Show::NotZero},
-        GCf_ModCReal.toDouble() == 99
+        num(GCf_ModCReal) == 99
             ? RowDef{QStringLiteral("Avantaje impozabile (voucher vacanta, asigurare medicala, diurna)"), same,
                      "E.sBenef", Show::OrZero}
             : RowDef{QStringLiteral("Avantaje/Beneficii"), QStringLiteral("Advantages/Benefits"), "E.sBenef",
@@ -523,8 +527,8 @@ void CentRun::exemptAndUnemployment() {
     const auto exempt = read(QStringLiteral("sSumeScutImp"), [this] { return E("sSumeScutImp"); });
     if (!exempt || shows(Show::OrZero, *exempt)) {
         QString t = QStringLiteral("Sume scutite de impozit (foi boala");
-        if (GCf_SoTehScAjat.toDouble() == 1) t += QStringLiteral(", somaj tehnic");
-        if (GCf_CuPremCadou.toDouble() == 1) t += QStringLiteral(", prem.spec(cadou)");
+        if (num(GCf_SoTehScAjat) == 1) t += QStringLiteral(", somaj tehnic");
+        if (num(GCf_CuPremCadou) == 1) t += QStringLiteral(", prem.spec(cadou)");
         t += QStringLiteral(", ajutor nast,deces (FP))");
         row(ro_en(t, QStringLiteral("Amounts exempt from tax")), [&] { return exempt.value_or(Currency()); },
             Show::Always);
@@ -775,7 +779,7 @@ void CentRun::advances() {
     two(ro_en(QStringLiteral("Premii speciale acordate / nr. pers."), QStringLiteral("Tax-free prizes / number of persons")),
         [this] { return E("sPremSpec"); }, [this] { return E("sPremSpecNI"); },
         [this](const Currency& a, const Currency& b) { return shows(Show::OrZero, a) || shows(Show::OrZero, b); });
-    if (GCf_ModCReal.toDouble() != 99) {
+    if (num(GCf_ModCReal) != 99) {
         rows({
             {QStringLiteral("Avansuri chenzinale"), QStringLiteral("Amounts in advance"), "E.sAvans", Show::OrZero},
             {QStringLiteral("Avansuri concediu"), QStringLiteral("Advance amounts for holidays"), "E.sAvaCon",
@@ -851,7 +855,7 @@ void CentRun::deductionsAndDebts() {
         }
         if (dep != 0) row(QStringLiteral("Asigurare dependenti"), [&] { return depAmount; }, Show::Always);
     }
-    if (GCf_ModCReal.toDouble() != 99) return;
+    if (num(GCf_ModCReal) != 99) return;
     guarded(QStringLiteral("Datorii"), [this] {
         c_.row = g_->GetRowCount();
         c_.boldRow();

@@ -541,6 +541,18 @@ TEST_F(StPlCentTest, AFailingStatementShowsZeroAndTheClerkIsTold) {
     }));
 }
 
+// A month whose parameters were never typed (the rows as the unit's creation left
+// them): the rates and choices the summary shows or tests read as 0, and the summary
+// comes to its preview instead of ending on the first of them.
+TEST_F(StPlCentTest, ParametersNeverTypedReadAsZero) {
+    for (corvalt::Value* v : {&GCf_C_CASinConstructii, &GCf_ModKSpor, &GCf_ModCReal, &GCf_SoTehScAjat,
+                              &GCf_CASComExam, &GCf_PremVacImpSep, &GCf_PremAnImpSep, &GCf_CuPremCadou})
+        *v = corvalt::Value::null();
+    const auto p = print();
+    EXPECT_EQ(p.previews, 1);
+    EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+}
+
 // ---- Pages ----
 
 // A summary of three pages: each page starts after a full one, and LsPageRows holds
