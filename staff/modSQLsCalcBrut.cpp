@@ -343,14 +343,18 @@ stravon::DBStatement& changedOnly(int i, const Plan& plan, const stravon::DBReco
 // The employee's four statements (`values` theirs, in order) run as one per table in a
 // unit of their own. False when that unit failed: it is undone whole, and the four are
 // then to run as they are, their failure and their trace their own.
+// With `asRead`, each table's statement writes only the columns the computation changed.
 bool runJoined(const std::vector<Plan>& shaped, const std::vector<std::vector<corvalt::Value>>& values,
-               const corvalt::Value& marca) {
+               const corvalt::Value& marca, const stravon::DBRecordset& rs, const std::vector<corvalt::Value>* asRead) {
     try {
         stravon::DBSavepoint unit(*DBConn);
         for (const int i : {4, 5}) {
             const size_t first = i == 4 ? 0 : 2;
-            stravon::DBStatement& st = prepared(i, shaped[size_t(i)].sql);
-            st.BindAll(joinedValues(shaped[first], values[first], shaped[first + 1], values[first + 1], marca));
+            std::vector<corvalt::Value> joinedRow =
+                joinedValues(shaped[first], values[first], shaped[first + 1], values[first + 1], marca);
+            stravon::DBStatement& st = asRead ? changedOnly(i, shaped[size_t(i)], rs, *asRead, joinedRow)
+                                              : prepared(i, shaped[size_t(i)].sql);
+            st.BindAll(joinedRow);
             st.Send();
         }
         unit.Release();
@@ -398,7 +402,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
             for (stravon::DBStatement* st : statements)
                 st->Send([st] { modApp::WriteExecLog([st] { return st->Text(); }); });
         };
-        if (ownUnit && !TestMode && runJoined(shaped, values, marcaValue)) {
+        if (ownUnit && !TestMode && runJoined(shaped, values, marcaValue, rcs, asRead)) {
             // Both tables' rows stand: the trace lists the four statements, one after the
             // other as they would have run with nothing traced between them.
             for (stravon::DBStatement* st : statements) modApp::WriteExecLog([st] { return st->Text(); });
@@ -429,8 +433,9 @@ void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e) {
                       kTitle, 16);
 }
 
-bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
-    return store(rcs, failure, true);
+bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,
+                 const std::vector<corvalt::Value>* asRead) {
+    return store(rcs, failure, true, asRead);
 }
 
 bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,

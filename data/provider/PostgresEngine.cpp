@@ -726,7 +726,6 @@ private:
     bool reapplyTimeout_ = false;
     bool bare_ = false;        // statements run without their savepoints
     bool bareFailed_ = false;  // one of them failed since
-
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
 };
 
@@ -849,8 +848,9 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
         throw failure;
     }
     if (!sent || results.size() != commands.size() + (guard ? 2 : 0)) {
+        // Bare, whatever of it ran may have failed the transaction: the caller goes back.
         if (!guard)
-            bareFailed_ = bareFailed_ || !results.empty();
+            bareFailed_ = true;
         else if (results.size() > 1)
             undoStatement();
         throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",

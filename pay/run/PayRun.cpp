@@ -591,10 +591,11 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     // The store goes bare too when the computation did: a failure of it undoes the
     // employee whole, as it does guarded.
     std::optional<stravon::DBBareStatements> bare;
-    // The record as read, for the store that goes with the unit's release.
+    // The record as read, for the store (which writes only what changed) and for a
+    // computation done again; the literal and the test modes store every column.
     std::optional<RecordCopy> asRead;
-    if (deferStore()) asRead.emplace(*rcsCalcSal);
-    EmployeeComputation c = compute(rec, marca, asRead ? &*asRead : nullptr, unit, bare);
+    if (!stravon::seam::Literal() && !TestMode) asRead.emplace(*rcsCalcSal);
+    EmployeeComputation c = compute(rec, marca, deferStore() && asRead ? &*asRead : nullptr, unit, bare);
     failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
     if (c.stopped) {
         unit->Rollback();
@@ -628,7 +629,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
                 list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
             }
         }
-    } else if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure)) {
+    } else if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure, asRead ? &asRead->cells() : nullptr)) {
         unit->Rollback();
         list(marca, myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
              false);
