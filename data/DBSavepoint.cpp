@@ -143,4 +143,24 @@ void DBSavepoint::Rollback() {
     }
 }
 
+DBBareStatements::DBBareStatements(DBConnection& conn) : conn_(conn.shared_from_this()) {
+    if (conn.ProviderType() == WXProvider || !conn.InTransaction()) return;
+    engine::Engine* e = conn.engine();
+    if (!e || e->statementsBare()) return;
+    e->setStatementGuards(false);
+    active_ = e->statementsBare();
+}
+
+DBBareStatements::~DBBareStatements() {
+    if (!active_) return;
+    if (engine::Engine* e = conn_->engine()) e->setStatementGuards(true);
+}
+
+bool DBBareStatements::Failed() const {
+    if (!active_) return false;
+    const engine::Engine* e = conn_->engine();
+    // A session that ended took the failed transaction with it.
+    return !e || e->bareStatementFailed();
+}
+
 }  // namespace stravon

@@ -66,4 +66,28 @@ private:
     int exceptionsAtStart_ = 0;
 };
 
+// Statements run bare while it lives: inside a unit whose failure its caller undoes
+// whole, the engine skips what makes a failed statement undo itself alone (on
+// PostgreSQL, a savepoint per statement, three commands instead of one). A statement
+// that fails bare leaves the transaction failed (on PostgreSQL): every later statement
+// fails too, until the unit is rolled back. Failed() tells the caller, which then
+// rolls the unit back and runs its work again guarded, where a failure undoes its
+// statement alone as ever. Where the engine has nothing to skip (SQLite, the socket
+// path, no transaction) Active() is false and nothing changes. Scopes do not nest.
+class DBBareStatements {
+public:
+    explicit DBBareStatements(DBConnection& conn);
+    ~DBBareStatements();
+    DBBareStatements(const DBBareStatements&) = delete;
+    DBBareStatements& operator=(const DBBareStatements&) = delete;
+
+    bool Active() const { return active_; }
+    // True when a statement failed bare since the scope began.
+    bool Failed() const;
+
+private:
+    std::shared_ptr<DBConnection> conn_;
+    bool active_ = false;
+};
+
 }  // namespace stravon

@@ -15,8 +15,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/value/Error.h"
+#include "platform/value/Value.h"
 #include "staff/modUpdCfg.h"
 
 class QWidget;
@@ -77,13 +79,20 @@ QString UpdAvansExtensii();
 // fail, the four run and are traced as they run. A failure is logged and shown
 // naming the employee; the builder then returns normally and the employee's rows
 // stay as they were. The recordset is neither moved nor changed. False after a
-// failure, which `failure` (when given) receives.
-bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr);
+// failure, which `failure` (when given) receives. `asRead` as for SendCalcBrut: the
+// statement that stores both tables' rows at once writes only the changed columns (the
+// four traced, or run when it fails, are whole).
+bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr,
+                 const std::vector<corvalt::Value>* asRead = nullptr);
 // The same rows stored by statements sent inside the caller's unit of work (the
 // payroll run's employee), which answers for them; with nothing traced or dumped,
 // each table's two statements go as one. Where the engine can, nothing waits for their
 // answers here. A failure met here is reported as UpdCalcBrut reports it (false).
-bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr);
+// `asRead`: the current record's cells as the run read it (by field column); given,
+// each table's statement writes only the columns whose value the computation changed
+// (the others hold what was read), one prepared statement per set of columns.
+bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr,
+                  const std::vector<corvalt::Value>* asRead = nullptr);
 // How UpdCalcBrut reports a failure of the employee's store: logged and shown.
 void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e);
 

@@ -1,6 +1,8 @@
 // The pay results of one employee, from the current row of the payroll run's (or
 // the pay sheet's) recordset: two statements for pCorvalt, two for pExtensii, run as
 // one per table where nothing needs them apart.
+#include <map>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -274,17 +276,85 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
     return *st;
 }
 
+// Of the joined statement of a table (plan 4 or 5, `values` its values): the statement
+// writing only the columns whose cell differs from the record as read (`asRead`, by
+// field column), and its values. The negotiated salary is written always (it may take
+// the salary), and at least one column: the row's update still runs, as it would
+// whole. The statements are prepared once per set of columns.
+stravon::DBStatement& changedOnly(int i, const Plan& plan, const stravon::DBRecordset& rs,
+                                  const std::vector<corvalt::Value>& asRead, std::vector<corvalt::Value>& values) {
+    struct Shapes {
+        std::weak_ptr<stravon::DBConnection> conn;
+        QString sql;  // of the whole statement they were cut from
+        std::map<QByteArray, std::unique_ptr<stravon::DBStatement>> statements;
+    };
+    static Shapes cache[2];
+    Shapes& shapes = cache[i - 4];
+    if (shapes.conn.lock() != DBConn || shapes.sql != plan.sql) {
+        shapes.statements.clear();
+        shapes.conn = DBConn;
+        shapes.sql = plan.sql;
+    }
+    const std::shared_ptr<stravon::DBFields> fields = rs.Fields();
+    if (plan.resolvedIn != fields) {
+        plan.resolvedIn = fields;
+        plan.handles.assign(plan.markers.size(), nullptr);
+    }
+    const size_t assignments = values.size() - 4;  // the month context's keys follow
+    QByteArray key(qsizetype(assignments), '0');
+    for (size_t k = 0; k < assignments; ++k) {
+        const Marker& m = plan.markers[k];
+        if (m.source != Source::Field) {
+            key[qsizetype(k)] = '1';
+            continue;
+        }
+        stravon::DBField*& f = plan.handles[k];
+        if (!f) f = fields->Item(m.field).get();
+        const int32_t col = f->index32();
+        const corvalt::Value now = f->Value();
+        const bool same = col >= 0 && size_t(col) < asRead.size() && asRead[size_t(col)].type() == now.type() &&
+                          asRead[size_t(col)] == now;
+        if (!same) key[qsizetype(k)] = '1';
+    }
+    if (!key.contains('1')) key[0] = '1';
+    std::vector<corvalt::Value> picked;
+    picked.reserve(values.size());
+    for (size_t k = 0; k < values.size(); ++k)
+        if (k >= assignments || key[qsizetype(k)] == '1') picked.push_back(std::move(values[k]));
+    values = std::move(picked);
+    std::unique_ptr<stravon::DBStatement>& st = shapes.statements[key];
+    if (!st) {
+        const qsizetype set = plan.sql.indexOf(QLatin1String(" SET "));
+        const qsizetype where = plan.sql.lastIndexOf(QLatin1String(" WHERE "));
+        QString sql = plan.sql.left(set) + QStringLiteral(" SET ");
+        bool first = true;
+        for (size_t k = 0; k < assignments; ++k) {
+            if (key[qsizetype(k)] != '1') continue;
+            if (!first) sql += QLatin1Char(',');
+            first = false;
+            sql += plan.markers[k].field + QStringLiteral("=?");
+        }
+        sql += plan.sql.mid(where);
+        st = std::make_unique<stravon::DBStatement>(DBConn, sql);
+    }
+    return *st;
+}
+
 // The employee's four statements (`values` theirs, in order) run as one per table in a
 // unit of their own. False when that unit failed: it is undone whole, and the four are
 // then to run as they are, their failure and their trace their own.
+// With `asRead`, each table's statement writes only the columns the computation changed.
 bool runJoined(const std::vector<Plan>& shaped, const std::vector<std::vector<corvalt::Value>>& values,
-               const corvalt::Value& marca) {
+               const corvalt::Value& marca, const stravon::DBRecordset& rs, const std::vector<corvalt::Value>* asRead) {
     try {
         stravon::DBSavepoint unit(*DBConn);
         for (const int i : {4, 5}) {
             const size_t first = i == 4 ? 0 : 2;
-            stravon::DBStatement& st = prepared(i, shaped[size_t(i)].sql);
-            st.BindAll(joinedValues(shaped[first], values[first], shaped[first + 1], values[first + 1], marca));
+            std::vector<corvalt::Value> joinedRow =
+                joinedValues(shaped[first], values[first], shaped[first + 1], values[first + 1], marca);
+            stravon::DBStatement& st = asRead ? changedOnly(i, shaped[size_t(i)], rs, *asRead, joinedRow)
+                                              : prepared(i, shaped[size_t(i)].sql);
+            st.BindAll(joinedRow);
             st.Send();
         }
         unit.Release();
@@ -294,7 +364,8 @@ bool runJoined(const std::vector<Plan>& shaped, const std::vector<std::vector<co
     }
 }
 
-bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit) {
+bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit,
+           const std::vector<corvalt::Value>* asRead = nullptr) {
     Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;
     try {
@@ -315,7 +386,9 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         std::vector<stravon::DBStatement*> statements;
         statements.reserve(used.size());
         for (size_t k = 0; k < used.size(); ++k) {
-            statements.push_back(&prepared(used[k], shaped[size_t(used[k])].sql));
+            const Plan& plan = shaped[size_t(used[k])];
+            statements.push_back(joinedTables && asRead ? &changedOnly(used[k], plan, rcs, *asRead, values[k])
+                                                        : &prepared(used[k], plan.sql));
             statements.back()->BindAll(values[k]);
         }
         // The texts with their values written in, for the dump and the trace only.
@@ -329,7 +402,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
             for (stravon::DBStatement* st : statements)
                 st->Send([st] { modApp::WriteExecLog([st] { return st->Text(); }); });
         };
-        if (ownUnit && !TestMode && runJoined(shaped, values, marcaValue)) {
+        if (ownUnit && !TestMode && runJoined(shaped, values, marcaValue, rcs, asRead)) {
             // Both tables' rows stand: the trace lists the four statements, one after the
             // other as they would have run with nothing traced between them.
             for (stravon::DBStatement* st : statements) modApp::WriteExecLog([st] { return st->Text(); });
@@ -360,12 +433,14 @@ void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e) {
                       kTitle, 16);
 }
 
-bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
-    return store(rcs, failure, true);
+bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,
+                 const std::vector<corvalt::Value>* asRead) {
+    return store(rcs, failure, true, asRead);
 }
 
-bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure) {
-    return store(rcs, failure, false);
+bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,
+                  const std::vector<corvalt::Value>* asRead) {
+    return store(rcs, failure, false, asRead);
 }
 
 }  // namespace ModSQLs

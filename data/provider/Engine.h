@@ -265,6 +265,18 @@ public:
         releaseSavepoint(name);
     }
 
+    // The guards of the statements that follow, on (as the session begins) or off. Off,
+    // a statement inside a transaction runs bare: on PostgreSQL without a savepoint of
+    // its own, so that its failure leaves the whole transaction failed until it is
+    // rolled back to a savepoint begun before that statement. For a unit whose failure
+    // its caller undoes whole anyway. A text of several statements keeps its guards.
+    // SQLite undoes a failed statement alone either way: it has nothing to switch.
+    virtual void setStatementGuards(bool on) { (void)on; }
+    // True when statements run bare here (guards off on PostgreSQL).
+    virtual bool statementsBare() const { return false; }
+    // True when a statement that ran bare has failed since the guards went off.
+    virtual bool bareStatementFailed() const { return false; }
+
     // Prepares a statement with "?" value markers (see PreparedStatement).
     virtual std::unique_ptr<PreparedStatement> prepare(const QString& sql) = 0;
 

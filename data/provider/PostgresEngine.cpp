@@ -435,6 +435,12 @@ public:
         run(sql.constData());
     }
     void releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) override;
+    void setStatementGuards(bool on) override {
+        bare_ = !on;
+        if (bare_) bareFailed_ = false;
+    }
+    bool statementsBare() const override { return bare_; }
+    bool bareStatementFailed() const override { return bareFailed_; }
     void rollbackToSavepoint(const QString& name) override {
         answerDeferred();
         requireInTransaction();
@@ -573,6 +579,7 @@ private:
         Kind kind;
         std::function<void()> beforeAnswer;  // of a Statement
         QByteArray text;                     // of a new savepoint, sent again after an undone unit
+        bool bare = false;                   // a Statement sent without its savepoint
     };
     // A unit released without waiting (releaseSavepointDeferred): what it sent, up to its
     // release and the sync after it, answered before the next command.
@@ -636,8 +643,12 @@ private:
     using Sender = std::function<int(PGconn*)>;
     // Runs the commands in one pipeline between the statement's savepoint and its
     // release; gives one result per command. On a failure the transaction is rolled
-    // back to the savepoint and the failure raised.
-    std::vector<std::unique_ptr<Result>> runGuarded(const std::vector<Sender>& commands);
+    // back to the savepoint and the failure raised. While statements run bare
+    // (setStatementGuards) the commands go without the savepoint, and a failure is
+    // raised as it left the transaction.
+    std::vector<std::unique_ptr<Result>> runGuarded(const std::vector<Sender>& commands, bool guard = true);
+    // Sends one statement into the pipeline: under its savepoint, or bare.
+    void queueStatement(const Sender& send, const std::function<void()>& beforeAnswer);
     // The same for a text of several statements, each under a savepoint of its own, sent
     // as one simple query: a failure undoes its statement alone, as on SQLite.
     std::unique_ptr<Result> runGuardedText(const QString& sql, const detail::StatementsInfo& statements);
@@ -713,6 +724,8 @@ private:
     void releaseForwards();
     int timeoutSeconds_ = 0;
     bool reapplyTimeout_ = false;
+    bool bare_ = false;        // statements run without their savepoints
+    bool bareFailed_ = false;  // one of them failed since
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
 };
 
@@ -731,8 +744,10 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
                 return cursorFromResult(*last, sql, rowsAffected);
             }
             auto results = runGuarded({[&](PGconn* c) {
-                return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-            }});
+                                          return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr,
+                                                                   nullptr, nullptr, 0);
+                                      }},
+                                      !bare_);
             return cursorFromResult(*results.front(), sql, rowsAffected);
         }
     }
@@ -769,11 +784,7 @@ void PostgresEngine::send(const QString& sql, const std::function<void()>& befor
         if (statements.statements.size() == 1 && !statements.controlsTransaction) {
             if (detail::changesSchema(sql)) tables_.clear();
             const QByteArray text = sql.toUtf8();
-            using Kind = SentCommand::Kind;
-            queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
-            queue([&](PGconn* c) { return sendPlain(c, text.constData()); }, Kind::Statement, beforeAnswer);
-            queue([](PGconn* c) { return sendPlain(c, kStatementRelease); }, Kind::GuardRelease);
-            if (sent_.size() >= kMostSent) settle();
+            queueStatement([&](PGconn* c) { return sendPlain(c, text.constData()); }, beforeAnswer);
             return;
         }
     }
@@ -781,25 +792,39 @@ void PostgresEngine::send(const QString& sql, const std::function<void()>& befor
     execute(sql, nullptr);
 }
 
+void PostgresEngine::queueStatement(const Sender& send, const std::function<void()>& beforeAnswer) {
+    using Kind = SentCommand::Kind;
+    if (bare_) {
+        queue(send, Kind::Statement, beforeAnswer);
+        sent_.back().bare = true;
+    } else {
+        queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
+        queue(send, Kind::Statement, beforeAnswer);
+        queue([](PGconn* c) { return sendPlain(c, kStatementRelease); }, Kind::GuardRelease);
+    }
+    // The answers wait in the socket's buffers: a long series is read on the way.
+    if (sent_.size() >= kMostSent) settle();
+}
+
 void PostgresEngine::undoStatement() noexcept {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return;
     Result r(PQexec(conn_, "ROLLBACK TO SAVEPOINT corvalt_statement; RELEASE SAVEPOINT corvalt_statement"));
 }
 
-std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vector<Sender>& commands) {
+std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vector<Sender>& commands, bool guard) {
     bool sent = false;
     QString sendFailure;
     auto sendAll = [&]() -> size_t {
         if (!piping() && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
         size_t queued = 0;
-        sent = sendPlain(conn_, kStatementSavepoint) == 1;
-        if (sent) ++queued;
+        sent = !guard || sendPlain(conn_, kStatementSavepoint) == 1;
+        if (sent && guard) ++queued;
         for (const Sender& send : commands) {
             if (!sent) break;
             sent = send(conn_) == 1;
             if (sent) ++queued;
         }
-        if (sent) {
+        if (sent && guard) {
             sent = sendPlain(conn_, kStatementRelease) == 1;
             if (sent) ++queued;
         }
@@ -816,16 +841,25 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
         if (r && succeeded(r)) continue;
         if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) continue;  // after the failure
         const EngineError failure = error(r);
-        if (i > 0) undoStatement();
+        if (!guard)
+            bareFailed_ = true;
+        else if (i > 0)
+            undoStatement();
         throw failure;
     }
-    if (!sent || results.size() != commands.size() + 2) {
-        if (results.size() > 1) undoStatement();
+    if (!sent || results.size() != commands.size() + (guard ? 2 : 0)) {
+        // Bare, whatever of it ran may have failed the transaction: the caller goes back.
+        if (!guard)
+            bareFailed_ = true;
+        else if (results.size() > 1)
+            undoStatement();
         throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
                          sendFailure.isEmpty() ? QStringLiteral("The server's answer was incomplete.") : sendFailure);
     }
-    results.pop_back();
-    results.erase(results.begin());
+    if (guard) {
+        results.pop_back();
+        results.erase(results.begin());
+    }
     return results;
 }
 
@@ -982,8 +1016,12 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const 
     if (failed < sent.size()) {
         failure = error(failed < results.size() ? results[failed]->get() : nullptr);
         // The statement's own savepoint stands: going back to it undoes the statement alone.
+        // A bare one has none: the transaction stays failed.
         const SentCommand::Kind kind = sent[failed].kind;
-        if (kind == SentCommand::Kind::Statement || kind == SentCommand::Kind::GuardRelease) undoStatement();
+        if (sent[failed].bare)
+            bareFailed_ = true;
+        else if (kind == SentCommand::Kind::Statement || kind == SentCommand::Kind::GuardRelease)
+            undoStatement();
     }
     for (const SentCommand* c : answered)
         if (c->beforeAnswer) c->beforeAnswer();
@@ -1263,9 +1301,10 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
     if (statement.changesSchema_) tables_.clear();
     if (guardsStatements()) {
         auto results = runGuarded({[&](PGconn* c) {
-            return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
-                                       nullptr, 0);
-        }});
+                                      return PQsendQueryPrepared(c, statement.name_.constData(), run.count(),
+                                                                 run.pointers.data(), nullptr, nullptr, 0);
+                                  }},
+                                  !bare_);
         return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
     }
     Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
@@ -1285,17 +1324,12 @@ void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value
     const BoundRun run =
         bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
     if (statement.changesSchema_) tables_.clear();
-    using Kind = SentCommand::Kind;
-    queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
-    queue(
+    queueStatement(
         [&](PGconn* c) {
             return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
                                        nullptr, 0);
         },
-        Kind::Statement, beforeAnswer);
-    queue([](PGconn* c) { return sendPlain(c, kStatementRelease); }, Kind::GuardRelease);
-    // The answers wait in the socket's buffers: a long series is read on the way.
-    if (sent_.size() >= kMostSent) settle();
+        beforeAnswer);
 }
 
 PgPrepared::~PgPrepared() {

@@ -311,4 +311,116 @@ TEST_F(SentStatementTest, TextStatementsAreSentAsTheBoundOnes) {
     EXPECT_EQ(ids(), "1;4;6;7");
 }
 
+// Statements run bare inside a unit (DBBareStatements): what succeeds is kept as guarded
+// statements keep it; a failure fails the whole transaction on PostgreSQL, Failed()
+// tells, and rolling the unit back makes the transaction whole again. SQLite has
+// nothing to skip: a failure there undoes its statement alone, as ever.
+class BareStatementTest : public SentStatementTest {};
+
+TEST_F(BareStatementTest, AFailureBareIsToldAndTheUnitsRollbackMakesTheTransactionWhole) {
+    const bool bareHere = stravon::testing::onPostgres();
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+    } cases[] = {
+        {"text statement", [this] { insert(1); }},
+        {"bound statement",
+         [this] {
+             DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+             s.Execute({corvalt::Value(int32_t(1)), corvalt::Value(QStringLiteral("again"))});
+         }},
+        {"sent statement, answered at the next",
+         [this] {
+             DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+             send(s, {1});
+             exec(QStringLiteral("SELECT COUNT(*) FROM atom_rows"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM atom_rows"));
+        conn->BeginTrans();
+        insert(1);
+        {
+            stravon::DBSavepoint unit(*conn);
+            stravon::DBBareStatements bare(*conn);
+            EXPECT_EQ(bare.Active(), bareHere);
+            insert(2);
+            EXPECT_FALSE(bare.Failed());
+            EXPECT_NE(errorOf([&] { c.fail(); }).number(), 0);
+            EXPECT_EQ(bare.Failed(), bareHere);
+            // Bare, the failed transaction refuses what follows; guarded, it takes it.
+            const int next = errorOf([&] { insert(4); }).number();
+            if (bareHere)
+                EXPECT_NE(next, 0);
+            else
+                EXPECT_EQ(next, 0);
+            EXPECT_EQ(bare.Failed(), bareHere);
+            if (bareHere) unit.Rollback();
+        }
+        insert(3);
+        conn->CommitTrans();
+        EXPECT_EQ(ids(), bareHere ? "1;3" : "1;2;3;4");
+    }
+}
+
+TEST_F(BareStatementTest, StatementsRunBareKeepTheirRowsAndTheGuardsComeBackAfterTheScope) {
+    DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+    conn->BeginTrans();
+    insert(1);
+    {
+        stravon::DBSavepoint unit(*conn);
+        stravon::DBBareStatements bare(*conn);
+        insert(2);
+        s.Execute({corvalt::Value(int32_t(3)), corvalt::Value(QStringLiteral("b"))});
+        send(s, {4, 5});
+        EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM atom_rows")), "5");
+        EXPECT_FALSE(bare.Failed());
+        unit.Release();
+    }
+    EXPECT_EQ(answered, (std::vector<int>{4, 5}));
+    // Guarded again: a failure undoes its statement alone.
+    EXPECT_NE(errorOf([&] { insert(1); }).number(), 0);
+    insert(6);
+    conn->CommitTrans();
+    EXPECT_EQ(ids(), "1;2;3;4;5;6");
+}
+
+TEST_F(BareStatementTest, AUnitReleasedWithoutWaitingWhoseBareStoreFailedIsUndoneWhole) {
+    DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+    conn->BeginTrans();
+    insert(1);
+    std::vector<QString> heard;
+    // SQLite answers the duplicate at once: its unit goes with the failure raised.
+    const int raised = errorOf([&] {
+                           stravon::DBSavepoint unit(*conn);
+                           stravon::DBBareStatements bare(*conn);
+                           send(s, {2, 1, 3});
+                           unit.ReleaseDeferred(
+                               [&heard](const corvalt::Error& e) { heard.push_back(e.description()); });
+                       }).number();
+    EXPECT_EQ(raised != 0, !stravon::testing::onPostgres());
+    // The next unit, bare as well, begins while the failed one is answered.
+    {
+        stravon::DBSavepoint unit(*conn);
+        stravon::DBBareStatements bare(*conn);
+        insert(7);
+        EXPECT_FALSE(bare.Failed());
+        unit.Release();
+    }
+    conn->CommitTrans();
+    EXPECT_EQ(heard.size(), stravon::testing::onPostgres() ? 1u : 0u);
+    EXPECT_EQ(ids(), "1;7");
+}
+
+TEST_F(BareStatementTest, OutsideATransactionNothingRunsBare) {
+    stravon::DBBareStatements bare(*conn);
+    EXPECT_FALSE(bare.Active());
+    insert(1);
+    EXPECT_NE(errorOf([&] { insert(1); }).number(), 0);
+    EXPECT_FALSE(bare.Failed());
+    insert(2);
+    EXPECT_EQ(ids(), "1;2");
+}
+
 }  // namespace

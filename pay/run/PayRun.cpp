@@ -86,12 +86,69 @@ bool deferStore() {
     return !stravon::seam::Literal() && !modApp::IsTraceOn() && !TestMode;
 }
 
+
+// What a computation tells the host (its log and its message boxes) goes through
+// `pass`, which says whether the host hears it; a message box the host does not hear
+// answers with `answer`. `through`: the call goes on as it came (a store heard meanwhile).
+class HostFilter {
+public:
+    HostFilter(std::function<bool()> pass, std::function<int()> answer, std::function<void(int)> heard,
+               const bool& through)
+        : log_(Host().onLog), box_(Host().onMessageBox) {
+        Host().onLog = [this, pass, &through](int level, const QString& message, const QString& context) {
+            if ((through || pass()) && log_) log_(level, message, context);
+        };
+        Host().onMessageBox = [this, pass, answer, heard, &through](const QString& text, const QString& title,
+                                                                   int flags) {
+            if (through) return box_ ? box_(text, title, flags) : 1;
+            if (!pass()) return answer();
+            const int button = box_ ? box_(text, title, flags) : 1;
+            heard(button);
+            return button;
+        };
+    }
+    ~HostFilter() {
+        Host().onLog = std::move(log_);
+        Host().onMessageBox = std::move(box_);
+    }
+    HostFilter(const HostFilter&) = delete;
+    HostFilter& operator=(const HostFilter&) = delete;
+
+private:
+    std::function<void(int, const QString&, const QString&)> log_;
+    std::function<int(const QString&, const QString&, int)> box_;
+};
+
 int& rowsStretch() {
     static int employees = 0;
     return employees;
 }
 
 }  // namespace
+
+// The current record's cells as the month read them: the store writes only what the
+// computation changed, and a computation done again starts from the same record.
+class PayRun::RecordCopy {
+public:
+    explicit RecordCopy(stravon::DBRecordset& rs)
+        : rs_(rs), row_(rs.RecNo()), state_(rs.CheckedMatrixValue(row_, -1)) {
+        const int32_t columns = rs.matrixColumns();
+        cells_.reserve(size_t(columns));
+        for (int32_t col = 0; col < columns; ++col) cells_.push_back(rs.CheckedMatrixValue(row_, col));
+    }
+    // By field column.
+    const std::vector<Value>& cells() const { return cells_; }
+    void restore() const {
+        rs_.SetMatrixValueRaw(row_, -1, state_);
+        for (int32_t col = 0; col < int32_t(cells_.size()); ++col) rs_.SetMatrixValueRaw(row_, col, cells_[size_t(col)]);
+    }
+
+private:
+    stravon::DBRecordset& rs_;
+    int32_t row_;
+    Value state_;
+    std::vector<Value> cells_;
+};
 
 void PayRun::SetEmployeeRowsStretch(int employees) {
     rowsStretch() = std::max(employees, 0);
@@ -465,17 +522,83 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
     return c;
 }
 
+// On PostgreSQL a statement that undoes itself alone costs a savepoint of its own: the
+// employee is first computed with his statements bare, and only when one of them
+// failed (the transaction then failed with it) is his unit undone and he is computed
+// again from the same record, guarded, his failures and what the host heard those of
+// that second computation. Up to the failed statement both computations ran the same
+// statements on the same rows: what the host heard of the first up to there is not
+// told again, what came after it (the failed transaction's) not at all. A plug-in's
+// calls, the trace, the literal mode and the test mode keep the guarded computation.
+EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
+                                    std::optional<stravon::DBSavepoint>& unit,
+                                    std::optional<stravon::DBBareStatements>& bare) {
+    if (record && !plugin_ && !unit->OwnsTransaction()) bare.emplace(*DBConn);
+    if (!bare || !bare->Active()) {
+        myModSF::NextEmployee();
+        return ComputeEmployee(rec, marca, plugin_);
+    }
+    std::vector<int> answers;  // of the message boxes the host heard
+    int heard = 0;             // calls the host heard
+    EmployeeComputation c;
+    {
+        const HostFilter filter(
+            [&] {
+                if (bare->Failed()) return false;
+                ++heard;
+                return true;
+            },
+            [] { return 1; }, [&](int button) { answers.push_back(button); }, hearingStore_);
+        try {
+            myModSF::NextEmployee();
+            c = ComputeEmployee(rec, marca, plugin_);
+        } catch (const corvalt::Error&) {
+            if (!bare->Failed()) throw;
+        }
+        if (!bare->Failed()) return c;
+    }
+    bare.reset();
+    unit->Rollback();
+    record->restore();
+    unit.emplace(*DBConn);
+    size_t answered = 0;
+    const HostFilter filter(
+        [&] {
+            if (heard > 0) {
+                --heard;
+                return false;
+            }
+            return true;
+        },
+        [&] {
+            // A box the first computation showed: its answer again.
+            const int button = answered < answers.size() ? answers[answered] : 1;
+            ++answered;
+            return button;
+        },
+        [](int) {}, hearingStore_);
+    myModSF::NextEmployee();
+    return ComputeEmployee(rec, marca, plugin_);
+}
+
 bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     QElapsedTimer clock;
     clock.start();
     // Every statement of the employee, from the leave state to the store, commits
     // together or not at all.
-    stravon::DBSavepoint unit(*DBConn);
-    myModSF::NextEmployee();
-    EmployeeComputation c = ComputeEmployee(rec, marca, plugin_);
+    std::optional<stravon::DBSavepoint> unit;
+    unit.emplace(*DBConn);
+    // The store goes bare too when the computation did: a failure of it undoes the
+    // employee whole, as it does guarded.
+    std::optional<stravon::DBBareStatements> bare;
+    // The record as read, for the store (which writes only what changed) and for a
+    // computation done again; the literal and the test modes store every column.
+    std::optional<RecordCopy> asRead;
+    if (!stravon::seam::Literal() && !TestMode) asRead.emplace(*rcsCalcSal);
+    EmployeeComputation c = compute(rec, marca, deferStore() && asRead ? &*asRead : nullptr, unit, bare);
     failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
     if (c.stopped) {
-        unit.Rollback();
+        unit->Rollback();
         timing_.computeMs += elapsedMs(clock);
         return false;
     }
@@ -484,7 +607,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
 
     clock.restart();
     if (!complete) {
-        unit.Rollback();
+        unit->Rollback();
         timing_.storeMs += elapsedMs(clock);
         return true;
     }
@@ -492,27 +615,27 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     if (deferStore()) {
         // The store goes to the server with the unit's release and the next employee is
         // computed while the server runs it: its answer is read at the next command.
-        if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure)) {
-            unit.Rollback();
+        if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure, &asRead->cells())) {
+            unit->Rollback();
             list(marca,
                  myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
                  false);
         } else {
             try {
                 deferredListAt_ = failures_.size();
-                unit.ReleaseDeferred([this, marca](const corvalt::Error& e) { storeFailed(marca, e); });
+                unit->ReleaseDeferred([this, marca](const corvalt::Error& e) { storeFailed(marca, e); });
                 ++timing_.stored;
             } catch (const corvalt::Error& e) {
                 list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
             }
         }
-    } else if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure)) {
-        unit.Rollback();
+    } else if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure, asRead ? &asRead->cells() : nullptr)) {
+        unit->Rollback();
         list(marca, myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
              false);
     } else {
         try {
-            unit.Release();
+            unit->Release();
             ++timing_.stored;
         } catch (const corvalt::Error& e) {
             list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
@@ -523,7 +646,9 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
 }
 
 void PayRun::storeFailed(int32_t marca, const corvalt::Error& e) {
+    hearingStore_ = true;
     ModSQLs::ReportCalcBrutFailure(QString::number(marca), e);
+    hearingStore_ = false;
     const size_t at = std::min(deferredListAt_, failures_.size());
     failures_.insert(failures_.begin() + qsizetype(at),
                      RunFailure{marca, 0, QStringLiteral("UpdCalcBrut"), e.number(), e.description(), false});

@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "data/DBSavepoint.h"
 #include "pay/PayRecord.h"
 #include "pay/run/CalcBrut.h"
 #include "platform/value/Value.h"
@@ -152,6 +154,15 @@ private:
     // would have been, and reported as a failed store. Only ever heard while the
     // loop's group lives (CommitGroup).
     void storeFailed(int32_t marca, const corvalt::Error& e);
+    // The employee's computation (ComputeEmployee), its statements run bare where the
+    // engine can (DBBareStatements) and done again guarded, in a new `unit` and from
+    // `record` (the current record as read), when one of them failed. Without
+    // `record` it runs guarded.
+    class RecordCopy;
+    EmployeeComputation compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
+                                std::optional<stravon::DBSavepoint>& unit,
+                                std::optional<stravon::DBBareStatements>& bare);
+    bool hearingStore_ = false;  // storeFailed runs: what it tells the host is its own
 
     CommitGroup* group_ = nullptr;  // the group the employees join, while the loop runs
     size_t deferredListAt_ = 0;     // where a failure of the store not yet answered is listed

@@ -163,6 +163,22 @@ TEST_F(RunModesTest, BothWaysStoreTheSameRowsOnAGeneratedMonth) {
     RecordProperty("changed", changed.join(QLatin1Char(',')).toStdString());
 }
 
+// A month the quick way computed before, some of its rows changed since: its store
+// writes only the columns an employee's computation changed (of some employees none),
+// the literal way every column, and the rows are the same.
+TEST_F(RunModesTest, BothWaysStoreTheSameRowsOverAMonthComputedBefore) {
+    payrun::testing::ApplyBenchConfiguration();
+    compareModes([](stravon::DBConnection& c) {
+        benchMonth(c, 60);
+        const std::shared_ptr<stravon::DBConnection> own = DBConn;
+        DBConn = c.shared_from_this();
+        PayRun first;
+        EXPECT_EQ(first.Run(), RunEnd::Finished);
+        DBConn = own;
+        corvalt::fixture::Exec(c, QStringLiteral("UPDATE pCorvalt SET Norma=0.33 WHERE Cod_Unit=1 AND Marca % 3 = 0"));
+    });
+}
+
 TEST_F(RunModesTest, BothWaysStoreTheSameRowsWhenTheEmployeesWithRowsAreReadAFewAtATime) {
     // Stretches of two employees with debts, certificates or children: many ends of a
     // stretch fall inside the month, each on an employee with rows.

@@ -59,7 +59,9 @@ protected:
     }
 
     // Every update of these employees' extension rows is refused ("refuzat").
-    static void refuse(const QList<int>& marci) {
+    static void refuse(const QList<int>& marci) { refuse(QStringLiteral("pExtensii"), marci); }
+    // The same for the rows of `table`.
+    static void refuse(const QString& table, const QList<int>& marci) {
         if (marci.isEmpty()) return;
         QStringList in;
         for (int m : marci) in << QString::number(m);
@@ -68,12 +70,13 @@ protected:
             exec(QStringLiteral("CREATE FUNCTION t_refuz_ext() RETURNS trigger AS $$ BEGIN IF NEW.Marca IN (%1) THEN "
                                 "RAISE EXCEPTION 'refuzat'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
                      .arg(list));
-            exec(QStringLiteral("CREATE TRIGGER t_refuz_ext BEFORE UPDATE ON pExtensii FOR EACH ROW EXECUTE FUNCTION "
-                                "t_refuz_ext()"));
+            exec(QStringLiteral("CREATE TRIGGER t_refuz_ext BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION "
+                                "t_refuz_ext()")
+                     .arg(table));
         } else {
-            exec(QStringLiteral("CREATE TRIGGER t_refuz_ext BEFORE UPDATE ON pExtensii WHEN NEW.Marca IN (%1) BEGIN "
+            exec(QStringLiteral("CREATE TRIGGER t_refuz_ext BEFORE UPDATE ON %2 WHEN NEW.Marca IN (%1) BEGIN "
                                 "SELECT RAISE(ABORT, 'refuzat'); END")
-                     .arg(list));
+                     .arg(list, table));
         }
     }
 
@@ -102,11 +105,13 @@ protected:
         QStringList trace;
         bool threw = false;
     };
-    // A run over a fresh copy of the database with `refused` refused.
-    Outcome runWith(const QList<int>& refused, Way way, ThrowingPlugin* plugin = nullptr) {
+    // A run over a fresh copy of the database with `refused` refused (their rows of
+    // `table`).
+    Outcome runWith(const QList<int>& refused, Way way, ThrowingPlugin* plugin = nullptr,
+                    const QString& table = QStringLiteral("pExtensii")) {
         TearDown();
         SetUp();
-        refuse(refused);
+        refuse(table, refused);
         host.clear();
         Outcome out;
         out.before = storedRows();
@@ -220,6 +225,37 @@ TEST_F(RunStoreFailureTest, AnErrorOutOfTheRunAfterARefusedStoreListsEveryEmploy
         const bool first = m <= 3;
         // The plug-in writes nothing of its own: the first group's rows are the run's.
         EXPECT_EQ(out.rows.at(m), first ? reference.rows.at(m) : before.at(m)) << m;
+    }
+}
+
+// A statement of the computation refused, not the store: the untraced run (whose
+// employees run their statements bare first on PostgreSQL, and again guarded when one
+// of them failed) lists, stores and tells the host exactly what the traced run does,
+// each employee's computation once.
+TEST_F(RunStoreFailureTest, ARefusedStatementOfTheComputationEndsAsInTheTracedRun) {
+    const QList<int> refused{1, 12, 16};
+    const Outcome traced = runWith(refused, Way::Traced, nullptr, QStringLiteral("pConcStat"));
+    const std::vector<HostRecorder::LogLine> tracedLogs = host.logs;
+    const std::vector<HostRecorder::Box> tracedBoxes = host.boxes;
+    ASSERT_FALSE(traced.failures.isEmpty());
+    for (int m : refused)
+        EXPECT_TRUE(host.boxed(QStringLiteral("Marca=%1").arg(m))) << m;
+    for (const auto& [wayName, way] : {std::pair{"the run's own groups", Way::Own},
+                                       std::pair{"in the caller's transaction", Way::CallersTransaction}}) {
+        SCOPED_TRACE(wayName);
+        const Outcome out = runWith(refused, way, nullptr, QStringLiteral("pConcStat"));
+        EXPECT_FALSE(out.threw);
+        EXPECT_EQ(out.failures, traced.failures);
+        EXPECT_EQ(out.stored, traced.stored);
+        EXPECT_EQ(out.rows, traced.rows);
+        QStringList logs, expectedLogs, boxes, expectedBoxes;
+        for (const auto& l : host.logs) logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        for (const auto& l : tracedLogs)
+            expectedLogs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        for (const auto& b : host.boxes) boxes << b.text;
+        for (const auto& b : tracedBoxes) expectedBoxes << b.text;
+        EXPECT_EQ(logs, expectedLogs);
+        EXPECT_EQ(boxes, expectedBoxes);
     }
 }
 
