@@ -539,6 +539,11 @@ public:
     void setUp() {
         run("SET DateStyle TO 'ISO, YMD'; SET IntervalStyle TO 'postgres'; SET lc_monetary TO 'C'; "
             "SET standard_conforming_strings TO on");
+        // A statement the planner costs high (a wide union of slip lines, a correlated
+        // sum a column) would be compiled to machine code before its first row: seconds
+        // for statements that run in milliseconds. The sessions of the program run
+        // without it.
+        if (PQserverVersion(conn_) >= 110000) run("SET jit TO off");
     }
 
 private:

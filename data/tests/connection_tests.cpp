@@ -397,6 +397,17 @@ TEST_F(ConnectionTest, CommandTimeoutReachesTheOpenSessionAtOnce) {
     EXPECT_NE(real->Execute(QStringLiteral("SELECT 1 AS one")), nullptr);
 }
 
+// The server compiles no statement to machine code for the program's sessions: the
+// time it took ran to seconds before the first row of a statement that runs in
+// milliseconds.
+TEST_F(ConnectionTest, ServerSessionsRunWithoutStatementCompilation) {
+    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "a setting of the server";
+    auto c = openConnection();
+    auto rs = c->Execute(QStringLiteral("SELECT current_setting('jit') AS jit"));
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->Fields()->Item(0)->Value().toText(), QStringLiteral("off"));
+}
+
 TEST_F(ConnectionTest, EngineErrorKeepsItsOwnNumberSourceAndState) {
     auto fake = std::make_shared<FakeEngine>();
     fake->failure = std::make_unique<engine::EngineError>(
