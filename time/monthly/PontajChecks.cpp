@@ -2,7 +2,7 @@
 // text is cleaned (or formatted as an amount), the amounts and totals that depend
 // on it are recomputed on the screen, and a value past the month's days or hours
 // is told with one warning. No check refuses a value or keeps the focus.
-#include <QApplication>
+#include "time/monthly/PontajChecks.h"
 
 #include <cmath>
 
@@ -18,7 +18,6 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "time/monthly/PontajRules.h"
-#include "time/monthly/frmC_Pontaj.h"
 
 using corvalt::Value;
 
@@ -200,19 +199,7 @@ double whole(double v) {
 
 }  // namespace
 
-void frmC_Pontaj::focusLeft(QWidget* old, QWidget* now) {
-    // A check runs when the focus moves on inside the window, not while a message
-    // box of the window holds it.
-    if (checking_ || noChecks_ || loading_ || !now || !isAncestorOf(now)) return;
-    for (const auto& [name, w] : controls_) {
-        if (w != old && !w->isAncestorOf(old)) continue;
-        if (now == w || w->isAncestorOf(now)) return;
-        LeaveBox(name);
-        return;
-    }
-}
-
-void frmC_Pontaj::warn(const QString& warning, char advice) {
+void PontajChecks::warn(const QString& warning, char advice) {
     QString t = warning;
     switch (advice) {
         case 'A': t += QStringLiteral("\r\nDaca nu ati introdus intentionat astfel, trebuie sa corectati"); break;
@@ -223,14 +210,14 @@ void frmC_Pontaj::warn(const QString& warning, char advice) {
     Host().messageBox(t, QStringLiteral("Corvalt"), 48);
 }
 
-void frmC_Pontaj::showAmount(int amount) {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    auto show = [this](const char* box, const corvalt::Currency& v) { setNum(QLatin1String(box), Value(v)); };
+void PontajChecks::showAmount(int amount) {
+    myModSF::PayRecord rec(host_.rcsPontaj()), recExt(host_.rcsExtPontaj());
+    auto show = [this](const char* box, const corvalt::Currency& v) { host_.setNum(QLatin1String(box), Value(v)); };
     auto rounded = [this](const char* box, const corvalt::Currency& v) {
-        setNum(QLatin1String(box), Value(whole(v.toDouble())));
+        host_.setNum(QLatin1String(box), Value(whole(v.toDouble())));
     };
     switch (amount) {
-        case kOutput: CalcLeiReal(); break;
+        case kOutput: host_.CalcLeiReal(); break;
         case kLeiZLib: rounded("DBtx_LeiZLib", myModSF::kLeiZlib(rec, recExt, -1, -1)); break;
         case kLeiCuOra: show("DBtx_LeiCuOra", myModSF::kLeiCuOra(rec, recExt, -1, -1)); break;
         case kLeiGarda: {
@@ -238,27 +225,27 @@ void frmC_Pontaj::showAmount(int amount) {
             const int n = int(Num(GCf_CuOreGarda));
             int16_t h[4] = {0, 0, 0, 0};
             for (int k = 0; k < 4 && k < n; ++k)
-                h[k] = int16_t(std::trunc(val(WindowControls::ElementName(QStringLiteral("DBtx_OreGarda"), k))));
+                h[k] = int16_t(std::trunc(host_.val(WindowControls::ElementName(QStringLiteral("DBtx_OreGarda"), k))));
             const corvalt::Currency bz = myModSF::kBzGarda(rec, recExt);
             rounded("DBtx_LeiGarda",
-                    myModSF::kLeiGarda(h[0], h[1], h[2], h[3], int16_t(Num(J(QStringLiteral("Ore_Normat")))),
-                                       corvalt::Currency::fromDouble(Num(J(QStringLiteral("Ore_Zi")))), bz, -1, -1));
+                    myModSF::kLeiGarda(h[0], h[1], h[2], h[3], int16_t(Num(host_.J(QStringLiteral("Ore_Normat")))),
+                                       corvalt::Currency::fromDouble(Num(host_.J(QStringLiteral("Ore_Zi")))), bz, -1, -1));
             break;
         }
-        case kLeiNoapte: CalcOreNoapte(); break;
+        case kLeiNoapte: host_.CalcOreNoapte(); break;
         case kLeiSupli:
-            if (int(Num(GCf_ModCReal)) == 252 && Num(J(QStringLiteral("Retea"))) == 0) {
-                setText(QStringLiteral("DBtx_LeiSupli"), QStringLiteral("0"));
+            if (int(Num(GCf_ModCReal)) == 252 && Num(host_.J(QStringLiteral("Retea"))) == 0) {
+                host_.setText(QStringLiteral("DBtx_LeiSupli"), QStringLiteral("0"));
             } else {
-                auto sup = [this](int k) { return float(val(WindowControls::ElementName(QStringLiteral("DBtx_OreSup"), k))); };
+                auto sup = [this](int k) { return float(host_.val(WindowControls::ElementName(QStringLiteral("DBtx_OreSup"), k))); };
                 rounded("DBtx_LeiSupli", myModSF::kLeiSupli(rec, sup(0), sup(1), sup(2), -1, -1));
             }
             break;
-        case kLeiCon: CalcLeiCon(); break;
-        case kLeiStudii: CalcLeiStudii(); break;
-        case kLeiEvFam: CalcLeiEvFam(); break;
-        case kLeiOblig: CalcLeiOblig(); break;
-        case kLeiIntre: CalcLeiIntre(); break;
+        case kLeiCon: host_.CalcLeiCon(); break;
+        case kLeiStudii: host_.CalcLeiStudii(); break;
+        case kLeiEvFam: host_.CalcLeiEvFam(); break;
+        case kLeiOblig: host_.CalcLeiOblig(); break;
+        case kLeiIntre: host_.CalcLeiIntre(); break;
         case kLeiDeleg: show("DBtx_LeiDeleg", myModSF::kLeiDeleg(rec, recExt, -1, -1)); break;
         case kLei75: show("DBtx_Lei75", myModSF::kLei75(rec, recExt, -1, -1)); break;
         case kLei75Plus: show("DBtx_Lei75Plus", myModSF::kLei75Plus(rec, recExt, -1, -1)); break;
@@ -270,81 +257,81 @@ void frmC_Pontaj::showAmount(int amount) {
     }
 }
 
-void frmC_Pontaj::checkIncrement(bool hours, int j) {
-    const auto& ofKind = hours ? slotsOre_ : slotsPr_;
+void PontajChecks::checkIncrement(bool hours, int j) {
+    const auto& ofKind = host_.incrementSlots(hours);
     const QString tag = hours ? QStringLiteral("DBtx_OreSp_Validate") : QStringLiteral("DBtx_PrSp_Validate");
     Host().logDebug(tag + QStringLiteral(" --- begin"));
     if (j >= 0 && j < int(ofKind.size())) {
         const int n = ofKind[size_t(j)];
         const QString box = WindowControls::ElementName(hours ? QStringLiteral("DBtx_OreSp") : QStringLiteral("DBtx_PrSp"), j);
-        setJ((hours ? QStringLiteral("ore_sp") : QStringLiteral("pr_sp")) + QString::number(n), Value(val(box)));
-        myModSF::PayRecord rec(rcsPontaj_);
+        host_.setJ((hours ? QStringLiteral("ore_sp") : QStringLiteral("pr_sp")) + QString::number(n), Value(host_.val(box)));
+        myModSF::PayRecord rec(host_.rcsPontaj());
         myModSF::kSumSpor(rec, 0, 0);
         myModSF::kLeiSpor(rec, 0, 0);
-        setNum(WindowControls::ElementName(hours ? QStringLiteral("DBtx_LeiSp") : QStringLiteral("DBtx_LeiSpPr"), j),
-               J(QStringLiteral("lei_sp") + QString::number(n)));
+        host_.setNum(WindowControls::ElementName(hours ? QStringLiteral("DBtx_LeiSp") : QStringLiteral("DBtx_LeiSpPr"), j),
+               host_.J(QStringLiteral("lei_sp") + QString::number(n)));
     }
     Host().logDebug(tag + QStringLiteral(" --- end"));
 }
 
-void frmC_Pontaj::LeaveBox(const QString& box) {
-    if (!rcsPontaj_ || rcsPontaj_->Eof() || !controls_.count(box)) return;
+void PontajChecks::LeaveBox(const QString& box) {
+    if (!host_.rcsPontaj() || host_.rcsPontaj()->Eof() || !host_.hasBox(box)) return;
     const auto [array, index] = split(box);
     if (array == QLatin1String("DBtx_OreSp") || array == QLatin1String("DBtx_PrSp")) {
-        const Busy busy(checking_);
+        const Busy busy(running_);
         checkIncrement(array == QLatin1String("DBtx_OreSp"), index);
         return;
     }
     const Check* c = checkOf(array);
     if (!c || (index >= 0) != (array == QLatin1String("DBtx_OreGarda") || array == QLatin1String("DBtx_OreSup"))) return;
-    const Busy busy(checking_);
+    const Busy busy(running_);
     if (array == QLatin1String("DBtx_ZSoTeh")) Host().logDebug(QStringLiteral("DBtx_ZSoTeh_Validate"));
 
     // The text.
     double v = 0;
     switch (c->prep) {
-        case Prep::Clean: v = CleanBox(box); break;
-        case Prep::None: v = c->cleans ? CleanBox(QLatin1String(c->cleans)) : val(box); break;
+        case Prep::Clean: v = host_.CleanBox(box); break;
+        case Prep::None: v = c->cleans ? host_.CleanBox(QLatin1String(c->cleans)) : host_.val(box); break;
         case Prep::Format:
-            v = modGenerals::ValRegional(text(box));
-            setText(box, corvalt::Format(Value(v), amountStyle(box)));
+            v = modGenerals::ValRegional(host_.text(box));
+            host_.setText(box, corvalt::Format(Value(v), amountStyle(box)));
             break;
         case Prep::FormatText:
-            setText(box, corvalt::Format(Value(text(box)), amountStyle(box)));
-            v = modGenerals::ValRegional(text(box));  // as its format wrote it
+            host_.setText(box, corvalt::Format(Value(host_.text(box)), amountStyle(box)));
+            v = modGenerals::ValRegional(host_.text(box));  // as its format wrote it
             break;
         case Prep::Whole:
-            v = modGenerals::RoundHalfUp(Value(modGenerals::ValRegional(text(box))), 0);
-            setNum(box, Value(v));
+            v = modGenerals::RoundHalfUp(Value(modGenerals::ValRegional(host_.text(box))), 0);
+            host_.setNum(box, Value(v));
             break;
     }
 
     // The amounts and recounts on the screen.
     const bool workedHours = array == QLatin1String("DBtx_OreEfLuc");
     if (workedHours) {
-        setJ(QStringLiteral("OreEfLuc"), Value(v));
-        CalcSalEfLuc();
-        CalcTichMasa();
-        CalcOrePont();
-        CalcLeiReal();
-        CalcSpPon();
+        host_.setJ(QStringLiteral("OreEfLuc"), Value(v));
+        host_.CalcSalEfLuc();
+        host_.CalcTichMasa();
+        host_.CalcOrePont();
+        host_.CalcLeiReal();
+        host_.CalcSpPon();
     }
-    if (array == QLatin1String("DBtx_ZStud")) setText(QStringLiteral("DBtx_ZStudii"), text(box));
+    if (array == QLatin1String("DBtx_ZStud")) host_.setText(QStringLiteral("DBtx_ZStudii"), host_.text(box));
     showAmount(c->amount);
-    if (c->recounts & kTickets) CalcTichMasa();
-    if (c->recounts & kLeave) CalcZConTot();
-    if (c->recounts & kTotals) CalcOrePont();
-    if (c->recounts & kSuspension) CalcZSuspClc();
+    if (c->recounts & kTickets) host_.CalcTichMasa();
+    if (c->recounts & kLeave) host_.CalcZConTot();
+    if (c->recounts & kTotals) host_.CalcOrePont();
+    if (c->recounts & kSuspension) host_.CalcZSuspClc();
 
     // The warning: at most one a check.
-    const double oreZi = Num(J(QStringLiteral("Ore_Zi")));
+    const double oreZi = Num(host_.J(QStringLiteral("Ore_Zi")));
     const double days = GCf_ZiNorm;
     const double calendar = GCf_ZileLuna;
     const double hoursBound = oreZi * days;
     const QString warning = c->warning ? QString::fromLatin1(c->warning) : QString();
     auto sum = [this](const char* a, int n) {
         double s = 0;
-        for (int k = 0; k < n; ++k) s += val(WindowControls::ElementName(QLatin1String(a), k));
+        for (int k = 0; k < n; ++k) s += host_.val(WindowControls::ElementName(QLatin1String(a), k));
         return s;
     };
     switch (c->bound) {
@@ -365,7 +352,7 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
             if (array == QLatin1String("DBtx_OreZLib")) {
                 if (v > oreZi * (calendar - days))
                     warn(QStringLiteral("Atentie, OreInZileLibere > ZileLibere * OrePeZi ..."), c->advice);
-                else if (v > val(QStringLiteral("DBtx_OreEfLuc")))
+                else if (v > host_.val(QStringLiteral("DBtx_OreEfLuc")))
                     warn(QStringLiteral("Atentie, OreInZileLibere > OreEfLucrat ..."), c->advice);
             } else if (array == QLatin1String("DBtx_OreGarda")) {
                 // Only the first two kinds count.
@@ -373,8 +360,8 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
             } else if (array == QLatin1String("DBtx_OreSup")) {
                 if (sum("DBtx_OreSup", 3) > hoursBound) warn(warning, c->advice);
             } else if (array == QLatin1String("DBtx_OreNoapte")) {
-                const double n = val(box);
-                const double e = val(QStringLiteral("DBtx_OreEfLuc"));
+                const double n = host_.val(box);
+                const double e = host_.val(QStringLiteral("DBtx_OreEfLuc"));
                 if (n > hoursBound && n > e)
                     warn(QStringLiteral("Atentie, OreNoapte > ZileLucLuna * OrePeZi,\rOreNoape > OreEfLuc ..."), c->advice);
                 else if (n > hoursBound)
@@ -382,7 +369,7 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
                 else if (n > e)
                     warn(QStringLiteral("Atentie, OreNoapte > OreEfLucrat ..."), c->advice);
             } else if (array == QLatin1String("DBtx_ZCon")) {
-                const double r = val(QStringLiteral("DBtx_Zco(2)"));
+                const double r = host_.val(QStringLiteral("DBtx_Zco(2)"));
                 if (v > days && r < 0)
                     warn(QStringLiteral("Atentie, zile CO > ZileLucLuna, zile CO ramas negative ..."), c->advice);
                 else if (v > days)
@@ -390,25 +377,24 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
                 else if (r < 0)
                     warn(QStringLiteral("Atentie, zile CO ramas negative ..."), c->advice);
             } else if (array == QLatin1String("DBtx_ZCompConc")) {
-                if (val(QStringLiteral("DBtx_Zco(2)")) < 0) warn(warning, c->advice);
+                if (host_.val(QStringLiteral("DBtx_Zco(2)")) < 0) warn(warning, c->advice);
             } else if (array == QLatin1String("DBtx_ZSuspMan")) {
                 if (v > days)
                     warn(QStringLiteral("Atentie, zile pt. alte situatii de suspendare > ZileLucLuna"), c->advice);
-                else if (v > days - val(QStringLiteral("DBtx_ZLipsa")))
+                else if (v > days - host_.val(QStringLiteral("DBtx_ZLipsa")))
                     warn(QStringLiteral("Atentie, zile pt. alte situatii de suspendare > ZileDisponibile"), c->advice);
             }
             break;
     }
-    if (array == QLatin1String("DBtx_ZSoTeh") && Num(GCf_CuSoTeh) > 0 && Num(GCf_SoTehScAjat) > 0) CalcZSuspClc();
+    if (array == QLatin1String("DBtx_ZSoTeh") && Num(GCf_CuSoTeh) > 0 && Num(GCf_SoTehScAjat) > 0) host_.CalcZSuspClc();
 }
 
-void frmC_Pontaj::ZBICopChanged() {
-    // The fills of the box change it too; only the clerk's typing counts.
-    if (closing_ || mode_ != 2 || loading_ || checking_ || !rcsPontaj_ || rcsPontaj_->Eof()) return;
-    const Busy busy(checking_);
-    CleanBox(QStringLiteral("DBtx_ZBICop"));
-    CalcOrePont();
-    CalcZSuspClc();
+void PontajChecks::ZBICopChanged() {
+    if (running_) return;
+    const Busy busy(running_);
+    host_.CleanBox(QStringLiteral("DBtx_ZBICop"));
+    host_.CalcOrePont();
+    host_.CalcZSuspClc();
 }
 
 }  // namespace timemonthly

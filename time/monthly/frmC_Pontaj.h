@@ -20,6 +20,7 @@
 #include "plugins/sdk/IHostWindows.h"
 #include "plugins/sdk/IRuleControls.h"
 #include "shell/wfForm.h"
+#include "time/monthly/PontajChecks.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -42,7 +43,10 @@ namespace timemonthly {
 
 class HostBox;
 
-class frmC_Pontaj : public wfForm, public corvalt::host::IHostVars, public corvalt::plugins::IPontajHost {
+class frmC_Pontaj : public wfForm,
+                    public corvalt::host::IHostVars,
+                    public corvalt::plugins::IPontajHost,
+                    public PontajCheckHost {
     Q_OBJECT
 public:
     explicit frmC_Pontaj(QWidget* parent = nullptr);
@@ -109,15 +113,15 @@ public:
 
     // The amounts shown while typing: worked-time pay, output amounts, and the
     // amounts of leave, family events, obligations, interruptions and training.
-    void CalcSalEfLuc();
-    void CalcLeiReal();
-    void CalcLeiCon();
-    void CalcLeiEvFam();
-    void CalcLeiOblig();
-    void CalcLeiIntre();
-    void CalcLeiStudii();
+    void CalcSalEfLuc() override;
+    void CalcLeiReal() override;
+    void CalcLeiCon() override;
+    void CalcLeiEvFam() override;
+    void CalcLeiOblig() override;
+    void CalcLeiIntre() override;
+    void CalcLeiStudii() override;
     // The box's text replaced by the number it starts with ("7,5" gives 7, "" 0).
-    double CleanBox(const QString& box);
+    double CleanBox(const QString& box) override;
 
     // The leaving check of a box (an array element by "Name(i)"): cleaning or
     // formatting, the amounts and recounts that depend on it, and its warning. It
@@ -127,11 +131,11 @@ public:
     void ZBICopChanged();
 
     // The recounts.
-    void CalcOrePont();
-    void CalcZConTot();
-    void CalcZSuspClc();
-    void CalcTichMasa();
-    void CalcSpPon();
+    void CalcOrePont() override;
+    void CalcZConTot() override;
+    void CalcZSuspClc() override;
+    void CalcTichMasa() override;
+    void CalcSpPon() override;
 
     // The employee load (DBtx_Marca's Validate) and the change of the number.
     void LoadMarca();
@@ -204,9 +208,6 @@ private:
     void filterKeys(fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels);
     // The leaving checks: the control that `old` lies in when focus moves to `now`.
     void focusLeft(QWidget* old, QWidget* now);
-    void showAmount(int amount);
-    void warn(const QString& warning, char advice);
-    void checkIncrement(bool hours, int j);
     void viewSet();
     void loadPlugin(bool& failed);
     bool probeReduOreLucrate();
@@ -223,18 +224,20 @@ private:
     // The employee's hours per day, from his month row (0 without one).
     int16_t oreZi() const;
     QString monthWhere(int32_t n, const QString& prefix = QString()) const;
-    corvalt::Value J(const QString& field) const;
+    corvalt::Value J(const QString& field) const override;
     corvalt::Value X(const QString& field) const;
-    void setJ(const QString& field, const corvalt::Value& v);
+    void setJ(const QString& field, const corvalt::Value& v) override;
     void setX(const QString& field, const corvalt::Value& v);
     fernholt::DBTextBox* tx(const QString& name) const;
     HostBox& hostBox(const QString& name);
-    void setText(const QString& box, const QString& text);
-    void setNum(const QString& box, const corvalt::Value& v);
-    QString text(const QString& box) const;
-    double val(const QString& box) const;
+    void setText(const QString& box, const QString& text) override;
+    void setNum(const QString& box, const corvalt::Value& v) override;
+    QString text(const QString& box) const override;
+    double val(const QString& box) const override;
     void enable(const QString& box, bool on);
     bool shown(const QString& box) const;
+    bool hasBox(const QString& box) const override;
+    const std::vector<int>& incrementSlots(bool hours) const override;
 
     // One UPDATE of the employee's month row, numbers only; none in an archived month.
     void storeRow(const QString& table, const std::vector<std::pair<QString, corvalt::Value>>& columns);
@@ -249,9 +252,9 @@ private:
     bool closing_ = false;
     bool reduProbed_ = false;
     bool reduPresent_ = false;
-    bool checking_ = false;    // a leaving check is running
     bool noChecks_ = false;    // focus moves that give the changes up
     std::shared_ptr<stravon::DBRecordset> rcsPontaj_, rcsExtPontaj_;
+    PontajChecks checks_{*this};
     QString particId_;
     corvalt::plugins::IParticPont* xParticPont_ = nullptr;
 

@@ -1,0 +1,159 @@
+// The monthly timesheet window's validation and save: the derived values, the
+// absence check, the rule plug-in's recompute and the month's rows written.
+
+#include <QApplication>
+
+#include "codes/frmC_RezAng.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextNrFormat.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "pay/PayRecord.h"
+#include "pay/myModSF.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/value/Error.h"
+#include "platform/value/Format.h"
+#include "shell/Globals.h"
+#include "shell/PluginLoader.h"
+#include "shell/WindowControls.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/ModSQLs.h"
+#include "time/daily/frmC_PonDet.h"
+#include "time/monthly/PontajRules.h"
+#include "time/monthly/frmC_Pontaj.h"
+#include "time/monthly/frmC_PontajCommon.h"
+#include "time/presence/mod_DPontZi.h"
+
+using corvalt::Value;
+namespace zi = wfZorvexInterface;
+
+namespace timemonthly {
+
+using namespace pontaj;
+
+// ---- validation and save ----
+
+void frmC_Pontaj::PontValid() {
+    try {
+        // The pending check of the focused box runs as the focus leaves it.
+        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f) && f != ck_ForFocus) {
+            ck_ForFocus->setEnabled(true);
+            ck_ForFocus->setFocus();
+            QApplication::processEvents();
+            ck_ForFocus->setEnabled(false);
+        }
+        modApp::WriteExecLog(QStringLiteral("ValidPont 1"));
+        for (size_t j = 0; j < slotsNeac_.size(); ++j)
+            setX(QStringLiteral("neac_sp%1").arg(slotsNeac_[j]),
+                 Value(int16_t(qobject_cast<fernholt::DBCheckBox*>(controls_.at(el("DBck_NeacSp", int(j))))->Value())));
+        modApp::WriteExecLog(QStringLiteral("ValidPont 2"));
+        CalcZSuspClc();
+        modApp::WriteExecLog(QStringLiteral("ValidPont 3"));
+        CalcSpPon();
+        modApp::WriteExecLog(QStringLiteral("ValidPont 4"));
+        if (!ValidZileLipsa()) return;
+        modApp::WriteExecLog(QStringLiteral("ValidPont 5"));
+        if (PluginLoaded()) {
+            Host().logDebug(QStringLiteral("xParticPont.object.xReCalc"), QStringLiteral("ValidPont"));
+            xParticPont_->xReCalc();
+        }
+        modApp::WriteExecLog(QStringLiteral("ValidPont 6"));
+        // A rolled-back save keeps edit mode and the typed values: nothing unsaved is
+        // shown as saved.
+        if (!PutValuesInDB()) return;
+        modApp::WriteExecLog(QStringLiteral("ValidPont 7"));
+        AccDPontaj(false);
+        modApp::WriteExecLog(QStringLiteral("ValidPont 9"));
+        RefreshRcs();
+        mode_ = 0;
+        viewSet();
+        showActionsByOutcome(marcaNumber());
+        CulDPontaj();
+        Actions()->show();
+        if (tx(QStringLiteral("DBtx_Marca"))->isEnabled()) tx(QStringLiteral("DBtx_Marca"))->setFocus();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()),
+                        QStringLiteral("frmC::Pontaj.PontValid"));
+        Host().messageBox(QStringLiteral("Eroare actualizare...  Verificati datele introduse."), kTitle, kExclamation);
+    }
+}
+
+bool frmC_Pontaj::ValidZileLipsa() {
+    const double susp = val(QStringLiteral("DBtx_ZSuspClc")) + val(QStringLiteral("DBtx_ZSuspMan"));
+    setText(QStringLiteral("DBtx_ZSuspTot"), numText(susp));
+    if (susp + val(QStringLiteral("DBtx_ZLipsa")) > GCf_ZiNorm) {
+        Host().messageBox(QStringLiteral("Atentie!!! Nr. zile lipsa/suspendare peste nr. de zile din luna (") +
+                              QString::number(GCf_ZiNorm) + QLatin1Char(')'),
+                          kTitle, kExclamation);
+        return false;
+    }
+    return true;
+}
+
+bool frmC_Pontaj::PutValuesInDB() {
+    auto rollback = [this](const QString& point, const corvalt::Error* e, bool message) {
+        Host().logDebug(QStringLiteral("RollbackTrans"), point);
+        try {
+            DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+        }
+        if (e) Host().logError(QStringLiteral("PutValuesInDB"), e->numberAndDescription());
+        if (message) Host().messageBox(QStringLiteral("Eroare actualizare date."), kTitle, kStop);
+        return false;
+    };
+    Host().logDebug(QStringLiteral("BeginTrans"), QStringLiteral("PutValuesInDB"));
+    try {
+        DBConn->BeginTrans();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("PutValuesInDB"), e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare actualizare date."), kTitle, kStop);
+        return false;
+    }
+    try {
+        const QString sql = ModSQLs::UpdPontaj(this);
+        Host().logDebug(sql, QString());
+        DBConn->Execute(sql);
+        if (PluginLoaded()) {
+            Host().logDebug(QStringLiteral("xParticPont.object.ValPontaj"), QStringLiteral("PutValuesInDB"));
+            xParticPont_->ValPontaj();
+        }
+    } catch (const corvalt::Error& e) {
+        return rollback(QStringLiteral("1.PutValuesInDB"), &e, true);
+    }
+    try {
+        const QString sql = ModSQLs::UpdExtPontaj(this);
+        Host().logDebug(sql, QString());
+        DBConn->Execute(sql);
+    } catch (const corvalt::Error& e) {
+        return rollback(QStringLiteral("2.PutValuesInDB"), &e, true);
+    }
+    Host().logDebug(QStringLiteral("UpdConcEf_12"), QStringLiteral("2.PutValuesInDB"));
+    bool ok = false;
+    try {
+        ok = ModSQLs::UpdConcEf_12(marcaNumber());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("PutValuesInDB"), e.numberAndDescription());
+        ok = false;
+    }
+    if (ok) {
+        Host().logDebug(QStringLiteral("CommitTrans"), QStringLiteral("4.PutValuesInDB"));
+        try {
+            DBConn->CommitTrans();
+        } catch (const corvalt::Error& e) {
+            return rollback(QStringLiteral("4.PutValuesInDB"), &e, true);
+        }
+    } else {
+        rollback(QStringLiteral("3.PutValuesInDB"), nullptr, false);
+    }
+    Host().logDebug(QStringLiteral("Iesit OK"), QStringLiteral("5.PutValuesInDB"));
+    return ok;
+}
+
+}  // namespace timemonthly
