@@ -1,0 +1,247 @@
+// The PostgreSQL engine: statements run from their text, and prepared statements with
+// their values.
+#include "data/provider/PostgresEngineImpl.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <functional>
+
+namespace stravon::engine::postgres {
+
+std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* rowsAffected) {
+    enter();
+    dropReleasedStatements();
+    const QByteArray text = sql.toUtf8();
+    const bool schemaChange = detail::changesSchema(sql);
+    if (guardsStatements()) {
+        const detail::StatementsInfo statements = detail::describeStatements(sql);
+        if (!statements.statements.empty() && !statements.controlsTransaction) {
+            if (schemaChange) tables_.clear();
+            if (statements.statements.size() > 1) {
+                settle();
+                std::unique_ptr<Result> last = runGuardedText(sql, statements);
+                return cursorFromResult(*last, sql, rowsAffected);
+            }
+            auto results = runGuarded({[&](PGconn* c) {
+                                          return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr,
+                                                                   nullptr, nullptr, 0);
+                                      }},
+                                      !bare_);
+            return cursorFromResult(*results.front(), sql, rowsAffected);
+        }
+    }
+    settle();
+    Result r(PQexec(conn_, text.constData()));
+    if (schemaChange) tables_.clear();
+    return cursorFromResult(r, sql, rowsAffected);
+}
+
+void PostgresEngine::dropReleasedStatements() {
+    if (released_.empty() || !conn_ || PQtransactionStatus(conn_) != PQTRANS_IDLE) return;
+    const std::vector<QByteArray> names = std::move(released_);
+    released_.clear();
+    for (const QByteArray& name : names) {
+        Result r(PQexec(conn_, ("DEALLOCATE " + name).constData()));
+    }
+}
+
+std::unique_ptr<PreparedStatement> PostgresEngine::prepare(const QString& sql) {
+    enter();
+    dropReleasedStatements();
+    static std::atomic<uint64_t> counter{0};
+    const std::vector<qsizetype> markers = placeholderPositions(sql);
+    QString text;
+    qsizetype from = 0;
+    for (size_t i = 0; i < markers.size(); ++i) {
+        text += QStringView(sql).mid(from, markers[i] - from);
+        text += QLatin1Char('$') + QString::number(i + 1);
+        from = markers[i] + 1;
+    }
+    text += QStringView(sql).mid(from);
+    auto p = std::make_unique<PgPrepared>(this, "corvalt_stmt_" + QByteArray::number(qulonglong(++counter)),
+                                          text.toUtf8(), int(markers.size()), detail::changesSchema(sql));
+    p->sql_ = sql;
+    makeOnServer(*p, std::vector<Oid>(markers.size(), 0));
+    prepared_.push_back(p.get());
+    return p;
+}
+
+void PostgresEngine::makeOnServer(PgPrepared& statement, const std::vector<Oid>& types) {
+    settle();
+    if (statement.onServer_) {
+        Result d(PQexec(conn_, ("DEALLOCATE " + statement.name_).constData()));
+        if (PQresultStatus(d.get()) != PGRES_COMMAND_OK) throw error(d.get());
+        statement.onServer_ = false;
+    }
+    const char* name = statement.name_.constData();
+    std::unique_ptr<Result> described;
+    if (guardsStatements()) {
+        // Inside a transaction a statement the server refuses must not abort it.
+        auto results = runGuarded({[&](PGconn* c) {
+                                       return PQsendPrepare(c, name, statement.text_.constData(),
+                                                            int(types.size()), types.data());
+                                   },
+                                   [&](PGconn* c) { return PQsendDescribePrepared(c, name); }});
+        described = std::move(results.back());
+    } else {
+        Result p(PQprepare(conn_, name, statement.text_.constData(), int(types.size()), types.data()));
+        if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) throw error(p.get());
+        statement.onServer_ = true;
+        described = std::make_unique<Result>(PQdescribePrepared(conn_, name));
+        if (PQresultStatus(described->get()) != PGRES_COMMAND_OK) throw error(described->get());
+    }
+    const Result& d = *described;
+    statement.onServer_ = true;
+    statement.passed_ = types;
+    statement.inferred_.assign(types.size(), 0);
+    for (int i = 0; i < int(types.size()) && i < PQnparams(d.get()); ++i)
+        statement.inferred_[size_t(i)] = PQparamtype(d.get(), i);
+}
+
+void PostgresEngine::releasePrepared(PgPrepared* statement) {
+    prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), statement), prepared_.end());
+    if (statement->onServer_) released_.push_back(statement->name_);
+    dropReleasedStatements();
+}
+
+Oid literalType(const BoundValue& b) {
+    switch (b.kind) {
+        case BoundValue::Kind::Integer: {
+            bool ok = false;
+            const qlonglong v = b.text.toLongLong(&ok);
+            if (!ok) return NUMERICOID;
+            return v >= INT32_MIN && v <= INT32_MAX ? INT4OID : INT8OID;
+        }
+        case BoundValue::Kind::Number:
+            return NUMERICOID;
+        default:
+            return 0;
+    }
+}
+
+namespace {
+
+// True when a value of `b`'s kind reads as its literal would under the type the server
+// chose for the parameter.
+bool takesNumber(Oid inferred, const BoundValue& b) {
+    switch (inferred) {
+        case INT2OID:
+        case INT4OID:
+        case INT8OID:
+            return b.kind == BoundValue::Kind::Integer;
+        case NUMERICOID:
+        case FLOAT4OID:
+        case FLOAT8OID:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The values of one run of a prepared statement as the server takes them.
+struct BoundRun {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> pointers;
+    int count() const { return int(pointers.size()); }
+};
+
+// Writes the values for the statement, making it again on the server first when a
+// value's literal would read otherwise under the types it was made with.
+BoundRun bindRun(PgPrepared& statement, const std::vector<Value>& values,
+                 const std::function<void(const std::vector<Oid>&)>& remake) {
+    const int count = statement.parameters_;
+    if (int(values.size()) != count)
+        throw stateError("07001", QStringLiteral("The statement takes %1 values, %2 were given.")
+                                      .arg(count)
+                                      .arg(values.size()));
+    BoundRun run;
+    run.texts.resize(static_cast<size_t>(count));
+    run.pointers.assign(static_cast<size_t>(count), nullptr);
+    std::vector<Oid> types = statement.passed_;
+    bool again = !statement.onServer_;
+    for (size_t i = 0; i < size_t(count); ++i) {
+        const BoundValue b = describeBound(values[i]);
+        if (b.kind == BoundValue::Kind::Null) continue;
+        run.texts[i] = b.text.toUtf8();
+        run.pointers[i] = run.texts[i].constData();
+        // A value is sent as its literal would be read: a text or date to a parameter
+        // the server types, a number to one of its literal's type or one that takes it.
+        const Oid wanted = literalType(b);
+        const Oid passed = statement.passed_[i];
+        const bool fits = wanted == 0 ? passed == 0
+                                      : passed == wanted || (passed == 0 && takesNumber(statement.inferred_[i], b));
+        if (!fits) {
+            types[i] = wanted;
+            again = true;
+        }
+    }
+    if (again) remake(types);
+    return run;
+}
+
+}  // namespace
+
+std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement, const std::vector<Value>& values,
+                                                          long* rowsAffected) {
+    requireOpen();
+    // A unit released without waiting is answered with the statement (runGuarded).
+    if (!answerBehind()) answerDeferred();
+    dropReleasedStatements();
+    const BoundRun run = bindRun(statement, values, [&](const std::vector<Oid>& types) {
+        answerDeferred();
+        makeOnServer(statement, types);
+    });
+    if (statement.changesSchema_) tables_.clear();
+    if (guardsStatements()) {
+        auto results = runGuarded({[&](PGconn* c) {
+                                      return PQsendQueryPrepared(c, statement.name_.constData(), run.count(),
+                                                                 run.pointers.data(), nullptr, nullptr, 0);
+                                  }},
+                                  !bare_);
+        return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
+    }
+    Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
+                            0));
+    return cursorFromResult(r, statement.sql_, rowsAffected);
+}
+
+void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value>& values,
+                                  const std::function<void()>& beforeAnswer) {
+    enter();
+    if (!guardsStatements()) {
+        // Outside a transaction it commits on its own, at once.
+        if (beforeAnswer) beforeAnswer();
+        runPrepared(statement, values, nullptr);
+        return;
+    }
+    const BoundRun run =
+        bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
+    if (statement.changesSchema_) tables_.clear();
+    queueStatement(
+        [&](PGconn* c) {
+            return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
+                                       nullptr, 0);
+        },
+        beforeAnswer);
+}
+
+PgPrepared::~PgPrepared() {
+    if (engine_) engine_->releasePrepared(this);
+}
+
+std::unique_ptr<ResultCursor> PgPrepared::execute(const std::vector<Value>& values, long* rowsAffected) {
+    if (!engine_)
+        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
+    return engine_->runPrepared(*this, values, rowsAffected);
+}
+
+void PgPrepared::send(const std::vector<Value>& values, const std::function<void()>& beforeAnswer) {
+    if (!engine_)
+        throw stateError("08003", QStringLiteral("The PostgreSQL session of the prepared statement is closed."));
+    engine_->sendPrepared(*this, values, beforeAnswer);
+}
+
+}  // namespace stravon::engine::postgres

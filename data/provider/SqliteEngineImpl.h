@@ -1,0 +1,340 @@
+// The SQLite engine's own declarations, shared by its parts: the session
+// (SqliteSession.cpp), its errors (SqliteErrors.cpp), the statements
+// (SqliteStatements.cpp), the results and their cursors (SqliteResults.cpp) and the
+// catalogue reads (SqliteCatalogue.cpp).
+// Library-internal: nothing outside data/provider includes this header.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/provider/EngineSupport.h"
+#include "data/provider/SqliteEngine.h"
+
+namespace stravon::engine::sqlite {
+
+using corvalt::Value;
+using detail::sqliteErrorNumber;
+
+// The engine's name, the source of its errors.
+const QString& source();
+
+// How the values of a column are turned into corvalt::Value.
+enum class Kind {
+    Int16,
+    Int32,
+    Int64,
+    Single,
+    Double,
+    Currency,
+    NumericDouble,
+    Boolean,
+    DateTime,
+    Time,
+    Text,
+    Blob,
+    Dynamic
+};
+
+struct TypeInfo {
+    int adoType = adVariant;
+    Kind kind = Kind::Dynamic;
+    int size = 0;
+    int precision = 0;
+    int scale = 0;
+};
+
+// The ADO type, the width and the reading of a column of the declared type `declared`.
+TypeInfo mapDeclaredType(const QString& declared);
+
+// The error of an SQLite result code, with the PostgreSQL SQL state of the same condition.
+EngineError makeError(int extendedCode, const QString& message);
+
+// A name "quoted" for a statement's text.
+QString quoteIdentifier(const QString& name);
+
+// One table or view as its catalogue describes it.
+struct TableInfo {
+    std::vector<TableColumn> columns;
+    QHash<QString, int> byFoldedName;
+};
+
+// A table or view read before, with what it was read under.
+struct KnownTable {
+    std::shared_ptr<const TableInfo> info;
+    QByteArray definition;  // the CREATE TABLE text; empty for a view
+    uint64_t ddlGeneration = 0;
+    int schemaVersion = 0;
+};
+
+class SqliteEngine;
+
+// A prepared statement of the engine; the engine finalizes it when it closes first.
+class SqlitePrepared final : public PreparedStatement {
+public:
+    SqlitePrepared(SqliteEngine* engine, sqlite3_stmt* stmt, bool schemaChanging)
+        : engine_(engine), stmt_(stmt), schemaChanging_(schemaChanging) {}
+    ~SqlitePrepared() override;
+    int parameterCount() const override { return stmt_ ? sqlite3_bind_parameter_count(stmt_) : 0; }
+    std::unique_ptr<ResultCursor> execute(const std::vector<Value>& values, long* rowsAffected) override;
+    std::unique_ptr<ResultCursor> executeForward(const std::vector<Value>& values, int chunkRows) override;
+    // Finalizes the statement and lets go of the engine.
+    void release();
+    sqlite3_stmt* statement() const { return stmt_; }
+
+private:
+    SqliteEngine* engine_;
+    sqlite3_stmt* stmt_;
+    bool schemaChanging_;
+};
+
+// Reads one statement's rows. The statement steps lazily, one row ahead, so that atEnd
+// is known after every fetch and the statement is finalized as soon as its last row is
+// read. When the session needs to run something else, detach() reads the remaining rows
+// into memory and finalizes the statement.
+class SqliteCursor final : public ResultCursor {
+public:
+    // A cursor on a prepared statement (`ownsStatement` false) resets it when done
+    // instead of finalizing it.
+    SqliteCursor(SqliteEngine* engine, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
+                 std::vector<Kind> kinds, bool haveRow, bool ownsStatement = true);
+    ~SqliteCursor() override;
+
+    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    bool atEnd() override { return !haveRow_ && bufferPos_ >= buffer_.size() && !pendingError_; }
+    int fetch(int n, std::vector<Value>& out) override {
+        VectorSink sink(out);
+        return fetchRows(n, sink);
+    }
+    int fetchRows(int n, RowSink& sink) override;
+    void close() override;
+
+    // Reads every remaining row into memory and lets go of the statement and the engine.
+    void detach();
+    sqlite3_stmt* statement() const { return stmt_; }
+
+private:
+    void appendRow(RowSink& sink);
+    void step();
+    void finalize();
+
+    SqliteEngine* engine_;
+    sqlite3_stmt* stmt_;
+    std::vector<ColumnInfo> columns_;
+    std::vector<Kind> kinds_;
+    bool haveRow_;                             // the statement stands on a row not yet delivered
+    bool ownsStatement_;
+    std::vector<Value> buffer_;                // rows read ahead by detach(), row-major
+    size_t bufferPos_ = 0;                     // next value of buffer_ to deliver
+    std::optional<EngineError> pendingError_;  // a failure met while reading ahead
+};
+
+class SqliteForwardCursor;
+
+class SqliteEngine final : public Engine {
+public:
+    explicit SqliteEngine(sqlite3* db) : db_(db) {}
+    ~SqliteEngine() override { close(); }
+
+    QString engineName() const override { return source(); }
+    bool isOpen() const override { return db_ != nullptr; }
+
+    void close() override {
+        if (!db_) return;
+        detachCursors();
+        const std::vector<SqlitePrepared*> prepared = prepared_;
+        for (SqlitePrepared* p : prepared) p->release();
+        prepared_.clear();
+        described_.clear();
+        releaseForwards();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        tables_.clear();
+    }
+
+    std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
+
+    void beginTransaction() override {
+        prepareForWork();
+        if (inTransaction())
+            throw EngineError(sqliteErrorNumber(SQLITE_ERROR), source(),
+                              QStringLiteral("cannot start a transaction within a transaction"),
+                              QStringLiteral("25001"));
+        // IMMEDIATE takes the write lock at once (waiting for it under the busy timeout),
+        // so that a transaction never fails later on upgrading a read lock.
+        runSimple("BEGIN IMMEDIATE");
+    }
+    void commit() override {
+        prepareForWork();
+        requireTransaction("cannot commit - no transaction is active");
+        runSimple("COMMIT");
+    }
+    void rollback() override {
+        prepareForWork();
+        requireTransaction("cannot rollback - no transaction is active");
+        runSimple("ROLLBACK");
+    }
+    bool inTransaction() const override { return db_ && !sqlite3_get_autocommit(db_); }
+
+    void savepoint(const QString& name) override {
+        prepareForWork();
+        requireTransaction("cannot open a savepoint - no transaction is active");
+        runSimple((QStringLiteral("SAVEPOINT ") + quoteIdentifier(name)).toUtf8().constData());
+    }
+    void releaseSavepoint(const QString& name) override {
+        prepareForWork();
+        requireTransaction("cannot release a savepoint - no transaction is active");
+        runSimple((QStringLiteral("RELEASE SAVEPOINT ") + quoteIdentifier(name)).toUtf8().constData());
+    }
+    void rollbackToSavepoint(const QString& name) override {
+        prepareForWork();
+        requireTransaction("cannot roll back to a savepoint - no transaction is active");
+        ++ddlGeneration_;  // what the savepoint undid may have been a schema change
+        const QString q = quoteIdentifier(name);
+        runSimple((QStringLiteral("ROLLBACK TO SAVEPOINT ") + q + QStringLiteral("; RELEASE SAVEPOINT ") + q)
+                      .toUtf8()
+                      .constData());
+    }
+
+    std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
+    // Runs a prepared statement with its values (SqlitePrepared::execute).
+    std::unique_ptr<ResultCursor> runPrepared(sqlite3_stmt* stmt, bool schemaChanging,
+                                              const std::vector<Value>& values, long* rowsAffected);
+    // Binds one value per parameter, as a text statement would carry them.
+    void bindValues(sqlite3_stmt* stmt, const std::vector<Value>& values);
+    // Runs a prepared statement for a forward reading (PreparedStatement::executeForward).
+    std::unique_ptr<ResultCursor> runForward(sqlite3_stmt* stmt, const std::vector<Value>& values, int chunkRows);
+    // For the forward cursors: what runs before their reads, and their end.
+    void readyForWork() { prepareForWork(); }
+    sqlite3* handle() const { return db_; }
+    void unregisterForward(SqliteForwardCursor* c) {
+        forwards_.erase(std::remove(forwards_.begin(), forwards_.end(), c), forwards_.end());
+    }
+    // For the prepared statements: their cursors read ahead before they let go.
+    void unregisterPrepared(SqlitePrepared* p) {
+        prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), p), prepared_.end());
+        described_.remove(p->statement());
+    }
+    void detachCursorsOn(sqlite3_stmt* stmt) {
+        const std::vector<SqliteCursor*> open = cursors_;
+        for (SqliteCursor* c : open)
+            if (c->statement() == stmt) c->detach();
+    }
+
+    void setCommandTimeout(int seconds) override {
+        timeoutSeconds_ = std::max(seconds, 0);
+        if (!db_) return;
+        if (timeoutSeconds_ > 0)
+            sqlite3_progress_handler(db_, 1000, &SqliteEngine::progress, this);
+        else
+            sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    }
+
+    std::vector<TableColumn> tableColumns(const QString& table) override;
+    bool objectExists(const QString& name) override;
+
+    void runSimple(const char* sql) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+        sqlite3_free(message);
+        if (rc != SQLITE_OK) throw error(rc);
+    }
+
+    // For the cursors.
+    void unregisterCursor(SqliteCursor* c) {
+        cursors_.erase(std::remove(cursors_.begin(), cursors_.end(), c), cursors_.end());
+    }
+    void armDeadline() {
+        armed_ = timeoutSeconds_ > 0;
+        if (armed_) deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds_);
+    }
+    EngineError error(int rc) const {
+        const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
+        QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        if ((code & 0xff) == SQLITE_INTERRUPT && timeoutSeconds_ > 0)
+            message = QStringLiteral("interrupted: the statement ran longer than the command timeout of %1 s")
+                          .arg(timeoutSeconds_);
+        return makeError(code, message);
+    }
+
+private:
+    static int progress(void* self) {
+        auto* e = static_cast<SqliteEngine*>(self);
+        return e->armed_ && std::chrono::steady_clock::now() > e->deadline_ ? 1 : 0;
+    }
+
+    void requireOpen() const {
+        if (!db_)
+            throw EngineError(sqliteErrorNumber(SQLITE_MISUSE), source(),
+                              QStringLiteral("The SQLite session is closed."), QStringLiteral("08003"));
+    }
+    void requireTransaction(const char* message) const {
+        if (!inTransaction())
+            throw EngineError(sqliteErrorNumber(SQLITE_ERROR), source(), QString::fromUtf8(message),
+                              QStringLiteral("25P01"));
+    }
+    // Before anything runs on the session, open cursors read their remaining rows.
+    void prepareForWork() {
+        requireOpen();
+        detachCursors();
+        armDeadline();
+    }
+    // The forward cursors let go of the session that closes.
+    void releaseForwards();
+    void detachCursors() {
+        // detach() unregisters, so work on a copy.
+        const std::vector<SqliteCursor*> open = cursors_;
+        for (SqliteCursor* c : open) c->detach();
+        cursors_.clear();
+    }
+
+    std::vector<QString> schemaSearchOrder();
+    QString findSchema(const QString& requested, const QString& object, bool tablesOnly);
+    // The catalogue of a table or view of a known schema, from the cache while the schema
+    // has not changed; null when there is no such object.
+    std::shared_ptr<const TableInfo> tableInfo(const QString& schema, const QString& table,
+                                               int schemaVersion);
+    int schemaVersion();
+    // The columns of a statement that returns them, and how their values are read. Those
+    // of a prepared statement (`kept`) are worked out at its first run and kept while it
+    // is not prepared again and the session's schema stays as it was.
+    void describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
+                         std::vector<Kind>& kinds);
+    // The same worked out from the statement and the catalogue; `fromStorage` gets the
+    // columns whose kind comes from the first row's values.
+    void describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                      std::vector<Kind>& kinds, std::vector<int>& fromStorage);
+    // A cursor on a stepped statement whose first step gave `haveRow`.
+    std::unique_ptr<ResultCursor> openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement);
+
+    sqlite3* db_;
+    std::vector<SqliteCursor*> cursors_;
+    std::vector<SqlitePrepared*> prepared_;
+    std::vector<SqliteForwardCursor*> forwards_;
+    uint64_t forwardCounter_ = 0;
+    int timeoutSeconds_ = 0;
+    bool armed_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+    uint64_t ddlGeneration_ = 0;
+    QHash<QString, KnownTable> tables_;
+    struct Described {
+        uint64_t ddlGeneration;
+        int reprepares;  // SQLite prepares a statement again after a change of the schema
+        std::vector<ColumnInfo> columns;
+        std::vector<Kind> kinds;
+        std::vector<int> fromStorage;
+    };
+    QHash<sqlite3_stmt*, Described> described_;
+};
+
+}  // namespace stravon::engine::sqlite

@@ -1,0 +1,627 @@
+// The SQLite engine: the types of a result's columns and the reading of their values,
+// the cursors over a statement's rows and the forward reading through a temporary table.
+#include "data/provider/SqliteEngineImpl.h"
+
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace stravon::engine::sqlite {
+
+// Maps a declared column type ("VARCHAR(30)", "NUMERIC(18,4)", "INTEGER" ...) to the ADO
+// type and the way its values are read. Names outside the list follow SQLite's own
+// affinity rules; an empty declaration gives Kind::Dynamic.
+TypeInfo mapDeclaredType(const QString& declared) {
+    QString decl = declared.simplified().toUpper();
+    if (decl.isEmpty()) return {};
+    int args[2] = {-1, -1};
+    const qsizetype open = decl.indexOf(QLatin1Char('('));
+    if (open >= 0) {
+        const qsizetype close = decl.indexOf(QLatin1Char(')'), open);
+        const QStringList parts =
+            decl.mid(open + 1, close < 0 ? -1 : close - open - 1).split(QLatin1Char(','));
+        for (int i = 0; i < 2 && i < parts.size(); ++i) {
+            bool ok = false;
+            const int v = parts[i].trimmed().toInt(&ok);
+            if (ok) args[i] = v;
+        }
+        decl = (decl.left(open) + (close < 0 ? QString() : decl.mid(close + 1))).simplified();
+    }
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (decl == QLatin1String(n)) return true;
+        return false;
+    };
+    auto text = [&](int ado) {
+        const int n = std::max(args[0], 0);
+        return TypeInfo{ado, Kind::Text, n, n, 0};
+    };
+    if (is({"SMALLINT", "INT2"})) return {adSmallInt, Kind::Int16, 2, 5, 0};
+    if (is({"TINYINT"})) return {adTinyInt, Kind::Int16, 1, 3, 0};
+    if (is({"INT", "INTEGER", "MEDIUMINT", "INT4"})) return {adInteger, Kind::Int32, 4, 10, 0};
+    if (is({"BIGINT", "INT8", "UNSIGNED BIG INT"})) return {adBigInt, Kind::Int64, 8, 19, 0};
+    if (is({"REAL", "FLOAT", "DOUBLE", "DOUBLE PRECISION", "FLOAT8"}))
+        return {adDouble, Kind::Double, 8, 15, 0};
+    if (is({"FLOAT4"})) return {adSingle, Kind::Single, 4, 7, 0};
+    if (is({"NUMERIC", "DECIMAL", "DEC"})) {
+        const int precision = std::max(args[0], 0);
+        const int scale = std::max(args[1], 0);
+        return {adNumeric, scale > 4 ? Kind::NumericDouble : Kind::Currency, 19, precision, scale};
+    }
+    if (is({"MONEY"})) return {adCurrency, Kind::Currency, 8, 19, 4};
+    if (is({"CHAR", "CHARACTER", "NCHAR", "NATIVE CHARACTER"})) {
+        TypeInfo t = text(adChar);
+        if (args[0] < 0) t.size = t.precision = 1;
+        return t;
+    }
+    if (is({"VARCHAR", "CHARACTER VARYING", "VARYING CHARACTER", "NVARCHAR", "VARCHAR2", "TEXT", "CLOB"}))
+        return text(adVarChar);
+    if (is({"DATE"})) return {adDBDate, Kind::DateTime, 10, 10, 0};
+    if (is({"TIME"})) return {adDBTime, Kind::Time, 8, 8, 0};
+    if (is({"TIMESTAMP", "DATETIME", "TIMESTAMPTZ", "TIMESTAMP WITH TIME ZONE",
+            "TIMESTAMP WITHOUT TIME ZONE"}))
+        return {adDBTimeStamp, Kind::DateTime, 19, 19, 0};
+    if (is({"BOOLEAN", "BOOL", "BIT"})) return {adBoolean, Kind::Boolean, 2, 2, 0};
+    if (is({"BLOB", "BYTEA", "VARBINARY", "BINARY"})) {
+        const int n = std::max(args[0], 0);
+        return {adLongVarBinary, Kind::Blob, n, n, 0};
+    }
+    // SQLite's affinity rules, in their order.
+    if (decl.contains(QLatin1String("INT"))) return {adInteger, Kind::Int32, 4, 10, 0};
+    if (decl.contains(QLatin1String("CHAR")) || decl.contains(QLatin1String("CLOB")) ||
+        decl.contains(QLatin1String("TEXT")))
+        return text(adVarChar);
+    if (decl.contains(QLatin1String("BLOB"))) return {adLongVarBinary, Kind::Blob, 0, 0, 0};
+    if (decl.contains(QLatin1String("REAL")) || decl.contains(QLatin1String("FLOA")) ||
+        decl.contains(QLatin1String("DOUB")))
+        return {adDouble, Kind::Double, 8, 15, 0};
+    return {adNumeric, Kind::Currency, 19, std::max(args[0], 0), std::max(args[1], 0)};
+}
+
+namespace {
+
+// The type of an expression column, from the storage class of its first value.
+TypeInfo typeFromStorage(sqlite3_stmt* stmt, int col, bool haveRow) {
+    TypeInfo t;  // adVariant, dynamic
+    if (!haveRow) return t;
+    switch (sqlite3_column_type(stmt, col)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(stmt, col);
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                t.adoType = adInteger, t.size = 4, t.precision = 10;
+            else
+                t.adoType = adBigInt, t.size = 8, t.precision = 19;
+            break;
+        }
+        case SQLITE_FLOAT:
+            t.adoType = adDouble, t.size = 8, t.precision = 15;
+            break;
+        case SQLITE_TEXT:
+            t.adoType = adVarChar;
+            break;
+        case SQLITE_BLOB:
+            t.adoType = adLongVarBinary;
+            break;
+        default:
+            break;
+    }
+    return t;
+}
+
+Value textValue(sqlite3_stmt* stmt, int col) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return Value(QString::fromUtf8(p, sqlite3_column_bytes(stmt, col)));
+}
+
+Value dynamicValue(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+        case SQLITE_INTEGER:
+            return Value(int64_t(sqlite3_column_int64(stmt, col)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_column_double(stmt, col));
+        case SQLITE_TEXT:
+            return textValue(stmt, col);
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+            return Value(std::static_pointer_cast<corvalt::ValueObject>(
+                std::make_shared<Blob>(QByteArray(p, sqlite3_column_bytes(stmt, col)))));
+        }
+        default:
+            return Value::null();
+    }
+}
+
+Value currencyOrDouble(double v) {
+    if (std::abs(v) < 9.2e14) return Value(corvalt::Currency::fromDouble(v));
+    return Value(v);
+}
+
+Value convert(sqlite3_stmt* stmt, int col, Kind kind) {
+    const int storage = sqlite3_column_type(stmt, col);
+    if (storage == SQLITE_NULL) return Value::null();
+    switch (kind) {
+        case Kind::Int16:
+        case Kind::Int32:
+        case Kind::Int64:
+            if (storage == SQLITE_INTEGER) {
+                const sqlite3_int64 v = sqlite3_column_int64(stmt, col);
+                if (kind == Kind::Int16 && v >= INT16_MIN && v <= INT16_MAX) return Value(int16_t(v));
+                return Value(int64_t(v));
+            }
+            break;
+        case Kind::Single:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+                return Value(float(sqlite3_column_double(stmt, col)));
+            break;
+        case Kind::Double:
+        case Kind::NumericDouble:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+                return Value(sqlite3_column_double(stmt, col));
+            break;
+        case Kind::Currency:
+            if (storage == SQLITE_INTEGER) {
+                int64_t raw;
+                if (!__builtin_mul_overflow(int64_t(sqlite3_column_int64(stmt, col)),
+                                            corvalt::Currency::Scale, &raw))
+                    return Value(corvalt::Currency::fromRaw(raw));
+                return Value(sqlite3_column_double(stmt, col));
+            }
+            if (storage == SQLITE_FLOAT) return currencyOrDouble(sqlite3_column_double(stmt, col));
+            if (storage == SQLITE_TEXT) {
+                int64_t raw;
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+                if (detail::parseCurrency(p, size_t(sqlite3_column_bytes(stmt, col)), raw))
+                    return Value(corvalt::Currency::fromRaw(raw));
+            }
+            break;
+        case Kind::Boolean:
+            if (storage == SQLITE_INTEGER) return Value(sqlite3_column_int64(stmt, col) != 0);
+            if (storage == SQLITE_FLOAT) return Value(sqlite3_column_double(stmt, col) != 0.0);
+            if (storage == SQLITE_TEXT) {
+                const QByteArray t = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)),
+                                                sqlite3_column_bytes(stmt, col))
+                                         .trimmed()
+                                         .toLower();
+                if (t == "true" || t == "t" || t == "1") return Value(true);
+                if (t == "false" || t == "f" || t == "0") return Value(false);
+            }
+            break;
+        case Kind::DateTime:
+        case Kind::Time:
+            if (storage == SQLITE_TEXT) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+                const size_t n = size_t(sqlite3_column_bytes(stmt, col));
+                corvalt::Date d;
+                if (detail::parseIsoDateTime(p, n, d) ||
+                    (kind == Kind::Time && detail::parseIsoTime(p, n, d)))
+                    return Value(d);
+            }
+            break;
+        case Kind::Text:
+            if (storage != SQLITE_BLOB) return textValue(stmt, col);
+            break;
+        case Kind::Blob:
+        case Kind::Dynamic:
+            break;
+    }
+    return dynamicValue(stmt, col);
+}
+
+}  // namespace
+
+// ---- SqliteCursor ---------------------------------------------------------------
+
+SqliteCursor::SqliteCursor(SqliteEngine* engine, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
+                           std::vector<Kind> kinds, bool haveRow, bool ownsStatement)
+    : engine_(engine),
+      stmt_(stmt),
+      columns_(std::move(columns)),
+      kinds_(std::move(kinds)),
+      haveRow_(haveRow),
+      ownsStatement_(ownsStatement) {
+    if (!haveRow_) finalize();
+}
+
+SqliteCursor::~SqliteCursor() {
+    close();
+}
+
+namespace {
+
+// Delivers the value of column `col` as convert() reads it, the common kinds without a
+// Value around them. The column's value is read through its sqlite3_value, one call
+// into the statement for each column (the session is used by one thread at a time).
+void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, RowSink& sink) {
+    sqlite3_value* v = sqlite3_column_value(stmt, col);
+    const int storage = sqlite3_value_type(v);
+    if (storage == SQLITE_NULL) return sink.addNull();
+    switch (kind) {
+        case Kind::Text:
+            if (storage == SQLITE_TEXT) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                return sink.addText(QString::fromUtf8(p, sqlite3_value_bytes(v)));
+            }
+            break;
+        case Kind::Int32:
+        case Kind::Int64:
+            if (storage == SQLITE_INTEGER) {
+                const sqlite3_int64 i = sqlite3_value_int64(v);
+                if (i >= INT32_MIN && i <= INT32_MAX) return sink.addLong(int32_t(i));
+            }
+            break;
+        case Kind::Double:
+        case Kind::NumericDouble:
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return sink.addDouble(sqlite3_value_double(v));
+            break;
+        case Kind::Currency:
+            if (storage == SQLITE_INTEGER) {
+                int64_t raw;
+                if (!__builtin_mul_overflow(int64_t(sqlite3_value_int64(v)), corvalt::Currency::Scale, &raw))
+                    return sink.addCurrencyRaw(raw);
+            } else if (storage == SQLITE_FLOAT) {
+                const double d = sqlite3_value_double(v);
+                if (std::abs(d) < 9.2e14) return sink.addCurrencyRaw(corvalt::Currency::fromDouble(d).raw());
+            }
+            break;
+        case Kind::DateTime:
+            if (storage == SQLITE_TEXT) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                corvalt::Date d;
+                if (detail::parseIsoDateTime(p, size_t(sqlite3_value_bytes(v)), d)) return sink.addDate(d);
+            }
+            break;
+        default:
+            break;
+    }
+    sink.add(convert(stmt, col, kind));
+}
+
+// Delivers the row a statement stands on, each value read as its column's kind says.
+void deliverRow(sqlite3_stmt* stmt, const std::vector<Kind>& kinds, RowSink& sink) {
+    const int n = int(kinds.size());
+    sink.beginRow();
+    for (int i = 0; i < n; ++i) deliverValue(stmt, i, kinds[size_t(i)], sink);
+}
+
+}  // namespace
+
+void SqliteCursor::appendRow(RowSink& sink) {
+    deliverRow(stmt_, kinds_, sink);
+}
+
+void SqliteCursor::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return;
+    haveRow_ = false;
+    if (rc != SQLITE_DONE) pendingError_ = engine_->error(rc);
+    finalize();
+}
+
+void SqliteCursor::finalize() {
+    if (stmt_) {
+        if (ownsStatement_)
+            sqlite3_finalize(stmt_);
+        else
+            sqlite3_reset(stmt_);
+        stmt_ = nullptr;
+    }
+    if (engine_) {
+        engine_->unregisterCursor(this);
+        engine_ = nullptr;
+    }
+}
+
+int SqliteCursor::fetchRows(int n, RowSink& sink) {
+    const size_t width = columns_.size();
+    int count = 0;
+    while ((n < 0 || count < n) && bufferPos_ < buffer_.size()) {
+        sink.beginRow();
+        for (size_t i = 0; i < width; ++i) sink.add(std::move(buffer_[bufferPos_ + i]));
+        bufferPos_ += width;
+        ++count;
+    }
+    if (bufferPos_ >= buffer_.size() && !buffer_.empty()) {
+        buffer_.clear();
+        buffer_.shrink_to_fit();
+        bufferPos_ = 0;
+    }
+    if ((n < 0 || count < n) && haveRow_) {
+        engine_->armDeadline();
+        while (haveRow_ && (n < 0 || count < n)) {
+            appendRow(sink);
+            ++count;
+            step();
+        }
+    }
+    if (count == 0 && n != 0 && pendingError_) {
+        EngineError e = *pendingError_;
+        pendingError_.reset();
+        throw e;
+    }
+    return count;
+}
+
+void SqliteCursor::close() {
+    haveRow_ = false;
+    buffer_.clear();
+    bufferPos_ = 0;
+    pendingError_.reset();
+    finalize();
+}
+
+void SqliteCursor::detach() {
+    if (haveRow_) {
+        engine_->armDeadline();
+        VectorSink sink(buffer_);
+        while (haveRow_) {
+            appendRow(sink);
+            step();
+        }
+    }
+    finalize();
+}
+
+// ---- The columns of a result --------------------------------------------------
+
+namespace {
+
+void applyType(const TypeInfo& t, ColumnInfo& c, Kind& kind) {
+    c.adoType = t.adoType;
+    c.definedSize = t.size;
+    c.precision = t.precision;
+    c.scale = t.scale;
+    kind = t.kind;
+}
+
+}  // namespace
+
+void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
+                                   std::vector<Kind>& kinds) {
+    std::vector<int> fromStorage;
+    if (!kept) {
+        describeAnew(stmt, haveRow, columns, kinds, fromStorage);
+        return;
+    }
+    const int reprepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const auto known = described_.constFind(stmt);
+    if (known != described_.cend() && known->ddlGeneration == ddlGeneration_ && known->reprepares == reprepares) {
+        columns = known->columns;
+        kinds = known->kinds;
+        for (const int i : known->fromStorage)
+            applyType(typeFromStorage(stmt, i, haveRow), columns[size_t(i)], kinds[size_t(i)]);
+        return;
+    }
+    describeAnew(stmt, haveRow, columns, kinds, fromStorage);
+    described_.insert(stmt, Described{ddlGeneration_, reprepares, columns, kinds, std::move(fromStorage)});
+}
+
+void SqliteEngine::describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                                std::vector<Kind>& kinds, std::vector<int>& fromStorage) {
+    const int width = sqlite3_column_count(stmt);
+    columns.assign(static_cast<size_t>(width), ColumnInfo{});
+    kinds.assign(static_cast<size_t>(width), Kind::Dynamic);
+    QHash<QString, std::shared_ptr<const TableInfo>> tablesOfStatement;
+    int version = INT_MIN;
+    for (int i = 0; i < width; ++i) {
+        ColumnInfo& c = columns[size_t(i)];
+        c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const char* decl = sqlite3_column_decltype(stmt, i);
+        TypeInfo t = decl && *decl ? mapDeclaredType(QString::fromUtf8(decl)) : TypeInfo{};
+        if (t.kind == Kind::Dynamic) {
+            t = typeFromStorage(stmt, i, haveRow);
+            fromStorage.push_back(i);
+        }
+        applyType(t, c, kinds[size_t(i)]);
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (table && origin) {
+            c.baseTable = QString::fromUtf8(table);
+            c.baseColumn = QString::fromUtf8(origin);
+            const QString schema = QString::fromUtf8(sqlite3_column_database_name(stmt, i));
+            const QString key = schema + QLatin1Char('\x1f') + c.baseTable;
+            auto known = tablesOfStatement.constFind(key);
+            if (known == tablesOfStatement.cend()) {
+                if (version == INT_MIN) version = schemaVersion();
+                known = tablesOfStatement.insert(key, tableInfo(schema, c.baseTable, version));
+            }
+            if (const auto& info = *known) {
+                const auto it = info->byFoldedName.constFind(c.baseColumn.toLower());
+                if (it != info->byFoldedName.cend()) {
+                    const TableColumn& tc = info->columns[size_t(*it)];
+                    c.nullable = tc.nullable;
+                    c.defaultText = tc.defaultText;
+                    c.autoIncrement = tc.autoIncrement;
+                }
+            }
+        }
+    }
+}
+
+std::unique_ptr<ResultCursor> SqliteEngine::openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement) {
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    describeColumns(stmt, haveRow, !ownsStatement, columns, kinds);
+    auto cursor = std::make_unique<SqliteCursor>(this, stmt, std::move(columns), std::move(kinds), haveRow,
+                                                 ownsStatement);
+    if (haveRow) {
+        cursors_.push_back(cursor.get());
+        // A statement that writes (INSERT ... RETURNING) runs to its end at once.
+        if (!sqlite3_stmt_readonly(stmt)) cursor->detach();
+    }
+    return cursor;
+}
+
+// ---- Forward reading ----------------------------------------------------------------
+
+// The rows of one statement, copied as they were into a temporary table of the session
+// (its columns have no type, so that every value keeps its storage class) and read a
+// chunk at a time by row number. Between fetches no statement of it stays open, so the
+// session writes, commits and rolls back as it would without it. The table goes with
+// the cursor.
+class SqliteForwardCursor final : public ResultCursor {
+public:
+    SqliteForwardCursor(SqliteEngine* engine, QByteArray table, std::vector<ColumnInfo> columns,
+                        std::vector<Kind> kinds, long rows)
+        : engine_(engine),
+          table_(std::move(table)),
+          columns_(std::move(columns)),
+          kinds_(std::move(kinds)),
+          rows_(rows) {}
+    ~SqliteForwardCursor() override { close(); }
+
+    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    bool atEnd() override { return delivered_ >= rows_; }
+    int fetch(int n, std::vector<Value>& out) override {
+        VectorSink sink(out);
+        return fetchRows(n, sink);
+    }
+    int fetchRows(int n, RowSink& sink) override;
+    void close() override;
+    long knownRows() const override { return rows_; }
+    // The session closes: nothing is left to read or to drop.
+    void release() {
+        if (read_) sqlite3_finalize(read_);
+        read_ = nullptr;
+        engine_ = nullptr;
+        delivered_ = rows_;
+    }
+
+private:
+    SqliteEngine* engine_;
+    QByteArray table_;  // quoted
+    std::vector<ColumnInfo> columns_;
+    std::vector<Kind> kinds_;
+    long rows_;
+    long delivered_ = 0;
+    sqlite3_stmt* read_ = nullptr;  // the next rows after a row number
+};
+
+int SqliteForwardCursor::fetchRows(int n, RowSink& sink) {
+    if (n == 0 || atEnd() || !engine_) return 0;
+    engine_->readyForWork();
+    if (!read_) {
+        const QByteArray sql = "SELECT * FROM temp." + table_ + " WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
+        const int rc = sqlite3_prepare_v3(engine_->handle(), sql.constData(), int(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &read_, nullptr);
+        if (rc != SQLITE_OK) {
+            read_ = nullptr;
+            throw engine_->error(rc);
+        }
+    }
+    sqlite3_bind_int64(read_, 1, delivered_);
+    sqlite3_bind_int64(read_, 2, n < 0 ? -1 : n);
+    int count = 0;
+    int rc = SQLITE_OK;
+    try {
+        while ((rc = sqlite3_step(read_)) == SQLITE_ROW) {
+            deliverRow(read_, kinds_, sink);
+            ++count;
+        }
+    } catch (...) {
+        sqlite3_reset(read_);
+        throw;
+    }
+    if (rc != SQLITE_DONE) {
+        const EngineError e = engine_->error(rc);
+        sqlite3_reset(read_);
+        throw e;
+    }
+    sqlite3_reset(read_);
+    delivered_ += count;
+    if (count == 0) delivered_ = rows_;  // the table lost rows: nothing more will come
+    return count;
+}
+
+void SqliteForwardCursor::close() {
+    if (read_) sqlite3_finalize(read_);
+    read_ = nullptr;
+    delivered_ = rows_;
+    SqliteEngine* engine = engine_;
+    if (!engine) return;
+    engine_ = nullptr;
+    engine->unregisterForward(this);
+    try {
+        engine->readyForWork();
+        engine->runSimple(("DROP TABLE IF EXISTS temp." + table_).constData());
+    } catch (const EngineError&) {
+        // The table goes with the session at the latest.
+    }
+}
+
+void SqliteEngine::releaseForwards() {
+    const std::vector<SqliteForwardCursor*> open = forwards_;
+    for (SqliteForwardCursor* c : open) c->release();
+    forwards_.clear();
+}
+
+std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const std::vector<Value>& values,
+                                                       int) {
+    prepareForWork();
+    sqlite3_reset(stmt);
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    describeColumns(stmt, false, false, columns, kinds);
+    const QByteArray table = "\"corvalt_forward_" + QByteArray::number(qulonglong(++forwardCounter_)) + '"';
+    QByteArray create = "CREATE TEMP TABLE " + table + " (";
+    for (size_t i = 0; i < columns.size(); ++i) create += (i ? ", c" : "c") + QByteArray::number(qulonglong(i));
+    create += ')';
+    runSimple(create.constData());
+    auto dropTable = [&] {
+        try {
+            runSimple(("DROP TABLE IF EXISTS temp." + table).constData());
+        } catch (const EngineError&) {
+        }
+    };
+    // The statement fills the table in its own order: row numbers 1, 2, ...
+    const QByteArray insert = "INSERT INTO temp." + table + ' ' + QByteArray(sqlite3_sql(stmt));
+    sqlite3_stmt* fill = nullptr;
+    int rc = sqlite3_prepare_v2(db_, insert.constData(), int(insert.size()), &fill, nullptr);
+    if (rc != SQLITE_OK) {
+        const EngineError e = error(rc);
+        dropTable();
+        throw e;
+    }
+    try {
+        bindValues(fill, values);
+    } catch (...) {
+        sqlite3_finalize(fill);
+        dropTable();
+        throw;
+    }
+    rc = sqlite3_step(fill);
+    if (rc != SQLITE_DONE) {
+        const EngineError e = error(rc);
+        sqlite3_finalize(fill);
+        dropTable();
+        throw e;
+    }
+    const long rows = long(sqlite3_changes64(db_));
+    sqlite3_finalize(fill);
+    // An expression without a declared type is typed from its first value, as a cursor
+    // on the statement itself types it.
+    if (rows > 0 && std::find(kinds.begin(), kinds.end(), Kind::Dynamic) != kinds.end()) {
+        const QByteArray sql = "SELECT * FROM temp." + table + " WHERE rowid = 1";
+        sqlite3_stmt* first = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &first, nullptr) == SQLITE_OK &&
+            sqlite3_step(first) == SQLITE_ROW) {
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (kinds[i] != Kind::Dynamic) continue;
+                const TypeInfo t = typeFromStorage(first, int(i), true);
+                columns[i].adoType = t.adoType;
+                columns[i].definedSize = t.size;
+                columns[i].precision = t.precision;
+                columns[i].scale = t.scale;
+            }
+        }
+        sqlite3_finalize(first);
+    }
+    auto cursor = std::make_unique<SqliteForwardCursor>(this, table, std::move(columns), std::move(kinds), rows);
+    forwards_.push_back(cursor.get());
+    return cursor;
+}
+
+}  // namespace stravon::engine::sqlite
