@@ -39,6 +39,7 @@ public:
     void setValue(const corvalt::Value& v);
 
     // Shows the rows modally, the filter box holding `aValueFilter`; true when a row was chosen.
+    // Defined with the window (fxSelect.cpp), which stands on the item.
     bool ShowSelect(const QString& aValueFilter);
 
     // Builds the item from the stored definition; raises 1001 without a key field

@@ -31,6 +31,7 @@
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "schema/Schema.h"
+#include "shell/FormDispatch.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
@@ -1175,3 +1176,15 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
 }
 
 }  // namespace modApp
+
+namespace {
+
+// The windows hand the dispatcher what they were sent (shell/FormDispatch.h); it
+// takes it from the moment the shell's library is loaded.
+const bool kDispatcherRegistered = [] {
+    FormDispatch::OnMessage() = &modApp::OnZorvexMessage;
+    FormDispatch::OnAction() = &modApp::RunAction;
+    return true;
+}();
+
+}  // namespace

@@ -27,11 +27,10 @@
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/FormDispatch.h"
 #include "shell/Session.h"
-#include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfApplication.h"
-#include "shell/wfMain.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -402,15 +401,15 @@ int32_t wfForm::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std::in
             }
             break;
         case WM_WRKSPACE_MSG:
-            modApp::OnZorvexMessage(1, PendingMessage, wParam, lParam);
+            FormDispatch::HandOverMessage(1, PendingMessage, wParam, lParam);
             break;
         case WM_CLIENT_MSG:
-            modApp::OnZorvexMessage(2, PendingMessage, wParam, lParam);
+            FormDispatch::HandOverMessage(2, PendingMessage, wParam, lParam);
             break;
         case WM_RUN_ACTION:
-            modApp::RunAction(PendingAction.cod_unic_item, PendingAction.identificator_f,
-                              PendingAction.cale_interna, PendingAction.tip_acces,
-                              PendingAction.tip_acces_default);
+            FormDispatch::HandOverAction(PendingAction.cod_unic_item, PendingAction.identificator_f,
+                                         PendingAction.cale_interna, PendingAction.tip_acces,
+                                         PendingAction.tip_acces_default);
             break;
         case WM_AFTER_LOAD:
             try {
@@ -419,7 +418,7 @@ int32_t wfForm::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std::in
             }
             break;
         case WM_MODULE_ENDSESSION:
-            wfMain::PostEndSession();
+            FormDispatch::HandOverEndSessionRequest();
             break;
         default:
             break;

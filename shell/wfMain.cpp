@@ -7,6 +7,7 @@
 #include "platform/host/Logger.h"
 #include "platform/host/Subclasser.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "shell/FormDispatch.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -144,3 +145,17 @@ void PostEndSession() {
 }
 
 }  // namespace wfMain
+
+namespace {
+
+// A window passes the end of the session to the main window, which ends it here
+// (shell/FormDispatch.h); registered when the shell's library is loaded.
+const bool kEndOfSessionRegistered = [] {
+    FormDispatch::OnEndSessionRequest() = &wfMain::PostEndSession;
+    FormDispatch::OnEndSession() = [] {
+        if (wfMain::MayEndSession()) wfMain::CloseModule();
+    };
+    return true;
+}();
+
+}  // namespace

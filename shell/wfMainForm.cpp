@@ -6,10 +6,9 @@
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/DBUtils.h"
+#include "shell/FormDispatch.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
-#include "shell/modApp.h"
-#include "shell/wfMain.h"
 #include "shell/wfZorvexInterface.h"
 
 using namespace corvalt::host;
@@ -64,23 +63,22 @@ int32_t wfMainForm::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std
                                    QStringLiteral("FMain::WindowProc"));
             break;
         case WM_WRKSPACE_MSG:
-            modApp::OnZorvexMessage(1, PendingMessage, wParam, lParam);
+            FormDispatch::HandOverMessage(1, PendingMessage, wParam, lParam);
             break;
         case WM_CLIENT_MSG:
-            modApp::OnZorvexMessage(2, PendingMessage, wParam, lParam);
+            FormDispatch::HandOverMessage(2, PendingMessage, wParam, lParam);
             break;
         case WM_RUN_ACTION:
             GlobalLogger().logDebug(QStringLiteral("fMain::WindowProc->WM_RUN_ACTION"), QString());
-            modApp::RunAction(PendingAction.cod_unic_item, PendingAction.identificator_f,
-                              PendingAction.cale_interna, PendingAction.tip_acces,
-                              PendingAction.tip_acces_default);
+            FormDispatch::HandOverAction(PendingAction.cod_unic_item, PendingAction.identificator_f,
+                                         PendingAction.cale_interna, PendingAction.tip_acces,
+                                         PendingAction.tip_acces_default);
             break;
         case WM_MODULE_ENDSESSION:
             GlobalLogger().logDebug(QStringLiteral("fMain::WindowProc->WM_MODULE_ENDSESSION"), QString());
             // The host's close box: a window with unsaved changes keeps the session
             // unless the clerk gives them up.
-            if (!wfMain::MayEndSession()) break;
-            wfMain::CloseModule();
+            FormDispatch::HandOverEndSession();
             break;
         default:
             break;

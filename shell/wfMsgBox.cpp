@@ -11,8 +11,8 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "shell/FormDispatch.h"
 #include "shell/Session.h"
-#include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
@@ -185,7 +185,7 @@ int32_t wfMsgBox::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std::
             wfCommon::On_WM_WRKSPACE_KEY(actions_, wParam);
             break;
         case WM_CLIENT_MSG:
-            modApp::OnZorvexMessage(2, PendingMessage, wParam, 0);
+            FormDispatch::HandOverMessage(2, PendingMessage, wParam, 0);
             break;
         case WM_AFTER_LOAD:
             wfZorvexInterface::Wrk().SetActiveWindow(ModuleCode, 0, this, pid);

@@ -20,7 +20,7 @@
 #include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
-#include "shell/ProgramWindows.h"
+#include "app/ProgramWindows.h"
 #include "shell/modApp.h"
 #include "shell/wfForm.h"
 #include "shell/Globals.h"

@@ -17,7 +17,7 @@
 #include <malloc.h>
 #endif
 
-#include "shell/tests/windows/ProgramTest.h"
+#include "app/tests/windows/ProgramTest.h"
 
 using namespace corvalt::host;
 

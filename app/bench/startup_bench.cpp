@@ -24,7 +24,7 @@
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
-#include "shell/ProgramWindows.h"
+#include "app/ProgramWindows.h"
 #include "shell/Session.h"
 #include "shell/wfMainForm.h"
 

@@ -1,6 +1,6 @@
 // The program's entry: `corvalt <module code>` starts the workspace and the module.
 // The subsystems linked into the program register their windows first.
-#include "shell/ProgramWindows.h"
+#include "app/ProgramWindows.h"
 
 int corvaltMain(int argc, char** argv);
 

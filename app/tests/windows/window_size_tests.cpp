@@ -31,7 +31,7 @@
 #include "shell/wfMain.h"
 #include "shell/wfMsgBox.h"
 #include "shell/tests/ShellTestSupport.h"
-#include "shell/tests/windows/ProgramTest.h"
+#include "app/tests/windows/ProgramTest.h"
 
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;

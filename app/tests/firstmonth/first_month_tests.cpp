@@ -87,7 +87,7 @@
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
-#include "shell/ProgramWindows.h"
+#include "app/ProgramWindows.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "shell/tests/windows/ProgramTest.h"
+#include "app/tests/windows/ProgramTest.h"
 
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""The layers of the sources: a folder includes only folders below it, and a library
+links only libraries below it.
+
+Every #include of a project file ("folder/..."), in the sources outside the tests,
+the test libraries and the benchmarks (folders tests/, testing/, bench/), is checked
+against the floors below: an include of another folder must name one on a lower
+floor. The same holds for the link lines of the CMakeLists.txt files: a library or
+the program links only the project's libraries of a lower floor.
+
+Prints each include and each link that runs back up (or sideways, to another folder
+of the same floor), as "file:line: from -> to", and exits 1 when there is one; 2 when
+a source folder is in no floor (place it in FLOORS).
+
+    tools/check-layers.py [source tree]   (default: the tree this script is in)
+"""
+import os
+import re
+import sys
+
+# The floors, lowest first. A file belongs to the longest folder of the table its
+# path starts with; folders on one floor include none of each other.
+FLOORS = [
+    ["platform/value"],
+    ["platform/widgets", "platform/dbf"],
+    ["platform/flexgrid", "platform/host", "platform/print"],
+    ["data"],
+    # The plug-ins' contract (the interfaces both the program and a plug-in link)
+    # stands on the platform alone, below the shell whose loader creates plug-ins.
+    ["schema", "controls/text", "controls/bound", "plugins/sdk"],
+    ["controls/grid"],
+    ["shell"],
+    # The areas: the code tables, and the plug-ins themselves.
+    ["codes", "plugins"],
+    # The pay elements (the pay record, the element functions, the calculator),
+    # the slips and the outputs, on the code tables.
+    ["pay", "slips", "output"],
+    ["staff"],
+    ["setup", "time"],
+    # What orchestrates staff and time: the payroll run, the month, the lists, the
+    # declarations.
+    ["pay/run", "month", "lists", "declarations"],
+    # The program: its main and the registry of every area's windows.
+    ["app"],
+]
+
+# Folders whose files are not part of the layered code.
+LEFT_OUT = {"tests", "testing", "bench"}
+# Top folders without C++ sources of the program, or with none that is layered.
+NOT_CODE = {"cmake", "tools", "packaging", ".git", ".ci"}
+
+TEST_SOURCE = re.compile(r"(^|/)(tests|testing|bench)/")
+SOURCE = (".h", ".hpp", ".cpp", ".cc")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+
+FLOOR = {folder: n for n, folders in enumerate(FLOORS) for folder in folders}
+BY_LENGTH = sorted(FLOOR, key=len, reverse=True)
+
+
+def folder_of(path):
+    for folder in BY_LENGTH:
+        if path == folder or path.startswith(folder + "/"):
+            return folder
+    return None
+
+
+def tree_files(root, wanted):
+    """The files of the tree (relative paths) for which wanted(name) holds, outside
+    the left-out folders and any build folder."""
+    for top, dirs, files in os.walk(root):
+        rel_top = os.path.relpath(top, root)
+        dirs[:] = sorted(
+            d for d in dirs
+            if d not in LEFT_OUT and not d.startswith(".")
+            and not (rel_top == "." and d in NOT_CODE)
+            and not os.path.exists(os.path.join(top, d, "CMakeCache.txt")))
+        for name in sorted(files):
+            if wanted(name):
+                yield os.path.normpath(os.path.join(rel_top, name))
+
+
+def is_up(a, b):
+    """An arrow from folder a to folder b that does not go down."""
+    return a != b and FLOOR[b] >= FLOOR[a]
+
+
+def check_includes(root, report, unplaced):
+    for path in tree_files(root, lambda n: n.endswith(SOURCE)):
+        here = folder_of(path)
+        if here is None:
+            unplaced.add(os.path.dirname(path) or path)
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                there = folder_of(m.group(1))
+                if there is not None and is_up(here, there):
+                    report.append(f"{path}:{number}: {here} -> {there}")
+
+
+# --- the link lines -----------------------------------------------------------
+
+COMMAND = re.compile(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*\(", re.S)
+KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES",
+            "STATIC", "SHARED", "MODULE", "OBJECT", "ALIAS", "IMPORTED", "GLOBAL", "EXCLUDE_FROM_ALL",
+            "IN", "LISTS", "ITEMS", "WIN32", "MACOSX_BUNDLE"}
+
+
+def commands(text):
+    """The commands of a CMake file: (name, arguments, line), comments dropped."""
+    text = re.sub(r"#[^\n]*", "", text)
+    pos = 0
+    while True:
+        m = COMMAND.search(text, pos)
+        if not m:
+            return
+        depth, i = 1, m.end()
+        while i < len(text) and depth:
+            depth += {"(": 1, ")": -1}.get(text[i], 0)
+            i += 1
+        args = re.findall(r'"[^"]*"|[^\s]+', text[m.end():i - 1])
+        yield m.group(1).lower(), [a.strip('"') for a in args], text.count("\n", 0, m.start()) + 1
+        pos = i
+
+
+def expand(words, variables):
+    out = []
+    for w in words:
+        m = re.fullmatch(r"\$\{(\w+)\}", w)
+        out.extend(variables.get(m.group(1), [w]) if m else [w])
+    return out
+
+
+def check_links(root, report, unplaced):
+    owner = {}  # target -> folder of the CMakeLists.txt that makes it
+    links = []  # (file, line, target, libraries)
+    for path in tree_files(root, lambda n: n == "CMakeLists.txt"):
+        folder = os.path.dirname(path)
+        variables = {}
+        for name, args, line in commands(open(os.path.join(root, path), encoding="utf-8").read()):
+            if name == "set" and args:
+                variables[args[0]] = [a for a in args[1:] if a not in ("CACHE", "PARENT_SCOPE")]
+            elif name == "foreach" and len(args) > 1:
+                # The loop variable stands for every item of the loop.
+                items = args[3:] if args[1:3] == ["IN", "LISTS"] else args[1:]
+                if args[1:3] == ["IN", "LISTS"]:
+                    items = [v for var in items for v in variables.get(var, [])]
+                variables[args[0]] = expand(items, variables)
+            elif name == "file" and len(args) > 2 and args[0] in ("GLOB", "GLOB_RECURSE"):
+                variables[args[1]] = [a for a in args[2:] if a not in ("CONFIGURE_DEPENDS",)]
+            elif name in ("add_library", "add_executable") and args:
+                sources = [a for a in expand(args[1:], variables) if a not in KEYWORDS]
+                if "IMPORTED" in args or "ALIAS" in args:
+                    continue
+                if sources and all(TEST_SOURCE.search(a) for a in sources):
+                    continue  # a test library: left out as its sources are
+                owner[args[0]] = folder
+            elif name == "target_link_libraries" and args:
+                for target in expand(args[:1], variables):
+                    links.append((path, line, target,
+                                  [a for a in expand(args[1:], variables) if a not in KEYWORDS]))
+    for path, line, target, libraries in links:
+        if target not in owner:
+            continue  # a test or a benchmark (corvalt_add_test), or not the project's
+        here = folder_of(owner[target])
+        if here is None:
+            unplaced.add(owner[target])
+            continue
+        for lib in libraries:
+            if lib not in owner or folder_of(owner[lib]) is None:
+                continue  # a library of the system, or a test library
+            there = folder_of(owner[lib])
+            if is_up(here, there):
+                report.append(f"{path}:{line}: {here} -> {there} (target {target} links {lib})")
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    root = os.path.abspath(root)
+    includes, link_lines, unplaced = [], [], set()
+    check_includes(root, includes, unplaced)
+    check_links(root, link_lines, unplaced)
+    for line in includes:
+        print(line)
+    for line in link_lines:
+        print(line)
+    for folder in sorted(unplaced):
+        print(f"{folder}: in no floor of tools/check-layers.py")
+    if includes or link_lines:
+        print(f"{len(includes)} includes and {len(link_lines)} links run back up", file=sys.stderr)
+    if unplaced:
+        return 2
+    return 1 if includes or link_lines else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
