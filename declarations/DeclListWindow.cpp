@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/bound/DBComboBox.h"
-#include "controls/bound/ListFontFrame.h"
+#include "controls/bound/ListWindowFrames.h"
 #include "declarations/modDecITM.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -54,15 +54,7 @@ Value DeclListWindow::GetValue(const QString& VarName) {
 
 void DeclListWindow::buildControls() {
     auto* body = new QVBoxLayout(this);
-    fr_Sele = new QGroupBox(QStringLiteral(" &Selectati "), this);
-    fr_Sele->setObjectName(QStringLiteral("fr_Sele"));
-    auto* sele = new QVBoxLayout(fr_Sele);
-    lb_LunAn = new QLabel(fr_Sele);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    Lst = new QListWidget(fr_Sele);
-    Lst->setObjectName(QStringLiteral("Lst"));
-    sele->addWidget(lb_LunAn);
-    sele->addWidget(Lst);
+    fernholt::BuildListChoiceFrame(this, fr_Sele, lb_LunAn, Lst);
     body->addWidget(fr_Sele);
 
     fernholt::BuildListFontFrame(this, fr_Font, lb_Pag, opt_Pag, DBcb_Font, DBcb_DimFont, DBcb_Spat);

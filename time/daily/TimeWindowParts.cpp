@@ -106,6 +106,25 @@ void CodeWindowTop(QWidget* window, QVBoxLayout* body, QCheckBox*& focusHolder, 
     body->addLayout(top);
 }
 
+fernholt::DBTextBox* CodeWindowBox(QWidget* window, QVBoxLayout* body, const char* name, const QString& caption,
+                                   int length) {
+    auto* box = new fernholt::DBTextBox(window);
+    box->setObjectName(QLatin1String(name));
+    box->setCaption(caption);
+    if (length > 0) box->setMaxLength(int16_t(length));
+    body->addWidget(box);
+    return box;
+}
+
+QString PaddedCode(const QString& code) {
+    return code.trimmed().leftJustified(2, QLatin1Char(' '));
+}
+
+bool InCodeList(QString& code, const QString& list) {
+    code = QLatin1Char('{') + PaddedCode(code) + QLatin1Char('}');
+    return list.contains(code, Qt::CaseInsensitive);
+}
+
 void RefuseCodeCharacters(fernholt::DBTextBox* code, fernholt::DBTextBox* name) {
     QObject::connect(
         code, &fernholt::DBTextBox::KeyPress, code,
@@ -134,13 +153,14 @@ void BrowseActions(wfActions* acts, bool shown) {
     acts->show();
 }
 
+void SetActionVisible(wfActions* acts, const char* action, bool visible) {
+    if (acts->Contains(QLatin1String(action))) acts->Item(QLatin1String(action))->setVisible(visible);
+}
+
 void ShowBrowseActions(wfActions* acts, bool shown) {
-    auto visible = [acts](const char* action, bool on) {
-        if (acts->Contains(QLatin1String(action))) acts->Item(QLatin1String(action))->setVisible(on);
-    };
-    visible("actDelStru", shown);
-    visible("actModStru", shown);
-    for (const char* a : {"actRezStru", "actAddStru", "actCancel"}) visible(a, true);
+    SetActionVisible(acts, "actDelStru", shown);
+    SetActionVisible(acts, "actModStru", shown);
+    for (const char* a : {"actRezStru", "actAddStru", "actCancel"}) SetActionVisible(acts, a, true);
     acts->show();
 }
 

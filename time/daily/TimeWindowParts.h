@@ -48,11 +48,21 @@ lattora::DBGrid* CodeGrid(wfForm* window, QVBoxLayout* body);
 // The time-code windows.
 // The top row: the shut focus holder `ck_ForFocus`, then the month `lb_LunAn` at the right.
 void CodeWindowTop(QWidget* window, QVBoxLayout* body, QCheckBox*& focusHolder, QLabel*& month);
+// A captioned text box of the window, with at most `length` characters (0: no limit).
+fernholt::DBTextBox* CodeWindowBox(QWidget* window, QVBoxLayout* body, const char* name, const QString& caption,
+                                   int length);
+// A code as it is stored: trimmed, padded with blanks to two characters.
+QString PaddedCode(const QString& code);
+// Turns `code` into "{<padded code>}" and answers whether `list` holds it (without
+// regard to case).
+bool InCodeList(QString& code, const QString& list);
 // The code box refuses quotes, brackets, braces, slashes and the bar; the name box the
 // apostrophe.
 void RefuseCodeCharacters(fernholt::DBTextBox* code, fernholt::DBTextBox* name);
 // The browse bar: help, delete and change (only with a code shown), summary, add, exit.
 void BrowseActions(wfActions* actions, bool shown);
+// An action of the bar shown or hidden, when the bar has it.
+void SetActionVisible(wfActions* actions, const char* action, bool visible);
 // The browse bar brought back after an edit.
 void ShowBrowseActions(wfActions* actions, bool shown);
 // True when the event leaves the code box: Enter, Tab, or the focus moving elsewhere

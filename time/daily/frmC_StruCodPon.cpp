@@ -164,7 +164,7 @@ frmC_StruCodPon::~frmC_StruCodPon() {
 // ---- the fixed lists ----
 
 QString frmC_StruCodPon::padded(const QString& code) {
-    return code.trimmed().leftJustified(2, QLatin1Char(' '));
+    return timedaily::parts::PaddedCode(code);
 }
 
 QString frmC_StruCodPon::GetSemnifCodPon(const QString& aCod) {
@@ -181,8 +181,7 @@ QString frmC_StruCodPon::GetCodPonPermise() {
 }
 
 bool frmC_StruCodPon::IsCodPonPermis(QString& aCod) {
-    aCod = QLatin1Char('{') + padded(aCod) + QLatin1Char('}');
-    return GetCodPonPermise().contains(aCod, Qt::CaseInsensitive);
+    return timedaily::parts::InCodeList(aCod, GetCodPonPermise());
 }
 
 // ---- opening ----
@@ -192,11 +191,7 @@ void frmC_StruCodPon::buildControls() {
     timedaily::parts::CodeWindowTop(this, body, ck_ForFocus, lb_LunAn);
 
     auto text = [&](fernholt::DBTextBox*& box, const char* name, const QString& caption, int length) {
-        box = new fernholt::DBTextBox(this);
-        box->setObjectName(QLatin1String(name));
-        box->setCaption(caption);
-        if (length > 0) box->setMaxLength(int16_t(length));
-        body->addWidget(box);
+        box = timedaily::parts::CodeWindowBox(this, body, name, caption, length);
     };
     text(DBtx_Cod, "DBtx_Cod", QStringLiteral("Cod :"), 2);
     text(DBtx_Den, "DBtx_Den", QStringLiteral("Denumire :"), 50);
@@ -366,8 +361,8 @@ void frmC_StruCodPon::codeChanged() {
     EnableFields(false);
     SetModeColors();
     if (Actions()->Contains(QStringLiteral("actDelStru"))) {
-        setBrowseVisible("actDelStru", false);
-        setBrowseVisible("actModStru", false);
+        timedaily::parts::SetActionVisible(Actions(), "actDelStru", false);
+        timedaily::parts::SetActionVisible(Actions(), "actModStru", false);
         Actions()->show();
     } else {
         browseSet();

@@ -119,7 +119,7 @@ frmC_StruCodPonBrevik::~frmC_StruCodPonBrevik() {
 // ---- the fixed lists ----
 
 QString frmC_StruCodPonBrevik::padded(const QString& code) {
-    return code.trimmed().leftJustified(2, QLatin1Char(' '));
+    return timedaily::parts::PaddedCode(code);
 }
 
 QString frmC_StruCodPonBrevik::GetSemnifCod(const QString& aCod) {
@@ -138,8 +138,7 @@ QString frmC_StruCodPonBrevik::GetLstCodPon() {
 }
 
 bool frmC_StruCodPonBrevik::ExistCodPonInLst(QString& aCod) {
-    aCod = QLatin1Char('{') + padded(aCod) + QLatin1Char('}');
-    return GetLstCodPon().contains(aCod, Qt::CaseInsensitive);
+    return timedaily::parts::InCodeList(aCod, GetLstCodPon());
 }
 
 // ---- opening ----
@@ -149,11 +148,7 @@ void frmC_StruCodPonBrevik::buildControls() {
     timedaily::parts::CodeWindowTop(this, body, ck_ForFocus, lb_LunAn);
 
     auto text = [&](fernholt::DBTextBox*& box, const char* name, const QString& caption, int length) {
-        box = new fernholt::DBTextBox(this);
-        box->setObjectName(QLatin1String(name));
-        box->setCaption(caption);
-        if (length > 0) box->setMaxLength(int16_t(length));
-        body->addWidget(box);
+        box = timedaily::parts::CodeWindowBox(this, body, name, caption, length);
     };
     text(DBtx_Cod, "DBtx_Cod", QStringLiteral("Cod :"), 2);
     text(DBtx_Den, "DBtx_Den", QStringLiteral("Denumire :"), 100);
@@ -325,8 +320,8 @@ void frmC_StruCodPonBrevik::codeChanged() {
     AccCtrlStru(false);
     SetCuloriMod();
     if (Actions()->Contains(QStringLiteral("actDelStru"))) {
-        setBrowseVisible("actDelStru", false);
-        setBrowseVisible("actModStru", false);
+        timedaily::parts::SetActionVisible(Actions(), "actDelStru", false);
+        timedaily::parts::SetActionVisible(Actions(), "actModStru", false);
         Actions()->show();
     } else {
         browseSet();

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "controls/bound/DBComboBox.h"
-#include "controls/bound/ListFontFrame.h"
+#include "controls/bound/ListWindowFrames.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
 #include "platform/host/HostUtilities.h"
@@ -95,16 +95,8 @@ corvalt::Value frmC_LsPontZi::GetValue(const QString& VarName) {
 void frmC_LsPontZi::buildControls() {
     auto* body = new QVBoxLayout(this);
 
-    fr_Sele = new QGroupBox(QStringLiteral(" &Selectati "), this);
-    fr_Sele->setObjectName(QStringLiteral("fr_Sele"));
-    auto* sele = new QVBoxLayout(fr_Sele);
-    lb_LunAn = new QLabel(fr_Sele);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    sele->addWidget(lb_LunAn);
-    Lst = new QListWidget(fr_Sele);
-    Lst->setObjectName(QStringLiteral("Lst"));
+    fernholt::BuildListChoiceFrame(this, fr_Sele, lb_LunAn, Lst);
     Lst->installEventFilter(this);
-    sele->addWidget(Lst);
     body->addWidget(fr_Sele);
 
     fr_Filt = new QGroupBox(QStringLiteral(" &Conditii de filtrare "), this);

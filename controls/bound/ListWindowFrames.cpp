@@ -1,13 +1,27 @@
-#include "controls/bound/ListFontFrame.h"
+#include "controls/bound/ListWindowFrames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "controls/bound/DBComboBox.h"
 
 namespace fernholt {
+
+void BuildListChoiceFrame(QWidget* parent, QGroupBox*& frame, QLabel*& month, QListWidget*& list) {
+    frame = new QGroupBox(QStringLiteral(" &Selectati "), parent);
+    frame->setObjectName(QStringLiteral("fr_Sele"));
+    auto* column = new QVBoxLayout(frame);
+    month = new QLabel(frame);
+    month->setObjectName(QStringLiteral("lb_LunAn"));
+    list = new QListWidget(frame);
+    list->setObjectName(QStringLiteral("Lst"));
+    column->addWidget(month);
+    column->addWidget(list);
+}
 
 void BuildListFontFrame(QWidget* parent, QGroupBox*& frame, QLabel*& pageLabel, QRadioButton* (&page)[2],
                         DBComboBox*& font, DBComboBox*& size, DBComboBox*& spacing) {
