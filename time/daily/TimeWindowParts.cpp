@@ -16,6 +16,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
+#include "shell/wfZorvexInterface.h"
 
 namespace timedaily::parts {
 
@@ -91,6 +92,21 @@ lattora::DBGrid* CodeGrid(wfForm* window, QVBoxLayout* body) {
     QObject::connect(grid, &lattora::DBGrid::DblClick, window,
                      [window] { window->Actions()->Item(QStringLiteral("actSelCodPon"))->Execute(); });
     return grid;
+}
+
+void RunPickerAction(wfForm* window, wfAction* action, const std::function<void()>& select) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actSelCodPon")) {
+        select();
+        return;
+    }
+    if (name == QLatin1String("actCancel")) {
+        window->Actions()->DisableEvents = true;
+        window->close();
+        return;
+    }
+    if (name == QLatin1String("actHelp")) wfZorvexInterface::ShowHelp(wfForm::HelpTopic());
+    corvalt::host::bxActivateWindow(window);
 }
 
 void CodeWindowTop(QWidget* window, QVBoxLayout* body, QCheckBox*& focusHolder, QLabel*& month) {

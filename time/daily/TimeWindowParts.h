@@ -45,6 +45,10 @@ void Exclusive(QWidget* window, QCheckBox* a, QCheckBox* b);
 // The read-only, one-row-selected grid `DBgr_CodPont`; a double click runs `actSelCodPon`.
 lattora::DBGrid* CodeGrid(wfForm* window, QVBoxLayout* body);
 
+// The action of a code picker's bar: "actSelCodPon" runs `select`; "actCancel" closes
+// the window; "actHelp" opens the help; the window is brought forward after any other.
+void RunPickerAction(wfForm* window, wfAction* action, const std::function<void()>& select);
+
 // The time-code windows.
 // The top row: the shut focus holder `ck_ForFocus`, then the month `lb_LunAn` at the right.
 void CodeWindowTop(QWidget* window, QVBoxLayout* body, QCheckBox*& focusHolder, QLabel*& month);

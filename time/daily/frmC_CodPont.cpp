@@ -203,18 +203,7 @@ bool frmC_CodPont::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmC_CodPont::Actions_OnExecute(wfAction* action) {
-    const QString name = action->Name();
-    if (name == QLatin1String("actSelCodPon")) {
-        SelCodPon();
-        return;
-    }
-    if (name == QLatin1String("actCancel")) {
-        Actions()->DisableEvents = true;
-        close();
-        return;
-    }
-    if (name == QLatin1String("actHelp")) wfZorvexInterface::ShowHelp(HelpTopic());
-    corvalt::host::bxActivateWindow(this);
+    timedaily::parts::RunPickerAction(this, action, [this] { SelCodPon(); });
 }
 
 bool frmC_CodPont::MoveToCode(const QString& code) {
