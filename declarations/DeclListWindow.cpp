@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/bound/DBComboBox.h"
+#include "controls/bound/ListWindowFrames.h"
 #include "declarations/modDecITM.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -53,39 +54,10 @@ Value DeclListWindow::GetValue(const QString& VarName) {
 
 void DeclListWindow::buildControls() {
     auto* body = new QVBoxLayout(this);
-    fr_Sele = new QGroupBox(QStringLiteral(" &Selectati "), this);
-    fr_Sele->setObjectName(QStringLiteral("fr_Sele"));
-    auto* sele = new QVBoxLayout(fr_Sele);
-    lb_LunAn = new QLabel(fr_Sele);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    Lst = new QListWidget(fr_Sele);
-    Lst->setObjectName(QStringLiteral("Lst"));
-    sele->addWidget(lb_LunAn);
-    sele->addWidget(Lst);
+    fernholt::BuildListChoiceFrame(this, fr_Sele, lb_LunAn, Lst);
     body->addWidget(fr_Sele);
 
-    fr_Font = new QGroupBox(QStringLiteral(" Configurare fonturi, spatiere verticala "), this);
-    fr_Font->setObjectName(QStringLiteral("fr_Font"));
-    auto* font = new QGridLayout(fr_Font);
-    lb_Pag = new QLabel(QStringLiteral("Pozitionare in pagina :"), fr_Font);
-    lb_Pag->setObjectName(QStringLiteral("lb_Pag"));
-    font->addWidget(lb_Pag, 0, 0);
-    const char* pages[] = {"Portret", "Peisaj"};
-    for (int i = 0; i < 2; ++i) {
-        opt_Pag[i] = new QRadioButton(QLatin1String(pages[i]), fr_Font);
-        opt_Pag[i]->setObjectName(QStringLiteral("opt_Pag(%1)").arg(i));
-        font->addWidget(opt_Pag[i], 0, 1 + i);
-    }
-    opt_Pag[0]->setChecked(true);
-    DBcb_Font = new fernholt::DBComboBox(fr_Font);
-    DBcb_Font->setObjectName(QStringLiteral("DBcb_Font"));
-    DBcb_DimFont = new fernholt::DBComboBox(fr_Font);
-    DBcb_DimFont->setObjectName(QStringLiteral("DBcb_DimFont"));
-    DBcb_Spat = new fernholt::DBComboBox(fr_Font);
-    DBcb_Spat->setObjectName(QStringLiteral("DBcb_Spat"));
-    font->addWidget(DBcb_Font, 1, 0);
-    font->addWidget(DBcb_DimFont, 1, 1);
-    font->addWidget(DBcb_Spat, 1, 2);
+    fernholt::BuildListFontFrame(this, fr_Font, lb_Pag, opt_Pag, DBcb_Font, DBcb_DimFont, DBcb_Spat);
     body->addWidget(fr_Font);
 
     // Out of sight: the hidden button of the print action, the grid and the measuring picture.

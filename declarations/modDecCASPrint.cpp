@@ -11,6 +11,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "declarations/DeclListWindow.h"
+#include "declarations/PrintoutPreview.h"
 #include "declarations/modDecCAS.h"
 #include "declarations/modDecITM.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -127,16 +128,10 @@ int rowHeight() {
 // own footer, the page numbers, which the list window would empty on every page.
 void showAndEmpty(TabulorGrid* g, bool ownPage = false) {
     auto* window = qobject_cast<declarations::DeclListWindow*>(DecCASListForm);
-    wfZorvexInterface::SetBusy(false);
-    g->SetCellAlignment(3, 1, 0, 0, 4);
-    g->RecalcLayout();
-    g->SetPCenter(false, true);
+    declarations::ReadyPrintout(g);
     g->SetFitToPageWidth(ownPage);
     if (window) window->KeepPageFooter(ownPage);
-    if (previewHook())
-        previewHook()(g);
-    else
-        g->PrintPreview(1);
+    declarations::ShowPrintout(g, previewHook());
     if (window) window->KeepPageFooter(false);
     g->SetFitToPageWidth(false);
     modLsUtils::ClearListGrid(g);

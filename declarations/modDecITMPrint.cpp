@@ -9,6 +9,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "declarations/PrintoutPreview.h"
 #include "declarations/modDecITM.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -392,14 +393,8 @@ void LsDecITM(const QString& extraWhere) {
         r = s.rows(1);
         s.cell(r, 12, 18, QStringLiteral("Semnatura si stampila"));
 
-        wfZorvexInterface::SetBusy(false);
-        g->SetCellAlignment(3, 1, 0, 0, 4);
-        g->RecalcLayout();
-        g->SetPCenter(false, true);
-        if (previewHook())
-            previewHook()(g);
-        else
-            g->PrintPreview(1);
+        declarations::ReadyPrintout(g);
+        declarations::ShowPrintout(g, previewHook());
         modLsUtils::ClearListGrid(g);
         LsPageRows.reset();
     } catch (const corvalt::Error& e) {

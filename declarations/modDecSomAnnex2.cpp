@@ -9,6 +9,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "declarations/PrintoutPreview.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDecSomPrint.h"
 #include "platform/print/TabulorGrid.h"
@@ -567,11 +568,7 @@ void annex2(Annex2 f) {
         for (int line = 1; line <= 6; ++line) g->SetFooterText(line, 1, QString(), 10, false);
         g->SetRepaint(true);
         pages.push_back(17);
-        wfZorvexInterface::SetBusy(false);
-
-        g->SetCellAlignment(3, 1, 0, 0, 4);
-        g->RecalcLayout();
-        g->SetPCenter(false, true);
+        declarations::ReadyPrintout(g);
         if (f == Annex2::F2010L07) g->SetLandscape(true);
 
         ::LsPageRows = pages;

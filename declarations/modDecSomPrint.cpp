@@ -7,6 +7,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "declarations/PrintoutPreview.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDecSomExport.h"
 #include "platform/print/TabulorGrid.h"
@@ -278,10 +279,7 @@ void annex1(Annex1 f) {
         const int blank = append(f != Annex1::F2010L07);
         cell(g, blank, 1, blank, last, QString(), 2);
 
-        wfZorvexInterface::SetBusy(false);
-        g->SetCellAlignment(3, 1, 0, 0, 4);
-        g->RecalcLayout();
-        g->SetPCenter(false, true);
+        declarations::ReadyPrintout(g);
         if (f == Annex1::F2010L07) g->SetLandscape(true);
         // The 2007-01 and 2009-03 forms are wider than a portrait page: each page holds
         // all their columns, printed to the page's width.
@@ -319,10 +317,7 @@ TabulorGrid* SomListGrid() {
 }
 
 void OpenSomPreview(TabulorGrid* grid) {
-    if (previewHook())
-        previewHook()(grid);
-    else
-        grid->PrintPreview(1);
+    declarations::ShowPrintout(grid, previewHook());
 }
 
 void SelLsDecSom(QWidget* form) {

@@ -12,6 +12,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "declarations/PrintoutPreview.h"
 #include "declarations/frmC_LsDeclAsS.h"
 #include "declarations/modDecITM.h"
 #include "declarations/modDeclAsS.h"
@@ -285,19 +286,13 @@ void SetAssPreview(std::function<void(TabulorGrid*)> preview) {
 }
 
 void FinishAssListing(TabulorGrid* grid) {
-    wfZorvexInterface::SetBusy(false);
-    grid->SetCellAlignment(3, 1, 0, 0, 4);
-    grid->RecalcLayout();
-    grid->SetPCenter(false, true);
+    declarations::ReadyPrintout(grid);
     RunAssPreview(grid);
     modLsUtils::ClearListGrid(grid);
 }
 
 void RunAssPreview(TabulorGrid* grid) {
-    if (previewHook())
-        previewHook()(grid);
-    else
-        grid->PrintPreview(1);
+    declarations::ShowPrintout(grid, previewHook());
 }
 
 std::shared_ptr<stravon::DBRecordset> GetRcsAx3a(int16_t aCod_CAsS) {

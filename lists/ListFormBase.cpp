@@ -1,6 +1,7 @@
 #include "lists/ListFormBase.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,10 +51,20 @@ QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, 
             w = cc::NewText(parent, name, false);
             w->setMinimumSize(digit * 16, line);
             break;
+        case ListControl::Code:
+            w = cc::NewText(parent, name, false);
+            w->setMinimumSize(digit * 12, line);
+            break;
         case ListControl::Date:
             w = new zenthor::TextDate(parent);
             w->setMinimumSize(digit * 12, line);
             break;
+        case ListControl::Month: {
+            auto* m = new QDateEdit(parent);
+            m->setDisplayFormat(QStringLiteral("MM.yyyy"));
+            w = m;
+            break;
+        }
         case ListControl::Button:
             w = new QPushButton(caption, parent);
             break;

@@ -22,8 +22,9 @@ class TabulorGrid;
 
 namespace lists {
 
-// The kinds of control a list window's table names.
-enum class ListControl { Label, Check, Option, Combo, Text, Date, Button };
+// The kinds of control a list window's table names: a Code is a text box for a
+// short code, narrower than a Text; a Month a month-and-year box (MM.yyyy).
+enum class ListControl { Label, Check, Option, Combo, Text, Code, Date, Month, Button };
 
 // A control of a window's table, named and captioned, sized for one line of the
 // window's font: a check box without a caption takes only its box.

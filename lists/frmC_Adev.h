@@ -14,8 +14,8 @@
 
 #include <memory>
 
+#include "lists/AdevWindow.h"
 #include "lists/ListFormBase.h"
-#include "lists/mod_LsAdev.h"
 
 class QButtonGroup;
 class QLabel;

@@ -49,13 +49,9 @@ const QString kDatoTypes = QStringLiteral(
     "0-Pe angajati;1-Pe beneficiari;2-Pe tipuri;3-Restantieri;4-Pe benef. (redus);5-Pe tipuri (redus);"
     "6-Pe tipuri (redus, fara planificat/restanta);7-Istoric;8-Redus cu CNP si document");
 
-enum class DatoKind { Label, Check, Option, Combo, Text, Month, Button };
+using DatoKind = ListControl;
 
-struct DatoFrame {
-    const char* name;
-    const char* caption;
-};
-const DatoFrame kDatoFrames[] = {
+const ListFrameDef kDatoFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
     {"fr_Filt", " &Conditii de filtrare "},
     {"fr_Ord", " &Ordonare dupa "},
@@ -65,33 +61,25 @@ const DatoFrame kDatoFrames[] = {
 };
 
 // The controls by frame, row and column ("" for the window itself).
-struct DatoControl {
-    const char* frame;
-    int row;
-    int col;
-    DatoKind kind;
-    const char* name;
-    const char* caption;
-};
-const DatoControl kDatoControls[] = {
+const ListControlDef kDatoControls[] = {
     {"fr_TipLista", 0, 0, DatoKind::Combo, "DBcb_TipLista(0)", ""},
     {"fr_TipLista", 0, 1, DatoKind::Combo, "DBcb_TipLista(1)", ""},
     {"fr_TipLista", 0, 2, DatoKind::Label, "lb_LunAn", ""},
     {"fr_Filt", 0, 0, DatoKind::Label, "lb_Filt(0)", "Comisia de plata :"},
     {"fr_Filt", 0, 1, DatoKind::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 0, 2, DatoKind::Text, "DBtx_CoSF", ""},
+    {"fr_Filt", 0, 2, DatoKind::Code, "DBtx_CoSF", ""},
     {"fr_Filt", 1, 0, DatoKind::Label, "lb_Filt(1)", "Locul de munca :"},
     {"fr_Filt", 1, 1, DatoKind::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 1, 2, DatoKind::Text, "DBtx_LocM", ""},
+    {"fr_Filt", 1, 2, DatoKind::Code, "DBtx_LocM", ""},
     {"fr_Filt", 2, 0, DatoKind::Label, "lb_Filt(2)", "Numai marca :"},
     {"fr_Filt", 2, 1, DatoKind::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 2, 2, DatoKind::Text, "DBtx_Marca", ""},
+    {"fr_Filt", 2, 2, DatoKind::Code, "DBtx_Marca", ""},
     {"fr_Filt", 3, 0, DatoKind::Label, "lb_Filt(3)", "Tip de contract :"},
     {"fr_Filt", 3, 1, DatoKind::Check, "ck_Filt(3)", ""},
     {"fr_Filt", 3, 2, DatoKind::Combo, "DBcb_TipContr", ""},
     {"fr_Filt", 4, 0, DatoKind::Label, "lb_FiltActi", "Activitatea :"},
     {"fr_Filt", 4, 1, DatoKind::Check, "ck_FiltActi", ""},
-    {"fr_Filt", 4, 2, DatoKind::Text, "DBtx_Acti", ""},
+    {"fr_Filt", 4, 2, DatoKind::Code, "DBtx_Acti", ""},
     {"fr_Filt", 5, 0, DatoKind::Label, "lb_FiltSubSectia", "SubSectia:"},
     {"fr_Filt", 5, 1, DatoKind::Check, "ck_FiltSubSectia", ""},
     {"fr_Filt", 5, 2, DatoKind::Combo, "DBcb_SubSectia", ""},
@@ -215,60 +203,11 @@ T* frmC_CfgLstDato::child(const QString& name) const {
 
 void frmC_CfgLstDato::buildControls() {
     auto* body = new QVBoxLayout(this);
-    QHash<QString, QGroupBox*> frames;
-    QHash<QString, QGridLayout*> grids;
-    for (const DatoFrame& f : kDatoFrames) {
-        auto* box = new QGroupBox(QLatin1String(f.caption), this);
-        box->setObjectName(QLatin1String(f.name));
-        frames.insert(QLatin1String(f.name), box);
-        grids.insert(QLatin1String(f.name), new QGridLayout(box));
-    }
-    auto* buttons = new QGridLayout;
-    grids.insert(QString(), buttons);
+    const ListTable table = buildTable(kDatoFrames, kDatoControls);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
+    QGridLayout* buttons = grids.value(QString());
     const QFontMetrics fm(font());
-    const int line = std::max(22, fm.height() + 8);
-    for (const DatoControl& c : kDatoControls) {
-        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case DatoKind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case DatoKind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                if (caption.isEmpty()) w->setFixedWidth(22);
-                break;
-            case DatoKind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case DatoKind::Combo:
-                w = cc::NewCombo(parent, name);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 22, line);
-                break;
-            case DatoKind::Text:
-                w = cc::NewText(parent, name, false);
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 12, line);
-                break;
-            case DatoKind::Month: {
-                auto* m = new QDateEdit(parent);
-                m->setDisplayFormat(QStringLiteral("MM.yyyy"));
-                m->setObjectName(name);
-                w = m;
-                break;
-            }
-            case DatoKind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
-        }
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-    }
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
     body->addWidget(frames.value(QStringLiteral("fr_Filt")));
     auto* middle = new QHBoxLayout;

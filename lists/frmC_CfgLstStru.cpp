@@ -37,28 +37,16 @@ const QString kStrucCaption = QStringLiteral(" Configurare liste de structuri");
 const QString kStrucTypes =
     QStringLiteral("2-Locuri de munca;3-Functii;0-Tipuri de datorii;1-Benef. de datorii;4-Meserii;5-Specializari");
 
-enum class StrucKind { Label, Option, Combo };
+using StrucKind = ListControl;
 
-struct StrucFrame {
-    const char* name;
-    const char* caption;
-};
-const StrucFrame kStrucFrames[] = {
+const ListFrameDef kStrucFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
     {"fr_Ord", " &Ordonare dupa "},
     {"fr_Font", " Configurare fonturi "},
 };
 
 // The controls of the window, by frame, row and column.
-struct StrucControl {
-    const char* frame;
-    int row;
-    int col;
-    StrucKind kind;
-    const char* name;
-    const char* caption;
-};
-const StrucControl kStrucControls[] = {
+const ListControlDef kStrucControls[] = {
     {"fr_TipLista", 0, 0, StrucKind::Combo, "DBcb_TipLista(0)", ""},
     {"fr_TipLista", 0, 1, StrucKind::Combo, "DBcb_TipLista(1)", ""},
     {"fr_TipLista", 0, 2, StrucKind::Label, "lb_LunAn", ""},
@@ -91,36 +79,9 @@ frmC_CfgLstStru::~frmC_CfgLstStru() {
 
 void frmC_CfgLstStru::buildControls() {
     auto* body = new QVBoxLayout(this);
-    QHash<QString, QGroupBox*> frames;
-    QHash<QString, QGridLayout*> grids;
-    for (const StrucFrame& f : kStrucFrames) {
-        auto* box = new QGroupBox(QLatin1String(f.caption), this);
-        box->setObjectName(QLatin1String(f.name));
-        frames.insert(QLatin1String(f.name), box);
-        grids.insert(QLatin1String(f.name), new QGridLayout(box));
-        body->addWidget(box);
-    }
-    for (const StrucControl& c : kStrucControls) {
-        QGroupBox* frame = frames.value(QLatin1String(c.frame));
-        const QString name = QLatin1String(c.name);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case StrucKind::Label:
-                w = new QLabel(QLatin1String(c.caption), frame);
-                w->setObjectName(name);
-                break;
-            case StrucKind::Option:
-                w = new QRadioButton(QLatin1String(c.caption), frame);
-                w->setObjectName(name);
-                break;
-            case StrucKind::Combo:
-                w = cc::NewCombo(frame, name);
-                w->setMinimumSize(QFontMetrics(w->font()).horizontalAdvance(QLatin1Char('0')) * 22,
-                                  std::max(22, QFontMetrics(w->font()).height() + 8));
-                break;
-        }
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-    }
+    const ListTable table = buildTable(kStrucFrames, kStrucControls);
+    for (const ListFrameDef& f : kStrucFrames) body->addWidget(table.frames.value(QLatin1String(f.name)));
+    const auto& grids = table.grids;
     tipLista_[0] = strucChild<fernholt::DBComboBox>(this, QStringLiteral("DBcb_TipLista(0)"));
     tipLista_[1] = strucChild<fernholt::DBComboBox>(this, QStringLiteral("DBcb_TipLista(1)"));
     lb_LunAn = strucChild<QLabel>(this, QStringLiteral("lb_LunAn"));

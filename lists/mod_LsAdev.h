@@ -1,5 +1,6 @@
 // The certificate module: the one entry from the certificates window into the
-// certificate builders (SelLsAdev), the window held during one dispatch (FormObj),
+// certificate builders (SelLsAdev), the window held during one dispatch (FormObj,
+// seen through its interface, AdevWindow.h),
 // and the blocks every certificate shares: the chosen signers, the person record,
 // the unit's identification, the text page header, the page-header pictures of the
 // "Antet" folder, the build skeleton with its stops and the value formats. Also the
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "lists/AdevWindow.h"
 #include "platform/value/Value.h"
 
 class QFont;
@@ -30,31 +32,6 @@ class TabulorGrid;
 }
 
 namespace mod_LsAdev {
-
-inline constexpr int kFlagCount = 21;
-
-// The 21 option flags of a dispatch, in the order of the window's option boxes
-// (chk_TabelZileCM first, chk_CuBeneficii last); flag(n) counts from 1.
-struct AdevFlags {
-    std::array<bool, kFlagCount> values{};
-    bool flag(int n) const { return n >= 1 && n <= kFlagCount && values[size_t(n - 1)]; }
-};
-
-// What the module and the builders read of the certificates window: its controls by
-// name, the chosen type, the employee grid's recordset and the print grids.
-class AdevWindow {
-public:
-    virtual ~AdevWindow() = default;
-    virtual QWidget* form() = 0;
-    virtual int SelectedType() const = 0;
-    virtual std::shared_ptr<stravon::DBRecordset> Employees() const = 0;
-    virtual corvalt::print::TabulorGrid* printGrid(int index) const = 0;
-    // A control of the window by its name, or null.
-    template <class T>
-    T* control(const QString& name) {
-        return form()->findChild<T*>(name);
-    }
-};
 
 // What one builder receives: the employee number, the certificate number and the
 // flags its type takes, in the order of the dispatch table.

@@ -1,5 +1,8 @@
 #include "platform/widgets/Keys.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace corvalt::widgets {
 
 int16_t keyCodeOf(const QKeyEvent* e) {
@@ -89,6 +92,21 @@ int16_t keyAsciiOf(const QKeyEvent* e) {
     const char16_t c = t.at(0).unicode();
     if (c == 127) return 0;  // Delete types nothing
     return int16_t(c);
+}
+
+bool enterMovesOn(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = qobject_cast<QWidget*>(watched);
+    if (target) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(target, &tab);
+    }
+    return true;
 }
 
 }  // namespace corvalt::widgets

@@ -35,4 +35,9 @@ int16_t shiftOf(Qt::KeyboardModifiers modifiers);
 // character of Backspace, Enter, Esc and Tab; 0 when it types none.
 int16_t keyAsciiOf(const QKeyEvent* event);
 
+// Enter as Tab, for an event filter: a press of Enter or keypad Enter without
+// modifiers is passed on as Tab to the focused widget (or to `watched` when none
+// has the focus). True when the event was such a press and is spent.
+bool enterMovesOn(QObject* watched, QEvent* event);
+
 }  // namespace corvalt::widgets

@@ -23,6 +23,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/daily/TimeWindowParts.h"
 #include "time/daily/mod_PontZi.h"
 
 using corvalt::Value;
@@ -109,57 +110,22 @@ int frmC_CodPont::daysOfMonth() const {
 
 void frmC_CodPont::PrepCodPont() {
     auto* body = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    lb_info = new QLabel(this);
-    lb_info->setObjectName(QStringLiteral("lb_info"));
-    top->addWidget(lb_info, 1);
-    lb_LunAn = new QLabel(this);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(lb_LunAn);
-    body->addLayout(top);
+    body->addLayout(timedaily::parts::InfoRow(this, lb_info, lb_LunAn));
 
     auto* days = new QGridLayout();
-    for (int i = 0; i < 2; ++i) {
-        DBtx_DataPon[i] = new fernholt::DBTextBox(this);
-        DBtx_DataPon[i]->setObjectName(WindowControls::ElementName(QStringLiteral("DBtx_DataPon"), i));
-        DBtx_DataPon[i]->setCaption(i == 0 ? QStringLiteral("De la ziua :") : QStringLiteral("Pana la ziua :"));
-        DBtx_DataPon[i]->setNumberOnly(true);
-        DBtx_DataPon[i]->setMaxLength(2);
-        DBtx_DataPon[i]->setText(QStringLiteral("0"));
-        days->addWidget(DBtx_DataPon[i], 0, i);
-    }
-    auto check = [&](QCheckBox*& c, const char* name, const char* caption, int row) {
-        c = new QCheckBox(QLatin1String(caption), this);
-        c->setObjectName(QLatin1String(name));
-        c->setLayoutDirection(Qt::RightToLeft);
-        c->installEventFilter(this);
-        days->addWidget(c, row, 0, 1, 2);
-    };
-    check(ck_SiInZL, "ck_SiInZL", "Si in zile nelucratoare :", 1);
-    check(ck_NumaiInZL, "ck_NumaiInZL", "Numai in zile nelucratoare :", 2);
+    timedaily::parts::DayRange(this, days, DBtx_DataPon, QStringLiteral("0"));
+    ck_SiInZL = timedaily::parts::DaySwitch(this, days, "ck_SiInZL", "Si in zile nelucratoare :", 1);
+    ck_NumaiInZL = timedaily::parts::DaySwitch(this, days, "ck_NumaiInZL", "Numai in zile nelucratoare :", 2);
+    for (QCheckBox* c : {ck_SiInZL, ck_NumaiInZL}) c->installEventFilter(this);
     body->addLayout(days);
-    connect(ck_SiInZL, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) ck_NumaiInZL->setChecked(false);
-    });
-    connect(ck_NumaiInZL, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) ck_SiInZL->setChecked(false);
-    });
+    timedaily::parts::Exclusive(this, ck_SiInZL, ck_NumaiInZL);
 
     ck_ForFocus = new QCheckBox(this);
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
     ck_ForFocus->setFixedSize(1, 1);
     ck_ForFocus->installEventFilter(this);
 
-    DBgr_CodPont = new lattora::DBGrid(this);
-    DBgr_CodPont->setObjectName(QStringLiteral("DBgr_CodPont"));
-    DBgr_CodPont->setDirectEdit(false);
-    DBgr_CodPont->setRecordSelector(true);
-    DBgr_CodPont->setHighLightCurrentRow(true);
-    DBgr_CodPont->setMultiSelect(false);
-    body->addWidget(DBgr_CodPont, 1);
-    connect(DBgr_CodPont, &lattora::DBGrid::DblClick, this,
-            [this] { Actions()->Item(QStringLiteral("actSelCodPon"))->Execute(); });
+    DBgr_CodPont = timedaily::parts::CodeGrid(this, body);
 
     // The grid shows the code and its name.
     auto fields = rcsCodPon_->Fields();
@@ -237,18 +203,7 @@ bool frmC_CodPont::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmC_CodPont::Actions_OnExecute(wfAction* action) {
-    const QString name = action->Name();
-    if (name == QLatin1String("actSelCodPon")) {
-        SelCodPon();
-        return;
-    }
-    if (name == QLatin1String("actCancel")) {
-        Actions()->DisableEvents = true;
-        close();
-        return;
-    }
-    if (name == QLatin1String("actHelp")) wfZorvexInterface::ShowHelp(HelpTopic());
-    corvalt::host::bxActivateWindow(this);
+    timedaily::parts::RunPickerAction(this, action, [this] { SelCodPon(); });
 }
 
 bool frmC_CodPont::MoveToCode(const QString& code) {

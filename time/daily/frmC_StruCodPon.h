@@ -96,7 +96,6 @@ private:
     void ShowCod(int flag);
     void codeChanged();
     void codeLeft();
-    void setBrowseVisible(const char* action, bool visible);
     void setCode(const QString& code);
     static QString padded(const QString& code);
 

@@ -30,6 +30,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/daily/TimeWindowParts.h"
 #include "time/daily/mod_PontZi.h"
 #include "time/edition252/frmC_CodPontBrevik.h"
 #include "time/edition252/frmC_Excep.h"
@@ -131,31 +132,10 @@ bool ExtTimesheet::hasRow() const {
 // ---- building ----
 
 void ExtTimesheet::buildCommon(QVBoxLayout* body, const QString& permitFrame) {
-    auto* top = new QHBoxLayout();
-    ck_ForFocus = new QCheckBox(this);
-    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
-    ck_ForFocus->setFixedSize(1, 1);
-    top->addWidget(ck_ForFocus);
-    lb_info = new QLabel(this);
-    lb_info->setObjectName(QStringLiteral("lb_info"));
-    top->addWidget(lb_info, 1);
-    lb_LunAn = new QLabel(this);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(lb_LunAn);
-    body->addLayout(top);
+    body->addLayout(timedaily::parts::InfoRow(this, lb_info, lb_LunAn, &ck_ForFocus));
 
     auto* person = new QHBoxLayout();
-    auto text = [&](fernholt::DBTextBox*& b, const char* name, const char* caption) {
-        b = new fernholt::DBTextBox(this);
-        b->setObjectName(QLatin1String(name));
-        b->setCaption(QLatin1String(caption));
-        b->setEnabled(false);
-        person->addWidget(b);
-    };
-    text(DBtx_Marca, "DBtx_Marca", "Marca :");
-    text(TxDt_DataUnit, "TxDt_DataUnit", "Data angajarii :");
-    text(txDt_DataPlec, "txDt_DataPlec", "/ plecarii :");
+    timedaily::parts::PersonBoxes(this, person, DBtx_Marca, TxDt_DataUnit, txDt_DataPlec, "/ plecarii :");
     auto check = [&](QCheckBox*& c, const char* name, const char* caption) {
         c = new QCheckBox(QLatin1String(caption), this);
         c->setObjectName(QLatin1String(name));

@@ -25,6 +25,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/daily/TimeWindowParts.h"
 #include "shell/Session.h"
 
 using corvalt::Value;
@@ -118,7 +119,7 @@ frmC_StruCodPonBrevik::~frmC_StruCodPonBrevik() {
 // ---- the fixed lists ----
 
 QString frmC_StruCodPonBrevik::padded(const QString& code) {
-    return code.trimmed().leftJustified(2, QLatin1Char(' '));
+    return timedaily::parts::PaddedCode(code);
 }
 
 QString frmC_StruCodPonBrevik::GetSemnifCod(const QString& aCod) {
@@ -137,31 +138,17 @@ QString frmC_StruCodPonBrevik::GetLstCodPon() {
 }
 
 bool frmC_StruCodPonBrevik::ExistCodPonInLst(QString& aCod) {
-    aCod = QLatin1Char('{') + padded(aCod) + QLatin1Char('}');
-    return GetLstCodPon().contains(aCod, Qt::CaseInsensitive);
+    return timedaily::parts::InCodeList(aCod, GetLstCodPon());
 }
 
 // ---- opening ----
 
 void frmC_StruCodPonBrevik::buildControls() {
     auto* body = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    ck_ForFocus = new QCheckBox(this);
-    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
-    ck_ForFocus->setEnabled(false);
-    top->addWidget(ck_ForFocus);
-    top->addStretch(1);
-    lb_LunAn = new QLabel(this);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    top->addWidget(lb_LunAn);
-    body->addLayout(top);
+    timedaily::parts::CodeWindowTop(this, body, ck_ForFocus, lb_LunAn);
 
     auto text = [&](fernholt::DBTextBox*& box, const char* name, const QString& caption, int length) {
-        box = new fernholt::DBTextBox(this);
-        box->setObjectName(QLatin1String(name));
-        box->setCaption(caption);
-        if (length > 0) box->setMaxLength(int16_t(length));
-        body->addWidget(box);
+        box = timedaily::parts::CodeWindowBox(this, body, name, caption, length);
     };
     text(DBtx_Cod, "DBtx_Cod", QStringLiteral("Cod :"), 2);
     text(DBtx_Den, "DBtx_Den", QStringLiteral("Denumire :"), 100);
@@ -175,18 +162,7 @@ void frmC_StruCodPonBrevik::buildControls() {
     body->addWidget(DBcb_TipPont);
     text(DBtx_CodTara, "DBtx_CodTara", QStringLiteral("Cod tara :"), 10);
 
-    connect(
-        DBtx_Cod, &fernholt::DBTextBox::KeyPress, this,
-        [](int16_t& ascii) {
-            if (ascii == 34 || QStringLiteral("().{}[]\\/|'").contains(QChar(ascii))) ascii = 0;
-        },
-        Qt::DirectConnection);
-    connect(
-        DBtx_Den, &fernholt::DBTextBox::KeyPress, this,
-        [](int16_t& ascii) {
-            if (ascii == '\'') ascii = 0;
-        },
-        Qt::DirectConnection);
+    timedaily::parts::RefuseCodeCharacters(DBtx_Cod, DBtx_Den);
     connect(DBtx_Cod, &fernholt::DBTextBox::Change, this, [this] { codeChanged(); });
     codeEditor_ = DBtx_Cod->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
     if (codeEditor_) codeEditor_->installEventFilter(this);
@@ -237,15 +213,9 @@ void frmC_StruCodPonBrevik::FillCodPonBrevik() {
 }
 
 void frmC_StruCodPonBrevik::PrepControls() {
-    // With the host present the focus holder is out of sight above the window.
-    if (!NoHost) ck_ForFocus->move(ck_ForFocus->x(), -ck_ForFocus->height() - 100);
     DBcb_TipPont->setListItems(kTipItems);
     DBcb_TipPont->setID(Value(int32_t(0)));
-    setWindowTitle(kCaption + QStringLiteral(" - ") + GCf_DenUnit.toText());
-    lb_LunAn->setText(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
-                      (InArh ? QStringLiteral(" (A) ") : QString()));
-    adjustSize();
-    CommonObjPropHnd::CenterForm(this);
+    timedaily::parts::PlaceCodeWindow(this, kCaption, ck_ForFocus, lb_LunAn);
 }
 
 void frmC_StruCodPonBrevik::OnAfterLoad() {
@@ -261,17 +231,7 @@ bool frmC_StruCodPonBrevik::canWrite() const {
 // ---- actions ----
 
 void frmC_StruCodPonBrevik::browseSet() {
-    wfActions* acts = Actions();
-    acts->DisableEvents = true;
-    acts->Clear();
-    acts->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    acts->Append(QStringLiteral("actDelStru"), 116, QStringLiteral("Sterg"), false, true, stare_ == Shown);
-    acts->Append(QStringLiteral("actModStru"), 117, QStringLiteral("Modific"), false, true, stare_ == Shown);
-    acts->Append(QStringLiteral("actRezStru"), 118, QStringLiteral("Rezumat"), false, true, true);
-    acts->Append(QStringLiteral("actAddStru"), 119, QStringLiteral("Adaug"), false, true, true);
-    acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    acts->DisableEvents = false;
-    acts->show();
+    timedaily::parts::BrowseActions(Actions(), stare_ == Shown);
 }
 
 void frmC_StruCodPonBrevik::editSet() {
@@ -279,33 +239,12 @@ void frmC_StruCodPonBrevik::editSet() {
     Actions()->show();
 }
 
-void frmC_StruCodPonBrevik::setBrowseVisible(const char* action, bool visible) {
-    if (Actions()->Contains(QLatin1String(action))) Actions()->Item(QLatin1String(action))->setVisible(visible);
-}
-
 void frmC_StruCodPonBrevik::Actions_OnExecute(wfAction* action) {
-    const QString name = action->Name();
-    if (name == QLatin1String("actAddStru")) {
-        AddStru();
-    } else if (name == QLatin1String("actModStru")) {
-        ModStru();
-    } else if (name == QLatin1String("actDelStru")) {
-        DelStru();
-    } else if (name == QLatin1String("actRezStru")) {
-        RezStru();
-    } else if (name == QLatin1String("actValid")) {
-        SaveStru();
-    } else if (name == QLatin1String("actRenunt")) {
-        RenStru();
-    } else if (name == QLatin1String("actCancel")) {
-        Actions()->DisableEvents = true;
-        close();
-        return;
-    } else if (name != QLatin1String("actHelp")) {
-        wfForm::Actions_OnExecute(action);
-        return;
-    }
-    corvalt::host::bxActivateWindow(this);
+    timedaily::parts::RunCodeAction(
+        this, action,
+        {[this] { AddStru(); }, [this] { ModStru(); }, [this] { DelStru(); }, [this] { RezStru(); },
+         [this] { SaveStru(); }, [this] { RenStru(); }},
+        [this](wfAction* other) { wfForm::Actions_OnExecute(other); });
 }
 
 void frmC_StruCodPonBrevik::AccCtrlStru(bool aEnabled) {
@@ -319,12 +258,7 @@ void frmC_StruCodPonBrevik::AccActStru() {
         editSet();
         return;
     }
-    if (stare_ == Shown || stare_ == Waiting) {
-        setBrowseVisible("actDelStru", stare_ == Shown);
-        setBrowseVisible("actModStru", stare_ == Shown);
-        for (const char* a : {"actRezStru", "actAddStru", "actCancel"}) setBrowseVisible(a, true);
-        Actions()->show();
-    }
+    if (stare_ == Shown || stare_ == Waiting) timedaily::parts::ShowBrowseActions(Actions(), stare_ == Shown);
 }
 
 void frmC_StruCodPonBrevik::SetCuloriMod() {
@@ -386,8 +320,8 @@ void frmC_StruCodPonBrevik::codeChanged() {
     AccCtrlStru(false);
     SetCuloriMod();
     if (Actions()->Contains(QStringLiteral("actDelStru"))) {
-        setBrowseVisible("actDelStru", false);
-        setBrowseVisible("actModStru", false);
+        timedaily::parts::SetActionVisible(Actions(), "actDelStru", false);
+        timedaily::parts::SetActionVisible(Actions(), "actModStru", false);
         Actions()->show();
     } else {
         browseSet();
@@ -441,15 +375,7 @@ void frmC_StruCodPonBrevik::GetSelItem() {
 bool frmC_StruCodPonBrevik::eventFilter(QObject* watched, QEvent* event) {
     if (built_ && watched == codeEditor_) {
         if (event->type() == QEvent::FocusIn && stare_ == Waiting) ck_ForFocus->setEnabled(true);
-        bool left = false;
-        if (event->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(event)->key();
-            left = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab;
-        } else if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        }
-        if (left && (stare_ == Waiting || stare_ == Adding))
+        if (timedaily::parts::LeavesCodeBox(event) && (stare_ == Waiting || stare_ == Adding))
             QMetaObject::invokeMethod(this, [this] { codeLeft(); }, Qt::QueuedConnection);
     }
     return wfForm::eventFilter(watched, event);

@@ -101,7 +101,6 @@ private:
     void clearValues();
     void codeChanged();
     void codeLeft();
-    void setBrowseVisible(const char* action, bool visible);
     static QString padded(const QString& code);
 
     State stare_ = Waiting;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "controls/bound/DBComboBox.h"
+#include "controls/bound/ListWindowFrames.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
 #include "platform/host/HostUtilities.h"
@@ -94,16 +95,8 @@ corvalt::Value frmC_LsPontZi::GetValue(const QString& VarName) {
 void frmC_LsPontZi::buildControls() {
     auto* body = new QVBoxLayout(this);
 
-    fr_Sele = new QGroupBox(QStringLiteral(" &Selectati "), this);
-    fr_Sele->setObjectName(QStringLiteral("fr_Sele"));
-    auto* sele = new QVBoxLayout(fr_Sele);
-    lb_LunAn = new QLabel(fr_Sele);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    sele->addWidget(lb_LunAn);
-    Lst = new QListWidget(fr_Sele);
-    Lst->setObjectName(QStringLiteral("Lst"));
+    fernholt::BuildListChoiceFrame(this, fr_Sele, lb_LunAn, Lst);
     Lst->installEventFilter(this);
-    sele->addWidget(Lst);
     body->addWidget(fr_Sele);
 
     fr_Filt = new QGroupBox(QStringLiteral(" &Conditii de filtrare "), this);
@@ -145,28 +138,7 @@ void frmC_LsPontZi::buildControls() {
     filterRow(2, lb_FiltLocM, ck_FiltLocM, DBtx_FiltLocM, "LocM", QStringLiteral("Numai pentru LocM :"));
     body->addWidget(fr_Filt);
 
-    fr_Font = new QGroupBox(QStringLiteral(" Configurare fonturi, spatiere verticala "), this);
-    fr_Font->setObjectName(QStringLiteral("fr_Font"));
-    auto* font = new QGridLayout(fr_Font);
-    lb_Pag = new QLabel(QStringLiteral("Pozitionare in pagina :"), fr_Font);
-    lb_Pag->setObjectName(QStringLiteral("lb_Pag"));
-    font->addWidget(lb_Pag, 0, 0);
-    const char* pages[] = {"Portret", "Peisaj"};
-    for (int i = 0; i < 2; ++i) {
-        opt_Pag[i] = new QRadioButton(QLatin1String(pages[i]), fr_Font);
-        opt_Pag[i]->setObjectName(QStringLiteral("opt_Pag(%1)").arg(i));
-        font->addWidget(opt_Pag[i], 0, 1 + i);
-    }
-    opt_Pag[0]->setChecked(true);
-    DBcb_Font = new fernholt::DBComboBox(fr_Font);
-    DBcb_Font->setObjectName(QStringLiteral("DBcb_Font"));
-    DBcb_DimFont = new fernholt::DBComboBox(fr_Font);
-    DBcb_DimFont->setObjectName(QStringLiteral("DBcb_DimFont"));
-    DBcb_Spat = new fernholt::DBComboBox(fr_Font);
-    DBcb_Spat->setObjectName(QStringLiteral("DBcb_Spat"));
-    font->addWidget(DBcb_Font, 1, 0);
-    font->addWidget(DBcb_DimFont, 1, 1);
-    font->addWidget(DBcb_Spat, 1, 2);
+    fernholt::BuildListFontFrame(this, fr_Font, lb_Pag, opt_Pag, DBcb_Font, DBcb_DimFont, DBcb_Spat);
     body->addWidget(fr_Font);
 
     bt_Tiparire = new QPushButton(QStringLiteral("&Tiparire"), this);

@@ -290,13 +290,9 @@ void ActivityStatement::Run() {
         grid_->SetCellAlignment(3, 1, 0, 0, 4);
         ctx.SetBusy(false);
         grid_->SetRepaint(true);
-        grid_->SetPCenter(false, true);
         // The statement is wider than its page: every page prints all its columns.
         grid_->SetFitToPageWidth(true);
-        ctx.SignaturePages = signatures_;
-        grid_->PrintPreview(0, QString());
-        ctx.SignaturePages.reset();
-        modLsUtils::ClearListGrid(grid_);
+        corvalt::listcore::PreviewAndClear(grid_, signatures_);
         cfg_.reset();
         rs.reset();
         part_.AfterActivityStatement(grid_);

@@ -4,11 +4,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
 #include "controls/bound/DBComboBox.h"
+#include "platform/widgets/Keys.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Twips.h"
 #include "plugins/lists/core/ListContext.h"
@@ -111,19 +111,7 @@ void ListControl::onFocusChanged(QWidget* old, QWidget* now) {
 }
 
 bool ListControl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            QWidget* target = QApplication::focusWidget();
-            if (!target) target = qobject_cast<QWidget*>(watched);
-            if (target) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QApplication::sendEvent(target, &tab);
-            }
-            return true;
-        }
-    }
+    if (corvalt::widgets::enterMovesOn(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

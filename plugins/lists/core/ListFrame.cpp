@@ -121,6 +121,15 @@ int16_t GetRowsPerPage(Grid* grid, const QFont& font, int rowHeight, const PageM
     return rows;
 }
 
+void PreviewAndClear(Grid* grid, std::optional<std::vector<int32_t>> signaturePages) {
+    ListContext& ctx = Library();
+    grid->SetPCenter(false, true);
+    ctx.SignaturePages = std::move(signaturePages);
+    grid->PrintPreview(0, QString());
+    ctx.SignaturePages.reset();
+    modLsUtils::ClearListGrid(grid);
+}
+
 void SetRowHeights(Grid* grid, int32_t first, int count, int height) {
     for (int32_t r = first; r < first + count; ++r) grid->SetRowHeight(r, height);
 }

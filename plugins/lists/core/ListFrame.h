@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/value/Value.h"
 
@@ -38,6 +40,11 @@ int FontSize(const QFont& font);
 // and footer and the given page margins (50 when the grid cannot say); the grid is
 // cleared afterwards.
 int16_t GetRowsPerPage(Grid* grid, const QFont& font, int rowHeight, const PageMargins& margins = kPageMargins);
+
+// The end of a finished list: centred across the page, shown in the preview with
+// the signature footer on the pages named (none without), then the pages
+// forgotten and the grid cleared.
+void PreviewAndClear(Grid* grid, std::optional<std::vector<int32_t>> signaturePages);
 
 // Rows first .. first + count - 1 get the height.
 void SetRowHeights(Grid* grid, int32_t first, int count, int height);

@@ -277,11 +277,7 @@ void StaffStatement::Run() {
         grid_->SetCellAlignment(3, 1, 0, 0, 4);
         ctx.SetBusy(false);
         grid_->SetRepaint(true);
-        grid_->SetPCenter(false, true);
-        ctx.SignaturePages = signatures_;
-        grid_->PrintPreview(0, QString());
-        modLsUtils::ClearListGrid(grid_);
-        ctx.SignaturePages.reset();
+        corvalt::listcore::PreviewAndClear(grid_, signatures_);
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
         grid_ = nullptr;

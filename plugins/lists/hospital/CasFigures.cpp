@@ -280,11 +280,7 @@ void LsDistribBazeCAS(ListPart& part, corvalt::print::TabulorGrid* grid) {
     grid->SetBordersWidth(r, 1, r, last, 4, 2);
 
     grid->RecalcLayout();
-    grid->SetPCenter(false, true);
-    ctx.SignaturePages = std::vector<int32_t>{1};
-    grid->PrintPreview(0, QString());
-    ctx.SignaturePages.reset();
-    modLsUtils::ClearListGrid(grid);
+    corvalt::listcore::PreviewAndClear(grid, std::vector<int32_t>{1});
 }
 
 }  // namespace quillar821

@@ -412,11 +412,7 @@ void InfluenceStatements::run(const Steps& s, const std::function<Recordset()>& 
 
         ctx.SetBusy(false);
         grid_->RecalcLayout();
-        grid_->SetPCenter(false, true);
-        ctx.SignaturePages.reset();
-        grid_->PrintPreview(0, QString());
-        modLsUtils::ClearListGrid(grid_);
-        ctx.SignaturePages.reset();
+        corvalt::listcore::PreviewAndClear(grid_, std::nullopt);
         ctx.SetBusy(false);
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {

@@ -1,10 +1,10 @@
 #include "plugins/rules/common/RuleFrame.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "platform/widgets/Keys.h"
 #include "shell/Globals.h"
 
 namespace corvalt::rules {
@@ -80,20 +80,8 @@ void RuleFrame::FinishPendingValidation() {
 }
 
 bool RuleFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            // Enter moves on as Tab does, before the handler returns.
-            QWidget* target = QApplication::focusWidget();
-            if (!target) target = qobject_cast<QWidget*>(watched);
-            if (target) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QApplication::sendEvent(target, &tab);
-            }
-            return true;
-        }
-    }
+    // Enter moves on as Tab does, before the handler returns.
+    if (corvalt::widgets::enterMovesOn(watched, event)) return true;
     return corvalt::widgets::Control::eventFilter(watched, event);
 }
 

@@ -1,0 +1,48 @@
+// What the certificate module and its builders see of the certificates window: the
+// option flags of a dispatch and the window's interface (its controls by name, the
+// chosen type, the employee recordset, the print grids). The window implements it;
+// the module holds it during a dispatch, so that neither includes the other's header
+// for it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace stravon {
+class DBRecordset;
+}
+namespace corvalt::print {
+class TabulorGrid;
+}
+
+namespace mod_LsAdev {
+
+inline constexpr int kFlagCount = 21;
+
+// The 21 option flags of a dispatch, in the order of the window's option boxes
+// (chk_TabelZileCM first, chk_CuBeneficii last); flag(n) counts from 1.
+struct AdevFlags {
+    std::array<bool, kFlagCount> values{};
+    bool flag(int n) const { return n >= 1 && n <= kFlagCount && values[size_t(n - 1)]; }
+};
+
+// What the module and the builders read of the certificates window: its controls by
+// name, the chosen type, the employee grid's recordset and the print grids.
+class AdevWindow {
+public:
+    virtual ~AdevWindow() = default;
+    virtual QWidget* form() = 0;
+    virtual int SelectedType() const = 0;
+    virtual std::shared_ptr<stravon::DBRecordset> Employees() const = 0;
+    virtual corvalt::print::TabulorGrid* printGrid(int index) const = 0;
+    // A control of the window by its name, or null.
+    template <class T>
+    T* control(const QString& name) {
+        return form()->findChild<T*>(name);
+    }
+};
+
+}  // namespace mod_LsAdev
