@@ -14,6 +14,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/wfForm.h"
 
 using corvalt::Value;
 
