@@ -10,6 +10,7 @@
 
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
+#include "data/print/StravonSource.h"
 #include "lists/CalculNumarMediuHand.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
@@ -17,7 +18,6 @@
 #include "lists/modLsStPl.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/Export.h"
-#include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"

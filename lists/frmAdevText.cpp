@@ -3,10 +3,10 @@
 #include <QVBoxLayout>
 
 #include "data/DBConnection.h"
+#include "data/print/StravonSource.h"
 #include "lists/mod_LsAdev.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
-#include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"

@@ -5,8 +5,8 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "data/print/StravonSource.h"
 #include "lists/modLsDive.h"
-#include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "data/DBConnection.h"
+#include "data/print/StravonSource.h"
 #include "lists/modLsDive.h"
-#include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"

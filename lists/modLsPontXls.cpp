@@ -4,11 +4,11 @@
 
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
+#include "data/print/StravonSource.h"
 #include "lists/modLsPontGroups.h"
 #include "lists/modLsPontLists.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
-#include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"

@@ -78,8 +78,8 @@
 #include "platform/value/Error.h"
 #include "data/DBStatement.h"
 #include "schema/Schema.h"
+#include "schema/SlipFilter.h"
 #include "schema/Tables.h"
-#include "slips/SlipFilter.h"
 
 namespace corvalt::schema {
 

@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
+#include "schema/SlipFilter.h"
 #include "slips/CPrintPreview.h"
-#include "slips/SlipFilter.h"
 
 class QFile;
 class QPainter;

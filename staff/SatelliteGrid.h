@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "data/DBConnection.h"
+#include "data/print/StravonSource.h"
 #include "platform/host/HostUtilities.h"
-#include "platform/print/StravonSource.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"

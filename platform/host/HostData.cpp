@@ -1,7 +1,6 @@
 #include "platform/host/HostData.h"
 
-#include "data/DBConnection.h"
-#include "data/DBRecordset.h"
+#include "platform/host/HostDatabase.h"
 
 #include <QStringList>
 
@@ -37,14 +36,20 @@ QString SqlText(const QString& text) {
 
 HostData::HostData(std::shared_ptr<stravon::DBConnection> connection) : connection_(std::move(connection)) {}
 
+namespace {
+std::unique_ptr<HostRows> run(stravon::DBConnection& connection, const QString& statement) {
+    return TheHostDatabase().execute(connection, statement);
+}
+}  // namespace
+
 void HostData::EnsureTables() {
-    connection_->Execute(
+    run(*connection_,
         QStringLiteral("CREATE TABLE IF NOT EXISTS hostUnit (CodUnit INTEGER NOT NULL PRIMARY KEY, "
                        "Denumire VARCHAR(64) NOT NULL)"));
-    connection_->Execute(QStringLiteral(
+    run(*connection_, QStringLiteral(
         "CREATE TABLE IF NOT EXISTS hostUser (Account VARCHAR(64) NOT NULL PRIMARY KEY, "
         "FirstName VARCHAR(64) NOT NULL, LastName VARCHAR(64) NOT NULL, Role VARCHAR(64) NOT NULL)"));
-    connection_->Execute(QStringLiteral(
+    run(*connection_, QStringLiteral(
         "CREATE TABLE IF NOT EXISTS hostRight (Account VARCHAR(64) NOT NULL, ActionId VARCHAR(64) NOT NULL, "
         "Rights INTEGER NOT NULL, PRIMARY KEY (Account, ActionId))"));
 }
@@ -52,33 +57,33 @@ void HostData::EnsureTables() {
 namespace {
 
 int32_t countOf(stravon::DBConnection& c, const QString& table) {
-    auto rs = c.Execute(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table);
-    return rs && !rs->Eof() ? rs->GetFldAsLong(QStringLiteral("N")) : 0;
+    auto rs = run(c, QStringLiteral("SELECT COUNT(*) AS N FROM ") + table);
+    return rs && !rs->atEnd() ? rs->number(QStringLiteral("N")) : 0;
 }
 
-HostUser userOf(stravon::DBRecordset& rs) {
-    return HostUser{rs.GetFldAsString(QStringLiteral("Account")),
-                    rs.GetFldAsString(QStringLiteral("FirstName")),
-                    rs.GetFldAsString(QStringLiteral("LastName")), rs.GetFldAsString(QStringLiteral("Role"))};
+HostUser userOf(HostRows& rs) {
+    return HostUser{rs.text(QStringLiteral("Account")), rs.text(QStringLiteral("FirstName")),
+                    rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("Role"))};
 }
 
 }  // namespace
 
 bool HostData::SeedNewDatabase(const HostUser& first) {
     if (first.account.isEmpty()) return false;
-    connection_->BeginTrans();
+    HostDatabase& database = TheHostDatabase();
+    database.begin(*connection_);
     try {
         if (countOf(*connection_, QStringLiteral("hostUser")) > 0) {
-            connection_->CommitTrans();
+            database.commit(*connection_);
             return false;
         }
         SaveUser(first);
         SetRights(first.account, AnyAction, AllRights);
         if (countOf(*connection_, QStringLiteral("hostUnit")) == 0)
             SaveUnit(HostUnit{1, QStringLiteral("Unitatea 1")});
-        connection_->CommitTrans();
+        database.commit(*connection_);
     } catch (...) {
-        connection_->RollbackTrans();
+        database.rollback(*connection_);
         throw;
     }
     return true;
@@ -86,45 +91,43 @@ bool HostData::SeedNewDatabase(const HostUser& first) {
 
 QList<HostUnit> HostData::Units() {
     QList<HostUnit> out;
-    auto rs = connection_->Execute(QStringLiteral("SELECT CodUnit, Denumire FROM hostUnit ORDER BY CodUnit"));
-    for (; rs && !rs->Eof(); rs->MoveNext())
-        out.append(HostUnit{rs->GetFldAsLong(QStringLiteral("CodUnit")),
-                            rs->GetFldAsString(QStringLiteral("Denumire"))});
+    auto rs = run(*connection_, QStringLiteral("SELECT CodUnit, Denumire FROM hostUnit ORDER BY CodUnit"));
+    for (; rs && !rs->atEnd(); rs->next())
+        out.append(HostUnit{rs->number(QStringLiteral("CodUnit")), rs->text(QStringLiteral("Denumire"))});
     return out;
 }
 
 std::optional<HostUnit> HostData::Unit(int32_t code) {
-    auto rs = connection_->Execute(QStringLiteral("SELECT CodUnit, Denumire FROM hostUnit WHERE CodUnit=") +
-                                   QString::number(code));
-    if (!rs || rs->Eof()) return std::nullopt;
-    return HostUnit{rs->GetFldAsLong(QStringLiteral("CodUnit")),
-                    rs->GetFldAsString(QStringLiteral("Denumire"))};
+    auto rs = run(*connection_,
+                  QStringLiteral("SELECT CodUnit, Denumire FROM hostUnit WHERE CodUnit=") + QString::number(code));
+    if (!rs || rs->atEnd()) return std::nullopt;
+    return HostUnit{rs->number(QStringLiteral("CodUnit")), rs->text(QStringLiteral("Denumire"))};
 }
 
 void HostData::SaveUnit(const HostUnit& unit) {
-    connection_->Execute(QStringLiteral("INSERT INTO hostUnit (CodUnit, Denumire) VALUES (%1, %2) "
-                                        "ON CONFLICT (CodUnit) DO UPDATE SET Denumire=excluded.Denumire")
-                             .arg(QString::number(unit.code), SqlText(fit(unit.name))));
+    run(*connection_, QStringLiteral("INSERT INTO hostUnit (CodUnit, Denumire) VALUES (%1, %2) "
+                                     "ON CONFLICT (CodUnit) DO UPDATE SET Denumire=excluded.Denumire")
+                          .arg(QString::number(unit.code), SqlText(fit(unit.name))));
 }
 
 QList<HostUser> HostData::Users() {
     QList<HostUser> out;
-    auto rs = connection_->Execute(
-        QStringLiteral("SELECT Account, FirstName, LastName, Role FROM hostUser ORDER BY Account"));
-    for (; rs && !rs->Eof(); rs->MoveNext()) out.append(userOf(*rs));
+    auto rs = run(*connection_,
+                  QStringLiteral("SELECT Account, FirstName, LastName, Role FROM hostUser ORDER BY Account"));
+    for (; rs && !rs->atEnd(); rs->next()) out.append(userOf(*rs));
     return out;
 }
 
 std::optional<HostUser> HostData::User(const QString& account) {
-    auto rs = connection_->Execute(
-        QStringLiteral("SELECT Account, FirstName, LastName, Role FROM hostUser WHERE Account=") +
-        SqlText(account));
-    if (!rs || rs->Eof()) return std::nullopt;
+    auto rs = run(*connection_,
+                  QStringLiteral("SELECT Account, FirstName, LastName, Role FROM hostUser WHERE Account=") +
+                      SqlText(account));
+    if (!rs || rs->atEnd()) return std::nullopt;
     return userOf(*rs);
 }
 
 void HostData::SaveUser(const HostUser& user) {
-    connection_->Execute(
+    run(*connection_,
         QStringLiteral("INSERT INTO hostUser (Account, FirstName, LastName, Role) VALUES (%1, %2, %3, %4) "
                        "ON CONFLICT (Account) DO UPDATE SET FirstName=excluded.FirstName, "
                        "LastName=excluded.LastName, Role=excluded.Role")
@@ -133,14 +136,15 @@ void HostData::SaveUser(const HostUser& user) {
 }
 
 int32_t HostData::Rights(const QString& account, const QString& actionId) {
-    auto rs = connection_->Execute(
+    auto rs = run(
+        *connection_,
         QStringLiteral(
             "SELECT ActionId, Rights FROM hostRight WHERE Account=%1 AND (ActionId=%2 OR ActionId=%3)")
             .arg(SqlText(account), SqlText(actionId), SqlText(AnyAction)));
     std::optional<int32_t> own, any;
-    for (; rs && !rs->Eof(); rs->MoveNext()) {
-        const int32_t mask = rs->GetFldAsLong(QStringLiteral("Rights"));
-        if (rs->GetFldAsString(QStringLiteral("ActionId")) == actionId)
+    for (; rs && !rs->atEnd(); rs->next()) {
+        const int32_t mask = rs->number(QStringLiteral("Rights"));
+        if (rs->text(QStringLiteral("ActionId")) == actionId)
             own = mask;
         else
             any = mask;
@@ -150,7 +154,7 @@ int32_t HostData::Rights(const QString& account, const QString& actionId) {
 }
 
 void HostData::SetRights(const QString& account, const QString& actionId, int32_t mask) {
-    connection_->Execute(
+    run(*connection_,
         QStringLiteral("INSERT INTO hostRight (Account, ActionId, Rights) VALUES (%1, %2, %3) "
                        "ON CONFLICT (Account, ActionId) DO UPDATE SET Rights=excluded.Rights")
             .arg(SqlText(fit(account)), SqlText(fit(actionId)), QString::number(mask)));

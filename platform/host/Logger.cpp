@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/DBCommon.h"
+#include "platform/value/Secrets.h"
 
 namespace corvalt::host {
 
@@ -62,7 +62,7 @@ Logger& GlobalLogger() {
 }
 
 QString MaskSecrets(const QString& text) {
-    return stravon::MaskSecrets(text, QStringLiteral("*******"));
+    return corvalt::MaskSecrets(text, QStringLiteral("*******"));
 }
 
 }  // namespace corvalt::host

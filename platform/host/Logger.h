@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/ILogConsumer.h"
+#include "platform/value/ILogConsumer.h"
 
 namespace corvalt::host {
 
@@ -65,7 +65,7 @@ private:
 // The process-wide logger.
 Logger& GlobalLogger();
 
-// The text with every secret value replaced by asterisks (stravon::MaskSecrets: the
+// The text with every secret value replaced by asterisks (corvalt::MaskSecrets: the
 // values of "password=" / "pwd=" keys in any letter case, quoted values whole, the
 // password of a URI's user information). A safety net for log lines: no caller
 // should pass a password, but a connection string that slips through is masked.

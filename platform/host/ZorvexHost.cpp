@@ -15,8 +15,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "data/DBConnection.h"
 #include "platform/host/Ansi.h"
+#include "platform/host/HostDatabase.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Logger.h"
 #include "platform/host/SignInDialog.h"
@@ -244,10 +244,8 @@ bool ZorvexHost::openConnection(const QString& account, const QString& password,
     }
     params.account = account;
     try {
-        auto connection = stravon::DBConnection::create();
-        connection->OpenConnection(FillConnectionTemplate(params.connectionTemplate, params), account,
-                                   password);
-        out = std::move(connection);
+        out = TheHostDatabase().open(FillConnectionTemplate(params.connectionTemplate, params), account,
+                                     password);
         return true;
     } catch (const corvalt::Error& e) {
         detail = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());

@@ -2,9 +2,9 @@
 // beside a plain QPdfWriter drawing the same texts and lines at the same
 // points (the cost of drawing alone), with the memory a write takes over 100
 // and over 1,000 pages; 100,000 rows to XLSX; the list to CSV; cell texts read
-// as numbers; and 100,000 cells filled from a query result, in memory and over
-// the data access library. The run ends with the ratio to the plain writer and
-// the times the engine must keep under. A smoke run (BenchmarkRun.h) makes 10 and 2
+// as numbers; and 100,000 cells filled from a query result in memory (over the
+// data access library: data/print/bench). The run ends with the ratio to the
+// plain writer and the times the engine must keep under. A smoke run (BenchmarkRun.h) makes 10 and 2
 // pages, 1,000 rows and 1,000 cells.
 #include "platform/print/Fonts.h"
 #include "platform/print/PageRenderer.h"
@@ -24,12 +24,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#ifdef CORVALT_PRINT_BENCH_SQL
-#include "data/DBConnection.h"
-#include "data/testing/TestDatabase.h"
-#include "platform/print/StravonSource.h"
-#endif
 
 namespace {
 
@@ -371,32 +365,6 @@ void BM_FillHundredThousandCells(benchmark::State& state) {
 }
 BENCHMARK(BM_FillHundredThousandCells)->Unit(benchmark::kMillisecond);
 
-#ifdef CORVALT_PRINT_BENCH_SQL
-// The same 100,000 cells read over the data access library (SQLite file).
-void BM_FillHundredThousandCellsFromSql(benchmark::State& state) {
-    auto conn = stravon::DBConnection::create();
-    conn->OpenConnection(stravon::testing::testConnectionString());
-    QStringList cols;
-    for (int c = 0; c < 10; ++c)
-        cols << QStringLiteral("c%1 %2").arg(c).arg(c % 2 ? "NUMERIC(18,4)" : "VARCHAR(20)");
-    conn->Execute("CREATE TABLE benchFill (" + cols.join(", ") + ")");
-    conn->BeginTrans();
-    for (int r = 0; r < kFillRows; ++r) {
-        QStringList v;
-        for (int c = 0; c < 10; ++c)
-            v << (c % 2 ? QString::number(r * 1.25 + c) : QStringLiteral("'t%1'").arg(r));
-        conn->Execute("INSERT INTO benchFill VALUES (" + v.join(", ") + ")");
-    }
-    conn->CommitTrans();
-    TabulorGrid g;
-    g.SetConnection(corvalt::print::gridSourceFor(conn));
-    for (auto _ : state) {
-        g.FillFromSql("_NO_CUSTOM_HEADER_;*", " benchFill ", "");
-        if (g.GetRowCount() * g.GetColCount() != kFillRows * 10) state.SkipWithError("unexpected cell count");
-    }
-}
-BENCHMARK(BM_FillHundredThousandCellsFromSql)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 // typed text never becomes part of a statement. ToArgs() and FromArgs() carry it to
 // a server procedure as plain values.
 //
-// Header only: the procedures that read it live with the database objects.
+// Header only, beside the slip procedures that read it (StepsSlips.cpp); the slips
+// build it.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/print/StravonSource.h"
+#include "data/print/StravonSource.h"
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"

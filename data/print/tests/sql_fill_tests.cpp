@@ -1,6 +1,6 @@
 // Filling the grid over a connection of the data access library, on the
 // engine the test run chooses (SQLite, or PostgreSQL for the "db" pass).
-#include "platform/print/StravonSource.h"
+#include "data/print/StravonSource.h"
 #include "platform/print/tests/Support.h"
 
 #include "data/DBConnection.h"
