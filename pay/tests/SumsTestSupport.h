@@ -21,7 +21,7 @@
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
-#include "pay/PaySumsWindows.h"
+#include "paysums/PaySumsWindows.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"

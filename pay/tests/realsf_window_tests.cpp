@@ -16,10 +16,10 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "pay/frmC_RealSF.h"
 #include "pay/tests/PayTestSupport.h"
-#include "platform/value/Format.h"
+#include "paysums/frmC_RealSF.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/value/Format.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
@@ -332,7 +332,7 @@ TEST_F(RealSFTest, WithoutTheWriteRightNothingIsAddedOrRemoved) {
 // ---------------------------------------------------------------------------
 // The detail views
 
-#include "pay/frmC_RealSFViews.h"
+#include "paysums/frmC_RealSFViews.h"
 
 namespace {
 

@@ -10,13 +10,12 @@
 #include <functional>
 #include <utility>
 
-
 #include "pay/PayRecord.h"
-#include "pay/run/PayRun.h"
+#include "payrun/PayRun.h"
+#include "paysums/PaySumsWindows.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "staff/tests/FisaSalTestSupport.h"
-#include "pay/PaySumsWindows.h"
 #include "time/TimeWindows.h"
 
 namespace staff_test {
