@@ -3,9 +3,11 @@
 // the rest to pay, without the rule plug-in). The sheet stores the record itself,
 // only when the month is complete, as the run would store it. The failures on the
 // way are logged as the run logs them and shown in the program's box, so that the
-// clerk never takes a half-computed month for a computed one.
+// clerk never takes a half-computed month for a computed one. The run's area sets
+// the sheet's hook at start-up (RegisterPayRunWindows).
 #include "pay/myModSF.h"
 #include "payrun/PayRun.h"
+#include "payrun/PayRunWindows.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "staff/frmC_FisaSal.h"
@@ -27,7 +29,9 @@ void report(const std::vector<payrun::RunFailure>& failures, bool complete) {
                       QStringLiteral("Corvalt"), complete ? kExclamation : kStop);
 }
 
-const bool kRegistered = [] {
+}  // namespace
+
+void RegisterFisaSalRecalculation() {
     staff::FisaSalComputeAvailable() = [] {
         const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
         return bool(net.CalcDeRetinut) && bool(net.CalcRetineri) && bool(net.CalcRestPl);
@@ -42,7 +46,4 @@ const bool kRegistered = [] {
         report(c.failures, c.complete);
         return c.complete;
     };
-    return true;
-}();
-
-}  // namespace
+}

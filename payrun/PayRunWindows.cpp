@@ -5,4 +5,5 @@
 
 void RegisterPayRunWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_ProgBar"), [] { return new frmC_ProgBar(); });
+    RegisterFisaSalRecalculation();
 }

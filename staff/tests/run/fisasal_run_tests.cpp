@@ -12,6 +12,7 @@
 
 #include "pay/PayRecord.h"
 #include "payrun/PayRun.h"
+#include "payrun/PayRunWindows.h"
 #include "paysums/PaySumsWindows.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/testing/WindowWaits.h"
@@ -28,6 +29,8 @@ class FisaSalRun : public FisaSalTest {
 protected:
     void SetUp() override {
         FisaSalTest::SetUp();
+        // The recalculation as the run's area sets it at start-up.
+        RegisterFisaSalRecalculation();
         ASSERT_TRUE(staff::FisaSalComputeHook()) << "the payroll run's library sets the recalculation";
         // A full-time day of 8 hours.
         store(QStringLiteral("Ore_Zi=8, Ore_Normat=8"));
