@@ -5,6 +5,7 @@
 
 #include "pay/myModSF.h"
 #include "pay/myModSFTax.h"
+#include "paysums/RealSFNumberBox.h"
 #include "paysums/frmC_RealSF.h"
 #include "paysums/frmC_RealSFViews.h"
 #include "shell/Globals.h"

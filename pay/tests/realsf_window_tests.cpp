@@ -17,6 +17,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "pay/tests/PayTestSupport.h"
+#include "paysums/RealSFNumberBox.h"
 #include "paysums/frmC_RealSF.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/value/Format.h"
