@@ -4,8 +4,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
-#include "pay/tests/SumsTestSupport.h"
 #include "paysums/frmC_AlteSum.h"
+#include "paysums/tests/SumsTestSupport.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "staff/ModSQLs.h"
 

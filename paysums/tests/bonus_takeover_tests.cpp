@@ -4,8 +4,8 @@
 #include "controls/bound/DBComboBox.h"
 #include "data/DBRecordset.h"
 #include "data/testing/TestDatabase.h"
-#include "pay/tests/SumsTestSupport.h"
 #include "paysums/frmC_PrelPrem.h"
+#include "paysums/tests/SumsTestSupport.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "pay/tests/SumsTestSupport.h"
 #include "paysums/frmC_Avans.h"
+#include "paysums/tests/SumsTestSupport.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 
