@@ -11,7 +11,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "lists/modLsStatis.h"
-#include "pay/frmC_PrelPrem.h"
+#include "paysums/frmC_PrelPrem.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"

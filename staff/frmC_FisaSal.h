@@ -41,7 +41,7 @@ class DBGrid;
 namespace staff {
 
 // The payroll run's routines for one employee, reached through a hook the run's
-// library sets when it loads (the staff library cannot link it). The routine
+// area sets at start-up (the staff library cannot link it). The routine
 // computes the month into the record: PreCalcBrut, CalcBrut, the planned and the
 // taken deductions and the rest to pay, in the run's order. It raises what the
 // computation raises (999 is the run's stop signal) and returns false when the

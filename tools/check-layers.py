@@ -37,9 +37,10 @@ FLOORS = [
     ["pay", "slips", "output"],
     ["staff"],
     ["setup", "time"],
-    # What orchestrates staff and time: the payroll run, the month, the lists, the
-    # declarations.
-    ["pay/run", "month", "lists", "declarations"],
+    # What orchestrates staff and time: the payroll run and the pay-sums windows.
+    ["payrun", "paysums"],
+    # What stands on them too: the month, the lists, the declarations.
+    ["month", "lists", "declarations"],
     # The program: its main and the registry of every area's windows.
     ["app"],
 ]

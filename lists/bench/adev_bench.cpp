@@ -17,7 +17,7 @@
 #include "lists/AdevSalRecordsets.h"
 #include "lists/frmC_Adev.h"
 #include "lists/testing/ListFixture.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"

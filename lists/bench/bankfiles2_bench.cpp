@@ -14,7 +14,7 @@
 #include "data/DBConnection.h"
 #include "lists/modExBanci.h"
 #include "lists/testing/ListFixture.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"

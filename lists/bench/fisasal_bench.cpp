@@ -21,7 +21,7 @@
 #include "lists/ListsWindows.h"
 #include "lists/frmC_CfgLstStatis.h"
 #include "lists/testing/ListFixture.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
@@ -29,8 +29,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/frmC_Tabulor.h"
-#include "shell/modGenerals.h"
 #include "shell/modApp.h"
+#include "shell/modGenerals.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "lists/modLsStPl.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"

@@ -13,7 +13,7 @@
 #include "lists/modLsStPl.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"

@@ -12,7 +12,7 @@
 #include "lists/frmC_CfgLstPontaj.h"
 #include "lists/modLsPontaj.h"
 #include "lists/testing/ListFixture.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"

@@ -15,7 +15,7 @@
 #include "lists/modLsStPlCent.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"

@@ -25,13 +25,13 @@
 #include "lists/modLsStPlCent.h"
 #include "lists/tests/listcore_support.h"
 #include "pay/MonthChecks.h"
-#include "pay/run/PayRun.h"
-#include "pay/run/testing/BenchMonth.h"
-#include "pay/run/frmC_ProgBar.h"
+#include "payrun/PayRun.h"
+#include "payrun/frmC_ProgBar.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/modInit.h"
-#include "slips/frmPPFlut.h"
 #include "shell/wfActions.h"
+#include "slips/frmPPFlut.h"
 #include "staff/frmC_FisaSal.h"
 
 namespace goldenmonthtest {

@@ -39,7 +39,7 @@
 #include "lists/testing/PeriodFixture.h"
 #include "lists/tests/lists_support.h"
 #include "lists/tests/statis_support.h"
-#include "pay/frmC_PrelPrem.h"
+#include "paysums/frmC_PrelPrem.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"

@@ -44,7 +44,7 @@ struct StarJoin {
 
 const std::vector<StarJoin>& starJoins() {
     static const std::vector<StarJoin> joins = {
-        {"pay/run/PayRun.cpp (the payroll run)",
+        {"payrun/PayRun.cpp (the payroll run)",
          {"pExtensii", "pCorvalt"},
          {{"pPerson", "CodBanca"}, {"pConcStat", "CoNrTransa"}},
          true},
@@ -73,7 +73,7 @@ const std::vector<StarJoin>& starJoins() {
          {{"pCodDat", "TipDatorie"}, {"pCorvalt", "Nume_Pren"}, {"pCorvalt", "Ind"}, {"", "cMarca"},
           {"pBenDat", "Den_Bene"}},
          true},
-        {"pay/SumsCommon.cpp (the sums lists)",
+        {"paysums/SumsCommon.cpp (the sums lists)",
          {"pCorvalt"},
          {{"pLocMunca", "Den_LocM"}, {"pFunctii", "Den_Func"}},
          true},

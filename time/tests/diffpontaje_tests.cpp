@@ -16,7 +16,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
-#include "pay/run/frmC_ProgBar.h"
+#include "payrun/frmC_ProgBar.h"
 #include "platform/print/GridView.h"
 #include "platform/print/TabulorGrid.h"
 #include "schema/StepsTimeDiff.h"

@@ -11,7 +11,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "declarations/modDeclAsSPrel.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/DBConnection.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 

@@ -9,7 +9,7 @@
 
 #include "data/DBConnection.h"
 #include "declarations/modDecCASExport.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"

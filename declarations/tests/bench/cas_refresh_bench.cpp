@@ -9,7 +9,7 @@
 #include "bench_month.h"
 #include "data/DBConnection.h"
 #include "declarations/modDecCASRefresh.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"

@@ -10,7 +10,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "declarations/modDecSom.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"

@@ -10,13 +10,13 @@
 #include <functional>
 #include <utility>
 
-
 #include "pay/PayRecord.h"
-#include "pay/run/PayRun.h"
+#include "payrun/PayRun.h"
+#include "payrun/PayRunWindows.h"
+#include "paysums/PaySumsWindows.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "staff/tests/FisaSalTestSupport.h"
-#include "pay/PaySumsWindows.h"
 #include "time/TimeWindows.h"
 
 namespace staff_test {
@@ -29,6 +29,8 @@ class FisaSalRun : public FisaSalTest {
 protected:
     void SetUp() override {
         FisaSalTest::SetUp();
+        // The recalculation as the run's area sets it at start-up.
+        RegisterFisaSalRecalculation();
         ASSERT_TRUE(staff::FisaSalComputeHook()) << "the payroll run's library sets the recalculation";
         // A full-time day of 8 hours.
         store(QStringLiteral("Ore_Zi=8, Ore_Normat=8"));

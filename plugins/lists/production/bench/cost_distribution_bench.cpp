@@ -10,7 +10,7 @@
 
 #include "data/DBConnection.h"
 #include "lists/testing/ListFixture.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/value/testing/LocalClock.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "plugins/lists/core/ListContext.h"

@@ -13,7 +13,7 @@
 #include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
 #include "lists/testing/ListFixture.h"
-#include "pay/run/testing/BenchMonth.h"
+#include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "pay/run/PayRunWindows.h"
-#include "pay/run/frmC_ProgBar.h"
-#include "pay/run/tests/RunTestSupport.h"
+#include "payrun/PayRunWindows.h"
+#include "payrun/frmC_ProgBar.h"
+#include "payrun/tests/RunTestSupport.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
-#include "plugins/rules/tervald/tests/TervaldTestSupport.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "plugins/rules/tervald/tests/TervaldTestSupport.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/PluginLoader.h"
 #include "shell/wfActions.h"

@@ -1,4 +1,0 @@
-// Registers the recalculation window.
-#pragma once
-
-void RegisterPayRunWindows();

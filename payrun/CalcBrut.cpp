@@ -1,0 +1,528 @@
+#include "payrun/CalcBrut.h"
+
+#include <map>
+#include <memory>
+
+#include "data/DBConnection.h"
+#include "data/DBStatement.h"
+#include "pay/Failure.h"
+#include "pay/myModSF.h"
+#include "platform/value/Error.h"
+#include "shell/Decimal.h"
+#include "shell/modGenerals.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "staff/ModSQLs.h"
+
+namespace myModSF {
+
+using corvalt::Currency;
+using corvalt::Value;
+using modGenerals::Dec;
+
+namespace {
+
+// The stop signal of the run.
+constexpr int kStopNumber = 999;
+
+// Ends the call: a stage from 1 to 9 failed.
+struct StageEnded {};
+
+Dec dec(const Value& v) {
+    return Dec::fromValue(v, "CalcBrut");
+}
+Currency money(const Dec& d) {
+    return Currency::parse(d.text());
+}
+Currency wholeDec(const Dec& d) {
+    return money(modGenerals::RoundHalfUp(d, 0));
+}
+int monthKey() {
+    return GCf_A_s * 12 + GCf_L_s;
+}
+double num(const Value& v) {
+    return v.isNumeric() ? v.toDouble() : (v.isNull() || v.isEmpty() ? 0.0 : v.toDouble());
+}
+
+// The record's fields, named once.
+#define F(id, name) const FieldName id(name)
+F(fMarca, "Marca");
+F(fOreZi, "Ore_Zi");
+F(fOreNormat, "Ore_Normat");
+F(fNorma, "Norma");
+F(fTipAnga, "TipAnga");
+F(fSalBaza, "SalBaza");
+F(fSalBazaS, "SalBaza_S");
+F(fSalBazaL118, "SalBaza_L118");
+F(fOreEfLuc, "OreEfLuc");
+F(fZileEfLuc, "ZileEfLuc");
+F(fMkSal, "mksal");
+F(fTarifOrar, "TarifOrar");
+F(fOreInvo, "OreInvo");
+F(fSalEfLuc, "SalEfLuc");
+F(fSumSpPerm, "SumSpPerm");
+F(fSumSpNepe, "SumSpNepe");
+F(fLeiSpPerm, "LeiSpPerm");
+F(fLeiSpNepe, "LeiSpNepe");
+F(fZConNTot, "zCon_NTot");
+F(fZConETot, "zCon_ETot");
+F(fBzConc, "BzConc");
+F(fMedZCo1, "MedZCo1");
+F(fMedZCo2, "MedZCo2");
+F(fZConc, "zConc");
+F(fLeiConc, "LeiConc");
+F(fPrAva, "PrAva");
+F(fAvaPlan, "AvaPlan");
+F(fLeiReal, "LeiReal");
+F(fOreZLib, "OreZLib");
+F(fLeiZLib, "LeiZLib");
+F(fOreCuOra, "OreCuOra");
+F(fLeiOra, "LeiOra");
+F(fLeiCuOra, "LeiCuOra");
+F(fOreGarda, "OreGarda");
+F(fOreGarda2, "OreGarda2");
+F(fOreGarda3, "OreGarda3");
+F(fOreGarda4, "OreGarda4");
+F(fLeiGarda, "LeiGarda");
+F(fLeiNoapte, "LeiNoapte");
+F(fOreSup0, "OreSup0");
+F(fOreSup1, "OreSup1");
+F(fOreSup2, "OreSup2");
+F(fLeiSupli, "LeiSupli");
+F(fLeiCompConc, "LeiCompConc");
+F(fLZStudii, "LZStudii");
+F(fLeiStudii, "LeiStudii");
+F(fLZDeleg, "LZDeleg");
+F(fLODeleg, "LODeleg");
+F(fLeiDeleg, "LeiDeleg");
+F(fBzOreReduse, "BzOreReduse");
+F(fLeiOreReduse, "LeiOreReduse");
+F(fLZ75, "LZ75");
+F(fLei75, "Lei_75");
+F(fLZ75Plus, "LZ75Plus");
+F(fLei75Plus, "Lei_75Plus");
+F(fLZTM, "LZTM");
+F(fLeiTM, "LeiTM");
+F(fLZIB, "LZIB");
+F(fLeiIB, "LeiIB");
+F(fLZEvFam, "LZEvFam");
+F(fLeiEvFam, "LeiEvFam");
+F(fLZOblig, "LZOblig");
+F(fLeiOblig, "LeiOblig");
+F(fLeiIntre, "LeiIntre");
+F(fPrPremProc, "PrPremProc");
+F(fBzPremProc, "BzPremProc");
+F(fPremProc, "PremProc");
+F(fDiferente, "Diferente");
+#undef F
+
+// A field named by a text built at run time, made once for the program.
+const FieldName& named(const QString& name) {
+    static std::map<QString, std::unique_ptr<FieldName>> made;
+    std::unique_ptr<FieldName>& f = made[name];
+    if (!f) f = std::make_unique<FieldName>(name);
+    return *f;
+}
+
+// ---- Opening stages ----
+
+void includedIndemnities(CalcBrutWork& w) {
+    w.step("kIndemnSBz", [&] { kIndemnSBz(w.rec, w.recExt, 0, 0); });
+}
+
+void norm(CalcBrutWork& w) {
+    w.step("Norma", [&] {
+        const double oreZi = w.rec.number(fOreZi);
+        const double oreNormat = w.rec.number(fOreNormat);
+        if (oreNormat == 0)
+            throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Ore_Normat este 0"));
+        w.out.normRatio = oreZi / oreNormat;
+        w.rec.set(fNorma, Value(modGenerals::RoundHalfUp(Value(w.out.normRatio), 2)));
+        w.out.tipAnga = w.rec.get(fTipAnga);
+    });
+}
+
+void baseSalary(CalcBrutWork& w) {
+    w.step("kSalarBaza", [&] { w.rec.set(fSalBaza, Value(money(kSalarBaza(w.rec, 0)))); });
+}
+
+void hourlyRates(CalcBrutWork& w) {
+    w.step("kTarifeOrare", [&] { kTarifeOrare(w.rec); });
+}
+
+// The hours of a vacant post are always the month's norm; the statement names the
+// working month's table, as the vacant posts live there.
+void vacantPosts(CalcBrutWork& w) {
+    w.step("OreEfLuc", [&] {
+        if (!GCf_Vacant.isNumeric() || w.marca <= GCf_Vacant.toInt32()) return;
+        const double norm = double(GCf_ZiNorm) * w.rec.number(fOreZi);
+        if (w.rec.number(fOreEfLuc) == norm) return;
+        const auto st = stravon::Kept(
+            DBConn, QStringLiteral("UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=? AND Anul=? AND "
+                                   "Luna=? AND Marca=?"));
+        st->BindAll({Value(norm), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(w.marca)});
+        modApp::WriteExecLog([&st] { return st->Text(); });
+        st->Execute();
+        w.rec.set(fOreEfLuc, Value(norm));
+    });
+}
+
+// whole(rate x hours): the product of the two numbers as the rate is kept (a double),
+// rounded half up on its 15 significant digits. Cutting the rate to its digits first
+// and multiplying those exactly keeps the cut: 3999 / 168 over 84 hours gives
+// 1999.49999... and 1999, where the product stands for the half 1999.5 and gives 2000.
+Currency wholeProduct(const Value& rate, double hours) {
+    return Currency::fromDouble(modGenerals::RoundHalfUp(Value(rate.toDouble() * hours), 0));
+}
+
+void hoursWorked(CalcBrutWork& w) {
+    w.step("SalEfLuc", [&] {
+        const Value rate = w.rec.get(fTarifOrar);
+        const Dec hours = dec(w.rec.get(fOreEfLuc));
+        if (num(GCf_ModCReal) == 99) {
+            const int mksal = w.rec.get(fMkSal).toInt32();
+            if (mksal == 2) {
+                const Dec days = dec(w.rec.get(fZileEfLuc)) * dec(w.rec.get(fOreZi));
+                const bool fewer = monthKey() > kKeyMarch2026 && hours < days;
+                w.rec.set(fSalEfLuc, Value(wholeProduct(rate, (fewer ? hours : days).toDouble())));
+            } else if (mksal == 1) {
+                w.rec.set(fSalEfLuc, Value(wholeProduct(rate, hours.toDouble())));
+            }
+            return;
+        }
+        Dec counted = hours;
+        if (num(GCf_BzInvo) != 0) counted = counted + dec(w.rec.get(fOreInvo));
+        w.rec.set(fSalEfLuc, Value(wholeProduct(rate, counted.toDouble())));
+    });
+}
+
+void reductionBase(CalcBrutWork& w) {
+    w.step("SalBaza_L118", [&] {
+        if (GCf_CuL285 == 0) {
+            w.recExt.set(fSalBazaL118, Value(Currency()));
+            return;
+        }
+        Dec base = modGenerals::Rot((dec(w.rec.get(fSalBazaS)) * Dec::integer(75)).shifted(2), 3, Dec::integer(1));
+        const Dec floor600 = dec(w.rec.get(fNorma)) * Dec::integer(600);
+        if (base > Dec::integer(0) && base < floor600) base = floor600;
+        w.recExt.set(fSalBazaL118, Value(money(base)));
+    });
+}
+
+void mealTickets(CalcBrutWork& w) {
+    w.step("kTichMasa", [&] { kTichMasa(w.rec, w.recExt, 0, 0); });
+}
+
+void increments(CalcBrutWork& w) {
+    w.step("kSumSpor", [&] { kSumSpor(w.recExt, 0, 0); });
+    w.step("kLeiSpor", [&] { kLeiSpor(w.recExt, 0, 0); });
+    w.step("kTotSumSpor", [&] {
+        const SporTotals s = kTotSumSpor(w.recExt, 0, 0);
+        w.recExt.set(fSumSpPerm, Value(s.permanent));
+        w.recExt.set(fSumSpNepe, Value(s.nonPermanent));
+    });
+    w.step("kTotLeiSpor", [&] {
+        const SporTotals l = kTotLeiSpor(w.recExt, 0, 0);
+        w.recExt.set(fLeiSpPerm, Value(l.permanent));
+        w.recExt.set(fLeiSpNepe, Value(l.nonPermanent));
+        w.out.T = l.permanent + l.nonPermanent;
+    });
+}
+
+void leaveEntitlement(CalcBrutWork& w) {
+    w.step("kZileConc", [&] { w.rec.set(fZConNTot, Value(kZileConc(w.rec, w.recExt, 0, nullptr, -1))); });
+}
+
+void leaveTaken(CalcBrutWork& w) {
+    w.step("UpdConcEf_12", [&] {
+        if (!ModSQLs::UpdConcEf_12(w.marca))
+            w.fail(QStringLiteral("UpdConcEf_12"), 0, QStringLiteral("Zilele de concediu nu au fost salvate"));
+    });
+    w.step("kZiConcEf", [&] { w.rec.set(fZConETot, Value(kZiConcEf(w.marca))); });
+}
+
+void leavePay(CalcBrutWork& w) {
+    w.step("kBazaConc", [&] { w.rec2.set(fBzConc, Value(kBazaConc(w.rec2, w.recExt, 0, 0))); });
+    w.step("kMedZCo1", [&] { w.rec2.set(fMedZCo1, Value(kMedZCo1(w.rec2, w.recExt, 0, 0))); });
+    w.step("LeiConc", [&] {
+        const Dec days = dec(w.rec.get(fZConc));
+        const Dec average = dec(w.rec.get(fMedZCo1)) + dec(w.rec.get(fMedZCo2));
+        w.rec.set(fLeiConc, Value(wholeDec(days * average)));
+    });
+}
+
+void advance(CalcBrutWork& w) {
+    w.step("kPrAva", [&] { w.recExt.set(fPrAva, Value(kPrAva(w.recExt, 0, 0))); });
+    w.step("kAvaPlan", [&] { w.recExt.set(fAvaPlan, Value(kAvaPlan(w.rec, w.recExt, 0, 0))); });
+}
+
+void output(CalcBrutWork& w) {
+    w.step("kLeiReal", [&] {
+        kLeiReal(w.rec, w.rec2, w.recExt);
+        w.out.T += w.rec.money(fLeiReal);
+    });
+}
+
+// ---- Stage 15: the switched gross elements ----
+
+// Rows 1 to 3: a percentage of the base salary, or the typed amount rounded.
+void percentRow(CalcBrutWork& w, const char* name, const Value& cu, const Value& cuPr, int sign) {
+    const QString stem = QLatin1String(name);
+    const FieldName& amount = named(stem);
+    const FieldName& percent = named(QStringLiteral("Proc") + stem);
+    w.step(name, [&] {
+        if (!SwitchOn(cu)) {
+            w.rec.set(percent, Value(0.0));
+            w.rec.set(amount, Value(Currency()));
+            return;
+        }
+        Currency a;
+        if (SwitchOn(cuPr)) {
+            a = wholeDec((dec(w.rec.get(fSalBaza)) * dec(w.rec.get(percent))).shifted(2));
+        } else {
+            w.rec.set(percent, Value(0.0));
+            a = Whole(w.rec.get(amount));
+        }
+        w.rec.set(amount, Value(a));
+        w.out.T += sign > 0 ? a : -a;
+    });
+}
+
+// A switched amount: computed (when on) and added to T.
+void amountRow(CalcBrutWork& w, const char* name, bool on, const std::function<Currency()>& compute) {
+    if (!on) return;
+    w.step(name, [&] { w.out.T += compute(); });
+}
+
+// A paid-day kind: its base (with the base switch on) then its amount.
+void dayRow(CalcBrutWork& w, const char* name, bool cu, const Value& bz, const FieldName& baseField,
+            Value (*base)(const PayRecord&, const PayRecord&, int16_t, int16_t), const FieldName& amountField,
+            Currency (*amount)(const PayRecord&, const PayRecord&, int16_t, int16_t)) {
+    amountRow(w, name, cu, [&] {
+        if (SwitchOn(bz)) w.recExt.set(baseField, base(w.rec2, w.recExt, 0, 0));
+        const Currency a = amount(w.rec2, w.recExt, 0, 0);
+        w.recExt.set(amountField, Value(a));
+        return a;
+    });
+}
+
+// A typed amount rounded; added to T when `addsToT`.
+void roundRow(CalcBrutWork& w, const char* field, bool addsToT) {
+    const FieldName& f = named(QLatin1String(field));
+    w.step(field, [&] {
+        const Currency a = Whole(w.rec.get(f));
+        w.rec.set(f, Value(a));
+        if (addsToT) w.out.T += a;
+    });
+}
+
+void switchedGross(CalcBrutWork& w) {
+    percentRow(w, "Adaos", GCf_CuAdaos, GCf_CuPrAdaos, +1);
+    percentRow(w, "Dimin", GCf_CuDimin, GCf_CuPrDimin, -1);
+    percentRow(w, "Penal", GCf_CuPenal, GCf_CuPrPenal, -1);
+
+    if (SwitchOn(GCf_CuOreZLib)) {
+        amountRow(w, "kLeiZlib", true, [&] {
+            const Currency a = kLeiZlib(w.rec2, w.recExt, 0, 0);
+            w.rec.set(fLeiZLib, Value(a));
+            return a;
+        });
+    } else {
+        w.step("OreZLib", [&] {
+            w.rec.set(fOreZLib, Value(0.0));
+            w.rec.set(fLeiZLib, Value(Currency()));
+        });
+    }
+    if (SwitchOn(GCf_CuPlCuOra)) {
+        amountRow(w, "kLeiCuOra", true, [&] {
+            if (SwitchOn(GCf_BzPlCuOra)) {
+                const Value base = kBzCuOra(w.rec, w.recExt, 0, 0);
+                w.rec.set(fLeiOra, Value(modGenerals::RoundHalfUp(base, GCf_InRon == 0 ? 2 : 4)));
+            }
+            const Currency a = kLeiCuOra(w.rec2, w.recExt, 0, 0);
+            w.rec.set(fLeiCuOra, Value(a));
+            return a;
+        });
+    } else {
+        w.step("OreCuOra", [&] {
+            w.rec.set(fOreCuOra, Value(0.0));
+            w.rec.set(fLeiOra, Value(Currency()));
+            w.rec.set(fLeiCuOra, Value(Currency()));
+        });
+    }
+    amountRow(w, "kLeiGarda", SwitchOn(GCf_CuOreGarda), [&] {
+        const Currency base = kBzGarda(w.rec, w.recExt);
+        const Currency a = kLeiGarda(w.rec.get(fOreGarda).toInt16(), w.rec.get(fOreGarda2).toInt16(),
+                                     w.rec.get(fOreGarda3).toInt16(), w.rec.get(fOreGarda4).toInt16(),
+                                     w.rec.get(fOreNormat).toInt16(), w.rec.money(fOreZi), base, 0, 0);
+        w.rec.set(fLeiGarda, Value(a));
+        return a;
+    });
+    amountRow(w, "kLeiNoapte", SwitchOn(GCf_CuOreNoapte), [&] {
+        const Currency a = kLeiNoapte(w.recExt, w.recExt, 0, 0);
+        w.rec.set(fLeiNoapte, Value(a));
+        return a;
+    });
+    amountRow(w, "kLeiSupli", SwitchOn(GCf_CuOreSupli), [&] {
+        const Currency a = kLeiSupli(w.rec, w.rec.get(fOreSup0).toSingle(), w.rec.get(fOreSup1).toSingle(),
+                                     w.rec.get(fOreSup2).toSingle(), 0, 0);
+        w.rec.set(fLeiSupli, Value(a));
+        return a;
+    });
+    amountRow(w, "LeiConc", true, [&] { return w.rec.money(fLeiConc); });
+    amountRow(w, "LeiCompConc", SwitchOn(GCf_CuCompConc), [&] { return w.rec.money(fLeiCompConc); });
+    amountRow(w, "kLeiStudii", SwitchOn(GCf_CuStudPl), [&] {
+        if (SwitchOn(GCf_BzStudPl)) w.recExt.set(fLZStudii, kBzStudii(w.rec2, w.recExt, 0, 0));
+        const Currency a = kLeiStudii(w.recExt, w.recExt, 0, -1);
+        w.recExt.set(fLeiStudii, Value(a));
+        return a;
+    });
+    amountRow(w, "kLeiDeleg", SwitchOn(GCf_CuDeleg), [&] {
+        if (SwitchOn(GCf_BzDeleg))
+            w.recExt.set(num(GCf_CuDeleg) < 2 ? fLZDeleg : fLODeleg, kBzDeleg(w.rec2, w.recExt, 0, 0));
+        const Currency a = kLeiDeleg(w.recExt, w.recExt, 0, -1);
+        w.recExt.set(fLeiDeleg, Value(a));
+        return a;
+    });
+    amountRow(w, "kLeiOreReduse", GCf_CuOreReduse > 0, [&] {
+        if (SwitchOn(GCf_BzOreReduse)) w.recExt.set(fBzOreReduse, kBzOreReduse(w.rec2, w.recExt, 0, 0));
+        const Currency a = kLeiOreReduse(w.recExt, w.recExt, 0, -1);
+        w.recExt.set(fLeiOreReduse, Value(a));
+        return a;
+    });
+    dayRow(w, "kLei75", GCf_CuZile75 > 0, GCf_Bz75, fLZ75, kBz75, fLei75, kLei75);
+    dayRow(w, "kLei75Plus", GCf_CuZile75 > 0, GCf_Bz75, fLZ75Plus, kBz75Plus, fLei75Plus, kLei75Plus);
+    dayRow(w, "kLeiTM", GCf_CuTM > 0, GCf_BzTM, fLZTM, kBzTM, fLeiTM, kLeiTM);
+    dayRow(w, "kLeiIB", GCf_CuIB > 0, GCf_BzIB, fLZIB, kBzIB, fLeiIB, kLeiIB);
+    dayRow(w, "kLeiEvFam", SwitchOn(GCf_CuEvFam), GCf_BzEvFam, fLZEvFam, kBzEvFam, fLeiEvFam, kLeiEvFam);
+    dayRow(w, "kLeiOblig", SwitchOn(GCf_CuOblig), GCf_BzOblig, fLZOblig, kBzOblig, fLeiOblig, kLeiOblig);
+    amountRow(w, "kLeiIntre", SwitchOn(GCf_CuIntre), [&] {
+        const Currency a = kLeiIntre(w.rec2, w.recExt, 0, 0);
+        w.recExt.set(fLeiIntre, Value(a));
+        return a;
+    });
+    // The percentage bonus is the amount the other-sums window shows for the
+    // percentage typed there; without the switch it is 0.
+    w.step("PremProc", [&] {
+        Currency a;
+        if (SwitchOn(GCf_CuPremProc))
+            a = wholeDec((dec(w.recExt.get(fPrPremProc)) * dec(w.recExt.get(fBzPremProc))).shifted(2));
+        w.recExt.set(fPremProc, Value(a));
+        w.out.T += a;
+    });
+    const std::pair<const char*, const Value*> bonuses[] = {{"PremVac", &GCf_CuPremVac},
+                                                            {"PremAn", &GCf_CuPremAn},
+                                                            {"PremCon", &GCf_CuPremCon},
+                                                            {"ComExam", &GCf_CuComExam},
+                                                            {"PremCadou", &GCf_CuPremCadou}};
+    for (const auto& [field, cu] : bonuses)
+        if (SwitchOn(*cu)) roundRow(w, field, true);
+    roundRow(w, "LDCMCAS", false);
+    roundRow(w, "LDCMFS", false);
+    if (SwitchOn(GCf_CuAlteFond)) roundRow(w, "AlteFond", false);
+    if (SwitchOn(GCf_CuAlteImpo)) roundRow(w, "AlteImpo", false);
+    for (const char* f : {"DifBCCiSom", "DifCiSom", "DifBCCiAsS", "DifCiAsS", "DifBCCiCAS", "DifBCImpozit",
+                          "DifBCImpozit_FDed", "DifCiCAS", "AlteDed", "DifImp"})
+        roundRow(w, f, false);
+    roundRow(w, "Diferente", true);
+}
+
+std::vector<CalcBrutStage>& stages() {
+    static std::vector<CalcBrutStage> table = {
+        {1, "Indemnizatii incluse", includedIndemnities},
+        {2, "Norma", norm},
+        {3, "Salar de baza", baseSalary},
+        {4, "Tarife orare", hourlyRates},
+        {5, "Posturi vacante", vacantPosts},
+        {6, "Salar pentru orele lucrate", hoursWorked},
+        {7, "Baza de reducere", reductionBase},
+        {8, "Tichete de masa", mealTickets},
+        {9, "Sporuri", increments},
+        {10, "Concediu cuvenit", leaveEntitlement},
+        {11, "Concediu efectuat", leaveTaken},
+        {12, "Indemnizatie de concediu", leavePay},
+        {13, "Avans", advance},
+        {14, "Realizari", output},
+        {15, "Elemente de brut configurabile", switchedGross},
+        {16, "Brut din net", nullptr},
+        {17, "Certificate medicale", nullptr},
+        {18, "Sume scutite, somaj tehnic", nullptr},
+        {19, "Beneficii deductibile", nullptr},
+        {20, "Brut si castig brut", nullptr},
+        {21, "Rate datorii planificate", nullptr},
+        {22, "Contributii", nullptr},
+        {23, "Variante de calcul ale clientului", nullptr},
+        {24, "Net si datorii", nullptr},
+    };
+    return table;
+}
+
+}  // namespace
+
+Currency Whole(const Value& x) {
+    if (x.isNull() || x.isEmpty()) return Currency();
+    return wholeDec(dec(x));
+}
+
+bool SwitchOn(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return false;
+    return v.toDouble() > 0;
+}
+
+bool CalcBrutWork::step(const char* name, const std::function<void()>& body) {
+    // A scope of its own: what the element functions inside absorb is seen here.
+    detail::CallScope scope(name);
+    try {
+        body();
+    } catch (...) {
+        const corvalt::Error e = detail::CurrentError();
+        fail(QLatin1String(name), e.number(), e.description());
+        if (stage < 11) throw StageEnded();
+        return false;
+    }
+    if (const std::optional<Failure> f = LastFailure()) fail(f->function, f->number, f->description);
+    return true;
+}
+
+void CalcBrutWork::fail(const QString& step, int number, const QString& text) {
+    out.failures.push_back(StepFailure{stage, step, number, text});
+}
+
+const std::vector<CalcBrutStage>& CalcBrutStages() {
+    return stages();
+}
+
+void SetCalcBrutStage(int number, CalcBrutStageFn run) {
+    for (CalcBrutStage& s : stages())
+        if (s.number == number && number > 15) s.run = run;
+}
+
+void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, CalcBrutOutcome* outcome) {
+    CalcBrutOutcome own;
+    CalcBrutOutcome& out = outcome ? *outcome : own;
+    out = CalcBrutOutcome();
+    CalcBrutWork w(rec, rec2, recExt, out);
+    for (const CalcBrutStage& s : stages()) {
+        if (!s.run) continue;
+        w.stage = s.number;
+        try {
+            if (s.number == 1) w.marca = rec.get(fMarca).toInt32();
+            s.run(w);
+            // A later stage found that the month cannot be right: the rest is not computed.
+            if (!out.complete) return;
+        } catch (const StageEnded&) {
+            out.complete = false;
+            if (s.number < 10) return;
+            out.stop = true;
+            Host().messageBox(QStringLiteral("Recalculul se va opri."), QStringLiteral("Corvalt"), 64);
+            throw corvalt::Error(kStopNumber, QStringLiteral("kCalcBrut"), QString());
+        } catch (const corvalt::Error& e) {
+            // The employee number itself cannot be read.
+            w.fail(QStringLiteral("Marca"), e.number(), e.description());
+            out.complete = false;
+            return;
+        }
+    }
+}
+
+}  // namespace myModSF

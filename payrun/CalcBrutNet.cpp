@@ -1,0 +1,48 @@
+// Stages 21 and 24 of CalcBrut and the deduction steps of the run.
+#include "pay/myModSFNet.h"
+#include "payrun/CalcBrut.h"
+#include "payrun/NetStages.h"
+#include "payrun/PayRun.h"
+#include "shell/modApp.h"
+
+namespace myModSF {
+
+using corvalt::Value;
+
+namespace {
+
+const FieldName fRealiz("Realiz");
+
+// ---- Stage 21: the planned instalments before the contributions ----
+
+void plannedInstalments(CalcBrutWork& w) {
+    w.step("Realiz", [&] {
+        const Value realiz = w.rec.get(fRealiz);
+        modApp::WriteExecLog([&] { return QStringLiteral("3 Realiz = ") + realiz.toInvariantString(); });
+    });
+    w.step("kDatorii", [&] { kDatorii(w.rec, w.recExt); });
+}
+
+// ---- Stage 24: the net pay between two runs of the instalments ----
+
+void netPay(CalcBrutWork& w) {
+    w.step("kDatorii", [&] { kDatorii(w.rec, w.recExt); });
+    w.step("CalcDisp", [&] { CalcDisp(w.rec, w.rec2, w.recExt); });
+    w.step("kDatorii", [&] { kDatorii(w.rec, w.recExt); });
+}
+
+const bool registered = (RegisterNetStages(), true);
+
+}  // namespace
+
+void RegisterNetStages() {
+    (void)registered;
+    SetCalcBrutStage(21, plannedInstalments);
+    SetCalcBrutStage(24, netPay);
+    RunDeductionSteps& steps = DeductionSteps();
+    steps.CalcDeRetinut = CalcDeRetinut;
+    steps.CalcRetineri = CalcRetineri;
+    steps.CalcRestPl = CalcRestPl;
+}
+
+}  // namespace myModSF

@@ -1,0 +1,422 @@
+// The pay of the employee's sick-leave certificates of the month and what it adds to
+// the contribution and tax bases.
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "pay/EmployeeRows.h"
+#include "pay/Failure.h"
+#include "pay/myModSF.h"
+#include "payrun/GrossStages.h"
+#include "platform/value/Error.h"
+#include "shell/Decimal.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "time/edition252/mod_Brevik.h"
+#include "time/sickleave/VerifFB.h"
+#include "time/sickleave/mod_FB.h"
+
+namespace myModSF {
+
+using corvalt::Currency;
+using corvalt::Value;
+using modGenerals::Dec;
+
+namespace {
+
+// Month keys (year x 12 + month) and periods (year x 100 + month) of the rules.
+constexpr int kKeyJanuary2011 = 2011 * 12 + 1;
+constexpr int kKeyJanuary2018 = 2018 * 12 + 1;
+constexpr int kKeyJanuary2024 = 2024 * 12 + 1;
+constexpr int kKeyMarch2024 = 2024 * 12 + 3;
+constexpr int kKeyApril2024 = 2024 * 12 + 4;
+constexpr int kPeriodJanuary2011 = 201101;
+constexpr int kPeriodJanuary2018 = 201801;
+
+// The conventional average gross wage of the certificates that keep the rules before
+// 2018, the share of it that is the base, and the pension rate on that base.
+constexpr double kConvWage = 3131, kConvShare = 0.35, kConvRate = 0.105;
+
+// Contract types without pension contribution days: services, and before 2011 the military.
+constexpr int kServicii = 4, kMilitar = 7;
+
+const QString kTitle = QStringLiteral("Corvalt");
+
+const FieldName fMarca("Marca"), fTipContr("TipContr"), fBenefFC("BenefFC"), fAnul("Anul"), fLuna("Luna"),
+    fZBCal("ZB_Cal"), fZBLNp("ZB_LNp"), fZBUni("ZB_Uni"), fLBUni("LB_Uni"), fZBCAS("ZB_CAS"), fLBCAS("LB_CAS"),
+    fZBICop("ZB_ICop"), fLBICop("LB_ICop"), fSumeScutImp("SumeScutImp"), fZBcCASFB("zBcCASFB"),
+    fBcCiCASFB("Bc_CiCASFB"), fZCASOug8("zCAS_OUG82018"), fBzCASOug8("BzCAS_OUG82018"),
+    fLBBCCiAsS("LB_BCCiAsS");
+
+double num(const Value& v) {
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+}
+Currency cur(const Value& v) {
+    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+}
+int16_t i16(const Value& v) {
+    return int16_t(num(v));
+}
+Currency whole(double v) {
+    return Currency::fromDouble(modGenerals::RoundHalfUp(Value(v), 0));
+}
+QString p() {
+    return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+}
+int monthKey() {
+    return GCf_A_s * 12 + GCf_L_s;
+}
+
+// The employee's certificates of the month: the filter and its four values.
+struct Scope {
+    QString table;  // p[Arh]FoiBoala
+    std::vector<Value> keys;
+    // The run knows the employee has no certificate of the month: every read of them
+    // would find no row.
+    bool none = false;
+    static constexpr const char* kWhere = " WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?";
+};
+
+Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
+    return rs->Fields()->Item(name)->Value();
+}
+
+// One row of sums; a null sum reads as 0.
+struct Sums {
+    std::shared_ptr<stravon::DBRecordset> rs;
+    Value get(const char* name) const {
+        if (!rs || rs->Eof()) return Value(Currency());
+        const Value v = field(rs, name);
+        return v.isNull() || v.isEmpty() ? Value(Currency()) : v;
+    }
+    Currency money(const char* name) const { return cur(get(name)); }
+    double days(const char* name) const { return num(get(name)); }
+};
+
+// Sums over no certificate are Null, and read as 0.
+Sums sums(const Scope& s, const QString& sql, const std::vector<Value>& values) {
+    const auto st = stravon::Kept(DBConn, sql);
+    st->BindAll(values);
+    modApp::WriteExecLog([&st] { return st->Text(); });
+    if (s.none) return Sums{};
+    return Sums{st->Query()};
+}
+
+const QString kAmounts = QStringLiteral("SUM(LBU+lbu_diferente) AS sLBU, SUM(LBA+lba_diferente) AS sLBA");
+
+// ---- Step 1: each certificate, detailed mode ----
+
+void certificateAmounts(const Scope& s) {
+    const auto read =
+        stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + s.table + QLatin1String(Scope::kWhere) +
+                                  QStringLiteral(" ORDER BY Id_FB"));
+    read->BindAll(s.keys);
+    modApp::WriteExecLog([&read] { return read->Text(); });
+    if (s.none) return;
+    const std::shared_ptr<stravon::DBRecordset> rs = read->Query();
+    const bool external = GCf_CuPontZi > 0 && num(GCf_ModCReal) == 252;
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const int16_t type = i16(field(rs, "CodBoala"));
+        const Value id = field(rs, "Id_FB");
+        const QString stored = field(rs, "CodIAS").toText().trimmed();
+        QStringList set;
+        std::vector<Value> values;
+        auto add = [&](const char* assignment, const Value& v) {
+            set << QLatin1String(assignment);
+            values.push_back(v);
+        };
+        if (stored.isEmpty()) {
+            // Only completed: its amounts follow on the next run.
+            add("CodIAS=?", Value(mod_FB::GetCodIAS(type)));
+            if (type == 11) set << QStringLiteral("Urg_MC=1");
+            set << QStringLiteral("IntroMan=1") << QStringLiteral("AccBzZClc=1");
+        } else {
+            const int16_t percent = i16(field(rs, "PrClcFB"));
+            const int16_t acc = i16(field(rs, "AccBzZClc"));
+            const Currency bazaZil = cur(field(rs, "BazaZil"));
+            Currency bzZClc = cur(field(rs, "BzZClc"));
+            int16_t zbu = i16(field(rs, "ZBU")), zba = i16(field(rs, "ZBA"));
+            QString codPonU, codPonA;
+            if (external) {
+                const std::optional<int32_t> split = mod_FB::GetZileLucFB(rs);
+                if (!split)
+                    throw corvalt::Error(5, QStringLiteral("GetZileLucFB"),
+                                         QStringLiteral("Zilele lucratoare ale certificatului nu s-au putut numara"));
+                zbu = int16_t(*split & 0xFFFF);
+                zba = int16_t((*split >> 16) & 0xFFFF);
+                const auto codes = mod_Brevik::GetCodPonFB(type, i16(field(rs, "Aviz")), i16(field(rs, "EBaza2")));
+                codPonU = (codes.first + QLatin1Char(' ')).left(2).trimmed();
+                codPonA = (codes.second + QLatin1Char(' ')).left(2).trimmed();
+            }
+            if (acc > 0)
+                bzZClc = Currency::parse(
+                    modGenerals::Rot(Dec::fromCurrency(bazaZil) * Dec::integer(percent) * Dec(1, 2), 0, Dec(1, 4))
+                        .text());
+            const SumeFB a = kSumeFB(type, percent, acc, bazaZil, bzZClc, zbu, i16(field(rs, "ZBUMaj")), zba,
+                                     i16(field(rs, "ZBAMaj")), i16(field(rs, "ProcMaj")),
+                                     cur(field(rs, "LBU_diferente")), cur(field(rs, "LBA_diferente")));
+            // A code typed on the certificate stays; only an empty one comes from the type.
+            add("CodIAS=?", Value(stored));
+            add("PrClcFB=?", Value(percent));
+            if (acc > 0) add("BzZClc=?", Value(bzZClc));
+            if (external) {
+                add("ZBU=?", Value(zbu));
+                add("ZBA=?", Value(zba));
+                add("CodPonU=?", Value(codPonU));
+                add("CodPonA=?", Value(codPonA));
+            }
+            add("LBU=?", Value(a.LBU));
+            add("LBA=?", Value(a.LBA));
+            add("LBU_diferente=?", Value(a.LBU_diferente));
+            add("LBA_diferente=?", Value(a.LBA_diferente));
+        }
+        values.push_back(id);
+        const auto upd =
+            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + s.table + QStringLiteral(" SET ") +
+                                      set.join(QLatin1Char(',')) + QStringLiteral(" WHERE Id_FB=?"));
+        upd->BindAll(values);
+        modApp::WriteExecLog([&upd] { return upd->Text(); });
+        upd->Execute();
+    }
+}
+
+// ---- Step 5: the pension contribution on sick-leave days ----
+
+// The certificates a pension-contribution sum counts, by type.
+QString typeFilter() {
+    if (GCf_CuDetFB > 0)
+        return GCf_iCop2DTM > 0 ? QStringLiteral(" AND pfb.CodBoala IN (0,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,"
+                                                 "19,20,21,22,23) AND pfb.Aviz=0")
+                                : QStringLiteral(" AND pfb.CodBoala IN (0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,"
+                                                 "18,19,20,21,22,23) AND pfb.Aviz=0");
+    return GCf_iCop2DTM > 0 ? QStringLiteral(" AND pfb.CodBoala NOT IN (1,6,8,11)")
+                            : QStringLiteral(" AND pfb.CodBoala NOT IN (6,8,11)");
+}
+
+// Which rules a certificate keeps: those from July 2018 (October 2018 for the codes
+// 08, 09, 15, 91), unless it continues a certificate dated before that.
+QString ruleFilter(bool newRules) {
+    const QString period = QStringLiteral("(pfb.Anul*100+pfb.Luna)");
+    const QString codes = QStringLiteral("COALESCE(pfb.CodIAS,'') IN ('08','09','15','91')");
+    auto initial = [&](int before) {
+        return QStringLiteral("EXISTS (SELECT 1 FROM V_CorvaltPrinting_AllpFoiBoala v WHERE v.Cod_Unit=pfb.Cod_Unit "
+                              "AND v.Marca=pfb.Marca AND v.Se_CCM=pfb.Se_CCMi AND v.Nr_CCM=pfb.Nr_CCMi AND "
+                              "(v.Anul*100+v.Luna)<%1)")
+            .arg(before);
+    };
+    auto kind = [&](bool listed, int from) {
+        const QString which = listed ? codes : QStringLiteral("NOT ") + codes;
+        if (newRules)
+            return QStringLiteral("(%1 AND %2>=%3 AND (COALESCE(pfb.InContin,0)=0 OR (pfb.InContin=1 AND NOT %4)))")
+                .arg(which, period)
+                .arg(from)
+                .arg(initial(from));
+        return QStringLiteral("(%1 AND (%2<%3 OR (%2>=%3 AND pfb.InContin=1 AND %4)))")
+            .arg(which, period)
+            .arg(from)
+            .arg(initial(from));
+    };
+    return QStringLiteral(" AND (") + kind(false, 201807) + QStringLiteral(" OR ") + kind(true, 201810) +
+           QStringLiteral(")");
+}
+
+struct PensionSums {
+    double days = 0;
+    Currency amount;
+};
+
+PensionSums pensionSums(const Scope& s, const QString& rules) {
+    const Sums r = sums(s, QStringLiteral("SELECT SUM(zBU) AS sZBU, SUM(zBA) AS sZBA, ") + kAmounts +
+                            QStringLiteral(" FROM ") + s.table +
+                            QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND pfb.Luna=? AND pfb.Marca=?") +
+                            typeFilter() + rules,
+                        s.keys);
+    return PensionSums{r.days("sZBU") + r.days("sZBA"), r.money("sLBU") + r.money("sLBA")};
+}
+
+void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
+    if (GCf_FBdAsS < 1) {
+        for (const FieldName* f : {&fZBcCASFB, &fBcCiCASFB, &fZCASOug8, &fBzCASOug8}) rcs.set(*f, Value(int16_t(0)));
+        return;
+    }
+    rcs.set(fZCASOug8, Value(int16_t(0)));
+    rcs.set(fBzCASOug8, Value(Currency()));
+    modApp::WriteExecLog(QStringLiteral("Calcul baza CAS FB"));
+    const bool split = monthKey() >= kKeyJanuary2018 && GCf_OUG8 == 1;
+    const PensionSums c1 = pensionSums(s, split ? ruleFilter(true) : QString());
+    if (modApp::IsTraceOn())
+        modApp::WriteExecLog(GCf_CuDetFB > 0 ? QStringLiteral("2.1") : QStringLiteral("1.1"));
+    PensionSums c2;
+    if (split) {
+        c2 = pensionSums(s, ruleFilter(false));
+        if (GCf_CuDetFB > 0) modApp::WriteExecLog(QStringLiteral("2.2"));
+    }
+    modApp::WriteExecLog(QStringLiteral("2.6"));
+
+    const int contract = int(num(rcs.get(fTipContr)));
+    double days = 0, daysOld = 0;
+    if (monthKey() < kKeyJanuary2011) {
+        if (contract != kServicii && contract != kMilitar) days = c1.days;
+    } else if (contract != kServicii) {
+        days = c1.days;
+        daysOld = split ? c2.days : 0;
+    }
+
+    const int period = int(num(rcs.get(fAnul))) * 100 + int(num(rcs.get(fLuna)));
+    const double zi = double(GCf_ZiNorm);
+    Currency base, baseOld;
+    if (period < kPeriodJanuary2011) {
+        base = whole(num(GCf_SalMin) * days / zi);
+    } else if (!(GCf_OUG3 == 1 && period >= kPeriodJanuary2018)) {
+        base = whole(num(GCf_SalMed) * 0.01 * num(GCf_PCastigMed) * days / zi);
+    } else {
+        base = days > 0 ? whole(c1.amount.toDouble()) : Currency();
+        if (GCf_OUG8 == 1 && daysOld > 0) {
+            // The certificates under the earlier rules take the cheaper of two bases.
+            const Currency actual = whole(c2.amount.toDouble() * 0.01 * num(GCf_C_CASin));
+            const Currency conv = whole(kConvWage * kConvShare * daysOld / zi);
+            const Currency convCas = whole(conv.toDouble() * kConvRate);
+            if (actual < convCas) {
+                days += daysOld;
+                daysOld = 0;
+                base += c2.amount;
+            } else {
+                baseOld = conv;
+            }
+        }
+    }
+    rcs.set(fZBcCASFB, Value(int16_t(days)));
+    rcs.set(fZCASOug8, Value(int16_t(daysOld)));
+    rcs.set(fBcCiCASFB, Value(base));
+    rcs.set(fBzCASOug8, Value(baseOld));
+}
+
+// ---- Step 6: the sick pay in the employee's health base ----
+
+// The date of the rule of 2024 as the marker view gives it ('yyyy-mm-dd', quoted or
+// not); anything else is refused rather than put into a statement.
+Value ruleDate() {
+    QString t = GCf_DataOUG34.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\''))) t = t.mid(1, t.size() - 2);
+    corvalt::Date d;
+    if (!corvalt::Date::fromIso(t.trimmed(), d))
+        throw corvalt::Error(13, QStringLiteral("FN_OUG34Din2024"),
+                             QStringLiteral("Data nu este valida: ") + GCf_DataOUG34);
+    return Value(d.datePart());
+}
+
+void healthBase(const PayRecord& rcs, const Scope& s) {
+    rcs.set(fLBBCCiAsS, Value(Currency()));
+    if (GCf_CASS_CMOug158 != 1) return;
+    QString filter;
+    std::vector<Value> values = s.keys;
+    if (monthKey() >= kKeyApril2024 && GCf_OUG34din2024 != 0) {
+        const Value d = ruleDate();
+        filter = QStringLiteral(" AND (   ( d_sfFB< ? and (CodBoala not in (7,15,6,11,8,16) or Aviz = 0) ) "
+                                "      or ( d_sfFB>= ? and CodBoala in (0,5,17) ) )");
+        values.push_back(d);
+        values.push_back(d);
+    } else {
+        filter = QStringLiteral(" AND ( CodBoala not in (7,15,6,11,8,16) or Aviz = 0 ) ");
+    }
+    const Sums r = sums(s, QStringLiteral("SELECT coalesce(SUM(LBU+LBA+lbu_diferente+lba_diferente), 0)  AS baza FROM ") +
+                            s.table + QLatin1String(Scope::kWhere) + filter,
+                        values);
+    rcs.set(fLBBCCiAsS, Value(r.money("baza")));
+}
+
+// ---- The whole computation ----
+
+void compute(const PayRecord& rcs, const Scope& s) {
+    if (GCf_CuDetFB > 0) certificateAmounts(s);
+
+    const QString sumsOf = QStringLiteral(
+                               "SELECT SUM(ZBCal) AS sZBCal, SUM(ZBLNp) as sZBLNp, SUM(ZBU) AS sZBU, SUM(LBU+lbu_diferente) "
+                               "AS sLBU, SUM(ZBA) AS sZBA, SUM(LBA+lba_diferente) AS sLBA FROM ") +
+                           s.table + QLatin1String(Scope::kWhere);
+    const Sums all = sums(s, sumsOf, s.keys);
+    rcs.set(fZBCal, Value(int16_t(all.days("sZBCal"))));
+    rcs.set(fZBLNp, Value(int16_t(all.days("sZBLNp"))));
+    rcs.set(fZBUni, Value(int16_t(all.days("sZBU"))));
+    rcs.set(fLBUni, Value(all.money("sLBU")));
+    rcs.set(fZBCAS, Value(int16_t(all.days("sZBA"))));
+    rcs.set(fLBCAS, Value(all.money("sLBA")));
+
+    // Child care. Without such days this month the fields are cleared, so that a
+    // certificate deleted since the last run leaves nothing behind.
+    const Sums child = sums(s, sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys);
+    const int childDays = int(child.days("sZBU") + child.days("sZBA"));
+    if (childDays != 0) {
+        rcs.set(fZBICop, Value(int16_t(childDays)));
+        rcs.set(fLBICop, Value(child.money("sLBU") + child.money("sLBA")));
+        rcs.set(fZBCAS, Value(int16_t(num(rcs.get(fZBCAS)) - childDays)));
+    } else {
+        rcs.set(fZBICop, Value(int16_t(0)));
+        rcs.set(fLBICop, Value(Currency()));
+    }
+
+    // The sick-leave sums exempt from income tax.
+    Currency exempt = GCf_BoIcScImp > 0 ? cur(rcs.get(fLBICop)) : Currency();
+    const std::pair<int, bool> exemptTypes[] = {{3, GCf_BoSLScImp > 0},
+                                                {2, GCf_BoCbScImp > 0},
+                                                {23, num(GCf_Bo17ScImp) > 0},
+                                                {10, GCf_BoRmScImp > 0}};
+    for (const auto& [type, on] : exemptTypes) {
+        if (!on) continue;
+        const Sums r = sums(s, QStringLiteral("SELECT ") + kAmounts + QStringLiteral(" FROM ") + s.table +
+                                QLatin1String(Scope::kWhere) + QStringLiteral(" AND CodBoala=%1").arg(type),
+                            s.keys);
+        const Currency a = r.money("sLBU") + r.money("sLBA");
+        if (num(GCf_ModDedFB) == 0) {
+            exempt += a;
+            continue;
+        }
+        Currency net = a - kCiCAS(a, i16(rcs.get(fBenefFC)));
+        if (monthKey() >= kKeyJanuary2024 && monthKey() <= kKeyMarch2024)
+            net -= whole(0.01 * num(GCf_Ca_AsS) * a.toDouble());
+        exempt += net;
+    }
+    rcs.set(fSumeScutImp, Value(exempt));
+
+    pensionOnSickDays(rcs, s);
+    healthBase(rcs, s);
+}
+
+}  // namespace
+
+std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&) {
+    Value marca;
+    try {
+        marca = rcs.get(fMarca);
+        const Scope s{p() + QStringLiteral("FoiBoala"),
+                      {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca.toInt32())},
+                      HasNoRows(EmployeeTable::SickLeave, marca.toInt32())};
+        compute(rcs, s);
+        return std::nullopt;
+    } catch (...) {
+        const corvalt::Error e = detail::CurrentError();
+        try {
+            for (const FieldName* f : {&fZBCal, &fZBLNp, &fZBUni, &fZBCAS, &fZBICop, &fZBcCASFB, &fZCASOug8})
+                rcs.set(*f, Value(int16_t(0)));
+            for (const FieldName* f : {&fLBUni, &fLBCAS, &fLBICop, &fBcCiCASFB, &fBzCASOug8})
+                rcs.set(*f, Value(Currency()));
+        } catch (...) {
+            // The record itself is unusable: the caller does not store it.
+        }
+        Host().logError(QStringLiteral("Eroare de calcul - MyModSF::CalcFB - Marca - ") + marca.toText().trimmed(),
+                        QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+        Host().messageBox(QStringLiteral("Nu s-au putut calcula foile de boala !") + detail::kLf2 +
+                              QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                          kTitle, detail::kStopIcon);
+        return CalcFBFailure{e.number(), e.description()};
+    }
+}
+
+}  // namespace myModSF

@@ -1,0 +1,116 @@
+// The minimum-base rule of Ordinance 16/2022: the base missing up to
+// the minimum wage prorated by the days of active contract, and the additional
+// pension and health contributions on it.
+#include "data/RoutineRegistry.h"
+#include "pay/myModSF.h"
+#include "payrun/ContribStages.h"
+#include "payrun/ContribSupport.h"
+#include "platform/host/Logger.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+
+namespace myModSF {
+
+using corvalt::Currency;
+using corvalt::Value;
+using namespace contrib;
+
+namespace {
+
+bool debugLevel() {
+    return corvalt::host::GlobalLogger().LogLevel() == corvalt::host::Logger::Debug;
+}
+
+void debugTrace(const std::function<QString()>& compose) {
+    if (debugLevel()) Trace(compose);
+}
+
+QString text(const Value& v) {
+    return v.isNull() ? QStringLiteral("Null") : v.toInvariantString();
+}
+
+// The days of active contract of the employee, `kind` 1 for the pension rule and 2 for
+// the health rule, through the routine (or its override when the database has it).
+int32_t activeContractDays(int32_t marca, int kind) {
+    const QString name = QLatin1String(kZileContractActiv) +
+                         (GCf_ZileContractActivPersonal == 1 ? QStringLiteral("_personal") : QString());
+    debugTrace([&] {
+        return QStringLiteral("select dbo.%1(%2, %3, %4,%5, %6) as zile ")
+            .arg(name)
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s)
+            .arg(marca)
+            .arg(kind);
+    });
+    const Value zile = stravon::CallFunction(
+        DBConn, name, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca), Value(int16_t(kind))});
+    if (zile.isNull())
+        throw corvalt::Error(94, QStringLiteral("kCalcOrd16Din2022"), QStringLiteral("Invalid use of Null"));
+    const int32_t days = zile.toInt32();
+    debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: iZile ") + QString::number(days); });
+    return days;
+}
+
+// The minimum of the rule for `days` of active contract.
+Currency minimum(int32_t days) {
+    double m = GCf_SalMin.toDouble();
+    if (Cfg0(GCf_OUG168ORD16_exclusive) != 0) m -= GCf_SumaDedCAS.toDouble();
+    if (GCf_ZiNorm == 0)
+        throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
+    return Cur(Rhu(days * m / GCf_ZiNorm));
+}
+
+}  // namespace
+
+void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&) {
+    for (const FieldName* f : {&fBzCASOrd16, &fBzCASSOrd16, &fCASOrd16, &fCASSOrd16})
+        rec.set(*f, Value(Currency()));
+    const int k = MonthKey();
+    debugTrace(
+        [&] { return QStringLiteral("kCalcOrd16Din2022: GCf_A_s * 12 + GCf_L_s ") + QString::number(k); });
+    debugTrace([&] {
+        return QStringLiteral("kCalcOrd16Din2022: Ordonanta16din2022 ") + QString::number(GCf_Ord16Din2022);
+    });
+    debugTrace([&] {
+        return QStringLiteral("kCalcOrd16Din2022: ExceptieOrd162022  ") + text(rec.get(fExceptieOrd162022));
+    });
+    if (k <= kJuly2022 || GCf_Ord16Din2022 != 1 || Num(rec, fExceptieOrd162022) != 0) return;
+
+    const Currency ten = DeductibleBenefits(rec, false);
+    const int32_t marca = rec.get(fMarca).toInt32();
+
+    // Pension.
+    const int32_t pensionDays = activeContractDays(marca, 1);
+    const Currency pensionBase = Money(rec, fBazaCiCAS) - (Money(rec, fSumaDedCAS) + ten);
+    debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(pensionBase)); });
+    const Currency pensionMinimum = minimum(pensionDays);
+    if (pensionBase < pensionMinimum && pensionDays > 0 && Num(rec, fGrupa) == 3 &&
+        Num(rec, fScutCASA) == 0 && Num(rec, fBenefFC) == 0) {
+        const Currency missing = pensionMinimum - pensionBase;
+        rec.set(fBzCASOrd16, Value(missing));
+        rec.set(fCASOrd16, Value(kCiCAS(pensionBase + missing, 0) - kCiCAS(pensionBase, 0)));
+    }
+    debugTrace(
+        [&] { return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") + text(rec.get(fBzCASOrd16)); });
+    debugTrace(
+        [&] { return QStringLiteral("kCalcOrd16Din2022: CAS_ORD162022 ") + text(rec.get(fCASOrd16)); });
+
+    // Health.
+    const Currency healthBase =
+        Money(rec, fBazaCiAsS) - Money(rec, fLBBCCiAsS) - (Money(rec, fSumaDedCAS) + ten);
+    debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(healthBase)); });
+    const int32_t healthDays = activeContractDays(marca, 2);
+    const Currency healthMinimum = minimum(healthDays);
+    if (healthBase < healthMinimum && healthDays > 0 && Num(rec, fScutAsSA) == 0 && Num(rec, fBenefFC) == 0) {
+        const Currency missing = healthMinimum - healthBase;
+        rec.set(fBzCASSOrd16, Value(missing));
+        rec.set(fCASSOrd16, Value(kCiAsS(healthBase + missing) - kCiAsS(healthBase)));
+    }
+    debugTrace(
+        [&] { return QStringLiteral("kCalcOrd16Din2022: BzCASs_ORD162022 ") + text(rec.get(fBzCASSOrd16)); });
+    debugTrace(
+        [&] { return QStringLiteral("kCalcOrd16Din2022: CASs_ORD162022 ") + text(rec.get(fCASSOrd16)); });
+}
+
+}  // namespace myModSF

@@ -1,0 +1,659 @@
+#include "payrun/PayRun.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "data/Catalogue.h"
+#include "data/DBBatchDurability.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
+#include "data/ExecutionSeam.h"
+#include "pay/EmployeeRows.h"
+#include "pay/RunOnce.h"
+#include "platform/value/Error.h"
+#include "plugins/sdk/IRuleControls.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/ModSQLs.h"
+#include "time/daily/mod_PontZi.h"
+
+namespace myModSF {
+
+RunDeductionSteps& DeductionSteps() {
+    static RunDeductionSteps steps;
+    return steps;
+}
+
+}  // namespace myModSF
+
+namespace payrun {
+
+using corvalt::Currency;
+using corvalt::Value;
+namespace zi = wfZorvexInterface;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvalt");
+constexpr int kStopNumber = 999;
+constexpr qint64 kRepaintMs = 100;
+constexpr int kMonthChunkRows = 256;
+
+const myModSF::FieldName fMarca("Marca");
+const myModSF::FieldName fDeRetinut("DeRetinut");
+const myModSF::FieldName fDisponibil("Disponibil");
+const myModSF::FieldName fPremSpec("premspec");
+const myModSF::FieldName fRetineri("Retineri");
+
+// "p" or "pArh" before a month table's name.
+QString p() {
+    return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+}
+
+int32_t monthKey() {
+    return int32_t(GCf_A_s) * 12 + GCf_L_s;
+}
+
+double elapsedMs(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+PayRun::RepaintClock& repaintClock() {
+    static PayRun::RepaintClock clock;
+    return clock;
+}
+
+// Milliseconds of the repaints' clock.
+int64_t repaintNow() {
+    if (const PayRun::RepaintClock& clock = repaintClock()) return clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The store's answer is read at the next command, except where every statement is
+// answered, and traced, as it runs.
+bool deferStore() {
+    return !stravon::seam::Literal() && !modApp::IsTraceOn() && !TestMode;
+}
+
+
+// What a computation tells the host (its log and its message boxes) goes through
+// `pass`, which says whether the host hears it; a message box the host does not hear
+// answers with `answer`. `through`: the call goes on as it came (a store heard meanwhile).
+class HostFilter {
+public:
+    HostFilter(std::function<bool()> pass, std::function<int()> answer, std::function<void(int)> heard,
+               const bool& through)
+        : log_(Host().onLog), box_(Host().onMessageBox) {
+        Host().onLog = [this, pass, &through](int level, const QString& message, const QString& context) {
+            if ((through || pass()) && log_) log_(level, message, context);
+        };
+        Host().onMessageBox = [this, pass, answer, heard, &through](const QString& text, const QString& title,
+                                                                   int flags) {
+            if (through) return box_ ? box_(text, title, flags) : 1;
+            if (!pass()) return answer();
+            const int button = box_ ? box_(text, title, flags) : 1;
+            heard(button);
+            return button;
+        };
+    }
+    ~HostFilter() {
+        Host().onLog = std::move(log_);
+        Host().onMessageBox = std::move(box_);
+    }
+    HostFilter(const HostFilter&) = delete;
+    HostFilter& operator=(const HostFilter&) = delete;
+
+private:
+    std::function<void(int, const QString&, const QString&)> log_;
+    std::function<int(const QString&, const QString&, int)> box_;
+};
+
+int& rowsStretch() {
+    static int employees = 0;
+    return employees;
+}
+
+}  // namespace
+
+// The current record's cells as the month read them: the store writes only what the
+// computation changed, and a computation done again starts from the same record.
+class PayRun::RecordCopy {
+public:
+    explicit RecordCopy(stravon::DBRecordset& rs)
+        : rs_(rs), row_(rs.RecNo()), state_(rs.CheckedMatrixValue(row_, -1)) {
+        const int32_t columns = rs.matrixColumns();
+        cells_.reserve(size_t(columns));
+        for (int32_t col = 0; col < columns; ++col) cells_.push_back(rs.CheckedMatrixValue(row_, col));
+    }
+    // By field column.
+    const std::vector<Value>& cells() const { return cells_; }
+    void restore() const {
+        rs_.SetMatrixValueRaw(row_, -1, state_);
+        for (int32_t col = 0; col < int32_t(cells_.size()); ++col) rs_.SetMatrixValueRaw(row_, col, cells_[size_t(col)]);
+    }
+
+private:
+    stravon::DBRecordset& rs_;
+    int32_t row_;
+    Value state_;
+    std::vector<Value> cells_;
+};
+
+void PayRun::SetEmployeeRowsStretch(int employees) {
+    rowsStretch() = std::max(employees, 0);
+}
+
+void PayRun::SetRepaintClock(RepaintClock clock) {
+    repaintClock() = std::move(clock);
+}
+
+PayRun::PayRun() = default;
+PayRun::~PayRun() = default;
+
+QString PayRun::QueryText() {
+    return QStringLiteral("SELECT Ex.*,Ps.*,Pn.CodBanca, Pc.CoNrTransa FROM ") + p() + QStringLiteral("Extensii Ex, ") +
+           p() + QStringLiteral("Corvalt Ps, pPerson Pn, ") + p() +
+           QStringLiteral("ConcStat Pc WHERE Ps.Cod_Unit=? AND Ps.Anul=? AND Ps.Luna=?"
+                          " AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca"
+                          " AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca"
+                          " AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul and Ex.Luna = Pc.Luna AND Ex.Marca = "
+                          "Pc.Marca ORDER BY Ps.Marca");
+}
+
+void PayRun::SetLiteralMode(bool on) {
+    stravon::seam::SetLiteral(on);
+    modApp::SetSynchronousExecLog(on);
+}
+
+bool PayRun::LiteralMode() {
+    return stravon::seam::Literal();
+}
+
+void PayRun::expl(int line, const QString& text) const {
+    if (onExpl) onExpl(line, text);
+}
+
+void PayRun::list(int32_t marca, const myModSF::StepFailure& f, bool stored) {
+    failures_.push_back(RunFailure{marca, f.stage, f.step, f.number, f.text, stored});
+}
+
+QString FailureLine(const RunFailure& f) {
+    return QStringLiteral("Marca %1: etapa %2, %3 [%4] %5%6")
+        .arg(f.marca)
+        .arg(f.stage)
+        .arg(f.step)
+        .arg(f.number)
+        .arg(f.text, f.stored ? QString() : QStringLiteral(" - nesalvat"));
+}
+
+void PayRun::LogFailures() const {
+    for (const RunFailure& f : failures_)
+        Host().logWarn(QStringLiteral("Recalcul - ") + FailureLine(f), QStringLiteral("PayRun::Run"));
+}
+
+void PayRun::PreSteps() {
+    failures_.clear();
+    keepList_ = true;
+    if (InArh) return;
+    if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252) {
+        expl(0, QStringLiteral("Se centralizeaza pontajul..."));
+        mod_PontZi::GenPontZiAll();
+    }
+    stravon::DBStatement working(DBConn, QStringLiteral("SELECT (AnDeLucru*12+LunaDeLucru) AS AnXLn FROM "
+                                                        "CFGCorvalt WHERE CodNod=?"));
+    working.Bind(0, Value(CCod_Unit));
+    modApp::WriteExecLog([&working] { return working.Text(); });
+    auto rs = working.Query();
+    if (!rs || rs->Eof()) return;
+    const Value anXLn = rs->Fields()->Item(0)->Value();
+    if (!anXLn.isNumeric() || anXLn.toInt32() != monthKey()) return;
+
+    // A row of another month goes only when the archive holds its copy: the rest
+    // would be lost, so it stays and is listed.
+    const QString others = QStringLiteral(
+        " FROM pCorvalt WHERE Cod_Unit=? AND (Anul*12+Luna)<>? AND %1 EXISTS (SELECT 1 FROM pArhCorvalt A WHERE "
+        "A.Cod_Unit=pCorvalt.Cod_Unit AND A.Anul=pCorvalt.Anul AND A.Luna=pCorvalt.Luna AND A.Marca=pCorvalt.Marca)");
+    const std::vector<Value> keys = {Value(CCod_Unit), Value(monthKey())};
+    stravon::DBSavepoint unit(*DBConn);
+    stravon::DBStatement kept(DBConn, QStringLiteral("SELECT Marca, Anul, Luna") + others.arg(QStringLiteral("NOT")) +
+                                          QStringLiteral(" ORDER BY Marca, Anul, Luna"));
+    for (auto k = kept.Query(keys); k && !k->Eof(); k->MoveNext()) {
+        const int32_t marca = k->Fields()->Item(0)->Value().toInt32();
+        const QString month = QStringLiteral("%1.%2")
+                                  .arg(k->Fields()->Item(2)->Value().toInt32(), 2, 10, QLatin1Char('0'))
+                                  .arg(k->Fields()->Item(1)->Value().toInt32());
+        failures_.push_back(RunFailure{marca, 0, QStringLiteral("DELETE FROM pCorvalt"), 0,
+                                       QStringLiteral("Randul lunii ") + month +
+                                           QStringLiteral(" nu are copie in arhiva si a fost pastrat"),
+                                       true});
+    }
+    stravon::DBStatement removal(DBConn, QStringLiteral("DELETE") + others.arg(QString()));
+    removal.BindAll(keys);
+    modApp::WriteExecLog([&removal] { return removal.Text(); });
+    const int32_t deleted = removal.Execute();
+    unit.Release();
+    Host().logInfo(QStringLiteral("Randuri sterse din pCorvalt din alte luni: %1").arg(deleted),
+                   QStringLiteral("PayRun::PreSteps"));
+}
+
+// The employees stored one after the other share a transaction, committed every
+// kGroupEmployees employees or kRepaintMs milliseconds of the run's clock: each employee stays whole
+// or goes whole in a savepoint of his own within it, and a commit per employee
+// would cost more than his computation. A commit that fails lists every employee
+// of its group as not stored.
+//
+// A store the server has not answered yet (DBSavepoint::ReleaseDeferred) refers to
+// the run and to its group: the group is the run's for as long as it lives, and
+// every such answer is heard before it ends (finish, at the loop's end), or goes
+// with the group's rollback, its employees listed as not stored.
+class PayRun::CommitGroup {
+public:
+    explicit CommitGroup(PayRun& run) : run_(run) { run_.group_ = this; }
+    ~CommitGroup() {
+        // Left by an exception: finish did not run.
+        if (!finished_) abandon();
+        run_.group_ = nullptr;
+    }
+    CommitGroup(const CommitGroup&) = delete;
+    CommitGroup& operator=(const CommitGroup&) = delete;
+
+    void open() {
+        // Inside a transaction of the caller, the employees' savepoints are its own.
+        if (open_ || DBConn->InTransaction()) return;
+        DBConn->BeginTrans();
+        open_ = true;
+        openedAt_ = repaintNow();
+    }
+    void add(int32_t marca) { members_.push_back(marca); }
+    void remove(int32_t marca) { members_.erase(std::remove(members_.begin(), members_.end(), marca), members_.end()); }
+    void commitWhenDue() {
+        if (int(members_.size()) >= groupEmployees() || repaintNow() - openedAt_ >= kRepaintMs) commit();
+    }
+    void commit() {
+        if (!open_) return;
+        open_ = false;
+        try {
+            DBConn->CommitTrans();
+        } catch (const corvalt::Error& e) {
+            for (const int32_t marca : members_)
+                run_.list(marca,
+                          myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                          false);
+            run_.timing_.stored -= int(members_.size());
+        }
+        members_.clear();
+    }
+    // The loop's end: the group is committed when it is the run's own (the commit
+    // reads the last store's answer first); in the caller's transaction the last
+    // store's answer is read here, while the run can still hear it. A failure of that
+    // reading is listed with `lastMarca`.
+    void finish(int32_t lastMarca) {
+        finished_ = true;
+        commit();
+        try {
+            if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
+        } catch (const corvalt::Error& e) {
+            run_.list(lastMarca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                      false);
+        }
+        members_.clear();
+    }
+
+    static int& groupEmployees() {
+        static int employees = kGroupEmployees;
+        return employees;
+    }
+    static void setGroupEmployees(int employees) { groupEmployees() = employees > 0 ? employees : kGroupEmployees; }
+
+private:
+    // Nothing of the run's own group is kept: its rollback drops a store not yet
+    // answered unheard, so each of its employees is listed as not stored. In the
+    // caller's transaction, what the run sent is answered now (the caller decides
+    // what becomes of his transaction).
+    void abandon() {
+        try {
+            if (!open_) {
+                if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
+                return;
+            }
+            open_ = false;
+            DBConn->RollbackTrans();
+        } catch (...) {
+        }
+        for (const int32_t marca : members_)
+            run_.list(marca, myModSF::StepFailure{0, QStringLiteral("ROLLBACK"), 0, kGroupUndone}, false);
+        run_.timing_.stored -= int(members_.size());
+        members_.clear();
+    }
+
+    static constexpr int kGroupEmployees = 200;
+    static inline const QString kGroupUndone =
+        QStringLiteral("Recalculul s-a oprit cu o eroare; grupul salariatului nu a fost salvat");
+    PayRun& run_;
+    bool open_ = false;
+    bool finished_ = false;
+    int64_t openedAt_ = 0;  // on the run's clock (repaintNow)
+    std::vector<int32_t> members_;
+};
+
+void PayRun::SetGroupEmployees(int employees) {
+    CommitGroup::setGroupEmployees(employees);
+}
+
+RunEnd PayRun::Run() {
+    // The list of a run starts with what its pre-steps listed.
+    if (!keepList_) failures_.clear();
+    keepList_ = false;
+    timing_ = Timing();
+    // The trace is in its file when the run ends, stops or fails.
+    const modApp::ExecLogScope flushTrace;
+    zi::SetBusy(true);
+    zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+    stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
+    // The run's statements are prepared once and its month's server values read once.
+    const myModSF::RunOnce once(DBConn);
+    // Which employees have debts or certificates, read for many at a time.
+    std::optional<myModSF::EmployeeRowsScope> rows;
+    if (!plugin_) {
+        if (rowsStretch() > 0)
+            rows.emplace(DBConn, rowsStretch());
+        else
+            rows.emplace(DBConn);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    stravon::DBStatement query(DBConn, QueryText());
+    query.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
+    modApp::WriteExecLog([&query] { return query.Text(); });
+    // The month is read once, in order: the engine keeps it and the recordset holds a
+    // chunk of it at a time; its RecCount is the month's.
+    rcsCalcSal = query.QueryForward(kMonthChunkRows);
+    timing_.fetchMs = elapsedMs(clock);
+    zi::SetTextLCD(QStringLiteral("Recalcul in desfasurare"));
+
+    RunEnd end = RunEnd::Finished;
+    if (!rcsCalcSal) {
+        Host().messageBox(QStringLiteral("Nu s-a returnat nici un recordset..."), kTitle, 16);
+        end = RunEnd::NoRecordset;
+    } else if (rcsCalcSal->IsEmpty()) {
+        zi::SetTextLCD(QString());
+        Host().messageBox(QStringLiteral("Nu sunt persoane in salarizare..."), kTitle, 64);
+        end = RunEnd::NoRows;
+    } else {
+        expl(0, QStringLiteral("Se recalculeaza salariile..."));
+        expl(1, QStringLiteral("Va rugam sa asteptati..."));
+        zi::SetBusy(true);
+        const int n = rcsCalcSal->RecCount();
+        rcsCalcSal->MoveFirst();
+        const myModSF::PayRecord rec(rcsCalcSal);
+        bool stopped = false;
+        {
+            // The groups' commits need not wait for the disk one by one; the scope
+            // makes the whole run durable when it ends.
+            stravon::DBBatchDurability batch(*DBConn);
+            // The status text and the bar are repainted at most every 100 ms; what
+            // was skipped is shown when the loop ends, so the last texts are the same.
+            int64_t lastShown = repaintNow() - kRepaintMs;
+            int32_t pendingMarca = 0;
+            bool lcdPending = false;
+            float pendingPercent = -1;
+            auto due = [&] {
+                const int64_t now = repaintNow();
+                if (now - lastShown < kRepaintMs) return false;
+                lastShown = now;
+                return true;
+            };
+            auto showPending = [&] {
+                if (lcdPending)
+                    zi::SetTextLCD(QStringLiteral("Marca - ") + QString::number(pendingMarca) +
+                                   QStringLiteral(" - "));
+                if (pendingPercent >= 0 && onProgress) onProgress(pendingPercent);
+                lcdPending = false;
+                pendingPercent = -1;
+            };
+            // Every store the server answers later is heard before the group ends.
+            CommitGroup group(*this);
+            for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
+                const int32_t marca = rec.get(fMarca).toInt32();
+                pendingMarca = marca;
+                lcdPending = true;
+                if (due()) showPending();
+                ++timing_.employees;
+                group.open();
+                const int storedBefore = timing_.stored;
+                const bool goOn = employee(rec, marca);
+                if (timing_.stored != storedBefore) group.add(marca);
+                if (!goOn) {
+                    stopped = true;
+                    break;
+                }
+                group.commitWhenDue();
+                pendingPercent = float(double(pos) / double(n) * 100.0);
+                if (due()) showPending();
+                rcsCalcSal->MoveNext();
+            }
+            group.finish(pendingMarca);
+            showPending();
+        }
+        zi::SetBusy(false);
+        LogFailures();
+        if (stopped) {
+            expl(0, QString());
+            expl(1, QStringLiteral("Calcul oprit"));
+            rcsCalcSal->CloseRecordset();
+            if (onProgress) onProgress(0);
+            return RunEnd::Stopped;
+        }
+        expl(1, QStringLiteral("Calcul finalizat"));
+        rcsCalcSal->CloseRecordset();
+        rcsCalcSal.reset();
+    }
+    zi::SetTextLCD(QStringLiteral("Calcul finalizat"));
+    zi::SetBusy(false);
+    return end;
+}
+
+EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
+                                    corvalt::plugins::IParticCalcBrut* plugin) {
+    EmployeeComputation c;
+    auto list = [&](const myModSF::StepFailure& f, bool stored) {
+        c.failures.push_back(RunFailure{marca, f.stage, f.step, f.number, f.text, stored});
+    };
+    // A step of the run around CalcBrut; a failing deduction step leaves the month
+    // incomplete, a failing plug-in call is listed and the employee stored.
+    auto other = [&](const char* step, bool needed, const std::function<void()>& body) {
+        try {
+            body();
+        } catch (const corvalt::Error& e) {
+            if (needed) c.complete = false;
+            list(myModSF::StepFailure{0, QLatin1String(step), e.number(), e.description()}, !needed);
+        }
+    };
+    if (plugin) other("xReCalc", false, [&] { plugin->xReCalc(); });
+
+    myModSF::CalcBrutOutcome out;
+    try {
+        myModSF::CalcBrut(rec, rec, rec, &out);
+    } catch (const corvalt::Error& e) {
+        for (const myModSF::StepFailure& f : out.failures) list(f, false);
+        if (e.number() == kStopNumber) {
+            c.complete = false;
+            c.stopped = true;
+            return c;
+        }
+        list(myModSF::StepFailure{0, QStringLiteral("CalcBrut"), e.number(), e.description()}, false);
+        out.complete = false;
+        out.failures.clear();
+    }
+    for (const myModSF::StepFailure& f : out.failures) list(f, out.complete);
+    c.complete = c.complete && out.complete;
+
+    if (plugin) other("xReCalc", false, [&] { plugin->xReCalc(); });
+    const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
+    if (net.CalcDeRetinut)
+        other("CalcDeRetinut", true, [&] { rec.set(fDeRetinut, Value(net.CalcDeRetinut(marca))); });
+    const Value disponibil = rec.get(fDisponibil);
+    const Value premspec = rec.get(fPremSpec);
+    modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(Disponibil).Value = "));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(disponibil.toInvariantString());
+    modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(premspec).Value = "));
+    if (modApp::IsTraceOn()) modApp::WriteExecLog(premspec.toInvariantString());
+    if (net.CalcRetineri)
+        other("CalcRetineri", true, [&] {
+            rec.set(fRetineri, Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));
+        });
+    if (net.CalcRestPl) other("CalcRestPl", true, [&] { net.CalcRestPl(rec); });
+    // A deduction step's failure leaves the whole month unstored, the failures of
+    // CalcBrut's later stages listed before it with it.
+    if (!c.complete)
+        for (RunFailure& f : c.failures) f.stored = false;
+    return c;
+}
+
+// On PostgreSQL a statement that undoes itself alone costs a savepoint of its own: the
+// employee is first computed with his statements bare, and only when one of them
+// failed (the transaction then failed with it) is his unit undone and he is computed
+// again from the same record, guarded, his failures and what the host heard those of
+// that second computation. Up to the failed statement both computations ran the same
+// statements on the same rows: what the host heard of the first up to there is not
+// told again, what came after it (the failed transaction's) not at all. A plug-in's
+// calls, the trace, the literal mode and the test mode keep the guarded computation.
+EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
+                                    std::optional<stravon::DBSavepoint>& unit,
+                                    std::optional<stravon::DBBareStatements>& bare) {
+    if (record && !plugin_ && !unit->OwnsTransaction()) bare.emplace(*DBConn);
+    if (!bare || !bare->Active()) {
+        myModSF::NextEmployee();
+        return ComputeEmployee(rec, marca, plugin_);
+    }
+    std::vector<int> answers;  // of the message boxes the host heard
+    int heard = 0;             // calls the host heard
+    EmployeeComputation c;
+    {
+        const HostFilter filter(
+            [&] {
+                if (bare->Failed()) return false;
+                ++heard;
+                return true;
+            },
+            [] { return 1; }, [&](int button) { answers.push_back(button); }, hearingStore_);
+        try {
+            myModSF::NextEmployee();
+            c = ComputeEmployee(rec, marca, plugin_);
+        } catch (const corvalt::Error&) {
+            if (!bare->Failed()) throw;
+        }
+        if (!bare->Failed()) return c;
+    }
+    bare.reset();
+    unit->Rollback();
+    record->restore();
+    unit.emplace(*DBConn);
+    size_t answered = 0;
+    const HostFilter filter(
+        [&] {
+            if (heard > 0) {
+                --heard;
+                return false;
+            }
+            return true;
+        },
+        [&] {
+            // A box the first computation showed: its answer again.
+            const int button = answered < answers.size() ? answers[answered] : 1;
+            ++answered;
+            return button;
+        },
+        [](int) {}, hearingStore_);
+    myModSF::NextEmployee();
+    return ComputeEmployee(rec, marca, plugin_);
+}
+
+bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
+    QElapsedTimer clock;
+    clock.start();
+    // Every statement of the employee, from the leave state to the store, commits
+    // together or not at all.
+    std::optional<stravon::DBSavepoint> unit;
+    unit.emplace(*DBConn);
+    // The store goes bare too when the computation did: a failure of it undoes the
+    // employee whole, as it does guarded.
+    std::optional<stravon::DBBareStatements> bare;
+    // The record as read, for the store (which writes only what changed) and for a
+    // computation done again; the literal and the test modes store every column.
+    std::optional<RecordCopy> asRead;
+    if (!stravon::seam::Literal() && !TestMode) asRead.emplace(*rcsCalcSal);
+    EmployeeComputation c = compute(rec, marca, deferStore() && asRead ? &*asRead : nullptr, unit, bare);
+    failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
+    if (c.stopped) {
+        unit->Rollback();
+        timing_.computeMs += elapsedMs(clock);
+        return false;
+    }
+    const bool complete = c.complete;
+    timing_.computeMs += elapsedMs(clock);
+
+    clock.restart();
+    if (!complete) {
+        unit->Rollback();
+        timing_.storeMs += elapsedMs(clock);
+        return true;
+    }
+    corvalt::Error failure(0, QString(), QString());
+    if (deferStore()) {
+        // The store goes to the server with the unit's release and the next employee is
+        // computed while the server runs it: its answer is read at the next command.
+        if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure, &asRead->cells())) {
+            unit->Rollback();
+            list(marca,
+                 myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
+                 false);
+        } else {
+            try {
+                deferredListAt_ = failures_.size();
+                unit->ReleaseDeferred([this, marca](const corvalt::Error& e) { storeFailed(marca, e); });
+                ++timing_.stored;
+            } catch (const corvalt::Error& e) {
+                list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
+            }
+        }
+    } else if (!ModSQLs::UpdCalcBrut(*rcsCalcSal, &failure, asRead ? &asRead->cells() : nullptr)) {
+        unit->Rollback();
+        list(marca, myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
+             false);
+    } else {
+        try {
+            unit->Release();
+            ++timing_.stored;
+        } catch (const corvalt::Error& e) {
+            list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
+        }
+    }
+    timing_.storeMs += elapsedMs(clock);
+    return true;
+}
+
+void PayRun::storeFailed(int32_t marca, const corvalt::Error& e) {
+    hearingStore_ = true;
+    ModSQLs::ReportCalcBrutFailure(QString::number(marca), e);
+    hearingStore_ = false;
+    const size_t at = std::min(deferredListAt_, failures_.size());
+    failures_.insert(failures_.begin() + qsizetype(at),
+                     RunFailure{marca, 0, QStringLiteral("UpdCalcBrut"), e.number(), e.description(), false});
+    --timing_.stored;
+    if (group_) group_->remove(marca);
+}
+
+}  // namespace payrun

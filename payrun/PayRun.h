@@ -1,0 +1,176 @@
+// The payroll run: recomputes and stores every employee of the open month (the
+// working month, or an archived one while it is consulted), one after the other in
+// employee-number order, each whole or not at all (a savepoint of his own in the
+// transaction of a group of employees), and keeps the list of what failed on the way. The recalculation
+// window drives it; so do the tests and the benchmark, headless.
+//
+// Per employee: the rule plug-in's xReCalc, CalcBrut, xReCalc again, the planned
+// deductions, the deductions made from Disponibil + premspec, the rest to pay, and
+// the store (UpdCalcBrut). An employee whose month cannot be complete (CalcBrut ended
+// in stages 1 to 9, a store statement failed) is not stored: his rows keep the
+// previous computation's results and the list names him. CalcBrut's stop signal
+// (999) ends the run with the current employee unstored.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/DBSavepoint.h"
+#include "pay/PayRecord.h"
+#include "payrun/CalcBrut.h"
+#include "platform/value/Value.h"
+
+namespace stravon {
+class DBRecordset;
+}
+namespace corvalt::plugins {
+class IParticCalcBrut;
+}
+
+namespace myModSF {
+
+// The deduction routines of the run, filled in by the net pay. A routine left empty
+// is not called and its field keeps its value.
+struct RunDeductionSteps {
+    std::function<corvalt::Currency(int32_t marca)> CalcDeRetinut;
+    std::function<corvalt::Currency(int32_t marca, corvalt::Currency amount)> CalcRetineri;
+    std::function<void(const PayRecord& rcs)> CalcRestPl;
+};
+RunDeductionSteps& DeductionSteps();
+
+}  // namespace myModSF
+
+namespace payrun {
+
+// One entry of the run's failure list.
+struct RunFailure {
+    int32_t marca = 0;
+    int stage = 0;   // the stage of CalcBrut, 0 outside it
+    QString step;    // the step or routine
+    int number = 0;
+    QString text;
+    bool stored = true;  // false: the employee's rows keep their previous results
+};
+
+enum class RunEnd { Finished, Stopped, NoRecordset, NoRows };
+
+// One employee's month computed as the run computes it, up to the store: the
+// plug-in's xReCalc (when a plug-in is given), CalcBrut, xReCalc again, the planned
+// deductions, the deductions made and the rest to pay. `complete` false: the month
+// must not be stored (CalcBrut ended in stages 1 to 9, or a deduction step failed);
+// `stopped`: CalcBrut's stop signal came. `failures` in the order they came, each
+// marked with whether the employee is stored with it.
+struct EmployeeComputation {
+    bool complete = true;
+    bool stopped = false;
+    std::vector<RunFailure> failures;
+};
+EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
+                                    corvalt::plugins::IParticCalcBrut* plugin);
+
+// A failure as the run's log and the pay sheet's box give it: "Marca <m>: etapa <s>,
+// <step> [<number>] <text>", with " - nesalvat" when the employee was not stored.
+QString FailureLine(const RunFailure& f);
+
+class PayRun {
+public:
+    PayRun();
+    ~PayRun();
+
+    // The rule plug-in of the unit, or none.
+    void setPlugin(corvalt::plugins::IParticCalcBrut* plugin) { plugin_ = plugin; }
+
+    // The window's two message lines and progress bar; unset, nothing is shown.
+    std::function<void(int line, const QString& text)> onExpl;
+    std::function<void(float percent)> onProgress;
+
+    // Before the run, in the working month only: the centralisation of the daily
+    // timesheets (edition 252), then the removal of the unit's salary rows of other
+    // months that the archive already holds, in one transaction. Rows without their
+    // archive copy are kept and listed.
+    void PreSteps();
+    // The run itself; the catalogue snapshot is read again first. Its failure list
+    // starts with the one of the pre-steps that ran just before.
+    RunEnd Run();
+
+    // The run's rows; the plug-in reads and rewrites the current one.
+    std::shared_ptr<stravon::DBRecordset> rcsCalcSal;
+
+    const std::vector<RunFailure>& Failures() const { return failures_; }
+    // Writes the list to the log at warning level.
+    void LogFailures() const;
+
+    // The run's own figures.
+    struct Timing {
+        double fetchMs = 0;
+        double computeMs = 0;
+        double storeMs = 0;
+        int employees = 0;
+        int stored = 0;
+    };
+    const Timing& timing() const { return timing_; }
+
+    // The run's query, with "?" for the unit, the year and the month.
+    static QString QueryText();
+
+    // For the tests: on, the run does everything without its shortcuts (every
+    // catalogue answer a probe of the server, every statement composed as text and
+    // run so, no value kept from one employee to the next, the trace written before
+    // each call returns), so that its results can be compared with the usual run's.
+    static void SetLiteralMode(bool on);
+    static bool LiteralMode();
+
+    // The clock the status text and the bar are paced by (at most one repaint each
+    // 100 of its milliseconds): the machine's steady clock, unless a test sets its
+    // own; an empty function puts the steady clock back.
+    using RepaintClock = std::function<int64_t()>;
+    static void SetRepaintClock(RepaintClock clock);
+
+    // The employees with debts or sick-leave certificates the run reads at a time, to
+    // know whose statements over them it need not send (myModSF::EmployeeRowsScope);
+    // 0 puts the usual number back. Without a rule plug-in only: a plug-in may add
+    // such rows while the run goes on.
+    static void SetEmployeeRowsStretch(int employees);
+
+    // The employees whose stores one transaction commits together (besides the commit
+    // every 100 ms of the repaints' clock); 0 puts the usual 200 back. For the tests,
+    // to put a group's first and last employee where they want them.
+    static void SetGroupEmployees(int employees);
+
+private:
+    class CommitGroup;
+    void expl(int line, const QString& text) const;
+    void list(int32_t marca, const myModSF::StepFailure& f, bool stored);
+    // One employee; false when the run must stop.
+    bool employee(const myModSF::PayRecord& rec, int32_t marca);
+    // An employee's store that the engine answered after his unit was released (the
+    // next employee's first command, the group's commit, or the end of the loop in the
+    // caller's transaction): his unit is undone; he is listed where his own failures
+    // would have been, and reported as a failed store. Only ever heard while the
+    // loop's group lives (CommitGroup).
+    void storeFailed(int32_t marca, const corvalt::Error& e);
+    // The employee's computation (ComputeEmployee), its statements run bare where the
+    // engine can (DBBareStatements) and done again guarded, in a new `unit` and from
+    // `record` (the current record as read), when one of them failed. Without
+    // `record` it runs guarded.
+    class RecordCopy;
+    EmployeeComputation compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
+                                std::optional<stravon::DBSavepoint>& unit,
+                                std::optional<stravon::DBBareStatements>& bare);
+    bool hearingStore_ = false;  // storeFailed runs: what it tells the host is its own
+
+    CommitGroup* group_ = nullptr;  // the group the employees join, while the loop runs
+    size_t deferredListAt_ = 0;     // where a failure of the store not yet answered is listed
+
+    corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;
+    std::vector<RunFailure> failures_;
+    bool keepList_ = false;  // PreSteps ran: Run adds to its list
+    Timing timing_;
+};
+
+}  // namespace payrun

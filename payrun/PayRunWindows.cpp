@@ -1,0 +1,9 @@
+#include "payrun/PayRunWindows.h"
+
+#include "payrun/frmC_ProgBar.h"
+#include "shell/modApp.h"
+
+void RegisterPayRunWindows() {
+    modApp::RegisterWindow(QStringLiteral("frmC_ProgBar"), [] { return new frmC_ProgBar(); });
+    RegisterFisaSalRecalculation();
+}

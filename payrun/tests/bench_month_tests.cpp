@@ -1,0 +1,61 @@
+// The benchmark month: the same options give the same database, and the run takes
+// it to the end with every employee stored.
+#include "payrun/testing/BenchMonth.h"
+#include "payrun/tests/RunTestSupport.h"
+
+namespace {
+
+class BenchMonthTest : public RunTest {
+protected:
+    // Every row the month adds, table by table, in key order.
+    static QStringList content(stravon::DBConnection& conn) {
+        QStringList out;
+        const char* tables[][2] = {{"pPerson", "Marca"},     {"pCorvalt", "Marca"},   {"pExtensii", "Marca"},
+                                   {"pConcStat", "Marca"},   {"pFoiBoala", "Marca"},  {"pDatorii", "Marca, Cod_Dato"}};
+        for (const auto& t : tables) {
+            auto rs = conn.Execute(QStringLiteral("SELECT * FROM %1 WHERE Marca>=1000 ORDER BY %2")
+                                       .arg(QLatin1String(t[0]), QLatin1String(t[1])));
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                QStringList cells;
+                for (int i = 0; i < rs->Fields()->Count(); ++i) {
+                    const QString name = rs->Fields()->Item(i)->Name();
+                    if (name.compare(QLatin1String("Id_FB"), Qt::CaseInsensitive) == 0 ||
+                        name.compare(QLatin1String("IdDato"), Qt::CaseInsensitive) == 0)
+                        continue;  // given by the database
+                    cells << rs->Fields()->Item(i)->Value().toInvariantString();
+                }
+                out << QLatin1String(t[0]) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(BenchMonthTest, TheSameOptionsGiveTheSameDatabase) {
+    const payrun::testing::BenchMonthOptions options{300, 1000};
+    payrun::testing::FillBenchMonth(*DBConn, options);
+    auto other = corvalt::fixture::CreateFixtureDatabase();
+    payrun::testing::FillBenchMonth(*other, options);
+    const QStringList first = content(*DBConn);
+    EXPECT_GT(first.size(), 4 * 300);
+    EXPECT_EQ(first, content(*other));
+    // The mix: 5 % part-time, 10 % with a certificate, 20 % with two debts.
+    EXPECT_GT(count(QStringLiteral("pCorvalt WHERE Marca>=1000 AND Ore_Zi=4")), 0);
+    EXPECT_GT(count(QStringLiteral("pFoiBoala WHERE Marca>=1000")), 10);
+    EXPECT_GT(count(QStringLiteral("pDatorii WHERE Marca>=1000")), 60);
+}
+
+TEST_F(BenchMonthTest, TheRunTakesTheMonthToTheEnd) {
+    payrun::testing::FillBenchMonth(*DBConn, {200, 1000});
+    payrun::testing::ApplyBenchConfiguration();
+    payrun::PayRun run;
+    EXPECT_EQ(run.Run(), payrun::RunEnd::Finished);
+    QStringList failures;
+    for (const auto& f : run.Failures()) failures << QStringLiteral("%1 %2 %3 %4").arg(f.marca).arg(f.stage).arg(f.step, f.text);
+    EXPECT_TRUE(failures.isEmpty()) << failures.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(run.timing().employees, 203);
+    EXPECT_EQ(run.timing().stored, 203);
+    EXPECT_GT(scalar(QStringLiteral("SELECT SalBaza FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=1000")).toDouble(), 3700.0);
+}
+
+}  // namespace

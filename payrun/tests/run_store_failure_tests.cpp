@@ -1,0 +1,262 @@
+// The payroll run when the store of some employees fails, on both engines: on
+// PostgreSQL a store is answered after the employee's unit is released (at the next
+// employee's first command, at the group's commit, or at the end of the loop in the
+// caller's transaction), on SQLite at once; the traced run answers every statement as
+// it runs. Whichever way, the refused employees keep their rows, each is listed once
+// in employee order, and nothing the run left behind is heard after it ended.
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <map>
+#include <stdexcept>
+
+#include "payrun/tests/RunTestSupport.h"
+#include "shell/modApp.h"
+
+using corvalt::Value;
+using payrun::PayRun;
+using payrun::RunEnd;
+
+namespace {
+
+// The run's employees: the fixture's three and six more, in groups of three.
+const QList<int> kEmployees{1, 2, 3, 11, 12, 13, 14, 15, 16};
+constexpr int kGroup = 3;
+
+// The columns compared employee by employee, each in the table of the two that has it.
+const char* const kColumns[] = {"Norma", "OreEfLuc", "Brut", "CastigBrut", "RestPlata", "Pr_SalBz0", "PrAva"};
+
+// Raises an error that none of the run's steps catches at the employee's first
+// call, so that it leaves the run.
+class ThrowingPlugin : public RecordingPlugin {
+public:
+    int32_t throwAt = 0;
+    void xReCalc() override {
+        if (rows()->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() == throwAt)
+            throw std::runtime_error("the rule plug-in failed");
+    }
+};
+
+class RunStoreFailureTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        for (int m : kEmployees)
+            if (m > 3) addEmployee(m, 2000 + 100 * m);
+        GCf_Vacant = Value(int32_t(1));  // the vacant posts' hours are written first
+        for (int m : kEmployees) put(QStringLiteral("OreEfLuc=100, Norma=0.33"), m);
+        PayRun::SetGroupEmployees(kGroup);
+        // Time stands still: a group ends only when it is full.
+        PayRun::SetRepaintClock([] { return int64_t(1'000'000); });
+    }
+    void TearDown() override {
+        PayRun::SetGroupEmployees(0);
+        PayRun::SetRepaintClock(nullptr);
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        RunTest::TearDown();
+    }
+
+    // Every update of these employees' extension rows is refused ("refuzat").
+    static void refuse(const QList<int>& marci) { refuse(QStringLiteral("pExtensii"), marci); }
+    // The same for the rows of `table`.
+    static void refuse(const QString& table, const QList<int>& marci) {
+        if (marci.isEmpty()) return;
+        QStringList in;
+        for (int m : marci) in << QString::number(m);
+        const QString list = in.join(QLatin1Char(','));
+        if (stravon::testing::onPostgres()) {
+            exec(QStringLiteral("CREATE FUNCTION t_refuz_ext() RETURNS trigger AS $$ BEGIN IF NEW.Marca IN (%1) THEN "
+                                "RAISE EXCEPTION 'refuzat'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+                     .arg(list));
+            exec(QStringLiteral("CREATE TRIGGER t_refuz_ext BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION "
+                                "t_refuz_ext()")
+                     .arg(table));
+        } else {
+            exec(QStringLiteral("CREATE TRIGGER t_refuz_ext BEFORE UPDATE ON %2 WHEN NEW.Marca IN (%1) BEGIN "
+                                "SELECT RAISE(ABORT, 'refuzat'); END")
+                     .arg(list, table));
+        }
+    }
+
+    // The compared columns of every employee.
+    using Rows = std::map<int, QStringList>;
+    static Rows storedRows() {
+        auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
+        Rows rows;
+        for (int m : kEmployees) {
+            QStringList v;
+            for (const char* c : kColumns) {
+                const char* table = cat->ColumnExists(QStringLiteral("pCorvalt"), QLatin1String(c)) ? "pCorvalt" : "pExtensii";
+                v << stored(table, c, m).toInvariantString();
+            }
+            rows[m] = v;
+        }
+        return rows;
+    }
+
+    enum class Way { Own, CallersTransaction, Traced };
+    struct Outcome {
+        Rows rows;
+        QStringList failures;  // "<marca> <step> stored|unstored"
+        Rows before;           // as the run found them
+        int stored = 0;
+        QStringList trace;
+        bool threw = false;
+    };
+    // A run over a fresh copy of the database with `refused` refused (their rows of
+    // `table`).
+    Outcome runWith(const QList<int>& refused, Way way, ThrowingPlugin* plugin = nullptr,
+                    const QString& table = QStringLiteral("pExtensii")) {
+        TearDown();
+        SetUp();
+        refuse(table, refused);
+        host.clear();
+        Outcome out;
+        out.before = storedRows();
+        QTemporaryDir dir;
+        if (way == Way::Traced) TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        {
+            PayRun run;
+            if (plugin) {
+                plugin->rows = [&run] { return run.rcsCalcSal; };
+                run.setPlugin(plugin);
+            }
+            if (way == Way::CallersTransaction) DBConn->BeginTrans();
+            try {
+                EXPECT_EQ(run.Run(), RunEnd::Finished);
+            } catch (const std::runtime_error&) {
+                out.threw = true;
+            }
+            if (way == Way::CallersTransaction) DBConn->CommitTrans();
+            for (const payrun::RunFailure& f : run.Failures())
+                out.failures << QStringLiteral("%1 %2 %3").arg(f.marca).arg(f.step, f.stored ? "stored" : "unstored");
+            out.stored = run.timing().stored;
+            for (const payrun::RunFailure& f : run.Failures())
+                if (f.step == QLatin1String("UpdCalcBrut")) EXPECT_TRUE(f.text.contains(QStringLiteral("refuzat")));
+        }
+        // The run has ended: a command on the session reaches nothing of it.
+        EXPECT_EQ(count(QStringLiteral("pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), kEmployees.size());
+        if (way == Way::Traced) {
+            modApp::FlushExecLog();
+            TraceFile.clear();
+            QFile f(dir.filePath(QStringLiteral("trace.sql")));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            out.trace = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+        }
+        out.rows = storedRows();
+        return out;
+    }
+};
+
+// The employees refused: the first of a group (and of the run), the middle and the
+// last of one, the last of the run, and all of a group.
+TEST_F(RunStoreFailureTest, TheRefusedEmployeesKeepTheirRowsAndAreListedOnceWhicheverWayTheStoreIsAnswered) {
+    const Outcome reference = runWith({}, Way::Own);
+    ASSERT_TRUE(reference.failures.isEmpty()) << reference.failures.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(reference.stored, kEmployees.size());
+    const Rows& before = reference.before;
+    ASSERT_NE(before, reference.rows) << "the run must change the compared columns";
+
+    struct Case {
+        const char* name;
+        QList<int> refused;
+    };
+    const Case cases[] = {
+        {"the first of the run and of a group, the middle and the last of a group, the last of the run", {1, 12, 13, 16}},
+        {"a whole group", {11, 12, 13}},
+    };
+    const std::pair<const char*, Way> ways[] = {
+        {"the run's own groups", Way::Own},
+        {"in the caller's transaction", Way::CallersTransaction},
+        {"traced", Way::Traced},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [wayName, way] : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", " + wayName);
+            const Outcome out = runWith(c.refused, way);
+            EXPECT_FALSE(out.threw);
+            QStringList expected;
+            for (int m : c.refused) expected << QStringLiteral("%1 UpdCalcBrut unstored").arg(m);
+            EXPECT_EQ(out.failures, expected);
+            EXPECT_EQ(out.stored, kEmployees.size() - c.refused.size());
+            for (int m : kEmployees) {
+                const bool refused = c.refused.contains(m);
+                EXPECT_EQ(out.rows.at(m), refused ? before.at(m) : reference.rows.at(m))
+                    << m << (refused ? " kept" : " stored");
+                EXPECT_EQ(host.boxed(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:%1 ")
+                                         .arg(m)),
+                          refused)
+                    << m;
+                EXPECT_EQ(host.logged(HostServices::LogWarn, QStringLiteral("Recalcul - Marca %1:").arg(m)), refused)
+                    << m;
+            }
+            if (way != Way::Traced) continue;
+            // The trace holds each employee's store up to the statement that failed.
+            for (int m : kEmployees) {
+                const QRegularExpression own(QStringLiteral("\\bMarca\\s*=\\s*%1\\b").arg(m));
+                bool slotsWritten = false, extensions = false;
+                for (const QString& line : out.trace) {
+                    if (!own.match(line).hasMatch()) continue;
+                    slotsWritten = slotsWritten || line.startsWith(QStringLiteral("UPDATE pExtensii SET Pr_SalBz0="));
+                    extensions = extensions || line.startsWith(QStringLiteral("UPDATE pExtensii SET PrAva="));
+                }
+                EXPECT_TRUE(slotsWritten) << m;
+                EXPECT_EQ(extensions, !c.refused.contains(m)) << m;
+            }
+        }
+    }
+}
+
+// An error that leaves the run just after a refused store: the refused employee is
+// heard and listed, the rest of his group goes with the group's rollback and is
+// listed as not stored, the groups committed before keep their rows.
+TEST_F(RunStoreFailureTest, AnErrorOutOfTheRunAfterARefusedStoreListsEveryEmployeeItUndid) {
+    const Outcome reference = runWith({}, Way::Own);
+    const Rows& before = reference.before;
+    ThrowingPlugin plugin;
+    plugin.throwAt = 13;
+    const Outcome out = runWith({12}, Way::Own, &plugin);
+    EXPECT_TRUE(out.threw);
+    EXPECT_EQ(out.failures, (QStringList{QStringLiteral("12 UpdCalcBrut unstored"), QStringLiteral("11 ROLLBACK unstored")}));
+    EXPECT_EQ(out.stored, 3);
+    for (int m : kEmployees) {
+        const bool first = m <= 3;
+        // The plug-in writes nothing of its own: the first group's rows are the run's.
+        EXPECT_EQ(out.rows.at(m), first ? reference.rows.at(m) : before.at(m)) << m;
+    }
+}
+
+// A statement of the computation refused, not the store: the untraced run (whose
+// employees run their statements bare first on PostgreSQL, and again guarded when one
+// of them failed) lists, stores and tells the host exactly what the traced run does,
+// each employee's computation once.
+TEST_F(RunStoreFailureTest, ARefusedStatementOfTheComputationEndsAsInTheTracedRun) {
+    const QList<int> refused{1, 12, 16};
+    const Outcome traced = runWith(refused, Way::Traced, nullptr, QStringLiteral("pConcStat"));
+    const std::vector<HostRecorder::LogLine> tracedLogs = host.logs;
+    const std::vector<HostRecorder::Box> tracedBoxes = host.boxes;
+    ASSERT_FALSE(traced.failures.isEmpty());
+    for (int m : refused)
+        EXPECT_TRUE(host.boxed(QStringLiteral("Marca=%1").arg(m))) << m;
+    for (const auto& [wayName, way] : {std::pair{"the run's own groups", Way::Own},
+                                       std::pair{"in the caller's transaction", Way::CallersTransaction}}) {
+        SCOPED_TRACE(wayName);
+        const Outcome out = runWith(refused, way, nullptr, QStringLiteral("pConcStat"));
+        EXPECT_FALSE(out.threw);
+        EXPECT_EQ(out.failures, traced.failures);
+        EXPECT_EQ(out.stored, traced.stored);
+        EXPECT_EQ(out.rows, traced.rows);
+        QStringList logs, expectedLogs, boxes, expectedBoxes;
+        for (const auto& l : host.logs) logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        for (const auto& l : tracedLogs)
+            expectedLogs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        for (const auto& b : host.boxes) boxes << b.text;
+        for (const auto& b : tracedBoxes) expectedBoxes << b.text;
+        EXPECT_EQ(logs, expectedLogs);
+        EXPECT_EQ(boxes, expectedBoxes);
+    }
+}
+
+}  // namespace

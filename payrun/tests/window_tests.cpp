@@ -1,0 +1,304 @@
+// The recalculation window, offscreen, opened through the dispatcher for "idRecaSal"
+// on the fixture's database, driven by its keys: the month label, the warning list,
+// the actions, the run on F9 and the plug-in the unit names. A picture of the window
+// is saved beside the test program (to look at, not a check).
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "controls/grid/DBGrid.h"
+#include "payrun/PayRunWindows.h"
+#include "payrun/frmC_ProgBar.h"
+#include "payrun/tests/RunTestSupport.h"
+#include "platform/host/HostData.h"
+#include "platform/host/ZorvexHost.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowWaits.h"
+#include "plugins/tests/TestHosts.h"
+#include "plugins/tests/TestPluginProbe.h"
+#include "shell/PluginLoader.h"
+#include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
+
+using corvalt::Value;
+namespace wt = corvalt::widgets::testing;
+
+namespace {
+
+class ProgBarTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        RegisterPayRunWindows();
+        session.writeSettings(DBConn->ConnectionString());
+        session.startHost();
+        zhost = session.host.get();
+        zhost->data()->SetRights(zhost->user().account, QStringLiteral("idRecaSal"), 6);
+        mainForm = new wfMainForm();
+        mainForm->Tag = QStringLiteral("1");
+        fMain = mainForm;
+        frmC_ProgBar::Loader() = &loader;
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        exec(QStringLiteral("DELETE FROM pArhFoiBoala"));
+        for (int m : {1, 2, 3}) put(QStringLiteral("Norma=0.33"), m);
+        completeMonth();
+    }
+    // A month that lacks nothing its computation reads: the rates, the minimum wage,
+    // a tax band, the degressive deduction's limits and table, hours for everybody.
+    static void completeMonth() {
+        GCf_ZiNorm = 21;
+        GCf_NMZL = 21;
+        GCf_SalMin = Value(4050.0);
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        GCf_pCAsM = Value(2.25);
+        GCf_OUG79 = 1;
+        GCf_C_CAS3 = GCf_Ca_Som = GCf_Cu_AsS = Value(1.0);
+        GCf_curecalculimpozit = Value(1.0);
+        GCf_ModImp = Value(int16_t(1));
+        GCf_LimInfDeg = Value(4050.0);
+        GCf_LimSupDeg = Value(6050.0);
+        GCf_Impo0 = ValueMatrix(5, 1);
+        const double band[] = {0, 999999, 0, 10, 0};
+        for (int r = 0; r < 5; ++r) GCf_Impo0(r, 0) = Value(band[r]);
+        GCf_Deduceri = ValueMatrix(2, 1);
+        GCf_Deduceri(0, 0) = Value(int16_t(0));
+        GCf_Deduceri(1, 0) = Value(20.0);
+        exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=168 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    }
+    void TearDown() override {
+        if (window) window->close();
+        delete window.data();
+        QApplication::processEvents();
+        delete mainForm;
+        fMain = nullptr;
+        frmC_ProgBar::Loader() = nullptr;
+        NoHost = false;
+        session.host.reset();
+        RunTest::TearDown();
+    }
+    frmC_ProgBar* open() {
+        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idRecaSal"), QStringLiteral("path"), 6, 0);
+        QApplication::processEvents();
+        window = qobject_cast<frmC_ProgBar*>(modApp::WindowInstance(QStringLiteral("frmC_ProgBar")));
+        if (window) {
+            window->activateWindow();
+            QApplication::processEvents();
+        }
+        return window.data();
+    }
+    QString label(const QString& name) const { return window->findChild<QLabel*>(name)->text(); }
+    void press(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != window) target = window;
+        QTest::keyClick(target, key);
+        QApplication::processEvents();
+    }
+    bool offered(const char* action) const {
+        wfActions* a = window->Actions();
+        return a->Contains(QLatin1String(action)) && a->Item(QLatin1String(action))->Visible();
+    }
+    // The grid's rows, their cells joined by "|".
+    QStringList gridRows() const {
+        auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGrid1"));
+        QStringList rows;
+        auto rs = grid->DBDataSource();
+        if (!rs || rs->IsEmpty()) return rows;
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->Fields()->Count(); ++i) cells << rs->Fields()->Item(i)->Value().toText().trimmed();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    static void certificate(const char* table, int id, int month, int marca, const char* se, const char* nr,
+                            const char* sei, const char* nri, int percent) {
+        const bool archive = QLatin1String(table) == QLatin1String("pArhFoiBoala");
+        const QString idColumn = archive ? QStringLiteral("Id_FB,") : QString();
+        const QString idValue = archive ? QString::number(id) + QLatin1Char(',') : QString();
+        exec(QStringLiteral("INSERT INTO ") + QLatin1String(table) + QStringLiteral(" (") + idColumn +
+             QStringLiteral("Cod_Unit,Anul,Luna,Marca,CodIAS,Se_CCM,Nr_CCM,Se_CCMi,Nr_CCMi,PrClcFB,ZBCalTotale) "
+                            "VALUES (") +
+             idValue +
+             QStringLiteral("1,2024,%1,%2,'01','%3','%4','%5','%6',%7,5)")
+                 .arg(month)
+                 .arg(marca)
+                 .arg(QLatin1String(se), QLatin1String(nr), QLatin1String(sei), QLatin1String(nri))
+                 .arg(percent));
+    }
+
+    HostSession session;
+    corvalt::host::ZorvexHost* zhost = nullptr;
+    QPointer<frmC_ProgBar> window;
+    wfMainForm* mainForm = nullptr;
+    PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
+};
+
+TEST_F(ProgBarTest, OpensWithTheMonthAndTheCertificatesWhosePercentChanges) {
+    // Employee 1: an initial certificate and its continuation in the month, at other percents.
+    certificate("pFoiBoala", 0, 5, 1, "A", "1", "", "", 75);
+    certificate("pFoiBoala", 0, 5, 1, "A", "2", "A", "1", 100);
+    // Employee 2: the initial certificate in April, continued in May at another percent.
+    certificate("pArhFoiBoala", 901, 4, 2, "B", "1", "", "", 75);
+    certificate("pFoiBoala", 0, 5, 2, "B", "2", "B", "1", 100);
+    // Employee 3: continued at the same percent.
+    certificate("pFoiBoala", 0, 5, 3, "C", "1", "", "", 75);
+    certificate("pFoiBoala", 0, 5, 3, "C", "2", "C", "1", 75);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->windowTitle(), GCf_DenUnit.toText() + QStringLiteral(" - Operatia in curs"));
+    EXPECT_EQ(label(QStringLiteral("lb_LunAn")), QStringLiteral("05.2024"));
+    EXPECT_EQ(label(QStringLiteral("lb_expl(0)")), QStringLiteral("Doriti recalculul salariilor ?"));
+    EXPECT_EQ(label(QStringLiteral("lb_expl(1)")), QStringLiteral("..."));
+    EXPECT_EQ(label(QStringLiteral("Label1")), QStringLiteral("Atentionari ..."));
+    QStringList rows = gridRows();
+    rows.sort();
+    const QString w = QStringLiteral("Procent diferit in acelasi episod de boala|");
+    EXPECT_EQ(rows, QStringList({w + QStringLiteral("CM continuare 5.2024|1|A|2|A|1|100|5"),
+                                 w + QStringLiteral("CM initial 4.2024|2|B|1|||75|5"),
+                                 w + QStringLiteral("CM initial 5.2024|1|A|1|||75|5")}))
+        << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(offered("actTurbo"));
+    EXPECT_TRUE(offered("actConfirm"));
+    EXPECT_TRUE(offered("actRenunt"));
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/payrun_faces");
+    QDir().mkpath(dir);
+    window->grab().save(dir + QStringLiteral("/frmC_ProgBar.png"));
+}
+
+TEST_F(ProgBarTest, AnArchivedMonthIsMarked) {
+    enterArchive();
+    exec(QStringLiteral("UPDATE pArhCorvalt SET OreEfLuc=168 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4"));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(label(QStringLiteral("lb_LunAn")), QStringLiteral("04.2024 (A) "));
+    EXPECT_TRUE(gridRows().isEmpty()) << gridRows().join(QLatin1Char('\n')).toStdString();
+}
+
+// A month that lacks what its computation reads lists it first among the warnings,
+// each value under the caption the clerk knows it by, and each employee whose
+// timesheet holds no time; F9 then asks, and only Yes computes.
+TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAnswersYes) {
+    GCf_LimSupDeg = Value(0.0);
+    GCf_pCAsM = Value(0.0);
+    GCf_Impo0 = ValueMatrix();
+    put(QStringLiteral("CuDeduceri=1, TipAnga=0"), 1);
+    put(QStringLiteral("OreEfLuc=0, ZileEfLuc=0"), 2);
+    ASSERT_NE(open(), nullptr);
+    const QStringList rows = gridRows();
+    const QStringList expected = {
+        QStringLiteral("Lipseste (0) in Parametrii lunii: Contributia asig. pentru munca (%) :||||||||"),
+        QStringLiteral("Lipseste in Transe: Impozit - Lunar (1)||||||||"),
+        QStringLiteral("Lipseste (0) in Parametri generali: Limite de degresie :||||||||"),
+        QStringLiteral("Fara ore si zile in pontaj: marca 2||2||||||"),
+    };
+    EXPECT_EQ(rows, expected) << rows.join(QLatin1Char('\n')).toStdString();
+    // The deduction is not what the run below is about: without it the limits are not
+    // read, and the question lists what still lacks.
+    put(QStringLiteral("CuDeduceri=0"), 1);
+
+    struct Answer {
+        const char* name;
+        int answer;
+        double norma;  // computed: 8 / 8 hours
+        bool open;
+    };
+    for (const Answer& a : {Answer{"No", 7, 0.33, true}, Answer{"Yes", 6, 1.0, false}}) {
+        SCOPED_TRACE(a.name);
+        QString asked;
+        {
+            wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                                [&](QWidget* b) {
+                                    for (QLabel* l : b->findChildren<QLabel*>()) asked += l->text() + QLatin1Char('|');
+                                    for (QPushButton* p : b->findChildren<QPushButton*>(QStringLiteral("cmdBox")))
+                                        if (p->property("tag").toString().toInt() == a.answer)
+                                            QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, p->rect().center());
+                                });
+            press(Qt::Key_F9);
+        }
+        EXPECT_TRUE(asked.contains(QStringLiteral("Lunii 05.2024 ii lipsesc date de calcul. Se calculeaza totusi ?")))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("Fara ore si zile in pontaj: marca 2"))) << asked.toStdString();
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), a.norma);
+        EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
+            << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+TEST_F(ProgBarTest, TurboIsOfferedOnlyWithoutTheHost) {
+    // Under the host F8 does nothing.
+    ASSERT_NE(open(), nullptr);
+    press(Qt::Key_F8);
+    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 0.33);
+    window->close();
+    delete window.data();
+    QApplication::processEvents();
+    NoHost = true;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(offered("actTurbo"));
+    press(Qt::Key_F8);
+    // The window stays after the pre-pass, which computed the norm: 8 / 8 hours.
+    EXPECT_FALSE(window.isNull());
+    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 1.0);
+}
+
+TEST_F(ProgBarTest, KeysCloseOrRun) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        double norma;
+    };
+    for (const Case& c : {Case{"F10", Qt::Key_F10, 0.33}, Case{"Esc", Qt::Key_Escape, 0.33},
+                          Case{"F9", Qt::Key_F9, 1.0}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(), nullptr);
+        press(c.key);
+        QApplication::processEvents();
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), c.norma);
+        delete window.data();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ProgBarTest, AfterARunWithFailuresTheGridListsThemAndTheWindowStays) {
+    put(QStringLiteral("Ore_Normat=0"), 2);
+    ASSERT_NE(open(), nullptr);
+    press(Qt::Key_F9);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(label(QStringLiteral("Label1")), QStringLiteral("Erori la recalcul ..."));
+    EXPECT_EQ(gridRows(), QStringList({QStringLiteral("2|2|Norma|11|Ore_Normat este 0|Nu")}));
+    EXPECT_FALSE(offered("actConfirm"));
+    EXPECT_EQ(label(QStringLiteral("lb_expl(1)")), QStringLiteral("Calcul finalizat"));
+    press(Qt::Key_F10);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(ProgBarTest, TheUnitsPlugInIsLoadedAndCalledForEveryEmployee) {
+    exec(QStringLiteral("INSERT INTO resParam (ResID, PValue) VALUES ('Corvalt.ParticCalcBrut', "
+                        "'TestPlugin.ParticCalcBrut')"));
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(window->plugin(), nullptr);
+    TestPluginProbe& probe = probeOf(window->plugin());
+    EXPECT_EQ(probe.initCalls, 1);
+    EXPECT_EQ(probe.hostVars, static_cast<corvalt::host::IHostVars*>(window.data()));
+    EXPECT_EQ(window->GetValue(QStringLiteral("GCf_ZiNorm")).toInt32(), 21);
+    EXPECT_TRUE(window->GetValue(QStringLiteral("Anything")).isEmpty());
+    // The last employee ends incomplete, so that the window stays open with its plug-in.
+    put(QStringLiteral("Ore_Normat=0"), 3);
+    press(Qt::Key_F9);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(probe.loadedMarca, QStringLiteral("3"));  // the last employee's row, read through the window
+}
+
+TEST_F(ProgBarTest, APlugInThatCannotBeLoadedEndsTheModule) {
+    exec(QStringLiteral("INSERT INTO resParam (ResID, PValue) VALUES ('Corvalt.ParticCalcBrut', 'Lipsa.ParticCalcBrut')"));
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la incarcarea ParticCalcBrut.OCX - frm_ProgBar::FormInit")));
+    EXPECT_TRUE(host.logged(HostServices::LogError,
+                            QStringLiteral("Eroare la incarcarea ParticCalcBrut.OCX - frm_ProgBar::FormInit")));
+}
+
+}  // namespace

@@ -1,0 +1,981 @@
+#include "paysums/frmC_AlteSum.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "platform/host/HostUtilities.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+#include "staff/ModSQLs.h"
+
+using corvalt::Value;
+using sums::on;
+
+namespace {
+
+// ---- configuration rules ----
+int monthIndex() { return int(GCf_A_s) * 12 + int(GCf_L_s); }
+bool from2008() { return monthIndex() > 24096; }
+bool benefitsPeriod() { return monthIndex() > 24276 && GCf_2023 > 0; }
+bool euro() { return on(GCf_PlafonarePensSanInEuro); }
+int difBits() { return GCf_CuDifConImp.isNull() || GCf_CuDifConImp.isEmpty() ? 0 : int(GCf_CuDifConImp.toDouble()); }
+
+using Rule = bool (*)();
+bool always() { return true; }
+bool never() { return false; }
+
+// How a box filters keys and rounds on leaving.
+enum class Keys { NoDotMinus, NoDot, NoMinus, Free };
+enum class Round { None, Whole, WholeUnlessEuro };
+enum class Src { None, Corvalt, Extensii };
+
+struct BoxSpec {
+    const char* name;
+    Src src;
+    const char* column;
+    Keys keys;
+    Round round;
+    Rule editable;  // whether the box may be typed in while editing
+};
+
+bool cuAdaosPr() { return on(GCf_CuAdaos) && on(GCf_CuPrAdaos); }
+bool cuAdaosSum() { return on(GCf_CuAdaos) && !on(GCf_CuPrAdaos); }
+bool cuDiminPr() { return on(GCf_CuDimin) && on(GCf_CuPrDimin); }
+bool cuDiminSum() { return on(GCf_CuDimin) && !on(GCf_CuPrDimin); }
+bool cuPenalPr() { return on(GCf_CuPenal) && on(GCf_CuPrPenal); }
+bool cuPenalSum() { return on(GCf_CuPenal) && !on(GCf_CuPrPenal); }
+bool cuPremProc() { return on(GCf_CuPremProc); }
+bool cuComExam() { return on(GCf_CuComExam); }
+bool cuAlteDed() { return on(GCf_CuAlteDed); }
+bool cuAlteDedCum() { return on(GCf_CuAlteDed) && from2008(); }
+bool ticketsTyped() { return GCf_CuTicMasa <= 0; }
+
+// clang-format off
+const BoxSpec kBoxes[] = {
+    {"DBtx_PensFac", Src::Extensii, "PensFacPlus", Keys::Free, Round::None, always},
+    {"DBtx_Adaos(0)", Src::Extensii, "ProcAdaos", Keys::NoDotMinus, Round::None, cuAdaosPr},
+    {"DBtx_Adaos(1)", Src::Extensii, "Adaos", Keys::NoDotMinus, Round::None, cuAdaosSum},
+    {"DBtx_Dimin(0)", Src::Extensii, "ProcDimin", Keys::NoDotMinus, Round::None, cuDiminPr},
+    {"DBtx_Dimin(1)", Src::Extensii, "Dimin", Keys::NoDotMinus, Round::None, cuDiminSum},
+    {"DBtx_Penal(0)", Src::Extensii, "ProcPenal", Keys::NoDotMinus, Round::None, cuPenalPr},
+    {"DBtx_Penal(1)", Src::Extensii, "Penal", Keys::NoDotMinus, Round::None, cuPenalSum},
+    {"DBtx_PremProc(0)", Src::Extensii, "PrPremProc", Keys::NoDotMinus, Round::None, cuPremProc},
+    {"DBtx_PremProc(1)", Src::Extensii, "PremProc", Keys::Free, Round::None, never},
+    {"DBtx_AlteDrept", Src::Corvalt, "AlteDrept", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_ComExam", Src::Extensii, "ComExam", Keys::NoDotMinus, Round::Whole, cuComExam},
+    {"DBtx_AlteFond", Src::Extensii, "AlteFond", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_AlteImpo", Src::Extensii, "AlteImpo", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_Dobanda1", Src::Corvalt, "Dobanda1", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_Dobanda2", Src::Corvalt, "Dobanda2", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_TichMasa", Src::Corvalt, "ValTichMasa", Keys::NoDot, Round::Whole, ticketsTyped},
+    {"DBtx_TichCadou", Src::Extensii, "ValTichCadou", Keys::NoDot, Round::Whole, always},
+    {"DBtx_AlteDed", Src::Extensii, "AlteDed", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_AlteDedEfCum", Src::Extensii, "AlteDedEfCum", Keys::NoMinus, Round::WholeUnlessEuro, cuAlteDedCum},
+    {"DBtx_Neimpo", Src::Extensii, "Neimpo", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_AjutDeces", Src::Corvalt, "AjutDeces", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_AjutNastere", Src::Extensii, "AjutNastereFP", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_AjutDecesFP", Src::Extensii, "AjutDecesFP", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_CheltuieliProf", Src::Extensii, "CheltuieliProf", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_Stimulent", Src::Extensii, "Stimulent", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_RegulImpo", Src::Corvalt, "RegulImpo", Keys::NoDot, Round::Whole, always},
+    {"DBtx_Avantaje", Src::Extensii, "Benef", Keys::NoDotMinus, Round::Whole, always},
+    {"DBtx_PrimaSanDedLC", Src::Extensii, "PrimaSanDedLC", Keys::NoDotMinus, Round::Whole, cuAlteDed},
+    {"DBtx_PrimaSanDedTOT", Src::Extensii, "PrimaSanDedTOT", Keys::NoMinus, Round::WholeUnlessEuro, cuAlteDed},
+    {"DBtx_DiurnaRO_zile", Src::Corvalt, "DiurnaRO_zile", Keys::NoDotMinus, Round::None, always},
+    {"DBtx_DiurnaRO_total", Src::Corvalt, "DiurnaRO_total", Keys::NoDotMinus, Round::None, always},
+    {"DBtx_DiurnaRO_ded", Src::Corvalt, "DiurnaRO_ded", Keys::Free, Round::None, never},
+    {"DBtx_DiurnaStrain_zile", Src::Corvalt, "DiurnaStrain_zile", Keys::NoDotMinus, Round::None, always},
+    {"DBtx_DiurnaStrain_total", Src::Corvalt, "DiurnaStrain_total", Keys::NoDotMinus, Round::None, always},
+    {"DBtx_DiurnaStrain_ded", Src::Corvalt, "DiurnaStrain_ded", Keys::NoDotMinus, Round::None, always},
+    {"DBtx_DiurnaTotal_ded", Src::Corvalt, "DiurnaTotal_ded", Keys::Free, Round::None, never},
+    // The benefits group.
+    {"DBtx_MobilitateLC", Src::Corvalt, "LeiMobilitate", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_MobilitateDedLC", Src::Corvalt, "LeiMobilitateDedLC", Keys::Free, Round::None, never},
+    {"DBtx_HranaLC", Src::Corvalt, "LeiHrana", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_HranaDedLC", Src::Corvalt, "LeiHranaDedLC", Keys::Free, Round::None, never},
+    {"DBtx_ChirieLC", Src::Corvalt, "LeiChirie", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_ChirieDedLC", Src::Corvalt, "LeiChirieDedLC", Keys::Free, Round::None, never},
+    {"DBtx_TurismLC", Src::Corvalt, "LeiTurism", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_TurismDedLC", Src::Corvalt, "LeiTurismDedLC", Keys::Free, Round::None, never},
+    {"DBtx_PensieLC", Src::Corvalt, "LeiPensieLC", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_PensieDedLC", Src::Corvalt, "LeiPensieDedLC", Keys::Free, Round::None, never},
+    {"DBtx_PensieDedTOT", Src::Corvalt, "LeiPensieDedTOT", Keys::Free, Round::None, never},
+    {"DBtx_SanatateLC", Src::Corvalt, "LeiSanatateLC", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_SanatateDedLC", Src::Corvalt, "LeiSanatateDedLC", Keys::Free, Round::None, never},
+    {"DBtx_SanatateDedTOT", Src::Corvalt, "LeiSanatateDedTOT", Keys::Free, Round::None, never},
+    {"DBtx_TeleMuncaLC", Src::Corvalt, "LeiTeleMunca", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_TeleMuncaDedLC", Src::Corvalt, "LeiTeleMuncaDedLC", Keys::Free, Round::None, never},
+    {"DBtx_SportLC", Src::Corvalt, "LeiSportLC", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_SportDedLC", Src::Corvalt, "LeiSportDedLC", Keys::Free, Round::None, never},
+    {"DBtx_SportDedTOT", Src::Corvalt, "LeiSportDedTOT", Keys::Free, Round::None, never},
+    {"DBtx_LeiSportAngajatLC", Src::Corvalt, "LeiSportAngajatLC", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_LeiSportAngajatDedLC", Src::Corvalt, "LeiSportAngajatDedLC", Keys::Free, Round::None, never},
+    {"DBtx_LeiSportAngajatDedTOT", Src::Corvalt, "LeiSportAngajatDedTOT", Keys::Free, Round::None, never},
+    {"DBtx_LeiEDUAngajatLC", Src::Corvalt, "LeiEDUAngajatLC", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_LeiEDUAngajatDed", Src::Corvalt, "LeiEDUAngajatDed", Keys::Free, Round::None, never},
+    {"DBtx_EDUUnitateLC", Src::Corvalt, "LeiEduUnitateLC", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_EDUUnitateLC_nrcopii", Src::Corvalt, "LeiEduUnitateLC_nrcopii", Keys::Free, Round::Whole, benefitsPeriod},
+    {"DBtx_EDUUnitateDed", Src::Corvalt, "LeiEduUnitateDed", Keys::Free, Round::None, never},
+    {"DBtx_LeiTransport", Src::Corvalt, "LeiTransport", Keys::Free, Round::Whole, benefitsPeriod},
+    // Differences.
+    {"DBtx_Diferente", Src::Corvalt, "Diferente", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifSom", Src::Extensii, "DifCiSom", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifCAS", Src::Extensii, "DifCiCAS", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifAsS", Src::Extensii, "DifCiAsS", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifImp", Src::Extensii, "DifImp", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifBCCiSom", Src::Extensii, "DifBCCiSom", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifBCCiAsS", Src::Extensii, "DifBCCiAsS", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifBCCiCAS", Src::Extensii, "DifBCCiCAS", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifBCImpozit", Src::Extensii, "DifBCImpozit", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifBCImpozit_FDed", Src::Extensii, "DifBCImpozit_FDed", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifRestP", Src::Corvalt, "DifRestPl", Keys::NoDot, Round::Whole, always},
+    {"DBtx_DifRestP2", Src::Corvalt, "DifRestPl2", Keys::NoDot, Round::Whole, always},
+    {"DBtx_LDCMCAS", Src::Extensii, "LDCMCAS", Keys::NoDot, Round::Whole, always},
+    {"DBtx_ZDCMCAS", Src::Extensii, "ZDCMCAS", Keys::NoDot, Round::None, always},
+    {"DBtx_LDCMFS", Src::Extensii, "LDCMFS", Keys::NoDot, Round::Whole, always},
+    {"DBtx_ZDCMFS", Src::Extensii, "ZDCMFS", Keys::NoDot, Round::None, always},
+};
+// clang-format on
+
+const BoxSpec* specOf(const QString& name) {
+    for (const BoxSpec& b : kBoxes)
+        if (name == QLatin1String(b.name)) return &b;
+    return nullptr;
+}
+
+// One cell of the two-column flow: a label and its boxes, or a box with its own caption.
+struct Cell {
+    const char* label;    // null: the box carries its own caption
+    const char* caption;
+    const char* percent;  // the percentage box of a percentage row
+    const char* amount;
+    Rule shown;
+    Rule percentShown;
+};
+
+bool cuAdaos() { return on(GCf_CuAdaos); }
+bool cuDimin() { return on(GCf_CuDimin); }
+bool cuPenal() { return on(GCf_CuPenal); }
+bool cuAlteFond() { return on(GCf_CuAlteFond); }
+bool cuAlteImpo() { return on(GCf_CuAlteImpo); }
+bool cuNeimpo() { return on(GCf_CuNeimpo); }
+bool cuRegImpo() { return on(GCf_CuRegImpo); }
+
+// clang-format off
+const Cell kFlow[] = {
+    {"lb_adaos", "Adaosuri :", "DBtx_Adaos(0)", "DBtx_Adaos(1)", cuAdaos, cuAdaosPr},
+    {"lb_dimin", "Diminuari : ", "DBtx_Dimin(0)", "DBtx_Dimin(1)", cuDimin, cuDiminPr},
+    {"lb_penal", "Penalizari :", "DBtx_Penal(0)", "DBtx_Penal(1)", cuPenal, cuPenalPr},
+    {"lb_PremProc", "Premiu procentual :", "DBtx_PremProc(0)", "DBtx_PremProc(1)", cuPremProc, cuPremProc},
+    {"lb_AlteDrept", "Alte drepturi : ", nullptr, "DBtx_AlteDrept", always, never},
+    {"lb_ComExam", "Sume Com. Examin, CA...:", nullptr, "DBtx_ComExam", cuComExam, never},
+    {"lb_AlteFond", "Alte fonduri (<> de FS) :", nullptr, "DBtx_AlteFond", cuAlteFond, never},
+    {"lb_AlteImpo", "Alte sume impozabile :", nullptr, "DBtx_AlteImpo", cuAlteImpo, never},
+    {nullptr, "Dobanda", nullptr, "DBtx_Dobanda1", always, never},
+    {nullptr, "Inflatie", nullptr, "DBtx_Dobanda2", always, never},
+    {"lb_TicheteMasa", "Valoare tichete masa:", nullptr, "DBtx_TichMasa", always, never},
+    {"lbTichCadou", "Tichete cadou/vacanta:", nullptr, "DBtx_TichCadou", always, never},
+    {"lb_AlteDed", "Alte ded. (chitanta doved.)LEI :", nullptr, "DBtx_AlteDed", cuAlteDed, never},
+    {"lb_AlteDedCum", "Ded.pens(fara luna curenta)", nullptr, "DBtx_AlteDedEfCum", cuAlteDedCum, never},
+    {"lb_neimpo", "Ajut asim. prest. soc. (scutite) :", nullptr, "DBtx_Neimpo", cuNeimpo, never},
+    {"lb_AjutDeces", "Ajutor deces (din BASS) :", nullptr, "DBtx_AjutDeces", always, never},
+    {"lb_AjutNastere", "Ajutor nastere (din FP) :", nullptr, "DBtx_AjutNastere", always, never},
+    {"lb_AjutDecesFP", "Ajutor deces (din FP) :", nullptr, "DBtx_AjutDecesFP", always, never},
+    {"lb_CheltuieliProf", "Cheltuieli prof :", nullptr, "DBtx_CheltuieliProf", always, never},
+    {"lb_Stimulent", "Stimulent:", nullptr, "DBtx_Stimulent", always, never},
+    {"lb_RegulImpo", "Regularizare impozit :", nullptr, "DBtx_RegulImpo", cuRegImpo, never},
+    {"lbAvantaje", "Avantaje/Beneficii", nullptr, "DBtx_Avantaje", always, never},
+};
+
+bool difBit1() { return difBits() & 1; }
+bool difBit2() { return difBits() & 2; }
+bool difBit4() { return difBits() & 4; }
+bool difBit8() { return difBits() & 8; }
+bool cuDifBCSom() { return on(GCf_CuDifBCCiSom); }
+bool cuDifBCAsS() { return on(GCf_CuDifBCCiAsS); }
+bool cuDifBCCAS() { return on(GCf_CuDifBCCiCAS); }
+bool cuDifBCImp() { return on(GCf_CuDifBCImpozit); }
+bool cuDifRestPl() { return on(GCf_CuDifRestPl); }
+
+const Cell kDif[] = {
+    {"lb_Diferente", "La brut :", nullptr, "DBtx_Diferente", always, never},
+    {"lb_DifSom", "Somaj :", nullptr, "DBtx_DifSom", difBit1, never},
+    {"lb_DifCAS", "Contr. individuala CAS :", nullptr, "DBtx_DifCAS", difBit2, never},
+    {"lb_DifAsS", "Asigurari sanatate :", nullptr, "DBtx_DifAsS", difBit4, never},
+    {"lb_DifImp", "Impozit :", nullptr, "DBtx_DifImp", difBit8, never},
+    {"lb_DifBCCiSom", "Baza calcul somaj :", nullptr, "DBtx_DifBCCiSom", cuDifBCSom, never},
+    {"lb_DifBCCiAsS", "Baza calcul asig. sanatate :", nullptr, "DBtx_DifBCCiAsS", cuDifBCAsS, never},
+    {"lb_DifBCCiCAS", "Baza calcul CAS :", nullptr, "DBtx_DifBCCiCAS", cuDifBCCAS, never},
+    {"lb_DifBCImpozit", "Baza  calcul impozit (pt. ded):", nullptr, "DBtx_DifBCImpozit", cuDifBCImp, never},
+    {"lb_DifBCImpozit_FDed", "Baza  calcul impozit(fara ded):", nullptr, "DBtx_DifBCImpozit_FDed", cuDifBCImp, never},
+    {"lb_DifRestP", "La rest de plata 1:", nullptr, "DBtx_DifRestP", cuDifRestPl, never},
+    {"lb_DifRestP2", "La rest de plata 2 :", nullptr, "DBtx_DifRestP2", cuDifRestPl, never},
+};
+
+// The rows of the per diems and of the benefits that stand below the flow, each on its own row.
+const std::vector<std::vector<std::pair<const char*, const char*>>> kBelow = {
+    {{"DBtx_DiurnaRO_zile", "Diurna RO zile"}, {"DBtx_DiurnaRO_total", "/ lei"}, {"DBtx_DiurnaRO_ded", "/ deductibila"}},
+    {{"DBtx_DiurnaStrain_zile", "Diurna strainatate zile"}, {"DBtx_DiurnaStrain_total", "/ lei"},
+     {"DBtx_DiurnaStrain_ded", "/ deductibila"}, {"DBtx_DiurnaTotal_ded", "/ deductibila"}},
+    {{"DBtx_LeiSportAngajatLC", "Lei sport angajat LC"}, {"DBtx_LeiSportAngajatDedLC", "Lei sport angajat ded LC"}},
+    {{"DBtx_LeiSportAngajatDedTOT", "Lei sport angajat ded totala (fara luna curenta)"}},
+    {{"DBtx_LeiEDUAngajatLC", "Lei edu timpurie angajat LC"}, {"DBtx_LeiEDUAngajatDed", "Lei edu timpurie angajat ded LC"}},
+};
+
+// The other boxes of the benefits group, at places of their own.
+const std::pair<const char*, const char*> kBenefits[] = {
+    {"DBtx_MobilitateLC", "Sume pentru mobilitate"}, {"DBtx_MobilitateDedLC", "Sume mobilitate ded LC"},
+    {"DBtx_HranaLC", "Sume pentru hrana"}, {"DBtx_HranaDedLC", "Sume pt hrana ded LC"},
+    {"DBtx_ChirieLC", "Sume pentru chirie"}, {"DBtx_ChirieDedLC", "Sume pt chirie ded LC"},
+    {"DBtx_TurismLC", "Servicii turistice"}, {"DBtx_TurismDedLC", "Servicii turistice ded LC"},
+    {"DBtx_PensieLC", "Pensie LC"}, {"DBtx_PensieDedLC", "Pensie ded  LC"},
+    {"DBtx_PensieDedTOT", "Pensie ded totala (fara luna curenta)"}, {"DBtx_SanatateLC", "Sanatate LC"},
+    {"DBtx_SanatateDedLC", "Sanatate ded LC"}, {"DBtx_SanatateDedTOT", "Sanatate ded totala (fara luna curenta)"},
+    {"DBtx_TeleMuncaLC", "Tele munca"}, {"DBtx_TeleMuncaDedLC", "Tele munca ded LC"},
+    {"DBtx_SportLC", "Sport LC"}, {"DBtx_SportDedLC", "Sport ded LC"},
+    {"DBtx_SportDedTOT", "Sport ded totala (fara luna curenta)"}, {"DBtx_EDUUnitateLC", "EDU timpurie unitate"},
+    {"DBtx_EDUUnitateLC_nrcopii", "EDU timpurie unitate nr copii"}, {"DBtx_EDUUnitateDed", "EDU timpurie unitate ded LC"},
+    {"DBtx_LeiTransport", "Transport platit de unitate"},
+};
+// clang-format on
+
+// The boxes shown with the amounts' display format (whole lei).
+bool formatted(const QString& name) {
+    for (const char* n : {"DBtx_PensFac", "DBtx_Adaos(0)", "DBtx_Dimin(0)", "DBtx_Penal(0)", "DBtx_PremProc(0)",
+                          "DBtx_DiurnaRO_ded", "DBtx_DiurnaStrain_ded", "DBtx_DiurnaTotal_ded",
+                          "DBtx_ZDCMCAS", "DBtx_ZDCMFS", "DBtx_AlteDedEfCum", "DBtx_PrimaSanDedTOT"})
+        if (name == QLatin1String(n)) return false;
+    const BoxSpec* s = specOf(name);
+    return s && s->src != Src::None;
+}
+
+bool isBenefit(const QString& name) {
+    if (name == QLatin1String("DBtx_Dobanda1") || name == QLatin1String("DBtx_Dobanda2")) return true;
+    for (const auto& b : kBenefits)
+        if (name == QLatin1String(b.first)) return true;
+    for (const auto& row : kBelow)
+        for (const auto& b : row)
+            if (name == QLatin1String(b.first) && QLatin1String(b.first).startsWith(QLatin1String("DBtx_Lei")))
+                return true;
+    return false;
+}
+
+QString arh() { return InArh ? QStringLiteral("Arh") : QString(); }
+
+void clearGrid(QGridLayout* grid) {
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        if (QLayout* l = item->layout()) {
+            while (QLayoutItem* inner = l->takeAt(0)) delete inner;
+        }
+        delete item;
+    }
+}
+
+}  // namespace
+
+frmC_AlteSum::frmC_AlteSum(QWidget* parent) : wfForm(parent) {
+    setObjectName(QStringLiteral("frmC_AlteSum"));
+    setWindowTitle(QStringLiteral("Alte sume"));
+    build();
+}
+
+frmC_AlteSum::~frmC_AlteSum() {
+    Host().logInfo(QStringLiteral("frm_AltSum::Form_Terminate"));
+}
+
+fernholt::DBTextBox* frmC_AlteSum::box(const QString& name) const {
+    return sums::Box(this, name);
+}
+
+double frmC_AlteSum::value(const QString& name) const {
+    return sums::number(box(name)->Text());
+}
+
+void frmC_AlteSum::write(const QString& name, double v) const {
+    box(name)->setText(sums::shown(v));
+}
+
+void frmC_AlteSum::build() {
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QHBoxLayout();
+    heading->addWidget(sums::BuildEmployeeFrame(this, true), 1);
+    lb_LunAn = new QLabel(this);
+    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
+    heading->addWidget(lb_LunAn, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(heading);
+
+    fr_AlteSum = new QGroupBox(QStringLiteral(" &Alte sume "), this);
+    fr_AlteSum->setObjectName(QStringLiteral("fr_AlteSum"));
+    auto* sumsLayout = new QVBoxLayout(fr_AlteSum);
+    auto* flow = new QGridLayout();
+    flow->setObjectName(QStringLiteral("flow"));
+    sumsLayout->addLayout(flow);
+    benefits_ = new QWidget(fr_AlteSum);
+    benefits_->setObjectName(QStringLiteral("benefits"));
+    auto* benefitGrid = new QGridLayout(benefits_);
+    auto* oug = new QLabel(QStringLiteral(">>> OUG 16/2022 <<< --- avantaje acordate angajatilor"), benefits_);
+    oug->setObjectName(QStringLiteral("lbOUG16din2022"));
+    benefitGrid->addWidget(oug, 0, 0, 1, 2);
+    sumsLayout->addWidget(benefits_);
+    fr_Dif = new QGroupBox(QStringLiteral(" &Diferente "), this);
+    fr_Dif->setObjectName(QStringLiteral("fr_Dif"));
+    new QGridLayout(fr_Dif);
+    fr_DifCM = new QGroupBox(QStringLiteral(" Diferente la concediu &medical platit de "), this);
+    fr_DifCM->setObjectName(QStringLiteral("fr_DifCM"));
+    auto* cm = new QGridLayout(fr_DifCM);
+    layout->addWidget(fr_AlteSum);
+    layout->addWidget(fr_Dif);
+    layout->addWidget(fr_DifCM);
+    layout->addStretch();
+
+    auto makeBox = [&](const QString& name, QWidget* parent, const QString& caption = QString()) {
+        auto* b = new fernholt::DBTextBox(parent);
+        b->setObjectName(name);
+        if (!caption.isEmpty()) b->setCaption(caption);
+        b->setMinimumWidth(caption.isEmpty() ? 90 : 200);
+        b->setText(QStringLiteral("0"));
+        b->setEnabled(false);
+        return b;
+    };
+    auto makeLabel = [&](const QString& name, const QString& caption, QWidget* parent) {
+        auto* l = new QLabel(caption, parent);
+        l->setObjectName(name);
+        return l;
+    };
+    makeLabel(QStringLiteral("lb_PensFac"),
+              QStringLiteral("Pensie facult. platit de unitate peste lim. deduc. (pentru CAS si acc.mun.b.prof):"),
+              fr_AlteSum);
+    makeBox(QStringLiteral("DBtx_PensFac"), fr_AlteSum);
+    for (const Cell& c : kFlow) {
+        if (c.label) {
+            makeLabel(c.percent ? QLatin1String(c.label) + QStringLiteral("(0)") : QLatin1String(c.label),
+                      QLatin1String(c.caption), fr_AlteSum);
+            makeBox(QLatin1String(c.amount), fr_AlteSum);
+        } else {
+            makeBox(QLatin1String(c.amount), fr_AlteSum, QLatin1String(c.caption));
+        }
+        if (c.percent) {
+            makeBox(QLatin1String(c.percent), fr_AlteSum);
+            makeLabel(QLatin1String(c.label) + QStringLiteral("(1)"), QStringLiteral("%="), fr_AlteSum);
+        }
+    }
+    makeLabel(QStringLiteral("lb_PrimaSanDedLC"), QStringLiteral("Asig. san. ded. luna curenta"), fr_AlteSum);
+    makeBox(QStringLiteral("DBtx_PrimaSanDedLC"), fr_AlteSum);
+    makeLabel(QStringLiteral("lb_PrimaSanDedTot"), QStringLiteral("Asig.san.ded.totala(fara LC)"), fr_AlteSum);
+    makeBox(QStringLiteral("DBtx_PrimaSanDedTOT"), fr_AlteSum);
+    for (const auto& row : kBelow)
+        for (const auto& b : row) makeBox(QLatin1String(b.first), fr_AlteSum, QLatin1String(b.second));
+    int i = 0;
+    for (const auto& b : kBenefits) {
+        benefitGrid->addWidget(makeBox(QLatin1String(b.first), benefits_, QLatin1String(b.second)), 1 + i / 2, i % 2);
+        ++i;
+    }
+    for (const Cell& c : kDif) {
+        makeLabel(QLatin1String(c.label), QLatin1String(c.caption), fr_Dif);
+        makeBox(QLatin1String(c.amount), fr_Dif);
+    }
+    cm->addWidget(makeLabel(QStringLiteral("lb_LDCMCAS"), QStringLiteral("Asigurari :"), fr_DifCM), 0, 0);
+    cm->addWidget(makeBox(QStringLiteral("DBtx_LDCMCAS"), fr_DifCM), 0, 1);
+    cm->addWidget(makeBox(QStringLiteral("DBtx_ZDCMCAS"), fr_DifCM, QStringLiteral("pentru : ")), 0, 2);
+    cm->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("zile"), fr_DifCM), 0, 3);
+    cm->addWidget(makeLabel(QStringLiteral("lb__LDCMFS"), QStringLiteral("Unitate :"), fr_DifCM), 1, 0);
+    cm->addWidget(makeBox(QStringLiteral("DBtx_LDCMFS"), fr_DifCM), 1, 1);
+    cm->addWidget(makeBox(QStringLiteral("DBtx_ZDCMFS"), fr_DifCM, QStringLiteral("pentru : ")), 1, 2);
+    cm->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("zile"), fr_DifCM), 1, 3);
+
+    ck_ForFocus = new fernholt::DBCheckBox(this);
+    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
+    ck_ForFocus->setCaption(QStringLiteral("ForFocus"));
+    ck_ForFocus->resize(20, 20);
+    ck_ForFocus->setEnabled(false);
+
+    for (const BoxSpec& s : kBoxes) {
+        fernholt::DBTextBox* b = box(QLatin1String(s.name));
+        b->getTextBox()->installEventFilter(this);
+        const QString name = QLatin1String(s.name);
+        connect(
+            b, &fernholt::DBTextBox::KeyPress, this, [this, name](int16_t& ascii) { keyPressed(name, ascii); },
+            Qt::DirectConnection);
+    }
+    fernholt::DBTextBox* marca = box(QStringLiteral("DBtx_Marca"));
+    marca->setSelectOnEntry(true);
+    marca->getTextBox()->installEventFilter(this);
+    connect(
+        marca, &fernholt::DBTextBox::KeyPress, this,
+        [this](int16_t& ascii) { keyPressed(QStringLiteral("DBtx_Marca"), ascii); }, Qt::DirectConnection);
+    connect(marca, &fernholt::DBTextBox::Change, this, [this] { marcaChanged(); });
+}
+
+bool frmC_AlteSum::Init() {
+    wfZorvexInterface::SetBusy(true);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta pentru alte sume..."));
+    mode_ = -1;
+    FormLoad();
+    CommonObjPropHnd::CenterForm(this);
+    TellHostActive();
+    wfZorvexInterface::SetItemState(aCod(), 1);
+    Actions()->show();
+    wfZorvexInterface::SetBusy(false);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Incarcarea machetei pentru alte sume finalizata..."));
+    return true;
+}
+
+void frmC_AlteSum::FormLoad() {
+    BrowseActions();
+    loading_ = true;
+    box(QStringLiteral("DBtx_Marca"))->setText(QString());
+    loading_ = false;
+    ShowAlteSum(0);
+    QString month;
+    try {
+        month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+    } catch (...) {
+    }
+    lb_LunAn->setText((InArh ? QStringLiteral("(A) ") : QStringLiteral(" ")) + QLatin1Char(' ') + month +
+                      QLatin1Char(' '));
+    setWindowTitle(GCf_DenUnit.toText() + QStringLiteral(" - Alte sume"));
+    if (!NoHost) ck_ForFocus->move(width() + 100, 0);
+    LayoutAlteSum();
+    FinishLoad();
+}
+
+void frmC_AlteSum::BrowseActions() {
+    wfActions* a = Actions();
+    a->Clear();
+    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    a->Append(QStringLiteral("actModAlteSum"), 117, QStringLiteral("Modific"), false,
+              !InArh && wfZorvexInterface::HasAccess(aId(), 4), false);
+    a->Append(QStringLiteral("actRezAlteSum"), 118, QStringLiteral("Rezumat"), false, true, true);
+    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+}
+
+void frmC_AlteSum::OfferModify() {
+    sums::OfferModify(Actions(), QStringLiteral("actModAlteSum"), aId(),
+                      sums::number(box(QStringLiteral("DBtx_Marca"))->Text()));
+}
+
+void frmC_AlteSum::EditActions() {
+    Actions()->SetEditActions(QStringLiteral("actValid"));
+}
+
+void frmC_AlteSum::LayoutAlteSum() {
+    auto* flow = fr_AlteSum->findChild<QGridLayout*>(QStringLiteral("flow"));
+    clearGrid(flow);
+    const bool benefits = benefitsPeriod();
+    auto label = [&](const QString& n) { return findChild<QLabel*>(n); };
+    // Left cell in columns 0-3, right cell in 4-7.
+    auto place = [&](const Cell& c, int row, int column) {
+        const int base = column * 4;
+        fernholt::DBTextBox* amount = box(QLatin1String(c.amount));
+        if (!c.label) {
+            flow->addWidget(amount, row, base, 1, 4);
+            return;
+        }
+        const QString ln = c.percent ? QLatin1String(c.label) + QStringLiteral("(0)") : QLatin1String(c.label);
+        flow->addWidget(label(ln), row, base);
+        label(ln)->setVisible(true);
+        if (c.percent) {
+            const bool pct = c.percentShown();
+            box(QLatin1String(c.percent))->setVisible(pct);
+            label(QLatin1String(c.label) + QStringLiteral("(1)"))->setVisible(pct);
+            if (pct) {
+                flow->addWidget(box(QLatin1String(c.percent)), row, base + 1);
+                flow->addWidget(label(QLatin1String(c.label) + QStringLiteral("(1)")), row, base + 2);
+            }
+        }
+        flow->addWidget(amount, row, base + 3);
+    };
+    auto hideCell = [&](const Cell& c) {
+        box(QLatin1String(c.amount))->setVisible(false);
+        if (!c.label) return;
+        const QString ln = c.percent ? QLatin1String(c.label) + QStringLiteral("(0)") : QLatin1String(c.label);
+        label(ln)->setVisible(false);
+        if (c.percent) {
+            box(QLatin1String(c.percent))->setVisible(false);
+            label(QLatin1String(c.label) + QStringLiteral("(1)"))->setVisible(false);
+        }
+    };
+    flow->addWidget(label(QStringLiteral("lb_PensFac")), 0, 0, 1, 7);
+    flow->addWidget(box(QStringLiteral("DBtx_PensFac")), 0, 7);
+    int row = 1, column = 0;
+    for (const Cell& c : kFlow) {
+        if (!c.shown()) {
+            hideCell(c);
+            continue;
+        }
+        place(c, row, column);
+        const bool interest = !c.label;
+        box(QLatin1String(c.amount))->setVisible(!interest || benefits);
+        if (++column == 2) {
+            column = 0;
+            ++row;
+        }
+    }
+    if (column != 0) ++row;
+    flow->addWidget(label(QStringLiteral("lb_PrimaSanDedLC")), row, 0);
+    flow->addWidget(box(QStringLiteral("DBtx_PrimaSanDedLC")), row, 3);
+    flow->addWidget(label(QStringLiteral("lb_PrimaSanDedTot")), row, 4);
+    flow->addWidget(box(QStringLiteral("DBtx_PrimaSanDedTOT")), row, 7);
+    row += 2;  // one empty row
+    for (const auto& line : kBelow) {
+        auto* h = new QHBoxLayout();
+        bool any = false;
+        for (const auto& b : line) {
+            fernholt::DBTextBox* w = box(QLatin1String(b.first));
+            const bool show = !isBenefit(QLatin1String(b.first)) || benefits;
+            w->setVisible(show);
+            if (show) {
+                h->addWidget(w);
+                any = true;
+            }
+        }
+        h->addStretch();
+        if (any)
+            flow->addLayout(h, row++, 0, 1, 8);
+        else
+            delete h;
+    }
+    flow->setRowMinimumHeight(row - 1 >= 0 ? row - 1 : 0, 0);
+    benefits_->setVisible(benefits);
+
+    // The two deduction totals keep their text as typed: in euro their decimals are
+    // shown with "." as the rules read them.
+    const QString money = euro() ? QString() : QStringLiteral("########0");
+    for (const char* n : {"DBtx_AlteDedEfCum", "DBtx_PrimaSanDedTOT"}) box(QLatin1String(n))->setFormatString(money);
+    label(QStringLiteral("lb_AlteDedCum"))
+        ->setText(QStringLiteral("Ded.pens(fara luna curenta)") + (euro() ? QStringLiteral("Euro") : QStringLiteral("LEI:")));
+    label(QStringLiteral("lb_PrimaSanDedTot"))
+        ->setText(QStringLiteral("Asig.san.ded.totala(fara LC)") + (euro() ? QStringLiteral("Euro") : QStringLiteral("LEI:")));
+    const QString vouchers = GCf_denlistetichetcadou.isNull() || GCf_denlistetichetcadou.isEmpty()
+                                 ? QString()
+                                 : GCf_denlistetichetcadou.toText();
+    label(QStringLiteral("lbTichCadou"))->setText(vouchers.isEmpty() ? QStringLiteral("Tichete cadou/vacanta:") : vouchers);
+    for (const BoxSpec& s : kBoxes)
+        if (formatted(QLatin1String(s.name))) box(QLatin1String(s.name))->setFormatString(FmtSuma);
+
+    auto* dif = static_cast<QGridLayout*>(fr_Dif->layout());
+    clearGrid(dif);
+    row = 0;
+    column = 0;
+    for (const Cell& c : kDif) {
+        const bool show = c.shown();
+        label(QLatin1String(c.label))->setVisible(show);
+        box(QLatin1String(c.amount))->setVisible(show);
+        if (!show) continue;
+        dif->addWidget(label(QLatin1String(c.label)), row, column * 2);
+        dif->addWidget(box(QLatin1String(c.amount)), row, column * 2 + 1);
+        if (++column == 2) {
+            column = 0;
+            ++row;
+        }
+    }
+    fr_DifCM->setVisible(on(GCf_CuDifCM));
+    adjustSize();
+}
+
+void frmC_AlteSum::EnableAlteSum(bool enable) {
+    ck_ForFocus->setEnabled(true);
+    ck_ForFocus->setFocus();
+    box(QStringLiteral("DBtx_Marca"))->setEnabled(!enable);
+    for (const BoxSpec& s : kBoxes) box(QLatin1String(s.name))->setEnabled(enable && s.editable());
+    ck_ForFocus->setEnabled(false);
+}
+
+void frmC_AlteSum::PaintMode() {
+    sums::PaintWidgets(this, mode_);
+}
+
+QStringList frmC_AlteSum::GetExtColumns() {
+    QStringList columns;
+    for (const BoxSpec& s : kBoxes)
+        if (s.src == Src::Extensii) columns << QLatin1String(s.column);
+    columns << QStringLiteral("BzPremProc");
+    return columns;
+}
+
+bool frmC_AlteSum::ReadRows(int32_t marca, QString& error) {
+    bool ok = true;
+    pers_.clear();
+    ext_.clear();
+    haveRows_ = false;
+    bool persFound = false;
+    try {
+        auto rs = DBConn->Execute(sums::PersRowSql(marca));
+        if (rs && !rs->Eof()) {
+            pers_ = sums::HoldRow(*rs);
+            persFound = true;
+        }
+    } catch (const corvalt::Error& e) {
+        ok = false;
+        error = e.description();
+    }
+    const auto extSql = [&] {
+        QStringList cols;
+        for (const QString& c : GetExtColumns()) cols << QStringLiteral("Ex.") + c;
+        return QStringLiteral("SELECT %1 FROM p%2Corvalt Ps, p%2Extensii Ex WHERE Ex.Cod_Unit=%3 AND Ex.Anul=%4 AND "
+                              "Ex.Luna=%5 AND Ex.Marca=%6 AND Ps.Cod_Unit=%3 AND Ps.Anul=%4 AND Ps.Luna=%5 AND "
+                              "Ps.Marca=%6")
+            .arg(cols.join(QLatin1Char(',')), arh())
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s)
+            .arg(marca);
+    };
+    bool extFound = false;
+    try {
+        auto rs = DBConn->Execute(extSql());
+        if (rs && !rs->Eof()) {
+            ext_ = sums::HoldRow(*rs);
+            extFound = true;
+        }
+    } catch (const corvalt::Error& e) {
+        if (ok) error = e.description();
+        ok = false;
+    }
+    if (!ok) return false;
+    if (!persFound) return true;
+    if (!extFound) {
+        if (!ModSQLs::InsExtensiiGol(GCf_A_s, GCf_L_s, marca)) throw corvalt::Error(5, QString(), QString());
+        auto rs = DBConn->Execute(extSql());
+        if (rs && !rs->Eof()) ext_ = sums::HoldRow(*rs);
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Marca:") + QString::number(marca) +
+                                      QStringLiteral(" nu exista in extensii si a fost adaugata ..."));
+    }
+    haveRows_ = true;
+    return true;
+}
+
+void frmC_AlteSum::DBtx_Marca_Validate() {
+    fernholt::DBTextBox* marcaBox = box(QStringLiteral("DBtx_Marca"));
+    int32_t marca = 0;
+    try {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+        if (!mod_FrmCommon::IsPositive(marcaBox->Text())) {
+            marcaBox->setText(QStringLiteral("0"));
+            marcaBox->setFocus();
+            return;
+        }
+        marca = int32_t(sums::number(marcaBox->Text()));
+        if (!sums::MayLoad(marca)) {
+            marcaBox->setText(QString());
+            return;
+        }
+        loading_ = true;
+        marcaBox->setText(QString::number(marca));
+        loading_ = false;
+        QString error;
+        if (!ReadRows(marca, error)) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Eroare"));
+            wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinere date de salarizare ..."), error, 0);
+            Host().logError(QStringLiteral("[%1]%2").arg(marca).arg(error),
+                            QStringLiteral("frmC::AlteSum.DBtx Marca Validate"));
+            marcaBox->setFocus();
+            return;
+        }
+        if (!haveRows_) {
+            wfZorvexInterface::SetTextLCD(QStringLiteral("Marca negasita"));
+            Host().messageBox(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(marca),
+                              QStringLiteral("Corvalt"), 64);
+            return;
+        }
+        ShowAlteSum(1);
+        OfferModify();
+        mode_ = 0;
+        PaintMode();
+        Actions()->show();
+        if (remembered_ == 0 && marcaBox->isEnabled()) marcaBox->setFocus();
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse"));
+    } catch (const corvalt::Error& e) {
+        loading_ = false;
+        Host().logDebug(QStringLiteral("[%1] - %2").arg(marca).arg(e.description()),
+                        QStringLiteral("frmC_AlteSum::DBtx_Marca_Validate"));
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Eroare ..."));
+    }
+}
+
+void frmC_AlteSum::ShowAlteSum(int fill) {
+    if (fill == 0 || !haveRows_) {
+        sums::FillEmployeeFrame(this, nullptr);
+        for (const BoxSpec& s : kBoxes) box(QLatin1String(s.name))->setText(QStringLiteral("0"));
+        return;
+    }
+    sums::FillEmployeeFrame(this, &pers_);
+    for (const BoxSpec& s : kBoxes) {
+        const sums::Held& row = s.src == Src::Corvalt ? pers_ : ext_;
+        write(QLatin1String(s.name), sums::HeldNumber(row, QLatin1String(s.column)));
+    }
+}
+
+void frmC_AlteSum::KeepAlteSum() {
+    for (const BoxSpec& s : kBoxes) {
+        sums::Held& row = s.src == Src::Corvalt ? pers_ : ext_;
+        row.insert(QString::fromLatin1(s.column).toLower(), Value(value(QLatin1String(s.name))));
+    }
+}
+
+void frmC_AlteSum::marcaChanged() {
+    if (loading_ || mode_ == -1) return;
+    wfZorvexInterface::SetBusy(true);
+    if (auto a = Actions()->Item(QStringLiteral("actModAlteSum"))) a->setVisible(false);
+    mode_ = -1;
+    PaintMode();
+    haveRows_ = false;
+    ShowAlteSum(0);
+    wfZorvexInterface::SetBusy(false);
+}
+
+void frmC_AlteSum::keyPressed(const QString& name, int16_t& ascii) {
+    if (name == QLatin1String("DBtx_Marca")) {
+        if (ascii == '.' || ascii == '-') ascii = 0;
+        if (ascii == 13) {
+            ascii = 0;
+            DBtx_Marca_Validate();
+            box(name)->setSelStart(0);
+            box(name)->setSelLength(int32_t(box(name)->Text().size()));
+        }
+        return;
+    }
+    const BoxSpec* s = specOf(name);
+    if (!s) return;
+    const bool dot = s->keys == Keys::NoDotMinus || s->keys == Keys::NoDot;
+    const bool minus = s->keys == Keys::NoDotMinus || s->keys == Keys::NoMinus;
+    if ((dot && ascii == '.') || (minus && ascii == '-')) ascii = 0;
+}
+
+void frmC_AlteSum::sumStep() {
+    write(QStringLiteral("DBtx_DiurnaTotal_ded"),
+          value(QStringLiteral("DBtx_DiurnaRO_ded")) + value(QStringLiteral("DBtx_DiurnaStrain_ded")));
+}
+
+void frmC_AlteSum::ceilingStep() {
+    // Without the month's working days there is nothing to share the salaries over.
+    if (GCf_ZiNorm == 0) return;
+    const double days = value(QStringLiteral("DBtx_DiurnaRO_zile")) + value(QStringLiteral("DBtx_DiurnaStrain_zile"));
+    const corvalt::Currency ceiling =
+        corvalt::Currency::fromDouble(days * double(GCf_DiurnaDed_NrSal) * value(QStringLiteral("DBtx_Salar")) /
+                                      double(GCf_ZiNorm));
+    if (value(QStringLiteral("DBtx_DiurnaTotal_ded")) > ceiling.toDouble())
+        box(QStringLiteral("DBtx_DiurnaTotal_ded"))->setText(ceiling.toString());
+}
+
+void frmC_AlteSum::ValidateBox(const QString& name) {
+    const BoxSpec* s = specOf(name);
+    if (!s) return;
+    auto roundBox = [&](const QString& n) { write(n, sums::whole(value(n))); };
+    // The percentage rows.
+    for (const char* row : {"DBtx_Adaos", "DBtx_Dimin", "DBtx_Penal", "DBtx_PremProc"}) {
+        const QString pct = QLatin1String(row) + QStringLiteral("(0)");
+        const QString amount = QLatin1String(row) + QStringLiteral("(1)");
+        if (name != pct && name != amount) continue;
+        write(pct, value(pct));
+        if (name == amount) {
+            roundBox(amount);
+        } else {
+            const double base = QLatin1String(row) == QLatin1String("DBtx_PremProc")
+                                    ? sums::HeldNumber(ext_, QStringLiteral("BzPremProc"))
+                                    : sums::HeldNumber(pers_, QStringLiteral("SalBaza"));
+            write(amount, sums::whole(value(pct) * base / 100));
+        }
+        return;
+    }
+    const QString roZile = QStringLiteral("DBtx_DiurnaRO_zile"), roTotal = QStringLiteral("DBtx_DiurnaRO_total"),
+                  roDed = QStringLiteral("DBtx_DiurnaRO_ded"), stZile = QStringLiteral("DBtx_DiurnaStrain_zile"),
+                  stTotal = QStringLiteral("DBtx_DiurnaStrain_total"), stDed = QStringLiteral("DBtx_DiurnaStrain_ded");
+    if (name == roZile) {
+        roundBox(roZile);
+        write(roTotal, sums::whole(value(roZile) * GCf_DiurnaRO_LeiPeZi.toDouble()));
+        box(roDed)->setText(box(roTotal)->Text());
+        sumStep();
+        ceilingStep();
+        return;
+    }
+    if (name == roTotal) return roundBox(roTotal);
+    if (name == stZile) {
+        roundBox(stZile);
+        ceilingStep();
+        return;
+    }
+    if (name == stTotal || name == stDed) {
+        roundBox(name);
+        if (value(stTotal) < value(stDed)) write(stDed, sums::whole(value(stTotal)));
+        sumStep();
+        ceilingStep();
+        return;
+    }
+    if (s->round == Round::Whole || (s->round == Round::WholeUnlessEuro && !euro())) roundBox(name);
+}
+
+void frmC_AlteSum::PerDiemSaveStep() {
+    const QString roTotal = QStringLiteral("DBtx_DiurnaRO_total"), roDed = QStringLiteral("DBtx_DiurnaRO_ded"),
+                  stTotal = QStringLiteral("DBtx_DiurnaStrain_total"), stDed = QStringLiteral("DBtx_DiurnaStrain_ded");
+    write(roDed, sums::whole(value(QStringLiteral("DBtx_DiurnaRO_zile")) * GCf_DiurnaRO_LeiPeZi.toDouble()));
+    if (value(roTotal) < value(roDed)) write(roDed, sums::whole(value(roTotal)));
+    if (value(stTotal) < value(stDed)) write(stDed, sums::whole(value(stTotal)));
+    sumStep();
+    ceilingStep();
+}
+
+void frmC_AlteSum::ModAlteSum() {
+    mode_ = 2;
+    PaintMode();
+    EnableAlteSum(true);
+    EditActions();
+    Actions()->show();
+}
+
+bool frmC_AlteSum::AlteSumValid() {
+    int level = 0;
+    bool inTransaction = false;
+    try {
+        level = 1;
+        if (QWidget* f = QApplication::focusWidget()) {
+            for (const BoxSpec& s : kBoxes)
+                if (box(QLatin1String(s.name))->getTextBox() == f) {
+                    leave_.reset();
+                    ValidateBox(QLatin1String(s.name));
+                }
+        }
+        PerDiemSaveStep();
+        level = 2;
+        // Both statements or neither: a failing second one takes the first back.
+        DBConn->BeginTrans();
+        inTransaction = true;
+        const QString corvalt = ModSQLs::UpdAlteSumCorvalt();
+        if (corvalt.isEmpty()) {
+            DBConn->RollbackTrans();
+            return false;
+        }
+        DBConn->Execute(corvalt);
+        level = 3;
+        const QString extensii = ModSQLs::UpdAlteSumExtensii();
+        if (extensii.isEmpty()) {
+            DBConn->RollbackTrans();
+            return false;
+        }
+        DBConn->Execute(extensii);
+        DBConn->CommitTrans();
+        inTransaction = false;
+        ck_ForFocus->setEnabled(true);
+        ck_ForFocus->setFocus();
+        level = 4;
+        EnableAlteSum(false);
+        mode_ = 0;
+        level = 5;
+        PaintMode();
+        level = 6;
+        KeepAlteSum();
+        BrowseActions();
+        OfferModify();
+        Actions()->show();
+        ck_ForFocus->setEnabled(false);
+        box(QStringLiteral("DBtx_Marca"))->setFocus();
+        return true;
+    } catch (const corvalt::Error& e) {
+        if (inTransaction) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (...) {
+            }
+        }
+        Host().logError(QStringLiteral("Error:%1 - %2 [source: %3]").arg(e.number()).arg(e.description(), e.source()),
+                        QStringLiteral("o-----> frmC_AlteSum::AlteSumValid() [level: %1]").arg(level));
+        wfCommon::MsgBoxEx(QStringLiteral("Validare"), QStringLiteral("A aparut o eroare !"), 48,
+                           QStringLiteral("Alte Sume"));
+        return false;
+    }
+}
+
+void frmC_AlteSum::RenuntAlteSum() {
+    // Yes/No, No the default (6 is Yes).
+    if (wfCommon::MsgBoxEx(QStringLiteral("Doriti sa renuntati la modificari ?"), QString(), 4 + 32 + 256,
+                           QStringLiteral("Corvalt")) != 6)
+        return;
+    ck_ForFocus->setEnabled(true);
+    ck_ForFocus->setFocus();
+    ShowAlteSum(1);
+    EnableAlteSum(false);
+    mode_ = 0;
+    PaintMode();
+    BrowseActions();
+    OfferModify();
+    Actions()->show();
+    ck_ForFocus->setEnabled(false);
+    box(QStringLiteral("DBtx_Marca"))->setFocus();
+}
+
+void frmC_AlteSum::RezAlteSum() {
+    if (sums::PickEmployee(this, box(QStringLiteral("DBtx_Marca")))) DBtx_Marca_Validate();
+}
+
+bool frmC_AlteSum::InitAlteSume(int aMarca) {
+    if (aMarca == 0) return true;
+    remembered_ = aMarca;
+    box(QStringLiteral("DBtx_Marca"))->setText(QString::number(aMarca));
+    DBtx_Marca_Validate();
+    return true;
+}
+
+void frmC_AlteSum::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actCancel") || name == QLatin1String("actHelp")) return wfForm::Actions_OnExecute(action);
+    if (name == QLatin1String("actModAlteSum"))
+        ModAlteSum();
+    else if (name == QLatin1String("actRezAlteSum"))
+        RezAlteSum();
+    else if (name == QLatin1String("actValid"))
+        AlteSumValid();
+    else if (name == QLatin1String("actRenunt"))
+        RenuntAlteSum();
+    bxActivateWindow(this);
+}
+
+bool frmC_AlteSum::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the number loads the employee at once and selects the number again.
+    fernholt::DBTextBox* marca = box(QStringLiteral("DBtx_Marca"));
+    if (event->type() == QEvent::KeyPress && watched == marca->getTextBox()) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            DBtx_Marca_Validate();
+            CommonObjPropHnd::SelectAllText(marca->getTextBox());
+            if (auto* e = qobject_cast<QLineEdit*>(marca->getTextBox())) e->selectAll();
+            return true;
+        }
+    }
+    const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+    if (in || out) {
+        // Only the editors of this window's boxes: the filter sees every object of the program.
+        QString name;
+        if (watched == marca->getTextBox()) {
+            name = marca->objectName();
+        } else {
+            for (const BoxSpec& s : kBoxes)
+                if (box(QLatin1String(s.name))->getTextBox() == watched) name = QLatin1String(s.name);
+        }
+        if (name.isEmpty()) return wfForm::eventFilter(watched, event);
+        if (leave_.left(watched, event)) {
+            if (watched == marca->getTextBox()) {
+                if (mode_ == -1) DBtx_Marca_Validate();
+            } else if (box(name)->isEnabled()) {
+                ValidateBox(name);
+            }
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}

@@ -1,0 +1,6 @@
+// The pay-sums suites read and write their test windows offscreen, inside the program's application object.
+#include "shell/tests/ProgramTestMain.h"
+
+int main(int argc, char** argv) {
+    return runProgramTests(argc, argv);
+}
