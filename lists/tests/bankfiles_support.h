@@ -82,8 +82,14 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             if (!dialog || !dialog->isVisible()) continue;
-            // Not twice while its Return is on the way.
-            if (dialog == answered_ && pending_) continue;
+            // Not answered again until the answer has closed it: a Return that the
+            // dialog did not take (its name completer's list, shown once the folder is
+            // read, takes it) is pressed again, and the next path waits for the next
+            // showing.
+            if (dialog == answered_ && !closed_) {
+                if (!pending_) press(dialog);
+                continue;
+            }
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!name) continue;
             titles << dialog->windowTitle();
@@ -95,21 +101,33 @@ private:
                 return;
             }
             name->setText(path);
-            // Pressed once this answer has returned: the dialog may ask before it
-            // replaces the file, and that question is answered by the next round.
             answered_ = dialog;
-            pending_ = true;
-            QTimer::singleShot(0, name, [this, name] {
-                QTest::keyClick(name, Qt::Key_Return);
-                pending_ = false;
-            });
+            answeredPath_ = path;
+            closed_ = false;
+            QObject::connect(dialog, &QDialog::finished, this, [this] { closed_ = true; },
+                             Qt::SingleShotConnection);
+            press(dialog);
             return;
         }
     }
+    // Pressed once this answer has returned: the dialog may ask before it replaces
+    // the file, and that question is answered by the next round.
+    void press(QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        pending_ = true;
+        QTimer::singleShot(0, name, [this, name] {
+            if (name->text() != answeredPath_) name->setText(answeredPath_);
+            QTest::keyClick(name, Qt::Key_Return);
+            pending_ = false;
+        });
+    }
     QTimer timer_;
     QPointer<QFileDialog> answered_;
+    QString answeredPath_;
     QPointer<QWidget> question_;
     bool pending_ = false;
+    bool closed_ = true;
 };
 
 inline QByteArray cp(const char* latin) {
