@@ -83,9 +83,9 @@ private:
             auto* dialog = qobject_cast<QFileDialog*>(w);
             if (!dialog || !dialog->isVisible()) continue;
             // Not answered again until the answer has closed it: a Return that the
-            // dialog did not take (its name completer's list, shown once the folder is
-            // read, takes it) is pressed again, and the next path waits for the next
-            // showing.
+            // dialog did not take (on a loaded machine it sometimes does not; the name
+            // completer's list, shown once the folder is read, can take it) is pressed
+            // again, and the next path waits for the next showing.
             if (dialog == answered_ && !closed_) {
                 if (!pending_) press(dialog);
                 continue;
