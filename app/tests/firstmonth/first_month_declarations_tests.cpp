@@ -5,8 +5,8 @@
 // the employees, their timesheets and the certificate), the payroll run and every
 // declaration are worked through the workspace's menu with keys and clicks, and the
 // days, head counts and bases in the files are held to the hand derivation in
-// first_month_declarations_derivation.md beside this file. The CAS declaration is made
-// a second time from the same month kept in days (the timesheet's day box filled).
+// first_month_declarations_derivation.md beside this file. Every declaration is made a
+// second time from the same month kept in days (the timesheet's day box filled).
 //
 // The bases are held to what the month's pay holds (the base each contribution was
 // computed on), the derivation says which column, so that the test stays right
@@ -569,7 +569,7 @@ protected:
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_PRE_G1"), 3);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_ZI_PRE"), 3);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_FN_G1"), 0);
-        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_SAL_BR"), paySum("CastigBrut"));
+        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_SAL_BR"), paySum("Brut"));
         const auto certificates = dbfRecords(written(QStringLiteral("A2") + suffix));
         ASSERT_EQ(certificates.size(), 1u) << shown(certificates).toStdString();
         const Record& c = certificates.front();
@@ -599,7 +599,7 @@ protected:
         const QStringList v = lines.front().split(QLatin1Char(','));
         ASSERT_EQ(v.size(), 47) << lines.front().toStdString();
         EXPECT_EQ(v[21], QStringLiteral("3")) << "the employees: " << lines.front().toStdString();
-        EXPECT_EQ(v[22], QString::number(paySum("CastigBrut"))) << "the gross pay fund: " << lines.front().toStdString();
+        EXPECT_EQ(v[22], QString::number(paySum("Brut"))) << "the gross pay fund: " << lines.front().toStdString();
     }
 
     QString cf() const {
@@ -617,7 +617,6 @@ TEST_P(FirstMonthDeclarationsTest, EveryDeclarationCarriesTheMonthsDaysCountsAnd
     if (HasFatalFailure()) return;
     casDeclaration();
     checkCasFiles();
-    if (GetParam()) return;  // the month kept in days: the CAS declaration
     unemploymentDeclaration();
     healthDeclaration();
     itmDeclaration();
