@@ -2,8 +2,8 @@
 // windows as the clerk makes it and read back from its files: December 2026 of unit 1,
 // three employees at 4050 (2 days of rest leave), 5000 and 10000 lei (a 3-day sick-leave
 // certificate), 21 working days. The month is set up in the database (its parameters,
-// the employees, their timesheets and the certificate), the payroll run and every
-// declaration are worked through the workspace's menu with keys and clicks, and the
+// its calendar, the employees and their timesheets), the certificate, the payroll run
+// and every declaration are worked through the workspace's menu with keys and clicks, and the
 // days, head counts and bases in the files are held to the hand derivation in
 // first_month_declarations_derivation.md beside this file. Every declaration is made a
 // second time from the same month kept in days (the timesheet's day box filled).
@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +34,7 @@
 
 #include "app/ProgramWindows.h"
 #include "controls/grid/DBGrid.h"
+#include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -73,14 +76,14 @@ struct Employee {
     int salar;
     int hours;      // hours worked, 8 a day
     int leave;      // days of rest leave
-    int sick;       // days of the certificate, all paid by the unit
+    int benefit;    // paid days of the certificate (all the unit's), its first day unpaid
     int declared;   // days worked + paid leave: NN of the CAS declaration
     double base;    // the contributions' base where the sick leave does not reach it, else NaN
 };
 const Employee kStaff[] = {
     {201, "Popa", "Ion", "1850312400012", 4050, 152, 2, 0, 21, 4050},
     {202, "Dinu", "Ana", "2900715400020", 5000, 168, 0, 0, 21, 5000},
-    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 3, 18, std::nan("")},
+    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 2, 18, std::nan("")},
 };
 
 QString monthWhere() { return QStringLiteral("Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(kYear).arg(kMonth); }
@@ -89,7 +92,7 @@ void exec(stravon::DBConnection& conn, const QString& sql) { conn.Execute(sql); 
 
 // The month as the clerk has it before the payroll run: parameters, the unit in
 // December 2026, the code tables, the three employees with their timesheets (hours, or
-// days in the day box when `inDays`) and the certificate of the third.
+// days in the day box when `inDays`).
 void buildMonth(stravon::DBConnection& conn, bool inDays) {
     const QString key = QStringLiteral("1, %1, %2").arg(kYear).arg(kMonth);
     exec(conn, QStringLiteral("INSERT INTO pCfgLuna (Cod_Unit, Anul, Luna, ZiNorm, NMZL, C_CASin, C_CAS3, Ca_AsS, pCAsM, "
@@ -113,12 +116,25 @@ void buildMonth(stravon::DBConnection& conn, bool inDays) {
                    .arg(kYear)
                    .arg(kMonth));
     exec(conn, QStringLiteral("INSERT INTO pCfgSBzSp (Cod_Unit, Anul, Luna) VALUES (%1)").arg(key));
-    exec(conn, QStringLiteral("INSERT INTO pCfgFB (Cod_Unit, Anul, Luna) VALUES (%1)").arg(key));
     exec(conn, QStringLiteral("INSERT INTO pImpozite (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, ParteFixa, "
                               "Procent, Plafon) VALUES (%1, 'L', 0, 1, 0, 999999, 0, 10, 0)")
                    .arg(key));
     exec(conn, QStringLiteral("INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (%1, 21)").arg(key));
-    for (const char* table : {"pFunctii", "pLocMunca", "pMeserii", "pCoPlata"}) {
+    // The month's calendar: weekends and the holidays of 1 and 25 December off, 21
+    // working days.
+    const QDate first(kYear, kMonth, 1);
+    for (int d = 1; d <= first.daysInMonth(); ++d) {
+        const bool holiday = d == 1 || d == 25;
+        const bool working = !holiday && first.addDays(d - 1).dayOfWeek() < 6;
+        exec(conn, QStringLiteral("INSERT INTO pCaLun (Cod_Unit, Anul, Luna, Ziua, TipZ, ZiSrb) VALUES (%1, %2, %3, %4)")
+                       .arg(key)
+                       .arg(d)
+                       .arg(working ? 1 : 0)
+                       .arg(holiday ? 1 : 0));
+    }
+    // The code tables and the sick-leave parameters of the fixture's month: certificates
+    // kept in detail, an ordinary illness paid by the unit its first days.
+    for (const char* table : {"pFunctii", "pLocMunca", "pMeserii", "pCoPlata", "pCfgFB"}) {
         QStringList columns;
         auto rs = conn.Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(table)));
         for (int i = 0; i < rs->Fields()->Count(); ++i) columns << rs->Fields()->Item(i)->Name();
@@ -148,14 +164,6 @@ void buildMonth(stravon::DBConnection& conn, bool inDays) {
                        .arg(k)
                        .arg(e.leave));
         exec(conn, QStringLiteral("INSERT INTO pConcStat (Cod_Unit, Anul, Luna, Marca) VALUES (%1)").arg(k));
-        if (e.sick > 0)
-            // An ordinary illness from Wednesday 9 to Friday 11 December: 3 calendar days,
-            // 3 working days, within the unit's first five.
-            exec(conn, QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, CodIAS, Se_CCM, "
-                                      "Nr_CCM, D_InFB, D_SfFB, DataAcordCM, zBCal, zBu, zBa) VALUES (%1, 0, '01', "
-                                      "'CCMAG', '7654321', '2026-12-09', '2026-12-11', '2026-12-09', 3, %2, 0)")
-                           .arg(k)
-                           .arg(e.sick));
     }
 }
 
@@ -421,6 +429,54 @@ protected:
             wt::WindowWatch::Each);
     }
 
+    // The certificate of the third, typed in "Foi de boala": an ordinary illness from
+    // Wednesday 9 to Friday 11 December, 3 calendar days, F6 to count its days, F9.
+    void sickLeaveCertificate() {
+        const auto date = [](QWidget* w, const char* name, const QString& ddmmyyyy) {
+            auto* box = w->findChild<zenthor::TextDate*>(QLatin1String(name));
+            ASSERT_TRUE(box) << name;
+            fill(box->box(0), ddmmyyyy);
+            key(Qt::Key_Tab);
+        };
+        fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_Marca")), QStringLiteral("203"));
+            key(Qt::Key_Return);
+            fkey(8);
+            auto* kind = w->findChild<QWidget*>(QStringLiteral("DBcb_TipBoala"));
+            ASSERT_TRUE(kind);
+            clerk::click(kind);
+            auto* list = kind->findChild<QComboBox*>() ? kind->findChild<QComboBox*>() : qobject_cast<QComboBox*>(kind);
+            for (int i = 0; list && i < 40 && !list->currentText().contains(QLatin1String("Obisnuita")); ++i) key(Qt::Key_Down);
+            EXPECT_TRUE(list && list->currentText().contains(QLatin1String("Obisnuita")));
+            key(Qt::Key_Tab);
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+            key(Qt::Key_Tab);
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
+            key(Qt::Key_Return);
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("7654321"));
+            key(Qt::Key_Return);
+            date(w, "TxDt_FB(0)", QStringLiteral("09122026"));
+            date(w, "TxDt_FB(1)", QStringLiteral("11122026"));
+            date(w, "TxDt_Acordarii", QStringLiteral("09122026"));
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_zBCal")), QStringLiteral("3"));
+            key(Qt::Key_Tab);
+            fkey(6);
+            fkey(9);
+            fkey(10);
+        });
+        const QString where = QStringLiteral(" FROM pFoiBoala WHERE %1 AND Marca=203").arg(monthWhere());
+        ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "not saved; boxes " << boxes.all().toStdString();
+        EXPECT_EQ(number(QStringLiteral("SELECT zBCal") + where), 3);
+        if (dumping())
+            for (const char* c : {"zBu", "zBa", "zBLNp", "zBCal", "LBu", "LBa", "BazaZil", "SLuniFB", "zClcFB"})
+                qInfo() << c << number(QStringLiteral("SELECT %1").arg(QLatin1String(c)) + where);
+        // The first day of a certificate granted after 18 May 2026 is not paid; the next
+        // ones, within the first five working days of an ordinary illness, are the unit's.
+        EXPECT_EQ(number(QStringLiteral("SELECT zBLNp") + where), 1);
+        EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 2);
+        EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
+    }
+
     void payrollRun() {
         fromMenu(QStringLiteral("idRecaSal"), QStringLiteral("frmC_ProgBar"), [&](QWidget* w) {
             fkey(9);
@@ -463,9 +519,11 @@ protected:
             EXPECT_EQ(dbfNumber(r, "NN"), e.declared) << shown(insured).toStdString();
             EXPECT_EQ(dbfNumber(r, "DD"), 0);
             EXPECT_EQ(dbfNumber(r, "SS"), 0);
-            EXPECT_EQ(dbfNumber(r, "PP"), e.sick);
-            // Days worked, paid leave and benefit days make the month's 21 for each.
-            EXPECT_EQ(dbfNumber(r, "TT"), kNorm);
+            EXPECT_EQ(dbfNumber(r, "PP"), e.benefit);
+            // Days worked, paid leave and benefit days: the month's 21 but for the unpaid
+            // first day of the certificate.
+            EXPECT_EQ(dbfNumber(r, "TT"), e.declared + e.benefit);
+            EXPECT_LE(e.declared + e.benefit, kNorm);
             // The pension contribution's base as the pay computed it, all in normal conditions.
             EXPECT_EQ(dbfNumber(r, "TVN"), pay("Baza_CiCAS", e.marca));
             EXPECT_EQ(dbfNumber(r, "TV"), pay("Baza_CiCAS", e.marca));
@@ -564,22 +622,22 @@ protected:
         const auto sickEmployer = dbfRecords(written(QStringLiteral("A1") + suffix));
         ASSERT_EQ(sickEmployer.size(), 1u);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "NR_ANGAJ"), 3) << shown(sickEmployer).toStdString();
-        // One case of an ordinary illness, its 3 days paid by the unit; the gross fund.
+        // One case of an ordinary illness, its 2 paid days the unit's; the gross fund.
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "CAZ_G1"), 1);
-        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_PRE_G1"), 3);
-        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_ZI_PRE"), 3);
+        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_PRE_G1"), 2);
+        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_ZI_PRE"), 2);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_FN_G1"), 0);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_SAL_BR"), paySum("Brut"));
         const auto certificates = dbfRecords(written(QStringLiteral("A2") + suffix));
         ASSERT_EQ(certificates.size(), 1u) << shown(certificates).toStdString();
         const Record& c = certificates.front();
         EXPECT_EQ(c.at(QStringLiteral("CNP")), QLatin1String(kStaff[2].cnp)) << shown(certificates).toStdString();
-        // The month's 21 working days, 18 of them worked, 3 of the certificate paid by the unit.
+        // The month's 21 working days, 18 of them worked, 2 of the certificate paid by the unit.
         EXPECT_EQ(dbfNumber(&c, "ZI_LUCRAT"), kNorm) << shown(certificates).toStdString();
         EXPECT_EQ(dbfNumber(&c, "TOT_ZI_LUC"), kStaff[2].declared);
-        EXPECT_EQ(dbfNumber(&c, "ZI_PRE"), 3);
+        EXPECT_EQ(dbfNumber(&c, "ZI_PRE"), 2);
         EXPECT_EQ(dbfNumber(&c, "ZI_FN"), 0);
-        EXPECT_EQ(dbfNumber(&c, "ZI_PRE_ANG"), 3);
+        EXPECT_EQ(dbfNumber(&c, "ZI_PRE_ANG"), 2);
         // The unit's part of the sick pay as the month holds it.
         EXPECT_EQ(dbfNumber(&c, "SUM_ANG"),
                   number(QStringLiteral("SELECT LBu FROM pFoiBoala WHERE %1 AND Marca=203").arg(monthWhere())));
@@ -613,6 +671,8 @@ protected:
 };
 
 TEST_P(FirstMonthDeclarationsTest, EveryDeclarationCarriesTheMonthsDaysCountsAndBases) {
+    sickLeaveCertificate();
+    if (HasFatalFailure()) return;
     payrollRun();
     if (HasFatalFailure()) return;
     casDeclaration();
