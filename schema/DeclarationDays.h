@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include "schema/Schema.h"
+#include "schema/SchemaModel.h"
+
 namespace corvalt::schema {
 
 // The days worked of the pay row `pay` (its alias), unrounded: the day box when kept,
@@ -55,6 +58,22 @@ inline QString ExtensionsOfTemplateMonth() {
     return QStringLiteral(
         "(SELECT Cod_Unit, Anul, Luna, Marca, ZConc, ZEvFam, ZOblig FROM pExtensii WHERE @InArh = 0 UNION ALL "
         "SELECT Cod_Unit, Anul, Luna, Marca, ZConc, ZEvFam, ZOblig FROM pArhExtensii WHERE @InArh = 1)");
+}
+
+// The columns the rules above read, ensured by a step of a declaration that uses them
+// (their owners create them; a database made by an earlier build may lack one).
+inline void EnsureDeclaredDaysColumns(StepContext& step) {
+    const auto table = [](const char* name) {
+        Table t;
+        t.name = QLatin1String(name);
+        t.archiveName = ArchiveNameOf(t.name);
+        return t;
+    };
+    const QString zero = QStringLiteral("0");
+    const Table pay = table("pCorvalt");
+    for (const char* c : {"OreEfLuc", "ZileEfLuc", "Ore_Zi"}) step.ensureColumn(pay, Money(QLatin1String(c)).byDefault(zero));
+    const Table extensions = table("pExtensii");
+    for (const char* c : {"ZConc", "ZEvFam", "ZOblig"}) step.ensureColumn(extensions, Money(QLatin1String(c)).byDefault(zero));
 }
 
 }  // namespace corvalt::schema

@@ -272,6 +272,7 @@ const StepRegistration pension{"declarations-pension", 1,
 // 0 for a timesheet kept in hours: a row still holding that text takes the days worked
 // from the hours and the paid leave; a template the unit changed stays as it is.
 void pensionDaysFromHours(StepContext& step) {
+    EnsureDeclaredDaysColumns(step);
     step.setObject(QStringLiteral("resParam.Corvalt.DeclCASAsigPrelGen"));
     for (const bool from2007 : {false, true})
         step.execute(QStringLiteral("UPDATE resParam SET CData=") + SqlText(takeOver(from2007)) +

@@ -231,18 +231,18 @@ enum class TakeOver { Before2007, From2007, From2009, From2010 };
 // Before, the unemployment base of the pay.
 // The first databases' templates read the unemployment base in every month, and the
 // hours box and the day box alone, 0 for the one the timesheet does not keep.
-struct TimeColumns {
+struct InsuredSources {
     QString base = QStringLiteral(
         "CASE WHEN @AN * 12 + @LN >= 24217 THEN COALESCE(Ps.Baza_CAsM, 0) ELSE COALESCE(Ps.Baza_CiSom, 0) END");
     QString hours = QStringLiteral("CAST(ROUND(") + HoursWorkedSql(QStringLiteral("Ps")) + QStringLiteral(") AS INTEGER)");
     QString days = DeclaredDaysSql(QStringLiteral("Ps"), QStringLiteral("@pExtensii"));
 };
-TimeColumns boxesOnly() {
+InsuredSources boxesOnly() {
     return {QStringLiteral("COALESCE(Ps.Baza_CiSom, 0)"), QStringLiteral("CAST(ROUND(COALESCE(Ps.OreEfLuc, 0)) AS INTEGER)"),
             QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)")};
 }
 
-QString takeOverTemplate(TakeOver kind, const TimeColumns& time = {}) {
+QString takeOverTemplate(TakeOver kind, const InsuredSources& time = {}) {
     const QString employer = QStringLiteral(
         "(SELECT MAX(CF) FROM (SELECT CF, CNPA FROM pXA2 WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN UNION ALL "
         "SELECT CF, CNPA FROM pArhXA2 WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN) E)");
@@ -414,9 +414,12 @@ const StepRegistration somaj3{"declarations-somaj", 3, "Declaratia de somaj: tot
                               somEarlyTotals, somEarlyTotalsSpellings};
 
 // The take-over as the first databases have it reads the hours box and the day box
-// alone: a row still holding that text takes the hours and the days from whichever the
-// timesheet keeps; a template the unit changed stays as it is.
+// alone, and the unemployment base in every month: a row still holding that text takes
+// the hours and the days from whichever the timesheet keeps and the base of 2018 on; a
+// template the unit changed stays as it is.
 void somTimeFromEitherBox(StepContext& step) {
+    EnsureDeclaredDaysColumns(step);
+    step.ensureColumn(keyed("pCorvalt"), Money(QStringLiteral("Baza_CAsM")).byDefault(kZero));
     step.setObject(QStringLiteral("resParam.Corvalt.DeclSomAsigPrelGen"));
     for (const TakeOver kind : {TakeOver::Before2007, TakeOver::From2007, TakeOver::From2009, TakeOver::From2010})
         step.execute(QStringLiteral("UPDATE resParam SET CData=") + SqlText(takeOverTemplate(kind)) +
@@ -424,7 +427,7 @@ void somTimeFromEitherBox(StepContext& step) {
                      SqlText(takeOverTemplate(kind, boxesOnly())));
 }
 const StepRegistration somaj4{"declarations-somaj", 4,
-                              "Declaratia de somaj: orele si zilele din pontajul tinut in ore sau in zile",
+                              "Declaratia de somaj: orele si zilele din pontajul tinut in ore sau in zile, baza din 2018",
                               somTimeFromEitherBox};
 
 }  // namespace
