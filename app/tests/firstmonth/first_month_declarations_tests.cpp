@@ -33,6 +33,8 @@
 #include <set>
 
 #include "app/ProgramWindows.h"
+#include "app/tests/firstmonth/DbfRecords.h"
+#include "app/tests/windows/ProgramTest.h"
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
@@ -42,7 +44,6 @@
 #include "data/testing/TestDatabase.h"
 #include "shell/modDeclaratii.h"
 #include "declarations/frmC_DeclValidari.h"
-#include "platform/dbf/DbfReader.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
@@ -230,46 +231,28 @@ void fill(QWidget* w, const QString& text) {
     for (const QChar c : text) QTest::keyClicks(keyTarget(), QString(c));
 }
 
-// A DBF file's records, each a map of its fields by upper-case name.
-using Record = std::map<QString, QString>;
+using Record = firstmonth::DbfRecord;
+
 QString shown(const std::vector<Record>& records);
 
 // FIRST_MONTH_DEBUG set: every file read and every rule run is printed.
 bool dumping() { return qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG"); }
 
+// The records of the file the month wrote; a failure when there is none.
 std::vector<Record> dbfRecords(const QString& path) {
-    std::vector<Record> out;
     if (path.isEmpty()) {
         ADD_FAILURE() << "no such file";
-        return out;
+        return {};
     }
-    corvalt::DbfReader dbf;
-    try {
-        dbf.Open(path);
-        for (int r = 0; r < dbf.GetRecordCount(); ++r) {
-            dbf.Seek(r);
-            if (dbf.IsDeleted()) continue;
-            Record record;
-            for (size_t f = 0; f < dbf.Fields().size(); ++f)
-                record[dbf.Fields()[f].name.toUpper()] = dbf.GetValue(int(f)).trimmed();
-            out.push_back(std::move(record));
-        }
-    } catch (const corvalt::Error& e) {
-        ADD_FAILURE() << path.toStdString() << ": " << e.description().toStdString();
-    }
+    auto out = firstmonth::dbfRecords(path);
     if (dumping()) qInfo().noquote() << QFileInfo(path).fileName() << "\n" << shown(out);
     return out;
 }
 const Record* recordWith(const std::vector<Record>& records, const char* field, const QString& value) {
-    for (const auto& r : records)
-        if (auto it = r.find(QLatin1String(field)); it != r.end() && it->second == value) return &r;
-    return nullptr;
+    return firstmonth::recordWith(records, QLatin1String(field), value);
 }
-double dbfNumber(const Record* r, const char* field) {
-    if (!r) return std::nan("");
-    const auto it = r->find(QLatin1String(field));
-    return it == r->end() || it->second.isEmpty() ? std::nan("") : it->second.toDouble();
-}
+using firstmonth::dbfNumber;
+
 QString shown(const std::vector<Record>& records) {
     QStringList lines;
     for (const auto& r : records) {
@@ -278,13 +261,6 @@ QString shown(const std::vector<Record>& records) {
         lines << fields.join(QLatin1Char(' '));
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-std::set<QWidget*> visibleForms() {
-    std::set<QWidget*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<wfForm*>(w) && w->isVisible()) out.insert(w);
-    return out;
 }
 
 class FirstMonthDeclarationsTest : public ::testing::TestWithParam<bool>, public HostSession {
@@ -362,14 +338,14 @@ protected:
     // The menu item chosen (a click and Enter), `drive` working the program's window
     // named `window` that it opens.
     bool fromMenu(const QString& id, const QString& window, const std::function<void(QWidget*)>& drive) {
-        const std::set<QWidget*> before = visibleForms();
+        const std::set<QWidget*> before = VisibleForms();
         auto* tree = host->window()->findChild<QTreeWidget*>(QStringLiteral("trvMenu"));
         QTreeWidgetItem* item = host->window()->menuItem(id);
         EXPECT_TRUE(tree && item) << id.toStdString() << " is not on the menu";
         if (!tree || !item) return false;
         return working(
             [&]() -> QWidget* {
-                for (QWidget* w : visibleForms())
+                for (QWidget* w : VisibleForms())
                     if (!before.count(w) && w->objectName() == window) return w;
                 return nullptr;
             },
