@@ -125,7 +125,7 @@ void InsAsSCMA2(const QString& infix) {
                        QStringLiteral("P.CNP"),
                        QStringLiteral("COALESCE(P.CodCasaSan,0)"),
                        QString::number(norm),
-                       modDeclAsSRoutines::ZileLucrateSql(QStringLiteral("Ps"), norm),
+                       modDeclAsSRoutines::ZileLucrateSql(QStringLiteral("Ps"), table(infix, "Extensii"), norm),
                        QStringLiteral("FB.D_InFB"),
                        QStringLiteral("FB.D_SfFB"),
                        QStringLiteral("FB.Se_CCM"),

@@ -12,6 +12,7 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "data/SqlFunctions.h"
+#include "schema/DeclarationDays.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -182,7 +183,7 @@ Value getZLAsS(stravon::DBConnection& conn, const RoutineArgs& a) {
     const int marca = Whole(a[4], kGetZLAsS);
     m.archived = Whole(a[5], kGetZLAsS) != 0;
     const auto rs = conn.Execute(QStringLiteral("SELECT %1 AS Zile FROM %2 Ps WHERE %3 AND Ps.Marca=%4")
-                                     .arg(ZileLucrateSql(QStringLiteral("Ps"), norm), m.table("Corvalt"),
+                                     .arg(ZileLucrateSql(QStringLiteral("Ps"), m.table("Extensii"), norm), m.table("Corvalt"),
                                           m.where(QStringLiteral("Ps"), true))
                                      .arg(marca));
     if (!rs || rs->Eof()) return Value(int32_t(0));
@@ -319,8 +320,8 @@ QString TipCoAs(int tipCoAs) {
     }
 }
 
-QString ZileLucrateSql(const QString& pay, int norm) {
-    const QString days = QStringLiteral("COALESCE(%1.ZileEfLuc,0)").arg(pay);
+QString ZileLucrateSql(const QString& pay, const QString& extensions, int norm) {
+    const QString days = corvalt::schema::DeclaredDaysSql(pay, extensions);
     return QStringLiteral("CASE WHEN %1<0 THEN 0 WHEN %1>%2 THEN %2 ELSE %1 END").arg(days).arg(norm);
 }
 

@@ -41,8 +41,9 @@ inline constexpr const char* kPrelAsSCoAs = "SP_CORV_PrelAsSCoAs";
 // other months, stay as they are.
 inline constexpr const char* kEliminareDuplicate = "SP_DeclAss_EliminareDuplicate";
 
-// (unit, year, month, norm, marca, arh): the days worked of the employee, ZileEfLuc of
-// the pay row kept between 0 and the norm; 0 without a pay row. The take-over writes
+// (unit, year, month, norm, marca, arh): the days worked of the employee and his paid
+// leave (schema/DeclarationDays.h: the day box where the timesheet keeps days, else the
+// hours over the hours a day), kept between 0 and the norm; 0 without a pay row. The take-over writes
 // the same rule into its certificate statement (ZileLucrateSql), per row; the function
 // answers for one employee.
 inline constexpr const char* kGetZLAsS = "FN_GetZLAsS";
@@ -75,8 +76,9 @@ QString TipAsig(int period, int ctgAs);
 QString TipCoAs(int tipCoAs);
 
 // The days-worked rule of FN_GetZLAsS on a pay row of alias `pay` already joined into
-// a statement: an SQL expression.
-QString ZileLucrateSql(const QString& pay, int norm);
+// a statement, its paid leave read from the extension table `extensions` of the same
+// month: an SQL expression.
+QString ZileLucrateSql(const QString& pay, const QString& extensions, int norm);
 
 // Registers (again) every routine above; done once when the library loads.
 void RegisterDeclAsSRoutines();

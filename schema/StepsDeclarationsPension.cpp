@@ -7,6 +7,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "schema/DeclarationDays.h"
 #include "schema/Schema.h"
 
 namespace corvalt::schema {
@@ -130,8 +131,11 @@ QString insuredGrid() {
 //   CV                 the hours a day of a part-time contract (Ore_Zi below 8), else 0
 //   PE, SOM            0 (the pay data carry no pensioner or unemployed mark)
 //   NORMA              8
-//   NN, DD, SS         the days worked ZileEfLuc, rounded, under the work group of
-//                      the pay row: 3 normal, 2 particular, 1 special conditions
+//   NN, DD, SS         the days worked and the paid leave of the month
+//                      (DeclaredDaysSql: the day box ZileEfLuc where the timesheet
+//                      keeps days, else the hours OreEfLuc over the hours a day),
+//                      under the work group of the pay row: 3 normal, 2 particular,
+//                      1 special conditions
 //   PP, PPD, PPS       the benefit days (zBu + zBa) of the month's certificates
 //                      (pFoiBoala, or pArhFoiBoala when @InArh is 1),
 //                      rounded, under the same group
@@ -148,12 +152,15 @@ QString insuredGrid() {
 //   BASS               the certificates' amounts paid from the state budget (LBa),
 //                      but for the work accidents
 //   FAAMBP             the work accidents' amounts LBa
-QString takeOver(bool from2007) {
+// The days worked as the first databases' template read them: the day box alone, 0
+// for every timesheet kept in hours.
+QString dayBoxOnly() { return QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)"); }
+
+QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth())) {
     const QString accident = QStringLiteral("FB.CodBoala IN (6, 15)");
     auto byGroup = [](const QString& value, int g) {
         return QStringLiteral("CASE WHEN COALESCE(Ps.Grupa, 3) = %1 THEN %2 ELSE 0 END").arg(g).arg(value);
     };
-    const QString days = QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)");
     const QString sick = QStringLiteral("COALESCE(F.ZP, 0)");
     const QString base = QStringLiteral("COALESCE(Ps.Baza_CiCAS, 0)");
     const QString cfp = from2007 ? QStringLiteral("CAST(ROUND(COALESCE(Ps.zSuspTot, 0)) AS INTEGER)") : QStringLiteral("0");
@@ -260,6 +267,22 @@ void pensionSpellings() {
 const StepRegistration pension{"declarations-pension", 1,
                                "Declaratia CAS: sabloanele grilei asiguratilor, ale preluarii si ale zilelor lucratoare",
                                pensionTemplates, pensionSpellings};
+
+// The take-over as the first databases have it counts the days of the day box alone,
+// 0 for a timesheet kept in hours: a row still holding that text takes the days worked
+// from the hours and the paid leave; a template the unit changed stays as it is.
+void pensionDaysFromHours(StepContext& step) {
+    EnsureDeclaredDaysColumns(step);
+    step.setObject(QStringLiteral("resParam.Corvalt.DeclCASAsigPrelGen"));
+    for (const bool from2007 : {false, true})
+        step.execute(QStringLiteral("UPDATE resParam SET CData=") + SqlText(takeOver(from2007)) +
+                     QStringLiteral(" WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND CData=") +
+                     SqlText(takeOver(from2007, dayBoxOnly())));
+}
+
+const StepRegistration pension2{"declarations-pension", 2,
+                                "Declaratia CAS: zilele lucrate din ore si concediul platit in preluare",
+                                pensionDaysFromHours};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "schema/DeclarationDays.h"
 #include "schema/DeclarationRules.h"
 #include "schema/Schema.h"
 
@@ -200,7 +201,8 @@ QString insuredGridDefinition(Format format) {
 //   CNP               the employee file's personal code as a number (null when blank)
 //   CID               the pay row's individual contribution CiSom
 //   CIV               0 (no voluntary contribution in the pay data)
-//   BC                the pay row's contribution base Baza_CiSom
+//   BC                the pay row's contribution base Baza_CiSom; from 2018-01 the
+//                     work-insurance base Baza_CAsM
 //   NOL               the hours worked OreEfLuc, rounded
 //   NOEL              0
 //   NOS               the suspended days times the hours a day, rounded
@@ -211,15 +213,36 @@ QString insuredGridDefinition(Format format) {
 //   TASCA             2 for an employee whose employer contribution is exempt
 //                     (ScutSomU <> 0), else 1
 //   NZN               the month's working-day norm (@GCf_ZiNorm)
-//   NZL               the days worked ZileEfLuc, rounded
-//   NON               the hours worked OreEfLuc, rounded
+//   NZL               the days worked and the paid leave (DeclaredDaysSql: the day
+//                     box, else the hours over the hours a day)
+//   NON               the hours worked OreEfLuc, rounded; the days of the day box
+//                     times the hours a day where the timesheet keeps days
 //   NZS               the suspended days zSuspTot, rounded
 // The rows are the pay rows of the unit and month whose employee number is not a
 // vacant post (@Vacant). The inner SELECT names ScutSomA and Baza_CiSom for the
 // condition the program appends.
 enum class TakeOver { Before2007, From2007, From2009, From2010 };
 
-QString takeOverTemplate(TakeOver kind) {
+// The base, the hours and the days of an insured row. From January 2018 the month
+// computes no unemployment contribution (the work-insurance contribution took its
+// place) and its unemployment base follows an old rule of the unit (the base salary of
+// the days present, sick days included): the base is the one the work-insurance
+// contribution was computed on, the gross without the sick pay borne by the fund.
+// Before, the unemployment base of the pay.
+// The first databases' templates read the unemployment base in every month, and the
+// hours box and the day box alone, 0 for the one the timesheet does not keep.
+struct InsuredSources {
+    QString base = QStringLiteral(
+        "CASE WHEN @AN * 12 + @LN >= 24217 THEN COALESCE(Ps.Baza_CAsM, 0) ELSE COALESCE(Ps.Baza_CiSom, 0) END");
+    QString hours = QStringLiteral("CAST(ROUND(") + HoursWorkedSql(QStringLiteral("Ps")) + QStringLiteral(") AS INTEGER)");
+    QString days = DeclaredDaysSql(QStringLiteral("Ps"), QStringLiteral("@pExtensii"));
+};
+InsuredSources boxesOnly() {
+    return {QStringLiteral("COALESCE(Ps.Baza_CiSom, 0)"), QStringLiteral("CAST(ROUND(COALESCE(Ps.OreEfLuc, 0)) AS INTEGER)"),
+            QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)")};
+}
+
+QString takeOverTemplate(TakeOver kind, const InsuredSources& time = {}) {
     const QString employer = QStringLiteral(
         "(SELECT MAX(CF) FROM (SELECT CF, CNPA FROM pXA2 WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN UNION ALL "
         "SELECT CF, CNPA FROM pArhXA2 WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN) E)");
@@ -239,9 +262,8 @@ QString takeOverTemplate(TakeOver kind) {
                        " FROM (SELECT Ps.Cod_Unit AS Cod_Unit, Ps.Marca AS Marca, "
                        "TRIM(Pn.Nume) || ' ' || TRIM(Pn.Prenume) AS Nume, "
                        "CAST(NULLIF(TRIM(Pn.CNP), '') AS BIGINT) AS CNP, "
-                       "COALESCE(Ps.CiSom, 0) AS CID, COALESCE(Ps.Baza_CiSom, 0) AS BC, "
-                       "CAST(ROUND(COALESCE(Ps.OreEfLuc, 0)) AS INTEGER) AS NON, "
-                       "CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER) AS NZL, "
+                       "COALESCE(Ps.CiSom, 0) AS CID, ") + time.base + QStringLiteral(" AS BC, ") +
+                       time.hours + QStringLiteral(" AS NON, ") + time.days + QStringLiteral(" AS NZL, "
                        "CAST(ROUND(COALESCE(Ps.zSuspTot, 0)) AS INTEGER) AS NZS, "
                        "CAST(ROUND(COALESCE(Ps.zSuspTot, 0) * COALESCE(Ps.Ore_Zi, 8)) AS INTEGER) AS NOS, "
                        "CAST(COALESCE(Ps.TipContr, 0) AS VARCHAR(2)) AS TC, "
@@ -390,6 +412,23 @@ void somEarlyTotalsSpellings() {
 }
 const StepRegistration somaj3{"declarations-somaj", 3, "Declaratia de somaj: totalurile de dinainte de 2007",
                               somEarlyTotals, somEarlyTotalsSpellings};
+
+// The take-over as the first databases have it reads the hours box and the day box
+// alone, and the unemployment base in every month: a row still holding that text takes
+// the hours and the days from whichever the timesheet keeps and the base of 2018 on; a
+// template the unit changed stays as it is.
+void somTimeFromEitherBox(StepContext& step) {
+    EnsureDeclaredDaysColumns(step);
+    step.ensureColumn(keyed("pCorvalt"), Money(QStringLiteral("Baza_CAsM")).byDefault(kZero));
+    step.setObject(QStringLiteral("resParam.Corvalt.DeclSomAsigPrelGen"));
+    for (const TakeOver kind : {TakeOver::Before2007, TakeOver::From2007, TakeOver::From2009, TakeOver::From2010})
+        step.execute(QStringLiteral("UPDATE resParam SET CData=") + SqlText(takeOverTemplate(kind)) +
+                     QStringLiteral(" WHERE ResID='Corvalt.DeclSomAsigPrelGen' AND CData=") +
+                     SqlText(takeOverTemplate(kind, boxesOnly())));
+}
+const StepRegistration somaj4{"declarations-somaj", 4,
+                              "Declaratia de somaj: orele si zilele din pontajul tinut in ore sau in zile, baza din 2018",
+                              somTimeFromEitherBox};
 
 }  // namespace
 

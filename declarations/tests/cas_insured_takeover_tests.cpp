@@ -128,6 +128,46 @@ TEST_F(CasTakeOverTest, TheMonthsRowsAreWorkedOutFromThePayData) {
     EXPECT_EQ(column(9, "CNP"), QStringLiteral("1800101400019"));
 }
 
+// The days of an employee whichever way his timesheet is kept: the day box where it is
+// filled, else the hours worked over the hours a day (half a day and more counts a
+// day), with the paid leave of the month; an archived month reads the archive's leave.
+TEST_F(CasTakeOverTest, TheDaysWorkedComeFromTheDayBoxOrTheHoursWithThePaidLeave) {
+    struct Case {
+        const char* what;
+        const char *hours, *dayBox, *hoursADay;
+        int leave, familyEvent, nn;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"kept in hours, 2 days of leave",       "152", "0",  "8", 2, 0, 21},
+        {"kept in hours, part time",             "84",  "0",  "4", 0, 0, 21},
+        {"kept in hours, no hours a day given",  "160", "0",  "0", 0, 1, 21},
+        {"18.75 days of hours",                  "150", "0",  "8", 0, 0, 19},
+        {"18.25 days of hours",                  "146", "0",  "8", 0, 0, 18},
+        {"kept in days, the hours box empty",    "0",   "19", "8", 2, 0, 21},
+        {"the day box wins over the hours",      "168", "15", "8", 0, 0, 15},
+        {"nothing worked, all leave",            "0",   "0",  "8", 21, 0, 21},
+    };
+    // clang-format on
+    const QString pay = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=%1, ZileEfLuc=%2, Ore_Zi=%3")
+                 .arg(QLatin1String(c.hours), QLatin1String(c.dayBox), QLatin1String(c.hoursADay)) +
+             pay);
+        exec(QStringLiteral("DELETE FROM pExtensii") + pay);
+        exec(QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, ZConc, ZEvFam) VALUES "
+                            "(1, 2024, 5, 1, %1, %2)")
+                 .arg(c.leave)
+                 .arg(c.familyEvent));
+        ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done)
+            << (boxes_->shown.empty() ? std::string() : boxes_->shown.front().detail.toStdString());
+        EXPECT_EQ(column(1, "NN"), QString::number(c.nn));
+        // Marca 1 has no certificate: his total is his days.
+        EXPECT_EQ(column(1, "TT"), QString::number(c.nn));
+    }
+}
+
 TEST_F(CasTakeOverTest, TheSickLeaveOptionChoosesTheBenefitDayColumn) {
     GCf_FBdAsS = 1;
     ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);

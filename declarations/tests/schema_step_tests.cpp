@@ -11,6 +11,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "schema/DeclarationDays.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -34,15 +35,15 @@ QMap<QString, QSet<QString>> shapeOf(stravon::DBConnection& conn) {
     return out;
 }
 
-void runStep(stravon::DBConnection& conn) {
+void runStep(stravon::DBConnection& conn, const char* name = "declarations.1") {
     for (const auto& s : corvalt::schema::Steps())
-        if (s.name() == QLatin1String("declarations.1")) {
+        if (s.name() == QLatin1String(name)) {
             corvalt::schema::StepContext step(conn);
             s.apply(step);
             step.flush();
             return;
         }
-    FAIL() << "no step declarations.1";
+    FAIL() << "no step " << name;
 }
 
 TEST(DeclarationsStep, AgainAndOverAnEarlierTableEndsWithTheSameShape) {
@@ -82,6 +83,65 @@ TEST(DeclarationsStep, AgainAndOverAnEarlierTableEndsWithTheSameShape) {
     for (const char* t : {"CFGCorvalt", "ArhCFGCorvalt"})
         for (const char* c : {"Sters", "CodJud", "AdrCP"})
             EXPECT_TRUE(stravon::Dialect::ColumnExists(*fresh, QLatin1String(t), QLatin1String(c))) << t << "." << c;
+}
+
+// A database made before the take-overs counted the hours holds their first texts,
+// which read the day box alone (and the unemployment base in every month): the steps
+// that follow give it the texts of a new database; a template the unit changed stays.
+TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
+    auto conn = corvalt::fixture::CreateEmptyDatabase();
+    const auto texts = [&](const char* key) {
+        QStringList out;
+        auto rs = conn->Execute(QStringLiteral("SELECT CData FROM resParam WHERE ResID='%1' ORDER BY ID")
+                                    .arg(QLatin1String(key)));
+        for (; rs && !rs->Eof(); rs->MoveNext()) out << rs->Fields()->Item(0)->Value().toText();
+        return out;
+    };
+    using corvalt::schema::DeclaredDaysSql;
+    const QString dayBox = QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)");
+    const struct {
+        const char* key;
+        const char* step;
+        std::vector<std::pair<QString, QString>> first;  // what the first text held instead
+    } templates[] = {
+        {"Corvalt.DeclCASAsigPrelGen", "declarations-pension.2",
+         {{DeclaredDaysSql(QStringLiteral("Ps"), corvalt::schema::ExtensionsOfTemplateMonth()), dayBox}}},
+        {"Corvalt.DeclSomAsigPrelGen", "declarations-somaj.4",
+         {{DeclaredDaysSql(QStringLiteral("Ps"), QStringLiteral("@pExtensii")), dayBox},
+          {QStringLiteral("CAST(ROUND(") + corvalt::schema::HoursWorkedSql(QStringLiteral("Ps")) +
+               QStringLiteral(") AS INTEGER)"),
+           QStringLiteral("CAST(ROUND(COALESCE(Ps.OreEfLuc, 0)) AS INTEGER)")},
+          {QStringLiteral("CASE WHEN @AN * 12 + @LN >= 24217 THEN COALESCE(Ps.Baza_CAsM, 0) ELSE "
+                          "COALESCE(Ps.Baza_CiSom, 0) END"),
+           QStringLiteral("COALESCE(Ps.Baza_CiSom, 0)")}}},
+    };
+    for (const auto& t : templates) {
+        SCOPED_TRACE(t.key);
+        const QStringList current = texts(t.key);
+        ASSERT_GE(current.size(), 2);
+        // Every row back to its first text, the last one changed by the unit.
+        auto rs = conn->Execute(QStringLiteral("SELECT ID, CData FROM resParam WHERE ResID='%1' ORDER BY ID")
+                                    .arg(QLatin1String(t.key)));
+        std::vector<std::pair<QString, QString>> rows;
+        for (; rs && !rs->Eof(); rs->MoveNext())
+            rows.emplace_back(rs->Fields()->Item(0)->Value().toText(), rs->Fields()->Item(1)->Value().toText());
+        QStringList first;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QString text = rows[i].second;
+            for (const auto& [now, before] : t.first) {
+                EXPECT_TRUE(text.contains(now)) << "row " << i;
+                text.replace(now, before);
+            }
+            if (i + 1 == rows.size()) text += QStringLiteral(" AND 2 = 2");
+            first << text;
+            conn->Execute(QStringLiteral("UPDATE resParam SET CData='%1' WHERE ID=%2")
+                              .arg(QString(text).replace(QLatin1Char('\''), QStringLiteral("''")), rows[i].first));
+        }
+        runStep(*conn, t.step);
+        QStringList expected = current;
+        expected.last() = first.last();
+        EXPECT_EQ(texts(t.key), expected);
+    }
 }
 
 }  // namespace

@@ -84,6 +84,48 @@ TEST_F(SomTakeOverTest, RowsFollowThePayDataAndTheEmployeeFile) {
     EXPECT_EQ(insured(), first);
 }
 
+// The base of an insured row is the unemployment base while the month computes the
+// contribution, the work-insurance base from January 2018; the hours come from the
+// hours box, else from the day box times the hours a day; before 2007 the days worked
+// from the day box, else from the hours, with the paid leave.
+TEST_F(SomTakeOverTest, TheBaseAndTheTimeFollowThePeriodAndTheTimesheet) {
+    const struct {
+        int year, month;
+        const char *hours, *dayBox;
+        int leave;
+        const char* column;  // the time column the period writes
+        const char *base, *time;
+    } cases[] = {
+        {2017, 12, "168", "0", 0, "NOL", "3000", "168"},
+        {2018, 1, "168", "0", 0, "NOL", "2900", "168"},
+        {2026, 12, "0", "21", 0, "NOL", "2900", "168"},
+        {2026, 12, "150", "21", 0, "NOL", "2900", "150"},
+        {2006, 12, "152", "0", 2, "NZL", "3000", "21"},
+        {2006, 12, "0", "19", 2, "NZL", "3000", "21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 hours %3 days %4").arg(c.year).arg(c.month).arg(QLatin1String(c.hours),
+                                                                                         QLatin1String(c.dayBox)).toStdString());
+        period(c.year, c.month);
+        const QString row = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=11").arg(c.year).arg(c.month);
+        somtest::exec(QStringLiteral("UPDATE pCorvalt SET Baza_CAsM=2900, OreEfLuc=%1, ZileEfLuc=%2, Ore_Zi=8")
+                          .arg(QLatin1String(c.hours), QLatin1String(c.dayBox)) +
+                      row);
+        somtest::exec(QStringLiteral("DELETE FROM pExtensii") + row);
+        somtest::exec(QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, ZConc) VALUES (1, %1, %2, 11, %3)")
+                          .arg(c.year)
+                          .arg(c.month)
+                          .arg(c.leave));
+        decltest::Boxes boxes;
+        ASSERT_EQ(modDecSom::TakeOver(), modDecSom::TakeOverResult::Done) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        auto rs = DBConn->Execute(QStringLiteral("SELECT BC, %1 AS T FROM pXA1").arg(QLatin1String(c.column)) +
+                                  somtest::periodWhere() + QStringLiteral(" AND Marca=11"));
+        ASSERT_TRUE(rs && !rs->Eof());
+        EXPECT_EQ(rs->Fields()->Item(QStringLiteral("BC"))->Value().toCurrency().toString(), QLatin1String(c.base));
+        EXPECT_EQ(rs->Fields()->Item(QStringLiteral("T"))->Value().toCurrency().toString(), QLatin1String(c.time));
+    }
+}
+
 TEST_F(SomTakeOverTest, MinimumWageIsWrittenWithAPointUnderARomanianLocale) {
     period(2010, 7);
     const QLocale before;

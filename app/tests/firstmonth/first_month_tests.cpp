@@ -88,6 +88,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "app/ProgramWindows.h"
+#include "app/tests/firstmonth/DbfRecords.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
@@ -367,41 +368,9 @@ bool isPdf(const QString& path) {
     return pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-";
 }
 
-// The records of a DBF file the month wrote, each a map of its fields by name in
-// upper case; none when the file cannot be read (the failure says why).
-std::vector<std::map<QString, QString>> dbfRecords(const QString& path) {
-    std::vector<std::map<QString, QString>> out;
-    corvalt::DbfReader dbf;
-    try {
-        dbf.Open(path);
-        for (int r = 0; r < dbf.GetRecordCount(); ++r) {
-            dbf.Seek(r);
-            if (dbf.IsDeleted()) continue;
-            std::map<QString, QString> record;
-            for (size_t f = 0; f < dbf.Fields().size(); ++f)
-                record[dbf.Fields()[f].name.toUpper()] = dbf.GetValue(int(f));
-            out.push_back(std::move(record));
-        }
-    } catch (const corvalt::Error& e) {
-        ADD_FAILURE() << path.toStdString() << ": " << e.description().toStdString();
-    }
-    return out;
-}
-
-// The record of a DBF file whose field `field` holds `value`, or null.
-const std::map<QString, QString>* recordWith(const std::vector<std::map<QString, QString>>& records,
-                                             const QString& field, const QString& value) {
-    for (const auto& r : records)
-        if (auto it = r.find(field); it != r.end() && it->second == value) return &r;
-    return nullptr;
-}
-
-// A number of a DBF record, NaN when the record or the field is missing.
-double dbfNumber(const std::map<QString, QString>* record, const char* field) {
-    if (!record) return std::nan("");
-    const auto it = record->find(QLatin1String(field));
-    return it == record->end() || it->second.isEmpty() ? std::nan("") : it->second.toDouble();
-}
+using firstmonth::dbfNumber;
+using firstmonth::dbfRecords;
+using firstmonth::recordWith;
 
 QString fieldNames(const std::vector<std::map<QString, QString>>& records) {
     QStringList names;
