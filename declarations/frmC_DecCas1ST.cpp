@@ -66,7 +66,7 @@ frmC_DecCas1ST::frmC_DecCas1ST(QWidget* parent) : wfForm(parent) {
     DBgr_Ajat->setConfirmDeleteMsg(QString());
     // An editing grid: the names and personal codes are typed in its cells.
     DBgr_Ajat->setHandleEvents(true);
-    EditOnKeys(DBgr_Ajat, [this] { ModRow(); });
+    EditOnKeys(DBgr_Ajat, this);
     outer->addWidget(DBgr_Ajat, 1);
     auto* lower = new QHBoxLayout();
     lower->addStretch(1);

@@ -99,7 +99,7 @@ void frmC_DeclSom1::buildControls() {
     DBGrid_->setConfirmDeleteMsg(QString());
     // An editing grid: the row being added or changed is typed in its cells.
     DBGrid_->setHandleEvents(true);
-    EditOnKeys(DBGrid_, [this] { MainF6(); });
+    EditOnKeys(DBGrid_, this);
     inFrame->addWidget(DBGrid_);
     outer->addWidget(ShDBGrid, 1);
 

@@ -512,6 +512,13 @@ TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpe
         press(Qt::Key_F9);
         EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=4 AND ZiNorm=19")), 1);
         EXPECT_EQ(d->grid()->hFlex()->TextMatrix(april, 3), QStringLiteral("19"));
+        // And with F2 on the cell instead of F6.
+        clickDays(*d, april);
+        press(Qt::Key_F2);
+        ASSERT_TRUE(editing(*d, QStringLiteral("19")));
+        typeIn(QStringLiteral("18"));
+        press(Qt::Key_F9);
+        EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=4 AND ZiNorm=18")), 1);
         QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
         d->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/working-days-typed.png"));
         press(Qt::Key_F10);
