@@ -1,5 +1,7 @@
 #include "declarations/frmC_DecCas1ST.h"
 
+#include "declarations/GridEditKeys.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -62,6 +64,9 @@ frmC_DecCas1ST::frmC_DecCas1ST(QWidget* parent) : wfForm(parent) {
     DBgr_Ajat = new lattora::DBGrid(this);
     DBgr_Ajat->setObjectName(QStringLiteral("DBgr_Ajat"));
     DBgr_Ajat->setConfirmDeleteMsg(QString());
+    // An editing grid: the names and personal codes are typed in its cells.
+    DBgr_Ajat->setHandleEvents(true);
+    EditOnKeys(DBgr_Ajat, this);
     outer->addWidget(DBgr_Ajat, 1);
     auto* lower = new QHBoxLayout();
     lower->addStretch(1);
@@ -312,10 +317,14 @@ void frmC_DecCas1ST::DelRow() {
     if (wfCommon::MsgBoxEx(QStringLiteral("Confirmati stergerea asiguratului ?"), QString(), 4 + 32 + 256,
                            QStringLiteral("Confirmare"), 0) != corvalt::host::IDYES)
         return;
+    // The window has asked: the grid does not ask again.
+    DBgr_Ajat->setHandleEvents(false);
     try {
         rows_->Delete();
+        DBgr_Ajat->setHandleEvents(true);
         DBgr_Ajat->Refresh();
     } catch (const corvalt::Error& e) {
+        DBgr_Ajat->setHandleEvents(true);
         wfCommon::MsgBoxEx(QStringLiteral("Eroare stergere asigurat ..."), e.numberAndDescription(), 16,
                            kTitle, 0);
     }

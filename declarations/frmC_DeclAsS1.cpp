@@ -1,5 +1,7 @@
 #include "declarations/frmC_DeclAsS1.h"
 
+#include "declarations/GridEditKeys.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -130,6 +132,7 @@ void frmC_DeclAsS1::buildControls() {
     DBgr_Asig = new lattora::DBGrid(this);
     DBgr_Asig->setObjectName(QStringLiteral("DBgr_Asig"));
     DBgr_Asig->setConfirmDeleteMsg(QString());
+    EditOnKeys(DBgr_Asig, this);
     outer->addWidget(DBgr_Asig, 1);
     // The health-fund picker, hidden except while a fund is being picked.
     pct_Rez = new QWidget(this);

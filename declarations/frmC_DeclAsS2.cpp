@@ -1,5 +1,7 @@
 #include "declarations/frmC_DeclAsS2.h"
 
+#include "declarations/GridEditKeys.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,6 +74,7 @@ frmC_DeclAsS2::frmC_DeclAsS2(std::shared_ptr<stravon::DBRecordset> insured, QWid
     DBgr_CoAsig = new lattora::DBGrid(this);
     DBgr_CoAsig->setObjectName(QStringLiteral("DBgr_CoAsig"));
     DBgr_CoAsig->setConfirmDeleteMsg(QString());
+    EditOnKeys(DBgr_CoAsig, this);
     outer->addWidget(DBgr_CoAsig, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "declarations/frmC_DeclCM2.h"
 
+#include "declarations/GridEditKeys.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -176,6 +178,7 @@ void frmC_DeclCM2::buildControls() {
     DBgr_CoMed = new lattora::DBGrid(this);
     DBgr_CoMed->setObjectName(QStringLiteral("DBgr_CoMed"));
     DBgr_CoMed->setConfirmDeleteMsg(QString());
+    EditOnKeys(DBgr_CoMed, this);
     outer->addWidget(DBgr_CoMed, 1);
     // Leaving the grid runs the row rules; a refused row keeps the focus there.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

@@ -1,5 +1,7 @@
 #include "declarations/frmC_DeclSom1.h"
 
+#include "declarations/GridEditKeys.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +65,9 @@ corvalt::Error noError() {
     return corvalt::Error(0, kName, QString());
 }
 
+// Set on an editor once the window listens to it.
+const char* const kHookedOnce = "declSom1Hooked";
+
 }  // namespace
 
 frmC_DeclSom1::frmC_DeclSom1(QWidget* parent) : wfForm(parent) {
@@ -92,6 +97,9 @@ void frmC_DeclSom1::buildControls() {
     DBGrid_ = new lattora::DBGrid(ShDBGrid);
     DBGrid_->setObjectName(QStringLiteral("DBGrid"));
     DBGrid_->setConfirmDeleteMsg(QString());
+    // An editing grid: the row being added or changed is typed in its cells.
+    DBGrid_->setHandleEvents(true);
+    EditOnKeys(DBGrid_, this);
     inFrame->addWidget(DBGrid_);
     outer->addWidget(ShDBGrid, 1);
 
@@ -265,6 +273,16 @@ bool frmC_DeclSom1::Requery_DBGrid() {
         for (const char* n : {"MarcaStr", "CNPStr"})
             if (hasField(n)) fields->Item(QLatin1String(n))->setDataType(200);
         if (hasField("CNP")) fields->Item(QStringLiteral("CNP"))->AddProperty(QStringLiteral("FieldSize"), Value(int32_t(13)));
+        // A number column's editor takes as many digits as its FieldSize: its display
+        // format ("#0") would otherwise be the shape of what is typed, two digits.
+        for (const auto& f : *fields) {
+            if (!f->IsNumericType() || !f->hasProperties() || f->Properties()->Find(QStringLiteral("EditFormatString")))
+                continue;
+            const auto size = f->Properties()->Find(QStringLiteral("FieldSize"));
+            const int n = size ? size->Value().toInt32() : 0;
+            if (n > 0)
+                f->AddProperty(QStringLiteral("EditFormatString"), Value(QString(n - 1, QLatin1Char('#')) + QLatin1Char('0')));
+        }
         for (const auto& f : *fields) {
             if (!(f->hasProperties() && f->Properties()->Find(QStringLiteral("InGrid")))) continue;
             f->setVisible(f->Properties()->Find(QStringLiteral("InGrid"))->Value().toInt32() == 1);
@@ -509,12 +527,13 @@ void frmC_DeclSom1::hookEditor(int16_t column) {
         if (field.compare(QLatin1String(n), Qt::CaseInsensitive) != 0) continue;
         if (field.compare(QStringLiteral("REC"), Qt::CaseInsensitive) == 0) {
             m_cmbREC = control;
-            if (auto* combo = qobject_cast<fernholt::DBComboBox*>(control))
-                connect(combo, &fernholt::DBComboBox::RollUp, this,
-                        [this, combo] {
-                            if (m_cmbREC == combo) RecChosen(combo->ListIndex());
-                        },
-                        Qt::UniqueConnection);
+            // A lambda cannot be connected uniquely: each editor is connected once.
+            if (auto* combo = qobject_cast<fernholt::DBComboBox*>(control); combo && !combo->property(kHookedOnce).toBool()) {
+                combo->setProperty(kHookedOnce, true);
+                connect(combo, &fernholt::DBComboBox::RollUp, this, [this, combo] {
+                    if (m_cmbREC == combo) RecChosen(combo->ListIndex());
+                });
+            }
             return;
         }
         QPointer<QWidget>* hook = field.compare(QStringLiteral("BC"), Qt::CaseInsensitive) == 0    ? &m_BC
@@ -525,10 +544,21 @@ void frmC_DeclSom1::hookEditor(int16_t column) {
                                                                                                     : &m_CNP;
         *hook = control;
         if (auto* box = qobject_cast<fernholt::DBTextBox*>(control)) {
-            const QString sized = hook == &m_CNP ? QStringLiteral("CNP") : field;
-            connect(box, &fernholt::DBTextBox::Change, this, [this, sized] { editorChanged(sized); },
-                    Qt::UniqueConnection);
-            editorChanged(sized);
+            // One text box serves every plain column: its change goes to the field whose
+            // hook holds it at that moment.
+            if (!box->property(kHookedOnce).toBool()) {
+                box->setProperty(kHookedOnce, true);
+                connect(box, &fernholt::DBTextBox::Change, this, [this, box] {
+                    const std::pair<QPointer<QWidget>*, const char*> hooks[] = {
+                        {&m_BC, "BC"}, {&m_CID, "CID"}, {&m_CIV, "CIV"}, {&m_NON, "NON"}, {&m_NZN, "NZN"}, {&m_CNP, "CNP"}};
+                    for (const auto& [h, name] : hooks)
+                        if (h->data() == box) {
+                            editorChanged(QLatin1String(name));
+                            return;
+                        }
+                });
+            }
+            editorChanged(hook == &m_CNP ? QStringLiteral("CNP") : field);
         }
         return;
     }

@@ -1,5 +1,7 @@
 #include "declarations/frmC_ZileLucrLuna.h"
 
+#include "declarations/GridEditKeys.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -56,6 +58,7 @@ frmC_ZileLucrLuna::frmC_ZileLucrLuna(QWidget* parent) : wfForm(parent) {
     DBGrid_->setConfirmDeleteMsg(QString());
     // An editing grid: its cells take what is typed into the row being added or changed.
     DBGrid_->setHandleEvents(true);
+    EditOnKeys(DBGrid_, this);
     outer->addWidget(DBGrid_, 1);
     connect(DBGrid_, &lattora::DBGrid::OnStateChanged, this, [this] { stateChanged(); });
 }

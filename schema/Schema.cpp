@@ -1027,7 +1027,7 @@ std::vector<Column> UnitIdentificationColumns() {
     cs.push_back(Int(QStringLiteral("AdrSect")));
     cs.push_back(Text(QStringLiteral("AdrJud"), 15));
     cs.push_back(BigInt(QStringLiteral("Telefon")));
-    cs.push_back(BigInt(QStringLiteral("Fax")));
+    cs.push_back(Text(QStringLiteral("Fax"), 15));
     cs.push_back(Text(QStringLiteral("eMail"), 45));
     cs.push_back(Text(QStringLiteral("Banca"), 30));
     cs.push_back(Text(QStringLiteral("Filiala"), 16));

@@ -23,6 +23,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "schema/CodesAsText.h"
 #include "schema/Schema.h"
 #include "schema/Tables.h"
 
@@ -146,6 +147,23 @@ QString postgresType(stravon::DBConnection& conn, const QString& table, const QS
     return found.empty() ? QString() : found.front()[0].toText();
 }
 
+// In SQLite's definition of the table, each column's declared type matching `from`
+// (a pattern) becomes the column's type; false when nothing matched.
+bool rewriteTypes(StepContext& step, const QString& table, const std::vector<Column>& columns, const QString& from) {
+    QString definition = definitionOf(step.connection(), table);
+    const QString before = definition;
+    for (const Column& c : columns) {
+        const QRegularExpression declared(QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)") + from,
+                                          QRegularExpression::CaseInsensitiveOption);
+        definition.replace(declared, QStringLiteral("\\1") + TypeSql(step.kind(), c));
+    }
+    if (definition == before) return false;
+    DefinitionWriter writer(step);
+    writer.write(table, definition);
+    writer.finish();
+    return true;
+}
+
 // The columns of the table and its twin take the types of the columns given, their
 // values kept: on PostgreSQL by ALTER COLUMN ... TYPE, on SQLite in the definitions
 // ("LZ75 INTEGER" becomes "LZ75 NUMERIC(18,4)"). `from` is the type SQLite declares
@@ -168,18 +186,7 @@ void retype(StepContext& step, const Table& table, const std::vector<Column>& co
             }
             continue;
         }
-        QString definition = definitionOf(conn, name);
-        const QString before = definition;
-        for (const Column& c : columns) {
-            const QRegularExpression declared(
-                QStringLiteral("(\\b") + c.name + QStringLiteral("\\s+)") + from + QStringLiteral("\\b"),
-                QRegularExpression::CaseInsensitiveOption);
-            definition.replace(declared, QStringLiteral("\\1") + TypeSql(step.kind(), c));
-        }
-        if (definition == before) continue;
-        DefinitionWriter writer(step);
-        writer.write(name, definition);
-        writer.finish();
+        if (!rewriteTypes(step, name, columns, from + QStringLiteral("\\b"))) continue;
         // The numbers stored before keep their storage class; a text column holds text.
         for (const Column& c : columns)
             if (c.type == ColumnType::Text)
@@ -297,14 +304,55 @@ void unitTelephoneText(StepContext& step) {
     addChecks(step, {unit.name, unit.archiveName});
 }
 
+// The unit's fax was a number column as well: it becomes text as the telephone did.
+void unitFaxText(StepContext& step) {
+    Table unit;
+    unit.name = QStringLiteral("CFGCorvalt");
+    unit.archiveName = QStringLiteral("ArhCFGCorvalt");
+    CodesAsText(step, unit, {Text(QStringLiteral("Fax"), 15)});
+}
+
 const StepRegistration core10{"core", 10, "Numar de luni zecimal la parametrii foilor de boala",
                               decimalMonthCounts};
 const StepRegistration core11{"core", 11, "Verificarea lungimii textelor si a marimii numerelor",
                               sqliteChecks};
 const StepRegistration unitTelephone{"core-unitphone", 1, "Telefonul unitatii ca text", unitTelephoneText};
+const StepRegistration unitFax{"core-unitphone", 2, "Faxul unitatii ca text", unitFaxText};
 const StepRegistration dailyBases{"core-daybases", 1, "Bazele zilnice ale elementelor pe zile cu zecimale",
                                   decimalDailyBases};
 
 }  // namespace
+
+void CodesAsText(StepContext& step, const Table& table, const std::vector<Column>& columns) {
+    stravon::DBConnection& conn = step.connection();
+    std::vector<QString> changed;
+    for (const QString& name : {table.name, table.archiveName}) {
+        if (name.isEmpty()) continue;
+        if (step.kind() == EngineKind::PostgreSQL) {
+            for (const Column& c : columns) {
+                const QString type = postgresType(conn, name, c.name);
+                if (type.isEmpty() || type == QLatin1String("character varying") || type == QLatin1String("text"))
+                    continue;
+                step.setObject(name + QLatin1Char('.') + c.name);
+                step.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP DEFAULT").arg(name, c.name));
+                step.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING CASE WHEN %2 = 0 THEN NULL "
+                                            "ELSE CAST(%2 AS TEXT) END")
+                                 .arg(name, c.name, TypeSql(step.kind(), c)));
+            }
+            continue;
+        }
+        // The number type and its default, if any, go.
+        if (!rewriteTypes(step, name, columns,
+                          QStringLiteral("(?:INTEGER|BIGINT|INT)\\b(?:\\s+DEFAULT\\s+(?:'[^']*'|\\(?-?[0-9.]+\\)?))?")))
+            continue;
+        for (const Column& c : columns) {
+            step.execute(QStringLiteral("UPDATE %1 SET %2 = CAST(%2 AS TEXT) WHERE typeof(%2) IN ('integer', 'real')")
+                             .arg(name, c.name));
+            step.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 = '0'").arg(name, c.name));
+        }
+        changed.push_back(name);
+    }
+    if (!changed.empty()) addChecks(step, changed);
+}
 
 }  // namespace corvalt::schema

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "data/provider/Engine.h"
+#include "schema/CodesAsText.h"
 #include "schema/Schema.h"
 
 namespace corvalt::schema {
@@ -48,7 +49,7 @@ std::vector<Column> personColumns() {
     text("Adr_Sat", 50);
     flag("Adr_Sec");
     text("Adr_Str", 100);
-    flag("Adr_CP");
+    text("Adr_CP", 10);
     for (const char* n : {"Adr_Nr", "Adr_Bloc", "Adr_Sc", "Adr_Et", "Adr_Ap"}) text(n, 10);
     text("Adr_Tel", 30);
     text("Adr_Mob", 30);
@@ -158,6 +159,12 @@ void apply(StepContext& step) {
 }
 
 const StepRegistration staffPerson{"staff-person", 1, "Date personale, coasigurati, localitati", apply, spellings};
+
+// The post code was a number column, so "010101" was kept as 10101: it becomes text.
+void postCodeText(StepContext& step) {
+    CodesAsText(step, person(), {Text(QStringLiteral("Adr_CP"), 10)});
+}
+const StepRegistration staffPersonPostCode{"staff-person", 2, "Codul postal al angajatului ca text", postCodeText};
 
 }  // namespace
 

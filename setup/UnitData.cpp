@@ -63,9 +63,11 @@ std::vector<std::pair<QString, QString>> identification(const UnitInput& in, con
     static const char* const kAdr[12] = {"AdrLoc", "AdrStr",  "AdrNr",  "AdrBl",   "AdrSc", "AdrEt",
                                          "AdrAp",  "AdrSect", "AdrJud", "Telefon", "Fax",   "eMail"};
     for (int i = 0; i < 12; ++i) {
-        const bool isNumber = i == 7 || i == 10;
-        // The telephone is text: its leading zero is part of it.
-        const QString value = i == 9 ? (in.adr[9].trimmed().isEmpty() ? QStringLiteral("NULL") : text(in.adr[9].trimmed()))
+        const bool isNumber = i == 7;
+        // The telephone and the fax are text: a leading zero is part of them.
+        const bool phone = i == 9 || i == 10;
+        const QString value = phone ? (in.adr[size_t(i)].trimmed().isEmpty() ? QStringLiteral("NULL")
+                                                                             : text(in.adr[size_t(i)].trimmed()))
                               : isNumber ? number(in.adr[size_t(i)])
                                          : text(in.adr[size_t(i)]);
         cs.push_back({QLatin1String(kAdr[i]), value});

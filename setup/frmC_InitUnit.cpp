@@ -290,7 +290,7 @@ void frmC_InitUnit::FormInit() {
             static const char* const kAdr[12] = {"AdrLoc", "AdrStr",  "AdrNr",  "AdrBl",   "AdrSc", "AdrEt",
                                                  "AdrAp",  "AdrSect", "AdrJud", "Telefon", "Fax",   "eMail"};
             for (int i = 0; i < 12; ++i)
-                DBtx_Adr[size_t(i)]->setText(fieldText(rs, kAdr[i], i == 7 || i == 10));
+                DBtx_Adr[size_t(i)]->setText(fieldText(rs, kAdr[i], i == 7));
             DBtx_Banca[0]->setText(fieldText(rs, "Banca"));
             DBtx_Banca[1]->setText(fieldText(rs, "Filiala"));
             DBtx_Banca[2]->setText(fieldText(rs, "ContBancar"));

@@ -847,7 +847,7 @@ void frmC_DaPers::RefreshValues(int how) {
                 case Kind::Display:
                     if (column == QLatin1String("Adr_Sec"))
                         setText(name, asInt(v) > 0 ? QString::number(asInt(v)) : QString());
-                    else if (column == QLatin1String("Adr_CP") || column == QLatin1String("LuniIntrer"))
+                    else if (column == QLatin1String("LuniIntrer"))
                         setText(name, QString::number(asInt(v)));
                     else if (column == QLatin1String("CPA") && trimmedText(v).isEmpty())
                         setText(name, trimmedText(field(row_, QStringLiteral("CNP"))));

@@ -73,7 +73,9 @@ std::vector<std::pair<QString, QString>> personValues(const Form& f, bool update
     put("Adr_Sat", str("DBtx_AdrSat"));
     put("Adr_Sec", lead("DBtx_AdrSec"));
     put("Adr_Str", str("DBtx_AdrStr"));
-    put("Adr_CP", lead("DBtx_Adresa(0)"));
+    // A post code is text: "010101" keeps its 0; none is NULL, as a number 0 was.
+    const QString cp = f.trimmed(QStringLiteral("DBtx_Adresa(0)"));
+    put("Adr_CP", cp.isEmpty() ? QStringLiteral("NULL") : text(cp));
     const char* const address[] = {"Adr_Nr", "Adr_Bloc", "Adr_Sc", "Adr_Et", "Adr_Ap", "Adr_Tel", "Adr_Mob"};
     for (int i = 0; i < 7; ++i) v.emplace_back(QLatin1String(address[i]), f.str(el("DBtx_Adresa", i + 1)));
     put("Adr_eMail", str("DBtx_eMail"));

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -14,6 +16,9 @@
 #include "data/DBRecordset.h"
 #include "declarations/frmC_DecCas1ST.h"
 #include "declarations/modDecCASST.h"
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
@@ -180,8 +185,20 @@ TEST_F(CasSoTehTest, RowsAddedAndDeletedAreStoredAndClosingShowsTheEmployerWindo
     ASSERT_EQ(monthRows(), 2);
     key(w, Qt::Key_F8);
     ASSERT_EQ(w->mode(), 1);
-    w->rows()->Fields()->Item(QStringLiteral("Nume"))->setValue(Value(QStringLiteral("NOU ANGAJAT")));
-    w->rows()->Fields()->Item(QStringLiteral("CNP"))->setValue(Value(QStringLiteral("1800101400099")));
+    // The new row's cells, from its first: the name, Enter past the number, the code.
+    auto typeIn = [&](const char* text) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto* e = decltest::cellEditor(w->grid());
+                return e && !e->isReadOnly();
+            },
+            corvalt::widgets::testing::kWaitMs));
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
+    };
+    typeIn("NOU ANGAJAT");
+    key(w, Qt::Key_Return);
+    key(w, Qt::Key_Return);
+    typeIn("1800101400099");
     key(w, Qt::Key_F9);
     EXPECT_EQ(w->mode(), 0) << answers.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(count(QStringLiteral(
@@ -203,6 +220,61 @@ TEST_F(CasSoTehTest, RowsAddedAndDeletedAreStoredAndClosingShowsTheEmployerWindo
     QApplication::processEvents();
     EXPECT_EQ(employer, 1);
     EXPECT_TRUE(windows().isEmpty());
+}
+
+// The name and the personal code of a row are typed in its cells: "Modific" then a click
+// on the cell, a click then F2, a click then "Modific"; the text typed over the cell's,
+// F9 "Validez" stores it; the take-over's days stay.
+TEST_F(CasSoTehTest, TheRowsNamesAndCodesAreTypedInTheirCells) {
+    namespace wt = corvalt::widgets::testing;
+    Answers answers;
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    key(w, Qt::Key_F9);
+    ASSERT_EQ(monthRows(), 2);
+    auto* fx = w->grid()->hFlex();
+    auto flexCol = [&](const char* field) {
+        for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i)
+            if (w->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+                return i + fx->FixedCols();
+        return -1;
+    };
+    // The rows by name: GEORGESCU DAN (3, -2 days) first, POPESCU ION (1) second.
+    const int32_t row = fx->FixedRows() + 1;
+    ASSERT_EQ(fx->TextMatrix(row, flexCol("CMarca")), QStringLiteral("00001"));
+    auto click = [&](const char* field) { decltest::clickCell(w->grid(), row, flexCol(field)); };
+    auto editor = [w] { return decltest::cellEditor(w->grid()); };
+    // POPESCU's row made the current one while the grid browses: the row being edited
+    // cannot be left.
+    click("CMarca");
+    const struct {
+        const char* way;
+        const char* field;
+        std::vector<Qt::Key> before, after;  // keys before and after the click on the cell
+        const char* typed;
+    } ways[] = {
+        {"F6, click", "Nume", {Qt::Key_F6}, {}, "POPESCU IOAN"},
+        {"click, F2", "CNP", {}, {Qt::Key_F2}, "1800101400012"},
+        {"click, F6", "Nume", {}, {Qt::Key_F6}, "POPESCU I."},
+    };
+    for (const auto& c : ways) {
+        SCOPED_TRACE(c.way);
+        for (Qt::Key k : c.before) key(w, k);
+        click(c.field);
+        for (Qt::Key k : c.after) key(w, k);
+        ASSERT_EQ(w->mode(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }, wt::kWaitMs));
+        EXPECT_EQ(editor()->text().trimmed(), fx->TextMatrix(row, flexCol(c.field)).trimmed());
+        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor(), QLatin1String(c.typed));
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(w->mode(), 0) << answers.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM pXA11ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3 AND Marca=1")
+                             .arg(QLatin1String(c.field)))
+                      .toInvariantString(),
+                  QLatin1String(c.typed));
+    }
+    EXPECT_EQ(cell(1, "TT"), QStringLiteral("5"));
 }
 
 }  // namespace cas_insured_st_tests

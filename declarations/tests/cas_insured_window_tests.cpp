@@ -356,12 +356,7 @@ TEST_F(CasWindowTest, TheInsuredRowsCodesAreTypedInTheirCells) {
     for (int32_t r = fx->FixedRows(); r < fx->Rows(); ++r)
         if (fx->TextMatrix(r, marcaCol).trimmed() == QLatin1String("4")) row = r;
     ASSERT_GT(row, 0);
-    auto clickCell = [&] {
-        fx->setLeftCol(cvCol);
-        wt::settle();
-        QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(row, cvCol).center());
-        wt::settle();
-    };
+    auto clickCell = [&] { decltest::clickCell(w->grid(), row, cvCol); };
     auto editor = [&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
     for (const auto& [typed, stored] : {std::pair{"9", "4"}, std::pair{"2", "2"}}) {
         SCOPED_TRACE(typed);
@@ -459,17 +454,10 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItE
     EXPECT_EQ(dialog.grid()->hFlex()->TextMatrix(row, 3), QStringLiteral("23"));
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2030 AND ZiNorm=23")), 1);
     // F5: the grid asks before the row goes; Yes deletes it.
-    QStringList asked;
-    corvalt::widgets::testing::WindowWatch yes(
-        [] { return corvalt::widgets::testing::activeModal<QMessageBox>(); },
-        [&asked](QWidget* box) {
-            auto* m = static_cast<QMessageBox*>(box);
-            asked << m->text();
-            m->button(QMessageBox::Yes)->click();
-        });
+    decltest::GridQuestions questions;
     press(Qt::Key_F5);
-    EXPECT_TRUE(yes.waitActed());
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Confirmari stergerea articolului curent ? ")});
+    EXPECT_TRUE(questions.watch.waitActed());
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Confirmari stergerea articolului curent ? ")});
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1")), before);
     dialog.close();
 }
@@ -524,6 +512,13 @@ TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpe
         press(Qt::Key_F9);
         EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=4 AND ZiNorm=19")), 1);
         EXPECT_EQ(d->grid()->hFlex()->TextMatrix(april, 3), QStringLiteral("19"));
+        // And with F2 on the cell instead of F6.
+        clickDays(*d, april);
+        press(Qt::Key_F2);
+        ASSERT_TRUE(editing(*d, QStringLiteral("19")));
+        typeIn(QStringLiteral("18"));
+        press(Qt::Key_F9);
+        EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=4 AND ZiNorm=18")), 1);
         QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
         d->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/working-days-typed.png"));
         press(Qt::Key_F10);

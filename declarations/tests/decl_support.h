@@ -3,7 +3,11 @@
 // closes the program's message boxes as they come up.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -11,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "shell/modApp.h"
@@ -20,6 +27,34 @@
 #include "shell/wfActions.h"
 
 namespace decltest {
+
+// A grid's cell as the clerk clicks it: scrolled into view first.
+inline void clickCell(lattora::DBGrid* grid, int32_t row, int32_t col) {
+    auto* fx = grid->hFlex();
+    fx->setLeftCol(col);
+    corvalt::widgets::testing::settle();
+    QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(row, col).center());
+    corvalt::widgets::testing::settle();
+}
+
+// The grid's cell editor that has the focus, or null.
+inline QLineEdit* cellEditor(lattora::DBGrid* grid) {
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return e && grid->isAncestorOf(e) && e->isVisible() ? e : nullptr;
+}
+
+// The grid's own questions (a deletion's) while it lives: their texts, answered Yes.
+struct GridQuestions {
+    QStringList asked;
+    corvalt::widgets::testing::WindowWatch watch{
+        [] { return corvalt::widgets::testing::activeModal<QMessageBox>(); },
+        [this](QWidget* box) {
+            auto* m = static_cast<QMessageBox*>(box);
+            asked << m->text();
+            m->button(QMessageBox::Yes)->click();
+        },
+        corvalt::widgets::testing::WindowWatch::Each};
+};
 
 // Every message box of the program shown while it lives: its texts, then closed.
 struct Boxes {

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/bound/DBComboBox.h"
@@ -20,6 +22,9 @@
 #include "declarations/frmC_DeclValidari.h"
 #include "declarations/frmC_ExDecSom.h"
 #include "declarations/frmC_LsDeclSom.h"
+#include "declarations/modDecSomExport.h"
+#include "platform/dbf/DbfReader.h"
+#include "shell/modDBF.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
@@ -179,6 +184,39 @@ TEST_F(SomAtorWindowTest, ModifyOnePageSaveItWithTheEmployerCodesAndCancel) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->mode(), 0);
     EXPECT_EQ(number("Sub80Rec"), QStringLiteral("100"));
+}
+
+// The unit's post code typed on the address page is stored and written to the CAP2
+// file as typed: a Bucharest code keeps its 0.
+TEST_F(SomAtorWindowTest, ThePostCodeReachesTheFileAsTyped) {
+    auto* w = open(2010, 9);
+    ASSERT_NE(w, nullptr);
+    w->tabs()->setCurrentIndex(3);
+    w->StartModify();
+    ASSERT_EQ(w->mode(), 2);
+    auto* edit = box(w, QStringLiteral("DBtx_CPost"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("010101"));
+    QApplication::processEvents();
+    decltest::Boxes boxes;
+    ASSERT_TRUE(w->ValSomAtor()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cell("CPost").toText(), QStringLiteral("010101"));
+    window_->close();
+    delete window_;
+    window_ = nullptr;
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(box(window_, QStringLiteral("DBtx_CPost"))->Text(), QStringLiteral("010101"));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(modDBF::CreaDBF(modDecSom::GetStruDecSom_2(), modDecSom::GetRcsDecSom_2(), folder.path(),
+                                QStringLiteral("CAP2.dbf")));
+    corvalt::DbfReader reader;
+    reader.Open(folder.filePath(QStringLiteral("CAP2.dbf")));
+    ASSERT_EQ(reader.GetRecordCount(), 1);
+    reader.Seek(0);
+    EXPECT_EQ(reader.GetValue(reader.GetFieldIndex(QStringLiteral("CPOST"))).trimmed(), QStringLiteral("010101"));
 }
 
 TEST_F(SomAtorWindowTest, RectificationShowsThePreviousCodesAndAnUnknownCodeChoosesNone) {

@@ -20,6 +20,10 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "declarations/frmC_DeclSom1.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/testing/WidgetTesting.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -162,7 +166,11 @@ TEST_F(SomWindowTest, AddedRowGetsTheEmployerDefaultsItsKeyAndTheWarningOfAnInva
     key(w, Qt::Key_F9);
     EXPECT_EQ(number("BC", "pXA1"), QStringLiteral("2500"));
     EXPECT_EQ(total(w, "txtBC"), QStringLiteral("2.500"));
+    // F5: the editing grid asks before the row goes; Yes deletes it.
+    decltest::GridQuestions questions;
     key(w, Qt::Key_F5);
+    EXPECT_TRUE(questions.watch.waitActed());
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Confirmari stergerea articolului curent ? ")});
     EXPECT_EQ(rows("pXA1"), 0);
     EXPECT_EQ(total(w, "txtBC"), QStringLiteral("0"));
     EXPECT_EQ(statusText(w), QStringLiteral("0 inregistrari..."));
@@ -278,6 +286,49 @@ TEST_F(SomWindowTest, PictureOfTheWindow) {
     ASSERT_NE(w, nullptr);
     QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
     EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/somaj_asigurati.png")));
+}
+
+// The insured rows are typed in the grid's cells, on the clerk's three ways into a cell:
+// "Modific" then a click on the cell, a click on the cell then F2, a click then
+// "Modific"; the figures typed over the cell's text, F9 "Validez" stores them.
+TEST_F(SomWindowTest, TheInsuredRowsAreTypedInTheirCells) {
+    namespace wt = corvalt::widgets::testing;
+    somtest::UsePeriod(2010, 7);
+    somtest::exec(QStringLiteral(
+        "INSERT INTO pXA1 (Cod_Unit,AD,LD,Marca,Nume,CNP,BC) VALUES (1,2010,7,9,'POPA ION',1800101400011,9)"));
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    decltest::Boxes boxes;  // the personal code's warning at each save
+    auto* fx = w->grid()->hFlex();
+    const int32_t bc = columnOf(w, "BC") + fx->FixedCols();
+    const int32_t row = fx->FixedRows();
+    auto editor = [w] { return decltest::cellEditor(w->grid()); };
+    const struct {
+        const char* way;
+        std::vector<Qt::Key> before, after;  // keys before and after the click on the cell
+        const char* typed;
+    } ways[] = {
+        {"F6, click", {Qt::Key_F6}, {}, "1234"},
+        {"click, F2", {}, {Qt::Key_F2}, "2345"},
+        {"click, F6", {}, {Qt::Key_F6}, "3456"},
+    };
+    QString shown = QStringLiteral("9");
+    for (const auto& c : ways) {
+        SCOPED_TRACE(c.way);
+        for (Qt::Key k : c.before) key(w, k);
+        decltest::clickCell(w->grid(), row, bc);
+        for (Qt::Key k : c.after) key(w, k);
+        ASSERT_EQ(modDeclaratii::GridEditing, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }, wt::kWaitMs));
+        EXPECT_EQ(editor()->text().trimmed(), shown);
+        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor(), QLatin1String(c.typed));
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(modDeclaratii::GridEditing, 0);
+        EXPECT_EQ(number("BC", "pXA1"), QLatin1String(c.typed));
+        EXPECT_EQ(total(w, "txtBC").remove(QLatin1Char('.')), QLatin1String(c.typed));
+        shown = QLatin1String(c.typed);
+    }
 }
 
 }  // namespace

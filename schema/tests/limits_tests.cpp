@@ -379,3 +379,97 @@ TEST(LimitsTest, ANumberTelephoneBecomesTextKeepingItsValues) {
         expectTextTelephone(*conn, t);
     }
 }
+
+namespace {
+
+// Gives a text column of the database the number shape it had before it became text:
+// on PostgreSQL its type, on SQLite its declaration (its length check gone).
+void asNumberColumn(stravon::DBConnection& conn, const QString& table, const QString& column, const QString& number,
+                    int size) {
+    if (stravon::testing::onPostgres()) {
+        fixture::Exec(conn, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING NULLIF(%2, '')::%3")
+                                .arg(table, column, number));
+        return;
+    }
+    const QRegularExpression check(QStringLiteral(",?\\s*CONSTRAINT\\s+corvalt_len_") + column +
+                                       QStringLiteral("\\s+CHECK\\s*\\((?:[^()]|\\((?:[^()]|\\([^()]*\\))*\\))*\\)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression text(QStringLiteral("\\b") + column +
+                                  QStringLiteral("(\\s+)VARCHAR\\(%1\\)( COLLATE \\w+)?").arg(size));
+    const int version = scalar(conn, QStringLiteral("PRAGMA schema_version")).toInt32();
+    fixture::Exec(conn, QStringLiteral("PRAGMA writable_schema = ON"));
+    QString sql = scalar(conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(table)).toText();
+    const QString before = sql;
+    sql.remove(check).replace(text, column + QStringLiteral("\\1") + number + QStringLiteral(" DEFAULT 0"));
+    EXPECT_NE(sql, before) << table.toStdString();
+    fixture::Exec(conn, QStringLiteral("UPDATE sqlite_master SET sql = %1 WHERE name = '%2'").arg(SqlText(sql), table));
+    fixture::Exec(conn, QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    fixture::Exec(conn, QStringLiteral("PRAGMA writable_schema = OFF"));
+}
+
+}  // namespace
+
+// Codes that may start with 0 kept in number columns by databases of earlier builds:
+// their step makes them text, each number kept as its digits (the 0 an integer lost
+// is not made up), a 0 (no code) empty; from then on "010101" keeps its 0 and a code
+// longer than the column is refused, alike on both engines.
+TEST(LimitsTest, CodesInNumberColumnsBecomeTextKeepingTheirValues) {
+    const struct {
+        const char* step;
+        const char* column;
+        const char* number;  // the type it had
+        int size;
+        std::vector<std::pair<const char*, const char*>> tables;  // table, key columns and values of a row
+        const char* kept;      // a value stored as a number, as text after the step
+        const char* typed;     // a code typed after the step
+    } cases[] = {
+        {"staff-person.2", "Adr_CP", "INTEGER", 10,
+         {{"pPerson", "Cod_Unit, Marca|1, %1"}, {"pArhPerson", "Cod_Unit, Anul, Luna, Marca|1, 2024, 1, %1"}},
+         "10101", "010101"},
+        {"core-unitphone.2", "Fax", "BIGINT", 15,
+         {{"CFGCorvalt", "CodNod, AnDeLucru, LunaDeLucru|%1, 2024, 1"},
+          {"ArhCFGCorvalt", "CodNod, AnDeLucru, LunaDeLucru|%1, 2024, 1"}},
+         "212345679", "0212345679"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        auto conn = fixture::CreateEmptyDatabase();
+        const QString column = QLatin1String(c.column);
+        auto insert = [&](const std::pair<const char*, const char*>& t, int key, const QString& value) {
+            const QStringList parts = QString::fromLatin1(t.second).split(QLatin1Char('|'));
+            fixture::Exec(*conn, QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4, %5)")
+                                     .arg(QLatin1String(t.first), parts[0], column, parts[1].arg(key), value));
+        };
+        for (const auto& t : c.tables) {
+            asNumberColumn(*conn, QLatin1String(t.first), column, QLatin1String(c.number), c.size);
+            insert(t, 1, QLatin1String(c.kept));
+            insert(t, 2, QStringLiteral("0"));
+            insert(t, 3, QStringLiteral("NULL"));
+        }
+        fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = '%1'").arg(QLatin1String(c.step)));
+
+        const UpgradeResult result = Upgrade(*conn);
+        EXPECT_EQ(result.applied, QStringList{QLatin1String(c.step)});
+        EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
+        for (const auto& t : c.tables) {
+            const QString table = QLatin1String(t.first);
+            SCOPED_TRACE(table.toStdString());
+            const QString keyColumn = QString::fromLatin1(t.second).section(QLatin1Char(','), 0, 0) == QLatin1String("CodNod")
+                                          ? QStringLiteral("CodNod")
+                                          : QStringLiteral("Marca");
+            auto valueOf = [&](int key) {
+                return scalar(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4").arg(column, table, keyColumn).arg(key));
+            };
+            EXPECT_FALSE(valueOf(1).isNumeric());
+            EXPECT_EQ(valueOf(1).toText(), QLatin1String(c.kept));
+            EXPECT_TRUE(valueOf(2).isNull());
+            EXPECT_TRUE(valueOf(3).isNull());
+            insert(t, 4, SqlText(QLatin1String(c.typed)));
+            EXPECT_EQ(valueOf(4).toText(), QLatin1String(c.typed));
+            EXPECT_FALSE(valueOf(4).isNumeric());
+            EXPECT_EQ(stateOf(*conn, QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4=4")
+                                         .arg(table, column, QString(c.size + 1, QLatin1Char('1')), keyColumn)),
+                      QStringLiteral("22001"));
+        }
+    }
+}

@@ -121,12 +121,25 @@ TEST_F(NewUnitTest, NaturalPersonStoresTheCnpInsteadOfTheFiscalCode) {
     EXPECT_EQ(unitColumn("PersFiz").toInt32(), 1);
 }
 
-// The telephone is text: a Bucharest number keeps its leading zero.
-TEST_F(NewUnitTest, TheTelephoneKeepsItsLeadingZero) {
-    setup::UnitInput in = validInput();
-    in.adr[9] = QStringLiteral(" 0212345678 ");
-    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
-    EXPECT_EQ(unitColumn("Telefon").toText(), QStringLiteral("0212345678"));
+// The telephone and the fax are text: a Bucharest number keeps its leading zero; an
+// empty one is none.
+TEST_F(NewUnitTest, TheTelephoneAndTheFaxKeepTheirLeadingZero) {
+    for (const auto& [typed, stored] : {std::pair{" 0212345678 ", "0212345678"}, std::pair{"", ""}}) {
+        SCOPED_TRACE(typed);
+        exec(QStringLiteral("DELETE FROM CFGCorvalt WHERE CodNod=7"));
+        for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE Cod_Unit=7"));
+        setup::UnitInput in = validInput();
+        in.adr[9] = QLatin1String(typed);
+        in.adr[10] = QLatin1String(typed);
+        ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
+        for (const char* column : {"Telefon", "Fax"}) {
+            const Value v = unitColumn(column);
+            EXPECT_FALSE(v.isNumeric()) << column;
+            EXPECT_EQ(v.isNull() ? QString() : v.toText(), QLatin1String(stored)) << column;
+            EXPECT_EQ(v.isNull(), *stored == 0) << column;
+        }
+    }
 }
 
 // A month row already there makes the creation fail: nothing of it stays.

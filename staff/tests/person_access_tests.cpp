@@ -135,6 +135,28 @@ TEST_F(PersonAccess, AHiredEmployeeReadsBackAsTyped) {
     }
 }
 
+// A post code is text from the box to the row and back: a Bucharest code keeps its 0,
+// and one stored by an earlier build as a number shows as its digits.
+TEST_F(PersonAccess, APostCodeKeepsItsLeadingZero) {
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456' WHERE Marca=1"));
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F6);
+    type(QStringLiteral("DBtx_Adresa(0)"), QStringLiteral("010101"));
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->mode(), staff::frmC_DaPers::Shown) << shownBoxes();
+    const corvalt::Value stored = column(1, QStringLiteral("Adr_CP"));
+    EXPECT_FALSE(stored.isNumeric());
+    EXPECT_EQ(stored.toText(), QStringLiteral("010101"));
+    open();
+    load(QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Adresa(0)")), QStringLiteral("010101"));
+    exec(QStringLiteral("UPDATE pPerson SET Adr_CP='10101' WHERE Marca=1"));
+    open();
+    load(QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_Adresa(0)")), QStringLiteral("10101"));
+}
+
 QString picturePath(const QString& name) {
     QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
     return corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS") + QLatin1Char('/') + name + QStringLiteral(".png");

@@ -152,6 +152,7 @@ private:
     void continClick();
     void zilePlatiteDupaDate(mod_FB::FoaieBoala& fb);
     bool validFB(QString& focus);
+    mod_FB::FoaieBoala pastrataLaNivelSimplu(const mod_FB::FoaieBoala& panel) const;
     bool salveazaFB();
     bool editing() const { return myActions_ == 1 || myActions_ == 2; }
 

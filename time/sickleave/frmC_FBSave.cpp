@@ -253,6 +253,50 @@ void frmC_FB::ValidFB() {
         if (QWidget* w = ctl(focus)) w->setFocus();
 }
 
+namespace {
+
+// The first of the certificate's data the sick-leave declaration needs that it lacks,
+// named for the clerk; empty when it has them all. A certificate of code "00" has no
+// series and number.
+QString lipsaPtDeclaratie(const mod_FB::FoaieBoala& fb) {
+    const bool fara = fb.CodIAS.trimmed() == QLatin1String("00");
+    const struct {
+        const char* caption;
+        bool lacks;
+    } boxes[] = {
+        {"data de inceput", !dateBox(fb.D_InFB).isValid()},
+        {"data de sfarsit", !dateBox(fb.D_SfFB).isValid()},
+        {"data acordarii", !dateBox(fb.DataAcordCM).isValid()},
+        {"seria certificatului", !fara && fb.Se_CCM.trimmed().isEmpty()},
+        {"numarul certificatului", !fara && fb.Nr_CCM.trimmed().isEmpty()},
+    };
+    for (const auto& b : boxes)
+        if (b.lacks) return QLatin1String(b.caption);
+    return QString();
+}
+
+}  // namespace
+
+// The certificate as its row will hold it after a save at the simple level, whose
+// statements write neither its dates nor its series and number: a new one has none, a
+// stored one keeps its own.
+mod_FB::FoaieBoala frmC_FB::pastrataLaNivelSimplu(const mod_FB::FoaieBoala& panel) const {
+    mod_FB::FoaieBoala fb = panel;
+    fb.D_InFB = fb.D_SfFB = fb.DataAcordCM = fb.Se_CCM = fb.Nr_CCM = QString();
+    if (myActions_ != 2 || panel.Id_FB <= 0) return fb;
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT D_InFB,D_SfFB,DataAcordCM,Se_CCM,Nr_CCM FROM ") +
+                                    DBUtils::MonthTable(QStringLiteral("FoiBoala")) +
+                                    QStringLiteral(" WHERE Cod_Unit=%1 AND Id_FB=%2").arg(CCod_Unit).arg(panel.Id_FB));
+    if (!rs || rs->IsEmpty()) return fb;
+    const auto ymd = [&rs](const char* c) { return mod_FB::TextData(rs->Fields()->Item(QLatin1String(c))->Value()); };
+    fb.D_InFB = ymd("D_InFB");
+    fb.D_SfFB = ymd("D_SfFB");
+    fb.DataAcordCM = ymd("DataAcordCM");
+    fb.Se_CCM = rs->GetFldAsString(QStringLiteral("Se_CCM"));
+    fb.Nr_CCM = rs->GetFldAsString(QStringLiteral("Nr_CCM"));
+    return fb;
+}
+
 bool frmC_FB::validFB(QString& focus) {
     // 1. The field that has the focus finishes its own validation.
     if (QWidget* f = QApplication::focusWidget(); f && fr_Boli->isAncestorOf(f)) onFocusLeave(f, ck_Focus);
@@ -274,6 +318,20 @@ bool frmC_FB::validFB(QString& focus) {
     };
     constexpr int kQuestion = 292, kPlain = 260;  // yes/no, "no" preselected; with and without the icon
     const QString cont = QStringLiteral("\r\rContinuati salvarea ?");
+    // The sick-leave declaration carries the certificate's dates, series and number,
+    // which the simple level has no box for: a new certificate cannot be saved there,
+    // one typed in full at the detailed level can.
+    if (GCf_CuDetFB < 1) {
+        if (const QString missing = lipsaPtDeclaratie(pastrataLaNivelSimplu(fb)); !missing.isEmpty()) {
+            Host().messageBox(QStringLiteral("Foaia de boala nu se poate salva fara ") + missing +
+                                  QStringLiteral(": declaratia de concedii medicale o cere.\r\rFoile de boala "
+                                                 "nedetaliate nu au aceasta caseta: bifati \"Foile de boala se "
+                                                 "detaliaza :\" in \"Parametri generali\", grupul \"Baze de calcul "
+                                                 "foi de boala\", si introduceti foaia de boala detaliat."),
+                              kTitle, kExclamation);
+            return false;
+        }
+    }
     // 3.
     if (GCf_CuDetFB > 0) {
         mod_FB::CampuriFB c;

@@ -1814,7 +1814,11 @@ TEST_F(SickBasesWindowTest, F4RunsTheDatabasesRecalculationWhenThereIsOne) {
     EXPECT_EQ(window->MyActions(), 1);
 }
 
-TEST_F(SickEditTest, SimpleLevelSavesAndOpensAgain) {
+// The simple level has no box for the dates, the series and the number that the
+// sick-leave declaration carries: a new certificate is refused there, naming what it
+// lacks and the setting of the detailed level; one stored with them (typed at the
+// detailed level) is changed and saved there, and opens again as saved.
+TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
     GCf_CuDetFB = 0;
     open();
     load(QStringLiteral("1"));
@@ -1826,15 +1830,76 @@ TEST_F(SickEditTest, SimpleLevelSavesAndOpensAgain) {
     ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
     host.clear();
     press(Qt::Key_F9);
-    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
-    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
-    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 6);
-    focusGrid();
-    window->RcsFB()->MoveFirst();
-    press(Qt::Key_F6);
-    ASSERT_EQ(window->MyActions(), 2);
-    for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
-    EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
+    EXPECT_EQ(window->MyActions(), 1);
+    ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+    EXPECT_TRUE(host.boxes[0].text.startsWith(
+        QStringLiteral("Foaia de boala nu se poate salva fara data de inceput: declaratia de concedii medicale o cere.")))
+        << hostBoxesText();
+    EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("\"Foile de boala se detaliaza :\""))) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0);
+    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 0);
+    boxes.yes = {true};
+    press(Qt::Key_F10);  // "Doriti sa renuntati la modificari ?"
+    ASSERT_EQ(window->MyActions(), 0);
+
+    // Stored certificates, each opened at the simple level, its days changed, F9.
+    const QString full = QStringLiteral("'2024-05-06'");
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, QString>> row;
+        const char* lacks;  // what the refusal names; null: saved
+    } cases[] = {
+        {"typed in full",
+         {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}},
+         nullptr},
+        {"no grant date",
+         {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}},
+         "data acordarii"},
+        {"no number",
+         {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}},
+         "numarul certificatului"},
+        {"child care, code 00, without series and number",
+         {{"CodBoala", "1"}, {"CodIAS", "'00'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"DataAcordCM", full}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=1"));
+        sicktest::Fields row;
+        for (const auto& [n, v] : c.row) row[QLatin1String(n)] = v;
+        store(kMarcaPopescu, row);
+        open();
+        load(QStringLiteral("1"));
+        focusGrid();
+        window->RcsFB()->MoveFirst();
+        press(Qt::Key_F6);
+        ASSERT_EQ(window->MyActions(), 2);
+        for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
+        host.clear();
+        press(Qt::Key_F9);
+        if (c.lacks) {
+            EXPECT_EQ(window->MyActions(), 2);
+            EXPECT_TRUE(host.boxed(QStringLiteral("Foaia de boala nu se poate salva fara ") + QLatin1String(c.lacks) +
+                                   QLatin1Char(':')))
+                << hostBoxesText();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 0);
+            continue;
+        }
+        ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 6);
+        EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 6);
+        focusGrid();
+        window->RcsFB()->MoveFirst();
+        press(Qt::Key_F6);
+        ASSERT_EQ(window->MyActions(), 2);
+        for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
+        EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
+    }
 }
 
 TEST_F(SickBasesWindowTest, ArchivedMonthReadsTheArchiveAndChangesNothing) {
