@@ -578,6 +578,11 @@ bool frmPPFlut::eventFilter(QObject* watched, QEvent* event) {
             key == Qt::Key_PageUp ? PageUp() : PageDown();
             return true;
         }
+        // Esc closes the preview from whatever button has the focus.
+        if (w && w->window() == this && key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
     }
     return wfForm::eventFilter(watched, event);
 }
@@ -585,6 +590,10 @@ bool frmPPFlut::eventFilter(QObject* watched, QEvent* event) {
 void frmPPFlut::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_PageUp) return PageUp();
     if (event->key() == Qt::Key_PageDown) return PageDown();
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     wfForm::keyPressEvent(event);
 }
 
