@@ -438,14 +438,16 @@ void FlutLayout::ScrieHtml(const QString& text) {
 
 void FlutLayout::openHtml(int32_t marca) {
     Host().logDebug(QStringLiteral("Export email:-> Marca=") + QString::number(marca), QString());
-    auto file = std::make_unique<QFile>(FlutExportPath + QLatin1Char('/') + HtmlFileName(marca));
+    const QString name = FlutExportNames.value(marca);
+    auto file = std::make_unique<QFile>(FlutExportPath + QLatin1Char('/') + HtmlFileName(marca, name));
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw corvalt::Error(75, ClassName() + QStringLiteral("::TiparesteOPaginaCol"),
                              QStringLiteral("Nu se poate crea fisierul ") + file->fileName() + QStringLiteral(": ") +
                                  file->errorString());
     htmlFile_ = std::move(file);
+    FlutExportedFiles.insert(htmlFile_->fileName(), marca);
     ScrieHtml(FlutHtmlHead);
-    ScrieHtml(HtmlHeadRow(marca));
+    ScrieHtml(HtmlHeadRow(marca, name, FlutExportPeriod));
     ScrieHtml(HtmlSeparatorRow());
 }
 

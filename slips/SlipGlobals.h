@@ -4,7 +4,9 @@
 // the next opening replaces them.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QMap>
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,12 @@ extern bool FlutExportEmail;
 extern QString FlutExportPath;
 extern QString FlutHtmlHead;
 extern QString FlutHtmlFoot;
+// For one e-mail export run: the employees' names by number, which name their files
+// and head rows; the slips' month ("05.2024"); and the files written so far, each with
+// its employee's number.
+extern QHash<int32_t, QString> FlutExportNames;
+extern QString FlutExportPeriod;
+extern QMap<QString, int32_t> FlutExportedFiles;
 
 // The host client's instance number, which names the slip-lines table; 0 when the
 // host gives none. By default the number of the program's process.

@@ -51,12 +51,20 @@ TEST_F(SlipExport, OneEmployeesFileMatchesItsGoldenFile) {
     auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdExportEmail"));
     ASSERT_TRUE(button->isEnabled());
     click(*w, "cmdExportEmail");
-    const QString file = folder("Fluturasi") + QStringLiteral("/@STX_MARCA=1@.xhtml");
+    const QString file = folder("Fluturasi") + QStringLiteral("/1 - Popescu Ion.xhtml");
     EXPECT_EQ(QString::fromUtf8(readAll(file)),
               QString::fromUtf8(readAll(corvalt::testing::testFolder("CORVALT_SLIPS_GOLDEN", "/slip-1-Lichidare.xhtml"))));
+    EXPECT_EQ(QDir(folder("Fluturasi")).entryList(QDir::Files), QStringList{QStringLiteral("1 - Popescu Ion.xhtml")});
     EXPECT_FALSE(slips::FlutExportEmail);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("S-au exportat paginile pentru Email."));
+    // The end of the export says how many files went where, and who has no address.
+    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    const QString said = boxes.texts.front();
+    EXPECT_TRUE(said.contains(QStringLiteral("S-au exportat 1 fluturasi pentru Email"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(folder("Fluturasi"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Angajati fara adresa de email (1):"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("1 - Popescu Ion"))) << said.toStdString();
 }
 
 TEST_F(SlipExport, EveryFileIsWellFormedAndASecondExportReplacesThem) {
@@ -66,19 +74,24 @@ TEST_F(SlipExport, EveryFileIsWellFormedAndASecondExportReplacesThem) {
     click(*w, "cmdExportEmail");
     const QDir dir(folder("Fluturasi"));
     const QStringList files = dir.entryList({QStringLiteral("*.xhtml")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(files, (QStringList{QStringLiteral("@STX_MARCA=1@.xhtml"), QStringLiteral("@STX_MARCA=2@.xhtml"),
-                                  QStringLiteral("@STX_MARCA=3@.xhtml")}));
+    // The name's "<" and ">" cannot stand in a file name; its "&" can.
+    EXPECT_EQ(files, (QStringList{QStringLiteral("1 - Popescu Ion.xhtml"), QStringLiteral("2 - Ionescu & _Fiica_.xhtml"),
+                                  QStringLiteral("3 - Vasilescu Dan.xhtml")}));
     for (const QString& f : files) {
         const QByteArray bytes = readAll(dir.filePath(f));
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) xml.readNext();
         EXPECT_FALSE(xml.hasError()) << f.toStdString() << ": " << xml.errorString().toStdString();
-        const QString marker = f.left(f.indexOf(QLatin1String(".xhtml")));
-        EXPECT_TRUE(bytes.contains(marker.toUtf8())) << f.toStdString();
+        // The head row names the file's own employee and the month.
+        const QString marca = f.section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(bytes.contains(("<th colspan=\"4\" align=\"left\">Marca " + marca + " - ").toUtf8())) << f.toStdString();
+        EXPECT_TRUE(bytes.contains("<th align=\"right\">Luna 05.2024</th>")) << f.toStdString();
+        EXPECT_FALSE(bytes.contains("@STX_MARCA") || bytes.contains("__Halmere__")) << f.toStdString();
     }
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("@STX_MARCA=2@.xhtml"))).contains("Ionescu &amp; &lt;Fiica&gt;"));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("2 - Ionescu & _Fiica_.xhtml")))
+                    .contains("<th colspan=\"4\" align=\"left\">Marca 2 - Ionescu &amp; &lt;Fiica&gt;</th>"));
 
-    const QString one = dir.filePath(QStringLiteral("@STX_MARCA=1@.xhtml"));
+    const QString one = dir.filePath(QStringLiteral("1 - Popescu Ion.xhtml"));
     const QByteArray first = readAll(one);
     QFile f(one);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -101,7 +114,31 @@ TEST_F(SlipExport, FoldersPerModelAndPeriod) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(QDir(folder("FluturasiD", "202403")).exists());
     EXPECT_EQ(slips::FlutExportPath, folder("FluturasiD", "202403"));
-    EXPECT_EQ(slips::HtmlFileName(1234), QStringLiteral("@STX_MARCA=1234@.xhtml"));
+}
+
+// A file is named by the employee's number and name; what a file name cannot hold
+// becomes "_", so that no name reaches outside the export folder.
+TEST(SlipFileName, TheEmployeesNumberAndName) {
+    const struct {
+        int32_t marca;
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {1234, "Popescu Ion", "1234 - Popescu Ion.xhtml"},
+        {7, "", "7.xhtml"},
+        {7, "   ", "7.xhtml"},
+        {9, " Ionescu\tAna   Maria ", "9 - Ionescu Ana Maria.xhtml"},
+        {10, "\xc8\x98tefan \xc8\x9a\xc4\x83ranu", "10 - \xc8\x98tefan \xc8\x9a\xc4\x83ranu.xhtml"},
+        {11, "A:B*C?\"D<E>F|G\\H", "11 - A_B_C__D_E_F_G_H.xhtml"},
+        {12, "../../etc/passwd", "12 - _.._etc_passwd.xhtml"},
+        {13, "..", "13.xhtml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = slips::HtmlFileName(c.marca, QString::fromUtf8(c.name));
+        EXPECT_EQ(file, QString::fromUtf8(c.file));
+        EXPECT_FALSE(file.contains(QLatin1Char('/')));
+    }
 }
 
 // The unit's row of the mail configuration, or else an employee's address, enables
@@ -142,12 +179,53 @@ TEST_F(SlipExport, TheUnitsRowOrAnEmployeesAddressEnablesTheExport) {
         click(*w, "cmdExportEmail");
         EXPECT_EQ(label(*w), QStringLiteral("S-au exportat paginile pentru Email."));
         const QStringList files = QDir(dir).entryList({QStringLiteral("*.xhtml")}, QDir::Files, QDir::Name);
-        EXPECT_EQ(files, (QStringList{QStringLiteral("@STX_MARCA=1@.xhtml"), QStringLiteral("@STX_MARCA=2@.xhtml"),
-                                      QStringLiteral("@STX_MARCA=3@.xhtml")}));
-        const QByteArray two = readAll(dir + QStringLiteral("/@STX_MARCA=2@.xhtml"));
+        EXPECT_EQ(files, (QStringList{QStringLiteral("1 - Popescu Ion.xhtml"), QStringLiteral("2 - Ionescu Maria.xhtml"),
+                                      QStringLiteral("3 - Vasilescu Dan.xhtml")}));
+        const QByteArray two = readAll(dir + QStringLiteral("/2 - Ionescu Maria.xhtml"));
         EXPECT_TRUE(two.startsWith(slips::GetHtmlString(0).toUtf8() + "\r\n"));
-        EXPECT_TRUE(two.contains(slips::HtmlHeadRow(2).toUtf8()));
+        EXPECT_TRUE(two.contains(slips::HtmlHeadRow(2, QStringLiteral("Ionescu Maria"), QStringLiteral("05.2024")).toUtf8()));
         EXPECT_TRUE(two.endsWith(slips::GetHtmlString(1).toUtf8() + "\r\n"));
+    }
+}
+
+// The message at the end of the export: the files and their folder, then the
+// employees of the slips without an e-mail address (a blank one counts as none), by
+// number and name; all with an address, nobody is named.
+TEST_F(SlipExport, TheEndOfTheExportSaysHowManyFilesWentWhereAndWhoHasNoAddress) {
+    struct Case {
+        const char* name;
+        const char* addresses[3];  // employees 1, 2 and 3; null: none
+        const char* listed;        // the lines naming those without an address
+    };
+    const Case cases[] = {
+        {"nobody has one", {nullptr, nullptr, nullptr},
+         "Angajati fara adresa de email (3):\r\n1 - Popescu Ion\r\n2 - Ionescu Maria\r\n3 - Vasilescu Dan"},
+        {"one has one", {"ion@exemplu.ro", nullptr, "  "},
+         "Angajati fara adresa de email (2):\r\n2 - Ionescu Maria\r\n3 - Vasilescu Dan"},
+        {"all have one", {"a@exemplu.ro", "b@exemplu.ro", "c@exemplu.ro"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int m = 1; m <= 3; ++m)
+            exec(QStringLiteral("UPDATE pPerson SET Adr_eMail = %1 WHERE Marca=%2")
+                     .arg(c.addresses[m - 1] ? QStringLiteral("'%1'").arg(QLatin1String(c.addresses[m - 1]))
+                                             : QStringLiteral("NULL"))
+                     .arg(m));
+        auto w = openPreview();
+        ASSERT_TRUE(w);
+        boxes.texts.clear();
+        click(*w, "cmdExportEmail");
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        const QString said = boxes.texts.front();
+        const QString head = QStringLiteral("S-au exportat 3 fluturasi pentru Email in folderul\r\n") +
+                             QDir::toNativeSeparators(folder("Fluturasi")) + QLatin1Char('.');
+        // The box may show the line ends as it likes: compared without them.
+        const auto flat = [](QString t) { return t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); };
+        EXPECT_TRUE(flat(said).startsWith(flat(head))) << said.toStdString();
+        if (c.listed)
+            EXPECT_TRUE(flat(said).endsWith(flat(QLatin1String(c.listed)))) << said.toStdString();
+        else
+            EXPECT_FALSE(said.contains(QStringLiteral("fara adresa"))) << said.toStdString();
     }
 }
 
