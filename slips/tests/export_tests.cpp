@@ -229,6 +229,28 @@ TEST_F(SlipExport, TheEndOfTheExportSaysHowManyFilesWentWhereAndWhoHasNoAddress)
     }
 }
 
+// An export that cannot write stops, is logged, and tells the clerk why and what was
+// written before it stopped; the switch is off again.
+TEST_F(SlipExport, AnExportThatCannotWriteSaysWhyAndWhatWasWritten) {
+    auto w = openPreview();
+    ASSERT_TRUE(w);
+    // A file where the month's folder should be: the folder cannot be made.
+    const QString dir = folder("Fluturasi");
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+    QFile blocker(dir);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    boxes.texts.clear();
+    click(*w, "cmdExportEmail");
+    EXPECT_FALSE(slips::FlutExportEmail);
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare exportul pentru Email")));
+    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    const QString said = boxes.texts.front();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Eroare la exportul pentru Email|Nu se poate crea folderul ") + dir))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("S-au exportat 0 fluturasi pentru Email"))) << said.toStdString();
+}
+
 // At 6 points the cell is 60 x 1.2 = 72 twips and the row 113 x 1.2 = 136 twips:
 // chX = 11906 / 72 - 1 = 164, chY = 16838 / 136 - 1 = 122. The slips' 14-line bands
 // (18 rows) start at rows 0, 18, 36, 54, 72 and 90 of a page; one at 108 would need
