@@ -19,12 +19,9 @@ QString GetHtmlString(int care) {
            QStringLiteral(" <table border=\"0\" width=\"100%\">") + QStringLiteral("   <tbody>");
 }
 
-QString HtmlHeadRow(int32_t marca, const QString& name, const QString& period) {
-    const QString who = QStringLiteral("Marca %1").arg(marca) +
-                        (name.trimmed().isEmpty() ? QString() : QStringLiteral(" - ") + name.simplified());
-    return QStringLiteral(" <thead><tr><th colspan=\"4\" align=\"left\">") + EscapeHtml(who) +
-           QStringLiteral("</th><th align=\"right\">") + EscapeHtml(QStringLiteral("Luna ") + period) +
-           QStringLiteral("</th></tr></thead> ");
+QString HtmlHeadRow(int32_t marca) {
+    return QStringLiteral(" <thead><tr><th colspan=\"4\" align=\"left\">") + QStringLiteral("@STX_MARCA=%1@").arg(marca) +
+           QStringLiteral("</th><th align=\"right\">__Halmere__</th></tr></thead> ");
 }
 
 QString HtmlSeparatorRow() {
@@ -75,16 +72,8 @@ QString HtmlLineRow(int tipLinie, const QStringList& texts) {
     }
 }
 
-QString HtmlFileName(int32_t marca, const QString& name) {
-    QString safe;
-    for (const QChar c : name.simplified()) {
-        const bool refused = c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("/\\:*?\"<>|").contains(c);
-        safe += refused ? QLatin1Char('_') : c;
-    }
-    safe = safe.simplified();
-    while (safe.startsWith(QLatin1Char('.'))) safe = safe.mid(1).trimmed();
-    return QString::number(marca) + (safe.isEmpty() ? QString() : QStringLiteral(" - ") + safe) +
-           QStringLiteral(".xhtml");
+QString HtmlFileName(int32_t marca) {
+    return QStringLiteral("@STX_MARCA=%1@.xhtml").arg(marca);
 }
 
 }  // namespace slips

@@ -438,8 +438,7 @@ void FlutLayout::ScrieHtml(const QString& text) {
 
 void FlutLayout::openHtml(int32_t marca) {
     Host().logDebug(QStringLiteral("Export email:-> Marca=") + QString::number(marca), QString());
-    const QString name = FlutExportNames.value(marca);
-    auto file = std::make_unique<QFile>(FlutExportPath + QLatin1Char('/') + HtmlFileName(marca, name));
+    auto file = std::make_unique<QFile>(FlutExportPath + QLatin1Char('/') + HtmlFileName(marca));
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw corvalt::Error(75, ClassName() + QStringLiteral("::TiparesteOPaginaCol"),
                              QStringLiteral("Nu se poate crea fisierul ") + file->fileName() + QStringLiteral(": ") +
@@ -447,7 +446,7 @@ void FlutLayout::openHtml(int32_t marca) {
     htmlFile_ = std::move(file);
     FlutExportedFiles.insert(htmlFile_->fileName(), marca);
     ScrieHtml(FlutHtmlHead);
-    ScrieHtml(HtmlHeadRow(marca, name, FlutExportPeriod));
+    ScrieHtml(HtmlHeadRow(marca));
     ScrieHtml(HtmlSeparatorRow());
 }
 

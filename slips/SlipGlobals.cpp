@@ -13,8 +13,6 @@ bool FlutExportEmail = false;
 QString FlutExportPath;
 QString FlutHtmlHead;
 QString FlutHtmlFoot;
-QHash<int32_t, QString> FlutExportNames;
-QString FlutExportPeriod;
 QMap<QString, int32_t> FlutExportedFiles;
 
 std::function<int32_t()> InstanceNumberSource;

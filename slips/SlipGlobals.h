@@ -4,9 +4,8 @@
 // the next opening replaces them.
 #pragma once
 
-#include <QHash>
-#include <QString>
 #include <QMap>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -27,11 +26,7 @@ extern bool FlutExportEmail;
 extern QString FlutExportPath;
 extern QString FlutHtmlHead;
 extern QString FlutHtmlFoot;
-// For one e-mail export run: the employees' names by number, which name their files
-// and head rows; the slips' month ("05.2024"); and the files written so far, each with
-// its employee's number.
-extern QHash<int32_t, QString> FlutExportNames;
-extern QString FlutExportPeriod;
+// The files one e-mail export run has written so far, each with its employee's number.
 extern QMap<QString, int32_t> FlutExportedFiles;
 
 // The host client's instance number, which names the slip-lines table; 0 when the

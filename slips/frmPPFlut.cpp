@@ -550,18 +550,18 @@ void frmPPFlut::ExportPdf() {
     }
 }
 
-void frmPPFlut::readExportNames(QHash<int32_t, QString>& addresses) const {
-    FlutExportNames.clear();
+void frmPPFlut::readExportNames(QHash<int32_t, QString>& names, QHash<int32_t, QString>& addresses) const {
+    names.clear();
     addresses.clear();
     const QString unit = QString::number(CCod_Unit);
-    auto names = DBConnFlut->Execute(QStringLiteral("SELECT Marca, Nume_Pren FROM p") +
-                                     (InArh ? QStringLiteral("Arh") : QString()) +
-                                     QStringLiteral("Corvalt WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") +
-                                     QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s));
-    for (; names && !names->Eof(); names->MoveNext()) {
-        const corvalt::Value v = names->Fields()->Item(1)->Value();
-        FlutExportNames.insert(names->Fields()->Item(0)->Value().toInt32(),
-                               v.isNull() || v.isEmpty() ? QString() : v.toText().simplified());
+    auto rows = DBConnFlut->Execute(QStringLiteral("SELECT Marca, Nume_Pren FROM p") +
+                                    (InArh ? QStringLiteral("Arh") : QString()) +
+                                    QStringLiteral("Corvalt WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") +
+                                    QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s));
+    for (; rows && !rows->Eof(); rows->MoveNext()) {
+        const corvalt::Value v = rows->Fields()->Item(1)->Value();
+        names.insert(rows->Fields()->Item(0)->Value().toInt32(),
+                     v.isNull() || v.isEmpty() ? QString() : v.toText().simplified());
     }
     // The addresses the slips are sent to are today's, in the personal data.
     auto mail = DBConnFlut->Execute(QStringLiteral("SELECT Marca, Adr_eMail FROM pPerson WHERE Cod_Unit=") + unit);
@@ -594,10 +594,10 @@ QString frmPPFlut::ExportReport(const QMap<QString, int32_t>& files, const QStri
 void frmPPFlut::ExportEmail() {
     if (!flut_) return;
     FlutExportEmail = true;
+    QHash<int32_t, QString> names;
     QHash<int32_t, QString> addresses;
     try {
-        readExportNames(addresses);
-        FlutExportPeriod = QStringLiteral("%1.%2").arg(GCf_L_s, 2, 10, QLatin1Char('0')).arg(GCf_A_s, 4, 10, QLatin1Char('0'));
+        readExportNames(names, addresses);
         FlutExportedFiles.clear();
         CreateFolderTree(FlutExportPath);
         const int32_t pages = flut_->GetPageNumbers();
@@ -617,11 +617,11 @@ void frmPPFlut::ExportEmail() {
         // What was written stays: the clerk hears where it stopped and why.
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la exportul pentru Email"),
                            e.description() + QStringLiteral("\r\n\r\n") +
-                               ExportReport(FlutExportedFiles, FlutExportPath, FlutExportNames, addresses),
+                               ExportReport(FlutExportedFiles, FlutExportPath, names, addresses),
                            16, QStringLiteral("Corvalt"), 0);
         return;
     }
-    wfCommon::MsgBoxEx(ExportReport(FlutExportedFiles, FlutExportPath, FlutExportNames, addresses), QString(), 64,
+    wfCommon::MsgBoxEx(ExportReport(FlutExportedFiles, FlutExportPath, names, addresses), QString(), 64,
                        QStringLiteral("Corvalt"), 0);
 }
 

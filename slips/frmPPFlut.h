@@ -90,9 +90,9 @@ protected:
 
 private:
     void buildControls();
-    // The month's names by employee number into FlutExportNames, and every employee's
-    // e-mail address (trimmed, empty when none) into `addresses`.
-    void readExportNames(QHash<int32_t, QString>& addresses) const;
+    // The month's names by employee number into `names`, and every employee's e-mail
+    // address (trimmed, empty when none) into `addresses`, for the export's message.
+    void readExportNames(QHash<int32_t, QString>& names, QHash<int32_t, QString>& addresses) const;
     void showLabel();
     void restoreSurface();
     // Pages `from` to `to` through the print dialog as one document; false when the

@@ -51,10 +51,10 @@ TEST_F(SlipExport, OneEmployeesFileMatchesItsGoldenFile) {
     auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdExportEmail"));
     ASSERT_TRUE(button->isEnabled());
     click(*w, "cmdExportEmail");
-    const QString file = folder("Fluturasi") + QStringLiteral("/1 - Popescu Ion.xhtml");
+    const QString file = folder("Fluturasi") + QStringLiteral("/@STX_MARCA=1@.xhtml");
     EXPECT_EQ(QString::fromUtf8(readAll(file)),
               QString::fromUtf8(readAll(corvalt::testing::testFolder("CORVALT_SLIPS_GOLDEN", "/slip-1-Lichidare.xhtml"))));
-    EXPECT_EQ(QDir(folder("Fluturasi")).entryList(QDir::Files), QStringList{QStringLiteral("1 - Popescu Ion.xhtml")});
+    EXPECT_EQ(QDir(folder("Fluturasi")).entryList(QDir::Files), QStringList{QStringLiteral("@STX_MARCA=1@.xhtml")});
     EXPECT_FALSE(slips::FlutExportEmail);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("S-au exportat paginile pentru Email."));
@@ -74,24 +74,19 @@ TEST_F(SlipExport, EveryFileIsWellFormedAndASecondExportReplacesThem) {
     click(*w, "cmdExportEmail");
     const QDir dir(folder("Fluturasi"));
     const QStringList files = dir.entryList({QStringLiteral("*.xhtml")}, QDir::Files, QDir::Name);
-    // The name's "<" and ">" cannot stand in a file name; its "&" can.
-    EXPECT_EQ(files, (QStringList{QStringLiteral("1 - Popescu Ion.xhtml"), QStringLiteral("2 - Ionescu & _Fiica_.xhtml"),
-                                  QStringLiteral("3 - Vasilescu Dan.xhtml")}));
+    EXPECT_EQ(files, (QStringList{QStringLiteral("@STX_MARCA=1@.xhtml"), QStringLiteral("@STX_MARCA=2@.xhtml"),
+                                  QStringLiteral("@STX_MARCA=3@.xhtml")}));
     for (const QString& f : files) {
         const QByteArray bytes = readAll(dir.filePath(f));
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) xml.readNext();
         EXPECT_FALSE(xml.hasError()) << f.toStdString() << ": " << xml.errorString().toStdString();
-        // The head row names the file's own employee and the month.
-        const QString marca = f.section(QLatin1Char(' '), 0, 0);
-        EXPECT_TRUE(bytes.contains(("<th colspan=\"4\" align=\"left\">Marca " + marca + " - ").toUtf8())) << f.toStdString();
-        EXPECT_TRUE(bytes.contains("<th align=\"right\">Luna 05.2024</th>")) << f.toStdString();
-        EXPECT_FALSE(bytes.contains("@STX_MARCA") || bytes.contains("__Halmere__")) << f.toStdString();
+        const QString marker = f.left(f.indexOf(QLatin1String(".xhtml")));
+        EXPECT_TRUE(bytes.contains(marker.toUtf8())) << f.toStdString();
     }
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("2 - Ionescu & _Fiica_.xhtml")))
-                    .contains("<th colspan=\"4\" align=\"left\">Marca 2 - Ionescu &amp; &lt;Fiica&gt;</th>"));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("@STX_MARCA=2@.xhtml"))).contains("Ionescu &amp; &lt;Fiica&gt;"));
 
-    const QString one = dir.filePath(QStringLiteral("1 - Popescu Ion.xhtml"));
+    const QString one = dir.filePath(QStringLiteral("@STX_MARCA=1@.xhtml"));
     const QByteArray first = readAll(one);
     QFile f(one);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -116,29 +111,20 @@ TEST_F(SlipExport, FoldersPerModelAndPeriod) {
     EXPECT_EQ(slips::FlutExportPath, folder("FluturasiD", "202403"));
 }
 
-// A file is named by the employee's number and name; what a file name cannot hold
-// becomes "_", so that no name reaches outside the export folder.
-TEST(SlipFileName, TheEmployeesNumberAndName) {
-    const struct {
-        int32_t marca;
-        const char* name;
-        const char* file;
-    } cases[] = {
-        {1234, "Popescu Ion", "1234 - Popescu Ion.xhtml"},
-        {7, "", "7.xhtml"},
-        {7, "   ", "7.xhtml"},
-        {9, " Ionescu\tAna   Maria ", "9 - Ionescu Ana Maria.xhtml"},
-        {10, "\xc8\x98tefan \xc8\x9a\xc4\x83ranu", "10 - \xc8\x98tefan \xc8\x9a\xc4\x83ranu.xhtml"},
-        {11, "A:B*C?\"D<E>F|G\\H", "11 - A_B_C__D_E_F_G_H.xhtml"},
-        {12, "../../etc/passwd", "12 - _.._etc_passwd.xhtml"},
-        {13, "..", "13.xhtml"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString file = slips::HtmlFileName(c.marca, QString::fromUtf8(c.name));
-        EXPECT_EQ(file, QString::fromUtf8(c.file));
-        EXPECT_FALSE(file.contains(QLatin1Char('/')));
-    }
+// The mail sender finds the employee by the marker that names his file and heads it:
+// the number as a plain integer, beside the fixed placeholder, which stays as it is.
+TEST_F(SlipExport, Employee1234GetsAFileNamedByTheMarkerThatItsHeadRowCarries) {
+    addEmployees(1, 1234);
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1234"));
+    auto w = openPreview();
+    ASSERT_TRUE(w);
+    click(*w, "cmdExportEmail");
+    const QDir dir(folder("Fluturasi"));
+    ASSERT_EQ(dir.entryList(QDir::Files), QStringList{QStringLiteral("@STX_MARCA=1234@.xhtml")});
+    const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("@STX_MARCA=1234@.xhtml"))).split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[1], QByteArray(" <thead><tr><th colspan=\"4\" align=\"left\">@STX_MARCA=1234@</th>"
+                                   "<th align=\"right\">__Halmere__</th></tr></thead> \r"));
 }
 
 // The unit's row of the mail configuration, or else an employee's address, enables
@@ -179,11 +165,11 @@ TEST_F(SlipExport, TheUnitsRowOrAnEmployeesAddressEnablesTheExport) {
         click(*w, "cmdExportEmail");
         EXPECT_EQ(label(*w), QStringLiteral("S-au exportat paginile pentru Email."));
         const QStringList files = QDir(dir).entryList({QStringLiteral("*.xhtml")}, QDir::Files, QDir::Name);
-        EXPECT_EQ(files, (QStringList{QStringLiteral("1 - Popescu Ion.xhtml"), QStringLiteral("2 - Ionescu Maria.xhtml"),
-                                      QStringLiteral("3 - Vasilescu Dan.xhtml")}));
-        const QByteArray two = readAll(dir + QStringLiteral("/2 - Ionescu Maria.xhtml"));
+        EXPECT_EQ(files, (QStringList{QStringLiteral("@STX_MARCA=1@.xhtml"), QStringLiteral("@STX_MARCA=2@.xhtml"),
+                                      QStringLiteral("@STX_MARCA=3@.xhtml")}));
+        const QByteArray two = readAll(dir + QStringLiteral("/@STX_MARCA=2@.xhtml"));
         EXPECT_TRUE(two.startsWith(slips::GetHtmlString(0).toUtf8() + "\r\n"));
-        EXPECT_TRUE(two.contains(slips::HtmlHeadRow(2, QStringLiteral("Ionescu Maria"), QStringLiteral("05.2024")).toUtf8()));
+        EXPECT_TRUE(two.contains(slips::HtmlHeadRow(2).toUtf8()));
         EXPECT_TRUE(two.endsWith(slips::GetHtmlString(1).toUtf8() + "\r\n"));
     }
 }

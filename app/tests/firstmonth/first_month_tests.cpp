@@ -1377,10 +1377,10 @@ protected:
             fkey(10);
         });
         EXPECT_TRUE(isPdf(writtenFile(QStringLiteral("fluturasi.pdf")))) << "no PDF of the slips";
-        // One XHTML slip per employee, named by his number and name, with his net.
+        // One XHTML slip per employee, named by his number, with his net.
         for (size_t i = 0; i < std::size(kStaff); ++i) {
             SCOPED_TRACE(kStaff[i].marca);
-            const QString name = QStringLiteral("%1 - *.xhtml").arg(kStaff[i].marca);
+            const QString name = QStringLiteral("@STX_MARCA=%1@.xhtml").arg(kStaff[i].marca);
             QString found;
             QDirIterator it(filesFolder(), {name}, QDir::Files, QDirIterator::Subdirectories);
             if (it.hasNext()) found = it.next();
