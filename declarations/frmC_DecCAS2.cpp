@@ -463,8 +463,15 @@ void frmC_DecCAS2::ValDecCAS2() {
     for (int i = 0; i < 4; ++i)
         if (auto* b = qobject_cast<fernholt::DBTextBox*>(controls_.value(QStringLiteral("DBtx_TBASS(%1)").arg(i))))
             if (focus && (focus == b || b->isAncestorOf(focus))) ValidateBaseSplit();
-    modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati... se salveaza datele!"));
     const int tab = tabDecl->currentIndex();
+    // The declaration cannot go out without the unit's activity code: the transmission
+    // tab is not saved without it, as the export would refuse it later.
+    if (tab == 2 && text(QStringLiteral("DBtx_CodCAEN")).trimmed().isEmpty()) {
+        wfCommon::MsgBoxEx(QStringLiteral("Codul CAEN este obligatoriu de introdus ..."), QString(), 64, windowTitle());
+        if (QWidget* caen = controls_.value(QStringLiteral("DBtx_CodCAEN"))) caen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati... se salveaza datele!"));
     std::unique_ptr<stravon::DBSavepoint> transaction;
     try {
         // The shown tab's boxes into the record copy.

@@ -246,6 +246,12 @@ void frmC_DecCas1ST::PrelSoTeh() {
                 QString(), 16, kTitle, 0);
     }
     browseSet();
+    // A take-over that found nobody says so, instead of leaving an empty grid unexplained.
+    if (done && !hasRows())
+        wfCommon::MsgBoxEx(QStringLiteral("Nu s-a gasit niciun asigurat in somaj tehnic in luna ") +
+                               modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                               QStringLiteral("."),
+                           QString(), 64, kTitle, 0);
 }
 
 void frmC_DecCas1ST::AddRow() {

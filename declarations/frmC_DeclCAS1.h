@@ -71,6 +71,10 @@ public:
     lattora::DBGrid* grid() const { return DBGrid_; }
     fernholt::DBTextBox* box(const QString& name) const { return boxes_.value(name); }
     bool editing() const { return editing_; }
+    // A row being added or corrected is unsaved: the workspace's close asks first. The
+    // window's own mode says so; the insured rows' recordset stays open for the panel
+    // between edits and tells nothing.
+    bool HasUnsavedChanges() const override { return editing_; }
     bool gridSetCurrent() const { return gridSet_; }
     QMenu* sortMenu() const { return popGridSort; }
 

@@ -114,10 +114,12 @@ const AdevControl kControls[] = {
     {"Shape1", 1, 1, Kind::Text, "dbTxLuna", ""},
     {"Shape1", 1, 2, Kind::Text, "dbTxAnul", ""},
     {"Shape2", 0, 0, Kind::Option, "OptBut_Venituri(2)", "Venituri din perioada"},
-    {"Shape2", 1, 0, Kind::Text, "dbTxLuna_dela", ""},
-    {"Shape2", 1, 1, Kind::Text, "dbTxAnul_dela", ""},
-    {"Shape2", 2, 0, Kind::Text, "dbTxLuna_panala", ""},
-    {"Shape2", 2, 1, Kind::Text, "dbTxAnul_panala", ""},
+    {"Shape2", 1, 0, Kind::Label, "lb_DeLa", "De la Luna.Anul"},
+    {"Shape2", 1, 1, Kind::Text, "dbTxLuna_dela", ""},
+    {"Shape2", 1, 2, Kind::Text, "dbTxAnul_dela", ""},
+    {"Shape2", 2, 0, Kind::Label, "lb_PanaLa", "Pana la Luna.Anul"},
+    {"Shape2", 2, 1, Kind::Text, "dbTxLuna_panala", ""},
+    {"Shape2", 2, 2, Kind::Text, "dbTxAnul_panala", ""},
     {"opt", 0, 0, Kind::Check, "chk_TabelZileCM", "Tabel cu zilele de CM"},
     {"opt", 0, 1, Kind::Check, "chk_ValTichete", "Cu tichete de masa"},
     {"opt", 0, 2, Kind::Check, "chk_CuCoasig", "Cu coasigurati"},
@@ -164,7 +166,7 @@ const char* const kDecisionControls[] = {"DBtx_NrDecizie",   "lb_DinDataDecizie"
 const std::vector<const char*> kPeriodControls[3] = {
     {"Shape0", "DBtx_NrL", "Label1", "ck_IncLC", "lb_IncLC"},
     {"Shape1", "dbTxLuna", "dbTxAnul", "Label2"},
-    {"Shape2", "dbTxLuna_dela", "dbTxAnul_dela", "dbTxLuna_panala", "dbTxAnul_panala"}};
+    {"Shape2", "lb_DeLa", "dbTxLuna_dela", "dbTxAnul_dela", "lb_PanaLa", "dbTxLuna_panala", "dbTxAnul_panala"}};
 
 const std::vector<const char*> kSalaryBoxes = {
     "chk_ValTichete", "chk_LocMunca",   "chk_Functia",       "chk_CuContBanca",  "chk_ToateMarcile",
@@ -771,6 +773,7 @@ void frmC_Adev::OptBut_Venituri_Click(int) {
         cc::SetEnabled(w(QLatin1String(n)), two);
         if (!two) child<fernholt::DBTextBox>(QLatin1String(n))->setText(QString());
     }
+    for (const char* n : {"lb_DeLa", "lb_PanaLa"}) cc::SetEnabled(w(QLatin1String(n)), two);
     const bool on[3] = {zero, one, two};
     for (int i = 0; i < 3; ++i) {
         auto* shape = child<QFrame>(QStringLiteral("Shape%1").arg(i));
@@ -886,7 +889,57 @@ void frmC_Adev::setF6Caption() {
     }
 }
 
+QString frmC_Adev::PeriodRefusal(QString* box) const {
+    if (DBcb_AdevTip->Value() != QLatin1String("Salarizare")) return QString();
+    if (child<fernholt::DBCheckBox>(QStringLiteral("chk_FaraSalar"))->Value() != 0) return QString();
+    const auto option = [this](int i) {
+        return child<QRadioButton>(WindowControls::ElementName(QStringLiteral("OptBut_Venituri"), i))->isChecked();
+    };
+    // A month number (year x 12 + month) of two boxes; 0 when either is not a month.
+    const auto month = [&](const char* m, const char* y, QString& missing) {
+        const int32_t mm = number(child<fernholt::DBTextBox>(QLatin1String(m))->Text());
+        const int32_t yy = number(child<fernholt::DBTextBox>(QLatin1String(y))->Text());
+        if (mm < 1 || mm > 12) missing = QLatin1String(m);
+        else if (yy < 1900 || yy > 9999) missing = QLatin1String(y);
+        return missing.isEmpty() ? yy * 12 + mm : 0;
+    };
+    QString missing;
+    const auto refuse = [&](const QString& text) {
+        if (box) *box = missing;
+        return text;
+    };
+    if (option(1)) {
+        month("dbTxLuna", "dbTxAnul", missing);
+        if (!missing.isEmpty())
+            return refuse(QStringLiteral("Completati luna si anul veniturilor (luna 1-12, anul cu 4 cifre)."));
+    } else if (option(2)) {
+        const int32_t from = month("dbTxLuna_dela", "dbTxAnul_dela", missing);
+        if (missing.isEmpty()) {
+            const int32_t to = month("dbTxLuna_panala", "dbTxAnul_panala", missing);
+            if (missing.isEmpty() && to < from) {
+                missing = QStringLiteral("dbTxLuna_panala");
+                return refuse(QStringLiteral("Perioada veniturilor este incorecta: luna de sfarsit este inaintea "
+                                             "lunii de inceput."));
+            }
+        }
+        if (!missing.isEmpty())
+            return refuse(QStringLiteral("Completati perioada veniturilor: luna si anul de la si pana la "
+                                         "(luna 1-12, anul cu 4 cifre)."));
+    }
+    return QString();
+}
+
 void frmC_Adev::PrintAdev() {
+    {
+        // A certificate without its incomes is not printed by mistake.
+        QString box;
+        const QString refusal = PeriodRefusal(&box);
+        if (!refusal.isEmpty()) {
+            wfCommon::MsgBoxEx(refusal, QString(), 48, QStringLiteral("Corvalt"));
+            if (QWidget* b = findChild<QWidget*>(box)) b->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     const char* const held[] = {"actTipar", "actCancel", "actText"};
     for (const char* n : held)
         if (auto a = Actions()->Item(QLatin1String(n))) a->setEnabled(false);

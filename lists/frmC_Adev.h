@@ -70,6 +70,10 @@ public:
     void OptBut_Venituri_Click(int index);
     // The printing run (F9), the purpose-text picker (F7), the reload (F6, F3, F4).
     void PrintAdev();
+    // The salary certificate's income period as typed: empty when it can be printed,
+    // else the refusal (a month or a year missing, or the period running backwards).
+    // `box` is then the box to correct.
+    QString PeriodRefusal(QString* box = nullptr) const;
     void LoadText();
     void RefreshPers(bool toggleDeparted, bool markAll);
     // Event 21 of the signature grid.

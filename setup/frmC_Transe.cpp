@@ -438,11 +438,33 @@ QString frmC_Transe::checkRow() const {
     return QString();
 }
 
+QString frmC_Transe::checkOverlap() const {
+    if (isDeductions()) return QString();
+    auto v = [this](const char* n) {
+        const QString f = QLatin1String(n);
+        return rs_->FldIsNull(f) ? 0.0 : rs_->GetFldAsDouble(f);
+    };
+    const double inf = v("LimInf"), sup = v("LimSup");
+    QString sql = QStringLiteral("SELECT LimInf, LimSup FROM ") + writeTable() + DBUtils::MonthWhere() + ownWhere();
+    if (mode_ == Modifying) sql += QStringLiteral(" AND %1<>%2").arg(keyField()).arg(editKey_);
+    sql += QStringLiteral(" ORDER BY LimInf, LimSup");
+    auto rs = DBConn->Execute(sql);
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const double a = rs->FldIsNull(QStringLiteral("LimInf")) ? 0.0 : rs->GetFldAsDouble(QStringLiteral("LimInf"));
+        const double b = rs->FldIsNull(QStringLiteral("LimSup")) ? 0.0 : rs->GetFldAsDouble(QStringLiteral("LimSup"));
+        // Shared inside, or the same band twice.
+        if ((inf < b && a < sup) || (inf == a && sup == b))
+            return QStringLiteral("Transa se suprapune cu transa %1 - %2 ...").arg(num(a), num(b));
+    }
+    return QString();
+}
+
 bool frmC_Transe::ValidTran() {
     if (!rs_ || mode_ == Browse) return false;
     afterChange_ = true;
     DBGr_Tran->FlushEditor();
-    const QString failed = checkRow();
+    QString failed = checkRow();
+    if (failed.isEmpty()) failed = checkOverlap();
     if (!failed.isEmpty()) {
         Host().messageBox(failed, kTitle, 48);
         return false;

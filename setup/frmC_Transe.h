@@ -67,6 +67,9 @@ private:
     void dropEdit();
     void deleteRow();
     QString checkRow() const;
+    // The refusal of a band that overlaps another band of its table in the month; empty
+    // when it overlaps none. Bands that only touch (0-5 and 5-99) do not overlap.
+    QString checkOverlap() const;
     // Rows are identified by the month's key, the table's own condition and
     // Ord (NrPers for the deductions).
     QString keyField() const;

@@ -444,6 +444,7 @@ void FlutLayout::openHtml(int32_t marca) {
                              QStringLiteral("Nu se poate crea fisierul ") + file->fileName() + QStringLiteral(": ") +
                                  file->errorString());
     htmlFile_ = std::move(file);
+    FlutExportedFiles.insert(htmlFile_->fileName(), marca);
     ScrieHtml(FlutHtmlHead);
     ScrieHtml(HtmlHeadRow(marca));
     ScrieHtml(HtmlSeparatorRow());

@@ -13,6 +13,7 @@ bool FlutExportEmail = false;
 QString FlutExportPath;
 QString FlutHtmlHead;
 QString FlutHtmlFoot;
+QMap<QString, int32_t> FlutExportedFiles;
 
 std::function<int32_t()> InstanceNumberSource;
 

@@ -4,6 +4,7 @@
 // the next opening replaces them.
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +26,8 @@ extern bool FlutExportEmail;
 extern QString FlutExportPath;
 extern QString FlutHtmlHead;
 extern QString FlutHtmlFoot;
+// The files one e-mail export run has written so far, each with its employee's number.
+extern QMap<QString, int32_t> FlutExportedFiles;
 
 // The host client's instance number, which names the slip-lines table; 0 when the
 // host gives none. By default the number of the program's process.

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -548,10 +550,55 @@ void frmPPFlut::ExportPdf() {
     }
 }
 
+void frmPPFlut::readExportNames(QHash<int32_t, QString>& names, QHash<int32_t, QString>& addresses) const {
+    names.clear();
+    addresses.clear();
+    const QString unit = QString::number(CCod_Unit);
+    auto rows = DBConnFlut->Execute(QStringLiteral("SELECT Marca, Nume_Pren FROM p") +
+                                    (InArh ? QStringLiteral("Arh") : QString()) +
+                                    QStringLiteral("Corvalt WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") +
+                                    QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s));
+    for (; rows && !rows->Eof(); rows->MoveNext()) {
+        const corvalt::Value v = rows->Fields()->Item(1)->Value();
+        names.insert(rows->Fields()->Item(0)->Value().toInt32(),
+                     v.isNull() || v.isEmpty() ? QString() : v.toText().simplified());
+    }
+    // The addresses the slips are sent to are today's, in the personal data.
+    auto mail = DBConnFlut->Execute(QStringLiteral("SELECT Marca, Adr_eMail FROM pPerson WHERE Cod_Unit=") + unit);
+    for (; mail && !mail->Eof(); mail->MoveNext()) {
+        const corvalt::Value v = mail->Fields()->Item(1)->Value();
+        addresses.insert(mail->Fields()->Item(0)->Value().toInt32(),
+                         v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed());
+    }
+}
+
+QString frmPPFlut::ExportReport(const QMap<QString, int32_t>& files, const QString& folder,
+                                const QHash<int32_t, QString>& names, const QHash<int32_t, QString>& addresses) {
+    QList<int32_t> employees;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (!employees.contains(it.value())) employees << it.value();
+    std::sort(employees.begin(), employees.end());
+    QString text = QStringLiteral("S-au exportat %1 fluturasi pentru Email in folderul\r\n").arg(files.size()) +
+                   QDir::toNativeSeparators(folder) + QLatin1Char('.');
+    QStringList without;
+    for (int32_t m : employees)
+        if (addresses.value(m).isEmpty())
+            without << QString::number(m) +
+                           (names.value(m).isEmpty() ? QString() : QStringLiteral(" - ") + names.value(m));
+    if (!without.isEmpty())
+        text += QStringLiteral("\r\n\r\nAngajati fara adresa de email (%1):\r\n").arg(without.size()) +
+                without.join(QStringLiteral("\r\n"));
+    return text;
+}
+
 void frmPPFlut::ExportEmail() {
     if (!flut_) return;
     FlutExportEmail = true;
+    QHash<int32_t, QString> names;
+    QHash<int32_t, QString> addresses;
     try {
+        readExportNames(names, addresses);
+        FlutExportedFiles.clear();
         CreateFolderTree(FlutExportPath);
         const int32_t pages = flut_->GetPageNumbers();
         for (int32_t page = 1; page <= pages; ++page) {
@@ -567,7 +614,15 @@ void frmPPFlut::ExportEmail() {
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare exportul pentru Email"), e.description());
         FlutExportEmail = false;
+        // What was written stays: the clerk hears where it stopped and why.
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la exportul pentru Email"),
+                           e.description() + QStringLiteral("\r\n\r\n") +
+                               ExportReport(FlutExportedFiles, FlutExportPath, names, addresses),
+                           16, QStringLiteral("Corvalt"), 0);
+        return;
     }
+    wfCommon::MsgBoxEx(ExportReport(FlutExportedFiles, FlutExportPath, names, addresses), QString(), 64,
+                       QStringLiteral("Corvalt"), 0);
 }
 
 bool frmPPFlut::eventFilter(QObject* watched, QEvent* event) {
@@ -578,6 +633,11 @@ bool frmPPFlut::eventFilter(QObject* watched, QEvent* event) {
             key == Qt::Key_PageUp ? PageUp() : PageDown();
             return true;
         }
+        // Esc closes the preview from whatever button has the focus.
+        if (w && w->window() == this && key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
     }
     return wfForm::eventFilter(watched, event);
 }
@@ -585,6 +645,10 @@ bool frmPPFlut::eventFilter(QObject* watched, QEvent* event) {
 void frmPPFlut::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_PageUp) return PageUp();
     if (event->key() == Qt::Key_PageDown) return PageDown();
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     wfForm::keyPressEvent(event);
 }
 

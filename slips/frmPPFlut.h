@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -56,6 +58,11 @@ public:
     // type word of its export folder.
     static std::unique_ptr<FlutLayout> LayoutFor(const QString& model, QString& typeWord);
 
+    // The message that ends an e-mail export: how many files went into which folder,
+    // then the exported employees who have no e-mail address, by number and name.
+    static QString ExportReport(const QMap<QString, int32_t>& files, const QString& folder,
+                                const QHash<int32_t, QString>& names, const QHash<int32_t, QString>& addresses);
+
     void RefreshPreview();
     void FitFormToBox();
     void ShowCurrentPage();
@@ -83,6 +90,9 @@ protected:
 
 private:
     void buildControls();
+    // The month's names by employee number into `names`, and every employee's e-mail
+    // address (trimmed, empty when none) into `addresses`, for the export's message.
+    void readExportNames(QHash<int32_t, QString>& names, QHash<int32_t, QString>& addresses) const;
     void showLabel();
     void restoreSurface();
     // Pages `from` to `to` through the print dialog as one document; false when the

@@ -54,6 +54,10 @@ public:
     int32_t NextMarca();
 
     Mode mode() const { return mode_; }
+    // An employee being added or modified is unsaved: the workspace's close asks first.
+    bool HasUnsavedChanges() const override {
+        return mode_ == Adding || mode_ == Modifying || wfForm::HasUnsavedChanges();
+    }
     // The window's background colour of a mode.
     static QColor ModeColor(int mode);
     // The frames in their order, and the controls of each in order (the arrangement).

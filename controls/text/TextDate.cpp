@@ -157,6 +157,25 @@ void TextDate::boxTextChanged(int i) {
     if (isEnabled() && visibleFlag_ && !locked_ && box(i)->text().trimmed().size() == 2) focusBox(i + 1);
 }
 
+void TextDate::boxClicked(int i, bool entered) {
+    // A date that is still to be typed is typed from its day, wherever the click
+    // falls: "01122026" typed after a click on the month gives 01/12/2026, as after
+    // Home. A date already there is corrected part by part: the clicked part is
+    // selected, to be typed over alone.
+    bool blank = true;
+    try {
+        corvalt::Date d;
+        blank = !validDate(d);
+    } catch (const corvalt::Error&) {
+        // A part that is no number yet: nothing of a date to correct.
+    }
+    if (entered && blank && i != 0) {
+        selectBox(0);
+        return;
+    }
+    TextFrame::boxClicked(i, entered);
+}
+
 void TextDate::frameClicked() {
     if (isEnabled()) focusBox(0);
 }

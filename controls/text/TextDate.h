@@ -48,6 +48,7 @@ protected:
     void boxFocusIn(int i, Qt::FocusReason reason) override;
     void boxFocusOut(int i) override;
     void boxTextChanged(int i) override;
+    void boxClicked(int i, bool entered) override;
     void frameClicked() override;
 
 private:

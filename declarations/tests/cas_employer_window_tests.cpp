@@ -207,6 +207,41 @@ TEST_F(CasEmployerWindowTest, ExportChecksTheTransmissionData) {
     }
 }
 
+// The transmission tab is not saved without the activity code: F9 says so, keeps the
+// edit and writes nothing; with the code typed it saves.
+TEST_F(CasEmployerWindowTest, TheTransmissionTabIsNotSavedWithoutTheActivityCode) {
+    ASSERT_TRUE(open());
+    window->tabs()->setCurrentIndex(2);
+    key(Qt::Key_F6);
+    ASSERT_EQ(window->mode(), 2);
+    const struct {
+        const char* caen;
+        const char* refusal;  // empty: saved
+    } cases[] = {
+        {"", "Codul CAEN este obligatoriu de introdus ..."},
+        {"   ", "Codul CAEN este obligatoriu de introdus ..."},
+        {"0111", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caen);
+        type("DBtx_CodCAEN", QLatin1String(c.caen));
+        decltest::Boxes boxes;
+        key(Qt::Key_F9);
+        if (*c.refusal) {
+            EXPECT_EQ(boxes.texts(), QStringList{QLatin1String(c.refusal)});
+            EXPECT_EQ(window->mode(), 2) << "the edit goes on";
+            EXPECT_TRUE(scalar(QStringLiteral("SELECT CodCaen FROM pXA12 WHERE Cod_Unit=1 AND AN=%1 AND LN=%2")
+                                   .arg(GCf_A_s)
+                                   .arg(GCf_L_s))
+                            .isNull());
+        } else {
+            EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(window->mode(), 0);
+            EXPECT_EQ(stored("CodCaen"), QLatin1String(c.caen));
+        }
+    }
+}
+
 TEST_F(CasEmployerWindowTest, BenefitFiguresOfTheDistributionSurviveALaterSave) {
     ASSERT_TRUE(open());
     corvalt::widgets::testing::WindowWatch watch(

@@ -177,6 +177,33 @@ TEST_F(CasSoTehTest, TakeOverFromTheTechnicalUnemploymentDays) {
     EXPECT_EQ(monthRows(), 2);
 }
 
+// A take-over that finds nobody with technical-unemployment days says so, on a first
+// take-over and on a repeated one that empties the month.
+TEST_F(CasSoTehTest, ATakeOverThatFindsNobodySaysSo) {
+    exec(QStringLiteral("UPDATE pExtensii SET ZSoTeh=0 WHERE Cod_Unit=1 AND Anul=2009 AND Luna=3"));
+    Answers answers;
+    auto* w = open();
+    ASSERT_NE(w, nullptr);
+    const QString nobody = QStringLiteral("Nu s-a gasit niciun asigurat in somaj tehnic in luna 03.2009.");
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(monthRows(), 0);
+    EXPECT_EQ(answers.texts, QStringList{nobody});
+    // Rows typed by hand, then a repeated take-over answered Yes twice: emptied, told.
+    exec(QStringLiteral("INSERT INTO pXA11ST (Cod_Unit,AN,LN,Marca,Nume,CNP) VALUES (1,2009,3,1,'POPESCU ION',1800101400001)"));
+    answers.texts.clear();
+    answers.yes = true;
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(monthRows(), 0);
+    ASSERT_FALSE(answers.texts.isEmpty());
+    EXPECT_EQ(answers.texts.last(), nobody);
+    // With somebody found, nothing more is said.
+    exec(QStringLiteral("UPDATE pExtensii SET ZSoTeh=5 WHERE Cod_Unit=1 AND Anul=2009 AND Luna=3 AND Marca=1"));
+    answers.texts.clear();
+    key(w, Qt::Key_F9);
+    EXPECT_EQ(monthRows(), 1);
+    EXPECT_FALSE(answers.texts.contains(nobody));
+}
+
 TEST_F(CasSoTehTest, RowsAddedAndDeletedAreStoredAndClosingShowsTheEmployerWindow) {
     Answers answers;
     auto* w = open();

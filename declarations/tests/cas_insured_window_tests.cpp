@@ -224,8 +224,11 @@ TEST_F(CasWindowTest, AddedRowStartsWithTheCurrentPanelAndSavesEveryEditedBox) {
     EXPECT_EQ(w->rstAsig()->Fields()->Item(QStringLiteral("ID"))->Value().toInt32(),
               scalar(QStringLiteral("SELECT ID FROM pXA11 WHERE Marca=99")).toInt32());
 
-    // F6 then F10: the panel goes back to the kept values.
+    // F6 then F10: the panel goes back to the kept values. While the row is edited
+    // the window reports unsaved changes, so that the workspace's close asks.
+    EXPECT_FALSE(w->HasUnsavedChanges());
     key(w, Qt::Key_F6);
+    EXPECT_TRUE(w->HasUnsavedChanges());
     type(w, "txtNN", QStringLiteral("15"));
     EXPECT_EQ(w->box(QStringLiteral("txtTT"))->Text(), QStringLiteral("31"));
     // Closing is refused while the row is edited.
@@ -233,6 +236,7 @@ TEST_F(CasWindowTest, AddedRowStartsWithTheCurrentPanelAndSavesEveryEditedBox) {
     EXPECT_TRUE(w->isVisible());
     key(w, Qt::Key_F10);
     EXPECT_FALSE(w->editing());
+    EXPECT_FALSE(w->HasUnsavedChanges());
     EXPECT_EQ(w->box(QStringLiteral("txtNN"))->Text(), QStringLiteral("10"));
     EXPECT_EQ(cell(row, "NN"), QStringLiteral("10"));
     QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));

@@ -192,6 +192,10 @@ TEST_F(AdevClerk, ASalaryCertificateOfOneEmployeeIsPreviewedAndExportedToPdf) {
             if (QPushButton* b = button(p, QStringLiteral("Inchide"))) QTest::mouseClick(b, Qt::LeftButton);
             if (p->isVisible()) p->close();
         });
+    // The period of the incomes: the months of the year up to the working one.
+    const std::pair<const char*, int> period[] = {
+        {"dbTxLuna_dela", 1}, {"dbTxAnul_dela", GCf_A_s}, {"dbTxLuna_panala", GCf_L_s}, {"dbTxAnul_panala", GCf_A_s}};
+    for (const auto& [box, v] : period) control<fernholt::DBTextBox>(w, QLatin1String(box))->setText(QString::number(v));
     key(w, Qt::Key_F9);
     ASSERT_TRUE(preview.waitActed()) << "no preview";
     EXPECT_EQ(saveAs.acted(), 1) << "the export asked for no file";
@@ -210,6 +214,88 @@ TEST_F(AdevClerk, ASalaryCertificateOfOneEmployeeIsPreviewedAndExportedToPdf) {
         EXPECT_TRUE(body.contains(QStringLiteral("ADEVERINTA"))) << body.toStdString();
         EXPECT_TRUE(body.contains(QStringLiteral("Popescu Ion"))) << body.toStdString();
         EXPECT_FALSE(body.contains(QStringLiteral("STR. STR."))) << body.toStdString();
+    }
+}
+
+// The salary certificate's period of several months has a label before each pair of
+// boxes, on their row; F9 refuses a period that is missing a month or a year, or runs
+// backwards, naming what to type, and prints nothing; a complete period, or the
+// certificate without its incomes ("Fara salar"), is printed.
+TEST_F(AdevClerk, TheSalaryPeriodIsLabelledAndAnIncompleteOneIsRefused) {
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->SelectedType(), 0);
+    ASSERT_TRUE(period(w, 2)->isChecked());
+    w->show();
+    QApplication::processEvents();
+    for (const auto& [label, caption, first] :
+         {std::tuple{"lb_DeLa", "De la Luna.Anul", "dbTxLuna_dela"}, std::tuple{"lb_PanaLa", "Pana la Luna.Anul", "dbTxLuna_panala"}}) {
+        SCOPED_TRACE(label);
+        auto* l = control<QLabel>(w, QLatin1String(label));
+        QWidget* box = control<QWidget>(w, QLatin1String(first));
+        EXPECT_EQ(l->text(), QLatin1String(caption));
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_TRUE(l->isEnabled());
+        const QRect lr(l->mapTo(w, QPoint()), l->size()), br(box->mapTo(w, QPoint()), box->size());
+        EXPECT_LT(lr.right(), br.left()) << "the label stands before its boxes";
+        EXPECT_TRUE(lr.top() < br.bottom() && br.top() < lr.bottom()) << "on their row";
+    }
+    click(w, 2, markColumn(w));  // Popescu Ion
+    const QString incomplete =
+        QStringLiteral("Completati perioada veniturilor: luna si anul de la si pana la (luna 1-12, anul cu 4 cifre).");
+    const QString backwards =
+        QStringLiteral("Perioada veniturilor este incorecta: luna de sfarsit este inaintea lunii de inceput.");
+    const QString oneMonth = QStringLiteral("Completati luna si anul veniturilor (luna 1-12, anul cu 4 cifre).");
+    const struct {
+        int option;
+        const char* boxes[4];  // from month, from year, to month, to year (option 1: month, year)
+        bool withoutIncome;
+        const QString* refusal;  // null: printed
+        const char* focused;
+    } cases[] = {
+        {2, {"", "", "", ""}, false, &incomplete, "dbTxLuna_dela"},
+        {2, {"1", "2024", "", ""}, false, &incomplete, "dbTxLuna_panala"},
+        {2, {"1", "2024", "5", ""}, false, &incomplete, "dbTxAnul_panala"},
+        {2, {"13", "2024", "5", "2024"}, false, &incomplete, "dbTxLuna_dela"},
+        {2, {"1", "24", "5", "2024"}, false, &incomplete, "dbTxAnul_dela"},
+        {2, {"5", "2024", "1", "2024"}, false, &backwards, "dbTxLuna_panala"},
+        {2, {"12", "2023", "1", "2024"}, false, nullptr, nullptr},
+        {2, {"", "", "", ""}, true, nullptr, nullptr},
+        {1, {"", "", nullptr, nullptr}, false, &oneMonth, "dbTxLuna"},
+        {1, {"3", "2024", nullptr, nullptr}, false, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "option " << c.option << ": " << c.boxes[0] << "." << c.boxes[1]
+                                          << (c.boxes[2] ? " - " : "") << (c.boxes[2] ? c.boxes[2] : "") << "."
+                                          << (c.boxes[3] ? c.boxes[3] : "") << (c.withoutIncome ? " fara salar" : ""));
+        period(w, c.option)->setChecked(true);
+        const char* const names[2][4] = {{"dbTxLuna", "dbTxAnul", nullptr, nullptr},
+                                         {"dbTxLuna_dela", "dbTxAnul_dela", "dbTxLuna_panala", "dbTxAnul_panala"}};
+        for (int i = 0; i < 4; ++i)
+            if (const char* n = names[c.option - 1][i])
+                control<fernholt::DBTextBox>(w, QLatin1String(n))->setText(QLatin1String(c.boxes[i]));
+        control<fernholt::DBCheckBox>(w, QStringLiteral("chk_FaraSalar"))->setValue(c.withoutIncome ? 1 : 0);
+        // The fixture answers the program's boxes and keeps what they said.
+        boxes.texts.clear();
+        const QStringList& said = boxes.texts;
+        wt::WindowWatch preview([] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
+                                [](QWidget* p) { p->close(); }, wt::WindowWatch::Each);
+        key(w, Qt::Key_F9);
+        if (c.refusal) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, wt::kWaitMs)) << "nothing said";
+            ASSERT_EQ(said.size(), 1);
+            EXPECT_TRUE(said.front().endsWith(*c.refusal)) << said.front().toStdString();
+            EXPECT_EQ(preview.acted(), 0) << "printed all the same";
+            // The box to correct holds the window's focus (the window itself may not be
+            // active again yet once the box has gone).
+            QWidget* focus = w->focusWidget();
+            QWidget* expected = control<QWidget>(w, QLatin1String(c.focused));
+            EXPECT_TRUE(focus && (focus == expected || expected->isAncestorOf(focus)))
+                << (focus ? focus->objectName().toStdString() : std::string("no focus"));
+        } else {
+            EXPECT_TRUE(preview.waitActed()) << said.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('|')).toStdString();
+        }
     }
 }
 

@@ -419,10 +419,18 @@ protected:
                 if (raise) throw corvalt::Error(5, QStringLiteral("test"), QStringLiteral("Nu merge"));
             });
     }
-    // F9, with the message boxes on the way answered and kept.
+    // F9, with the message boxes on the way answered and kept. These runs are not
+    // about the salary certificate's income period: one left empty is filled (the
+    // year's months up to the working one), as the window refuses to print without it.
     liststesting::Printed print(lists::frmC_Adev* w) {
         issued.clear();
         boxes.texts.clear();
+        const std::pair<const char*, int> period[] = {{"dbTxLuna_dela", 1},
+                                                      {"dbTxAnul_dela", GCf_A_s},
+                                                      {"dbTxLuna_panala", GCf_L_s},
+                                                      {"dbTxAnul_panala", GCf_A_s}};
+        for (const auto& [name, v] : period)
+            if (auto* b = box(w, QLatin1String(name)); b->Text().isEmpty()) b->setText(QString::number(v));
         return liststesting::PrintGrid(w->printGrid(1), false, [&] { key(w, Qt::Key_F9); });
     }
     static QList<int> numbers(const std::vector<Issued>& v, int Issued::*member) {

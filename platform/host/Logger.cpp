@@ -1,5 +1,7 @@
 #include "platform/host/Logger.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 #include "platform/value/Secrets.h"
@@ -15,7 +17,8 @@ Logger::~Logger() = default;
 void Logger::log(int level, const QString& message, const QString& context) {
     // Below the level, or with nobody to read it, the line is not composed at all.
     if (!Logs(level)) return;
-    level = std::clamp(level, int(Debug), int(Error));
+    level = ClerkLevel(std::clamp(level, int(Debug), int(Error)), message);
+    if (level < level_) return;
     const QString masked = MaskSecrets(message);
     const QString maskedContext = MaskSecrets(context);
     // A consumer may add or remove consumers while it runs: walk a copy. Each one
@@ -54,6 +57,26 @@ QString Logger::LevelPrefix(int level) {
     static const QString prefixes[] = {QStringLiteral("d} "), QStringLiteral("i} "), QStringLiteral("w} "),
                                        QStringLiteral("e} ")};
     return prefixes[std::clamp(level, int(Debug), int(Error))];
+}
+
+QString Logger::WithoutLevelPrefix(const QString& text) {
+    for (int level = Debug; level <= Error; ++level)
+        if (text.startsWith(LevelPrefix(level))) return text.mid(LevelPrefix(level).size());
+    return text;
+}
+
+int Logger::ClerkLevel(int level, const QString& message) {
+    if (level != Info && level != Warn) return level;
+    static const QRegularExpression statement(
+        QStringLiteral("^\\s*\\(?\\s*(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|WITH|EXEC|EXECUTE|TRUNCATE|MERGE|"
+                       "BEGIN|COMMIT|ROLLBACK|SAVEPOINT|RELEASE|PRAGMA|VACUUM)\\s"),
+        QRegularExpression::CaseInsensitiveOption);
+    // "RunAction [1035] id", "sqlStmt[...]", and a routine's name in the forms the
+    // windows trace it: "frmX::Init", "frm_X:Form_Load", "frm_X-Form_Terminate",
+    // "frmX~~~ Terminate()".
+    static const QRegularExpression tag(
+        QStringLiteral("^\\s*(RunAction \\[|sqlStmt\\[|[A-Za-z_]\\w*(::\\w|:Form_|-Form_|~+\\s*Terminate))"));
+    return statement.match(message).hasMatch() || tag.match(message).hasMatch() ? int(Debug) : level;
 }
 
 Logger& GlobalLogger() {

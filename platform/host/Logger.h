@@ -52,6 +52,14 @@ public:
 
     // The prefix of a level as the event log shows it: "d} ", "i} ", "w} ", "e} ".
     static QString LevelPrefix(int level);
+    // The text of a log line without its level prefix, as the event log shows it
+    // beside the level's name.
+    static QString WithoutLevelPrefix(const QString& text);
+    // The level a line is kept at. The clerk's levels (info, warn) hold sentences: an
+    // SQL statement, the dispatcher's "RunAction [...]" tag or a routine's trace name
+    // ("frmX::Form_Terminate") passed at one of them is a debug line. Errors keep
+    // their level whatever they say.
+    static int ClerkLevel(int level, const QString& message);
 
 private:
     explicit Logger(bool secondary);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/host/HostData.h"
+#include "platform/host/Logger.h"
 #include "platform/host/WorkspaceMenu.h"
 
 namespace corvalt::host {
@@ -440,8 +441,10 @@ void WorkspaceWindow::appendEventLog(const QString& source, int level, const QSt
 }
 
 QTreeWidgetItem* WorkspaceWindow::addEventRow(const EventLogLine& line) {
+    // The level stands in its own column: the text is shown without its prefix ("i} ").
     auto* row = new QTreeWidgetItem(eventView_, {line.time.toString(QStringLiteral("HH:mm:ss")), line.source,
-                                                 levelName(line.level), QString(line.text).trimmed()});
+                                                 levelName(line.level),
+                                                 Logger::WithoutLevelPrefix(line.text.trimmed())});
     if (line.level == 1) row->setForeground(3, QColor(176, 0, 0));
     if (line.level == 2) row->setForeground(3, QColor(150, 90, 0));
     return row;

@@ -206,22 +206,70 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{1, 0, 10, 101, 0, 0, "Procentul nu poate fi mai mare de 100%..."},
         RuleCase{1, -1, 10, 5, 0, 0, "Limita inferioara nu poate fi negativa..."},
         RuleCase{1, 20, 10, 5, 0, 0, "Limita superioara trebuie sa fie >= ca limita inferioara..."},
-        RuleCase{2, 7, 7, 100, 0, 0, ""}, RuleCase{2, 0, 5, 101, 0, 0, "Zilele nu pot fi peste 100..."},
+        RuleCase{2, 120, 120, 100, 0, 0, ""}, RuleCase{2, 0, 5, 101, 0, 0, "Zilele nu pot fi peste 100..."},
         RuleCase{2, 0, 5, -1, 0, 0, "Zilele nu pot fi negative..."}));
 
-TEST_F(TranseWindowTest, AddedOverlappingRowIsStoredAndRevinThenCloses) {
+// The leave bands of code 0 are 0-5 and 5-99: a band typed over a part of another is
+// refused with the band it meets, whether added or modified; bands that only touch,
+// and a modified band measured against the others only, are stored.
+TEST_F(TranseWindowTest, ABandOverlappingAnotherIsRefusedWhenTyped) {
+    open();
+    choose(2, 0);
+    const struct {
+        bool modify;  // the first band (0-5), else a new one
+        double inf, sup;
+        const char* refusal;  // empty: stored
+    } cases[] = {
+        {false, 3, 8, "Transa se suprapune cu transa 0 - 5 ..."},
+        {false, 50, 60, "Transa se suprapune cu transa 5 - 99 ..."},
+        {false, 0, 5, "Transa se suprapune cu transa 0 - 5 ..."},
+        {false, 0, 200, "Transa se suprapune cu transa 0 - 5 ..."},
+        {false, 2, 2, "Transa se suprapune cu transa 0 - 5 ..."},
+        {true, 0, 6, "Transa se suprapune cu transa 5 - 99 ..."},
+        {false, 99, 120, ""},
+        {true, 0, 4, ""},
+        {false, 4, 5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.modify ? "modified " : "added ") << c.inf << "-" << c.sup);
+        const int before = count(QStringLiteral("pTranse") + monthWhere() + QStringLiteral(" AND Tip='C'"));
+        if (c.modify) rows()->MoveFirst();
+        press(c.modify ? Qt::Key_F6 : Qt::Key_F8);
+        const auto editing = window->editMode();
+        set({{"LimInf", c.inf}, {"LimSup", c.sup}, {"Valoare", 22}});
+        host.boxes.clear();
+        press(Qt::Key_F9);
+        const QString stored = QStringLiteral("pTranse") + monthWhere() +
+                               QStringLiteral(" AND Tip='C' AND Cod=0 AND LimInf=%1 AND LimSup=%2").arg(c.inf).arg(c.sup);
+        if (*c.refusal) {
+            EXPECT_TRUE(host.boxed(QLatin1String(c.refusal)));
+            EXPECT_EQ(window->editMode(), editing) << "the row stays to be corrected";
+            EXPECT_EQ(count(stored), c.modify ? 0 : (c.inf == 0 && c.sup == 5 ? 1 : 0));
+            press(Qt::Key_F10);
+            EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text.toStdString();
+            EXPECT_EQ(window->editMode(), setup::frmC_Transe::Browse);
+            EXPECT_EQ(count(stored), 1);
+        }
+        EXPECT_EQ(count(QStringLiteral("pTranse") + monthWhere() + QStringLiteral(" AND Tip='C'")),
+                  before + (!c.modify && !*c.refusal ? 1 : 0));
+    }
+}
+
+TEST_F(TranseWindowTest, AddedRowIsStoredAndRevinThenCloses) {
     open();
     choose(2, 0);
     press(Qt::Key_F8);
     EXPECT_FALSE(combo("cb_TipTranse")->isEnabled());
-    set({{"LimInf", 3}, {"LimSup", 8}, {"Valoare", 22}});  // overlaps 0..5 and 5..99
+    set({{"LimInf", 99}, {"LimSup", 120}, {"Valoare", 22}});  // touches 5..99
     press(Qt::Key_F9);
     EXPECT_EQ(count(QStringLiteral("pTranse") + monthWhere() +
-                    QStringLiteral(" AND Tip='C' AND Cod=0 AND LimInf=3 AND LimSup=8 AND Valoare=22 "
+                    QStringLiteral(" AND Tip='C' AND Cod=0 AND LimInf=99 AND LimSup=120 AND Valoare=22 "
                                    "AND Ord=3")),
               1);
     // The grid stays on the new row.
-    EXPECT_EQ(rows()->GetFldAsDouble(QStringLiteral("LimInf")), 3);
+    EXPECT_EQ(rows()->GetFldAsDouble(QStringLiteral("LimInf")), 99);
     EXPECT_FALSE(combo("cb_TipTranse")->isEnabled());
     EXPECT_EQ(caption("actCancel"), QStringLiteral("Revin"));
     press(Qt::Key_F10);
@@ -378,6 +426,8 @@ TEST_F(TranseWindowTest, ArchivedMonthShowsItsRowsAndOffersOnlyHelpAndExit) {
 }
 
 TEST_F(TranseWindowTest, ClosingReloadsTheMonthlyTaxAndDeductions) {
+    // The month's one monthly band (0 to the top) would meet the band added below.
+    exec(QStringLiteral("DELETE FROM pImpozite WHERE Tip='L'"));
     open();
     GCf_Impo0 = ValueMatrix();
     GCf_Deduceri = ValueMatrix();

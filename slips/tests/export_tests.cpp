@@ -54,9 +54,17 @@ TEST_F(SlipExport, OneEmployeesFileMatchesItsGoldenFile) {
     const QString file = folder("Fluturasi") + QStringLiteral("/@STX_MARCA=1@.xhtml");
     EXPECT_EQ(QString::fromUtf8(readAll(file)),
               QString::fromUtf8(readAll(corvalt::testing::testFolder("CORVALT_SLIPS_GOLDEN", "/slip-1-Lichidare.xhtml"))));
+    EXPECT_EQ(QDir(folder("Fluturasi")).entryList(QDir::Files), QStringList{QStringLiteral("@STX_MARCA=1@.xhtml")});
     EXPECT_FALSE(slips::FlutExportEmail);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("S-au exportat paginile pentru Email."));
+    // The end of the export says how many files went where, and who has no address.
+    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    const QString said = boxes.texts.front();
+    EXPECT_TRUE(said.contains(QStringLiteral("S-au exportat 1 fluturasi pentru Email"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(folder("Fluturasi"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Angajati fara adresa de email (1):"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("1 - Popescu Ion"))) << said.toStdString();
 }
 
 TEST_F(SlipExport, EveryFileIsWellFormedAndASecondExportReplacesThem) {
@@ -101,7 +109,22 @@ TEST_F(SlipExport, FoldersPerModelAndPeriod) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(QDir(folder("FluturasiD", "202403")).exists());
     EXPECT_EQ(slips::FlutExportPath, folder("FluturasiD", "202403"));
-    EXPECT_EQ(slips::HtmlFileName(1234), QStringLiteral("@STX_MARCA=1234@.xhtml"));
+}
+
+// The mail sender finds the employee by the marker that names his file and heads it:
+// the number as a plain integer, beside the fixed placeholder, which stays as it is.
+TEST_F(SlipExport, Employee1234GetsAFileNamedByTheMarkerThatItsHeadRowCarries) {
+    addEmployees(1, 1234);
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1234"));
+    auto w = openPreview();
+    ASSERT_TRUE(w);
+    click(*w, "cmdExportEmail");
+    const QDir dir(folder("Fluturasi"));
+    ASSERT_EQ(dir.entryList(QDir::Files), QStringList{QStringLiteral("@STX_MARCA=1234@.xhtml")});
+    const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("@STX_MARCA=1234@.xhtml"))).split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[1], QByteArray(" <thead><tr><th colspan=\"4\" align=\"left\">@STX_MARCA=1234@</th>"
+                                   "<th align=\"right\">__Halmere__</th></tr></thead> \r"));
 }
 
 // The unit's row of the mail configuration, or else an employee's address, enables
@@ -149,6 +172,69 @@ TEST_F(SlipExport, TheUnitsRowOrAnEmployeesAddressEnablesTheExport) {
         EXPECT_TRUE(two.contains(slips::HtmlHeadRow(2).toUtf8()));
         EXPECT_TRUE(two.endsWith(slips::GetHtmlString(1).toUtf8() + "\r\n"));
     }
+}
+
+// The message at the end of the export: the files and their folder, then the
+// employees of the slips without an e-mail address (a blank one counts as none), by
+// number and name; all with an address, nobody is named.
+TEST_F(SlipExport, TheEndOfTheExportSaysHowManyFilesWentWhereAndWhoHasNoAddress) {
+    struct Case {
+        const char* name;
+        const char* addresses[3];  // employees 1, 2 and 3; null: none
+        const char* listed;        // the lines naming those without an address
+    };
+    const Case cases[] = {
+        {"nobody has one", {nullptr, nullptr, nullptr},
+         "Angajati fara adresa de email (3):\r\n1 - Popescu Ion\r\n2 - Ionescu Maria\r\n3 - Vasilescu Dan"},
+        {"one has one", {"ion@exemplu.ro", nullptr, "  "},
+         "Angajati fara adresa de email (2):\r\n2 - Ionescu Maria\r\n3 - Vasilescu Dan"},
+        {"all have one", {"a@exemplu.ro", "b@exemplu.ro", "c@exemplu.ro"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int m = 1; m <= 3; ++m)
+            exec(QStringLiteral("UPDATE pPerson SET Adr_eMail = %1 WHERE Marca=%2")
+                     .arg(c.addresses[m - 1] ? QStringLiteral("'%1'").arg(QLatin1String(c.addresses[m - 1]))
+                                             : QStringLiteral("NULL"))
+                     .arg(m));
+        auto w = openPreview();
+        ASSERT_TRUE(w);
+        boxes.texts.clear();
+        click(*w, "cmdExportEmail");
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        const QString said = boxes.texts.front();
+        const QString head = QStringLiteral("S-au exportat 3 fluturasi pentru Email in folderul\r\n") +
+                             QDir::toNativeSeparators(folder("Fluturasi")) + QLatin1Char('.');
+        // The box may show the line ends as it likes: compared without them.
+        const auto flat = [](QString t) { return t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); };
+        EXPECT_TRUE(flat(said).startsWith(flat(head))) << said.toStdString();
+        if (c.listed)
+            EXPECT_TRUE(flat(said).endsWith(flat(QLatin1String(c.listed)))) << said.toStdString();
+        else
+            EXPECT_FALSE(said.contains(QStringLiteral("fara adresa"))) << said.toStdString();
+    }
+}
+
+// An export that cannot write stops, is logged, and tells the clerk why and what was
+// written before it stopped; the switch is off again.
+TEST_F(SlipExport, AnExportThatCannotWriteSaysWhyAndWhatWasWritten) {
+    auto w = openPreview();
+    ASSERT_TRUE(w);
+    // A file where the month's folder should be: the folder cannot be made.
+    const QString dir = folder("Fluturasi");
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+    QFile blocker(dir);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    boxes.texts.clear();
+    click(*w, "cmdExportEmail");
+    EXPECT_FALSE(slips::FlutExportEmail);
+    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare exportul pentru Email")));
+    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    const QString said = boxes.texts.front();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Eroare la exportul pentru Email|Nu se poate crea folderul ") + dir))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("S-au exportat 0 fluturasi pentru Email"))) << said.toStdString();
 }
 
 // At 6 points the cell is 60 x 1.2 = 72 twips and the row 113 x 1.2 = 136 twips:

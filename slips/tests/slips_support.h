@@ -278,10 +278,11 @@ protected:
     // The program's own boxes, answered as they open; "main|detail" of each.
     codes::testing::ProgramBoxes boxes;
 
-    // `n` more employees in work place 1 of the working month, numbered from 100.
-    static void addEmployees(int n) {
+    // `n` more employees in work place 1 of the working month, numbered from `first`,
+    // each named "Angajat <number>".
+    static void addEmployees(int n, int first = 100) {
         for (int i = 0; i < n; ++i) {
-            const int m = 100 + i;
+            const int m = first + i;
             exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, DataUnit) VALUES (1, %1, '2021-01-01')").arg(m));
             exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Nume_Pren, SalBaza, Brut, "
                                 "RestPlata) VALUES (1, 2024, 5, %1, 1, 'Angajat %1', 3700, 3700, 2100)")

@@ -155,6 +155,29 @@ TEST_F(SlipWindow, ShownModallyTheWindowKeepsThePagesSize) {
     EXPECT_FALSE(wrapped);
 }
 
+// Esc closes the preview shown modally, whichever of its controls has the focus.
+TEST_F(SlipWindow, EscClosesThePreviewFromAnyOfItsControls) {
+    namespace wt = corvalt::widgets::testing;
+    for (const char* focus : {"cmdPageDown", "cmdExportPdf", "optPortrait", ""}) {
+        SCOPED_TRACE(focus);
+        auto w = std::make_unique<frmPPFlut>();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        ASSERT_TRUE(w->Init());
+        bool closedByEsc = false;
+        const bool opened = wt::driveModal([&] { w->ShowModal(nullptr); },
+                                           [&](QWidget* d) {
+                                               QWidget* target = *focus ? d->findChild<QWidget*>(QLatin1String(focus)) : d;
+                                               ASSERT_TRUE(target);
+                                               target->setFocus(Qt::OtherFocusReason);
+                                               QTest::keyClick(target, Qt::Key_Escape);
+                                               closedByEsc = !d->isVisible();
+                                           },
+                                           [] { return wt::shownWindow<frmPPFlut>(); });
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(closedByEsc);
+    }
+}
+
 TEST_F(SlipWindow, OrientationReturnsToPageOneAndPaginatesAgain) {
     addEmployees(20);
     auto w = openPreview();

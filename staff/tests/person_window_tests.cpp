@@ -3,8 +3,14 @@
 // hiring and modifying, the missing working days and cancelling.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "data/DBConnection.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/WindowControls.h"
+#include "shell/wfActions.h"
+#include "shell/wfMain.h"
 #include "staff/tests/PersonTestSupport.h"
 
 namespace staff_test {
@@ -365,6 +371,49 @@ TEST_F(PersonWindow, CancellingAnAdditionLeavesTheWindowEmpty) {
     EXPECT_EQ(text(QStringLiteral("DBtx_Nume(0)")), QString());
     EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
     EXPECT_TRUE(window->Actions()->Contains(QStringLiteral("actAddDaPer")));
+}
+
+// An employee being added or modified is reported to the workspace's close, which
+// names the window and asks before it gives the typing up; an employee only shown,
+// or one whose changes were dropped, lets it close at once.
+TEST_F(PersonWindow, AnEmployeeBeingTypedIsReportedToTheWorkspacesClose) {
+    open();
+    ASSERT_TRUE(window->isVisible());
+    namespace wt = corvalt::widgets::testing;
+    // The question answered No (its button tagged 7), as a clerk keeping his typing.
+    const auto closeAsks = [this](const char* step) {
+        QStringList asked;
+        wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                            [&asked](QWidget* b) {
+                                if (auto* l = b->findChild<QLabel*>(QStringLiteral("lblMsg"))) asked << l->text();
+                                for (QPushButton* p : b->findChildren<QPushButton*>())
+                                    if (p->property("tag").toString() == QLatin1String("7")) return p->click();
+                                b->close();
+                            },
+                            wt::WindowWatch::Each);
+        const bool ends = wfMain::MayEndSession();
+        if (!asked.isEmpty())
+            EXPECT_TRUE(asked.front().contains(window->windowTitle())) << step << ": " << asked.front().toStdString();
+        EXPECT_EQ(ends, asked.isEmpty()) << step;
+        return !asked.isEmpty();
+    };
+    EXPECT_FALSE(window->HasUnsavedChanges());
+    EXPECT_FALSE(closeAsks("empty"));
+    load(QStringLiteral("1"));
+    EXPECT_FALSE(closeAsks("shown"));
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->mode(), staff::frmC_DaPers::Modifying);
+    EXPECT_TRUE(closeAsks("modifying"));
+    answers = {IDYES};
+    press(Qt::Key_F10);
+    ASSERT_EQ(window->mode(), staff::frmC_DaPers::Shown);
+    EXPECT_FALSE(closeAsks("modification dropped"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->mode(), staff::frmC_DaPers::Adding);
+    EXPECT_TRUE(closeAsks("adding"));
+    answers = {IDYES};
+    press(Qt::Key_F10);
+    EXPECT_FALSE(closeAsks("addition dropped"));
 }
 
 }  // namespace

@@ -1422,12 +1422,15 @@ protected:
 
     void salaryCertificate() {
         // ---- a salary certificate of employee 3: "Adeverinte", the type "Salarizare",
-        // his number, "Venituri pt o luna", F9 "Tipareste"; its preview to PDF ----
+        // his number, "Venituri pt o luna" of March 2025, F9 "Tipareste"; its preview
+        // to PDF ----
         fromMenu(QStringLiteral("idAdev"), QStringLiteral("frmC_Adev"), [&](QWidget* w) {
             chooseIn(control(w, QStringLiteral("DBcb_AdevTip")), QStringLiteral("Salarizare"));
             fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("3"));
             key(Qt::Key_Tab);
             click(control(w, QStringLiteral("OptBut_Venituri(1)")));
+            fill(control(w, QStringLiteral("dbTxLuna")), QStringLiteral("3"));
+            fill(control(w, QStringLiteral("dbTxAnul")), QStringLiteral("2025"));
             picture(w, QStringLiteral("idAdev-typed"));
             previewToFile({QStringLiteral("adeverinta-salariu-3.pdf")}, [] { fkey(9); });
             fkey(10);

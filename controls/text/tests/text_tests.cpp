@@ -886,6 +886,17 @@ TEST_F(DateTest, WhatIsTypedAfterAClickIsTheDate) {
         {"2023-12-15", 0, At::Right, "{HOME}01042024", "2024-04-01"},
         // Ctrl+A selects the whole date: the day first.
         {"2023-12-15", 1, At::Right, "^A01042024", "2024-04-01"},
+        // A date still to be typed starts at its day wherever the click falls, as
+        // from Home; a date already there is corrected in the part clicked.
+        {"", 1, At::Middle, "01122026", "2026-12-01"},
+        {"", 1, At::Left, "01122026", "2026-12-01"},
+        {"", 1, At::Right, "01122026", "2026-12-01"},
+        {"", 2, At::Middle, "01122026", "2026-12-01"},
+        {"", 2, At::Left, "01122026", "2026-12-01"},
+        {"0000-00-00", 2, At::Right, "31012025", "2025-01-31"},
+        {"2023-02-30", 1, At::Middle, "28022023", "2023-02-28"},
+        {"2023-12-15", 1, At::Left, "06", "2023-06-15"},
+        {"2023-12-15", 2, At::Right, "2026", "2026-12-15"},
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.shown) + " " + c.keys;

@@ -71,6 +71,62 @@ TEST(Logger, EachOperationPassesItsLevelMessageAndContext) {
     }
 }
 
+// What the clerk's levels hold: sentences. Statements, the dispatcher's tags and the
+// routines' trace names passed at info or warn are debug lines; errors keep their
+// level; a sentence keeps its own.
+TEST(Logger, StatementsAndTagsAreDebugLines) {
+    const struct {
+        int level;
+        const char* message;
+        int kept;
+    } cases[] = {
+        {Logger::Info, "DELETE FROM pXA11ST WHERE Cod_Unit=1 AND AN=2026 AND LN=3", Logger::Debug},
+        {Logger::Info, "  select Marca FROM pCorvalt", Logger::Debug},
+        {Logger::Warn, "(SELECT 1) UNION (SELECT 2)", Logger::Debug},
+        {Logger::Info, "INSERT INTO pXA11 (Marca) SELECT Marca FROM pCorvalt", Logger::Debug},
+        {Logger::Info, "UPDATE pCorvalt SET NrZile=21", Logger::Debug},
+        {Logger::Warn, "RunAction [1035] idDeclCAS", Logger::Debug},
+        {Logger::Error, "sqlStmt[DELETE FROM pXA11]", Logger::Error},
+        {Logger::Warn, "sqlStmt[DELETE FROM pXA11]", Logger::Debug},
+        {Logger::Info, "Ofrm_DecCas1ST::Form_Terminate", Logger::Debug},
+        {Logger::Warn, "frm_PontEl:Form_Terminate", Logger::Debug},
+        {Logger::Info, "frm_SelLuna-Form_Terminate", Logger::Debug},
+        {Logger::Info, "frmC_DeclSom1~~~ Terminate()", Logger::Debug},
+        {Logger::Info, "frmRezBanci::LoadRezBanci - banci incarcate", Logger::Debug},
+        {Logger::Error, "DELETE FROM pXA11ST WHERE AN=2026", Logger::Error},
+        {Logger::Info, "Initializare reusita [Corvalt]", Logger::Info},
+        {Logger::Warn, "Nu exista date pentru luna 03.2026", Logger::Warn},
+        {Logger::Info, "Selectati unitatea", Logger::Info},
+        {Logger::Info, "Updated: 3 angajati", Logger::Info},
+        {Logger::Warn, "CNP incorect - 1800101400001", Logger::Warn},
+        {Logger::Debug, "Export email:-> Marca=1", Logger::Debug},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Logger::ClerkLevel(c.level, QLatin1String(c.message)), c.kept);
+        // At the clerk's level "Informatie" (info) a debug line reaches nobody.
+        Logger logger;
+        auto rec = std::make_shared<Recorder>();
+        logger.AddConsumer(rec);
+        logger.setLogLevel(Logger::Info);
+        logger.log(c.level, QLatin1String(c.message), QStringLiteral("A::B"));
+        ASSERT_EQ(rec->lines.size(), c.kept == Logger::Debug ? 0u : 1u);
+        if (!rec->lines.empty()) EXPECT_EQ(rec->lines[0].level, c.kept);
+        // Below, it is kept at debug.
+        logger.setLogLevel(Logger::Debug);
+        logger.log(c.level, QLatin1String(c.message), QStringLiteral("A::B"));
+        ASSERT_FALSE(rec->lines.empty());
+        EXPECT_EQ(rec->lines.back().level, c.kept);
+    }
+}
+
+TEST(Logger, TheLevelPrefixIsTakenOffOnce) {
+    EXPECT_EQ(Logger::WithoutLevelPrefix(QStringLiteral("i} Macheta incarcata")), QStringLiteral("Macheta incarcata"));
+    EXPECT_EQ(Logger::WithoutLevelPrefix(QStringLiteral("e} d} x")), QStringLiteral("d} x"));
+    EXPECT_EQ(Logger::WithoutLevelPrefix(QStringLiteral("Macheta")), QStringLiteral("Macheta"));
+    EXPECT_EQ(Logger::WithoutLevelPrefix(QStringLiteral("i}x")), QStringLiteral("i}x"));
+}
+
 TEST(Logger, LevelIsKeptWithinDebugAndError) {
     Logger logger;
     logger.setLogLevel(7);

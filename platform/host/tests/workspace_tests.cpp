@@ -512,6 +512,7 @@ TEST_F(WorkspaceTest, TheEventLogOpensAtInformatieUnderTheMenu) {
         return texts.join(QLatin1Char('\n'));
     };
     EXPECT_TRUE(shownTexts().contains(QStringLiteral("Macheta incarcata")));
+    EXPECT_FALSE(shownTexts().contains(QStringLiteral("i} "))) << "the level stands in its column";
     EXPECT_FALSE(shownTexts().contains(QStringLiteral("SELECT"))) << "a trace line at Informatie";
     EXPECT_TRUE(window().eventLog().back().text.contains(QStringLiteral("Macheta"))) << "every line is kept";
 
@@ -526,6 +527,8 @@ TEST_F(WorkspaceTest, TheEventLogOpensAtInformatieUnderTheMenu) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(detail).center());
     EXPECT_EQ(window().eventLogFilter(), 4);
     EXPECT_TRUE(shownTexts().contains(QStringLiteral("SELECT")));
+    EXPECT_FALSE(shownTexts().contains(QStringLiteral("d} ")));
+    EXPECT_TRUE(window().eventLog().back().text.startsWith(QStringLiteral("i} "))) << "the line is kept as written";
     HostSettings again(host->settings().path());
     EXPECT_EQ(again.logLevel(), 4) << "the choice is kept";
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
 namespace corvalt::print {
 namespace {
 
@@ -134,6 +138,28 @@ TEST(Dispatch, PreviewArgumentForms) {
         g.invoke(44, a);  // returns once the preview is closed
         EXPECT_EQ(seen, c.title);
     }
+}
+
+// Esc closes the preview from whichever of its controls has the focus, as the
+// clerk leaves any window.
+TEST(Dispatch, EscClosesThePreview) {
+    TabulorGrid g;
+    run(g, {{2, {1, 1}}, {1, {1, 3}}});
+    bool tried = false;
+    bool closed = false;
+    QObject::connect(&g, &TabulorGrid::previewOpened, [&](PreviewDialog* d) {
+        QTimer::singleShot(0, d, [&, d] {
+            tried = true;
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == d ? focus : static_cast<QWidget*>(d), Qt::Key_Escape);
+            closed = !d->isVisible();
+            if (!closed) d->reject();
+        });
+    });
+    QVariantList a{0, 1, "", "", ""};
+    g.invoke(44, a);  // returns once the preview is closed
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace
