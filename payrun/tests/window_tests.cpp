@@ -56,11 +56,14 @@ protected:
         GCf_Ca_AsS = Value(10.0);
         GCf_pCAsM = Value(2.25);
         GCf_OUG79 = 1;
-        GCf_C_CAS3 = GCf_Ca_Som = GCf_Cu_AsS = Value(1.0);
+        // The CAS of normal conditions is the employee's 25 % and the employer's 0 %.
+        GCf_C_CAS3 = Value(25.0);
+        GCf_Ca_Som = GCf_Cu_AsS = Value(1.0);
         GCf_curecalculimpozit = Value(1.0);
         GCf_ModImp = Value(int16_t(1));
         GCf_LimInfDeg = Value(4050.0);
         GCf_LimSupDeg = Value(6050.0);
+        GCf_RotDed = Value(0.5);
         GCf_Impo0 = ValueMatrix(5, 1);
         const double band[] = {0, 999999, 0, 10, 0};
         for (int r = 0; r < 5; ++r) GCf_Impo0(r, 0) = Value(band[r]);
