@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "payrun/PayRunWindows.h"
 #include "payrun/frmC_ProgBar.h"
 #include "payrun/tests/RunTestSupport.h"
@@ -227,6 +229,19 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
         EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
             << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
     }
+}
+
+// A long warning reads whole: its column is as wide as its text.
+TEST_F(ProgBarTest, TheWarningColumnIsAsWideAsItsLongestText) {
+    GCf_C_CAS3 = Value(0.0);
+    ASSERT_NE(open(), nullptr);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGrid1"));
+    ASSERT_EQ(gridRows().size(), 1);
+    grid->DBDataSource()->MoveFirst();
+    const QString text = grid->DBDataSource()->Fields()->Item(0)->Value().toText();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("(legea lunii: 25 = 25 al angajatului + 0 al angajatorului)")))
+        << text.toStdString();
+    EXPECT_GE(grid->Columns()->Item(0)->Width(), int(grid->hFlex()->TextWidth(text)));
 }
 
 TEST_F(ProgBarTest, TurboIsOfferedOnlyWithoutTheHost) {
