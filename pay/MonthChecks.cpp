@@ -267,9 +267,9 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
         if (GCf_Ca_Som.isNull())
             add(QStringLiteral("Lipseste in Parametrii lunii: Contributia angajatului la fondul de somaj (%) :"));
     } else {
-        if (number(GCf_C_CAS3) <= 0) add(missing("C.A.S. pentru conditii (%) / normale :"));
-        if (number(GCf_Ca_Som) <= 0) add(missing("Contributia angajatului la fondul de somaj (%) :"));
-        if (number(GCf_Cu_AsS) <= 0) add(missing("Contributia unitatii la fondul de asigurari de sanatate (%) :"));
+        if (number(GCf_C_CAS3) <= 0) add(missing("C.A.S. pentru conditii (%) / normale :", GCf_C_CAS3));
+        if (number(GCf_Ca_Som) <= 0) add(missing("Contributia angajatului la fondul de somaj (%) :", GCf_Ca_Som));
+        if (number(GCf_Cu_AsS) <= 0) add(missing("Contributia unitatii la fondul de asigurari de sanatate (%) :", GCf_Cu_AsS));
     }
 
     std::vector<Employee> staff;
@@ -301,8 +301,8 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
             if (rules2023)
                 add(QStringLiteral("Parametri generali: Impozarea se face prin deduceri degresive : NU, iar "
                                    "deducerea personala a lunii scade cu venitul brut"));
-            if (number(GCf_DedPersBz) <= 0) add(missing("Deducerea personala de baza :"));
-            if (number(GCf_PlfCDC) <= 0) add(missing("Plafonul coeficientului de deducere calculat :"));
+            if (number(GCf_DedPersBz) <= 0) add(missing("Deducerea personala de baza :", GCf_DedPersBz));
+            if (number(GCf_PlfCDC) <= 0) add(missing("Plafonul coeficientului de deducere calculat :", GCf_PlfCDC));
         } else {
             if (noRows(GCf_Deduceri) || allZero(GCf_Deduceri, 1))
                 add(QStringLiteral("Lipseste in Transe: Impozit - Deduceri degresive"));
