@@ -22,6 +22,9 @@ esac
 
 # Each pass's templates in a folder of their own (tools/test-templates.sh).
 . "$(dirname "$0")/test-templates.sh"
+# A pass that leaves a file in the checkout fails (tools/checkout-guard.sh).
+. "$(dirname "$0")/checkout-guard.sh"
+checkout_before "$build"
 
 # One CTest run, its output kept so that the pass's slowest tests and its times can
 # be printed after CTest's summary, whether the pass failed or not: the pass's wall
@@ -58,6 +61,7 @@ if [ "$pass" != postgres ]; then
   rc=0
   CORVALT_TEST_ENGINE=sqlite run_ctest SQLite || rc=$?
   drop_template_folder
+  checkout_after "$build" "SQLite pass" || rc=1
   [ $rc -eq 0 ] || exit $rc
 fi
 [ "$pass" != sqlite ] || exit 0
@@ -86,6 +90,7 @@ fi
 new_template_folder
 rc=0
 CORVALT_TEST_ENGINE=postgres run_ctest PostgreSQL -L db || rc=$?
+checkout_after "$build" "PostgreSQL pass" || rc=1
 if [ $rc -ne 0 ] && [ -n "${pgdir:-}" ]; then
   # What the server said of it: a crashed server process, a full disk, memory.
   echo "== the test server's log (its errors and last lines)"

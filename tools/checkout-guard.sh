@@ -1,0 +1,40 @@
+# Sourced by the test and benchmark runners: a test, a benchmark or the program under
+# them writes only under its own temporary folder, never into the checkout. The
+# runner takes the checkout's status before its pass (checkout_before) and compares
+# it after (checkout_after, which fails when a file appeared, changed state or went).
+# A developer's own edits made before the run stay as they were and pass. Untracked
+# files count one by one, ignored ones too, except the build folders (and, in a
+# build configured with CORVALT_KEEP_ARTEFACTS, the pictures it writes on purpose
+# into <folder>/tests/artefacts). Outside a git checkout there is nothing to compare.
+checkout_root=$(git -C "$(dirname "${BASH_SOURCE[0]}")/.." rev-parse --show-toplevel 2>/dev/null || true)
+checkout_state=""
+
+# The status lines, sorted: "?? path", " M path", "!! path".
+checkout_status() {
+  local build_rel="" keep_artefacts=0
+  build_rel=$(realpath -m --relative-to="$checkout_root" "$1" 2>/dev/null || true)
+  grep -q '^CORVALT_KEEP_ARTEFACTS:BOOL=ON$' "$1/CMakeCache.txt" 2>/dev/null && keep_artefacts=1
+  git -C "$checkout_root" status --porcelain=v1 --untracked-files=all --ignored=matching 2>/dev/null |
+    awk -v build="$build_rel/" -v keep="$keep_artefacts" '{
+      path = substr($0, 4)
+      if (path ~ /^build(-[^\/]*)?\// || (build !~ /^\.\.\// && index(path, build) == 1)) next
+      if (keep == 1 && path ~ /(^|\/)tests\/artefacts\//) next
+      print
+    }' | LC_ALL=C sort
+}
+
+checkout_before() {
+  [ -n "$checkout_root" ] || return 0
+  checkout_state=$(checkout_status "$1")
+}
+
+checkout_after() {
+  [ -n "$checkout_root" ] || return 0
+  local now changed
+  now=$(checkout_status "$1")
+  changed=$(diff <(printf '%s\n' "$checkout_state") <(printf '%s\n' "$now") | sed -n 's/^[<>] //p' | LC_ALL=C sort -u)
+  [ -n "$changed" ] || return 0
+  echo "== the $2 changed the checkout ($checkout_root); every file must go under the test's own temporary folder:" >&2
+  printf '%s\n' "$changed" | sed 's/^/   /' >&2
+  return 1
+}
