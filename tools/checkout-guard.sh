@@ -6,6 +6,11 @@
 # files count one by one, ignored ones too, except the build folders (and, in a
 # build configured with CORVALT_KEEP_ARTEFACTS, the pictures it writes on purpose
 # into <folder>/tests/artefacts). Outside a git checkout there is nothing to compare.
+#
+# The user's own folders are kept out of it the same way: own_user_folders points
+# the configuration, data, cache and state folders of the programs under the pass
+# (XDG_CONFIG_HOME, ...; Qt's file dialogs keep their last folder there) at a
+# temporary folder of the pass, which drop_user_folders removes.
 checkout_root=$(git -C "$(dirname "${BASH_SOURCE[0]}")/.." rev-parse --show-toplevel 2>/dev/null || true)
 checkout_state=""
 
@@ -37,4 +42,16 @@ checkout_after() {
   echo "== the $2 changed the checkout ($checkout_root); every file must go under the test's own temporary folder:" >&2
   printf '%s\n' "$changed" | sed 's/^/   /' >&2
   return 1
+}
+
+own_user_folders() {
+  pass_user_folders=$(mktemp -d "${TMPDIR:-/tmp}/corvalt-user.XXXXXX")
+  export XDG_CONFIG_HOME="$pass_user_folders/config" XDG_DATA_HOME="$pass_user_folders/data" \
+    XDG_CACHE_HOME="$pass_user_folders/cache" XDG_STATE_HOME="$pass_user_folders/state"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+}
+drop_user_folders() {
+  [ -n "${pass_user_folders:-}" ] || return 0
+  rm -rf "$pass_user_folders"
+  pass_user_folders=""
 }

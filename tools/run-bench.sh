@@ -45,11 +45,13 @@ fi
 drop_templates() {
   [ "$own_templates" -eq 0 ] || drop_template_folder
   own_templates=0
+  drop_user_folders
 }
 trap drop_templates EXIT
 # A benchmark that leaves a file in the checkout fails the run (tools/checkout-guard.sh).
 . "$(dirname "$0")/checkout-guard.sh"
 checkout_before "$build"
+own_user_folders
 
 benches=()
 while IFS= read -r bench; do
