@@ -1,8 +1,9 @@
 # Sourced by the test and benchmark runners: a test, a benchmark or the program under
 # them writes only under its own temporary folder, never into the checkout. The
 # runner takes the checkout's status before its pass (checkout_before) and compares
-# it after (checkout_after, which fails when a file appeared, changed state or went).
-# A developer's own edits made before the run stay as they were and pass. Untracked
+# it after (checkout_after, which fails when a file appeared or changed state: new,
+# modified, deleted). A developer's own edits made before the run stay as they were
+# and pass, and so does a file committed meanwhile (its line only goes away). Untracked
 # files count one by one, ignored ones too, except the build folders (and, in a
 # build configured with CORVALT_KEEP_ARTEFACTS, the pictures it writes on purpose
 # into <folder>/tests/artefacts). Outside a git checkout there is nothing to compare.
@@ -37,7 +38,7 @@ checkout_after() {
   [ -n "$checkout_root" ] || return 0
   local now changed
   now=$(checkout_status "$1")
-  changed=$(diff <(printf '%s\n' "$checkout_state") <(printf '%s\n' "$now") | sed -n 's/^[<>] //p' | LC_ALL=C sort -u)
+  changed=$(LC_ALL=C comm -13 <(printf '%s\n' "$checkout_state") <(printf '%s\n' "$now") | sed '/^$/d')
   [ -n "$changed" ] || return 0
   echo "== the $2 changed the checkout ($checkout_root); every file must go under the test's own temporary folder:" >&2
   printf '%s\n' "$changed" | sed 's/^/   /' >&2
