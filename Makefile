@@ -20,8 +20,10 @@ all: build
 deps:
 	@bash tools/install-deps.sh
 
+# Configures the folder the first time, and again when its cache holds another value
+# for one of the options given (tools/configure.sh).
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja $(BUILD_FLAGS) $(CMAKE_FLAGS)
+	@bash tools/configure.sh $(BUILD) $(BUILD_FLAGS) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)
@@ -55,7 +57,7 @@ PACKAGE_BUILD ?= build-package
 PACKAGE_FLAGS ?= -DCORVALT_UNITY=ON
 
 package: deps
-	@[ -f $(PACKAGE_BUILD)/build.ninja ] || cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	@bash tools/configure.sh $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCORVALT_BUILD_TESTS=OFF -DCORVALT_BUILD_BENCHMARKS=OFF $(PACKAGE_FLAGS)
 	cmake --build $(PACKAGE_BUILD)
 	cd $(PACKAGE_BUILD) && cpack -G DEB

@@ -4,7 +4,7 @@
 # runs after them, over every target they made.
 
 option(CORVALT_UNITY "Compile each library's sources in batches (unity build)" OFF)
-option(CORVALT_PCH "Precompile the heavy Qt and standard headers per library" ON)
+option(CORVALT_PCH "Precompile the heavy Qt and standard headers, once per set of headers" ON)
 option(CORVALT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 set(CORVALT_CCACHE_SIZE "20G" CACHE STRING
   "Smallest size of the compiler cache (it is raised to this, never lowered)")
@@ -108,7 +108,7 @@ set(CORVALT_PCH_CORE
 set(CORVALT_PCH_GUI <QWidget> <QApplication> <QPainter> <QFont> <QColor>)
 set(CORVALT_PCH_TEST <gtest/gtest.h>)
 set(CORVALT_PCH_BENCH <benchmark/benchmark.h>)
-set(CORVALT_PCH_MIN_SOURCES 3 CACHE STRING "A target with fewer sources is compiled without a precompiled header")
+set(CORVALT_PCH_MIN_SOURCES 1 CACHE STRING "A target with fewer sources is compiled without a precompiled header")
 
 # Every target that <targets> reach through their links, themselves included: the
 # project's own and the imported ones (an imported target's own links are not
@@ -222,8 +222,44 @@ function(_corvalt_unity_exclusions targets)
   endforeach()
 endfunction()
 
-# Gives every library, test and benchmark of the tree its precompiled header,
-# and sets the unity batches apart from the sources that would clash.
+# The target that precompiles one set of headers for every target using that set:
+# an object library of one empty source, linked only to the outside libraries the
+# headers come from, so that it compiles with the tree's flags and the definitions
+# of those libraries, and depends on no target of the tree (a target reusing its
+# header depends on it). Its name in <out>.
+function(_corvalt_pch_donor headers widgets kind out)
+  set(name corvalt_pch_core)
+  if(widgets)
+    set(name corvalt_pch_gui)
+  endif()
+  if(kind)
+    string(APPEND name "_${kind}")
+  endif()
+  if(NOT TARGET ${name})
+    set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// Compiled only for the precompiled header it carries.\n")
+    endif()
+    add_library(${name} OBJECT ${source})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    target_link_libraries(${name} PRIVATE Qt6::Core)
+    if(widgets)
+      target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    endif()
+    if(kind STREQUAL "test")
+      target_link_libraries(${name} PRIVATE GTest::gtest)
+    elseif(kind STREQUAL "bench")
+      target_link_libraries(${name} PRIVATE benchmark::benchmark)
+    endif()
+    target_precompile_headers(${name} PRIVATE ${headers})
+  endif()
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# Gives every library, test and benchmark of the tree a precompiled header, the
+# one of the targets that include the same headers (a build folder holds one copy
+# of each set, not one per target), and sets the unity batches apart from the
+# sources that would clash.
 function(corvalt_finish_build)
   _corvalt_targets_in(${PROJECT_SOURCE_DIR} all)
   _corvalt_compiled("${all}" targets)
@@ -246,11 +282,15 @@ function(corvalt_finish_build)
     if(widgets)
       list(APPEND headers ${CORVALT_PCH_GUI})
     endif()
+    set(kind "")
     if(t IN_LIST tests)
       list(APPEND headers ${CORVALT_PCH_TEST})
+      set(kind test)
     elseif(t IN_LIST benches)
       list(APPEND headers ${CORVALT_PCH_BENCH})
+      set(kind bench)
     endif()
-    target_precompile_headers(${t} PRIVATE ${headers})
+    _corvalt_pch_donor("${headers}" ${widgets} "${kind}" donor)
+    target_precompile_headers(${t} REUSE_FROM ${donor})
   endforeach()
 endfunction()

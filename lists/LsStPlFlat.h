@@ -44,7 +44,8 @@ void LsStPlSomajTehnicAnexa1();
 void LsStPlSomajTehnicAnexa2();
 void LsStPlSomajTehnicCerere();
 void LsStPlSomajTehnicDeclaratie();
-// "<host folder>Aplicatii/Corvalt/Corvalt/", or ListTemplateTarget when a test sets it.
+// "<host folder>Aplicatii/Corvalt/Corvalt/", or ListTemplateTarget when a test sets it;
+// without a host folder it raises 76 with the reason.
 QString ListTemplateFolder();
 inline QString ListTemplateTarget;
 // The templates built into the program; a test points it elsewhere.

@@ -162,11 +162,14 @@ QString CountyWord(const Value& county) {
 
 QString ListTemplateFolder() {
     if (!ListTemplateTarget.isEmpty()) return ListTemplateTarget;
-    return lists::HostTemplateFolder();
+    QString error;
+    const QString folder = lists::HostTemplateFolder(&error);
+    if (folder.isEmpty()) throw corvalt::Error(76, QStringLiteral("modLsStPl::ListTemplateFolder"), error);
+    return folder;
 }
 
 int InstallListTemplates(const QString& folder, const QString& source) {
-    if (!QDir().mkpath(folder))
+    if (!lists::TemplateFolderUsable(folder) || !QDir().mkpath(folder))
         throw corvalt::Error(75, QStringLiteral("modLsStPl::InstallListTemplates"),
                              QStringLiteral("Nu se poate crea folderul ") + folder);
     int written = 0;

@@ -1,20 +1,22 @@
 #include "lists/TemplateFiles.h"
 
+#include <QDir>
 #include <QFile>
 
-#include "platform/host/ZorvexWorkSpace.h"
 #include "shell/wfZorvexInterface.h"
 
 namespace lists {
 
-QString HostTemplateFolder() {
-    QString folder;
-    wfZorvexInterface::Wrk().GetHostFolder(folder);
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + QStringLiteral("Aplicatii/Corvalt/Corvalt/");
+QString HostTemplateFolder(QString* error) {
+    return wfZorvexInterface::HostPath(QStringLiteral("Aplicatii/Corvalt/Corvalt/"), error);
+}
+
+bool TemplateFolderUsable(const QString& folder) {
+    return !folder.isEmpty() && QDir::isAbsolutePath(folder);
 }
 
 TemplateCopy CopyMissingTemplate(const QString& source, const QString& folder, const QString& file) {
+    if (!TemplateFolderUsable(folder)) return TemplateCopy::Failed;
     const QString target = folder + file;
     if (QFile::exists(target)) return TemplateCopy::Kept;
     const QString part = target + QStringLiteral(".part");

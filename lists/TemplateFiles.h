@@ -7,7 +7,13 @@
 namespace lists {
 
 // The host's folder of the program's templates ("<host>/Aplicatii/Corvalt/Corvalt/").
-QString HostTemplateFolder();
+// Without a host folder it is empty and `error` says why (the caller shows it): the
+// templates are never read from or written to the working folder.
+QString HostTemplateFolder(QString* error = nullptr);
+
+// A folder templates may be written to: an absolute path (an empty or relative one
+// would land in whatever the working folder is).
+bool TemplateFolderUsable(const QString& folder);
 
 enum class TemplateCopy { Written, Kept, Failed };
 

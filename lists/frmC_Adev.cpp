@@ -65,7 +65,7 @@ QString AdevTemplateFolder() {
 
 int InstallAdevTemplates(const QString& folder, const QString& source) {
     int written = 0;
-    if (!QDir().mkpath(folder)) return 0;
+    if (!TemplateFolderUsable(folder) || !QDir().mkpath(folder)) return 0;
     for (const AdevTemplate& t : kAdevTemplates) {
         const QString file = QLatin1String(t.name) + QStringLiteral(".ogl");
         if (!QFile::exists(source + file)) continue;
@@ -626,12 +626,18 @@ void frmC_Adev::loadTemplates() {
     Tabulor[1]->SetWorkSpace(nullptr);
     Tabulor[1]->SetLandscape(false);
     Tabulor[1]->SetPCenter(false, true);
-    InstallAdevTemplates();
-    const QString folder = AdevTemplateFolder();
+    QString error;
+    const QString folder = HostTemplateFolder(&error);
+    if (!folder.isEmpty()) InstallAdevTemplates(folder);
     missing_.clear();
     for (const AdevTemplate& t : kAdevTemplates) {
         corvalt::print::TabulorGrid* grid = child<corvalt::print::TabulorGrid>(QLatin1String(t.grid));
         grid->SetOption(13, 0, QString());
+        // Without the host's folder every template is missing, and the clerk is told why.
+        if (folder.isEmpty()) {
+            missing_.insert(t.type, error);
+            continue;
+        }
         const QString path = folder + QLatin1String(t.name) + QStringLiteral(".ogl");
         try {
             grid->LoadLayoutFile(path);

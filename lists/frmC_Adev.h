@@ -137,7 +137,7 @@ struct AdevTemplate {
     const char* grid;
 };
 extern const AdevTemplate kAdevTemplates[9];
-// "<host folder>Aplicatii/Corvalt/Corvalt/".
+// "<host folder>Aplicatii/Corvalt/Corvalt/"; empty without a host folder.
 QString AdevTemplateFolder();
 // The folder of the templates built into the program (resources).
 inline constexpr const char* kBuiltInAdevTemplates = ":/certificates/templates/";

@@ -9,13 +9,13 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "platform/print/TabulorGrid.h"
+#include "lists/TemplateFiles.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
-#include "platform/host/ZorvexWorkSpace.h"
 
 using corvalt::Value;
 
@@ -245,10 +245,7 @@ QString SafeFileName(const QString& name) {
 }
 
 QString AntetPath(const QString& fileName) {
-    QString folder;
-    wfZorvexInterface::Wrk().GetHostFolder(folder);
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + QStringLiteral("Antet/") + SafeFileName(fileName);
+    return wfZorvexInterface::HostPath(QStringLiteral("Antet/") + SafeFileName(fileName));
 }
 
 bool PictureUsable(const QString& path) {
@@ -354,6 +351,7 @@ namespace mod_LsAdev {
 
 EditionTexts ReadEditionTexts(const QString& folder) {
     EditionTexts t;
+    if (!lists::TemplateFolderUsable(folder)) return t;
     const QString path = folder + QStringLiteral("editie.ini");
     if (!QFile::exists(path)) return t;
     QSettings s(path, QSettings::IniFormat);

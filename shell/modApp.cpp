@@ -572,9 +572,8 @@ bool OnInitApp() {
         GlobalLogger().SecondaryLog().setLogLevel(0);
         GlobalLogger().setLogLevel(0);
 
-        QString hostFolder;
-        zi::Wrk().GetHostFolder(hostFolder);
-        TraceFile = hostFolder + QStringLiteral("Log/exec_corv.log");
+        // No trace without the host's folder (never one in the working folder).
+        TraceFile = wfZorvexInterface::HostPath(QStringLiteral("Log/exec_corv.log"));
         GCf_CuPontZi = 0;
         QueryPath = ProgramFolder();
         {

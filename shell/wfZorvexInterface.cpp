@@ -1,5 +1,7 @@
 #include "shell/wfZorvexInterface.h"
 
+#include <QDir>
+
 #include "platform/host/Ansi.h"
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexClient.h"
@@ -135,6 +137,19 @@ bool SetHostUnitName(int32_t unit, const QString& name) {
     bool ok = false;
     Client().SetUnitName(ok, unit, ModuleCode, name);
     return ok;
+}
+
+QString HostPath(const QString& relative, QString* error) {
+    QString folder;
+    Wrk().GetHostFolder(folder);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+        if (error)
+            *error = QStringLiteral("Folderul programului gazda nu este stabilit: ") + relative +
+                     QStringLiteral(" nu poate fi folosit.");
+        return QString();
+    }
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + relative;
 }
 
 }  // namespace wfZorvexInterface

@@ -48,4 +48,10 @@ corvalt::Value GetHostCurrentUnit(int32_t n);
 // Gives the host the unit's new name; false when the host keeps the old one.
 bool SetHostUnitName(int32_t unit, const QString& name);
 
+// `relative` under the host's folder ("<host>/Antet/x.bmp"). Without a host folder (no
+// workspace, or one that gives an empty or relative folder) the path is empty and
+// `error` says why: a file of the host is never looked for or written in the working
+// folder.
+QString HostPath(const QString& relative, QString* error = nullptr);
+
 }  // namespace wfZorvexInterface

@@ -327,9 +327,9 @@ void frmC_Flut::LstFlutBonusFidelitate() {
 
 int32_t frmC_Flut::startClientSlip(const QString& periodText) {
     // The header picture, read again for every slip.
-    QString folder;
-    wfZorvexInterface::Wrk().GetHostFolder(folder);
-    const QString path = QDir(folder).filePath(QStringLiteral("Antet/Antet_fluturas.bmp"));
+    QString error;
+    const QString path = wfZorvexInterface::HostPath(QStringLiteral("Antet/Antet_fluturas.bmp"), &error);
+    if (path.isEmpty()) throw corvalt::Error(76, QStringLiteral("Ofrm_Flut"), error);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw corvalt::Error(53, QStringLiteral("Ofrm_Flut"), QStringLiteral("File not found: ") + path);

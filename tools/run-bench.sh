@@ -45,8 +45,13 @@ fi
 drop_templates() {
   [ "$own_templates" -eq 0 ] || drop_template_folder
   own_templates=0
+  drop_user_folders
 }
 trap drop_templates EXIT
+# A benchmark that leaves a file in the checkout fails the run (tools/checkout-guard.sh).
+. "$(dirname "$0")/checkout-guard.sh"
+checkout_before "$build"
+own_user_folders
 
 benches=()
 while IFS= read -r bench; do
@@ -83,6 +88,7 @@ if [ "$short" -eq 0 ]; then
     fi
     echo "-- $name: $(seconds_since "$start") s"
   done
+  checkout_after "$build" "benchmarks" || status=1
   exit $status
 fi
 
@@ -140,4 +146,5 @@ done
 wait "$launcher" || true
 launcher=
 echo "-- ${#benches[@]} benchmarks in $(seconds_since "$start_all") s ($jobs at a time)"
+checkout_after "$build" "benchmarks" || status=1
 exit $status

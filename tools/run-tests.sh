@@ -22,6 +22,10 @@ esac
 
 # Each pass's templates in a folder of their own (tools/test-templates.sh).
 . "$(dirname "$0")/test-templates.sh"
+# A pass that leaves a file in the checkout fails (tools/checkout-guard.sh).
+. "$(dirname "$0")/checkout-guard.sh"
+checkout_before "$build"
+own_user_folders
 
 # One CTest run, its output kept so that the pass's slowest tests and its times can
 # be printed after CTest's summary, whether the pass failed or not: the pass's wall
@@ -54,10 +58,11 @@ slowest() {
 
 if [ "$pass" != postgres ]; then
   new_template_folder
-  trap drop_template_folder EXIT
+  trap 'drop_template_folder; drop_user_folders' EXIT
   rc=0
   CORVALT_TEST_ENGINE=sqlite run_ctest SQLite || rc=$?
   drop_template_folder
+  checkout_after "$build" "SQLite pass" || rc=1
   [ $rc -eq 0 ] || exit $rc
 fi
 [ "$pass" != sqlite ] || exit 0
@@ -78,14 +83,15 @@ if [ -z "${CORVALT_TEST_PG:-}" ]; then
   "${run_as[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
   "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
     -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
-  trap 'drop_template_folder; "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true; rm -rf "$pgdir"' EXIT
+  trap 'drop_template_folder; drop_user_folders; "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true; rm -rf "$pgdir"' EXIT
   export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
 fi
 
-[ -n "${pgdir:-}" ] || trap drop_template_folder EXIT
+[ -n "${pgdir:-}" ] || trap 'drop_template_folder; drop_user_folders' EXIT
 new_template_folder
 rc=0
 CORVALT_TEST_ENGINE=postgres run_ctest PostgreSQL -L db || rc=$?
+checkout_after "$build" "PostgreSQL pass" || rc=1
 if [ $rc -ne 0 ] && [ -n "${pgdir:-}" ]; then
   # What the server said of it: a crashed server process, a full disk, memory.
   echo "== the test server's log (its errors and last lines)"

@@ -1,6 +1,9 @@
 // The payroll summary in Romanian over the benchmark month of 10,000 employees, on
 // the engine that CORVALT_TEST_ENGINE names: from the sum queries to the laid-out
-// pages of the preview. A smoke run has 100 employees. BM_SummaryFirstStart makes the
+// pages of the preview. A smoke run has 100 employees. After the timed runs the
+// summary is made once more and checked whole (every block written, none failed, no
+// box, the employer's block there): a case that is not fails. The suite checks the
+// same on a thousand employees. BM_SummaryFirstStart makes the
 // same summary on a clerk's own database as the program's first start leaves it
 // (three employees, no statistics): what a new installation waits for.
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include "lists/ListWindow.h"
 #include "lists/modLsStPl.h"
 #include "lists/modLsStPlCent.h"
+#include "lists/testing/ListChecks.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"
@@ -53,6 +57,12 @@ void BM_SummaryPages(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["rows"] = rows;
     state.counters["failures"] = double(modLsStPl::CentFailures().size());
+    modLsStPl::frmLs = window;
+    const liststesting::Printed p = liststesting::PrintList(window);
+    modLsStPl::frmLs = nullptr;
+    const QString fault =
+        liststesting::IncompleteList(p, modLsStPl::CentFailures(), QStringLiteral("DATE PENTRU ANGAJATOR"));
+    if (!fault.isEmpty()) state.SkipWithError(fault.toStdString().c_str());
     liststesting::CloseListWindow(window);
     DBConn.reset();
 }

@@ -2,6 +2,8 @@
 // benchmark month of 10,000 employees, on the engine that CORVALT_TEST_ENGINE names:
 // from the query to the laid-out pages of the preview, persons, work-place and
 // commission totals and the general total shown. A smoke run has 100 employees.
+// After the timed runs the statement is made once more and must come out whole (one
+// preview, no box, no failed amount); the suite checks the same on a thousand.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed.h"
 #include "lists/modLsStPl.h"
+#include "lists/testing/ListChecks.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"
@@ -57,6 +60,11 @@ void BM_ReducedWithBlockPages(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["rows"] = rows;
     state.counters["failures"] = double(modLsStPl::RedFailures().size());
+    modLsStPl::frmLs = window;
+    const liststesting::Printed p = liststesting::PrintList(window);
+    modLsStPl::frmLs = nullptr;
+    const QString fault = liststesting::IncompleteList(p, modLsStPl::RedFailures());
+    if (!fault.isEmpty()) state.SkipWithError(fault.toStdString().c_str());
     liststesting::CloseListWindow(window);
     DBConn.reset();
 }

@@ -19,7 +19,16 @@ namespace mod_LsAdev {
 
 bool ReloadTemplate(corvalt::print::TabulorGrid* grid, const QString& name) {
     if (!grid) return false;
-    const QString path = lists::HostTemplateFolder() + name + QStringLiteral(".ogl");
+    QString error;
+    const QString folder = lists::HostTemplateFolder(&error);
+    if (folder.isEmpty()) {
+        wfZorvexInterface::SetBusy(false);
+        wfZorvexInterface::SetTextLCD(QString());
+        wfCommon::MsgBoxEx(QStringLiteral("Macheta adeverintei lipseste sau nu poate fi citita:"), error, 16,
+                           QStringLiteral("Corvalt"));
+        return false;
+    }
+    const QString path = folder + name + QStringLiteral(".ogl");
     try {
         grid->SetOption(13, 0, QString());
         grid->LoadLayoutFile(path);

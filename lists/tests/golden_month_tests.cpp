@@ -367,7 +367,8 @@ namespace goldenmonthtest {
 namespace {
 
 // The summary and the reduced statement of the benchmark month come out whole, every
-// block of the summary written and none failed, for one employee and for ten thousand.
+// block of the summary written and none failed, for one employee and for a thousand
+// (the benchmarks of both check the same on ten thousand).
 class LargeMonthTest : public HostTest {
 protected:
     void TearDown() override {
@@ -378,8 +379,8 @@ protected:
     QWidget* window = nullptr;
 };
 
-TEST_F(LargeMonthTest, TheSummaryAndTheReducedStatementAreCompleteForOneAndTenThousandEmployees) {
-    for (int employees : {1, 10000}) {
+TEST_F(LargeMonthTest, TheSummaryAndTheReducedStatementAreCompleteForOneAndAThousandEmployees) {
+    for (int employees : {1, 1000}) {
         SCOPED_TRACE(employees);
         if (window) liststesting::CloseListWindow(window);
         DBConn = liststesting::CreateBenchListDatabase(employees);

@@ -19,6 +19,7 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "data/DBConnection.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
@@ -88,14 +89,19 @@ struct Setup {
                                            "SELECT 1, 2024, 5, i, CASE WHEN i % 3 = 0 THEN 200 ELSE 0 END FROM n"));
         for (int slot = 0; slot < 30; ++slot) GCf_Sp(0, slot) = corvalt::Value(int32_t(slot == 0 ? 1 : 0));
         GCf_Sp(2, 0) = corvalt::Value(QStringLiteral("Spor vechime"));
-        // The header picture, read from the working folder when no host gives one.
-        QDir::setCurrent(folder.path());
-        QDir().mkpath(QStringLiteral("Antet"));
+        // The header picture, in the host's folder: a temporary one.
+        QDir(folder.path()).mkpath(QStringLiteral("Antet"));
         QImage img(400, 120, QImage::Format_RGB32);
         img.fill(Qt::darkBlue);
-        img.save(QStringLiteral("Antet/Antet_fluturas.bmp"), "BMP");
+        img.save(folder.filePath(QStringLiteral("Antet/Antet_fluturas.bmp")), "BMP");
     }
     QTemporaryDir folder;
+    corvalt::host::ZorvexHost host{[this] {
+        corvalt::host::HostOptions options;
+        options.hostFolder = folder.path();
+        options.settingsFile = folder.filePath(QStringLiteral("corvalt-host.ini"));
+        return options;
+    }()};
     ListWindow list;
 };
 

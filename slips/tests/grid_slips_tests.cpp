@@ -11,11 +11,14 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/testing/TestFolders.h"
 #include "shell/wfActions.h"
+#include "platform/host/ZorvexHost.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/Sheet.h"
 #include "platform/print/TabulorGrid.h"
@@ -89,14 +92,16 @@ protected:
     }
 
     // The header picture under the folder the slips read it from (the host's
-    // folder; without a host the working folder), and the unit's bonus slots.
+    // folder, here a temporary one), and the unit's bonus slots.
     void clientSlipSetup() {
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(pictureDir.path());
-        QDir().mkpath(QStringLiteral("Antet"));
+        corvalt::host::HostOptions options;
+        options.hostFolder = pictureDir.path();
+        options.settingsFile = pictureDir.filePath(QStringLiteral("corvalt-host.ini"));
+        workspace = std::make_unique<corvalt::host::ZorvexHost>(options);
+        QDir(pictureDir.path()).mkpath(QStringLiteral("Antet"));
         QImage img(8, 4, QImage::Format_RGB32);
         img.fill(Qt::blue);
-        ASSERT_TRUE(img.save(QStringLiteral("Antet/Antet_fluturas.bmp"), "BMP"));
+        ASSERT_TRUE(img.save(headerPicture(), "BMP"));
         for (int slot = 0; slot < 30; ++slot) {
             GCf_Sp(0, slot) = corvalt::Value(int32_t(0));
             GCf_Sp(2, slot) = corvalt::Value(QString());
@@ -107,9 +112,10 @@ protected:
         GCf_Ca_Som = corvalt::Value(0.0);
     }
     void TearDown() override {
-        if (!previousFolder.isEmpty()) QDir::setCurrent(previousFolder);
+        workspace.reset();
         SlipsTest::TearDown();
     }
+    QString headerPicture() const { return pictureDir.filePath(QStringLiteral("Antet/Antet_fluturas.bmp")); }
     static void slot(int i, const char* name, bool active, bool keep) {
         GCf_Sp(0, i) = corvalt::Value(int32_t(active ? 1 : 0));
         GCf_Sp(2, i) = corvalt::Value(QLatin1String(name));
@@ -131,7 +137,7 @@ protected:
     // Runs on the preview as it opens, before it is closed.
     std::function<void(corvalt::print::PreviewDialog&)> onPreview;
     QTemporaryDir pictureDir;
-    QString previousFolder;
+    std::unique_ptr<corvalt::host::ZorvexHost> workspace;
     slipstest::StandInList list;
     int previews = 0;
 };
@@ -710,7 +716,7 @@ TEST_F(GridSlips, ClientSlipsOfLaterEmployeesStartOnANewPageBelowThePrevious) {
 
 TEST_F(GridSlips, AMissingHeaderPictureStopsTheBuild) {
     clientSlipSetup();
-    QFile::remove(QStringLiteral("Antet/Antet_fluturas.bmp"));
+    QFile::remove(headerPicture());
     for (int tip : {252, 253}) {
         auto w = window();
         EXPECT_FALSE(w->Init(&list, int16_t(tip), 0, 0, 0));

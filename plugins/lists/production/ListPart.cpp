@@ -543,7 +543,7 @@ void ListPart::ExecLog(const QString& text) {
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     execLogFilePath_ = folder + QStringLiteral("Log/exec_corv.log");
     // Without a host folder there is no trace: the working folder may be anything.
-    if (folder.isEmpty()) return;
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return;
     try {
         const corvalt::Date now = corvalt::Date::now();
         int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;

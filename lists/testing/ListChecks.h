@@ -1,0 +1,22 @@
+// Whether a list printed by the kit came out whole, for the benchmarks that check
+// the list they timed (the suite checks the same case by case on a smaller month).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "lists/testing/ListKit.h"
+
+namespace liststesting {
+
+// Empty when the list showed one preview, no message box and no failed amount (the
+// builder's failures), and its cells hold `mustShow` when given; else what was not.
+inline QString IncompleteList(const Printed& p, const QStringList& failures, const QString& mustShow = QString()) {
+    if (p.previews != 1) return QStringLiteral("%1 previews").arg(p.previews);
+    if (!p.boxes.isEmpty()) return QStringLiteral("a message box: ") + p.boxes.join(QLatin1Char('|'));
+    if (!failures.isEmpty()) return QStringLiteral("failed amounts: ") + failures.join(QLatin1Char('|'));
+    if (!mustShow.isEmpty() && !p.cells.contains(mustShow)) return mustShow + QStringLiteral(" is missing");
+    return QString();
+}
+
+}  // namespace liststesting
