@@ -105,17 +105,20 @@ Setup& setup(int employees = kEmployees) {
     return *gSetup;
 }
 
-// The preview of a small month as the window opens it: the lines filled and read,
-// measured, paginated, and the first page drawn.
-void BM_Preview50(benchmark::State& state) {
-    Setup& s = setup(kPreviewEmployees);
-    for (auto _ : state) {
+// The lines filled and read, measured, paginated, and the first page drawn.
+void previewFirstPage(Setup& s) {
         s.layout.GetFlutLines();
         s.layout.GetCoordonates(&s.box);
         s.layout.DoPaginationCol();
         s.box.Clear();
         s.layout.TiparesteOPaginaCol(1, slips::SlipTarget::Box(&s.box));
-    }
+}
+
+// The preview of a small month as the window opens it: the lines filled and read,
+// measured, paginated, and the first page drawn.
+void BM_Preview50(benchmark::State& state) {
+    Setup& s = setup(kPreviewEmployees);
+    for (auto _ : state) previewFirstPage(s);
     state.counters["employees"] = s.employees;
     state.counters["pages"] = s.layout.GetPageNumbers();
 }
@@ -139,13 +142,7 @@ void BM_Preview50Of10000(benchmark::State& state) {
     for (int i = 0; i < kPreviewEmployees && i * step < s.employees; ++i) chosen.marca.push_back(100 + i * step);
     s.layout.Filter = chosen;
     s.layout.ExtraWhere = chosen.Text();
-    for (auto _ : state) {
-        s.layout.GetFlutLines();
-        s.layout.GetCoordonates(&s.box);
-        s.layout.DoPaginationCol();
-        s.box.Clear();
-        s.layout.TiparesteOPaginaCol(1, slips::SlipTarget::Box(&s.box));
-    }
+    for (auto _ : state) previewFirstPage(s);
     state.counters["employees"] = s.employees;
     state.counters["chosen"] = double(chosen.marca.size());
     state.counters["pages"] = s.layout.GetPageNumbers();
