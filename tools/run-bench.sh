@@ -165,7 +165,7 @@ start_all=$(now_us)
 engines_used=SQLite
 [ "$want_pg" -eq 0 ] || engines_used="$engines_used and PostgreSQL"
 [ "$want_sqlite" -eq 1 ] || engines_used=PostgreSQL
-echo "== benchmarks on ${engines_used}; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== benchmarks on ${engines_used}; $(nproc --all) cores ($(nproc) for this run), load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 if [ "$short" -eq 0 ]; then
   for r in "${!runs[@]}"; do
