@@ -156,11 +156,6 @@ DBBareStatements::~DBBareStatements() {
     if (engine::Engine* e = conn_->engine()) e->setStatementGuards(true);
 }
 
-bool DBBareStatements::On(const DBConnection& conn) {
-    const engine::Engine* e = conn.engine();
-    return e && e->statementsBare();
-}
-
 bool DBBareStatements::Failed() const {
     if (!active_) return false;
     const engine::Engine* e = conn_->engine();

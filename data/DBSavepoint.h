@@ -84,10 +84,6 @@ public:
     bool Active() const { return active_; }
     // True when a statement failed bare since the scope began.
     bool Failed() const;
-    // True while a scope on `conn` runs its statements bare: one sent there without
-    // waiting (DBStatement::Send) needs no savepoint of its own either, and its failure
-    // is the scope's, whenever it is read.
-    static bool On(const DBConnection& conn);
 
 private:
     std::shared_ptr<DBConnection> conn_;

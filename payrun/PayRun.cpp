@@ -92,111 +92,33 @@ bool deferStore() {
 // What a computation tells the host (its log and its message boxes) goes through
 // `pass`, which says whether the host hears it; a message box the host does not hear
 // answers with `answer`. `through`: the call goes on as it came (a store heard meanwhile).
-// The host's log and message box as they were, put back when the scope ends; the
-// filters below stand in for them meanwhile.
-class HostCalls {
-public:
-    HostCalls() : log_(Host().onLog), box_(Host().onMessageBox) {}
-    ~HostCalls() {
-        Host().onLog = std::move(log_);
-        Host().onMessageBox = std::move(box_);
-    }
-    HostCalls(const HostCalls&) = delete;
-    HostCalls& operator=(const HostCalls&) = delete;
-
-protected:
-    void log(int level, const QString& message, const QString& context) const {
-        if (log_) log_(level, message, context);
-    }
-    int box(const QString& text, const QString& title, int flags) const { return box_ ? box_(text, title, flags) : 1; }
-
-private:
-    std::function<void(int, const QString&, const QString&)> log_;
-    std::function<int(const QString&, const QString&, int)> box_;
-};
-
-class HostFilter : HostCalls {
+class HostFilter {
 public:
     HostFilter(std::function<bool()> pass, std::function<int()> answer, std::function<void(int)> heard,
-               const bool& through) {
+               const bool& through)
+        : log_(Host().onLog), box_(Host().onMessageBox) {
         Host().onLog = [this, pass, &through](int level, const QString& message, const QString& context) {
-            if (through || pass()) log(level, message, context);
+            if ((through || pass()) && log_) log_(level, message, context);
         };
         Host().onMessageBox = [this, pass, answer, heard, &through](const QString& text, const QString& title,
                                                                    int flags) {
-            if (through) return box(text, title, flags);
+            if (through) return box_ ? box_(text, title, flags) : 1;
             if (!pass()) return answer();
-            const int button = box(text, title, flags);
+            const int button = box_ ? box_(text, title, flags) : 1;
             heard(button);
             return button;
         };
     }
-};
-
-// The host's side of an employee's bare computation, whose statements may go to the
-// server without waiting (the leave profile's update): what the computation tells
-// the host is held until the statements sent before it are known to stand, so that
-// the host hears only what came before any failed statement, in its order, as a
-// guarded computation tells it. A log line is held; a message box first waits for
-// what was sent (and the lines held are told before it); at the end the computation
-// waits (Confirm) and the lines held are told. Once a statement failed, nothing more
-// is told and a box answers 1. `heard` counts what the host heard; `answers` the
-// buttons of the boxes it answered. `through`: the call goes on as it came (a store
-// heard meanwhile).
-class BareHostFilter : HostCalls {
-public:
-    BareHostFilter(stravon::DBConnection& conn, const stravon::DBBareStatements& bare, const bool& through)
-        : conn_(conn), bare_(bare) {
-        Host().onLog = [this, &through](int level, const QString& message, const QString& context) {
-            if (through) {
-                log(level, message, context);
-                return;
-            }
-            if (!bare_.Failed()) held_.push_back({level, message, context});
-        };
-        Host().onMessageBox = [this, &through](const QString& text, const QString& title, int flags) {
-            if (through) return box(text, title, flags);
-            if (!Confirm()) return 1;
-            const int button = box(text, title, flags);
-            ++heard;
-            answers.push_back(button);
-            return button;
-        };
+    ~HostFilter() {
+        Host().onLog = std::move(log_);
+        Host().onMessageBox = std::move(box_);
     }
-    // Waits for the statements sent; false when one of the computation's failed (the
-    // lines held are dropped), else the lines held are told.
-    bool Confirm() {
-        if (!bare_.Failed()) {
-            try {
-                conn_.WaitForSent();
-            } catch (const corvalt::Error&) {
-                if (!bare_.Failed()) throw;
-            }
-        }
-        if (bare_.Failed()) {
-            held_.clear();
-            return false;
-        }
-        std::vector<Line> lines;
-        lines.swap(held_);
-        for (const Line& l : lines) {
-            ++heard;
-            log(l.level, l.message, l.context);
-        }
-        return true;
-    }
-
-    int heard = 0;
-    std::vector<int> answers;
+    HostFilter(const HostFilter&) = delete;
+    HostFilter& operator=(const HostFilter&) = delete;
 
 private:
-    struct Line {
-        int level;
-        QString message, context;
-    };
-    stravon::DBConnection& conn_;
-    const stravon::DBBareStatements& bare_;
-    std::vector<Line> held_;
+    std::function<void(int, const QString&, const QString&)> log_;
+    std::function<int(const QString&, const QString&, int)> box_;
 };
 
 int& rowsStretch() {
@@ -621,10 +543,7 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
 // again from the same record, guarded, his failures and what the host heard those of
 // that second computation. Up to the failed statement both computations ran the same
 // statements on the same rows: what the host heard of the first up to there is not
-// told again, what came after it (the failed transaction's) not at all. A statement
-// of the first computation may go without waiting (the leave profile's update): what
-// the host is told meanwhile is held until it is known to stand (BareHostFilter), and
-// the computation is over only once every statement it sent has answered. A plug-in's
+// told again, what came after it (the failed transaction's) not at all. A plug-in's
 // calls, the trace, the literal mode and the test mode keep the guarded computation.
 EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
                                     std::optional<stravon::DBSavepoint>& unit,
@@ -638,18 +557,20 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
     int heard = 0;             // calls the host heard
     EmployeeComputation c;
     {
-        BareHostFilter filter(*DBConn, *bare, hearingStore_);
-        bool stands = false;
+        const HostFilter filter(
+            [&] {
+                if (bare->Failed()) return false;
+                ++heard;
+                return true;
+            },
+            [] { return 1; }, [&](int button) { answers.push_back(button); }, hearingStore_);
         try {
             myModSF::NextEmployee();
             c = ComputeEmployee(rec, marca, plugin_);
-            stands = filter.Confirm();
         } catch (const corvalt::Error&) {
             if (!bare->Failed()) throw;
         }
-        heard = filter.heard;
-        answers = filter.answers;
-        if (stands && !bare->Failed()) return c;
+        if (!bare->Failed()) return c;
     }
     bare.reset();
     unit->Rollback();

@@ -4,7 +4,6 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "pay/EmployeeRows.h"
 #include "shell/DBUtils.h"
@@ -71,17 +70,7 @@ bool UpdConcEf_12(int32_t marca) {
                                                      "Luna=? AND Marca = ?"));
         std::vector<corvalt::Value> values{corvalt::Value(profile)};
         values.insert(values.end(), keys.begin(), keys.end());
-        // In the payroll run's bare computation the update goes without waiting, so
-        // that the server runs it (and the previous employee's store) while the rest of
-        // the employee is computed; the run reads its answer before the host hears
-        // anything more and when the computation ends, and computes the employee
-        // again, guarded, should it have failed (payrun::PayRun::compute).
-        if (stravon::DBBareStatements::On(*DBConn)) {
-            write->BindAll(values);
-            write->Send();
-        } else {
-            write->Execute(values);
-        }
+        write->Execute(values);
         myModSF::KeepLeaveProfile(marca, zConc, profile);
         return true;
     } catch (const corvalt::Error& e) {

@@ -260,11 +260,11 @@ TEST_F(RunStoreFailureTest, ARefusedStatementOfTheComputationEndsAsInTheTracedRu
     }
 }
 
-// The same on the benchmark month, where most employees send nothing that waits after
-// the leave profile's update (no debts, no certificate): its refusal is read only when
-// the employee's computation ends, and must still end as in the traced run, not as a
-// refused store of his nor as a failure of the next employee.
-TEST_F(RunStoreFailureTest, ARefusedLeaveProfileReadOnlyAtTheComputationsEndEndsAsInTheTracedRun) {
+// The same on the benchmark month, where most employees run no statement after the
+// leave profile's update but the store (no debts, no certificate, the rows known for
+// many at a time): a refused update ends as in the traced run, not as a refused
+// store of his nor as a failure of the next employee.
+TEST_F(RunStoreFailureTest, ARefusedLeaveProfileOnTheBenchmarkMonthEndsAsInTheTracedRun) {
     struct Heard {
         QStringList failures, logs, boxes;
         int stored = 0;
