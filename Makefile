@@ -40,6 +40,8 @@ run: configure
 test: build
 	bash tools/run-tests.sh $(BUILD)
 
+# Each benchmark that touches the database runs on SQLite and then on PostgreSQL (the
+# server of CORVALT_TEST_PG, or a throw-away cluster on loopback), side by side.
 bench:
 	$(MAKE) configure BUILD=$(BENCH_BUILD) BUILD_FLAGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo"
 	cmake --build $(BENCH_BUILD) --target benchmarks

@@ -6,7 +6,7 @@ namespace stravon::seam {
 
 namespace {
 
-std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0};
+std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0}, analyses{0};
 std::atomic<bool> literal{false};
 
 }  // namespace
@@ -18,11 +18,12 @@ Counts Read() {
     c.composedTexts = composedTexts.load(std::memory_order_relaxed);
     c.prepares = prepares.load(std::memory_order_relaxed);
     c.executions = executions.load(std::memory_order_relaxed);
+    c.analyses = analyses.load(std::memory_order_relaxed);
     return c;
 }
 
 void Reset() {
-    for (auto* c : {&probes, &textStatements, &composedTexts, &prepares, &executions})
+    for (auto* c : {&probes, &textStatements, &composedTexts, &prepares, &executions, &analyses})
         c->store(0, std::memory_order_relaxed);
 }
 
@@ -48,6 +49,9 @@ void CountPrepare() {
 }
 void CountExecution() {
     executions.fetch_add(1, std::memory_order_relaxed);
+}
+void CountAnalysis() {
+    analyses.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace stravon::seam

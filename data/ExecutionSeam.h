@@ -16,6 +16,7 @@ struct Counts {
     int64_t composedTexts = 0;   // bound statements written out with their values
     int64_t prepares = 0;        // statements prepared
     int64_t executions = 0;      // bound statements run
+    int64_t analyses = 0;        // statistics gathered again (RefreshStatistics)
 };
 
 Counts Read();
@@ -31,5 +32,6 @@ void CountTextStatement();
 void CountComposedText();
 void CountPrepare();
 void CountExecution();
+void CountAnalysis();
 
 }  // namespace stravon::seam

@@ -14,6 +14,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
+#include "data/DBStatistics.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "month/frmC_InitLuna.h"
@@ -407,28 +408,14 @@ void DelPersPlecate() {
 
 namespace {
 
-// ANALYZE of those of `names` the database has, on PostgreSQL; with `keysOnly` of
-// their unit, month and employee columns alone (the ones the month's joins and
-// filters are planned on; the count of rows is gathered either way). A failure is
-// logged as `routine`'s and changes nothing else.
+// The statistics of those of `names` the database has gathered again, on either
+// engine (stravon::RefreshStatistics); with `keysOnly` of their unit, month and
+// employee columns alone on the server. A failure is logged as `routine`'s and
+// changes nothing else.
 void analyze(const QStringList& names, bool keysOnly, const QString& routine) {
-    if (!DBConn || stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) return;
-    try {
-        const auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
-        QStringList seen, tables;
-        for (const QString& table : names) {
-            if (seen.contains(table, Qt::CaseInsensitive) || !cat->UserTableExists(table)) continue;
-            seen << table;
-            QStringList keys;
-            if (keysOnly)
-                for (const char* c : {"Cod_Unit", "Anul", "Luna", "Marca", "An", "Ln"})
-                    if (cat->ColumnExists(table, QLatin1String(c))) keys << QLatin1String(c);
-            tables << (keys.isEmpty() ? table : table + QStringLiteral(" (") + keys.join(QLatin1Char(',')) + QLatin1Char(')'));
-        }
-        if (!tables.isEmpty()) DBConn->Execute(QStringLiteral("ANALYZE ") + tables.join(QStringLiteral(", ")));
-    } catch (const std::exception& e) {
-        Host().logWarn(QStringLiteral("ANALYZE - ") + descriptionOf(e), routine);
-    }
+    if (!DBConn) return;
+    const QString failed = stravon::RefreshStatistics(*DBConn, names, keysOnly);
+    if (!failed.isEmpty()) Host().logWarn(QStringLiteral("ANALYZE - ") + failed, routine);
 }
 
 // Inside the closing's transaction, once the month rows moved to the next month: the

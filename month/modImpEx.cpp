@@ -15,6 +15,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "data/DBStatistics.h"
 #include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
 #include "platform/host/ZorvexWorkSpace.h"
@@ -550,6 +551,13 @@ bool ReadScript(const QString& path, int32_t code) {
         }
         DBConn->CommitTrans();
         inTransaction = false;
+        // The work place's rows were all replaced: the next statements over the month
+        // are planned on the rows now there.
+        QStringList tables;
+        for (const ScriptSection& s : Sections()) tables << s.table;
+        const QString unanalysed = stravon::RefreshStatistics(*DBConn, tables, true);
+        if (!unanalysed.isEmpty())
+            Host().logWarn(QStringLiteral("ANALYZE - ") + unanalysed, QStringLiteral("modImpEx::ImpLocM"));
         box(QStringLiteral("Import finalizat ..."), QString(), kInformation);
         wrk.HideProgress();
         return true;

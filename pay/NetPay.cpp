@@ -182,14 +182,21 @@ struct Counts {
     int16_t age = 0;
 };
 Counts supplementaryCounts(int32_t marca) {
-    const QString lastDay =
-        stravon::Dialect::AddDays(*DBConn, NextMonthLiteral(GCf_A_s, GCf_L_s), QStringLiteral("-1"));
-    const QString childSql =
-        QStringLiteral("SELECT COUNT(*) AS nCount FROM ") + p() +
-        QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=? AND PtDedPersSupli = 1 AND ") +
-        stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNastere_PersIn"), lastDay) +
-        QStringLiteral(" <= (18*12)");
-    const QString age = stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNast"), lastDay);
+    // The texts depend on the month and the engine alone: composed once a run.
+    auto lastDay = [] {
+        return stravon::Dialect::AddDays(*DBConn, NextMonthLiteral(GCf_A_s, GCf_L_s), QStringLiteral("-1"));
+    };
+    const QString childSql = OncePerRun(QStringLiteral("NetPay.childSql.") + p(), [&] {
+                                 return Value(QStringLiteral("SELECT COUNT(*) AS nCount FROM ") + p() +
+                                              QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
+                                                             "Marca=? AND PtDedPersSupli = 1 AND ") +
+                                              stravon::Dialect::MonthsBetween(
+                                                  *DBConn, QStringLiteral("DataNastere_PersIn"), lastDay()) +
+                                              QStringLiteral(" <= (18*12)"));
+                             }).toText();
+    const QString age = OncePerRun(QStringLiteral("NetPay.age"), [&] {
+                            return Value(stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNast"), lastDay()));
+                        }).toText();
     const QString ageSql = QStringLiteral("SELECT ") + age + QStringLiteral(" AS nCount FROM pPerson WHERE Cod_Unit=? AND Marca=?");
     Counts c;
     // Counted over no dependant: 0.

@@ -14,6 +14,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "data/DBStatistics.h"
 #include "data/ExecutionSeam.h"
 #include "pay/EmployeeRows.h"
 #include "pay/RunOnce.h"
@@ -49,6 +50,7 @@ constexpr qint64 kRepaintMs = 100;
 constexpr int kMonthChunkRows = 256;
 
 const myModSF::FieldName fMarca("Marca");
+const myModSF::FieldName fBrut("Brut");
 const myModSF::FieldName fDeRetinut("DeRetinut");
 const myModSF::FieldName fDisponibil("Disponibil");
 const myModSF::FieldName fPremSpec("premspec");
@@ -433,8 +435,12 @@ RunEnd PayRun::Run() {
                 ++timing_.employees;
                 group.open();
                 const int storedBefore = timing_.stored;
+                const Value brutAsRead = rec.get(fBrut);
                 const bool goOn = employee(rec, marca);
-                if (timing_.stored != storedBefore) group.add(marca);
+                if (timing_.stored != storedBefore) {
+                    group.add(marca);
+                    if (brutAsRead.isNull() || brutAsRead.isEmpty() || brutAsRead.toDouble() == 0) ++timing_.firstStores;
+                }
                 if (!goOn) {
                     stopped = true;
                     break;
@@ -446,6 +452,15 @@ RunEnd PayRun::Run() {
             }
             group.finish(pendingMarca);
             showPending();
+        }
+        if (timing_.stored > 0 && 2 * timing_.firstStores > timing_.stored) {
+            QElapsedTimer analysing;
+            analysing.start();
+            const QString failed = stravon::RefreshStatistics(
+                *DBConn, {p() + QStringLiteral("Corvalt"), p() + QStringLiteral("Extensii"), p() + QStringLiteral("ConcStat")},
+                true);
+            if (!failed.isEmpty()) Host().logWarn(QStringLiteral("ANALYZE - ") + failed, QStringLiteral("PayRun::Run"));
+            timing_.storeMs += elapsedMs(analysing);
         }
         zi::SetBusy(false);
         LogFailures();

@@ -112,6 +112,12 @@ public:
         double storeMs = 0;
         int employees = 0;
         int stored = 0;
+        // Of those stored, the employees whose month held no results before (its
+        // gross pay as read empty or 0). When they are most of those stored, the
+        // run was the month's first store: its tables' statistics are gathered again
+        // at its end (stravon::RefreshStatistics), so that what runs next over the
+        // month is planned on its rows.
+        int firstStores = 0;
     };
     const Timing& timing() const { return timing_; }
 

@@ -26,6 +26,7 @@ esac
 . "$(dirname "$0")/checkout-guard.sh"
 checkout_before "$build"
 own_user_folders
+. "$(dirname "$0")/test-server.sh"
 
 # One CTest run, its output kept so that the pass's slowest tests and its times can
 # be printed after CTest's summary, whether the pass failed or not: the pass's wall
@@ -68,23 +69,11 @@ fi
 [ "$pass" != sqlite ] || exit 0
 
 if [ -z "${CORVALT_TEST_PG:-}" ]; then
-  pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
-  if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
+  if ! start_test_server; then
     echo "PostgreSQL server not installed: the PostgreSQL pass is skipped" >&2
     exit 0
   fi
-  pgdir=$(mktemp -d /tmp/corvalt-pg.XXXXXX)
-  port=$(( 20000 + RANDOM % 20000 ))
-  run_as=()
-  if [ "$(id -u)" -eq 0 ]; then
-    chown postgres "$pgdir"
-    run_as=(runuser -u postgres --)
-  fi
-  "${run_as[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
-  "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
-    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
-  trap 'drop_template_folder; drop_user_folders; "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true; rm -rf "$pgdir"' EXIT
-  export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
+  trap 'drop_template_folder; drop_user_folders; stop_test_server' EXIT
 fi
 
 [ -n "${pgdir:-}" ] || trap 'drop_template_folder; drop_user_folders' EXIT

@@ -6,12 +6,25 @@
 // memory of the process and, on a PostgreSQL server of this machine, the processor
 // time of the run's server session, with the trace off and on. A smoke run
 // (BenchmarkRun.h) has 100 employees.
+//
+// Beside it, the floor of the run: the same reads and the same writes of the same
+// employees with the engine's prepared statements and no computation. The month is
+// run once first (not timed) to learn what it writes: for each employee the columns
+// of pCorvalt and pExtensii whose values the run changed (and the negotiated salary,
+// which the store always writes) with their new values. Then, timed: the run's query
+// read to its end in the run's chunks, and for each employee in a savepoint of his
+// own the leave profile's update and the two tables' updates of those columns, the
+// employees committed 200 at a time, as the run commits them. run / floor says what
+// the computation and the run's own handling add.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +33,10 @@
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/DBBatchDurability.h"
 #include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
+#include "data/DBStatement.h"
 #include "data/ExecutionSeam.h"
 #include "payrun/PayRun.h"
 #include "payrun/testing/BenchMonth.h"
@@ -133,6 +149,153 @@ void BM_PayRunMonthTraced(benchmark::State& state) {
 }
 BENCHMARK(BM_PayRunMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PayRunMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One table's rows of the month, by employee: every column's value but the keys.
+struct MonthRows {
+    QStringList columns;
+    std::map<int32_t, std::vector<corvalt::Value>> rows;
+};
+
+MonthRows monthRows(const QString& table) {
+    MonthRows m;
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM %1 WHERE Cod_Unit=%2 AND Anul=%3 AND Luna=%4 ORDER BY Marca")
+                                        .arg(table)
+                                        .arg(CCod_Unit)
+                                        .arg(GCf_A_s)
+                                        .arg(GCf_L_s));
+    int marcaAt = -1;
+    std::vector<int> kept;
+    for (int i = 0; i < rs->Fields()->Count(); ++i) {
+        const QString name = rs->Fields()->Item(i)->Name();
+        if (name.compare(QLatin1String("Marca"), Qt::CaseInsensitive) == 0) marcaAt = i;
+        bool key = false;
+        for (const char* k : {"Cod_Unit", "Anul", "Luna", "Marca"})
+            if (name.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) key = true;
+        if (key) continue;
+        kept.push_back(i);
+        m.columns << name;
+    }
+    for (; !rs->Eof(); rs->MoveNext()) {
+        std::vector<corvalt::Value> values;
+        values.reserve(kept.size());
+        for (const int i : kept) values.push_back(rs->Fields()->Item(i)->Value());
+        m.rows[rs->Fields()->Item(marcaAt)->Value().toInt32()] = std::move(values);
+    }
+    return m;
+}
+
+// One employee's write of one table: the columns that changed and their values.
+struct Write {
+    QString sql;
+    std::vector<corvalt::Value> values;
+};
+
+std::map<int32_t, Write> changedWrites(const QString& table, const MonthRows& before, const MonthRows& after) {
+    std::map<int32_t, Write> writes;
+    for (const auto& [marca, now] : after.rows) {
+        const auto was = before.rows.find(marca);
+        QStringList sets;
+        Write w;
+        for (int c = 0; c < after.columns.size(); ++c) {
+            const corvalt::Value& v = now[size_t(c)];
+            const bool same = was != before.rows.end() && was->second[size_t(c)].type() == v.type() &&
+                              was->second[size_t(c)] == v;
+            if (same && after.columns[c].compare(QLatin1String("SalNeg"), Qt::CaseInsensitive) != 0) continue;
+            sets << after.columns[c] + QStringLiteral("=?");
+            w.values.push_back(v);
+        }
+        if (sets.isEmpty()) continue;
+        w.sql = QStringLiteral("UPDATE %1 SET %2 WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?")
+                    .arg(table, sets.join(QLatin1Char(',')));
+        for (const corvalt::Value& k : {corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s),
+                                        corvalt::Value(marca)})
+            w.values.push_back(k);
+        writes[marca] = std::move(w);
+    }
+    return writes;
+}
+
+void BM_PayRunFloor(benchmark::State& state) {
+    prepare();
+    const QStringList tables = {QStringLiteral("pCorvalt"), QStringLiteral("pExtensii")};
+    std::vector<MonthRows> before;
+    for (const QString& t : tables) before.push_back(monthRows(t));
+    {
+        payrun::PayRun run;
+        if (run.Run() != payrun::RunEnd::Finished || !run.Failures().empty()) {
+            state.SkipWithError("the month did not run cleanly");
+            DBConn.reset();
+            return;
+        }
+    }
+    std::vector<std::map<int32_t, Write>> writes;
+    for (size_t t = 0; t < tables.size(); ++t) writes.push_back(changedWrites(tables[t], before[t], monthRows(tables[t])));
+    const auto coEf = monthRows(QStringLiteral("pConcStat"));
+    int coEfAt = -1;
+    for (int c = 0; c < coEf.columns.size(); ++c)
+        if (coEf.columns[c].compare(QLatin1String("CoEf"), Qt::CaseInsensitive) == 0) coEfAt = c;
+    // The statements prepared once for each set of columns, as the store keeps them.
+    std::map<QString, std::unique_ptr<stravon::DBStatement>> prepared;
+    auto statement = [&](const QString& sql) -> stravon::DBStatement& {
+        auto& st = prepared[sql];
+        if (!st) st = std::make_unique<stravon::DBStatement>(DBConn, sql);
+        return *st;
+    };
+    const QString leave = QStringLiteral("UPDATE pConcStat SET CoEf=? WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca = ?");
+    int employees = 0;
+    stravon::seam::Counts sent;
+    double serverMs = -1;
+    for (auto _ : state) {
+        employees = 0;
+        const double serverBefore = serverCpuMs();
+        stravon::seam::Reset();
+        stravon::DBStatement query(DBConn, payrun::PayRun::QueryText());
+        query.BindAll({corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s)});
+        const auto rs = query.QueryForward(256);
+        const int columns = rs->Fields()->Count();
+        const auto marcaField = rs->Fields()->Item(QStringLiteral("Marca"));
+        stravon::DBBatchDurability batch(*DBConn);
+        int inGroup = 0;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            // Every value of the record read, as the run's record copy reads it.
+            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(rs->Fields()->Item(c)->Value());
+            const int32_t marca = marcaField->Value().toInt32();
+            if (inGroup == 0) DBConn->BeginTrans();
+            stravon::DBSavepoint unit(*DBConn);
+            const auto ce = coEf.rows.find(marca);
+            statement(leave).Execute({ce == coEf.rows.end() || coEfAt < 0 ? corvalt::Value(0.0) : ce->second[size_t(coEfAt)],
+                                      corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s),
+                                      corvalt::Value(marca)});
+            for (const auto& table : writes) {
+                const auto w = table.find(marca);
+                if (w == table.end()) continue;
+                stravon::DBStatement& st = statement(w->second.sql);
+                st.BindAll(w->second.values);
+                st.Send();
+            }
+            unit.Release();
+            ++employees;
+            if (++inGroup == 200) {
+                DBConn->CommitTrans();
+                inGroup = 0;
+            }
+        }
+        if (inGroup > 0) DBConn->CommitTrans();
+        rs->CloseRecordset();
+        sent = stravon::seam::Read();
+        const double serverAfter = serverCpuMs();
+        serverMs = serverBefore < 0 || serverAfter < 0 ? -1 : serverAfter - serverBefore;
+    }
+    state.counters["employees"] = employees;
+    if (serverMs >= 0) state.counters["server_cpu_ms"] = serverMs;
+    if (employees > 0) {
+        state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
+        state.counters["prepares"] = double(sent.prepares);
+    }
+    prepared.clear();
+    DBConn.reset();
+}
+BENCHMARK(BM_PayRunFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // The benchmark month: the same options give the same database, and the run takes
-// it to the end with every employee stored.
+// it to the end with every employee stored; its first store of the month gathers the
+// month tables' statistics again, a run over results already stored does not.
+#include "data/ExecutionSeam.h"
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
 
@@ -56,6 +58,29 @@ TEST_F(BenchMonthTest, TheRunTakesTheMonthToTheEnd) {
     EXPECT_EQ(run.timing().employees, 203);
     EXPECT_EQ(run.timing().stored, 203);
     EXPECT_GT(scalar(QStringLiteral("SELECT SalBaza FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=1000")).toDouble(), 3700.0);
+}
+
+TEST_F(BenchMonthTest, OnlyTheMonthsFirstStoreGathersItsStatisticsAgain) {
+    payrun::testing::FillBenchMonth(*DBConn, {60, 1000});
+    payrun::testing::ApplyBenchConfiguration();
+    struct Pass {
+        int firstStores;
+        int64_t analyses;
+    };
+    std::vector<Pass> passes;
+    for (int pass = 0; pass < 2; ++pass) {
+        payrun::PayRun run;
+        stravon::seam::Reset();
+        ASSERT_EQ(run.Run(), payrun::RunEnd::Finished);
+        ASSERT_EQ(run.timing().stored, 63);
+        passes.push_back({run.timing().firstStores, stravon::seam::Read().analyses});
+    }
+    // The fixture's own three employees end the month with no gross pay: each run
+    // finds their month empty, a few among many.
+    EXPECT_EQ(passes[0].firstStores, 63);
+    EXPECT_EQ(passes[0].analyses, 1);
+    EXPECT_EQ(passes[1].firstStores, 3);
+    EXPECT_EQ(passes[1].analyses, 0);
 }
 
 }  // namespace

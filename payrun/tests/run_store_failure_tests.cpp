@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
 #include "shell/modApp.h"
 
@@ -257,6 +258,49 @@ TEST_F(RunStoreFailureTest, ARefusedStatementOfTheComputationEndsAsInTheTracedRu
         EXPECT_EQ(logs, expectedLogs);
         EXPECT_EQ(boxes, expectedBoxes);
     }
+}
+
+// The same on the benchmark month, where most employees run no statement after the
+// leave profile's update but the store (no debts, no certificate, the rows known for
+// many at a time): a refused update ends as in the traced run, not as a refused
+// store of his nor as a failure of the next employee.
+TEST_F(RunStoreFailureTest, ARefusedLeaveProfileOnTheBenchmarkMonthEndsAsInTheTracedRun) {
+    struct Heard {
+        QStringList failures, logs, boxes;
+        int stored = 0;
+    };
+    QList<int> refused;
+    for (int m = 1000; m < 1040; m += 3) refused << m;
+    auto runOnce = [&](bool traced) {
+        TearDown();
+        SetUp();
+        payrun::testing::FillBenchMonth(*DBConn, {40, 1000});
+        payrun::testing::ApplyBenchConfiguration();
+        refuse(QStringLiteral("pConcStat"), refused);
+        host.clear();
+        QTemporaryDir dir;
+        if (traced) TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        Heard h;
+        {
+            PayRun run;
+            EXPECT_EQ(run.Run(), RunEnd::Finished);
+            for (const payrun::RunFailure& f : run.Failures())
+                h.failures << QStringLiteral("%1 %2 %3").arg(f.marca).arg(f.step, f.stored ? "stored" : "unstored");
+            h.stored = run.timing().stored;
+        }
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        for (const auto& l : host.logs) h.logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        for (const auto& b : host.boxes) h.boxes << b.text;
+        return h;
+    };
+    const Heard traced = runOnce(true);
+    ASSERT_EQ(traced.failures.filter(QStringLiteral("UpdConcEf_12")).size(), refused.size());
+    const Heard untraced = runOnce(false);
+    EXPECT_EQ(untraced.failures, traced.failures);
+    EXPECT_EQ(untraced.stored, traced.stored);
+    EXPECT_EQ(untraced.logs, traced.logs);
+    EXPECT_EQ(untraced.boxes, traced.boxes);
 }
 
 }  // namespace

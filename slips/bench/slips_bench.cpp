@@ -8,7 +8,9 @@
 //
 // Before them, on a month of 50 employees: a whole preview as the window opens it
 // (the procedure, the slip-lines query, the measuring, the pagination and the first
-// page drawn). After them, the all-employees slip grid of the month (modPersFlut:
+// page drawn); then the same preview of 50 employees the clerk chose by number in
+// the month of 10,000 (the window's filter). The month is filled as an import
+// fills it, its statistics gathered again after the load. After them, the all-employees slip grid of the month (modPersFlut:
 // every employee's slip cut into cells and copied into the grid, up to its preview).
 // Each case names its month's size in the counter "employees".
 #include <benchmark/benchmark.h>
@@ -19,10 +21,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatistics.h"
 #include "data/RoutineRegistry.h"
 #include "platform/print/PageRenderer.h"
 #include "platform/print/PreviewDialog.h"
@@ -63,6 +67,8 @@ struct Setup {
                                 "3700, 168, 3900, 3900, 975, 3900, 390, 2535, 254, 2281, 2281 FROM n"));
         DBConn->Execute(n + QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca, Sum_Sp0, Pr_Sp0) "
                                            "SELECT 1, 2024, 5, i, CASE WHEN i % 3 = 0 THEN 200 ELSE 0 END, 5 FROM n"));
+        stravon::RefreshStatistics(*DBConn, {QStringLiteral("pPerson"), QStringLiteral("pCorvalt"), QStringLiteral("pExtensii")},
+                                   true);
         slips::DBConnFlut = stravon::DBConnection::create();
         slips::DBConnFlut->OpenConnection(DBConn->ConnectionString());
         layout.WhereClause = QStringLiteral(" Cod_Unit = 1 ");
@@ -99,17 +105,20 @@ Setup& setup(int employees = kEmployees) {
     return *gSetup;
 }
 
-// The preview of a small month as the window opens it: the lines filled and read,
-// measured, paginated, and the first page drawn.
-void BM_Preview50(benchmark::State& state) {
-    Setup& s = setup(kPreviewEmployees);
-    for (auto _ : state) {
+// The lines filled and read, measured, paginated, and the first page drawn.
+void previewFirstPage(Setup& s) {
         s.layout.GetFlutLines();
         s.layout.GetCoordonates(&s.box);
         s.layout.DoPaginationCol();
         s.box.Clear();
         s.layout.TiparesteOPaginaCol(1, slips::SlipTarget::Box(&s.box));
-    }
+}
+
+// The preview of a small month as the window opens it: the lines filled and read,
+// measured, paginated, and the first page drawn.
+void BM_Preview50(benchmark::State& state) {
+    Setup& s = setup(kPreviewEmployees);
+    for (auto _ : state) previewFirstPage(s);
     state.counters["employees"] = s.employees;
     state.counters["pages"] = s.layout.GetPageNumbers();
 }
@@ -122,6 +131,29 @@ void BM_Measuring50(benchmark::State& state) {
     state.counters["employees"] = s.employees;
 }
 BENCHMARK(BM_Measuring50)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(5));
+
+// 50 employees chosen by number, spread over the month of 10,000, previewed as the
+// window opens them: the filter goes to the lines query (and the procedure), the
+// rest as above. The month's own preview is put back afterwards for the cases below.
+void BM_Preview50Of10000(benchmark::State& state) {
+    Setup& s = setup();
+    slips::SlipFilter chosen;
+    const int step = std::max(1, s.employees / kPreviewEmployees);
+    for (int i = 0; i < kPreviewEmployees && i * step < s.employees; ++i) chosen.marca.push_back(100 + i * step);
+    s.layout.Filter = chosen;
+    s.layout.ExtraWhere = chosen.Text();
+    for (auto _ : state) previewFirstPage(s);
+    state.counters["employees"] = s.employees;
+    state.counters["chosen"] = double(chosen.marca.size());
+    state.counters["pages"] = s.layout.GetPageNumbers();
+    if (s.layout.GetPageNumbers() < 1) state.SkipWithError("no page for the chosen employees");
+    s.layout.Filter = slips::SlipFilter();
+    s.layout.ExtraWhere.clear();
+    s.layout.GetFlutLines();
+    s.layout.GetCoordonates(&s.box);
+    s.layout.DoPaginationCol();
+}
+BENCHMARK(BM_Preview50Of10000)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(5));
 
 void BM_Procedure(benchmark::State& state) {
     Setup& s = setup();

@@ -1,0 +1,32 @@
+# Sourced by the test and benchmark runners. start_test_server starts a throw-away
+# PostgreSQL cluster on loopback, on a port of its own, with the settings of a test
+# server (no fsync, commits not waited for), and exports CORVALT_TEST_PG for it; its
+# folder (data and log) is $pgdir. It returns 1, starting nothing, when no server is
+# installed. With CORVALT_TEST_SERVER_CPUS (a taskset list, e.g. 4-6) the server runs
+# on those cores. stop_test_server stops it and removes its folder.
+start_test_server() {
+  pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
+  if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
+    return 1
+  fi
+  pgdir=$(mktemp -d /tmp/corvalt-pg.XXXXXX)
+  local port=$(( 20000 + RANDOM % 20000 ))
+  run_as=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chown postgres "$pgdir"
+    run_as=(runuser -u postgres --)
+  fi
+  if [ -n "${CORVALT_TEST_SERVER_CPUS:-}" ]; then
+    run_as=(taskset -c "$CORVALT_TEST_SERVER_CPUS" "${run_as[@]}")
+  fi
+  "${run_as[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
+  "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
+  export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
+}
+stop_test_server() {
+  [ -n "${pgdir:-}" ] || return 0
+  "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m fast stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+  pgdir=
+}
