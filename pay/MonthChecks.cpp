@@ -2,11 +2,16 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "schema/LegalValues.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -18,7 +23,7 @@ using corvalt::Value;
 
 namespace {
 
-constexpr int kDecember2017 = 24216, kJuly2022 = 24271, kDecember2022 = 24276;
+constexpr int kDecember2017 = 24216, kJuly2022 = 24271, kDecember2022 = 24276, kJuly2025 = 24307;
 
 double number(const Value& v) {
     if (v.isNull() || v.isEmpty()) return 0;
@@ -26,8 +31,21 @@ double number(const Value& v) {
     return v.toDouble();
 }
 
-QString missing(const char* caption) {
-    return QStringLiteral("Lipseste (0) in Parametrii lunii: ") + QLatin1String(caption);
+QString missing(const char* caption, const Value& v = Value(int16_t(0))) {
+    return QStringLiteral("Lipseste (") + (v.isNull() ? QStringLiteral("Null") : QStringLiteral("0")) +
+           QStringLiteral(") in Parametrii lunii: ") + QLatin1String(caption);
+}
+
+// A number as the windows show it: no trailing zeros.
+QString shown(double v) {
+    QString t = QString::number(v, 'f', 4);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+bool differs(double a, double b) {
+    return std::fabs(a - b) > 0.00005;
 }
 QString missingGeneral(const char* caption) {
     return QStringLiteral("Lipseste (0) in Parametri generali: ") + QLatin1String(caption);
@@ -49,6 +67,9 @@ struct Employee {
     bool deductions = false;  // gets the personal deduction: CuDeduceri and main employment
     bool secondTable = false;  // taxed by the second monthly table
     bool noTime = false;       // neither hours nor days of any kind in the timesheet
+    double worked = 0;         // hours and days worked
+    double sickDays = 0, leaveDays = 0;
+    int group = 0;             // the working conditions: 1 special, 2 particular, 3 normal
     bool active = false;
     double tax = 0;
 };
@@ -58,7 +79,9 @@ std::vector<Employee> employees(int32_t marca) {
     QString sql =
         QStringLiteral("SELECT Ps.Marca, Ps.CuDeduceri, Ps.TipAnga, Ps.ImpozitTab, Ps.InAct, Ps.ImpozitLC, "
                        "COALESCE(Ps.OreEfLuc,0) + COALESCE(Ps.ZileEfLuc,0) + COALESCE(Ps.ZB_Uni,0) + "
-                       "COALESCE(Ps.ZB_CAS,0) + COALESCE(Ex.ZConc,0) AS Timp FROM ") +
+                       "COALESCE(Ps.ZB_CAS,0) + COALESCE(Ex.ZConc,0) AS Timp, COALESCE(Ps.OreEfLuc,0) + "
+                       "COALESCE(Ps.ZileEfLuc,0) AS Lucrat, COALESCE(Ps.ZB_Uni,0) + COALESCE(Ps.ZB_CAS,0) AS Boala, "
+                       "COALESCE(Ex.ZConc,0) AS Concediu, Ps.Grupa FROM ") +
         p + QStringLiteral("Corvalt Ps LEFT JOIN ") + p +
         QStringLiteral("Extensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
                        "Ex.Marca=Ps.Marca WHERE Ps.Cod_Unit=%1 AND Ps.Anul=%2 AND Ps.Luna=%3")
@@ -77,10 +100,149 @@ std::vector<Employee> employees(int32_t marca) {
         e.deductions = number(f("CuDeduceri")) > 0 && number(f("TipAnga")) == 0;
         e.secondTable = number(f("ImpozitTab")) != 0;
         e.noTime = number(f("Timp")) == 0;
+        e.worked = number(f("Lucrat"));
+        e.sickDays = number(f("Boala"));
+        e.leaveDays = number(f("Concediu"));
+        e.group = int(number(f("Grupa")));
         e.tax = number(f("ImpozitLC"));
         out.push_back(e);
     }
     return out;
+}
+
+struct Certificate {
+    int32_t marca = 0;
+    QString name;  // series and number
+    QString code;  // the indemnity code
+    double employerDays = 0, fundDays = 0, employerAmount = 0, fundAmount = 0;
+    double percent = 0, base = 0, episodeDays = 0;
+};
+
+std::vector<Certificate> certificates(int32_t marca) {
+    const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+    QString sql = QStringLiteral("SELECT Marca, Se_CCM, Nr_CCM, CodIAS, zBu, zBa, LBu, LBa, PrClcFB, BazaZil, "
+                                 "ZBCalTotale FROM ") +
+                  p + QStringLiteral("FoiBoala WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+    if (marca > 0) sql += QStringLiteral(" AND Marca=%1").arg(marca);
+    sql += QStringLiteral(" ORDER BY Marca, Se_CCM, Nr_CCM");
+    std::vector<Certificate> out;
+    auto rs = DBConn->Execute(sql);
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        auto f = [&rs](const char* name) { return rs->Fields()->Item(QLatin1String(name))->Value(); };
+        auto text = [&f](const char* name) {
+            const Value v = f(name);
+            return v.isNull() ? QString() : v.toText().trimmed();
+        };
+        Certificate c;
+        c.marca = int32_t(number(f("Marca")));
+        c.name = (text("Se_CCM") + QLatin1Char(' ') + text("Nr_CCM")).trimmed();
+        c.code = text("CodIAS");
+        c.employerDays = number(f("zBu"));
+        c.fundDays = number(f("zBa"));
+        c.employerAmount = number(f("LBu"));
+        c.fundAmount = number(f("LBa"));
+        c.percent = number(f("PrClcFB"));
+        c.base = number(f("BazaZil"));
+        c.episodeDays = number(f("ZBCalTotale"));
+        out.push_back(c);
+    }
+    return out;
+}
+
+QString certificateName(const Certificate& c) {
+    return QStringLiteral("marca %1, CM %2").arg(c.marca).arg(c.name.isEmpty() ? QStringLiteral("fara serie si numar") : c.name);
+}
+
+// What contradicts the month's law or another value of the month, each under the
+// caption and window it is typed in.
+void contradictions(const std::function<void(const QString&, int32_t)>& add, const std::vector<Employee>& staff,
+                    bool anyDeduction, bool rules2018, bool rules2023) {
+    std::vector<corvalt::schema::LegalValue> law;
+    try {
+        law = corvalt::schema::LegalValuesInForce(*DBConn, GCf_A_s, GCf_L_s);
+    } catch (const corvalt::Error& e) {
+        add(QStringLiteral("Valorile legale ale lunii nu s-au putut citi: ") + e.numberAndDescription(), 0);
+    }
+    const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+    const auto legal = [&law](const char* table, const char* column, int row = 0) {
+        return corvalt::schema::FindLegalValue(law, QLatin1String(table), QLatin1String(column), row);
+    };
+
+    // The employer's CAS share of each working condition: the condition's CAS less the
+    // employee's. Normal conditions always, the others where an employee works in them.
+    static const struct {
+        int group;
+        const char* column;
+        const char* caption;
+        Value* rate;
+    } kShares[] = {{3, "C_CAS3", "C.A.S. pentru conditii (%) / normale :", &GCf_C_CAS3},
+                   {2, "C_CAS2", "C.A.S. pentru conditii (%) / deosebite :", &GCf_C_CAS2},
+                   {1, "C_CAS1", "C.A.S. pentru conditii (%) / speciale :", &GCf_C_CAS1}};
+    for (const auto& share : kShares) {
+        const bool used = share.group == 3 || std::any_of(staff.begin(), staff.end(), [&share](const Employee& e) {
+                              return e.active && e.group == share.group;
+                          });
+        if (!used) continue;
+        if (share.rate->isNull()) {
+            // Before 2018 the month's own check names the normal conditions' rate.
+            if (rules2018 || share.group != 3) add(missing(share.caption, *share.rate), 0);
+            continue;
+        }
+        if (GCf_C_CASin.isNull()) continue;
+        const double employer = number(*share.rate) - number(GCf_C_CASin);
+        if (employer >= 0) continue;
+        const auto* own = legal("CfgLuna", share.column);
+        const auto* employee = legal("CfgLuna", "C_CASin");
+        QString text = QStringLiteral("Parametrii lunii: ") + QLatin1String(share.caption) + QLatin1Char(' ') +
+                       shown(number(*share.rate)) +
+                       QStringLiteral(" este sub Procent C.A.S. individual (%) : %1: cota angajatorului ar fi %2 %")
+                           .arg(shown(number(GCf_C_CASin)), shown(employer));
+        if (own && employee)
+            text += QStringLiteral(" (legea lunii: %1 = %2 al angajatului + %3 al angajatorului)")
+                        .arg(shown(own->value), shown(employee->value), shown(own->value - employee->value));
+        add(text, 0);
+    }
+
+    // The personal deduction of 2023: its step and its limits, and its table.
+    if (anyDeduction && rules2023 && number(GCf_ModImp) != 0) {
+        if (const auto* step = legal("CfgExt", "RotDed"); step && differs(number(GCf_RotDed), step->value))
+            add(QStringLiteral("Parametri generali: Rotunjirea deducerii (fav. angaj.) la : %1, iar legea lunii %2 "
+                               "scade deducerea cu %3 puncte pentru fiecare 50 lei inceputi peste limita de jos")
+                    .arg(shown(number(GCf_RotDed)), month, shown(step->value)),
+                0);
+        const double wage = number(GCf_SalMin), lower = number(GCf_LimInfDeg), upper = number(GCf_LimSupDeg);
+        if (legal("CfgExt", "LimInfDeg") && wage > 0 && lower > 0 && upper > 0 &&
+            (differs(lower, wage) || differs(upper, wage + 2000)))
+            add(QStringLiteral("Parametri generali: Limite de degresie : %1 / %2, iar legea lunii le cere egale cu "
+                               "salarul minim si cu 2000 lei peste el: %3 / %4 (Parametrii lunii: Salar minim: %3)")
+                    .arg(shown(lower), shown(upper), shown(wage), shown(wage + 2000)),
+                0);
+        const ValueMatrix& table = GCf_Deduceri;
+        for (int c = 0; c < table.cols(); ++c) {
+            const int persons = int(number(table(0, c)));
+            const auto* percent = legal("Deduceri", "DedMax", persons);
+            if (percent && differs(number(table(1, c)), percent->value))
+                add(QStringLiteral("Transe: Impozit - Deduceri degresive: %1 persoane in intretinere %2, iar legea "
+                                   "lunii da %3 % din salarul minim")
+                        .arg(persons)
+                        .arg(shown(number(table(1, c))), shown(percent->value)),
+                    0);
+        }
+    }
+
+    // The tax: every band at the law's rate.
+    if (const auto* rate = legal("Impozite", "Procent", 1)) {
+        const ValueMatrix& bands = GCf_Impo0;
+        for (int c = 0; c < bands.cols(); ++c)
+            if (differs(number(bands(3, c)), rate->value)) {
+                add(QStringLiteral("Transe: Impozit - Lunar (1): transa %1 - %2 are %3 %, iar legea lunii impoziteaza "
+                                   "cu %4 % tot venitul impozabil")
+                        .arg(shown(number(bands(0, c))), shown(number(bands(1, c))), shown(number(bands(3, c))),
+                             shown(rate->value)),
+                    0);
+                break;
+            }
+    }
 }
 
 }  // namespace
@@ -94,19 +256,20 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
 
     if (GCf_ZiNorm <= 0) add(missing("Numar zile lucratoare:"));
     if (!(GCf_NMZL > 0)) add(missing("Numar mediu zile lucratoare:"));
-    if (number(GCf_SalMin) <= 0 && key > kJuly2022) add(missing("Salar minim:"));
-    if (number(GCf_C_CASin) <= 0) add(missing("Procent C.A.S. individual (%) :"));
-    if (number(GCf_Ca_AsS) <= 0) add(missing("Contributia angajatului la fondul de asigurari de sanatate (%) :"));
+    if (number(GCf_SalMin) <= 0 && key > kJuly2022) add(missing("Salar minim:", GCf_SalMin));
+    if (number(GCf_C_CASin) <= 0) add(missing("Procent C.A.S. individual (%) :", GCf_C_CASin));
+    if (number(GCf_Ca_AsS) <= 0)
+        add(missing("Contributia angajatului la fondul de asigurari de sanatate (%) :", GCf_Ca_AsS));
     if (rules2018) {
-        if (number(GCf_pCAsM) <= 0) add(missing("Contributia asig. pentru munca (%) :"));
+        if (number(GCf_pCAsM) <= 0) add(missing("Contributia asig. pentru munca (%) :", GCf_pCAsM));
         // 0 is the law's unemployment rate of the employee from 2018; a month whose
         // parameters were never saved holds none at all, and the run cannot compute it.
         if (GCf_Ca_Som.isNull())
             add(QStringLiteral("Lipseste in Parametrii lunii: Contributia angajatului la fondul de somaj (%) :"));
     } else {
-        if (number(GCf_C_CAS3) <= 0) add(missing("C.A.S. pentru conditii (%) / normale :"));
-        if (number(GCf_Ca_Som) <= 0) add(missing("Contributia angajatului la fondul de somaj (%) :"));
-        if (number(GCf_Cu_AsS) <= 0) add(missing("Contributia unitatii la fondul de asigurari de sanatate (%) :"));
+        if (number(GCf_C_CAS3) <= 0) add(missing("C.A.S. pentru conditii (%) / normale :", GCf_C_CAS3));
+        if (number(GCf_Ca_Som) <= 0) add(missing("Contributia angajatului la fondul de somaj (%) :", GCf_Ca_Som));
+        if (number(GCf_Cu_AsS) <= 0) add(missing("Contributia unitatii la fondul de asigurari de sanatate (%) :", GCf_Cu_AsS));
     }
 
     std::vector<Employee> staff;
@@ -138,8 +301,8 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
             if (rules2023)
                 add(QStringLiteral("Parametri generali: Impozarea se face prin deduceri degresive : NU, iar "
                                    "deducerea personala a lunii scade cu venitul brut"));
-            if (number(GCf_DedPersBz) <= 0) add(missing("Deducerea personala de baza :"));
-            if (number(GCf_PlfCDC) <= 0) add(missing("Plafonul coeficientului de deducere calculat :"));
+            if (number(GCf_DedPersBz) <= 0) add(missing("Deducerea personala de baza :", GCf_DedPersBz));
+            if (number(GCf_PlfCDC) <= 0) add(missing("Plafonul coeficientului de deducere calculat :", GCf_PlfCDC));
         } else {
             if (noRows(GCf_Deduceri) || allZero(GCf_Deduceri, 1))
                 add(QStringLiteral("Lipseste in Transe: Impozit - Deduceri degresive"));
@@ -156,19 +319,79 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
     for (const Employee& e : staff)
         if (e.active && e.noTime && e.marca <= number(GCf_Vacant))
             add(QStringLiteral("Fara ore si zile in pontaj: marca %1").arg(e.marca), e.marca);
+
+    const size_t missingCount = gaps.size();
+    contradictions([&add](const QString& text, int32_t m) { add(text, m); }, staff, anyDeduction, rules2018, rules2023);
+
+    // Employees whose month holds sick or leave days and no time worked.
+    for (const Employee& e : staff)
+        if (e.active && !e.noTime && e.worked == 0 && e.marca <= number(GCf_Vacant))
+            add(QStringLiteral("Doar zile de boala (%1) si de concediu de odihna (%2) in pontaj, fara timp lucrat: "
+                               "marca %3")
+                    .arg(shown(e.sickDays), shown(e.leaveDays))
+                    .arg(e.marca),
+                e.marca);
+
+    // The certificates the run would pay nothing for, and those of ordinary illness
+    // that the law pays by the episode's length.
+    std::vector<Certificate> sick;
+    try {
+        sick = certificates(marca);
+    } catch (const corvalt::Error& e) {
+        add(QStringLiteral("Foile de boala ale lunii nu s-au putut citi: ") + e.numberAndDescription());
+    }
+    const bool byLength = key > kJuly2025;
+    for (const Certificate& c : sick) {
+        const bool employerUnpaid = c.employerDays > 0 && c.employerAmount == 0;
+        const bool fundUnpaid = c.fundDays > 0 && c.fundAmount == 0;
+        if (employerUnpaid || fundUnpaid) {
+            // At the detailed level the run computes the amounts from the base and the
+            // percentage; it pays nothing only where either is 0.
+            QString why;
+            if (GCf_CuDetFB < 1)
+                why = QStringLiteral("Parametri generali: Foile de boala se detaliaza : NU, iar suma nu se calculeaza");
+            else if (c.base <= 0)
+                why = QStringLiteral("baza zilnica 0");
+            else if (c.percent <= 0)
+                why = QStringLiteral("procent 0");
+            if (!why.isEmpty())
+                add(QStringLiteral("Foaie de boala cu zile platite si suma 0: %1: zile unitate %2, suma %3, zile "
+                                   "FNUASS %4, suma %5 (%6)")
+                        .arg(certificateName(c), shown(c.employerDays), shown(c.employerAmount), shown(c.fundDays),
+                             shown(c.fundAmount), why),
+                    c.marca);
+        }
+        if (byLength && c.code == QLatin1String("01") && c.episodeDays > 0 && c.episodeDays <= 14) {
+            const bool shortOne = c.episodeDays <= 7;
+            const QString law = shortOne ? QStringLiteral("55 % pentru un episod de pana la 7 zile")
+                                         : QStringLiteral("65 % pentru un episod de 8 - 14 zile");
+            add(QStringLiteral("Foaie de boala obisnuita de %1 zile: %2: procent %3 %; legea lunii da %4, iar 75 % "
+                               "pentru o boala cardiovasculara, pe care programul nu o deosebeste: verificati procentul")
+                    .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), law),
+                c.marca);
+        }
+    }
+    for (size_t i = missingCount; i < gaps.size(); ++i) gaps[i].contradiction = true;
     return gaps;
 }
 
 bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps) {
     if (gaps.empty()) return true;
     QStringList lines;
-    for (const MonthGap& g : gaps) lines << g.text;
+    bool contradicts = false;
+    for (const MonthGap& g : gaps) {
+        lines << g.text;
+        contradicts = contradicts || g.contradiction;
+    }
     const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+    const QString question =
+        contradicts ? QStringLiteral("Luna ") + month +
+                          QStringLiteral(" are valori care lipsesc sau care contrazic legea lunii ori alte valori. Se "
+                                         "calculeaza totusi ?")
+                    : QStringLiteral("Lunii ") + month + QStringLiteral(" ii lipsesc date de calcul. Se calculeaza totusi ?");
     // Yes, No with No the default, the question icon.
-    const int16_t answer =
-        wfCommon::MsgBoxEx(QStringLiteral("Lunii ") + month + QStringLiteral(" ii lipsesc date de calcul. Se "
-                                                                             "calculeaza totusi ?"),
-                           lines.join(QLatin1Char('\n')), 4 + 32 + 256, QStringLiteral("Corvalt - Atentionari"));
+    const int16_t answer = wfCommon::MsgBoxEx(question, lines.join(QLatin1Char('\n')), 4 + 32 + 256,
+                                              QStringLiteral("Corvalt - Atentionari"));
     if (answer == 6) return true;
     wfZorvexInterface::SetTextLCD(QStringLiteral("Nu s-a calculat: luna are atentionari ..."));
     return false;

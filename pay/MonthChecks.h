@@ -2,7 +2,12 @@
 // computation reads and that is 0 or missing (working days, rates, minimum wage, the
 // tax bands, the personal deduction's base, ceiling, limits or table, the vacant-post
 // threshold), a tax that would not be computed where none is stored, and the
-// employees whose timesheet holds no time at all. The recalculation window lists
+// employees whose timesheet holds no time at all. Then what contradicts the month's
+// law (the table of legal values) or another value: an employer's CAS share below 0,
+// the deduction's step, limits, table and the tax rate other than the law's, an
+// employee with sick or leave days and no time worked, a certificate the run would
+// pay 0 for, and a short certificate of ordinary illness, whose percentage the law
+// sets by a rule the program does not apply (cardiovascular diseases). The recalculation window lists
 // them among its warnings, and it and the pay sheet's recalculation ask the clerk
 // before they compute anyway.
 #pragma once
@@ -17,6 +22,9 @@ namespace myModSF {
 struct MonthGap {
     QString text;       // what lacks, with the caption the clerk knows it by
     int32_t marca = 0;  // the employee it concerns, 0 for the month
+    // A value that is there but contradicts the month's law or another value (or a
+    // certificate the run would pay wrongly), rather than one that lacks.
+    bool contradiction = false;
 };
 
 // The gaps of the open month (working or archived) for all its employees, or for one

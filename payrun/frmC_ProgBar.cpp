@@ -190,7 +190,7 @@ QString frmC_ProgBar::WarningSql() {
 void frmC_ProgBar::fillWarnings() {
     gaps_ = myModSF::MonthGaps();
     auto rs = stravon::DBRecordset::create();
-    rs->Fields()->Append(QStringLiteral("Atentionare"), stravon::dbsVarChar, 160);
+    rs->Fields()->Append(QStringLiteral("Atentionare"), stravon::dbsVarChar, 500);
     rs->Fields()->Append(QStringLiteral("Tip CM"), stravon::dbsVarChar, 40);
     rs->Fields()->Append(QStringLiteral("marca"), stravon::dbsNumeric);
     for (const char* name : {"Se_CCM", "Nr_CCM", "Se_CCMi", "Nr_CCMi"})
@@ -216,6 +216,8 @@ void frmC_ProgBar::fillWarnings() {
     }
     warnings_ = rs;
     DBGrid1->setDBDataSource(warnings_);
+    // The warning's column as wide as its longest text, so that each reads whole.
+    DBGrid1->SetAutofitWidthColumn(0);
     if (!warnings_->IsEmpty()) warnings_->MoveFirst();
 }
 

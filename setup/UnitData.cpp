@@ -3,11 +3,14 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "schema/LegalValues.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "staff/modUpdCfg.h"
@@ -146,15 +149,91 @@ QString UpdateUnitSql(int32_t unit, const UnitInput& in, const QString& oper, co
            QStringLiteral(" WHERE CodNod=") + QString::number(unit) + QStringLiteral(" AND Curent>0");
 }
 
+namespace {
+
+// The program's own settings of a new unit's first month, beside the law's values:
+// the tax is computed by the run, the certificates are kept at the detailed level
+// (the boxes the sick-leave declaration needs), and every employee number of five
+// digits is an ordinary post.
+const struct {
+    const char* table;
+    const char* column;
+    double value;
+} kNewUnitSettings[] = {
+    {"CfgLuna", "curecalculimpozit", 1},
+    {"CfgExt", "Vacant", 99999},
+    {"CfgFB", "CuDetFB", 1},
+};
+
+QString amount(double v) {
+    QString t = QString::number(v, 'f', 4);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
+}  // namespace
+
+QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, int32_t unit, int year, int month) {
+    const QString key = QStringLiteral("%1, %2, %3").arg(unit).arg(year).arg(month);
+    QStringList statements;
+    // One row of each parameters table, its key and the values it starts with.
+    for (const char* table : {"CfgLuna", "CfgSBzSp", "CfgExt", "CfgFB"}) {
+        QStringList columns = {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna")};
+        QStringList values = {key};
+        for (const corvalt::schema::LegalValue& v : law)
+            if (v.table == QLatin1String(table) && v.row == 0) {
+                columns << v.column;
+                values << amount(v.value);
+            }
+        for (const auto& s : kNewUnitSettings)
+            if (qstrcmp(s.table, table) == 0) {
+                columns << QLatin1String(s.column);
+                values << amount(s.value);
+            }
+        statements << QStringLiteral("INSERT INTO p%1 (%2) VALUES (%3)")
+                          .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    }
+    // The deduction table, one row a number of dependants.
+    for (const corvalt::schema::LegalValue& v : law)
+        if (v.table == QLatin1String("Deduceri") && v.column.compare(QLatin1String("DedMax"), Qt::CaseInsensitive) == 0)
+            statements << QStringLiteral("INSERT INTO pDeduceri (Cod_Unit, Anul, Luna, NrPers, DedMax) VALUES (%1, %2, %3)")
+                              .arg(key)
+                              .arg(v.row)
+                              .arg(amount(v.value));
+    // The monthly tax bands of the first table, one row a band.
+    std::vector<int> bands;
+    for (const corvalt::schema::LegalValue& v : law)
+        if (v.table == QLatin1String("Impozite") && std::find(bands.begin(), bands.end(), v.row) == bands.end())
+            bands.push_back(v.row);
+    for (int band : bands) {
+        QStringList columns = {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
+                               QStringLiteral("Tip"), QStringLiteral("Cod"), QStringLiteral("Ord")};
+        QStringList values = {key, QStringLiteral("'L'"), QStringLiteral("0"), QString::number(band)};
+        for (const corvalt::schema::LegalValue& v : law)
+            if (v.table == QLatin1String("Impozite") && v.row == band) {
+                columns << v.column;
+                values << amount(v.value);
+            }
+        statements << QStringLiteral("INSERT INTO pImpozite (%1) VALUES (%2)")
+                          .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    }
+    return statements;
+}
+
 bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
                 const QString& when, QString* error) {
+    const int year = number(in.startYear).toInt();
+    const int month = number(in.startMonth).toInt();
+    std::vector<corvalt::schema::LegalValue> law;
+    try {
+        if (month >= 1 && month <= 12) law = corvalt::schema::LegalValuesInForce(conn, year, month);
+    } catch (const corvalt::Error& e) {
+        if (error) *error = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        return false;
+    }
     QStringList statements = {InsertUnitSql(unit, in, oper, when)};
-    for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB"})
-        statements << QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna) VALUES (%2, %3, %4)")
-                          .arg(QLatin1String(table))
-                          .arg(unit)
-                          .arg(number(in.startYear))
-                          .arg(number(in.startMonth));
+    statements << FirstMonthSql(law, unit, year, month);
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
 }
 

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <vector>
+
+#include "schema/LegalValues.h"
 
 namespace stravon {
 class DBConnection;
@@ -39,8 +43,15 @@ QString CheckUnitInput(const UnitInput& in, bool newUnit);
 QString InsertUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when);
 QString UpdateUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when);
 
-// Inserts the unit's row and the four key-only configuration rows of its start
-// month in one transaction; false with "<number> - <description>" in `error`.
+// The statements of a new unit's first month: the rows of its month, general and
+// sick-leave parameters and of its base-salary components, with the legal values in
+// force on the month's first day (`law`) and the program's own settings of a new
+// unit; the deduction table and the tax bands of the law.
+QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, int32_t unit, int year, int month);
+
+// Inserts the unit's row and its first month's rows (FirstMonthSql, with the legal
+// values the database holds for that month) in one transaction; false with
+// "<number> - <description>" in `error`.
 bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
                 const QString& when, QString* error);
 

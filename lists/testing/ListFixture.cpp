@@ -402,8 +402,8 @@ std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees) {
                                   .arg(kUnit)
                                   .arg(kFirstStartYear)
                                   .arg(kFirstStartMonth);
-        // What the clerk types in the month's and the general parameters, the tax
-        // bands, the work places and the functions.
+        // What the clerk types in the month's and the general parameters, the work
+        // places and the functions.
         exec(*conn,
              QStringLiteral("UPDATE pCfgLuna SET ZiNorm=21, NMZL=21, C_CAS3=25, C_CASin=25, Ca_AsS=10, "
                             "pCAsM=2.25, SalMin=4050, SalMed=8000, CuRecalculImpozit=1") +
@@ -422,10 +422,7 @@ std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees) {
         }
         const QString monthKey =
             QStringLiteral("%1, %2, %3, ").arg(kUnit).arg(kFirstStartYear).arg(kFirstStartMonth);
-        exec(*conn,
-             QStringLiteral("INSERT INTO pImpozite (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, "
-                            "ParteFixa, Procent, Plafon) VALUES (") +
-                 monthKey + QStringLiteral("'L', 0, 1, 0, 999999, 0, 10, 0)"));
+        // The 10 % tax band comes with the unit, as the law of its first month.
         exec(*conn,
              QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (") +
                  monthKey + QStringLiteral("1, 'Atelier')"));

@@ -79,9 +79,10 @@ protected:
     // list month and the three employees with their timesheets.
     static void buildMonth() {
         const QString key = QStringLiteral("1, %1, %2").arg(kYear).arg(kMonth);
+        // The CAS of normal conditions is the employee's 25 % and the employer's 0 %.
         exec(QStringLiteral("INSERT INTO pCfgLuna (Cod_Unit, Anul, Luna, ZiNorm, NMZL, C_CASin, C_CAS3, Ca_AsS, pCAsM, "
                             "SalMin, SalMed, DedPersBz, PlfCDC, CuRecalculImpozit, CASplaf, CASSplaf) VALUES (%1, 21, "
-                            "20.92, 25, 0, 10, 2.25, 4050, 8000, 810, 0, 1, 0, 0)")
+                            "20.92, 25, 25, 10, 2.25, 4050, 8000, 810, 0, 1, 0, 0)")
                  .arg(key));
         // The parameters window writes every parameter: a box left empty is stored as
         // 0, a list without a choice (the facility of construction, agriculture and IT)

@@ -6,6 +6,7 @@
 #include "data/RoutineRegistry.h"
 #include "month/tests/close_support.h"
 #include "platform/value/Error.h"
+#include "schema/LegalValues.h"
 
 using namespace monthtest;
 
@@ -167,6 +168,50 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
     if (stravon::testing::onPostgres())
         EXPECT_EQ(scalar(QStringLiteral("SELECT reltuples FROM pg_class WHERE relname='parhcorvalt'")).toDouble(),
                   double(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("1=1"))));
+}
+
+// The law's values a month holds (as a new unit's first month starts with them) are
+// carried into the next month as they stand: the month's, general and sick-leave
+// parameters, the deduction table and the tax band.
+TEST_F(ClosingRunTest, TheLegalValuesOfTheMonthAreCarriedIntoTheNext) {
+    closing();
+    const auto law = corvalt::schema::LegalValuesInForce(*DBConn, 2024, 5);
+    ASSERT_FALSE(law.empty());
+    const QString may = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+    exec(QStringLiteral("DELETE FROM pDeduceri") + may);
+    exec(QStringLiteral("DELETE FROM pImpozite") + may);
+    for (const corvalt::schema::LegalValue& v : law) {
+        const QString value = QString::number(v.value, 'f', 4);
+        if (v.table == QLatin1String("Deduceri"))
+            exec(QStringLiteral("INSERT INTO pDeduceri (Cod_Unit, Anul, Luna, NrPers, DedMax) VALUES (1, 2024, 5, %1, %2)")
+                     .arg(v.row)
+                     .arg(value));
+        else if (v.table == QLatin1String("Impozite") && v.column == QLatin1String("Procent"))
+            exec(QStringLiteral("INSERT INTO pImpozite (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, ParteFixa, "
+                                "Procent, Plafon) VALUES (1, 2024, 5, 'L', 0, %1, 0, 99999999, 0, %2, 0)")
+                     .arg(v.row)
+                     .arg(value));
+        else if (v.table != QLatin1String("Impozite"))
+            exec(QStringLiteral("UPDATE p%1 SET %2=%3").arg(v.table, v.column, value) + may);
+    }
+    ModalDriver driver;
+    workCalendar(driver);
+    ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    const QString june = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6");
+    for (const corvalt::schema::LegalValue& v : law) {
+        SCOPED_TRACE((v.table + QLatin1Char('.') + v.column + QLatin1Char(' ') + QString::number(v.row)).toStdString());
+        QString sql;
+        if (v.table == QLatin1String("Deduceri"))
+            sql = QStringLiteral("SELECT DedMax FROM pDeduceri") + june + QStringLiteral(" AND NrPers=%1").arg(v.row);
+        else if (v.table == QLatin1String("Impozite"))
+            sql = QStringLiteral("SELECT %1 FROM pImpozite").arg(v.column) + june +
+                  QStringLiteral(" AND Tip='L' AND Cod=0 AND Ord=%1").arg(v.row);
+        else
+            sql = QStringLiteral("SELECT %1 FROM p%2").arg(v.column, v.table) + june;
+        if (v.table == QLatin1String("Impozite") && v.column != QLatin1String("Procent")) continue;
+        EXPECT_DOUBLE_EQ(scalar(sql).toDouble(), v.value);
+    }
+    EXPECT_EQ(rowsOf(QStringLiteral("pDeduceri"), QStringLiteral("Cod_Unit=1 AND Anul=2024 AND Luna=6")), 5);
 }
 
 // On the server the initialisation's joins over the new month are planned on that

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "payrun/PayRunWindows.h"
 #include "payrun/frmC_ProgBar.h"
 #include "payrun/tests/RunTestSupport.h"
@@ -56,11 +58,14 @@ protected:
         GCf_Ca_AsS = Value(10.0);
         GCf_pCAsM = Value(2.25);
         GCf_OUG79 = 1;
-        GCf_C_CAS3 = GCf_Ca_Som = GCf_Cu_AsS = Value(1.0);
+        // The CAS of normal conditions is the employee's 25 % and the employer's 0 %.
+        GCf_C_CAS3 = Value(25.0);
+        GCf_Ca_Som = GCf_Cu_AsS = Value(1.0);
         GCf_curecalculimpozit = Value(1.0);
         GCf_ModImp = Value(int16_t(1));
         GCf_LimInfDeg = Value(4050.0);
         GCf_LimSupDeg = Value(6050.0);
+        GCf_RotDed = Value(0.5);
         GCf_Impo0 = ValueMatrix(5, 1);
         const double band[] = {0, 999999, 0, 10, 0};
         for (int r = 0; r < 5; ++r) GCf_Impo0(r, 0) = Value(band[r]);
@@ -224,6 +229,19 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
         EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
             << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
     }
+}
+
+// A long warning reads whole: its column is as wide as its text.
+TEST_F(ProgBarTest, TheWarningColumnIsAsWideAsItsLongestText) {
+    GCf_C_CAS3 = Value(0.0);
+    ASSERT_NE(open(), nullptr);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGrid1"));
+    ASSERT_EQ(gridRows().size(), 1);
+    grid->DBDataSource()->MoveFirst();
+    const QString text = grid->DBDataSource()->Fields()->Item(0)->Value().toText();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("(legea lunii: 25 = 25 al angajatului + 0 al angajatorului)")))
+        << text.toStdString();
+    EXPECT_GE(grid->Columns()->Item(0)->Width(), int(grid->hFlex()->TextWidth(text)));
 }
 
 TEST_F(ProgBarTest, TurboIsOfferedOnlyWithoutTheHost) {

@@ -25,6 +25,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
+#include "setup/UnitData.h"
+#include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
@@ -144,6 +146,23 @@ inline QMap<QString, QString> SlotControlKinds(std::initializer_list<std::pair<c
         for (const auto& [array, kind] : attributes)
             kinds.insert(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(n), QLatin1String(kind));
     return kinds;
+}
+
+// Creates `unit` through the creation routine, starting in `month` of `year`, and
+// loads its first month as the program does when the unit is chosen; false with the
+// reason in `error`.
+inline bool CreateAndLoadUnit(int32_t unit, int year, int month, QString* error) {
+    UnitInput in;
+    in.startYear = QString::number(year);
+    in.startMonth = QString::number(month);
+    in.cf = QStringLiteral("12345678");
+    in.den = QStringLiteral("UNITATE NOUA SRL");
+    if (!CreateUnit(*DBConn, unit, in, QString(), QStringLiteral("2026-12-01 09:00:00"), error)) return false;
+    CCod_Unit = unit;
+    *error = QStringLiteral("the first month was not loaded");
+    return modInit::InitCfgUnit(
+               DBConn->Execute(QStringLiteral("SELECT * FROM CFGCorvalt WHERE CodNod=%1 AND Curent>0").arg(unit))) &&
+           modInit::InitConfig();
 }
 
 }  // namespace setup::testing

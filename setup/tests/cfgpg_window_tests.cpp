@@ -265,6 +265,36 @@ TEST_F(CfgPGWindowTest, F9StoresTheRowsAndTheConfigurationValues) {
     EXPECT_EQ(GCf_NrTImpo.toDouble(), 2);
 }
 
+// A unit created for December 2026 shows the law of its first month in the boxes
+// the run's warnings name, as values the clerk can change and store.
+TEST_F(CfgPGWindowTest, ANewUnitShowsTheLawOfItsFirstMonthAsValuesTheClerkCanChange) {
+    QString error;
+    ASSERT_TRUE(setup::testing::CreateAndLoadUnit(7, 2026, 12, &error)) << error.toStdString();
+    GCf_2023 = 1;
+    open();
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral("12.2026"));
+    EXPECT_EQ(check("DBck_ModImp")->Value(), 1);
+    EXPECT_EQ(text("DBtx_LimDeg(0)")->Text(), QStringLiteral("4325"));
+    EXPECT_EQ(text("DBtx_LimDeg(1)")->Text(), QStringLiteral("6325"));
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0.5"));
+    EXPECT_EQ(text("DBtx_Vacant")->Text(), QStringLiteral("99999"));
+    EXPECT_EQ(check("DBck_CuDetFB")->Value(), 1);
+    EXPECT_EQ(text("DBtx_prBoala(0)")->Text(), QStringLiteral("75"));
+    EXPECT_EQ(text("DBtx_prBoala(16)")->Text(), QStringLiteral("65"));
+    EXPECT_EQ(text("DBtx_prBoala(17)")->Text(), QStringLiteral("55"));
+    EXPECT_EQ(check("DBck_CuFBUnit(0)")->Value(), 1);
+    EXPECT_EQ(check("DBck_CuFBAsig(0)")->Value(), 1);
+
+    edit();
+    type("DBtx_RotDed", QStringLiteral("1"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT RotDed FROM pCfgExt WHERE Cod_Unit=7 AND Anul=2026 AND Luna=12")).toDouble(),
+                     1.0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT LimSupDeg FROM pCfgExt WHERE Cod_Unit=7 AND Anul=2026 AND Luna=12")).toDouble(),
+                     6325.0);
+}
+
 TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
     open();
     edit();

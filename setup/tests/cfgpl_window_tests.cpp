@@ -95,6 +95,24 @@ protected:
     int ended = 0;
 };
 
+// A unit created for December 2026 shows the law of its first month in the boxes
+// of the month's parameters.
+TEST_F(CfgPLWindowTest, ANewUnitShowsTheLawOfItsFirstMonth) {
+    QString error;
+    ASSERT_TRUE(setup::testing::CreateAndLoadUnit(7, 2026, 12, &error)) << error.toStdString();
+    GCf_2023 = 1;
+    open();
+    const std::pair<const char*, const char*> shown[] = {
+        {"DBtx_SalMin", "4325"},       {"TxFm_CASin", "25.00"},     {"TxFm_CAS3", "25.00"},
+        {"TxFm_CAS2", "29.00"},        {"TxFm_CAS1", "33.00"},      {"TxFm_CaAsS", "10.00"},
+        {"TxFm_pCAsM", "2.25"},        {"TxFm_CaSom", "0.00"},      {"TxFm_SumaDedCAS", "200"},
+        {"TxFm_SumaDedCASS", "200"},   {"TxFm_SumaDedImp", "200"},  {"TxFm_SumaDedCAM", "200"},
+        {"TxFm_SalMax", "4600"},       {"TxFm_PrDedSupli", "15.00"}, {"TxFm_SumaDedSupli", "100"},
+        {"TxFm_VarstaDedSupli", "26"},
+    };
+    for (const auto& [name, value] : shown) EXPECT_EQ(text(name), QLatin1String(value)) << name;
+}
+
 TEST_F(CfgPLWindowTest, OpensInViewModeWithTheMonthsValues) {
     open();
     EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);

@@ -3,8 +3,11 @@
 // conversion routine of the unit's amounts.
 #include "setup/UnitData.h"
 
+#include <cmath>
+
 #include "data/RoutineRegistry.h"
 #include "setup/TrecRON.h"
+#include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 
 using corvalt::Value;
@@ -139,6 +142,139 @@ TEST_F(NewUnitTest, FailedCreationLeavesNoRow) {
     EXPECT_EQ(count(QStringLiteral("CFGCorvalt")), 0);
     EXPECT_EQ(count(QStringLiteral("pCfgLuna")), 0);
     EXPECT_EQ(count(QStringLiteral("pCfgExt")), 0);
+}
+
+// A new unit's first month starts with the law in force on its first day: the
+// values, read back from the rows the creation wrote, for months on either side of
+// each change of the law. Null: the law of that month is not in the table, and the
+// month starts as a key-only row would.
+TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
+    struct Expect {
+        const char* table;  // p<table>
+        const char* column;
+        const char* where;  // the row of a table of several rows
+        double value;       // NaN: Null
+    };
+    const double null = std::nan("");
+    // Every month from 2023 on: the degressive deduction of 2023, its table and step,
+    // one band of 10 %, the contributions, the sick-leave payers, the settings.
+    const std::vector<Expect> always = {
+        {"CfgLuna", "C_CASin", "", 25},   {"CfgLuna", "C_CAS3", "", 25},    {"CfgLuna", "C_CAS2", "", 29},
+        {"CfgLuna", "C_CAS1", "", 33},    {"CfgLuna", "Ca_AsS", "", 10},    {"CfgLuna", "pCAsM", "", 2.25},
+        {"CfgLuna", "Ca_Som", "", 0},     {"CfgLuna", "Cu_Som", "", 0},     {"CfgLuna", "Cu_SomN", "", 0},
+        {"CfgLuna", "Cu_AsS", "", 0},     {"CfgLuna", "pFGarS", "", 0},     {"CfgLuna", "PrDedSupli", "", 15},
+        {"CfgLuna", "VarstaDedSupli", "", 26}, {"CfgLuna", "SumaDedSupli", "", 100},
+        {"CfgLuna", "curecalculimpozit", "", 1}, {"CfgLuna", "InRON", "", 1},
+        {"CfgExt", "ModImp", "", 1},      {"CfgExt", "RotDed", "", 0.5},    {"CfgExt", "Vacant", "", 99999},
+        {"CfgFB", "CuDetFB", "", 1},      {"CfgFB", "CuFB_obU", "", 1},     {"CfgFB", "CuFB_obA", "", 1},
+        {"CfgFB", "PrFB_ob", "", 75},
+        {"Deduceri", "DedMax", "NrPers=0", 20}, {"Deduceri", "DedMax", "NrPers=1", 25},
+        {"Deduceri", "DedMax", "NrPers=2", 30}, {"Deduceri", "DedMax", "NrPers=3", 35},
+        {"Deduceri", "DedMax", "NrPers=4", 45}, {"Deduceri", "COUNT(*)", "", 5},
+        {"Impozite", "COUNT(*)", "", 1},  {"Impozite", "Procent", "Tip='L' AND Cod=0 AND Ord=1", 10},
+        {"Impozite", "LimInf", "Ord=1", 0}, {"Impozite", "ParteFixa", "Ord=1", 0},
+        {"Impozite", "Plafon", "Ord=1", 0}, {"Impozite", "LimSup", "Ord=1", 99999999},
+    };
+    struct Month {
+        const char* start;  // year, month
+        int year, month;
+        std::vector<Expect> own;  // what changes with the date
+    } months[] = {
+        {"the first month of 2023", 2023, 1,
+         {{"CfgLuna", "SalMin", "", 3000}, {"CfgExt", "LimInfDeg", "", 3000}, {"CfgExt", "LimSupDeg", "", 5000},
+          {"CfgLuna", "SumaDedIMP", "", 0}, {"CfgLuna", "SalMax", "", 0}, {"CfgFB", "PrFB_ob3", "", null}}},
+        {"the day the wage rose in 2023", 2023, 10,
+         {{"CfgLuna", "SalMin", "", 3300}, {"CfgExt", "LimSupDeg", "", 5300}}},
+        {"the month before the untaxed part", 2024, 12,
+         {{"CfgLuna", "SalMin", "", 3700}, {"CfgExt", "LimInfDeg", "", 3700}, {"CfgLuna", "SumaDedCAS", "", 0}}},
+        {"a month of 2025 before August", 2025, 3,
+         {{"CfgLuna", "SalMin", "", 4050}, {"CfgExt", "LimInfDeg", "", 4050}, {"CfgExt", "LimSupDeg", "", 6050},
+          {"CfgLuna", "SumaDedCAS", "", 300}, {"CfgLuna", "SumaDedCASS", "", 300}, {"CfgLuna", "SumaDedIMP", "", 300},
+          {"CfgLuna", "SumaDedCAM", "", 300}, {"CfgLuna", "SalMax", "", 4300}, {"CfgFB", "PrFB_ob2", "", null},
+          {"CfgFB", "PrFB_ob3", "", null}}},
+        {"the sick-leave percentages by length", 2025, 8,
+         {{"CfgFB", "PrFB_ob", "", 75}, {"CfgFB", "PrFB_ob2", "", 65}, {"CfgFB", "PrFB_ob3", "", 55}}},
+        {"the month before the wage of July 2026", 2026, 6,
+         {{"CfgLuna", "SalMin", "", 4050}, {"CfgLuna", "SumaDedIMP", "", 300}, {"CfgLuna", "SalMax", "", 4300}}},
+        {"December 2026", 2026, 12,
+         {{"CfgLuna", "SalMin", "", 4325}, {"CfgExt", "LimInfDeg", "", 4325}, {"CfgExt", "LimSupDeg", "", 6325},
+          {"CfgLuna", "SumaDedCAS", "", 200}, {"CfgLuna", "SumaDedIMP", "", 200}, {"CfgLuna", "SalMax", "", 4600},
+          {"CfgFB", "PrFB_ob3", "", 55}}},
+        // After the last date known, the last value known.
+        {"a month after the last act", 2027, 1, {{"CfgLuna", "SalMin", "", 4325}, {"CfgLuna", "SumaDedIMP", "", 200}}},
+    };
+    for (const Month& m : months) {
+        SCOPED_TRACE(m.start);
+        exec(QStringLiteral("DELETE FROM CFGCorvalt"));
+        for (const char* t : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        setup::UnitInput in = validInput();
+        in.startYear = QString::number(m.year);
+        in.startMonth = QString::number(m.month);
+        QString error;
+        ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), &error))
+            << error.toStdString();
+        std::vector<Expect> all = m.year >= 2023 ? always : std::vector<Expect>{};
+        all.insert(all.end(), m.own.begin(), m.own.end());
+        for (const Expect& e : all) {
+            SCOPED_TRACE(std::string(e.table) + "." + e.column + " " + e.where);
+            const Value v = scalar(QStringLiteral("SELECT %1 FROM p%2 WHERE Cod_Unit=7 AND Anul=%3 AND Luna=%4")
+                                       .arg(QLatin1String(e.column), QLatin1String(e.table))
+                                       .arg(m.year)
+                                       .arg(m.month) +
+                                   (*e.where ? QStringLiteral(" AND ") + QLatin1String(e.where) : QString()));
+            if (std::isnan(e.value))
+                EXPECT_TRUE(v.isNull()) << v.toText().toStdString();
+            else
+                EXPECT_DOUBLE_EQ(v.isNull() ? null : v.toDouble(), e.value);
+        }
+    }
+}
+
+// Before the law's first date in the table (2018 for the contributions) a new
+// unit's month starts with its key alone, as the program always made it.
+TEST_F(NewUnitTest, AMonthBeforeTheTableStartsWithItsKeyAlone) {
+    setup::UnitInput in = validInput();
+    in.startYear = QStringLiteral("2017");
+    in.startMonth = QStringLiteral("12");
+    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
+    const QString month = QStringLiteral(" WHERE Cod_Unit=7 AND Anul=2017 AND Luna=12");
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT C_CASin FROM pCfgLuna") + month).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT SalMin FROM pCfgLuna") + month).isNull());
+    EXPECT_EQ(count(QStringLiteral("pDeduceri") + month), 0);
+    EXPECT_EQ(count(QStringLiteral("pImpozite") + month), 0);
+    // The program's own settings are no law: every new unit has them.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CuDetFB FROM pCfgFB") + month).toInt32(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Vacant FROM pCfgExt") + month).toInt32(), 99999);
+}
+
+// The loader reads the first month as the run will use it: the step of the
+// deduction is the law's 0.5, not the 1 an empty step would give.
+TEST_F(NewUnitTest, TheLoadedMonthHasTheLawsValues) {
+    setup::UnitInput in = validInput();
+    in.startYear = QStringLiteral("2026");
+    in.startMonth = QStringLiteral("12");
+    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
+    CCod_Unit = 7;
+    ASSERT_TRUE(modInit::InitCfgUnit(DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=7 AND Curent>0"))));
+    ASSERT_EQ(GCf_A_s, 2026);
+    ASSERT_EQ(GCf_L_s, 12);
+    ASSERT_TRUE(modInit::InitCodeZeroRows() && modInit::InitConfig());
+    EXPECT_DOUBLE_EQ(GCf_RotDed.toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(GCf_ModImp.toDouble(), 1);
+    EXPECT_DOUBLE_EQ(GCf_LimInfDeg.toDouble(), 4325);
+    EXPECT_DOUBLE_EQ(GCf_LimSupDeg.toDouble(), 6325);
+    EXPECT_DOUBLE_EQ(GCf_SalMin.toDouble(), 4325);
+    EXPECT_EQ(GCf_CuDetFB, 1);
+    EXPECT_EQ(GCf_PrFB[0][0], 75);
+    EXPECT_EQ(GCf_PrFB[0][16], 65);
+    EXPECT_EQ(GCf_PrFB[0][17], 55);
+    EXPECT_EQ(GCf_PrFB[1][0], 1);
+    EXPECT_EQ(GCf_PrFB[2][0], 1);
+    ASSERT_EQ(GCf_Deduceri.cols(), 5);
+    EXPECT_DOUBLE_EQ(GCf_Deduceri(1, 4).toDouble(), 45);
+    ASSERT_EQ(GCf_Impo0.cols(), 1);
+    EXPECT_DOUBLE_EQ(GCf_Impo0(3, 0).toDouble(), 10);
 }
 
 class CurrentUnitTest : public FixtureTest {};

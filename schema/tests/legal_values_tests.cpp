@@ -1,0 +1,95 @@
+// The table of legal values: its step applied to a database whose units already
+// have months (nothing of theirs changes), and the values in force on a month's
+// first day, read alike on both engines.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "schema/LegalValues.h"
+#include "schema/Schema.h"
+#include "schema/testing/Fixture.h"
+
+namespace fixture = corvalt::fixture;
+using namespace corvalt::schema;
+
+namespace {
+
+// Every row of the month tables a new unit's values go into, as text.
+QStringList monthRows(stravon::DBConnection& conn) {
+    QStringList out;
+    for (const char* t : {"pCfgLuna", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite", "pArhCfgLuna", "pArhCfgExt",
+                          "pArhCfgFB", "pArhDeduceri", "pArhImpozite"}) {
+        QStringList rows;
+        for (auto rs = conn.Execute(QStringLiteral("SELECT * FROM ") + QLatin1String(t)); rs && !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->Fields()->Count(); ++i) {
+                const corvalt::Value v = rs->Fields()->Item(i)->Value();
+                cells << (v.isNull() ? QStringLiteral("<null>") : v.toInvariantString());
+            }
+            rows << QLatin1String(t) + QStringLiteral(": ") + cells.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        out << rows;
+    }
+    return out;
+}
+
+TEST(LegalValuesTest, TheStepOnAnExistingDatabaseChangesNoUnitsMonth) {
+    auto conn = fixture::CreateFixtureDatabase();
+    const QStringList before = monthRows(*conn);
+    ASSERT_FALSE(before.isEmpty());
+    fixture::Exec(*conn, QStringLiteral("DROP TABLE ValoriLegale"));
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'setup-law.1'"));
+
+    const UpgradeResult result = Upgrade(*conn);
+    EXPECT_EQ(result.applied, QStringList{QStringLiteral("setup-law.1")});
+    EXPECT_EQ(monthRows(*conn), before);
+    auto rs = conn->Execute(QStringLiteral("SELECT COUNT(*) FROM ValoriLegale"));
+    EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), int(LegalValueRows().size()));
+}
+
+// The value in force is the one of the latest date not after the month's first
+// day; a value whose first date is later is absent.
+TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
+    auto conn = fixture::CreateEmptyDatabase();
+    struct Case {
+        int year, month;
+        const char* table;
+        const char* column;
+        int row;
+        double value;  // < 0: absent
+        const char* from;
+    } cases[] = {
+        {2023, 9, "CfgLuna", "SalMin", 0, 3000, "2023-01-01"},
+        {2023, 10, "CfgLuna", "SalMin", 0, 3300, "2023-10-01"},
+        {2026, 6, "CfgLuna", "SalMin", 0, 4050, "2025-01-01"},
+        {2026, 7, "CfgLuna", "SalMin", 0, 4325, "2026-07-01"},
+        {2026, 7, "CfgExt", "LimSupDeg", 0, 6325, "2026-07-01"},
+        {2022, 12, "CfgLuna", "SalMin", 0, -1, ""},
+        {2022, 12, "CfgLuna", "C_CASin", 0, 25, "2018-01-01"},
+        {2025, 7, "CfgFB", "PrFB_ob3", 0, -1, ""},
+        {2025, 8, "CfgFB", "PrFB_ob3", 0, 55, "2025-08-01"},
+        {2025, 8, "CfgFB", "PrFB_ob", 0, 75, "2025-08-01"},
+        {2024, 1, "Deduceri", "DedMax", 4, 45, "2023-01-01"},
+        {2024, 1, "Impozite", "Procent", 1, 10, "2018-01-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " " + c.column);
+        const auto law = LegalValuesInForce(*conn, c.year, c.month);
+        const LegalValue* v = FindLegalValue(law, QLatin1String(c.table), QLatin1String(c.column), c.row);
+        if (c.value < 0) {
+            EXPECT_EQ(v, nullptr);
+            continue;
+        }
+        ASSERT_NE(v, nullptr);
+        EXPECT_DOUBLE_EQ(v->value, c.value);
+        EXPECT_EQ(v->from, QLatin1String(c.from));
+        EXPECT_FALSE(v->act.isEmpty());
+    }
+}
+
+}  // namespace
