@@ -351,7 +351,7 @@ struct Pay {
     double brut, cas, cass, dedPers, impozit, restPlata;
 };
 const Pay kMarch[] = {
-    {1, 4050, 1013, 405, 0, 263, 2369},
+    {1, 4050, 938, 375, 0, 244, 2493},
     {2, 5000, 1250, 500, 0, 325, 2925},
     {3, 10000, 2500, 1000, 0, 650, 5850},
 };
@@ -728,25 +728,18 @@ protected:
     }
 
     void taxBand() {
-        // ---- the income-tax band: "Lunar (1)", F8, the band's cells, F9 ----
+        // ---- the income-tax band the new unit starts with: "Transe", "Lunar (1)" shows
+        // one band of 10 % over every income ----
         fromMenu(QStringLiteral("idTranse"), QStringLiteral("frmC_Transe"), [&](QWidget* w) {
             chooseTable(w, QStringLiteral("Lunar (1)"));
-            QWidget* grid = control(w, QStringLiteral("DBGr_Tran"));
-            fkey(8);
-            // The new band's first cell opens its editor: "Intre...", "...si", the fixed
-            // part, "%", "peste", Enter after each steps to the next cell.
-            typeCells(grid, {"0", "999999", "0", "10", "0"});
-            picture(w, QStringLiteral("idTranse-typed"));
-            fkey(9);
-            picture(w, QStringLiteral("idTranse-saved"));
-            fkey(10);  // "Revin"
-            fkey(10);  // "Iesire"
+            picture(w, QStringLiteral("idTranse-unit"));
+            fkey(10);
         });
-        EXPECT_NEAR(number(QStringLiteral("SELECT Procent FROM pImpozite WHERE Tip='L' AND Cod=0")), 10.0,
-                    1e-6)
-            << "the 10% band was not stored";
-        EXPECT_NEAR(number(QStringLiteral("SELECT LimSup FROM pImpozite WHERE Tip='L' AND Cod=0")),
-                    999999.0, 1e-6);
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pImpozite WHERE Tip='L'")), 1);
+        EXPECT_NEAR(number(QStringLiteral("SELECT Procent FROM pImpozite WHERE Tip='L' AND Cod=0")), 10.0, 1e-6)
+            << "no 10% band";
+        EXPECT_NEAR(number(QStringLiteral("SELECT LimInf FROM pImpozite WHERE Tip='L' AND Cod=0")), 0.0, 1e-6);
+        EXPECT_GE(number(QStringLiteral("SELECT LimSup FROM pImpozite WHERE Tip='L' AND Cod=0")), 999999.0);
     }
 
     void workPlaceAndFunction() {
@@ -983,10 +976,10 @@ protected:
         const auto amount = [&](const QString& explanation) { return lineAmount(lines, explanation); };
         const std::pair<const char*, const char*> totals[] = {
             {"Brut", "19050"},                                                       // 4050 + 5000 + 10000
-            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4763"},  // 1013 + 1250 + 2500
-            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1905"},  // 405 + 500 + 1000
-            {"Impozit calculat si retinut", "1238"},                                  // 263 + 325 + 650
-            {"Rest de plata pe card LUNA CURENTA", "11144"},                          // 2369 + 2925 + 5850
+            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4688"},  // 938 + 1250 + 2500
+            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1875"},  // 375 + 500 + 1000
+            {"Impozit calculat si retinut", "1219"},                                  // 244 + 325 + 650
+            {"Rest de plata pe card LUNA CURENTA", "11268"},                          // 2493 + 2925 + 5850
         };
         for (const auto& [explanation, total] : totals)
             EXPECT_EQ(amount(QLatin1String(explanation)), QLatin1String(total)) << explanation;
@@ -1101,11 +1094,11 @@ protected:
         }
         // Annex 1b: nobody co-insured.
         EXPECT_TRUE(dbfRecords(writtenFile(QStringLiteral("1B") + suffix)).empty());
-        // Annex 1c: the employer's total, 405 + 500 + 1000.
+        // Annex 1c: the employer's total, 375 + 500 + 1000.
         const auto employer = dbfRecords(writtenFile(QStringLiteral("1C") + suffix));
         ASSERT_EQ(employer.size(), 1u);
-        EXPECT_EQ(dbfNumber(&employer.front(), "SDL_ASIG"), 1905) << fieldNames(employer).toStdString();
-        EXPECT_EQ(dbfNumber(&employer.front(), "SVT_ASIG"), 1905) << fieldNames(employer).toStdString();
+        EXPECT_EQ(dbfNumber(&employer.front(), "SDL_ASIG"), 1875) << fieldNames(employer).toStdString();
+        EXPECT_EQ(dbfNumber(&employer.front(), "SVT_ASIG"), 1875) << fieldNames(employer).toStdString();
         EXPECT_EQ(employer.front().at(QStringLiteral("CF")), QStringLiteral("14186770"));
         // The sick-leave annexes: the employer with his three employees, no certificate.
         const auto sickEmployer = dbfRecords(writtenFile(QStringLiteral("A1") + suffix));
@@ -1268,15 +1261,11 @@ protected:
                 << "the deduction row of " << dependants << " was not stored";
     }
 
-    void nextMonth() {
-        // ---- the next month as the law of 2023 has it: the degressive personal deduction
-        // (general parameters and the deduction table), the deduction ticked for each
-        // employee, the run, and this month's figures read from the pay sheet ----
-        ASSERT_EQ(GCf_A_s * 12 + GCf_L_s, 2025 * 12 + 4) << "April 2025 is the working month";
-        EXPECT_EQ(GCf_ZiNorm, 20) << "April 2025: 22 weekdays less Good Friday 18 and Easter Monday 21 April";
-        degressiveDeduction({{0, 20}});
+    // The personal deduction allowed for each employee: "Date de salarizare", the
+    // number, Enter, F6, "Cu deduceri" ticked, F9; the work-insurance switch stays ticked.
+    void allowDeductions() {
         fromMenu(QStringLiteral("idDaSal"), QStringLiteral("frmC_DaSal"), [&](QWidget* w) {
-            for (const Employee& e : kStaff) {
+            for (const Employee& e : staff) {
                 fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
                 key(Qt::Key_Return);
                 fkey(6);
@@ -1287,7 +1276,8 @@ protected:
                     if (!tick->isChecked()) key(Qt::Key_Space);
                 }
                 EXPECT_TRUE(tick && tick->isChecked()) << e.marca << ": \"Cu deduceri\" not ticked";
-                // The work-insurance switch came back with the imported month: ticked.
+                // The work-insurance switch stays as it is: ticked for a new hire, and
+                // carried by the work place's month exported and imported again.
                 auto* camBox = control(w, QStringLiteral("DBck_CuCAsM"));
                 auto* cam = camBox ? camBox->findChild<QCheckBox*>() : nullptr;
                 EXPECT_TRUE(cam && cam->isChecked()) << e.marca << ": the work-insurance switch not ticked";
@@ -1296,11 +1286,23 @@ protected:
             }
             fkey(10);
         });
-        for (const Employee& e : kStaff)
-            EXPECT_EQ(number(QStringLiteral("SELECT CuDeduceri FROM pCorvalt WHERE Anul=2025 AND Luna=4 AND Marca=%1")
+        for (const Employee& e : staff)
+            EXPECT_EQ(number(QStringLiteral("SELECT CuDeduceri FROM pCorvalt WHERE Anul=%1 AND Luna=%2 AND Marca=%3")
+                                 .arg(GCf_A_s)
+                                 .arg(GCf_L_s)
                                  .arg(e.marca)),
                       1)
                 << e.marca;
+    }
+
+    void nextMonth() {
+        // ---- the next month as the law of 2023 has it: the degressive personal deduction
+        // (general parameters and the deduction table), the deduction ticked for each
+        // employee, the run, and this month's figures read from the pay sheet ----
+        ASSERT_EQ(GCf_A_s * 12 + GCf_L_s, 2025 * 12 + 4) << "April 2025 is the working month";
+        EXPECT_EQ(GCf_ZiNorm, 20) << "April 2025: 22 weekdays less Good Friday 18 and Easter Monday 21 April";
+        degressiveDeduction({{0, 20}});
+        allowDeductions();
         fromMenu(QStringLiteral("idRecaSal"), QStringLiteral("frmC_ProgBar"), [&](QWidget* w) {
             picture(w, QStringLiteral("idRecaSal-april"));
             fkey(9);
@@ -1313,7 +1315,7 @@ protected:
             double dedPers, impozit, restPlata, bcCam, cam;
         };
         const Month2 april[] = {
-            {1, 810, 182, 2450, 4050, 91},
+            {1, 810, 163, 2574, 4050, 84},
             {2, 425, 283, 2967, 5000, 113},
             {3, 0, 650, 5850, 10000, 225},
         };

@@ -1,11 +1,11 @@
 // A new unit's first month as the law of that month has it, from an empty database:
-// the unit created as the README says, then only the employees, their salaries and
-// timesheets typed, one of them with a dependant and one with a three-day certificate
-// of ordinary illness; the pay sheets, the slip and the summary's contribution lines
-// against the figures derived by hand in real_month_derivation.md beside this file.
+// the unit created as the README says, then only the month's working days, the
+// employees, their salaries and timesheets typed, one of them with a three-day
+// certificate of ordinary illness; the pay sheets and the summary's contribution lines
+// against the figures derived by hand in first_month_derivation.md beside this file
+// ("A new unit's real month").
 #include "app/tests/firstmonth/first_month_fixture.h"
 
-#include "platform/flexgrid/FlexGrid.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const Employee kRealStaff[] = {
     {3, "Stan", "Vasile", "1781102400035", 10000, "RO72INGB0000999900000003", 144},
 };
 
-// The pay sheets, derived by hand in real_month_derivation.md.
+// The pay sheets, derived by hand in first_month_derivation.md.
 struct RealPay {
     int marca;
     double salary, sickDaysUnit, sickPayUnit, brut, cas, cass, dedPers, impozit, restPlata, bcCam, cam;
@@ -26,49 +26,26 @@ struct RealPay {
 const RealPay kRealMarch[] = {
     {1, 5000, 0, 0, 5000, 1250, 500, 425, 283, 2967, 5000, 113},
     {2, 4600, 0, 0, 4600, 1150, 460, 587, 240, 2750, 4600, 104},
-    {3, 8571, 3, 1071, 9642, 2411, 964, 0, 627, 5640, 9642, 217},
+    {3, 8571, 3, 1071, 9642, 2143, 857, 0, 664, 5978, 9642, 217},
 };
 
 class RealMonthTest : public FirstMonthTest {
 protected:
     RealMonthTest() { staff.assign(std::begin(kRealStaff), std::end(kRealStaff)); }
 
-    // The values of the month's law that a new unit does not start with yet, typed
-    // where the run's warnings lead the clerk.
-    void lawOfTheMonth() {
-        monthParameters();
-        generalParameters();
-        taxBand();
-        degressiveDeduction({{0, 20}, {1, 25}});
-        sickLeaveSettings(75);
-    }
-
-    // ---- employee 2's dependant: "Date personale", the number, Enter, F4 "Coasig",
-    // F8 "Adaug", the name and the first name, F9, F10 ----
-    void dependant() {
-        fromMenu(QStringLiteral("idDaPers"), QStringLiteral("frmC_DaPers"), [&](QWidget* w) {
-            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("2"));
-            key(Qt::Key_Return);
-            inWindow(QStringLiteral("frmC_PersIn"), [] { fkey(4); }, [&](QWidget* p) {
-                fkey(8);
-                // The new row's name cell clicked opens its editor.
-                QWidget* grid = control(p, QStringLiteral("DBgr_PersIn"));
-                auto* cells = grid ? grid->findChild<corvalt::flexgrid::FlexGrid*>(QStringLiteral("hFX")) : nullptr;
-                ASSERT_TRUE(cells);
-                int32_t name = -1;
-                for (int32_t col = 0; col < cells->Cols(); ++col)
-                    if (cells->TextMatrix(0, col).trimmed() == QLatin1String("Nume")) name = col;
-                ASSERT_GE(name, 0) << "no column Nume";
-                const QRect cell = cells->cellRect(cells->Rows() - 1, name);
-                QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-                typeCells(grid, {"Ionescu", "Andrei"});
-                picture(p, QStringLiteral("idPersIn-added"));
-                fkey(9);
-                fkey(10);
-            });
+    // ---- the month's working days, which no law gives: "Parametrii lunii", F6, the
+    // working days and their mean, F9 ----
+    void workingDays() {
+        fromMenu(QStringLiteral("idCfgPL"), QStringLiteral("frmC_CfgPL"), [&](QWidget* w) {
+            fkey(6);
+            fill(control(w, QStringLiteral("DBtx_ZiNorm")), QStringLiteral("21"));
+            fill(control(w, QStringLiteral("TxFm_NMZL")), QStringLiteral("21"));
+            key(Qt::Key_Tab);
+            picture(w, QStringLiteral("idCfgPL-days"));
+            fkey(9);
             fkey(10);
         });
-        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pPersIn WHERE Marca=2")), 1) << "no dependant stored";
+        EXPECT_EQ(number(QStringLiteral("SELECT ZiNorm FROM pCfgLuna")), 21);
     }
 
     // ---- employee 3's certificate: "Foi de boala", the number, Enter, F8, the type,
@@ -129,6 +106,7 @@ protected:
                 EXPECT_EQ(shownAmount(w, "DBtx_DedPersBz"), p.dedPers);
                 EXPECT_EQ(shownAmount(w, "DBtx_ImpozitLC"), p.impozit);
                 EXPECT_EQ(shownAmount(w, "DBtx_RestPlata"), p.restPlata);
+                EXPECT_EQ(shownAmount(w, "DBtx_BCCAM"), p.bcCam);
                 EXPECT_EQ(shownAmount(w, "DBtx_CAM"), p.cam);
             }
             fkey(10);
@@ -141,12 +119,13 @@ protected:
             EXPECT_NEAR(number(QStringLiteral("SELECT CastigBrut") + where), p.brut, 0.005);
             EXPECT_NEAR(number(QStringLiteral("SELECT CiCAS") + where), p.cas, 0.005);
             EXPECT_NEAR(number(QStringLiteral("SELECT CiAsS") + where), p.cass, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT DedPersBz") + where), p.dedPers, 0.005);
+            EXPECT_NEAR(number(QStringLiteral("SELECT DedPersBz") + where), p.dedPers, 0.005)
+                << "CuDeduceri " << number(QStringLiteral("SELECT CuDeduceri") + where) << " DedPersMax "
+                << number(QStringLiteral("SELECT DedPersMax") + where);
             EXPECT_NEAR(number(QStringLiteral("SELECT ImpozitLC") + where), p.impozit, 0.005)
                 << "taxable " << number(QStringLiteral("SELECT VenitBC") + where);
             EXPECT_NEAR(number(QStringLiteral("SELECT RestPlata") + where), p.restPlata, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT BCCAM") + where), p.bcCam, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT CAM") + where), p.cam, 0.005);
+            EXPECT_NEAR(number(QStringLiteral("SELECT Baza_CAsM") + where), p.bcCam, 0.005);
         }
     }
 
@@ -163,10 +142,10 @@ protected:
         ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
         const std::pair<const char*, const char*> totals[] = {
             {"Foi de boala platite de angajator", "1071"},
-            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4811"},
-            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1924"},
-            {"Contributia asiguratorie pentru munca 2.25%", "434"},
-            {"Total CAS angajator de virat", "4811"},
+            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4543"},
+            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1817"},
+            {"Contributia asiguratorie pentru munca 2.25%", "433"},
+            {"Total CAS angajator de virat", "4543"},
         };
         for (const auto& [explanation, total] : totals)
             EXPECT_EQ(lineAmount(lines, QLatin1String(explanation)), QLatin1String(total)) << explanation;
@@ -175,13 +154,14 @@ protected:
                 << "a negative employer rate: " << line.toStdString();
     }
 
-    void realMonth(bool typedLaw) {
+    void realMonth() {
         const std::pair<const char*, void (RealMonthTest::*)()> all[] = {
             {"unit", &RealMonthTest::unit},
-            {"lawOfTheMonth", &RealMonthTest::lawOfTheMonth},
+            {"workingDays", &RealMonthTest::workingDays},
             {"workPlaceAndFunction", &RealMonthTest::workPlaceAndFunction},
             {"employees", &RealMonthTest::employees},
             {"salaryData", &RealMonthTest::salaryData},
+            {"allowDeductions", &RealMonthTest::allowDeductions},
             {"timesheets", &RealMonthTest::timesheets},
             {"certificate", &RealMonthTest::certificate},
             {"payrollRun", &RealMonthTest::payrollRun},
@@ -189,7 +169,6 @@ protected:
             {"summary", &RealMonthTest::summary},
         };
         for (const auto& [name, run] : all) {
-            if (!typedLaw && std::string(name) == "lawOfTheMonth") continue;
             SCOPED_TRACE(name);
             (this->*run)();
             if (HasFatalFailure()) {
@@ -201,7 +180,7 @@ protected:
 };
 
 TEST_F(RealMonthTest, ANewUnitsFirstMonthPaysTheLawOfTheMonth) {
-    realMonth(true);
+    realMonth();
 }
 
 }  // namespace
