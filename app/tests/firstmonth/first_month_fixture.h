@@ -1417,9 +1417,9 @@ protected:
         });
         EXPECT_TRUE(isPdf(writtenFile(QStringLiteral("fluturasi.pdf")))) << "no PDF of the slips";
         // One XHTML slip per employee, named by his number, with his net.
-        for (size_t i = 0; i < std::size(kStaff); ++i) {
-            SCOPED_TRACE(kStaff[i].marca);
-            const QString name = QStringLiteral("@STX_MARCA=%1@.xhtml").arg(kStaff[i].marca);
+        for (size_t i = 0; i < staff.size(); ++i) {
+            SCOPED_TRACE(staff[i].marca);
+            const QString name = QStringLiteral("@STX_MARCA=%1@.xhtml").arg(staff[i].marca);
             QString found;
             QDirIterator it(filesFolder(), {name}, QDir::Files, QDirIterator::Subdirectories);
             if (it.hasNext()) found = it.next();
@@ -1428,9 +1428,11 @@ protected:
             ASSERT_TRUE(slip.open(QIODevice::ReadOnly));
             const QString xhtml = QString::fromUtf8(slip.readAll());
             EXPECT_TRUE(xhtml.startsWith(QStringLiteral("<!DOCTYPE html>")));
-            EXPECT_TRUE(xhtml.contains(QLatin1String(kStaff[i].nume), Qt::CaseInsensitive));
+            EXPECT_TRUE(xhtml.contains(QLatin1String(staff[i].nume), Qt::CaseInsensitive));
+            slips[staff[i].marca] = xhtml;
         }
     }
+    std::map<int, QString> slips;  // the XHTML slip of each employee, by number
 
     void casDeclaration() {
         // ---- the CAS declaration: "Declaratia CAS", F9 "Preluare"; the working days of

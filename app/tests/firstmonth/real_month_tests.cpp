@@ -154,12 +154,21 @@ protected:
                 << "a negative employer rate: " << line.toStdString();
     }
 
+    // ---- the slips: employee 3's shows the sick pay the employer owes ----
+    void slip() {
+        slipsToPdfAndMail();
+        const QString three = slips[3];
+        EXPECT_TRUE(three.contains(QRegularExpression(QStringLiteral("\\b1[.,]?071([.,]00)?\\b"))))
+            << "the slip of employee 3 shows no sick pay of 1071";
+    }
+
     void realMonth() {
         const std::pair<const char*, void (RealMonthTest::*)()> all[] = {
             {"unit", &RealMonthTest::unit},
             {"workingDays", &RealMonthTest::workingDays},
             {"workPlaceAndFunction", &RealMonthTest::workPlaceAndFunction},
             {"employees", &RealMonthTest::employees},
+            {"addressAndEmail", &RealMonthTest::addressAndEmail},
             {"salaryData", &RealMonthTest::salaryData},
             {"allowDeductions", &RealMonthTest::allowDeductions},
             {"timesheets", &RealMonthTest::timesheets},
@@ -167,6 +176,7 @@ protected:
             {"payrollRun", &RealMonthTest::payrollRun},
             {"paySheets", &RealMonthTest::realPaySheets},
             {"summary", &RealMonthTest::summary},
+            {"slip", &RealMonthTest::slip},
         };
         for (const auto& [name, run] : all) {
             SCOPED_TRACE(name);
