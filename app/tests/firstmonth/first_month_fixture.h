@@ -1490,6 +1490,10 @@ protected:
         const auto employer = dbfRecords(writtenFile(QStringLiteral("A12.DBF")));
         ASSERT_EQ(employer.size(), 1u) << fieldNames(employer).toStdString();
         EXPECT_EQ(dbfNumber(&employer.front(), "CF"), 14186770) << fieldNames(employer).toStdString();
+        // The employer owes no CAS of its own under normal conditions; it pays over the
+        // contributions it withheld, 938 + 1250 + 2500.
+        EXPECT_EQ(dbfNumber(&employer.front(), "CASAN"), 0) << fieldNames(employer).toStdString();
+        EXPECT_EQ(dbfNumber(&employer.front(), "CASVIR"), 4688) << fieldNames(employer).toStdString();
     }
 
     void salaryCertificate() {
