@@ -15,6 +15,7 @@
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
+#include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 #include "time/sickleave/mod_FB.h"
 
@@ -211,11 +212,14 @@ Value getCASSAN(stravon::DBConnection& conn, const RoutineArgs& a) {
         base[2] = ceiling - base[0] - base[1];
     }
 
-    const Dec individual = decimal(a[8], kGetCASSAN);
-    const Dec health = m.period() < 2007 * 12 + 1 ? decimal(a[7], kGetCASSAN) : Dec();
+    // The employer's own rate of each group, never below 0 (the rule of the unit sums).
+    const Value individual = Given(a[8]) ? a[8] : Value(int16_t(0));
+    const Value health = m.period() < 2007 * 12 + 1 && Given(a[7]) ? a[7] : Value(int16_t(0));
     Dec due;
-    for (int g = 0; g < 3; ++g)
-        due = due + contribution(base[g], decimal(a[size_t(4 + g)], kGetCASSAN) - individual - health);
+    for (int g = 0; g < 3; ++g) {
+        const Value rate = Given(a[size_t(4 + g)]) ? a[size_t(4 + g)] : Value(int16_t(0));
+        due = due + contribution(base[g], decimal(OthersUtils::EmployerCASShare(rate, individual, health), kGetCASSAN));
+    }
     return Value(money(due));
 }
 

@@ -359,12 +359,18 @@ void recompute(const DeclMonth& m) {
         const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
         const Called bass = call(casfn::kGetBASS, tailArgs(m));
         const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
-        const Currency casvir = money(cassan.value) + casanCM - money(deces.value) - money(bass.value) -
-                                money(cass145.value);
+        Currency casvir = money(cassan.value) + casanCM - money(deces.value) - money(bass.value) -
+                          money(cass145.value);
+        QString traced = cassan.text + QStringLiteral("+") + lit(Value(casanCM)) + QStringLiteral("-") + deces.text +
+                         QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text;
+        // From 2018 the employer pays over the insured's contribution it withheld too.
+        if (m.Period() >= ym(2018, 1)) {
+            const Called insured = call(casfn::kGetCASS, tailArgs(m));
+            casvir += money(insured.value);
+            traced += QStringLiteral("+") + insured.text;
+        }
         const QString head = setPrefix(m) + QStringLiteral("CASVIR=");
-        run(head + lit(Value(casvir)) + m.Condition(),
-            head + cassan.text + QStringLiteral("+") + lit(Value(casanCM)) + QStringLiteral("-") + deces.text +
-                QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text + m.Condition());
+        run(head + lit(Value(casvir)) + m.Condition(), head + traced + m.Condition());
     }
     setFromFunction(m, "CASTOTAsig", casfn::kGetCASTOTAsig, tailArgs(m));  // 14
     const int32_t p = m.Period();                                       // 15

@@ -188,6 +188,9 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
             tc = Whole(weighted(gb[1] + hb[1], gb[2] + hb[2], gb[3] + hb[3]), minOne) - death;
     }
     if (GCf_OUG3 == 1 && from2018) tc = tc + o3;
+    // From 2018 the pension contribution is the employee's: what the employer pays over
+    // is the contribution it withheld as well as its own.
+    if (from2018) tc = tc + modBzClcUnit::Get_CASU(infix, tail(), 2);
     if (tc != Currency() || !from2018 || GCf_OUG79 == 0)
         c.put(t("Total CAS angajator de virat", "Total employer CAS to be transferred"), tc);
 

@@ -100,4 +100,10 @@ QStringList FileLines(const QByteArray& bytes);
 // A body line the reader passes over: blank, or "GO" whatever its case and blanks.
 bool Skipped(const QString& line);
 
+// The pay record's columns a script written before they were carried lacks: the
+// import of such a script keeps the value the employee's record held before it.
+const QStringList& KeptWhenAbsent();
+// True when an update of `table` in the file's lines sets `column`.
+bool ScriptSets(const QStringList& lines, const QString& table, const QString& column);
+
 }  // namespace WorkPlaceScript

@@ -535,6 +535,18 @@ bool ReadScript(const QString& path, int32_t code) {
         // The rows that hang on the work place's pay records go with them.
         const QString month = QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") + y +
                               QStringLiteral(" AND Luna=") + m;
+        // A script written before a switch was carried leaves it as the employee had it.
+        QStringList kept;
+        for (const QString& column : KeptWhenAbsent()) {
+            if (ScriptSets(lines, QStringLiteral("pCorvalt"), column)) continue;
+            const auto rs = DBConn->Execute(QStringLiteral("SELECT Marca, ") + column + QStringLiteral(" AS v FROM pCorvalt") +
+                                            month + QStringLiteral(" AND Cod_LocM=") + c);
+            for (; rs && !rs->Eof(); rs->MoveNext())
+                kept << QStringLiteral("UPDATE pCorvalt SET ") + column + QLatin1Char('=') +
+                            NumberText(rs->Fields()->Item(QStringLiteral("v"))->Value()) + month +
+                            QStringLiteral(" AND Marca=") +
+                            NumberText(rs->Fields()->Item(QStringLiteral("Marca"))->Value());
+        }
         for (const char* t : {"pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "pFoiBoala"})
             DBConn->Execute(QStringLiteral("DELETE FROM ") + QLatin1String(t) + month +
                             QStringLiteral(" AND Marca IN (SELECT Marca FROM pCorvalt") + month +
@@ -549,6 +561,7 @@ bool ReadScript(const QString& path, int32_t code) {
             if (Skipped(lines[i]) || isSectionLine(lines[i])) continue;
             run(recognise(lines[i]), prepared);
         }
+        for (const QString& sql : kept) DBConn->Execute(sql);
         DBConn->CommitTrans();
         inTransaction = false;
         // The work place's rows were all replaced: the next statements over the month

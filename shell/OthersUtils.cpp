@@ -277,8 +277,15 @@ corvalt::Value GetProcCASAngajator(int16_t group) {
         default:
             return corvalt::Value(int16_t(0));
     }
-    corvalt::Value r = minus(*rate, GCf_C_CASin);
-    if (period() < 24085) r = minus(r, GCf_pFUSan);
+    return EmployerCASShare(*rate, GCf_C_CASin,
+                            period() < 24085 ? GCf_pFUSan : corvalt::Value(int16_t(0)));
+}
+
+corvalt::Value EmployerCASShare(const corvalt::Value& rate, const corvalt::Value& individual,
+                                const corvalt::Value& other) {
+    corvalt::Value r = minus(rate, individual);
+    if (!other.isNull() && !other.isEmpty()) r = minus(r, other);
+    if (!r.isNull() && r.toCurrency() < corvalt::Currency()) return corvalt::Value(corvalt::Currency());
     return r;
 }
 

@@ -40,7 +40,15 @@ QString GetTipFB_Den(int16_t code, int16_t detailed);
 
 // ---- Contribution rates by period ----
 
+// The employer's own pension rate of a work-condition group: the group's rate less
+// the employee's (and, before 2007, the health rate). A rate typed below the
+// employee's gives 0, never a negative contribution: from 2018 the employee pays the
+// whole pension contribution of normal conditions.
 corvalt::Value GetProcCASAngajator(int16_t group);
+// The same rule on rates passed in: `rate` - `individual` - `other`, at least 0;
+// Null when the rate or the individual rate is Null.
+corvalt::Value EmployerCASShare(const corvalt::Value& rate, const corvalt::Value& individual,
+                                const corvalt::Value& other = corvalt::Value(int16_t(0)));
 corvalt::Value GetProcSom(int16_t flag);
 
 // ---- Date check ----

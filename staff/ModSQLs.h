@@ -42,6 +42,18 @@ bool InsBazeCASGol(int16_t anul, int16_t luna, int32_t marca);
 bool InsConcStatGol(int16_t anul, int16_t luna, int32_t marca);
 
 // ---- Salary data (the open frmC_DaSal) ----
+// The hourly rates of an employee's month row, as the salary-data window saves them and
+// its statement stores them: on the negotiated salary when a kind of it is chosen
+// (`mkSal` above 0) in edition 99, else on the base salary; on the month's working days
+// (TOLun) and on the mean monthly hours (TOMed), `oreZi` hours a day. The rate used is
+// TOMed for an odd network, TOLun for an even one; network 0 on the negotiated salary
+// follows its kind (1 TOMed, 2 TOLun).
+struct HourlyRates {
+    double tarifOrar = 0, toMed = 0, toLun = 0;
+};
+bool NegotiatedBase(int32_t mkSal);
+HourlyRates DaSalHourlyRates(double baseSalary, double negotiatedSalary, int32_t mkSal, double oreZi,
+                             int32_t retea);
 QString UpdCorvalt();
 // `leave`: the columns the salary-data plug-in writes, which the statement leaves out.
 QString UpdExtensii(const QStringList& leave = {});

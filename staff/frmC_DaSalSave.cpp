@@ -97,17 +97,10 @@ bool frmC_DaSal::ValDaSal() {
     }
     busy_ = true;
     // The hourly rates of the record set.
-    const bool negotiated = code(QStringLiteral("DBcb_MkSal")) > 0 && person::asInt(GCf_ModCReal) == 99;
-    const double base = num(negotiated ? QStringLiteral("DBtx_SalNeg") : QStringLiteral("DBtx_SalBaza"));
-    const double toLun = myModSF::kTarifPeOra(base, float(GCf_ZiNorm * oreZi), -1);
-    const double toMed = myModSF::kTarifPeOra(base, float(double(GCf_NMZL) * oreZi), -1);
-    const int32_t r = code(QStringLiteral("DBcb_Retea"));
-    double tarif = (r == 1 || (r > 2 && r % 2 != 0)) ? toMed : toLun;
-    if (negotiated && r == 0) {
-        const int32_t mk = code(QStringLiteral("DBcb_MkSal"));
-        if (mk == 1) tarif = toMed;
-        if (mk == 2) tarif = toLun;
-    }
+    const ModSQLs::HourlyRates rates =
+        ModSQLs::DaSalHourlyRates(num(QStringLiteral("DBtx_SalBaza")), num(QStringLiteral("DBtx_SalNeg")),
+                                  code(QStringLiteral("DBcb_MkSal")), oreZi, code(QStringLiteral("DBcb_Retea")));
+    const double toLun = rates.toLun, toMed = rates.toMed, tarif = rates.tarifOrar;
     try {
         if (rcsCorvalt_ && !rcsCorvalt_->Eof()) {
             rcsCorvalt_->Fields()->Item(QStringLiteral("TOLun"))->setValue(Value(toLun));

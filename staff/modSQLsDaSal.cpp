@@ -24,19 +24,14 @@ struct Rates {
     double tarifOrar = 0, toMed = 0, toLun = 0, salLuna = 0;
 };
 
-// The rate on the mean monthly hours, on the month's working days, the one the pay
-// grid uses, and the month's salary at that rate.
+// The window's rates, and the month's salary at the rate used.
 Rates hourlyRates(const Form& f) {
-    Rates r;
-    const bool negotiated = edition() == 252 && f.codeValue(QStringLiteral("DBcb_MkSal")) > 0;
-    const double s = f.leadValue(negotiated ? QStringLiteral("DBtx_SalNeg") : QStringLiteral("DBtx_SalBaza"));
-    const double h = f.leadValue(QStringLiteral("DBtx_OreZi"));
-    r.toMed = myModSF::kTarifPeOra(s, float(h * double(GCf_NMZL)), -1);
-    r.toLun = myModSF::kTarifPeOra(s, float(h * double(GCf_ZiNorm)), -1);
-    // An even network pays by the month's working days, an odd one by the mean
-    // monthly hours, as the window and the run take them.
-    const int32_t grid = f.codeValue(QStringLiteral("DBcb_Retea"));
-    r.tarifOrar = grid % 2 == 0 ? r.toLun : r.toMed;
+    const HourlyRates h = DaSalHourlyRates(f.leadValue(QStringLiteral("DBtx_SalBaza")),
+                                           f.leadValue(QStringLiteral("DBtx_SalNeg")),
+                                           f.codeValue(QStringLiteral("DBcb_MkSal")),
+                                           f.leadValue(QStringLiteral("DBtx_OreZi")),
+                                           f.codeValue(QStringLiteral("DBcb_Retea")));
+    Rates r{h.tarifOrar, h.toMed, h.toLun, 0};
     const double typedHours = f.numValue(QStringLiteral("DBtx_OreZi"));
     r.salLuna = modGenerals::Rot(corvalt::Value(r.tarifOrar * typedHours * double(GCf_ZiNorm)), 0,
                                  corvalt::Value(int16_t(1)));
@@ -48,6 +43,25 @@ QString employee(const std::optional<Form>& f) {
 }
 
 }  // namespace
+
+bool NegotiatedBase(int32_t mkSal) {
+    return mkSal > 0 && edition() == 99;
+}
+
+HourlyRates DaSalHourlyRates(double baseSalary, double negotiatedSalary, int32_t mkSal, double oreZi,
+                             int32_t retea) {
+    HourlyRates r;
+    const bool negotiated = NegotiatedBase(mkSal);
+    const double s = negotiated ? negotiatedSalary : baseSalary;
+    r.toLun = myModSF::kTarifPeOra(s, float(double(GCf_ZiNorm) * oreZi), -1);
+    r.toMed = myModSF::kTarifPeOra(s, float(double(GCf_NMZL) * oreZi), -1);
+    r.tarifOrar = retea % 2 != 0 ? r.toMed : r.toLun;
+    if (negotiated && retea == 0) {
+        if (mkSal == 1) r.tarifOrar = r.toMed;
+        if (mkSal == 2) r.tarifOrar = r.toLun;
+    }
+    return r;
+}
 
 QString UpdCorvalt() {
     Dump dump("UpdCorvalt.txt", "UpdCorvalt");

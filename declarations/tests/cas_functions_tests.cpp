@@ -111,6 +111,28 @@ TEST_F(CasFunctionsTest, EmployerContributionBasesAboveTheCeilingAreReducedInPro
               Currency::fromInt(2290));
 }
 
+// The employer's own CAS of each group is its rate above the employee's, never below
+// 0: bases 3000 (special), 2500 (particular), 4500 (normal), the employee's rate 25 %.
+TEST_F(CasFunctionsTest, EmployerRatesBelowTheEmployeesOweNothing) {
+    const struct {
+        const char *special, *particular, *normal, *due;
+    } cases[] = {
+        {"33", "29", "25", "340"},  // 3000 x 8 % + 2500 x 4 %
+        {"33", "29", "0", "340"},   // a normal rate typed 0 owes nothing, not -1125
+        {"0", "0", "0", "0"},
+        {"35", "25", "24", "300"},  // 3000 x 10 %; 0 %; a rate 1 point below owes nothing
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.special << "/" << k.particular << "/" << k.normal);
+        RoutineArgs a = cassan("5", "1700", 21);
+        a[4] = money(k.special);
+        a[5] = money(k.particular);
+        a[6] = money(k.normal);
+        a[8] = money("25");
+        EXPECT_EQ(call(modDecCASFunctions::kGetCASSAN, a).toCurrency(), Currency::parse(QLatin1String(k.due)));
+    }
+}
+
 TEST_F(CasFunctionsTest, NormOfZeroAndExemptionGiveZero) {
     namespace f = modDecCASFunctions;
     EXPECT_EQ(call(f::kGetNrM, {Value(1), Value(0), Value(kYear), Value(kMonth), Value(0)}).toCurrency(), Currency());

@@ -244,6 +244,40 @@ TEST_F(CasRefreshTest, BenefitDetailAndLawChangesFollowThePeriod) {
     }
 }
 
+// From 2018 the employee owes the whole pension contribution of normal conditions:
+// the employer's own CAS is the part of a group's rate above the employee's 25 %, 0
+// for a normal-conditions rate of 25 % and for one typed 0 (never a negative amount),
+// and what it pays over adds the insured's contribution it withheld (CASS, the sum of
+// the insured's CASAT: 951). Bases: special 3000, particular 2500, normal 4500; the
+// sick-leave bases split 101 / 81 / 568.5 as in September 2008.
+TEST_F(CasRefreshTest, From2018TheEmployerPaysOverTheContributionItWithheld) {
+    const struct {
+        const char* normal;  // the normal-conditions rate typed
+        const char* casan;
+        const char* casanCM;
+    } cases[] = {
+        // 3000 x 8 % + 2500 x 4 % + 4500 x 0 %.
+        {"25", "340", "11"},  // R(101 x 8 % + 81 x 4 % = 11.32)
+        {"0", "340", "11"},
+    };
+    month(2025, 3);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.normal);
+        GCf_C_CASin = castest::money("25");
+        GCf_C_CAS1 = castest::money("33");
+        GCf_C_CAS2 = castest::money("29");
+        GCf_C_CAS3 = castest::money(k.normal);
+        ASSERT_TRUE(modDeclaratii::Refresh_DeclCASAngajator());
+        EXPECT_EQ(cell("CASAN", 2025, 3), QLatin1String(k.casan));
+        EXPECT_EQ(cell("CASAN_CM", 2025, 3), QLatin1String(k.casanCM));
+        EXPECT_EQ(cell("CASS", 2025, 3), QStringLiteral("951"));
+        // 340 + 11 + 951 - 500 (death grant) - 450.5 (benefits) - CASS145.
+        const Currency expected = Currency::fromInt(340 + 11 + 951 - 500) - Currency::parse(QStringLiteral("450.5")) -
+                                  Currency::parse(cell("CASS145", 2025, 3));
+        EXPECT_EQ(cell("CASVIR", 2025, 3), expected.toString());
+    }
+}
+
 TEST_F(CasRefreshTest, WorkAccidentContributionRoundsHalvesToEven) {
     month(2008, 9);
     // B = 10500: at 0.5 % 52.5 -> 52, at 1.5 % 157.5 -> 158, at 0.51 % 53.55 -> 54.

@@ -909,6 +909,38 @@ TEST_F(CentBlocksTest, EmployerCasOfAFractionIsOneOnlyWithTheFlag) {
 namespace stplcentblockstest {
 namespace {
 
+// From 2018 the employer owes no CAS of its own for normal conditions, whether its
+// rate is typed as the employee's 25 % or as 0: no row at a negative rate, and the
+// total it pays over is the contribution it withheld (250 + 500).
+TEST_F(CentBlocksTest, EmployerCasOfNormalConditionsFrom2018IsTheWithheldContribution) {
+    GCf_C_CASin = Value(25.0);
+    GCf_CASplaf = Value(0.0);
+    GCf_MajContLa1 = 0;
+    month0(2025, 3);
+    exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=0, CiCAS=0, ScutCASU=0, Bc_CiCASFB=0, Grupa=3"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=1000, CiCAS=250 WHERE Marca=%1").arg(liststesting::kPopescu));
+    exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=2000, CiCAS=500 WHERE Marca=%1").arg(liststesting::kIonescu));
+    for (const int16_t rule79 : {int16_t(0), int16_t(1)})
+        for (const double normal : {25.0, 0.0}) {
+            SCOPED_TRACE(testing::Message() << "OUG79 " << rule79 << " normal rate " << normal);
+            reset();
+            GCf_OUG79 = rule79;
+            GCf_C_CAS3 = Value(normal);
+            modLsStPl::PutCent_Angajator(0, QString(), c, 2025 * 12 + 3, 3);
+            QString total;
+            for (const QString& l : lines()) {
+                const QString text = l.section(QLatin1Char('|'), 1, 1), amount = l.section(QLatin1Char('|'), 3, 3);
+                if (text == QLatin1String("Total CAS angajator de virat")) total = amount;
+                if (text.contains(QStringLiteral("CAS")) || text.startsWith(QStringLiteral("     - "))) {
+                    EXPECT_FALSE(text.contains(QStringLiteral("(-"))) << text.toStdString();
+                    EXPECT_FALSE(amount.startsWith(QLatin1Char('-'))) << text.toStdString() << "=" << amount.toStdString();
+                }
+            }
+            EXPECT_EQ(total, QStringLiteral("750"));
+        }
+    GCf_OUG79 = 0;
+}
+
 // Under the 2018 rules (OUG79) a zero rate hides its fund's rows and the CAS totals
 // count the special and unusual groups only: Popescu's base of 1000 in normal
 // conditions (45.8 − 45.8 = 0 %) gives no total and no group row. Unemployment on

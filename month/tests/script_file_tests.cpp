@@ -113,6 +113,44 @@ TEST_F(ScriptFileTest, TheExpectedFileImportsIntoItsRows) {
     EXPECT_EQ(payRows(103), 1);
 }
 
+// The work-insurance switch travels with the file; a file written before it did
+// leaves each employee's switch as his record had it, whatever it was.
+TEST_F(ScriptFileTest, TheWorkInsuranceSwitchTravelsAndAnOldFileKeepsTheEmployees) {
+    const auto cam = [](int marca) {
+        return scalar(QStringLiteral("SELECT CuCAsM FROM pCorvalt WHERE Anul=2023 AND Luna=11 AND Marca=%1").arg(marca))
+            .toInt32();
+    };
+    const QString path = dir.filePath(QStringLiteral("CORV202311LM00007.SQL"));
+    QByteArray old = readAll(corvalt::testing::testFolder("CORVALT_MONTH_GOLDEN", "/CORV202311LM00007.SQL"));
+    ASSERT_TRUE(old.contains(",CuCAsM=1,")) << "the file does not carry the switch of employee 101";
+    old.replace(",CuCAsM=1,", ",").replace(",CuCAsM=0,", ",");
+    const struct {
+        const char* file;
+        int before101, before102;  // the records' switches before the import
+        int after101, after102;
+    } cases[] = {
+        {"the file as written", 0, 1, 1, 0},
+        {"a file without the switch", 1, 0, 1, 0},
+        {"a file without the switch", 0, 1, 0, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.file << " " << k.before101 << k.before102);
+        QFile::remove(path);
+        if (QLatin1String(k.file) == QLatin1String("the file as written")) {
+            ASSERT_TRUE(QFile::copy(corvalt::testing::testFolder("CORVALT_MONTH_GOLDEN", "/CORV202311LM00007.SQL"), path));
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        exec(QStringLiteral("UPDATE pCorvalt SET CuCAsM=%1 WHERE Anul=2023 AND Luna=11 AND Marca=101").arg(k.before101));
+        exec(QStringLiteral("UPDATE pCorvalt SET CuCAsM=%1 WHERE Anul=2023 AND Luna=11 AND Marca=102").arg(k.before102));
+        ASSERT_TRUE(modImpEx::ReadScript(path, kScriptPlace)) << recorder.texts();
+        EXPECT_EQ(cam(101), k.after101);
+        EXPECT_EQ(cam(102), k.after102);
+    }
+}
+
 // A database of the other engine with the fixture's rows; empty without a PostgreSQL
 // server to use.
 std::shared_ptr<stravon::DBConnection> otherEngineDatabase() {

@@ -72,9 +72,9 @@ inline void BuildScriptFixture() {
                        "DataUnit='2015-03-02',Cod_Mese=NULL,Oper='admin'") + p101);
     run(QStringLiteral("UPDATE pPerson SET DataNast='1990-02-02',Sex=2,Oper='admin'") + p102);
     run(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=7, Nume_Pren='D''Arcy \u0218tef\u0103nu\u021b',TipAnga=1,Ore_Normat=168,"
-                       "Norma=8,Ore_Zi=8,Cod_Func=NULL,Salar=4500,SalBaza=4500,Brut=1234.5,Oper='admin'") + m101);
+                       "Norma=8,Ore_Zi=8,Cod_Func=NULL,Salar=4500,SalBaza=4500,Brut=1234.5,CuCAsM=1,Oper='admin'") + m101);
     run(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=7,Nume_Pren='Popa Ana',Ore_Normat=84,Norma=4,Ore_Zi=4,Cod_Func=0,"
-                       "Salar=2000,Diferente=-0.25,Oper='admin'") + m102);
+                       "Salar=2000,Diferente=-0.25,CuCAsM=0,Oper='admin'") + m102);
     run(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=8") + month + QStringLiteral(" AND Marca=103"));
     run(QStringLiteral("UPDATE pExtensii SET TrProf='l''ora',TrProfDin=NULL,Grad='II',GradDin='2020-02-03',Cod_Acti=NULL,"
                        "pr_SalBz0=100,SalBz0=4500,LeiNoapte=12.5,OpDaSal='admin'") + m101);

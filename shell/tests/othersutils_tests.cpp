@@ -91,6 +91,18 @@ TEST_F(UtilsTest, ContributionRatesByPeriod) {
     GCf_A_s = 2006;
     EXPECT_EQ(GetProcCASAngajator(1).toCurrency(), Currency::parse(QStringLiteral("18.8")));
     EXPECT_EQ(GetProcCASAngajator(4).toInt32(), 0);
+
+    // From 2018 the employee pays 25 %: a group's rate at or below it leaves the
+    // employer nothing, never a negative rate; a rate never typed stays Null.
+    GCf_A_s = 2025;
+    GCf_C_CASin = Value(Currency::parse(QStringLiteral("25")));
+    for (const auto& [typed, employer] : std::vector<std::pair<const char*, const char*>>{
+             {"33", "8"}, {"29", "4"}, {"25", "0"}, {"0", "0"}, {"24.99", "0"}}) {
+        GCf_C_CAS1 = Value(Currency::parse(QLatin1String(typed)));
+        EXPECT_EQ(GetProcCASAngajator(1).toCurrency(), Currency::parse(QLatin1String(employer))) << typed;
+    }
+    GCf_C_CAS1 = Value::null();
+    EXPECT_TRUE(GetProcCASAngajator(1).isNull());
 }
 
 TEST_F(UtilsTest, DateCheck) {

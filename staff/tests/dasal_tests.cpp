@@ -87,6 +87,36 @@ TEST_F(DaSalTest, HourlyRateFollowsThePayGrid) {
     }
 }
 
+// The statement stores the rates the window works out: in edition 99 a negotiated
+// salary of 5040 chosen as the base (MkSal above 0) gives 5040 / (21 x 8) = 30 on the
+// mean hours and 5040 / (20 x 8) = 31.5 on the month's days, against 25 and 26.25 on
+// the base salary of 4200; network 0 on the negotiated salary follows its kind. Edition
+// 252 has no negotiated salary on the window: the base salary.
+TEST_F(DaSalTest, NegotiatedSalaryRatesAreTheWindowsInEdition99) {
+    auto w = goldenWindow();
+    GCf_ZiNorm = 20;
+    w->text(QStringLiteral("DBtx_OreZi"), QStringLiteral("8"));
+    w->text(QStringLiteral("DBtx_SalBaza"), QStringLiteral("4200"));
+    w->text(QStringLiteral("DBtx_SalNeg"), QStringLiteral("5040"));
+    const struct {
+        int edition, mkSal, network;
+        const char *tarif, *toMed, *toLun;
+    } cases[] = {
+        {99, 1, 0, "30", "30", "31.5"},    {99, 2, 0, "31.5", "30", "31.5"}, {99, 1, 1, "30", "30", "31.5"},
+        {99, 2, 2, "31.5", "30", "31.5"},  {99, 0, 0, "26.25", "25", "26.25"}, {252, 1, 0, "26.25", "25", "26.25"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "edition " << k.edition << " MkSal " << k.mkSal << " network " << k.network);
+        GCf_ModCReal = Value(int16_t(k.edition));
+        w->code(QStringLiteral("DBcb_MkSal"), k.mkSal);
+        w->code(QStringLiteral("DBcb_Retea"), k.network);
+        const QString sql = ModSQLs::UpdCorvalt();
+        EXPECT_TRUE(sql.contains(QStringLiteral(",TarifOrar=%1,TOMed=%2,TOLun=%3,")
+                                     .arg(QLatin1String(k.tarif), QLatin1String(k.toMed), QLatin1String(k.toLun))))
+            << sql.toStdString();
+    }
+}
+
 TEST_F(DaSalTest, WorkGroupOutsideOneToThreeIsStoredAsThree) {
     auto w = goldenWindow();
     for (const auto& [typed, stored] :

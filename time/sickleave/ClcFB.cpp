@@ -81,6 +81,13 @@ int16_t RandPlataFB(const FoaieBoala& fb) {
     return RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale);
 }
 
+int16_t ProcentFB(int16_t aRand) {
+    if (aRand < 0 || aRand >= kNrRanduriFB) return GCf_PrFB[0][0];
+    const int16_t p = GCf_PrFB[0][size_t(aRand)];
+    const bool byLength = aRand == kRandOb8_14 || aRand == kRandOb1_7;
+    return byLength && p == 0 ? GCf_PrFB[0][0] : p;
+}
+
 bool ClcBazaZil(FoaieBoala& fb) {
     if (fb.IntroMan != 0) return true;
     if (fb.zClcFB <= 0) {
@@ -103,7 +110,7 @@ bool ClcBazaZil(FoaieBoala& fb) {
 bool ClcSumaZil(FoaieBoala& fb) {
     const QString cod = fb.CodIAS.trimmed();
     if (cod != QLatin1String("07") && cod != QLatin1String("01") && fb.RecalculProcFB != 0 && !InArh)
-        fb.PrClcFB = GCf_PrFB[0][size_t(RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale))];
+        fb.PrClcFB = ProcentFB(RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale));
     fb.SumaZilClc = Currency::fromRaw(roundDiv(int128(fb.PrClcFB) * fb.BazaZil.raw(), 100, 1));
     if (fb.AccBzZClc != 0) fb.BzZClc = fb.SumaZilClc;
     return true;
@@ -233,7 +240,7 @@ void VerifZilePlatite(FoaieBoala& fb, bool aUnitate, bool aAsigurari,
 myModSF::SumeFB ClcSumeFB(FoaieBoala& fb) {
     myModSF::SumeFB s;
     if (GCf_CuDetFB <= 0) {
-        const int16_t pr = GCf_PrFB[0][size_t(RandPlataFB(fb))];
+        const int16_t pr = ProcentFB(RandPlataFB(fb));
         s = myModSF::kSumeFB(fb.CodBoala, pr, 0, fb.BazaZil, Currency(), fb.ZBU, fb.ZBUMaj, fb.ZBA, fb.ZBAMaj,
                              fb.ProcMaj, fb.LBU_diferente, fb.LBA_diferente);
     } else {
@@ -319,7 +326,7 @@ int16_t ClcZCalTotaleFB(const FoaieBoala& fb) {
 void RecalculeazaFB(FoaieBoala& fb, bool aProcentOricum) {
     fb.ZBCalTotale = ClcZCalTotaleFB(fb);
     const int16_t row = RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale);
-    if (aProcentOricum || (fb.RecalculProcFB != 0 && !InArh)) fb.PrClcFB = GCf_PrFB[0][size_t(row)];
+    if (aProcentOricum || (fb.RecalculProcFB != 0 && !InArh)) fb.PrClcFB = ProcentFB(row);
     ClcBazaZil(fb);
     ClcSumaZil(fb);
     ClcSumeFB(fb);

@@ -26,6 +26,11 @@ namespace mod_FB {
 // The payment row the day fields and the amounts follow: the type index itself at
 // the simple level, else GetRandFB of the type, flags and episode days.
 int16_t RandPlataFB(const FoaieBoala& fb);
+// The percentage (column 0 of the type matrix) a payment row pays. The two rows of an
+// ordinary illness by the episode's length (16: 8 to 14 days, 17: up to 7 days) left
+// at 0 pay the ordinary illness's own percentage (row 0): a unit that never typed them
+// pays its ordinary percentage rather than nothing.
+int16_t ProcentFB(int16_t aRand);
 
 // The daily base SLuniFB / zClcFB, rounded half up to 0.01 from February 2011 and to
 // 0.0001 before; left alone when typed by hand; 0 without base days. A base above

@@ -1089,7 +1089,7 @@ void frmC_FB::TipBoalaChange() {
     const int16_t rand = mod_FB::RandFB(t, aviz->Value(), urg->Value(),
                                         int32_t(modGenerals::ValRegional(text(QStringLiteral("DBtx_zBCalTotale")))));
     if (!InArh && ck(QStringLiteral("DBck_RecalcProcFB"))->Value() == 1)
-        setText(QStringLiteral("DBtx_PrClcFB"), QString::number(GCf_PrFB[0][size_t(rand)]));
+        setText(QStringLiteral("DBtx_PrClcFB"), QString::number(mod_FB::ProcentFB(rand)));
     if (mod_FB::Editie252()) {
         enable(QStringLiteral("DBtx_zBU"), false);
         enable(QStringLiteral("DBtx_zBA"), false);

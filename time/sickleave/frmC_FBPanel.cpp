@@ -463,7 +463,7 @@ void frmC_FB::clcSume() {
 
 void frmC_FB::setProcent(mod_FB::FoaieBoala& fb) const {
     if (ck(QStringLiteral("DBck_RecalcProcFB"))->Value() == 1 && !InArh)
-        fb.PrClcFB = GCf_PrFB[0][size_t(mod_FB::RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale))];
+        fb.PrClcFB = mod_FB::ProcentFB(mod_FB::RandFB(fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale));
 }
 
 // ---- leaving the panel's fields ----

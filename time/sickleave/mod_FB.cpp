@@ -59,8 +59,8 @@ QString GetCodIAS(int16_t aCodBoala) {
 int16_t RandFB(int16_t aCodBoala, int16_t /*aAviz*/, int16_t aUrgMC, int32_t aZileTotale) {
     if (aCodBoala == 0) {
         if (int32_t(GCf_A_s) * 12 + GCf_L_s <= kIulie2025) return 0;
-        if (aZileTotale <= 7) return 17;
-        if (aZileTotale <= 14) return 16;
+        if (aZileTotale <= 7) return kRandOb1_7;
+        if (aZileTotale <= 14) return kRandOb8_14;
         return 0;
     }
     if (aCodBoala >= 6 && aCodBoala <= 8) return aUrgMC != 0 ? int16_t(11) : aCodBoala;

@@ -17,6 +17,9 @@ inline constexpr int16_t kTipICop = 1;  // child care, code "00"
 
 // The payment rows of the type matrix.
 inline constexpr int16_t kNrRanduriFB = 18;
+// The rows of an ordinary illness by the episode's length, from August 2025.
+inline constexpr int16_t kRandOb8_14 = 16;
+inline constexpr int16_t kRandOb1_7 = 17;
 
 // Months compared as year x 12 + month.
 inline constexpr int32_t kIulie2007 = 24091;

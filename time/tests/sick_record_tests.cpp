@@ -14,6 +14,7 @@
 #include "time/sickleave/ClcFB.h"
 #include "time/sickleave/FoaieBoala.h"
 #include "time/sickleave/TotaluriFB.h"
+#include "time/sickleave/mod_FB.h"
 #include "time/tests/sick_support.h"
 
 namespace {
@@ -717,6 +718,56 @@ TEST_F(SickEpisodeTest, RecomputeChainFollowsTheEpisode) {
         EXPECT_EQ(fb.PrClcFB, c.pr) << c.what;
         EXPECT_EQ(fb.BazaZil, cur("100")) << c.what;
         EXPECT_EQ(fb.LBU, cur(c.lbu)) << c.what;
+    }
+}
+
+// The certificate of December 2026: 3 days of ordinary illness, a daily base
+// of 476.19 (six months of 21 days and 10000 lei), all days the employer's. A unit
+// that typed only the ordinary illness's 75 % and left the rows by the episode's
+// length at 0 pays its 75 %; a row typed pays its own; another type's 0 stays 0.
+TEST_F(SickEpisodeTest, EpisodeRowsLeftAtZeroPayTheOrdinaryPercentage) {
+    GCf_A_s = 2026;
+    GCf_L_s = 12;
+    struct Case {
+        const char* what;
+        int16_t row16, row17;  // the percentages of the rows by the episode's length
+        int16_t type;
+        int16_t rowOfType;     // the type's own row, set to 0 for the case
+        int16_t dayTo;         // the last day, the first being the 1st
+        int16_t pr;
+        const char* lbu;
+    };
+    const Case cases[] = {
+        {"3 days, row 17 never typed", 0, 0, 0, -1, 3, 75, "1071"},
+        {"10 days, row 16 never typed", 0, 0, 0, -1, 10, 75, "3571"},
+        {"3 days, row 17 typed 55", 70, 55, 0, -1, 3, 55, "786"},
+        {"a 22-day episode takes row 0", 0, 0, 0, -1, 22, 75, "7857"},
+        {"an accident's row left at 0 pays nothing", 0, 0, 6, 6, 3, 0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sicktest::SetupSickLeave();
+        GCf_PrFB[0][16] = c.row16;
+        GCf_PrFB[0][17] = c.row17;
+        if (c.rowOfType >= 0) GCf_PrFB[0][size_t(c.rowOfType)] = 0;
+        FoaieBoala fb = certificate();
+        fb.CodBoala = c.type;
+        fb.CodIAS = mod_FB::GetCodIAS(c.type);
+        fb.D_InFB = QStringLiteral("2026-12-01");
+        fb.D_SfFB = QStringLiteral("2026-12-%1").arg(c.dayTo, 2, 10, QLatin1Char('0'));
+        fb.ZBCal = c.dayTo;
+        fb.Se_CCM = kSerie;
+        fb.Nr_CCM = QStringLiteral("NEW");
+        fb.RecalculProcFB = 1;
+        fb.PrClcFB = 75;  // as the new certificate starts: row 0's
+        fb.SLuniFB = cur("60000");
+        fb.zClcFB = 126;
+        fb.AccBzZClc = 1;
+        fb.ZBU = c.dayTo;
+        mod_FB::RecalculeazaFB(fb);
+        EXPECT_EQ(fb.BazaZil, cur("476.19"));
+        EXPECT_EQ(fb.PrClcFB, c.pr);
+        EXPECT_EQ(fb.LBU, cur(c.lbu));
     }
 }
 
