@@ -203,11 +203,11 @@ QString UnitBlockSql(int type) {
                                      "CAST(ra AS VARCHAR(10)) AS reg");
     const bool withoutRa = type == 0 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9 || type == 12;
     if (!withoutRa) columns += QStringLiteral(", ra");
-    // A unit without a telephone or fax number has none written (the fax is a number
-    // column, where none is 0).
+    // A unit without a telephone or fax number has none written (a number kept from
+    // before these columns were text reads "0" where there is none).
     columns += QStringLiteral(
         ", codfiscal, adrloc, adrstr, adrnr, adrjud, COALESCE(NULLIF(TRIM(telefon), '0'), '') AS "
-        "telefon, CASE WHEN COALESCE(fax, 0) = 0 THEN '' ELSE CAST(fax AS VARCHAR(20)) END AS fax");
+        "telefon, COALESCE(NULLIF(TRIM(fax), '0'), '') AS fax");
     if (type == 0 || type == 10) columns += QStringLiteral(", email");
     return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") +
            (InArh ? QStringLiteral("ArhCFGCorvalt") : QStringLiteral("CFGCorvalt")) +

@@ -82,7 +82,7 @@ TEST_F(PersListsTest, EachRegisterListPrintsItsRowsUnderItsOwnColumns) {
           "||5|Vasilescu Dan||3|1750303400033|Buletin de id.|||||"},
          nullptr},
         {"addresses: two rows a person", 3, 0, 12, 3,
-         {"||1|Ionescu-Dumitrescu-Popovici Maria-Magdal||2|Cluj||0|||", "||||||||0|||",
+         {"||1|Ionescu-Dumitrescu-Popovici Maria-Magdal||2|Cluj||0|||", "|||||||||||",
           "||2|Popescu Ion||1|Ilfov|Pipera|0|1|2|14", "||||||Voluntari|Lunga|77190|A1|3|0212223344"},
          "struct_pers_adrese.txt"},
         {"work books", 7, -1, 8, 2,

@@ -130,7 +130,7 @@ TEST_F(NewUnitTest, TheTelephoneAndTheFaxKeepTheirLeadingZero) {
     for (const auto& [typed, stored] : {std::pair{" 0212345678 ", "0212345678"}, std::pair{"", ""}}) {
         SCOPED_TRACE(typed);
         exec(QStringLiteral("DELETE FROM CFGCorvalt WHERE CodNod=7"));
-        for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB"})
+        for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE Cod_Unit=7"));
         setup::UnitInput in = validInput();
         in.adr[9] = QLatin1String(typed);
