@@ -72,8 +72,8 @@ QString askPath(const DialogSpec& d, QString& target) {
     // comes back to the folder the clerk chose after a refused name.
     QString proposed = d.defaultName;
     for (;;) {
-        if (!corvalt::widgets::ExecFileDialog(*dialog, corvalt::widgets::FileKind::Bank, proposed)) return QString();
-        const QString chosen = dialog->selectedFiles().value(0);
+        const QString chosen =
+            corvalt::widgets::ExecFileDialog(*dialog, corvalt::widgets::FileKind::Bank, proposed).value(0);
         if (chosen.isEmpty()) return QString();
         if (d.fixedName.isEmpty()) {
             target = chosen;

@@ -95,15 +95,8 @@ bool cCommonDialog::GetOpenFileName(QString& FileName, QString& FileTitle, bool&
         dialog.selectNameFilter(nameFilters[start - 1]);
     }
 
-    QStringList chosen;
-    if (InitDir.isEmpty()) {
-        if (corvalt::widgets::ExecFileDialog(dialog, kind_, FileName)) chosen = dialog.selectedFiles();
-    } else {
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setDirectory(InitDir);
-        if (!FileName.isEmpty()) dialog.selectFile(FileName);
-        if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles();
-    }
+    const QStringList chosen = InitDir.isEmpty() ? corvalt::widgets::ExecFileDialog(dialog, kind_, FileName)
+                                                 : corvalt::widgets::ExecFileDialogIn(dialog, InitDir, FileName);
     if (chosen.isEmpty()) {
         FileName.clear();
         FileTitle.clear();

@@ -11,6 +11,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "platform/widgets/Answering.h"
 #include "shell/FormDispatch.h"
 #include "shell/Session.h"
 #include "shell/wfActions.h"
@@ -46,9 +47,37 @@ std::vector<ButtonDef> buttonSet(int set) {
 }
 
 QPointer<wfMsgBox> gOpenBox;
+
+bool isEscape(QEvent* event) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    return k->key() == Qt::Key_Escape && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+}
 int32_t gLastResult = 0;
 
 constexpr int kTwips = 15;  // twips per pixel of the layout
+
+QString lines(QString t) {
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The box's question for an installed answerer: F9 agrees, F10 (and Esc) declines.
+corvalt::widgets::Question questionOf(const QString& Msg, const QString& Descriere, int32_t Buttons,
+                                      const QString& Title) {
+    corvalt::widgets::Question q;
+    q.boxName = QStringLiteral("wfMsgBox");
+    q.title = Title.isEmpty() ? QApplication::applicationDisplayName() : Title;
+    q.text = lines(Msg);
+    q.detail = lines(Descriere);
+    const auto defs = buttonSet(Buttons & 7);
+    const int wanted = (Buttons & 0x100) ? 1 : (Buttons & 0x200) ? 2 : 0;
+    q.defaultButton = wanted < int(defs.size()) ? wanted : -1;
+    for (size_t i = 0; i < defs.size(); ++i) {
+        q.buttons << QString::fromLatin1(defs[i].caption);
+        if (defs[i].key == 120) q.agreeButton = int(i);
+        if (defs[i].key == 121) q.escapeButton = int(i);
+    }
+    return q;
+}
 
 }  // namespace
 
@@ -92,10 +121,6 @@ void wfMsgBox::hook(bool on) {
 void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Buttons, const QString& Title,
                     int32_t HelpCtx) {
     setWindowTitle(Title.isEmpty() ? QApplication::applicationDisplayName() : Title);
-    auto lines = [](QString t) {
-        return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    };
     const int inner = width();
     const int left = 900 / kTwips;
     lblMsg_->setText(lines(Msg));
@@ -125,9 +150,12 @@ void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Button
         actions_->Append(QStringLiteral("act_") + QString::number(i), defs[i].key,
                          QString::fromLatin1(defs[i].caption), false, true, true);
     }
-    // Closing the box without a button answers what its F10 button answers.
-    for (const ButtonDef& d : defs)
-        if (d.key == 121) result_ = d.result;
+    // Closing the box without a button, and Esc, answer what its F10 button answers.
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (defs[i].key == 121) {
+            result_ = defs[i].result;
+            escapeIndex_ = int(i);
+        }
     if (HelpCtx != 0)
         actions_->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Help"), false, true, true);
 
@@ -236,8 +264,15 @@ bool wfMsgBox::eventFilter(QObject* watched, QEvent* event) {
             if (defaultIndex_ >= 0) click(defaultIndex_);
             return true;
         }
+        if (k->key() == Qt::Key_Escape) {
+            click(escapeIndex_);
+            return true;
+        }
         if (wfCommon::On_KeyDown(actions_, code, wfCommon::ShiftOf(k))) return true;
-        if (k->key() == Qt::Key_Escape) return true;
+    } else if (event->type() == QEvent::ShortcutOverride && isEscape(event)) {
+        // Esc is the box's own: no shortcut of a window under it takes it.
+        event->accept();
+        return true;
     } else if (event->type() == QEvent::KeyRelease) {
         if (wfCommon::VirtualKeyOf(static_cast<QKeyEvent*>(event)) == 17) actions_->show();
     }
@@ -250,9 +285,21 @@ void wfMsgBox::keyPressEvent(QKeyEvent* event) {
         click(defaultIndex_);
         return;
     }
+    // Esc answers as the F10 button does, whatever the box's actions are doing.
+    if (event->key() == Qt::Key_Escape) {
+        click(escapeIndex_);
+        return;
+    }
     if (wfCommon::On_KeyDown(actions_, code, wfCommon::ShiftOf(event))) return;
-    if (event->key() == Qt::Key_Escape) return;  // Esc runs F10 only
     QDialog::keyPressEvent(event);
+}
+
+bool wfMsgBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && isEscape(event)) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
 }
 
 void wfMsgBox::keyReleaseEvent(QKeyEvent* event) {
@@ -266,6 +313,11 @@ int16_t MsgBoxEx(const QString& Msg, const QString& Descriere, int32_t Buttons, 
                  int32_t HelpCtx) {
     // A window that closed (and waits to be deleted) can still be the active one: the
     // box then belongs to no window.
+    const corvalt::widgets::Question q = questionOf(Msg, Descriere, Buttons, Title);
+    if (const std::optional<corvalt::widgets::Answer> given = corvalt::widgets::AnswerOf(q)) {
+        gLastResult = buttonSet(Buttons & 7)[size_t(given->button)].result;
+        return int16_t(gLastResult);
+    }
     QWidget* owner = QApplication::activeWindow();
     if (owner && !owner->isVisible()) owner = nullptr;
     auto* box = new wfMsgBox(owner);

@@ -39,6 +39,7 @@ public:
                        std::intptr_t lParam) override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +57,7 @@ private:
     wfActions* actions_;
     int32_t result_ = 2;
     int defaultIndex_ = 0;
+    int escapeIndex_ = 0;  // the F10 button, which Esc and closing the box answer
     int icon_ = 0;
     int32_t msgResponse_ = 0;
     bool hooked_ = false;

@@ -1,6 +1,6 @@
 // What the code-table and picker tests share: the fixture with the month context,
 // a recorder that answers the host's message boxes from a queue, and an answerer
-// for the program's own boxes, which are real modal dialogs.
+// for the program's own boxes.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <deque>
 
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/testing/Answers.h"
 #include "shell/Session.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
@@ -20,34 +21,24 @@
 
 namespace codes::testing {
 
-// Answers each of the program's boxes once, as it opens: F9 (Yes) or F10 (No, or
-// OK on a box with one button), in the order queued; records "main|detail".
-class ProgramBoxes : public QObject {
+// Answers each of the program's boxes where the program asks it: F9 (Yes) or F10
+// (No, or OK on a box with one button), in the order queued, F10 once the queue is
+// empty; records "main|detail".
+class ProgramBoxes {
 public:
-    ProgramBoxes() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-        timer_.start();
-    }
     std::deque<bool> yes;
     QStringList texts;
 
 private:
-    void tick() {
-        auto* box = qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox());
-        if (!box || !box->isVisible() || box == answered_) return;
-        answered_ = box;
-        QStringList parts;
-        for (QLabel* l : box->findChildren<QLabel*>())
-            if (!l->text().isEmpty()) parts << l->text();
-        texts << parts.join(QLatin1Char('|'));
+    std::optional<corvalt::widgets::Answer> answer(const corvalt::widgets::Question& q) {
+        if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox")) return std::nullopt;
+        texts << (q.detail.isEmpty() ? q.text : q.text + QLatin1Char('|') + q.detail);
         const bool y = !yes.empty() && yes.front();
         if (!yes.empty()) yes.pop_front();
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == box ? focus : box, y ? Qt::Key_F9 : Qt::Key_F10);
+        if (y && q.agreeButton < 0) ADD_FAILURE() << "the box \"" << q.text.toStdString() << "\" has no F9 to agree with";
+        return corvalt::widgets::Answer{y && q.agreeButton >= 0 ? q.agreeButton : q.escapeButton, {}};
     }
-    QTimer timer_;
-    QPointer<wfMsgBox> answered_;
+    corvalt::widgets::testing::AnswerScope scope_{[this](const corvalt::widgets::Question& q) { return answer(q); }};
 };
 
 class CodesTest : public FixtureTest {

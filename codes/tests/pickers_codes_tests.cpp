@@ -16,6 +16,7 @@
 
 #include "controls/grid/DBGrid.h"
 #include "data/DBField.h"
+#include "platform/widgets/testing/Answers.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
@@ -25,21 +26,16 @@ using corvalt::Value;
 
 namespace {
 
-// The texts of the program's message boxes shown while `run` runs; each is closed
-// as it opens.
+// The texts of the program's message boxes asked while `run` runs; each is
+// answered as closing it answers.
 QStringList boxesDuring(const std::function<void()>& run) {
     QStringList texts;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget* box = wfCommon::OpenMsgBox()) {
-            QStringList parts;
-            for (QLabel* l : box->findChildren<QLabel*>())
-                if (!l->text().isEmpty()) parts << l->text();
-            texts << parts.join(QLatin1Char('|'));
-            box->close();
-        }
-    });
-    timer.start(10);
+    const corvalt::widgets::testing::AnswerScope answers(
+        [&texts](const corvalt::widgets::Question& q) -> std::optional<corvalt::widgets::Answer> {
+            if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox")) return std::nullopt;
+            texts << (q.detail.isEmpty() ? q.text : q.text + QLatin1Char('|') + q.detail);
+            return corvalt::widgets::Answer{q.escapeButton, {}};
+        });
     run();
     return texts;
 }

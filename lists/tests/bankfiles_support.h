@@ -6,15 +6,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <deque>
 #include "data/DBConnection.h"
 #include "data/testing/ServerClock.h"
@@ -24,110 +19,53 @@
 #include "lists/tests/dive_support.h"
 #include "lists/testing/ListFixture.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/value/Regional.h"
 
 namespace bankfilestest {
 
 using corvalt::Value;
 
-// Answers the modal windows as the clerk would: the save dialog with the next path
-// (an empty one presses Cancel), the question before replacing a file with the next
-// answer (true "Da"), Qt's own question before replacing the chosen file with Yes.
-class Clerk : public QObject {
+// Answers the questions as the clerk would, where the program asks them (no window
+// comes up): the save dialog with the next path (an empty one cancels it), the
+// host's question before replacing a file with the next answer (true "Da"), a host
+// box that only tells with its OK. A dialog or a question with no answer left fails
+// the test. The program's own boxes go on to the answerer installed before.
+class Clerk {
 public:
-    Clerk() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-        timer_.start();
-    }
     std::deque<QString> paths;
     std::deque<bool> replace;
     QStringList titles;     // of the save dialogs answered
     QStringList proposed;   // the file name each proposed
-    QStringList questions;  // the replace questions answered
+    QStringList questions;  // the host's boxes answered
 
 private:
-    void tick() {
-        // A box answered and gone: the next one is answered, even when the program
-        // shows the same box again.
-        if (question_ && !question_->isVisible()) question_ = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            if (w->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName)) {
-                // The letter's button is pressed with a short animation: once per box.
-                if (w == question_) return;
-                question_ = w;
-                QStringList parts;
-                for (QLabel* l : w->findChildren<QLabel*>())
-                    if (!l->text().isEmpty()) parts << l->text();
-                questions << parts.join(QLatin1Char('|'));
-                // A box that only tells is closed with Esc (its OK).
-                bool asks = false;
-                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                    if (b->text().contains(QStringLiteral("Da"))) asks = true;
-                if (!asks) {
-                    QTest::keyClick(w, Qt::Key_Escape);
-                    return;
-                }
-                const bool yes = !replace.empty() && replace.front();
-                if (!replace.empty()) replace.pop_front();
-                QTest::keyClick(w, yes ? Qt::Key_D : Qt::Key_N);
-                return;
+    std::optional<corvalt::widgets::Answer> answer(const corvalt::widgets::Question& q) {
+        using corvalt::widgets::Answer;
+        using corvalt::widgets::Question;
+        if (q.kind != Question::Box) {
+            titles << q.title;
+            proposed << q.proposed;
+            if (paths.empty()) {
+                ADD_FAILURE() << "the save dialog \"" << q.title.toStdString() << "\" asked with no path left";
+                return Answer{-1, QString()};
             }
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
-                return;
-            }
+            const QString path = paths.front();
+            paths.pop_front();
+            return Answer{-1, path};
         }
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (!dialog || !dialog->isVisible()) continue;
-            // Not answered again until the answer has closed it: a Return that the
-            // dialog did not take (on a loaded machine it sometimes does not; the name
-            // completer's list, shown once the folder is read, can take it) is pressed
-            // again, and the next path waits for the next showing.
-            if (dialog == answered_ && !closed_) {
-                if (!pending_) press(dialog);
-                continue;
-            }
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!name) continue;
-            titles << dialog->windowTitle();
-            proposed << name->text();
-            const QString path = paths.empty() ? QString() : paths.front();
-            if (!paths.empty()) paths.pop_front();
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            name->setText(path);
-            answered_ = dialog;
-            answeredPath_ = path;
-            closed_ = false;
-            QObject::connect(dialog, &QDialog::finished, this, [this] { closed_ = true; },
-                             Qt::SingleShotConnection);
-            press(dialog);
-            return;
+        if (q.boxName != QLatin1String(corvalt::host::kHalmereMessageBoxName)) return std::nullopt;
+        questions << q.text;
+        if (q.buttons.size() == 1) return Answer{0, {}};
+        if (replace.empty()) {
+            ADD_FAILURE() << "the question \"" << q.text.toStdString() << "\" asked with no answer left";
+            return Answer{q.escapeButton, {}};
         }
+        const bool yes = replace.front();
+        replace.pop_front();
+        return Answer{int(q.buttons.indexOf(yes ? QStringLiteral("Da") : QStringLiteral("Nu"))), {}};
     }
-    // Pressed once this answer has returned: the dialog may ask before it replaces
-    // the file, and that question is answered by the next round.
-    void press(QFileDialog* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name) return;
-        pending_ = true;
-        QTimer::singleShot(0, name, [this, name] {
-            if (name->text() != answeredPath_) name->setText(answeredPath_);
-            QTest::keyClick(name, Qt::Key_Return);
-            pending_ = false;
-        });
-    }
-    QTimer timer_;
-    QPointer<QFileDialog> answered_;
-    QString answeredPath_;
-    QPointer<QWidget> question_;
-    bool pending_ = false;
-    bool closed_ = true;
+    corvalt::widgets::testing::AnswerScope scope_{[this](const corvalt::widgets::Question& q) { return answer(q); }};
 };
 
 inline QByteArray cp(const char* latin) {

@@ -43,6 +43,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Session.h"
 #include "shell/frmC_Tabulor.h"
@@ -225,25 +226,16 @@ protected:
             QTimer::singleShot(0, p, [p] { static_cast<QDialog*>(p)->reject(); });
         });
         std::deque<QChar> keys(answers.begin(), answers.end());
-        wt::WindowWatch boxes(
-            [] {
-                QWidget* m = QApplication::activeModalWidget();
-                return m && m->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName) ? m : nullptr;
-            },
-            [&](QWidget* box) {
-                QStringList texts;
-                for (const QLabel* l : box->findChildren<QLabel*>())
-                    if (!l->text().isEmpty()) texts << l->text();
-                out.questions << texts.join(QLatin1Char('|'));
-                if (box->findChildren<QPushButton*>().size() == 1) {  // a message: OK
-                    QTest::keyClick(box, Qt::Key_Return);
-                    return;
-                }
-                const bool yes = !keys.empty() && keys.front() == QLatin1Char('Y');
-                if (!keys.empty()) keys.pop_front();
-                QTest::keyClick(box, yes ? Qt::Key_D : Qt::Key_N);
-            },
-            wt::WindowWatch::Each);
+        const wt::AnswerScope boxes([&](const corvalt::widgets::Question& q) -> std::optional<corvalt::widgets::Answer> {
+            if (q.kind != corvalt::widgets::Question::Box ||
+                q.boxName != QLatin1String(corvalt::host::kHalmereMessageBoxName))
+                return std::nullopt;
+            out.questions << q.text;
+            if (q.buttons.size() == 1) return corvalt::widgets::Answer{0, {}};  // a message: OK
+            const bool yes = !keys.empty() && keys.front() == QLatin1Char('Y');
+            if (!keys.empty()) keys.pop_front();
+            return corvalt::widgets::Answer{int(q.buttons.indexOf(yes ? QStringLiteral("Da") : QStringLiteral("Nu"))), {}};
+        });
         if (run) {
             modLsDive::fLsDive = dive;
             run();

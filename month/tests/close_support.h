@@ -18,6 +18,7 @@
 #include "data/Dialect.h"
 #include "month/frmC_InitLuna.h"
 #include "month/tests/month_support.h"
+#include "platform/widgets/testing/WindowWaits.h"
 
 namespace monthtest {
 
@@ -73,24 +74,18 @@ inline void Press(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModi
     QApplication::processEvents();
 }
 
-// Works each modal window by its object name as it comes on screen.
+// Works each modal window by its object name once it is the active modal window
+// (the others with F9), and closes what the handler left open, as the clerk would;
+// the next window is taken once this one has closed.
 class ModalDriver {
 public:
     using Handler = std::function<void(QWidget*)>;
     std::map<QString, Handler> handlers;
     QStringList shown;
 
-    ModalDriver() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
-
 private:
-    void poll() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == current_) return;
-        current_ = w;
+    void work(QWidget* w) {
+        const QPointer<QWidget> window(w);
         shown << w->objectName();
         QApplication::setActiveWindow(w);
         const auto it = handlers.find(w->objectName());
@@ -98,15 +93,15 @@ private:
             it->second(w);
         else
             Press(w, Qt::Key_F9);
-        if (current_ && current_->isVisible() && current_ == QApplication::activeModalWidget()) {
-            // A window the handler left open is closed, as the clerk would.
-            QTimer::singleShot(0, [w = current_] {
-                if (w && w->isVisible()) w->close();
+        if (window && window->isVisible() && window == QApplication::activeModalWidget()) {
+            QTimer::singleShot(0, window.data(), [window] {
+                if (window && window->isVisible()) window->close();
             });
         }
     }
-    QTimer timer_;
-    QPointer<QWidget> current_;
+    corvalt::widgets::testing::WindowWatch watch_{[] { return QApplication::activeModalWidget(); },
+                                                  [this](QWidget* w) { work(w); },
+                                                  corvalt::widgets::testing::WindowWatch::Each};
 };
 
 // The calendar as the clerk lays it out: F6, a working day unticked, F9 "Validez",

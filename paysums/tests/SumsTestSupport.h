@@ -24,6 +24,7 @@
 #include "paysums/PaySumsWindows.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -37,29 +38,23 @@ namespace sumstest {
 inline corvalt::Value off() { return corvalt::Value(int16_t(0)); }
 inline corvalt::Value sw(int v) { return corvalt::Value(int16_t(v)); }
 
-// Answers every program message box with the button of that caption, and keeps
-// what each box said ("text | description").
+// Answers every program message box, where the program asks it, with the button of
+// that caption (else its last button), and keeps what each box said ("text | description").
 struct BoxAnswerer {
     QString button = QStringLiteral("OK");
     QStringList seen;
-    QTimer timer;
-    BoxAnswerer() {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox());
-            if (!box) return;
-            auto* msg = box->findChild<QLabel*>(QStringLiteral("lblMsg"));
-            auto* desc = box->findChild<QLabel*>(QStringLiteral("lblDescriere"));
-            seen << (msg ? msg->text() : QString()) + QStringLiteral(" | ") + (desc ? desc->text() : QString());
-            for (QPushButton* b : box->cmdBox())
-                if (b->text() == button) return b->click();
-            if (!box->cmdBox().empty()) box->cmdBox().back()->click();
-        });
-        timer.start();
-    }
     bool said(const QString& part) const {
         return std::any_of(seen.begin(), seen.end(), [&](const QString& s) { return s.contains(part); });
     }
+
+private:
+    std::optional<corvalt::widgets::Answer> answer(const corvalt::widgets::Question& q) {
+        if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox")) return std::nullopt;
+        seen << q.text + QStringLiteral(" | ") + q.detail;
+        const int i = int(q.buttons.indexOf(button));
+        return corvalt::widgets::Answer{i >= 0 ? i : int(q.buttons.size()) - 1, {}};
+    }
+    corvalt::widgets::testing::AnswerScope scope_{[this](const corvalt::widgets::Question& q) { return answer(q); }};
 };
 
 class SumsTest : public FixtureTest {

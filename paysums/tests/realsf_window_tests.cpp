@@ -22,6 +22,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/value/Format.h"
 #include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
@@ -272,6 +273,7 @@ TEST_F(RealSFTest, RemovingAsksWithNoAsTheDefaultAndTakesOnlyThatPair) {
     // Enter answers the default button: No.
     {
         namespace wt = corvalt::widgets::testing;
+        const wt::RealDialogs real;
         wt::WindowWatch enter([] { return wfCommon::OpenMsgBox(); },
                               [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
         boxes.yes = {};

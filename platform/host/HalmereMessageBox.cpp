@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "platform/widgets/Answering.h"
+
 namespace corvalt::host {
 
 const char* const kHalmereMessageBoxName = "HalmereMessageBox";
@@ -98,6 +100,21 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
     const auto defs = buttonsOf(flags & 7);
     QString body = text;
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    size_t defaultIndex = (flags & 0x100) ? 1 : (flags & 0x200) ? 2 : 0;
+    if (defaultIndex >= defs.size()) defaultIndex = 0;
+    const int32_t escape = escapeAnswer(defs);
+
+    widgets::Question q;
+    q.boxName = QString::fromLatin1(kHalmereMessageBoxName);
+    q.title = title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    q.text = body;
+    q.defaultButton = int(defaultIndex);
+    for (size_t i = 0; i < defs.size(); ++i) {
+        q.buttons << widgets::PlainCaption(QString::fromLatin1(defs[i].caption));
+        if (defs[i].answer == escape) q.escapeButton = int(i);
+        if (defs[i].key == Qt::Key_F9) q.agreeButton = int(i);
+    }
+    if (const std::optional<widgets::Answer> answer = widgets::AnswerOf(q)) return defs[size_t(answer->button)].answer;
 
     // On the heap: the window it belongs to may be deleted while the box is up (from
     // the box's own event loop), and the box with it.
@@ -111,12 +128,11 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
     box.setObjectName(QString::fromLatin1(kHalmereMessageBoxName));
     box.setTextFormat(Qt::PlainText);
     box.setText(body);
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    box.setWindowTitle(q.title);
     box.setIcon(iconOf(flags));
 
     std::vector<QPushButton*> buttons;
     auto* keys = new FunctionKeys(&box);
-    const int32_t escape = escapeAnswer(defs);
     QPushButton* escapeButton = nullptr;
     for (const ButtonDef& def : defs) {
         QPushButton* b = box.addButton(QString::fromLatin1(def.caption), QMessageBox::ActionRole);
@@ -125,8 +141,6 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
         buttons.push_back(b);
         if (def.answer == escape) escapeButton = b;
     }
-    size_t defaultIndex = (flags & 0x100) ? 1 : (flags & 0x200) ? 2 : 0;
-    if (defaultIndex >= buttons.size()) defaultIndex = 0;
     box.setDefaultButton(buttons[defaultIndex]);
     box.setEscapeButton(escapeButton);
 

@@ -3,13 +3,13 @@
 #include "platform/print/CellPainter.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/UiServices.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -438,8 +438,8 @@ void GridView::transferTo() {
     if (!csv && !file.endsWith(u".xlsx", Qt::CaseInsensitive)) file += QStringLiteral(".xlsx");
     const bool ok = csv ? grid_->WriteCsv(file) : grid_->WriteXlsx(file);
     if (!ok)
-        QMessageBox::warning(this, QStringLiteral("Corvalt"),
-                             QStringLiteral("Fisierul nu a putut fi scris:\r\r%1").arg(file));
+        widgets::showMessage(this, QStringLiteral("Fisierul nu a putut fi scris:\r\r%1").arg(file), QStringLiteral("Corvalt"),
+                             widgets::MessageIcon::Exclamation);
 }
 
 }  // namespace corvalt::print

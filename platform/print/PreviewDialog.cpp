@@ -4,12 +4,12 @@
 #include "platform/print/PageRenderer.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/UiServices.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -159,8 +159,8 @@ void PreviewDialog::exportToFile() {
     else
         ok = exportPdf(lower.endsWith(u".pdf") ? path : path + QStringLiteral(".pdf"));
     if (!ok)
-        QMessageBox::warning(this, QStringLiteral("Corvalt"),
-                             QStringLiteral("Fisierul nu a putut fi scris:\r\r%1").arg(path));
+        widgets::showMessage(this, QStringLiteral("Fisierul nu a putut fi scris:\r\r%1").arg(path), QStringLiteral("Corvalt"),
+                             widgets::MessageIcon::Exclamation);
     refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/FileDialogs.h"
 
+#include "platform/widgets/Answering.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,14 +49,34 @@ void RememberFolder(const QString& kind, const QString& chosenPath) {
     if (isFolder(folder)) folders().last.insert(kind, folder);
 }
 
-bool ExecFileDialog(QFileDialog& dialog, const QString& kind, const QString& proposedName) {
+QStringList ExecFileDialogIn(QFileDialog& dialog, const QString& folder, const QString& proposedName) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setDirectory(StartFolder(kind));
+    dialog.setDirectory(folder);
+    Question q;
+    q.kind = dialog.acceptMode() == QFileDialog::AcceptSave ? Question::SaveFile : Question::OpenFile;
+    q.title = dialog.windowTitle();
+    q.proposed = proposedName;
+    q.folder = folder;
+    q.filters = dialog.nameFilters();
+    if (const std::optional<Answer> answer = AnswerOf(q)) {
+        if (answer->path.isEmpty()) return {};
+        // A bare name is taken in the start folder, as the dialog takes it; the
+        // dialog's default suffix goes on a name that has none, as the dialog adds it.
+        QString path = QDir(folder).absoluteFilePath(answer->path);
+        if (q.kind == Question::SaveFile && !dialog.defaultSuffix().isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + dialog.defaultSuffix();
+        return {QDir::cleanPath(path)};
+    }
     // A bare name is proposed in the start folder; a path goes where it says.
     if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    RememberFolder(kind, dialog.selectedFiles().constFirst());
-    return true;
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
+QStringList ExecFileDialog(QFileDialog& dialog, const QString& kind, const QString& proposedName) {
+    const QStringList chosen = ExecFileDialogIn(dialog, StartFolder(kind), proposedName);
+    if (!chosen.isEmpty()) RememberFolder(kind, chosen.constFirst());
+    return chosen;
 }
 
 namespace {
@@ -62,9 +84,10 @@ namespace {
 QString choose(QFileDialog& dialog, const QString& kind, const QString& proposedName, const QString& filters,
                QString* chosenFilter) {
     if (!filters.isEmpty()) dialog.setNameFilters(filters.split(QStringLiteral(";;")));
-    if (!ExecFileDialog(dialog, kind, proposedName)) return QString();
+    const QStringList chosen = ExecFileDialog(dialog, kind, proposedName);
+    if (chosen.isEmpty()) return QString();
     if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().constFirst();
+    return chosen.constFirst();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // in this workspace, else in the installation's export folder (the host's
 // setting "exportFolder"), else in the user's home. Every file dialog of the
 // program goes through here, so that none opens in the program's or the
-// database's folder.
+// database's folder. An answerer installed where the program asks (Answering.h)
+// answers them in the clerk's place.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,9 +40,11 @@ QString StartFolder(const QString& kind);
 void RememberFolder(const QString& kind, const QString& chosenPath);
 
 // Shows a dialog the caller has set up (mode, filters, suffix) in the kind's start
-// folder with `proposedName` selected; true when the clerk chose a file, whose
-// folder is then remembered.
-bool ExecFileDialog(QFileDialog& dialog, const QString& kind, const QString& proposedName = QString());
+// folder with `proposedName` selected; the files the clerk chose (the first one's
+// folder is then remembered), none when the dialog was cancelled.
+QStringList ExecFileDialog(QFileDialog& dialog, const QString& kind, const QString& proposedName = QString());
+// The same in the folder given, remembering nothing.
+QStringList ExecFileDialogIn(QFileDialog& dialog, const QString& folder, const QString& proposedName = QString());
 
 // A save dialog that asks before it replaces a file; the chosen path, empty when
 // cancelled. `filters` as Qt gives them ("PDF (*.pdf);;CSV (*.csv)"); the chosen one

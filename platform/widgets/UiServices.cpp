@@ -1,5 +1,7 @@
 #include "platform/widgets/UiServices.h"
 
+#include "platform/widgets/Answering.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -39,8 +41,14 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, Mes
         messageHandler()(parent, text, title, icon);
         return;
     }
+    Question q;
+    q.boxName = QStringLiteral("showMessage");
+    q.title = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    q.text = text;
+    q.buttons = QStringList{QStringLiteral("OK")};
+    if (AnswerOf(q)) return;
     QMessageBox box(parent);
-    box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+    box.setWindowTitle(q.title);
     box.setText(text);
     switch (icon) {
         case MessageIcon::Information:

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -469,6 +470,40 @@ TEST_F(StartupTest, TheKeyBarShowsNoInternalCaption) {
     EXPECT_FALSE(captions.join(QLatin1Char(' ')).contains(QLatin1String("ActiveControl")));
     EXPECT_TRUE(captions.filter(QStringLiteral("F9 -")).size() == 1) << "the buttons' keys are shown";
     EXPECT_NE(titleAfterF5, titleBefore) << "F5 still names the focused control";
+}
+
+// Esc answers the box as its cancel button does, or where it has none as its
+// declining one (No of Yes/No, Abort of Abort/Retry/Ignore, the only OK): the F10
+// button. The key is the box's even where a window under it takes Esc as an
+// application-wide shortcut.
+TEST_F(StartupTest, EscAnswersTheProgramBoxAsItsCancelButton) {
+    QWidget under;
+    under.show();
+    QShortcut taker(QKeySequence(Qt::Key_Escape), &under);
+    taker.setContext(Qt::ApplicationShortcut);
+    int taken = 0;
+    QObject::connect(&taker, &QShortcut::activated, [&taken] { ++taken; });
+    struct Case {
+        int32_t buttons;
+        int16_t answer;
+    };
+    const Case cases[] = {{0, 1}, {64, 1}, {1, 2}, {2, 3}, {3, 2}, {3 | 0x100, 2}, {4, 7}, {292, 7}, {5, 2}};
+    for (const Case& c : cases) {
+        int16_t answer = -1;
+        bool closedByEsc = false;
+        const bool acted = wt::driveModal(
+            [&] { answer = wfCommon::MsgBoxEx(QStringLiteral("Intrebare"), QString(), c.buttons); },
+            [&closedByEsc](QWidget* box) {
+                QWidget* f = QApplication::focusWidget();
+                QTest::keyClick(f && f->window() == box ? f : box, Qt::Key_Escape);
+                closedByEsc = !box->isVisible();
+            },
+            [] { return qobject_cast<wfMsgBox*>(wt::activeModal()); });
+        EXPECT_TRUE(acted) << c.buttons;
+        EXPECT_TRUE(closedByEsc) << "buttons " << c.buttons;
+        EXPECT_EQ(answer, c.answer) << "buttons " << c.buttons;
+    }
+    EXPECT_EQ(taken, 0);
 }
 
 TEST_F(StartupTest, MsgBoxExAnswersByItsKeys) {

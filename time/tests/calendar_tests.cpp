@@ -9,6 +9,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/widgets/testing/Answers.h"
 #include "shell/DBUtils.h"
 #include "shell/wfActions.h"
 #include "time/daily/mod_PontZiCaLun.h"
@@ -67,16 +68,14 @@ TEST_F(CalendarTest, AFailingReadIsShownAndGivesItsFailureValue) {
     EXPECT_TRUE(host.logged(HostServices::LogError,
                             QStringLiteral("mod_PontZi::GetNrZLucIntervFrCaLun, 05.2024")));
     EXPECT_EQ(mod_PontZi::GetNrZLucLunaFrCaLun(kYear, kMonth), 0);
-    // The calendar read shows the program's own box: close it and keep its text.
+    // The calendar read asks the program's own box: answered as closing it answers, its text kept.
     QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* box = wfCommon::OpenMsgBox(); box && box->isVisible()) {
-            for (QLabel* l : box->findChildren<QLabel*>()) shown += l->text() + QLatin1Char('|');
-            box->close();
-        }
-    });
-    closer.start(5);
+    const corvalt::widgets::testing::AnswerScope closer(
+        [&shown](const corvalt::widgets::Question& q) -> std::optional<corvalt::widgets::Answer> {
+            if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox")) return std::nullopt;
+            shown += q.text + QLatin1Char('|') + q.detail + QLatin1Char('|');
+            return corvalt::widgets::Answer{q.escapeButton, {}};
+        });
     EXPECT_FALSE(mod_PontZi::GetRcsCaLun(kYear, kMonth));
     EXPECT_TRUE(shown.contains(QStringLiteral("Eroare obtinere calendar lunar - modPontZi::GetRcsCaLun()")))
         << shown.toStdString();

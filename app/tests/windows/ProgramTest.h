@@ -18,6 +18,7 @@
 #include "platform/host/WorkspaceMenu.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "app/ProgramWindows.h"
@@ -114,7 +115,7 @@ protected:
 
     // The item double-clicked in the menu tree with the user's every right on it; the
     // window that comes up is closed (a modal one from inside its own loop), the
-    // program's message boxes are closed with F10, and what the window left to be
+    // program's message boxes are answered as F10 answers them, and what the window left to be
     // deleted is deleted.
     MenuOutcome choose(const corvalt::host::MenuEntry& item) {
         namespace wt = corvalt::widgets::testing;
@@ -138,8 +139,11 @@ protected:
                 out.window = w->objectName();
                 w->close();
             });
-            const wt::WindowWatch boxes([] { return wfCommon::OpenMsgBox(); },
-                                        [](QWidget* box) { QTest::keyClick(box, Qt::Key_F10); }, wt::WindowWatch::Each);
+            const wt::AnswerScope boxes([](const corvalt::widgets::Question& q) -> std::optional<corvalt::widgets::Answer> {
+                if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox"))
+                    return std::nullopt;
+                return corvalt::widgets::Answer{q.escapeButton, {}};
+            });
             DoubleClickItem(ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu")), ws->menuItem(item.id));
             QCoreApplication::sendPostedEvents();
             QApplication::processEvents();

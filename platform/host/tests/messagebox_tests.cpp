@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include "platform/host/tests/Printing.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/testing/Answers.h"
 
 using namespace corvalt::host;
 
@@ -178,3 +180,81 @@ TEST(HalmereMessageBox, ItsWindowDeletedUnderItGivesTheEscapeAnswer) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }
+
+namespace {
+
+namespace wt = corvalt::widgets::testing;
+
+// An installed answer answers in the call that asks: no window comes up, the box's
+// buttons as it would show them, the answer the button gives.
+TEST(HalmereMessageBox, AnInstalledAnswerAnswersWithoutAWindow) {
+    struct Case {
+        int32_t flags;
+        const char* button;
+        int32_t answer;
+        const char* buttons;
+        int defaultButton, agree, escape;
+    };
+    const Case cases[] = {
+        {0, "OK", IDOK, "OK", 0, -1, 0},
+        {1, "Renunt", IDCANCEL, "OK|Renunt", 0, 0, 1},
+        {2, "Ignora", IDIGNORE, "Abandonez|Reincerc|Ignora", 0, 1, 0},
+        {3 | 0x200, "Nu", IDNO, "Da|Nu|Renunt", 2, 0, 2},
+        {292, "Da", IDYES, "Da|Nu", 1, 0, 1},
+        {4 | 0x200, "Nu", IDNO, "Da|Nu", 0, 0, 1},
+        {5, "Reincerc", IDRETRY, "Reincerc|Renunt", 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        wt::Answers answers;
+        answers.everyBoxTakesAnswer().button(QString::fromLatin1(c.button)).expectAllTaken();
+        bool windowUp = false;
+        answers.onAsked = [&](const corvalt::widgets::Question&) { windowUp = QApplication::activeModalWidget(); };
+        EXPECT_EQ(HalmereMessageBox(QStringLiteral("Stergeti\r\nangajatul?"), QString(), c.flags), c.answer)
+            << "flags " << c.flags;
+        ASSERT_EQ(answers.asked.size(), 1u);
+        const corvalt::widgets::Question& q = answers.asked.front();
+        EXPECT_FALSE(windowUp);
+        EXPECT_EQ(q.text, QStringLiteral("Stergeti\nangajatul?"));
+        EXPECT_EQ(q.title, QStringLiteral("Corvalt"));
+        EXPECT_EQ(q.buttons.join(QLatin1Char('|')), QString::fromLatin1(c.buttons)) << "flags " << c.flags;
+        EXPECT_EQ(q.defaultButton, c.defaultButton) << "flags " << c.flags;
+        EXPECT_EQ(q.agreeButton, c.agree) << "flags " << c.flags;
+        EXPECT_EQ(q.escapeButton, c.escape) << "flags " << c.flags;
+    }
+}
+
+// The answers go to the boxes in the order given; a box that only tells takes none.
+TEST(HalmereMessageBox, AnswersAreTakenInOrderAndTellingBoxesTakeNone) {
+    wt::Answers answers;
+    answers.decline().agree().expectAllTaken();
+    EXPECT_EQ(HalmereMessageBox(QStringLiteral("Inlocuiti?"), QString(), 292), IDNO);
+    EXPECT_EQ(HalmereMessageBox(QStringLiteral("Fisierul a fost scris."), QString(), 64), IDOK);
+    EXPECT_EQ(HalmereMessageBox(QStringLiteral("Inlocuiti acum?"), QString(), 3), IDYES);
+    EXPECT_EQ(answers.boxes, (QStringList{QStringLiteral("Inlocuiti?"), QStringLiteral("Fisierul a fost scris."),
+                                          QStringLiteral("Inlocuiti acum?")}));
+}
+
+void askWithNoAnswerLeft() {
+    wt::Answers answers;
+    EXPECT_EQ(HalmereMessageBox(QStringLiteral("Stergeti luna de lucru?"), QString(), 4), IDNO);
+}
+void answerTheWrongButton() {
+    wt::Answers answers;
+    answers.button(QStringLiteral("Ignora"));
+    EXPECT_EQ(HalmereMessageBox(QStringLiteral("Renuntati?"), QString(), 3), IDCANCEL);
+}
+void leaveAnAnswer() {
+    wt::Answers answers;
+    answers.agree().expectAllTaken();
+}
+
+// A question the test did not answer fails it with the question's text, and is
+// answered as Esc answers it, so that the program goes on; so does an answer no
+// question took, when the test expects every answer taken.
+TEST(HalmereMessageBox, AQuestionWithoutItsAnswerFailsTheTestWithItsText) {
+    EXPECT_NONFATAL_FAILURE(askWithNoAnswerLeft(), "Stergeti luna de lucru?");
+    EXPECT_NONFATAL_FAILURE(answerTheWrongButton(), "it has no button Ignora");
+    EXPECT_NONFATAL_FAILURE(leaveAnAnswer(), "1 answer(s) left");
+}
+
+}  // namespace

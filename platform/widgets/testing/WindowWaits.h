@@ -88,6 +88,12 @@ private:
     void poll() {
         QWidget* w = find_();
         if (!w || w == last_) return;
+        // What the window posted to itself as it came up (the message that puts the
+        // focus on its first control) is delivered before the test acts, so that a
+        // key goes where the clerk's would.
+        const QPointer<QWidget> found(w);
+        QCoreApplication::sendPostedEvents(w);
+        if (!found || !found->isVisible() || found != find_()) return;
         if (mode_ == Once) {
             timer_.stop();
         } else {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include "platform/value/Error.h"
 #include "platform/widgets/ControlFactory.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/PropertyBag.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/UiServices.h"
+#include "platform/widgets/testing/Answers.h"
 
 using corvalt::Value;
 using namespace corvalt::widgets;
@@ -94,6 +99,72 @@ TEST(Keys, VirtualKeyCodesAndCharacters) {
         EXPECT_EQ(shiftOf(e.modifiers()), c.shift) << c.key;
         EXPECT_EQ(keyAsciiOf(&e), c.ascii) << c.key;
     }
+}
+
+// A file dialog answered where it asks: the question as the dialog would show it,
+// a bare name taken in the start folder with the dialog's suffix added, a path as
+// it stands, a cancelled dialog an empty answer; the chosen folder is where the next
+// one of the kind starts.
+TEST(FileDialogs, AnsweredWhereTheyAsk) {
+    namespace w = corvalt::widgets;
+    QTemporaryDir exportDir, other;
+    ASSERT_TRUE(exportDir.isValid() && other.isValid());
+    w::SetExportFolderSource([&] { return exportDir.path(); });
+    struct Case {
+        QString answer;
+        QString suffix;
+        QString chosen;   // empty: cancelled
+        QString startIn;  // where the dialog started
+    };
+    const Case cases[] = {
+        {QStringLiteral("plata"), QStringLiteral("txt"), exportDir.filePath(QStringLiteral("plata.txt")), exportDir.path()},
+        {QStringLiteral("plata.csv"), QStringLiteral("txt"), exportDir.filePath(QStringLiteral("plata.csv")), exportDir.path()},
+        {other.filePath(QStringLiteral("x.dbf")), QString(), other.filePath(QStringLiteral("x.dbf")), exportDir.path()},
+        // The folder of the last file chosen for the kind.
+        {QString(), QString(), QString(), other.path()},
+        {QStringLiteral("y"), QString(), other.filePath(QStringLiteral("y")), other.path()},
+    };
+    for (const Case& c : cases) {
+        corvalt::widgets::testing::Answers answers;
+        if (c.answer.isEmpty())
+            answers.cancelFile();
+        else
+            answers.file(c.answer);
+        answers.expectAllTaken();
+        const QString chosen = w::ChooseSaveFile(nullptr, w::FileKind::Bank, QStringLiteral("Salvare fisier"),
+                                                 QStringLiteral("ROIMT101.roi"), QStringLiteral("Text (*.txt);;Toate (*)"),
+                                                 nullptr, c.suffix);
+        EXPECT_EQ(chosen, c.chosen) << c.answer.toStdString();
+        ASSERT_EQ(answers.asked.size(), 1u);
+        const w::Question& q = answers.asked.front();
+        EXPECT_EQ(q.kind, w::Question::SaveFile);
+        EXPECT_EQ(q.title, QStringLiteral("Salvare fisier"));
+        EXPECT_EQ(q.proposed, QStringLiteral("ROIMT101.roi"));
+        EXPECT_EQ(q.folder, c.startIn) << c.answer.toStdString();
+        EXPECT_EQ(q.filters, (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("Toate (*)")}));
+    }
+    w::SetExportFolderSource({});
+}
+
+// A box answered where it asks takes its answer in order with the file dialogs: an
+// answer meant for a box reaching a file dialog fails the test.
+void fileDialogGivenABoxAnswer() {
+    corvalt::widgets::testing::Answers answers;
+    answers.agree();
+    EXPECT_TRUE(corvalt::widgets::ChooseOpenFile(nullptr, corvalt::widgets::FileKind::Imports,
+                                                 QStringLiteral("Deschide CAR"), QString())
+                    .isEmpty());
+}
+TEST(FileDialogs, AnAnswerOfTheWrongKindFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(fileDialogGivenABoxAnswer(), "Deschide CAR");
+}
+
+// The controls' message that only tells is answered with its OK, and recorded.
+TEST(UiServices, AMessageIsAskedWhereTheProgramAsks) {
+    corvalt::widgets::testing::Answers answers;
+    corvalt::widgets::showMessage(nullptr, QStringLiteral("Valoare invalida"), QStringLiteral("Corvalt"),
+                                  corvalt::widgets::MessageIcon::Exclamation);
+    EXPECT_EQ(answers.boxes, QStringList{QStringLiteral("Valoare invalida")});
 }
 
 int main(int argc, char** argv) {
