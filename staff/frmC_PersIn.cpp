@@ -101,6 +101,8 @@ void frmC_PersIn::buildControls() {
     DBgr_PersIn = new lattora::DBGrid(pct_grid);
     DBgr_PersIn->setObjectName(QStringLiteral("DBgr_PersIn"));
     DBgr_PersIn->setConfirmDeleteMsg(QString());
+    // An editing grid: the persons' names and codes are typed in its cells.
+    DBgr_PersIn->setHandleEvents(true);
     gridLayout->addWidget(DBgr_PersIn);
     outer->addWidget(pct_grid, 1);
     connect(DBgr_PersIn, &lattora::DBGrid::AfterColEdit, this,
@@ -382,6 +384,8 @@ bool frmC_PersIn::SavePersIn() {
         Host().messageBox(QStringLiteral("Eroare la salvare ...") + kBreak + e.numberAndDescription(), kTitle, 16);
         return false;
     }
+    // A post the editing grid refused it has told itself; the row stays in edit.
+    if (persons_->State() != stravon::dbRecStateReady) return false;
     if (inserted) {
         // The new row's key, so that a later change or deletion here finds it.
         const Value id = OthersUtils::GetLastIdent(InArh ? QStringLiteral("pArhPersIn") : QStringLiteral("pPersIn"));

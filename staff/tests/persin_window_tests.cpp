@@ -3,12 +3,17 @@
 // modifying and deleting it, and the rights and the archived month.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
+#include "controls/grid/CellEditor.h"
 #include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/testing/WidgetTesting.h"
 #include "shell/WindowControls.h"
 #include "staff/frmC_PersIn.h"
 #include "staff/tests/PersonTestSupport.h"
@@ -25,6 +30,7 @@ protected:
     void openPersIn(int marca) {
         persIn = new staff::frmC_PersIn();
         ASSERT_TRUE(persIn->Init(nullptr, marca));
+        persIn->FitToScreen();  // the size the window opens with
         persIn->show();
         persIn->activateWindow();
         QApplication::processEvents();
@@ -37,7 +43,10 @@ protected:
         QTest::keyClick(target, k);
         QApplication::processEvents();
     }
+    // A value set on the row past its cells: the cell editor that F8 or F6 opened is
+    // closed first, so that F9 does not take its text back over the value.
     void setField(const char* name, const corvalt::Value& v) {
+        if (auto* ed = persIn->grid()->ActiveColumn()->EditControl()) ed->setVisible(false);
         persIn->persons()->Fields()->Item(QLatin1String(name))->setValue(v);
     }
     corvalt::Value field(const char* name) const {
@@ -64,8 +73,89 @@ protected:
                persIn->Actions()->Item(QLatin1String(action))->Visible() &&
                persIn->Actions()->Item(QLatin1String(action))->Enabled();
     }
+    // The grid's cell editor that has the focus and takes typing, or null.
+    QLineEdit* cellEditor() const {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return e && persIn->grid()->isAncestorOf(e) && e->isVisible() && !e->isReadOnly() ? e : nullptr;
+    }
+    bool waitEditor() const {
+        return QTest::qWaitFor([this] { return cellEditor() != nullptr; }, corvalt::widgets::testing::kWaitMs);
+    }
+    int32_t flexCol(const char* field) const {
+        for (int16_t i = 0; i < persIn->grid()->Columns()->Count(); ++i)
+            if (persIn->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+                return persIn->grid()->Columns()->Item(i)->FlexCol();
+        return -1;
+    }
+    void clickCell(int32_t row, const char* field) {
+        auto* fx = persIn->grid()->hFlex();
+        const int32_t col = flexCol(field);
+        if (!fx->ColIsVisible(col)) fx->setLeftCol(col);
+        corvalt::widgets::testing::settle();
+        QTest::mouseClick(fx->viewport(), Qt::LeftButton, Qt::NoModifier, fx->cellRect(row, col).center());
+        corvalt::widgets::testing::settle();
+    }
     QPointer<staff::frmC_PersIn> persIn;
 };
+
+// A dependant typed in the grid's cells as a clerk types him: F8 opens the new row's
+// first cell, Return goes on to the next and Shift+Return back, a click on a cell of the
+// row being edited opens its editor; the personal code typed in its cell gives the birth date;
+// F9 stores what was typed, and F6 then a click changes it again.
+TEST_F(PersInWindow, ADependantIsTypedInTheGridsCells) {
+    openPersIn(1);
+    key(Qt::Key_F8);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::Adding);
+    ASSERT_TRUE(waitEditor()) << "F8 opens no cell editor";
+    QTest::keyClicks(cellEditor(), QStringLiteral("popescu"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitEditor()) << "Return opens no editor on the next cell";
+    QTest::keyClicks(cellEditor(), QStringLiteral("ana"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitEditor()) << "no editor on the personal code";
+    QTest::keyClick(cellEditor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cellEditor(), QStringLiteral("6100315123459"));
+    // Shift+Return goes back to the first name's cell: the code is taken on leaving it.
+    QTest::keyClick(cellEditor(), Qt::Key_Return, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(waitEditor()) << "Shift+Return opens no editor";
+    EXPECT_EQ(persIn->grid()->ActiveColumn()->DataField(), QLatin1String("Prenume"));
+    EXPECT_EQ(cellEditor()->text().trimmed(), QStringLiteral("ANA"));
+    host.clear();
+    key(Qt::Key_F9);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::View) << shownBoxes();
+    const auto stored = [this](const char* column) {
+        const corvalt::Value v =
+            scalar(QStringLiteral("SELECT %1 FROM pPersIn WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")
+                       .arg(QLatin1String(column)));
+        return v.isNull() ? QString() : v.toText().trimmed();
+    };
+    EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 1);
+    EXPECT_EQ(stored("Nume"), QStringLiteral("POPESCU"));
+    EXPECT_EQ(stored("Prenume"), QStringLiteral("ANA"));
+    EXPECT_EQ(stored("CNP_PersIn"), QStringLiteral("6100315123459"));
+    EXPECT_EQ(stored("InFisFis"), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DataNastere_PersIn FROM pPersIn WHERE Marca=1")).toDate().toIso(),
+              QStringLiteral("2010-03-15"));
+    // The grid shows the stored row.
+    auto* fx = persIn->grid()->hFlex();
+    const int32_t row = fx->FixedRows();
+    EXPECT_EQ(fx->TextMatrix(row, flexCol("Nume")).trimmed(), QStringLiteral("POPESCU"));
+    EXPECT_EQ(fx->TextMatrix(row, flexCol("CNP_PersIn")).trimmed(), QStringLiteral("6100315123459"));
+
+    // F6 then a click on the first name's cell: what is typed replaces it.
+    key(Qt::Key_F6);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::Modifying);
+    clickCell(row, "Prenume");
+    ASSERT_TRUE(waitEditor()) << "a click opens no editor";
+    EXPECT_EQ(cellEditor()->text().trimmed(), QStringLiteral("ANA"));
+    QTest::keyClick(cellEditor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cellEditor(), QStringLiteral("ana maria"));
+    key(Qt::Key_F9);
+    ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::View) << shownBoxes();
+    EXPECT_EQ(stored("Prenume"), QStringLiteral("ANA MARIA"));
+    EXPECT_EQ(count(QStringLiteral("pPersIn WHERE Marca=1")), 1);
+}
 
 TEST_F(PersInWindow, AddModifyAndDeleteAPerson) {
     exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', Ind='A' WHERE Marca=1"));

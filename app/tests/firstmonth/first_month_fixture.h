@@ -1230,6 +1230,18 @@ protected:
                 << "the deduction row of " << dependants << " was not stored";
     }
 
+    // A check box of the window ticked as the clerk ticks it, a click or else the space
+    // bar; true when it ends ticked.
+    static bool tickBox(QWidget* w, const QString& name) {
+        auto* box = control(w, name);
+        auto* tick = box ? box->findChild<QCheckBox*>() : nullptr;
+        if (tick && !tick->isChecked()) {
+            click(tick);
+            if (!tick->isChecked()) key(Qt::Key_Space);
+        }
+        return tick && tick->isChecked();
+    }
+
     // The personal deduction allowed for each employee: "Date de salarizare", the
     // number, Enter, F6, "Cu deduceri" ticked, F9; the work-insurance switch stays ticked.
     void allowDeductions() {
@@ -1238,13 +1250,7 @@ protected:
                 fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
                 key(Qt::Key_Return);
                 fkey(6);
-                auto* box = control(w, QStringLiteral("DBck_CuDeduceri"));
-                auto* tick = box ? box->findChild<QCheckBox*>() : nullptr;
-                if (tick && !tick->isChecked()) {
-                    click(tick);
-                    if (!tick->isChecked()) key(Qt::Key_Space);
-                }
-                EXPECT_TRUE(tick && tick->isChecked()) << e.marca << ": \"Cu deduceri\" not ticked";
+                EXPECT_TRUE(tickBox(w, QStringLiteral("DBck_CuDeduceri"))) << e.marca << ": \"Cu deduceri\" not ticked";
                 // The work-insurance switch stays as it is: ticked for a new hire, and
                 // carried by the work place's month exported and imported again.
                 auto* camBox = control(w, QStringLiteral("DBck_CuCAsM"));

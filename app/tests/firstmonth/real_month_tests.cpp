@@ -1,9 +1,9 @@
 // A new unit's first month as the law of that month has it, from an empty database:
 // the unit created as the README says, then only the month's working days, the
 // employees, their salaries and timesheets typed, one of them with a three-day
-// certificate of ordinary illness; the pay sheets and the summary's contribution lines
-// against the figures derived by hand in first_month_derivation.md beside this file
-// ("A new unit's real month").
+// certificate of ordinary illness, another with a dependant typed in "Coasigurati";
+// the pay sheets and the summary's contribution lines against the figures derived by
+// hand in first_month_derivation.md beside this file ("A new unit's real month").
 #include "app/tests/firstmonth/first_month_fixture.h"
 
 
@@ -11,11 +11,12 @@ namespace {
 
 // March 2025 (21 working days of 8 hours, minimum wage 4050): the employees of the
 // month. The third is ill from Monday 10 to Wednesday 12 March (3 working days), so
-// he works 18 days.
+// he works 18 days. The fourth has one dependant, his daughter.
 const Employee kRealStaff[] = {
     {1, "Popescu", "Ion", "1850312400012", 5000, "RO29INGB0000999900000001"},
     {2, "Ionescu", "Maria", "2900715400020", 4600, "RO02INGB0000999900000002"},
     {3, "Stan", "Vasile", "1781102400035", 10000, "RO72INGB0000999900000003", 144},
+    {4, "Dobre", "Mihai", "1880205400040", 4500, "RO45INGB0000999900000004"},
 };
 
 // The pay sheets, derived by hand in first_month_derivation.md.
@@ -27,6 +28,7 @@ const RealPay kRealMarch[] = {
     {1, 5000, 0, 0, 5000, 1250, 500, 425, 283, 2967, 5000, 113},
     {2, 4600, 0, 0, 4600, 1150, 460, 587, 240, 2750, 4600, 104},
     {3, 8571, 3, 1071, 9642, 2143, 857, 0, 664, 5978, 9642, 217},
+    {4, 4500, 0, 0, 4500, 1125, 450, 830, 210, 2715, 4500, 101},
 };
 
 class RealMonthTest : public FirstMonthTest {
@@ -94,6 +96,60 @@ protected:
         EXPECT_EQ(number(QStringLiteral("SELECT PrClcFB") + where), 75);
     }
 
+    // ---- employee 4's daughter: "Date personale", the number, Enter, F4 "Coasig", F8,
+    // the name, Enter, the first name, Enter, the personal code, F9, F10; then in "Date
+    // salariale" F6, "Preluare din Pers. in Intretinere" ticked, F9 ----
+    void dependant() {
+        fromMenu(QStringLiteral("idDaPers"), QStringLiteral("frmC_DaPers"), [&](QWidget* w) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("4"));
+            key(Qt::Key_Return);
+            const bool opened = inWindow(QStringLiteral("frmC_PersIn"), [] { fkey(4); }, [&](QWidget* d) {
+                fkey(8);
+                const auto typeInCell = [&](const QString& text) {
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                            return e && d->isAncestorOf(e) && e->isVisible() && !e->isReadOnly();
+                        },
+                        wt::kWaitMs))
+                        << "no cell editor";
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                    typeText(text);
+                };
+                typeInCell(QStringLiteral("DOBRE"));
+                key(Qt::Key_Return);
+                typeInCell(QStringLiteral("ELENA"));
+                key(Qt::Key_Return);
+                typeInCell(QStringLiteral("6150601400044"));
+                picture(d, QStringLiteral("frmC_PersIn-typed"));
+                fkey(9);
+                picture(d, QStringLiteral("frmC_PersIn-saved"));
+                fkey(10);
+            });
+            EXPECT_TRUE(opened) << "F4 opened no dependants window";
+            fkey(10);
+        });
+        const QString where = QStringLiteral(" FROM pPersIn WHERE Marca=4");
+        ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1)
+            << "the dependant was not stored; the boxes: " << boxes.seen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(text(QStringLiteral("SELECT Nume") + where), QStringLiteral("DOBRE"));
+        EXPECT_EQ(text(QStringLiteral("SELECT CNP_PersIn") + where), QStringLiteral("6150601400044"));
+        EXPECT_EQ(number(QStringLiteral("SELECT InFisFis") + where), 1) << "not counted for the base deduction";
+        fromMenu(QStringLiteral("idDaSal"), QStringLiteral("frmC_DaSal"), [&](QWidget* w) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("4"));
+            key(Qt::Key_Return);
+            fkey(6);
+            EXPECT_TRUE(tickBox(w, QStringLiteral("DBck_DedDinPIn"))) << "\"Preluare din Pers. in Intretinere\" not ticked";
+            picture(w, QStringLiteral("idDaSal-dependants-4"));
+            fkey(9);
+            fkey(10);
+        });
+        EXPECT_EQ(number(QStringLiteral("SELECT DedDinPIn FROM pCorvalt WHERE Marca=4")), 1);
+        // The new unit's deduction for one dependant.
+        EXPECT_NEAR(number(QStringLiteral("SELECT DedMax FROM pDeduceri WHERE Anul=2025 AND Luna=3 AND NrPers=1")), 25,
+                    1e-6);
+    }
+
     void realPaySheets() {
         fromMenu(QStringLiteral("idFisaSal"), QStringLiteral("frmC_FisaSal"), [&](QWidget* w) {
             for (const RealPay& p : kRealMarch) {
@@ -142,10 +198,10 @@ protected:
         ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
         const std::pair<const char*, const char*> totals[] = {
             {"Foi de boala platite de angajator", "1071"},
-            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4543"},
-            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1817"},
-            {"Contributia asiguratorie pentru munca 2.25%", "433"},
-            {"Total CAS angajator de virat", "4543"},
+            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "5668"},
+            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "2267"},
+            {"Contributia asiguratorie pentru munca 2.25%", "534"},
+            {"Total CAS angajator de virat", "5668"},
         };
         for (const auto& [explanation, total] : totals)
             EXPECT_EQ(lineAmount(lines, QLatin1String(explanation)), QLatin1String(total)) << explanation;
@@ -171,6 +227,7 @@ protected:
             {"addressAndEmail", &RealMonthTest::addressAndEmail},
             {"salaryData", &RealMonthTest::salaryData},
             {"allowDeductions", &RealMonthTest::allowDeductions},
+            {"dependant", &RealMonthTest::dependant},
             {"timesheets", &RealMonthTest::timesheets},
             {"certificate", &RealMonthTest::certificate},
             {"payrollRun", &RealMonthTest::payrollRun},
