@@ -105,7 +105,7 @@ const Control kControls[] = {
     {"DBtx_A_Sc", "Scara :", "", 1, Kind::Text, "A_Sc", true, false, Fill::BlankWhenEmpty},
     {"DBtx_A_Et", "Etaj :", "", 1, Kind::Text, "A_Et", true, false, Fill::BlankWhenEmpty},
     {"DBtx_A_Ap", "Apartament :", "", 1, Kind::Text, "A_Ap", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_Telefon", "Telefon :", "", 1, Kind::Text, "Telefon", true, true, Fill::NumericValue},
+    {"DBtx_Telefon", "Telefon :", "", 1, Kind::Text, "Telefon", true},
     {"DBtx_A_Sect", "Sector :", "", 1, Kind::Text, "A_Sect", true, true, Fill::NumericValue},
     {"DBtx_E_mail", "e-mail :", "", 1, Kind::Text, "E_mail", true, false, Fill::BlankWhenEmpty},
 

@@ -39,7 +39,8 @@ namespace {
 const QString kName = QStringLiteral("frmC_DecSom2");
 const QString kTitle = QStringLiteral("Corvalt");
 
-enum Kind { Label, Box, Number, Upper, Combo };
+// Digits: a code typed in digits alone and kept as typed (a telephone, a fax).
+enum Kind { Label, Box, Number, Upper, Combo, Digits };
 
 // One control of a page: its object name, caption, column, page (0 to 3), kind,
 // length, editability in modify mode, place on the page and first period.
@@ -105,8 +106,8 @@ const Control kControls[] = {
     {"DBtx_Ap",      "Ap. :", "Ap", 3, Upper, 4, true, 3, 2, 1, 0},
     {"DBtx_Sect",    "Sector :", "Sect", 3, Number, 1, true, 4, 0, 1, 0},
     {"DBtx_Jud",     "Judet :", "Jud", 3, Upper, 15, true, 4, 1, 2, 0},
-    {"DBtx_Tel",     "Telefon :", "Tel", 3, Number, 9, true, 5, 0, 1, 0},
-    {"DBtx_Fax",     "Fax :", "Fax", 3, Number, 9, true, 5, 1, 1, 0},
+    {"DBtx_Tel",     "Telefon :", "Tel", 3, Digits, 9, true, 5, 0, 1, 0},
+    {"DBtx_Fax",     "Fax :", "Fax", 3, Digits, 9, true, 5, 1, 1, 0},
     {"DBtx_eMail",   "e-mail :", "Mail", 3, Box, 30, true, 6, 0, 3, 0},
     {"DBtx_CPost",   "Cod postal :", "CPost", 3, Upper, 6, true, 7, 0, 1, 0},
     {"DBcb_Tara",    "Tara de rezidenta a angajatorului / contribuabilului nerezident :", "Tara", 3, Combo, 0, true,
@@ -213,7 +214,7 @@ void frmC_DecSom2::buildControls() {
         } else {
             auto* box = new fernholt::DBTextBox(pages_[c.page]);
             box->setEnabled(false);
-            box->setNumberOnly(c.kind == Number);
+            box->setNumberOnly(c.kind == Number || c.kind == Digits);
             box->setUpperCase(c.kind == Upper);
             if (c.kind == Number) box->setAlignment(1);
             int length = c.length;
@@ -536,8 +537,8 @@ bool frmC_DecSom2::saveVisiblePage(bool opening) {
                      {"NrA", box("DBtx_NrA"), V::Text},   {"Bl", box("DBtx_Bl"), V::Text},
                      {"Sc", box("DBtx_Sc"), V::Text},     {"Et", box("DBtx_Et"), V::Text},
                      {"Ap", box("DBtx_Ap"), V::Text},     {"Sect", box("DBtx_Sect"), V::Number},
-                     {"Jud", box("DBtx_Jud"), V::Text},   {"Tel", box("DBtx_Tel"), V::Number},
-                     {"Fax", box("DBtx_Fax"), V::Number}, {"Mail", box("DBtx_eMail"), V::Text},
+                     {"Jud", box("DBtx_Jud"), V::Text},   {"Tel", box("DBtx_Tel").trimmed(), V::Text},
+                     {"Fax", box("DBtx_Fax").trimmed(), V::Text}, {"Mail", box("DBtx_eMail"), V::Text},
                      {"CPost", box("DBtx_CPost").trimmed(), V::Text}}};
                 if (auto* tara = qobject_cast<fernholt::DBComboBox*>(control(QStringLiteral("DBcb_Tara"))))
                     address.values.push_back({"Tara", tara->ID().isNull() ? QStringLiteral("  ") : tara->ID().toText(), V::Text});

@@ -139,7 +139,7 @@ QString employerTable() {
 
 const QStringList& employerTexts() {
     static const QStringList t = names(
-        "Den Rj TipD SNume SPrenume SFunc A_Loca A_Str A_Nr A_Bl A_Sc A_Et A_Ap E_mail A_Jud CodCaen B1 F1 C1 B2 F2 C2 "
+        "Den Rj TipD SNume SPrenume SFunc A_Loca A_Str A_Nr A_Bl A_Sc A_Et A_Ap Telefon E_mail A_Jud CodCaen B1 F1 C1 B2 F2 C2 "
         "B3 F3 C3 B4 F4 C4");
     return t;
 }
@@ -266,7 +266,7 @@ bool SolveRecXA12(const QString& prefix, const std::shared_ptr<stravon::DBRecord
                                            "A_Sect,E_mail) VALUES (") +
                             QString::number(CCod_Unit) + QLatin1Char(',') + QString::number(GCf_A_s) +
                             QLatin1Char(',') + QString::number(GCf_L_s) +
-                            QStringLiteral(",'',0,'',0,0,1,0,0,0,0,0,0,1,0,0,'','','','','','','',0,'',0,'')"));
+                            QStringLiteral(",'',0,'',0,0,1,0,0,0,0,0,0,1,0,0,'','','','','','','',NULL,'',0,'')"));
 
         auto u = [&unit](const char* name) { return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value(); };
         const Value persFiz = u("PersFiz");
@@ -288,7 +288,8 @@ bool SolveRecXA12(const QString& prefix, const std::shared_ptr<stravon::DBRecord
         for (const auto& [column, source] : address)
             row.text(QLatin1String(column), Value(textOrBlank(u(source))));
         row.number(QStringLiteral("A_Sect"), Value(numberOrZero(u("AdrSect"), QStringLiteral("AdrSect"))));
-        row.number(QStringLiteral("Telefon"), Value(numberOrZero(u("Telefon"), QStringLiteral("Telefon"))));
+        const QString telephone = u("Telefon").isNull() || u("Telefon").isEmpty() ? QString() : u("Telefon").toText().trimmed();
+        row.text(QStringLiteral("Telefon"), Value(telephone));
         row.text(QStringLiteral("E_mail"), Value(textOrBlank(u("Email"))));
         row.run();
 

@@ -11,6 +11,7 @@
 #include "data/DBStatement.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
+#include "shell/modDeclaratii.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -121,7 +122,7 @@ const FieldSource kA12[] = {
     {"A_Sc", "C", 4, 0, "pXA12.A_SC"},
     {"A_Et", "C", 2, 0, "pXA12.A_ET"},
     {"A_Ap", "C", 4, 0, "pXA12.A_AP"},
-    {"Telefon", "N", 10, 0, "pXA12.TELEFON"},
+    {"Telefon", "N", 10, 0, "$TELEFON"},
     {"A_Jud", "C", 3, 0, "pXA12.A_JUD"},
     {"A_Sect", "N", 2, 0, "pXA12.A_SECT"},
     {"E-mail", "C", 45, 0, "pXA12.E_MAIL"},
@@ -275,9 +276,20 @@ QString A11Sql(CasExport variant, const CasEmployerId& employer) {
     return sql + QStringLiteral(" ORDER BY Nume");
 }
 
-QString A12Sql(CasExport variant, int norm, double accidentRate) {
+qint64 ReadCasTelephone(CasExport variant) {
+    const QString table =
+        DBUtils::MonthTable(variant == CasExport::TechUnemployment ? QStringLiteral("XA12ST") : QStringLiteral("XA12"));
+    auto rs = DBConn->Execute(QStringLiteral("SELECT Telefon FROM ") + table + QStringLiteral(" WHERE ") +
+                              monthOf(QString()));
+    if (!rs || rs->Eof()) return 0;
+    const Value v = rs->Fields()->Item(QStringLiteral("Telefon"))->Value();
+    return modDeclaratii::FiscalCodeDigits(v.isNull() || v.isEmpty() ? QString() : v.toText()).toLongLong();
+}
+
+QString A12Sql(CasExport variant, int norm, double accidentRate, qint64 telephone) {
     const QString columns = selectList(kA12, variant, [&](QString source) {
         if (source == QLatin1String("$PCAMBP")) return stravon::SqlLiteral(Value(accidentRate));
+        if (source == QLatin1String("$TELEFON")) return QString::number(telephone);
         return source;
     });
     if (variant == CasExport::TechUnemployment)

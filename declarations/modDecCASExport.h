@@ -40,9 +40,15 @@ CasEmployerId ReadCasEmployerId(CasExport variant);
 // The statement of the A11 records, the employer's values written in as constants.
 QString A11Sql(CasExport variant, const CasEmployerId& employer);
 
+// The telephone of the month's annex row (pXA12 or pXA12ST by the variant) as the
+// number its digits make, which the file's number field takes: 0 when it has none or
+// the month has no row. The table keeps it as typed, leading 0 included.
+qint64 ReadCasTelephone(CasExport variant);
+
 // The statement of the A12 record. `norm` is the month's working days (GCf_ZiNorm);
 // the average number of insured divides by it, so a norm of 0 raises 11 before any
-// statement runs (the same on both engines); `accidentRate` is field 73's rate.
-QString A12Sql(CasExport variant, int norm, double accidentRate);
+// statement runs (the same on both engines); `accidentRate` is field 73's rate;
+// `telephone` the one ReadCasTelephone gives, written in as a constant.
+QString A12Sql(CasExport variant, int norm, double accidentRate, qint64 telephone);
 
 }  // namespace modDecCAS

@@ -64,6 +64,12 @@ QString wholeOrZero(const Value& v) {
     return QString::number(ok ? n : 0);
 }
 
+// A code kept as text (a telephone): as typed, NULL when blank.
+QString textOrNull(const Value& v) {
+    const QString t = v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
+    return t.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + DBUtils::QuoteSql(t) + QLatin1Char('\'');
+}
+
 QString quoted(const Value& v) {
     return QLatin1Char('\'') +
            DBUtils::QuoteSql(v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed()) +
@@ -236,7 +242,7 @@ bool EnsureEmployerRow() {
                            wholeOrZero(u("Ra")),
                            QStringLiteral("1"),
                            wholeOrZero(u("AdrSect")),
-                           wholeOrZero(u("Telefon"))};
+                           textOrNull(u("Telefon"))};
         for (const char* c : {"CasVir", "CASS145", "Accept145", "FSS", "FSD", "FSN", "FS", "NrM"}) {
             columns << QLatin1String(c);
             values << QStringLiteral("0");

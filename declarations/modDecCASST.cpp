@@ -79,7 +79,7 @@ bool UpdXA12STfrXA12(const std::shared_ptr<stravon::DBRecordset>& ordinary) {
         for (const char* c : {"A_Loca", "A_Str", "A_Nr", "A_Bl", "A_Sc", "A_Et", "A_Ap"})
             sets << QLatin1String(c) + QLatin1Char('=') + text(ordinary, c);
         sets << QStringLiteral("A_Sect=") + number(ordinary, "A_Sect")
-             << QStringLiteral("Telefon=") + number(ordinary, "Telefon")
+             << QStringLiteral("Telefon=") + text(ordinary, "Telefon")
              << QStringLiteral("E_mail=") + text(ordinary, "E_mail")
              << QStringLiteral("A_Jud=") + text(ordinary, "A_Jud")
              << QStringLiteral("CodCaen=") + text(ordinary, "CodCaen")
@@ -143,7 +143,7 @@ bool SolveRecXA12ST(const QString& prefix) {
                 QStringLiteral(" (Cod_Unit,AN,LN,Den,CF,Rj,Ra,Rn,Accept_NrM,NrM,FS,FSN,FSD,FSS,CasVir,"
                                "Accept145,CASS145,CNPA,A_Loca,A_Str,A_Nr,A_Bl,A_Sc,A_Et,A_Ap,Telefon,A_Jud,"
                                "A_Sect,E_mail) VALUES (%1,%2,%3,'',0,'',0,0,1,0,0,0,0,0,0,1,0,0,'','','','',"
-                               "'','','',0,'',0,'')")
+                               "'','','',NULL,'',0,'')")
                     .arg(CCod_Unit)
                     .arg(GCf_A_s)
                     .arg(GCf_L_s));

@@ -219,7 +219,10 @@ bool SolveRecXA2(const QString& infix) {
         for (const auto& [column, source] : texts)
             sql += QLatin1Char(',') + QLatin1String(column) + QLatin1Char('=') + quoted(textOf(u(source)));
         const QString mail = textOf(u("Email")).left(Period() > 24110 ? 45 : 30);
-        sql += QStringLiteral(",Tel=") + numberOrZero(u("Telefon"), "Telefon") + QStringLiteral(",Jud=") +
+        // The telephone as the unit keeps it, a text: a leading 0 is part of it.
+        const QString telephone = textOf(u("Telefon")).trimmed();
+        sql += QStringLiteral(",Tel=") + (telephone.isEmpty() ? QStringLiteral("NULL") : quoted(telephone)) +
+               QStringLiteral(",Jud=") +
                quoted(jud) + QStringLiteral(",Sect=") + numberOrZero(u("AdrSect"), "AdrSect") +
                QStringLiteral(",Mail=") + quoted(mail) + QStringLiteral(",FS=") + stravon::SqlLiteral(Value(fs)) +
                QStringLiteral(",TCAD=") + stravon::SqlLiteral(Value(tcad)) + PeriodCondition();

@@ -13,6 +13,7 @@
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
 
 using corvalt::Value;
@@ -215,10 +216,28 @@ QString cap1Statement(Cap1Format format, bool rectifiedOnly) {
            QStringLiteral(" ORDER BY Nume");
 }
 
+// The employer row keeps its telephone and fax as typed (text, a leading 0 kept); the
+// file's fields are numbers: each goes in as the number its digits make, 0 for none.
+std::pair<QString, QString> phoneNumbers() {
+    auto rs = DBConn->Execute(QStringLiteral("SELECT Tel,Fax FROM ") + SomTable("XA2") + PeriodCondition());
+    if (!rs || rs->Eof()) return {QStringLiteral("0"), QStringLiteral("0")};
+    auto digits = [&rs](const char* name) {
+        const Value v = rs->Fields()->Item(QLatin1String(name))->Value();
+        return modDeclaratii::FiscalCodeDigits(v.isNull() || v.isEmpty() ? QString() : v.toText());
+    };
+    return {digits("Tel"), digits("Fax")};
+}
+
 QString cap2Statement(Cap2Format format) {
+    const auto [tel, fax] = phoneNumbers();
     QStringList columns;
-    for (const FieldRow* f : fieldsOf(kCap2, int(format)))
-        columns << (f->column ? QLatin1String(f->column) : QLatin1String(f->name));
+    for (const FieldRow* f : fieldsOf(kCap2, int(format))) {
+        const QString name = QLatin1String(f->name);
+        if (name == QLatin1String("Tel") || name == QLatin1String("Fax"))
+            columns << (name == QLatin1String("Tel") ? tel : fax) + QStringLiteral(" AS ") + name;
+        else
+            columns << (f->column ? QLatin1String(f->column) : name);
+    }
     return QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + SomTable("XA2") +
            PeriodCondition();
 }

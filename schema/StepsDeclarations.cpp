@@ -13,11 +13,14 @@
 // Step declarations.2: the month's insured rows by personal code, p[Arh]XA11_CNP
 // (Cod_Unit, AN, LN, CNP), on both editions: the take-over's removal of duplicate
 // codes sums and keeps the rows of each code.
+//
+// Step declarations.3: the employer rows' telephone, a number column before, is text.
 #include <QStringList>
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "schema/CodesAsText.h"
 #include "schema/DeclarationRules.h"
 #include "schema/Schema.h"
 
@@ -104,7 +107,8 @@ Table employer(const char* name) {
     for (const auto& [n, size] : std::initializer_list<std::pair<const char*, int>>{
              {"A_Loca", 21}, {"A_Str", 21}, {"A_Nr", 7}, {"A_Bl", 5}, {"A_Sc", 4}, {"A_Et", 2}, {"A_Ap", 4}})
         t.add(Text(QLatin1String(n), size));
-    t.add(BigInt(QStringLiteral("Telefon")).byDefault(kZero))
+    // The telephone as the unit row keeps it, a text: its leading zero is part of it.
+    t.add(Text(QStringLiteral("Telefon"), 15))
         .add(Int(QStringLiteral("A_Sect")).byDefault(kZero))
         .add(Text(QStringLiteral("E_mail"), 45))
         .add(Int(QStringLiteral("NrF")).byDefault(kZero))
@@ -304,6 +308,20 @@ void indexByCode(StepContext& step) {
 }
 
 const StepRegistration codeIndexes{"declarations", 2, "Asiguratii lunii dupa CNP", indexByCode};
+
+// The employer rows' telephone was a number column, so the unit's 0212345678 became
+// 212345678: it becomes text on both editions, as the unit row's telephone did.
+void employerTelephoneText(StepContext& step) {
+    for (const char* name : {"pXA12", "pXA12ST"}) {
+        Table t;
+        t.name = QLatin1String(name);
+        t.archiveName = ArchiveNameOf(t.name);
+        CodesAsText(step, t, {Text(QStringLiteral("Telefon"), 15)});
+    }
+}
+
+const StepRegistration employerTelephone{"declarations", 3, "Telefonul angajatorului din declaratia CAS ca text",
+                                         employerTelephoneText};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "schema/CodesAsText.h"
 #include "schema/DeclarationDays.h"
 #include "schema/DeclarationRules.h"
 #include "schema/Schema.h"
@@ -85,8 +86,8 @@ Table employerRows() {
         t.add(Text(QLatin1String(n), size));
     t.add(Int(QStringLiteral("Sect")).byDefault(kZero))
         .add(Text(QStringLiteral("Jud"), 15))
-        .add(BigInt(QStringLiteral("Tel")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("Fax")).byDefault(kZero))
+        .add(Text(QStringLiteral("Tel"), 15))
+        .add(Text(QStringLiteral("Fax"), 15))
         .add(Text(QStringLiteral("Mail"), 50))
         .add(Text(QStringLiteral("CPost"), 6))
         .add(Text(QStringLiteral("Tara"), 2));
@@ -429,6 +430,14 @@ void somTimeFromEitherBox(StepContext& step) {
 const StepRegistration somaj4{"declarations-somaj", 4,
                               "Declaratia de somaj: orele si zilele din pontajul tinut in ore sau in zile, baza din 2018",
                               somTimeFromEitherBox};
+
+// The employer row's telephone and fax were number columns, so a leading 0 was lost:
+// they become text, as the unit row's are.
+void somPhonesText(StepContext& step) {
+    CodesAsText(step, keyed("pXA2"), {Text(QStringLiteral("Tel"), 15), Text(QStringLiteral("Fax"), 15)});
+}
+const StepRegistration somaj5{"declarations-somaj", 5, "Declaratia de somaj: telefonul si faxul angajatorului ca text",
+                              somPhonesText};
 
 }  // namespace
 

@@ -113,6 +113,7 @@ TEST_F(CasEmployerWindowTest, EachTabIsEditedAndSavedAlone) {
     } cases[] = {
         {0, "DBtx_DenAtor", "", "Den", "A_Str", "FABRICII"},  // emptied: one blank
         {1, "DBtx_A_Str", "LIBERTATII", "A_Str", "B1", "BANCA"},
+        {1, "DBtx_Telefon", "0212345678", "Telefon", "A_Str", "LIBERTATII"},  // as typed, its 0 kept
         {2, "DBtx_CodCAEN", "2511", "CodCaen", "A_Str", "LIBERTATII"},
     };
     for (const auto& c : cases) {
@@ -135,6 +136,7 @@ TEST_F(CasEmployerWindowTest, EachTabIsEditedAndSavedAlone) {
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT Den FROM pXA12")).toString(), QStringLiteral(" "));
     EXPECT_EQ(stored("B1"), QStringLiteral("BANCA"));  // the banks survive a save of tab 3
+    EXPECT_EQ(t("DBtx_Telefon"), QStringLiteral("0212345678"));
     // Tab 1 copies the identification into every insured row of the month.
     EXPECT_EQ(count(QStringLiteral("pXA11 WHERE CF=") + stored("CF")), 2);
 }

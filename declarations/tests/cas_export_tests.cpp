@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include "declarations/frmC_ExDecCAS.h"
+#include "declarations/modDecCAS.h"
+#include "declarations/modDecCASPrel.h"
+#include "declarations/modDecCASST.h"
 #include "declarations/modDecITM.h"
 #include "decl_support.h"
 #include "platform/dbf/DbfReader.h"
@@ -180,6 +183,60 @@ TEST_F(CasExportTest, FilesOfEachVariantByteForByte) {
     EXPECT_EQ(field(0, "RJ"), QStringLiteral("J40"));
 }
 
+// The unit's telephone 0212345678 reaches the employer rows of both editions as the
+// unit keeps it, however the row is made (its creation, the take-over's), and each A12
+// file as the number its digits make, the field being a number; none writes 0.
+TEST_F(CasExportTest, TheUnitsTelephoneKeepsItsZeroAndReachesA12AsANumber) {
+    exec(QStringLiteral("UPDATE CFGCorvalt SET Telefon='0212345678'"));
+    const struct {
+        const char* how;
+        bool (*make)();
+    } makers[] = {
+        {"creation", [] { return modDecCAS::SolveRecXA12(QString()); }},
+        {"take-over", [] { return modDecCAS::EnsureEmployerRow(); }},
+    };
+    for (const auto& m : makers) {
+        SCOPED_TRACE(m.how);
+        exec(QStringLiteral("DELETE FROM pXA12"));
+        exec(QStringLiteral("DELETE FROM pXA12ST"));
+        modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+        ASSERT_TRUE(m.make());
+        ASSERT_TRUE(modDecCAS::SolveRecXA12ST(QString()));
+        for (const char* table : {"pXA12", "pXA12ST"}) {
+            const Value v = scalar(QStringLiteral("SELECT Telefon FROM %1 WHERE Cod_Unit=1 AND AN=2024 AND LN=5")
+                                       .arg(QLatin1String(table)));
+            EXPECT_FALSE(v.isNumeric()) << table;
+            EXPECT_EQ(v.toText(), QStringLiteral("0212345678")) << table;
+        }
+    }
+    modDeclaratii::RstDateUnit.reset();
+    const struct {
+        const char* update;  // null: as taken over
+        const char* written;
+    } cases[] = {{nullptr, "212345678"}, {"UPDATE %1 SET Telefon=NULL", "0"}, {"UPDATE %1 SET Telefon=''", "0"}};
+    for (const auto& c : cases) {
+        for (const char* table : {"pXA12", "pXA12ST"})
+            if (c.update) exec(QLatin1String(c.update).arg(QLatin1String(table)));
+        for (int kind : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, kind %2").arg(QLatin1String(c.written)).arg(kind).toStdString());
+            QDir(folder.path()).removeRecursively();
+            QDir().mkpath(folder.path());
+            answer({QStringLiteral("A11.DBF"), QStringLiteral("A12.DBF")});
+            auto w = open(kind);
+            tick(*w, {0, 1});
+            decltest::Boxes boxes;
+            w->Export();
+            EXPECT_TRUE(writerBoxes.isEmpty()) << writerBoxes.join(QLatin1Char('\n')).toStdString();
+            corvalt::DbfReader reader;
+            reader.Open(folder.filePath(QStringLiteral("A12.dbf")));
+            ASSERT_EQ(reader.GetRecordCount(), 1);
+            reader.Seek(0);
+            EXPECT_EQ(reader.GetValue(reader.GetFieldIndex(QStringLiteral("TELEFON"))).trimmed(),
+                      QLatin1String(c.written));
+        }
+    }
+}
+
 TEST_F(CasExportTest, FolderRules) {
     // A name other than A11.DBF still writes A11.dbf; A12 lands beside it, replacing the old one.
     {
@@ -257,13 +314,13 @@ TEST_F(CasExportTest, FailuresAndTheArchivedMonth) {
         EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("A11.dbf"))));
     }
     // A norm of 0 refuses the ordinary A12 on both engines alike.
-    EXPECT_THROW(modDecCAS::A12Sql(CasExport::Ordinary, 0, 0.5), corvalt::Error);
-    EXPECT_NO_THROW(modDecCAS::A12Sql(CasExport::TechUnemployment, 0, 0.5));
+    EXPECT_THROW(modDecCAS::A12Sql(CasExport::Ordinary, 0, 0.5, 0), corvalt::Error);
+    EXPECT_NO_THROW(modDecCAS::A12Sql(CasExport::TechUnemployment, 0, 0.5, 0));
     // The archived month reads only the archive twins.
     enterArchive();
     const modDecCAS::CasEmployerId id;
     for (CasExport v : {CasExport::Ordinary, CasExport::Professional, CasExport::TechUnemployment}) {
-        const QString a11 = modDecCAS::A11Sql(v, id), a12 = modDecCAS::A12Sql(v, 21, 0.5);
+        const QString a11 = modDecCAS::A11Sql(v, id), a12 = modDecCAS::A12Sql(v, 21, 0.5, 0);
         EXPECT_TRUE(a11.contains(QStringLiteral(" FROM pArhXA11"))) << a11.toStdString();
         EXPECT_FALSE(a12.contains(QStringLiteral(" FROM pXA"))) << a12.toStdString();
     }

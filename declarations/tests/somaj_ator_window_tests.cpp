@@ -4,6 +4,9 @@
 #include "platform/value/testing/TestFolders.h"
 #include "somaj_support.h"
 
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QDir>
@@ -75,6 +78,39 @@ protected:
     }
     static fernholt::DBTextBox* box(frmC_DecSom2* w, const QString& name) {
         return qobject_cast<fernholt::DBTextBox*>(w->control(name));
+    }
+    // Types `text` over what the address page's box holds, saves the page and opens the
+    // window again on what was stored.
+    void typeOnTheAddressPageAndSave(const char* name, const QString& text) {
+        frmC_DecSom2* w = window_;
+        w->tabs()->setCurrentIndex(3);
+        w->StartModify();
+        ASSERT_EQ(w->mode(), 2);
+        auto* edit = box(w, QLatin1String(name))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QApplication::processEvents();
+        decltest::Boxes boxes;
+        ASSERT_TRUE(w->ValSomAtor()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        window_->close();
+        delete window_;
+        window_ = nullptr;
+        ASSERT_NE(show(), nullptr);
+    }
+    // The CAP2 file of the period written and read back: its one record's fields, trimmed.
+    static std::function<QString(const char*)> cap2Record() {
+        auto folder = std::make_shared<QTemporaryDir>();
+        EXPECT_TRUE(modDBF::CreaDBF(modDecSom::GetStruDecSom_2(), modDecSom::GetRcsDecSom_2(), folder->path(),
+                                    QStringLiteral("CAP2.dbf")));
+        auto reader = std::make_shared<corvalt::DbfReader>();
+        reader->Open(folder->filePath(QStringLiteral("CAP2.dbf")));
+        EXPECT_EQ(reader->GetRecordCount(), 1);
+        reader->Seek(0);
+        return [folder, reader](const char* field) {
+            return reader->GetValue(reader->GetFieldIndex(QLatin1String(field))).trimmed();
+        };
     }
     frmC_DecSom2* window_ = nullptr;
 };
@@ -189,34 +225,43 @@ TEST_F(SomAtorWindowTest, ModifyOnePageSaveItWithTheEmployerCodesAndCancel) {
 // The unit's post code typed on the address page is stored and written to the CAP2
 // file as typed: a Bucharest code keeps its 0.
 TEST_F(SomAtorWindowTest, ThePostCodeReachesTheFileAsTyped) {
+    ASSERT_NE(open(2010, 9), nullptr);
+    ASSERT_NO_FATAL_FAILURE(typeOnTheAddressPageAndSave("DBtx_CPost", QStringLiteral("010101")));
+    EXPECT_EQ(cell("CPost").toText(), QStringLiteral("010101"));
+    EXPECT_EQ(box(window_, QStringLiteral("DBtx_CPost"))->Text(), QStringLiteral("010101"));
+    EXPECT_EQ(cap2Record()("CPOST"), QStringLiteral("010101"));
+}
+
+// The unit's telephone reaches the employer row as the unit keeps it, its 0 included,
+// and the window shows it so; a fax typed keeps its 0 too. The file's fields are
+// numbers: each carries the number its digits make, and an empty one 0.
+TEST_F(SomAtorWindowTest, TelephoneAndFaxKeepTheirZeroAndReachTheFileAsNumbers) {
+    somtest::exec(QStringLiteral("UPDATE CFGCorvalt SET Telefon='0212345678'"));
     auto* w = open(2010, 9);
     ASSERT_NE(w, nullptr);
-    w->tabs()->setCurrentIndex(3);
-    w->StartModify();
-    ASSERT_EQ(w->mode(), 2);
-    auto* edit = box(w, QStringLiteral("DBtx_CPost"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
-    ASSERT_TRUE(edit);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("010101"));
-    QApplication::processEvents();
-    decltest::Boxes boxes;
-    ASSERT_TRUE(w->ValSomAtor()) << boxes.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(cell("CPost").toText(), QStringLiteral("010101"));
-    window_->close();
-    delete window_;
-    window_ = nullptr;
-    ASSERT_NE(show(), nullptr);
-    EXPECT_EQ(box(window_, QStringLiteral("DBtx_CPost"))->Text(), QStringLiteral("010101"));
+    EXPECT_EQ(cell("Tel").toText(), QStringLiteral("0212345678"));
+    EXPECT_FALSE(cell("Tel").isNumeric());
+    EXPECT_EQ(box(w, QStringLiteral("DBtx_Tel"))->Text(), QStringLiteral("0212345678"));
+    ASSERT_NO_FATAL_FAILURE(typeOnTheAddressPageAndSave("DBtx_Fax", QStringLiteral("0213456789")));
+    EXPECT_EQ(cell("Tel").toText(), QStringLiteral("0212345678"));
+    EXPECT_EQ(cell("Fax").toText(), QStringLiteral("0213456789"));
+    EXPECT_EQ(box(window_, QStringLiteral("DBtx_Fax"))->Text(), QStringLiteral("0213456789"));
 
-    QTemporaryDir folder;
-    ASSERT_TRUE(modDBF::CreaDBF(modDecSom::GetStruDecSom_2(), modDecSom::GetRcsDecSom_2(), folder.path(),
-                                QStringLiteral("CAP2.dbf")));
-    corvalt::DbfReader reader;
-    reader.Open(folder.filePath(QStringLiteral("CAP2.dbf")));
-    ASSERT_EQ(reader.GetRecordCount(), 1);
-    reader.Seek(0);
-    EXPECT_EQ(reader.GetValue(reader.GetFieldIndex(QStringLiteral("CPOST"))).trimmed(), QStringLiteral("010101"));
+    const struct {
+        const char* update;  // null: as stored above
+        const char* tel;
+        const char* fax;
+    } cases[] = {
+        {nullptr, "212345678", "213456789"},
+        {"UPDATE pXA2 SET Tel=NULL, Fax=''", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tel);
+        if (c.update) somtest::exec(QLatin1String(c.update));
+        const auto field = cap2Record();
+        EXPECT_EQ(field("TEL"), QLatin1String(c.tel));
+        EXPECT_EQ(field("FAX"), QLatin1String(c.fax));
+    }
 }
 
 TEST_F(SomAtorWindowTest, RectificationShowsThePreviousCodesAndAnUnknownCodeChoosesNone) {

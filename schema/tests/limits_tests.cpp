@@ -430,6 +430,16 @@ TEST(LimitsTest, CodesInNumberColumnsBecomeTextKeepingTheirValues) {
          {{"CFGCorvalt", "CodNod, AnDeLucru, LunaDeLucru|%1, 2024, 1"},
           {"ArhCFGCorvalt", "CodNod, AnDeLucru, LunaDeLucru|%1, 2024, 1"}},
          "212345679", "0212345679"},
+        {"declarations.3", "Telefon", "BIGINT", 15,
+         {{"pXA12", "Cod_Unit, AN, LN|1, 2024, %1"}, {"pArhXA12", "Cod_Unit, AN, LN|1, 2024, %1"},
+          {"pXA12ST", "Cod_Unit, AN, LN|1, 2024, %1"}, {"pArhXA12ST", "Cod_Unit, AN, LN|1, 2024, %1"}},
+         "212345678", "0212345678"},
+        {"declarations-somaj.5", "Tel", "BIGINT", 15,
+         {{"pXA2", "Cod_Unit, AD, LD|1, 2024, %1"}, {"pArhXA2", "Cod_Unit, AD, LD|1, 2024, %1"}},
+         "212345678", "0212345678"},
+        {"declarations-somaj.5", "Fax", "BIGINT", 15,
+         {{"pXA2", "Cod_Unit, AD, LD|1, 2024, %1"}, {"pArhXA2", "Cod_Unit, AD, LD|1, 2024, %1"}},
+         "212345679", "0212345679"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -454,9 +464,12 @@ TEST(LimitsTest, CodesInNumberColumnsBecomeTextKeepingTheirValues) {
         for (const auto& t : c.tables) {
             const QString table = QLatin1String(t.first);
             SCOPED_TRACE(table.toStdString());
-            const QString keyColumn = QString::fromLatin1(t.second).section(QLatin1Char(','), 0, 0) == QLatin1String("CodNod")
-                                          ? QStringLiteral("CodNod")
-                                          : QStringLiteral("Marca");
+            // The key column is the one whose value the row's number fills.
+            const QStringList parts = QString::fromLatin1(t.second).split(QLatin1Char('|'));
+            const QStringList keys = parts[0].split(QLatin1Char(',')), values = parts[1].split(QLatin1Char(','));
+            QString keyColumn;
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                if (values.value(i).trimmed() == QLatin1String("%1")) keyColumn = keys[i].trimmed();
             auto valueOf = [&](int key) {
                 return scalar(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4").arg(column, table, keyColumn).arg(key));
             };

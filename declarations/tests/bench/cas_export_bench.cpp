@@ -64,7 +64,7 @@ BENCHMARK(BM_CasExportA11)->Unit(benchmark::kMillisecond)->Iterations(corvalt::b
 void BM_CasExportA12(benchmark::State& state) {
     prepare();
     for (auto _ : state) {
-        auto row = DBConn->Execute(modDecCAS::A12Sql(CasExport::Ordinary, 21, 0.5));
+        auto row = DBConn->Execute(modDecCAS::A12Sql(CasExport::Ordinary, 21, 0.5, 0));
         if (!modDBF::CreaDBF(modDecCAS::GetStruDecCAS_A12(), row, folder().path(), QStringLiteral("A12.dbf")))
             state.SkipWithError("A12.dbf not written");
     }
