@@ -2,6 +2,7 @@
 // month's law or another of its values, each named by its caption and window, on the
 // fixture's working month (05.2024) made lawful first; and the question asked before
 // computing despite them, whose default answer is No.
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
