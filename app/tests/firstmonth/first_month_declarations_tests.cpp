@@ -33,6 +33,7 @@
 #include <set>
 
 #include "app/ProgramWindows.h"
+#include "app/tests/firstmonth/ClerkKeys.h"
 #include "app/tests/firstmonth/DbfRecords.h"
 #include "app/tests/windows/ProgramTest.h"
 #include "controls/grid/DBGrid.h"
@@ -207,22 +208,9 @@ struct Boxes {
     QString all() const { return seen.join(QLatin1Char('|')); }
 };
 
-QPointer<QWidget> gWindow;
-
-QWidget* keyTarget() {
-    if (QWidget* f = QApplication::focusWidget(); f && f->isVisible()) return f;
-    if (QWidget* a = QApplication::activeWindow(); a && a->isVisible()) return a;
-    if (gWindow && gWindow->isVisible()) {
-        QApplication::setActiveWindow(gWindow);
-        return QApplication::focusWidget() ? QApplication::focusWidget() : gWindow.data();
-    }
-    return nullptr;
-}
-void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* t = keyTarget();
-    ASSERT_TRUE(t) << "no window to take the key";
-    QTest::keyClick(t, k, m);
-}
+using firstmonth::gWindow;
+using firstmonth::key;
+using firstmonth::keyTarget;
 void fkey(int n) { key(Qt::Key(Qt::Key_F1 + n - 1)); }
 void fill(QWidget* w, const QString& text) {
     ASSERT_TRUE(w);

@@ -93,6 +93,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "app/ProgramWindows.h"
+#include "app/tests/firstmonth/ClerkKeys.h"
 #include "app/tests/firstmonth/DbfRecords.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
@@ -172,26 +173,9 @@ void click(QWidget* w) {
                 << "focus now" << QApplication::focusWidget() << "active" << QApplication::activeWindow();
 }
 
-// The window the clerk works in.
-QPointer<QWidget> gWindow;
-
-// Where the keys go: the control with the focus, else the active window, else the
-// window the clerk works in (a box that closed leaves no window active offscreen).
-QWidget* keyTarget() {
-    if (QWidget* f = QApplication::focusWidget(); f && f->isVisible()) return f;
-    if (QWidget* a = QApplication::activeWindow(); a && a->isVisible()) return a;
-    if (gWindow && gWindow->isVisible()) {
-        QApplication::setActiveWindow(gWindow);
-        return QApplication::focusWidget() ? QApplication::focusWidget() : gWindow.data();
-    }
-    return nullptr;
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* t = keyTarget();
-    ASSERT_TRUE(t) << "no window to take the key";
-    QTest::keyClick(t, k, m);
-}
+using firstmonth::gWindow;
+using firstmonth::key;
+using firstmonth::keyTarget;
 
 // Each key goes where the focus is when it is pressed: a box that moves on when it
 // is full (the parts of a date) passes the next keys to the following one.
