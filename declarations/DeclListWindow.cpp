@@ -11,7 +11,7 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/ListWindowFrames.h"
-#include "declarations/modDecITM.h"
+#include "declarations/PageTexts.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"

@@ -28,15 +28,18 @@
 #include "data/DBStatement.h"
 #include "declarations/frmC_LsDeclITM.h"
 #include "declarations/modDecITM.h"
-#include "platform/value/Error.h"
+#include "platform/host/Logger.h"
 #include "platform/host/ZorvexWorkSpace.h"
+#include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
+#include "shell/Session.h"
 #include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
@@ -1026,3 +1029,44 @@ void frmC_DecITM::Lst_DecITM() {
 }
 
 }  // namespace declarations
+
+// ---- The opener
+
+namespace modDecITM {
+
+void OpenDeclITM(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                 int32_t aDefaAccess) {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor ITM ..."));
+    OthersUtils::TraceIn(QStringLiteral("Show frm_DecITM FORM"));
+    bool created = false;
+    if (!frm_DecITM) {
+        frm_DecITM = new declarations::frmC_DecITM();
+        created = true;
+        if (!frm_DecITM->Init()) {
+            delete frm_DecITM;
+            frm_DecITM = nullptr;
+            created = false;
+        }
+    }
+    if (created && frm_DecITM) {
+        declarations::frmC_DecITM* w = frm_DecITM;
+        w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+        w->FormLoad();
+        if (frm_DecITM) {
+            modApp::RegisterInstance(QStringLiteral("frmC_DecITM"), w);
+            corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() +
+                                                  QStringLiteral("] ") + aId);
+            w->ShowModeless(fMain.data());
+        } else {
+            w->deleteLater();
+        }
+    } else if (frm_DecITM) {
+        // Already open: brought to the front, nothing more.
+        frm_DecITM->raise();
+        frm_DecITM->activateWindow();
+    }
+    modDeclaratii::HideWaitMsg();
+    OthersUtils::TraceOut(QStringLiteral("Show frm_DecITM FORM"), QString(), 0);
+}
+
+}  // namespace modDecITM

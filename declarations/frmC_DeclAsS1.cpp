@@ -30,7 +30,9 @@
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
+#include "shell/Session.h"
 #include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
 namespace declarations {
@@ -640,3 +642,39 @@ Value frmC_DeclAsS1::GetValue(const QString& VarName) {
 }
 
 }  // namespace declarations
+
+// ---- The opener
+
+namespace modDeclAsS {
+
+void OpenDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                 int32_t aDefaAccess) {
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale de AsS ..."));
+    if (frm_DeclAsS1) {
+        // Already open: brought to the front, nothing more.
+        frm_DeclAsS1->raise();
+        frm_DeclAsS1->activateWindow();
+        return;
+    }
+    Host().logInfo(QStringLiteral("Show frm_DeclAsS1 FORM"));
+    auto* w = new declarations::frmC_DeclAsS1();
+    frm_DeclAsS1 = w;
+    if (!w->Init()) {
+        frm_DeclAsS1 = nullptr;
+        delete w;
+        return;
+    }
+    w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+    if (!w->FormLoad()) {
+        // The load has told why; the window goes without being shown.
+        if (frm_DeclAsS1 == w) frm_DeclAsS1 = nullptr;
+        w->deleteLater();
+        return;
+    }
+    modApp::RegisterInstance(QStringLiteral("frmC_DeclAsS1"), w);
+    wfZorvexInterface::SetItemState(aCod, 1);
+    corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    w->ShowModeless(fMain.data());
+}
+
+}  // namespace modDeclAsS

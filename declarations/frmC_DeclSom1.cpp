@@ -27,10 +27,13 @@
 #include "platform/widgets/Twips.h"
 #include "shell/DBPersistEx.h"
 #include "shell/Globals.h"
+#include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "shell/Session.h"
 #include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
@@ -773,3 +776,43 @@ void frmC_DeclSom1::layoutTotals() {
 }
 
 }  // namespace declarations
+
+// ---- The opener
+
+namespace modDecSom {
+
+void RunDeclSom(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                int32_t aDefaAccess) {
+    if (!wfZorvexInterface::HasAccess(aId, 6)) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
+        return;
+    }
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale de somaj ..."));
+    if (frm_DeclSom1) {
+        // One window at a time: it is modal, so a second request only brings it forward.
+        frm_DeclSom1->raise();
+        return;
+    }
+    Host().logInfo(QStringLiteral("Show frm_DeclSom1 FORM"));
+    auto* w = new declarations::frmC_DeclSom1();
+    frm_DeclSom1 = w;
+    if (!w->Init()) {
+        frm_DeclSom1 = nullptr;
+        delete w;
+        return;
+    }
+    w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
+    wfZorvexInterface::SetItemState(aCod, 1);
+    Host().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    if (!w->FormLoad()) {
+        frm_DeclSom1 = nullptr;
+        delete w;
+        return;
+    }
+    modApp::RegisterInstance(QStringLiteral("frmC_DeclSom1"), w);
+    w->ShowModal(fMain.data());
+    frm_DeclSom1 = nullptr;
+    delete w;
+}
+
+}  // namespace modDecSom

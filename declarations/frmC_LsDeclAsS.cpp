@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
+#include "declarations/LsDeclAsSPrint.h"
 #include "declarations/modDeclAsS.h"
-#include "declarations/mod_LsDeclAsS.h"
 #include "platform/print/TabulorGrid.h"
 
 namespace declarations {

@@ -9,7 +9,6 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
-#include "declarations/frmC_DecITM.h"
 #include "platform/host/Logger.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/CodePage.h"
@@ -36,7 +35,6 @@ std::function<void()> BeforeWorkingMonthRecheck;
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
-const QString kWindow = QStringLiteral("frmC_DecITM");
 
 FileChooser& chooser() {
     static FileChooser c;
@@ -92,41 +90,6 @@ void RunDeclITM(const Value& aCod, const QString& aId, const QString& aPath, int
         return;
     }
     OpenDeclITM(aCod, aId, aPath, aTipAccess, aDefaAccess);
-}
-
-void OpenDeclITM(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
-                 int32_t aDefaAccess) {
-    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor ITM ..."));
-    OthersUtils::TraceIn(QStringLiteral("Show frm_DecITM FORM"));
-    bool created = false;
-    if (!frm_DecITM) {
-        frm_DecITM = new declarations::frmC_DecITM();
-        created = true;
-        if (!frm_DecITM->Init()) {
-            delete frm_DecITM;
-            frm_DecITM = nullptr;
-            created = false;
-        }
-    }
-    if (created && frm_DecITM) {
-        declarations::frmC_DecITM* w = frm_DecITM;
-        w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
-        w->FormLoad();
-        if (frm_DecITM) {
-            modApp::RegisterInstance(kWindow, w);
-            corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() +
-                                                  QStringLiteral("] ") + aId);
-            w->ShowModeless(fMain.data());
-        } else {
-            w->deleteLater();
-        }
-    } else if (frm_DecITM) {
-        // Already open: brought to the front, nothing more.
-        frm_DecITM->raise();
-        frm_DecITM->activateWindow();
-    }
-    modDeclaratii::HideWaitMsg();
-    OthersUtils::TraceOut(QStringLiteral("Show frm_DecITM FORM"), QString(), 0);
 }
 
 bool SolveRecXITM(const QString& infix) {
@@ -352,13 +315,3 @@ QString ChooseSavePath(const QString& title, const QString& proposed, const QStr
 }
 
 }  // namespace modDecITM
-
-namespace modDeclAsS {
-
-void ClearPageTexts(corvalt::print::TabulorGrid* grid, const QFont& font) {
-    const int size = int(modGenerals::RoundHalfUp(corvalt::Value(font.pointSizeF()), 0));
-    for (int line = 1; line <= 3; ++line)
-        for (int position = 1; position <= 3; ++position) grid->SetFooterText(line, position, QString(), size, false);
-}
-
-}  // namespace modDeclAsS

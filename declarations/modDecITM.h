@@ -36,6 +36,7 @@ extern declarations::frmC_DecITM* frm_DecITM;
 void RunDeclITM(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess);
 // The window after the right: created and shown once, or brought to the front.
+// Defined with the window (frmC_DecITM.cpp), which stands on this module.
 void OpenDeclITM(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                  int32_t aDefaAccess);
 
@@ -101,11 +102,3 @@ using PreviewHook = std::function<void(corvalt::print::TabulorGrid* grid)>;
 void SetPreview(PreviewHook preview);
 
 }  // namespace modDecITM
-
-namespace modDeclAsS {
-
-// The nine footer texts (lines 1 to 3, positions 1 to 3) empty, at the font's size
-// rounded to a whole number, not bold.
-void ClearPageTexts(corvalt::print::TabulorGrid* grid, const QFont& font);
-
-}  // namespace modDeclAsS

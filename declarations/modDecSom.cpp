@@ -10,7 +10,6 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
-#include "declarations/frmC_DeclSom1.h"
 #include "declarations/modDecCASArgs.h"
 #include "platform/value/Decimal.h"
 #include "shell/Decimal.h"
@@ -132,42 +131,6 @@ QString SomTable(const char* name) {
 QString PeriodCondition() {
     return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND AD=") +
            QString::number(GCf_A_s) + QStringLiteral(" AND LD=") + QString::number(GCf_L_s);
-}
-
-// ---- Opener
-
-void RunDeclSom(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
-                int32_t aDefaAccess) {
-    if (!wfZorvexInterface::HasAccess(aId, 6)) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
-        return;
-    }
-    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale de somaj ..."));
-    if (frm_DeclSom1) {
-        // One window at a time: it is modal, so a second request only brings it forward.
-        frm_DeclSom1->raise();
-        return;
-    }
-    Host().logInfo(QStringLiteral("Show frm_DeclSom1 FORM"));
-    auto* w = new declarations::frmC_DeclSom1();
-    frm_DeclSom1 = w;
-    if (!w->Init()) {
-        frm_DeclSom1 = nullptr;
-        delete w;
-        return;
-    }
-    w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
-    wfZorvexInterface::SetItemState(aCod, 1);
-    Host().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
-    if (!w->FormLoad()) {
-        frm_DeclSom1 = nullptr;
-        delete w;
-        return;
-    }
-    modApp::RegisterInstance(kWindow, w);
-    w->ShowModal(fMain.data());
-    frm_DeclSom1 = nullptr;
-    delete w;
 }
 
 // ---- Employer row

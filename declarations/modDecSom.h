@@ -29,7 +29,7 @@ namespace modDecSom {
 extern declarations::frmC_DeclSom1* frm_DeclSom1;
 
 // The opener of "idDeclSom": the read right (mask 6), then the window, shown modally
-// once.
+// once. Defined with the window (frmC_DeclSom1.cpp), which stands on this module.
 void RunDeclSom(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess);
 

@@ -12,7 +12,6 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
-#include "declarations/frmC_DeclAsS1.h"
 #include "declarations/modDeclAsSRoutines.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/host/Logger.h"
@@ -39,7 +38,6 @@ using corvalt::Value;
 using modGenerals::Dec;
 
 const QString kTitle = QStringLiteral("Corvalt");
-const QString kWindow = QStringLiteral("frmC_DeclAsS1");
 constexpr int k2006L01 = 24073;
 constexpr int k2007L08 = 24092;
 constexpr int k2007L10 = 24094;
@@ -119,36 +117,6 @@ void RunDeclAss(const Value& aCod, const QString& aId, const QString& aPath, int
         return;
     }
     OpenDeclAss(aCod, aId, aPath, aTipAccess, aDefaAccess);
-}
-
-void OpenDeclAss(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
-                 int32_t aDefaAccess) {
-    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale de AsS ..."));
-    if (frm_DeclAsS1) {
-        // Already open: brought to the front, nothing more.
-        frm_DeclAsS1->raise();
-        frm_DeclAsS1->activateWindow();
-        return;
-    }
-    Host().logInfo(QStringLiteral("Show frm_DeclAsS1 FORM"));
-    auto* w = new declarations::frmC_DeclAsS1();
-    frm_DeclAsS1 = w;
-    if (!w->Init()) {
-        frm_DeclAsS1 = nullptr;
-        delete w;
-        return;
-    }
-    w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
-    if (!w->FormLoad()) {
-        // The load has told why; the window goes without being shown.
-        if (frm_DeclAsS1 == w) frm_DeclAsS1 = nullptr;
-        w->deleteLater();
-        return;
-    }
-    modApp::RegisterInstance(kWindow, w);
-    wfZorvexInterface::SetItemState(aCod, 1);
-    corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
-    w->ShowModeless(fMain.data());
 }
 
 // ---- Month helpers

@@ -30,6 +30,7 @@ extern declarations::frmC_DeclAsS1* frm_DeclAsS1;
 void RunDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess);
 // The window after the right: created, loaded and shown once, or brought to the front.
+// Defined with the window (frmC_DeclAsS1.cpp), which stands on this module.
 void OpenDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                  int32_t aDefaAccess);
 

@@ -6,9 +6,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "declarations/frmC_LsDeclAsS.h"
 #include "declarations/modDeclAsS.h"
-#include "declarations/mod_LsDeclAsSCM.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -17,7 +15,7 @@
 
 namespace modDeclAsS {
 
-declarations::frmC_LsDeclAsS* LsDeclForm = nullptr;
+AsSListWindow* LsDeclForm = nullptr;
 
 namespace {
 
@@ -34,46 +32,6 @@ std::shared_ptr<stravon::DBRecordset> firstRow(const QString& sql) {
 }
 
 }  // namespace
-
-void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS) {
-    LsDeclForm = window;
-    const QListWidgetItem* item = window->list()->currentItem();
-    const QString entry = item ? item->text() : QString();
-    if (entry == QLatin1String("Anexa a - asigurati"))
-        LsAx3a(aCod_CAsS);
-    else if (entry == QLatin1String("Anexa b - coasigurati"))
-        LsAx3b(aCod_CAsS);
-    else if (entry == QLatin1String("Anexa c - angajator (detaliat)"))
-        LsAx3c(255);
-    else if (entry == QLatin1String("Anexa c - angajator (detaliu)"))
-        LsAx3c(aCod_CAsS);
-    else if (entry == QLatin1String("Anexa c - angajator (total)"))
-        LsAx3cTot(aCod_CAsS);
-    else if (entry == QLatin1String("Anexa 1 la contract"))
-        LsAx1Contr(aCod_CAsS);
-    else if (entry == QLatin1String("Anexa 2 la contract"))
-        LsAx2Contr(aCod_CAsS);
-    else if (entry == QLatin1String("Anexa d/i - intrari"))
-        LsAx3d(aCod_CAsS, 1, AnnexDFilter(true));
-    else if (entry == QLatin1String("Anexa d/e - iesiri"))
-        LsAx3d(aCod_CAsS, 0, AnnexDFilter(false));
-    else if (entry == QLatin1String("Anexa CMA1 - angajator") || entry == QLatin1String("Anexa CMA2 - angajati") ||
-             entry == QLatin1String("Cerere restituire ")) {
-        if (entry == QLatin1String("Anexa CMA1 - angajator"))
-            LsAxCMA1(QString());
-        else if (entry == QLatin1String("Anexa CMA2 - angajati"))
-            LsAxCMA2(QString());
-        else
-            LsCerereRestituire(QString());
-        // These printouts close the lists window once they return.
-        LsDeclForm = nullptr;
-        window->close();
-        return;
-    } else
-        // An entry of no printout.
-        wfCommon::MsgBoxEx(QStringLiteral("Neimplementat ..."), QString(), 64, QStringLiteral("Corvalt"), 0);
-    LsDeclForm = nullptr;
-}
 
 QString GetDenUnitCMA1() {
     return text(firstRow(QStringLiteral("SELECT Den_Unit FROM p%1XAsCMA1").arg(Infix()) + MonthCondition()), "Den_Unit");

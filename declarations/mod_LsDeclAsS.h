@@ -1,5 +1,5 @@
-// The print dispatcher of the health declarations' lists window and what their
-// printouts share: the page header of a declaration printout, the employer's name of
+// What the printouts of the health declarations' lists window share: the window while
+// a printout runs, the page header of a declaration printout, the employer's name of
 // the month's sick-leave record and the legal representative of the month's total row.
 #pragma once
 
@@ -13,21 +13,16 @@
 namespace corvalt::print {
 class TabulorGrid;
 }
-namespace declarations {
-class frmC_LsDeclAsS;
-}
 namespace stravon {
 class DBRecordset;
 }
 
 namespace modDeclAsS {
 
-// The lists window while SelLsDeclAsS runs, else null; the printouts read its controls.
-extern declarations::frmC_LsDeclAsS* LsDeclForm;
+class AsSListWindow;
 
-// Runs the printout of the entry selected in the window's list; an entry whose
-// printout this program does not have answers "Neimplementat ...".
-void SelLsDeclAsS(declarations::frmC_LsDeclAsS* window, int16_t aCod_CAsS);
+// The lists window while SelLsDeclAsS runs, else null; the printouts read its controls.
+extern AsSListWindow* LsDeclForm;
 
 // Header lines 1 to 7 of a declaration printout, in the list font's size, not bold:
 // the employer, the fiscal code, the trade register, the date and time, the page.

@@ -12,9 +12,9 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "declarations/PageTexts.h"
 #include "declarations/PrintoutPreview.h"
-#include "declarations/frmC_LsDeclAsS.h"
-#include "declarations/modDecITM.h"
+#include "declarations/AsSListWindow.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/mod_LsDeclAsS.h"
 #include "platform/host/Logger.h"
@@ -354,8 +354,8 @@ QString fundOfTitle(int16_t fund, const QString& all, QString code) {
 }
 
 void PrintListing(const Listing& l, const std::shared_ptr<stravon::DBRecordset>& rs) {
-    QWidget* form = LsDeclForm;
-    TabulorGrid* g = LsDeclForm->grid();
+    QWidget* form = LsDeclForm->form();
+    TabulorGrid* g = LsDeclForm->listGrid();
     try {
         wfZorvexInterface::SetBusy(true);
         const QFont font = modLsUtils::GetListFont(form);

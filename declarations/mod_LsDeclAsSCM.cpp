@@ -11,8 +11,8 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "declarations/frmC_LsDeclAsS.h"
-#include "declarations/modDecITM.h"
+#include "declarations/PageTexts.h"
+#include "declarations/AsSListWindow.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/mod_ExpDecAsS.h"
 #include "declarations/mod_LsDeclAsS.h"
@@ -239,8 +239,8 @@ void printA2(bool f2007, const QString& extra) {
     if (!LsDeclForm) return;
     const Records rs = GetRcsAxCMA2(extra);
     if (!cm::HasRows(rs)) return;
-    QWidget* form = LsDeclForm;
-    TabulorGrid* g = LsDeclForm->grid();
+    QWidget* form = LsDeclForm->form();
+    TabulorGrid* g = LsDeclForm->listGrid();
     try {
         wfZorvexInterface::SetBusy(true);
         const ListPage page = setUpList(form, g);
@@ -522,8 +522,8 @@ void printA1(bool f2007) {
     const QString context =
         f2007 ? QStringLiteral("modDeclAsS::LsAxCMA1_2007L08") : QStringLiteral("modDeclAsS::LsAxCMA1_2006L01");
     if (!LsDeclForm) return;
-    QWidget* form = LsDeclForm;
-    TabulorGrid* g = LsDeclForm->grid();
+    QWidget* form = LsDeclForm->form();
+    TabulorGrid* g = LsDeclForm->listGrid();
     try {
         QString settlement;
         if (!f2007) {

@@ -15,8 +15,8 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
-#include "declarations/frmC_LsDeclAsS.h"
-#include "declarations/modDecITM.h"
+#include "declarations/PageTexts.h"
+#include "declarations/AsSListWindow.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/modValoareInLitere.h"
 #include "declarations/mod_LsDeclAsS.h"
@@ -164,7 +164,7 @@ void LsAxCMA2_2010L05(const QString& extra) {
         const Records rs = GetRcsAxCMA2(extra);
         if (!cm::HasRows(rs)) return;
         wfZorvexInterface::SetBusy(true);
-        const QFont font = modLsUtils::GetListFont(LsDeclForm);
+        const QFont font = modLsUtils::GetListFont(LsDeclForm->form());
         const int size = cm::FontSize(font);
         rs->MoveFirst();
         loadLayout(g, 202);
@@ -200,7 +200,7 @@ void LsAxCMA1_2010L05() {
         const Records rs = GetRcsAxCMA1();
         if (!cm::HasRows(rs)) return;
         wfZorvexInterface::SetBusy(true);
-        const QFont font = modLsUtils::GetListFont(LsDeclForm);
+        const QFont font = modLsUtils::GetListFont(LsDeclForm->form());
         g->SetLandscape(true);
         rs->MoveFirst();
         g->SetOption(13, 0, QString());
@@ -354,7 +354,7 @@ void LsCerereRestituire(const QString&) {
             g->SetCellValue(15, 1, text);
         }
         for (int r : {17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 31, 34, 37, 40, 48}) replaceRow(r);
-        ClearPageTexts(g, modLsUtils::GetListFont(LsDeclForm));
+        ClearPageTexts(g, modLsUtils::GetListFont(LsDeclForm->form()));
         RunAssPreview(g);
     } catch (const corvalt::Error& e) {
         cm::ReportBuildError(e, context);

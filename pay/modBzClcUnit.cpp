@@ -9,6 +9,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "pay/modBzClcUnitRows.h"
 #include "pay/modDeclAsS.h"
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"

@@ -18,16 +18,12 @@
 
 #include <cstdint>
 
+#include "pay/modBzClcUnitRows.h"
 #include "platform/value/Value.h"
 
 namespace modBzClcUnit {
 
 using corvalt::Currency;
-
-// " FROM p<Prefix>Corvalt Ps, p<Prefix>Extensii Ex WHERE <the month, the join>"
-// + own + " AND Ps.Marca <= <GCf_Vacant> AND Ps.InAct = 0" + ExtraWhere: the rows
-// every member counts.
-QString MonthRows(const QString& Prefix, const QString& own, const QString& ExtraWhere);
 
 // ---- Single sums ----
 // The 2018 transfers (from 2018-01 with OUG3Din2018 present; traced).

@@ -5,7 +5,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
-#include "pay/modBzClcUnit.h"
+#include "pay/modBzClcUnitRows.h"
 #include "shell/Globals.h"
 
 namespace modDeclAsS {

@@ -43,6 +43,7 @@
 #include "staff/PersonValues.h"
 #include "staff/OpenWindow.h"
 #include "staff/PersonalCode.h"
+#include "staff/frmC_DaPersModes.h"
 #include "staff/frmC_DaSupli.h"
 #include "staff/frmC_PersIn.h"
 #include "staff/frmDrepturiSupl.h"
@@ -158,19 +159,6 @@ std::function<void(frmC_DaPers*)>& persInOpener() {
 
 std::function<void(frmC_DaPers*)>& frmC_DaPers::OpenPersIn() {
     return persInOpener();
-}
-
-QColor frmC_DaPers::ModeColor(int mode) {
-    switch (mode) {
-        case 0:
-            return QColor(235, 235, 235);
-        case 1:
-            return QColor(252, 252, 245);
-        case 2:
-            return QColor(255, 225, 205);
-        default:
-            return QColor(255, 255, 204);
-    }
 }
 
 QString frmC_DaPers::PhotoFolder() {

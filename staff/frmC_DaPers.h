@@ -58,8 +58,6 @@ public:
     bool HasUnsavedChanges() const override {
         return mode_ == Adding || mode_ == Modifying || wfForm::HasUnsavedChanges();
     }
-    // The window's background colour of a mode.
-    static QColor ModeColor(int mode);
     // The frames in their order, and the controls of each in order (the arrangement).
     QStringList Frames() const;
     QStringList FrameControls(const QString& frame) const;

@@ -38,7 +38,7 @@
 #include "staff/ModSQLs.h"
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
-#include "staff/frmC_DaPers.h"
+#include "staff/frmC_DaPersModes.h"
 
 namespace staff {
 
@@ -638,7 +638,7 @@ void frmC_DaSupli::fillRoutes() {
 
 void frmC_DaSupli::routeLook() {
     xGridRute->SetLocked(3, 1, xGridRute->GetColCount(), mode_ != Modifying);
-    const QColor c = frmC_DaPers::ModeColor(mode_);
+    const QColor c = ModeColor(mode_);
     for (int r = 1; r <= xGridRute->GetRowCount(); ++r)
         xGridRute->SetBackColor(2, r, 0, satellite::Rgb(c.red(), c.green(), c.blue()));
 }
@@ -652,7 +652,7 @@ void frmC_DaSupli::setMode(Mode m) {
 }
 
 void frmC_DaSupli::colours() {
-    const QColor c = frmC_DaPers::ModeColor(mode_);
+    const QColor c = ModeColor(mode_);
     const auto paint = [&c](QWidget* w) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, c);

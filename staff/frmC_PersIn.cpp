@@ -24,7 +24,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
-#include "staff/frmC_DaPers.h"
+#include "staff/frmC_DaPersModes.h"
 
 namespace staff {
 
@@ -253,7 +253,7 @@ bool frmC_PersIn::eventFilter(QObject* watched, QEvent* event) {
         if (w && (w == DBgr_PersIn || DBgr_PersIn->isAncestorOf(w))) {
             QPalette p = pct_grid->palette();
             p.setColor(QPalette::Window, event->type() == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                                          : frmC_DaPers::ModeColor(mode_));
+                                                                          : ModeColor(mode_));
             pct_grid->setPalette(p);
         }
     }
@@ -262,7 +262,7 @@ bool frmC_PersIn::eventFilter(QObject* watched, QEvent* event) {
 
 void frmC_PersIn::setMode(Mode m) {
     mode_ = m;
-    const QColor c = frmC_DaPers::ModeColor(m);  // the rows colours of the modes 0 to 2
+    const QColor c = ModeColor(m);  // the rows colours of the modes 0 to 2
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fr_IdAng), static_cast<QWidget*>(lb_LunAn),
                        pct_grid}) {
         QPalette p = w->palette();

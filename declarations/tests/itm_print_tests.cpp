@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "declarations/PageTexts.h"
 #include "declarations/frmC_LsDeclITM.h"
 #include "platform/print/TabulorGrid.h"
 

@@ -37,6 +37,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/presence/PresenceHostValues.h"
 #include "time/presence/frmC_LsPontZi.h"
 #include "time/presence/mod_DPontZi.h"
 
@@ -164,19 +165,6 @@ bool frmC_DPontZi::writeAllowed() {
 
 corvalt::Value frmC_DPontZi::GetValue(const QString& VarName) {
     return PresenceHostValue(VarName);
-}
-
-corvalt::Value PresenceHostValue(const QString& VarName) {
-    // The tables are the program's own: handed over without passing ownership.
-    auto shared = [](corvalt::ValueObject& table) {
-        return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
-    };
-    if (VarName == QLatin1String("GCfgSBzMat")) return shared(GCf_SBz);
-    if (VarName == QLatin1String("GCfgSpMat")) return shared(GCf_Sp);
-    if (VarName == QLatin1String("GCf_ZiNorm")) return Value(GCf_ZiNorm);
-    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
-    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
-    return Value();
 }
 
 void frmC_DPontZi::traceNoHost(const char* text) const {

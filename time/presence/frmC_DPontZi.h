@@ -39,10 +39,6 @@ class TextDate;
 
 namespace timepresence {
 
-// The values the presence windows answer through IHostVars: the base-salary
-// components and bonus tables, the working days, the two exchange rates.
-corvalt::Value PresenceHostValue(const QString& VarName);
-
 class frmC_DPontZi : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
 public:

@@ -27,7 +27,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
-#include "time/presence/frmC_DPontZi.h"
+#include "time/presence/PresenceHostValues.h"
 #include "time/presence/mod_DPontZiLists.h"
 
 using corvalt::Value;
