@@ -23,7 +23,7 @@
 #include "data/DBConnection.h"
 #include "lists/ListCatalogue.h"
 #include "lists/ListWindow.h"
-#include "lists/modLsStPl.h"
+#include "lists/StPlDispatch.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
