@@ -7,7 +7,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
-#include "lists/ExtinsStatement.h"
+#include "lists/ExtinsSwitches.h"
 #include "platform/value/Format.h"
 #include "platform/value/Value.h"
 #include "shell/Globals.h"

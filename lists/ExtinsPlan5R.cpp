@@ -5,7 +5,7 @@
 #include "lists/ExtinsPlan.h"
 #include "lists/ExtinsPlanParts.h"
 
-#include "lists/ExtinsStatement.h"
+#include "lists/ExtinsSwitches.h"
 #include "shell/modGenerals.h"
 
 namespace modLsStPl::extins {

@@ -14,7 +14,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
-#include "lists/ExtinsPlan.h"
+#include "lists/ExtinsMembers.h"
 #include "platform/value/Format.h"
 #include "platform/value/Value.h"
 #include "shell/Globals.h"

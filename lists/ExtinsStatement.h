@@ -14,34 +14,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "lists/ExtinsSwitches.h"
+
 namespace stravon {
 class DBRecordset;
 }
 
 namespace modLsStPl {
-
-// The statement switches, set by a driver before its writers run and read by them.
-extern bool CuAjutFP;
-extern int32_t NrZileSuspMan;
-extern int32_t NrPremBrut12;
-extern int32_t NrAlteDrept;
-extern int32_t NrZileConcFS;
-extern int32_t NrOreNemot;
-extern int32_t NrDifBCImpozit;
-extern int32_t NrDifBCImpozitFDed;
-extern int32_t NrCheltuieliProf;
-extern int32_t NrAvantaje;
-// Counted by the statement driver for its own writers (the pay sheet keeps its own).
-extern int32_t NrImpScutit;
-extern int16_t SelAjutDeces;
-extern int16_t SelCuZileDelegatii;
-extern int16_t SelCuOreInZileLibere;
-extern int16_t SelCuZileEvFam;
-extern int16_t SelCuZileOblig;
-extern int16_t SelCuOreSpor;
-extern int16_t SelCuRealizatNet;
-extern int16_t SelPeste8000;
-extern int16_t SelSub8000;
 
 // The drivers; ISBz and ISBzEf as the dispatcher passes them (-1 or True for on).
 // The third flag has no effect.

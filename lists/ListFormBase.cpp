@@ -18,12 +18,24 @@
 #include "setup/CfgControls.h"
 
 #include "platform/host/HostUtilities.h"
+#include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
 
 namespace lists {
+
+ListSurfaces NewListSurfaces(QWidget* window) {
+    ListSurfaces s;
+    s.grid = new corvalt::print::TabulorGrid(window);
+    s.grid->setObjectName(QStringLiteral("xSgr_Lst1"));
+    s.grid->setVisible(false);
+    s.label = new QLabel(window);
+    s.label->setObjectName(QStringLiteral("img"));
+    s.label->setVisible(false);
+    return s;
+}
 
 QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption) {
     namespace cc = setup::controls;

@@ -15,6 +15,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 
 namespace corvalt::print {
 class TabulorGrid;
@@ -29,6 +30,14 @@ enum class ListControl { Label, Check, Option, Combo, Text, Code, Date, Month, B
 // A control of a window's table, named and captioned, sized for one line of the
 // window's font: a check box without a caption takes only its box.
 QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption);
+
+// The list grid xSgr_Lst1 a list window's lists draw into and the label img on
+// which they measure their texts, both made on the window and never shown.
+struct ListSurfaces {
+    corvalt::print::TabulorGrid* grid = nullptr;
+    QLabel* label = nullptr;
+};
+ListSurfaces NewListSurfaces(QWidget* window);
 
 // A frame of a window's table, and one control in it by row and column ("" for
 // the window's own rows below the frames).

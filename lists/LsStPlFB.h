@@ -78,11 +78,6 @@ void NivLsStPlFB(int32_t row, int16_t part, const FBSums& sums, int16_t level);
 
 void LsStPlFB(int16_t part);
 
-// The end of the statement and the detailed lists: the clerk told first of the
-// certificates whose sums are missing, LsPageRows set to the pages (and left after
-// the preview), the preview, the grid emptied.
-void PreviewFB(corvalt::print::TabulorGrid* grid, const std::vector<int32_t>& pages, int failed);
-
 // ---------------------------------------------------------------- the detailed lists
 
 // Nine amounts per level (first layout) or five (second layout, setting above 0).

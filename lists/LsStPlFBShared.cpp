@@ -4,7 +4,6 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/AmountListsCommon.h"
-#include "lists/LsStPlFB.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"

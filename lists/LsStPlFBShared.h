@@ -117,3 +117,12 @@ void CertificateRow(corvalt::print::TabulorGrid* g, int32_t r, stravon::DBRecord
 void CertificateRowsCCM(corvalt::print::TabulorGrid* g, int32_t r, stravon::DBRecordset& rs);
 
 }  // namespace modLsStPl::fbdet
+
+namespace modLsStPl {
+
+// The end of the statement and the detailed lists: the clerk told first of the
+// certificates whose sums are missing, LsPageRows set to the pages (and left after
+// the preview), the preview, the grid emptied.
+void PreviewFB(corvalt::print::TabulorGrid* grid, const std::vector<int32_t>& pages, int failed);
+
+}  // namespace modLsStPl

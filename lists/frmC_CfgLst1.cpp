@@ -22,8 +22,9 @@
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "lists/ListCatalogue.h"
+#include "lists/ListFormBase.h"
 #include "lists/ListWindow.h"
-#include "lists/modLsStPl.h"
+#include "lists/StPlDispatch.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -413,15 +414,12 @@ void frmC_CfgLst1::buildControls() {
     body->addWidget(Bt_Print);
 
     // The grids and the measuring surface are the lists' and are not shown.
-    xSgr_Lst1 = new corvalt::print::TabulorGrid(this);
-    xSgr_Lst1->setObjectName(QLatin1String(ctl::xSgr_Lst1.name));
-    xSgr_Lst1->setVisible(false);
+    const ListSurfaces surfaces = NewListSurfaces(this);
+    xSgr_Lst1 = surfaces.grid;
+    img = surfaces.label;
     xSgr_Lst2 = new corvalt::print::TabulorGrid(this);
     xSgr_Lst2->setObjectName(QLatin1String(ctl::xSgr_Lst2.name));
     xSgr_Lst2->setVisible(false);
-    img = new QLabel(this);
-    img->setObjectName(QLatin1String(ctl::img.name));
-    img->setVisible(false);
 
     for (const char* m : {"dbtx_margS", "dbtx_margJ"}) child<fernholt::DBTextBox>(m)->setMaxLength(4);
 

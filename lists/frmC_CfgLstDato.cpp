@@ -233,12 +233,7 @@ void frmC_CfgLstDato::buildControls() {
     }
 
     // The grid and the measuring surface are the lists' and are not shown.
-    xSgr_Lst1 = new corvalt::print::TabulorGrid(this);
-    xSgr_Lst1->setObjectName(QStringLiteral("xSgr_Lst1"));
-    xSgr_Lst1->setVisible(false);
-    auto* img = new QLabel(this);
-    img->setObjectName(QStringLiteral("img"));
-    img->setVisible(false);
+    xSgr_Lst1 = NewListSurfaces(this).grid;
 
     connect(tipLista_[0], &fernholt::DBComboBox::Change, this, [this] { DBcb_TipLista_Change(0); });
     for (int row = 0; row < int(std::size(kDatoFilters)); ++row) {

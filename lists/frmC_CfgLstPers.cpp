@@ -184,12 +184,7 @@ void frmC_CfgLstPers::buildControls() {
     grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(2, 1);
 
     // The grid and the measuring surface are the lists' and are not shown.
-    xSgr_Lst1 = new corvalt::print::TabulorGrid(this);
-    xSgr_Lst1->setObjectName(QStringLiteral("xSgr_Lst1"));
-    xSgr_Lst1->setVisible(false);
-    auto* img = new QLabel(this);
-    img->setObjectName(QStringLiteral("img"));
-    img->setVisible(false);
+    xSgr_Lst1 = NewListSurfaces(this).grid;
 
     connect(tipLista_[0], &fernholt::DBComboBox::Change, this, [this] { DBcb_TipLista_Change(0); });
     for (int i = 0; i <= 6; ++i) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "lists/ListFormBase.h"
+#include "lists/modLsPers.h"
 
 class QLabel;
 class QPushButton;
@@ -28,8 +29,6 @@ class TabulorGrid;
 }
 
 namespace lists {
-
-inline constexpr const char* kPersWindowName = "frmC_CfgLstPers";
 
 class frmC_CfgLstPers : public ListFormBase {
     Q_OBJECT

@@ -196,12 +196,7 @@ void frmC_CfgLstPon::buildControls() {
     body->addWidget(print);
 
     // The grid and the measuring surface are the lists' and are not shown.
-    xSgr_Lst1 = new corvalt::print::TabulorGrid(this);
-    xSgr_Lst1->setObjectName(QStringLiteral("xSgr_Lst1"));
-    xSgr_Lst1->setVisible(false);
-    auto* img = new QLabel(this);
-    img->setObjectName(QStringLiteral("img"));
-    img->setVisible(false);
+    xSgr_Lst1 = NewListSurfaces(this).grid;
 
     for (int i = 0; i < 2; ++i)
         connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });

@@ -97,12 +97,7 @@ void frmC_CfgLstStru::buildControls() {
     body->addWidget(Bt_Print);
 
     // The grid and the measuring surface are the lists' and are not shown.
-    xSgr_Lst1 = new corvalt::print::TabulorGrid(this);
-    xSgr_Lst1->setObjectName(QStringLiteral("xSgr_Lst1"));
-    xSgr_Lst1->setVisible(false);
-    auto* img = new QLabel(this);
-    img->setObjectName(QStringLiteral("img"));
-    img->setVisible(false);
+    xSgr_Lst1 = NewListSurfaces(this).grid;
 
     connect(tipLista_[0], &fernholt::DBComboBox::Change, this, [this] { DBcb_TipLista_Change(0); });
     connect(Bt_Print, &QPushButton::clicked, this, [] { modLsStruc::SelLsStruc(); });

@@ -14,7 +14,6 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/ListClauses.h"
-#include "lists/frmC_CfgLstPers.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"

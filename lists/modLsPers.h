@@ -25,6 +25,11 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace lists {
+// The personnel-list window's name, under which the opener keeps its one instance.
+inline constexpr const char* kPersWindowName = "frmC_CfgLstPers";
+}  // namespace lists
+
 namespace modLsPers {
 
 // The personnel-list window, for the length of one SelLsPers.

@@ -10,6 +10,7 @@
 #include "lists/ListClauses.h"
 #include "lists/modLsPontGroups.h"
 #include "lists/modLsPontLists.h"
+#include "lists/modLsPontaj.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"

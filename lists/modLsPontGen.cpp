@@ -7,6 +7,7 @@
 #include "lists/AmountListsCommon.h"
 #include "lists/modLsPontGroups.h"
 #include "lists/modLsPontLists.h"
+#include "lists/modLsPontaj.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"

@@ -14,13 +14,13 @@
 
 #include <memory>
 
-#include "lists/modLsPontaj.h"
-
 namespace stravon {
 class DBRecordset;
 }
 
 namespace modLsPont {
+
+struct ListDescription;
 
 // ---- the amount lists and the sick-leave day list
 

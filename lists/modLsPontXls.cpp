@@ -7,6 +7,7 @@
 #include "data/print/StravonSource.h"
 #include "lists/modLsPontGroups.h"
 #include "lists/modLsPontLists.h"
+#include "lists/modLsPontaj.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"

@@ -1,12 +1,8 @@
-// The payroll list module: the one entry of every payroll list, SelLsStPl, which
-// the print actions of the payroll list window call with the window itself, and
-// the module state the builders read while it runs.
+// The payroll list module: the state the builders of the payroll lists read while
+// the dispatcher (StPlDispatch.h) runs one of them, and the registry through which
+// a builder's module puts itself in the dispatcher's reach.
 //
-// SelLsStPl probes the database for the client object Corvalt_SuntBrenlow at every
-// call, holds the window in frmLs for the length of the call, prepares the list
-// grid xSgr_Lst1 and runs exactly one builder chosen by the list type and sub-type
-// (the routes in OneAmountLists.h and in modLsStPl.cpp). A builder is reached by its
-// name through the builder registry: each builder's module registers itself, and a
+// A builder is reached by its name: each builder's module registers itself, and a
 // route whose builder is not registered shows its branch's "Neimplementat in
 // SelLsStPl..." text.
 #pragma once
@@ -50,12 +46,9 @@ using OneAmountBuilder = std::function<void(const OneAmountList& list)>;
 // one registered before; an empty function removes it.
 void RegisterBuilder(const QString& name, Builder builder);
 void RegisterOneAmountBuilder(OneAmountBuilder builder);
-// The names of the builders SelLsStPl routes to, LsGen_xE excepted.
-QStringList BuilderNames();
-
-// The dispatcher. An error that escapes the probe or a builder is logged with the
-// context "modLsStPl::SelLsStPl" and shown; frmLs is released and the host's busy
-// flag cleared whichever way the call ends.
-void SelLsStPl(QWidget* frm);
+// The builder registered under that name, and the one-amount builder; empty when
+// none is.
+Builder RegisteredBuilder(const QString& name);
+OneAmountBuilder RegisteredOneAmountBuilder();
 
 }  // namespace modLsStPl

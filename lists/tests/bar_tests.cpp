@@ -13,6 +13,7 @@
 #include "slips/frmPPFlut.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/wfZorvexInterface.h"
+#include "lists/StPlDispatch.h"
 #include "lists/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 

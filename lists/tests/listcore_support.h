@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "data/DBConnection.h"
+#include "lists/StPlDispatch.h"
 #include "lists/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 #include "lists/testing/ListFixture.h"

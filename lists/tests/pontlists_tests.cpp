@@ -24,6 +24,7 @@
 #include "lists/frmC_CfgLstPontaj.h"
 #include "lists/modLsPontGroups.h"
 #include "lists/modLsPontLists.h"
+#include "lists/modLsPontaj.h"
 #include "lists/testing/LeaveFixture.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_support.h"

@@ -10,6 +10,7 @@
 
 #include "lists/ListWindow.h"
 #include "lists/LsStPlRed2.h"
+#include "lists/StPlDispatch.h"
 #include "lists/modLsStPl.h"
 #include "platform/print/Sheet.h"
 #include "platform/print/TabulorGrid.h"
