@@ -1,0 +1,649 @@
+// A certificate edited in the sick-leave window and saved: the paid days F6 computes
+// from the dates (the date checks, the day functions, the unpaid first day), the
+// day boxes by daily mode, leaving the dates, the save with its refusals and rules,
+// Esc, the differences and the timesheet codes it writes, and the simple level's
+// refusal of a certificate the declaration cannot carry.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/text/TextNrFormat.h"
+#include "data/DBRecordset.h"
+#include "data/DBFields.h"
+#include "data/DBField.h"
+#include "time/tests/sick_window_support.h"
+
+namespace {
+
+// A new certificate of employee 1, Monday 6 to Friday 10 May 2024, ready for F6.
+class SickPaidDaysTest : public SickWindowTest {
+protected:
+    void SetUp() override {
+        SickWindowTest::SetUp();
+        workingCalendar();
+        GCf_Oug91din2025 = 1;
+        GCf_TaiePrimaZiToateCM = Value(int32_t(0));
+        GCf_TaiePrimaZiLucratoare = Value(int32_t(0));
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F8);
+        date("TxDt_FB(0)", "2024-05-06");
+        date("TxDt_FB(1)", "2024-05-10");
+        date("TxDt_Acordarii", "2024-05-06");
+        box(QStringLiteral("DBtx_CMser(0)"))->setText(QStringLiteral("CCMAM"));
+        box(QStringLiteral("DBtx_CMnr(0)"))->setText(QStringLiteral("1"));
+    }
+    void TearDown() override {
+        GCf_Oug91din2025 = 0;
+        SickWindowTest::TearDown();
+    }
+    void date(const char* n, const char* ymd) {
+        ctl<zenthor::TextDate>(QLatin1String(n))->setCDateYMD(QLatin1String(ymd));
+    }
+    void f6() {
+        host.exec.clear();
+        host.boxes.clear();
+        window->CalcZilePlatite();
+        QApplication::processEvents();
+    }
+    QString trace() const { return host.exec.join(QLatin1Char('\n')); }
+};
+
+TEST_F(SickPaidDaysTest, DateChecksStopBeforeAnyDay) {
+    struct Case {
+        const char* grant;
+        const char* from;
+        const char* to;
+        int contin;
+        const char* initialGrant;
+        const char* box;
+    } cases[] = {
+        {"", "2024-05-06", "2024-05-10", 0, "", "Atentie: Completati data acordarii!"},
+        {"2024-05-06", "2024-05-06", "2024-05-10", 1, "", "Atentie: Completati data acordarii CM initial!"},
+        {"2024-05-06", "", "2024-05-10", 0, "", "Atentie: Completati data de inceput!"},
+        {"2024-05-06", "2024-04-30", "2024-05-10", 0, "", "Atentie: Data de inceput in trecut.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-06-03", "2024-06-04", 0, "", "Atentie: Data de inceput in viitor.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-06", "", 0, "", "Atentie: Completati data de sfarsit"},
+        {"2024-05-06", "2024-05-06", "2024-04-30", 0, "", "Atentie: Data de sfarsit in trecut.\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-06", "2024-06-03", 0, "", "Atentie: Data de sfarsit in viitor!\rNu se poate plati CM!"},
+        {"2024-05-06", "2024-05-10", "2024-05-06", 0, "",
+         "Atentie: Data de inceput mai mare decat data de sfarsit!\rNu se poate plati CM!"},
+    };
+    for (const Case& c : cases) {
+        box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("7"));
+        date("TxDt_Acordarii", c.grant);
+        date("TxDt_FB(0)", c.from);
+        date("TxDt_FB(1)", c.to);
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(int16_t(c.contin));
+        date("TxDt_CMI(1)", c.initialGrant);
+        f6();
+        ASSERT_EQ(host.boxes.size(), 1u) << c.box;
+        EXPECT_EQ(host.boxes[0].text, QLatin1String(c.box));
+        EXPECT_EQ(host.boxes[0].flags, 16);
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("7")) << c.box;
+    }
+}
+
+TEST_F(SickPaidDaysTest, FunctionByGrantDateCodeAndException) {
+    const QString dated = QStringLiteral(
+        "select dbo.GetNrZileFBPlatite_202602( 0,1,2024,5,'2024-05-06','2024-05-10',0,'','','CCMAM','1',1 '01', 0, 0) as Zile ");
+    const QString old = QStringLiteral(
+        "select dbo.GetNrZileFBPlatite( 0,1,2024,5,'2024-05-06','2024-05-10',0,'','','CCMAM','1',1 '01') as Zile ");
+    struct Case {
+        const char* grant;
+        int type, aviz, programme, oug;
+        bool datedFn, exceptionCalled;
+        const char* zBU;
+        const char* zBA;
+        const char* unpaid;
+    } cases[] = {
+        {"2026-01-31", 0, 0, 0, 1, false, false, "5", "0", "0"},
+        {"2026-02-01", 0, 0, 0, 1, true, false, "4", "0", "1"},
+        {"2027-12-31", 0, 0, 0, 1, true, true, "4", "0", "1"},
+        {"2028-01-01", 0, 0, 0, 1, false, true, "5", "0", "0"},
+        {"2026-05-31", 0, 0, 0, 1, true, false, "4", "0", "1"},
+        {"2026-06-01", 0, 0, 0, 1, true, true, "4", "0", "1"},
+        {"2026-06-01", 0, 0, 1, 1, false, true, "5", "0", "0"},  // a national programme is exempt
+        {"2026-03-02", 0, 0, 0, 0, false, false, "5", "0", "0"},  // the rule's object is missing
+        {"2026-03-02", 20, 0, 0, 1, false, false, "5", "0", "0"}, // code 51
+        {"2026-03-02", 6, 1, 0, 1, false, false, "5", "0", "0"},  // code 03 with the notice
+        {"2026-03-02", 6, 0, 0, 1, true, false, "4", "0", "1"},   // code 03 without it
+    };
+    for (const Case& c : cases) {
+        tip()->setID(Value(int32_t(c.type)));
+        QApplication::processEvents();
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Aviz"))->setValue(int16_t(c.aviz));
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_ProgramNational"))->setValue(int16_t(c.programme));
+        GCf_Oug91din2025 = int16_t(c.oug);
+        date("TxDt_Acordarii", c.grant);
+        f6();
+        EXPECT_TRUE(host.boxes.empty()) << c.grant << " " << hostBoxesText();
+        const QString code = text(QStringLiteral("DBtx_CodIAS"));
+        QString expected = c.datedFn ? dated : old;
+        expected.replace(QStringLiteral("'01'"), QLatin1Char('\'') + code + QLatin1Char('\''));
+        EXPECT_TRUE(trace().contains(expected)) << c.grant << " type " << c.type << "\n" << trace().toStdString();
+        EXPECT_EQ(trace().contains(QStringLiteral("select dbo.ExceptieOUG91Din2025(")), c.exceptionCalled) << c.grant;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QLatin1String(c.zBU)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QLatin1String(c.zBA)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QLatin1String(c.unpaid)) << c.grant << " type " << c.type;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QLatin1String(c.unpaid)) << c.grant;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(10)")), QStringLiteral("0")) << c.grant;
+    }
+}
+
+TEST_F(SickPaidDaysTest, UnpaidFirstDayByCalendarAndContinuation) {
+    date("TxDt_Acordarii", "2026-03-02");
+    struct Case {
+        const char* from;
+        const char* to;
+        int lucratoare, contin, toate;
+        const char* initialGrant;
+        const char* zBU;
+        const char* zBA;
+        const char* unpaid;
+        const char* unit;
+        const char* asig;
+    } cases[] = {
+        {"2024-05-06", "2024-05-10", 0, 0, 0, "", "4", "0", "1", "1", "0"},  // W = 5, Monday
+        {"2024-05-06", "2024-05-13", 0, 0, 0, "", "5", "0", "1", "0", "1"},  // W = 6: the fund's part
+        {"2024-05-04", "2024-05-10", 0, 0, 0, "", "5", "0", "0", "0", "0"},  // a Saturday is no working day
+        {"2024-05-04", "2024-05-10", 1, 0, 0, "", "4", "0", "1", "1", "0"},  // unless every first day is cut
+        // Continuations in May 2026 (18 May a Monday), granted when they start.
+        {"2026-05-18", "2026-05-22", 0, 1, 1, "2026-05-18", "4", "0", "1", "1", "0"},
+        {"2026-05-19", "2026-05-22", 0, 1, 1, "2026-05-19", "4", "0", "0", "0", "0"},  // W = 4, all paid
+        {"2026-05-18", "2026-05-22", 0, 1, 0, "2026-05-18", "5", "0", "0", "0", "0"},
+    };
+    calendar(2026, 5);
+    for (const Case& c : cases) {
+        GCf_A_s = int16_t(QString::fromLatin1(c.from).left(4).toInt());
+        date("TxDt_FB(0)", c.from);
+        date("TxDt_FB(1)", c.to);
+        GCf_TaiePrimaZiLucratoare = Value(int32_t(c.lucratoare));
+        GCf_TaiePrimaZiToateCM = Value(int32_t(c.toate));
+        ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(int16_t(c.contin));
+        if (c.contin) {
+            box(QStringLiteral("DBtx_CMser(1)"))->setText(QStringLiteral("CCMAM"));
+            box(QStringLiteral("DBtx_CMnr(1)"))->setText(QStringLiteral("0"));
+        }
+        date("TxDt_CMI(1)", c.initialGrant);
+        // The continuation's own grant date stands in for the dated function's start date.
+        date("TxDt_Acordarii", c.contin ? c.initialGrant : "2026-03-02");
+        f6();
+        const std::string what = std::string(c.from) + " " + c.to + " contin " + std::to_string(c.contin);
+        EXPECT_TRUE(host.boxes.empty()) << what << " " << hostBoxesText();
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QLatin1String(c.zBU)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QLatin1String(c.zBA)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QLatin1String(c.unpaid)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QLatin1String(c.unit)) << what;
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(10)")), QLatin1String(c.asig)) << what;
+    }
+    GCf_A_s = kYear;
+}
+
+// ---- editing and saving a certificate ----
+
+TEST_F(SickEditTest, PaidDaysFollowTheWorkingDaysInDailyModeTwo) {
+    GCf_CuPontZi = 2;
+    start();
+    // W = 5, both pay.
+    type("DBtx_zBA", QStringLiteral("0"));
+    host.clear();
+    type("DBtx_zBU", QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("3"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
+    type("DBtx_zBU", QStringLiteral("7"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral("de asigurari = 0."))) << hostBoxesText();
+    host.clear();
+    type("DBtx_zBU", QStringLiteral("2"));
+    host.clear();
+    type("DBtx_zBA", QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("1"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.endsWith(QStringLiteral("Zile platite de unitate au fost diminuate.")));
+    EXPECT_EQ(host.boxes[0].flags, 64);
+    EXPECT_EQ(lastStatus(), QStringLiteral("inegalitati respectate..."));
+}
+
+TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
+    start();
+    // Nothing is reduced; only the status line tells.
+    type("DBtx_zBCal", QStringLiteral("8"));
+    type("DBtx_zBU", QStringLiteral("10"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("10"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(lastStatus(), QStringLiteral("ATENTIE - incorectitudine in date, inegalitati nerespectate..."));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("12"));
+    // A leading zero goes; "." and "-" cannot be typed.
+    type("DBtx_zBCal", QStringLiteral("007"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("7"));
+    type("DBtx_zB(9)", QStringLiteral("-1.5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QStringLiteral("15"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QStringLiteral("15"));
+    type("DBtx_zB(9)", QStringLiteral("0"));
+
+    // A check box with the focus takes the highlight colour, and loses it with the focus.
+    auto* neplatita = ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Neplatita"));
+    neplatita->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(neplatita->palette().color(QPalette::Window), window->palette().color(QPalette::Highlight));
+    box(QStringLiteral("DBtx_zBU"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(neplatita->palette().color(QPalette::Window), window->palette().color(QPalette::Window));
+
+    // Not paid: the paid days and the amounts go, their shown sum stays until the next day edit.
+    type("DBtx_zBU", QStringLiteral("3"));
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_Neplatita"))->setValue(1);
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), QStringLiteral("0.00"));
+
+    // A certificate of the previous month: a paid count left other than 0 clears the days and amounts.
+    date("TxDt_FB(0)", "2024-04-10");
+    date("TxDt_FB(1)", "2024-04-12");
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("2"));
+    box(QStringLiteral("DBtx_LB(1)"))->setText(QStringLiteral("50.00"));
+    type("DBtx_zBU", QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("2"));
+    type("DBtx_zBU", QStringLiteral("3"));
+    for (const char* n : {"DBtx_zBU", "DBtx_zBA", "DBtx_zB(7)"}) EXPECT_EQ(text(QLatin1String(n)), QStringLiteral("0")) << n;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), QStringLiteral("0.00")) << i;
+}
+
+TEST_F(SickEditTest, LeavingTheDates) {
+    start();
+    // A blank grant date takes the first day; a typed one stays.
+    date("TxDt_Acordarii", "0000-00-00");
+    date("TxDt_FB(0)", "2024-05-07");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("4"));
+    date("TxDt_FB(0)", "2024-05-06");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+
+    // An ordinary-illness continuation may start in the previous month, without a box.
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(1);
+    date("TxDt_FB(0)", "2024-04-29");
+    leaveDate("TxDt_FB(0)");
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("0"));  // two months
+    // Any other type gets the box.
+    tip()->setID(Value(int32_t(5)));
+    QApplication::processEvents();
+    leaveDate("TxDt_FB(0)");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ...\r\rZile calendaristice se pun pe 0 ..."));
+
+    // Clearing the continuation box empties the initial certificate's fields.
+    box(QStringLiteral("DBtx_CMser(1)"))->setText(QStringLiteral("X"));
+    date("TxDt_CMI(0)", "2024-04-01");
+    ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(text(QStringLiteral("DBtx_CMser(1)")), QString());
+    EXPECT_FALSE(box(QStringLiteral("DBtx_CMser(1)"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("TxDt_CMI(0)")), QStringLiteral("0000/00/00"));
+}
+
+TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
+    start();
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    EXPECT_FALSE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+    const int32_t id = scalar(QStringLiteral("SELECT MAX(Id_FB) FROM pFoiBoala WHERE Marca=1")).toInt32();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(window->RcsFB()->RecCount(), 1);
+    window->RcsFB()->MoveFirst();
+    EXPECT_EQ(window->RcsFB()->Fields()->Item(QStringLiteral("Id_FB"))->Value().toInt32(), id);
+    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 5);
+    EXPECT_EQ(stored(QStringLiteral("zB_Uni")).toInt(), 3);
+    EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("5"));
+
+    // Opened again, it shows what was typed; saved again, it stays one certificate.
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("12'34"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodDiag")), QStringLiteral("J06"));
+    EXPECT_EQ(text(QStringLiteral("TxDt_FB(1)")), QStringLiteral("2024/05/10"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("3"));
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("1"));
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT zBa FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toInt32(), 1);
+    EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 1);
+}
+
+// Esc hides the name list and is then F10 of the set shown: while adding or modifying
+// "Renunt" (asked, No keeps what was typed), while viewing "Iesire".
+TEST_F(SickEditTest, EscHidesTheNameListThenCountsAsF10) {
+    struct Case {
+        const char* what;
+        int mode;
+    } cases[] = {{"adding (F8)", 1}, {"modifying (F6)", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mode == 1) {
+            start();
+        } else {
+            certificates();
+            open();
+            load(QStringLiteral("1"));
+            focusGrid();
+            window->RcsFB()->MoveFirst();
+            press(Qt::Key_F6);
+        }
+        ASSERT_EQ(window->MyActions(), c.mode);
+        box(QStringLiteral("DBtx_CodDiag"))->setText(QStringLiteral("K02"));
+        window->NameList()->show();
+        boxes.texts.clear();
+        boxes.yes = {false};
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->NameList()->isVisible());
+        EXPECT_TRUE(boxed(QStringLiteral("Doriti sa renuntati la modificari ?"))) << boxes.texts.join('/').toStdString();
+        EXPECT_EQ(window->MyActions(), c.mode);
+        EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+        EXPECT_EQ(text(QStringLiteral("DBtx_CodDiag")), QStringLiteral("K02"));
+
+        const int stored = count(QStringLiteral("pFoiBoala WHERE Marca=1"));
+        boxes.yes = {true};
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->MyActions(), 0);
+        EXPECT_FALSE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), stored);
+
+        // Viewing, it leaves the window, the focus still in its grid.
+        focusGrid();
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, wt::kWaitMs)) << "the window stays open";
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+    }
+}
+
+TEST_F(SickEditTest, RefusalsAndNoKeepThePanel) {
+    struct Case {
+        const char* field;
+        const char* value;
+        int answer;
+        const char* box;
+    } cases[] = {
+        {"DBtx_CMser(0)", "", 1, "Seria certificatului medical e obligatorie ..."},
+        {"DBtx_zBU", "9", 1, "Zile platite > zile disponibile"},
+        {"DBtx_zBU", "0", 7, "Atentie, zile boala platite 0 ..."},           // with zBA 0 below
+        {"DBtx_CodDiag", "", 7, "Atentie, cod diagnostic neintrodus ..."},
+    };
+    for (const Case& c : cases) {
+        start();
+        box(QLatin1String(c.field))->setText(QLatin1String(c.value));
+        if (QLatin1String(c.value) == QLatin1String("0")) box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("0"));
+        boxes.texts.clear();
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        EXPECT_TRUE(host.boxed(QLatin1String(c.box)) || boxed(QLatin1String(c.box)))
+            << c.box << " got " << hostBoxesText() << " / " << boxes.texts.join('/').toStdString();
+        EXPECT_EQ(window->MyActions(), 1) << c.box;
+        EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible()) << c.box;
+        EXPECT_EQ(text(QLatin1String(c.field)), QLatin1String(c.value)) << c.box;
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0) << c.box;
+        host.answer = 1;
+    }
+}
+
+TEST_F(SickEditTest, FailingTotalsSaveNothing) {
+    start();
+    if (stravon::testing::onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION corvalt_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
+                            "END $$ LANGUAGE plpgsql"));
+        exec(QStringLiteral("CREATE TRIGGER corvalt_refuse_t BEFORE UPDATE ON pCorvalt FOR EACH ROW EXECUTE FUNCTION "
+                            "corvalt_refuse()"));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER corvalt_refuse_t BEFORE UPDATE ON pCorvalt BEGIN SELECT RAISE(ABORT, "
+                            "'refused'); END"));
+    }
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Eroare Ofrm_FB::ValidFB"))) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0);
+    EXPECT_EQ(window->MyActions(), 1);
+    EXPECT_TRUE(window->RcsFB()->IsEmpty());
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBT(0)")), QStringLiteral("0"));
+}
+
+TEST_F(SickEditTest, SaveRulesByCodePlaceAndNumber) {
+    constexpr int kIdYes = 6;
+    struct Case {
+        const char* what;
+        int type;
+        const char* cnp;
+        int place;
+        const char* grant;
+        int answer;
+        const char* box;  // the box shown (null: none)
+        bool saved;
+    } cases[] = {
+        {"code 09 with a 12-digit child number", 2, "123456789012", 1, "2024-05-06", kIdYes,
+         "Certificatul medical cu codul de indemnizatie 09/91/92 nu se poate salva fara CNP Copil.", false},
+        {"code 09 with 13 digits", 2, "1234567890123", 1, "2024-05-06", kIdYes, nullptr, true},
+        {"code 01 drops the child number", 0, "1234567890123", 1, "2024-05-06", kIdYes, nullptr, true},
+        {"hospital, 22 days after the grant, No", 0, "", 2, "2024-04-18", 7,
+         "Nr. de zile CM acordat la externarea din spital: 22 depaseste 21 zile. \r\nContinuati salvarea datelor?",
+         false},
+        {"hospital, 22 days, Yes", 0, "", 2, "2024-04-18", kIdYes, "depaseste 21 zile", true},
+        {"hospital, 21 days", 0, "", 2, "2024-04-19", kIdYes, nullptr, true},
+        {"code 03 without the notice, Yes", 6, "", 1, "2024-05-06", kIdYes,
+         "Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli obisnuite ...\r\rContinuati "
+         "salvarea ?",
+         true},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        start();
+        tip()->setID(Value(int32_t(c.type)));
+        QApplication::processEvents();
+        if (*c.cnp) box(QStringLiteral("txtCNPCopil"))->setText(QLatin1String(c.cnp));
+        ctl<fernholt::DBComboBox>(QStringLiteral("DBcb_LocPrescriere"))->setID(Value(int32_t(c.place)));
+        date("TxDt_Acordarii", c.grant);
+        if (box(QStringLiteral("DBtx_zBA"))->Text() == QLatin1String("0")) box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("5"));
+        host.clear();
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        host.answer = 1;
+        if (c.box) {
+            EXPECT_TRUE(host.boxed(QLatin1String(c.box))) << c.what << ": " << hostBoxesText();
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << c.what << ": " << hostBoxesText();
+        }
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), c.saved ? 1 : 0) << c.what;
+        EXPECT_EQ(window->MyActions(), c.saved ? 0 : 1) << c.what;
+        if (c.saved) {
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(CNPCopil,'') FROM pFoiBoala WHERE Marca=1")).toText(),
+                      c.type == 2 ? QLatin1String(c.cnp) : QString())
+                << c.what;
+        }
+        if (!c.saved && c.place == 2) {
+            auto* place = ctl<QWidget>(QStringLiteral("DBcb_LocPrescriere"));
+            EXPECT_TRUE(place->isAncestorOf(QApplication::focusWidget()) || place->hasFocus()) << c.what;
+        }
+    }
+}
+
+TEST_F(SickEditTest, DifferencesAndUnpaidDaysFromJuly2026) {
+    for (int month : {6, 7}) {
+        GCf_A_s = 2026;
+        GCf_L_s = int16_t(month);
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Nume_Pren,Cod_LocM) VALUES (1,2026,%1,1,'X',1)").arg(month));
+        exec(QStringLiteral("INSERT INTO pLocMunca (Cod_Unit,Anul,Luna,Cod_LocM,Den_LocM) VALUES (1,2026,%1,1,'x')").arg(month));
+        exec(QStringLiteral("INSERT INTO pFunctii (Cod_Unit,Anul,Luna,Cod_Func,Den_Func) VALUES (1,2026,%1,0,'x')").arg(month));
+        const QString from = QStringLiteral("2026-%1-08").arg(month, 2, 10, QLatin1Char('0'));
+        const QString to = QStringLiteral("2026-%1-12").arg(month, 2, 10, QLatin1Char('0'));
+        struct Case {
+            int type;
+            const char* field;
+            const char* refusal;
+            const char* focus;
+        } cases[] = {
+            {0, "DBtx_LB(4)", "Atentie: Doar pe CM de tip 01, in continuare pot exista diferente platite!", "DBtx_LB(4)"},
+            {3, "DBtx_zB(10)",
+             "Atentie: Doar pe CM initiale, exceptand tip (51, 08, 15, 17, 03, 04) sau neeliberat de spital poate "
+             "exista zi neplatita!",
+             "DBtx_zB(10)"},
+        };
+        for (const Case& c : cases) {
+            exec(QStringLiteral("DELETE FROM pFoiBoala"));
+            start();
+            date("TxDt_FB(0)", from.toLatin1().constData());
+            date("TxDt_FB(1)", to.toLatin1().constData());
+            date("TxDt_Acordarii", from.toLatin1().constData());
+            tip()->setID(Value(int32_t(c.type)));
+            QApplication::processEvents();
+            box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("2"));
+            box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("2"));
+            box(QLatin1String(c.field))->setText(QStringLiteral("1"));
+            host.clear();
+            press(Qt::Key_F9);
+            const std::string what = std::to_string(month) + " " + c.field;
+            if (month == 7) {
+                EXPECT_TRUE(host.boxed(QLatin1String(c.refusal))) << what << ": " << hostBoxesText();
+                EXPECT_EQ(window->MyActions(), 1) << what;
+                auto* f = ctl<QWidget>(QLatin1String(c.focus));
+                EXPECT_TRUE(f->hasFocus() || f->isAncestorOf(QApplication::focusWidget())) << what;
+                EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 0) << what;
+            } else {
+                EXPECT_FALSE(host.boxed(QStringLiteral("Atentie: Doar pe CM"))) << what << ": " << hostBoxesText();
+                EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 1) << what << ": " << hostBoxesText();
+            }
+        }
+    }
+    GCf_A_s = kYear;
+    GCf_L_s = kMonth;
+}
+
+TEST_F(SickEditTest, Edition252WritesTheTimesheetCodes) {
+    GCf_ModCReal = Value(int32_t(252));
+    GCf_CuPontZi = 2;
+    dailyRow(kMarcaPopescu, {{6, "8"}, {7, "8"}});
+    start();
+    date("TxDt_PlAsig", "2024-05-08");
+    box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("2"));
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("3"));
+    box(QStringLiteral("DBtx_CodPonU"))->setText(QString());
+    box(QStringLiteral("DBtx_CodPonA"))->setText(QString());
+    host.answer = 6;
+    press(Qt::Key_F9);
+    host.answer = 1;
+    // The two worked days disagree with the certificate's codes: asked, Yes.
+    EXPECT_TRUE(host.boxed(QStringLiteral("Atentie ! Exista 2 necorelati intre codurile exitente in pontajul zilnic")))
+        << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_CodPonU")), QStringLiteral("BC"));
+    const std::pair<int, const char*> cells[] = {{6, "BC"}, {7, "BC"}, {8, "BA"}, {10, "BA"}};
+    for (const auto& [d, code] : cells) EXPECT_EQ(cell(kMarcaPopescu, d).trimmed(), QLatin1String(code)) << d;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CodPonA FROM pFoiBoala WHERE Marca=1")).toText().trimmed(), QStringLiteral("BA"));
+    GCf_ModCReal = Value(int32_t(255));
+}
+
+// The simple level has no box for the dates, the series and the number that the
+// sick-leave declaration carries: a new certificate is refused there, naming what it
+// lacks and the setting of the detailed level; one stored with them (typed at the
+// detailed level) is changed and saved there, and opens again as saved.
+TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
+    GCf_CuDetFB = 0;
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    const std::pair<const char*, const char*> texts[] = {{"DBtx_zBCal", "6"}, {"DBtx_zBU", "3"}, {"DBtx_zBA", "2"},
+                                                         {"DBtx_zB(3)", "1"}};
+    for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+    ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->MyActions(), 1);
+    ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+    EXPECT_TRUE(host.boxes[0].text.startsWith(
+        QStringLiteral("Foaia de boala nu se poate salva fara data de inceput: declaratia de concedii medicale o cere.")))
+        << hostBoxesText();
+    EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("\"Foile de boala se detaliaza :\""))) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0);
+    EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 0);
+    boxes.yes = {true};
+    press(Qt::Key_F10);  // "Doriti sa renuntati la modificari ?"
+    ASSERT_EQ(window->MyActions(), 0);
+
+    // Stored certificates, each opened at the simple level, its days changed, F9.
+    const QString full = QStringLiteral("'2024-05-06'");
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, QString>> row;
+        const char* lacks;  // what the refusal names; null: saved
+    } cases[] = {
+        {"typed in full",
+         {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}},
+         nullptr},
+        {"no grant date",
+         {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}},
+         "data acordarii"},
+        {"no number",
+         {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}},
+         "numarul certificatului"},
+        {"child care, code 00, without series and number",
+         {{"CodBoala", "1"}, {"CodIAS", "'00'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
+          {"DataAcordCM", full}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=1"));
+        sicktest::Fields row;
+        for (const auto& [n, v] : c.row) row[QLatin1String(n)] = v;
+        store(kMarcaPopescu, row);
+        open();
+        load(QStringLiteral("1"));
+        focusGrid();
+        window->RcsFB()->MoveFirst();
+        press(Qt::Key_F6);
+        ASSERT_EQ(window->MyActions(), 2);
+        for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
+        host.clear();
+        press(Qt::Key_F9);
+        if (c.lacks) {
+            EXPECT_EQ(window->MyActions(), 2);
+            EXPECT_TRUE(host.boxed(QStringLiteral("Foaia de boala nu se poate salva fara ") + QLatin1String(c.lacks) +
+                                   QLatin1Char(':')))
+                << hostBoxesText();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 0);
+            continue;
+        }
+        ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 6);
+        EXPECT_EQ(stored(QStringLiteral("zB_Cal")).toInt(), 6);
+        focusGrid();
+        window->RcsFB()->MoveFirst();
+        press(Qt::Key_F6);
+        ASSERT_EQ(window->MyActions(), 2);
+        for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
+        EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
+    }
+}
+
+}  // namespace
