@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "data/DBConnection.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
